@@ -136,21 +136,27 @@ public:
     // The building with two floors: walls 10 thick around a ground floor, stairs along the north
     // wall rising eastward to an upper floor over the east part, and a door in the south wall. The
     // stairs are stepped onto from the ground floor at their foot, the first 5 of their south side;
-    // the rest of that side rises too far above the floor to be crossed.
+    // the rest of that side rises too far above the floor to be crossed. A partition 6 thick
+    // under the west edge of the upper floor parts the ground floor in two rooms; an interior door
+    // in its middle (y 1715 to 1745) joins them.
     void Edificio(int32_t zonaEdificio, int32_t zonaPlantaAlta)
     {
         const Punto o1 = P(1750, 1650), o2 = P(1920, 1650), o3 = P(1920, 1770), o4 = P(1750, 1770);
         const Punto i1 = P(1760, 1660), i2 = P(1910, 1660), i3 = P(1910, 1760), i4 = P(1760, 1760);
         const Punto d1o = P(1820, 1770), d2o = P(1850, 1770), d1i = P(1820, 1760), d2i = P(1850, 1760);
         const Punto n5 = P(1850, 1660), w5 = P(1760, 1690), m = P(1850, 1690), pie = P(1765, 1690);
+        // The partition: its west side on x 1850, its east side on x 1856; the door between y 1715
+        // and 1745.
+        const Punto t1 = P(1856, 1660), t2 = P(1856, 1715), t3 = P(1856, 1745), t4 = P(1856, 1760);
+        const Punto p2 = P(1850, 1715), p3 = P(1850, 1745);
         const auto Pared = [&](const std::vector<Punto>& anillo) {
             PoligonoSector& p = malla.Anade(anillo);
             Macizo(p);
             Zona(p, zonaEdificio);
         };
-        Pared({o1, o2, i2, n5, i1});
+        Pared({o1, o2, i2, t1, n5, i1});
         Pared({o2, o3, i3, i2});
-        Pared({o3, d2o, d2i, i3});
+        Pared({o3, d2o, d2i, t4, i3});
         Pared({i4, d1i, d1o, o4});
         Pared({o4, o1, i1, w5, i4});
         const auto Sala = [&](const std::vector<Punto>& anillo, uint8_t grafico) -> PoligonoSector& {
@@ -163,8 +169,20 @@ public:
         PoligonoSector& escalera = Sala({i1, n5, m, pie, w5}, TERRENOGRAFICO_MADERA);
         PonPlanoPorPuntos(escalera, {i1[0], i1[1], 0.0f}, {n5[0], n5[1], kPlantaAlta}, {w5[0], w5[1], 0.0f});
         escalera.flags |= POLIGONO_ESCALERA;
-        Sala({w5, pie, m, d2i, d1i, i4}, TERRENOGRAFICO_AZULEJOS);
-        Sala({n5, i2, i3, d2i, m}, TERRENOGRAFICO_AZULEJOS);  // under the upper floor
+        Sala({w5, pie, m, p2, p3, d2i, d1i, i4}, TERRENOGRAFICO_AZULEJOS);
+        // The partition up to the upper floor, and the doorway in it: walkable floor that an
+        // interior door stands on.
+        const auto Tabique = [&](const std::vector<Punto>& anillo) {
+            PoligonoSector& p = malla.Anade(anillo);
+            PonPlano(p, kPlantaAlta);
+            p.flags |= POLIGONO_OCLUSOR | POLIGONO_NOVISTAS | POLIGONO_OCLUSOREXPLOS | POLIGONO_HASTA_TECHO;
+            Zona(p, zonaEdificio);
+        };
+        Tabique({n5, t1, t2, p2, m});
+        PoligonoSector& puerta = Sala({p2, t2, t3, p3}, TERRENOGRAFICO_MADERA);
+        puerta.flags |= POLIGONO_PUERTA_INTERIOR;
+        Tabique({p3, t3, t4, d2i});
+        Sala({t1, i2, i3, t4, t3, t2}, TERRENOGRAFICO_AZULEJOS);  // under the upper floor
 
         // The upper floor: reached from the top of the stairs only; its other sides are the walls
         // and an open edge over the ground floor.
@@ -226,7 +244,9 @@ SectorDescrito SectorDemoExterior()
     Mapa mapa;
     const Frontera cero = Recta(0, kL1), y400 = Recta(400, kL1), y460 = Recta(460, kL1);
     const Frontera n78{&N78, kL1}, n70{&N70, kL1}, s70{&S70, kL1}, s78{&S78, kL1};
-    const Frontera y1500 = Recta(1500, Union(kL1, kLE)), y1580 = Recta(1580, kLE), y1584 = Recta(1584, kLE),
+    // The fence's lines also carry the ends of the gap under it.
+    const std::vector<float> kValla = Union(kLE, {2500, 2530});
+    const Frontera y1500 = Recta(1500, Union(kL1, kLE)), y1580 = Recta(1580, kValla), y1584 = Recta(1584, kValla),
                    y2048 = Recta(2048, kLE);
     const auto Columnas = [](const std::vector<float>& lineas, auto funcion) {
         for (size_t i = 0; i + 1 < lineas.size(); ++i) funcion(lineas[i], lineas[i + 1]);
@@ -258,6 +278,11 @@ SectorDescrito SectorDemoExterior()
             Suelo(meseta, TERRENOGRAFICO_ROCAS, kMeseta);
             Zona(meseta, ZONA_MESETA);
             meseta.flagsTramos = {TRAMO_SIN_ESCALA, TRAMO_SIN_GANCHO, TRAMO_ESCALABLE, 0};
+        } else if (xa == 2940) {
+            // The north-east corner under snow.
+            PoligonoSector& nieve = mapa.Celda(cero, y400, xa, xb);
+            Suelo(nieve, TERRENOGRAFICO_NIEVE);
+            nieve.terreno = TERRENO_NIEVE;
         } else {
             Hierba(mapa.Celda(cero, y400, xa, xb));
         }
@@ -350,12 +375,17 @@ SectorDescrito SectorDemoExterior()
         PoligonoSector& p = mapa.Celda(y1500, y1580, xa, xb);
         xa == 1500 ? Asfalto(p) : Hierba(p);
     });
-    // The fence: wire east of the road, then a wooden stretch that hides what is behind it.
-    Columnas(kLE, [&](float xa, float xb) {
+    // The fence: wire from the road east, then a wooden stretch that hides what is behind it. A
+    // gap dug under the wire (x 2500 to 2530) is crawled through: walkable, crouch-only.
+    Columnas(kValla, [&](float xa, float xb) {
         PoligonoSector& p = mapa.Celda(y1580, y1584, xa, xb);
         if (xa == 1500) {
             Asfalto(p);
-        } else if (xa == 2180 || xa == 2410 || xa == 2640) {
+        } else if (xa == 2500) {
+            Suelo(p, TERRENOGRAFICO_TIERRA);
+            p.flags |= POLIGONO_SOLOAGACHADO;
+            Zona(p, ZONA_VALLA);
+        } else if (xa >= 1560 && xa < 2860) {
             PonPlano(p, 0.0f);
             p.grafico = TERRENOGRAFICO_METAL;
             p.flags |= POLIGONO_SECTOR_VALLA | (xa == 2640 ? POLIGONO_VALLA_OCLUSORA : POLIGONO_ALAMBRADA);

@@ -562,6 +562,9 @@ public:
     uint8_t GetMarcaSeleccion() const { return marcaSeleccion; }
     int32_t GetTipoColision() const { return tipoColision; }
     void SetTipoColision(int32_t valor) { tipoColision = valor; }
+    // The variant (0 or 1) that picks the second set of a character's physical sounds.
+    int32_t GetVariante() const { return variante; }
+    void SetVariante(int32_t valor) { variante = valor; }
     int32_t GetBandoDefinido() const { return bandoDefinido; }
     void SetBandoDefinido(int32_t valor) { bandoDefinido = valor; }
     uint32_t GetMarcaVisita() const { return marcaVisita; }
@@ -695,6 +698,7 @@ private:
     uint8_t marcaSeleccion = 0;
     uint8_t marcaInterfaz = 0;
     int32_t tipoColision = COLISION_POR_DEFECTO;  // "TIPOCOLISION"
+    int32_t variante = 0;
     int32_t bandoDefinido = BANDO_NEUTRAL;  // "BANDO"
     uint32_t marcaVisita = 0;  // the world's search stamp of the last visit
     float radioExtraManejo = 5.0f;  // "RADIOEXTRAMANEJO"

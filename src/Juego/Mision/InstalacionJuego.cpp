@@ -411,7 +411,6 @@ int32_t InstalacionJuego::Instala()
     PonNavegacionCambiosSectores(&caras->navegacion);
     // The path tools plan with the route search and drop routes through doors and ladders that go.
     PonBuscadorPathTools(&caras->movimiento.GetBuscador());
-    if (CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS)) return 1;
     PonAvisoPlanificadoresBichoQuitado(&NotificaPathToolsBichoQuitado);
     instalada = true;
     return 0;
@@ -588,6 +587,8 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
     mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();
+    // Each mission, started or loaded, gets an empty pool of path tools.
+    if (CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS)) return 1;
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.
     return GEDestinoMalla::CreaGlobales();
 }
@@ -595,5 +596,6 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 void InstalacionJuego::TerminaMision()
 {
     animadoresEnUso->TerminaMision();
+    LiberaPoolPathTools();
     GEDestinoMalla::LiberaGlobales();
 }

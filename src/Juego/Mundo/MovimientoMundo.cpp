@@ -12,6 +12,7 @@
 #include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
 
 bool EntornoBuscadorMundo::IsPoligonoApto(int32_t clase, const PoligonoMapa* poligono, const FlagsMovimiento* flags,
@@ -99,6 +100,12 @@ bool EntornoBuscadorMundo::IsVallaEspecial(const Bicho* valla)
 {
     const DatosValla* datos = GetDatosValla(valla);
     return datos && datos->especial != 0;
+}
+
+Bicho* EntornoBuscadorMundo::GetEscalaActual(const Bicho* bicho)
+{
+    Motor* motor = bicho ? bicho->GetMotor() : nullptr;
+    return motor ? motor->GetEscalaActual() : nullptr;
 }
 
 bool MovimientoMundo::IsPasajero(Bicho* criatura) { return criatura && criatura->GetVehiculo() != nullptr; }

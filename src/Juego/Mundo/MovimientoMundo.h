@@ -28,8 +28,8 @@ public:
     bool LeePuerta(const Bicho* puerta, PuertaRuta& datos) override;
     bool LeeBicho(const Bicho* bicho, BichoRuta& datos) override;
     bool IsVallaEspecial(const Bicho* valla) override;
-    // The motor's ladder is not reported until the motors are built.
-    Bicho* GetEscalaActual(const Bicho*) override { return nullptr; }
+    // The ladder the bicho's motor says it is on; null without a motor.
+    Bicho* GetEscalaActual(const Bicho* bicho) override;
 };
 
 class MovimientoMundo : public InterfazMovimiento {

@@ -63,7 +63,7 @@ TEST_F(SectoresDemo, CadaClaseDeRegistroApareceAlMenosUnaVez)
     GeometriaEscenario& g = Exterior();
     EXPECT_GT(g.numZonas, 10u);
     EXPECT_EQ(g.numPoligonosSuperiores, 2u) << "the bridge and the upper floor";
-    EXPECT_EQ(g.numPoligonos, 325u) << "the ground polygons demo/README.md counts";
+    EXPECT_EQ(g.numPoligonos, 330u) << "the ground polygons demo/README.md counts";
     bool vacio = false;
     uint32_t flagsTramos = 0;
     for (uint32_t i = 0; i < g.GetNumPoligonosTotal(); ++i) {
@@ -180,6 +180,43 @@ TEST_F(SectoresDemo, ElEdificioDeDosPlantas)
     GeometriaEscenario& interior = *lista->GetGeometria(2);
     EXPECT_EQ(interior.numPoligonosSuperiores, 1u);
     EXPECT_NE(interior.GetPoligonoBajoPunto(10 + 130, 10 + 70, 100), nullptr);
+
+    // The partition under the upper floor's west edge, and the doorway in it between the rooms.
+    PoligonoMapa* tabique = nullptr;
+    for (uint32_t i = 0; i < g.numPoligonos; ++i)
+        if (g.poligonos[i].ContienePunto(1853, 1700)) tabique = &g.poligonos[i];
+    ASSERT_NE(tabique, nullptr);
+    EXPECT_FALSE(tabique->IsTransitable());
+    EXPECT_TRUE(tabique->flags & POLIGONO_OCLUSOR);
+    PoligonoMapa* paso = g.GetPoligonoBajoPunto(1853, 1730, 0);
+    ASSERT_NE(paso, nullptr);
+    EXPECT_EQ(paso->flags & (POLIGONO_TRANSITABLE | POLIGONO_PUERTA_INTERIOR),
+              POLIGONO_TRANSITABLE | POLIGONO_PUERTA_INTERIOR);
+    EXPECT_TRUE(paso->IsVecino(abierto));
+    EXPECT_TRUE(paso->IsVecino(bajo));
+}
+
+// Every terrain kind lies where demo/README.md says.
+TEST_F(SectoresDemo, CadaTipoDeTerreno)
+{
+    struct Caso {
+        const char* donde;
+        float x, y;
+        uint8_t terreno;
+    } casos[] = {
+        {"grass", 600, 200, TERRENO_TIERRA},
+        {"the snow in the north-east corner", 3000, 200, TERRENO_NIEVE},
+        {"the river", 800, demo::CentroRioDemo(800), TERRENO_AGUA},
+        {"the ford", 620, demo::CentroRioDemo(620), TERRENO_ORILLA},
+        {"the pond", 2450, 1300, TERRENO_SUBMARINO},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.donde);
+        const PoligonoMapa* p = Exterior().GetPoligonoEnPunto(k.x, k.y);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->tipoTerreno, k.terreno);
+        EXPECT_TRUE(p->IsTransitable());
+    }
 }
 
 TEST_F(SectoresDemo, LaMesetaElAndenYLaValla)
@@ -212,6 +249,15 @@ TEST_F(SectoresDemo, LaMesetaElAndenYLaValla)
     PoligonoMapa* madera = g.GetPoligonoEnPunto(2700, 1582);
     ASSERT_NE(madera, nullptr);
     EXPECT_TRUE(madera->flags & POLIGONO_VALLA_OCLUSORA);
+    // The wire runs from the road; the gap under it is walked crouching only.
+    PoligonoMapa* oeste = g.GetPoligonoEnPunto(1600, 1582);
+    ASSERT_NE(oeste, nullptr);
+    EXPECT_TRUE(oeste->flags & POLIGONO_ALAMBRADA);
+    PoligonoMapa* hueco = g.GetPoligonoEnPunto(2515, 1582);
+    ASSERT_NE(hueco, nullptr);
+    EXPECT_EQ(hueco->flags & (POLIGONO_TRANSITABLE | POLIGONO_SOLOAGACHADO | POLIGONO_SECTOR_VALLA),
+              POLIGONO_TRANSITABLE | POLIGONO_SOLOAGACHADO);
+    EXPECT_FLOAT_EQ(hueco->maxX - hueco->minX, 30.0f);
 }
 
 TEST_F(SectoresDemo, LasEntidadesDeLaMisionEstanSobreSueloTransitable)

@@ -1,22 +1,37 @@
-// Routes over the demo map through the route search the game's installer puts in place.
+// Routes over the demo map through the route search the game's installer puts in place: the
+// stored legs of a route for each kind of leg the map offers.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Comun/FlagsMovimiento.h"
 #include "Juego/Intendencia/CambiosSectores.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Mundo/GestoresMundo.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "comun/JuegoInstalado.h"
+#include "formatos/GeometriaDemo.h"
 
 namespace {
 
 using namespace prueba_mundo;
+
+struct Tramo {
+    int32_t escenario, poligono, tipo;
+    bool operator==(const Tramo&) const = default;
+};
+
+void PrintTo(const Tramo& t, std::ostream* os)
+{
+    *os << "{" << t.escenario << ", " << t.poligono << ", " << t.tipo << "}";
+}
 
 class RutasDemo : public EntornoMundo {
 protected:
@@ -25,12 +40,44 @@ protected:
         EntornoMundo::SetUp();
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     }
-    prueba::JuegoInstalado juego;
-};
+    // The floor under a point a unit above it.
+    PoligonoMapa* Suelo(int32_t escenario, Vector3D p) const
+    {
+        return mundo->GetGeometriaEscenario(escenario)->GetPoligonoBajoPunto(p.x, p.y, p.z + 1);
+    }
+    // The route search from one point to another of a scene, the failure memory forgotten first;
+    // 0 when a route was found.
+    int32_t Busca(int32_t escenario, Vector3D desde, Vector3D hasta, int32_t clase, uint32_t capacidades)
+    {
+        auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento);
+        EXPECT_NE(movimiento, nullptr);
+        PoligonoMapa* inicio = Suelo(escenario, desde);
+        PoligonoMapa* fin = Suelo(escenario, hasta);
+        EXPECT_TRUE(inicio && fin);
+        if (!movimiento || !inicio || !fin) return -1;
+        movimiento->GetBuscador().ReiniciaContadores();
+        return g_InterfazMovimiento->CompruebaMovimiento(&bicho, inicio, desde, hasta, fin, &r, clase,
+                                                         int32_t(capacidades), &flags, 1, 0, -1.0f);
+    }
+    std::vector<Tramo> Tramos() const
+    {
+        std::vector<Tramo> tramos;
+        for (int32_t i = 0; i < r.GetNumPasos(); ++i) {
+            const LocalizacionMapa& l = r.GetPasos()[i];
+            tramos.push_back({GetEscenarioDePoligono(l.poligono), l.poligono->indice, l.tipo});
+        }
+        return tramos;
+    }
+    void AbreVado()
+    {
+        for (const CambiosSectores::Cambio& c : mundo->Gestores().GetCambiosSectores()->GetCambios())
+            mundo->Gestores().GetCambiosSectores()->PonFlagsSector(c.poligono, POLIGONO_TRANSITABLE);
+    }
 
-struct Tramo {
-    int32_t escenario, poligono, tipo;
-    bool operator==(const Tramo&) const = default;
+    prueba::JuegoInstalado juego;
+    Bicho bicho;
+    FlagsMovimiento flags;
+    ResultadoRuta r;
 };
 
 TEST_F(RutasDemo, DelPradoPorElPuenteYLaPuertaHastaLaPlantaAlta)
@@ -59,18 +106,18 @@ TEST_F(RutasDemo, DelPradoPorElPuenteYLaPuertaHastaLaPlantaAlta)
         tramos.push_back({GetEscenarioDePoligono(l.poligono), l.poligono->indice, l.tipo});
     }
     const std::vector<Tramo> guardados = {
-        {0, 97, 0},  {0, 98, 0},  {0, 326, 0}, {0, 226, 0}, {0, 225, 0}, {0, 224, 0},
-        {0, 250, 0}, {0, 268, 0}, {0, 286, 0}, {0, 287, 0}, {0, 288, 0}, {0, 289, 0},
-        {0, 293, 0}, {0, 292, 0}, {0, 299, 0}, {2, 7, 1},   {2, 6, 0},   {2, 9, 0},
+        {0, 97, 0},  {0, 98, 0},  {0, 331, 0}, {0, 226, 0}, {0, 225, 0}, {0, 224, 0},
+        {0, 250, 0}, {0, 268, 0}, {0, 288, 0}, {0, 289, 0}, {0, 290, 0}, {0, 291, 0},
+        {0, 295, 0}, {0, 294, 0}, {0, 301, 0}, {2, 7, 1},   {2, 6, 0},   {2, 12, 0},
     };
     EXPECT_EQ(tramos, guardados);
     // What the stored legs stand for: the bridge's deck, the threshold's transfer, the ground
     // floor, the stairs (entered by the 5 units of their foot) and the upper floor.
-    const PoligonoMapa* puente = exterior->GetPoligonoPorIndice(326);
+    const PoligonoMapa* puente = exterior->GetPoligonoPorIndice(331);
     EXPECT_TRUE(puente->IsSuperior());
     EXPECT_TRUE(puente->zonas[0] & (1u << 2)) << "zone PUENTE";
-    EXPECT_EQ(exterior->GetPoligonoEnPunto(1835, 1765)->indice, 299);
-    EXPECT_TRUE(exterior->GetPoligonoPorIndice(299)->flags & POLIGONO_AUTOTRANSFER_PEATONES);
+    EXPECT_EQ(exterior->GetPoligonoEnPunto(1835, 1765)->indice, 301);
+    EXPECT_TRUE(exterior->GetPoligonoPorIndice(301)->flags & POLIGONO_AUTOTRANSFER_PEATONES);
     ASSERT_EQ(r.GetNumPasos(), 18);
     const LocalizacionMapa& planta = r.GetPasos()[15];
     EXPECT_EQ(planta.poligono, interior->GetPoligonoEnPunto(60, 80));
@@ -78,7 +125,7 @@ TEST_F(RutasDemo, DelPradoPorElPuenteYLaPuertaHastaLaPlantaAlta)
     EXPECT_TRUE(pie.vecino->flags & POLIGONO_ESCALERA);
     EXPECT_FLOAT_EQ(pie.GetLongitud(), 5.0f);
     EXPECT_TRUE(fin->IsSuperior());
-    EXPECT_EQ(fin->indice, 9);
+    EXPECT_EQ(fin->indice, 12);
     EXPECT_GT(r.coste, 900.0f);
     // Without a bicho, no transfer takes the route inside.
     EXPECT_EQ(g_InterfazMovimiento->CompruebaMovimiento(nullptr, inicio, desde, hasta, fin, &r, 0, 0x77F, &flags, 1, 0,
@@ -200,6 +247,180 @@ TEST_F(RutasDemo, ElMapaQueCambiaBorraLosFallosRecordados)
     EXPECT_EQ(memoria.GetNumFallos(), 1);
     datos.Cierra();
     EXPECT_EQ(memoria.GetNumFallos(), 0);
+}
+
+// One route for each kind of leg the map offers, with the legs it is known to take.
+TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
+{
+    const float muelle = demo::CentroRioDemo(1075);
+    const uint32_t kTodas = 0x77F;  // the capabilities of the probes: cliffs, fences, ledges, doors
+    struct Caso {
+        const char* nombre;
+        int32_t escenario;
+        Vector3D desde, hasta;
+        int32_t clase;
+        uint32_t capacidades;
+        std::vector<Tramo> guardados;
+    };
+    const Caso casos[] = {
+        {"onto the loading platform, climbing its ledge",
+         0,
+         {400, 650, 0},
+         {325, 650, 40},
+         0,
+         kTodas,
+         {{0, 86, 0}, {0, 86, LOCALIZACION_ENCARAMA}, {0, 89, 0}}},
+        {"down the plateau's cliff, round a house",
+         0,
+         {2310, 200, 80},
+         {2310, 700, 0},
+         0,
+         kTodas,
+         {{0, 56, 0},
+          {0, 56, LOCALIZACION_ACANTILADO},
+          {0, 53, 0},
+          {0, 57, 0},
+          {0, 79, 0},
+          {0, 125, 0},
+          {0, 128, 0},
+          {0, 121, 0},
+          {0, 122, 0}}},
+        {"off the quay into the river",
+         0,
+         {1075, muelle - 90, 0},
+         {1075, muelle, -45},
+         4,
+         kTodas,
+         {{0, 94, 0}, {0, 164, 0}, {0, 164, LOCALIZACION_ACANTILADO}, {0, 165, 0}}},
+        {"crouching through the gap under the wire",
+         0,
+         {2560, 1540, 0},
+         {2560, 1630, 0},
+         3,
+         kTodas,
+         {{0, 257, 0}, {0, 276, 0}, {0, 318, 0}}},
+        {"upright, round the fence",
+         0,
+         {2560, 1540, 0},
+         {2560, 1630, 0},
+         0,
+         kTodas,
+         {{0, 257, 0},
+          {0, 238, 0},
+          {0, 239, 0},
+          {0, 240, 0},
+          {0, 259, 0},
+          {0, 279, 0},
+          {0, 328, 0},
+          {0, 324, 0},
+          {0, 325, 0},
+          {0, 326, 0},
+          {0, 319, 0},
+          {0, 318, 0}}},
+        {"from the snow, round a house",
+         0,
+         {3000, 300, 0},
+         {2870, 700, 0},
+         0,
+         kTodas,
+         {{0, 61, 0}, {0, 83, 0}, {0, 82, 0}, {0, 140, 0}, {0, 143, 0}, {0, 142, 0}}},
+        {"through the doorway between the rooms",
+         2,
+         {50, 100, 0},
+         {150, 40, 0},
+         0,
+         kTodas,
+         {{2, 7, 0}, {2, 9, 0}, {2, 11, 0}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ASSERT_EQ(Busca(k.escenario, k.desde, k.hasta, k.clase, k.capacidades), 0);
+        EXPECT_EQ(r.directa, 0);
+        EXPECT_EQ(Tramos(), k.guardados);
+    }
+    // What the stored legs stand for: the gap under the wire, the snow, the river below the quay,
+    // the doorway.
+    const GeometriaEscenario& exterior = *mundo->GetGeometriaEscenario(0);
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(276)->flags & POLIGONO_SOLOAGACHADO);
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(276)->IsTransitable());
+    EXPECT_EQ(exterior.GetPoligonoPorIndice(61)->tipoTerreno, TERRENO_NIEVE);
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(164)->zonas[0] & (1u << demo::ZONA_MUELLE));
+    EXPECT_EQ(exterior.GetPoligonoPorIndice(165)->tipoTerreno, TERRENO_AGUA);
+    EXPECT_TRUE(mundo->GetGeometriaEscenario(2)->GetPoligonoPorIndice(9)->flags & POLIGONO_PUERTA_INTERIOR);
+}
+
+// The doorway in the partition of the building's ground floor: a door standing on it that is
+// shut makes the leg onto it a door passage; when the mission logic takes the floor's walkable
+// mark away, only movers that use interior doors pass.
+TEST_F(RutasDemo, LaPuertaInteriorEntreLasSalas)
+{
+    const Vector3D desde{50, 100, 0}, hasta{150, 40, 0};
+    PoligonoMapa* umbral = Suelo(2, {113, 90, 0});
+    ASSERT_NE(umbral, nullptr);
+    EXPECT_TRUE(umbral->flags & POLIGONO_PUERTA_INTERIOR);
+    // A door record whose first byte is clear: shut.
+    Bicho puerta;
+    DatosPuerta datos;
+    datos.propio = &puerta;
+    puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
+    puerta.PonPosicion({113, 90, 0});
+    puerta.SetPoligono(umbral);
+    puerta.SetEscenario(2);
+    ASSERT_TRUE(mundo->AnadeBichoEscenario(&puerta));
+    const std::vector<Tramo> porLaPuerta = {{2, 7, 0}, {2, 9, LOCALIZACION_PUERTA_CERRADA}, {2, 11, 0}};
+    ASSERT_EQ(Busca(2, desde, hasta, 0, 0x77F), 0);
+    EXPECT_EQ(Tramos(), porLaPuerta);
+    CambiosSectores& cambios = *mundo->Gestores().GetCambiosSectores();
+    cambios.QuitaFlagsSector(umbral, POLIGONO_TRANSITABLE);
+    ASSERT_EQ(Busca(2, desde, hasta, 0, 0x77F), 0);
+    EXPECT_EQ(Tramos(), porLaPuerta);
+    EXPECT_EQ(Busca(2, desde, hasta, 0, 0x77F & ~FL_USA_PUERTAS_INTERIORES), 1);
+    // Without the door the doorway is no way through.
+    ASSERT_TRUE(mundo->QuitaBichoEscenario(&puerta));
+    EXPECT_EQ(Busca(2, desde, hasta, 0, 0x77F), 1);
+    cambios.PonFlagsSector(umbral, POLIGONO_TRANSITABLE);
+    ASSERT_EQ(Busca(2, desde, hasta, 0, 0x77F), 0);
+    EXPECT_EQ(Tramos(), (std::vector<Tramo>{{2, 7, 0}, {2, 9, 0}, {2, 11, 0}}));
+}
+
+// A fence standing on the wire west of the gap: the records of the ways over it let a route
+// climb it, where walking round it is longer.
+TEST_F(RutasDemo, SobreLaAlambrada)
+{
+    Bicho valla;
+    DatosValla datos;
+    datos.posIni = {1960, 1582, 0};
+    datos.posFin = {2170, 1582, 0};
+    valla.PonTipoCompor(TIPO_VALLA);
+    valla.SetDatosTipo(&datos);
+    valla.PonPosicion({2065, 1578, 0});
+    valla.SetPoligono(Suelo(0, {2065, 1578, 0}));
+    ASSERT_TRUE(mundo->PreparaPasoValla(&valla));
+    const Vector3D desde{2065, 1540, 0}, hasta{2065, 1630, 0};
+    ASSERT_EQ(Busca(0, desde, hasta, 0, 0x77F), 0);
+    EXPECT_EQ(Tramos(), (std::vector<Tramo>{{0, 255, 0}, {0, 255, LOCALIZACION_VALLA}, {0, 308, 0}}));
+    ASSERT_EQ(Busca(0, desde, hasta, 0, 0x77F & ~FL_USA_VALLAS), 0);
+    for (const Tramo& t : Tramos()) EXPECT_NE(t.tipo, LOCALIZACION_VALLA);
+    EXPECT_GT(r.GetNumPasos(), 3);
+}
+
+// The ladder the route search starts from is the one the bicho's motor says it is on.
+TEST(EntornoBuscadorMundo_, LaEscalaActualEsLaDelMotor)
+{
+    class MotorEnEscala : public Motor {
+    public:
+        Bicho* GetEscalaActual() override { return escala; }
+        Bicho* escala = nullptr;
+    } motor;
+    Bicho escala, bicho;
+    EntornoBuscadorMundo entorno;
+    EXPECT_EQ(entorno.GetEscalaActual(nullptr), nullptr);
+    EXPECT_EQ(entorno.GetEscalaActual(&bicho), nullptr) << "no motor";
+    bicho.SetMotor(&motor);
+    EXPECT_EQ(entorno.GetEscalaActual(&bicho), nullptr) << "off any ladder";
+    motor.escala = &escala;
+    EXPECT_EQ(entorno.GetEscalaActual(&bicho), &escala);
+    bicho.SetMotor(nullptr);
 }
 
 }  // namespace

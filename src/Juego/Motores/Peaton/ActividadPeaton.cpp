@@ -3,6 +3,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 
 static_assert(EP_BARRA_HACIA_EXTREMO == 97 && EP_BARRA_HACIA_PUNTO == 98, "the stops on a bar");
@@ -15,9 +16,11 @@ constexpr int32_t CODIGO_BARRA_QUIETO = 14;
 constexpr int32_t CODIGO_SUJETANDO_GANCHO = 32;
 constexpr int32_t CODIGO_NADAR_LENTO = 41;
 constexpr int32_t CODIGO_NADAR = 42;
-constexpr int32_t CODIGO_BUCEAR_LENTO = 43;
-constexpr int32_t CODIGO_BUCEAR = 44;
 constexpr int32_t CUENTA_PALO_QUIETO = 5;
+constexpr int32_t CODIGO_ESCALA_QUIETO = 11;
+constexpr int32_t CODIGO_ESCALA_QUIETO_VARIANTE = 12;  // also a hook rope's
+constexpr int32_t CODIGO_MURO_QUIETO = 13;
+constexpr int32_t CODIGO_FACHADA_QUIETO = 30;
 
 }  // namespace
 
@@ -85,11 +88,7 @@ bool MotorPeaton::TerminaActividad()
         break;
     case ACT_BUCEO:
         SetEstado(EP_BUCEANDO);
-        peticion.PonGiro(0, 0);
-        if (bicho != nullptr) bicho->PosePonModo(0);
-        peticion.PonBase(0);
-        if (tipoBuceo == 1)
-            peticion.PonCapa2(GetModuloVelocidad() > velocidadManualAvance ? CODIGO_BUCEAR : CODIGO_BUCEAR_LENTO);
+        PideReposoBuceando();
         terminada = true;
         break;
     case ACT_CAMBIO_POSTURA:
@@ -110,12 +109,150 @@ bool MotorPeaton::TerminaActividad()
         PonEstadoNormal();
         terminada = true;
         break;
+    case ACT_ESCALA: terminada = TerminaEscala(estadoInicial); break;
+    case ACT_GARFIO: terminada = TerminaGarfio(estadoInicial); break;
+    case ACT_FACHADA: terminada = AbandonaFachada(); break;
     default:
-        // Ladders, hook ropes and facades are let go by their own families; until they are
-        // built the activity cannot be ended here, like every activity that never can.
+        // In the air, at a corner, at a gutter, changing supports, falling, in a cabin: the
+        // activity cannot be ended from outside.
         break;
     }
     if (!terminada) return false;
     if ((TablaEstadosPeaton[estadoInicial].flags & EPF_ANIMACION_PROPIA) && !inmovilizado) peticion.CancelaUnaVez();
     return true;
+}
+
+// ---- Ladders, hook ropes and facades ---------------------------------------------------------------
+
+void MotorPeaton::SueltaSoporte()
+{
+    escalaEnUso = garfioEnUso = nullptr;
+    if (bicho != nullptr) bicho->SetVelocidadAnimacion(velocidadAnimacion);
+}
+
+void MotorPeaton::TerminaEnSuelo()
+{
+    if (bicho != nullptr) {
+        bicho->QuitaPosAnimMotor();
+        bicho->QuitaPosAnimForzada();
+    }
+    actividad = ACT_LIBRE;
+    PideAnimacionReposo();
+    SetEstado(EP_FINALIZANDO);
+    estado = MOV_TERMINADO;
+    velocidadVertical = 0.0f;
+}
+
+bool MotorPeaton::TerminaEscala(int32_t estadoInicial)
+{
+    ServiciosSoportePeaton& soportes = GetServiciosSoportePeaton();
+    // A climbable wall has no ladder entity, and no counts.
+    Bicho* escala = escalaEnUso;
+    auto quita = [&](int32_t cuenta) {
+        if (escala != nullptr) soportes.QuitaOcupante(escala, false, cuenta);
+    };
+    const int32_t subiendoOBajando = subiendoGarfio ? OCUPANTES_SUBIENDO : OCUPANTES_BAJANDO;
+    switch (estadoInicial) {
+    case EP_ESCALA_MOVIENDO:
+        peticion.PonCapa2(0);
+        peticion.PonBase(escala == nullptr                   ? CODIGO_MURO_QUIETO
+                         : soportes.IsVarianteEscala(escala) ? CODIGO_ESCALA_QUIETO_VARIANTE
+                                                             : CODIGO_ESCALA_QUIETO);
+        SetEstado(EP_ESCALA_QUIETO);
+        movimientoLibre = 0;
+        quita(subiendoOBajando);
+        if (escala != nullptr) soportes.AnadeOcupante(escala, false, OCUPANTES_QUIETOS);
+        return true;
+    case EP_ESCALA_PARANDO:
+        peticion.PonCapa2(0);
+        peticion.PonBase(escala != nullptr && soportes.IsVarianteEscala(escala) ? CODIGO_ESCALA_QUIETO_VARIANTE
+                                                                                : CODIGO_ESCALA_QUIETO);
+        SetEstado(EP_ESCALA_QUIETO);
+        quita(OCUPANTES_SUBIENDO);
+        if (escala != nullptr) soportes.AnadeOcupante(escala, false, OCUPANTES_QUIETOS);
+        return true;
+    case EP_ESCALA_QUIETO:
+    case EP_INTERRUMPIDO: return true;
+    case EP_ESCALA_SALE_ARRIBA:
+    case EP_ESCALA_ENTRA_ARRIBA:
+    case EP_ESCALA_ENTRA_VALLA: {
+        const SalidaEscala* salida = escala != nullptr ? soportes.GetSalidaArriba(escala) : nullptr;
+        // Without an exit record the ladder family takes the character over the top.
+        if (salida == nullptr) return true;
+        if (bicho != nullptr) bicho->SetPosicion(salida->posicion, salida->poligono, salida->angulo);
+        SueltaSoporte();
+        quita(subiendoOBajando);
+        TerminaEnSuelo();
+        return true;
+    }
+    case EP_ESCALA_SALE_ARRIBA_2:
+    case EP_ESCALA_ENTRA_ARRIBA_ACCESO: quita(subiendoOBajando); break;
+    case EP_ESCALA_ENTRA_ABAJO: quita(seguirSubiendo ? OCUPANTES_SUBIENDO : OCUPANTES_QUIETOS); break;
+    case EP_ESCALA_ENTRA_ABAJO_ACCESO: quita(OCUPANTES_SUBIENDO); break;
+    case EP_ESCALA_SALE_ABAJO:
+    case EP_ESCALA_SALE_ABAJO_2: quita(OCUPANTES_BAJANDO); break;
+    default: return false;
+    }
+    SueltaSoporte();
+    TerminaEnSuelo();
+    return true;
+}
+
+bool MotorPeaton::TerminaGarfio(int32_t estadoInicial)
+{
+    ServiciosSoportePeaton& soportes = GetServiciosSoportePeaton();
+    Bicho* garfio = garfioEnUso;
+    auto quita = [&](int32_t cuenta) {
+        if (garfio != nullptr) soportes.QuitaOcupante(garfio, true, cuenta);
+    };
+    switch (estadoInicial) {
+    case EP_GARFIO_ENTRA_ABAJO: quita(seguirSubiendo ? OCUPANTES_SUBIENDO : OCUPANTES_QUIETOS); break;
+    case EP_GARFIO_ENTRA_ARRIBA:
+    case EP_GARFIO_ENTRA_VALLA:
+    case EP_GARFIO_SALE_VALLA:
+    case EP_GARFIO_SALE_ARRIBA:
+        // Getting on or off at the top cannot be cut: the state finishes at once instead.
+        SalDeEstado();
+        return false;
+    case EP_GARFIO_MOVIENDO:
+    case EP_GARFIO_PARANDO:
+        peticion.PonCapa2(0);
+        if (garfio != nullptr) peticion.PonBase(CODIGO_ESCALA_QUIETO_VARIANTE);
+        SetEstado(EP_GARFIO_QUIETO);
+        movimientoLibre = 0;
+        quita(subiendoGarfio ? OCUPANTES_SUBIENDO : OCUPANTES_BAJANDO);
+        if (garfio != nullptr) soportes.AnadeOcupante(garfio, true, OCUPANTES_QUIETOS);
+        return true;
+    case EP_GARFIO_QUIETO:
+    case EP_INTERRUMPIDO: return true;
+    case EP_GARFIO_SALE_ABAJO: quita(OCUPANTES_BAJANDO); break;
+    default: return false;
+    }
+    SueltaSoporte();
+    TerminaEnSuelo();
+    return true;
+}
+
+bool MotorPeaton::AbandonaFachada()
+{
+    DetieneMarcha();
+    velocidadVertical = 0.0f;
+    giroActual = 0;
+    peticion.PonCapa2(0);
+    peticion.PonBase(CODIGO_FACHADA_QUIETO);
+    // A change of facade under way is completed or cancelled by the facade family; the character
+    // stays registered on its facade.
+    PonEstadoNormal();
+    return true;
+}
+
+void MotorPeaton::AbandonaSoporte()
+{
+    switch (actividad) {
+    case ACT_ESCALA: ParaEnEscala(); break;
+    case ACT_CANALON: SaltaBaranda(); break;
+    case ACT_PALO: SaltaDesdePalo(); break;
+    case ACT_FACHADA: SaltaDesdeFachada(); break;
+    default: break;
+    }
 }

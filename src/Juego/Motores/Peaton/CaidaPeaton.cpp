@@ -42,8 +42,8 @@ bool MotorPeaton::CompruebaCaida(float altura, Desplazamiento& paso)
     if (p != nullptr && !(DistanciaCaidaConRuido() > altura)) {
         const bool orilla = p->tipoTerreno == TERRENO_ORILLA;
         const int32_t escena = GetEscenarioDePoligono(p);
-        // The variant value of the owner would choose group 2; no owner carries one yet.
-        const int32_t grupo = 1;
+        // A character of the second variant lands with the second group of sounds.
+        const int32_t grupo = bicho->GetVariante() != 0 ? 2 : 1;
         ReproduceSonido(CodigoCuatroLetras(orilla ? "NDR4" : "SAHI"), paso.destino, escena, grupo, nullptr,
                         VOLUMEN_ATERRIZAJE);
         EmiteRuido(CodigoCuatroLetras(orilla ? "CAAG" : "CAAL"), paso.destino, p, bicho);

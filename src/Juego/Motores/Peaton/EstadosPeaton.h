@@ -102,7 +102,8 @@ enum FamiliaPeaton : int32_t {
 constexpr bool IsFamiliaConstruida(FamiliaPeaton familia)
 {
     return familia == FAM_BASE || familia == FAM_NUCLEO || familia == FAM_ESTADOS || familia == FAM_COLISION ||
-           familia == FAM_POSTURA || familia == FAM_PARADA || familia == FAM_MIEMBROS || familia == FAM_GRABACION;
+           familia == FAM_POSTURA || familia == FAM_TICK || familia == FAM_ACTIVIDAD || familia == FAM_PARADA ||
+           familia == FAM_MIEMBROS || familia == FAM_GRABACION;
 }
 
 using PasoEstadoPeaton = void (MotorPeaton::*)();

@@ -245,6 +245,7 @@ int32_t MotorPeaton::Libera()
 {
     if (!configurado) return 0;
     VaciaListas();
+    QuitaLineaPlomada();
     return Motor::Libera();
 }
 
@@ -293,9 +294,7 @@ void MotorPeaton::ReiniciaEstado()
     marcasMarcha[0] = marcasMarcha[1] = marcasMarcha[2] = encadenado = 0;
     controlManual = verticalManual = 0;
     modoBuceo = 0;
-    pasoInclinacionBuceo = 0;
     numEmpujes = 0;
-    empuje = Punto2D{};
     ocupacionPorReenlazar = 0;
     tolerancia1 = tolerancia2 = 10.0f;
 }

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
+#include "Juego/Motores/Peaton/LineaPlomada.h"
 #include "Juego/Motores/Peaton/PeticionAnimacion.h"
 #include "Juego/Motores/Peaton/TorsionPeaton.h"
 #include "Juego/Navegacion/Motor.h"
@@ -246,6 +248,14 @@ public:
     float GetAlturaGrafica() const { return alturaGrafica; }
     bool IsSeleccionCilindro() const { return seleccionCilindro != 0; }
     void SetTipoBuceo(int32_t tipo) { tipoBuceo = tipo; }
+    // The diving pitch and the vertical speed cleared, the model straight.
+    void AnulaInclinacion();
+    // The change to swimming at a water point (refused off water or when swimming cannot be
+    // taken now); the character is moved onto the polygon when it is not its own.
+    void EntraANadar(const Vector3D& punto, PoligonoMapa* poligono);
+    float GetInclinacionBuceo() const { return inclinacionBuceo; }
+    uint32_t GetPasoInclinacionBuceo() const { return pasoInclinacionBuceo; }
+    void SetVelocidadManualAvance(float valor) { velocidadManualAvance = valor; }
 
     // ---- Body bend of the long animals (TorsionPeaton.cpp) ------------------------------------
 
@@ -291,6 +301,19 @@ public:
     void PideAnimacionReposo();
     void PideReposoEnTierra();
     void PideReposoSentado();
+    // The in-place turn animation toward an absolute heading, standing only (PideGiroEnSitio);
+    // the diving idle (PideReposoBuceando).
+    void PideGiroEnSitio(uint32_t angulo);
+    void PideReposoBuceando();
+    // A displacement imposed from outside this tick: tested like any step, committed, and the
+    // movement given up unless the character rests, waits or is being knocked down.
+    void AplicaDesplazamientoExterno();
+    // The step's position and polygon: the owner's position plus the step's displacement, walked
+    // over the floor. A living character stopped by a wall gets no polygon; a dying one stops
+    // at the wall.
+    void PosicionDesdeDesplazamiento(bool muriendo);
+    // Whether pushes were gathered this tick (into the displacement `empuje`).
+    virtual bool IsEmpujadoDesdeFuera();
     // The walk variation (SetVariacionAndar): rows 0 to 6; any other value is ignored.
     void SetTipoMarcha(uint32_t tipo) override
     {
@@ -307,11 +330,30 @@ public:
     virtual bool HayObstaculoEnDestino(Desplazamiento* paso);
     // The polygon of `destino` under the activity's floor test and the restricted-floor bit.
     virtual bool IsPoligonoDestinoValido();
+    // Sneaking seen by an enemy: the creeping walk and its idle.
+    virtual bool IsAndandoSigiloso();
 
     // ---- The tick (TickPeaton.cpp) ------------------------------------------------------------
 
-    // The body's look for the movement mode: model mode, lean, the moving layer, running effect.
+    // The body's look for the movement mode: model mode, lean, the moving layer, running effect,
+    // and the plumb line while hanging.
     void ActualizaVisualModo();
+    // The ends of a knock-down: the flight's last slide then the fall (TerminaVueloDerribo); the
+    // character put on the object that hit it and dragged along (EmpujaDesdeObjeto).
+    void TerminaVueloDerribo();
+    void EmpujaDesdeObjeto();
+    // The plumb line released and forgotten.
+    void QuitaLineaPlomada();
+    const LineaPlomada* GetLineaPlomada() const { return lineaPlomada.get(); }
+    // Who pushes the character, what hit it, and the ticks its knock-down has lasted.
+    void SetEmpujador(Bicho* valor) { empujador = valor; }
+    void SetObjetoGolpe(Bicho* valor) { objetoGolpe = valor; }
+    void SetTicksDerribo(int32_t valor) { ticksDerribo = valor; }
+    int32_t GetTicksTotalesDerribo() const { return ticksTotalesDerribo; }
+    const Punto2D& GetVectorEmpuje() const { return vectorEmpuje; }
+    // The displacement the pushes of the tick add up to.
+    void SetEmpuje(const Punto2D& valor) { empuje = valor; }
+    bool IsContactoEsteTick() const { return contactoEsteTick != 0; }
     // A crouched or lying body tilted along a slope; elsewhere the tilt left dies away.
     void InclinaEnPendiente();
     // The moving animation of the medium, and the running and walking choices of the land.
@@ -371,6 +413,17 @@ public:
     // Leaves what the current activity holds (ActividadPeaton.cpp): true when it is ended or
     // needed nothing, false when it cannot be ended now (the character is then left unchanged).
     bool TerminaActividad();
+    // Lets go of what the character holds (SueltaActividad): the ladder, the gutter, the pole or
+    // the facade, each by its own family; anything else, nothing.
+    void AbandonaSoporte() override;
+    // The facade activity ended from outside: still on the facade, at rest.
+    bool AbandonaFachada();
+    // On a ladder or a hook rope: whether climbing up, and whether to go on climbing after
+    // getting on from below.
+    void SetSubiendoGarfio(bool valor) { subiendoGarfio = valor ? 1 : 0; }
+    void SetSeguirSubiendo(bool valor) { seguirSubiendo = valor ? 1 : 0; }
+    void SetEscalaEnUso(Bicho* valor) { escalaEnUso = valor; }
+    void SetGarfioEnUso(Bicho* valor) { garfioEnUso = valor; }
     // A stop: in a state that defers stops only `finPendiente` is raised.
     void FinalizaMovimientoSiPuede();
     // Finishes a transition state at once; the states of families not built are left as they are.
@@ -447,8 +500,6 @@ public:
     // The manual rise and descent of a diver (SubeManualBuceo, BajaManualBuceo).
     void ControlLateralIzquierda() override { CambiaVerticalManual(0.2f); }
     void ControlLateralDerecha() override { CambiaVerticalManual(-0.2f); }
-    // Whether an enemy sees the sneaking character (the idle pose changes).
-    virtual bool IsAndandoSigiloso();
     // The posture the floor under the character, or under a point, calls for.
     void ActualizaTipoSuelo();
     void ActualizaTipoSueloEn(const PosMundo& punto);
@@ -459,12 +510,6 @@ public:
     void PegaSombraAlSuelo();
     // The character just inside an edge of its polygon, placed there on that polygon.
     void ColocaJuntoATramo(TramoPoligono* tramo);
-    // The codes of a carried body by the carry kind (0 to 5): moving (layer 3), idle (layer 4),
-    // a turn, and a turn of more than 110 degrees (layer 2); 0 for a kind out of the table.
-    int32_t GetCodigoCargaMarcha() const;
-    int32_t GetCodigoCargaReposo() const;
-    int32_t GetCodigoCargaGiro() const;
-    int32_t GetCodigoCargaGiroAmplio() const;
     uint32_t GetNumEmpujes() const { return numEmpujes; }
     const Punto2D& GetEmpuje() const { return empuje; }
     float GetVelocidadVertical() const { return velocidadVertical; }
@@ -472,7 +517,6 @@ public:
     void SetControlManualBuceo(bool valor) { controlManual = valor ? 1 : 0; }
     bool IsVerticalManual() const { return verticalManual != 0; }
     void SetModoBuceo(int32_t modo) { modoBuceo = modo; }
-    uint32_t GetPasoInclinacionBuceo() const { return pasoInclinacionBuceo; }
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 
@@ -565,6 +609,12 @@ private:
     void ModoEnPortador(int32_t postura);
     // The speeds and the last step zeroed.
     void DetieneMarcha();
+    // Ending a climb: by the state the ladder or rope activity is ended in.
+    bool TerminaEscala(int32_t estadoInicial);
+    bool TerminaGarfio(int32_t estadoInicial);
+    // The ladder or rope given back, the animation speed restored; then on the floor, finished.
+    void SueltaSoporte();
+    void TerminaEnSuelo();
     // The walking code of the medium.
     int32_t CodigoAndar() const;
     // Frees the point lists' points and empties them.
@@ -639,6 +689,8 @@ private:
     float inclinacionObjetivo = 0.0f;
     float inclinacionTerreno = 0.0f;  // the tilt left from a slope, decaying
     float velocidadManualAvance = 0.0f;  // below it the slow diving code
+    float inclinacionBuceo = 0.0f;  // the diving model's pitch (radians)
+    uint32_t pasoInclinacionBuceo = 0;  // under direct control, the turn step's change a tick
     uint8_t peticionesControl[3] = {0, 0, 0};  // the manual-control requests of the tick
     uint8_t controlPedidoPrevio = 0;
 
@@ -689,6 +741,8 @@ private:
     Bicho* bichoBloqueador = nullptr;
 
     // ---- Used objects and references (borrowed) -------------------------------------------------
+    uint8_t subiendoGarfio = 0;  // on a ladder or rope: 1 climbing up, 0 down
+    uint8_t seguirSubiendo = 0;  // after getting on from below: go on climbing
     Bicho* escalaEnUso = nullptr;
     Bicho* garfioEnUso = nullptr;
     Bicho* cableEnUso = nullptr;
@@ -696,6 +750,15 @@ private:
     // The occupation record: the entry of the floor polygon's occupant list the owner holds.
     void* ocupacion[2] = {nullptr, nullptr};
     Vector3D posOcupacion;
+
+    // ---- Pushes and knock-downs -----------------------------------------------------------------
+    Bicho* empujador = nullptr;  // the entity that pushes the character
+    Bicho* objetoGolpe = nullptr;  // the object that hit it
+    int32_t ticksDerribo = 0;  // the ticks a knock-down has lasted
+    int32_t ticksTotalesDerribo = 0;
+    Punto2D empuje;  // the displacement the pushes of the tick add up to
+    Punto2D vectorEmpuje;  // the drag of an object carrying a knocked-down body
+    std::unique_ptr<LineaPlomada> lineaPlomada;  // while hanging: where the character would land
 
     // ---- Stopping, pushes, manual diving --------------------------------------------------------
     uint8_t movimientoLibrePausado = 0;  // `movimientoLibre` kept by the pause
@@ -705,9 +768,7 @@ private:
     uint8_t controlManual = 0;  // direct diving control is on
     uint8_t verticalManual = 0;  // a rise or descend input is active
     int32_t modoBuceo = 0;  // 1 ordinary diving
-    uint32_t pasoInclinacionBuceo = 0;  // the diving pitch's step (binary angle)
     uint32_t numEmpujes = 0;  // pushes counted in the tick
-    Punto2D empuje;  // their part along the heading
     uint8_t ocupacionPorReenlazar = 0;  // a loaded occupation record not found again yet
 
     PeticionAnimacion peticion;

@@ -273,6 +273,8 @@ void MotorPeaton::FinalizaMovimiento()
     peticion.PonCapa2(0);
     if (!inmovilizado) peticion.CancelaUnaVez();
     TerminaActividad();
+    // Ending a climb on the floor marks the move finished; a refusal still answers refused.
+    estado = MOV_BLOQUEADO;
     SetEstado(TablaEstadosPeaton[estadoPeaton].estadoAbortar);
 }
 

@@ -166,7 +166,8 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Valor(velocidadConfigurada).Valor(aceleracion);
     // The objects in use and the entities the motor knows.
     c.Referencia(escalaEnUso).Referencia(garfioEnUso).Posicion(puntoAterrizajeSalto, poligonoAterrizaje);
-    c.Referencia(bichoSeguido).Referencia(bichoBloqueador).ReferenciaLista(cableEnUso);
+    c.Referencia(bichoSeguido).Referencia(bichoBloqueador).Referencia(empujador).Referencia(objetoGolpe);
+    c.ReferenciaLista(cableEnUso).Valor(subiendoGarfio).Valor(seguirSubiendo);
     // Giving way, animations, the walk variation, capabilities and the door.
     c.Valor(esperaCompanero).Valor(puedeEsperar).Valor(esperandoContacto);
     c.Rango(variantesMuerte, 0, NUM_VARIANTES_MUERTE - 1).Rango(animacionActual, -1, NUM_ANIMACIONES - 1);
@@ -182,7 +183,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Valor(controlManual).Valor(verticalManual).Valor(emergido).Valor(velocidadVertical);
     // Capabilities and counters.
     c.Valor(capacidades).Valor(temporizadorBurbujas).Valor(cuentaAnimacion).Valor(cuentaManejador);
-    c.Valor(framesSalto).Valor(marcaCuenta).Valor(ticksDeslizamiento);
+    c.Valor(ticksDerribo).Valor(ticksTotalesDerribo).Valor(framesSalto).Valor(marcaCuenta).Valor(ticksDeslizamiento);
     c.Valor(contadorContactosA).Valor(contadorContactosB);
     // Posture.
     c.Rango(indicePostura, 0, NUM_POSTURAS).Rango(estadoFisicoDestino, 0, MAX_ESTADO_FISICO);
@@ -194,14 +195,15 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Valor(movimientoLibrePausado).Valor(finPendiente).Valor(inmovilizado).Valor(inmovilizadoFijo);
     c.Valor(movimientoLibre).Valor(permiteMovimientoLibre).Rango(animacionMuerte, -1, NUM_ANIMACIONES - 1);
     // Pushes.
-    c.Punto(empuje).Valor(numEmpujes);
+    c.Punto(empuje).Valor(numEmpujes).Punto(vectorEmpuje);
     // The body bend: its kind and the crocodile's block (the walrus's closes the block).
     c.Rango(tipoTorsion, TORSION_NINGUNA, TORSION_COCODRILO).Torsion(torsiones[1]);
     // The route's turn, the lean, the movement mode, the medium, the seat, diving.
     c.Rango(flagRuta, 0, NUM_FLAGS_RUTA - 1).Valor(inclinacion).Valor(inclinacionObjetivo);
     c.Valor(inclinacionTerreno).Rango(actividad, 0, ACT_SIN_CAMBIO);
     c.Rango(modoSuelo, 0, SUELO_ANIMAL).Rango(tipoBuceo, 0, 1);
-    c.Rango(tipoPosturaEstatica, 0, NUM_TIPOS_POSTURA_ESTATICA - 1).Valor(modoBuceo).Valor(pasoInclinacionBuceo);
+    c.Rango(tipoPosturaEstatica, 0, NUM_TIPOS_POSTURA_ESTATICA - 1).Valor(modoBuceo);
+    c.Valor(inclinacionBuceo).Valor(pasoInclinacionBuceo);
     // Where a stop ends, the proposed step, the animation requests.
     c.Posicion(puntoFrenada).Paso(destino);
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return peticion.Serializa(d, flujo); });

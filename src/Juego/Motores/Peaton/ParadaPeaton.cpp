@@ -7,7 +7,6 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
-#include "Juego/Motores/Peaton/VariacionesAndar.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ constexpr int32_t TICKS_FRENADA = 20;
 constexpr uint32_t MAX_GIRO_FRENADA = 30 * GRADO_BINARIO;
 constexpr uint32_t POLIGONO_SIN_FRENADA = 0x200;
 constexpr int32_t COMPOR_GLOBO_AEROSTATICO = 114;
-constexpr int32_t CODIGO_REPOSO_VISTO = 7;  // the idle pose of a character an enemy sees
 
 // The unit vector of (x, y); zero for a zero vector.
 Punto2D Unitario(float x, float y)
@@ -122,7 +120,7 @@ void MotorPeaton::IniciaFrenadaCarrera()
 {
     SetEstado(EP_FRENANDO);
     peticion.PonCapa2(0);
-    peticion.PonBase(IsAndandoSigiloso() ? CODIGO_REPOSO_VISTO : GetColumnaVariacion(COL_QUIETO));
+    PideReposoEnTierra();
     pasoSalto = Unitario(velocidad.x, velocidad.y);
     velocidad = Punto2D{PASO_FRENADA_CARRERA * pasoSalto.x, PASO_FRENADA_CARRERA * pasoSalto.y};
     if (!inmovilizado) peticion.PideUnaVez(ANIM_CORRER_FRENADA);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float ALTURA_PROPIA = 50.0f;  // a record height that stands for the owner's own
 constexpr int32_t CAPA_BUCEO_QUIETO = 43;
+constexpr int32_t CAPA_BUCEO = 44;
+constexpr uint32_t PASO_INCLINACION_BUCEO = 5965232;  // half a degree
 constexpr int32_t BASE_BUCEO = 9;
 
 }  // namespace
@@ -191,11 +193,13 @@ bool MotorPeaton::IniciaCambioPostura(int32_t postura)
     if (animacion == -1) {
         actividad = ACT_CAMBIO_POSTURA;
         AplicaPostura();
+        AnulaInclinacion();
         return false;
     }
     PonAnimacionMotor(animacion, -1);
     PonCambiandoPostura();
     estado = MOV_EN_CURSO;
+    AnulaInclinacion();
     return true;
 }
 
@@ -219,6 +223,7 @@ void MotorPeaton::AplicaPostura()
     bicho->QuitaAnguloAnimForzado();
     bicho->QuitaPosAnimMotor();
     bicho->QuitaPosAnimForzada();
+    if (bicho->GetEstadoFisico() == FST_BUCEANDO) AnulaInclinacion();
     const TablaPosturas& tabla = GetTablaPosturas();
     if (tabla.GetRegistro(bicho->GetEstadoFisico()).dummy) bicho->QuitaDummy();
     const int32_t postura = estadoFisicoDestino;
@@ -257,11 +262,13 @@ void MotorPeaton::AplicaPostura()
         actividad = ACT_BUCEO;
         SetReglaSuelo(REGLA_BUCEANDO);
         movimientoLibre = 0;
+        pasoInclinacionBuceo = PASO_INCLINACION_BUCEO;
         peticion.PonCapa2(CAPA_BUCEO_QUIETO);
         peticion.PonBase(BASE_BUCEO);
         peticion.Aplica();
         SetEstado(EP_BUCEANDO);
-        peticion.PonCapa2(CAPA_BUCEO_QUIETO);
+        // Already moving, the diver swims on with the fast stroke.
+        peticion.PonCapa2(GetModuloVelocidad() > velocidadManualAvance ? CAPA_BUCEO : CAPA_BUCEO_QUIETO);
         break;
     case FST_ENHABITACULO:
     case FST_ENTRANDO_HABITACULO:
@@ -375,7 +382,10 @@ void MotorPeaton::CambiaPostura(uint32_t codigo, Bicho* objeto)
     switch (postura) {
     case FST_ANDANDO: PidePostura(postura, false, nullptr); return;
     case FST_NADANDO:
-        // Entering the water at the surface belongs to the swimming operations.
+        // Shallow or deep water at the surface; not under water.
+        if (PoligonoMapa* suelo = bicho->GetPoligono();
+            suelo != nullptr && (suelo->tipoTerreno == TERRENO_ORILLA || suelo->tipoTerreno == TERRENO_AGUA))
+            EntraANadar(bicho->GetPosicion(), suelo);
         break;
     case FST_BUCEANDO: break;
     case FST_ENHABITACULO:
@@ -489,4 +499,35 @@ void MotorPeaton::PonAgachadoEnPoligono(const Vector3D& punto, PoligonoMapa* pol
     if (inmovilizado || bicho == nullptr) return;
     finPendiente = 0;
     ColocaConPostura(punto, poligono, angulo, GetIndiceEscenarioPoligono(poligono), FST_AGACHADO, false);
+}
+
+// ---- Water ---------------------------------------------------------------------------------------
+
+void MotorPeaton::AnulaInclinacion()
+{
+    inclinacionBuceo = 0.0f;
+    velocidadVertical = 0.0f;
+    if (bicho != nullptr) bicho->SetGiroModelo(0);
+}
+
+void MotorPeaton::EntraANadar(const Vector3D& punto, PoligonoMapa* poligono)
+{
+    // Swimming is taken from the surface gaits, from ordinary diving, or from a cabin.
+    const bool puedeNadar = IsMarcha(1, 3) || (actividad == ACT_BUCEO && tipoBuceo == 1) || actividad == ACT_HABITACULO;
+    if (poligono == nullptr || bicho == nullptr || !puedeNadar || !EsPoligonoAgua(poligono)) {
+        FinalizaMovimiento();
+        return;
+    }
+    estadoFisicoDestino = FST_NADANDO;
+    IniciaTransicionPostura();
+    AplicaPostura();
+    peticion.PonCapa2(0);
+    peticion.Aplica();
+    TerminaActividad();
+    if (poligono != bicho->GetPoligono()) {
+        destino.destino = Vector3D{punto.x, punto.y, poligono->GetAlturaEn(punto.x, punto.y)};
+        destino.poligono = poligono;
+        bicho->SetPosicion(destino.destino, poligono, bicho->GetAngulo());
+        AnulaInclinacion();
+    }
 }

@@ -33,18 +33,6 @@ bool IsAguaProfunda(const PoligonoMapa* p) { return IsTerrenoAgua(p->tipoTerreno
 
 constexpr float SEPARACION_TRAMO = 0.1f;  // how far inside an edge a character is put
 
-// The codes of a carried body, a row per carry kind: moving, idle, turn, turn over 110 degrees.
-enum ColumnaCarga : int32_t { CARGA_MARCHA = 0, CARGA_REPOSO, CARGA_GIRO, CARGA_GIRO_AMPLIO, NUM_COLUMNAS_CARGA };
-constexpr int32_t NUM_TIPOS_CARGA = 6;
-constexpr int32_t TablaCodigosCarga[NUM_TIPOS_CARGA][NUM_COLUMNAS_CARGA] = {
-    {16, 25, 12, 13}, {17, 26, 14, 15}, {18, 27, 16, 17}, {16, 25, 5, 6}, {19, 28, 18, 19}, {45, 10, 20, 21},
-};
-
-int32_t CodigoCarga(int32_t tipo, int32_t columna)
-{
-    return tipo >= 0 && tipo < NUM_TIPOS_CARGA ? TablaCodigosCarga[tipo][columna] : 0;
-}
-
 }  // namespace
 
 // ---- Pushes --------------------------------------------------------------------------------------
@@ -173,13 +161,6 @@ void MotorPeaton::ActualizaTipoSueloEn(const PosMundo& punto)
     IniciaTransicionPostura();
     AplicaPostura();
 }
-
-// ---- Carrying a body -------------------------------------------------------------------------------
-
-int32_t MotorPeaton::GetCodigoCargaMarcha() const { return CodigoCarga(tipoCarga, CARGA_MARCHA); }
-int32_t MotorPeaton::GetCodigoCargaReposo() const { return CodigoCarga(tipoCarga, CARGA_REPOSO); }
-int32_t MotorPeaton::GetCodigoCargaGiro() const { return CodigoCarga(tipoCarga, CARGA_GIRO); }
-int32_t MotorPeaton::GetCodigoCargaGiroAmplio() const { return CodigoCarga(tipoCarga, CARGA_GIRO_AMPLIO); }
 
 // ---- Placing -------------------------------------------------------------------------------------------
 

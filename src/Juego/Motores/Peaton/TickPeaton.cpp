@@ -3,6 +3,7 @@
 // the end, so the world's contact manager can fill them again after every entity has moved.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/DefAnimacion.h"
@@ -12,7 +13,10 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Motores/Peaton/CodigosCarga.h"
+#include "Juego/Motores/Peaton/LineaPlomada.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Motores/Peaton/TablaPosturas.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "base/AngulosBinarios.h"
 
@@ -28,7 +32,9 @@ constexpr int32_t MODELO_PIES_ORILLA = 7;
 constexpr float PASO_INCLINACION = 0.2f;
 constexpr float INCLINACION_MINIMA = 0.1f;
 constexpr int32_t BANDO_NEUTRAL_PASO = 2;  // a neutral character is given way to by everyone
-constexpr float TICKS_GIRO_CERCANO = 49.0f;  // squared ticks to the target point for a running turn
+constexpr float TICKS_GIRO_CERCANO = 49.0f;
+constexpr float EMPUJE_OBJETO =
+    10.0f;  // the push of an object that carries a knocked-down body  // squared ticks to the target point for a running turn
 
 // Layer-3 codes of the moving animations.
 constexpr int32_t CODIGO_ANDAR = 1;
@@ -36,6 +42,7 @@ constexpr int32_t CODIGO_BAJAR_ESCALERAS = 12;
 constexpr int32_t CODIGO_SUBIR_ESCALERAS = 13;
 constexpr int32_t CODIGO_CORRER_BAJAR_ESCALERAS = 14;
 constexpr int32_t CODIGO_CORRER_SUBIR_ESCALERAS = 15;
+constexpr int32_t CODIGO_ANDAR_SIGILO = 21;
 constexpr int32_t CODIGO_CORRER = 22;
 constexpr int32_t CODIGO_CORRER_GIRO_IZQ = 26;
 constexpr int32_t CODIGO_CORRER_GIRO_DRH = 27;
@@ -93,10 +100,18 @@ void MotorPeaton::ReiniciaTick()
     flagRuta = 0;
     puntoObjetivo = Vector3D{};
     inclinacion = inclinacionObjetivo = inclinacionTerreno = 0.0f;
-    velocidadManualAvance = 0.0f;
+    velocidadManualAvance = inclinacionBuceo = 0.0f;
+    pasoInclinacionBuceo = 0;
+    subiendoGarfio = seguirSubiendo = 0;
     peticionesControl[0] = peticionesControl[1] = peticionesControl[2] = 0;
     controlPedidoPrevio = 0;
+    empujador = objetoGolpe = nullptr;
+    ticksDerribo = ticksTotalesDerribo = 0;
+    empuje = vectorEmpuje = Punto2D{};
+    QuitaLineaPlomada();
 }
+
+void MotorPeaton::QuitaLineaPlomada() { lineaPlomada.reset(); }
 
 // The movement mode a carrier gives by the owner's posture code; other codes change nothing.
 void MotorPeaton::ModoEnPortador(int32_t postura)
@@ -145,8 +160,11 @@ int32_t MotorPeaton::InicioTick()
         int32_t t = std::min(static_cast<int32_t>(temporizadorBurbujas), TICKS_BURBUJAS) - 1;
         if (t < 0) {
             t = TICKS_BURBUJAS;
-            ReproduceSonidoNombrado(CodigoCuatroLetras("BUZ1"), bicho->GetPosicion(), bicho->GetEscenario(), nullptr,
-                                    VOLUMEN_BURBUJAS);
+            // Each of the two variants has its own bubbles; a character of any other makes none.
+            const int32_t variante = bicho->GetVariante();
+            if (variante == 0 || variante == 1)
+                ReproduceSonidoNombrado(CodigoCuatroLetras(variante == 0 ? "BUZ1" : "BUZ3"), bicho->GetPosicion(),
+                                        bicho->GetEscenario(), nullptr, VOLUMEN_BURBUJAS);
         }
         temporizadorBurbujas = static_cast<uint32_t>(t);
     }
@@ -188,8 +206,15 @@ int32_t MotorPeaton::InicioTick()
             controlPedidoPrevio = controlPedido;
             controlPedido = 0;
         }
-        // Pushes from the contacts come with the contact handling of the step mechanics.
+        // Pushes from the contacts, then the end of a knock-down flight once its contacts stop.
         contactoEsteTick = 0;
+        if (contadorContactosB > 0 || contactos.GetCuenta() > 0) AplicaDesplazamientoExterno();
+        const bool finContacto = contactoTickPrevio == 1 && (contactoEsteTick == 0 || ticksDerribo == 0);
+        if (finContacto && estadoPeaton == EP_MUERE_EXPLOSION) {
+            TerminaVueloDerribo();
+        } else if (finContacto && estadoPeaton == EP_MUERE_SITIO) {
+            EmpujaDesdeObjeto();
+        }
         contactoTickPrevio = contactoEsteTick;
         ActualizaVisualModo();
         ReiniciaEmpujes();
@@ -230,14 +255,16 @@ void MotorPeaton::ActualizaVisualModo()
 {
     Animador* animador = bicho != nullptr ? bicho->GetAnimador() : nullptr;
     if (animador == nullptr) return;
+    bool conservaLinea = false;
     switch (actividad) {
     case ACT_LIBRE:
         if (modoSuelo == SUELO_AGUA) {
-            // Swimming: the body is drawn sunk to the waterline.
+            // Swimming: the body is drawn sunk to the waterline, with the upright body's gel.
             bicho->SetModoModelo3D(1);
             Vector3D hundido = bicho->GetPosicion();
             hundido.z -= PROFUNDIDAD_NADO;
             bicho->SetPosAnimForzada(hundido);
+            bicho->AplicaGel(static_cast<int32_t>(GetTablaPosturas().GetRegistroIndice(PI_DE_PIE).alturaColision));
         } else if (const PoligonoMapa* suelo = bicho->GetPoligono()) {
             // On a shore the feet model may be drawn.
             bicho->SetModoModelo3D(suelo->tipoTerreno == TERRENO_ORILLA && IsPiesEnOrillaMundo() ? MODELO_PIES_ORILLA
@@ -256,6 +283,25 @@ void MotorPeaton::ActualizaVisualModo()
         if (IsSinSuelo()) bicho->SetModoModelo3D(0);
         break;
     case ACT_GARFIO: bicho->SetModoModelo3D(0); break;
+    case ACT_BARRA:
+    case ACT_CANALON:
+    case ACT_PALO:
+        // Hanging: the plumb line shows where the character would come down. Over no floor it
+        // stays where it was for the tick.
+        conservaLinea = true;
+        if (const PoligonoMapa* suelo = bicho->GetPoligono()) {
+            const Vector3D& p = bicho->GetPosicion();
+            const Vector3D pie{p.x, p.y, suelo->GetAlturaEn(p.x, p.y)};
+            if (lineaPlomada == nullptr) {
+                lineaPlomada = std::make_unique<LineaPlomada>();
+                lineaPlomada->Configura(pie, bicho->GetEscenario(), p.z - pie.z);
+            } else {
+                lineaPlomada->SetPosicion(pie);
+                lineaPlomada->SetAltura(p.z - pie.z);
+                lineaPlomada->Avanza();
+            }
+        }
+        break;
     case ACT_BUCEO:
         if (tipoBuceo == 1) {
             bicho->SetModoModelo3D(0);
@@ -274,6 +320,7 @@ void MotorPeaton::ActualizaVisualModo()
         break;
     default: break;
     }
+    if (!conservaLinea) QuitaLineaPlomada();
     animador->ActivaEfectoCarrera(actividad == ACT_LIBRE && modoSuelo == SUELO_TIERRA && corriendo);
 }
 
@@ -354,7 +401,7 @@ void MotorPeaton::PideAnimacionMarcha()
         break;
     case SUELO_AGACHADO: peticion.PonCapa2(CODIGO_ARRASTRARSE); break;
     case SUELO_CUARTO: peticion.PonCapa2(CODIGO_ANDAR_CUARTO); break;
-    case SUELO_ANIMAL: peticion.PonCapa2(GetCodigoCargaMarcha()); break;
+    case SUELO_ANIMAL: peticion.PonCapa2(GetCodigosCarga(tipoCarga).marcha); break;
     default: break;
     }
 }
@@ -363,6 +410,7 @@ int32_t MotorPeaton::CodigoAndar() const
 {
     if (modoSuelo == SUELO_TIERRA) return GetColumnaVariacion(0);
     if (modoSuelo == SUELO_CUARTO) return CODIGO_ANDAR_CUARTO;
+    if (modoSuelo == SUELO_ANIMAL) return GetCodigosCarga(tipoCarga).marcha;
     return CODIGO_ANDAR;
 }
 
@@ -412,6 +460,8 @@ void MotorPeaton::PideAnimacionCorrer()
 void MotorPeaton::PideAnimacionAndar()
 {
     peticion.PonCapa2(CodigoAndar());
+    // Seen by an enemy, a sneaking character creeps.
+    if (!giroCercano && IsAndandoSigiloso()) peticion.PonCapa2(CODIGO_ANDAR_SIGILO);
     const PoligonoMapa* poligono = bicho != nullptr ? bicho->GetPoligono() : nullptr;
     if (poligono == nullptr || (poligono->flags & POLIGONO_ESCALERA) == 0) return;
     const bool bajando = alturaPrevia >= bicho->GetPosicion().z;
@@ -419,4 +469,41 @@ void MotorPeaton::PideAnimacionAndar()
         peticion.PonCapa2(CODIGO_BAJAR_ESCALERAS);
     else if (!bajando && (capacidades & CAP_SUBIR_ESCALERAS))
         peticion.PonCapa2(CODIGO_SUBIR_ESCALERAS);
+}
+
+void MotorPeaton::TerminaVueloDerribo()
+{
+    if (bicho == nullptr) return;
+    // The flight ends with a last slide along the push, shorter the shorter the flight was.
+    Motor* motorEmpujador = empujador != nullptr ? empujador->GetMotor() : nullptr;
+    const Punto2D* fuente = motorEmpujador != nullptr ? motorEmpujador->GetVectorVelocidad() : &velocidad;
+    const float n = static_cast<float>(ticksDerribo);
+    ticksTotalesDerribo = ticksDerribo + 1;
+    const float f = std::pow(n / (n + 1.0f), 3.0f);
+    destino.dx = f * fuente->x;
+    destino.dy = f * fuente->y;
+    PosicionDesdeDesplazamiento(true);
+    if (IsDestinoValido(&destino) && (!HayObstaculoEnDestino(&destino) || bichoBloqueador == empujador))
+        AplicaPasoPropuesto(destino);
+    PonMuertoDesplazado();
+    puedeEsperar = 0;
+}
+
+void MotorPeaton::EmpujaDesdeObjeto()
+{
+    if (bicho == nullptr) return;
+    ticksTotalesDerribo = ticksDerribo + 1;
+    if (objetoGolpe != nullptr) {
+        // The object carries the character along: it stands on it, facing away.
+        const uint32_t rumbo = objetoGolpe->GetAngulo();
+        destino.poligono = objetoGolpe->GetPoligono();
+        destino.destino = objetoGolpe->GetPosicion();
+        destino.angulo = rumbo + ANGULO_180;
+        bicho->SetPosicion(destino.destino, destino.poligono, destino.angulo);
+        bicho->SetApoyoObjeto(objetoGolpe);
+        const float r = static_cast<float>(static_cast<int32_t>(rumbo)) * RADIANES_POR_UNIDAD;
+        vectorEmpuje = Punto2D{EMPUJE_OBJETO * std::cos(r), EMPUJE_OBJETO * std::sin(r)};
+    }
+    PonMuereEmpujado();
+    puedeEsperar = 0;
 }

@@ -1,5 +1,6 @@
 // Landings after a fall in the demo scene: the sound and the noise by the landing floor from the
-// heard height up, the damage by side and safe height, and the body volume of a posture.
+// heard height up, the damage by side and safe height, and the body volume of a posture; and the
+// physical sounds of a character's variant (its landings, a diver's bubbles).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
@@ -211,6 +213,43 @@ TEST_F(CaidaPeaton, OnlyTheAlliedSideIsHurtAndNeverTheDeadOrDowned)
     EXPECT_FALSE(motor.DanoPorCaida(1000.0f, sinSuelo));
     EXPECT_FALSE(motor.CompruebaCaida(1000.0f, sinSuelo));
     EXPECT_TRUE(yo.impactos.empty());
+}
+
+TEST_F(CaidaPeaton, TheSecondVariantLandsWithTheSecondGroupOfSounds)
+{
+    suelo->tipoTerreno = TERRENO_TIERRA;
+    yo.SetBandoActual(BANDO_ALEMAN);
+    const std::string sahi =
+        std::to_string(CodigoCuatroLetras("SAHI")) + " " + std::to_string(GetEscenarioDePoligono(suelo));
+    for (const int32_t variante : {0, 1}) {
+        SCOPED_TRACE(variante);
+        yo.SetVariante(variante);
+        cara.oidos.clear();
+        motor.CompruebaCaida(OIDA, paso);
+        EXPECT_EQ(cara.oidos, std::vector<std::string>{sahi + (variante ? " 2 75" : " 1 75")});
+    }
+}
+
+TEST_F(CaidaPeaton, ADiversBubblesSoundByItsVariant)
+{
+    struct Caso {
+        int32_t variante;
+        const char* sonido;  // null: none
+    };
+    for (const Caso c : {Caso{0, "BUZ1"}, Caso{1, "BUZ3"}, Caso{2, nullptr}}) {
+        SCOPED_TRACE(c.variante);
+        yo.SetVariante(c.variante);
+        yo.SetEstadoFisico(FST_BUCEANDO);
+        cara.oidos.clear();
+        // A whole period of the timer brings exactly one bubble.
+        for (int32_t i = 0; i < 76; ++i) motor.InicioTick();
+        if (c.sonido == nullptr) {
+            EXPECT_TRUE(cara.oidos.empty());
+        } else {
+            ASSERT_EQ(cara.oidos.size(), 1u);
+            EXPECT_EQ(cara.oidos[0].substr(0, cara.oidos[0].find(' ')), std::to_string(CodigoCuatroLetras(c.sonido)));
+        }
+    }
 }
 
 TEST_F(CaidaPeaton, APostureSetsTheCollisionHeightAndTheSelectionShape)

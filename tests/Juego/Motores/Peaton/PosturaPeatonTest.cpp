@@ -1,5 +1,6 @@
 // Posture changes of the pedestrian motor: transitions played and completed, changes applied at
-// once, the checks by situation and floor, the body dimensions of each posture.
+// once, the checks by situation and floor, the body dimensions of each posture, the change to
+// swimming and the diving posture.
 #include <gtest/gtest.h>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
@@ -236,6 +237,85 @@ TEST_F(PosturaPeatonTest, PlacingOnAPolygonTakesThePostureAtOnce)
     EXPECT_FLOAT_EQ(yo.GetPosicion().x, 31.0f);
     EXPECT_FALSE(motor.SituaEnTierra2(&punto, 0));
     EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+}
+
+TEST_F(PosturaPeatonTest, AskingToSwimEntersTheWaterAtTheSurfaceOnly)
+{
+    struct Caso {
+        const char* que;
+        uint8_t terreno;
+        bool nada;
+    };
+    for (const Caso c : {Caso{"deep water", TERRENO_AGUA, true}, Caso{"the shore", TERRENO_ORILLA, true},
+                         Caso{"under water", TERRENO_SUBMARINO, false}}) {
+        SCOPED_TRACE(c.que);
+        SetUp();
+        agua.tipoTerreno = c.terreno;
+        yo.SetPoligono(&agua);
+        motor.SetVelocidad(4.0f);
+        motor.CambiaPostura(FST_NADANDO, nullptr);
+        EXPECT_EQ(yo.GetEstadoFisico(), c.nada ? FST_NADANDO : FST_ANDANDO);
+        EXPECT_EQ(motor.GetModoSuelo(), c.nada ? SUELO_AGUA : SUELO_TIERRA);
+        if (c.nada) {
+            EXPECT_EQ(motor.GetReglaSuelo(), REGLA_NADANDO);
+            EXPECT_FLOAT_EQ(motor.GetVelocidad(), 0.0f) << "the walk ended";
+            EXPECT_EQ(motor.GetEstadoPeaton(), EP_NORMAL);
+        }
+    }
+}
+
+TEST_F(PosturaPeatonTest, EnteringTheWaterElsewhereMovesTheCharacterOntoIt)
+{
+    PoligonoMapa lejos;
+    lejos.flags = POLIGONO_TRANSITABLE | POLIGONO_PLANO;
+    lejos.tipoTerreno = TERRENO_AGUA;
+    lejos.c = -7.0f;
+    yo.SetPoligono(&agua);
+    motor.EntraANadar({30.0f, 40.0f, 99.0f}, &lejos);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_NADANDO);
+    EXPECT_EQ(yo.GetPoligono(), &lejos);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 30.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, -7.0f);
+    // Refused onto dry floor, or from a static posture.
+    SetUp();
+    motor.EntraANadar({30.0f, 40.0f, 0.0f}, &suelo);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+    SetUp();
+    motor.FijaPostura(FST_ARRODILLADO, nullptr);
+    ASSERT_EQ(motor.GetActividad(), ACT_POSTURA_ESTATICA);
+    motor.EntraANadar({30.0f, 40.0f, 0.0f}, &agua);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_ARRODILLADO);
+    motor.EntraANadar({30.0f, 40.0f, 0.0f}, nullptr);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_ARRODILLADO);
+}
+
+TEST_F(PosturaPeatonTest, DivingTakesTheHalfDegreeTurnStepAndTheStrokeOfItsSpeed)
+{
+    for (const float velocidad : {1.0f, 3.0f}) {
+        SCOPED_TRACE(velocidad);
+        SetUp();
+        motor.SetVelocidadManualAvance(2.0f);
+        yo.SetPoligono(&agua);
+        motor.FijaPostura(FST_NADANDO, nullptr);
+        ASSERT_EQ(yo.GetEstadoFisico(), FST_NADANDO);
+        // Swimming at that speed.
+        Desplazamiento paso;
+        paso.destino = yo.GetPosicion();
+        paso.poligono = &agua;
+        paso.dx = velocidad;
+        motor.AplicaPasoPropuesto(paso);
+        motor.GetPeticion().Limpia();
+        ASSERT_TRUE(motor.PuedeAdoptarModoEn(FST_BUCEANDO, 0, &agua));
+        motor.IniciaCambioPostura(FST_BUCEANDO);
+        EXPECT_EQ(yo.GetEstadoFisico(), FST_BUCEANDO);
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_BUCEANDO);
+        EXPECT_EQ(motor.GetPasoInclinacionBuceo(), 5965232u);
+        EXPECT_EQ(motor.GetPeticion().GetUltimaBase(), 9);
+        EXPECT_EQ(motor.GetPeticion().GetCapa2(), velocidad > 2.0f ? 44 : 43);
+        // Any change clears the diving pitch and the vertical speed.
+        EXPECT_FLOAT_EQ(motor.GetInclinacionBuceo(), 0.0f);
+    }
 }
 
 }  // namespace

@@ -210,32 +210,6 @@ TEST_F(SueloPeatonTest, AWalkVariationIsKeptOnlyForABoundMotorAndBelowSeven)
     EXPECT_EQ(motor.GetVariacionAndar(), 6);
 }
 
-TEST_F(SueloPeatonTest, ACarriedBodyGivesTheCarryKindsCodes)
-{
-    struct Caso {
-        int32_t carga;
-        int32_t marcha, reposo, giro, giroAmplio;
-    };
-    const Caso casos[] = {{0, 16, 25, 12, 13}, {1, 17, 26, 14, 15}, {2, 18, 27, 16, 17},
-                          {3, 16, 25, 5, 6},   {4, 19, 28, 18, 19}, {5, 45, 10, 20, 21}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.carga);
-        Prepara({});
-        motor.PonPosturaConParametro(c.carga);
-        ASSERT_EQ(motor.GetTipoCarga(), c.carga);
-        motor.SetModoSuelo(SUELO_ANIMAL);
-        motor.PideAnimacionMarcha();
-        EXPECT_EQ(motor.GetPeticion().GetCapa2(), c.marcha);
-        motor.PideAnimacionReposo();
-        EXPECT_EQ(motor.GetPeticion().GetBase(), c.reposo);
-        motor.PideGiroAlAndar(90 * GRADO_BINARIO);
-        EXPECT_EQ(motor.GetPeticion().GetGiro(), c.giro);
-        motor.PideGiroAlAndar(120 * GRADO_BINARIO);
-        EXPECT_EQ(motor.GetPeticion().GetGiro(), c.giroAmplio);
-        EXPECT_TRUE(motor.IsGiroAnimado());
-    }
-}
-
 TEST_F(SueloPeatonTest, PlacedJustInsideAnEdge)
 {
     struct Caso {

@@ -616,8 +616,11 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "ControlLateralIzquierda",
                                                   "ControlLateralDerecha",
                                                   "IsAndandoSigiloso",
-                                                  "Serializa"}));
-    EXPECT_EQ(sinConstruir, 116);
+                                                  "Serializa",
+                                                  "InicioTick",
+                                                  "CompruebaBordeAgua",
+                                                  "AbandonaSoporte"}));
+    EXPECT_EQ(sinConstruir, 113);
 }
 
 }  // namespace

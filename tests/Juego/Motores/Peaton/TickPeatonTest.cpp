@@ -1,5 +1,6 @@
 // The pedestrian motor's tick: carriers, the diver's bubbles, giving way to a touching companion,
-// the crouched character's wall probe, the running lean, and the contacts forgotten at its end.
+// the crouched character's wall probe, the running lean, pushes from outside and the ends of a
+// knock-down, and the contacts forgotten at its end.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -268,6 +270,171 @@ TEST_F(TickPeatonTest, ShortCountdownForgetsItsPolygon)
     EXPECT_EQ(motor.GetPoligonoCuentaCorta(), &suelo);
     motor.InicioTick();
     EXPECT_EQ(motor.GetPoligonoCuentaCorta(), nullptr);
+}
+
+// A motor whose pushes of the tick are the test's.
+class MotorEmpujado : public MotorPeaton {
+public:
+    bool IsEmpujadoDesdeFuera() override
+    {
+        SetEmpuje(empuje);
+        ++consultas;
+        return empujado;
+    }
+    bool empujado = false;
+    Punto2D empuje;
+    int32_t consultas = 0;
+};
+
+// A standing character in the room of the probe tests, pushed from outside.
+class EmpujePeatonTest : public SondaDetrasTest {
+protected:
+    void Coloca(float x)
+    {
+        sala = &prueba::Poligono(*lista->GetGeometria(0), 0);
+        auto* v = new VolumenColision;
+        v->SetCilindro(44.0f, 12.0f);
+        yo.SetVolumenColision(v);
+        yo.SetPoligono(sala);
+        yo.PonPosicion({x, 50.0f, 0.0f});
+        yo.SetAngulo(0);
+        yo.SetEstadoFisico(FST_ANDANDO);
+        yo.SetCargado(1);
+        ASSERT_EQ(empujado.Configura(fichero.GetRaiz(), &yo), 0);
+        empujado.Recoloca();
+        EXPECT_FALSE(empujado.IniciaCambioPostura(FST_ANDANDO));
+    }
+
+    PoligonoMapa* sala = nullptr;
+    MotorEmpujado empujado;
+};
+
+TEST_F(EmpujePeatonTest, AnOutsidePushMovesTheCharacterAndEndsAMovement)
+{
+    struct Caso {
+        const char* que;
+        int32_t estado;
+        bool empujado;
+        float x;  // where it starts
+        float dx;
+        float xFinal;
+        bool abandona;  // the movement given up
+    };
+    const Caso casos[] = {
+        {"at rest", EP_NORMAL, true, 100.0f, 2.0f, 102.0f, false},
+        {"walking", EP_ANDANDO_A_PUNTO, true, 100.0f, -3.0f, 97.0f, true},
+        {"waiting for a companion", EP_PREPARADO, true, 100.0f, 2.0f, 102.0f, false},
+        {"falling after a knock-down", EP_MUERTO_DESPLAZADO, true, 100.0f, 2.0f, 102.0f, false},
+        {"dead", EP_MUERTO, true, 100.0f, 2.0f, 100.0f, false},
+        {"no push gathered", EP_ANDANDO_A_PUNTO, false, 100.0f, 2.0f, 100.0f, false},
+        {"into the wall: refused", EP_ANDANDO_A_PUNTO, true, 5.0f, -10.0f, 5.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Coloca(c.x);
+        ASSERT_TRUE(empujado.SetEstado(c.estado));
+        empujado.empujado = c.empujado;
+        empujado.empuje = Punto2D{c.dx, 0.0f};
+        empujado.AplicaDesplazamientoExterno();
+        EXPECT_FLOAT_EQ(yo.GetPosicion().x, c.xFinal);
+        EXPECT_EQ(empujado.IsContactoEsteTick(), c.xFinal != c.x);
+        // The push is the velocity of the tick, unless the movement it ended stopped the walk.
+        if (c.xFinal != c.x) EXPECT_FLOAT_EQ(empujado.GetVectorVelocidad()->x, c.abandona ? 0.0f : c.dx);
+        EXPECT_EQ(empujado.GetEstadoPeaton() != c.estado, c.abandona);
+        if (c.abandona) EXPECT_EQ(empujado.GetEstadoMotor(), MOV_BLOQUEADO);
+    }
+}
+
+TEST_F(EmpujePeatonTest, OnlyContactsOfTheTickBringThePushes)
+{
+    Coloca(100.0f);
+    empujado.empujado = true;
+    empujado.empuje = Punto2D{2.0f, 0.0f};
+    empujado.InicioTick();
+    EXPECT_EQ(empujado.consultas, 0) << "nobody touched it";
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 100.0f);
+    Bicho otro;
+    empujado.AnadeContactoPasivo(&otro);
+    empujado.InicioTick();
+    EXPECT_EQ(empujado.consultas, 1);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 102.0f);
+    // Aboard a carrier's cabin no push moves it.
+    Bicho barca;
+    yo.PonPortador(&barca);
+    yo.SetEstadoFisico(FST_ENHABITACULO);
+    empujado.InicioTick();
+    empujado.AnadeContactoPasivo(&otro);
+    empujado.AplicaDesplazamientoExterno();
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 102.0f);
+}
+
+TEST_F(EmpujePeatonTest, AKnockDownFlightEndsWhenItsPushesStop)
+{
+    Coloca(100.0f);
+    empujado.PonMuereExplosion();
+    ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EXPLOSION);
+    empujado.SetTicksDerribo(1);
+    empujado.empujado = true;
+    empujado.empuje = Punto2D{4.0f, 0.0f};
+    Bicho otro;
+    // Pushed this tick: the flight goes on.
+    empujado.AnadeContactoPasivo(&otro);
+    empujado.InicioTick();
+    ASSERT_FLOAT_EQ(yo.GetPosicion().x, 104.0f);
+    EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EXPLOSION);
+    // No contact: a last slide of (1/2)^3 of the last velocity, then the fall.
+    empujado.InicioTick();
+    EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERTO_DESPLAZADO);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 104.5f);
+    EXPECT_EQ(empujado.GetTicksTotalesDerribo(), 2);
+    EXPECT_TRUE(empujado.GetFlags() & PEATON_CAIDO);
+    EXPECT_FALSE(empujado.IsPuedeEsperar());
+}
+
+TEST_F(EmpujePeatonTest, AFlightWithoutTicksEndsWithoutASlideEvenWhilePushed)
+{
+    Coloca(100.0f);
+    empujado.PonMuereExplosion();
+    empujado.empujado = true;
+    empujado.empuje = Punto2D{4.0f, 0.0f};
+    Bicho otro;
+    empujado.AnadeContactoPasivo(&otro);
+    empujado.InicioTick();
+    ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EXPLOSION);
+    empujado.AnadeContactoPasivo(&otro);
+    empujado.InicioTick();
+    // Pushed again to 108, then the end: the counter is 0, so no slide.
+    EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERTO_DESPLAZADO);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 108.0f);
+    EXPECT_EQ(empujado.GetTicksTotalesDerribo(), 1);
+}
+
+TEST_F(EmpujePeatonTest, AnObjectThatHitTheCharacterCarriesItAway)
+{
+    Coloca(100.0f);
+    Bicho objeto;
+    objeto.SetPoligono(sala);
+    objeto.PonPosicion({150.0f, 60.0f, 0.0f});
+    objeto.SetAngulo(0x40000000u);
+    empujado.PonMuereSitio();
+    ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_SITIO);
+    empujado.SetObjetoGolpe(&objeto);
+    empujado.SetTicksDerribo(3);
+    empujado.empujado = true;
+    empujado.empuje = Punto2D{1.0f, 0.0f};
+    Bicho otro;
+    empujado.AnadeContactoPasivo(&otro);
+    empujado.InicioTick();
+    ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_SITIO);
+    empujado.InicioTick();
+    EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EMPUJADO);
+    EXPECT_EQ(empujado.GetTicksTotalesDerribo(), 4);
+    // On the object, facing away from its heading, dragged 10 a tick along it.
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 150.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 60.0f);
+    EXPECT_EQ(yo.GetAngulo(), 0xC0000000u);
+    EXPECT_NEAR(empujado.GetVectorEmpuje().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(empujado.GetVectorEmpuje().y, 10.0f, 1e-4f);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// The pool of path tools lives with the running mission: each mission, started or loaded, gets an
+// empty one, and the end of the mission frees it.
+#include <gtest/gtest.h>
+
+#include "Juego/Mision/MisionPrueba.h"
+#include "Juego/Motores/PathTool.h"
+
+namespace {
+
+using namespace prueba_mision;
+
+using PoolPathToolsMision = EntornoMision;
+
+TEST_F(PoolPathToolsMision, CadaMisionEmpiezaConElPoolVacio)
+{
+    PathTool* tool = nullptr;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_EQ(CreaPathTool(&tool), 0);
+    EXPECT_EQ(GetNumPathTools(), 1);
+    EXPECT_EQ(GetIndicePathTool(tool), 0);
+    // The same mission started again: the pool is a new, empty one; the old tool is no longer in it.
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_EQ(GetNumPathTools(), 0);
+    EXPECT_EQ(GetIndicePathTool(tool), -1);
+    LiberaPathTool(&tool);
+    ASSERT_EQ(CreaPathTool(&tool), 0);
+    EXPECT_EQ(GetIndicePathTool(tool), 0);
+    LiberaPathTool(&tool);
+    // Between missions there is no pool.
+    mision.Descarga();
+    EXPECT_EQ(CreaPathTool(&tool), 1);
+    EXPECT_EQ(tool, nullptr);
+}
+
+}  // namespace
