@@ -290,7 +290,10 @@ void MotorPeaton::ReiniciaEstado()
     ocupacion[0] = ocupacion[1] = nullptr;
     posOcupacion = Vector3D{};
     movimientoLibrePausado = 0;
-    puntoFrenada = PosMundo{};
+    puntoParada = Vector3D{};
+    poligonoParada = nullptr;
+    direccionFrenada = Punto2D{};
+    cuentaFrenada = 0;
     marcasMarcha[0] = marcasMarcha[1] = marcasMarcha[2] = encadenado = 0;
     controlManual = verticalManual = 0;
     modoBuceo = 0;

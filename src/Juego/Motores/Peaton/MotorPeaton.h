@@ -477,10 +477,14 @@ public:
     // The running stop: a slide of 4.27 a tick along the last step for 20 ticks.
     void IniciaFrenadaCarrera();
     // The swimmer's glide: 3 a tick along the proposed step for 20 ticks.
-    void PonFrenado();
+    void IniciaFinFrenada();
     // By the medium: the glide, the running stop, or nothing.
     void DetieneDeslizando();
-    const PosMundo& GetPuntoFrenada() const { return puntoFrenada; }
+    // Where a stop ends, the direction of its slide and the ticks left of it.
+    const Vector3D& GetPuntoParada() const { return puntoParada; }
+    PoligonoMapa* GetPoligonoParada() const { return poligonoParada; }
+    const Punto2D& GetDireccionFrenada() const { return direccionFrenada; }
+    int32_t GetCuentaFrenada() const { return cuentaFrenada; }
     void SetVectorVelocidad(const Punto2D& v) { velocidad = v; }
 
     // ---- Floor kind, pushes, manual rise, other members (SueloPeaton.cpp) ----------------------
@@ -762,7 +766,10 @@ private:
 
     // ---- Stopping, pushes, manual diving --------------------------------------------------------
     uint8_t movimientoLibrePausado = 0;  // `movimientoLibre` kept by the pause
-    PosMundo puntoFrenada;  // where a stop began; moved to where it ends
+    Vector3D puntoParada;  // where a stop began; moved to where it ends
+    PoligonoMapa* poligonoParada = nullptr;
+    Punto2D direccionFrenada;  // the unit direction of a stop's slide
+    int32_t cuentaFrenada = 0;  // the ticks left of the slide
     uint8_t marcasMarcha[3] = {0, 0, 0};  // the walking marks; the third: braking decided
     uint8_t encadenado = 0;  // the leg continues a route
     uint8_t controlManual = 0;  // direct diving control is on

@@ -76,13 +76,6 @@ public:
         if (!falla) falla = GrabaCargaPosMundo(g, &v, &p, f) != 0;
         return *this;
     }
-    Campos& Posicion(PosMundo& p)
-    {
-        Vector3D v{p.x, p.y, p.z};
-        Posicion(v, p.poligono);
-        p.x = v.x, p.y = v.y, p.z = v.z;
-        return *this;
-    }
     Campos& Paso(Desplazamiento& d)
     {
         if (!falla) falla = GrabaCargaDesplazamiento(g, &d, f) != 0;
@@ -205,7 +198,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(tipoPosturaEstatica, 0, NUM_TIPOS_POSTURA_ESTATICA - 1).Valor(modoBuceo);
     c.Valor(inclinacionBuceo).Valor(pasoInclinacionBuceo);
     // Where a stop ends, the proposed step, the animation requests.
-    c.Posicion(puntoFrenada).Paso(destino);
+    c.Posicion(puntoParada, poligonoParada).Punto(direccionFrenada).Valor(cuentaFrenada).Paso(destino);
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return peticion.Serializa(d, flujo); });
     // Turning.
     c.Valor(anguloDestino).Valor(velAngularMax).Valor(velocidadGiro).Valor(giroActual).Valor(aceleracionAngular);

@@ -56,14 +56,16 @@ void MotorPeaton::Frena()
         if (TerminaActividad()) estado = MOV_TERMINADO;
         return;
     }
-    puntoFrenada = PosMundo{paso.destino.x, paso.destino.y, paso.destino.z, paso.poligono};
-    AjustaDireccion(&puntoFrenada);
+    PosMundo parada{paso.destino.x, paso.destino.y, paso.destino.z, paso.poligono};
+    AjustaDireccion(&parada);
+    puntoParada = Vector3D{parada.x, parada.y, parada.z};
+    poligonoParada = parada.poligono;
     if (modoSuelo == SUELO_AGUA) {
         SetEstado(EP_FRENADO);
-        pasoSalto = Unitario(velocidad.x, velocidad.y);
-        destino.dx = PASO_FRENADO_AGUA * pasoSalto.x;
-        destino.dy = PASO_FRENADO_AGUA * pasoSalto.y;
-        ticksDeslizamiento = TICKS_FRENADA;
+        direccionFrenada = Unitario(velocidad.x, velocidad.y);
+        destino.dx = PASO_FRENADO_AGUA * direccionFrenada.x;
+        destino.dy = PASO_FRENADO_AGUA * direccionFrenada.y;
+        cuentaFrenada = TICKS_FRENADA;
     } else if (modoSuelo == SUELO_TIERRA) {
         IniciaFrenadaCarrera();
     }
@@ -121,25 +123,25 @@ void MotorPeaton::IniciaFrenadaCarrera()
     SetEstado(EP_FRENANDO);
     peticion.PonCapa2(0);
     PideReposoEnTierra();
-    pasoSalto = Unitario(velocidad.x, velocidad.y);
-    velocidad = Punto2D{PASO_FRENADA_CARRERA * pasoSalto.x, PASO_FRENADA_CARRERA * pasoSalto.y};
+    direccionFrenada = Unitario(velocidad.x, velocidad.y);
+    velocidad = Punto2D{PASO_FRENADA_CARRERA * direccionFrenada.x, PASO_FRENADA_CARRERA * direccionFrenada.y};
     if (!inmovilizado) peticion.PideUnaVez(ANIM_CORRER_FRENADA);
-    ticksDeslizamiento = TICKS_FRENADA;
+    cuentaFrenada = TICKS_FRENADA;
 }
 
-void MotorPeaton::PonFrenado()
+void MotorPeaton::IniciaFinFrenada()
 {
     SetEstado(EP_FRENADO);
-    pasoSalto = Unitario(destino.dx, destino.dy);
-    destino.dx = PASO_FRENADO_AGUA * pasoSalto.x;
-    destino.dy = PASO_FRENADO_AGUA * pasoSalto.y;
-    ticksDeslizamiento = TICKS_FRENADA;
+    direccionFrenada = Unitario(destino.dx, destino.dy);
+    destino.dx = PASO_FRENADO_AGUA * direccionFrenada.x;
+    destino.dy = PASO_FRENADO_AGUA * direccionFrenada.y;
+    cuentaFrenada = TICKS_FRENADA;
 }
 
 void MotorPeaton::DetieneDeslizando()
 {
     if (modoSuelo == SUELO_AGUA) {
-        PonFrenado();
+        IniciaFinFrenada();
     } else if (modoSuelo == SUELO_TIERRA) {
         IniciaFrenadaCarrera();
     }

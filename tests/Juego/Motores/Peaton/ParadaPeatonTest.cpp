@@ -51,12 +51,12 @@ TEST_F(ParadaPeatonTest, FrenaRunsToAStopOnlyWhenFastEnough)
         EXPECT_EQ(motor.GetEstadoMotor(), c.estadoMotor);
         EXPECT_EQ(motor.GetEstadoPeaton(), c.estadoPeaton);
         if (c.estadoMotor == MOV_EN_CURSO) {
-            EXPECT_NEAR(motor.GetPuntoFrenada().x, c.xFinal, 0.25f);
-            EXPECT_LE(motor.GetPuntoFrenada().x, 200.0f) << "clipped at the wall";
-            EXPECT_FLOAT_EQ(motor.GetPuntoFrenada().y, 50.0f);
-            EXPECT_EQ(motor.GetPuntoFrenada().poligono, sala);
-            EXPECT_EQ(motor.GetTicksDeslizamiento(), 20);
-            EXPECT_FLOAT_EQ(motor.GetPasoSalto().x, 1.0f);
+            EXPECT_NEAR(motor.GetPuntoParada().x, c.xFinal, 0.25f);
+            EXPECT_LE(motor.GetPuntoParada().x, 200.0f) << "clipped at the wall";
+            EXPECT_FLOAT_EQ(motor.GetPuntoParada().y, 50.0f);
+            EXPECT_EQ(motor.GetPoligonoParada(), sala);
+            EXPECT_EQ(motor.GetCuentaFrenada(), 20);
+            EXPECT_FLOAT_EQ(motor.GetDireccionFrenada().x, 1.0f);
         }
         if (c.estadoPeaton == EP_FRENANDO) {
             EXPECT_FLOAT_EQ(motor.GetVectorVelocidad()->x, 4.27f) << "the slide starts at 4.27 a tick";
