@@ -1,15 +1,19 @@
-// The representations of the demo figure and jeep ("DATA\ANIMS\*.ANI") and a sprite sequence
-// library with its graphic library. Two soldiers share the animations of the macro group
-// "HUMANOS": the first file read defines them, the second gets the same definitions. The node,
-// bone and material names are those of the demo models (DemoModelos.cpp).
+// The representations of the demo figure, the jeep, the walrus and the crocodile
+// ("DATA\ANIMS\*.ANI") and a sprite sequence library with its graphic library. Two soldiers
+// share the animations of the macro group "HUMANOS": the first file read defines them, the second
+// gets the same definitions. The node, bone and material names are those of the demo models
+// (DemoModelos.cpp, DemoVehiculos.cpp).
 #include "EscritorDemo.h"
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Motores/Peaton/TablaPosturas.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorGRL.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,11 +34,29 @@ const char* const kGrupoHumanosInicio =
     "  [ .SEC CORRER .USAR ANDAR .CICLICA 1 .POSRELGEN ( 0 3 0 ) .MARCAS_TIEMPO_PASOS_MODO_CORRIENDO 1\r\n"
     "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) ]\r\n";
 
+// The posture changes: every transition animation the posture table plays ("DE_PIE_A_EN_TIERRA",
+// "EN_TIERRA_A_DE_PIE"...), each from the idle sequence, so that a change lasts its frames.
+std::string TransicionesPostura()
+{
+    std::set<int32_t> animaciones;
+    const TablaPosturas& tabla = GetTablaPosturas();
+    for (int32_t desde = 0; desde <= FST_SUJETANDO_GANCHO; ++desde)
+        for (int32_t hacia = 0; hacia <= FST_SUJETANDO_GANCHO; ++hacia) {
+            const TransicionPostura& t = tabla.GetTransicion(desde, hacia);
+            if (t.permitida && t.animacion >= 0) animaciones.insert(t.animacion);
+        }
+    std::string texto;
+    for (const int32_t animacion : animaciones)
+        texto += std::string("  [ .SEC ") + GetNombreAnimacion(animacion) + " .USAR QUIETO ]\r\n";
+    return texto;
+}
+
 std::string GrupoHumanos()
 {
     std::string grupo = kGrupoHumanosInicio;
     for (const int32_t animacion : AnimacionesPeaton)
         grupo += std::string("  [ .SEC ") + GetNombreAnimacion(animacion) + " .USAR QUIETO ]\r\n";
+    grupo += TransicionesPostura();
     return grupo + ") ]\r\n";
 }
 
@@ -65,6 +87,21 @@ const char* const kWillis =
     "    [ .SEC RETROCEDER .USAR RODAR .CICLICA 1 .POSRELGEN_XYZ ( -3 0 0 ) ]\r\n"
     "  ) ] ) ] ) ]\r\n";
 
+// The long animals of the river bank: the walrus and the crocodile, each its model posed by its
+// bending controller ("MORSA", "COCODRILO") and drawn at the soldiers' scale, standing and walking
+// from the model's still sequence.
+std::string AnimalTorsionable(const char* figura, const char* filtro, const char* geometria)
+{
+    return std::string("[ .REPRESENTACIONES ( [\r\n  .FIGRAF ") + figura + " .FILTRO " + filtro +
+           " .BAJO_DETALLE 0 .GEOMETRIA " + geometria +
+           "\r\n"
+           "  .LISTADELISTASDESECUENCIAS ( [ .SECUENCIAS (\r\n"
+           "    [ .SEC QUIETO_DE_PIE .USAR QUIETO .CICLICA 1 ]\r\n"
+           "    [ .SEC ANDAR .USAR QUIETO .CICLICA 1 .POSRELGEN ( 0 1 0 ) ]\r\n"
+           "  ) ] ) ] )\r\n"
+           ".FACTOR_CORPULENCIA 5.0 ]\r\n";
+}
+
 // A sprite library: a small fire of four frames, drawn additively.
 const char* const kLlamas =
     "[ .LIBRERIA SECDEMO.GRL .VELAVANCE 0.5 .ADITIVO 1\r\n"
@@ -94,6 +131,8 @@ int EscribeAnimaciones(const fs::path& instalacion)
         {"SOLDADO.ANI", Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 ]")},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         {"WILLIS.ANI", kWillis},
+        {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},
+        {"COCODRILO.ANI", AnimalTorsionable("COCODRILO.ABI", "COCODRILO", "Cocodrilo")},
         {"LLAMAS.SEC", kLlamas},
     };
     for (const auto& [nombre, texto] : kFicheros) {
@@ -118,7 +157,8 @@ int EscribeAnimaciones(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo kRegistroAnimaciones("SOLDADO.ANI, ALEMET.ANI, WILLIS.ANI, LLAMAS.SEC", 210,
-                                                      &EscribeAnimaciones);
+const demo::RegistroEscritorDemo
+    kRegistroAnimaciones("SOLDADO.ANI, ALEMET.ANI, WILLIS.ANI, MORSA.ANI, COCODRILO.ANI, LLAMAS.SEC", 210,
+                         &EscribeAnimaciones);
 
 }  // namespace

@@ -12,7 +12,9 @@
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
-// variables, map zones, objectives, clue and sequence, character lists, end rules and events.
+// variables, map zones, objectives, clue and sequence, character lists, end rules, events and its
+// route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
+// to the bridge that stops.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -83,6 +85,8 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .DUMMY [ .ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+                 .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -207,6 +211,45 @@ const char* const kMision = R"([
           .ARISTAS_ESCAPE_DETRAS ( ( 0 1 ) ( 3 2 ) ) ] )
         .LISTAS ( CHOC )
       ]
+      [
+        .TOKEN Morsa
+        .POS [ .ESC EXTERIOR .XYZ ( 2100 815 0 ) ]
+        .ANGULO 0
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 16 .ALTURA 30 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 18 .ALTURA 32 ] )
+        .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 16 .ALTURA 30 ] ) .ANIM MORSA.ANI ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 5 .VELANGULARMAX 10
+          .ANIMALES_TORSIONABLES [ .TIPO MORSA
+            .ACEL_TORSION_RAIZ 1 .MAX_TORSION_RAIZ 20 .MAX_VEL_ANG_TORSION_RAIZ 10
+            .ACEL_TORSION_CUELLO 3 .MAX_TORSION_CUELLO 20 .MAX_VEL_ANG_TORSION_CUELLO 10
+            .ACEL_TORSION_PECHO 2 .MAX_TORSION_PECHO 10 .MAX_VEL_ANG_TORSION_PECHO 10
+            .ACEL_TORSION_COLA1 2 .MAX_TORSION_COLA1 10 .MAX_VEL_ANG_TORSION_COLA1 10
+            .ACEL_TORSION_COLA2 3 .MAX_TORSION_COLA2 15 .MAX_VEL_ANG_TORSION_COLA2 10
+            .ACEL_TORSION_COLA3 4 .MAX_TORSION_COLA3 20 .MAX_VEL_ANG_TORSION_COLA3 10
+            .ACEL_TORSION_COLA4 5 .MAX_TORSION_COLA4 25 .MAX_VEL_ANG_TORSION_COLA4 10 ] ] )
+        .LISTAS ( CHOC VISI )
+        .VIDA 80
+      ]
+      [
+        .TOKEN Cocodrilo
+        .POS [ .ESC EXTERIOR .XYZ ( 2100 1005 0 ) ]
+        .ANGULO 180
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 16 .ALTURA 15 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 18 .ALTURA 16 ] )
+        .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 16 .ALTURA 15 ] ) .ANIM COCODRILO.ANI ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 5 .VELANGULARMAX 10
+          .ANIMALES_TORSIONABLES [ .TIPO COCODRILO
+            .ACEL_TORSION_CUELLO 2 .MAX_TORSION_CUELLO 15 .MAX_VEL_ANG_TORSION_CUELLO 10
+            .ACEL_TORSION_PECHO 2 .MAX_TORSION_PECHO 8 .MAX_VEL_ANG_TORSION_PECHO 10
+            .ACEL_TORSION_COLA1 2 .MAX_TORSION_COLA1 12 .MAX_VEL_ANG_TORSION_COLA1 10
+            .ACEL_TORSION_COLA2 3 .MAX_TORSION_COLA2 18 .MAX_VEL_ANG_TORSION_COLA2 10
+            .ACEL_TORSION_COLA3 4 .MAX_TORSION_COLA3 24 .MAX_VEL_ANG_TORSION_COLA3 10
+            .ACEL_TORSION_COLA4 5 .MAX_TORSION_COLA4 30 .MAX_VEL_ANG_TORSION_COLA4 10 ] ] )
+        .LISTAS ( CHOC VISI )
+        .VIDA 120
+      ]
     )
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
@@ -277,6 +320,26 @@ const char* const kMision = R"([
           .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG ALARMA_DADA ] ) ) ]
       )
       .LOCAL [ .MISION NINGUNA ]
+      .BANCORUTAS [
+        .RUTAS (
+          [ .NOMBRE RONDA_GARITA .TIPO LOOP .VEL 2 .BUCLE [ .ITERACIONES 3 .RUTA_AL_FINAL VADO ]
+            .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 900 450 0 ) .ESC EXTERIOR ] )
+                       ( ESPERAR [ .TIEMPO 40 ] )
+                       ( IR_A_PUNTO [ .MODO CORRIENDO .XYZ ( 960 500 0 ) .ESC EXTERIOR .VEL 3 ] )
+                       ( ENCARARSE [ .ANGULO 90 ] ) ) ]
+          [ .NOMBRE VADO .TIPO PINGPONG
+            .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 640 1470 0 ) .ESC EXTERIOR ] )
+                       ( AGACHARSE )
+                       ( IR_A_PUNTO [ .MODO AGACHADO .XYZ ( 700 1500 0 ) .ESC EXTERIOR ] )
+                       ( LEVANTARSE )
+                       ( IR_A_PUNTO [ .XYZ ( 760 1530 0 ) .ESC EXTERIOR ] )
+                       ( LANZAR_TRIGGER [ .TRIGGER VADO ] ) ) ]
+          [ .NOMBRE PUEN .TIPO STOPPED
+            .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1450 880 0 ) .ESC EXTERIOR ] )
+                       ( POSE_REPETIDA [ .ANIMACION QUIETO .REPETICIONES 2 ] )
+                       ( ENLAZAR_CON_RUTA [ .RUTA RONDA_GARITA ] ) ) ]
+        )
+      ]
       .EVENTOS [ .ESPECIALES ( [ .EVENTO FIN1 .REPETIR 0 ] [ .EVENTO ALAR .TIEMPO_NO_REPETIR 100 ] ) ]
       .SCORE (
         [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 0 100 ) .BAJAS ( 0 3 ) .VECES_VISTO ( 0 5 )
@@ -351,7 +414,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 11;
+constexpr int32_t kNumBichosMision = 13;
 constexpr int32_t kNumBichosBase = 2;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -1,7 +1,7 @@
-// The tank, the patrol boat and the walrus of the demo data set ("PANZER3.ABI",
-// "PATRULLERA.ABI", "MORSA.ABI", version "1040"), beside the jeep of DemoModelos.cpp. Each is
-// loaded back and its pose controller bound by node name before it is kept, so that a model the
-// game could not read or pose never reaches the data set.
+// The tank, the patrol boat, the walrus and the crocodile of the demo data set ("PANZER3.ABI",
+// "PATRULLERA.ABI", "MORSA.ABI", "COCODRILO.ABI", version "1040"), beside the jeep of
+// DemoModelos.cpp. Each is loaded back and its pose controller bound by node name before it is
+// kept, so that a model the game could not read or pose never reaches the data set.
 #include "EscritorDemo.h"
 
 #include "EngineGrafico/Animacion/GEControlModelo.h"
@@ -27,6 +27,7 @@ int EscribeVehiculos(const fs::path& instalacion)
         {"PANZER3.ABI", "PANZER3", &demo::ModeloTanque},
         {"PATRULLERA.ABI", "PATRULLERA", &demo::ModeloPatrullera},
         {"MORSA.ABI", "MORSA", &demo::ModeloMorsa},
+        {"COCODRILO.ABI", "COCODRILO", &demo::ModeloCocodrilo},
     };
     const fs::path carpeta = instalacion / "DATA" / "ANIMS" / "ABI";
     for (const auto& m : kModelos) {
@@ -51,6 +52,7 @@ int EscribeVehiculos(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo kRegistroVehiculos("PANZER3.ABI, PATRULLERA.ABI, MORSA.ABI", 201, &EscribeVehiculos);
+const demo::RegistroEscritorDemo kRegistroVehiculos("PANZER3.ABI, PATRULLERA.ABI, MORSA.ABI, COCODRILO.ABI", 201,
+                                                    &EscribeVehiculos);
 
 }  // namespace

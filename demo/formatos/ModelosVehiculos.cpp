@@ -169,4 +169,24 @@ ModeloLDMB ModeloMorsa()
                      {Textura("MORSA", 16, 16, 150, 110, 80, false), Textura("HOCICO", 8, 8, 200, 180, 150, false)});
 }
 
+ModeloLDMB ModeloCocodrilo()
+{
+    // A long low body: the pelvis at the centre, spine and neck forward, four tail bones behind,
+    // the head a flat snout on the neck.
+    const std::vector<NodoCaja> nodos = {
+        {"Bip03 PELVIS", -1, {0, 0, 0.6f}},   {"Bip03 Spine1", 0, {1.5f, 0, 0.6f}},
+        {"Bip03 Neck", 1, {3.2f, 0, 0.6f}},   {"Bip03 Tail", 0, {-1.5f, 0, 0.6f}},
+        {"Bip03 Tail1", 3, {-3.0f, 0, 0.5f}}, {"Bip03 Tail2", 4, {-4.5f, 0, 0.4f}},
+        {"Bip03 Tail3", 5, {-6.0f, 0, 0.3f}},
+    };
+    const std::vector<Caja> cajas = {
+        {0, -1.5f, 1.5f, -1.1f, 1.1f, 0.0f, 1.0f, 0},    {1, 1.5f, 3.2f, -1.0f, 1.0f, 0.0f, 0.9f, 0},
+        {2, 3.2f, 5.6f, -0.6f, 0.6f, 0.1f, 0.7f, 1},     {3, -3.0f, -1.5f, -0.8f, 0.8f, 0.1f, 0.8f, 0},
+        {4, -4.5f, -3.0f, -0.6f, 0.6f, 0.1f, 0.7f, 0},   {5, -6.0f, -4.5f, -0.4f, 0.4f, 0.1f, 0.6f, 0},
+        {6, -7.5f, -6.0f, -0.25f, 0.25f, 0.1f, 0.5f, 0},
+    };
+    return Construye("Cocodrilo", nodos, cajas,
+                     {Textura("COCODRILO", 16, 16, 90, 130, 60, false), Textura("DIENTES", 8, 8, 220, 220, 190, true)});
+}
+
 }  // namespace demo

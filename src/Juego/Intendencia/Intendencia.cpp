@@ -107,8 +107,6 @@ int32_t Intendencia::LeeSeccion(const NodoDatos* nodo)
     if ((r = Reglas->Lee(hijo("REGLAS"))) != 0) return r;
     if ((r = LeeLogica(hijo("LOCAL"))) != 0) return r;
     if ((r = Rutas.LeeRutasMision(hijo("BANCORUTAS"))) != 0) return r;
-    // The navigation reads no route yet: the routes the bank dropped are named.
-    if (Rutas.GetDescartadas() > 0) Omite("BANCORUTAS");
     if ((r = Eventos->Lee(hijo("EVENTOS"))) != 0) return r;
     if ((r = parte(Estadisticas, "SCORE")) != 0) return r;
     if (LeeInterludios(hijo("EVENTOS_INTERLUDIO")) != 0) return 1;

@@ -32,6 +32,7 @@
 #include "Juego/Intendencia/ListasBichos.h"
 #include "Juego/Intendencia/PartesIntendencia.h"
 #include "Juego/Intendencia/ReglasMision.h"
+#include "Juego/Motores/BancoRutas.h"
 #include "base/EnlaceLista.h"
 
 // One interlude bound to a mission event ("EVENTOS_INTERLUDIO").

@@ -78,30 +78,3 @@ int32_t ReglasMision::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     }
     return 0;
 }
-
-// ---- Routes ---------------------------------------------------------------------------------------
-
-int32_t BancoRutas::LeeRutasMision(const NodoDatos* nodo)
-{
-    LiberaRutasMision();
-    const NodoDatos* rutas = nodo ? nodo->GetHijo("RUTAS") : nullptr;
-    descartadas = rutas ? rutas->GetNumHijos() : 0;
-    configurado = 1;
-    return 0;
-}
-
-Ruta* BancoRutas::BuscaRuta(const char*) const { return nullptr; }
-
-void BancoRutas::LiberaRutasMision()
-{
-    descartadas = 0;
-    configurado = 0;
-}
-
-int32_t BancoRutas::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
-{
-    uint32_t cuenta = 0;
-    if (GrabaCargaValor(direccion, &configurado, flujo) || GrabaCargaValor(direccion, &cuenta, flujo)) return 1;
-    if (!direccion) configurado = configurado != 0 ? 1 : 0;
-    return cuenta == 0 ? 0 : 1;
-}

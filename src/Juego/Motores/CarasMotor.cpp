@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
@@ -148,7 +149,20 @@ int32_t ServiciosMuerteJuego::GetEstadoMovimiento(Bicho* bicho)
 int32_t ServiciosMuerteJuego::GetAnimacionActual(Bicho* bicho)
 {
     Motor* motor = MotorDe(bicho);
-    return motor != nullptr ? motor->GetAnimacionActual() : -1;
+    if (motor == nullptr) return -1;
+    if (const int32_t propia = motor->GetAnimacionActual(); propia >= 0) return propia;
+    const Animador* animador = bicho->GetAnimador();
+    return animador != nullptr ? animador->GetAnimacionActual() : -1;
+}
+
+bool ServiciosMuerteJuego::IsAnimacionTerminada(Bicho* bicho)
+{
+    if (MotorDe(bicho) == nullptr) return false;
+    const Animador* animador = bicho->GetAnimador();
+    const int32_t actual = GetAnimacionActual(bicho);
+    // Nothing left to play: no animator, no animation, or the animator has gone on to another.
+    if (animador == nullptr || actual < 0 || animador->GetAnimacionActual() != actual) return true;
+    return animador->IsAnimacionTerminada();
 }
 
 // A pedestrian's wound animation may play over a state that leaves the body's animation free.

@@ -61,7 +61,11 @@ public:
     void Inmoviliza(Bicho* bicho) override;
     void Desinmoviliza(Bicho* bicho) override;
     int32_t GetEstadoMovimiento(Bicho* bicho) override;
+    // The motor's one-shot animation: its own index while it keeps one, else the main animation
+    // its requests put on the owner's animator; and whether the animator has played it to its end
+    // (or plays it no more).
     int32_t GetAnimacionActual(Bicho* bicho) override;
+    bool IsAnimacionTerminada(Bicho* bicho) override;
     // The pedestrian motor's answers: its state admits a wound animation, and the rest state.
     bool MotorAdmiteAnimacionHerido(Bicho* bicho) override;
     void RestauraEstadoFisico(Bicho* bicho) override;

@@ -13,6 +13,8 @@
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Motores/BancoRutas.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
@@ -39,6 +41,13 @@ PosicionNombrada* GanchoGrabaMundo::BuscaPosicion(const char* nombre)
 {
     if (!nombre || !nombre[0] || !mundo.Gestores().GetBancoPosiciones()) return nullptr;
     return dynamic_cast<PosicionNombrada*>(mundo.Gestores().GetBancoPosiciones()->BuscaPosicion(nombre));
+}
+
+const char* GanchoGrabaMundo::NombreRuta(const Ruta* r) { return r ? r->GetNombre() : nullptr; }
+Ruta* GanchoGrabaMundo::BuscaRuta(const char* nombre)
+{
+    Intendencia* intendencia = mundo.Gestores().GetIntendencia().get();
+    return intendencia && nombre ? intendencia->GetRutas().BuscaRuta(nombre) : nullptr;
 }
 
 const char* GanchoGrabaMundo::NombreCable(const Cable* c)

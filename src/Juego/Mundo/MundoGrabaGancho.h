@@ -22,12 +22,13 @@ public:
     // A named position by its name in the world's bank.
     const char* NombrePosicion(const PosicionNombrada* p) override;
     PosicionNombrada* BuscaPosicion(const char* nombre) override;
-    // The world's lights, routes and destruction scripts are kept by parts of the game built
-    // elsewhere: they save as none and load as null.
+    // The world's lights and destruction scripts are kept by parts of the game built elsewhere:
+    // they save as none and load as null.
     const char* NombreLuz(const Luz*) override { return nullptr; }
     Luz* BuscaLuz(const char*) override { return nullptr; }
-    const char* NombreRuta(const Ruta*) override { return nullptr; }
-    Ruta* BuscaRuta(const char*) override { return nullptr; }
+    // A route of the mission's route bank, by its name.
+    const char* NombreRuta(const Ruta* r) override;
+    Ruta* BuscaRuta(const char* nombre) override;
     const char* NombreCable(const Cable* c) override;
     Cable* BuscaCable(const char* nombre) override;
     const char* NombreScriptEvento(const ScriptEvento*) override { return nullptr; }

@@ -64,8 +64,7 @@ TEST(Intendencia, SectionsOfPartsNotBuiltAreSkippedAndNamed)
     ASSERT_EQ(l.resultado, 0);
     const std::vector<std::string> omitidas(l.intendencia.GetPartesOmitidas().begin(),
                                             l.intendencia.GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas,
-              (std::vector<std::string>{"MODODEMO", "FINMISION", "ALARMAS", "REACTS", "LOCAL", "BANCORUTAS", "SCORE"}));
+    EXPECT_EQ(omitidas, (std::vector<std::string>{"MODODEMO", "FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE"}));
     EXPECT_EQ(l.intendencia.GetRutas().BuscaRuta("R1"), nullptr);
 }
 

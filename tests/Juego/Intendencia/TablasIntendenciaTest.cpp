@@ -124,8 +124,9 @@ TEST(TablaInterruptores, NamesAreRegisteredWhateverTheirCase)
     EXPECT_EQ(Carga(otra, mal, mal.size()), 1);
 }
 
-TEST(BancoRutas, RoutesTheNavigationCannotReadAreDropped)
+TEST(BancoRutas, RoutesThatCannotBeReadAreDropped)
 {
+    // Routes without steps.
     Nodo n("[ .RUTAS ( [ .NOMBRE NORTE ] [ .NOMBRE SUR ] ) ]");
     BancoRutas b;
     ASSERT_EQ(b.LeeRutasMision(n.Raiz()), 0);
@@ -133,8 +134,11 @@ TEST(BancoRutas, RoutesTheNavigationCannotReadAreDropped)
     EXPECT_EQ(b.GetNumRutas(), 0);
     EXPECT_EQ(b.BuscaRuta("NORTE"), nullptr);
     const std::vector<uint8_t> bytes = Graba(b);
-    EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 0, 0, 0, 0}));
-    // A saved route could not be read back.
+    // The loaded byte, no route, not following a given route, no default route.
+    std::vector<uint8_t> esperado{1, 0, 0, 0, 0, 0};
+    esperado.resize(esperado.size() + 32, 0);
+    EXPECT_EQ(bytes, esperado);
+    // A route announced but not there.
     BancoRutas copia;
     EXPECT_EQ(Carga(copia, std::vector<uint8_t>{1, 1, 0, 0, 0}, 5), 1);
 }

@@ -39,11 +39,15 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         int32_t dificultad;
         std::vector<std::string> bichos;
     } casos[] = {
-        {0, {"Comando", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2", "Jeep", "Centinela"}},
-        {1, {"Comando", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin", "Jeep", "Centinela"}},
+        {0,
+         {"Comando", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2", "Jeep", "Morsa", "Cocodrilo",
+          "Centinela"}},
+        {1,
+         {"Comando", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin", "Jeep", "Morsa", "Cocodrilo",
+          "Centinela"}},
         {2,
          {"Comando", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja", "Barril", "Pistola", "Botiquin", "Jeep",
-          "Centinela"}},
+          "Morsa", "Cocodrilo", "Centinela"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);

@@ -367,8 +367,9 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     serviciosMundo.visores = {VisorPrueba(0)};
     mundo->PideRefrescoEscenarios(1);
     mundo->PreparaPintado();
-    EXPECT_EQ(Plegado(registro), (Registro{"pinta:Comando", "pinta:Guardia1", "pinta:Guardia2", "pinta:Caja",
-                                           "pinta:Barril", "pinta:Pistola", "pinta:Botiquin", "pintaParedes"}));
+    EXPECT_EQ(Plegado(registro),
+              (Registro{"pinta:Comando", "pinta:Guardia1", "pinta:Guardia2", "pinta:Caja", "pinta:Barril",
+                        "pinta:Pistola", "pinta:Botiquin", "pinta:Morsa", "pinta:Cocodrilo", "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();
