@@ -129,6 +129,25 @@ TEST_F(ParadaPeatonTest, PauseAndResumeMidWalkGoesOnWithTheWalk)
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_ANDANDO_A_PUNTO);
 }
 
+TEST_F(ParadaPeatonTest, AResumedMoveRunsItsHandlerAgainInTheTick)
+{
+    // A posture change counting its animation down: paused it waits, resumed it goes on and ends.
+    Prepara({"CORRER_FRENADA"});
+    ASSERT_TRUE(motor.SetEstado(EP_CAMBIANDO_POSTURA));
+    motor.PonAnimacionMotor(ANIM_CORRER_FRENADA, 3);
+    motor.Pausa();
+    for (int32_t i = 0; i < 5; ++i) motor.InicioTick();
+    EXPECT_EQ(motor.GetCuentaAnimacion(), 3);
+    EXPECT_TRUE(motor.IsPausado());
+    motor.Reanuda();
+    motor.InicioTick();
+    EXPECT_EQ(motor.GetCuentaAnimacion(), 2);
+    motor.InicioTick();
+    motor.InicioTick();
+    EXPECT_EQ(motor.GetCuentaAnimacion(), 0);
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO) << "the change ended";
+}
+
 TEST_F(ParadaPeatonTest, NoPauseInTheAirAndNoResumeWhileFrozen)
 {
     Prepara({});
