@@ -13,6 +13,7 @@
 
 #include "Juego/Motores/Peaton/PeatonEnSala.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "comun/GrabaEnMemoria.h"
@@ -100,6 +101,21 @@ TEST_F(MotorPeatonGrabaTest, AMotorAtRestAndOneMidMoveSaveLoadAndSaveTheSameByte
         EXPECT_EQ(cargado.GetPeticion().GetUnaVez(), motor.GetPeticion().GetUnaVez());
         EXPECT_EQ(cargado.GetEstadoMotor(), motor.GetEstadoMotor());
     }
+}
+
+TEST_F(MotorPeatonGrabaTest, AMoveLoadedGoesOnInTheNextTick)
+{
+    MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));
+    Prepara({"CORRER_FRENADA"});
+    ASSERT_TRUE(motor.SetEstado(EP_CAMBIANDO_POSTURA));
+    motor.PonAnimacionMotor(ANIM_CORRER_FRENADA, 3);
+    MotorPeaton cargado;
+    ASSERT_EQ(Carga(cargado, Graba(motor)), 0);
+    cargado.InicioTick();
+    EXPECT_EQ(cargado.GetCuentaAnimacion(), 2) << "its handler runs";
+    cargado.InicioTick();
+    cargado.InicioTick();
+    EXPECT_EQ(cargado.GetEstadoMotor(), MOV_TERMINADO);
 }
 
 TEST_F(MotorPeatonGrabaTest, PointListsComeBackInTheirOrder)
