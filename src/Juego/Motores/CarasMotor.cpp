@@ -38,8 +38,11 @@ void ServiciosBichoJuego::InicioTickMotor(Motor* motor)
 
 void ServiciosBichoJuego::TrasCargaMotor(Motor* motor)
 {
-    // Both the bicho's own after-load step and the world's run it: it only re-applies graphics.
-    if (motor != nullptr) motor->ReaplicaGraficos();
+    // Both the bicho's own after-load step and the world's run it: it re-applies graphics and
+    // finds again, once, what the motor saved by position.
+    if (motor == nullptr) return;
+    motor->ReaplicaGraficos();
+    motor->ActualizaDestinoRuta();
 }
 
 bool ServiciosBichoJuego::IsSueloMarcadoMotor(Motor* motor)

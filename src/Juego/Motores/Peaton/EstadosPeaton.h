@@ -95,6 +95,8 @@ enum FamiliaPeaton : int32_t {
     FAM_GARFIO,  // grappling-hook ropes
     FAM_PUERTA,  // door passages and polygon steps
     FAM_PAD,  // pad-driven walking, swimming and cable moves
+    FAM_PASO_MAPA,  // walking through map passages and along path segments
+    FAM_SEPARACION,  // stepping away from touching creatures
     NUM_FAMILIAS_PEATON
 };
 
@@ -102,8 +104,8 @@ enum FamiliaPeaton : int32_t {
 constexpr bool IsFamiliaConstruida(FamiliaPeaton familia)
 {
     return familia == FAM_BASE || familia == FAM_NUCLEO || familia == FAM_ESTADOS || familia == FAM_COLISION ||
-           familia == FAM_POSTURA || familia == FAM_TICK || familia == FAM_ACTIVIDAD || familia == FAM_PARADA ||
-           familia == FAM_MIEMBROS || familia == FAM_GRABACION;
+           familia == FAM_POSTURA || familia == FAM_TICK || familia == FAM_ACTIVIDAD || familia == FAM_MARCHA ||
+           familia == FAM_FRENADA || familia == FAM_PARADA || familia == FAM_MIEMBROS || familia == FAM_GRABACION;
 }
 
 using PasoEstadoPeaton = void (MotorPeaton::*)();

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Juego/Comun/PosMundo.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 #include "Juego/Motores/Peaton/LineaPlomada.h"
 #include "Juego/Motores/Peaton/PeticionAnimacion.h"
@@ -122,6 +123,8 @@ public:
     // Placed in the world: the step from the owner, the capabilities from its animation set, the
     // starting posture, the idle request sent, the bubble timer seeded.
     void Recoloca() override;
+    // After a load: the solid being passed found again among the occupants of the floor polygon,
+    // the one standing where the save says; none when no occupant stands there.
     void ActualizaDestinoRuta() override;
 
     void SetVelocidad(float velocidad) override { velocidadMarcha = velocidad; }
@@ -333,6 +336,98 @@ public:
     // Sneaking seen by an enemy: the creeping walk and its idle.
     virtual bool IsAndandoSigiloso();
 
+    // ---- Walking to a point (AndarPeaton.cpp) -------------------------------------------------
+
+    // The go-to requests on foot (AndarAPunto, AndarAPuntoEsquivando): refused (state word 3) out
+    // of free movement or at no speed; within 2 units (4 running round occupants) arrived at once
+    // (state word 2); otherwise a turn first or the walk starts (state word 1). Option bits: 0x1
+    // run, 0x2 the leg continues a route, 0x4 turn in place also running when already moving, 0x8
+    // no going round creatures. Ignored while immobilised; false when refused or ignored.
+    bool IrAPosicion(const PosMundo* punto, float velocidadPedida, uint32_t opciones) override;
+    bool IrAPosicionEntreOcupantes(const PosMundo* punto, float velocidadPedida, uint32_t opciones) override;
+    // The heading of `destino` one turn step toward `anguloDestino`.
+    void AvanzaGiro();
+    // The walking step of the tick into `destino`: toward `posReferencia` at the move's speed,
+    // blended with the last step unless `sinSuavizar`, projected on the heading, kept to its
+    // length along a slope, slowed behind a walker, clipped by the scene.
+    void PasoAndar(bool sinSuavizar);
+    // `destino` shortened so that the step ends at the target when it would pass it.
+    void AcortaPaso();
+    // The side of the turn at the target toward the next point: 0 straight (within 15 degrees),
+    // 1 or 2; 0 for a null point.
+    int32_t GetLadoGiroSiguiente(const Vector3D* siguiente) const;
+    // The heading, then the position and polygon of `destino` given to the owner.
+    void AplicaGiro();
+    void AplicaPaso();
+    void ColocaEnPunto(const Vector3D& punto, PoligonoMapa* poligono);
+    // A runner brakes on arriving: fast enough on land with "CORRER_FRENADA", or in water.
+    bool IsFrenadaAlLlegar() const;
+    // The entries of the start states of the walk round occupants and of the point walk.
+    void IniciaArranqueC();
+    void EntraMarchaA();
+    int32_t GetNumPuntos() { return puntos.GetCuenta(); }
+    int32_t GetNumPuntosEsquiva() { return puntosRuta.GetCuenta(); }
+    bool IsAcercado() const { return acercado != 0; }
+    bool IsPideApartarse() const { return pideApartarse != 0; }
+    bool IsEncadenado() const { return encadenado != 0; }
+    bool IsEnMarcha() const { return enMarcha != 0; }
+    int32_t GetLadoGiro() const { return flagRuta; }
+    const Vector3D& GetPosReferencia() const { return posReferencia; }
+    // The in-place turn (GIRO_EN_SITIO): its speed per tick and whether obstacles stop it.
+    void SetGiroEnSitio(uint32_t porTick, bool ignoraObstaculos)
+    {
+        velocidadGiroSitio = porTick;
+        giroIgnoraObstaculos = ignoraObstaculos ? 1 : 0;
+    }
+
+    // ---- Braking and door charge (FrenadaPeaton.cpp) ------------------------------------------
+
+    // The arrival brakes on land (FRENADA_LLEGADA) and in water (FIN_FRENADA), from `destino`.
+    void IniciaFrenadaLlegada();
+    void IniciaFinFrenada();
+    // The stop point moved ahead along the velocity by the braking distance, when fast enough.
+    void AjustaDireccion(PosMundo* punto) override;
+    void SetCargaPuerta(bool valor) { cargaPuerta = valor ? 1 : 0; }
+    int32_t GetCuentaFrenada() const { return cuentaFrenada; }
+    const Punto2D& GetDireccionFrenada() const { return direccionFrenada; }
+    const Vector3D& GetPuntoParada() const { return puntoParada; }
+
+    // ---- Going round creatures and solids (EsquivaPeaton.cpp) --------------------------------
+
+    // The waypoints round the solid occupants of the polygon (`puntosRuta`); false only without a
+    // polygon.
+    bool CaminoEsquivando(PoligonoMapa* poligono, const Vector3D& posicion);
+    // A detour point round the nearest creature on the leg to the final target; whether one was put.
+    bool RodeaBichos(PoligonoMapa* poligono, const Vector3D& posicion);
+    bool RodeaBichosEnDestino();
+    // The recomputation while walking, every third tick.
+    bool RefrescaRodeo(PoligonoMapa* poligono, const Vector3D& posicion);
+    // The creature standing on the final target is asked to make way.
+    void BuscaBichoEnDestino(PoligonoMapa* poligono);
+    // The detour point past a circle of `radio` round `centro`, for the leg from `inicio` along
+    // `direccion`; `salida` is left as it was when none can be had.
+    void CalculaRodeo(PoligonoMapa* poligono, Punto2D centro, float radio, const Vector3D& inicio, Punto2D direccion,
+                      Vector3D& salida);
+    // Whether the creature stands in the way of a point walk.
+    bool IsObstaculo(Bicho* otro);
+    // The creature's circle against the leg: it becomes the best when it is met first.
+    void CortaTramo(Bicho* otro, const Vector3D& inicio, Punto2D tramo, float& mejor, Punto2D& centro, float& radio);
+    // The step slowed behind a walker going the same way.
+    void CorrigePasoPorBichos();
+    void PonCodigoNadoAnimal();
+    void VaciaListaPuntos() { puntos.VaciaLiberando(); }
+    void VaciaListaPuntosEsquiva() { puntosRuta.VaciaLiberando(); }
+    // Takes the last waypoint off the list; false when the list is empty.
+    bool SacaUltimoPunto(Vector3D& salida);
+    bool IsApartarsePedido() const { return apartarsePedido != 0; }
+    void SetApartarsePedido(bool valor) { apartarsePedido = valor ? 1 : 0; }
+    Bicho* GetBichoEnDestino() const { return bichoEnDestino; }
+    Bicho* GetBichoRodeado() const { return bichoRodeado; }
+    Bicho* GetBloqueadorCercano() const { return bloqueador; }
+    const ReferenciaSolido& GetSolidoRodeado() const { return solidoRodeado; }
+    // The collision circle of a creature: a pedestrian in service by its posture, others 12 round.
+    static bool GetCirculoColision(Bicho* otro, Punto2D& centro, float& radio);
+
     // ---- The tick (TickPeaton.cpp) ------------------------------------------------------------
 
     // The body's look for the movement mode: model mode, lean, the moving layer, running effect,
@@ -466,8 +561,6 @@ public:
     int32_t Muere() override;
     // Lifts the freeze; refused (state word 3) when not frozen.
     void Desinmoviliza() override;
-    // Moves the point to where a stop from the current speed ends (CalculaPuntoFrenada).
-    void AjustaDireccion(PosMundo* punto) override;
     bool IsMuerteEnSitio() override { return inmovilizadoFijo != 0; }
     bool IsPausado() override { return estadoPeaton == EP_PAUSADO; }
     // Whether a step allows a running stop (or a swimmer's glide); the second ignores whether the
@@ -476,15 +569,10 @@ public:
     bool IsFrenadaPosibleSinRuta(const Desplazamiento& paso) const;
     // The running stop: a slide of 4.27 a tick along the last step for 20 ticks.
     void IniciaFrenadaCarrera();
-    // The swimmer's glide: 3 a tick along the proposed step for 20 ticks.
-    void IniciaFinFrenada();
     // By the medium: the glide, the running stop, or nothing.
     void DetieneDeslizando();
-    // Where a stop ends, the direction of its slide and the ticks left of it.
-    const Vector3D& GetPuntoParada() const { return puntoParada; }
+    // The polygon where a stop ends.
     PoligonoMapa* GetPoligonoParada() const { return poligonoParada; }
-    const Punto2D& GetDireccionFrenada() const { return direccionFrenada; }
-    int32_t GetCuentaFrenada() const { return cuentaFrenada; }
     void SetVectorVelocidad(const Punto2D& v) { velocidad = v; }
 
     // ---- Floor kind, pushes, manual rise, other members (SueloPeaton.cpp) ----------------------
@@ -529,7 +617,7 @@ public:
     int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo) override;
     // The tail: the walrus bend, the two point lists, the occupation record.
     int32_t SerializaListas(int32_t guardando, FlujoGrabaCarga* flujo);
-    // An occupation record read from a save waits to be found again.
+    // A solid being passed read from a save waits to be found again (`ActualizaDestinoRuta`).
     bool IsOcupacionPorReenlazar() const { return ocupacionPorReenlazar != 0; }
     const CLista<Vector3D*>& GetPuntosRuta() const { return puntosRuta; }
     const CLista<Vector3D*>& GetPuntos() const { return puntos; }
@@ -613,6 +701,31 @@ private:
     void ModoEnPortador(int32_t postura);
     // The speeds and the last step zeroed.
     void DetieneMarcha();
+    // The walking requests and handlers' shared pieces (AndarPeaton.cpp).
+    void ReiniciaMarcha();
+    bool PreparaPeticionAndar(const PosMundo* punto, float velocidadPedida, uint32_t opciones);
+    void ReiniciaPeticionAndar(uint32_t opciones);
+    void EntraGiroHaciaPunto(int32_t estadoGiro);
+    void EntraMarcha();
+    void ArrancaNado();
+    // The heading toward `posReferencia` at the walking turn rate, committed.
+    void GiraHaciaReferencia();
+    // `destino` put on the target, on `poligono` when given.
+    void AjustaAReferencia(PoligonoMapa* poligono);
+    void LlegaAlPunto();
+    bool TerminaEnReferencia();
+    // `destino` given the height of its polygon and committed.
+    void ComprometePaso();
+    // The stop point from `destino`, then the brake of the medium.
+    void EntraFrenada();
+    // The charge through the door being worked (FrenadaPeaton.cpp).
+    void CargaContraPuerta(Bicho* puerta);
+    // The slide of the braking handlers: the character moved by the velocity, the velocity
+    // reduced by `k` along the brake direction (FrenadaPeaton.cpp).
+    bool DeslizaFrenando(float k, Punto2D& reducida, PoligonoMapa*& alcanzado, Vector3D& libre);
+    bool TerminaFrenada(bool enSitio);
+    // Ticks through the owner's grid cells round a leg (EsquivaPeaton.cpp).
+    bool IsEsquivaActiva() const;
     // Ending a climb: by the state the ladder or rope activity is ended in.
     bool TerminaEscala(int32_t estadoInicial);
     bool TerminaGarfio(int32_t estadoInicial);
@@ -751,8 +864,7 @@ private:
     Bicho* garfioEnUso = nullptr;
     Bicho* cableEnUso = nullptr;
     Bicho* bichoSeguido = nullptr;
-    // The occupation record: the entry of the floor polygon's occupant list the owner holds.
-    void* ocupacion[2] = {nullptr, nullptr};
+    // Where the solid being passed stood when the motor was saved (0, 0, 0 for none).
     Vector3D posOcupacion;
 
     // ---- Pushes and knock-downs -----------------------------------------------------------------
@@ -766,20 +878,42 @@ private:
 
     // ---- Stopping, pushes, manual diving --------------------------------------------------------
     uint8_t movimientoLibrePausado = 0;  // `movimientoLibre` kept by the pause
-    Vector3D puntoParada;  // where a stop began; moved to where it ends
-    PoligonoMapa* poligonoParada = nullptr;
-    Punto2D direccionFrenada;  // the unit direction of a stop's slide
-    int32_t cuentaFrenada = 0;  // the ticks left of the slide
-    uint8_t marcasMarcha[3] = {0, 0, 0};  // the walking marks; the third: braking decided
-    uint8_t encadenado = 0;  // the leg continues a route
     uint8_t controlManual = 0;  // direct diving control is on
     uint8_t verticalManual = 0;  // a rise or descend input is active
     int32_t modoBuceo = 0;  // 1 ordinary diving
     uint32_t numEmpujes = 0;  // pushes counted in the tick
-    uint8_t ocupacionPorReenlazar = 0;  // a loaded occupation record not found again yet
+    uint8_t ocupacionPorReenlazar = 0;  // a loaded solid being passed not found again yet
 
     PeticionAnimacion peticion;
-    // The waypoints and the points of the current move (owned, from the shared list-node pool).
+    // The waypoints of the walk round solid occupants (the target first, then the corner walked
+    // to) and of the point walk (the final target first, the point walked to now last); owned,
+    // from the shared list-node pool.
     CLista<Vector3D*> puntosRuta;
     CLista<Vector3D*> puntos;
+
+    // ---- Walking to a point, braking, going round ------------------------------------------------
+    uint8_t enMarcha = 0;  // the character was already moving when the request came
+    uint8_t encadenado = 0;  // the leg continues a route: no turn animation
+    uint8_t pasoSuavizado = 0;  // the step is blended with the last one
+    uint8_t pideApartarse = 0;  // this walk goes round creatures and re-plans
+    uint8_t marcasMarcha[3] = {0, 0, 0};  // the walking and running-stop marks
+    uint8_t acercado = 0;  // a step came closer to the target than the character
+    uint8_t frenaPorRadio = 0;  // a braking stop was chosen
+    uint8_t replanificar = 0;  // the last tick advanced to a new point
+    uint8_t cargaPuerta = 0;  // the walk charges the door being worked
+    uint8_t giroIgnoraObstaculos = 0;
+    uint32_t velocidadGiroSitio = 0;  // the in-place turn per tick
+    Vector3D puntoParada;
+    PoligonoMapa* poligonoParada = nullptr;
+    Punto2D direccionFrenada;
+    int32_t cuentaFrenada = 0;
+    uint8_t apartarsePedido = 0;  // another walker asked this one to make way
+    Bicho* bichoEnDestino = nullptr;  // standing on the final target
+    Bicho* bichoRodeado = nullptr;  // gone round by the last detour
+    Bicho* bloqueador = nullptr;  // a walker whose circle overlaps, found while filtering
+    ReferenciaSolido solidoRodeado;  // the solid occupant being passed
+    uint8_t sentidoRodeo = 0;  // 1 forward through the solid's outline
+    int32_t verticeRodeo = 0;
+    int32_t verticeSalidaRodeo = 0;
+    int32_t cuentaRodeo = 3;  // ticks to the next recomputation of the way round creatures
 };

@@ -340,8 +340,10 @@ void MotorPeaton::CaeIndefenso()
 // its own and empties its line below.
 #define PASO_SIN_FAMILIA(Paso)                                                                                         \
     void MotorPeaton::Paso() {}
-#define PASO_FAM_MARCHA(Paso) PASO_SIN_FAMILIA(Paso)
-#define PASO_FAM_FRENADA(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_MARCHA(Paso)
+#define PASO_FAM_FRENADA(Paso)
+#define PASO_FAM_PASO_MAPA(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_SEPARACION(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_BUCEO(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_SALTOS(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_MUERTE(Paso) PASO_SIN_FAMILIA(Paso)

@@ -1,6 +1,6 @@
 // The pedestrian motor's save block: the base block, then every field of the motor, one by one,
 // little-endian, references by name or index, in the order `SerializaCampos` lists them; the
-// point lists and the occupation record close it (`SerializaListas`). A field added to the motor
+// point lists and the solid being passed close it (`SerializaListas`). A field added to the motor
 // is added to that list, in its place. A load checks every index it restores and every count
 // against the bytes present; a block that fails leaves the motor released and unconfigured.
 #include <cstdint>
@@ -160,6 +160,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // The objects in use and the entities the motor knows.
     c.Referencia(escalaEnUso).Referencia(garfioEnUso).Posicion(puntoAterrizajeSalto, poligonoAterrizaje);
     c.Referencia(bichoSeguido).Referencia(bichoBloqueador).Referencia(empujador).Referencia(objetoGolpe);
+    c.Referencia(bichoEnDestino).Referencia(bichoRodeado).Referencia(bloqueador);
     c.ReferenciaLista(cableEnUso).Valor(subiendoGarfio).Valor(seguirSubiendo);
     // Giving way, animations, the walk variation, capabilities and the door.
     c.Valor(esperaCompanero).Valor(puedeEsperar).Valor(esperandoContacto);
@@ -205,7 +206,11 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Valor(anguloExtra);
     // The move: its target, speeds, the walking marks.
     c.Vector(puntoObjetivo).Punto(velocidad).Valor(velocidadMarcha).Valor(velocidadManualAvance);
-    c.Bytes(marcasMarcha, 3).Valor(encadenado).Valor(giroAnimado);
+    c.Bytes(marcasMarcha, 3).Valor(encadenado).Valor(giroAnimado).Valor(enMarcha).Valor(pasoSuavizado);
+    c.Valor(pideApartarse).Valor(acercado).Valor(frenaPorRadio).Valor(replanificar).Valor(cargaPuerta);
+    c.Valor(giroIgnoraObstaculos).Valor(velocidadGiroSitio).Valor(apartarsePedido);
+    // Going round a solid: the side, the outline's vertices, the ticks to the next recomputation.
+    c.Valor(sentidoRodeo).Valor(verticeRodeo).Valor(verticeSalidaRodeo).Valor(cuentaRodeo);
     // The floor rule, the faces-ladders byte.
     c.Rango(reglaSuelo, 0, NUM_REGLAS_SUELO - 1).Valor(encaraEscalas);
     // The tick: postures' floats, the entity touched, the probe, the short countdown.
@@ -220,15 +225,21 @@ int32_t MotorPeaton::SerializaListas(int32_t g, FlujoGrabaCarga* f)
     if (tipoTorsion == TORSION_MORSA) c.Torsion(torsiones[0]);
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaListaPuntos(d, puntosRuta, flujo); });
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaListaPuntos(d, puntos, flujo); });
-    // The occupation record: whether it holds an entry, and where that entry stood. Its
-    // references are found again from the position once loaded.
-    uint8_t presente = (ocupacion[0] != nullptr || ocupacion[1] != nullptr || ocupacionPorReenlazar) ? 1 : 0;
-    if (g && !presente) posOcupacion = Vector3D{};
+    // The solid being passed: whether there is one, and where it stands. It is found again from
+    // that position once the world is loaded (`ActualizaDestinoRuta`).
+    uint8_t presente = (solidoRodeado.IsValida() || ocupacionPorReenlazar) ? 1 : 0;
+    if (g) {
+        if (solidoRodeado.IsValida()) {
+            posOcupacion = solidoRodeado.GetPosicion();
+        } else if (!presente) {
+            posOcupacion = Vector3D{};
+        }
+    }
     c.Valor(presente).Vector(posOcupacion);
     if (c.falla) return 1;
     if (!g) {
         if (presente > 1) return 1;
-        ocupacion[0] = ocupacion[1] = nullptr;
+        solidoRodeado.Vacia();
         ocupacionPorReenlazar = presente;
     }
     return 0;

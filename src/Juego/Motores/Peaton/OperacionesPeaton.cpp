@@ -11,11 +11,11 @@ const OperacionPeaton TablaOperacionesPeaton[NUM_OPERACIONES_PEATON] = {
     {"GetEstadoMovimiento", FAM_BASE},
     {"SetVelocidad", FAM_NUCLEO},  // SetVelocidadMax
     {"IrAPosicion", FAM_MARCHA},  // AndarAPunto
-    {"SigueCamino", FAM_MARCHA},  // AndarAPuntoPorPaso
+    {"SigueCamino", FAM_PASO_MAPA},  // AndarAPuntoPorPaso
     {"IrA", FAM_BASE},
     {"IrAConVelocidad", FAM_BASE},
     {"IrAPosicionEntreOcupantes", FAM_MARCHA},  // AndarAPuntoEsquivando
-    {"SigueCaminoEntreOcupantes", FAM_MARCHA},  // AndarAPuntoPorPasoEsquivando
+    {"SigueCaminoEntreOcupantes", FAM_PASO_MAPA},  // AndarAPuntoPorPasoEsquivando
     {"IrAPunto", FAM_BASE},
     {"MueveA", FAM_BASE},
     {"IrAPosicion3D", FAM_BUCEO},  // BucearAPunto
@@ -169,7 +169,7 @@ const OperacionPeaton TablaOperacionesPeaton[NUM_OPERACIONES_PEATON] = {
     {"GetBichoSeguido", FAM_NUCLEO},  // GetBichoObjetivo
     {"GetPosicionRuta", FAM_BASE},
     {"GetNumPuntosRuta", FAM_BASE},
-    {"AjustaDireccion", FAM_PARADA},  // CalculaPuntoFrenada
+    {"AjustaDireccion", FAM_FRENADA},  // CalculaPuntoFrenada
     {"GetEscalaActual", FAM_NUCLEO},  // GetEscalaActividad
     {"GetCuerdaActual", FAM_NUCLEO},  // GetGarfioActividad
     {"IsOrientado", FAM_NUCLEO},  // IsEncaradoADestino

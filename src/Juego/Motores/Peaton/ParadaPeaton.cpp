@@ -4,7 +4,6 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 
@@ -12,9 +11,6 @@ namespace {
 
 constexpr float VELOCIDAD_FRENADA_AGUA2 = 9.0f;  // a swimmer glides from 3 units a tick
 constexpr float VELOCIDAD_FRENADA_TIERRA2 = 30.25f;  // a runner brakes from 5.5 units a tick
-constexpr float DISTANCIA_FRENADA_AGUA = 37.2f;
-constexpr float DISTANCIA_FRENADA_TIERRA = 55.0f;
-constexpr float LIMITE_ALTURA_FRENADA = 10.0f;
 constexpr float PASO_FRENADA_CARRERA = 4.27f;
 constexpr float PASO_FRENADO_AGUA = 3.0f;
 constexpr int32_t TICKS_FRENADA = 20;
@@ -89,35 +85,6 @@ bool MotorPeaton::IsFrenadaPosible(const Desplazamiento& paso) const
     return encadenado == 0 && IsFrenadaPosibleSinRuta(paso);
 }
 
-void MotorPeaton::AjustaDireccion(PosMundo* punto)
-{
-    if (punto == nullptr) return;
-    const float v2 = velocidad.x * velocidad.x + velocidad.y * velocidad.y;
-    float distancia = 0.0f;
-    if (modoSuelo == SUELO_AGUA && v2 >= VELOCIDAD_FRENADA_AGUA2) {
-        distancia = DISTANCIA_FRENADA_AGUA;
-    } else if (modoSuelo == SUELO_TIERRA && (capacidades & CAP_CORRER_FRENADA) && v2 >= VELOCIDAD_FRENADA_TIERRA2) {
-        distancia = DISTANCIA_FRENADA_TIERRA;
-    } else {
-        return;
-    }
-    const Punto2D u = Unitario(velocidad.x, velocidad.y);
-    const Vector3D desde{punto->x, punto->y, punto->z};
-    Vector3D hasta{desde.x + distancia * u.x, desde.y + distancia * u.y, desde.z};
-    PoligonoMapa* alcanzado = punto->poligono;
-    if (punto->poligono != nullptr && punto->poligono->geometria != nullptr) {
-        Vector3D libre = hasta;
-        if (!punto->poligono->geometria->IsCaminoLibre(desde, hasta, punto->poligono, LIMITE_ALTURA_FRENADA,
-                                                       LIMITE_ALTURA_FRENADA, &alcanzado, &libre, nullptr))
-            hasta = libre;
-        if (alcanzado == nullptr) alcanzado = punto->poligono;
-    }
-    punto->x = hasta.x;
-    punto->y = hasta.y;
-    if (alcanzado != nullptr) punto->z = alcanzado->GetAlturaEn(hasta.x, hasta.y);
-    punto->poligono = alcanzado;
-}
-
 void MotorPeaton::IniciaFrenadaCarrera()
 {
     SetEstado(EP_FRENANDO);
@@ -126,15 +93,6 @@ void MotorPeaton::IniciaFrenadaCarrera()
     direccionFrenada = Unitario(velocidad.x, velocidad.y);
     velocidad = Punto2D{PASO_FRENADA_CARRERA * direccionFrenada.x, PASO_FRENADA_CARRERA * direccionFrenada.y};
     if (!inmovilizado) peticion.PideUnaVez(ANIM_CORRER_FRENADA);
-    cuentaFrenada = TICKS_FRENADA;
-}
-
-void MotorPeaton::IniciaFinFrenada()
-{
-    SetEstado(EP_FRENADO);
-    direccionFrenada = Unitario(destino.dx, destino.dy);
-    destino.dx = PASO_FRENADO_AGUA * direccionFrenada.x;
-    destino.dy = PASO_FRENADO_AGUA * direccionFrenada.y;
     cuentaFrenada = TICKS_FRENADA;
 }
 

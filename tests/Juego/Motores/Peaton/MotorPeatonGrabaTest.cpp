@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "comun/GrabaEnMemoria.h"
 
@@ -163,6 +166,49 @@ TEST_F(MotorPeatonGrabaTest, PointListsComeBackInTheirOrder)
         EXPECT_FALSE(roto.IsConfigurado());
         EXPECT_EQ(roto.GetPuntosRuta().GetCuenta(), 0);
     }
+}
+
+TEST_F(MotorPeatonGrabaTest, TheSolidBeingPassedIsFoundAgainByWhereItStood)
+{
+    MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));
+    Prepara({});
+    Bicho caja;
+    caja.PonPosicion({150, 40, 0});
+    caja.SetPoligono(sala);
+    sala->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    ASSERT_GE(sala->ocupantes.Anade(1), 0);
+    sala->ocupantes[sala->ocupantes.GetCuenta() - 1] = std::make_unique<ReferenciaSolido>();
+    sala->ocupantes[sala->ocupantes.GetCuenta() - 1]->SetBicho(&caja);
+    // The empty record writes no solid at (0, 0, 0): its last 13 bytes.
+    const std::vector<uint8_t> vacio = Graba(motor);
+    EXPECT_EQ(std::vector<uint8_t>(vacio.end() - 13, vacio.end()), std::vector<uint8_t>(13, 0));
+    // A record saved where the box stands, and one where nothing stands.
+    struct Caso {
+        float x;
+        bool hallado;
+    };
+    for (const Caso c : {Caso{150.0f, true}, Caso{151.0f, false}}) {
+        SCOPED_TRACE(c.x);
+        std::vector<uint8_t> bytes(vacio.begin(), vacio.end() - 13);
+        bytes.push_back(1);
+        for (float v : {c.x, 40.0f, 0.0f}) {
+            uint32_t u;
+            std::memcpy(&u, &v, 4);
+            for (int32_t i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(u >> (8 * i)));
+        }
+        MotorPeaton cargado;
+        ASSERT_EQ(Carga(cargado, bytes), 0);
+        EXPECT_FALSE(cargado.GetSolidoRodeado().IsValida()) << "nothing is named before the world is loaded";
+        cargado.ActualizaDestinoRuta();
+        EXPECT_EQ(cargado.GetSolidoRodeado().IsValida(), c.hallado);
+        EXPECT_FALSE(cargado.IsOcupacionPorReenlazar());
+        if (c.hallado) {
+            EXPECT_EQ(cargado.GetSolidoRodeado().GetBicho(), &caja);
+            EXPECT_EQ(Graba(cargado), bytes) << "saved again from the solid's own position";
+        }
+    }
+    sala->ocupantes.Libera();
+    sala->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
 }
 
 TEST_F(MotorPeatonGrabaTest, AShortBlockFailsAtEveryLength)

@@ -466,7 +466,9 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
             sinConstruir.push_back(e);
     std::vector<int32_t> esperados;
     for (int32_t e = 0; e < NUM_ESTADOS_PEATON; ++e)
-        if (!std::set<int32_t>{0, 1, 24, 25, 52, 72, 85, 101, 102, 108, 131, 139, 142, 143, 149}.count(e))
+        if (!std::set<int32_t>{0,  1,  24,  25,  35,  37,  39,  40,  41,  42,  44,  46,  52,
+                               72, 85, 101, 102, 108, 131, 139, 141, 142, 143, 148, 149, 181}
+                 .count(e))
             esperados.push_back(e);
     EXPECT_EQ(sinConstruir, esperados);
 }
@@ -532,6 +534,9 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
     }
     EXPECT_EQ(construidas, (std::set<std::string>{"~MotorPeaton",
                                                   "Configura",
+                                                  "IrAPosicion",
+                                                  "IrAPosicionEntreOcupantes",
+                                                  "AjustaDireccion",
                                                   "Libera",
                                                   "SetVelocidad",
                                                   "SetBloqueo",
@@ -602,7 +607,6 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "Muere",
                                                   "Desinmoviliza",
                                                   "Reservado144",
-                                                  "AjustaDireccion",
                                                   "IsMuerteEnSitio",
                                                   "IsPausado",
                                                   "SetTipoMarcha",
@@ -620,7 +624,7 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "InicioTick",
                                                   "CompruebaBordeAgua",
                                                   "AbandonaSoporte"}));
-    EXPECT_EQ(sinConstruir, 113);
+    EXPECT_EQ(sinConstruir, 111);
 }
 
 }  // namespace
