@@ -1,7 +1,8 @@
 // The entities of the demo mission: "DATA\MISIONES\DEMO\BICHOS.DAT", a "BICHOS" list of entity
 // definitions as the mission's world section will hold them. On the demo map's exterior stand the
 // player's commando by the bridge, two German guards at the gate with a dog, a jeep by the
-// road, and on the ground by the guardhouse a pistol, a magazine and a first-aid kit. The file is
+// road, and on the ground by the guardhouse a pistol, a magazine and a first-aid kit; a store door,
+// a wall ladder and a boat carry approach definitions (how a character reaches them). The file is
 // parsed back with the game's own parser, so a definition that does not read fails the build.
 #include "EscritorDemo.h"
 
@@ -135,11 +136,35 @@ const char* const kBichos = R"([
       .PESOENGRAMOS 1500
       .HTIP BOTI
     ]
+    [
+      .TOKEN PuertaAlmacen
+      .POS [ .ESC EXTERIOR .XYZ ( 1450 880 0 ) ]
+      .ZONASELECCION ( Cilindro [ .RADIO 20 .ALTURA 80 ] )
+      .ANIMADOR ( Animador2d [ .GRAFICO PUERTA ] )
+      .COMPORTAMIENTO ( ComporPuerta [ ] )
+      .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE_ASEGURA_LLEGADA_CON_ANGULO .ANGULO 90 ]
+    ]
+    [
+      .TOKEN EscalaMuro
+      .POS [ .ESC EXTERIOR .XYZ ( 1300 640 0 ) ]
+      .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 120 ] )
+      .ANIMADOR ( Animador2d [ .GRAFICO ESCALA ] )
+      .COMPORTAMIENTO ( ComporEscala [ ] )
+      .PUNTOMANEJO [ .TIPO ESCALA_AUTOMATICA ]
+    ]
+    [
+      .TOKEN Zodiac
+      .POS [ .ESC EXTERIOR .XYZ ( 660 1460 0 ) ]
+      .ZONASELECCION ( Cilindro [ .RADIO 30 .ALTURA 20 ] )
+      .ANIMADOR ( Animador2d [ .GRAFICO ZODIAC ] )
+      .COMPORTAMIENTO ( ComporZodiac [ ] )
+      .PUNTOMANEJO [ .TIPO ZODIAC .PUNTOS ( [ .POS ( -20 0 0 ) .ASIENTO 0 ] [ .POS ( 20 0 0 ) .ASIENTO 1 ] ) ]
+    ]
   )
 ]
 )";
 
-constexpr int32_t kNumBichos = 8;
+constexpr int32_t kNumBichos = 11;
 
 std::string ConFinesDeLineaCRLF(const char* texto)
 {

@@ -104,7 +104,7 @@ void Bicho::InicializaCampos()
     dimCuadricula.reset();
     vidaMaxima = vida = 0;
     colorLibreta = 0;
-    estadoByte1 = estadoByte2 = 0;
+    estadoByte1 = estadoByte2 = cambioPostura = 0;
     estadoPalabra = 0;
     nombreInventarioPropio = 0;
     for (PosicionRecordada& p : posicionesRecordadas) p = {};

@@ -40,9 +40,9 @@ struct GraficoBicho {
     TipoGraficoBicho tipo;
     void* grafico;  // the animator, world object, silhouette or dummy; null for door pieces
 };
-class ApuntadorArma;
 class Compor;
 class ContadoresAcoso;
+class AnimacionApuntado;
 class DatosAproximacion;
 class Dummy;
 class FlujoGrabaCarga;
@@ -548,12 +548,13 @@ public:
     void SetBitsListas(uint16_t valor) { bitsListas = valor; }
     FormaVolumen* GetZonaSeleccion() const { return zonaSeleccion.get(); }
     void SetZonaSeleccion(FormaVolumen* valor) { zonaSeleccion.reset(valor); }
-    ApuntadorArma* GetApuntador() const { return apuntador; }
-    void SetApuntador(ApuntadorArma* valor) { apuntador = valor; }
+    AnimacionApuntado* GetApuntador() const { return apuntador; }
+    void SetApuntador(AnimacionApuntado* valor) { apuntador = valor; }
     int32_t GetEstadoFisico() const { return estadoFisico; }
     void SetEstadoFisico(int32_t valor) { estadoFisico = valor; }
     Habitaculo* GetHabitaculo() const { return habitaculo; }
     void SetHabitaculo(Habitaculo* valor) { habitaculo = valor; }
+    DatosAproximacion* GetDatosAproximacion() const { return datosAproximacion; }
     void SetDatosAproximacion(DatosAproximacion* valor) { datosAproximacion = valor; }
     Bicho* GetVehiculo() const { return vehiculo; }
     void PonVehiculo(Bicho* valor) { vehiculo = valor; }
@@ -635,7 +636,11 @@ public:
     Bicho* GetMemoria1() const { return memoria1; }
     void SetMemoria1(Bicho* valor) { memoria1 = valor; }
     void SetMemoria2(Bicho* valor) { memoria2 = valor; }
+    EstadoLogico* GetEstadoLogico() const { return estadoLogico; }
     void SetEstadoLogico(EstadoLogico* valor) { estadoLogico = valor; }
+    // 1 while a change of logical posture waits for the motor.
+    uint8_t GetCambioPostura() const { return cambioPostura; }
+    void SetCambioPostura(uint8_t valor) { cambioPostura = valor; }
     Dummy* GetDummy() const { return dummy; }
     void SetDummy(Dummy* valor) { dummy = valor; }
     uint8_t GetTransferibleAAleman() const { return transferibleAAleman; }
@@ -687,7 +692,7 @@ private:
     uint16_t bitsListas = 0;  // the world's role lists the bicho is in (kept by the world)
     uint16_t bitsListasPedidos = 0;
     ParteBicho<FormaVolumen> zonaSeleccion;  // "ZONASELECCION"
-    ApuntadorArma* apuntador = nullptr;
+    AnimacionApuntado* apuntador = nullptr;
     uint32_t estados[NUM_PALABRAS_ESTADO] = {};
     int32_t estadoFisico = 1;  // the pedestrian state code; 1 walking
     Habitaculo* habitaculo = nullptr;  // "HABITACULO"
@@ -743,6 +748,7 @@ private:
     // Passage objects in use: window, door, ladder, ladder access, other.
     Bicho* objetosPaso[5] = {};
     EstadoLogico* estadoLogico = nullptr;  // "GEL"
+    uint8_t cambioPostura = 0;
     Dummy* dummy = nullptr;  // "DUMMY"; owned by the world's dummy list
     void* reservaPaso = nullptr;  // the narrow passage the bicho holds
     int32_t palabraReserva = 0;

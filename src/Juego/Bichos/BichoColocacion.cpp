@@ -39,7 +39,6 @@ const AltaGrupoCara ALTAS_COLOCACION[] = {
     {"ServiciosColocacion", "the harassment counters of a bicho", "scripting", [] { return Llena("scripting"); }},
     {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosColocacion", "approach data read by name", "navigation", [] { return Llena("navigation"); }},
 };
 
 }  // namespace

@@ -35,8 +35,7 @@ const AltaGrupoCara ALTAS_GRABA[] = {
     {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception",
      [] { return Llena("perception"); }},
     {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors", [] { return Llena("motors"); }},
-    {"ServiciosGrabaBicho", "the saved weapon aimer, approach data, logical state and navigation object of a bicho",
-     "navigation", [] { return Llena("navigation"); }},
+    {"ServiciosGrabaBicho", "the saved navigation object of a bicho", "navigation", [] { return Llena("navigation"); }},
     {"ServiciosGrabaBicho", "the saved harassment counters of a bicho", "scripting", [] { return Llena("scripting"); }},
 };
 

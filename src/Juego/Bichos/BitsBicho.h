@@ -61,6 +61,7 @@ constexpr int32_t RESALTADO_PARPADEO = 4;
 // ---- Entity state ----
 constexpr uint32_t ENTIDAD_VISTO = 0x2;  // seen during this tick (set by other bichos' vision)
 constexpr uint32_t ENTIDAD_VISTO_ANTES = 0x4;  // seen during the previous tick
+constexpr uint32_t ENTIDAD_POSTURA_BAJA = 0x80;  // the logical posture is lying or crouched
 constexpr uint32_t ENTIDAD_ILUMINADO = 0x800;  // lit by a light at night
 constexpr uint32_t ENTIDAD_COLOCADO = 0x4000;  // the bicho has been given a position
 constexpr uint32_t ENTIDAD_VISTA_COMPARTIDA = 0x200000;  // shares its vision group's sightings

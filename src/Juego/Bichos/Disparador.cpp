@@ -20,8 +20,10 @@ bool HayServicios() { return g_servicios != nullptr; }
 // Whether the installed face answers the operations of that part of the game.
 bool Llena(const char* d) { return HayServicios() && g_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_DISPARADOR[] = {
-    {"ServiciosDisparador", "the owner's logical state: weapon animations, height, window and weapon kind",
-     "navigation", [] { return Llena("navigation"); }},
+    {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic",
+     [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosDisparador", "the animation of the owner's weapon graphic", "weapons' impacts",
+     [] { return Llena("weapons' impacts"); }},
     {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI", [] { return Llena("enemy AI"); }},
     {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts",
      [] { return Llena("weapons' impacts"); }},

@@ -37,8 +37,6 @@ const AltaGrupoCara ALTAS_MUERTE[] = {
     {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", "motors",
      [] { return Llena("motors"); }},
     {"ServiciosMuerte", "the movement manager's commands", "navigation", [] { return Llena("navigation"); }},
-    {"ServiciosMuerte", "the logical state's wound, dying and still animations and the killer's posture", "navigation",
-     [] { return Llena("navigation"); }},
     {"ServiciosMuerte", "whether a German sees the killer", "perception", [] { return Llena("perception"); }},
     {"ServiciosMuerte", "the selection groups of a dead ally", "interface", [] { return Llena("interface"); }},
     {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles", [] { return Llena("vehicles"); }},

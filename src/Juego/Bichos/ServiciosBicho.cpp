@@ -30,7 +30,7 @@ const AltaGrupoCara ALTAS[] = {
     {"ServiciosSentidosBicho", "the senses of a bicho", "perception", [] { return s_sentidos.puesta != nullptr; }},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles",
      [] { return s_vehiculo.puesta != nullptr; }},
-    {"ServiciosNavegacionBicho", "approach data, logical state and weapon aimer of a bicho", "navigation",
+    {"ServiciosNavegacionBicho", "the navigation object told about its bicho after a load", "navigation",
      [] { return s_navegacion.puesta != nullptr; }},
     {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting",
      [] { return s_acoso.puesta != nullptr; }},

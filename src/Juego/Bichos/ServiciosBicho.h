@@ -10,14 +10,15 @@
 // Each face's own answers are those of a game without that part: nothing is created (a part made
 // from a node fails as an allocation failure does), queries answer "none", steps on parts do
 // nothing, since no part can exist to take them. The parts that are built (behaviours, actions,
-// animators, placed objects, volumes, zones, carried items, dummies) a bicho reaches directly.
+// animators, placed objects, volumes, zones, carried items, dummies) a bicho reaches directly; the
+// approach data, logical state and weapon aimer are the navigation face's own answers.
 #pragma once
 
 #include <cstdint>
 
 #include "base/Vectores.h"
 
-class ApuntadorArma;
+class AnimacionApuntado;
 class Bicho;
 class ContadoresAcoso;
 class DatosAproximacion;
@@ -98,25 +99,30 @@ ServiciosVehiculoBicho& GetServiciosVehiculoBicho();
 void PonServiciosVehiculoBicho(ServiciosVehiculoBicho* servicios);
 
 // The approach data, the logical state, the navigation relink and the weapon aimer of a bicho
-// (navigation).
+// (navigation). The face's own answers make, read and release the approach data, the logical state
+// and the weapon aimer (NavegacionBicho.cpp); the relink waits for the movement manager.
 class ServiciosNavegacionBicho {
 public:
     virtual ~ServiciosNavegacionBicho() = default;
     // Null when the node cannot be read.
-    virtual DatosAproximacion* LeeDatosAproximacion(const NodoDatos*) { return nullptr; }
-    virtual bool IsDatosAproximacionInicializados(const DatosAproximacion*) { return false; }
-    virtual void DestruyeDatosAproximacion(DatosAproximacion*) {}
-    virtual EstadoLogico* CreaEstadoLogico(const NodoDatos*, Bicho*) { return nullptr; }
-    virtual void DestruyeEstadoLogico(EstadoLogico*) {}
+    virtual DatosAproximacion* LeeDatosAproximacion(const NodoDatos* nodo);
+    virtual bool IsDatosAproximacionInicializados(const DatosAproximacion* datos);
+    virtual void DestruyeDatosAproximacion(DatosAproximacion* datos);
+    // Initialised, given the bicho and put in the state the node names (NORMAL without one); null
+    // when the node names an unknown state.
+    virtual EstadoLogico* CreaEstadoLogico(const NodoDatos* nodo, Bicho* bicho);
+    virtual void DestruyeEstadoLogico(EstadoLogico* estado);
     // After a load: the object of the bicho's navigation state is told about the bicho again.
     virtual void ReenlazaNavegacion(Bicho*) {}
-    virtual ApuntadorArma* CreaApuntador() { return nullptr; }
+    virtual AnimacionApuntado* CreaApuntador();
     // Starts aiming at a point with an animation (`mantener`: hold the last frame); 1 refused.
-    virtual int32_t IniciaApuntador(ApuntadorArma*, Bicho*, const Vector3D&, int32_t, bool) { return 1; }
+    virtual int32_t IniciaApuntador(AnimacionApuntado* apuntador, Bicho* bicho, const Vector3D& punto,
+                                    int32_t animacion, bool mantener);
     // One step; false once it has finished.
-    virtual bool PasoApuntador(ApuntadorArma*) { return false; }
-    virtual void SetObjetivoApuntador(ApuntadorArma*, const Vector3D&) {}
-    virtual void DestruyeApuntador(ApuntadorArma*) {}
+    virtual bool PasoApuntador(AnimacionApuntado* apuntador);
+    virtual void SetObjetivoApuntador(AnimacionApuntado* apuntador, const Vector3D& punto);
+    // Stopped, then deleted.
+    virtual void DestruyeApuntador(AnimacionApuntado* apuntador);
 };
 ServiciosNavegacionBicho& GetServiciosNavegacionBicho();
 void PonServiciosNavegacionBicho(ServiciosNavegacionBicho* servicios);

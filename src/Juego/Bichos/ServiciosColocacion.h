@@ -3,7 +3,8 @@
 // ladder behaviours' published data and named approach data.
 // The game fills one `ServiciosColocacion` at start-up (`PonServiciosColocacion`); while none is
 // installed there is no motor to ask (a bicho with one refuses to move), no vision sees anything,
-// and no window or ladder publishes a record.
+// and no window or ladder publishes a record. Approach data by name is the face's own answer
+// (PartesPostura.cpp).
 #pragma once
 
 #include <cstdint>
@@ -68,8 +69,9 @@ public:
     virtual Bicho* GetExtremoEnlazadoEscala(const Bicho*) { return nullptr; }
 
     // ---- Approach data ----
-    // New approach data read from the named definition; null when none can be read.
-    virtual DatosAproximacion* LeeDatosAproximacionNombrados(const char*) { return nullptr; }
+    // New approach data of the named type alone (the face's own answer); null for an unknown type
+    // or one whose keys a name cannot give.
+    virtual DatosAproximacion* LeeDatosAproximacionNombrados(const char* nombre);
 };
 
 void PonServiciosColocacion(ServiciosColocacion* servicios);

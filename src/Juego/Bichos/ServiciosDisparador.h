@@ -1,9 +1,9 @@
 // What the shooter part of a computer-controlled character needs from parts of the game built
 // elsewhere: the owner's logical state (its weapon animations, height and window states), the
 // firing timer and the shot objects' firing forms, the sight tests, and the movement of targets.
-// The game fills one `ServiciosDisparador` at start-up; while none is installed the logical
-// state names no animation, no timer runs (its phase reads idle), no shot is fired, no line of
-// fire holds and no target moves.
+// The logical state's operations are the face's own answers (PartesPostura.cpp). The game fills
+// one `ServiciosDisparador` at start-up; while none is installed no timer runs (its phase reads
+// idle), no shot is fired, no line of fire holds and no target moves.
 #pragma once
 
 #include <cstdint>
@@ -36,14 +36,15 @@ public:
     // group of operations); a face that answers only some parts says which.
     virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
-    // ---- Logical state ----
-    virtual bool TieneEstadoLogico(Bicho*) { return false; }
-    virtual AnimacionesArma GetAnimacionesArma(Bicho*) { return {}; }
-    virtual bool TienePosturaPropia(Bicho*) { return true; }
+    // ---- Logical state (the face's own answers, from the owner's `EstadoLogico`) ----
+    virtual bool TieneEstadoLogico(Bicho* bicho);
+    virtual AnimacionesArma GetAnimacionesArma(Bicho* bicho);
+    // True without a logical state.
+    virtual bool TienePosturaPropia(Bicho* bicho);
     // The owner's height in its state; its collision height becomes it.
-    virtual float GetAlturaEstado(Bicho*) { return 0.0f; }
-    virtual bool IsEnVentana(Bicho*) { return false; }
-    virtual void SetTipoArmaEstado(Bicho*, int32_t) {}
+    virtual float GetAlturaEstado(Bicho* bicho);
+    virtual bool IsEnVentana(Bicho* bicho);
+    virtual void SetTipoArmaEstado(Bicho* bicho, int32_t tipo);
     virtual void RegistraVentana(Bicho*) {}
     virtual void LiberaVentana(Bicho*) {}
     // Plays an animation of the owner's weapon graphic once.

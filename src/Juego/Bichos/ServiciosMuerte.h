@@ -5,7 +5,8 @@
 // plays. The game fills one `ServiciosMuerte` (`PonServiciosMuerte`); while none is installed,
 // every motor and manager operation is skipped as for a character without them, and every query
 // answers "no". The world's lists, sounds, noises, camera, mission logic, animator, floor walks
-// and uniform are reached directly.
+// and uniform are reached directly; the logical state's animations are the face's own answers
+// (PartesPostura.cpp).
 #pragma once
 
 #include <cstdint>
@@ -63,12 +64,12 @@ public:
 
     // ---- Presentation ----
     // The logical choices of the bicho's logical state: wound, dying, and still from the given
-    // animation; -1 none.
-    virtual int32_t GetAnimacionHerido(Bicho*) { return -1; }
-    virtual int32_t GetAnimacionMorir(Bicho*) { return -1; }
-    virtual int32_t GetAnimacionQuieta(Bicho*, int32_t) { return -1; }
+    // animation; -1 none (the face's own answers, from the bicho's `EstadoLogico`).
+    virtual int32_t GetAnimacionHerido(Bicho* bicho);
+    virtual int32_t GetAnimacionMorir(Bicho* bicho);
+    virtual int32_t GetAnimacionQuieta(Bicho* bicho, int32_t animacion);
     // Whether the killer's logical state is lying or crouched.
-    virtual bool IsTumbadoOAgachado(Bicho*) { return false; }
+    virtual bool IsTumbadoOAgachado(Bicho* bicho);
     virtual bool HayAlemanConVisual(Bicho*) { return false; }
     // Whether the motor lets a wound animation become the rest animation.
     virtual bool MotorAdmiteAnimacionHerido(Bicho*) { return false; }

@@ -3,7 +3,8 @@
 // its logical state and the window it leans out of, its movement manager's turns, and the
 // sight-line test of the world. The game fills one `ServiciosVigilador` at start-up
 // (`PonServiciosVigilador`); while none is installed the vision takes nothing, no bicho is seen,
-// no line of sight is free, and a movement manager never turns.
+// no line of sight is free, and a movement manager never turns. The logical state's index is the
+// face's own answer (PartesPostura.cpp).
 #pragma once
 
 #include <cstdint>
@@ -45,8 +46,9 @@ public:
 
     // ---- The bicho's motor and logical state ----
     virtual void SetMotorEvitaBichos(Bicho*, int32_t) {}
-    // The index of the bicho's logical state (3 is under a window); 0 without one.
-    virtual int32_t GetEstadoLogico(Bicho*) { return 0; }
+    // The index of the bicho's logical state (3 is under a window); 0 without one (the face's own
+    // answer).
+    virtual int32_t GetEstadoLogico(Bicho* bicho);
     // The angle stored in the data of the window the bicho uses.
     virtual uint32_t GetAnguloVentanaEnUso(Bicho*) { return 0; }
 

@@ -19,6 +19,7 @@
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/PartesPostura.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
@@ -396,6 +397,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
     PonServiciosMotorBicho(&caras->motores);
+    PonLeeEstadoLogico(&LeeEstadoLogicoPosicion);
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
     PonServiciosMuerte(&caras->muerte);
@@ -437,6 +439,7 @@ void InstalacionJuego::Retira()
     PonServiciosMuerte(nullptr);
     PonServiciosColocacion(nullptr);
     PonServiciosGrabaBicho(nullptr);
+    PonLeeEstadoLogico(nullptr);
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);

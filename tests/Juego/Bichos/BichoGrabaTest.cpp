@@ -98,7 +98,7 @@ public:
     DESTRUYE(DatosAproximacion)
     DESTRUYE(ContadoresAcoso)
     DESTRUYE(EstadoLogico)
-    void DestruyeApuntador(ApuntadorArma* p) override { Borra(p); }
+    void DestruyeApuntador(AnimacionApuntado* p) override { Borra(p); }
     void DestruyePasajero(PasajeroBicho* p) override { Borra(p); }
 
     static bool EsReal(ParteGrabada tipo)
@@ -166,7 +166,7 @@ void Equipa(Bicho& b, PartesGuardadas& partes)
     b.SetDimCuadricula(new DimCuadricula{2, 3, 41});
     int32_t valor = 1;
     b.SetHabitaculo(Opaca<Habitaculo>(partes.Nueva(PARTE_HABITACULO, valor++)));
-    b.SetApuntador(Opaca<ApuntadorArma>(partes.Nueva(PARTE_APUNTADOR, valor++)));
+    b.SetApuntador(Opaca<AnimacionApuntado>(partes.Nueva(PARTE_APUNTADOR, valor++)));
     b.SetOcupantes(static_cast<OcupantesRemolque*>(partes.Crea(PARTE_OCUPANTES, &b)));
     ASSERT_NE(b.GetOcupantes(), nullptr);
     b.SetAnimador(RegistroAnimador::CreaPorNombre("AnimadorHumano"));

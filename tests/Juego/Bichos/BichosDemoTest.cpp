@@ -31,7 +31,7 @@ TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
     DatosLeidos datos(texto);
     const NodoDatos* lista = datos.Raiz()->GetHijo("BICHOS");
     ASSERT_NE(lista, nullptr);
-    ASSERT_EQ(lista->GetNumHijos(), 8);
+    ASSERT_EQ(lista->GetNumHijos(), 11);
 
     std::vector<std::unique_ptr<Bicho>> bichos;
     for (int32_t i = 0; i < lista->GetNumHijos(); ++i) {
@@ -40,7 +40,8 @@ TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
     }
     // A behaviour is made when its class is built (the player behaviour stands in here).
     const char* const clases[] = {"ComporUsuario", "ComporAlemanScript", "ComporAlemanScript", "ComporDoberman",
-                                  "ComporWillis",  "ComporPistola",      "ComporCargador",     "ComporBotiquin"};
+                                  "ComporWillis",  "ComporPistola",      "ComporCargador",     "ComporBotiquin",
+                                  "ComporPuerta",  "ComporEscala",       "ComporZodiac"};
     for (size_t i = 0; i < bichos.size(); ++i) {
         const auto& b = bichos[i];
         SCOPED_TRACE(b->GetNombre());

@@ -228,18 +228,18 @@ public:
     }
     void DestruyeEstadoLogico(EstadoLogico* e) override { Destruye(e); }
     void ReenlazaNavegacion(Bicho*) override { Anota("navegacion.Reenlaza"); }
-    ApuntadorArma* CreaApuntador() override { return Opaca<ApuntadorArma>(Nueva("apuntador")); }
-    int32_t IniciaApuntador(ApuntadorArma* a, Bicho*, const Vector3D&, int32_t, bool mantener) override
+    AnimacionApuntado* CreaApuntador() override { return Opaca<AnimacionApuntado>(Nueva("apuntador")); }
+    int32_t IniciaApuntador(AnimacionApuntado* a, Bicho*, const Vector3D&, int32_t, bool mantener) override
     {
         Op(a, mantener ? "Inicia mantenido" : "Inicia");
         return rechazaApuntado ? 1 : 0;
     }
-    bool PasoApuntador(ApuntadorArma* a) override
+    bool PasoApuntador(AnimacionApuntado* a) override
     {
         Op(a, "Paso");
         return pasosApuntador-- > 0;
     }
-    void DestruyeApuntador(ApuntadorArma* a) override { Destruye(a); }
+    void DestruyeApuntador(AnimacionApuntado* a) override { Destruye(a); }
 
     ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Opaca<ContadoresAcoso>(Nueva("contadores")); }
     void DestruyeContadoresAcoso(ContadoresAcoso* c) override { Destruye(c); }

@@ -1,7 +1,7 @@
 // What the bicho faces answer from the item parts themselves: the save face makes and saves the
 // carried items, the backpack and a trailer's occupants (through the bicho's parts face, by their
 // own records), makes a placed world object or silhouette and saves it and an animator by their own
-// records; the graphics and query faces walk the
+// records, and makes and saves the approach data, logical state and aimed-firing record; the graphics and query faces walk the
 // carried items and read a weapon's ammunition. Every other part is saved by the face of the part
 // of the game that builds it.
 #include "Juego/Animadores/Animador.h"
@@ -10,6 +10,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/PartesPostura.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -57,11 +58,15 @@ void* ServiciosGrabaBicho::Crea(ParteGrabada tipo, Bicho* bicho)
     // A placed world object and a silhouette are rebuilt from their own record.
     case PARTE_OBJETO_MUNDO:
     case PARTE_SILUETA: return new (std::nothrow) ObjetoMundo;
+    case PARTE_APROXIMACION:
+    case PARTE_ESTADO_LOGICO:
+    case PARTE_APUNTADOR: return CreaPartePostura(tipo, bicho);
     default: return nullptr;
     }
 }
 
-int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte, Bicho*)
+int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte,
+                                   Bicho* bicho)
 {
     if (parte == nullptr) return 1;
     switch (tipo) {
@@ -72,6 +77,9 @@ int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGr
     case PARTE_ACCION: return static_cast<Accion*>(parte)->Serializa(direccion, flujo);
     case PARTE_OBJETO_MUNDO:
     case PARTE_SILUETA: return static_cast<ObjetoMundo*>(parte)->Graba(direccion, flujo);
+    case PARTE_APROXIMACION:
+    case PARTE_ESTADO_LOGICO:
+    case PARTE_APUNTADOR: return GrabaPartePostura(tipo, direccion, flujo, parte, bicho);
     default: return 1;
     }
 }
