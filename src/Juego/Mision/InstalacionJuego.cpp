@@ -50,6 +50,7 @@
 #include "Juego/Mundo/CablesJuego.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
+#include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/MovimientoMundo.h"
@@ -288,6 +289,8 @@ struct InstalacionJuego::Lectores {
     ActorTemporizadores actorTemporizadores;
     LectorRailes railes;
     LectorCables cables{fachadas};
+    LectorMapaInvasion mapaInvasion;
+    ActorMapaInvasion actorMapaInvasion;
     CaraObjetosJuego objetos;
     ServiciosCableDinamicoMundo cablesDinamicos;
     ServiciosAccionesMundo acciones;
@@ -373,6 +376,8 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, &lectores->paredesGolpeables);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, &lectores->fueraDeJuego);
+    PonLectorSeccionMundo(PASO_MAPA_INVASION, &lectores->mapaInvasion);
+    PonActorTickMundo(TICK_MAPA_INVASION, &lectores->actorMapaInvasion);
     PonActorTickMundo(TICK_CABLES, &lectores->actorCables);
     PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
     PonCaraObjetosMundo(&lectores->objetos);
@@ -455,6 +460,8 @@ void InstalacionJuego::Retira()
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
+    PonLectorSeccionMundo(PASO_MAPA_INVASION, nullptr);
+    PonActorTickMundo(TICK_MAPA_INVASION, nullptr);
     PonActorTickMundo(TICK_CABLES, nullptr);
     PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
     PonCaraObjetosMundo(nullptr);
