@@ -275,6 +275,7 @@ struct InstalacionJuego::Caras {
     ServiciosVigiladorJuego vigilador;
     ServiciosDisparadorJuego disparador;
     ServiciosPasajerosJuego pasajeros;
+    ServiciosPisadasJuego pisadas;
 };
 
 struct InstalacionJuego::Lectores {
@@ -408,6 +409,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
     PonServiciosPasajeros(&caras->pasajeros);
+    PonServiciosPisadas(&caras->pisadas);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
@@ -435,6 +437,7 @@ void InstalacionJuego::Retira()
     caras->movimiento.GetBuscador().ReiniciaContadores();
     g_EntornoVisor = nullptr;
     PonLeeMovilidadBicho(nullptr);
+    PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     PonServiciosDisparador(nullptr);
     PonServiciosVigilador(nullptr);

@@ -402,8 +402,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
     {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
-    {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker",
-     "pedestrian motor"},
     {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
     {"ServiciosScript", "script groups by name", "scripting"},
     {"ServiciosSentidosBicho", "the senses of a bicho", "perception"},
