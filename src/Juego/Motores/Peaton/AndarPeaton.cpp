@@ -260,7 +260,7 @@ void MotorPeaton::ArrancaNado()
     if (animador == nullptr) return;
     if (animador->GetAnimacionActual() == ANIM_QUIETO_NADAR) {
         peticion.PonCapa2(CAPA_NADO_LENTO);
-        if (!inmovilizado) peticion.PideUnaVez(ANIM_QUIETO_NADAR_A_NADAR);
+        PonAnimacionMotor(ANIM_QUIETO_NADAR_A_NADAR, 0);
     } else if (animador->GetAnimacionActual() == ANIM_NADAR_A_QUIETO_NADAR) {
         QuitaAnimacionMotor();
     }

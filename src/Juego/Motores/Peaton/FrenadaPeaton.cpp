@@ -64,7 +64,7 @@ void MotorPeaton::IniciaFrenadaLlegada()
     direccionFrenada = Normaliza(destino.dx, destino.dy);
     destino.dx = direccionFrenada.x * VELOCIDAD_FRENADA_TIERRA;
     destino.dy = direccionFrenada.y * VELOCIDAD_FRENADA_TIERRA;
-    if (!inmovilizado) peticion.PideUnaVez(ANIM_CORRER_FRENADA);
+    PonAnimacionMotor(ANIM_CORRER_FRENADA, 0);
     cuentaFrenada = TICKS_FRENADA;
 }
 
@@ -290,7 +290,7 @@ void MotorPeaton::CargaContraPuerta(Bicho* puerta)
     puntoParada = adelante;
     posReferencia = adelante;
     SetEstado(EP_DERRIBANDO_PUERTA);
-    if (!inmovilizado) peticion.PideUnaVez(ANIM_DERRIBAR_PUERTA_T2);
+    PonAnimacionMotor(ANIM_DERRIBAR_PUERTA_T2, 0);
     peticion.Aplica();
     peticion.Limpia();
     direccionFrenada = Normaliza(velocidad.x, velocidad.y);

@@ -92,7 +92,7 @@ void MotorPeaton::IniciaFrenadaCarrera()
     PideReposoEnTierra();
     direccionFrenada = Unitario(velocidad.x, velocidad.y);
     velocidad = Punto2D{PASO_FRENADA_CARRERA * direccionFrenada.x, PASO_FRENADA_CARRERA * direccionFrenada.y};
-    if (!inmovilizado) peticion.PideUnaVez(ANIM_CORRER_FRENADA);
+    PonAnimacionMotor(ANIM_CORRER_FRENADA, 0);
     cuentaFrenada = TICKS_FRENADA;
 }
 

@@ -150,6 +150,7 @@ TEST_F(FrenadaPeaton, TheDoorSlideEndsOnTheLastFrame)
     ASSERT_TRUE(m.IrAPosicion(&punto, 4, 0x1));
     TicksMientras(m, {EP_ANDANDO_A_PUNTO}, 40);
     ASSERT_EQ(m.GetEstadoPeaton(), EP_DERRIBANDO_PUERTA);
+    EXPECT_EQ(m.GetAnimacionActual(), ANIM_DERRIBAR_PUERTA_T2);
     Animador* animador = b.GetAnimador();
     ASSERT_NE(animador, nullptr);
     const int32_t ultimo = b.GetFramesAnimacion(ANIM_DERRIBAR_PUERTA_T2) - 1;

@@ -62,6 +62,7 @@ TEST_F(ParadaPeatonTest, FrenaRunsToAStopOnlyWhenFastEnough)
             EXPECT_FLOAT_EQ(motor.GetVectorVelocidad()->x, 4.27f) << "the slide starts at 4.27 a tick";
             EXPECT_TRUE(motor.GetPeticion().IsUnaVezPendiente());
             EXPECT_EQ(motor.GetPeticion().GetUnaVez(), ANIM_CORRER_FRENADA);
+            EXPECT_EQ(motor.GetAnimacionActual(), ANIM_CORRER_FRENADA) << "the motor's own one-shot";
         }
         if (c.estadoPeaton == EP_FRENADO) {
             EXPECT_FLOAT_EQ(motor.GetDesplazamiento()->dx, 3.0f) << "the glide is 3 a tick";
