@@ -17,7 +17,7 @@
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Motores/BancoRutas.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
-#include "comun/EscenaDemo.h"
+#include "comun/EscenaDemoCompartida.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/MundoGrabaCargaVacio.h"
 #include "data/FicheroDatos.h"
@@ -744,25 +744,10 @@ TEST(BancoRutasGuardado, CursorsComeBackOnTheirRoute)
 
 // ---- The demo mission ---------------------------------------------------------------------
 
-class RutasMisionDemo : public ::testing::Test {
+class RutasMisionDemo : public prueba::EscenaDemoCompartida {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_escena = new escena_demo::EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 2, false), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_escena;
-        s_escena = nullptr;
-    }
-    void SetUp() override { InstalacionJuego::PublicaMundo(&s_escena->GetMundo()); }
     BancoRutas& Banco() { return s_escena->GetMundo().Gestores().GetIntendencia()->GetRutas(); }
-
-    static escena_demo::EscenaDemo* s_escena;
 };
-
-escena_demo::EscenaDemo* RutasMisionDemo::s_escena = nullptr;
 
 TEST_F(RutasMisionDemo, TheMissionsRoutesAreReadOnTheMap)
 {

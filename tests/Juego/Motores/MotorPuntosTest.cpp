@@ -16,7 +16,7 @@
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Registros/RegistroMotor.h"
-#include "comun/EscenaDemo.h"
+#include "comun/EscenaDemoCompartida.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 
@@ -40,21 +40,11 @@ std::string Definicion(const std::vector<std::string>& puntos, const std::string
     return s + ") ]";
 }
 
-class MotorPuntosTest : public ::testing::Test {
+class MotorPuntosTest : public prueba::EscenaDemoCompartida {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_escena = new escena_demo::EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 2, false), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_escena;
-        s_escena = nullptr;
-    }
     void SetUp() override
     {
-        InstalacionJuego::PublicaMundo(&s_escena->GetMundo());
+        EscenaDemoCompartida::SetUp();
         exterior = GetNumEscenarioMundo("EXTERIOR");
         interior = GetNumEscenarioMundo("INTERIOR");
         ASSERT_GE(exterior, 0);
@@ -79,14 +69,11 @@ protected:
         return alturas;
     }
 
-    static escena_demo::EscenaDemo* s_escena;
     int32_t exterior = -1, interior = -1;
     std::unique_ptr<FicheroDatosTexto> fichero;
     Bicho yo;
     MotorPuntos motor;
 };
-
-escena_demo::EscenaDemo* MotorPuntosTest::s_escena = nullptr;
 
 TEST_F(MotorPuntosTest, TheRegistryMakesTheLiftMotor)
 {
