@@ -40,7 +40,7 @@ struct CasoRuta {
     const char* nombre;
     Vector3D destino;
     uint32_t respuesta;  // 0 accepted, 1 refused (the tool then reads failed)
-    int32_t poligonoPorElQuePasa;  // a polygon of the exterior the route's legs must use, -1 none
+    std::vector<int32_t> poligonos;  // the exterior's polygons the search's legs stand on (none: straight)
 };
 
 TEST(PathToolDemo, ElComandoPlanificaEnElMundoCargado)
@@ -68,10 +68,14 @@ TEST(PathToolDemo, ElComandoPlanificaEnElMundoCargado)
     GeometriaEscenario* exterior = comando->GetPoligono()->geometria;
     // The commando stands on the grass by the north end of the bridge (1470, 900).
     const CasoRuta casos[] = {
-        {"a few steps over the grass", {1420, 860, 0}, 0, -1},
-        {"onto the road", {1530, 860, 0}, 0, -1},
-        {"over the bridge's deck to the building's door", {1835, 1790, 0}, 0, 331},
-        {"into the river's deep water", {1300, 1155, -45}, 1, -1},
+        {"a few steps over the grass", {1420, 860, 0}, 0, {}},
+        {"onto the road", {1530, 860, 0}, 0, {}},
+        // Down the road, over the bridge's deck (331), then east to the door.
+        {"over the bridge's deck to the building's door",
+         {1835, 1790, 0},
+         0,
+         {97, 98, 331, 226, 225, 251, 252, 270, 290, 291, 295, 294}},
+        {"into the river's deep water", {1300, 1155, -45}, 1, {}},
     };
     for (const CasoRuta& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -87,8 +91,7 @@ TEST(PathToolDemo, ElComandoPlanificaEnElMundoCargado)
         std::vector<int32_t> usados;
         const ResultadoRuta* r = tool->GetResultado();
         for (int32_t i = 0; i < r->GetNumPasos(); ++i) usados.push_back(r->GetPasos()[i].poligono->indice);
-        if (c.poligonoPorElQuePasa >= 0)
-            EXPECT_NE(std::find(usados.begin(), usados.end(), c.poligonoPorElQuePasa), usados.end());
+        EXPECT_EQ(usados, c.poligonos);
         tool->Cancela();
     }
     LiberaPathTool(&tool);
