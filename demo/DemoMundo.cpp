@@ -11,6 +11,8 @@
 // name their motors, and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
+// Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
+// fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
 // variables, map zones, objectives, clue and sequence, character lists, end rules, events and its
 // route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
@@ -266,6 +268,28 @@ const char* const kMision = R"([
       [ .NOMBRE VADO_SUR .ANGULO 270 .POS [ .ESC EXTERIOR .XYZ ( 625 1450 0 ) ] ]
       [ .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 660 1460 0 ) ] ]
     )
+    .MAPA_INVASION [
+      .NODOS (
+        [ .TOKEN GARITA .POS ( 900 520 0 ) .ID 1 ]
+        [ .TOKEN PUENTE_N .POS ( 1530 800 0 ) .ID 2 ]
+        [ .TOKEN PUENTE_S .POS ( 1530 1450 0 ) .ID 3 ]
+        [ .TOKEN PUERTA_FUERA .POS ( 1835 1800 0 ) .ID 4 ]
+        [ .TOKEN PUERTA_DENTRO .POS ( 1835 1720 0 ) .ID 5 ]
+        [ .TOKEN VALLA_N .POS ( 2410 1500 0 ) .ID 6 ]
+        [ .TOKEN VALLA_S .POS ( 2410 1620 0 ) .ID 7 ]
+        [ .TOKEN VADO_S .POS ( 640 1500 0 ) .ID 8 ]
+      )
+      .ARISTAS (
+        [ .TOKEN CARRETERA .NODO_A 1 .NODO_B 2 .ID 1 ]
+        [ .TOKEN PUENTE .NODO_A 2 .NODO_B 3 .ID 2 ]
+        [ .TOKEN CASAS .NODO_A 3 .NODO_B 4 .ID 3 ]
+        [ .TOKEN ENTRADA .NODO_A 4 .NODO_B 5 .ID 4 .TRANSFER PuertaEdificio ]
+        [ .TOKEN ORILLA .NODO_A 3 .NODO_B 6 .ID 5 ]
+        [ .TOKEN ALAMBRADA .NODO_A 6 .NODO_B 7 .ID 6 .ALAMBRADA_IDA AlambradaVado ]
+        [ .TOKEN VADO .NODO_A 1 .NODO_B 8 .ID 7 .POSICIONES ( VADO_SUR ) ]
+        [ .TOKEN RIBERA .NODO_A 8 .NODO_B 3 .ID 8 ]
+      )
+    ]
     .PAREDES_GOLPEABLES (
       [ .NOMBRE TAPIA_EDIFICIO .ESCENARIO EXTERIOR .BASEIZ ( 1960 1700 0 ) .BASEDER ( 1960 1760 0 ) .ALTURA 80 ]
     )

@@ -27,7 +27,7 @@ ServiciosPisadas* s_servicios = &s_porDefecto;
 bool Nunca() { return false; }
 const AltaGrupoCara ALTAS[] = {
     {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker",
-     "pedestrian motor", &Nunca},
+     PARTE_MOTOR_PEATON, [] { return s_servicios->IsParteLlena(PARTE_MOTOR_PEATON); }},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic", &Nunca},
 };
 

@@ -31,9 +31,14 @@ struct DatosComporPisada {
     int32_t numero = 0;  // the footprint's number in its trail
 };
 
+// The part of the game that answers the maker's motor.
+inline constexpr const char* PARTE_MOTOR_PEATON = "pedestrian motor";
+
 class ServiciosPisadas {
 public:
     virtual ~ServiciosPisadas() = default;
+    // Whether the installed answers are those of `dueno`'s part of the game.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return false; }
     // The movement state code the bicho's pedestrian motor wrote in this tick; -1 without one.
     virtual int32_t GetEstadoMovimiento(const Bicho*) { return -1; }
     // Its motor's horizontal speed; 0 without a motor.

@@ -50,6 +50,7 @@
 #include "Juego/Mundo/CablesJuego.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
+#include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/MovimientoMundo.h"
@@ -291,6 +292,7 @@ struct InstalacionJuego::Caras {
     ServiciosVigiladorJuego vigilador;
     ServiciosDisparadorJuego disparador;
     ServiciosPasajerosJuego pasajeros;
+    ServiciosPisadasJuego pisadas;
 };
 
 struct InstalacionJuego::Lectores {
@@ -304,6 +306,8 @@ struct InstalacionJuego::Lectores {
     ActorTemporizadores actorTemporizadores;
     LectorRailes railes;
     LectorCables cables{fachadas};
+    LectorMapaInvasion mapaInvasion;
+    ActorMapaInvasion actorMapaInvasion;
     CaraObjetosJuego objetos;
     ServiciosCableDinamicoMundo cablesDinamicos;
     ServiciosAccionesMundo acciones;
@@ -389,6 +393,8 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, &lectores->paredesGolpeables);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, &lectores->fueraDeJuego);
+    PonLectorSeccionMundo(PASO_MAPA_INVASION, &lectores->mapaInvasion);
+    PonActorTickMundo(TICK_MAPA_INVASION, &lectores->actorMapaInvasion);
     PonActorTickMundo(TICK_CABLES, &lectores->actorCables);
     PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
     PonCaraObjetosMundo(&lectores->objetos);
@@ -420,6 +426,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
     PonServiciosPasajeros(&caras->pasajeros);
+    PonServiciosPisadas(&caras->pisadas);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
@@ -449,6 +456,7 @@ void InstalacionJuego::Retira()
     caras->movimiento.GetBuscador().ReiniciaContadores();
     g_EntornoVisor = nullptr;
     PonLeeMovilidadBicho(nullptr);
+    PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     PonServiciosDisparador(nullptr);
     PonServiciosVigilador(nullptr);
@@ -471,6 +479,8 @@ void InstalacionJuego::Retira()
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
+    PonLectorSeccionMundo(PASO_MAPA_INVASION, nullptr);
+    PonActorTickMundo(TICK_MAPA_INVASION, nullptr);
     PonActorTickMundo(TICK_CABLES, nullptr);
     PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
     PonCaraObjetosMundo(nullptr);

@@ -4,6 +4,7 @@
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/RegistroMotor.h"
@@ -37,8 +38,11 @@ void ServiciosBichoJuego::InicioTickMotor(Motor* motor)
 
 void ServiciosBichoJuego::TrasCargaMotor(Motor* motor)
 {
-    // Both the bicho's own after-load step and the world's run it: it only re-applies graphics.
-    if (motor != nullptr) motor->ReaplicaGraficos();
+    // Both the bicho's own after-load step and the world's run it: it re-applies graphics and
+    // finds again, once, what the motor saved by position.
+    if (motor == nullptr) return;
+    motor->ReaplicaGraficos();
+    motor->ActualizaDestinoRuta();
 }
 
 bool ServiciosBichoJuego::IsSueloMarcadoMotor(Motor* motor)
@@ -204,4 +208,27 @@ uint32_t ServiciosPasajerosJuego::GetAnguloExtra(Motor* motor)
     uint32_t angulo = 0;
     if (motor != nullptr) motor->GetAnguloExtra(&angulo);
     return angulo;
+}
+
+// ---- Footprints ----------------------------------------------------------------------------------
+
+bool ServiciosPisadasJuego::IsParteLlena(const char* dueno) const
+{
+    return dueno != nullptr && std::strcmp(dueno, PARTE_MOTOR_PEATON) == 0;
+}
+
+int32_t ServiciosPisadasJuego::GetEstadoMovimiento(const Bicho* bicho)
+{
+    return dynamic_cast<MotorPeaton*>(MotorDe(bicho)) != nullptr ? bicho->GetEstadoFisico() : -1;
+}
+
+float ServiciosPisadasJuego::GetVelocidadMotor(const Bicho* bicho)
+{
+    Motor* motor = MotorDe(bicho);
+    return motor != nullptr ? motor->GetModuloVelocidad() : 0.0f;
+}
+
+uint32_t ServiciosPisadasJuego::GetFlags2(const Bicho* bicho)
+{
+    return bicho != nullptr ? bicho->GetEstado(PALABRA_CRIATURA_2) : 0;
 }

@@ -11,6 +11,7 @@
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/GestorPasajeros.h"
 
 // The part of the game these classes fill, as the faces name it.
@@ -89,4 +90,14 @@ class ServiciosPasajerosJuego : public ServiciosPasajeros {
 public:
     bool IsParteLlena(const char* dueno) const override;
     uint32_t GetAnguloExtra(Motor* motor) override;
+};
+
+// What the footprint actions read of their maker's pedestrian motor: the posture code it writes
+// into the bicho (-1 without such a motor), its horizontal speed, and the bicho's second word.
+class ServiciosPisadasJuego : public ServiciosPisadas {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    int32_t GetEstadoMovimiento(const Bicho* bicho) override;
+    float GetVelocidadMotor(const Bicho* bicho) override;
+    uint32_t GetFlags2(const Bicho* bicho) override;
 };

@@ -18,6 +18,7 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/ListaTransfers.h"
+#include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/TransfersHermanos.h"
@@ -118,6 +119,8 @@ bool Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
     }
     // The bank is made and the squad roster filled whether or not a step failed.
     if (!CargaPosiciones(m, error != 0)) error = 1;
+    // The invasion map's edges find their passage objects and positions once the bank is read.
+    if (!error && CompruebaAristasMapaInvasion(*this, Hijo(m, "MAPA_INVASION")) != 0) error = 1;
     // The squad roster, filled from the world by name (a reader handed over for the step takes
     // its place).
     if (GetLectorSeccionMundo(PASO_PLANTILLA)) {

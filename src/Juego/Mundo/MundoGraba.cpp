@@ -26,6 +26,7 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Mundo/Mundo.h"
@@ -286,8 +287,9 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error) error = !GrabaCargaParedesGolpeables(direccion, flujo);
     if (!error && direccion == CARGA) error = !LeePuntosHuidaDisimulo(seccion);
     if (!error && direccion == CARGA) error = !PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
-    // The invasion map keeps no block of its own yet: a world that has one cannot be saved.
-    if (!error && gestores.GetMapaInvasion()) error = 1;
+    if (!error && direccion == CARGA)
+        error = CompruebaAristasMapaInvasion(*this, seccion ? seccion->GetHijo("MAPA_INVASION") : nullptr);
+    if (!error) error = GrabaCargaMapaInvasion(*this, direccion, flujo);
     if (!error)
         error = MiembroOpcional(
             direccion, gestores.GetIntendencia(), flujo, [] { return new (std::nothrow) Intendencia; },

@@ -4,7 +4,12 @@
 // save file, and the difficulty kept in the header.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "EngineGrafico/Escena/CamaraVisor.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
@@ -262,12 +267,49 @@ TEST_F(MisionGraba, WithTheSimpleSaveNoBlockIsWrittenOrRead)
     g_ParGlobal = nullptr;
 }
 
+// The saved-game fuzz target's seeds of a demo game, written into `carpeta`: the game saved at
+// tick 30, that save cut after 9000 bytes, damaged (every 997th byte from the 400th xored with
+// 0x5A), and naming a mission outside its folder (the header's folder field "DEMO" made "..\X").
+void EscribeSemillasPartida(Mision& mision, const fs::path& partida, const fs::path& carpeta)
+{
+    Fotogramas fotogramas;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    fotogramas.Avanza(mision, 30);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    mision.Descarga();
+    std::ifstream in(partida, std::ios::binary);
+    const std::string entera((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(entera.size(), 9000u);
+    std::string estropeada = entera;
+    for (size_t i = 400; i < estropeada.size(); i += 997) estropeada[i] = char(estropeada[i] ^ 0x5A);
+    std::string fuera = entera;
+    ASSERT_EQ(fuera.compare(624, 4, "DEMO"), 0);
+    fuera.replace(624, 4, "..\\X");
+    const std::pair<const char*, std::string> formas[] = {{"demo_tick30.sav", entera},
+                                                          {"demo_cortada.sav", entera.substr(0, 9000)},
+                                                          {"demo_estropeada.sav", estropeada},
+                                                          {"demo_fuera.sav", fuera}};
+    for (const auto& [nombre, bytes] : formas) {
+        std::ofstream out(carpeta / nombre, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        ASSERT_TRUE(out.good()) << nombre;
+    }
+}
+
 // The saved-game fuzz target's seed of a whole demo game still loads whole, so that fuzzing
-// starts from inputs that reach every block.
+// starts from inputs that reach every block. With BRDL_SEMILLAS_PARTIDA naming a folder the seeds
+// are written there first (the checkout's fuzz/corpus/PartidaGuardada rewrites the committed ones).
 TEST_F(MisionGraba, TheFuzzSeedOfADemoGameLoadsWhole)
 {
-    const fs::path semilla =
-        fs::path(BRDL_DIR_FUENTES_PRUEBAS) / ".." / "fuzz" / "corpus" / "PartidaGuardada" / "demo_tick30.sav";
+    const char* destino = std::getenv("BRDL_SEMILLAS_PARTIDA");
+    const fs::path carpeta = destino != nullptr && *destino != '\0'
+                                 ? fs::path(destino)
+                                 : fs::path(BRDL_DIR_FUENTES_PRUEBAS) / ".." / "fuzz" / "corpus" / "PartidaGuardada";
+    if (destino != nullptr && *destino != '\0') {
+        fs::create_directories(carpeta);
+        EscribeSemillasPartida(mision, Partida(), carpeta);
+    }
+    const fs::path semilla = carpeta / "demo_tick30.sav";
     ASSERT_TRUE(fs::exists(semilla));
     fs::copy_file(semilla, Partida(), fs::copy_options::overwrite_existing);
     ASSERT_EQ(mision.CargaPartida(kPartida), 0);

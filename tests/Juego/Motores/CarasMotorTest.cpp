@@ -13,6 +13,8 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/MotorPrueba.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/RegistroMotor.h"
@@ -55,6 +57,8 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsGroupsAndOnlyThem)
         {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", false},
         {"ServiciosConsultasBicho", "turning a motor toward an angle", true},
         {"PonLeeMovilidadBicho", "a bicho's motor build", true},
+        {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker", true},
+        {"ServiciosPisadas", "making and configuring a footprint behaviour", false},
     };
     {
         prueba::JuegoInstalado juego;
@@ -196,6 +200,60 @@ TEST_F(CarasConMotor, TheBichosQueriesTurnAndTheWatcherSwitchesTheMotor)
     GetServiciosVigilador().SetMotorEvitaBichos(&dueno, 1);
     EXPECT_EQ(dueno.SetMotorEvitaBichos(0), 0);
     EXPECT_FALSE(motor->GetOpcionRuta());
+}
+
+TEST_F(CarasConMotor, TheFootprintsReadThePedestrianMotorOfTheirMaker)
+{
+    ServiciosPisadas& pisadas = GetServiciosPisadas();
+    motor->vectorVelocidad = {3, 4};
+    EXPECT_EQ(pisadas.GetEstadoMovimiento(&dueno), -1) << "no pedestrian motor";
+    Bicho sinMotor;
+    EXPECT_EQ(pisadas.GetEstadoMovimiento(&sinMotor), -1);
+    EXPECT_FLOAT_EQ(pisadas.GetVelocidadMotor(&sinMotor), 0.0f);
+
+    Bicho soldado;
+    soldado.SetNombre("Cabo");
+    soldado.SetCargado(1);
+    soldado.SetEstadoFisico(FST_AGACHADO);
+    soldado.SetEstado(PALABRA_CRIATURA_2, 0x20);
+    auto* peaton = new MotorPeaton;
+    FicheroDatosTexto claves;
+    ASSERT_EQ(claves.LeeTexto("[ ]", nullptr), 0);
+    ASSERT_EQ(peaton->Configura(claves.GetRaiz(), &soldado), 0);
+    soldado.SetMotor(peaton);
+    peaton->SetVectorVelocidad({3, 4});
+    EXPECT_EQ(pisadas.GetEstadoMovimiento(&soldado), FST_AGACHADO) << "the posture code the motor writes";
+    EXPECT_FLOAT_EQ(pisadas.GetVelocidadMotor(&soldado), 5.0f);
+    EXPECT_EQ(pisadas.GetFlags2(&soldado), 0x20u);
+    soldado.SetMotor(nullptr);
+    delete peaton;
+}
+
+TEST_F(CarasConMotor, TheDeathHandlingPausesStopsAndFreezesAPedestrian)
+{
+    Bicho soldado;
+    soldado.SetNombre("Cabo");
+    soldado.SetCargado(1);
+    auto* peaton = new MotorPeaton;
+    FicheroDatosTexto claves;
+    ASSERT_EQ(claves.LeeTexto("[ ]", nullptr), 0);
+    ASSERT_EQ(peaton->Configura(claves.GetRaiz(), &soldado), 0);
+    soldado.SetMotor(peaton);
+    ServiciosMuerte& muerte = GetServiciosMuerte();
+    ASSERT_TRUE(peaton->SetEstado(EP_ANDANDO_A_PUNTO));
+    muerte.PausaMotor(&soldado);
+    EXPECT_TRUE(muerte.IsPausado(&soldado));
+    muerte.ReanudaMotor(&soldado);
+    EXPECT_EQ(peaton->GetEstadoPeaton(), EP_ANDANDO_A_PUNTO);
+    EXPECT_NE(peaton->GetFlags() & PEATON_CON_PASO, 0u);
+    muerte.ParaMotor(&soldado);
+    EXPECT_EQ(muerte.GetEstadoMovimiento(&soldado), MOV_TERMINADO);
+    muerte.Inmoviliza(&soldado);
+    EXPECT_TRUE(peaton->IsInmovilizado());
+    muerte.Desinmoviliza(&soldado);
+    EXPECT_FALSE(peaton->IsInmovilizado());
+    soldado.SetMotor(nullptr);
+    delete peaton;
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ void MotorPeaton::TerminaEnSuelo()
         bicho->QuitaPosAnimForzada();
     }
     actividad = ACT_LIBRE;
+    ActualizaTipoSuelo();
     PideAnimacionReposo();
     SetEstado(EP_FINALIZANDO);
     estado = MOV_TERMINADO;

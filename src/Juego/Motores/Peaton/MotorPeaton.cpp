@@ -288,8 +288,18 @@ void MotorPeaton::ReiniciaEstado()
     pasoSalto = derivaSalto = Punto2D{};
     factorDeriva = zInicioSalto = coefSaltoA = coefSaltoB = 0.0f;
     escalaEnUso = garfioEnUso = cableEnUso = bichoSeguido = nullptr;
-    ocupacion[0] = ocupacion[1] = nullptr;
+    solidoRodeado.Vacia();
     posOcupacion = Vector3D{};
+    movimientoLibrePausado = 0;
+    puntoParada = Vector3D{};
+    poligonoParada = nullptr;
+    direccionFrenada = Punto2D{};
+    cuentaFrenada = 0;
+    marcasMarcha[0] = marcasMarcha[1] = marcasMarcha[2] = encadenado = 0;
+    controlManual = verticalManual = 0;
+    modoBuceo = 0;
+    numEmpujes = 0;
+    ocupacionPorReenlazar = 0;
     tolerancia1 = tolerancia2 = 10.0f;
 }
 
@@ -445,10 +455,18 @@ void MotorPeaton::Recoloca()
 
 void MotorPeaton::ActualizaDestinoRuta()
 {
-    // The occupant lists of the floor polygons come with the walking code; until then the record
-    // only lets go of what it held.
-    if (!configurado || (ocupacion[0] == nullptr && ocupacion[1] == nullptr)) return;
-    ocupacion[0] = ocupacion[1] = nullptr;
+    if (!configurado || !ocupacionPorReenlazar) return;
+    ocupacionPorReenlazar = 0;
+    solidoRodeado.Vacia();
+    PoligonoMapa* suelo = bicho != nullptr ? bicho->GetPoligono() : nullptr;
+    if (suelo == nullptr) return;
+    for (int32_t i = 0; i < suelo->ocupantes.GetCuenta(); ++i) {
+        const ReferenciaSolido* solido = suelo->ocupantes[i].get();
+        if (solido != nullptr && solido->IsValida() && solido->GetPosicion() == posOcupacion) {
+            solidoRodeado.Copia(*solido);
+            return;
+        }
+    }
 }
 
 // ---- Per tick --------------------------------------------------------------------------------------

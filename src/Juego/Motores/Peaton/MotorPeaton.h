@@ -123,6 +123,8 @@ public:
     // Placed in the world: the step from the owner, the capabilities from its animation set, the
     // starting posture, the idle request sent, the bubble timer seeded.
     void Recoloca() override;
+    // After a load: the solid being passed found again among the occupants of the floor polygon,
+    // the one standing where the save says; none when no occupant stands there.
     void ActualizaDestinoRuta() override;
 
     void SetVelocidad(float velocidad) override { velocidadMarcha = velocidad; }
@@ -318,8 +320,9 @@ public:
     // The walk variation (SetVariacionAndar): rows 0 to 6; any other value is ignored.
     void SetTipoMarcha(uint32_t tipo) override
     {
-        if (tipo < NUM_VARIACIONES_ANDAR_PEATON) variacionAndar = static_cast<int32_t>(tipo);
+        if (bicho != nullptr && tipo < NUM_VARIACIONES_ANDAR_PEATON) variacionAndar = static_cast<int32_t>(tipo);
     }
+    int32_t GetVariacionAndar() const { return variacionAndar; }
     bool IsGiroAnimado() const { return giroAnimado != 0; }
     float GetAlturaPrevia() const { return alturaPrevia; }
 
@@ -536,6 +539,89 @@ public:
 #undef ESTADO_PEATON_PASO
 #undef ESTADO_PEATON
 
+    // ---- Stopping, pausing and immobilising (ParadaPeaton.cpp) ---------------------------------
+
+    // Every one but the immobilisation on a carrier, the release and the queries returns at once
+    // while immobilised, and otherwise clears the deferred end first.
+    // Stops now: the state left, the activity ended (state word 2 when it could be).
+    void Para() override;
+    // A running stop or a swimmer's glide when fast enough, else a plain stop (state word 2).
+    void Frena() override;
+    // Keeps the state and enters the pause; nothing in the air or when paused already.
+    void Pausa() override;
+    // The kept state re-entered through the table, the activity kept.
+    void Reanuda() override;
+    // Direct control ends; whether it was on.
+    bool TerminaControlManual() override;
+    // Speeds cleared, at rest, state word 0.
+    void Detiene() override;
+    // Frozen: in the air the move goes on; mounted or in a cabin dead still; else a slide.
+    void Inmoviliza() override;
+    // The body falls, frozen for good (InmovilizaLlevado). 1.
+    int32_t Muere() override;
+    // Lifts the freeze; refused (state word 3) when not frozen.
+    void Desinmoviliza() override;
+    bool IsMuerteEnSitio() override { return inmovilizadoFijo != 0; }
+    bool IsPausado() override { return estadoPeaton == EP_PAUSADO; }
+    // Whether a step allows a running stop (or a swimmer's glide); the second ignores whether the
+    // leg continues a route.
+    bool IsFrenadaPosible(const Desplazamiento& paso) const;
+    bool IsFrenadaPosibleSinRuta(const Desplazamiento& paso) const;
+    // The running stop: a slide of 4.27 a tick along the last step for 20 ticks.
+    void IniciaFrenadaCarrera();
+    // By the medium: the glide, the running stop, or nothing.
+    void DetieneDeslizando();
+    // The polygon where a stop ends.
+    PoligonoMapa* GetPoligonoParada() const { return poligonoParada; }
+    void SetVectorVelocidad(const Punto2D& v) { velocidad = v; }
+
+    // ---- Floor kind, pushes, manual rise, other members (SueloPeaton.cpp) ----------------------
+
+    // Pushes of the tick: only the part along the own heading counts; every push is counted.
+    void Empuja(const Empuje* empuje) override;
+    void ReiniciaEmpujes() override;
+    // A dead body pushed by another creature with force `fuerza` (EmpujaCadaver).
+    void EmpujaDesde(Bicho* otro, float fuerza) override;
+    // The name of the death animation.
+    const char* GetNombreAnimacionActual() override;
+    // Overloaded (IsSobrecargado); the special idle pose (IsPosturaEspecial).
+    bool IsBuceando() override;
+    bool IsEnEstadoEspecial() override;
+    // On a marked floor (IsEnZonaMarcada).
+    bool IsSobrePoligonoEspecial() override;
+    // The manual rise and descent of a diver (SubeManualBuceo, BajaManualBuceo).
+    void ControlLateralIzquierda() override { CambiaVerticalManual(0.2f); }
+    void ControlLateralDerecha() override { CambiaVerticalManual(-0.2f); }
+    // The posture the floor under the character, or under a point, calls for.
+    void ActualizaTipoSuelo();
+    void ActualizaTipoSueloEn(const PosMundo& punto);
+    // The jump arc z(t) = a t^2 + b t, ending `dz` above its start and peaking `h` above it.
+    static void CalculaParabola(float distancia, float dz, float h, float* a, float* b);
+    void MarcaLlegado() { estado = MOV_TERMINADO; }
+    // The shadow on the floor under the character; nothing without a floor.
+    void PegaSombraAlSuelo();
+    // The character just inside an edge of its polygon, placed there on that polygon.
+    void ColocaJuntoATramo(TramoPoligono* tramo);
+    uint32_t GetNumEmpujes() const { return numEmpujes; }
+    const Punto2D& GetEmpuje() const { return empuje; }
+    float GetVelocidadVertical() const { return velocidadVertical; }
+    void SetVelocidadVertical(float v) { velocidadVertical = v; }
+    void SetControlManualBuceo(bool valor) { controlManual = valor ? 1 : 0; }
+    bool IsVerticalManual() const { return verticalManual != 0; }
+    void SetModoBuceo(int32_t modo) { modoBuceo = modo; }
+
+    // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
+
+    // The base block, then every field of the motor in one fixed order. 0, or 1 with the motor
+    // released and unconfigured.
+    int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo) override;
+    // The tail: the walrus bend, the two point lists, the occupation record.
+    int32_t SerializaListas(int32_t guardando, FlujoGrabaCarga* flujo);
+    // A solid being passed read from a save waits to be found again (`ActualizaDestinoRuta`).
+    bool IsOcupacionPorReenlazar() const { return ocupacionPorReenlazar != 0; }
+    const CLista<Vector3D*>& GetPuntosRuta() const { return puntosRuta; }
+    const CLista<Vector3D*>& GetPuntos() const { return puntos; }
+
     // ---- State read by the families, the tests and the faces ------------------------------------
 
     int32_t GetEstadoPeaton() const { return estadoPeaton; }
@@ -650,6 +736,10 @@ private:
     int32_t CodigoAndar() const;
     // Frees the point lists' points and empties them.
     void VaciaListas();
+    // The save's own fields after the base block, in order.
+    int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
+    // Rise (+0.2) or descend (-0.2) of a diver under manual control.
+    void CambiaVerticalManual(float paso);
 
     // ---- Configuration --------------------------------------------------------------------------
     uint32_t velAngularMax = VEL_ANGULAR_MAX_DEFECTO;  // "VELANGULARMAX"
@@ -774,8 +864,7 @@ private:
     Bicho* garfioEnUso = nullptr;
     Bicho* cableEnUso = nullptr;
     Bicho* bichoSeguido = nullptr;
-    // The occupation record: the entry of the floor polygon's occupant list the owner holds.
-    void* ocupacion[2] = {nullptr, nullptr};
+    // Where the solid being passed stood when the motor was saved (0, 0, 0 for none).
     Vector3D posOcupacion;
 
     // ---- Pushes and knock-downs -----------------------------------------------------------------
@@ -786,6 +875,14 @@ private:
     Punto2D empuje;  // the displacement the pushes of the tick add up to
     Punto2D vectorEmpuje;  // the drag of an object carrying a knocked-down body
     std::unique_ptr<LineaPlomada> lineaPlomada;  // while hanging: where the character would land
+
+    // ---- Stopping, pushes, manual diving --------------------------------------------------------
+    uint8_t movimientoLibrePausado = 0;  // `movimientoLibre` kept by the pause
+    uint8_t controlManual = 0;  // direct diving control is on
+    uint8_t verticalManual = 0;  // a rise or descend input is active
+    int32_t modoBuceo = 0;  // 1 ordinary diving
+    uint32_t numEmpujes = 0;  // pushes counted in the tick
+    uint8_t ocupacionPorReenlazar = 0;  // a loaded solid being passed not found again yet
 
     PeticionAnimacion peticion;
     // The waypoints of the walk round solid occupants (the target first, then the corner walked

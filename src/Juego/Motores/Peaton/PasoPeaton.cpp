@@ -102,13 +102,6 @@ bool MotorPeaton::IsEmpujadoDesdeFuera()
     return false;
 }
 
-bool MotorPeaton::IsAndandoSigiloso()
-{
-    // Whether an enemy sees the character belongs to the motor's member family; until it is
-    // built no character sneaks.
-    return false;
-}
-
 void MotorPeaton::PosicionDesdeDesplazamiento(bool muriendo)
 {
     destino.poligono = nullptr;

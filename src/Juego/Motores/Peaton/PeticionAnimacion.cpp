@@ -1,7 +1,10 @@
 #include "Juego/Motores/Peaton/PeticionAnimacion.h"
 
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
+#include "data/GrabaCarga.h"
 
 int32_t PeticionAnimacion::Inicializa(Bicho* dueno)
 {
@@ -105,4 +108,26 @@ void PeticionAnimacion::Aplica()
         ultimaUnaVez = -1;
     }
     quitaGiro = quitaCapa2 = quitaBase = cancelaUnaVez = 0;
+}
+
+namespace {
+
+// An animation index, or -1 for none.
+bool IsAnimacionValida(int32_t animacion) { return animacion >= -1 && animacion < NUM_ANIMACIONES; }
+
+}  // namespace
+
+int32_t PeticionAnimacion::Serializa(int32_t g, FlujoGrabaCarga* f)
+{
+    if (GrabaCargaValor(g, &vinculada, f) || vinculada == 0) return 1;
+    return GrabaCargaValor(g, &base, f) || GrabaCargaValor(g, &capa2, f) || GrabaCargaValor(g, &giro, f) ||
+                   GrabaCargaValor(g, &anguloGiro, f) || GrabaCargaValor(g, &unaVez, f) ||
+                   GrabaCargaValor(g, &ultimaBase, f) || GrabaCargaValor(g, &ultimaCapa2, f) ||
+                   GrabaCargaValor(g, &ultimoGiro, f) || GrabaCargaValor(g, &ultimaUnaVez, f) ||
+                   GrabaCargaValor(g, &unaVezPendiente, f) || GrabaCargaValor(g, &cancelaUnaVez, f) ||
+                   GrabaCargaValor(g, &quitaGiro, f) || GrabaCargaValor(g, &quitaCapa2, f) ||
+                   GrabaCargaValor(g, &quitaBase, f) || GrabaCargaBicho(g, &bicho, f) ||
+                   (!g && (!IsAnimacionValida(unaVez) || !IsAnimacionValida(ultimaUnaVez)))
+               ? 1
+               : 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Bicho;
+class FlujoGrabaCarga;
 
 class PeticionAnimacion {
 public:
@@ -26,6 +27,9 @@ public:
     void Limpia();
     // Hands the requests to the owner's animator and its active dummy: nothing when unbound.
     void Aplica();
+    // The bound byte, then the codes, the last values sent, the request bytes and the owner by
+    // name. An unbound record fails (1) both ways.
+    int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
 
     bool IsVinculada() const { return vinculada != 0; }
     int32_t GetBase() const { return base; }

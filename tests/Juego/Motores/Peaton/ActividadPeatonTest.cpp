@@ -278,6 +278,22 @@ TEST_F(SoportePeatonTest, TheTopExitPutsTheClimberOnItsRecord)
     }
 }
 
+// A climber who steps off takes the posture of the floor he ends on: crouched under a
+// crouch-only ceiling, upright elsewhere.
+TEST_F(SoportePeatonTest, SteppingOffALadderTakesTheFloorsPosture)
+{
+    for (const bool soloAgachado : {false, true}) {
+        SCOPED_TRACE(soloAgachado);
+        SetUp();
+        suelo.flags = POLIGONO_TRANSITABLE | (soloAgachado ? POLIGONO_SOLOAGACHADO : 0);
+        ASSERT_TRUE(motor.SetEstado(EP_ESCALA_SALE_ABAJO));
+        motor.SetEscalaEnUso(&escala);
+        EXPECT_TRUE(motor.TerminaActividad());
+        EXPECT_EQ(motor.GetEstadoFisicoDestino(), soloAgachado ? FST_AGACHADO : FST_ANDANDO);
+        SetServiciosSoportePeaton(nullptr);
+    }
+}
+
 TEST_F(SoportePeatonTest, EndingARopeClimbByState)
 {
     struct Caso {

@@ -597,10 +597,34 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "PuedeEstarEnPostura11",
                                                   "PuedeAdoptarModo",
                                                   "PuedeAdoptarModoEn",
+                                                  "Para",
+                                                  "Frena",
+                                                  "Pausa",
+                                                  "Reanuda",
+                                                  "TerminaControlManual",
+                                                  "Detiene",
+                                                  "Inmoviliza",
+                                                  "Muere",
+                                                  "Desinmoviliza",
+                                                  "Reservado144",
+                                                  "IsMuerteEnSitio",
+                                                  "IsPausado",
+                                                  "SetTipoMarcha",
+                                                  "EmpujaDesde",
+                                                  "GetNombreAnimacionActual",
+                                                  "IsBuceando",
+                                                  "IsEnEstadoEspecial",
+                                                  "Empuja",
+                                                  "IsSobrePoligonoEspecial",
+                                                  "ReiniciaEmpujes",
+                                                  "ControlLateralIzquierda",
+                                                  "ControlLateralDerecha",
+                                                  "IsAndandoSigiloso",
+                                                  "Serializa",
                                                   "InicioTick",
                                                   "CompruebaBordeAgua",
                                                   "AbandonaSoporte"}));
-    EXPECT_EQ(sinConstruir, 135);
+    EXPECT_EQ(sinConstruir, 111);
 }
 
 }  // namespace
