@@ -151,11 +151,9 @@ int32_t ServiciosMuerteJuego::GetEstadoMovimiento(Bicho* bicho)
 
 int32_t ServiciosMuerteJuego::GetAnimacionActual(Bicho* bicho)
 {
+    // The one-shot the motor asked for; a motor that asks for none answers -1.
     Motor* motor = MotorDe(bicho);
-    if (motor == nullptr) return -1;
-    if (const int32_t propia = motor->GetAnimacionActual(); propia >= 0) return propia;
-    const Animador* animador = bicho->GetAnimador();
-    return animador != nullptr ? animador->GetAnimacionActual() : -1;
+    return motor != nullptr ? motor->GetAnimacionActual() : -1;
 }
 
 bool ServiciosMuerteJuego::IsAnimacionTerminada(Bicho* bicho)

@@ -1,7 +1,6 @@
 // The dying bicho's questions about its motor's animation, answered in the running demo world by
 // the commando's pedestrian motor and its animator: the one-shot the motor asks for is the current
-// animation once its request is applied and it has ended on its last frame. A bicho without a
-// motor answers nothing.
+// animation, and it has ended on its last frame. A bicho without a motor answers nothing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,8 +30,9 @@ TEST(CarasMuerteDemo, TheMotorsOneShotIsTheCurrentAnimationUntilItsLastFrame)
     ASSERT_NE(motor, nullptr);
     const Animador* animador = comando->GetAnimador();
     ASSERT_NE(animador, nullptr);
+    // At rest the motor has asked for no one-shot, whatever the animator plays.
     escena.Tick();
-    EXPECT_EQ(s.GetAnimacionActual(comando), animador->GetAnimacionActual());
+    EXPECT_EQ(s.GetAnimacionActual(comando), -1);
 
     motor->PonAnimacionMotor(ANIM_EXPLOSION_0, -1);
     motor->GetPeticion().Aplica();

@@ -190,15 +190,12 @@ TEST_F(PosturasDemo, TheFigureHasEveryPostureTransition)
 
 TEST_F(PosturasDemo, TheCommandoCrouchesLiesDownAndStandsUp)
 {
-    // Nothing has placed the loaded commando yet: it stands on its floor at once where it is.
-    int32_t tick = 0;
-    Tick(tick++);
-    Pide("PonDePieEnPunto", [&] {
-        const Vector3D aqui = comando->GetPosicion();
-        EXPECT_FALSE(motor->SituaEnTierra(&aqui, 0));
-    });
+    // Placed in the world, the loaded commando already stands on its floor, free to move, on its idle.
     EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO);
     EXPECT_EQ(motor->GetActividad(), ACT_LIBRE);
+    EXPECT_EQ(motor->GetModoSuelo(), SUELO_TIERRA);
+    EXPECT_EQ(motor->GetPeticion().GetUltimaBase(), 1);
+    int32_t tick = 0;
     for (; tick < 3; ++tick) Tick(tick);
 
     // Crouching plays the standing-to-ground transition; the body is low from its start.
@@ -210,10 +207,12 @@ TEST_F(PosturasDemo, TheCommandoCrouchesLiesDownAndStandsUp)
     for (; tick < 20; ++tick) Tick(tick);
     EXPECT_EQ(comando->GetEstadoFisico(), FST_AGACHADO);
     EXPECT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_EQ(motor->GetPeticion().GetUltimaBase(), 5);  // the crouched idle
 
     // From crouched, lying down has no transition: it is taken at once.
     Pide("CambiaPostura FST_TUMBADO", [&] { motor->CambiaPostura(FST_TUMBADO, nullptr); });
     EXPECT_EQ(comando->GetEstadoFisico(), FST_TUMBADO);
+    EXPECT_EQ(motor->GetPeticion().GetUltimaBase(), 21);  // the lying idle
     for (; tick < 25; ++tick) Tick(tick);
 
     // Standing up plays the ground-to-standing transition.
@@ -223,6 +222,7 @@ TEST_F(PosturasDemo, TheCommandoCrouchesLiesDownAndStandsUp)
     EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO);
     EXPECT_EQ(motor->GetEstadoPeaton(), EP_NORMAL);
     EXPECT_EQ(comando->GetVolumenColision()->GetAltura(), 90.0f);
+    EXPECT_EQ(motor->GetPeticion().GetUltimaBase(), 1);
 
     EXPECT_TRUE(ComparaTexto(s_registro, "posturas_comando.txt"));
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", "posturas_comando.bmp"));

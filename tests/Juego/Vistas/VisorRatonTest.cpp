@@ -214,7 +214,8 @@ TEST_F(VisorRatonTest, ElPicadoNombraElBichoMasCercanoYElPrimeroEnLaLista)
     const float pa[3] = {a->GetPosicion().x, a->GetPosicion().y, a->GetPosicion().z};
     const float pb[3] = {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z};
     ASSERT_LT(Visor().GetTransformacion().Profundidad(pa), Visor().GetTransformacion().Profundidad(pb));
-    // Cases on the projection plane: a's silhouette spans x 18..45, b's 28..55.
+    // Cases on the projection plane: a's silhouette spans x 22..41, b's 32..51 (standing soldiers'
+    // selection cylinders).
     struct Caso {
         const char* nombre;
         float x, y;
@@ -224,7 +225,7 @@ TEST_F(VisorRatonTest, ElPicadoNombraElBichoMasCercanoYElPrimeroEnLaLista)
     const Caso casos[] = {
         {"both, a nearer", 40.0f, 700.0f, a, b},
         {"a's centre, inside b too", 32.0f, 697.0f, a, b},
-        {"only b", 52.0f, 690.0f, b, b},
+        {"only b", 48.0f, 690.0f, b, b},
         {"only a", 22.0f, 700.0f, a, a},
         {"between c and d", -13.0f, 780.0f, nullptr, nullptr},
         {"c", -8.0f, 787.0f, c, c},

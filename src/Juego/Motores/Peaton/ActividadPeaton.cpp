@@ -99,7 +99,7 @@ bool MotorPeaton::TerminaActividad()
     case ACT_SUJETANDO_GANCHO:
         DetieneMarcha();
         giroActual = 0;
-        if (!inmovilizado) peticion.CancelaUnaVez();
+        QuitaAnimacionMotor();
         SetEstado(EP_FINALIZANDO);
         velocidadVertical = 0.0f;
         estado = MOV_TERMINADO;
@@ -118,7 +118,7 @@ bool MotorPeaton::TerminaActividad()
         break;
     }
     if (!terminada) return false;
-    if ((TablaEstadosPeaton[estadoInicial].flags & EPF_ANIMACION_PROPIA) && !inmovilizado) peticion.CancelaUnaVez();
+    if (TablaEstadosPeaton[estadoInicial].flags & EPF_ANIMACION_PROPIA) QuitaAnimacionMotor();
     return true;
 }
 

@@ -437,15 +437,21 @@ void MotorPeaton::Recoloca()
     float factor = 1.0f;
     if (bicho->GetVelocidadAnimacion(factor)) velocidadAnimacion = factor;
 
+    // The starting posture and medium; the idle that goes with them is sent at once.
     tipoBuceo = 0;
     if (comienzaAgachado) {
-        indicePostura = 11;
+        indicePostura = FST_AGACHADO;
+        estadoFisicoDestino = FST_AGACHADO;
+        IniciaTransicionPostura();
+        AplicaPostura();
         alturaPostura = 15.0f;
         desplazamientoPostura = -2.0f;
     } else {
         alturaPostura = 12.0f;
         desplazamientoPostura = 0.0f;
+        ActualizaTipoSuelo();
     }
+    PideAnimacionReposo();
     peticion.Aplica();
     peticion.Limpia();
     aBordo = bicho->GetPortador() != nullptr ? 1 : 0;

@@ -54,14 +54,17 @@ bool MotorPeaton::SetEstado(int32_t nuevo)
 void MotorPeaton::PonEstadoNormal()
 {
     SetEstado(EP_NORMAL);
-    // The idle animation codes of each activity come with the walk-variation table and the
-    // static postures; the activity's other settings are made here.
+    // Each activity at rest asks for its own idle: the gait's, or the static posture's.
     switch (actividad) {
     case ACT_LIBRE:
+        PideAnimacionReposo();
         movimientoLibre = 1;
         indicadorPuerta = 0;
         break;
-    case ACT_MONTADO: movimientoLibre = 0; break;
+    case ACT_MONTADO:
+        PideAnimacionReposo();
+        movimientoLibre = 0;
+        break;
     case ACT_DE_LADO:
         peticion.PonGiro(0, 0);
         if (bicho != nullptr) bicho->PosePonModo(0);
@@ -76,7 +79,10 @@ void MotorPeaton::PonEstadoNormal()
         if (tipoBuceo == 1) peticion.PonBase(9);
         movimientoLibre = 0;
         break;
-    case ACT_POSTURA_ESTATICA: movimientoLibre = 0; break;
+    case ACT_POSTURA_ESTATICA:
+        PideReposoSentado();
+        movimientoLibre = 0;
+        break;
     default: break;
     }
     // Only a character at rest on foot gives way to a touching companion.
@@ -134,7 +140,7 @@ void MotorPeaton::PonMuereExplosion()
     animacionMuerte = ANIM_EXPLOSION_0 + static_cast<int32_t>(variante);
     static_assert(ANIM_EXPLOSION_1 == ANIM_EXPLOSION_0 + 1 && ANIM_EXPLOSION_3 == ANIM_EXPLOSION_0 + 3);
     cuentaAnimacion = bicho->GetFramesAnimacion(animacionMuerte) + 1;
-    if (!inmovilizado) peticion.PideUnaVez(animacionMuerte);
+    PonAnimacionMotor(animacionMuerte, 0);
     inmovilizado = 1;
     flags |= PEATON_CAIDO;
     movimientoLibre = 0;
@@ -146,7 +152,7 @@ void MotorPeaton::PonMuereSitio()
     if (bicho == nullptr) return;
     animacionMuerte = ANIM_EXPLOSION_0;
     cuentaAnimacion = bicho->GetFramesAnimacion(animacionMuerte) + 1;
-    if (!inmovilizado) peticion.PideUnaVez(animacionMuerte);
+    PonAnimacionMotor(animacionMuerte, 0);
     inmovilizado = 1;
     flags |= PEATON_CAIDO;
     movimientoLibre = 0;
@@ -186,7 +192,7 @@ void MotorPeaton::PonSaltandoPrecipicio()
     tipoEspecial = 7;
     const int32_t salto =
         TerrenoDe(poligonoAterrizaje) == TERRENO_AGUA ? ANIM_SALTAR_PRECIPICIO_AGUA : ANIM_SALTAR_PRECIPICIO_TIERRA;
-    if (!inmovilizado) peticion.PideUnaVez(salto);
+    PonAnimacionMotor(salto, 0);
     cuentaAnimacion = std::max(bicho->GetFramesAnimacion(salto), 10);
     framesSalto = cuentaAnimacion;
     const Vector3D& p = bicho->GetPosicion();
@@ -226,7 +232,7 @@ void MotorPeaton::EntraZambullida(int32_t estadoZambullida)
     } else if (deCabeza && bicho->TieneAnimacion(ANIM_DE_CABEZA)) {
         cuentaAnimacion = bicho->GetFramesAnimacion(ANIM_DE_CABEZA);
         if (cuentaAnimacion == 1) cuentaAnimacion = 2;
-        if (!inmovilizado) peticion.PideUnaVez(ANIM_DE_CABEZA);
+        PonAnimacionMotor(ANIM_DE_CABEZA, 0);
         marcaCuenta = cuentaAnimacion - bicho->GetFrameEventoAnimacion(ANIM_DE_CABEZA, "CAMBIO_POS_DESTINO");
     } else {
         cuentaAnimacion = 2;
@@ -256,12 +262,17 @@ void MotorPeaton::PonAnimacionMotor(int32_t animacion, int32_t cuenta)
     } else if (cuenta < 0) {
         cuentaAnimacion = bicho != nullptr ? bicho->GetFramesAnimacion(animacion) : 1;
     }
-    if (!inmovilizado) peticion.PideUnaVez(animacion);
+    // A helpless character is asked for nothing, so its current one-shot stays what it was.
+    if (inmovilizado) return;
+    peticion.PideUnaVez(animacion);
+    animacionActual = animacion;
 }
 
 void MotorPeaton::QuitaAnimacionMotor()
 {
-    if (!inmovilizado) peticion.CancelaUnaVez();
+    if (inmovilizado) return;
+    peticion.CancelaUnaVez();
+    animacionActual = -1;
 }
 
 void MotorPeaton::FinalizaMovimiento()
@@ -271,7 +282,7 @@ void MotorPeaton::FinalizaMovimiento()
     peticion.PonGiro(0, 0);
     if (bicho != nullptr) bicho->PosePonModo(0);
     peticion.PonCapa2(0);
-    if (!inmovilizado) peticion.CancelaUnaVez();
+    QuitaAnimacionMotor();
     TerminaActividad();
     // Ending a climb on the floor marks the move finished; a refusal still answers refused.
     estado = MOV_BLOQUEADO;

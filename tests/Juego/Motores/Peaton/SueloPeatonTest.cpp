@@ -37,11 +37,17 @@ TEST_F(SueloPeatonTest, TheFloorCallsForAPosture)
         {"a diver in another mode", TERRENO_AGUA, 0, FST_NADANDO, 0, EP_BUCEANDO, 2, FST_NADANDO},
         {"shallow water is ground", TERRENO_ORILLA, 0, FST_ANDANDO, 0, EP_NORMAL, 0, FST_ANDANDO},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
+    // The soldier placed standing on plain ground, then the floor of the case under it.
+    const auto preparaSobre = [this](const Caso& c) {
+        sala->tipoTerreno = TERRENO_TIERRA;
+        sala->flags &= ~(POLIGONO_SOLOAGACHADO | POLIGONO_ALAMBRADA);
         Prepara({});
         sala->tipoTerreno = c.terreno;
-        sala->flags = (sala->flags & ~(POLIGONO_SOLOAGACHADO | POLIGONO_ALAMBRADA)) | c.flagsPoligono;
+        sala->flags |= c.flagsPoligono;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        preparaSobre(c);
         yo.SetEstadoFisico(c.fisico);
         yo.SetEstado(PALABRA_ENTIDAD, c.entidad);
         ASSERT_TRUE(motor.SetEstado(c.estado));
@@ -49,7 +55,8 @@ TEST_F(SueloPeatonTest, TheFloorCallsForAPosture)
         motor.ActualizaTipoSuelo();
         EXPECT_EQ(yo.GetEstadoFisico(), c.fisicoDespues);
         // The same on a point's polygon.
-        Prepara({});
+        yo.SetEstado(PALABRA_ENTIDAD, 0);
+        preparaSobre(c);
         yo.SetEstadoFisico(c.fisico);
         yo.SetEstado(PALABRA_ENTIDAD, c.entidad);
         ASSERT_TRUE(motor.SetEstado(c.estado));
