@@ -52,7 +52,6 @@ TEST(PathToolDemo, ElComandoPlanificaEnElMundoCargado)
     Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
     ASSERT_NE(comando->GetMotor(), nullptr);
-    comando->SetEstadoFisico(FST_ANDANDO);
     // The mission sized the path tools' search for its world: twice its largest scene.
     ASSERT_NE(GetBuscadorPathTools(), nullptr);
     uint32_t mayor = 0;
