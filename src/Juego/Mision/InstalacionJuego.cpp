@@ -259,6 +259,22 @@ bool LeeMovilidadJuego(const Bicho* bicho, MovilidadBicho& datos)
     return true;
 }
 
+// The mission's navigation face: once a world is loaded, the route search takes the node pool the
+// world's scenes need, so path tools can plan before any other search ran. The rail and facade
+// buffers are not built, so the part stays named as skipped.
+class PartesMisionJuego : public PartesMision {
+public:
+    explicit PartesMisionJuego(MovimientoMundo& movimiento) : movimiento(movimiento) {}
+    int32_t DimensionaBuffersNavegacion(bool& hecho) override
+    {
+        hecho = false;
+        return movimiento.PreparaParaMundo();
+    }
+
+private:
+    MovimientoMundo& movimiento;
+};
+
 }  // namespace
 
 struct InstalacionJuego::Caras {
@@ -267,6 +283,7 @@ struct InstalacionJuego::Caras {
     // The route search answers the movement probe, and forgets its failures when polygons change.
     MovimientoMundo movimiento;
     NavegacionMundo navegacion{movimiento.GetBuscador()};
+    PartesMisionJuego partesMision{movimiento};
     // The motors' answers to the bichos' faces.
     ServiciosBichoJuego motores;
     ServiciosGrabaBichoJuego grabaBicho;
@@ -418,6 +435,7 @@ int32_t InstalacionJuego::Instala()
     PonNavegacionCambiosSectores(&caras->navegacion);
     // The path tools plan with the route search and drop routes through doors and ladders that go.
     PonBuscadorPathTools(&caras->movimiento.GetBuscador());
+    PonPartesMision(&caras->partesMision);
     PonAvisoPlanificadoresBichoQuitado(&NotificaPathToolsBichoQuitado);
     instalada = true;
     return 0;
@@ -431,6 +449,7 @@ void InstalacionJuego::Retira()
     PonAvisoPlanificadoresBichoQuitado(nullptr);
     LiberaPoolPathTools();
     if (GetBuscadorPathTools() == &caras->movimiento.GetBuscador()) PonBuscadorPathTools(nullptr);
+    if (&GetPartesMision() == &caras->partesMision) PonPartesMision(nullptr);
     if (GetNavegacionCambiosSectores() == &caras->navegacion) PonNavegacionCambiosSectores(nullptr);
     if (g_InterfazMovimiento == &caras->movimiento) g_InterfazMovimiento = nullptr;
     caras->movimiento.GetBuscador().Libera();

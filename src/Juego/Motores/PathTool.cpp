@@ -17,6 +17,7 @@
 #include "Juego/Navegacion/Buscador.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/ConstruyeCamino.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
 
@@ -24,10 +25,6 @@ namespace {
 
 Buscador* g_BuscadorPathTools = nullptr;
 
-// Behaviour kinds that change the class of a request for class 7.
-constexpr int32_t COMPOR_NADADOR = 5;
-constexpr int32_t COMPOR_VOLADOR = 6;
-constexpr int32_t TIPO_SALTA_VALLAS = 11;
 // Mobility flag bits the tool reads: no capability record from the bicho, teleport crossings.
 constexpr uint32_t MOVILIDAD_SIN_REGISTRO = 0x4;
 constexpr uint32_t MOVILIDAD_TELETRANSPORTE = 0x2;
@@ -97,7 +94,7 @@ BichoCamino DatosCamino(Bicho* b)
     BichoCamino d;
     d.posicion = b->GetPosicion();
     d.poligono = b->GetPoligono();
-    d.tipoCompor = b->GetTipoCompor();
+    d.estadoFisico = b->GetEstadoFisico();
     VolumenColision* v = b->GetVolumenColision();
     if (v && v->GetTipo() == VOLUMEN_CILINDRO) d.radio = v->radio;
     return d;
@@ -229,7 +226,7 @@ uint32_t PathTool::CalculaRuta(PoligonoMapa* poligono, const Vector3D& posicion,
     corre = corriendo;
     const bool especiales = (fl & FL_USA_BUSQUEDA_ALTERNATIVA_SECTORES_SOLOAGACHADOS) && registro &&
                             !(registro->palabras[2] & FL_USA_VALLAS_ESPECIALES) && b &&
-                            b->GetTipoCompor() != TIPO_SALTA_VALLAS;
+                            b->GetEstadoFisico() != FST_AGACHADO;
     margen = MargenConVolumen(margen);
     resultado->Vacia();
     seguidor->SetEstado(SEGUIDOR_FALLIDO);
@@ -284,9 +281,10 @@ uint32_t PathTool::PideRuta(PoligonoMapa* poligono, const Vector3D& posicion, fl
             RecalculaCaminando();
             return 0;
         }
-        if (b->GetTipoCompor() == COMPOR_NADADOR && cl == 7) {
+        // A swimmer or a diver asking as a walker asks as what its body is doing.
+        if (b->GetEstadoFisico() == FST_NADANDO && cl == 7) {
             cl = 9;
-        } else if (b->GetTipoCompor() == COMPOR_VOLADOR && cl == 7) {
+        } else if (b->GetEstadoFisico() == FST_BUCEANDO && cl == 7) {
             cl = 8;
             fl |= FL_USA_MODO_3D;
             palabra |= FL_USA_MODO_3D;

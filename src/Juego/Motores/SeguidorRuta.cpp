@@ -11,6 +11,7 @@
 #include "Juego/Navegacion/Camino.h"
 #include "Juego/Navegacion/ConstruyeCamino.h"
 #include "Juego/Navegacion/EntornoBuscador.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Navegacion/Geometria2D.h"
 #include "Juego/Navegacion/Motor.h"
@@ -19,9 +20,6 @@ namespace {
 
 // The crouched flag of a bicho's entity word: it walks crouched and stands up crouched.
 constexpr uint32_t ENTIDAD_AGACHADA = 0x80;
-constexpr int32_t TIPO_NADADOR = 5;
-constexpr int32_t TIPO_AGACHADIZO = 11;
-constexpr int32_t TIPO_SIN_LEVANTARSE = 1;
 constexpr float DEFECTOS_VELOCIDAD[8] = {3.5f, 5.0f, 2.0f, 2.9f, 3.8f, 2.0f, 3.0f, 2.0f};
 
 PosMundo Pos(const Vector3D& v, PoligonoMapa* p) { return {v.x, v.y, v.z, p}; }
@@ -349,7 +347,7 @@ bool SeguidorRuta::SiguientePaso()
     Motor* m = GetMotor();
     if (posturaPendiente) {
         CambiaPostura();
-    } else if (opVallasEspeciales && bicho->GetTipoCompor() == TIPO_AGACHADIZO &&
+    } else if (opVallasEspeciales && bicho->GetEstadoFisico() == FST_AGACHADO &&
                !bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_AGACHADA) && bicho->GetPoligono() &&
                !(bicho->GetPoligono()->flags & POLIGONO_SOLOAGACHADO) && !levantado && !posturaHecha) {
         velocidad = VelocidadColumna(ColumnaAndar());
@@ -544,10 +542,11 @@ bool SeguidorRuta::EjecutaTransicion(EtapaCamino* p, EtapaCamino* q)
 void SeguidorRuta::CambiaPostura()
 {
     Motor* m = GetMotor();
-    const int32_t tipo = bicho->GetTipoCompor();
+    // What the body is doing now decides which posture changes are needed.
+    const int32_t tipo = bicho->GetEstadoFisico();
     switch (tipoPostura) {
     case POSTURA_SALTO_CABEZA:
-        if (tipo != TIPO_NADADOR) {
+        if (tipo != FST_NADANDO) {
             PoligonoMapa* p = bicho->GetPoligono();
             GeometriaEscenario* g = p ? p->geometria : nullptr;
             PoligonoMapa* pa = g ? g->GetPoligonoDestino(bicho->GetPosicion(), puntoA, p) : nullptr;
@@ -557,24 +556,24 @@ void SeguidorRuta::CambiaPostura()
         }
         break;
     case POSTURA_VERIFICA:
-        if (tipo != TIPO_NADADOR) {
+        if (tipo != FST_NADANDO) {
             velocidad = VelocidadColumna(ColumnaNadar());
             m->VerificaPostura();
         }
         break;
     case POSTURA_NORMAL:
         if (bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_AGACHADA)) {
-            if (tipo != TIPO_AGACHADIZO) {
+            if (tipo != FST_AGACHADO) {
                 velocidad = VelocidadColumna(VELRUTA_AGACHADO);
                 m->PonPostura11();
             }
-        } else if (tipo != TIPO_SIN_LEVANTARSE) {
+        } else if (tipo != FST_ANDANDO) {
             velocidad = VelocidadColumna(ColumnaAndar());
             m->PonPosturaNormal();
         }
         break;
     case POSTURA_AGACHADO:
-        if (tipo != TIPO_AGACHADIZO) {
+        if (tipo != FST_AGACHADO) {
             velocidad = VelocidadColumna(VELRUTA_AGACHADO);
             m->PonPostura11();
         }

@@ -89,9 +89,11 @@ bool EntornoBuscadorMundo::LeeBicho(const Bicho* bicho, BichoRuta& datos)
     if (!bicho) return false;
     datos = BichoRuta();
     datos.montado = bicho->GetVehiculo() != nullptr;
+    // The kind the search filters on is what the body is doing (walking, swimming, crouched, on a
+    // ladder...), not the code of the motor's build.
+    datos.tipo = bicho->GetEstadoFisico();
     MovilidadBicho movilidad;
     if (!LeeMovilidad(bicho, movilidad)) return false;
-    datos.tipo = movilidad.codigoTipo;
     datos.flags = movilidad.flagsBicho;
     return true;
 }

@@ -595,7 +595,7 @@ void PlanificaPosturas(const Contexto& c, const BichoCamino& b)
     const int32_t n = cam.GetNumEtapas();
     int32_t modo = 0;
     if (b.poligono)
-        modo = (b.tipoCompor == 5 && (IsAguaHonda(b.poligono) || IsTerreno(b.poligono, TERRENO_ORILLA))) ? 2 : 1;
+        modo = (b.estadoFisico == 5 && (IsAguaHonda(b.poligono) || IsTerreno(b.poligono, TERRENO_ORILLA))) ? 2 : 1;
     const float r = b.radio;
     for (int32_t i = 0; i < n; ++i) {
         EtapaCamino& p = *cam.GetEtapa(i);

@@ -28,7 +28,7 @@ constexpr int32_t POSTURA_AGACHADO = 3;
 struct BichoCamino {
     Vector3D posicion;
     PoligonoMapa* poligono = nullptr;
-    int32_t tipoCompor = 0;  // the behaviour kind (5: a swimmer)
+    int32_t estadoFisico = 0;  // what its body is doing (5: swimming)
     float radio = 12.0f;  // the collision cylinder's radius, 12 for other volumes
 };
 

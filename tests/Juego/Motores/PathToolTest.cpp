@@ -17,6 +17,7 @@
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/EscenaBusqueda.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
@@ -32,13 +33,14 @@ constexpr uint32_t CAPACIDADES = 0x77F;
 class MotorGuion : public Motor {
 public:
     int32_t ordenes = 0;
+    int32_t ordenes3D = 0;
     int32_t tras = MOV_EN_CURSO;
     void PonEstado(int32_t valor) { estado = valor; }
     void Orden() { ++ordenes, estado = tras; }
     bool IrAPosicion(const PosMundo*, float, uint32_t) override { return Orden(), true; }
     void SigueCamino(const PosMundo*, TramoPoligono*, float, const Vector3D*, uint32_t) override { Orden(); }
-    void IrAPosicion3D(const PosMundo*, float, uint32_t) override { Orden(); }
-    void SigueCamino3D(const PosMundo*, TramoPoligono*, float, uint32_t) override { Orden(); }
+    void IrAPosicion3D(const PosMundo*, float, uint32_t) override { Orden(), ++ordenes3D; }
+    void SigueCamino3D(const PosMundo*, TramoPoligono*, float, uint32_t) override { Orden(), ++ordenes3D; }
     void Para() override {}
     void SetOpcionRuta(int32_t) override {}
     int32_t Serializa(int32_t, FlujoGrabaCarga*) override { return 0; }
@@ -157,6 +159,34 @@ TEST_F(PathToolPrueba, WalkingRouteTicksOncePerMissionTickAndReportsItsLength)
     }
     EXPECT_EQ(tool->GetEstado(), PATHTOOL_LLEGADO);
     EXPECT_EQ(tool->GetLongitud(), -1.0f);
+}
+
+TEST_F(PathToolPrueba, AWalkerClassFollowsWhatTheBodyIsDoing)
+{
+    // A diver asking as a walker is searched as a diver, which the dry grid does not carry; the
+    // kind its behaviour publishes does not count: a walker is searched as a walker, on the floor.
+    struct Caso {
+        const char* nombre;
+        int32_t estadoFisico;
+        int32_t tipoCompor;
+        uint32_t resultado;
+    };
+    const Caso casos[] = {
+        {"under water", FST_BUCEANDO, 0, 1},
+        {"on foot, behaviour kind 6", FST_ANDANDO, 6, 0},
+        {"on foot, behaviour kind 5", FST_ANDANDO, 5, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        tool->Cancela();
+        motor.ordenes = motor.ordenes3D = 0;
+        motor.PonEstado(MOV_PARADO);
+        bicho.SetEstadoFisico(c.estadoFisico);
+        bicho.PonTipoCompor(c.tipoCompor);
+        EXPECT_EQ(tool->PideRuta(En(35, 5), {35, 5, 0}, 3.0f, TMOV_ALEMAN, 0, CAPACIDADES, 0.0f, 1), c.resultado);
+        EXPECT_EQ(motor.ordenes > 0, c.resultado == 0);
+        EXPECT_EQ(motor.ordenes3D, 0);
+    }
 }
 
 TEST_F(PathToolPrueba, NotificationsDropOnlyRoutesWhoseComingLegsUseThePolygon)

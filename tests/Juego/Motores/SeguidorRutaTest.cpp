@@ -14,6 +14,7 @@
 #include "Juego/Navegacion/EscenaBusqueda.h"
 #include "Juego/Motores/SeguidorRuta.h"
 #include "Juego/Navegacion/Camino.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Navegacion/Motor.h"
@@ -261,6 +262,34 @@ TEST_F(SeguidorRutaPrueba, CrouchPointIsReachedThenTheLegIsWalkedCrouched)
     camino.GetEtapa(0)->tipoPostura = 3;
     seguidor.Inicia(0, SEGUIDOR_ORDEN);
     EXPECT_EQ(Nombres(), (std::vector<std::string>{"SigueCamino", "IrAPosicion"}));
+}
+
+TEST_F(SeguidorRutaPrueba, CrouchMarkFollowsWhatTheBodyIsDoing)
+{
+    // A body already crouched walks on crouched without being told again; the kind its
+    // behaviour publishes does not count.
+    struct Caso {
+        const char* nombre;
+        int32_t estadoFisico;
+        int32_t tipoCompor;
+        std::vector<std::string> ordenes;
+    };
+    const Caso casos[] = {
+        {"crouched", FST_AGACHADO, 0, {"IrAPosicion", "SigueCamino", "IrAPosicion"}},
+        {"on foot, behaviour kind 11", FST_ANDANDO, 11, {"IrAPosicion", "PonPostura11", "SigueCamino", "IrAPosicion"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        bicho.SetEstadoFisico(c.estadoFisico);
+        bicho.PonTipoCompor(c.tipoCompor);
+        Ruta({{20, 0, 0}}, {0, 0, 0}, {30, 0, 0});
+        camino.GetEtapa(0)->cambiaPostura = 1;
+        camino.GetEtapa(0)->tipoPostura = 3;
+        camino.GetEtapa(0)->puntoPostura = {8, 0, 0};
+        seguidor.Inicia(0, SEGUIDOR_ORDEN | SEGUIDOR_LEVANTA);
+        EXPECT_EQ(Nombres(), c.ordenes);
+    }
 }
 
 TEST_F(SeguidorRutaPrueba, TransferLegUsesTheTransferUnlessAlreadyThere)

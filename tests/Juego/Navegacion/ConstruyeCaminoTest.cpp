@@ -255,7 +255,7 @@ TEST_F(ConstruyeCaminoPrueba, SwimmerClimbingOutStandsUpBeyondTheShore)
            [](int32_t c, int32_t, demo::PoligonoSector& p) { p.terreno = c == 0 ? TERRENO_AGUA : TERRENO_ORILLA; });
     bicho.poligono = P(0, 0);
     bicho.posicion = {5, 5, 0};
-    bicho.tipoCompor = 5;
+    bicho.estadoFisico = 5;
     Resultado(resultado, {P(0, 0), P(1, 0), P(2, 0)}, {5, 5, 0}, {29, 5, 0});
     ASSERT_EQ(ConstruyeCamino(&bicho, &camino, &resultado, 0.0f, 0, 0, nullptr), 0);
     const EtapaCamino& q = *camino.GetEtapa(1);
