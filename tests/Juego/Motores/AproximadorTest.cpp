@@ -311,6 +311,8 @@ TEST_F(AproximadorTest, ModesAndTypesThatGiveAPointOrFail)
         {"the far side of a crate", "[ .TIPO SOLIDO_SIMPLE ]", MODO_APROX_PUERTA_OTRO_LADO, 1, false},
         {"a window mode on a crate", "[ .TIPO SOLIDO_SIMPLE ]", MODO_APROX_VENTANA_USO, 1, false},
         {"a hiding place in mode 7", "[ .TIPO ESCONDITE ]", MODO_APROX_USO, 1, false},
+        {"a ladder definition on what is no ladder", "[ .TIPO ESCALA_DESENROLLABLE ]", MODO_APROX_USO, 1, false},
+        {"a hook definition on what is no hook", "[ .TIPO GANCHO ]", MODO_APROX_USO, 1, false},
         {"a lift without its motor", "[ .TIPO ASCENSOR .POS_ABAJO ( 0 0 0 ) .POS_ARRIBA ( 0 0 30 ) ]",
          MODO_APROX_NORMAL, 1, false},
         {"a passenger mode on a hiding place", "[ .TIPO ESCONDITE ]", MODO_APROX_PASAJERO, 1, false},
