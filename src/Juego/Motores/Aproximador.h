@@ -16,6 +16,7 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class FlujoGrabaCarga;
 class PathTool;
 class PoligonoMapa;
 
@@ -131,6 +132,9 @@ public:
     void Actualiza();
     void Detiene();
     void Cancela();
+    // Saves (non-zero) or loads (0) the record; 0 on success. A failed load leaves the planner
+    // unconfigured.
+    int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
 
     int32_t GetEstado() const { return estado; }
     bool IsConfigurado() const { return configurado != 0; }

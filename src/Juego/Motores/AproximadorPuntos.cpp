@@ -146,7 +146,7 @@ bool Aproximador::CalculaModo(int32_t m, bool recalculo, Vector3D* p, PoligonoMa
     if (!obj) return false;
     // The window and door points move only with the target.
     const bool ventanaOPuerta = m == MODO_APROX_PUERTA || m >= MODO_APROX_VENTANA_USO;
-    if (recalculo && ventanaOPuerta && puntoValido && obj->GetPosicion() == posicionPlaneada &&
+    if (recalculo && ventanaOPuerta && puntoValido && poligonoPunto && obj->GetPosicion() == posicionPlaneada &&
         obj->GetAngulo() == anguloPlaneado) {
         *p = punto, *pol = poligonoPunto, *ang = anguloFinal;
         return true;

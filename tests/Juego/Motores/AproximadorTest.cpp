@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
@@ -25,6 +26,9 @@
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "data/FicheroDatos.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -461,6 +465,54 @@ TEST_F(AproximadorTest, StartFailuresAndStops)
     caja.reset();
     aprox.Actualiza();
     EXPECT_EQ(aprox.GetEstado(), APROXIMADOR_LLEGADO);
+}
+
+TEST_F(AproximadorTest, SaveRecordRoundTripsAndRefusesWhatItCannotHold)
+{
+    auto caja = Objetivo("[ .TIPO SOLIDO_SIMPLE ]", Caja(5), {30, 30, 0});
+    Coloca(soldado, {10, 30, 0});
+    ASSERT_EQ(aprox.IniciaAproximacion(Inicio(caja.get(), MODO_APROX_CRUCE)), 0);
+    aprox.Detiene();
+    FlujoEscrituraMemoria w(256, 256);
+    ASSERT_EQ(aprox.Serializa(GRABA, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* p = w.GetDatos(n);
+    const std::vector<uint8_t> bytes(p, p + n);
+
+    struct Caso {
+        const char* nombre;
+        size_t largo;
+        int32_t r;
+    };
+    const Caso casos[] = {
+        {"whole", bytes.size(), 0},
+        {"cut in its last byte", bytes.size() - 1, 1},
+        {"only the configured byte", 1, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Aproximador cargado;
+        FlujoLecturaMemoria r;
+        r.SetDatos(bytes.data(), uint32_t(c.largo));
+        EXPECT_EQ(cargado.Serializa(CARGA, &r), c.r);
+        EXPECT_EQ(cargado.IsConfigurado(), c.r == 0);
+        if (c.r != 0) continue;
+        EXPECT_EQ(cargado.GetEstado(), APROXIMADOR_EN_CURSO);
+        EXPECT_TRUE(cargado.IsFrenando());
+        FlujoEscrituraMemoria otra(256, 256);
+        ASSERT_EQ(cargado.Serializa(GRABA, &otra), 0);
+        uint32_t m = 0;
+        const uint8_t* q = otra.GetDatos(m);
+        EXPECT_EQ(std::vector<uint8_t>(q, q + m), bytes) << "saved again the same";
+    }
+    // An unconfigured planner writes its configured byte alone.
+    Aproximador vacio;
+    FlujoEscrituraMemoria v(16, 16);
+    ASSERT_EQ(vacio.Serializa(GRABA, &v), 0);
+    uint32_t m = 0;
+    v.GetDatos(m);
+    EXPECT_EQ(m, 1u);
+    caja->SetDatosAproximacion(nullptr);
 }
 
 }  // namespace
