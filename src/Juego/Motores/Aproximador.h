@@ -128,6 +128,12 @@ public:
     // Only computes the point: fails while an approach runs or without a target.
     int32_t EmpiezaAproximacion(Bicho* objetivo, int32_t modo, int32_t clase, Vector3D* punto, PoligonoMapa** poligono,
                                 uint32_t* angulo);
+    // Where a character boarding the target (a carrier) stands for the seat: the first definition
+    // point of that seat, pushed out of the carrier's volume, at the carrier's height plus its
+    // volume's, put on the floor reached from the carrier. Always 1; the outputs are left alone when
+    // the carrier has no usable cabin, no definition or no point of that seat.
+    int32_t CalculaPosicionAsiento(int32_t asiento, uint32_t codigoPostura, Vector3D* punto, PoligonoMapa** poligono,
+                                   uint32_t* angulo);
     // The per-tick update.
     void Actualiza();
     void Detiene();

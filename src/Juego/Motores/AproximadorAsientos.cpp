@@ -154,3 +154,32 @@ bool Aproximador::ColocaAsiento(Bicho* obj, int32_t m, const Vector3D& local, in
     p->z = (*pol)->GetAlturaEn(p->x, p->y);
     return true;
 }
+
+int32_t Aproximador::CalculaPosicionAsiento(int32_t asiento, uint32_t /*codigoPostura*/, Vector3D* p,
+                                            PoligonoMapa** pol, uint32_t* ang)
+{
+    Bicho* portador = GetObjetivo();
+    const DatosAproximacion* d = portador ? portador->GetDatosAproximacion() : nullptr;
+    if (!d || !GetCaraHabitaculoAproximacion().IsUsable(portador)) return 1;
+    const PuntoAproximacion* q = nullptr;
+    for (int32_t i = 0; i < d->GetNumPuntos() && !q; ++i)
+        if (d->GetPunto(i)->asiento == asiento) q = d->GetPunto(i);
+    if (!q) return 1;
+    // The seats' entry animations are read from the cabin, which publishes none yet: the point
+    // itself is used.
+    Vector3D local = q->posicion;
+    VolumenColision* v = portador->GetVolumenColision();
+    uint32_t giro = 0;
+    if (v && (local.x != 0.0f || local.y != 0.0f)) {
+        const float largo = std::sqrt(local.x * local.x + local.y * local.y);
+        int32_t facing = 0;
+        GetPuntoExtremoDireccion(*v, {local.x / largo, local.y / largo}, &local, &facing, HOLGURA_ASIENTO);
+        giro = static_cast<uint32_t>(facing);
+    }
+    *p = AMarcoMundo({local.x, local.y, 0.0f}, portador->GetPosicion(), portador->GetAngulo());
+    p->z = portador->GetPosicion().z + (v ? v->GetAltura() : 0.0f);
+    *ang = giro + portador->GetAngulo();
+    *pol = PoligonoDesde(portador, *p);
+    if (*pol) p->z = (*pol)->GetAlturaEn(p->x, p->y);
+    return 1;
+}

@@ -409,6 +409,49 @@ TEST_F(AproximadorTest, SeatApproachesFailAtOnceWithoutAFreeSeat)
     }
 }
 
+TEST_F(AproximadorTest, BoardingSeatPositionNeedsAUsableCabin)
+{
+    class Usable : public CaraHabitaculoAproximacion {
+    public:
+        bool IsUsable(Bicho*) override { return true; }
+    } usable;
+    auto bote = Objetivo("[ .TIPO ZODIAC .PUNTOS ( [ .POS ( 0 -8 0 ) .ASIENTO 1 ] [ .POS ( 8 0 0 ) .ASIENTO 2 ] ) ]",
+                         Caja(5), {30, 30, 0}, CUARTO);
+    Coloca(soldado, {10, 10, 0});
+    Punto s = Calcula(*bote, MODO_APROX_NINGUNO);
+    ASSERT_EQ(s.r, 1) << "mode 6 computes nothing, but the carrier is linked";
+    struct Caso {
+        const char* nombre;
+        CaraHabitaculoAproximacion* cara;
+        int32_t asiento;
+        bool colocado;
+        Vector3D punto;
+    };
+    // Seat 2's point (8, 0) pushed out of the crate to 5.3, turned a quarter: north of the boat.
+    const Caso casos[] = {
+        {"no usable cabin", nullptr, 2, false, {}},
+        {"a seat without a point", &usable, 3, false, {}},
+        {"seat 2", &usable, 2, true, {30, 35.3f, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PonCaraHabitaculoAproximacion(c.cara);
+        Vector3D p{-1, -1, -1};
+        PoligonoMapa* pol = nullptr;
+        uint32_t angulo = 7;
+        EXPECT_EQ(aprox.CalculaPosicionAsiento(c.asiento, 1, &p, &pol, &angulo), 1);
+        if (!c.colocado) {
+            EXPECT_EQ(angulo, 7u) << "left alone";
+            continue;
+        }
+        EXPECT_NEAR(p.x, c.punto.x, 1e-3);
+        EXPECT_NEAR(p.y, c.punto.y, 1e-3);
+        EXPECT_EQ(p.z, 0.0f) << "put on the floor";
+        EXPECT_EQ(pol, En(30, 35.3f));
+    }
+    bote->SetDatosAproximacion(nullptr);
+}
+
 TEST_F(AproximadorTest, MovingTargetReplansAndDestroyedTargetFailsNextTick)
 {
     auto caja = Objetivo("[ .TIPO SOLIDO_SIMPLE ]", Caja(5), {30, 30, 0});
