@@ -33,6 +33,8 @@ int32_t Aproximador::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         GrabaCargaPunteroPoligono(guardando, &poligonoDueno, flujo) ||
         GrabaCargaReferenciaBicho(guardando, &vehiculo, flujo) || GrabaCargaValor(guardando, &replanificado, flujo);
     if (fallo) {
+        // A load that fails keeps nothing of what it read.
+        if (!guardando) Reinicia();
         configurado = 0;
         return 1;
     }
