@@ -415,6 +415,18 @@ const char* const kBase = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 2000 300 0 ) ]
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
       ]
+      [
+        .TOKEN Ascensor
+        .POS [ .ESC INTERIOR .XYZ ( 160 40 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 90 ] )
+        .MOTOR ( MotorPuntos [ .VELMAX 4 .ACEL 0.5 .ESC INTERIOR
+          .PUNTOS_INTERESCENARIO (
+            [ .XYZ ( 160 40 0 ) .ESC INTERIOR .ES_DE_PASO 0 .XYZ_ACCESO ( 140 40 0 ) .ANGULO_ACCESO 0 ]
+            [ .XYZ ( 160 40 100 ) .ESC INTERIOR .ES_DE_PASO 0 .XYZ_ACCESO ( 140 40 100 ) .ANGULO_ACCESO 0 ] ) ] )
+        .PUNTOMANEJO [ .TIPO ASCENSOR .POS_ABAJO ( 0 0 0 ) .POS_ARRIBA ( 0 0 100 ) ]
+        .LISTAS ( CHOC EJEC )
+      ]
     )
     .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )
     .TRANSFERS_HERMANOS ( ( Guardia1 Centinela ) )
@@ -440,7 +452,7 @@ const char* const kBase = R"([
 )";
 
 constexpr int32_t kNumBichosMision = 13;
-constexpr int32_t kNumBichosBase = 2;
+constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
 int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)

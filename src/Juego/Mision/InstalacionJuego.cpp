@@ -15,6 +15,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/PasosExplosiones.h"
@@ -356,6 +357,16 @@ const GEPaleta* BuscaPaletaNoche(void* datos, const char* nombre)
     return libreria ? libreria->BuscaPaleta(nombre) : nullptr;
 }
 
+// The world's ladder and hook access points, for the approach planner.
+bool PuntoAccesoEscalaMundo(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+{
+    return g_Mundo && g_Mundo->GetPuntoAccesoEscala(escala, salida, poligono, angulo);
+}
+bool PuntoAccesoGanchoMundo(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+{
+    return g_Mundo && g_Mundo->GetPuntoAccesoGancho(gancho, salida, poligono, angulo);
+}
+
 }  // namespace
 
 InstalacionJuego::InstalacionJuego()
@@ -437,6 +448,7 @@ int32_t InstalacionJuego::Instala()
     PonBuscadorPathTools(&caras->movimiento.GetBuscador());
     PonPartesMision(&caras->partesMision);
     PonAvisoPlanificadoresBichoQuitado(&NotificaPathToolsBichoQuitado);
+    PonAccesosMundoAproximador(&PuntoAccesoEscalaMundo, &PuntoAccesoGanchoMundo);
     instalada = true;
     return 0;
 }
@@ -447,6 +459,7 @@ void InstalacionJuego::Retira()
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     PonReiniciaContadoresBuscador(nullptr);
     PonAvisoPlanificadoresBichoQuitado(nullptr);
+    PonAccesosMundoAproximador(nullptr, nullptr);
     LiberaPoolPathTools();
     if (GetBuscadorPathTools() == &caras->movimiento.GetBuscador()) PonBuscadorPathTools(nullptr);
     if (&GetPartesMision() == &caras->partesMision) PonPartesMision(nullptr);
