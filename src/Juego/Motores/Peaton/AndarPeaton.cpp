@@ -459,11 +459,11 @@ void MotorPeaton::EntraFrenada()
 
 // ---- Handlers --------------------------------------------------------------------------------------
 
-void MotorPeaton::PasoGirandoHaciaPunto()
+// What each step towards a point starts with: the creature on the target and the way round
+// occupants looked for, the turn side towards the next waypoint chosen (the chain ends on the
+// last one), and the heading turned towards the reference point.
+void MotorPeaton::PreparaPasoHaciaPunto(PoligonoMapa* suelo, const Vector3D& posicion)
 {
-    if (bicho == nullptr) return;
-    PoligonoMapa* suelo = bicho->GetPoligono();
-    const Vector3D posicion = bicho->GetPosicion();
     BuscaBichoEnDestino(suelo);
     RefrescaRodeo(suelo, posicion);
     if (puntos.GetCuenta() >= 2)
@@ -471,6 +471,14 @@ void MotorPeaton::PasoGirandoHaciaPunto()
     else
         encadenado = 0;
     GiraHaciaReferencia();
+}
+
+void MotorPeaton::PasoGirandoHaciaPunto()
+{
+    if (bicho == nullptr) return;
+    PoligonoMapa* suelo = bicho->GetPoligono();
+    const Vector3D posicion = bicho->GetPosicion();
+    PreparaPasoHaciaPunto(suelo, posicion);
     if (!giroAnimado) {
         PasoAndar(false);
     } else {
@@ -508,13 +516,7 @@ void MotorPeaton::PasoAndandoAPunto()
     if (bicho == nullptr) return;
     PoligonoMapa* suelo = bicho->GetPoligono();
     const Vector3D posicion = bicho->GetPosicion();
-    BuscaBichoEnDestino(suelo);
-    RefrescaRodeo(suelo, posicion);
-    if (puntos.GetCuenta() >= 2)
-        flagRuta = GetLadoGiroSiguiente(CLista<Vector3D*>::Valor(puntos.GetPrimero()));
-    else
-        encadenado = 0;
-    GiraHaciaReferencia();
+    PreparaPasoHaciaPunto(suelo, posicion);
     PasoAndar(false);
     if (!IsPasoAceptado(destino)) {
         if (GetBichoBloqueador() != nullptr) {

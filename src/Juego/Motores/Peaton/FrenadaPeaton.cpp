@@ -124,6 +124,19 @@ bool MotorPeaton::DeslizaFrenando(float k, Punto2D& reducida, PoligonoMapa*& alc
         nullptr, nullptr);
 }
 
+// Where the brake's step ends against the reference point: the squared distances of the step's
+// end and of the character from it (noting when the step came closer), and how far the point lies
+// ahead of the step's end along the heading (negative once passed).
+float MotorPeaton::MideFrenada(const Vector3D& posicion, float& d2, float& e2)
+{
+    d2 = Distancia2(destino.destino, posReferencia);
+    e2 = Distancia2(posicion, posReferencia);
+    if (d2 < e2) acercado = 1;
+    const float rumbo = UnidadesARadianes(static_cast<int32_t>(bicho->GetAngulo()));
+    return std::sin(rumbo) * (posReferencia.y - destino.destino.y) +
+           std::cos(rumbo) * (posReferencia.x - destino.destino.x);
+}
+
 // The end of an arrival brake, in place or at the proposal; then rest.
 bool MotorPeaton::TerminaFrenada(bool enSitio)
 {
@@ -162,12 +175,8 @@ void MotorPeaton::PasoFrenandoLlegada()
         FinalizaMovimiento();
         return;
     }
-    const float d2 = Distancia2(destino.destino, posReferencia);
-    const float e2 = Distancia2(posicion, posReferencia);
-    if (d2 < e2) acercado = 1;
-    const float rumbo = UnidadesARadianes(static_cast<int32_t>(bicho->GetAngulo()));
-    const float delante = std::sin(rumbo) * (posReferencia.y - destino.destino.y) +
-                          std::cos(rumbo) * (posReferencia.x - destino.destino.x);
+    float d2 = 0.0f, e2 = 0.0f;
+    const float delante = MideFrenada(posicion, d2, e2);
     if (cuentaFrenada == 0 || d2 < RADIO_FIN2 || (acercado && d2 > e2)) {
         TerminaFrenada(delante < 0.0f);
     } else if (delante < 0.0f) {
@@ -207,12 +216,8 @@ void MotorPeaton::PasoFrenado()
         FinalizaMovimiento();
         return;
     }
-    const float d2 = Distancia2(destino.destino, posReferencia);
-    const float e2 = Distancia2(posicion, posReferencia);
-    if (d2 < e2) acercado = 1;
-    const float rumbo = UnidadesARadianes(static_cast<int32_t>(bicho->GetAngulo()));
-    const float delante = std::sin(rumbo) * (posReferencia.y - destino.destino.y) +
-                          std::cos(rumbo) * (posReferencia.x - destino.destino.x);
+    float d2 = 0.0f, e2 = 0.0f;
+    const float delante = MideFrenada(posicion, d2, e2);
     const bool sigue = cuentaFrenada != 0 && d2 >= RADIO_FIN2 && !(acercado && d2 > e2) && delante >= 0.0f &&
                        MantieneSigno(velocidad.x, reducida.x) && MantieneSigno(velocidad.y, reducida.y);
     if (sigue) {

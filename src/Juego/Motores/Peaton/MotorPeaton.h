@@ -724,6 +724,12 @@ private:
     // reduced by `k` along the brake direction (FrenadaPeaton.cpp).
     bool DeslizaFrenando(float k, Punto2D& reducida, PoligonoMapa*& alcanzado, Vector3D& libre);
     bool TerminaFrenada(bool enSitio);
+    // Where a brake's step ends against the reference point (see the definition).
+    float MideFrenada(const Vector3D& posicion, float& d2, float& e2);
+    // The start every step towards a point shares.
+    void PreparaPasoHaciaPunto(PoligonoMapa* suelo, const Vector3D& posicion);
+    // The dry-floor posture; false while carrying, sidestepping or in a static posture.
+    bool EligePosturaEnTierra(const PoligonoMapa* p);
     // Ticks through the owner's grid cells round a leg (EsquivaPeaton.cpp).
     bool IsEsquivaActiva() const;
     // Ending a climb: by the state the ladder or rope activity is ended in.

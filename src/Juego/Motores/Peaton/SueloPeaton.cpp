@@ -99,20 +99,28 @@ bool MotorPeaton::IsAndandoSigiloso()
 
 // ---- The floor's posture --------------------------------------------------------------------------
 
+// The posture a character on dry floor takes: crouched when already crouched or marked so, or on
+// a floor under a fence or a crouch-only ceiling; upright otherwise. False, with nothing chosen,
+// while carrying, sidestepping or holding a static posture.
+bool MotorPeaton::EligePosturaEnTierra(const PoligonoMapa* p)
+{
+    const int32_t fisico = bicho->GetEstadoFisico();
+    if (fisico == FST_AGACHADO || (bicho->GetEstado(PALABRA_ENTIDAD) & ENTIDAD_MARCA_AGACHADO) ||
+        (p->flags & (POLIGONO_ALAMBRADA | POLIGONO_SOLOAGACHADO))) {
+        estadoFisicoDestino = FST_AGACHADO;
+        return true;
+    }
+    if (fisico == FST_LLEVANDO_ALGO || actividad == ACT_DE_LADO || actividad == ACT_POSTURA_ESTATICA) return false;
+    estadoFisicoDestino = FST_ANDANDO;
+    return true;
+}
+
 void MotorPeaton::ActualizaTipoSuelo()
 {
     const PoligonoMapa* p = bicho != nullptr ? bicho->GetPoligono() : nullptr;
     if (p == nullptr) return;
     if (!IsAguaProfunda(p)) {
-        const int32_t fisico = bicho->GetEstadoFisico();
-        if (fisico == FST_AGACHADO || (bicho->GetEstado(PALABRA_ENTIDAD) & ENTIDAD_MARCA_AGACHADO) ||
-            (p->flags & (POLIGONO_ALAMBRADA | POLIGONO_SOLOAGACHADO))) {
-            estadoFisicoDestino = FST_AGACHADO;
-        } else if (fisico == FST_LLEVANDO_ALGO || actividad == ACT_DE_LADO || actividad == ACT_POSTURA_ESTATICA) {
-            return;
-        } else {
-            estadoFisicoDestino = FST_ANDANDO;
-        }
+        if (!EligePosturaEnTierra(p)) return;
     } else if (actividad == ACT_BUCEO && modoBuceo == 1) {
         estadoFisicoDestino = FST_BUCEANDO;
         bicho->SetEstadoFisico(FST_BUCEANDO);
@@ -132,15 +140,7 @@ void MotorPeaton::ActualizaTipoSueloEn(const PosMundo& punto)
     const PoligonoMapa* p = punto.poligono;
     if (p == nullptr || bicho == nullptr) return;
     if (!IsAguaProfunda(p)) {
-        const int32_t fisico = bicho->GetEstadoFisico();
-        if (fisico == FST_AGACHADO || (bicho->GetEstado(PALABRA_ENTIDAD) & ENTIDAD_MARCA_AGACHADO) ||
-            (p->flags & (POLIGONO_ALAMBRADA | POLIGONO_SOLOAGACHADO))) {
-            estadoFisicoDestino = FST_AGACHADO;
-        } else if (fisico == FST_LLEVANDO_ALGO || actividad == ACT_DE_LADO || actividad == ACT_POSTURA_ESTATICA) {
-            return;
-        } else {
-            estadoFisicoDestino = FST_ANDANDO;
-        }
+        if (!EligePosturaEnTierra(p)) return;
     } else if (actividad == ACT_BUCEO && modoBuceo == 1) {
         // Under water at once, diving, with no posture change.
         bicho->SetEstadoFisico(FST_BUCEANDO);
