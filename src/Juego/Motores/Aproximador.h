@@ -15,6 +15,7 @@
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
+class DatosAproximacion;
 class Bicho;
 class FlujoGrabaCarga;
 class PathTool;
@@ -158,6 +159,8 @@ private:
     bool CalculaCruce(Bicho* objetivo, Vector3D* punto, PoligonoMapa** poligono, uint32_t* angulo);
     bool CalculaPasajero(Bicho* objetivo, Vector3D* punto, PoligonoMapa** poligono, uint32_t* angulo);
     bool CalculaUso(Bicho* objetivo, Vector3D* punto, PoligonoMapa** poligono, uint32_t* angulo);
+    bool PosicionSolidoSimple(const DatosAproximacion& datos, Bicho* objetivo, Vector3D* punto, PoligonoMapa** poligono,
+                              uint32_t* angulo);
     bool CalculaPuerta(Bicho* objetivo, bool otroLado, Vector3D* punto, PoligonoMapa** poligono, uint32_t* angulo);
     bool PuntoBorde(Bicho* objetivo, Vector3D* punto, PoligonoMapa** poligono);
     bool PuntoAcceso(Bicho* objetivo, bool compruebaMovimiento, Vector3D* punto, PoligonoMapa** poligono,

@@ -243,6 +243,22 @@ bool Aproximador::CalculaCruce(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint
     }
 }
 
+// The simple solids are approached at their own place, facing as they face turned by the
+// definition's angle when it asks for one. False for every other kind.
+bool Aproximador::PosicionSolidoSimple(const DatosAproximacion& d, Bicho* obj, Vector3D* p, PoligonoMapa** pol,
+                                       uint32_t* ang)
+{
+    switch (d.GetTipo()) {
+    case APROX_SOLIDO_SIMPLE:
+    case APROX_SOLIDO_SIMPLE_ASEGURA_LLEGADA: PosicionPropia(obj, p, pol, ang); return true;
+    case APROX_SOLIDO_SIMPLE_ASEGURA_LLEGADA_CON_ANGULO:
+        PosicionPropia(obj, p, pol, ang);
+        anguloDeseado = obj->GetAngulo() + d.GetAngulo();
+        return true;
+    default: return false;
+    }
+}
+
 bool Aproximador::CalculaPasajero(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
 {
     CaraHabitaculoAproximacion& cara = GetCaraHabitaculoAproximacion();
@@ -254,28 +270,15 @@ bool Aproximador::CalculaPasajero(Bicho* obj, Vector3D* p, PoligonoMapa** pol, u
     }
     const DatosAproximacion* d = Datos(obj);
     if (!d) return PuntoAcceso(obj, true, p, pol, ang);
-    switch (d->GetTipo()) {
-    case APROX_SOLIDO_SIMPLE:
-    case APROX_SOLIDO_SIMPLE_ASEGURA_LLEGADA: PosicionPropia(obj, p, pol, ang); return true;
-    case APROX_SOLIDO_SIMPLE_ASEGURA_LLEGADA_CON_ANGULO:
-        PosicionPropia(obj, p, pol, ang);
-        anguloDeseado = obj->GetAngulo() + d->GetAngulo();
-        return true;
-    default: return false;
-    }
+    return PosicionSolidoSimple(*d, obj, p, pol, ang);
 }
 
 bool Aproximador::CalculaUso(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
 {
     const DatosAproximacion* d = Datos(obj);
     if (!d) return PuntoAcceso(obj, true, p, pol, ang);
+    if (PosicionSolidoSimple(*d, obj, p, pol, ang)) return true;
     switch (d->GetTipo()) {
-    case APROX_SOLIDO_SIMPLE:
-    case APROX_SOLIDO_SIMPLE_ASEGURA_LLEGADA: PosicionPropia(obj, p, pol, ang); return true;
-    case APROX_SOLIDO_SIMPLE_ASEGURA_LLEGADA_CON_ANGULO:
-        PosicionPropia(obj, p, pol, ang);
-        anguloDeseado = obj->GetAngulo() + d->GetAngulo();
-        return true;
     case APROX_SOLIDO_SIMPLE_FLOTANTE_AGUA:
         if (!PuntoAcceso(obj, false, p, pol, ang)) return false;
         p->z = obj->GetPosicion().z;
