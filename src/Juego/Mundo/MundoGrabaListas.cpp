@@ -253,8 +253,12 @@ bool Mundo::GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo)
             error = 1;
             break;
         }
-        // Shown dummies are drawn again: the drawing set is not stored.
-        if (entidades && (entidades->GetFlags(d) & 1) != 0) listas.GetConjuntoDibujo().EncolaAnade(d);
+        // Every dummy in the list is registered, whatever a damaged save says, so that releasing the
+        // world destroys it. Shown dummies are drawn again: the drawing set is not stored.
+        if (entidades) {
+            entidades->SetFlags(d, entidades->GetFlags(d) | DUMMY_REGISTRADO);
+            if ((entidades->GetFlags(d) & DUMMY_MOSTRADO) != 0) listas.GetConjuntoDibujo().EncolaAnade(d);
+        }
     }
     const bool aplicados = listas.GetDummies().Aplica();
     return listas.GetConjuntoDibujo().Aplica() && aplicados && !error;
