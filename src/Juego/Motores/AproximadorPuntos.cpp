@@ -26,7 +26,6 @@ constexpr uint32_t MEDIA_VUELTA = 0x80000000u;
 // The step limits of the walk towards a preset point: it only has to stay on walkable floor.
 constexpr float ESCALON_LIBRE = 1e9f;
 
-CaraHabitaculoAproximacion g_CaraVacia;
 CaraHabitaculoAproximacion* g_Cara = nullptr;
 PuntoAccesoMundo g_AccesoEscala = nullptr;
 PuntoAccesoMundo g_AccesoGancho = nullptr;
@@ -55,7 +54,11 @@ void PosicionPropia(const Bicho* ref, Vector3D* punto, PoligonoMapa** poligono, 
 }  // namespace
 
 void PonCaraHabitaculoAproximacion(CaraHabitaculoAproximacion* cara) { g_Cara = cara; }
-CaraHabitaculoAproximacion& GetCaraHabitaculoAproximacion() { return g_Cara ? *g_Cara : g_CaraVacia; }
+CaraHabitaculoAproximacion& GetCaraHabitaculoAproximacion()
+{
+    static CaraHabitaculoAproximacion sinHabitaculos;  // no cabins: every seat approach fails
+    return g_Cara ? *g_Cara : sinHabitaculos;
+}
 void PonAccesosMundoAproximador(PuntoAccesoMundo escala, PuntoAccesoMundo gancho)
 {
     g_AccesoEscala = escala;

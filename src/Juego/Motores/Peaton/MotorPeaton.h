@@ -730,6 +730,9 @@ private:
     void PreparaPasoHaciaPunto(PoligonoMapa* suelo, const Vector3D& posicion);
     // The dry-floor posture; false while carrying, sidestepping or in a static posture.
     bool EligePosturaEnTierra(const PoligonoMapa* p);
+    // The body lies helpless; a death animation started, then lying so.
+    void QuedaCaido();
+    void EmpiezaAnimacionMuerte(int32_t animacion);
     // Ticks through the owner's grid cells round a leg (EsquivaPeaton.cpp).
     bool IsEsquivaActiva() const;
     // Ending a climb: by the state the ladder or rope activity is ended in.

@@ -119,17 +119,32 @@ void MotorPeaton::PonEstadoMuerto()
 void MotorPeaton::PonCadaverCayendo()
 {
     SetEstado(EP_CADAVER_CAYENDO);
+    QuedaCaido();
+    inmovilizadoFijo = 1;
+}
+
+// The body lies helpless: immobilised, fallen, with no free movement.
+void MotorPeaton::QuedaCaido()
+{
+    inmovilizado = 1;
     flags |= PEATON_CAIDO;
     movimientoLibre = 0;
-    inmovilizado = inmovilizadoFijo = 1;
+}
+
+// A death played as the motor's own one-shot, held one tick past its last frame; then the body
+// lies helpless.
+void MotorPeaton::EmpiezaAnimacionMuerte(int32_t animacion)
+{
+    animacionMuerte = animacion;
+    cuentaAnimacion = bicho->GetFramesAnimacion(animacionMuerte) + 1;
+    PonAnimacionMotor(animacionMuerte, 0);
+    QuedaCaido();
 }
 
 void MotorPeaton::PonMuertoDesplazado()
 {
     SetEstado(EP_MUERTO_DESPLAZADO);
-    inmovilizado = 1;
-    flags |= PEATON_CAIDO;
-    movimientoLibre = 0;
+    QuedaCaido();
 }
 
 void MotorPeaton::PonMuereExplosion()
@@ -137,33 +152,21 @@ void MotorPeaton::PonMuereExplosion()
     SetEstado(EP_MUERE_EXPLOSION);
     if (bicho == nullptr) return;
     const uint32_t variante = SemillaMuerte(bicho) % static_cast<uint32_t>(variantesMuerte + 1);
-    animacionMuerte = ANIM_EXPLOSION_0 + static_cast<int32_t>(variante);
     static_assert(ANIM_EXPLOSION_1 == ANIM_EXPLOSION_0 + 1 && ANIM_EXPLOSION_3 == ANIM_EXPLOSION_0 + 3);
-    cuentaAnimacion = bicho->GetFramesAnimacion(animacionMuerte) + 1;
-    PonAnimacionMotor(animacionMuerte, 0);
-    inmovilizado = 1;
-    flags |= PEATON_CAIDO;
-    movimientoLibre = 0;
+    EmpiezaAnimacionMuerte(ANIM_EXPLOSION_0 + static_cast<int32_t>(variante));
 }
 
 void MotorPeaton::PonMuereSitio()
 {
     SetEstado(EP_MUERE_SITIO);
     if (bicho == nullptr) return;
-    animacionMuerte = ANIM_EXPLOSION_0;
-    cuentaAnimacion = bicho->GetFramesAnimacion(animacionMuerte) + 1;
-    PonAnimacionMotor(animacionMuerte, 0);
-    inmovilizado = 1;
-    flags |= PEATON_CAIDO;
-    movimientoLibre = 0;
+    EmpiezaAnimacionMuerte(ANIM_EXPLOSION_0);
 }
 
 void MotorPeaton::PonMuereEmpujado()
 {
     SetEstado(EP_MUERE_EMPUJADO);
-    inmovilizado = 1;
-    flags |= PEATON_CAIDO;
-    movimientoLibre = 0;
+    QuedaCaido();
     velocidadVertical = -1.0f;
 }
 
@@ -172,10 +175,8 @@ void MotorPeaton::PonMuertoEnAgua()
     SetEstado(EP_MUERTO_AGUA);
     if (bicho != nullptr) bicho->QuitaPosAnimForzada();
     velocidadGiro = 2 * GRADO_BINARIO;
-    movimientoLibre = 0;
-    inmovilizado = 1;
+    QuedaCaido();
     velocidadVertical = 0.0f;
-    flags |= PEATON_CAIDO;
 }
 
 void MotorPeaton::PonCambiandoPostura()

@@ -177,9 +177,8 @@ void MotorPeaton::Inmoviliza()
 int32_t MotorPeaton::Muere()
 {
     SetEstado(EP_CADAVER_CAYENDO);
-    flags |= PEATON_CAIDO;
-    movimientoLibre = 0;
-    inmovilizado = inmovilizadoFijo = 1;
+    QuedaCaido();
+    inmovilizadoFijo = 1;
     estado = MOV_TERMINADO;
     return 1;
 }
