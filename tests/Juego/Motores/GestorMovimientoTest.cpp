@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <memory>
@@ -468,6 +470,64 @@ TEST_F(GestorMovimientoTest, CancelDuringAPatrolStopsItAndCancelsItsCommand)
 
 // ---- The "GMOV" block ----
 
+// With BRDL_SEMILLAS_GESTOR_MOVIMIENTO=<dir> the blocks are written there as seeds of the fuzz target.
+void Semilla(const char* nombre, const std::vector<uint8_t>& bytes)
+{
+    const char* dir = std::getenv("BRDL_SEMILLAS_GESTOR_MOVIMIENTO");
+    if (dir == nullptr) return;
+    std::ofstream salida(std::string(dir) + "/" + nombre, std::ios::binary);
+    salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> Bloque(GestorMovimiento& g)
+{
+    FlujoEscrituraMemoria escritura(256, 256);
+    EXPECT_EQ(g.GrabaCarga(1, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    return std::vector<uint8_t>(datos, datos + n);
+}
+
+TEST_F(GestorMovimientoTest, WalksAndPatrolsRoundTrip)
+{
+    Bicho& b = Soldado({0, 0, 0}, 0);
+    GestorMovimiento& andando = Gestor(b);
+    ASSERT_FALSE(Anda(andando, Sobre(300, 40)));
+    for (int32_t i = 0; i < 5; ++i) Tick(andando, b);
+    Bicho& otro = Soldado({0, 100, 0}, 0);
+    GestorMovimiento& patrulla = Gestor(otro, "[ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO RONDA .RUTAS ( "
+                                              "[ .NOMBRE RONDA .ESCALAS ( ( ESPERAR [ .TIEMPO 100 ] ) ) ] ) ] ] ]");
+    patrulla.IniciaPatrulla();
+    Tick(patrulla, otro);
+    // As a world load does: every running tool is gone before the saved ones come back.
+    struct Guardado {
+        std::vector<uint8_t> bloque;
+        uint32_t palabra;
+        bool conPatrulla;
+    };
+    std::vector<Guardado> guardados;
+    for (GestorMovimiento* g : {&andando, &patrulla}) {
+        guardados.push_back({Bloque(*g), g->GetPalabraEstado(), g->GetPatrulla() != nullptr});
+        Semilla(guardados.back().conPatrulla ? "patrulla" : "andando", guardados.back().bloque);
+    }
+    andando.LiberaDatos();
+    patrulla.LiberaDatos();
+    std::vector<std::unique_ptr<GestorMovimiento>> copias;
+    for (const Guardado& c : guardados) {
+        SCOPED_TRACE(c.conPatrulla ? "patrol" : "walk");
+        copias.push_back(std::make_unique<GestorMovimiento>());
+        GestorMovimiento& copia = *copias.back();
+        FlujoLecturaMemoria lectura;
+        lectura.SetDatos(c.bloque.data(), uint32_t(c.bloque.size()));
+        ASSERT_EQ(copia.GrabaCarga(0, &lectura), 0);
+        EXPECT_EQ(copia.GetPalabraEstado(), c.palabra);
+        EXPECT_EQ(copia.GetPatrulla() != nullptr, c.conPatrulla);
+        if (c.conPatrulla) EXPECT_EQ(copia.GetPatrulla()->GetGestor(), &copia) << "bound again after the load";
+        EXPECT_EQ(Bloque(copia), c.bloque);
+    }
+    Semilla("sin_configurar", {0});
+}
+
 TEST_F(GestorMovimientoTest, TheBlockRoundTripsAndRefusesDamage)
 {
     Bicho& b = Soldado({0, 0, 0}, 0);
@@ -478,6 +538,8 @@ TEST_F(GestorMovimientoTest, TheBlockRoundTripsAndRefusesDamage)
     uint32_t longitud = 0;
     const uint8_t* datos = escritura.GetDatos(longitud);
     std::vector<uint8_t> bloque(datos, datos + longitud);
+    Semilla("espera", bloque);
+    Semilla("cortado", std::vector<uint8_t>(bloque.begin(), bloque.begin() + bloque.size() / 2));
     const uint32_t palabra = g.GetPalabraEstado();
     // As a world load does: the running tools are gone before the saved ones come back.
     g.LiberaDatos();
@@ -528,6 +590,46 @@ TEST_F(GestorMovimientoTest, TheBlockRoundTripsAndRefusesDamage)
         EXPECT_FALSE(otro.IsConfigurado());
         EXPECT_EQ(otro.GetPathTool(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A manager's path tool comes back into the pool slot it was saved from, which leaves a hole
+// when the tools saved before it are gone; the pool then neither overwrites it nor loses track.
+TEST_F(GestorMovimientoTest, APathToolLoadedPastAHoleKeepsThePoolWhole)
+{
+    PathTool* a = nullptr;
+    PathTool* b = nullptr;
+    ASSERT_EQ(CreaPathTool(&a), 0);
+    ASSERT_EQ(CreaPathTool(&b), 0);
+    ASSERT_EQ(b->Inicializa(), 0);
+    ASSERT_EQ(b->GetIndicePool(), 1);
+    FlujoEscrituraMemoria escritura(256, 256);
+    ASSERT_EQ(b->Serializa(1, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    const std::vector<uint8_t> bloque(datos, datos + n);
+    LiberaPathTool(&a);
+    LiberaPathTool(&b);
+    ASSERT_EQ(GetNumPathTools(), 0);
+
+    auto* cargada = new PathTool;
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bloque.data(), uint32_t(bloque.size()));
+    ASSERT_EQ(cargada->Serializa(0, &lectura), 0);
+    ASSERT_EQ(GetPathTool(1), cargada);
+    PathTool* nueva = nullptr;
+    ASSERT_EQ(CreaPathTool(&nueva), 0);
+    EXPECT_EQ(nueva->GetIndicePool(), 0) << "the free slot, not the loaded tool's";
+    EXPECT_EQ(GetPathTool(1), cargada);
+    LiberaPathTool(&nueva);
+    EXPECT_EQ(GetPathTool(0), cargada) << "the last used slot moved into the freed one";
+    EXPECT_EQ(cargada->GetIndicePool(), 0);
+    LiberaPathTool(&cargada);
+    EXPECT_EQ(GetNumPathTools(), 0);
+    EXPECT_EQ(GetPathTool(0), nullptr);
 }
 
 }  // namespace
