@@ -221,6 +221,18 @@ int32_t GestorMovimiento::GetIndicePaso() const
     return PasosMovimiento::GetPaso(comando, int32_t(palabraEstado & GM_MASCARA_PASO));
 }
 
+bool GestorMovimiento::IsEsperandoGiro() const
+{
+    return GetEstado() == GM_EN_CURSO && GetIndicePaso() == PM_ESPERA_MOTOR &&
+           (comando == CM_GIRA || comando == CM_GIRA_BARRIDO || comando == CM_GIRA_BARRIDO_RAPIDO);
+}
+
+bool GestorMovimiento::AdmiteAnimacionHerido() const
+{
+    if (palabraEstado & GM_BIT_FST_CHUNGO) return false;
+    return !(comando == CM_CAMBIA_ESTADO_LOGICO && GetEstado() == GM_EN_CURSO);
+}
+
 Bicho* GestorMovimiento::GetObjetivo() const { return static_cast<Bicho*>(objetivo.GetObjetivo()); }
 
 // ---- Commands ----

@@ -169,6 +169,11 @@ public:
     float CalculaDistanciaCamino(const PosMundo& pos, int32_t clase, uint32_t flagsRuta);
     // Index in the step table of the current step.
     int32_t GetIndicePaso() const;
+    // Whether a running turn command (12, 13, 14) waits for the motor to finish its turn.
+    bool IsEsperandoGiro() const;
+    // Whether a wound animation may interrupt the command: not while a logical posture change
+    // (command 15) runs, nor while the motor is leaving an awkward posture.
+    bool AdmiteAnimacionHerido() const;
 
     // ---- Per tick and save ----
     void Actualiza();

@@ -19,6 +19,7 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PasosMovimiento.h"
 #include "Juego/Motores/PathTool.h"
@@ -630,6 +631,60 @@ TEST_F(GestorMovimientoTest, APathToolLoadedPastAHoleKeepsThePoolWhole)
     LiberaPathTool(&cargada);
     EXPECT_EQ(GetNumPathTools(), 0);
     EXPECT_EQ(GetPathTool(0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The dying bicho's and the watcher's services reach the manager itself.
+TEST_F(GestorMovimientoTest, TheBichosServicesDriveTheManager)
+{
+    ServiciosMuerteJuego muerte;
+    ServiciosVigiladorJuego vigilador;
+    for (const char* parte : {"motors", "navigation"}) {
+        EXPECT_TRUE(muerte.IsParteLlena(parte));
+        EXPECT_TRUE(vigilador.IsParteLlena(parte));
+    }
+    Bicho& b = Soldado({0, 0, 0}, 0);
+    GestorMovimiento& g = Gestor(b);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_INACTIVO);
+    muerte.IrAPosicion(&g, {200, 0, 0}, suelo, 5.5f, 1, 0, 0, TMOV_ALIADO);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_EN_CURSO);
+    EXPECT_EQ(vigilador.GetEstadoGestor(&g), GM_EN_CURSO);
+    EXPECT_TRUE(muerte.AdmiteAnimacionHerido(&g));
+    muerte.PausaGestor(&g);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_INACTIVO);
+    muerte.ReanudaGestor(&g);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_EN_CURSO);
+    muerte.CancelaGestor(&g);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_CONSEGUIDO);
+
+    // The watcher's turns go through the turn commands and wait on the motor.
+    MotorGiro giro;
+    b.SetMotor(&giro);
+    struct Caso {
+        const char* que;
+        void (ServiciosVigiladorJuego::*gira)(GestorMovimiento*, uint32_t);
+        int32_t comando;
+        bool esperaGiro;  // false: the sweep first kneels, and waits for that
+    };
+    const Caso casos[] = {
+        {"turn", &ServiciosVigiladorJuego::GirarAngulo, CM_GIRA, true},
+        {"sweep", &ServiciosVigiladorJuego::GiraBarrido, CM_GIRA_BARRIDO, false},
+        {"quick sweep", &ServiciosVigiladorJuego::GiraBarridoRapido, CM_GIRA_BARRIDO_RAPIDO, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        (vigilador.*c.gira)(&g, CUARTO_DE_VUELTA);
+        EXPECT_EQ(g.GetComando(), c.comando);
+        EXPECT_EQ(vigilador.IsPasoEsperaGiro(&g), c.esperaGiro);
+        vigilador.CancelaGestor(&g);
+        EXPECT_FALSE(vigilador.IsPasoEsperaGiro(&g));
+        EXPECT_EQ(vigilador.GetEstadoGestor(&g), GM_CONSEGUIDO);
+    }
+    EXPECT_EQ(giro.rumbo, CUARTO_DE_VUELTA) << "a turn, not a sweep inside a cabin, faces the angle";
+    b.SetMotor(&MotorDePrueba(b));
 }
 
 }  // namespace
