@@ -206,7 +206,7 @@ void ServiciosMuerteJuego::ReanudaGestor(GestorMovimiento* gestor)
 
 bool ServiciosMuerteJuego::AdmiteAnimacionHerido(GestorMovimiento* gestor)
 {
-    return gestor == nullptr || gestor->AdmiteAnimacionHerido();
+    return gestor == nullptr || gestor->IsAnimacionHeridoAdmitida();
 }
 
 void ServiciosMuerteJuego::IrAPosicion(GestorMovimiento* gestor, const Vector3D& punto, PoligonoMapa* poligono,

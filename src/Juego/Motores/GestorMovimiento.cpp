@@ -227,7 +227,7 @@ bool GestorMovimiento::IsEsperandoGiro() const
            (comando == CM_GIRA || comando == CM_GIRA_BARRIDO || comando == CM_GIRA_BARRIDO_RAPIDO);
 }
 
-bool GestorMovimiento::AdmiteAnimacionHerido() const
+bool GestorMovimiento::IsAnimacionHeridoAdmitida() const
 {
     if (palabraEstado & GM_BIT_FST_CHUNGO) return false;
     return !(comando == CM_CAMBIA_ESTADO_LOGICO && GetEstado() == GM_EN_CURSO);
@@ -622,12 +622,12 @@ void GestorMovimiento::SetParamsPatrulla(uint32_t flags, int32_t cl)
 
 int32_t GestorMovimiento::ReiniciaRutaPorDefecto()
 {
-    if (!TienePatrulla()) return 1;
+    if (!IsConPatrulla()) return 1;
     patrulla->GetBanco()->CursorPorDefecto(patrulla->GetCursor());
     return 0;
 }
 
-bool GestorMovimiento::TienePatrulla() const
+bool GestorMovimiento::IsConPatrulla() const
 {
     return patrulla && patrulla->GetBanco() && patrulla->GetBanco()->GetNumRutas() > 0;
 }

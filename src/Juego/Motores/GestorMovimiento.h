@@ -165,7 +165,7 @@ public:
     // ---- Queries ----
     int32_t GetEstado() const;
     int32_t ConsultaEstado() const { return GetEstado(); }
-    bool TienePatrulla() const;
+    bool IsConPatrulla() const;
     float CalculaDistanciaCamino(const PosMundo& pos, int32_t clase, uint32_t flagsRuta);
     // Index in the step table of the current step.
     int32_t GetIndicePaso() const;
@@ -173,7 +173,7 @@ public:
     bool IsEsperandoGiro() const;
     // Whether a wound animation may interrupt the command: not while a logical posture change
     // (command 15) runs, nor while the motor is leaving an awkward posture.
-    bool AdmiteAnimacionHerido() const;
+    bool IsAnimacionHeridoAdmitida() const;
 
     // ---- Per tick and save ----
     void Actualiza();

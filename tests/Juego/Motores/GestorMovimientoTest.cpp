@@ -438,15 +438,53 @@ TEST_F(GestorMovimientoTest, OnlyWindowsAndDoorsAreCrossed)
     EXPECT_TRUE(g.IrABicho(&caja, 3, 0, 0, 1, TMOV_ALIADO, CAPACIDADES)) << "a crate is refused: nothing to cross";
     EXPECT_EQ(g.GetNumObjetosACruzar(), 0);
     EXPECT_EQ(g.GetIndicePaso(), PM_PASA_PRIMER_TR);
-    Bicho& puerta = Soldado({100, 0, 0}, 0);
-    puerta.PonTipoCompor(TIPO_COMPOR_PUERTA);
-    Bicho& ventana = Soldado({100, 0, 0}, 0);
-    ventana.PonTipoCompor(TIPO_COMPOR_VENTANA);
-    // With no approach data the door cannot be approached: the command ends with the list empty.
-    g.IrABicho(&puerta, 3, 0, 0, 1, TMOV_ALIADO, CAPACIDADES);
-    g.AnadeObjetoACruzar(&ventana);
-    g.AnadeObjetoACruzar(&caja);
-    EXPECT_LE(g.GetNumObjetosACruzar(), 1) << "the crate was not added";
+}
+
+// Two doors to cross, then the crossing stopped on the way to the first: cancelled, or braked.
+// (Reaching a door's access point also needs the pedestrian's turn in place, which is not here.)
+TEST_F(GestorMovimientoTest, CrossingDoorsKeepsItsListAndLetsGoWhenStopped)
+{
+    for (const bool frena : {false, true}) {
+        SCOPED_TRACE(frena ? "braked" : "cancelled");
+        Bicho& b = Soldado({0, 0, 0}, 0);
+        GestorMovimiento& g = Gestor(b);
+        DatosPuerta datos[2];
+        Bicho* puertas[2] = {};
+        for (int32_t i = 0; i < 2; ++i) {
+            puertas[i] = &Soldado({100.0f + 100.0f * float(i), 0, 0}, 0);
+            puertas[i]->PonTipoCompor(TIPO_COMPOR_PUERTA);
+            datos[i].propio = puertas[i];
+            datos[i].poligonoSalida = suelo;
+            datos[i].posicionSalida = {130.0f + 100.0f * float(i), 0, 0};
+            puertas[i]->SetDatosTipo(&datos[i]);
+        }
+        Bicho& caja = Soldado({0, 100, 0}, 0);
+        ASSERT_FALSE(g.IrABicho(puertas[0], 3, 0, 0, 1, TMOV_ALIADO, CAPACIDADES));
+        ASSERT_EQ(g.GetEstado(), GM_EN_CURSO);
+        EXPECT_EQ(g.GetIndicePaso(), PM_ESPERA_LLEGA_A_TR);
+        EXPECT_EQ(g.GetObjetivo(), puertas[0]);
+        Bicho* manipulado = nullptr;
+        int32_t valor = 0;
+        b.GetObjetoManipulado(manipulado, valor);
+        EXPECT_EQ(manipulado, puertas[0]) << "the door is the object in use";
+        EXPECT_FALSE(g.AnadeObjetoACruzar(puertas[1]));
+        EXPECT_EQ(g.GetNumObjetosACruzar(), 1);
+        EXPECT_FALSE(g.AnadeObjetoACruzar(&caja));
+        EXPECT_EQ(g.GetNumObjetosACruzar(), 1) << "the crate is not added";
+        for (int32_t i = 0; i < 10; ++i) Tick(g, b);
+        ASSERT_EQ(g.GetIndicePaso(), PM_ESPERA_LLEGA_A_TR);
+        if (frena) {
+            EXPECT_FALSE(g.FrenaComando());
+            EXPECT_EQ(g.GetComando(), CM_FRENA_APROXIMACION);
+        } else {
+            g.Cancela();
+            EXPECT_EQ(g.GetEstado(), GM_CONSEGUIDO);
+        }
+        EXPECT_EQ(g.GetNumObjetosACruzar(), 0);
+        b.GetObjetoManipulado(manipulado, valor);
+        EXPECT_EQ(manipulado, nullptr) << "the door is let go";
+        for (Bicho* p : puertas) p->SetDatosTipo(nullptr);
+    }
 }
 
 // ---- The recorded patrol ----
@@ -456,7 +494,7 @@ TEST_F(GestorMovimientoTest, CancelDuringAPatrolStopsItAndCancelsItsCommand)
     Bicho& b = Soldado({0, 0, 0}, 0);
     GestorMovimiento& g = Gestor(b, "[ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO RONDA .RUTAS ( "
                                     "[ .NOMBRE RONDA .ESCALAS ( ( ESPERAR [ .TIEMPO 100 ] ) ) ] ) ] ] ]");
-    ASSERT_TRUE(g.TienePatrulla());
+    ASSERT_TRUE(g.IsConPatrulla());
     g.IniciaPatrulla();
     Tick(g, b);
     EXPECT_TRUE(g.GetPalabraEstado() & GM_BIT_PATRULLA);
