@@ -22,6 +22,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
@@ -273,6 +274,91 @@ TEST(MundoPuente, TheCommandoWalksThenRunsOverTheBridgeToTheDoor)
     ASSERT_TRUE(f) << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
     const std::string esperado((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(a.posiciones, esperado);
+}
+
+// What stands beyond a crossing, in the loaded demo world: the commando by the edge between the
+// grass (polygon 97) and the road (98), asked across it to a point 20 beyond; a guard standing on
+// the way back from that point to the crossing stops the commando at half the free part of it.
+// `FraccionLibre` sees only what shares the step's height band.
+class CruceDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
+        InicializaRegistrosClases();
+        comando = escena.GetMundo().BuscaBicho("Comando");
+        guardia = escena.GetMundo().BuscaBicho("Guardia1");
+        ASSERT_NE(comando, nullptr);
+        ASSERT_NE(guardia, nullptr);
+        motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+        ASSERT_NE(motor, nullptr);
+        motor->IniciaCambioPostura(FST_ANDANDO);
+        GeometriaEscenario* g = comando->GetPoligono()->geometria;
+        hierba = g->GetPoligonoPorIndice(97);
+        camino = g->GetPoligonoPorIndice(98);
+        tramo = hierba->BuscaTramoVecino(camino);
+        ASSERT_NE(tramo, nullptr);
+        const float l = std::hypot(tramo->dx, tramo->dy);
+        medio = {tramo->origen->x + 0.5f * tramo->dx, tramo->origen->y + 0.5f * tramo->dy};
+        normal = {-tramo->dy / l, tramo->dx / l};  // into the grass
+    }
+    Punto2D En(float k) const { return {medio.x + k * normal.x, medio.y + k * normal.y}; }
+    void Coloca(Bicho* b, Punto2D p, PoligonoMapa* suelo, float sobre = 0.0f)
+    {
+        b->SetPosicion({p.x, p.y, suelo->GetAlturaEn(p.x, p.y) + sobre}, suelo, b->GetAngulo());
+    }
+
+    escena_demo::EscenaDemo escena;
+    Bicho* comando = nullptr;
+    Bicho* guardia = nullptr;
+    MotorPeaton* motor = nullptr;
+    PoligonoMapa* hierba = nullptr;
+    PoligonoMapa* camino = nullptr;
+    TramoPoligono* tramo = nullptr;
+    Punto2D medio, normal;
+};
+
+TEST_F(CruceDemo, AGuardBeyondTheCrossingStopsTheCommandoAtHalfTheFreePart)
+{
+    const Punto2D lejos = En(-20.0f);
+    ASSERT_TRUE(camino->ContienePunto(lejos));
+    const PosMundo punto{lejos.x, lejos.y, camino->GetAlturaEn(lejos.x, lejos.y), camino};
+    struct Caso {
+        const char* nombre;
+        float guardia;  // where the guard stands along the normal (0: far away)
+        float sobre;  // how high above the floor
+        bool frena;
+    } const casos[] = {
+        {"no one beyond", 0.0f, 0.0f, false},
+        {"a guard 5 beyond the edge", -5.0f, 0.0f, true},
+        {"the same guard 200 up", -5.0f, 200.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Coloca(comando, En(1.0f), hierba);
+        motor->PasaAReposo();
+        if (c.guardia != 0.0f)
+            Coloca(guardia, En(c.guardia), camino, c.sobre);
+        else
+            Coloca(guardia, En(300.0f), guardia->GetPoligono());
+        motor->SigueCamino(&punto, tramo, 3.0f, nullptr, 0);
+        ASSERT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_EQ(comando->GetPoligono(), camino);
+        // The crossing point: the edge's middle moved 0.2 toward the road's centre.
+        Punto2D cruce = medio;
+        camino->AcercaAlCentro(cruce.x, cruce.y);
+        const Vector3D& p = comando->GetPosicion();
+        if (!c.frena) {
+            EXPECT_NEAR(p.x, cruce.x, 1e-3f);
+            EXPECT_NEAR(p.y, cruce.y, 1e-3f);
+            continue;
+        }
+        const float radio = guardia->GetVolumenColision()->GetRadio();
+        const float largo = std::hypot(cruce.x - lejos.x, cruce.y - lejos.y);
+        const float libre = (15.0f - radio) / largo;  // the guard stands 15 from the far point
+        EXPECT_NEAR(p.x, lejos.x + 0.5f * libre * (cruce.x - lejos.x), 0.05f);
+        EXPECT_NEAR(p.y, lejos.y + 0.5f * libre * (cruce.y - lejos.y), 0.05f);
+    }
 }
 
 }  // namespace
