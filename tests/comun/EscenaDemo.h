@@ -103,11 +103,15 @@ struct Lienzo {
     }
 };
 
+// The demo scene's frame: camera view 1 of the outdoor scenario at zoom 1, over the commando's
+// way from the grass by the bridge onto the bridge's deck.
+inline constexpr Encuadre kEncuadreRecorrido{0, 1, 490.0f, 175.0f, 1.0f};
+
 // Where a run sends a creature, and how fast: the point of its scenario, its speed in units a
-// tick, and whether it runs. The demo scene's commando walks from the grass by the bridge down
-// the road onto the bridge's deck.
+// tick, and whether it runs. The demo scene's commando walks from the grass by the bridge onto
+// the road, and along it over the bridge's deck.
 struct Destino {
-    float x = 1485.0f, y = 800.0f;
+    float x = 1530.0f, y = 1200.0f;
     float velocidad = 3.0f;
     bool corre = false;
 };

@@ -30,7 +30,7 @@ namespace {
 struct Opciones {
     std::string datos = BRDL_DIR_DEMO;
     int32_t ancho = 320, alto = 240, ticks = 75, dificultad = 1;
-    escena_demo::Encuadre encuadre{0, 1, 522.0f, 320.0f, 2.0f};
+    escena_demo::Encuadre encuadre = escena_demo::kEncuadreRecorrido;
     escena_demo::Destino destino;
     std::string bmp, png;
     bool ventana = false;
@@ -155,9 +155,9 @@ int main(int argc, char** argv)
                 resultado = 1;
             const escena_demo::OidoMarcas& oido = escena.GetOido();
             const Vector3D p = escena.GetMundo().BuscaBicho("Comando")->GetPosicion();
-            std::printf("%d ticks in a %s; %d footsteps, %d noises, %d sounds; the commando at (%.1f, %.1f)\n",
-                        o.ticks, plataforma::IsHeadless() ? "headless run" : "window", oido.pasos, oido.ruidos,
-                        oido.sonidos, double(p.x), double(p.y));
+            std::printf("%d ticks in a %s; %d footsteps, %d noises, %d sounds; the commando at (%.1f, %.1f)\n", o.ticks,
+                        plataforma::IsHeadless() ? "headless run" : "window", oido.pasos, oido.ruidos, oido.sonidos,
+                        double(p.x), double(p.y));
         }
     }
     plataforma::DestruyeVentana();

@@ -52,12 +52,11 @@ bool Omitido(const Mundo& m, const char* paso)
     return std::any_of(o.begin(), o.end(), [paso](const char* p) { return std::strcmp(p, paso) == 0; });
 }
 
-// The frame of the end-to-end run: camera view 1 of the outdoor scenario (the bridge from the
-// south), at zoom 2 around the commando beside the bridge, who walks the route of the scene's
-// default destination. The window program's defaults are the same, so that its last frame is this
-// test's reference picture.
+// The frame of the end-to-end run: the scene's own (the commando's way from the grass to the
+// bridge's deck), while he walks the route of the scene's default destination. The window
+// program's defaults are the same, so that its last frame is this test's reference picture.
 constexpr int32_t kAncho = 320, kAlto = 240, kTicks = 75;
-const escena_demo::Encuadre kEncuadre{0, 1, 522.0f, 320.0f, 2.0f};
+constexpr escena_demo::Encuadre kEncuadre = escena_demo::kEncuadreRecorrido;
 
 TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
 {
@@ -132,9 +131,11 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
     ASSERT_NE(dynamic_cast<MotorPeaton*>(b->GetMotor()), nullptr);
     const escena_demo::Destino destino;
     const Vector3D inicio = b->GetPosicion();
-    ASSERT_TRUE(escena.Recorre("Comando", destino));
+    const PoligonoMapa* sueloInicial = b->GetPoligono();
     Animador* comando = b->GetAnimador();
-    std::vector<int32_t> animaciones;
+    std::vector<int32_t> animaciones{comando->GetAnimacionActual()};
+    ASSERT_TRUE(escena.Recorre("Comando", destino));
+    ASSERT_GE(escena.GetRecorrido()->GetCamino()->GetNumEtapas(), 2) << "a route over polygon edges";
     Vector3D previa = inicio;
     float mayorPaso = 0.0f;
     int32_t tick = 0;
@@ -147,14 +148,16 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
             animaciones.push_back(comando->GetAnimacionActual());
     }
     ASSERT_EQ(escena.GetRecorrido()->GetEstado(), PATHTOOL_LLEGADO) << "after " << tick << " ticks";
-    // He went the whole way, a step of at most his speed a tick, and stopped on the point.
+    // He went the whole way over the polygons' edges onto the bridge's deck, a step of at most his
+    // speed a tick (and the last one onto the point from within the arrival radius), and stopped
+    // on the point.
     const float recorrido = std::hypot(destino.x - inicio.x, destino.y - inicio.y);
     EXPECT_GE(float(tick) * destino.velocidad, recorrido);
-    EXPECT_LE(mayorPaso, destino.velocidad + 0.01f);
+    EXPECT_LE(mayorPaso, destino.velocidad + 2.0f);
     EXPECT_LE(std::hypot(b->GetPosicion().x - destino.x, b->GetPosicion().y - destino.y), 2.0f);
-    ASSERT_GE(animaciones.size(), 2u);
-    EXPECT_NE(std::find(animaciones.begin(), animaciones.end(), ANIM_ANDAR), animaciones.end());
-    EXPECT_EQ(std::find(animaciones.begin(), animaciones.end(), ANIM_CORRER), animaciones.end());
+    EXPECT_NE(b->GetPoligono(), sueloInicial);
+    // From standing he walked, and never ran.
+    ASSERT_EQ(animaciones, (std::vector<int32_t>{ANIM_QUIETO_DE_PIE, ANIM_ANDAR}));
     const Vector3D llegada = b->GetPosicion();
     for (int32_t i = 0; i < 10; ++i) escena.Tick();
     // Arrived, his motor withdrew the walk and asks for the idle (which the animator takes up when
@@ -192,7 +195,7 @@ TEST(EscenaDemoMundo, QuienNadaMueveEstaEnReposo)
         const char* bicho;
         bool motor;
     } casos[] = {
-        {"Comando", true}, {"Guardia1", true}, {"Guardia3", true},  {"Centinela", true},
+        {"Comando", true}, {"Guardia1", true},  {"Guardia3", true}, {"Centinela", true},
         {"Morsa", true},   {"Cocodrilo", true}, {"Perro", false},
     };
     std::vector<Vector3D> inicio;
