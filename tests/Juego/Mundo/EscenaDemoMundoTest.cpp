@@ -118,9 +118,9 @@ TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
     }
 }
 
-// The commando, sent along a route by his path tool, turns towards it, walks it with his motor and
-// arrives, and his animator plays what the motor asks (the start turn, the walk, then the idle),
-// firing the walk's footsteps as it goes.
+// The commando, sent along a route by his path tool, walks it with his motor over the polygons'
+// edges and arrives, and his animator plays what the motor asks (the walk, then the idle), firing
+// the walk's footsteps as it goes.
 TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
 {
     EscenaDemo escena;
