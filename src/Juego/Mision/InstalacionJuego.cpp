@@ -13,7 +13,6 @@
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"

@@ -105,7 +105,7 @@ public:
     std::string Empieza(const char* partida, const std::vector<uint8_t>* bloqueTool)
     {
         escena = std::make_unique<escena_demo::EscenaDemo>();
-        const std::string error = escena->Carga(carpeta, 2, false);
+        const std::string error = escena->Carga(carpeta, 2);
         if (!error.empty()) return error;
         InicializaRegistrosClases();
         if (partida != nullptr) {
