@@ -284,7 +284,7 @@ class CruceDemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
         InicializaRegistrosClases();
         comando = escena.GetMundo().BuscaBicho("Comando");
         guardia = escena.GetMundo().BuscaBicho("Guardia1");
