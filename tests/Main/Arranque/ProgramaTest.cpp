@@ -411,7 +411,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosVigilador", "the angle of the window a bicho uses", "scenery behaviours' logic"},
     {"ServiciosVigilador", "the sight-line test of the world", "perception"},
     {"ServiciosVigilador", "the vision of a bicho: its settings, its targets and what it sees", "perception"},
-    {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation"},
     {"g_ServiciosPuertaAcceso", "the special volumes of a door", "scenery behaviours' logic"},
     {"g_ServiciosSolidos", "the scenery solids a solid reference reads", "scenery behaviours' logic"},
 };
