@@ -317,8 +317,9 @@ bool Aproximador::CalculaUso(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32
 bool Aproximador::CalculaPuerta(Bicho* obj, bool otroLado, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
 {
     if (obj->GetTipoCompor() != TIPO_COMPOR_PUERTA || !obj->GetDatosTipo()) return false;
-    // Whether a door's far side is reachable is the door behaviour's answer, which it does not
-    // publish yet: the far side is never offered.
+    // Whether a door's far side is reachable is read from its far-side volume, which the door's
+    // published record does not hold: until the door behaviour keeps one, the far side is never
+    // offered.
     if (otroLado) return false;
     const DatosPuerta& d = *static_cast<const DatosPuerta*>(obj->GetDatosTipo());
     if (!d.accesoDelante.poligono) return false;
