@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "base/GradoBinario.h"
 #include "base/EnlaceLista.h"
+#include "base/GradoBinario.h"
 #include "base/Vectores.h"
 
 class DatosAproximacion;
