@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "base/GradoBinario.h"
-
 constexpr uint32_t ANGULO_0 = 0;
 constexpr uint32_t ANGULO_10 = 0x071C71C7;
 constexpr uint32_t ANGULO_20 = 0x0E38E38E;
