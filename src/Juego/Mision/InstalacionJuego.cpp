@@ -36,6 +36,7 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/CarasMotor.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -276,6 +277,20 @@ private:
     MovimientoMundo& movimiento;
 };
 
+// The world's answers to the movement manager: where a diver goes under and where it surfaces.
+class MundoGestorMovimientoJuego : public CaraMundoGestorMovimiento {
+public:
+    bool IsParteLlena(const char* dueno) const override { return dueno != nullptr && std::strcmp(dueno, "world") == 0; }
+    int32_t GetEscenarioBuceo(const PoligonoMapa* poligono) override
+    {
+        return g_Mundo ? g_Mundo->GetEscenarioBuceo(poligono) : -1;
+    }
+    int32_t GetEscenarioSalidaBuceo(int32_t escenario) override
+    {
+        return g_Mundo ? g_Mundo->GetEscenarioSalidaBuceo(escenario) : -1;
+    }
+};
+
 }  // namespace
 
 struct InstalacionJuego::Caras {
@@ -294,6 +309,7 @@ struct InstalacionJuego::Caras {
     ServiciosDisparadorJuego disparador;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
+    MundoGestorMovimientoJuego mundoGestor;
 };
 
 struct InstalacionJuego::Lectores {
@@ -438,6 +454,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosDisparador(&caras->disparador);
     PonServiciosPasajeros(&caras->pasajeros);
     PonServiciosPisadas(&caras->pisadas);
+    PonCaraMundoGestorMovimiento(&caras->mundoGestor);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
@@ -469,6 +486,7 @@ void InstalacionJuego::Retira()
     caras->movimiento.GetBuscador().ReiniciaContadores();
     g_EntornoVisor = nullptr;
     PonLeeMovilidadBicho(nullptr);
+    PonCaraMundoGestorMovimiento(nullptr);
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     PonServiciosDisparador(nullptr);
