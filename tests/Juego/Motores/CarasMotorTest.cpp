@@ -48,7 +48,7 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsGroupsAndOnlyThem)
         {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", true},
         {"ServiciosColocacion", "a bicho's vision and its lines of sight", false},
         {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", true},
-        {"ServiciosMuerte", "the movement manager's commands", false},
+        {"ServiciosMuerte", "the movement manager's commands", true},
         {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", true},
         {"ServiciosVigilador", "the sight-line test of the world", false},
         {"ServiciosDisparador", "the velocity of a target's motor", true},
