@@ -9,15 +9,14 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "Juego/Comun/PosMundo.h"
+#include "Juego/Motores/Aproximador.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "base/CLista.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
-class Aproximador;
 class Bicho;
 class Disparador;
 class FlujoGrabaCarga;
@@ -191,7 +190,7 @@ public:
     PathTool* GetPathTool() const { return pathTool; }
     PatrullaGrabada* GetPatrulla() const { return patrulla; }
     Disparador* GetDisparador() const { return disparador; }
-    Aproximador& GetAproximador() { return *aproximador; }
+    Aproximador& GetAproximador() { return aproximador; }
     Bicho* GetObjetivo() const;
     const PosMundo& GetPosicionObjetivo() const { return posicionObjetivo; }
     uint32_t GetAnguloObjetivo() const { return anguloObjetivo; }
@@ -225,7 +224,7 @@ private:
     PathTool* pathTool = nullptr;
     PatrullaGrabada* patrulla = nullptr;
     Disparador* disparador = nullptr;
-    std::unique_ptr<Aproximador> aproximador;  // made with the manager, kept for its life
+    Aproximador aproximador;
     Ruido* ruidoPasos = nullptr;
     CLista<Bicho*> objetosACruzar;
     uint32_t palabraEstado = 0;
