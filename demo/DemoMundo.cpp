@@ -17,6 +17,10 @@
 // variables, map zones, objectives, clue and sequence, character lists, end rules, events and its
 // route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
+// The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node): the
+// first guard from the guard post to the ford and across it (while the ford is closed it turns back
+// at the bank), the second over the bridge to the building and round it, the third from the fence
+// round the building the other way, and the sentry between the two ends of the ground floor.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -104,7 +108,15 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO VADO .RUTAS (
+            [ .NOMBRE VADO .TIPO PINGPONG .VEL 3
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 700 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 640 1150 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 90 ] )
+                         ( ESPERAR [ .TIEMPO 40 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 640 1460 0 ) .ESC EXTERIOR ] )
+                         ( ARRODILLARSE ) ( ESPERAR [ .TIEMPO 30 ] ) ( LEVANTARSE ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -119,7 +131,18 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
+            [ .NOMBRE ACUDE .TIPO STOPPED .VEL 3
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1530 700 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
+                         ( ENLAZAR_CON_RUTA [ .RUTA RODEO ] ) ) ]
+            [ .NOMBRE RODEO .TIPO LOOP .VEL 3
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1720 1620 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1935 1620 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1935 1810 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 180 ] ) ( ESPERAR [ .TIEMPO 20 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1720 1810 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -134,7 +157,19 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
+            [ .NOMBRE ACUDE .TIPO LOOP .VEL 3 .BUCLE [ .ITERACIONES 1 .RUTA_AL_FINAL RODEO ]
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1720 1810 0 ) .ESC EXTERIOR ] ) ) ]
+            [ .NOMBRE RODEO .TIPO LOOP .VEL 3
+              .ESCALAS ( ( IR_A_PUNTO [ .MODO CORRIENDO .XYZ ( 1935 1810 0 ) .ESC EXTERIOR .VEL 5 ] )
+                         ( AGACHARSE )
+                         ( IR_A_PUNTO [ .MODO AGACHADO .XYZ ( 1935 1620 0 ) .ESC EXTERIOR .VEL 1.5 ] )
+                         ( LEVANTARSE )
+                         ( IR_A_PUNTO [ .XYZ ( 1720 1620 0 ) .ESC EXTERIOR ] )
+                         ( POSE_REPETIDA [ .ANIMACION SENALAR .REPETICIONES 2 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1720 1810 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -405,7 +440,13 @@ const char* const kBase = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
+            [ .NOMBRE GUARDIA .TIPO PINGPONG .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 95 100 0 ) .ESC INTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 270 ] ) ( ESPERAR [ .TIEMPO 50 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 45 100 0 ) .ESC INTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 0 ] ) ( ESPERAR [ .TIEMPO 50 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
