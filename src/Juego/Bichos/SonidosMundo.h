@@ -57,6 +57,8 @@ Ruido* EmiteRuidoBicho(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* 
 // False for a null noise.
 bool TerminaRuido(Ruido* ruido);
 float GetRadioRuido(uint32_t codigo);
+// A noise that follows its source: its position and polygon become these.
+void MueveRuido(Ruido* ruido, const Vector3D& posicion, PoligonoMapa* poligono);
 bool EmiteRuidoConTipo(int32_t tipo, float radio, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
                        int32_t duracion);
 Ruido* CreaRuidoConTipo(int32_t tipo, float radio, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho);

@@ -74,6 +74,7 @@ Bicho* BuscaBichoNombrado(const char* nombre) { return nombre[0] != '\0' ? Busca
 
 void PonLeeEstadoLogico(LeeEstadoLogicoFn funcion) { g_leeEstadoLogico = funcion; }
 void PonOperacionesVentana(const OperacionesVentana& operaciones) { g_ventanas = operaciones; }
+const OperacionesVentana& GetOperacionesVentana() { return g_ventanas; }
 
 Posicion* CreaPosicionNombrada() { return new PosicionNombrada; }
 

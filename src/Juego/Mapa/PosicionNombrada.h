@@ -27,6 +27,7 @@ struct OperacionesVentana {
     bool (*isAbierta)(Bicho*) = nullptr;
 };
 void PonOperacionesVentana(const OperacionesVentana& operaciones);
+const OperacionesVentana& GetOperacionesVentana();
 
 class PosicionNombrada : public Posicion {
 public:

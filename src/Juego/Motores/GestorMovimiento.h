@@ -49,8 +49,40 @@ enum ResultadoPaso : int32_t {
     PASO_SUSPENDE = 4,
 };
 
+// The behaviour kind of a window (a door's is `TIPO_COMPOR_PUERTA`).
+constexpr int32_t TIPO_COMPOR_VENTANA = 1;
+
 constexpr int32_t NUM_PASOS_MOVIMIENTO = 53;
 constexpr int32_t NUM_COMANDOS_MOVIMIENTO = 24;
+
+// What the manager asks of parts above it or built later: the world's dive and surfacing scenarios,
+// the vision of its character, and the passenger record of a character riding a carrier. The
+// defaults answer "none": no dive scenario, nothing seen, no passenger record.
+class CaraMundoGestorMovimiento {
+public:
+    virtual ~CaraMundoGestorMovimiento() = default;
+    // Whether this face answers the operations of that part of the game ("world", "perception",
+    // "vehicles").
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
+    // The scenario a diver under that floor polygon goes to, and the one a diver in that scenario
+    // surfaces to; -1 when none.
+    virtual int32_t GetEscenarioBuceo(const PoligonoMapa* /*poligono*/) { return -1; }
+    virtual int32_t GetEscenarioSalidaBuceo(int32_t /*escenario*/) { return -1; }
+    // Whether the bicho's active vision sees the point.
+    virtual bool VePunto(Bicho* /*bicho*/, const PosMundo& /*punto*/) { return false; }
+    // The passenger's position within its carrier and the record's two angle terms; false
+    // without a record.
+    virtual bool GetPlazaPasajero(Bicho* /*pasajero*/, Vector3D* /*posicion*/, uint32_t* /*angulo1*/,
+                                  uint32_t* /*angulo2*/)
+    {
+        return false;
+    }
+    // Stores the passenger's heading relative to its carrier.
+    virtual void SetAnguloEnPortador(Bicho* /*pasajero*/, uint32_t /*angulo*/) {}
+};
+// Installs the answers (null: the defaults).
+void PonCaraMundoGestorMovimiento(CaraMundoGestorMovimiento* cara);
+CaraMundoGestorMovimiento& GetCaraMundoGestorMovimiento();
 
 class GestorMovimiento {
 public:
@@ -178,6 +210,9 @@ private:
     uint32_t EmpiezaGiro(int32_t numero, uint32_t angulo, int32_t velocidadGiro);
     void ActualizaRuidoPasos();
     void VaciaObjetosACruzar();
+    // The save block's list of objects to cross, and its path tool and patrol.
+    int32_t ObjetosACruzar(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t PartesGrabadas(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // ---- Fields, in their order ----
     Bicho* bicho = nullptr;

@@ -58,6 +58,13 @@ bool TerminaRuido(Ruido* ruido)
 
 float GetRadioRuido(uint32_t codigo) { return GestorRuidos::GetRadio(codigo); }
 
+void MueveRuido(Ruido* ruido, const Vector3D& posicion, PoligonoMapa* poligono)
+{
+    if (!ruido) return;
+    ruido->posicion = posicion;
+    ruido->poligono = poligono;
+}
+
 bool EmiteRuidoConTipo(int32_t tipo, float radio, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
                        int32_t duracion)
 {
