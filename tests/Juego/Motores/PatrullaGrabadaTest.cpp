@@ -19,6 +19,7 @@
 
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Comun/GrabaCargaMundo.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -151,6 +152,9 @@ protected:
         yo.SetMotor(&motor);
         yo.SetNombre("Soldado");
         yo.SetEstadoFisico(FST_ANDANDO);
+        ASSERT_EQ(logico.Inicializa(), 0);
+        logico.SetBicho(&yo);
+        yo.SetEstadoLogico(&logico);
         Coloca(5, 5);
         gancho = std::make_unique<GanchoPatrulla>(yo, *g);
         PonMundoGrabaCarga(gancho.get());
@@ -159,6 +163,7 @@ protected:
     {
         gestor.reset();
         yo.SetMotor(nullptr);
+        yo.SetEstadoLogico(nullptr);
         PonMundoGrabaCarga(nullptr);
         LiberaPoolPathTools();
         PonRelojMision(nullptr);
@@ -211,6 +216,14 @@ protected:
         }
         return n;
     }
+    // Each leg the motor was given arrives, tick after tick, while the patrol is in the state.
+    void LlegaMientras(int32_t estado)
+    {
+        for (int32_t n = 0; patrulla->GetEstado() == estado && n < 50; ++n) {
+            motor.Llega();
+            Tick();
+        }
+    }
     std::vector<uint8_t> GrabaPatrulla()
     {
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return patrulla->GrabaCarga(d, f); });
@@ -226,6 +239,7 @@ protected:
     std::unique_ptr<ListaGeometriasEscenario> lista;
     GeometriaEscenario* g = nullptr;
     Soldado yo;
+    EstadoLogico logico;
     MotorGuion motor;
     std::unique_ptr<GanchoPatrulla> gancho;
     FicheroDatosTexto fichero;
@@ -311,7 +325,7 @@ TEST_F(PatrullaPrueba, StoppedMidWalkItWalksBackThenRedoesTheStep)
 {
     for (const bool pausa : {true, false}) {
         SCOPED_TRACE(pausa ? "paused and resumed" : "cancelled and started again");
-        Coloca(5, 5);
+        Coloca(5, 25);
         motor.inmediato = false;
         Patrulla("[ .NOMBRE R .TIPO STOPPED .ESCALAS ( " + kHueco + " " + Esperar(5) + " ) ]");
         Punto(0, 0, 55, 25);
@@ -319,7 +333,7 @@ TEST_F(PatrullaPrueba, StoppedMidWalkItWalksBackThenRedoesTheStep)
         ASSERT_EQ(patrulla->GetEstado(), PATRULLA_ANDANDO);
         Tick();
         // Half-way there, the patrol is stopped.
-        Coloca(25, 15);
+        Coloca(25, 25);
         if (pausa)
             gestor->Pausa();
         else
@@ -329,28 +343,28 @@ TEST_F(PatrullaPrueba, StoppedMidWalkItWalksBackThenRedoesTheStep)
         PoligonoMapa* suelo = nullptr;
         ASSERT_TRUE(patrulla->GetPosicionReanudacion(donde, suelo));
         EXPECT_EQ(donde.x, 25.0f);
-        EXPECT_EQ(donde.y, 15.0f);
-        EXPECT_EQ(suelo, En(25, 15));
+        EXPECT_EQ(donde.y, 25.0f);
+        EXPECT_EQ(suelo, En(25, 25));
         // Whoever stopped it moved the soldier elsewhere meanwhile.
-        Coloca(45, 5);
+        Coloca(45, 25);
         if (pausa)
             gestor->Reanuda();
         else
             gestor->IniciaPatrulla();
         EXPECT_EQ(patrulla->GetEstado(), PATRULLA_VOLVIENDO);
         EXPECT_EQ(gestor->GetPosicionObjetivo().x, 25.0f);
-        EXPECT_EQ(gestor->GetPosicionObjetivo().y, 15.0f);
-        EXPECT_EQ(gestor->GetPosicionObjetivo().poligono, En(25, 15));
+        EXPECT_EQ(gestor->GetPosicionObjetivo().y, 25.0f);
+        EXPECT_EQ(gestor->GetPosicionObjetivo().poligono, En(25, 25));
         EXPECT_NE(gestor->GetPalabraEstado() & GM_BIT_PATRULLA, 0u);
         // Back there, the walk it was on starts again.
-        motor.inmediato = true;
-        motor.Llega();
-        TicksMientras(PATRULLA_VOLVIENDO);
+        LlegaMientras(PATRULLA_VOLVIENDO);
+        EXPECT_EQ(yo.GetPosicion().x, 25.0f);
+        EXPECT_EQ(yo.GetPosicion().y, 25.0f);
         EXPECT_EQ(patrulla->GetEstado(), PATRULLA_ANDANDO);
         EXPECT_EQ(patrulla->GetCursor().indice, 0);
         EXPECT_EQ(gestor->GetPosicionObjetivo().x, 55.0f);
         EXPECT_FALSE(patrulla->GetPosicionReanudacion(donde, suelo));
-        TicksMientras(PATRULLA_ANDANDO);
+        LlegaMientras(PATRULLA_ANDANDO);
         EXPECT_EQ(patrulla->GetEstado(), PATRULLA_ESPERANDO);
     }
 }
@@ -468,12 +482,16 @@ TEST_F(PatrullaPrueba, WaitsLastTheirTimeAndLoopsHandOverAfterTheirRounds)
              " ) ] [ .NOMBRE FIN .TIPO STOPPED .ESCALAS ( " + Esperar(30) + " ) ]");
     gestor->IniciaPatrulla();
     ASSERT_EQ(patrulla->GetEstado(), PATRULLA_ESPERANDO);
-    const int32_t primera = TicksMientras(PATRULLA_ESPERANDO);
     // The first round's end starts the wait again at once.
+    int32_t ticks = 0;
+    while (patrulla->GetCursor().vueltas == 0 && ticks < 50) {
+        Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 4);
     EXPECT_EQ(patrulla->GetEstado(), PATRULLA_ESPERANDO);
-    EXPECT_GE(primera, 4);
-    EXPECT_LE(primera, 6);
-    TicksMientras(PATRULLA_ESPERANDO);
+    EXPECT_EQ(TicksMientras(PATRULLA_ESPERANDO), 4);
+    // The second round's end hands over to the end route.
     EXPECT_EQ(patrulla->GetEstado(), PATRULLA_CAMBIO_RUTA);
     EXPECT_STREQ(patrulla->GetCursor().ruta->GetNombre(), "FIN");
     TicksMientras(PATRULLA_CAMBIO_RUTA);
@@ -594,6 +612,9 @@ TEST_F(PatrullaPrueba, RoutesGivenFromOutsideOrByCode)
     CursorRuta cursor;
     cursor.Pon(&fuera);
     EXPECT_EQ(gestor->IniciaPatrullaRuta(cursor), 0);
+    // Stopped first, it walks back to where it stood (it is there already), then plays the route.
+    EXPECT_EQ(patrulla->GetEstado(), PATRULLA_VOLVIENDO);
+    TicksMientras(PATRULLA_VOLVIENDO, 5);
     EXPECT_EQ(patrulla->GetEstado(), PATRULLA_ESPERANDO);
     EXPECT_EQ(patrulla->GetCursor().ruta, &fuera);
 }
@@ -688,6 +709,11 @@ TEST_F(PatrullaPrueba, TheSaveBlockRoundTripsAndRefusesDamage)
     // Saved as the manager saves it: the manager's own block carries the patrol's inside.
     const std::vector<uint8_t> gmov =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor->GrabaCarga(d, f); });
+    const std::vector<uint8_t> banco =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return patrulla->GetBanco()->GrabaCarga(d, f); });
+    // The path tool goes back into its slot of the pool: the first manager gives it up.
+    gestor.reset();
+    patrulla = nullptr;
     GestorMovimiento otro;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f); }, gmov, &todo), 0);
     EXPECT_TRUE(todo);
@@ -700,9 +726,7 @@ TEST_F(PatrullaPrueba, TheSaveBlockRoundTripsAndRefusesDamage)
     // Damaged blocks: each is refused and leaves the patrol unconfigured without a bank. The state
     // follows the bank's block; the cursor is found from the block's end.
     const size_t n = bytes.size();
-    const size_t estadoEn = 6 + GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
-                                    return patrulla->GetBanco()->GrabaCarga(d, f);
-                                }).size();
+    const size_t estadoEn = 6 + banco.size();
     const size_t cursorEn = n - 4 - TAM_NOMBRE_RUTA - 4 - 1 - 4 - (12 + 8) - 12 - 12;
     struct Dano {
         const char* nombre;

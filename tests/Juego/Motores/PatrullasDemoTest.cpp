@@ -23,10 +23,8 @@
 #include "Juego/Comun/GrabaCargaMundo.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PatrullaGrabada.h"
-#include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
-#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Registros/Registros.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
@@ -36,6 +34,9 @@
 #include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
+
+// PatrullasDemoPie.cpp.
+bool PonDePieSoldado(Bicho* bicho);
 
 namespace {
 
@@ -113,10 +114,7 @@ protected:
             if (b == nullptr) continue;
             const NodoDatos* nodo = definiciones.Gestor(nombre);
             ASSERT_NE(nodo, nullptr) << nombre;
-            auto* motor = dynamic_cast<MotorPeaton*>(b->GetMotor());
-            ASSERT_NE(motor, nullptr) << nombre;
-            // The loaded world leaves the motor without a posture: the soldier is put on its feet.
-            motor->IniciaCambioPostura(FST_ANDANDO);
+            ASSERT_TRUE(PonDePieSoldado(b)) << nombre;
             Patrullero p;
             p.bicho = b;
             p.gestor = std::make_unique<GestorMovimiento>();
