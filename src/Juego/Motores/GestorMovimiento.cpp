@@ -1,5 +1,7 @@
 #include "Juego/Motores/GestorMovimiento.h"
 
+#include "Juego/Motores/Aproximador.h"
+
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
@@ -57,14 +59,14 @@ CaraMundoGestorMovimiento& GetCaraMundoGestorMovimiento() { return g_cara ? *g_c
 
 // ---- Lifecycle and set-up ----
 
-GestorMovimiento::GestorMovimiento() { aproximador.Reinicia(); }
+GestorMovimiento::GestorMovimiento() : aproximador(std::make_unique<Aproximador>()) { aproximador->Reinicia(); }
 
 GestorMovimiento::~GestorMovimiento()
 {
     LiberaDatos();
     objetivo.Desenlaza();
     VaciaObjetosACruzar();
-    aproximador.Desengancha();
+    aproximador->Desengancha();
 }
 
 void GestorMovimiento::Reinicia()
@@ -98,7 +100,7 @@ void GestorMovimiento::Reinicia()
     palabraReservada = 0;
     cuentaAtras = 0;
     animacionSecuencia = -1;
-    aproximador.Reinicia();
+    aproximador->Reinicia();
 }
 
 int32_t GestorMovimiento::Inicializa(const NodoDatos* nodo)
@@ -131,8 +133,8 @@ int32_t GestorMovimiento::SetBicho(Bicho* nuevo)
         patrulla->SetBicho(nuevo);
         patrulla->SetGestor(this);
     }
-    const int32_t a = aproximador.Inicializa(nuevo);
-    if (a == 0) aproximador.SetPathTool(pathTool);
+    const int32_t a = aproximador->Inicializa(nuevo);
+    if (a == 0) aproximador->SetPathTool(pathTool);
     if (r == 0) r = a;
     return r;
 }
@@ -145,7 +147,7 @@ void GestorMovimiento::Finaliza()
         patrulla->QuitaGestor();
     }
     if (pathTool) pathTool->QuitaBicho();
-    aproximador.Reinicia();
+    aproximador->Reinicia();
     bicho = nullptr;
 }
 
@@ -166,7 +168,7 @@ void GestorMovimiento::Libera()
         LiberaPathTool(&pathTool);
     }
     pathTool = nullptr;
-    aproximador.SetPathTool(nullptr);
+    aproximador->SetPathTool(nullptr);
 }
 
 // ---- Running a command ----
@@ -637,7 +639,7 @@ float GestorMovimiento::CalculaDistanciaCamino(const PosMundo& pos, int32_t cl, 
 void GestorMovimiento::Actualiza()
 {
     if (pathTool) pathTool->Actualiza();
-    aproximador.Actualiza();
+    aproximador->Actualiza();
     if (palabraEstado & GM_BIT_EJECUTANDO) Ejecuta();
     if (patrulla && patrulla->GetEstado() != PATRULLA_TERMINADA) patrulla->Actualiza();
     ActualizaRuidoPasos();

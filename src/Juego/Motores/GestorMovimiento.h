@@ -9,14 +9,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Juego/Comun/PosMundo.h"
-#include "Juego/Motores/Aproximador.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "base/CLista.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
+class Aproximador;
 class Bicho;
 class Disparador;
 class FlujoGrabaCarga;
@@ -185,7 +186,7 @@ public:
     PathTool* GetPathTool() const { return pathTool; }
     PatrullaGrabada* GetPatrulla() const { return patrulla; }
     Disparador* GetDisparador() const { return disparador; }
-    Aproximador& GetAproximador() { return aproximador; }
+    Aproximador& GetAproximador() { return *aproximador; }
     Bicho* GetObjetivo() const;
     const PosMundo& GetPosicionObjetivo() const { return posicionObjetivo; }
     uint32_t GetAnguloObjetivo() const { return anguloObjetivo; }
@@ -219,7 +220,7 @@ private:
     PathTool* pathTool = nullptr;
     PatrullaGrabada* patrulla = nullptr;
     Disparador* disparador = nullptr;
-    Aproximador aproximador;
+    std::unique_ptr<Aproximador> aproximador;  // made with the manager, kept for its life
     Ruido* ruidoPasos = nullptr;
     CLista<Bicho*> objetosACruzar;
     uint32_t palabraEstado = 0;

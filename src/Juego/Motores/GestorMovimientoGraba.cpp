@@ -6,6 +6,7 @@
 #include <new>
 
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Motores/PatrullaGrabada.h"
@@ -62,8 +63,8 @@ int32_t GestorMovimiento::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
            GrabaCargaPoligono(d, &poligonoReservado, f) == 0 &&
            Valores(d, f, &palabraReservada, &cuentaAtras, &animacionSecuencia) == 0 && PartesGrabadas(d, f) == 0 &&
            GrabaCargaIndiceRuido(d, &ruidoPasos, f) == 0;
-    if (bien && aproximador.Serializa(d, f) != 0) {
-        aproximador.Vacia();
+    if (bien && aproximador->Serializa(d, f) != 0) {
+        aproximador->Vacia();
         bien = false;
     }
     bien = bien && GrabaCargaValor(d, &pasosSilenciados, f) == 0 && Etiqueta(d, f) == 0;
@@ -74,6 +75,7 @@ int32_t GestorMovimiento::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
         configurado = 0;
         return 1;
     }
+    if (!d) aproximador->SetPathTool(pathTool);
     if (!d && patrulla) {
         patrulla->SetBicho(bicho);
         patrulla->SetGestor(this);

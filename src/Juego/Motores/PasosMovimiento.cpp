@@ -16,6 +16,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/Motor.h"
