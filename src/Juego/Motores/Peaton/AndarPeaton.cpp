@@ -92,6 +92,10 @@ void MotorPeaton::ReiniciaMarcha()
     sentidoRodeo = 0;
     verticeRodeo = verticeSalidaRodeo = 0;
     cuentaRodeo = 3;
+    pasoEnUso = nullptr;
+    carrilPaso = -1;
+    puntoPaso = puntoSalidaPaso = Vector3D{};
+    tieneSalidaPaso = llegoAPoligono = 0;
 }
 
 // ---- The requests ---------------------------------------------------------------------------------
@@ -148,10 +152,18 @@ bool MotorPeaton::IrAPosicion(const PosMundo* punto, float velocidadPedida, uint
     }
     ReiniciaPeticionAndar(opciones);
     anguloDestino = RumboHacia(posicion, posReferencia);
+    ArrancaAndar(opciones, EP_GIRANDO_HACIA_PUNTO, EP_ANDANDO_A_PUNTO);
+    return true;
+}
+
+// The start of a walk toward `posReferencia`: a turn in place first when the target lies far
+// off, the start-walking turn animation, or the walk at once; the requests applied, moving.
+void MotorPeaton::ArrancaAndar(uint32_t opciones, int32_t estadoGiro, int32_t estadoMarcha)
+{
     const uint32_t desvio = DiferenciaAngulos(anguloDestino, bicho->GetAngulo());
     const bool giraPrimero = ((opciones & 0x4) && enMarcha) || !corriendo;
     if (desvio > GRADOS_91 && giraPrimero) {
-        EntraGiroHaciaPunto(EP_GIRANDO_HACIA_PUNTO);
+        EntraGiroHaciaPunto(estadoGiro);
         if (modoSuelo != SUELO_AGACHADO && corriendo) velocidadGiro = GRADOS_15;
         PideGiroAlAndar(anguloDestino);
     } else if (!(opciones & 0x2) && desvio > GRADOS_45 && giraPrimero && modoSuelo == SUELO_TIERRA &&
@@ -166,18 +178,17 @@ bool MotorPeaton::IrAPosicion(const PosMundo* punto, float velocidadPedida, uint
             peticion.PonCapa2(GetColumnaVariacion(COL_ANDAR));
             peticion.PonGiro(0, 0);
         }
-        EntraGiroHaciaPunto(EP_GIRANDO_HACIA_PUNTO);
+        EntraGiroHaciaPunto(estadoGiro);
     } else {
         if (!(opciones & 0x2) && desvio > GRADOS_45 && giraPrimero && modoSuelo == SUELO_AGACHADO)
             PideGiroAlAndar(anguloDestino);
         pasoSuavizado = 1;
-        SetEstado(EP_ANDANDO_A_PUNTO);
+        SetEstado(estadoMarcha);
         EntraMarcha();
     }
     ArrancaNado();
     peticion.Aplica();
     estado = MOV_EN_CURSO;
-    return true;
 }
 
 bool MotorPeaton::IrAPosicionEntreOcupantes(const PosMundo* punto, float velocidadPedida, uint32_t opciones)
@@ -287,6 +298,22 @@ void MotorPeaton::AvanzaGiro() { CalculaPasoGiro(anguloDestino, destino); }
 void MotorPeaton::PasoAndar(bool sinSuavizar)
 {
     if (bicho == nullptr) return;
+    CalculaPasoAndar(sinSuavizar);
+    const Vector3D posicion = bicho->GetPosicion();
+    PoligonoMapa* suelo = bicho->GetPoligono();
+    const Vector3D fin{posicion.x + destino.dx, posicion.y + destino.dy, posicion.z};
+    Vector3D alcanzado = fin;
+    PoligonoMapa* poligono = suelo;
+    if (suelo != nullptr && suelo->geometria != nullptr)
+        suelo->geometria->IsCaminoLibre(posicion, fin, suelo, LIMITE_ALTURA, LIMITE_ALTURA, &poligono, &alcanzado,
+                                        nullptr);
+    destino.destino = alcanzado;
+    destino.poligono = poligono;
+    destino.destino.z = AlturaEn(poligono, alcanzado.x, alcanzado.y, posicion.z);
+}
+
+void MotorPeaton::CalculaPasoAndar(bool sinSuavizar)
+{
     const Vector3D posicion = bicho->GetPosicion();
     float sx = posReferencia.x - posicion.x;
     float sy = posReferencia.y - posicion.y;
@@ -325,15 +352,6 @@ void MotorPeaton::PasoAndar(bool sinSuavizar)
     destino.dx = sx;
     destino.dy = sy;
     CorrigePasoPorBichos();
-    const Vector3D fin{posicion.x + destino.dx, posicion.y + destino.dy, posicion.z};
-    Vector3D alcanzado = fin;
-    PoligonoMapa* poligono = suelo;
-    if (suelo != nullptr && suelo->geometria != nullptr)
-        suelo->geometria->IsCaminoLibre(posicion, fin, suelo, LIMITE_ALTURA, LIMITE_ALTURA, &poligono, &alcanzado,
-                                        nullptr);
-    destino.destino = alcanzado;
-    destino.poligono = poligono;
-    destino.destino.z = AlturaEn(poligono, alcanzado.x, alcanzado.y, posicion.z);
 }
 
 void MotorPeaton::AcortaPaso()

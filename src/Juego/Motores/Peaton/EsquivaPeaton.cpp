@@ -12,11 +12,14 @@
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/SegmentosVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Motores/Peaton/CeldasPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "base/AngulosBinarios.h"
 #include "base/Raices.h"
 #include "data/ParGlobal.h"
+
+using namespace celdas_peaton;
 
 namespace {
 
@@ -32,14 +35,6 @@ constexpr int32_t RONDAS_RODEO = 10;
 constexpr float DIFERENCIA_VELOCIDAD = 1.5f;
 constexpr float FRENO_DETRAS = 0.92f;
 
-// A pedestrian motor in service on the creature; null otherwise.
-MotorPeaton* PeatonEnServicio(Bicho* otro)
-{
-    if (otro == nullptr) return nullptr;
-    auto* motor = dynamic_cast<MotorPeaton*>(otro->GetMotor());
-    return motor != nullptr && motor->IsConfigurado() ? motor : nullptr;
-}
-
 float AlturaVolumen(const Bicho* b)
 {
     const VolumenColision* v = b->GetVolumenColision();
@@ -49,51 +44,6 @@ float AlturaVolumen(const Bicho* b)
 uint32_t Rumbo(Punto2D desde, Punto2D hacia)
 {
     return static_cast<uint32_t>(AnguloDeVector(hacia.x - desde.x, hacia.y - desde.y));
-}
-
-Punto2D Plano(const Vector3D& v) { return Punto2D{v.x, v.y}; }
-
-// The grid cells of the rectangle round two points, widened by one cell where the grid allows.
-struct RangoCeldas {
-    int32_t columna0 = 0, fila0 = 0, columna1 = -1, fila1 = -1;
-};
-
-RangoCeldas CeldasDeTramo(const RejillaColision& rejilla, Punto2D a, Punto2D b)
-{
-    RangoCeldas r;
-    if (!rejilla.HayCeldas()) return r;
-    const CoordCelda ca = rejilla.GetCeldaAcotada(a.x, a.y);
-    const CoordCelda cb = rejilla.GetCeldaAcotada(b.x, b.y);
-    r.columna0 = std::max(std::min(ca.columna, cb.columna) - 1, 0);
-    r.fila0 = std::max(std::min(ca.fila, cb.fila) - 1, 0);
-    r.columna1 = std::min(std::max(ca.columna, cb.columna) + 1, rejilla.GetNumColumnas() - 1);
-    r.fila1 = std::min(std::max(ca.fila, cb.fila) + 1, rejilla.GetNumFilas() - 1);
-    return r;
-}
-
-// Every creature of the cells, column by column and row by row: first a cell's list, then its
-// array of solids. The visit answers true to stop.
-template <class Visita>
-void RecorreCeldas(RejillaColision& rejilla, const RangoCeldas& r, Visita visita)
-{
-    for (int32_t c = r.columna0; c <= r.columna1; ++c) {
-        for (int32_t f = r.fila0; f <= r.fila1; ++f) {
-            CeldaColision* celda = rejilla.GetCeldaEn(c, f);
-            if (celda == nullptr) continue;
-            for (NodoCeldaColision<CuerpoBicho>* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente)
-                if (n->elemento != nullptr && visita(static_cast<Bicho*>(n->elemento), false)) return;
-            if (celda->solidos) {
-                for (int32_t i = 0; i < celda->solidos->GetCuenta(); ++i)
-                    if ((*celda->solidos)[i] != nullptr && visita(static_cast<Bicho*>((*celda->solidos)[i]), true))
-                        return;
-            }
-        }
-    }
-}
-
-RejillaColision* RejillaDe(const PoligonoMapa* poligono)
-{
-    return poligono != nullptr && poligono->geometria != nullptr ? poligono->geometria->rejillaColision.get() : nullptr;
 }
 
 }  // namespace
@@ -119,7 +69,9 @@ bool MotorPeaton::GetCirculoColision(Bicho* otro, Punto2D& centro, float& radio)
     return false;
 }
 
-bool MotorPeaton::IsObstaculo(Bicho* otro)
+bool MotorPeaton::IsObstaculo(Bicho* otro) { return FiltraObstaculo(otro, false); }
+
+bool MotorPeaton::FiltraObstaculo(Bicho* otro, bool enPaso)
 {
     if (otro == nullptr || otro == bichoEnDestino || otro == bicho || bicho == nullptr ||
         otro->GetVolumenColision() == nullptr)
@@ -128,8 +80,19 @@ bool MotorPeaton::IsObstaculo(Bicho* otro)
     const float zPropia = bicho->GetPosicion().z;
     const float zOtro = otro->GetPosicion().z;
     MotorPeaton* suyo = PeatonEnServicio(otro);
-    if (suyo == nullptr) return zOtro - h < zPropia && zPropia < zOtro + ALTURA_SIN_MOTOR;
-    const bool enBanda = zOtro - h < zPropia && zPropia < zOtro + AlturaVolumen(otro);
+    // A passage walk takes its height window from the ends of the passage edge.
+    float minimo = 0.0f;
+    float maximo = 0.0f;
+    if (enPaso && pasoEnUso != nullptr) {
+        minimo = std::min(pasoEnUso->zOrigen, pasoEnUso->zDestino);
+        maximo = std::max(pasoEnUso->zOrigen, pasoEnUso->zDestino);
+    }
+    if (suyo == nullptr) {
+        if (enPaso) return minimo - ALTURA_SIN_MOTOR < zOtro && zOtro < maximo + ALTURA_SIN_MOTOR;
+        return zOtro - h < zPropia && zPropia < zOtro + ALTURA_SIN_MOTOR;
+    }
+    const bool enBanda = enPaso ? minimo - AlturaVolumen(otro) < zOtro && zOtro < maximo + AlturaVolumen(otro)
+                                : zOtro - h < zPropia && zPropia < zOtro + AlturaVolumen(otro);
     if (!enBanda && otro->GetPoligono() != bicho->GetPoligono()) return false;
     if (suyo->GetEstadoMovimiento() != MOV_EN_CURSO) return true;
     const Punto2D yo = Plano(bicho->GetPosicion());

@@ -380,6 +380,50 @@ public:
         giroIgnoraObstaculos = ignoraObstaculos ? 1 : 0;
     }
 
+    // ---- Walking through a passage (PasajePeaton.cpp) ------------------------------------------
+
+    // The go-to requests whose leg crosses the map edge `tramo` into its neighbour
+    // (AndarAPuntoPorPaso, AndarAPuntoPorPasoEsquivando): refused (state word 3) out of free
+    // movement, at no speed, without a neighbour, off the edge's own polygon, or (round occupants)
+    // with no track list, a track out of range or an occupant where the character stands; put
+    // across at once when the character already stands at the edge (state word 2); otherwise a
+    // turn first or the walk to `punto` starts (state word 1). `siguiente` (may be null) is the
+    // point after the passage; options as the point walk's. Ignored while immobilised.
+    void SigueCamino(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, const Vector3D* siguiente,
+                     uint32_t opciones) override;
+    void SigueCaminoEntreOcupantes(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida,
+                                   const Vector3D* siguiente, uint32_t opciones, int32_t carril) override;
+    // Whether the character stands at the passage (or its track): within 2 units of it across its
+    // length, or of the nearer end beyond it; `t` the projection parameter along it.
+    bool IsEnPaso(float& t) const;
+    // `destino` put across the passage at `t` (kept 2% off either end), moved toward the far
+    // polygon's centre, then the crossing completed.
+    void PuntoCruce(float t);
+    // When the last step crossed the passage: the step ends in the far polygon, stopped short of
+    // what stands beyond, and the character is placed there.
+    void CompletaCruce();
+    // The part (0 to 1) of `movimiento` from `posReferencia` free of every other creature and
+    // solid of the scene whose height band meets the step's.
+    float FraccionLibre(const Desplazamiento& paso, Punto2D movimiento);
+    // A step that would leave the floor polygon ends half-way to its boundary.
+    void LimitaPasoAlPoligono();
+    // The walking step toward `posReferencia`, walked over the floor toward the passage in use;
+    // `llegoAPoligono` tells whether it crossed it.
+    void PasoAndarHaciaPoligono(bool sinSuavizar);
+    // Whether the creature stands in the way of a passage walk (the height window of the edge).
+    bool IsObstaculoEnPaso(Bicho* otro);
+    // A creature across the leg to the passage point moves the walk's target to a clear point of
+    // the passage.
+    void BuscaBichoEnPaso(PoligonoMapa* poligono);
+    // Whether the creature's circle covers the passage point; `salida` the clear point of the edge.
+    bool CortaPaso(Bicho* otro, Vector3D& salida);
+    TramoPoligono* GetPasoEnUso() const { return pasoEnUso; }
+    int32_t GetCarrilPaso() const { return carrilPaso; }
+    const Vector3D& GetPuntoPaso() const { return puntoPaso; }
+    const Vector3D& GetPuntoSalidaPaso() const { return puntoSalidaPaso; }
+    bool IsConSalidaPaso() const { return tieneSalidaPaso != 0; }
+    bool IsLlegoAPoligono() const { return llegoAPoligono != 0; }
+
     // ---- Braking and door charge (FrenadaPeaton.cpp) ------------------------------------------
 
     // The arrival brakes on land (FRENADA_LLEGADA) and in water (FIN_FRENADA), from `destino`.
@@ -705,6 +749,20 @@ private:
     void ReiniciaMarcha();
     bool PreparaPeticionAndar(const PosMundo* punto, float velocidadPedida, uint32_t opciones);
     void ReiniciaPeticionAndar(uint32_t opciones);
+    void ArrancaAndar(uint32_t opciones, int32_t estadoGiro, int32_t estadoMarcha);
+    // Steps 1 to 5 of the walking step: the displacement of the tick into `destino`.
+    void CalculaPasoAndar(bool sinSuavizar);
+    // The passage walk's pieces (PasajePeaton.cpp).
+    bool PreparaPeticionPaso(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, uint32_t opciones);
+    bool CruzaAhora(float t);
+    void ColocaDestinoEnCruce(float t);
+    void PreparaPasoHaciaPaso(PoligonoMapa* suelo, const Vector3D& posicion);
+    bool IsPasoPorPasoAceptado(PoligonoMapa* suelo);
+    void EntraMarchaB();
+    void VuelveAArranqueB(const Vector3D& posicion, PoligonoMapa* suelo);
+    void IniciaArranqueD();
+    bool ReintentaPorPaso(const Desplazamiento& guardado, bool choca);
+    bool FiltraObstaculo(Bicho* otro, bool enPaso);
     void EntraGiroHaciaPunto(int32_t estadoGiro);
     void EntraMarcha();
     void ArrancaNado();
@@ -925,4 +983,12 @@ private:
     int32_t verticeRodeo = 0;
     int32_t verticeSalidaRodeo = 0;
     int32_t cuentaRodeo = 3;  // ticks to the next recomputation of the way round creatures
+
+    // ---- Walking through a passage ----------------------------------------------------------------
+    TramoPoligono* pasoEnUso = nullptr;  // the map edge of the current passage walk (borrowed)
+    int32_t carrilPaso = -1;  // its track in use, -1 for the edge itself
+    Vector3D puntoPaso;  // the target of the passage walk
+    Vector3D puntoSalidaPaso;  // the point beyond the passage, when given
+    uint8_t tieneSalidaPaso = 0;
+    uint8_t llegoAPoligono = 0;  // the last walking step crossed the passage
 };

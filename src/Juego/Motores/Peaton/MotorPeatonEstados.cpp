@@ -354,7 +354,7 @@ void MotorPeaton::CaeIndefenso()
     void MotorPeaton::Paso() {}
 #define PASO_FAM_MARCHA(Paso)
 #define PASO_FAM_FRENADA(Paso)
-#define PASO_FAM_PASO_MAPA(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_PASO_MAPA(Paso)
 #define PASO_FAM_SEPARACION(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_BUCEO(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_SALTOS(Paso) PASO_SIN_FAMILIA(Paso)

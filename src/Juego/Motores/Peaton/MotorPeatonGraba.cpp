@@ -8,6 +8,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/TablaPosturas.h"
 #include "data/FlujoGrabaCarga.h"
@@ -35,6 +36,12 @@ public:
         return *this;
     }
     Campos& Rango(int32_t& v, int32_t minimo, int32_t maximo)
+    {
+        Valor(v);
+        if (!falla && !g && (v < minimo || v > maximo)) falla = true;
+        return *this;
+    }
+    Campos& Rango(uint8_t& v, uint8_t minimo, uint8_t maximo)
     {
         Valor(v);
         if (!falla && !g && (v < minimo || v > maximo)) falla = true;
@@ -216,6 +223,13 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // The tick: postures' floats, the entity touched, the probe, the short countdown.
     c.Valor(alturaPostura).Valor(desplazamientoPostura).Referencia(bichoTocado).Valor(razonSonda);
     c.Valor(cuentaCortaActiva).Valor(cuentaCorta).Poligono(poligonoCuentaCorta);
+    // The passage walk: the edge by its polygon and index, the track (within the edge's), the
+    // passage point, the point beyond it and whether one was given, and whether the last step
+    // crossed.
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaTramo(d, &pasoEnUso, flujo); });
+    const int32_t carriles = pasoEnUso != nullptr ? static_cast<int32_t>(pasoEnUso->subtramos.size()) : 0;
+    c.Rango(carrilPaso, -1, carriles - 1).Vector(puntoPaso).Vector(puntoSalidaPaso);
+    c.Rango(tieneSalidaPaso, 0, 1).Rango(llegoAPoligono, 0, 1);
     return c.falla ? 1 : 0;
 }
 

@@ -466,8 +466,8 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
             sinConstruir.push_back(e);
     std::vector<int32_t> esperados;
     for (int32_t e = 0; e < NUM_ESTADOS_PEATON; ++e)
-        if (!std::set<int32_t>{0,  1,  24,  25,  35,  37,  39,  40,  41,  42,  44,  46,  52,
-                               72, 85, 101, 102, 108, 131, 139, 141, 142, 143, 148, 149, 181}
+        if (!std::set<int32_t>{0,  1,  24, 25, 35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,
+                               46, 52, 72, 85, 101, 102, 108, 131, 139, 141, 142, 143, 148, 149, 181}
                  .count(e))
             esperados.push_back(e);
     EXPECT_EQ(sinConstruir, esperados);
@@ -536,6 +536,8 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "Configura",
                                                   "IrAPosicion",
                                                   "IrAPosicionEntreOcupantes",
+                                                  "SigueCamino",
+                                                  "SigueCaminoEntreOcupantes",
                                                   "AjustaDireccion",
                                                   "Libera",
                                                   "SetVelocidad",
@@ -624,7 +626,7 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "InicioTick",
                                                   "CompruebaBordeAgua",
                                                   "AbandonaSoporte"}));
-    EXPECT_EQ(sinConstruir, 111);
+    EXPECT_EQ(sinConstruir, 109);
 }
 
 }  // namespace
