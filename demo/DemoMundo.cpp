@@ -18,9 +18,10 @@
 // route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
 // The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node): the
-// first guard from the guard post to the ford and across it (while the ford is closed it turns back
-// at the bank), the second over the bridge to the building and round it, the third from the fence
-// round the building the other way, and the sentry between the two ends of the ground floor.
+// first guard from the guard post to the ford, where it kneels and watches along its north bank
+// (the ford is closed), the second along the road and over the bridge to the building and round
+// it, the third from the fence round the building the other way, and the sentry between the two
+// ends of the ground floor.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -107,16 +108,17 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO VADO .RUTAS (
             [ .NOMBRE VADO .TIPO PINGPONG .VEL 3
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 700 0 ) .ESC EXTERIOR ] )
-                         ( IR_A_PUNTO [ .XYZ ( 640 1150 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 625 1235 0 ) .ESC EXTERIOR ] )
                          ( ENCARARSE [ .ANGULO 90 ] )
-                         ( ESPERAR [ .TIEMPO 40 ] )
-                         ( IR_A_PUNTO [ .XYZ ( 640 1460 0 ) .ESC EXTERIOR ] )
-                         ( ARRODILLARSE ) ( ESPERAR [ .TIEMPO 30 ] ) ( LEVANTARSE ) ) ] ) ] ] ] ] )
+                         ( ARRODILLARSE ) ( ESPERAR [ .TIEMPO 40 ] ) ( LEVANTARSE )
+                         ( IR_A_PUNTO [ .XYZ ( 690 1225 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 90 ] ) ( ESPERAR [ .TIEMPO 30 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -130,11 +132,13 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO STOPPED .VEL 3
-              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1530 700 0 ) .ESC EXTERIOR ] )
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 430 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1530 430 0 ) .ESC EXTERIOR ] )
                          ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
                          ( ENLAZAR_CON_RUTA [ .RUTA RODEO ] ) ) ]
             [ .NOMBRE RODEO .TIPO LOOP .VEL 3
@@ -156,6 +160,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
@@ -439,6 +444,7 @@ const char* const kBase = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (

@@ -1,7 +1,8 @@
 // The demo soldiers walk their recorded patrols ("PATRULLAJE") in the running demo mission for
-// 2,000 ticks: their positions every 100 ticks equal a stored reference; the game saved at tick
-// 1,000 and loaded into a fresh mission reaches, at tick 2,000, the checksum of the run that went
-// on uninterrupted.
+// 2,000 ticks, a frame drawn after each tick as the mission screen does: their positions every 50
+// ticks equal a stored reference; the game saved at tick 1,000 and loaded into a fresh mission
+// reaches, at tick 2,000, the checksum of the run that went on uninterrupted, and walks the second
+// half as it did.
 //
 // The behaviour that owns a soldier's movement manager in the game is not built yet, so the test
 // owns one manager per soldier, built from the "GESTOR_MOVIMIENTO" node of the soldier's behaviour
@@ -42,7 +43,7 @@ namespace {
 
 constexpr int32_t TICKS = 2000;
 constexpr int32_t TICK_GRABADO = 1000;
-constexpr int32_t CADA = 100;
+constexpr int32_t CADA = 50;
 constexpr const char* PARTIDA = "OUTPUT\\PATRULLAS.SAV";
 const char* const kSoldados[] = {"Guardia1", "Guardia2", "Guardia3", "Centinela"};
 
@@ -160,20 +161,22 @@ protected:
         ChecksumXOR(todo.data(), todo.size(), x, y, false);
         return (uint64_t(x) << 32) | y;
     }
-    // One tick: the managers, then the mission.
+    // One tick: the managers, then the mission, then a frame drawn.
     void Tick(escena_demo::EscenaDemo& e, int32_t tick)
     {
         for (Patrullero& p : patrulleros) p.gestor->Actualiza();
         e.Tick();
+        e.Pinta(lienzo.lienzo);
         if (tick % CADA != 0) return;
         char linea[160];
         for (Patrullero& p : patrulleros) {
             const Vector3D& v = p.bicho->GetPosicion();
             const PatrullaGrabada* patrulla = p.gestor->GetPatrulla();
-            std::snprintf(linea, sizeof linea, "%d %s %.2f %.2f %.2f %u patrol %d step %d manager %d\n", tick,
+            std::snprintf(linea, sizeof linea,
+                          "%d %s %.2f %.2f %.2f %u patrol %d at %d manager %d command %d step %d\n", tick,
                           p.bicho->GetNombre(), v.x, v.y, v.z, p.bicho->GetAngulo(),
                           patrulla ? patrulla->GetEstado() : -1, patrulla ? patrulla->GetCursor().indice : -1,
-                          p.gestor->GetEstado());
+                          p.gestor->GetEstado(), p.gestor->GetComando(), p.gestor->GetIndicePaso());
             recorrido << linea;
         }
     }
@@ -185,6 +188,7 @@ protected:
 
     std::vector<Patrullero> patrulleros;
     std::ostringstream recorrido;
+    escena_demo::Lienzo lienzo{64, 48};
 };
 
 TEST_F(PatrullasDemo, ThePatrolsRunTwoThousandTicksAndASavedGameGoesOnTheSameWay)
@@ -233,6 +237,8 @@ TEST_F(PatrullasDemo, ThePatrolsRunTwoThousandTicksAndASavedGameGoesOnTheSameWay
     escena_demo::EscenaDemo otra;
     ASSERT_TRUE(Carga(otra));
     ASSERT_EQ(otra.GetMision().CargaPartida(PARTIDA), 0);
+    // A loaded game goes on once its first frame is drawn.
+    otra.Pinta(lienzo.lienzo);
     Recupera(otra.GetMundo(), bloques);
     for (int32_t tick = TICK_GRABADO + 1; tick <= TICKS; ++tick) Tick(otra, tick);
     EXPECT_EQ(Suma(otra.GetMundo()), sumaFinal);
