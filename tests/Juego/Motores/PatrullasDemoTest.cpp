@@ -45,7 +45,7 @@ constexpr int32_t TICKS = 2000;
 constexpr int32_t TICK_GRABADO = 1000;
 constexpr int32_t CADA = 50;
 constexpr const char* PARTIDA = "OUTPUT\\PATRULLAS.SAV";
-const char* const kSoldados[] = {"Guardia1", "Guardia2", "Guardia3", "Centinela"};
+const char* const kSoldados[] = {"Guardia2", "Guardia3", "Centinela"};
 
 // The "GESTOR_MOVIMIENTO" node of a soldier's behaviour in the mission file or its base file.
 class DefinicionesSoldados {
