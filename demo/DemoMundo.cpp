@@ -7,7 +7,8 @@
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
-// puts where it is needed, and a clothes line hangs behind the crate. The soldiers and the dog
+// puts where it is needed, and a clothes line hangs behind the crate; three more crates stand on the
+// open ground in front of the building, south of its door, off the way to it. The soldiers and the dog
 // name their motors, and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
@@ -285,6 +286,36 @@ const char* const kMision = R"([
         .LISTAS ( CHOC VISI )
         .VIDA 120
       ]
+      [
+        .TOKEN CajaEdificio1
+        .POS [ .ESC EXTERIOR .XYZ ( 1785 1860 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 20 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 22 .ALTURA 42 ] )
+        .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
+        .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE_ASEGURA_LLEGADA ]
+        .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
+      [
+        .TOKEN CajaEdificio2
+        .POS [ .ESC EXTERIOR .XYZ ( 1825 1875 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 20 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 22 .ALTURA 42 ] )
+        .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
+        .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE_ASEGURA_LLEGADA ]
+        .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
+      [
+        .TOKEN CajaEdificio3
+        .POS [ .ESC EXTERIOR .XYZ ( 1890 1865 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 20 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 22 .ALTURA 42 ] )
+        .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
+        .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE_ASEGURA_LLEGADA ]
+        .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
     )
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
@@ -490,7 +521,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 13;
+constexpr int32_t kNumBichosMision = 16;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

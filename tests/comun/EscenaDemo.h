@@ -2,8 +2,10 @@
 // parts installed (`InstalacionJuego`), the demo mission loaded by the game's mission object
 // (`Mision`: its world, its viewer manager with the six viewers hanging from its root window), its
 // main viewer showing one scenario over the whole picture, and the mission stepped and drawn as
-// the mission screen does. Used by the end-to-end tests and by the program that shows the scene in
-// a window.
+// the mission screen does. Every creature plays the animator its data name, driven by its motor. A
+// run may send a creature along a route to a point, planned and followed by a path tool of its own
+// (as the movement manager will ask for one). Used by the end-to-end tests and by the program that
+// shows the scene in a window.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +18,14 @@
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Motores/PathTool.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
@@ -97,6 +103,19 @@ struct Lienzo {
     }
 };
 
+// The demo scene's frame: camera view 1 of the outdoor scenario at zoom 1, over the commando's
+// way from the grass by the bridge onto the bridge's deck.
+inline constexpr Encuadre kEncuadreRecorrido{0, 1, 490.0f, 175.0f, 1.0f};
+
+// Where a run sends a creature, and how fast: the point of its scenario, its speed in units a
+// tick, and whether it runs. The demo scene's commando walks from the grass by the bridge onto
+// the road, and along it over the bridge's deck.
+struct Destino {
+    float x = 1530.0f, y = 1200.0f;
+    float velocidad = 3.0f;
+    bool corre = false;
+};
+
 inline int32_t g_dificultadEscena = 1;
 
 class EscenaDemo {
@@ -107,10 +126,8 @@ public:
     EscenaDemo& operator=(const EscenaDemo&) = delete;
 
     // Mounts the demo data of `carpeta` (ending in a separator), installs the game's parts and
-    // loads the demo mission at the difficulty. An empty text, or what failed. Without
-    // `cadenaSinMotor` the creatures get their registered animators (which a save can name)
-    // instead of the chained stand-in that plays animations with no motor.
-    std::string Carga(const std::string& carpeta, int32_t dificultad, bool cadenaSinMotor = true)
+    // loads the demo mission at the difficulty. An empty text, or what failed.
+    std::string Carga(const std::string& carpeta, int32_t dificultad)
     {
         if (sistema.Inicializa(carpeta.c_str()) != 0) return "the demo folder cannot be used";
         if (sistema.Monta((carpeta + "DATA2.PCK").c_str(), false) != 0) return "DATA2.PCK cannot be mounted";
@@ -127,8 +144,6 @@ public:
         instalacion.SetServiciosAnimador(&oido);
         if (instalacion.Instala() != 0) return "the game's parts cannot be installed";
         instalado = true;
-        // No motor moves the creatures yet, so nothing would ask their animators to walk.
-        PonCadenaSinMotor(cadenaSinMotor);
         mision = std::make_unique<Mision>();
         mision->SetAplicacion(&app);
         misionAnterior = g_Mision;
@@ -157,8 +172,33 @@ public:
         return visor->GetRender3D() != nullptr;
     }
 
-    // One tick of the mission: the world advances.
-    void Tick() { mision->Actualiza(true); }
+    // Sends the creature of that name along a route to the point of its scenario, at the speed,
+    // walking or running, through its own path tool (one at a time: a new route replaces the last).
+    // False when the creature, its floor or the point's floor is missing, or the route is refused.
+    bool Recorre(const char* bicho, const Destino& d)
+    {
+        const float x = d.x, y = d.y;
+        SueltaRecorrido();
+        Bicho* b = mision ? GetMundo().BuscaBicho(bicho) : nullptr;
+        PoligonoMapa* suelo = b && b->GetPoligono() ? b->GetPoligono()->geometria->GetPoligonoEnPunto(x, y) : nullptr;
+        if (!suelo) return false;
+        if (CreaPathTool(&recorrido) != 0) return false;
+        const Vector3D punto{x, y, suelo->GetAlturaEn(x, y)};
+        if (recorrido->Inicializa() != 0 || recorrido->SetBicho(b) != 0 ||
+            recorrido->PideRuta(suelo, punto, d.velocidad, 0, d.corre ? 1 : 0, FL_USA_TRANSFERS, 0.0f, 1) != 0) {
+            SueltaRecorrido();
+            return false;
+        }
+        return true;
+    }
+    PathTool* GetRecorrido() { return recorrido; }
+
+    // One tick of the mission: the world advances, then the route being walked.
+    void Tick()
+    {
+        mision->Actualiza(true);
+        if (recorrido) recorrido->Actualiza();
+    }
 
     // One drawn frame of the mission: the creatures of the shown scenario placed, the view slots
     // assigned and the window tree (the viewers) drawn into the canvas.
@@ -167,13 +207,13 @@ public:
     void Libera()
     {
         visor = nullptr;
+        SueltaRecorrido();
         if (mision) {
             mision->Descarga();
             mision.reset();
             InstalacionJuego::PublicaMision(misionAnterior);
         }
         if (instalado) {
-            PonCadenaSinMotor(false);
             InstalacionJuego::Instancia().Retira();
             instalado = false;
         }
@@ -193,6 +233,12 @@ public:
     OidoMarcas& GetOido() { return oido; }
 
 private:
+    void SueltaRecorrido()
+    {
+        if (recorrido) LiberaPathTool(&recorrido);
+        recorrido = nullptr;
+    }
+
     SistemaFicheros sistema;
     SistemaFicheros* sistemaAnterior = nullptr;
     GestorFicherosDatos gestor;
@@ -204,6 +250,7 @@ private:
     std::unique_ptr<Mision> mision;
     Mision* misionAnterior = nullptr;
     V_Visor* visor = nullptr;
+    PathTool* recorrido = nullptr;
 };
 
 }  // namespace escena_demo

@@ -15,7 +15,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_escena = new escena_demo::EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 2, false), "");
+        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 2), "");
     }
     static void TearDownTestSuite()
     {

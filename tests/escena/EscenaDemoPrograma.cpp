@@ -1,11 +1,14 @@
 // The demo mission's scene in a window: the demo world read with the game's parts, one scenario
 // drawn through its scene renderer and shown in the program's window (SDL, or the headless
-// platform), the world ticked once per frame for a fixed number of ticks. The last frame can be
-// written as a BMP (the form of the tests' reference pictures) and as a PNG.
+// platform), the world ticked once per frame for a fixed number of ticks, while the commando walks
+// a route to a point, planned and followed by his path tool. The last frame can be written as a
+// BMP (the form of the tests' reference pictures) and as a PNG.
 //
 //   escena_demo [-datos FOLDER/] [-ancho W] [-alto H] [-ticks N] [-escenario I] [-vista V]
-//               [-x X] [-y Y] [-zoom Z] [-dificultad D] [-bmp FILE] [-png FILE] [-ventana]
+//               [-x X] [-y Y] [-zoom Z] [-dificultad D] [-destino X,Y] [-corre 0|1]
+//               [-bmp FILE] [-png FILE] [-ventana]
 //
+// -destino is the point of the commando's scenario he walks to (-corre 1: runs to).
 // -ventana asks for a real window: when the platform runs headless (no display, or no such SDL
 // video driver) the program says so and ends with 77. Exit codes: 0 done, 1 failed, 2 bad
 // arguments.
@@ -27,7 +30,8 @@ namespace {
 struct Opciones {
     std::string datos = BRDL_DIR_DEMO;
     int32_t ancho = 320, alto = 240, ticks = 75, dificultad = 1;
-    escena_demo::Encuadre encuadre{0, 1, 522.0f, 320.0f, 2.0f};
+    escena_demo::Encuadre encuadre = escena_demo::kEncuadreRecorrido;
+    escena_demo::Destino destino;
     std::string bmp, png;
     bool ventana = false;
 };
@@ -62,6 +66,10 @@ bool LeeOpciones(int argc, char** argv, Opciones& o)
             o.encuadre.zoom = float(std::atof(v));
         else if (a == "-dificultad")
             o.dificultad = std::atoi(v);
+        else if (a == "-destino") {
+            if (std::sscanf(v, "%f,%f", &o.destino.x, &o.destino.y) != 2) return false;
+        } else if (a == "-corre")
+            o.destino.corre = std::atoi(v) != 0;
         else if (a == "-bmp")
             o.bmp = v;
         else if (a == "-png")
@@ -127,6 +135,10 @@ int main(int argc, char** argv)
         } else if (resultado == 0 && !escena.Muestra(o.encuadre, o.ancho, o.alto)) {
             std::fprintf(stderr, "escena_demo: the scenario cannot be shown\n");
             resultado = 1;
+        } else if (resultado == 0 && !escena.Recorre("Comando", o.destino)) {
+            std::fprintf(stderr, "escena_demo: the commando has no route to (%g, %g)\n", double(o.destino.x),
+                         double(o.destino.y));
+            resultado = 1;
         }
         if (resultado == 0) {
             escena_demo::Lienzo lienzo(o.ancho, o.alto);
@@ -142,8 +154,10 @@ int main(int argc, char** argv)
             if (!o.png.empty() && !EscribePNG(o.png, lienzo.Fila(0), o.ancho, o.alto, int32_t(lienzo.vista->pitch)))
                 resultado = 1;
             const escena_demo::OidoMarcas& oido = escena.GetOido();
-            std::printf("%d ticks in a %s; %d footsteps, %d noises, %d sounds\n", o.ticks,
-                        plataforma::IsHeadless() ? "headless run" : "window", oido.pasos, oido.ruidos, oido.sonidos);
+            const Vector3D p = escena.GetMundo().BuscaBicho("Comando")->GetPosicion();
+            std::printf("%d ticks in a %s; %d footsteps, %d noises, %d sounds; the commando at (%.1f, %.1f)\n", o.ticks,
+                        plataforma::IsHeadless() ? "headless run" : "window", oido.pasos, oido.ruidos, oido.sonidos,
+                        double(p.x), double(p.y));
         }
     }
     plataforma::DestruyeVentana();

@@ -104,6 +104,16 @@ bool AnimacionApuntado::Actualiza()
     return mantener != 0 || llamadas < frames;
 }
 
+void AnimacionApuntado::ReaplicaPose()
+{
+    if (dueno == nullptr || activo == 0 || llamadas == 0) return;
+    Animador* a = dueno->GetAnimador();
+    if (a == nullptr) return;
+    const int32_t variante = objetivo.z >= AlturaApuntado() ? varianteArriba : varianteAbajo;
+    const float frame = mantener ? float(dueno->GetFramesAnimacion(animacionBase)) : float(llamadas - 1);
+    a->LanzaAnimacionDoble(animacionBase, variante, CalculaInclinacion(), frame, 1);
+}
+
 int32_t AnimacionApuntado::GrabaCarga(int32_t d, FlujoGrabaCarga* f, Bicho* poseedor)
 {
     if (f == nullptr) return 1;

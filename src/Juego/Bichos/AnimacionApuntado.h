@@ -31,6 +31,10 @@ public:
     float CalculaInclinacion() const;
     // Plays the next frame; true while frames remain (always while holding).
     bool Actualiza();
+    // After a load: gives the owner's animator the pose of the last frame played again (the model
+    // keeps only its main cursor), without counting a call, so the loaded firing plays on as the
+    // saved one would have. Nothing before the first frame.
+    void ReaplicaPose();
     void SetObjetivo(const Vector3D& punto) { objetivo = punto; }
 
     // Saves (non-zero) or loads (0): the active byte; when set the owner, the target point, the

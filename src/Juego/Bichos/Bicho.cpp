@@ -288,7 +288,13 @@ void Bicho::Congela()
     if (objetoNavegacion != nullptr) GetServiciosNavegacionBicho().ReenlazaNavegacion(this);
     posicionAnterior = {POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
     palabraCreadorTramos = 0;
-    if (apuntador != nullptr) GetServiciosNavegacionBicho().PasoApuntador(apuntador);
+    // A running aimer is not stepped here, so the loaded firing ends on the tick the saved one
+    // would have: it only gives the animator its last pose again, and the animator goes on not
+    // stepping on its own while it runs.
+    if (apuntador != nullptr) {
+        if (animador != nullptr) animador->SetPasoAutomatico(false);
+        GetServiciosNavegacionBicho().ReaplicaApuntador(apuntador);
+    }
 }
 
 void Bicho::Ilumina()

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
@@ -240,7 +239,7 @@ int32_t Bicho::GrabaPartesGraficas(int32_t d, FlujoGrabaCarga* f)
            ParteConPresencia(d, f, PARTE_APUNTADOR, apuntador, this) ||
            ParteConPresencia(d, f, PARTE_OCUPANTES, ocupantes, this) ||
            ParteConClase(d, f, PARTE_ANIMADOR, animador, this,
-                         [](const char* c) { return CreaAnimadorPorNombre(c); }) ||
+                         [](const char* c) { return RegistroAnimador::CreaPorNombre(c); }) ||
            ParteConPresencia(d, f, PARTE_OBJETO_MUNDO, objetoMundo, this) ||
            ParteConPresencia(d, f, PARTE_SILUETA, silueta, this);
 }

@@ -15,7 +15,6 @@
 
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
@@ -331,7 +330,7 @@ int32_t Bicho::LeeAnimador(const NodoDatos* clave)
     auto configura = [this](Animador* a, const NodoDatos* n) { return a->Configura(nombre, n, escenario, true); };
     if (LeeParteDeClase(
             *this, "ANIMADOR", parte, EstadoDeClase<RegistroAnimador>(parte.clase),
-            [](const char* c) { return CreaAnimadorPorNombre(c); }, configura, BorraParteBicho{}, animador))
+            [](const char* c) { return RegistroAnimador::CreaPorNombre(c); }, configura, BorraParteBicho{}, animador))
         return 1;
     // Unlike the other parts, a bicho whose animator is not made does not read.
     if (animador == nullptr) return 1;

@@ -18,6 +18,7 @@ class Bicho;
 class ControlPersonaje;
 class Dummy;
 class Escenario;
+class FlagsMovimiento;
 class Motor;
 class PoligonoMapa;
 class SubInterfazMultiple;
@@ -236,15 +237,18 @@ struct RegistroTramo {
     PoligonoMapa* poligono = nullptr;
 };
 // Projects the point on the edge, steps off it by the distance along its left normal with a walk
-// of the mobility class; whether a polygon was reached.
-bool ProyectaSobreTramo(const Vector3D& punto, const RegistroTramo& tramo, float distancia, uint32_t flags,
-                        Vector3D& puntoSalida, PoligonoMapa*& poligonoSalida, int32_t clase);
+// of the mobility class; whether a polygon was reached. The `flags` of these walks are the mover's
+// requirement set of polygon flags (null: the class's own).
+bool ProyectaSobreTramo(const Vector3D& punto, const RegistroTramo& tramo, float distancia,
+                        const FlagsMovimiento* flags, Vector3D& puntoSalida, PoligonoMapa*& poligonoSalida,
+                        int32_t clase);
 bool PruebaRayoDesdePos(const PosicionObjetivo& posicion, uint32_t angulo, const Bicho* bicho);
-bool LineaBloqueadaHastaPunto(const Bicho* bicho, const Vector3D& punto, uint32_t flags);
-bool LineaBloqueadaEntreBichos(const Bicho* bicho, const Bicho* otro, uint32_t flags);
-bool BichoAlAlcanceYVisible(const Bicho* bicho, const Bicho* otro, uint32_t flags, float distanciaCuad);
-bool PosAlAlcanceYVisible(const Bicho* bicho, const PosicionObjetivo& posicion, uint32_t flags, float distanciaCuad);
-bool BichosEnContacto(const Bicho* bicho, const Bicho* otro, uint32_t flags);
+bool LineaBloqueadaHastaPunto(const Bicho* bicho, const Vector3D& punto, const FlagsMovimiento* flags);
+bool LineaBloqueadaEntreBichos(const Bicho* bicho, const Bicho* otro, const FlagsMovimiento* flags);
+bool BichoAlAlcanceYVisible(const Bicho* bicho, const Bicho* otro, const FlagsMovimiento* flags, float distanciaCuad);
+bool PosAlAlcanceYVisible(const Bicho* bicho, const PosicionObjetivo& posicion, const FlagsMovimiento* flags,
+                          float distanciaCuad);
+bool BichosEnContacto(const Bicho* bicho, const Bicho* otro, const FlagsMovimiento* flags);
 
 // ---- Items, kinds and character state ----
 bool HayComandoUsandoPaso(int32_t clave);

@@ -39,7 +39,7 @@ Vector3D UnaUnidadHacia(const Vector3D& p, const Vector3D& hacia)
 }
 
 // Whether the floor walk of the bicho's mobility class from its place to the point is free.
-bool CaminoLibre(const Bicho* bicho, const Vector3D& punto, uint32_t flags)
+bool CaminoLibre(const Bicho* bicho, const Vector3D& punto, const FlagsMovimiento* flags)
 {
     const GeometriaEscenario* geometria = GeometriaDe(bicho->GetPoligono());
     if (geometria == nullptr) return true;
@@ -106,8 +106,9 @@ bool PuntoLibreJuntoA(const PosicionObjetivo& posicion, const Bicho* bicho, Posi
     return PuntoLibreJuntoAFlags(posicion, bicho, 0, 0, salida);
 }
 
-bool ProyectaSobreTramo(const Vector3D& punto, const RegistroTramo& tramo, float distancia, uint32_t flags,
-                        Vector3D& puntoSalida, PoligonoMapa*& poligonoSalida, int32_t clase)
+bool ProyectaSobreTramo(const Vector3D& punto, const RegistroTramo& tramo, float distancia,
+                        const FlagsMovimiento* flags, Vector3D& puntoSalida, PoligonoMapa*& poligonoSalida,
+                        int32_t clase)
 {
     poligonoSalida = nullptr;
     const GeometriaEscenario* geometria = GeometriaDe(tramo.poligono);
@@ -146,29 +147,30 @@ bool PruebaRayoDesdePos(const PosicionObjetivo& posicion, uint32_t angulo, const
     return geometria->IntersectaRayoAngulo(posicion.posicion, angulo, 0, posicion.poligono, &salida, &punto, &tramo);
 }
 
-bool LineaBloqueadaHastaPunto(const Bicho* bicho, const Vector3D& punto, uint32_t flags)
+bool LineaBloqueadaHastaPunto(const Bicho* bicho, const Vector3D& punto, const FlagsMovimiento* flags)
 {
     return bicho != nullptr && !CaminoLibre(bicho, punto, flags);
 }
 
-bool LineaBloqueadaEntreBichos(const Bicho* bicho, const Bicho* otro, uint32_t flags)
+bool LineaBloqueadaEntreBichos(const Bicho* bicho, const Bicho* otro, const FlagsMovimiento* flags)
 {
     return bicho != nullptr && otro != nullptr && !CaminoLibre(bicho, otro->GetPosicion(), flags);
 }
 
-bool BichoAlAlcanceYVisible(const Bicho* bicho, const Bicho* otro, uint32_t flags, float distanciaCuad)
+bool BichoAlAlcanceYVisible(const Bicho* bicho, const Bicho* otro, const FlagsMovimiento* flags, float distanciaCuad)
 {
     return bicho != nullptr && otro != nullptr && DistanciaCuadBichos(bicho, otro) < distanciaCuad &&
            CaminoLibre(bicho, otro->GetPosicion(), flags);
 }
 
-bool PosAlAlcanceYVisible(const Bicho* bicho, const PosicionObjetivo& posicion, uint32_t flags, float distanciaCuad)
+bool PosAlAlcanceYVisible(const Bicho* bicho, const PosicionObjetivo& posicion, const FlagsMovimiento* flags,
+                          float distanciaCuad)
 {
     return bicho != nullptr && BichoEnEscenarioDePos(bicho, posicion) &&
            DistanciaCuadBichoPos(bicho, posicion) < distanciaCuad && CaminoLibre(bicho, posicion.posicion, flags);
 }
 
-bool BichosEnContacto(const Bicho* bicho, const Bicho* otro, uint32_t flags)
+bool BichosEnContacto(const Bicho* bicho, const Bicho* otro, const FlagsMovimiento* flags)
 {
     if (bicho == nullptr || otro == nullptr) return false;
     const float alcance = RadioVolumen(bicho) + RadioVolumen(otro) + 7.0f;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
@@ -85,7 +84,7 @@ int32_t Dummy::LeeAnimador(const NodoDatos* nodo)
         AvisaClaseDesconocida("ANIMADOR", clase);
         return 1;
     }
-    animador = CreaAnimadorPorNombre(clase);
+    animador = RegistroAnimador::CreaPorNombre(clase);
     if (animador == nullptr) return 1;
     if (animador->Configura(dueno->GetNombre(), configuracion, dueno->GetEscenario(), true) != 0) return 1;
     animador->SetDueno(dueno);

@@ -93,6 +93,11 @@ bool ServiciosNavegacionBicho::PasoApuntador(AnimacionApuntado* apuntador)
     return apuntador != nullptr && apuntador->Actualiza();
 }
 
+void ServiciosNavegacionBicho::ReaplicaApuntador(AnimacionApuntado* apuntador)
+{
+    if (apuntador != nullptr) apuntador->ReaplicaPose();
+}
+
 void ServiciosNavegacionBicho::SetObjetivoApuntador(AnimacionApuntado* apuntador, const Vector3D& punto)
 {
     if (apuntador != nullptr) apuntador->SetObjetivo(punto);

@@ -120,6 +120,8 @@ public:
                                     int32_t animacion, bool mantener);
     // One step; false once it has finished.
     virtual bool PasoApuntador(AnimacionApuntado* apuntador);
+    // After a load: the last step's pose given to the animator again, no step counted.
+    virtual void ReaplicaApuntador(AnimacionApuntado* apuntador);
     virtual void SetObjetivoApuntador(AnimacionApuntado* apuntador, const Vector3D& punto);
     // Stopped, then deleted.
     virtual void DestruyeApuntador(AnimacionApuntado* apuntador);

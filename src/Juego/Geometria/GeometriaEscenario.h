@@ -15,6 +15,7 @@
 #include "Juego/Geometria/ZonaNombrada.h"
 #include "Juego/Comun/Propio.h"
 
+class FlagsMovimiento;
 class ListaGeometriasEscenario;
 class Poligono2D;
 class RecorridoSegmento;
@@ -173,19 +174,20 @@ public:
     bool MueveHastaPuerta(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida,
                           float bajada, FiltroPoligono filtro, const void* datos, PoligonoMapa** salida,
                           Vector3D* punto, TramoPoligono** tramo, const ReferenciaSolido* ignorado) const;
-    // Moves of a mobility class (limits and admission from `g_ServiciosMovilidad`).
+    // Moves of a mobility class (limits and admission from `g_ServiciosMovilidad`); `filtro` is
+    // the mover's requirement set of polygon flags (null: the class's own).
     bool MueveHastaConVolumen(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t clase,
-                              PoligonoMapa** salida, Vector3D* punto, uint32_t filtro,
+                              PoligonoMapa** salida, Vector3D* punto, const FlagsMovimiento* filtro,
                               const ReferenciaSolido* ignorado) const;
     bool MueveHastaConVolumenB(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t clase,
                                FiltroPoligono predicado, const void* datos, PoligonoMapa** salida, Vector3D* punto,
-                               Vector3D* segundoPunto, uint32_t filtro, TramoPoligono** tramo,
+                               Vector3D* segundoPunto, const FlagsMovimiento* filtro, TramoPoligono** tramo,
                                const ReferenciaSolido* ignorado, uint32_t filtroExtra, bool permiteCaidas) const;
     bool MueveHastaConVolumenZonas(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t clase,
-                                   int32_t zona, PoligonoMapa** salida, Vector3D* punto, uint32_t filtro,
+                                   int32_t zona, PoligonoMapa** salida, Vector3D* punto, const FlagsMovimiento* filtro,
                                    const ReferenciaSolido* ignorado) const;
     bool MueveHastaConVolumenMapa(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t fila,
-                                  int32_t clase, PoligonoMapa** salida, Vector3D* punto, uint32_t filtro,
+                                  int32_t clase, PoligonoMapa** salida, Vector3D* punto, const FlagsMovimiento* filtro,
                                   const ReferenciaSolido* ignorado) const;
     // Crossing `objetivo` (from either side) ends the walk as reached.
     bool MueveHastaConSolidos(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida,

@@ -14,8 +14,8 @@ ServiciosMovilidad g_ServiciosMovilidad;
 
 namespace {
 
-// The class limits and the admission go together: they read the movement filter words of the
-// movers' requests. The map-zone test of a row asks the running mission logic.
+// The class limits and the admission go together: they read the mobility table and the movers'
+// requirement sets. The map-zone test of a row asks the running mission logic.
 const AltaGrupoCara ALTAS_MOVILIDAD[] = {
     {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation",
      [] { return g_ServiciosMovilidad.limitesClase != nullptr && g_ServiciosMovilidad.aptoMovilidad != nullptr; }},
@@ -43,7 +43,7 @@ struct ReglasCamino {
     float subida = 0.0f, bajada = 0.0f;
     bool permiteBajadas = false;
     int32_t clase = -1;
-    uint32_t filtroMovilidad = 0, filtroExtra = 0;
+    const FlagsMovimiento* filtroMovilidad = nullptr;
     int32_t zona = -1;
     int32_t filaMapa = -1;
     bool solidos = false;
@@ -70,8 +70,8 @@ bool Rechaza(const ReglasCamino& r, const PoligonoMapa* n, const TramoPoligono* 
     if (r.vetaFueraMapa && (n->flags & POLIGONO_FUERA_MAPA)) return true;
     if ((n->flags & r.flagsExigidos) != r.flagsExigidos || (n->flags & r.flagsProhibidos)) return true;
     if (r.filtro && !r.filtro(n, r.datos)) return true;
-    if (r.clase >= 0 && !(g_ServiciosMovilidad.aptoMovilidad &&
-                          g_ServiciosMovilidad.aptoMovilidad(r.clase, n, r.filtroMovilidad, r.filtroExtra)))
+    if (r.clase >= 0 &&
+        !(g_ServiciosMovilidad.aptoMovilidad && g_ServiciosMovilidad.aptoMovilidad(r.clase, n, r.filtroMovilidad)))
         return true;
     if (r.zona >= 0 && !IsEnZona(n, r.zona)) return true;
     if (r.filaMapa >= 0 && !IsPoligonoEnZonaIntendencia(r.filaMapa, n)) return true;
@@ -185,7 +185,7 @@ bool NoSeMueve(const Vector3D& inicio, PoligonoMapa* poligono, PoligonoMapa** sa
 }
 
 // The step rule of a mobility class; false when the class has no limits to give.
-bool ReglasDeClase(int32_t clase, uint32_t filtro, ReglasCamino& r)
+bool ReglasDeClase(int32_t clase, const FlagsMovimiento* filtro, ReglasCamino& r)
 {
     if (!g_ServiciosMovilidad.limitesClase || !g_ServiciosMovilidad.limitesClase(clase, r.subida, r.bajada))
         return false;
@@ -350,8 +350,8 @@ bool GeometriaEscenario::MueveHastaPuerta(const Vector3D& inicio, const Vector3D
 }
 
 bool GeometriaEscenario::MueveHastaConVolumen(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
-                                              int32_t clase, PoligonoMapa** salida, Vector3D* punto, uint32_t filtro,
-                                              const ReferenciaSolido* ignorado) const
+                                              int32_t clase, PoligonoMapa** salida, Vector3D* punto,
+                                              const FlagsMovimiento* filtro, const ReferenciaSolido* ignorado) const
 {
     ReglasCamino r;
     if (!poligono || !ReglasDeClase(clase, filtro, r)) return NoSeMueve(inicio, poligono, salida, punto);
@@ -364,13 +364,15 @@ bool GeometriaEscenario::MueveHastaConVolumen(const Vector3D& inicio, const Vect
 bool GeometriaEscenario::MueveHastaConVolumenB(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
                                                int32_t clase, FiltroPoligono predicado, const void* datos,
                                                PoligonoMapa** salida, Vector3D* punto, Vector3D* segundoPunto,
-                                               uint32_t filtro, TramoPoligono** tramo, const ReferenciaSolido* ignorado,
-                                               uint32_t filtroExtra, bool permiteCaidas) const
+                                               const FlagsMovimiento* filtro, TramoPoligono** tramo,
+                                               const ReferenciaSolido* ignorado, uint32_t filtroExtra,
+                                               bool permiteCaidas) const
 {
     ReglasCamino r;
     if (!poligono || !ReglasDeClase(clase, filtro, r)) return NoSeMueve(inicio, poligono, salida, punto);
     r.filtro = predicado, r.datos = datos;
-    r.filtroExtra = filtroExtra;
+    // The extra word is the caller's: the admission of a polygon reads only the requirement set.
+    static_cast<void>(filtroExtra);
     r.permiteBajadas = permiteCaidas;
     r.ignorado = ignorado;
     OpcionesMovimiento o;
@@ -381,7 +383,8 @@ bool GeometriaEscenario::MueveHastaConVolumenB(const Vector3D& inicio, const Vec
 
 bool GeometriaEscenario::MueveHastaConVolumenZonas(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
                                                    int32_t clase, int32_t zona, PoligonoMapa** salida, Vector3D* punto,
-                                                   uint32_t filtro, const ReferenciaSolido* ignorado) const
+                                                   const FlagsMovimiento* filtro,
+                                                   const ReferenciaSolido* ignorado) const
 {
     ReglasCamino r;
     if (!poligono || !ReglasDeClase(clase, filtro, r)) return NoSeMueve(inicio, poligono, salida, punto);
@@ -394,7 +397,7 @@ bool GeometriaEscenario::MueveHastaConVolumenZonas(const Vector3D& inicio, const
 
 bool GeometriaEscenario::MueveHastaConVolumenMapa(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
                                                   int32_t fila, int32_t clase, PoligonoMapa** salida, Vector3D* punto,
-                                                  uint32_t filtro, const ReferenciaSolido* ignorado) const
+                                                  const FlagsMovimiento* filtro, const ReferenciaSolido* ignorado) const
 {
     ReglasCamino r;
     if (!poligono || fila < 0 || !ReglasDeClase(clase, filtro, r) || !IsPoligonoEnZonaIntendencia(fila, poligono))
@@ -461,7 +464,7 @@ bool GeometriaEscenario::IsCaminoMovilidad(const Vector3D& inicio, const Vector3
                                            int32_t clase, PoligonoMapa** salida, Vector3D* punto) const
 {
     ReglasCamino r;
-    if (!poligono || !ReglasDeClase(clase, 0, r)) return NoSeMueve(inicio, poligono, salida, punto);
+    if (!poligono || !ReglasDeClase(clase, nullptr, r)) return NoSeMueve(inicio, poligono, salida, punto);
     r.solidos = false;
     return CaminoSimple(*this, r, inicio, fin, poligono, salida, punto, nullptr);
 }

@@ -436,7 +436,12 @@ bool GetPuntoRodeoContorno(VolumenColision& volumen, const Vector3D& posicion, i
         Punto2D centroide;
         for (int32_t k = 0; k < n; ++k) centroide = centroide + Vertice(contorno, static_cast<uint32_t>(k));
         centroide = Escala(centroide, 1.0f / static_cast<float>(n));
-        adelante = !(Cruz(direccionAproximacion, centroide - Plano(puntoAproximacion)) > 0.0f);
+        // Round the side away from the centroid. Going backward runs along the approach's right
+        // on a clockwise outline (y up, as every volume read from data is stored) and along its
+        // left on an anticlockwise one, which a volume set up point by point may be.
+        const bool centroideIzquierda = Cruz(direccionAproximacion, centroide - Plano(puntoAproximacion)) > 0.0f;
+        const bool antihorario = AreaDobleContorno(contorno) > 0.0f;
+        adelante = centroideIzquierda == antihorario;
     }
     if (lado != nullptr) *lado = adelante ? 1 : 0;
     const int32_t objetivo = adelante ? SiguienteIndice(i0, n) : i0;

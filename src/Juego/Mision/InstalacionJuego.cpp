@@ -13,7 +13,6 @@
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
@@ -29,15 +28,19 @@
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CreadorTramosPared.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
+#include "Juego/Mapa/Movilidad.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/CarasMotor.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
+#include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/ListaMisiones.h"
@@ -249,7 +252,8 @@ public:
 };
 
 // What a bicho's reader asks of its motor's build: a bicho without a motor is not read (the
-// requirements are then its own).
+// requirements are then its own). The bicho's own flags are its entity word, and its type code is
+// what its body is doing.
 bool LeeMovilidadJuego(const Bicho* bicho, MovilidadBicho& datos)
 {
     Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
@@ -257,7 +261,24 @@ bool LeeMovilidadJuego(const Bicho* bicho, MovilidadBicho& datos)
     datos = MovilidadBicho{};
     datos.tieneMotor = true;
     datos.flagsMotor = motor->GetFlags();
+    datos.flagsBicho = bicho->GetEstado(PALABRA_ENTIDAD);
+    datos.codigoTipo = bicho->GetEstadoFisico();
     return true;
+}
+
+// The scene's moves of a mobility class: the class's climb and descent, and its admission of a
+// polygon (walkable and inside the map required).
+bool LimitesClaseMovilidad(int32_t clase, float& subida, float& bajada)
+{
+    const ParamsMovilidad* params = GetParamsMovilidad(clase);
+    if (params == nullptr) return false;
+    subida = params->subidaMaxima;
+    bajada = params->bajadaMaxima;
+    return true;
+}
+bool AptoMovilidadClase(int32_t clase, const PoligonoMapa* poligono, const FlagsMovimiento* filtro)
+{
+    return IsPoligonoAptoMovilidad(clase, poligono, filtro, false, false);
 }
 
 // The mission's navigation face: once a world is loaded, the route search takes the node pool the
@@ -274,6 +295,20 @@ public:
 
 private:
     MovimientoMundo& movimiento;
+};
+
+// The world's answers to the movement manager: where a diver goes under and where it surfaces.
+class MundoGestorMovimientoJuego : public CaraMundoGestorMovimiento {
+public:
+    bool IsParteLlena(const char* dueno) const override { return dueno != nullptr && std::strcmp(dueno, "world") == 0; }
+    int32_t GetEscenarioBuceo(const PoligonoMapa* poligono) override
+    {
+        return g_Mundo ? g_Mundo->GetEscenarioBuceo(poligono) : -1;
+    }
+    int32_t GetEscenarioSalidaBuceo(int32_t escenario) override
+    {
+        return g_Mundo ? g_Mundo->GetEscenarioSalidaBuceo(escenario) : -1;
+    }
 };
 
 }  // namespace
@@ -294,6 +329,7 @@ struct InstalacionJuego::Caras {
     ServiciosDisparadorJuego disparador;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
+    MundoGestorMovimientoJuego mundoGestor;
 };
 
 struct InstalacionJuego::Lectores {
@@ -438,7 +474,10 @@ int32_t InstalacionJuego::Instala()
     PonServiciosDisparador(&caras->disparador);
     PonServiciosPasajeros(&caras->pasajeros);
     PonServiciosPisadas(&caras->pisadas);
+    PonCaraMundoGestorMovimiento(&caras->mundoGestor);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
+    g_ServiciosMovilidad.limitesClase = &LimitesClaseMovilidad;
+    g_ServiciosMovilidad.aptoMovilidad = &AptoMovilidadClase;
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
     g_InterfazMovimiento = &caras->movimiento;
@@ -469,6 +508,8 @@ void InstalacionJuego::Retira()
     caras->movimiento.GetBuscador().ReiniciaContadores();
     g_EntornoVisor = nullptr;
     PonLeeMovilidadBicho(nullptr);
+    g_ServiciosMovilidad = {};
+    PonCaraMundoGestorMovimiento(nullptr);
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     PonServiciosDisparador(nullptr);

@@ -26,9 +26,9 @@
 // running mission publish themselves through its `Publica...` operations and take themselves back
 // through its `Retira...` ones.
 //
-// What is still absent stays absent: an animator class whose class is not built yet is played by
-// `AnimadorEncadenado` (the base animator driven by a fixed chain). The footsteps fired by
-// animations play the mission's footstep sounds.
+// What is still absent stays absent. Every creature plays the animator its data name, driven by its
+// motor; one whose motor is not built yet stands at rest. The footsteps fired by animations play
+// the mission's footstep sounds.
 #pragma once
 
 #include <cstdint>

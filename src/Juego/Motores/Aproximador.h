@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "base/EnlaceLista.h"
+#include "base/GradoBinario.h"
 #include "base/Vectores.h"
 
 class DatosAproximacion;
@@ -48,9 +49,8 @@ enum ModoAproximacion : int32_t {
 };
 constexpr int32_t NUM_MODOS_APROXIMACION = 15;
 
-// One degree as a binary angle, the step between the access point's candidate directions, and the
-// most directions tried (the bearing itself, then one more degree to each side up to a half turn).
-constexpr uint32_t GRADO_BINARIO = 11930464u;
+// The most directions the access point tries, one degree (`GRADO_BINARIO`) apart: the bearing
+// itself, then one more degree to each side up to a half turn.
 constexpr int32_t MAX_CANDIDATOS_ACCESO = 361;
 // How far the access candidates and the seat points stand out of the target's volume.
 constexpr float HOLGURA_ACCESO = 0.01f;

@@ -292,16 +292,24 @@ bool Aproximador::CalculaUso(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32
     case APROX_PRECONFIGURADO:
     case APROX_PRECONFIGURADO_HABITACULO:
     case APROX_ASCENSOR: return PuntoAcceso(obj, true, p, pol, ang);
-    case APROX_ESCALA_DESENROLLABLE:
+    case APROX_ESCALA_DESENROLLABLE: {
         if (obj->GetTipoCompor() != TIPO_ESCALA_PORTATIL && obj->GetTipoCompor() != TIPO_ESCALA_SABANA) return false;
-        // The world's point exists only for a let-down ladder; a rolled-up one is approached
-        // round its volume.
-        if (g_AccesoEscala && g_AccesoEscala(obj, p, pol, ang)) return true;
-        return PuntoAcceso(obj, true, p, pol, ang);
-    case APROX_GANCHO:
-        if (obj->GetTipoCompor() != TIPO_GANCHO) return false;
-        if (g_AccesoGancho && g_AccesoGancho(obj, p, pol, ang)) return true;
-        return PuntoAcceso(obj, true, p, pol, ang);
+        const DatosTramosAcceso* escala = GetDatosEscala(obj);
+        if (!escala) return false;
+        // A rolled-up ladder is approached round its volume. A let-down one is reached at the
+        // world's point: the ladders published so far hang from no window, whose use point would
+        // come first.
+        if (!escala->colocado) return PuntoAcceso(obj, true, p, pol, ang);
+        return g_AccesoEscala && g_AccesoEscala(obj, p, pol, ang);
+    }
+    case APROX_GANCHO: {
+        const DatosTramosAcceso* gancho = GetDatosGancho(obj);
+        if (!gancho) return false;
+        // A hook that does not hang is approached round its volume; a hung one at the world's
+        // point (no hook published so far hangs from a window).
+        if (!gancho->colocado) return PuntoAcceso(obj, true, p, pol, ang);
+        return g_AccesoGancho && g_AccesoGancho(obj, p, pol, ang);
+    }
     default: return false;
     }
 }
@@ -309,8 +317,9 @@ bool Aproximador::CalculaUso(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32
 bool Aproximador::CalculaPuerta(Bicho* obj, bool otroLado, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
 {
     if (obj->GetTipoCompor() != TIPO_COMPOR_PUERTA || !obj->GetDatosTipo()) return false;
-    // Whether a door's far side is reachable is the door behaviour's answer, which it does not
-    // publish yet: the far side is never offered.
+    // Whether a door's far side is reachable is read from its far-side volume, which the door's
+    // published record does not hold: until the door behaviour keeps one, the far side is never
+    // offered.
     if (otroLado) return false;
     const DatosPuerta& d = *static_cast<const DatosPuerta*>(obj->GetDatosTipo());
     if (!d.accesoDelante.poligono) return false;

@@ -5,6 +5,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/RegistroMotor.h"
@@ -12,6 +13,10 @@
 namespace {
 
 bool IsMotores(const char* dueno) { return dueno != nullptr && std::strcmp(dueno, PARTE_MOTORES) == 0; }
+bool IsMotoresONavegacion(const char* dueno)
+{
+    return IsMotores(dueno) || (dueno != nullptr && std::strcmp(dueno, PARTE_NAVEGACION) == 0);
+}
 
 Motor* MotorDe(const Bicho* bicho) { return bicho != nullptr ? bicho->GetMotor() : nullptr; }
 
@@ -110,7 +115,7 @@ int32_t ServiciosColocacionJuego::SetEvitaBichos(Bicho* bicho, int32_t valor)
 
 // ---- A wounded or dying bicho ------------------------------------------------------------------------
 
-bool ServiciosMuerteJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+bool ServiciosMuerteJuego::IsParteLlena(const char* dueno) const { return IsMotoresONavegacion(dueno); }
 
 bool ServiciosMuerteJuego::IsPausado(Bicho* bicho)
 {
@@ -179,13 +184,77 @@ void ServiciosMuerteJuego::RestauraEstadoFisico(Bicho* bicho)
     if (auto* peaton = dynamic_cast<MotorPeaton*>(MotorDe(bicho))) peaton->PasaAReposo();
 }
 
+int32_t ServiciosMuerteJuego::GetEstadoGestor(GestorMovimiento* gestor)
+{
+    return gestor != nullptr ? gestor->GetEstado() : GM_INACTIVO;
+}
+
+void ServiciosMuerteJuego::CancelaGestor(GestorMovimiento* gestor)
+{
+    if (gestor != nullptr) gestor->Cancela();
+}
+
+void ServiciosMuerteJuego::PausaGestor(GestorMovimiento* gestor)
+{
+    if (gestor != nullptr) gestor->Pausa();
+}
+
+void ServiciosMuerteJuego::ReanudaGestor(GestorMovimiento* gestor)
+{
+    if (gestor != nullptr) gestor->Reanuda();
+}
+
+bool ServiciosMuerteJuego::AdmiteAnimacionHerido(GestorMovimiento* gestor)
+{
+    return gestor == nullptr || gestor->IsAnimacionHeridoAdmitida();
+}
+
+void ServiciosMuerteJuego::IrAPosicion(GestorMovimiento* gestor, const Vector3D& punto, PoligonoMapa* poligono,
+                                       float velocidad, int32_t corre, int32_t postura, int32_t opcionSigue,
+                                       int32_t clase)
+{
+    if (gestor != nullptr)
+        gestor->IrAPosicion({punto.x, punto.y, punto.z, poligono}, velocidad, uint8_t(corre), postura,
+                            uint8_t(opcionSigue), clase, 0);
+}
+
 // ---- Watching, shooting, riding ---------------------------------------------------------------------
 
-bool ServiciosVigiladorJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+bool ServiciosVigiladorJuego::IsParteLlena(const char* dueno) const { return IsMotoresONavegacion(dueno); }
 
 void ServiciosVigiladorJuego::SetMotorEvitaBichos(Bicho* bicho, int32_t valor)
 {
     if (bicho != nullptr) bicho->SetMotorEvitaBichos(valor);
+}
+
+int32_t ServiciosVigiladorJuego::GetEstadoGestor(GestorMovimiento* gestor)
+{
+    return gestor != nullptr ? gestor->GetEstado() : GM_INACTIVO;
+}
+
+bool ServiciosVigiladorJuego::IsPasoEsperaGiro(GestorMovimiento* gestor)
+{
+    return gestor != nullptr && gestor->IsEsperandoGiro();
+}
+
+void ServiciosVigiladorJuego::GirarAngulo(GestorMovimiento* gestor, uint32_t angulo)
+{
+    if (gestor != nullptr) gestor->GirarAngulo(angulo, 0);
+}
+
+void ServiciosVigiladorJuego::GiraBarrido(GestorMovimiento* gestor, uint32_t angulo)
+{
+    if (gestor != nullptr) gestor->GiraBarrido(angulo, 0);
+}
+
+void ServiciosVigiladorJuego::GiraBarridoRapido(GestorMovimiento* gestor, uint32_t angulo)
+{
+    if (gestor != nullptr) gestor->GiraBarridoRapido(angulo, 0);
+}
+
+void ServiciosVigiladorJuego::CancelaGestor(GestorMovimiento* gestor)
+{
+    if (gestor != nullptr) gestor->Cancela();
 }
 
 bool ServiciosDisparadorJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }

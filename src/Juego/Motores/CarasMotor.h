@@ -14,8 +14,9 @@
 #include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/GestorPasajeros.h"
 
-// The part of the game these classes fill, as the faces name it.
+// The parts of the game these classes fill, as the faces name them.
 inline constexpr const char* PARTE_MOTORES = "motors";
+inline constexpr const char* PARTE_NAVEGACION = "navigation";
 
 // Made by class name through the motors' registry, configured, started, ticked, restored after a
 // load (safe to repeat), asked for its floor and its overlap with another bicho, and deleted.
@@ -69,13 +70,28 @@ public:
     // The pedestrian motor's answers: its state admits a wound animation, and the rest state.
     bool MotorAdmiteAnimacionHerido(Bicho* bicho) override;
     void RestauraEstadoFisico(Bicho* bicho) override;
+    // The movement manager's commands.
+    int32_t GetEstadoGestor(GestorMovimiento* gestor) override;
+    void CancelaGestor(GestorMovimiento* gestor) override;
+    void PausaGestor(GestorMovimiento* gestor) override;
+    void ReanudaGestor(GestorMovimiento* gestor) override;
+    bool AdmiteAnimacionHerido(GestorMovimiento* gestor) override;
+    void IrAPosicion(GestorMovimiento* gestor, const Vector3D& punto, PoligonoMapa* poligono, float velocidad,
+                     int32_t corre, int32_t postura, int32_t opcionSigue, int32_t clase) override;
 };
 
-// The avoid-bichos switch of a watching bicho's motor (its route option).
+// The avoid-bichos switch of a watching bicho's motor (its route option), and the state and the
+// turns of its movement manager.
 class ServiciosVigiladorJuego : public ServiciosVigilador {
 public:
     bool IsParteLlena(const char* dueno) const override;
     void SetMotorEvitaBichos(Bicho* bicho, int32_t valor) override;
+    int32_t GetEstadoGestor(GestorMovimiento* gestor) override;
+    bool IsPasoEsperaGiro(GestorMovimiento* gestor) override;
+    void GirarAngulo(GestorMovimiento* gestor, uint32_t angulo) override;
+    void GiraBarrido(GestorMovimiento* gestor, uint32_t angulo) override;
+    void GiraBarridoRapido(GestorMovimiento* gestor, uint32_t angulo) override;
+    void CancelaGestor(GestorMovimiento* gestor) override;
 };
 
 // The velocity of a target's motor (x, y per tick; z 0); false without a motor.

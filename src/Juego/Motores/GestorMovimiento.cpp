@@ -221,6 +221,18 @@ int32_t GestorMovimiento::GetIndicePaso() const
     return PasosMovimiento::GetPaso(comando, int32_t(palabraEstado & GM_MASCARA_PASO));
 }
 
+bool GestorMovimiento::IsEsperandoGiro() const
+{
+    return GetEstado() == GM_EN_CURSO && GetIndicePaso() == PM_ESPERA_MOTOR &&
+           (comando == CM_GIRA || comando == CM_GIRA_BARRIDO || comando == CM_GIRA_BARRIDO_RAPIDO);
+}
+
+bool GestorMovimiento::IsAnimacionHeridoAdmitida() const
+{
+    if (palabraEstado & GM_BIT_FST_CHUNGO) return false;
+    return !(comando == CM_CAMBIA_ESTADO_LOGICO && GetEstado() == GM_EN_CURSO);
+}
+
 Bicho* GestorMovimiento::GetObjetivo() const { return static_cast<Bicho*>(objetivo.GetObjetivo()); }
 
 // ---- Commands ----
@@ -610,12 +622,12 @@ void GestorMovimiento::SetParamsPatrulla(uint32_t flags, int32_t cl)
 
 int32_t GestorMovimiento::ReiniciaRutaPorDefecto()
 {
-    if (!TienePatrulla()) return 1;
+    if (!IsConPatrulla()) return 1;
     patrulla->GetBanco()->CursorPorDefecto(patrulla->GetCursor());
     return 0;
 }
 
-bool GestorMovimiento::TienePatrulla() const
+bool GestorMovimiento::IsConPatrulla() const
 {
     return patrulla && patrulla->GetBanco() && patrulla->GetBanco()->GetNumRutas() > 0;
 }

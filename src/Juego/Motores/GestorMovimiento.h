@@ -165,10 +165,15 @@ public:
     // ---- Queries ----
     int32_t GetEstado() const;
     int32_t ConsultaEstado() const { return GetEstado(); }
-    bool TienePatrulla() const;
+    bool IsConPatrulla() const;
     float CalculaDistanciaCamino(const PosMundo& pos, int32_t clase, uint32_t flagsRuta);
     // Index in the step table of the current step.
     int32_t GetIndicePaso() const;
+    // Whether a running turn command (12, 13, 14) waits for the motor to finish its turn.
+    bool IsEsperandoGiro() const;
+    // Whether a wound animation may interrupt the command: not while a logical posture change
+    // (command 15) runs, nor while the motor is leaving an awkward posture.
+    bool IsAnimacionHeridoAdmitida() const;
 
     // ---- Per tick and save ----
     void Actualiza();

@@ -686,10 +686,17 @@ void LiberaPoolPathTools()
 int32_t CreaPathTool(PathTool** salida)
 {
     if (!salida || !g_Pool.existe || g_Pool.cuenta >= g_Pool.capacidad) return 1;
+    // The used slots are packed from 0, unless a load put a tool back into a slot of its own: then
+    // the first free slot is taken.
+    int32_t libre = g_Pool.cuenta;
+    if (g_Pool.tools[libre]) {
+        libre = 0;
+        while (g_Pool.tools[libre]) ++libre;
+    }
     auto* tool = new (std::nothrow) PathTool;
     if (!tool) return 1;
-    g_Pool.tools[g_Pool.cuenta] = tool;
-    tool->PonEnPool(g_Pool.cuenta);
+    g_Pool.tools[libre] = tool;
+    tool->PonEnPool(libre);
     ++g_Pool.cuenta;
     *salida = tool;
     return 0;
@@ -700,10 +707,16 @@ void LiberaPathTool(PathTool** tool)
     if (!tool || !*tool) return;
     const int32_t i = GetIndicePathTool(*tool);
     if (i >= 0) {
-        const int32_t ultimo = g_Pool.cuenta - 1;
-        g_Pool.tools[i] = g_Pool.tools[ultimo];
-        g_Pool.tools[ultimo] = nullptr;
-        if (i != ultimo) g_Pool.tools[i]->PonEnPool(i);
+        // The last used slot moves into the freed one; a tool loaded into a slot of its own may
+        // leave the used slots apart, so the last one is searched for.
+        g_Pool.tools[i] = nullptr;
+        int32_t ultimo = g_Pool.capacidad - 1;
+        while (ultimo > i && !g_Pool.tools[ultimo]) --ultimo;
+        if (ultimo > i) {
+            g_Pool.tools[i] = g_Pool.tools[ultimo];
+            g_Pool.tools[ultimo] = nullptr;
+            g_Pool.tools[i]->PonEnPool(i);
+        }
         --g_Pool.cuenta;
     }
     (*tool)->MarcaLiberada();

@@ -11,14 +11,15 @@
 #include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/ExploradorPoligonos.h"
 
 namespace {
 
-constexpr int32_t TIPO_BARCA = 5;
-constexpr int32_t TIPO_SUBMARINO = 6;
-constexpr int32_t TIPO_CANIJO = 11;
+// The type codes the rules test are what the bicho's body is doing: swimming keeps to the shore
+// and water, diving to water and the water's floor, and a crouched body passes wire fences and
+// crouch-only floors.
 constexpr uint32_t MOTOR_CRUZA_ALAMBRADAS = 0x20;
 // How far across an edge a placed point goes, and how far the projection keeps from an end.
 constexpr float PASO_VECINO = 12.0f;
@@ -130,13 +131,13 @@ bool IsPoligonoValidoParaBicho(const PoligonoMapa* p, const Bicho* bicho, int32_
     MovilidadBicho m;
     const bool leido = LeeMovilidad(bicho, m);
     const int32_t tipo = leido ? m.codigoTipo : 0;
-    if (p->flags & POLIGONO_ALAMBRADA) return leido && tipo == TIPO_CANIJO && (m.flagsMotor & MOTOR_CRUZA_ALAMBRADAS);
-    if ((p->flags & POLIGONO_SOLOAGACHADO) && tipo != TIPO_CANIJO &&
+    if (p->flags & POLIGONO_ALAMBRADA) return leido && tipo == FST_AGACHADO && (m.flagsMotor & MOTOR_CRUZA_ALAMBRADAS);
+    if ((p->flags & POLIGONO_SOLOAGACHADO) && tipo != FST_AGACHADO &&
         !(capacidades & FL_USA_BUSQUEDA_ALTERNATIVA_SECTORES_SOLOAGACHADOS))
         return false;
-    if (tipo == TIPO_BARCA && modo != ACCESO_CUALQUIER_TERRENO)
+    if (tipo == FST_NADANDO && modo != ACCESO_CUALQUIER_TERRENO)
         return p->tipoTerreno == TERRENO_ORILLA || p->tipoTerreno == TERRENO_AGUA;
-    if (tipo == TIPO_SUBMARINO) return p->tipoTerreno == TERRENO_AGUA || p->tipoTerreno == TERRENO_SUBMARINO;
+    if (tipo == FST_BUCEANDO) return p->tipoTerreno == TERRENO_AGUA || p->tipoTerreno == TERRENO_SUBMARINO;
     return true;
 }
 
@@ -257,11 +258,11 @@ bool BuscaPosicionValidaBicho(const Vector3D& punto, PoligonoMapa* poligono, con
     *salidaP = nullptr;
     if (!poligono) return false;
     MovilidadBicho m;
-    const bool barca = LeeMovilidad(bicho, m) && m.codigoTipo == TIPO_BARCA;
+    const bool nadando = LeeMovilidad(bicho, m) && m.codigoTipo == FST_NADANDO;
     auto valido = [&](const PoligonoMapa* p) { return IsPoligonoValidoParaBicho(p, bicho, modo, capacidades); };
     auto busca = [&](PoligonoMapa** v, Punto2D* e0, Punto2D* e1) {
-        return !barca && BuscaTramoMasCercano(P2(punto), poligono, IsPoligonoValidoParaBicho, bicho, v, e0, e1, modo,
-                                              capacidades);
+        return !nadando && BuscaTramoMasCercano(P2(punto), poligono, IsPoligonoValidoParaBicho, bicho, v, e0, e1, modo,
+                                                capacidades);
     };
     PoligonoMapa* resultado = nullptr;
     Vector3D q;

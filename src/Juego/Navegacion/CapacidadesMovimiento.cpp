@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -60,7 +61,7 @@ bool LeeMovilidad(const Bicho* bicho, MovilidadBicho& datos)
 void PreparaFlagsMovimiento(const MovilidadBicho& datos, FlagsMovimiento& flags, uint32_t capacidades)
 {
     if (!datos.tieneMotor) return;
-    const bool trepaAlambradas = (datos.flagsBicho & 0x80000000u) != 0 || datos.codigoTipo == 11;
+    const bool trepaAlambradas = (datos.flagsBicho & 0x80000000u) != 0 || datos.codigoTipo == FST_AGACHADO;
     flags.Activa(POLIGONO_ALAMBRADA,
                  (datos.flagsMotor & 0x20) != 0 && trepaAlambradas ? REQUISITO_LIBRE : REQUISITO_PROHIBIDO);
     flags.Activa(POLIGONO_SOLO_CANIJOS, (datos.flagsBicho & 0x400) != 0 ? REQUISITO_LIBRE : REQUISITO_PROHIBIDO);

@@ -40,8 +40,10 @@ void DescribeFlagsMovimiento(uint32_t capacidades, char* buffer, size_t tam, int
 struct MovilidadBicho {
     bool tieneMotor = false;
     uint32_t flagsMotor = 0;  // the motor's flag word (0x20: may cross wire fences)
-    uint32_t flagsBicho = 0;  // the bicho's flag word (0x400 small, 0x80000000 fence climber)
-    int32_t codigoTipo = 0;  // the bicho's type code (11 passes wire fences with its motor's leave)
+    uint32_t flagsBicho = 0;  // the bicho's entity word (0x400 small, 0x80000000 fence climber)
+    // The bicho's type code: what its body is doing (its physical state, `EstadosFisicos.h`); a
+    // crouched body passes wire fences with its motor's leave.
+    int32_t codigoTipo = 0;
 };
 
 // Reads a bicho's build into `datos`; false when it cannot be read. Handed over by the part that

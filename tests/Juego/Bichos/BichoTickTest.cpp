@@ -208,7 +208,7 @@ TEST_F(VidaBicho, AfterALoadThePartsAreRelinkedInOrder)
     DesdeMarca(marca);
     bicho->ReanudaTrasCarga();
     EXPECT_EQ(DesdeMarca(marca), (Lista{"motor.TrasCarga", "pasajero.TrasCarga", "compor.PublicaTipo",
-                                        "navegacion.Reenlaza", "apuntador.Paso"}));
+                                        "navegacion.Reenlaza", "apuntador.Reaplica"}));
     EXPECT_EQ(bicho->GetPosicionAnterior(), (Vector3D{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA}));
     EXPECT_EQ(bicho->GetPalabraCreadorTramos(), 0);
     EXPECT_TRUE(bicho->HaCambiadoPosicion());

@@ -38,7 +38,7 @@ struct ConsultasSuelo : ::testing::Test {
             subida = bajada = 10.0f;
             return true;
         };
-        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, uint32_t, uint32_t) {
+        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
             return p->IsTransitable();
         };
     }

@@ -618,7 +618,7 @@ TEST_F(GestorMuerteTest, FireFleesAwayFromTheImpactOverTheFloor)
         subida = bajada = 10.0f;
         return true;
     };
-    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, uint32_t, uint32_t) {
+    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
         return p->IsTransitable();
     };
     struct Caso {
@@ -682,7 +682,7 @@ TEST_F(GestorMuerteTest, TheDeadBodySlidesOnlyOntoAValidFloor)
         subida = bajada = 10.0f;
         return true;
     };
-    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa*, uint32_t, uint32_t) { return true; };
+    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa*, const FlagsMovimiento*) { return true; };
     struct Caso {
         uint32_t flags;
         bool colocado;

@@ -239,6 +239,7 @@ public:
         Op(a, "Paso");
         return pasosApuntador-- > 0;
     }
+    void ReaplicaApuntador(AnimacionApuntado* a) override { Op(a, "Reaplica"); }
     void DestruyeApuntador(AnimacionApuntado* a) override { Destruye(a); }
 
     ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Opaca<ContadoresAcoso>(Nueva("contadores")); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/FlagsMovimiento.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
@@ -391,12 +392,15 @@ TEST_F(MueveHastaTest, ClaseDeMovilidad)
         subida = bajada = float(clase);
         return clase < 10;
     };
-    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa*, uint32_t filtro, uint32_t) {
-        return filtro == 0;
+    // A mover that brings a requirement set of its own is refused here.
+    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa*, const FlagsMovimiento* filtro) {
+        return filtro == nullptr;
     };
+    const FlagsMovimiento propios;
     EXPECT_TRUE(g->MueveHastaConVolumen(V(5, 5, 0), V(25, 5, 2), p0, 2, &salida, &punto, 0, nullptr));
     EXPECT_FALSE(g->MueveHastaConVolumen(V(5, 5, 0), V(25, 5, 2), p0, 1, &salida, &punto, 0, nullptr)) << "climb";
-    EXPECT_FALSE(g->MueveHastaConVolumen(V(5, 5, 0), V(25, 5, 2), p0, 2, &salida, &punto, 1, nullptr)) << "refused";
+    EXPECT_FALSE(g->MueveHastaConVolumen(V(5, 5, 0), V(25, 5, 2), p0, 2, &salida, &punto, &propios, nullptr))
+        << "refused";
     EXPECT_TRUE(g->IsCaminoMovilidad(V(5, 5, 0), V(25, 5, 2), p0, 2, &salida, &punto));
     EXPECT_FALSE(g->MueveHastaConVolumenZonas(V(5, 5, 0), V(25, 5, 2), p0, 2, 5, &salida, &punto, 0, nullptr))
         << "the zone is on no polygon";

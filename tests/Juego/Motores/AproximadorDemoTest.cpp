@@ -17,7 +17,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_escena = new escena_demo::EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1, false), "");
+        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1), "");
     }
     static void TearDownTestSuite()
     {

@@ -12,6 +12,7 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
@@ -90,7 +91,7 @@ public:
             subida = bajada = 10.0f;
             return true;
         };
-        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, uint32_t, uint32_t) {
+        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
             return p->IsTransitable();
         };
         Escena({});
@@ -334,6 +335,67 @@ TEST_F(AproximadorTest, ModesAndTypesThatGiveAPointOrFail)
         }
         objetivo->SetDatosAproximacion(nullptr);
     }
+}
+
+// The world's access points of a let-down ladder and of a hung hook, as the world would give them.
+bool AccesoEscalaPrueba(Bicho* b, Vector3D* p, PoligonoMapa** pol, uint32_t* angulo)
+{
+    *p = {b->GetPosicion().x, b->GetPosicion().y - 15.0f, 0.0f};
+    *pol = b->GetPoligono();
+    *angulo = CUARTO;
+    return true;
+}
+bool SinAccesoMundo(Bicho*, Vector3D*, PoligonoMapa**, uint32_t*) { return false; }
+
+TEST_F(AproximadorTest, LaddersAndHooksInMode7FollowTheirRecord)
+{
+    struct Caso {
+        const char* nombre;
+        const char* definicion;
+        int32_t tipo;
+        bool conRegistro;
+        uint8_t colocado;
+        bool mundoResponde;
+        int32_t r;
+        bool puntoMundo;  // the world's point, else the access point round the volume
+    };
+    const Caso casos[] = {
+        {"rolled-up ladder: round its volume", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, true, 0, true, 0,
+         false},
+        {"let-down ladder: the world's point", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_SABANA, true, 1, true, 0,
+         true},
+        {"let-down ladder the world cannot reach", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, true, 1,
+         false, 1, false},
+        {"ladder without its record", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, false, 0, true, 1, false},
+        {"a fixed ladder is not let down", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_FIJA, true, 1, true, 1, false},
+        {"hook that does not hang: round its volume", "[ .TIPO GANCHO ]", TIPO_GANCHO, true, 0, true, 0, false},
+        {"hung hook: the world's point", "[ .TIPO GANCHO ]", TIPO_GANCHO, true, 1, true, 0, true},
+        {"hung hook the world cannot reach", "[ .TIPO GANCHO ]", TIPO_GANCHO, true, 1, false, 1, false},
+        {"hook without its record", "[ .TIPO GANCHO ]", TIPO_GANCHO, false, 0, true, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PonAccesosMundoAproximador(c.mundoResponde ? AccesoEscalaPrueba : SinAccesoMundo,
+                                   c.mundoResponde ? AccesoEscalaPrueba : SinAccesoMundo);
+        auto objetivo = Objetivo(c.definicion, Caja(5), {30, 30, 0});
+        DatosTramosAcceso registro;
+        registro.colocado = c.colocado;
+        objetivo->PonTipoCompor(c.tipo);
+        objetivo->SetDatosTipo(c.conRegistro ? &registro : nullptr);
+        Coloca(soldado, {10, 30, 0});
+        const Punto s = Calcula(*objetivo, MODO_APROX_USO);
+        EXPECT_EQ(s.r, c.r);
+        if (c.r == 0 && c.puntoMundo) {
+            EXPECT_EQ(s.p, (Vector3D{30, 15, 0}));
+            EXPECT_EQ(s.angulo, CUARTO);
+        } else if (c.r == 0) {
+            EXPECT_LT(s.p.x, 30.0f - 5.0f) << "on the side of the soldier, off the volume";
+            EXPECT_EQ(s.p.y, 30.0f);
+        }
+        objetivo->SetDatosTipo(nullptr);
+        objetivo->SetDatosAproximacion(nullptr);
+    }
+    PonAccesosMundoAproximador(nullptr, nullptr);
 }
 
 TEST_F(AproximadorTest, WantedAnglesOfTheTypesAndModesThatTurn)

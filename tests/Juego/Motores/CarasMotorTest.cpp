@@ -48,8 +48,9 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsGroupsAndOnlyThem)
         {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", true},
         {"ServiciosColocacion", "a bicho's vision and its lines of sight", false},
         {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", true},
-        {"ServiciosMuerte", "the movement manager's commands", false},
+        {"ServiciosMuerte", "the movement manager's commands", true},
         {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", true},
+        {"ServiciosVigilador", "the state and the turns of a movement manager", true},
         {"ServiciosVigilador", "the sight-line test of the world", false},
         {"ServiciosDisparador", "the velocity of a target's motor", true},
         {"ServiciosDisparador", "what the owner sees and its line of fire", false},
@@ -59,6 +60,9 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsGroupsAndOnlyThem)
         {"PonLeeMovilidadBicho", "a bicho's motor build", true},
         {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker", true},
         {"ServiciosPisadas", "making and configuring a footprint behaviour", false},
+        {"CaraMundoGestorMovimiento", "the dive and surfacing scenarios of the world", true},
+        {"CaraMundoGestorMovimiento", "whether a bicho's vision sees a point", false},
+        {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", false},
     };
     {
         prueba::JuegoInstalado juego;

@@ -17,7 +17,7 @@ namespace {
 TEST(CarasMuerteDemo, TheMotorsOneShotIsTheCurrentAnimationUntilItsLastFrame)
 {
     escena_demo::EscenaDemo escena;
-    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     ServiciosMuerte& s = GetServiciosMuerte();
     Bicho* caja = escena.GetMundo().BuscaBicho("Caja");
     ASSERT_NE(caja, nullptr);

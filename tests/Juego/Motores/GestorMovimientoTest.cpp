@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PasosMovimiento.h"
 #include "Juego/Motores/PathTool.h"
@@ -72,7 +75,7 @@ protected:
             subida = bajada = 10.0f;
             return true;
         };
-        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, uint32_t, uint32_t) {
+        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
             return p->IsTransitable();
         };
     }
@@ -435,15 +438,53 @@ TEST_F(GestorMovimientoTest, OnlyWindowsAndDoorsAreCrossed)
     EXPECT_TRUE(g.IrABicho(&caja, 3, 0, 0, 1, TMOV_ALIADO, CAPACIDADES)) << "a crate is refused: nothing to cross";
     EXPECT_EQ(g.GetNumObjetosACruzar(), 0);
     EXPECT_EQ(g.GetIndicePaso(), PM_PASA_PRIMER_TR);
-    Bicho& puerta = Soldado({100, 0, 0}, 0);
-    puerta.PonTipoCompor(TIPO_COMPOR_PUERTA);
-    Bicho& ventana = Soldado({100, 0, 0}, 0);
-    ventana.PonTipoCompor(TIPO_COMPOR_VENTANA);
-    // With no approach data the door cannot be approached: the command ends with the list empty.
-    g.IrABicho(&puerta, 3, 0, 0, 1, TMOV_ALIADO, CAPACIDADES);
-    g.AnadeObjetoACruzar(&ventana);
-    g.AnadeObjetoACruzar(&caja);
-    EXPECT_LE(g.GetNumObjetosACruzar(), 1) << "the crate was not added";
+}
+
+// Two doors to cross, then the crossing stopped on the way to the first: cancelled, or braked.
+// (Reaching a door's access point also needs the pedestrian's turn in place, which is not here.)
+TEST_F(GestorMovimientoTest, CrossingDoorsKeepsItsListAndLetsGoWhenStopped)
+{
+    for (const bool frena : {false, true}) {
+        SCOPED_TRACE(frena ? "braked" : "cancelled");
+        Bicho& b = Soldado({0, 0, 0}, 0);
+        GestorMovimiento& g = Gestor(b);
+        DatosPuerta datos[2];
+        Bicho* puertas[2] = {};
+        for (int32_t i = 0; i < 2; ++i) {
+            puertas[i] = &Soldado({100.0f + 100.0f * float(i), 0, 0}, 0);
+            puertas[i]->PonTipoCompor(TIPO_COMPOR_PUERTA);
+            datos[i].propio = puertas[i];
+            datos[i].poligonoSalida = suelo;
+            datos[i].posicionSalida = {130.0f + 100.0f * float(i), 0, 0};
+            puertas[i]->SetDatosTipo(&datos[i]);
+        }
+        Bicho& caja = Soldado({0, 100, 0}, 0);
+        ASSERT_FALSE(g.IrABicho(puertas[0], 3, 0, 0, 1, TMOV_ALIADO, CAPACIDADES));
+        ASSERT_EQ(g.GetEstado(), GM_EN_CURSO);
+        EXPECT_EQ(g.GetIndicePaso(), PM_ESPERA_LLEGA_A_TR);
+        EXPECT_EQ(g.GetObjetivo(), puertas[0]);
+        Bicho* manipulado = nullptr;
+        int32_t valor = 0;
+        b.GetObjetoManipulado(manipulado, valor);
+        EXPECT_EQ(manipulado, puertas[0]) << "the door is the object in use";
+        EXPECT_FALSE(g.AnadeObjetoACruzar(puertas[1]));
+        EXPECT_EQ(g.GetNumObjetosACruzar(), 1);
+        EXPECT_FALSE(g.AnadeObjetoACruzar(&caja));
+        EXPECT_EQ(g.GetNumObjetosACruzar(), 1) << "the crate is not added";
+        for (int32_t i = 0; i < 10; ++i) Tick(g, b);
+        ASSERT_EQ(g.GetIndicePaso(), PM_ESPERA_LLEGA_A_TR);
+        if (frena) {
+            EXPECT_FALSE(g.FrenaComando());
+            EXPECT_EQ(g.GetComando(), CM_FRENA_APROXIMACION);
+        } else {
+            g.Cancela();
+            EXPECT_EQ(g.GetEstado(), GM_CONSEGUIDO);
+        }
+        EXPECT_EQ(g.GetNumObjetosACruzar(), 0);
+        b.GetObjetoManipulado(manipulado, valor);
+        EXPECT_EQ(manipulado, nullptr) << "the door is let go";
+        for (Bicho* p : puertas) p->SetDatosTipo(nullptr);
+    }
 }
 
 // ---- The recorded patrol ----
@@ -453,7 +494,7 @@ TEST_F(GestorMovimientoTest, CancelDuringAPatrolStopsItAndCancelsItsCommand)
     Bicho& b = Soldado({0, 0, 0}, 0);
     GestorMovimiento& g = Gestor(b, "[ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO RONDA .RUTAS ( "
                                     "[ .NOMBRE RONDA .ESCALAS ( ( ESPERAR [ .TIEMPO 100 ] ) ) ] ) ] ] ]");
-    ASSERT_TRUE(g.TienePatrulla());
+    ASSERT_TRUE(g.IsConPatrulla());
     g.IniciaPatrulla();
     Tick(g, b);
     EXPECT_TRUE(g.GetPalabraEstado() & GM_BIT_PATRULLA);
@@ -468,6 +509,64 @@ TEST_F(GestorMovimientoTest, CancelDuringAPatrolStopsItAndCancelsItsCommand)
 
 // ---- The "GMOV" block ----
 
+// With BRDL_SEMILLAS_GESTOR_MOVIMIENTO=<dir> the blocks are written there as seeds of the fuzz target.
+void Semilla(const char* nombre, const std::vector<uint8_t>& bytes)
+{
+    const char* dir = std::getenv("BRDL_SEMILLAS_GESTOR_MOVIMIENTO");
+    if (dir == nullptr) return;
+    std::ofstream salida(std::string(dir) + "/" + nombre, std::ios::binary);
+    salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> Bloque(GestorMovimiento& g)
+{
+    FlujoEscrituraMemoria escritura(256, 256);
+    EXPECT_EQ(g.GrabaCarga(1, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    return std::vector<uint8_t>(datos, datos + n);
+}
+
+TEST_F(GestorMovimientoTest, WalksAndPatrolsRoundTrip)
+{
+    Bicho& b = Soldado({0, 0, 0}, 0);
+    GestorMovimiento& andando = Gestor(b);
+    ASSERT_FALSE(Anda(andando, Sobre(300, 40)));
+    for (int32_t i = 0; i < 5; ++i) Tick(andando, b);
+    Bicho& otro = Soldado({0, 100, 0}, 0);
+    GestorMovimiento& patrulla = Gestor(otro, "[ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO RONDA .RUTAS ( "
+                                              "[ .NOMBRE RONDA .ESCALAS ( ( ESPERAR [ .TIEMPO 100 ] ) ) ] ) ] ] ]");
+    patrulla.IniciaPatrulla();
+    Tick(patrulla, otro);
+    // As a world load does: every running tool is gone before the saved ones come back.
+    struct Guardado {
+        std::vector<uint8_t> bloque;
+        uint32_t palabra;
+        bool conPatrulla;
+    };
+    std::vector<Guardado> guardados;
+    for (GestorMovimiento* g : {&andando, &patrulla}) {
+        guardados.push_back({Bloque(*g), g->GetPalabraEstado(), g->GetPatrulla() != nullptr});
+        Semilla(guardados.back().conPatrulla ? "patrulla" : "andando", guardados.back().bloque);
+    }
+    andando.LiberaDatos();
+    patrulla.LiberaDatos();
+    std::vector<std::unique_ptr<GestorMovimiento>> copias;
+    for (const Guardado& c : guardados) {
+        SCOPED_TRACE(c.conPatrulla ? "patrol" : "walk");
+        copias.push_back(std::make_unique<GestorMovimiento>());
+        GestorMovimiento& copia = *copias.back();
+        FlujoLecturaMemoria lectura;
+        lectura.SetDatos(c.bloque.data(), uint32_t(c.bloque.size()));
+        ASSERT_EQ(copia.GrabaCarga(0, &lectura), 0);
+        EXPECT_EQ(copia.GetPalabraEstado(), c.palabra);
+        EXPECT_EQ(copia.GetPatrulla() != nullptr, c.conPatrulla);
+        if (c.conPatrulla) EXPECT_EQ(copia.GetPatrulla()->GetGestor(), &copia) << "bound again after the load";
+        EXPECT_EQ(Bloque(copia), c.bloque);
+    }
+    Semilla("sin_configurar", {0});
+}
+
 TEST_F(GestorMovimientoTest, TheBlockRoundTripsAndRefusesDamage)
 {
     Bicho& b = Soldado({0, 0, 0}, 0);
@@ -478,6 +577,8 @@ TEST_F(GestorMovimientoTest, TheBlockRoundTripsAndRefusesDamage)
     uint32_t longitud = 0;
     const uint8_t* datos = escritura.GetDatos(longitud);
     std::vector<uint8_t> bloque(datos, datos + longitud);
+    Semilla("espera", bloque);
+    Semilla("cortado", std::vector<uint8_t>(bloque.begin(), bloque.begin() + bloque.size() / 2));
     const uint32_t palabra = g.GetPalabraEstado();
     // As a world load does: the running tools are gone before the saved ones come back.
     g.LiberaDatos();
@@ -528,6 +629,100 @@ TEST_F(GestorMovimientoTest, TheBlockRoundTripsAndRefusesDamage)
         EXPECT_FALSE(otro.IsConfigurado());
         EXPECT_EQ(otro.GetPathTool(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A manager's path tool comes back into the pool slot it was saved from, which leaves a hole
+// when the tools saved before it are gone; the pool then neither overwrites it nor loses track.
+TEST_F(GestorMovimientoTest, APathToolLoadedPastAHoleKeepsThePoolWhole)
+{
+    PathTool* a = nullptr;
+    PathTool* b = nullptr;
+    ASSERT_EQ(CreaPathTool(&a), 0);
+    ASSERT_EQ(CreaPathTool(&b), 0);
+    ASSERT_EQ(b->Inicializa(), 0);
+    ASSERT_EQ(b->GetIndicePool(), 1);
+    FlujoEscrituraMemoria escritura(256, 256);
+    ASSERT_EQ(b->Serializa(1, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    const std::vector<uint8_t> bloque(datos, datos + n);
+    LiberaPathTool(&a);
+    LiberaPathTool(&b);
+    ASSERT_EQ(GetNumPathTools(), 0);
+
+    auto* cargada = new PathTool;
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bloque.data(), uint32_t(bloque.size()));
+    ASSERT_EQ(cargada->Serializa(0, &lectura), 0);
+    ASSERT_EQ(GetPathTool(1), cargada);
+    PathTool* nueva = nullptr;
+    ASSERT_EQ(CreaPathTool(&nueva), 0);
+    EXPECT_EQ(nueva->GetIndicePool(), 0) << "the free slot, not the loaded tool's";
+    EXPECT_EQ(GetPathTool(1), cargada);
+    LiberaPathTool(&nueva);
+    EXPECT_EQ(GetPathTool(0), cargada) << "the last used slot moved into the freed one";
+    EXPECT_EQ(cargada->GetIndicePool(), 0);
+    LiberaPathTool(&cargada);
+    EXPECT_EQ(GetNumPathTools(), 0);
+    EXPECT_EQ(GetPathTool(0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The dying bicho's and the watcher's services reach the manager itself.
+TEST_F(GestorMovimientoTest, TheBichosServicesDriveTheManager)
+{
+    ServiciosMuerteJuego muerte;
+    ServiciosVigiladorJuego vigilador;
+    for (const char* parte : {"motors", "navigation"}) {
+        EXPECT_TRUE(muerte.IsParteLlena(parte));
+        EXPECT_TRUE(vigilador.IsParteLlena(parte));
+    }
+    Bicho& b = Soldado({0, 0, 0}, 0);
+    GestorMovimiento& g = Gestor(b);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_INACTIVO);
+    muerte.IrAPosicion(&g, {200, 0, 0}, suelo, 5.5f, 1, 0, 0, TMOV_ALIADO);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_EN_CURSO);
+    EXPECT_EQ(vigilador.GetEstadoGestor(&g), GM_EN_CURSO);
+    EXPECT_TRUE(muerte.AdmiteAnimacionHerido(&g));
+    muerte.PausaGestor(&g);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_INACTIVO);
+    muerte.ReanudaGestor(&g);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_EN_CURSO);
+    muerte.CancelaGestor(&g);
+    EXPECT_EQ(muerte.GetEstadoGestor(&g), GM_CONSEGUIDO);
+
+    // The watcher's turns go through the turn commands and wait on the motor.
+    MotorGiro giro;
+    b.SetMotor(&giro);
+    struct Caso {
+        const char* que;
+        void (ServiciosVigiladorJuego::*gira)(GestorMovimiento*, uint32_t);
+        int32_t comando;
+        bool esperaGiro;  // false: the sweep first kneels, and waits for that
+    };
+    const Caso casos[] = {
+        {"turn", &ServiciosVigiladorJuego::GirarAngulo, CM_GIRA, true},
+        {"sweep", &ServiciosVigiladorJuego::GiraBarrido, CM_GIRA_BARRIDO, false},
+        {"quick sweep", &ServiciosVigiladorJuego::GiraBarridoRapido, CM_GIRA_BARRIDO_RAPIDO, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        (vigilador.*c.gira)(&g, CUARTO_DE_VUELTA);
+        EXPECT_EQ(g.GetComando(), c.comando);
+        EXPECT_EQ(vigilador.IsPasoEsperaGiro(&g), c.esperaGiro);
+        vigilador.CancelaGestor(&g);
+        EXPECT_FALSE(vigilador.IsPasoEsperaGiro(&g));
+        EXPECT_EQ(vigilador.GetEstadoGestor(&g), GM_CONSEGUIDO);
+    }
+    EXPECT_EQ(giro.rumbo, CUARTO_DE_VUELTA) << "a turn, not a sweep inside a cabin, faces the angle";
+    b.SetMotor(&MotorDePrueba(b));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class MundoConMotores : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
         InicializaRegistrosClases();
         ASSERT_TRUE(mision.Lee());
         seccion = mision.Get();

@@ -46,7 +46,7 @@ struct CasoRuta {
 TEST(PathToolDemo, ElComandoPlanificaEnElMundoCargado)
 {
     escena_demo::EscenaDemo escena;
-    const std::string error = escena.Carga(BRDL_DIR_DEMO, 2, false);
+    const std::string error = escena.Carga(BRDL_DIR_DEMO, 2);
     ASSERT_TRUE(error.empty()) << error;
     InicializaRegistrosClases();
     Bicho* comando = escena.GetMundo().BuscaBicho("Comando");

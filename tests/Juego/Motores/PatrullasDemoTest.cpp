@@ -101,7 +101,7 @@ protected:
     // Loads the demo mission; false (with a failure) when it does not.
     bool Carga(escena_demo::EscenaDemo& e)
     {
-        const std::string error = e.Carga(BRDL_DIR_DEMO, 2, false);
+        const std::string error = e.Carga(BRDL_DIR_DEMO, 2);
         EXPECT_EQ(error, "");
         InicializaRegistrosClases();
         return error.empty();
@@ -121,7 +121,7 @@ protected:
             p.gestor = std::make_unique<GestorMovimiento>();
             ASSERT_EQ(p.gestor->Inicializa(nodo), 0) << nombre;
             ASSERT_EQ(p.gestor->SetBicho(b), 0) << nombre;
-            ASSERT_TRUE(p.gestor->TienePatrulla()) << nombre;
+            ASSERT_TRUE(p.gestor->IsConPatrulla()) << nombre;
             p.gestor->IniciaPatrulla();
             patrulleros.push_back(std::move(p));
         }

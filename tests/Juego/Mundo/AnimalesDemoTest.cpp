@@ -66,7 +66,7 @@ const CasoAnimal kAnimales[] = {
 
 class AnimalesDemo : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), ""); }
+    void SetUp() override { ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), ""); }
 
     // `ticks` ticks of the world in which the animal turns in place toward `rumbo` at its turn
     // rate, committing each tick's heading step and updating its bend as the turning handlers do.

@@ -1,10 +1,12 @@
 // The demo mission run end to end with the game's own parts installed: its world reads every
-// step whose part exists, its creatures get their representations and play chained, cross-faded
-// animations that fire their sounds and footsteps, and the frame a viewer window draws after a
-// fixed number of ticks is compared with a stored picture.
+// step whose part exists, its creatures get their representations and their animators, driven by
+// their motors; the commando walks a route his path tool plans, his animations firing their
+// footsteps, and the frame a viewer window draws after a fixed number of ticks is compared with a
+// stored picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -16,8 +18,10 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/AnimadorHumano.h"
+#include "Juego/Motores/PathTool.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Animadores/ModeloBicho.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Bichos/Bicho.h"
@@ -48,11 +52,11 @@ bool Omitido(const Mundo& m, const char* paso)
     return std::any_of(o.begin(), o.end(), [paso](const char* p) { return std::strcmp(p, paso) == 0; });
 }
 
-// The frame of the end-to-end run: camera view 1 of the outdoor scenario (the bridge from the
-// south), at zoom 2 around the commando beside the bridge. The window program's defaults are the
-// same, so that its last frame is this test's reference picture.
+// The frame of the end-to-end run: the scene's own (the commando's way from the grass to the
+// bridge's deck), while he walks the route of the scene's default destination. The window
+// program's defaults are the same, so that its last frame is this test's reference picture.
 constexpr int32_t kAncho = 320, kAlto = 240, kTicks = 75;
-const escena_demo::Encuadre kEncuadre{0, 1, 522.0f, 320.0f, 2.0f};
+constexpr escena_demo::Encuadre kEncuadre = escena_demo::kEncuadreRecorrido;
 
 TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
 {
@@ -114,36 +118,58 @@ TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
     }
 }
 
-TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas)
+// The commando, sent along a route by his path tool, walks it with his motor over the polygons'
+// edges and arrives, and his animator plays what the motor asks (the walk, then the idle), firing
+// the walk's footsteps as it goes.
+TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
 {
     EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
-    Animador* comando = escena.GetMundo().BuscaBicho("Comando")->GetAnimador();
-    auto* cadena = dynamic_cast<AnimadorEncadenado*>(comando);
-    ASSERT_NE(cadena, nullptr);
-    std::vector<int32_t> animaciones;
-    int32_t ticksFundiendo = 0;
-    const int32_t total = 30 + 60 + 40 + 30;
-    for (int32_t tick = 0; tick < total + 5; ++tick) {
+    Bicho* b = escena.GetMundo().BuscaBicho("Comando");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(dynamic_cast<AnimadorHumano*>(b->GetAnimador()), nullptr);
+    ASSERT_NE(dynamic_cast<MotorPeaton*>(b->GetMotor()), nullptr);
+    const escena_demo::Destino destino;
+    const Vector3D inicio = b->GetPosicion();
+    const PoligonoMapa* sueloInicial = b->GetPoligono();
+    Animador* comando = b->GetAnimador();
+    std::vector<int32_t> animaciones{comando->GetAnimacionActual()};
+    ASSERT_TRUE(escena.Recorre("Comando", destino));
+    ASSERT_GE(escena.GetRecorrido()->GetCamino()->GetNumEtapas(), 2) << "a route over polygon edges";
+    Vector3D previa = inicio;
+    float mayorPaso = 0.0f;
+    int32_t tick = 0;
+    for (; tick < 400 && escena.GetRecorrido()->GetEstado() <= PATHTOOL_EN_CURSO; ++tick) {
         escena.Tick();
+        const Vector3D p = b->GetPosicion();
+        mayorPaso = std::max(mayorPaso, std::hypot(p.x - previa.x, p.y - previa.y));
+        previa = p;
         if (animaciones.empty() || animaciones.back() != comando->GetAnimacionActual())
             animaciones.push_back(comando->GetAnimacionActual());
-        const GEAnimacion3d* jugador = comando->GetModelo()->GetAnimacion3d();
-        ticksFundiendo += (jugador->GetModo() & GEAnimacion3d::kFundido) != 0 ? 1 : 0;
     }
-    // Over one whole chain every link was played, in order, and the changes into and out of
-    // walking cross-faded over the ticks the definitions give (4 and 6 frames).
-    ASSERT_GE(animaciones.size(), 4u);
-    for (size_t i = 0; i + 1 < animaciones.size(); ++i) EXPECT_NE(animaciones[i], animaciones[i + 1]);
-    for (int32_t a : {ANIM_QUIETO_DE_PIE, ANIM_ANDAR, ANIM_CORRER})
-        EXPECT_NE(std::find(animaciones.begin(), animaciones.end(), a), animaciones.end()) << a;
-    EXPECT_GT(ticksFundiendo, 0);
-    EXPECT_LT(ticksFundiendo, total / 4);
-    // Walking and running marks their steps; the step sound is a logical one, heard as a noise.
+    ASSERT_EQ(escena.GetRecorrido()->GetEstado(), PATHTOOL_LLEGADO) << "after " << tick << " ticks";
+    // He went the whole way over the polygons' edges onto the bridge's deck, a step of at most his
+    // speed a tick (and the last one onto the point from within the arrival radius), and stopped
+    // on the point.
+    const float recorrido = std::hypot(destino.x - inicio.x, destino.y - inicio.y);
+    EXPECT_GE(float(tick) * destino.velocidad, recorrido);
+    EXPECT_LE(mayorPaso, destino.velocidad + 2.0f);
+    EXPECT_LE(std::hypot(b->GetPosicion().x - destino.x, b->GetPosicion().y - destino.y), 2.0f);
+    EXPECT_NE(b->GetPoligono(), sueloInicial);
+    // From standing he walked, and never ran.
+    ASSERT_EQ(animaciones, (std::vector<int32_t>{ANIM_QUIETO_DE_PIE, ANIM_ANDAR}));
+    const Vector3D llegada = b->GetPosicion();
+    for (int32_t i = 0; i < 10; ++i) escena.Tick();
+    // Arrived, his motor withdrew the walk and asks for the idle (which the animator takes up when
+    // it is next placed to be drawn), and he stays where he stopped.
+    auto* humano = static_cast<AnimadorHumano*>(comando);
+    EXPECT_EQ(humano->GetTipoAvance(), 0);
+    EXPECT_NE(humano->GetTipoQuietoPedido(), 0);
+    EXPECT_EQ(b->GetPosicion(), llegada);
+    // Walking marks its steps; the step sound is a logical one, heard as a noise.
     const escena_demo::OidoMarcas& oido = escena.GetOido();
     EXPECT_GT(oido.pasos, 0);
-    EXPECT_GT(oido.pasosCorriendo, 0);
-    EXPECT_LT(oido.pasosCorriendo, oido.pasos);
+    EXPECT_EQ(oido.pasosCorriendo, 0);
     EXPECT_GT(oido.ruidos, 0);
     EXPECT_EQ(oido.sonidos, 0);
     // The step sound has no noise of its own; a logical sound the noise table knows, fired by
@@ -152,13 +178,40 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
     // grenade's effects announce.
     Mundo& m = escena.GetMundo();
     ASSERT_TRUE(m.Gestores().GetGestorRuidos());
-    const Bicho* b = m.BuscaBicho("Comando");
     const int32_t antes = m.Gestores().GetGestorRuidos()->pendientes.GetCuenta();
-    GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->GetPosicion(), b->GetPoligono(),
-                                      const_cast<Bicho*>(b), 1.0f);
+    GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->GetPosicion(), b->GetPoligono(), b, 1.0f);
     EXPECT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 2);
     GetServiciosEfectosMundo().EmiteRuido("EXPL", b->GetPosicion(), b->GetPoligono(), nullptr);
     EXPECT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 3);
+}
+
+// A creature that nothing sends anywhere stands at rest where its data put it, playing its idle: those
+// whose motor waits for a request, and the dog, whose motor class is not built yet.
+TEST(EscenaDemoMundo, QuienNadaMueveEstaEnReposo)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
+    const struct {
+        const char* bicho;
+        bool motor;
+    } casos[] = {
+        {"Comando", true}, {"Guardia1", true},  {"Guardia3", true}, {"Centinela", true},
+        {"Morsa", true},   {"Cocodrilo", true}, {"Perro", false},
+    };
+    std::vector<Vector3D> inicio;
+    for (const auto& c : casos) {
+        const Bicho* b = escena.GetMundo().BuscaBicho(c.bicho);
+        ASSERT_NE(b, nullptr) << c.bicho;
+        ASSERT_NE(b->GetAnimador(), nullptr) << c.bicho;
+        EXPECT_EQ(b->GetMotor() != nullptr, c.motor) << c.bicho;
+        inicio.push_back(b->GetPosicion());
+    }
+    for (int32_t tick = 0; tick < 40; ++tick) escena.Tick();
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const Bicho* b = escena.GetMundo().BuscaBicho(casos[i].bicho);
+        EXPECT_EQ(b->GetPosicion(), inicio[i]) << casos[i].bicho;
+        EXPECT_EQ(b->GetAnimador()->GetAnimacionActual(), ANIM_QUIETO_DE_PIE) << casos[i].bicho;
+    }
 }
 
 TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
@@ -167,6 +220,7 @@ TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     ASSERT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
     EXPECT_EQ(escena.GetVisor().NumEscenario, kEncuadre.escenario);
+    ASSERT_TRUE(escena.Recorre("Comando", escena_demo::Destino{}));
     prueba::LienzoPrueba lienzo(kAncho, kAlto);
     for (int32_t tick = 0; tick < kTicks; ++tick) {
         escena.Tick();
@@ -371,6 +425,7 @@ TEST(EscenaDemoMundo, LoQueMuestraUnTickNoDependeDeLosFotogramasPintadosAntes)
         EscenaDemo escena;
         EXPECT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         EXPECT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
+        EXPECT_TRUE(escena.Recorre("Comando", escena_demo::Destino{}));
         prueba::LienzoPrueba lienzo(kAncho, kAlto);
         for (int32_t tick = 1; tick <= kTicks; ++tick) {
             escena.Tick();

@@ -8,7 +8,6 @@
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mision/Mision.h"
@@ -144,39 +143,17 @@ TEST(InstalacionJuego, LasClasesDeAnimadorPorNombre)
         {"AnimadorHumano", true},  {"AnimadorAnimal", true}, {"AnimadorVehiculoWillis", true}, {"AnimadorSimple", true},
         {"animadorhumano", false}, {"Animador2d", false},    {"NoEsUnAnimador", false},        {"", false},
     };
-    for (bool cadena : {false, true}) {
-        PonCadenaSinMotor(cadena);
-        for (const auto& c : casos) {
-            SCOPED_TRACE(c.clase);
-            std::unique_ptr<Animador> a(CreaAnimadorPorNombre(c.clase));
-            EXPECT_EQ(a != nullptr, c.hecho);
-            // The registry's own class, or with the chain on the chained base animator; either
-            // comes unconfigured.
-            if (a) {
-                EXPECT_EQ(dynamic_cast<AnimadorEncadenado*>(a.get()) != nullptr, cadena);
-                if (!cadena) {
-                    EXPECT_STREQ(RegistroAnimador::GetNombreDeObjeto(a.get()), c.clase);
-                }
-                EXPECT_FALSE(a->IsConfigurado());
-            }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clase);
+        std::unique_ptr<Animador> a(RegistroAnimador::CreaPorNombre(c.clase));
+        EXPECT_EQ(a != nullptr, c.hecho);
+        // The registry's own class, which a save names, unconfigured.
+        if (a) {
+            EXPECT_STREQ(RegistroAnimador::GetNombreDeObjeto(a.get()), c.clase);
+            EXPECT_FALSE(a->IsConfigurado());
         }
     }
-    PonCadenaSinMotor(false);
-    EXPECT_EQ(CreaAnimadorPorNombre(nullptr), nullptr);
-}
-
-TEST(InstalacionJuego, LaCadenaEmpiezaDondeLaFaseCae)
-{
-    // The chain's links and their lengths; a phase beyond the whole chain wraps.
-    int32_t total = 0;
-    for (const auto& e : AnimadorEncadenado::kCadena) total += e.ticks;
-    EXPECT_EQ(total, 160);
-    AnimadorEncadenado a;
-    EXPECT_EQ(a.GetEslabon(), -1);
-    // Without a representation nothing can be played: the chain does not start.
-    a.SetFase(total + 35);
-    a.ActualizaEstado();
-    EXPECT_EQ(a.GetEslabon(), -1);
+    EXPECT_EQ(RegistroAnimador::CreaPorNombre(nullptr), nullptr);
 }
 
 // A scenery dummy has a position only once placed; its angle adds its offset.

@@ -25,7 +25,7 @@ class MapaInvasionDemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         InicializaRegistrosClases();
         mapa = escena.GetMundo().Gestores().GetMapaInvasion().get();
         ASSERT_NE(mapa, nullptr);

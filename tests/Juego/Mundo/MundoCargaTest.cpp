@@ -41,13 +41,13 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
     } casos[] = {
         {0,
          {"Comando", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2", "Jeep", "Morsa", "Cocodrilo",
-          "Centinela", "Ascensor"}},
+          "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
         {1,
          {"Comando", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin", "Jeep", "Morsa", "Cocodrilo",
-          "Centinela", "Ascensor"}},
+          "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
         {2,
          {"Comando", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja", "Barril", "Pistola", "Botiquin", "Jeep",
-          "Morsa", "Cocodrilo", "Centinela", "Ascensor"}},
+          "Morsa", "Cocodrilo", "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);

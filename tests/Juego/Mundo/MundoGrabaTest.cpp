@@ -61,7 +61,7 @@ class MundoGrabaDemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         // As at the program's start: every registered class can be named for a save.
         InicializaRegistrosClases();
         for (int32_t i = 0; i < kTicksAntes; ++i) escena.Tick();

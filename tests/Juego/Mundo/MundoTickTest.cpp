@@ -369,7 +369,8 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     mundo->PreparaPintado();
     EXPECT_EQ(Plegado(registro),
               (Registro{"pinta:Comando", "pinta:Guardia1", "pinta:Guardia2", "pinta:Caja", "pinta:Barril",
-                        "pinta:Pistola", "pinta:Botiquin", "pinta:Morsa", "pinta:Cocodrilo", "pintaParedes"}));
+                        "pinta:Pistola", "pinta:Botiquin", "pinta:Morsa", "pinta:Cocodrilo", "pinta:CajaEdificio1",
+                        "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();

@@ -95,7 +95,7 @@ protected:
     void SetUp() override
     {
         s_registro.clear();
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         comando = escena.GetMundo().BuscaBicho("Comando");
         ASSERT_NE(comando, nullptr);
         motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());

@@ -56,7 +56,7 @@ class SemillasMundoGuardado : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         InicializaRegistrosClases();
         ASSERT_TRUE(mision.Lee());
         seccion = mision.Get();

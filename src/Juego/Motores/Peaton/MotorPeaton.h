@@ -23,6 +23,7 @@
 #include "Juego/Motores/Peaton/TorsionPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "base/CLista.h"
+#include "base/GradoBinario.h"
 #include "base/Vectores.h"
 
 // Bits of the motor's flag word the pedestrian motor uses (beside the base's).
@@ -81,8 +82,7 @@ enum TipoTorsion : int32_t {
     TORSION_COCODRILO = 2,
 };
 
-// Binary angles: degrees read from data become units of a full turn of 2^32.
-constexpr uint32_t GRADO_BINARIO = 11930464;
+// Binary angles (one degree is `GRADO_BINARIO`).
 constexpr uint32_t VEL_ANGULAR_MAX_DEFECTO = 178956970;  // 15 degrees a tick
 constexpr uint32_t ACEL_ANGULAR_DEFECTO = 59652323;  // 5 degrees
 constexpr uint32_t VEL_ANGULAR_MAX_GIRO_ANDAR = 83513252;  // 7 degrees a tick, with CAP_COMIENZA_ANDAR_GIRO

@@ -62,7 +62,7 @@ class CaidaPeaton : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
         Mundo& m = escena.GetMundo();
         Bicho* comando = m.BuscaBicho("Comando");
         ASSERT_NE(comando, nullptr);

@@ -32,7 +32,7 @@ constexpr int32_t TICKS_POR_TRAMO = 300;
 std::string Recorrido()
 {
     escena_demo::EscenaDemo escena;
-    const std::string error = escena.Carga(BRDL_DIR_DEMO, 2, false);
+    const std::string error = escena.Carga(BRDL_DIR_DEMO, 2);
     if (!error.empty()) return "error: " + error;
     InicializaRegistrosClases();
     Bicho* comando = escena.GetMundo().BuscaBicho("Comando");

@@ -28,7 +28,7 @@ class MundoConPeatones : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
         InicializaRegistrosClases();
     }
     escena_demo::EscenaDemo escena;

@@ -10,6 +10,7 @@
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
+#include "AndarPeatonTest.h"
 #include "PeatonEnSala.h"
 #include "comun/GrabaEnMemoria.h"
 
@@ -149,6 +150,20 @@ TEST_F(PasajePeaton, PutAcrossAtOnceAt1Point9AndWalksAt2)
     EXPECT_EQ(motor.GetPasoEnUso(), paso);
     EXPECT_TRUE(motor.IsConSalidaPaso());
     EXPECT_FLOAT_EQ(motor.GetPuntoSalidaPaso().x, 300.0f);
+}
+
+// A crossing the floor rule refuses leaves the character where it stood, refused.
+TEST_F(PasajePeaton, ARefusedImmediateCrossingMovesNothing)
+{
+    Prepara({}, 198.1f);
+    motor.SetReglaSuelo(REGLA_DE_PIE);
+    otra->flags |= POLIGONO_SOLOAGACHADO;
+    Camina(50.0f);
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+    EXPECT_EQ(yo.GetPoligono(), sala);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 198.1f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 50.0f);
+    otra->flags &= ~POLIGONO_SOLOAGACHADO;
 }
 
 struct CasoRechazo {
@@ -427,6 +442,53 @@ TEST_F(PasajeConOtro, WithoutAWorldTheWholeMoveIsFree)
     paso.destino = {220.0f, 50.0f, 0.0f};
     paso.poligono = otra;
     EXPECT_FLOAT_EQ(motor.FraccionLibre(paso, {40.0f, 0.0f}), 1.0f);
+}
+
+// A creature found in the contact grid across the leg to the passage moves the walk's target to
+// the clear point of the edge, and is asked to make way; only while the switch is on.
+class PasoEnRejilla : public prueba::BancoAndar {
+protected:
+    void TearDown() override
+    {
+        if (escena != nullptr && escena->rejillaColision) escena->rejillaColision->Vacia();
+        prueba::BancoAndar::TearDown();
+    }
+};
+
+TEST_F(PasoEnRejilla, ACreatureAcrossThePassageMovesTheTargetToTheClearPoint)
+{
+    TramoPoligono& borde = prueba::Tramo(*suelo, 2000, -2000, 2000, 2000);
+    ASSERT_EQ(borde.vecino, pendiente);
+    Bicho caja;
+    caja.SetCargado(1);
+    auto* v = new VolumenColision;
+    v->SetCilindro(40.0f, 12.0f);
+    caja.SetVolumenColision(v);
+    caja.PonPosicion({2005, 0, 0});
+    caja.SetPoligono(pendiente);
+    escena->rejillaColision->AnadeBicho(&caja);
+    for (const bool activo : {false, true}) {
+        SCOPED_TRACE(activo ? "switch on" : "switch off");
+        parametros.esquivarPeatones = activo;
+        Bicho& b = Soldado({1900, 0, 0}, 0);
+        MotorPeaton& m = MotorDe(b);
+        const PosMundo punto{2000, 0, 0, suelo};
+        const Vector3D siguiente{2100, 0, 0};
+        m.SigueCamino(&punto, &borde, 3.0f, &siguiente, 0);
+        ASSERT_EQ(m.GetEstadoPeaton(), EP_ANDANDO_POR_PASO);
+        m.BuscaBichoEnPaso(suelo);
+        const Vector3D objetivo = *CLista<Vector3D*>::Valor(const_cast<CLista<Vector3D*>&>(m.GetPuntos()).GetPrimero());
+        if (!activo) {
+            EXPECT_EQ(m.GetBichoEnDestino(), nullptr);
+            EXPECT_FLOAT_EQ(objetivo.y, 0.0f);
+            continue;
+        }
+        EXPECT_EQ(m.GetBichoEnDestino(), &caja);
+        const float r = 1.15f * (12.0f + m.GetAlturaPostura());
+        EXPECT_NEAR(objetivo.x, 2000.0f, 1e-3f);
+        EXPECT_NEAR(objetivo.y, std::sqrt(r * r - 25.0f), 1e-2f) << "the second of two equally far";
+    }
+    escena->rejillaColision->Vacia();
 }
 
 // ---- The save ---------------------------------------------------------------------------------------

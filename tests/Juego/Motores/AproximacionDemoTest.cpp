@@ -1,0 +1,178 @@
+// Approaches on the running demo world, driven through the movement manager as a soldier's
+// behaviour would drive them. A guard of the exterior is sent to the crate, then to the barrel,
+// then to the handling point at the north end of the bridge; the sentry of the interior approaches
+// the lift at its lower stop, the lift goes up to the upper floor, and the sentry is sent to the
+// lift again, now at its upper stop. Positions per tick equal a stored reference, and a second run
+// in a fresh world gives the same lines.
+//
+// The soldiers' own behaviours are not built, so the test owns each soldier's manager, configured
+// and bound as any behaviour does (`Inicializa`, `SetBicho`), and updates it once per tick before
+// the world's tick moves the motors. What the reference keeps besides the arrivals: the crate asks
+// to be reached at its own place, which the crate itself holds, so the route is refused and the
+// order fails at once; nothing carries a character with the lift (that takes the lift's cabin and
+// its behaviour), so the sentry reaches the upper stop on foot, by the stairs.
+//
+// BRDL_REGENERA_REFERENCIAS=1 rewrites the reference (tests/Juego/Motores/referencias).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/EstadoLogico.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Motores/Aproximador.h"
+#include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Motores/MotorPuntos.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Mundo/GestoresMundo.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Navegacion/TablaMovilidad.h"
+#include "Juego/Registros/Registros.h"
+#include "comun/EscenaDemo.h"
+#include "comun/ImagenReferencia.h"
+#include "data/FicheroDatos.h"
+
+namespace {
+
+constexpr int32_t TICKS_POR_ORDEN = 600;
+constexpr float VELOCIDAD = 3.0f;
+constexpr uint32_t FLAGS_RUTA = FL_USA_TRANSFERS;
+
+// One soldier of the world with the manager the test owns for it.
+struct Soldado {
+    const char* nombre = nullptr;
+    Bicho* bicho = nullptr;
+    GestorMovimiento gestor;
+};
+
+// Puts the soldier on its feet and binds its manager; an empty text, or what failed.
+std::string Prepara(Mundo& mundo, Soldado& s)
+{
+    s.bicho = mundo.BuscaBicho(s.nombre);
+    auto* motor = s.bicho != nullptr ? dynamic_cast<MotorPeaton*>(s.bicho->GetMotor()) : nullptr;
+    if (motor == nullptr) return std::string("no ") + s.nombre + " with a pedestrian motor";
+    motor->IniciaCambioPostura(FST_ANDANDO);
+    if (motor->GetActividad() != ACT_LIBRE) return std::string(s.nombre) + " does not stand";
+    // The demo's soldiers are defined without a logical posture ("GEL"), which every walking
+    // command asks for: each gets the default one, upright, as an empty "GEL" would give it.
+    if (s.bicho->GetEstadoLogico() == nullptr) {
+        FicheroDatosTexto vacio;
+        if (vacio.LeeTexto("[ ]", nullptr) != 0) return "an empty node does not read";
+        s.bicho->SetEstadoLogico(GetServiciosNavegacionBicho().CreaEstadoLogico(vacio.GetRaiz(), s.bicho));
+        if (s.bicho->GetEstadoLogico() == nullptr) return std::string(s.nombre) + " gets no logical posture";
+    }
+    if (s.gestor.Inicializa(nullptr) != 0) return "the manager cannot be configured";
+    if (s.gestor.SetBicho(s.bicho) != 0) return "the manager cannot be bound";
+    return "";
+}
+
+// Runs the soldier's current command to its end, one line per tick (who, the tick, x, y, z, the
+// heading, the manager's status, the planner's state, the lift's height), then how it ended.
+void Sigue(escena_demo::EscenaDemo& escena, Soldado& s, Bicho* ascensor, const char* orden, bool fallidaAlEmpezar,
+           int32_t& tick, std::ostringstream& salida)
+{
+    char linea[160];
+    int32_t ticks = 0;
+    if (!fallidaAlEmpezar) {
+        for (; ticks < TICKS_POR_ORDEN && s.gestor.GetEstado() == GM_EN_CURSO; ++ticks, ++tick) {
+            s.gestor.Actualiza();
+            escena.Tick();
+            const Vector3D& p = s.bicho->GetPosicion();
+            std::snprintf(linea, sizeof linea, "%s %d %.3f %.3f %.3f %u %d %d %.3f\n", s.nombre, tick, p.x, p.y, p.z,
+                          s.bicho->GetAngulo(), s.gestor.GetEstado(), s.gestor.GetAproximador().GetEstado(),
+                          ascensor->GetPosicion().z);
+            salida << linea;
+        }
+    }
+    const Vector3D& p = s.bicho->GetPosicion();
+    std::snprintf(linea, sizeof linea, "%s: %s: %s, status %d after %d ticks at %.1f %.1f %.1f facing %u\n", s.nombre,
+                  orden, fallidaAlEmpezar ? "failed at once" : "ran", s.gestor.GetEstado(), ticks, p.x, p.y, p.z,
+                  s.bicho->GetAngulo());
+    salida << linea;
+}
+
+std::string Recorrido()
+{
+    escena_demo::EscenaDemo escena;
+    const std::string error = escena.Carga(BRDL_DIR_DEMO, 1, false);
+    if (!error.empty()) return "error: " + error;
+    InicializaRegistrosClases();
+    Mundo& mundo = escena.GetMundo();
+    Bicho* caja = mundo.BuscaBicho("Caja");
+    Bicho* barril = mundo.BuscaBicho("Barril");
+    Bicho* ascensor = mundo.BuscaBicho("Ascensor");
+    auto* motorAscensor = ascensor != nullptr ? dynamic_cast<MotorPuntos*>(ascensor->GetMotor()) : nullptr;
+    auto* puente =
+        dynamic_cast<PosicionNombrada*>(mundo.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE"));
+    if (caja == nullptr || barril == nullptr || motorAscensor == nullptr || puente == nullptr)
+        return "error: the demo world is incomplete";
+    Soldado guardia;
+    guardia.nombre = "Guardia1";
+    Soldado centinela;
+    centinela.nombre = "Centinela";
+    for (Soldado* s : {&guardia, &centinela})
+        if (const std::string e = Prepara(mundo, *s); !e.empty()) return "error: " + e;
+
+    std::ostringstream salida;
+    int32_t tick = 0;
+    bool fallida =
+        guardia.gestor.AproximaABicho(caja, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_NORMAL, TMOV_ALEMAN, FLAGS_RUTA);
+    Sigue(escena, guardia, ascensor, "approach the crate", fallida, tick, salida);
+    fallida =
+        guardia.gestor.AproximaABicho(barril, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_NORMAL, TMOV_ALEMAN, FLAGS_RUTA);
+    Sigue(escena, guardia, ascensor, "approach the barrel", fallida, tick, salida);
+    fallida = guardia.gestor.IrAPuntoManejo(puente, VELOCIDAD, 0, EL_NORMAL, TMOV_ALEMAN, FLAGS_RUTA);
+    Sigue(escena, guardia, ascensor, "go to the handling point by the bridge", fallida, tick, salida);
+
+    fallida =
+        centinela.gestor.AproximaABicho(ascensor, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_NORMAL, TMOV_ALEMAN, FLAGS_RUTA);
+    Sigue(escena, centinela, ascensor, "approach the lift at its lower stop", fallida, tick, salida);
+    // The lift goes up as a rider's order would send it.
+    motorAscensor->IrAPuntoDeRuta(1);
+    char linea[96];
+    int32_t viaje = 0;
+    for (; viaje < TICKS_POR_ORDEN && motorAscensor->GetSubestado() == PUNTOS_VIAJANDO; ++viaje, ++tick) {
+        escena.Tick();
+        std::snprintf(linea, sizeof linea, "Ascensor %d %.3f\n", tick, ascensor->GetPosicion().z);
+        salida << linea;
+    }
+    std::snprintf(linea, sizeof linea, "Ascensor: at point %.1f after %d ticks\n", motorAscensor->GetPosicionRuta(),
+                  viaje);
+    salida << linea;
+    fallida =
+        centinela.gestor.AproximaABicho(ascensor, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_NORMAL, TMOV_ALEMAN, FLAGS_RUTA);
+    Sigue(escena, centinela, ascensor, "approach the lift at its upper stop", fallida, tick, salida);
+    return salida.str();
+}
+
+TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeAndTheLift)
+{
+    const std::string recorrido = Recorrido();
+    ASSERT_EQ(recorrido.rfind("error", 0), std::string::npos) << recorrido;
+    // How the orders that can be carried out today end (the others are in the reference).
+    for (const char* fin : {"Guardia1: approach the barrel: ran, status 2",
+                            "Centinela: approach the lift at its lower stop: ran, status 2", "at 140.0 40.0 0.0",
+                            "Ascensor: at point 1.0", "Centinela: approach the lift at its upper stop: ran, status 2",
+                            "at 140.0 40.0 100.0"})
+        EXPECT_NE(recorrido.find(fin), std::string::npos) << fin;
+    EXPECT_EQ(Recorrido(), recorrido) << "a second run in a fresh world moves the same way";
+    const std::filesystem::path ruta = referencia::Carpeta("Juego/Motores") / "aproximacion_demo.txt";
+    if (referencia::Regenera()) {
+        std::filesystem::create_directories(ruta.parent_path());
+        std::ofstream(ruta, std::ios::binary) << recorrido;
+        return;
+    }
+    std::ifstream f(ruta, std::ios::binary);
+    ASSERT_TRUE(f) << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
+    const std::string esperado((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(recorrido, esperado);
+}
+
+}  // namespace
