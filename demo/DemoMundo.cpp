@@ -20,9 +20,10 @@
 // to the bridge that stops.
 // The soldiers but the first guard (who keeps its post with the dog) patrol routes of their own
 // ("PATRULLAJE" in their movement manager's node, with the logical posture "GEL" a walk needs): the
-// second guard along the road and over the bridge to the building and round it, the third over the
-// bridge and along the road to the ford, where it kneels and watches along its north bank (the
-// ford is closed), and the sentry between the two ends of the ground floor.
+// second guard along the road and over the bridge to the building and along its north and east
+// sides (the crates stand south of it), the third over the bridge and along the road to the ford,
+// where it kneels and watches along its north bank (the ford is closed), and the sentry between
+// the two ends of the ground floor.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -133,12 +134,11 @@ const char* const kMision = R"([
                          ( IR_A_PUNTO [ .XYZ ( 1530 430 0 ) .ESC EXTERIOR ] )
                          ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
                          ( ENLAZAR_CON_RUTA [ .RUTA RODEO ] ) ) ]
-            [ .NOMBRE RODEO .TIPO LOOP .VEL 3
+            [ .NOMBRE RODEO .TIPO PINGPONG .VEL 3
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1720 1620 0 ) .ESC EXTERIOR ] )
                          ( IR_A_PUNTO [ .MODO CORRIENDO .XYZ ( 1935 1620 0 ) .ESC EXTERIOR .VEL 5 ] )
-                         ( IR_A_PUNTO [ .XYZ ( 1935 1810 0 ) .ESC EXTERIOR ] )
-                         ( ENCARARSE [ .ANGULO 180 ] ) ( ESPERAR [ .TIEMPO 20 ] )
-                         ( IR_A_PUNTO [ .XYZ ( 1720 1810 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1935 1790 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 180 ] ) ( ESPERAR [ .TIEMPO 20 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]

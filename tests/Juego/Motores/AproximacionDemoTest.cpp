@@ -101,7 +101,7 @@ void Sigue(escena_demo::EscenaDemo& escena, Soldado& s, Bicho* ascensor, const c
 std::string Recorrido()
 {
     escena_demo::EscenaDemo escena;
-    const std::string error = escena.Carga(BRDL_DIR_DEMO, 1, false);
+    const std::string error = escena.Carga(BRDL_DIR_DEMO, 1);
     if (!error.empty()) return "error: " + error;
     InicializaRegistrosClases();
     Mundo& mundo = escena.GetMundo();
