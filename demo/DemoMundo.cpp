@@ -18,6 +18,12 @@
 // variables, map zones, objectives, clue and sequence, character lists, end rules, events and its
 // route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
+// The soldiers but the first guard (who keeps its post with the dog) patrol routes of their own
+// ("PATRULLAJE" in their movement manager's node, with the logical posture "GEL" a walk needs): the
+// second guard along the road and over the bridge to the building and along its north and east
+// sides (the crates stand south of it), the third over the bridge and along the road to the ford,
+// where it kneels and watches along its north bank (the ford is closed), and the sentry between
+// the two ends of the ground floor.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -119,8 +125,20 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
+            [ .NOMBRE ACUDE .TIPO STOPPED .VEL 3
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 430 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1530 430 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
+                         ( ENLAZAR_CON_RUTA [ .RUTA RODEO ] ) ) ]
+            [ .NOMBRE RODEO .TIPO PINGPONG .VEL 3
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1720 1620 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .MODO CORRIENDO .XYZ ( 1935 1620 0 ) .ESC EXTERIOR .VEL 5 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1935 1790 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 180 ] ) ( ESPERAR [ .TIEMPO 20 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -134,8 +152,22 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
+            [ .NOMBRE ACUDE .TIPO LOOP .VEL 3 .BUCLE [ .ITERACIONES 1 .RUTA_AL_FINAL VADO ]
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1530 430 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 760 430 0 ) .ESC EXTERIOR ] ) ) ]
+            [ .NOMBRE VADO .TIPO PINGPONG .VEL 3
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 700 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 625 1235 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 90 ] )
+                         ( ARRODILLARSE ) ( ESPERAR [ .TIEMPO 40 ] ) ( LEVANTARSE )
+                         ( POSE_REPETIDA [ .ANIMACION SENALAR .REPETICIONES 2 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 690 1225 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 90 ] ) ( ESPERAR [ .TIEMPO 30 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -435,8 +467,15 @@ const char* const kBase = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
+            [ .NOMBRE GUARDIA .TIPO PINGPONG .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 95 100 0 ) .ESC INTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 270 ] ) ( ESPERAR [ .TIEMPO 50 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 45 100 0 ) .ESC INTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 0 ] ) ( ESPERAR [ .TIEMPO 50 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
