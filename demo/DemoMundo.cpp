@@ -24,6 +24,8 @@
 // sides (the crates stand south of it), the third over the bridge and along the road to the ford,
 // where it kneels and watches along its north bank (the ford is closed), and the sentry between
 // the two ends of the ground floor.
+// The commando stands in the logical posture "GEL" too: the walks the demo scene orders him to make
+// go through his movement manager.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -96,6 +98,7 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .DUMMY [ .ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
                  .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )

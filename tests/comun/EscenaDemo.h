@@ -24,6 +24,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Mision/AplicacionMision.h"
@@ -172,32 +173,32 @@ public:
         return visor->GetRender3D() != nullptr;
     }
 
-    // Sends the creature of that name along a route to the point of its scenario, at the speed,
-    // walking or running, through its own path tool (one at a time: a new route replaces the last).
-    // False when the creature, its floor or the point's floor is missing, or the route is refused.
+    // Orders the creature of that name to go to the point of its scenario, at the speed, walking or
+    // running, through a movement manager of its own (one at a time: a new order replaces the last).
+    // False when the creature, its floor or the point's floor is missing, or the order fails at once.
     bool Recorre(const char* bicho, const Destino& d)
     {
         const float x = d.x, y = d.y;
-        SueltaRecorrido();
+        SueltaGestor();
         Bicho* b = mision ? GetMundo().BuscaBicho(bicho) : nullptr;
         PoligonoMapa* suelo = b && b->GetPoligono() ? b->GetPoligono()->geometria->GetPoligonoEnPunto(x, y) : nullptr;
         if (!suelo) return false;
-        if (CreaPathTool(&recorrido) != 0) return false;
-        const Vector3D punto{x, y, suelo->GetAlturaEn(x, y)};
-        if (recorrido->Inicializa() != 0 || recorrido->SetBicho(b) != 0 ||
-            recorrido->PideRuta(suelo, punto, d.velocidad, 0, d.corre ? 1 : 0, FL_USA_TRANSFERS, 0.0f, 1) != 0) {
-            SueltaRecorrido();
+        movimiento = std::make_unique<GestorMovimiento>();
+        const PosMundo punto{x, y, suelo->GetAlturaEn(x, y), suelo};
+        if (movimiento->Inicializa(nullptr) != 0 || movimiento->SetBicho(b) != 0 ||
+            movimiento->IrAPosicion(punto, d.velocidad, d.corre ? 1 : 0, 0, 1, 0, FL_USA_TRANSFERS)) {
+            SueltaGestor();
             return false;
         }
         return true;
     }
-    PathTool* GetRecorrido() { return recorrido; }
+    GestorMovimiento* GetMovimiento() { return movimiento.get(); }
 
-    // One tick of the mission: the world advances, then the route being walked.
+    // One tick of the mission: the world advances, then the order being carried out.
     void Tick()
     {
         mision->Actualiza(true);
-        if (recorrido) recorrido->Actualiza();
+        if (movimiento) movimiento->Actualiza();
     }
 
     // One drawn frame of the mission: the creatures of the shown scenario placed, the view slots
@@ -207,7 +208,7 @@ public:
     void Libera()
     {
         visor = nullptr;
-        SueltaRecorrido();
+        SueltaGestor();
         if (mision) {
             mision->Descarga();
             mision.reset();
@@ -233,10 +234,11 @@ public:
     OidoMarcas& GetOido() { return oido; }
 
 private:
-    void SueltaRecorrido()
+    void SueltaGestor()
     {
-        if (recorrido) LiberaPathTool(&recorrido);
-        recorrido = nullptr;
+        if (!movimiento) return;
+        movimiento->Finaliza();
+        movimiento.reset();
     }
 
     SistemaFicheros sistema;
@@ -250,7 +252,7 @@ private:
     std::unique_ptr<Mision> mision;
     Mision* misionAnterior = nullptr;
     V_Visor* visor = nullptr;
-    PathTool* recorrido = nullptr;
+    std::unique_ptr<GestorMovimiento> movimiento;
 };
 
 }  // namespace escena_demo

@@ -135,11 +135,12 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
     Animador* comando = b->GetAnimador();
     std::vector<int32_t> animaciones{comando->GetAnimacionActual()};
     ASSERT_TRUE(escena.Recorre("Comando", destino));
-    ASSERT_GE(escena.GetRecorrido()->GetCamino()->GetNumEtapas(), 2) << "a route over polygon edges";
+    ASSERT_EQ(escena.GetMovimiento()->GetEstado(), 1) << "the walk order is under way";
+    ASSERT_GE(escena.GetMovimiento()->GetPathTool()->GetCamino()->GetNumEtapas(), 2) << "a route over polygon edges";
     Vector3D previa = inicio;
     float mayorPaso = 0.0f;
     int32_t tick = 0;
-    for (; tick < 400 && escena.GetRecorrido()->GetEstado() <= PATHTOOL_EN_CURSO; ++tick) {
+    for (; tick < 400 && escena.GetMovimiento()->GetEstado() == 1; ++tick) {
         escena.Tick();
         const Vector3D p = b->GetPosicion();
         mayorPaso = std::max(mayorPaso, std::hypot(p.x - previa.x, p.y - previa.y));
@@ -147,7 +148,7 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
         if (animaciones.empty() || animaciones.back() != comando->GetAnimacionActual())
             animaciones.push_back(comando->GetAnimacionActual());
     }
-    ASSERT_EQ(escena.GetRecorrido()->GetEstado(), PATHTOOL_LLEGADO) << "after " << tick << " ticks";
+    ASSERT_EQ(escena.GetMovimiento()->GetEstado(), 2) << "accomplished, after " << tick << " ticks";
     // He went the whole way over the polygons' edges onto the bridge's deck, a step of at most his
     // speed a tick (and the last one onto the point from within the arrival radius), and stopped
     // on the point.
