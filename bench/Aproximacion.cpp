@@ -44,7 +44,7 @@ void Movilidad()
         subida = bajada = 10.0f;
         return true;
     };
-    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, uint32_t, uint32_t) {
+    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
         return p->IsTransitable();
     };
 }

@@ -836,7 +836,7 @@ uint8_t PasosMovimiento::GetPaso(int32_t comando, int32_t indice)
 {
     if (comando < 0 || comando >= NUM_COMANDOS_MOVIMIENTO) return PM_NULA;
     const ProgramaMovimiento& p = PROGRAMAS[comando];
-    return indice >= 0 && indice < p.numPasos ? p.pasos[indice] : PM_NULA;
+    return indice >= 0 && indice < p.numPasos ? p.pasos[indice] : uint8_t(PM_NULA);
 }
 
 int32_t PasosMovimiento::BuscaPaso(int32_t comando, uint8_t paso)

@@ -15,7 +15,10 @@
 namespace {
 
 // The terrain kind of a polygon; a point with no floor counts as dry land.
-uint8_t Terreno(const PoligonoMapa* poligono) { return poligono != nullptr ? poligono->tipoTerreno : TERRENO_TIERRA; }
+uint8_t Terreno(const PoligonoMapa* poligono)
+{
+    return poligono != nullptr ? poligono->tipoTerreno : uint8_t(TERRENO_TIERRA);
+}
 
 bool IsTierraFirme(uint8_t t) { return t == TERRENO_TIERRA || t == TERRENO_NIEVE; }
 
