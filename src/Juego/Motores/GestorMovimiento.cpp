@@ -237,17 +237,23 @@ Bicho* GestorMovimiento::GetObjetivo() const { return static_cast<Bicho*>(objeti
 
 // ---- Commands ----
 
-bool GestorMovimiento::EmpiezaIr(int32_t numero, const PosMundo& pos, float v, uint8_t c, int32_t p, uint8_t sigue,
-                                 int32_t cl, uint32_t flags)
+// What every walking command hands to its route requests.
+void GestorMovimiento::GuardaMarcha(float v, uint8_t c, int32_t p, uint8_t sigue, int32_t cl, uint32_t flags)
 {
-    EmpiezaComando(numero);
-    posicionObjetivo = pos;
     velocidad = v;
     corre = c;
     postura = p;
     opcionSigue = sigue;
     clase = cl;
     flagsRuta = flags;
+}
+
+bool GestorMovimiento::EmpiezaIr(int32_t numero, const PosMundo& pos, float v, uint8_t c, int32_t p, uint8_t sigue,
+                                 int32_t cl, uint32_t flags)
+{
+    EmpiezaComando(numero);
+    posicionObjetivo = pos;
+    GuardaMarcha(v, c, p, sigue, cl, flags);
     Ejecuta();
     return IsFallido();
 }
@@ -326,13 +332,8 @@ bool GestorMovimiento::AproximaABicho(Bicho* entidad, float v, uint8_t c, int32_
 {
     EmpiezaComando(CM_APROXIMA);
     objetivo.Enlaza(entidad);
-    velocidad = v;
-    corre = c;
-    postura = p;
+    GuardaMarcha(v, c, p, 1, cl, flags);
     modoAproximacion = modo;
-    clase = cl;
-    flagsRuta = flags;
-    opcionSigue = 1;
     velocidadGiro = 0;
     Ejecuta();
     return IsFallido();
@@ -348,12 +349,7 @@ bool GestorMovimiento::IrABicho(Bicho* objeto, float v, uint8_t c, int32_t p, ui
 {
     EmpiezaComando(CM_CRUZA_OBJETOS);
     modoAproximacion = MODO_APROX_CRUCE;
-    velocidad = v;
-    corre = c;
-    postura = p;
-    opcionSigue = sigue;
-    clase = cl;
-    flagsRuta = flags;
+    GuardaMarcha(v, c, p, sigue, cl, flags);
     // Only windows and doors have an exit to cross to; anything else is refused here, and the
     // program then ends on its empty list.
     if (IsCruzable(objeto)) objetosACruzar.Anade(objeto);
@@ -395,12 +391,7 @@ bool GestorMovimiento::IrAPuntoManejo(PosicionNombrada* punto, float v, uint8_t 
             std::memcmp(&yo.z, &pos.z, sizeof(float)) == 0 && bicho->GetPoligono() == pos.poligono)
             return EmpiezaPuntoManejo(CM_CRUZA_PUNTO_MANEJO, punto, false);
     }
-    velocidad = v;
-    corre = c;
-    postura = p;
-    clase = cl;
-    flagsRuta = flags;
-    opcionSigue = 0;
+    GuardaMarcha(v, c, p, 0, cl, flags);
     return EmpiezaPuntoManejo(CM_IR_A_PUNTO_MANEJO, punto, false);
 }
 

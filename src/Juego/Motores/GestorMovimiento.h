@@ -209,6 +209,8 @@ private:
     // Runs the current program until a step waits or ends it.
     void Ejecuta();
     bool IsFallido() const { return GetEstado() == GM_FALLIDO; }
+    void GuardaMarcha(float velocidad, uint8_t corre, int32_t postura, uint8_t opcionSigue, int32_t clase,
+                      uint32_t flagsRuta);
     bool EmpiezaIr(int32_t numero, const PosMundo& pos, float velocidad, uint8_t corre, int32_t postura,
                    uint8_t opcionSigue, int32_t clase, uint32_t flagsRuta);
     bool EmpiezaPuntoManejo(int32_t numero, PosicionNombrada* punto, bool guardaGiro);
