@@ -5,6 +5,7 @@
 # of the program, the layering check, and each fuzz target once over its seed corpus with its
 # dictionary (the targets are libFuzzer programs of the same build, so the tree is compiled once for
 # both). Then the tests that start threads, built again under ThreadSanitizer.
+# Last, the game as the README's first command builds it.
 # Prints the time of each phase as it ends, and all of them at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,3 +55,8 @@ fase "tests and fuzz seeds" ctest --preset tests -E '^Estilo\.' -j "$(nproc)"
 fase "ThreadSanitizer configure" sin_salida cmake --preset tsan
 fase "ThreadSanitizer build" cmake --build --preset tsan
 fase "ThreadSanitizer tests" ctest --preset tsan -j "$(nproc)"
+
+# The game itself as the README's first command builds it (g++, optimised, warnings as errors): a
+# fault only that compiler sees would otherwise reach a fresh machine unnoticed.
+fase "game configure" sin_salida cmake --preset game
+fase "game build" cmake --build --preset game
