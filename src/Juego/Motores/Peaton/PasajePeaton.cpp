@@ -109,6 +109,14 @@ bool GetSegmentoPaso(const TramoPoligono* tramo, int32_t carril, SegmentoPaso& s
     return true;
 }
 
+// Whether the edge can be passed round occupants: it has the stretches by convex piece a route
+// picks its track from or, where no data divided the polygon, a free stretch the wall-section
+// builder left on it (an edge a solid wholly covers has none).
+bool TieneCarriles(const TramoPoligono* tramo)
+{
+    return !tramo->subtramos.empty() || (tramo->tramosPared != nullptr && !tramo->tramosPared->empty());
+}
+
 Punto2D PuntoDe(const SegmentoPaso& s, float t)
 {
     return Punto2D{s.inicio.x + t * s.direccion.x, s.inicio.y + t * s.direccion.y};
@@ -180,7 +188,7 @@ void MotorPeaton::SigueCaminoEntreOcupantes(const PosMundo* punto, TramoPoligono
 {
     if (inmovilizado) return;
     finPendiente = 0;
-    bool apto = tramo != nullptr && !tramo->subtramos.empty() &&
+    bool apto = tramo != nullptr && TieneCarriles(tramo) &&
                 (carril == -1 || (carril >= 0 && static_cast<size_t>(carril) < tramo->subtramos.size()));
     if (apto && bicho != nullptr) {
         Desplazamiento aqui;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Juego/Comun/PosMundo.h"
@@ -217,6 +218,48 @@ TEST_F(PasajePeaton, RoundOccupantsTheTrackMustExist)
         Pon(100.0f, 50.0f);
         motor.SigueCaminoEntreOcupantes(&punto, paso, 3.0f, nullptr, 0, c.carril);
         EXPECT_EQ(motor.GetEstadoMotor(), c.esperado);
+    }
+}
+
+// Where no data divided the polygon into pieces, the free stretches the wall-section builder left
+// on the edge are what the walk round occupants passes by: with one the walk runs across the edge
+// and ends in the far room; an edge a solid wholly covers (a list with none) is refused.
+TEST_F(PasajePeaton, RoundOccupantsTheFreeStretchesOfTheEdgeLetTheWalkThrough)
+{
+    struct Tramo {
+        float desde, hasta;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Tramo> libres;
+        int32_t alEmpezar;
+        int32_t alAcabar;
+    };
+    const Caso casos[] = {
+        {"no solid cut the edge: one stretch end to end", {{0.0f, 100.0f}}, MOV_EN_CURSO, MOV_TERMINADO},
+        {"a solid across the edge, free on both sides", {{0.0f, 20.0f}, {40.0f, 100.0f}}, MOV_EN_CURSO, MOV_TERMINADO},
+        {"wholly covered", {}, MOV_BLOQUEADO, MOV_BLOQUEADO},
+    };
+    Prepara({}, 100.0f);
+    ASSERT_TRUE(paso->subtramos.empty());
+    const PosMundo punto{200.0f, 50.0f, 0.0f, sala};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        paso->tramosPared = std::make_unique<std::vector<TramoPared>>();
+        for (const Tramo& t : c.libres) {
+            TramoPared& libre = paso->tramosPared->emplace_back();
+            libre.inicio[0] = libre.fin[0] = 200.0f;
+            libre.inicio[1] = t.desde;
+            libre.fin[1] = t.hasta;
+        }
+        motor.PasaAReposo();
+        Pon(100.0f, 50.0f);
+        motor.SigueCaminoEntreOcupantes(&punto, paso, 3.0f, nullptr, 0, -1);
+        EXPECT_EQ(motor.GetEstadoMotor(), c.alEmpezar);
+        Anda();
+        EXPECT_EQ(motor.GetEstadoMotor(), c.alAcabar);
+        EXPECT_EQ(yo.GetPoligono(), c.alAcabar == MOV_TERMINADO ? otra : sala);
+        if (c.alAcabar == MOV_TERMINADO) EXPECT_NEAR(yo.GetPosicion().y, 50.0f, 1.0f);
     }
 }
 
