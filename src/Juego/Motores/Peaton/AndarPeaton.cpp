@@ -16,11 +16,17 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Motores/Peaton/MedidasPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/VariacionesAndar.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
+
+using medidas_peaton::AlturaEn;
+using medidas_peaton::Distancia2;
+using medidas_peaton::IsMasAlla;
+using medidas_peaton::RumboHacia;
 
 // Degrees to binary angles: computed in double precision, truncated toward zero.
 constexpr uint32_t Grados(double grados)
@@ -48,31 +54,6 @@ constexpr float FACTOR_REINTENTO = 0.8f;
 constexpr float DISTANCIA_SONDA_BORDE = 35.0f;
 constexpr int32_t CAPA_NADO_LENTO = 41;
 constexpr int32_t CAPA_NADO = 42;
-
-float Distancia2(const Vector3D& a, const Vector3D& b)
-{
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
-uint32_t RumboHacia(const Vector3D& desde, const Vector3D& hacia)
-{
-    return static_cast<uint32_t>(AnguloDeVector(hacia.x - desde.x, hacia.y - desde.y));
-}
-
-// Whether the proposal does not lie between the character and the target.
-bool IsMasAlla(const Vector3D& propuesta, const Vector3D& objetivo, const Vector3D& posicion)
-{
-    return (propuesta.x - objetivo.x) * (propuesta.x - posicion.x) +
-               (propuesta.y - objetivo.y) * (propuesta.y - posicion.y) >=
-           0.0f;
-}
-
-float AlturaEn(const PoligonoMapa* poligono, float x, float y, float porDefecto)
-{
-    return poligono != nullptr ? poligono->GetAlturaEn(x, y) : porDefecto;
-}
 
 }  // namespace
 

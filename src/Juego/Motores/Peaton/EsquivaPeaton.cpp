@@ -13,6 +13,7 @@
 #include "Juego/Mapa/SegmentosVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/CeldasPeaton.h"
+#include "Juego/Motores/Peaton/MedidasPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "base/AngulosBinarios.h"
@@ -22,6 +23,8 @@
 using namespace celdas_peaton;
 
 namespace {
+
+using medidas_peaton::AlturaVolumen;
 
 constexpr uint32_t Grados(double grados)
 {
@@ -34,12 +37,6 @@ constexpr float SIN_OBSTACULO = 1e8f;
 constexpr int32_t RONDAS_RODEO = 10;
 constexpr float DIFERENCIA_VELOCIDAD = 1.5f;
 constexpr float FRENO_DETRAS = 0.92f;
-
-float AlturaVolumen(const Bicho* b)
-{
-    const VolumenColision* v = b->GetVolumenColision();
-    return v != nullptr ? v->GetAltura() : 0.0f;
-}
 
 uint32_t Rumbo(Punto2D desde, Punto2D hacia)
 {

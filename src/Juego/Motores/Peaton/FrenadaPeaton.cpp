@@ -11,10 +11,13 @@
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Motores/Peaton/MedidasPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
+
+using medidas_peaton::Distancia2;
 
 constexpr float VELOCIDAD_FRENADA_TIERRA = 4.27f;
 constexpr float VELOCIDAD_FRENADA_AGUA = 3.0f;
@@ -43,13 +46,6 @@ bool MantieneSigno(float antes, float despues)
     if (antes > 0.0f) return despues > 0.0f;
     if (antes < 0.0f) return despues < 0.0f;
     return despues == 0.0f;
-}
-
-float Distancia2(const Vector3D& a, const Vector3D& b)
-{
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return dx * dx + dy * dy;
 }
 
 }  // namespace

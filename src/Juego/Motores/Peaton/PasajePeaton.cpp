@@ -21,6 +21,7 @@
 #include "Juego/Mapa/SegmentosVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/CeldasPeaton.h"
+#include "Juego/Motores/Peaton/MedidasPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "base/AngulosBinarios.h"
 #include "base/CListaProtegida.h"
@@ -28,6 +29,12 @@
 using namespace celdas_peaton;
 
 namespace {
+
+using medidas_peaton::AlturaEn;
+using medidas_peaton::AlturaVolumen;
+using medidas_peaton::Distancia2;
+using medidas_peaton::IsMasAlla;
+using medidas_peaton::RumboHacia;
 
 constexpr uint32_t Grados(double grados)
 {
@@ -50,42 +57,11 @@ constexpr float AMPLIACION_PASO = 1.15f;  // the circle a creature clears the pa
 constexpr float PASO_CUBIERTO_INICIO = 0.05f;  // the clear points of a wholly covered passage
 constexpr float PASO_CUBIERTO_FIN = 0.95f;
 
-float Distancia2(const Vector3D& a, const Vector3D& b)
-{
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
 float Distancia2(Punto2D a, Punto2D b)
 {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     return dx * dx + dy * dy;
-}
-
-uint32_t RumboHacia(const Vector3D& desde, const Vector3D& hacia)
-{
-    return static_cast<uint32_t>(AnguloDeVector(hacia.x - desde.x, hacia.y - desde.y));
-}
-
-// Whether the proposal does not lie between the character and the target.
-bool IsMasAlla(const Vector3D& propuesta, const Vector3D& objetivo, const Vector3D& posicion)
-{
-    return (propuesta.x - objetivo.x) * (propuesta.x - posicion.x) +
-               (propuesta.y - objetivo.y) * (propuesta.y - posicion.y) >=
-           0.0f;
-}
-
-float AlturaEn(const PoligonoMapa* poligono, float x, float y, float porDefecto)
-{
-    return poligono != nullptr ? poligono->GetAlturaEn(x, y) : porDefecto;
-}
-
-float AlturaVolumen(const Bicho* b)
-{
-    const VolumenColision* v = b->GetVolumenColision();
-    return v != nullptr ? v->GetAltura() : 0.0f;
 }
 
 // The segment a passage walk crosses: the edge itself, or one of its tracks.
