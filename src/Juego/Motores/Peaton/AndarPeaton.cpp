@@ -25,14 +25,9 @@ namespace {
 
 using medidas_peaton::AlturaEn;
 using medidas_peaton::Distancia2;
+using medidas_peaton::Grados;
 using medidas_peaton::IsMasAlla;
 using medidas_peaton::RumboHacia;
-
-// Degrees to binary angles: computed in double precision, truncated toward zero.
-constexpr uint32_t Grados(double grados)
-{
-    return static_cast<uint32_t>(static_cast<int64_t>(grados * 4294967296.0 / 360.0));
-}
 
 constexpr uint32_t GRADOS_1 = Grados(1.0);
 constexpr uint32_t GRADOS_8 = Grados(8.0);

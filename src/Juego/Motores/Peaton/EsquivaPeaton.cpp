@@ -25,11 +25,7 @@ using namespace celdas_peaton;
 namespace {
 
 using medidas_peaton::AlturaVolumen;
-
-constexpr uint32_t Grados(double grados)
-{
-    return static_cast<uint32_t>(static_cast<int64_t>(grados * 4294967296.0 / 360.0));
-}
+using medidas_peaton::Grados;
 
 constexpr float RADIO_OTROS = 12.0f;  // any creature or object without a pedestrian motor
 constexpr float ALTURA_SIN_MOTOR = 50.0f;

@@ -1,6 +1,6 @@
-// The small measures the pedestrian's walking code takes on the ground plane: distances and
-// bearings between points, which side of the target a proposed step lies on, the floor's height
-// and a creature's height.
+// The small measures the pedestrian's walking code takes: angles given in degrees, and on the
+// ground plane distances and bearings between points, which side of the target a proposed step
+// lies on, the floor's height and a creature's height.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,12 @@
 #include "base/Vectores.h"
 
 namespace medidas_peaton {
+
+// Degrees to binary angles: computed in double precision, truncated toward zero.
+constexpr uint32_t Grados(double grados)
+{
+    return static_cast<uint32_t>(static_cast<int64_t>(grados * 4294967296.0 / 360.0));
+}
 
 // Squared distance on the ground plane (heights ignored).
 inline float Distancia2(const Vector3D& a, const Vector3D& b)
