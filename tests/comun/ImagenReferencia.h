@@ -85,6 +85,35 @@ inline std::string PrimeraDiferencia(const std::vector<uint8_t>& obtenido, const
            " pixels differ";
 }
 
+// Compares the text (positions per tick, say) with tests/<carpeta>/referencias/<nombre>, or rewrites
+// the reference when asked to.
+inline ::testing::AssertionResult ComparaTexto(const std::string& texto, const std::string& carpeta,
+                                               const std::string& nombre)
+{
+    const std::filesystem::path ruta = Carpeta(carpeta) / nombre;
+    if (Regenera()) {
+        std::filesystem::create_directories(ruta.parent_path());
+        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+        f << texto;
+        if (!f.good()) return ::testing::AssertionFailure() << "cannot write " << ruta;
+        return ::testing::AssertionSuccess();
+    }
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f)
+        return ::testing::AssertionFailure() << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
+    const std::string esperado((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (texto == esperado) return ::testing::AssertionSuccess();
+    const auto par = std::mismatch(texto.begin(), texto.end(), esperado.begin(), esperado.end());
+    const size_t o = size_t(par.first - texto.begin());
+    const size_t linea = size_t(std::count(texto.begin(), par.first, '\n')) + 1;
+    const size_t inicio = texto.rfind('\n', o == 0 ? 0 : o - 1);
+    const size_t desde = inicio == std::string::npos ? 0 : inicio + 1;
+    return ::testing::AssertionFailure() << ruta << " differs from line " << linea << ": got \""
+                                         << texto.substr(desde, texto.find('\n', desde) - desde)
+                                         << "\", the reference has \""
+                                         << esperado.substr(desde, esperado.find('\n', desde) - desde) << "\"";
+}
+
 // Compares the picture with tests/<carpeta>/referencias/<nombre>, or rewrites the reference when
 // asked to.
 inline ::testing::AssertionResult Compara(const uint16_t* pixeles, int32_t ancho, int32_t alto,

@@ -166,16 +166,7 @@ TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeAndTheLift)
                             "at 140.0 40.0 100.0"})
         EXPECT_NE(recorrido.find(fin), std::string::npos) << fin;
     EXPECT_EQ(Recorrido(), recorrido) << "a second run in a fresh world moves the same way";
-    const std::filesystem::path ruta = referencia::Carpeta("Juego/Motores") / "aproximacion_demo.txt";
-    if (referencia::Regenera()) {
-        std::filesystem::create_directories(ruta.parent_path());
-        std::ofstream(ruta, std::ios::binary) << recorrido;
-        return;
-    }
-    std::ifstream f(ruta, std::ios::binary);
-    ASSERT_TRUE(f) << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
-    const std::string esperado((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(recorrido, esperado);
+    EXPECT_TRUE(referencia::ComparaTexto(recorrido, "Juego/Motores", "aproximacion_demo.txt"));
 }
 
 }  // namespace

@@ -221,16 +221,7 @@ TEST_F(PatrullasDemo, ThePatrolsRunTwoThousandTicksAndASavedGameGoesOnTheSameWay
             << nombre << " never moved";
     }
 
-    const std::filesystem::path ruta = referencia::Carpeta("Juego/Motores") / "patrullas_demo.txt";
-    if (referencia::Regenera()) {
-        std::filesystem::create_directories(ruta.parent_path());
-        std::ofstream(ruta, std::ios::binary) << completo;
-    } else {
-        std::ifstream f(ruta, std::ios::binary);
-        ASSERT_TRUE(f) << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
-        const std::string esperado((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(completo, esperado);
-    }
+    EXPECT_TRUE(referencia::ComparaTexto(completo, "Juego/Motores", "patrullas_demo.txt"));
 
     // A fresh mission loads the game saved at tick 1,000 and the managers' blocks, and goes on.
     recorrido.str("");

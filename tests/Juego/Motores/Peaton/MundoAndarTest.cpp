@@ -90,16 +90,7 @@ TEST(MundoAndar, TheCommandoWalksItsLegsToTheEnd)
     }
     EXPECT_EQ(llegados, 3);
     EXPECT_EQ(Recorrido(), recorrido) << "a second run in a fresh world walks the same way";
-    const std::filesystem::path ruta = referencia::Carpeta("Juego/Motores/Peaton") / "recorrido_comando.txt";
-    if (referencia::Regenera()) {
-        std::filesystem::create_directories(ruta.parent_path());
-        std::ofstream(ruta, std::ios::binary) << recorrido;
-        return;
-    }
-    std::ifstream f(ruta, std::ios::binary);
-    ASSERT_TRUE(f) << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
-    const std::string esperado((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(recorrido, esperado);
+    EXPECT_TRUE(referencia::ComparaTexto(recorrido, "Juego/Motores/Peaton", "recorrido_comando.txt"));
 }
 
 }  // namespace

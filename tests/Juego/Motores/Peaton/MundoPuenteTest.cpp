@@ -264,16 +264,7 @@ TEST(MundoPuente, TheCommandoWalksThenRunsOverTheBridgeToTheDoor)
     EXPECT_EQ(cortada.suma[0], a.suma[0]) << "saved after tick " << a.tickCorte;
     EXPECT_EQ(cortada.suma[1], a.suma[1]);
 
-    const fs::path ruta = referencia::Carpeta("Juego/Motores/Peaton") / "recorrido_puente.txt";
-    if (referencia::Regenera()) {
-        fs::create_directories(ruta.parent_path());
-        std::ofstream(ruta, std::ios::binary) << a.posiciones;
-        return;
-    }
-    std::ifstream f(ruta, std::ios::binary);
-    ASSERT_TRUE(f) << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
-    const std::string esperado((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(a.posiciones, esperado);
+    EXPECT_TRUE(referencia::ComparaTexto(a.posiciones, "Juego/Motores/Peaton", "recorrido_puente.txt"));
 }
 
 // What stands beyond a crossing, in the loaded demo world: the commando by the edge between the
