@@ -8,6 +8,7 @@
 #include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "comun/MovilidadTransitable.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct ConsultasSuelo : ::testing::Test {
     Mundo mundo;
     Mundo* mundoAntes = g_Mundo;
     GeometriaEscenario* g = nullptr;
-    ServiciosMovilidad antes = g_ServiciosMovilidad;
+    prueba::MovilidadTransitable movilidad;
     ConsultasSuelo()
     {
         // The world holds the scene, so that bichos on it share a scene index.
@@ -34,19 +35,8 @@ struct ConsultasSuelo : ::testing::Test {
             PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
         }
         InstalacionJuego::PublicaMundo(&mundo);
-        g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
-            subida = bajada = 10.0f;
-            return true;
-        };
-        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
-            return p->IsTransitable();
-        };
     }
-    ~ConsultasSuelo() override
-    {
-        g_ServiciosMovilidad = antes;
-        InstalacionJuego::PublicaMundo(mundoAntes);
-    }
+    ~ConsultasSuelo() override { InstalacionJuego::PublicaMundo(mundoAntes); }
     PoligonoMapa* P(int32_t i) { return &prueba::Poligono(*g, i); }
 };
 

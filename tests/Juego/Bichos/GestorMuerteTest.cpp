@@ -31,6 +31,7 @@
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "comun/MovilidadTransitable.h"
 
 namespace {
 
@@ -613,14 +614,7 @@ TEST_F(GestorMuerteTest, FireWaitsForTheFlightUnlessRestrained)
 // back when that way is free, else the first free turn; without a floor it stays where it is.
 TEST_F(GestorMuerteTest, FireFleesAwayFromTheImpactOverTheFloor)
 {
-    const ServiciosMovilidad movilidadAntes = g_ServiciosMovilidad;
-    g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
-        subida = bajada = 10.0f;
-        return true;
-    };
-    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
-        return p->IsTransitable();
-    };
+    const prueba::MovilidadTransitable movilidad;
     struct Caso {
         const char* nombre;
         float sueloX0;  // the floor is a box from (sueloX0, 0) to (400, 400); below 0, no floor at all
@@ -670,7 +664,6 @@ TEST_F(GestorMuerteTest, FireFleesAwayFromTheImpactOverTheFloor)
         EXPECT_EQ(s.poligonoDestino, suelo) << c.nombre;
     }
     Instala(servicios);
-    g_ServiciosMovilidad = movilidadAntes;
 }
 
 // A dead body slides by its animation's displacement only onto a floor valid for it: on a walkable

@@ -30,6 +30,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "comun/MovilidadTransitable.h"
 
 namespace {
 
@@ -85,15 +86,6 @@ public:
         PonBuscadorPathTools(&buscador);
         PonRelojMision(&reloj);
         ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);
-        // The moves of a mobility class: 10 up or down over walkable floor.
-        antes = g_ServiciosMovilidad;
-        g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
-            subida = bajada = 10.0f;
-            return true;
-        };
-        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
-            return p->IsTransitable();
-        };
         Escena({});
     }
     void TearDown() override
@@ -105,7 +97,6 @@ public:
         PonRelojMision(nullptr);
         PonBuscadorPathTools(nullptr);
         PonCaraHabitaculoAproximacion(nullptr);
-        g_ServiciosMovilidad = antes;
     }
     // A 6 x 6 grid of 10-unit cells; the listed cells (c + 10 r) are not walkable.
     void Escena(std::initializer_list<int32_t> muros)
@@ -186,7 +177,7 @@ public:
     Aproximador aprox;
     FicheroDatosTexto fichero;
     std::unique_ptr<DatosAproximacion> datos;
-    ServiciosMovilidad antes;
+    prueba::MovilidadTransitable movilidad;  // the moves of a mobility class
 };
 
 TEST_F(AproximadorTest, CrateIsApproachedOneRadiusOffTheFirstEdgeCrossed)

@@ -31,6 +31,7 @@
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
+#include "comun/MovilidadTransitable.h"
 
 namespace {
 
@@ -69,15 +70,6 @@ protected:
         PonBuscadorPathTools(&buscador);
         PonRelojMision(&reloj);
         ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);
-        // The moves of a mobility class: 10 up or down over walkable floor.
-        antes = g_ServiciosMovilidad;
-        g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
-            subida = bajada = 10.0f;
-            return true;
-        };
-        g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, const FlagsMovimiento*) {
-            return p->IsTransitable();
-        };
     }
     void TearDown() override
     {
@@ -87,7 +79,6 @@ protected:
         LiberaPoolPathTools();
         PonRelojMision(nullptr);
         PonBuscadorPathTools(nullptr);
-        g_ServiciosMovilidad = antes;
         BancoAndar::TearDown();
     }
 
@@ -136,7 +127,7 @@ protected:
         return g.IrAPosicion(destino, velocidad, corre, EL_NORMAL, 1, TMOV_ALIADO, CAPACIDADES);
     }
 
-    ServiciosMovilidad antes;
+    prueba::MovilidadTransitable movilidad;  // the moves of a mobility class
     prueba::EntornoBusquedaPrueba entorno;
     Buscador buscador{&entorno};
     Reloj reloj;
