@@ -35,6 +35,15 @@ bool IsModoNocturnoMundo();
 bool IsPiesEnOrillaMundo();
 // Whether the world's transfer list holds a transfer from the polygon; false without a world.
 bool HayTransferMundo(const PoligonoMapa* poligono);
+// Where the running world's transfer from the polygon leads: its target polygon, position and
+// heading. False (and the record untouched) without a world, without such a transfer or when the
+// transfer has no target polygon.
+struct DestinoTransferMundo {
+    PoligonoMapa* poligono = nullptr;
+    Vector3D posicion;
+    uint32_t angulo = 0;
+};
+bool GetDestinoTransferMundo(const PoligonoMapa* poligono, DestinoTransferMundo& salida);
 // Whether the kind of bicho has been shown its label, and marking it so (without saving the
 // profiles); false and nothing without a world or for a kind out of range.
 bool IsTipoBichoMarcadoMundo(int32_t tipo);

@@ -98,6 +98,12 @@ bool ServiciosColocacionJuego::IrAPosicionEscenario(Bicho* bicho, const Vector3D
     return motor != nullptr && motor->SituaEnPosicion(poligono, &posicion, angulo, true);
 }
 
+void ServiciosColocacionJuego::IrAObjetoEscenario(Bicho* bicho, const Vector3D& posicion, PoligonoMapa* poligono,
+                                                  uint32_t angulo, Bicho* /*objeto*/)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->IrAPosicionEscenario(poligono, &posicion, angulo, true, 0);
+}
+
 int32_t ServiciosColocacionJuego::GetEstadoMovimiento(Bicho* bicho)
 {
     Motor* motor = MotorDe(bicho);

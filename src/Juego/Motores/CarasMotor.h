@@ -46,6 +46,10 @@ class ServiciosColocacionJuego : public ServiciosColocacion {
 public:
     bool IsParteLlena(const char* dueno) const override;
     bool IrAPosicionEscenario(Bicho* bicho, const Vector3D& posicion, PoligonoMapa* poligono, uint32_t angulo) override;
+    // Driving to an object's exit: the motor placed there as `Motor::IrAPosicionEscenario` with the
+    // check on, keeping the posture; the caller reads the state word.
+    void IrAObjetoEscenario(Bicho* bicho, const Vector3D& posicion, PoligonoMapa* poligono, uint32_t angulo,
+                            Bicho* objeto) override;
     int32_t GetEstadoMovimiento(Bicho* bicho) override;
     int32_t SetEvitaBichos(Bicho* bicho, int32_t valor) override;
 };

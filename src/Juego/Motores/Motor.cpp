@@ -134,6 +134,8 @@ void Motor::Reinicia()
     tickControlAnterior = tickControl = 0;
     giroRapido = 0;
     ticksGiro = 0;
+    marcaCambioEscenario = ticksCambioEscenario = 0;
+    poligonoCambioEscenario = nullptr;
     posAnterior = posActual = Vector3D();
 }
 
@@ -205,6 +207,10 @@ void Motor::ArrancaTick()
     if (bicho != nullptr && bicho->GetAnimador() != nullptr)
         bicho->GetAnimador()->SetSueloMarcado(IsSobrePoligonoEspecial());
     if ((flags & MOTOR_CONTROL_MANUAL) && ticksGiro > 0 && --ticksGiro == 0) giroRapido = 0;
+    if (ticksCambioEscenario > 0 && --ticksCambioEscenario == 0) {
+        marcaCambioEscenario = 0;
+        poligonoCambioEscenario = nullptr;
+    }
 }
 
 void Motor::VaciaContactos()

@@ -99,6 +99,17 @@ bool HayTransferMundo(const PoligonoMapa* poligono)
     ListaTransfers* lista = g_Mundo->Gestores().GetListaTransfers().get();
     return lista != nullptr && lista->BuscaTransfer(poligono) != nullptr;
 }
+bool GetDestinoTransferMundo(const PoligonoMapa* poligono, DestinoTransferMundo& salida)
+{
+    if (g_Mundo == nullptr || poligono == nullptr) return false;
+    ListaTransfers* lista = g_Mundo->Gestores().GetListaTransfers().get();
+    const Transfer* t = lista != nullptr ? lista->BuscaTransfer(poligono) : nullptr;
+    if (t == nullptr || t->poligonoDestino == nullptr) return false;
+    salida.poligono = t->poligonoDestino;
+    salida.posicion = {t->posicionDestino[0], t->posicionDestino[1], t->posicionDestino[2]};
+    salida.angulo = t->anguloDestino;
+    return true;
+}
 bool IsTipoBichoMarcadoMundo(int32_t tipo) { return g_Mundo != nullptr && g_Mundo->IsTipoBichoMarcado(tipo); }
 void PonTipoBichoMarcadoMundo(int32_t tipo)
 {

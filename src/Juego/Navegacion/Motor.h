@@ -192,6 +192,10 @@ public:
     int32_t GetMarcaEmpuje() const { return marcaEmpuje; }
     int32_t GetTicksEspera() const { return ticksEspera; }
     int32_t GetTicksGiro() const { return ticksGiro; }
+    // Whether the owner was carried to another scene within the last two ticks, and the floor
+    // polygon it landed on (null when not).
+    bool IsCambioEscenario() const { return (marcaCambioEscenario & 1) != 0; }
+    PoligonoMapa* GetPoligonoCambioEscenario() const { return poligonoCambioEscenario; }
     uint32_t GetControl() const { return control; }
     uint32_t GetControlAnterior() const { return controlAnterior; }
     const Vector3D& GetPosAnterior() const { return posAnterior; }
@@ -224,7 +228,7 @@ protected:
     // tick does it first; a motor that reads them in its own tick does it last.
     void VaciaContactos();
     // The rest of the base start of tick: the owner's positions, the wait count, the marked floor,
-    // the turn keys.
+    // the turn keys, the scene-change mark's count.
     void ArrancaTick();
 
     // ---- Fields, in their order ----------------------------------------------------------------
@@ -254,6 +258,11 @@ protected:
     int32_t tickControl = 0;
     uint8_t giroRapido = 0;
     int32_t ticksGiro = 0;  // 2 after a turn key; lowered by InicioTick under manual control
+    // The scene-change mark: bit 0 set when the owner has just been carried to another scene,
+    // kept for `ticksCambioEscenario` starts of tick with the floor polygon it landed on.
+    uint8_t marcaCambioEscenario = 0;
+    uint8_t ticksCambioEscenario = 0;
+    PoligonoMapa* poligonoCambioEscenario = nullptr;
 
     static const Punto2D vectorCero;
     static int32_t s_pasadaColision;

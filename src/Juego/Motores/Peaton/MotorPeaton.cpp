@@ -287,6 +287,8 @@ void MotorPeaton::ReiniciaEstado()
     tipoEspecial = framesSalto = marcaCuenta = ticksDeslizamiento = 0;
     pasoSalto = derivaSalto = Punto2D{};
     factorDeriva = zInicioSalto = coefSaltoA = coefSaltoB = 0.0f;
+    caidaDeCabeza = aterrizajeIniciado = 0;
+    zInicioCaida = 0.0f;
     escalaEnUso = garfioEnUso = cableEnUso = bichoSeguido = nullptr;
     solidoRodeado.Vacia();
     posOcupacion = Vector3D{};

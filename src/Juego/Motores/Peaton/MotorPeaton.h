@@ -64,7 +64,12 @@ constexpr uint32_t CAP_FACHADA_ENCARAMARSE_A_VALLA = 0x0800;
 constexpr uint32_t CAP_FACHADA_PEGAR_POR_VALLA = 0x2000;
 constexpr uint32_t CAP_FACHADA_SALIR_POR_ARRIBA = 0x4000;
 
-constexpr uint32_t NUM_VARIACIONES_ANDAR_PEATON = 7;  // rows of TablaVariacionesAndar
+constexpr uint32_t NUM_VARIACIONES_ANDAR_PEATON = 7;
+
+// The postures `IrAPosicionEscenario` places a character in; any other value keeps its posture.
+constexpr int32_t COLOCA_DE_PIE = 1;
+constexpr int32_t COLOCA_BUCEANDO = 6;
+constexpr int32_t COLOCA_AGACHADO = 11;  // rows of TablaVariacionesAndar
 
 // The medium (`modoSuelo`): how the character moves while its activity is free.
 enum ModoSueloPeaton : int32_t {
@@ -379,6 +384,26 @@ public:
         velocidadGiroSitio = porTick;
         giroIgnoraObstaculos = ignoraObstaculos ? 1 : 0;
     }
+
+    // ---- Placing and changing scene (ColocacionPeaton.cpp) ------------------------------------
+
+    // Placed at once at a position of any scene (a scene-transfer polygon's own target instead),
+    // in the posture of `tipo` (COLOCA_...). A missing polygon, or with `comprueba` something at
+    // the target, refuses (state word 3); with `comprueba` a floor the posture cannot take places
+    // nothing and changes nothing. Any other `tipo` lands on the floor when at most 3 units above
+    // it, and falls from there otherwise. Ignored while immobilised. Whether it was placed.
+    bool IrAPosicionEscenario(PoligonoMapa* poligono, const Vector3D* posicion, uint32_t angulo, bool comprueba,
+                              int32_t tipo) override;
+    // The motor's side of `Bicho::Desplaza` (Desplaza): moved at once keeping its posture, also
+    // while immobilised (then nothing it holds is let go and its state stays). With `comprueba`,
+    // false unless the floor is walkable, permitted and free.
+    bool SituaEnPosicion(PoligonoMapa* poligono, const Vector3D* posicion, uint32_t angulo, bool comprueba) override;
+    // From a scene-transfer polygon to the transfer's target (CambiaEscenario), the activity
+    // ended and the scene-change mark set for two ticks; refused (state word 3) anywhere else.
+    bool UsaAutoTransfer() override;
+    bool IsCaidaDeCabeza() const { return caidaDeCabeza != 0; }
+    bool IsAterrizajeIniciado() const { return aterrizajeIniciado != 0; }
+    float GetZInicioCaida() const { return zInicioCaida; }
 
     // ---- Walking through a passage (PasajePeaton.cpp) ------------------------------------------
 
@@ -803,6 +828,16 @@ private:
     int32_t CodigoAndar() const;
     // Frees the point lists' points and empties them.
     void VaciaListas();
+    // The placing operations' pieces: the target into `destino`, the floor test of the posture,
+    // the diving shadow or pitch, the
+    // cable let go, the fall from a placement in the air.
+    void FijaDestinoColocacion(PoligonoMapa* poligono, const Vector3D& posicion, uint32_t angulo);
+    // Whether a placement of kind `tipo` may land on the polygon (always without `comprueba`,
+    // never for the diving kind).
+    bool IsSueloColocacion(PoligonoMapa* p, int32_t tipo, bool comprueba);
+    void ColocaSombraBuceo();
+    void SueltaCableEnUso(int32_t actividadInicial);
+    void CaeDesdeColocacion();
     // The save's own fields after the base block, in order.
     int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
     // Rise (+0.2) or descend (-0.2) of a diver under manual control.
@@ -991,4 +1026,9 @@ private:
     Vector3D puntoSalidaPaso;  // the point beyond the passage, when given
     uint8_t tieneSalidaPaso = 0;
     uint8_t llegoAPoligono = 0;  // the last walking step crossed the passage
+
+    // ---- A fall started by a placement -----------------------------------------------------------
+    uint8_t caidaDeCabeza = 0;  // the fall goes head first
+    uint8_t aterrizajeIniciado = 0;  // the landing of the fall has started
+    float zInicioCaida = 0.0f;  // the height the fall started from
 };

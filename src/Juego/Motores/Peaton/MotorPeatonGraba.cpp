@@ -230,6 +230,9 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     const int32_t carriles = pasoEnUso != nullptr ? static_cast<int32_t>(pasoEnUso->subtramos.size()) : 0;
     c.Rango(carrilPaso, -1, carriles - 1).Vector(puntoPaso).Vector(puntoSalidaPaso);
     c.Rango(tieneSalidaPaso, 0, 1).Rango(llegoAPoligono, 0, 1);
+    // A fall started by a placement, and the scene-change mark with its ticks and polygon.
+    c.Rango(caidaDeCabeza, 0, 1).Rango(aterrizajeIniciado, 0, 1).Valor(zInicioCaida);
+    c.Rango(marcaCambioEscenario, 0, 1).Rango(ticksCambioEscenario, 0, 2).Poligono(poligonoCambioEscenario);
     return c.falla ? 1 : 0;
 }
 

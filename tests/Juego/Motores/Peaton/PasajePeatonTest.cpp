@@ -585,8 +585,9 @@ TEST_F(PasajePeaton, APassageWalkSavedMidWalkGoesOnAlike)
     EXPECT_FLOAT_EQ(yo.GetPosicion().x, fin.x);
     EXPECT_FLOAT_EQ(yo.GetPosicion().y, fin.y);
 
-    // The tail after the passage fields: the two point lists and the solid being passed.
-    const size_t cola = 4 + 12 * static_cast<size_t>(motor.GetNumPuntosEsquiva()) + 4 +
+    // The tail after the passage fields: the placement's fall and scene-change fields (16 bytes),
+    // the two point lists and the solid being passed.
+    const size_t cola = 16 + 4 + 12 * static_cast<size_t>(motor.GetNumPuntosEsquiva()) + 4 +
                         12 * static_cast<size_t>(motor.GetNumPuntos()) + 1 + 12;
     const size_t carril = antes.size() - cola - 30;
     struct Caso {

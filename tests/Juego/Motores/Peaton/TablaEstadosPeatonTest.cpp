@@ -536,6 +536,9 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "Configura",
                                                   "IrAPosicion",
                                                   "IrAPosicionEntreOcupantes",
+                                                  "IrAPosicionEscenario",
+                                                  "SituaEnPosicion",
+                                                  "UsaAutoTransfer",
                                                   "SigueCamino",
                                                   "SigueCaminoEntreOcupantes",
                                                   "AjustaDireccion",
@@ -626,7 +629,7 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "InicioTick",
                                                   "CompruebaBordeAgua",
                                                   "AbandonaSoporte"}));
-    EXPECT_EQ(sinConstruir, 109);
+    EXPECT_EQ(sinConstruir, 106);
 }
 
 }  // namespace
