@@ -10,8 +10,8 @@
 // the world's tick moves the motors. What the reference keeps besides the arrivals: the crate asks
 // to be reached at its own place, which the crate itself holds, so the route is refused and the
 // order fails at once; the guard walks through the polygons the crates occupy to the handling
-// point, but the order then sets it on the point at the point's heading, which the pedestrian
-// motor does not do yet (neither turning in place nor placing), so it ends stopped there; nothing
+// point, and the order then sets it on the point at the point's heading (the pedestrian motor
+// places it there at once), so the order completes facing the point's heading; nothing
 // carries a character with the lift (that takes the lift's cabin and its behaviour), so the
 // sentry reaches the upper stop on foot, by the stairs.
 //
@@ -160,7 +160,8 @@ TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeAndTheLift)
     const std::string recorrido = Recorrido();
     ASSERT_EQ(recorrido.rfind("error", 0), std::string::npos) << recorrido;
     // How the orders that can be carried out today end (the others are in the reference).
-    for (const char* fin : {"Guardia1: approach the barrel: ran, status 2", "at 1530.0 850.0 0.0",
+    for (const char* fin : {"Guardia1: approach the barrel: ran, status 2",
+                            "Guardia1: go to the handling point by the bridge: ran, status 2", "at 1530.0 850.0 0.0",
                             "Centinela: approach the lift at its lower stop: ran, status 2", "at 140.0 40.0 0.0",
                             "Ascensor: at point 1.0", "Centinela: approach the lift at its upper stop: ran, status 2",
                             "at 140.0 40.0 100.0"})
