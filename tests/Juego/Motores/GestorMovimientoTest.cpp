@@ -387,6 +387,35 @@ TEST_F(GestorMovimientoTest, TurnsAboardACarrierStayWithin35DegreesOfItsBackward
     }
 }
 
+// Through the soldier's own motor: a quarter turn turns it in place, 15 degrees a tick (4 when
+// precise), and the command completes on the tick after the motor faces the new heading.
+TEST_F(GestorMovimientoTest, AQuarterTurnTurnsTheCharacterInPlace)
+{
+    struct Caso {
+        const char* que;
+        uint32_t relativo;
+        int32_t precision;  // the manager's turn speed, 1 for the precise turn
+        int32_t ticks;  // the motor's turn and the tick that reads its end
+    };
+    const Caso casos[] = {
+        {"to the left", CUARTO_DE_VUELTA, 0, 6 + 1},
+        {"to the right", 0u - CUARTO_DE_VUELTA, 0, 6 + 1},
+        {"precise", CUARTO_DE_VUELTA, 1, 23 + 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Bicho& b = Soldado({0, 0, 0}, 0);
+        GestorMovimiento& g = Gestor(b);
+        g.GirarAngulo(c.relativo, c.precision);
+        EXPECT_EQ(g.GetEstado(), GM_EN_CURSO);
+        EXPECT_EQ(MotorDePrueba(b).GetEstadoPeaton(), EP_GIRANDO);
+        EXPECT_EQ(TicksEnCurso(g, b, 60), c.ticks);
+        EXPECT_EQ(g.GetEstado(), GM_CONSEGUIDO);
+        EXPECT_LT(DiferenciaAngulos(b.GetAngulo(), c.relativo), prueba::GradosBinarios(1));
+        EXPECT_EQ(b.GetPosicion(), (Vector3D{0, 0, 0})) << "in place";
+    }
+}
+
 TEST_F(GestorMovimientoTest, Bearings)
 {
     struct Caso {

@@ -279,6 +279,9 @@ void MotorPeaton::ReiniciaEstado()
     tieneSigilo = tieneNadoQuieto = tieneNadoLento = tieneGiroCarrera = 0;
     destino = Desplazamiento{};
     anguloDestino = giroActual = anguloExtra = 0;
+    pasoGiroMontado = 0;
+    ladoPasoLateral = apuntandoDesdePoste = 0;
+    puntoGiroMontado = Vector3D{};
     velocidadGiro = 15 * GRADO_BINARIO;
     velocidad = Punto2D{};
     velocidadVertical = velocidadMarcha = 0.0f;

@@ -385,6 +385,53 @@ public:
         giroIgnoraObstaculos = ignoraObstaculos ? 1 : 0;
     }
 
+    // ---- Turning in place, side-stepping and mounted turns (GiroPeaton.cpp) ---------------------
+
+    // Every request here is ignored while immobilised and clears `finPendiente`; a refusal ends
+    // through `FinalizaMovimiento` (state word 3).
+    // The side step to `objetivo` keeping the heading, upright and free only: within 2 units
+    // arrived at once (state word 2), else `EP_ANDANDO_DE_LADO` with layer-3 code 7 to the left or
+    // 6 to the right (state word 1).
+    void AndarDeLado(const Vector3D& objetivo, float velocidadPedida);
+    // The turn in place to `angulo` (GiraHaciaConVelocidad): 4 degrees a tick when `preciso` is 1,
+    // 15 otherwise; within 1 degree arrived at once. Free, diving, seated, mounted, or on a pole
+    // while aiming from it; refused in any other activity.
+    void GiraAAngulo(uint32_t angulo, int32_t preciso);
+    void GiraHaciaConVelocidad(uint32_t rumbo, uint32_t preciso) override
+    {
+        GiraAAngulo(rumbo, static_cast<int32_t>(preciso));
+    }
+    // The mounted turns: the heading offset from the seat (`anguloExtra`) grows by a signed step a
+    // tick until the heading faces the point (re-aimed each tick) or the angle. `modo` 0 turns 15
+    // degrees a tick, 1 four, any other keeps the last step. Mounted and seated only; `punto` may be
+    // null, which refuses.
+    void GiraHaciaPuntoMontado(const Vector3D* punto, int32_t modo);
+    void GiraAAnguloMontado(uint32_t angulo, int32_t modo);
+    // Toward an object's position (its slot form), and to an angle.
+    void OrientaEnHabitaculo(Bicho* objeto, int32_t modo) override;
+    void GiraEnHabitaculo(uint32_t rumbo, uint32_t modo) override
+    {
+        GiraAAnguloMontado(rumbo, static_cast<int32_t>(modo));
+    }
+    bool IsOrientandoseEnHabitaculo() override
+    {
+        return estadoPeaton == EP_MONTADO_GIRANDO_A_PUNTO || estadoPeaton == EP_MONTADO_GIRANDO_A_ANGULO;
+    }
+    // The accumulated mounted offset (GetAnguloMontado).
+    uint32_t* GetAnguloExtra(uint32_t* salida) override;
+    // The side step of the tick into `destino`, across the heading at the move's speed, clipped by
+    // the floor; false without a floor polygon or when the floor cuts it short.
+    bool PasoLateral();
+    bool IsLadoIzquierdo() const { return ladoPasoLateral != 0; }
+    uint32_t GetPasoGiro() const { return velocidadGiroSitio; }
+    int32_t GetPasoGiroMontado() const { return pasoGiroMontado; }
+    void SetApuntandoDesdePoste(bool valor) { apuntandoDesdePoste = valor ? 1 : 0; }
+    // The start common to both mounted turns, once the request is accepted: the step of the mode,
+    // arrived at once (false) within one step, else the target and the signed step set (true).
+    bool IniciaGiroMontado(uint32_t objetivo, int32_t modo);
+    // One tick of a mounted turn toward `anguloDestino`.
+    void PasoGiroMontado();
+
     // ---- Placing and changing scene (ColocacionPeaton.cpp) ------------------------------------
 
     // Placed at once at a position of any scene (a scene-transfer polygon's own target instead),
@@ -1026,6 +1073,12 @@ private:
     Vector3D puntoSalidaPaso;  // the point beyond the passage, when given
     uint8_t tieneSalidaPaso = 0;
     uint8_t llegoAPoligono = 0;  // the last walking step crossed the passage
+
+    // ---- Side steps and mounted turns -------------------------------------------------------------
+    uint8_t ladoPasoLateral = 0;  // the side step goes to the character's left
+    uint8_t apuntandoDesdePoste = 0;  // standing at a pole's aiming point: may turn in place
+    int32_t pasoGiroMontado = 0;  // the signed step of the mounted turn in progress
+    Vector3D puntoGiroMontado;  // what the mounted turn toward a point faces
 
     // ---- A fall started by a placement -----------------------------------------------------------
     uint8_t caidaDeCabeza = 0;  // the fall goes head first

@@ -373,6 +373,7 @@ void MotorPeaton::CaeIndefenso()
 #define PASO_FAM_TRAMPOLIN(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_GANCHO(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_POSTURA(Paso)
+#define PASO_FAM_GIRO(Paso)
 #define ESTADO_PEATON(Estado, Actividad, Flags, Abortar)
 #define ESTADO_PEATON_PASO(Estado, Paso, Actividad, Flags, Abortar, Familia) PASO_##Familia(Paso)
 #include "Juego/Motores/Peaton/EstadosPeaton.inc"

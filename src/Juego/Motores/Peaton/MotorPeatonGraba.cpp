@@ -210,7 +210,9 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return peticion.Serializa(d, flujo); });
     // Turning.
     c.Valor(anguloDestino).Valor(velAngularMax).Valor(velocidadGiro).Valor(giroActual).Valor(aceleracionAngular);
-    c.Valor(anguloExtra);
+    c.Valor(anguloExtra).Valor(pasoGiroMontado).Vector(puntoGiroMontado);
+    // The side step's side, the pole's aiming point.
+    c.Rango(ladoPasoLateral, 0, 1).Rango(apuntandoDesdePoste, 0, 1);
     // The move: its target, speeds, the walking marks.
     c.Vector(puntoObjetivo).Punto(velocidad).Valor(velocidadMarcha).Valor(velocidadManualAvance);
     c.Bytes(marcasMarcha, 3).Valor(encadenado).Valor(giroAnimado).Valor(enMarcha).Valor(pasoSuavizado);

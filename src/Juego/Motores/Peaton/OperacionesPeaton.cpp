@@ -93,7 +93,7 @@ const OperacionPeaton TablaOperacionesPeaton[NUM_OPERACIONES_PEATON] = {
     {"CableIrA", FAM_CABLE},  // RecorreCable
     {"CableIrA2", FAM_CABLE},  // MueveEnCable
     {"SueltaCable", FAM_CABLE},
-    {"DesplazaEnHabitaculo", FAM_GIRO},  // AndarDeLado
+    {"DesplazaEnHabitaculo", FAM_BASE},  // the side step AndarDeLado takes a point and a speed
     {"PegarseAPared", FAM_PARED},  // PegaAPared
     {"DespegarseDePared", FAM_PARED},  // AtiendeOrden
     {"IrPegadoAPared", FAM_PARED},  // AndarPegadoAPared

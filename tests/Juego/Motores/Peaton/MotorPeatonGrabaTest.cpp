@@ -121,6 +121,68 @@ TEST_F(MotorPeatonGrabaTest, AMoveLoadedGoesOnInTheNextTick)
     EXPECT_EQ(cargado.GetEstadoMotor(), MOV_TERMINADO);
 }
 
+// A side step and a mounted turn saved half-way: the loaded motor ends them on the same tick, at
+// the same place and heading, with the same accumulated mounted offset.
+TEST_F(MotorPeatonGrabaTest, ASideStepAndAMountedTurnLoadedHalfWayEndAlike)
+{
+    MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));
+    struct Caso {
+        const char* semilla;
+        bool montado;
+    };
+    for (const Caso c : {Caso{"peaton_de_lado", false}, Caso{"peaton_girando_montado", true}}) {
+        SCOPED_TRACE(c.semilla);
+        Prepara({});
+        if (c.montado) {
+            ASSERT_TRUE(motor.SetEstado(EP_MONTADO_GIRANDO_A_ANGULO));
+            ASSERT_TRUE(motor.SetEstado(EP_NORMAL));
+            const Vector3D punto{60, 90, 0};
+            motor.GiraHaciaPuntoMontado(&punto, 1);
+        } else {
+            motor.AndarDeLado(Vector3D{100, 88, 0}, 3.0f);
+        }
+        const int32_t estadoPeaton = motor.GetEstadoPeaton();
+        motor.InicioTick();
+        motor.InicioTick();
+        ASSERT_EQ(motor.GetEstadoPeaton(), estadoPeaton) << "still under way";
+        const std::vector<uint8_t> bytes = Graba(motor);
+        Semilla(c.semilla, bytes);
+        const Vector3D posicion = yo.GetPosicion();
+        const uint32_t rumbo = yo.GetAngulo();
+        const bool izquierdo = motor.IsLadoIzquierdo();
+        const int32_t pasoMontado = motor.GetPasoGiroMontado();
+        int32_t ticks = 0;
+        while (motor.GetEstadoPeaton() == estadoPeaton && ticks < 60) {
+            motor.InicioTick();
+            ++ticks;
+        }
+        const Vector3D fin = yo.GetPosicion();
+        const uint32_t rumboFin = yo.GetAngulo();
+        uint32_t extra = 0;
+        motor.GetAnguloExtra(&extra);
+
+        yo.PonPosicion(posicion);
+        yo.SetAngulo(rumbo);
+        MotorPeaton cargado;
+        ASSERT_EQ(Carga(cargado, bytes), 0);
+        EXPECT_EQ(Graba(cargado), bytes);
+        EXPECT_EQ(cargado.IsLadoIzquierdo(), izquierdo);
+        EXPECT_EQ(cargado.GetPasoGiroMontado(), pasoMontado);
+        int32_t ticksCargado = 0;
+        while (cargado.GetEstadoPeaton() == estadoPeaton && ticksCargado < 60) {
+            cargado.InicioTick();
+            ++ticksCargado;
+        }
+        EXPECT_EQ(ticksCargado, ticks);
+        EXPECT_GT(ticks, 0);
+        EXPECT_EQ(cargado.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_EQ(yo.GetPosicion(), fin);
+        EXPECT_EQ(yo.GetAngulo(), rumboFin);
+        uint32_t extraCargado = 1;
+        EXPECT_EQ(*cargado.GetAnguloExtra(&extraCargado), extra);
+    }
+}
+
 TEST_F(MotorPeatonGrabaTest, PointListsComeBackInTheirOrder)
 {
     MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));

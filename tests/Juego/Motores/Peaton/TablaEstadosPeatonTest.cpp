@@ -466,15 +466,15 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
             sinConstruir.push_back(e);
     std::vector<int32_t> esperados;
     for (int32_t e = 0; e < NUM_ESTADOS_PEATON; ++e)
-        if (!std::set<int32_t>{0,  1,  24, 25, 35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,
-                               46, 52, 72, 85, 101, 102, 108, 131, 139, 141, 142, 143, 148, 149, 181}
+        if (!std::set<int32_t>{0,  1,  24, 25, 28, 35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45, 46,
+                               47, 48, 52, 72, 85, 101, 102, 108, 131, 139, 141, 142, 143, 148, 149, 181}
                  .count(e))
             esperados.push_back(e);
     EXPECT_EQ(sinConstruir, esperados);
 }
 
 // The operation list: the interface's slots in order, the destructor first, then the four the
-// pedestrian motor adds; the base keeps 29 of them.
+// pedestrian motor adds; the base keeps 30 of them.
 TEST(OperacionesPeaton, FollowTheInterfaceSlotBySlot)
 {
     ASSERT_EQ(NUM_OPERACIONES_PEATON, int32_t(NUM_OPERACIONES_MOTOR) + 4);
@@ -489,6 +489,7 @@ TEST(OperacionesPeaton, FollowTheInterfaceSlotBySlot)
     for (const OperacionPeaton& o : TablaOperacionesPeaton)
         if (o.familia == FAM_BASE) base.insert(o.nombre);
     EXPECT_EQ(base, (std::set<std::string>{"SetBicho",
+                                           "DesplazaEnHabitaculo",
                                            "GetEstadoMovimiento",
                                            "IrA",
                                            "IrAConVelocidad",
@@ -628,8 +629,13 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "Serializa",
                                                   "InicioTick",
                                                   "CompruebaBordeAgua",
-                                                  "AbandonaSoporte"}));
-    EXPECT_EQ(sinConstruir, 106);
+                                                  "AbandonaSoporte",
+                                                  "GiraHaciaConVelocidad",
+                                                  "OrientaEnHabitaculo",
+                                                  "GiraEnHabitaculo",
+                                                  "IsOrientandoseEnHabitaculo",
+                                                  "GetAnguloExtra"}));
+    EXPECT_EQ(sinConstruir, 100);
 }
 
 }  // namespace
