@@ -2,10 +2,14 @@
 // above it and falls from higher; the standing and crouched placements check their floor; the
 // motor's side of `Bicho::Desplaza` moves an immobilised character too; a position on a
 // scene-transfer polygon lands on the transfer's target; the scene change leaves its mark for two
-// ticks; a fall started by a placement survives a save.
+// ticks; a fall started by a placement survives a save (with BRDL_SEMILLAS_MOTOR_PEATON=<dir> its
+// block is written there as a seed of the saved-motor fuzz target).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
@@ -229,6 +233,10 @@ TEST_F(ColocacionPeaton, AFallStartedByAPlacementSurvivesASave)
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.Serializa(d, f); });
     };
     const std::vector<uint8_t> antes = graba(motor);
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_MOTOR_PEATON")) {
+        std::ofstream semilla(std::string(dir) + "/peaton_cayendo", std::ios::binary);
+        semilla.write(reinterpret_cast<const char*>(antes.data()), static_cast<std::streamsize>(antes.size()));
+    }
     MotorPeaton cargado;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, antes), 0);
     EXPECT_EQ(graba(cargado), antes);
