@@ -822,7 +822,7 @@ private:
     bool PreparaPeticionAndar(const PosMundo* punto, float velocidadPedida, uint32_t opciones);
     void ReiniciaPeticionAndar(uint32_t opciones);
     void ArrancaAndar(uint32_t opciones, int32_t estadoGiro, int32_t estadoMarcha);
-    // Steps 1 to 5 of the walking step: the displacement of the tick into `destino`.
+    // The walking step's displacement for this tick, written into `destino`.
     void CalculaPasoAndar(bool sinSuavizar);
     // The passage walk's pieces (PasajePeaton.cpp).
     bool PreparaPeticionPaso(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, uint32_t opciones);
