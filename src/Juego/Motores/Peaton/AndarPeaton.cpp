@@ -592,6 +592,23 @@ void MotorPeaton::PasoGirandoHaciaPuntoEsquivando()
     }
 }
 
+// The side the walk leans to while it passes a solid: 0 when it passes none, else 1 or 2 by the way
+// round.
+int32_t MotorPeaton::LadoRodeo() const { return !solidoRodeado.IsValida() ? 0 : (sentidoRodeo ? 2 : 1); }
+
+// The dodging walks' opening: the last waypoint is the reference, a walk with more waypoints ahead
+// leans to the way round the solid it passes (one on its last leg no longer chains a next walk),
+// and the character turns towards the reference.
+void MotorPeaton::ApuntaAlUltimoPunto()
+{
+    posReferencia = *CLista<Vector3D*>::Valor(puntosRuta.GetUltimo());
+    if (puntosRuta.GetCuenta() < 2)
+        encadenado = 0;
+    else
+        flagRuta = LadoRodeo();
+    GiraHaciaReferencia();
+}
+
 void MotorPeaton::PasoAndandoEsquivando()
 {
     if (bicho == nullptr) return;
@@ -602,12 +619,7 @@ void MotorPeaton::PasoAndandoEsquivando()
     PoligonoMapa* suelo = bicho->GetPoligono();
     const Vector3D posicion = bicho->GetPosicion();
     const Desplazamiento guardado = destino;
-    posReferencia = *CLista<Vector3D*>::Valor(puntosRuta.GetUltimo());
-    if (puntosRuta.GetCuenta() < 2)
-        encadenado = 0;
-    else
-        flagRuta = !solidoRodeado.IsValida() ? 0 : (sentidoRodeo ? 2 : 1);
-    GiraHaciaReferencia();
+    ApuntaAlUltimoPunto();
     PasoAndar(true);
     const bool valido = IsDestinoValido(&destino);
     const bool choca = valido && HayObstaculoEnDestino(&destino);

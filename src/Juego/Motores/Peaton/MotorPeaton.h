@@ -824,6 +824,8 @@ private:
     void ArrancaAndar(uint32_t opciones, int32_t estadoGiro, int32_t estadoMarcha);
     // The walking step's displacement for this tick, written into `destino`.
     void CalculaPasoAndar(bool sinSuavizar);
+    int32_t LadoRodeo() const;
+    void ApuntaAlUltimoPunto();
     // The passage walk's pieces (PasajePeaton.cpp).
     bool PreparaPeticionPaso(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, uint32_t opciones);
     bool CruzaAhora(float t);

@@ -143,7 +143,7 @@ void MotorPeaton::SigueCamino(const PosMundo* punto, TramoPoligono* tramo, float
     if (puntos.GetCuenta() < 2)
         flagRuta = GetLadoGiroSiguiente(&puntoSalidaPaso);
     else
-        flagRuta = !solidoRodeado.IsValida() ? 0 : (sentidoRodeo ? 2 : 1);
+        flagRuta = LadoRodeo();
     velocidadMarcha = velocidadPedida;
     velocidadGiro = corriendo ? GRADOS_15 : GRADOS_8;
     if (estadoPeaton != EP_NORMAL) indicadorPuerta = 0;
@@ -196,7 +196,7 @@ void MotorPeaton::SigueCaminoEntreOcupantes(const PosMundo* punto, TramoPoligono
     if (puntosRuta.GetCuenta() < 2)
         flagRuta = GetLadoGiroSiguiente(siguiente);
     else
-        flagRuta = !solidoRodeado.IsValida() ? 0 : (sentidoRodeo ? 2 : 1);
+        flagRuta = LadoRodeo();
     if (estadoPeaton != EP_NORMAL) indicadorPuerta = 0;
     ReiniciaPeticionAndar(opciones);
     pasoSuavizado = 1;
@@ -639,12 +639,7 @@ void MotorPeaton::PasoAndandoPorPasoEsquivando()
     PoligonoMapa* suelo = bicho->GetPoligono();
     const Vector3D posicion = bicho->GetPosicion();
     const Desplazamiento guardado = destino;
-    posReferencia = *CLista<Vector3D*>::Valor(puntosRuta.GetUltimo());
-    if (puntosRuta.GetCuenta() < 2)
-        encadenado = 0;
-    else
-        flagRuta = !solidoRodeado.IsValida() ? 0 : (sentidoRodeo ? 2 : 1);
-    GiraHaciaReferencia();
+    ApuntaAlUltimoPunto();
     PasoAndarHaciaPoligono(true);
     if (!IsDestinoValido(&destino)) {
         ReintentaPorPaso(guardado, false);
