@@ -195,7 +195,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 20 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 22 .ALTURA 42 ] )
         .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
-        .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE_ASEGURA_LLEGADA ]
+        .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE ]
         .LISTAS ( CHOC OCLU VISI ESQU )
       ]
       [

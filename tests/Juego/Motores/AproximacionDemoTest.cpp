@@ -7,9 +7,9 @@
 //
 // The soldiers' own behaviours are not built, so the test owns each soldier's manager, configured
 // and bound as any behaviour does (`Inicializa`, `SetBicho`), and updates it once per tick before
-// the world's tick moves the motors. What the reference keeps besides the arrivals: the crate asks
-// to be reached at its own place, which the crate itself holds, so the route is refused and the
-// order fails at once; the guard walks through the polygons the crates occupy to the handling
+// the world's tick moves the motors. What the reference keeps besides the arrivals: the crate is
+// a simple solid, reached at a point off its outline on the guard's side; the guard walks through
+// the polygons the crates occupy to the handling
 // point, and the order then sets it on the point at the point's heading (the pedestrian motor
 // places it there at once), so the order completes facing the point's heading; nothing
 // carries a character with the lift (that takes the lift's cabin and its behaviour), so the
@@ -160,11 +160,12 @@ TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeAndTheLift)
     const std::string recorrido = Recorrido();
     ASSERT_EQ(recorrido.rfind("error", 0), std::string::npos) << recorrido;
     // How the orders that can be carried out today end (the others are in the reference).
-    for (const char* fin : {"Guardia1: approach the barrel: ran, status 2",
-                            "Guardia1: go to the handling point by the bridge: ran, status 2", "at 1530.0 850.0 0.0",
-                            "Centinela: approach the lift at its lower stop: ran, status 2", "at 140.0 40.0 0.0",
-                            "Ascensor: at point 1.0", "Centinela: approach the lift at its upper stop: ran, status 2",
-                            "at 140.0 40.0 100.0"})
+    for (const char* fin :
+         {"Guardia1: approach the crate: ran, status 2", "Guardia1: approach the barrel: ran, status 2",
+          "Guardia1: go to the handling point by the bridge: ran, status 2", "at 1530.0 850.0 0.0",
+          "Centinela: approach the lift at its lower stop: ran, status 2", "at 140.0 40.0 0.0",
+          "Ascensor: at point 1.0", "Centinela: approach the lift at its upper stop: ran, status 2",
+          "at 140.0 40.0 100.0"})
         EXPECT_NE(recorrido.find(fin), std::string::npos) << fin;
     EXPECT_EQ(Recorrido(), recorrido) << "a second run in a fresh world moves the same way";
     EXPECT_TRUE(referencia::ComparaTexto(recorrido, "Juego/Motores", "aproximacion_demo.txt"));

@@ -1,5 +1,7 @@
-// The approach planner on the demo mission: the crate is approached at its own position, and the
-// lift inside the building is boarded at its lower stop and, once it has gone up, at its upper one.
+// The approach planner on the demo mission: the crate is approached at a point off its outline,
+// and the lift inside the building is boarded at its lower stop and, once it has gone up, at its
+// upper one.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "Juego/Bichos/Bicho.h"
@@ -50,8 +52,13 @@ TEST_F(AproximadorDemo, TheCrateAndEachFloorOfTheLift)
     PoligonoMapa* pol = nullptr;
     uint32_t angulo = 1;
     ASSERT_EQ(aprox.EmpiezaAproximacion(caja, MODO_APROX_NORMAL, TMOV_ALIADO, &p, &pol, &angulo), 0);
-    EXPECT_EQ(p, caja->GetPosicion()) << "arrival ensured: the crate's own point";
-    EXPECT_EQ(pol, caja->GetPoligono());
+    // A simple solid: the point off its outline on the commando's side, the crate's radius (20)
+    // plus his own (12) from its centre, on the line towards him.
+    const Vector3D c = caja->GetPosicion(), yo = Busca("Comando")->GetPosicion();
+    EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), 32.0f, 0.05f);
+    EXPECT_NEAR((p.x - c.x) * (yo.y - c.y) - (p.y - c.y) * (yo.x - c.x), 0.0f,
+                0.5f * std::hypot(yo.x - c.x, yo.y - c.y));
+    EXPECT_NE(pol, nullptr);
 
     ASSERT_EQ(aprox.Inicializa(centinela), 0);
     struct Parada {
