@@ -131,6 +131,9 @@ public:
     virtual const DatosEscalaInteraccion* GetDatosEscala(const Bicho*) { return nullptr; }
     virtual const DatosPosteInteraccion* GetDatosPoste(const Bicho*) { return nullptr; }
     virtual const DatosPuertaSector* GetDatosPuertaSector(const Bicho*) { return nullptr; }
+    // The access points of a sector door's two sides (one passing faces their midpoint); false
+    // while the door publishes none.
+    virtual bool GetAccesosPuertaSector(const Bicho*, Vector3D&, Vector3D&) { return false; }
     virtual int32_t GetUnidadesAccesoEscala(const Bicho*) { return 0; }
     // The ladder and the post the character's motor holds; null for none.
     virtual Bicho* GetEscalaMotor(const Bicho*) { return nullptr; }

@@ -106,7 +106,8 @@ constexpr bool IsFamiliaConstruida(FamiliaPeaton familia)
     return familia == FAM_BASE || familia == FAM_NUCLEO || familia == FAM_ESTADOS || familia == FAM_COLISION ||
            familia == FAM_POSTURA || familia == FAM_TICK || familia == FAM_ACTIVIDAD || familia == FAM_MARCHA ||
            familia == FAM_FRENADA || familia == FAM_PARADA || familia == FAM_MIEMBROS || familia == FAM_GRABACION ||
-           familia == FAM_PASO_MAPA || familia == FAM_GIRO || familia == FAM_COLOCACION;
+           familia == FAM_PASO_MAPA || familia == FAM_GIRO || familia == FAM_COLOCACION || familia == FAM_PUERTA ||
+           familia == FAM_OBJETOS;
 }
 
 using PasoEstadoPeaton = void (MotorPeaton::*)();

@@ -291,6 +291,14 @@ void MotorPeaton::ReiniciaEstado()
     pasoSalto = derivaSalto = Punto2D{};
     factorDeriva = zInicioSalto = coefSaltoA = coefSaltoB = 0.0f;
     caidaDeCabeza = aterrizajeIniciado = 0;
+    puertaEnUso = nullptr;
+    posApostado = Vector3D{};
+    poligonoApostado = nullptr;
+    animApostado = animApostadoFuera = -1;
+    giroApostado = 0;
+    tramoEscala = nullptr;
+    ladoPared = objetivoIzquierda = 0;
+    proyeccionPared = direccionPared = separacionPared = Punto2D{};
     zInicioCaida = 0.0f;
     escalaEnUso = garfioEnUso = cableEnUso = bichoSeguido = nullptr;
     solidoRodeado.Vacia();

@@ -360,6 +360,56 @@ public:
     // One tick of a mounted turn toward `anguloDestino`.
     void PasoGiroMontado();
 
+    // ---- Door passages and polygon steps (PuertaPeaton.cpp) -----------------------------------
+
+    // Both are ignored while immobilised and clear `finPendiente`; a refusal ends through
+    // `FinalizaMovimiento` (state word 3).
+    // The step into the neighbouring polygon `poligono` across the edge the two share: from the
+    // character's projection on the edge 0.2 toward the neighbour's centre, placed there at once
+    // keeping heading, scene and posture; the movement then ends refused (state word 3) whatever
+    // came of it. Refused on a cable or bar, a gutter or under water.
+    void PasaAPoligono(PoligonoMapa* poligono);
+    bool AplicaPoligonoEspecial(void* registro) override;
+    // The passage through a door: an ordinary door (kind 2) with a passage point, or a sector
+    // door (kind 52) whose leading byte is 0, from free movement only. The character turns to it
+    // (more than one degree off), then an ordinary door puts it on its passage point, and both end
+    // in `EP_FINALIZANDO` with state word 2.
+    void CruzaPuerta(Bicho* puerta);
+    void EncaraObjeto(Bicho* objeto) override { CruzaPuerta(objeto); }
+    Bicho* GetPuertaEnUso() const { return puertaEnUso; }
+
+    // ---- Objects and the move along a wall (ObjetoPeaton.cpp) ---------------------------------
+
+    // The proposal of a move into or out of an object: the character plus `pasoSalto`, on the
+    // polygon the floor walk reaches, at its height (no polygon when a wall stops it).
+    void PasoHaciaObjeto();
+    // The step along the wall of the tick (mode 7): the wall point advances one unit, following
+    // the wall round onto the next edge; `destino` 0.1 out from the wall (less in a thinner
+    // polygon) on the edge's polygon, with no polygon when the wall turns back into the polygon
+    // the tick began in or there is no room in front of the wall.
+    void PasoModo7();
+    // The object place, the animations of standing at it and inside it, the move's displacement
+    // and turn a tick (set by whoever starts the move into or out of the object).
+    void SetObjetoApostado(const Vector3D& posicion, PoligonoMapa* poligono, int32_t animacionJunto,
+                           int32_t animacionDentro)
+    {
+        posApostado = posicion;
+        poligonoApostado = poligono;
+        animApostado = animacionJunto;
+        animApostadoFuera = animacionDentro;
+    }
+    void SetMovimientoObjeto(const Punto2D& paso, uint32_t giro)
+    {
+        pasoSalto = paso;
+        giroApostado = giro;
+    }
+    // The wall the character moves along and the target of the move (set by whoever starts it).
+    void SetMovimientoPared(TramoPoligono* tramo, const Vector3D& objetivo);
+    TramoPoligono* GetTramoPared() const { return tramoEscala; }
+    const Punto2D& GetProyeccionPared() const { return proyeccionPared; }
+    bool IsObjetivoIzquierda() const { return objetivoIzquierda != 0; }
+    bool IsLadoPared() const { return ladoPared != 0; }
+
     // ---- Placing and changing scene (ColocacionPeaton.cpp) ------------------------------------
 
     // Placed at once at a position of any scene (a scene-transfer polygon's own target instead),
@@ -815,6 +865,16 @@ private:
     void ColocaSombraBuceo();
     void SueltaCableEnUso(int32_t actividadInicial);
     void CaeDesdeColocacion();
+    // The door passage's pieces (PuertaPeaton.cpp): the heading that faces the door, false for a
+    // door that may not be passed; the first passage state; the passage's end.
+    bool AnguloHaciaPuerta(Bicho* puerta, uint32_t& angulo) const;
+    void EntraPasoPuerta();
+    void TerminaPasoPuerta();
+    // The moves into and out of an object, and the rest against a wall (ObjetoPeaton.cpp).
+    void PasoMovimientoObjeto(bool entrando);
+    void QuedaPegadoAPared();
+    // The move's direction, the wall's offset and the heading of the edge `tramo`.
+    void OrientaSegunTramo(const TramoPoligono* tramo);
     // The save's own fields after the base block, in order.
     int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
     // Rise (+0.2) or descend (-0.2) of a diver under manual control.
@@ -1009,6 +1069,20 @@ private:
     uint8_t apuntandoDesdePoste = 0;  // standing at a pole's aiming point: may turn in place
     int32_t pasoGiroMontado = 0;  // the signed step of the mounted turn in progress
     Vector3D puntoGiroMontado;  // what the mounted turn toward a point faces
+
+    // ---- Door passages, objects and the move along a wall ------------------------------------------
+    Bicho* puertaEnUso = nullptr;  // the door being passed (borrowed)
+    Vector3D posApostado;  // where the character ends at the object
+    PoligonoMapa* poligonoApostado = nullptr;
+    int32_t animApostado = -1;  // standing at the object
+    int32_t animApostadoFuera = -1;  // inside the object
+    uint32_t giroApostado = 0;  // the heading step a tick of a move into or out of the object
+    TramoPoligono* tramoEscala = nullptr;  // the wall edge of the move along a wall (borrowed)
+    uint8_t ladoPared = 0;  // the move goes in the edge's own direction
+    uint8_t objetivoIzquierda = 0;  // the target lies left of the wall line, or on it
+    Punto2D proyeccionPared;  // the current point on the wall line
+    Punto2D direccionPared;  // unit direction of the move along the wall
+    Punto2D separacionPared;  // 0.1 from the wall toward the character's side
 
     // ---- A fall started by a placement -----------------------------------------------------------
     uint8_t caidaDeCabeza = 0;  // the fall goes head first

@@ -225,6 +225,14 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // The tick: postures' floats, the entity touched, the probe, the short countdown.
     c.Valor(alturaPostura).Valor(desplazamientoPostura).Referencia(bichoTocado).Valor(razonSonda);
     c.Valor(cuentaCortaActiva).Valor(cuentaCorta).Poligono(poligonoCuentaCorta);
+    // The door being passed; the object's place, its animations and the move's turn; the wall of
+    // the move along it (by its polygon and index), the move's side and the wall point.
+    c.Referencia(puertaEnUso).Posicion(posApostado, poligonoApostado);
+    c.Rango(animApostado, -1, NUM_ANIMACIONES - 1).Rango(animApostadoFuera, -1, NUM_ANIMACIONES - 1);
+    c.Valor(giroApostado);
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaTramo(d, &tramoEscala, flujo); });
+    c.Rango(ladoPared, 0, 1).Rango(objetivoIzquierda, 0, 1);
+    c.Punto(proyeccionPared).Punto(direccionPared).Punto(separacionPared);
     // The passage walk: the edge by its polygon and index, the track (within the edge's), the
     // passage point, the point beyond it and whether one was given, and whether the last step
     // crossed.

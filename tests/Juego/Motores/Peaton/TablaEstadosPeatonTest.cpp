@@ -466,8 +466,9 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
             sinConstruir.push_back(e);
     std::vector<int32_t> esperados;
     for (int32_t e = 0; e < NUM_ESTADOS_PEATON; ++e)
-        if (!std::set<int32_t>{0,  1,  24, 25, 28, 35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45, 46,
-                               47, 48, 52, 72, 85, 101, 102, 108, 131, 139, 141, 142, 143, 148, 149, 181}
+        if (!std::set<int32_t>{0,   1,   23,  24,  25,  26,  27,  28,  35,  36,  37,  38,  39,  40,
+                               41,  42,  43,  44,  45,  46,  47,  48,  52,  72,  85,  101, 102, 108,
+                               130, 131, 132, 139, 141, 142, 143, 144, 145, 146, 147, 148, 149, 181}
                  .count(e))
             esperados.push_back(e);
     EXPECT_EQ(sinConstruir, esperados);
@@ -634,8 +635,10 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "OrientaEnHabitaculo",
                                                   "GiraEnHabitaculo",
                                                   "IsOrientandoseEnHabitaculo",
-                                                  "GetAnguloExtra"}));
-    EXPECT_EQ(sinConstruir, 100);
+                                                  "GetAnguloExtra",
+                                                  "AplicaPoligonoEspecial",
+                                                  "EncaraObjeto"}));
+    EXPECT_EQ(sinConstruir, 98);
 }
 
 }  // namespace
