@@ -1,10 +1,14 @@
 // The moves at an object and along a wall through the real motor: facing the object, moving into
 // it and back out to its place, and the move along a wall with the back against it, round a corner
-// and, in the demo world, onto an automatic transfer.
+// and, in the demo world, onto an automatic transfer. With BRDL_SEMILLAS_MOTOR_PEATON=<dir> a move
+// along a wall saved half-way is written there as a seed of the saved-motor fuzz target.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
@@ -181,6 +185,10 @@ TEST_F(ParedPeaton, AMoveAlongAWallSavedHalfWayEndsAlike)
     for (int32_t i = 0; i < 10; ++i) motor.InicioTick();
     const std::vector<uint8_t> bytes =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return motor.Serializa(d, f); });
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_MOTOR_PEATON")) {
+        std::ofstream semilla(std::string(dir) + "/peaton_pared", std::ios::binary);
+        semilla.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     const Vector3D posicion = yo.GetPosicion();
     const uint32_t rumbo = yo.GetAngulo();
     const int32_t ticks = Anda();

@@ -1,11 +1,16 @@
 // Door passages and polygon steps through the real motor, on a scene of two rooms side by side:
 // room A from x = 0 to 200 and room B from 200 to 400, 100 deep, sharing the edge x = 200 (in A it
 // runs from (200, 0) to (200, 100)). The soldier stands in A; the door stands at (200, 50) facing
-// -x, so that passing it faces +x, and its passage point is (250, 50) in B facing +x.
+// -x, so that passing it faces +x, and its passage point is (250, 50) in B facing +x. With
+// BRDL_SEMILLAS_MOTOR_PEATON=<dir> a passage saved mid-turn is written there as a seed of the
+// saved-motor fuzz target.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Juego/Bichos/DatosPuerta.h"
@@ -220,6 +225,10 @@ TEST_F(PuertaPeaton, APassageSavedMidTurnEndsAlike)
     ASSERT_EQ(motor.GetEstadoPeaton(), EP_PUERTA_GIRANDO);
     const std::vector<uint8_t> antes =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return motor.Serializa(d, f); });
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_MOTOR_PEATON")) {
+        std::ofstream semilla(std::string(dir) + "/peaton_puerta", std::ios::binary);
+        semilla.write(reinterpret_cast<const char*>(antes.data()), static_cast<std::streamsize>(antes.size()));
+    }
     MotorPeaton cargado;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, antes), 0);
     EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }), antes);
