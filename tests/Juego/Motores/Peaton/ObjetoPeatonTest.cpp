@@ -116,6 +116,36 @@ TEST_F(ObjetoPeaton, MovesIntoAndOutOfAnObjectLastTheirCount)
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_APOSTADO_FUERA);
 }
 
+// A move out of an object saved half-way ends alike after loading, on the object's place.
+TEST_F(ObjetoPeaton, AMoveOutOfAnObjectSavedHalfWayEndsAlike)
+{
+    MundoGrabaCargaTramos mundo({&yo}, lista->GetGeometria(0));
+    Prepara({});
+    motor.SetObjetoApostado(Vector3D{90, 40, 0}, sala, ANIM_QUIETO, ANIM_QUIETO);
+    motor.SetMovimientoObjeto(Punto2D{2, 0}, 10 * GRADO);
+    motor.SetEstado(EP_APOSTADO_VOLVIENDO);
+    motor.PonAnimacionMotor(ANIM_QUIETO, 5);
+    motor.InicioTick();
+    motor.InicioTick();
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return motor.Serializa(d, f); });
+    const Vector3D posicion = yo.GetPosicion();
+    const uint32_t rumbo = yo.GetAngulo();
+    MotorPeaton cargado;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, bytes), 0);
+    EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }), bytes);
+    const int32_t ticks = Anda();
+    const Vector3D fin = yo.GetPosicion();
+    const uint32_t rumboFin = yo.GetAngulo();
+    yo.PonPosicion(posicion);
+    yo.SetAngulo(rumbo);
+    EXPECT_EQ(Anda(cargado), ticks);
+    EXPECT_EQ(cargado.GetEstadoPeaton(), EP_APOSTADO);
+    EXPECT_EQ(yo.GetPosicion(), fin);
+    EXPECT_EQ(yo.GetAngulo(), rumboFin);
+    EXPECT_FLOAT_EQ(fin.x, 90.0f);
+}
+
 // The move along the bottom wall of the room (y = 0, from (0, 0) to (200, 0)) with the back to it:
 // one unit a tick, 0.1 out from the wall, ending within 2 units of the target; past the wall's end
 // it goes on up the right wall, turned to face away from it.
