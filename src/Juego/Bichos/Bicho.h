@@ -626,6 +626,7 @@ public:
     int32_t GetColorLibreta() const { return colorLibreta; }
     void SetColorLibreta(int32_t valor) { colorLibreta = valor; }
     uint8_t GetEstadoByte1() const { return estadoByte1; }
+    void SetEstadoByte1(uint8_t valor) { estadoByte1 = valor; }
     uint8_t GetEstadoByte2() const { return estadoByte2; }
     void SetEstadoByte2(uint8_t valor) { estadoByte2 = valor; }
     int32_t GetEstadoPalabra() const { return estadoPalabra; }

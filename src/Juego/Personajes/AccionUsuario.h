@@ -42,9 +42,6 @@ enum VozRespuesta : int32_t {
     VOZ_AGOTADO = 8,
 };
 
-// The event that carries an impact.
-constexpr int32_t EVENTO_IMPACTO = 5;
-
 class AccionUsuario {
 public:
     AccionUsuario() = default;

@@ -142,6 +142,10 @@ public:
     void AnadeObjetoVigilado(Bicho* objeto);
     // The posting action, looked up again by id.
     void BuscaAccionApostarse();
+    // The enemy-recognition flag of the bicho and its dummy.
+    void PonReconocible(bool reconocible);
+    // Whether the bound bicho is the dog ("BRUNDO").
+    bool IsPerro() const;
 
     // ==== ComporUsuarioOrdenes.cpp: orders and the running action ============================
     // Dispatches an order by type; the result is not relied on.
@@ -257,10 +261,6 @@ public:
     void ProcesaImpacto(ImpactoBicho* impacto);
     // The impact a user action hands on (after it ended itself on a killing one).
     void RecibeImpacto(const ImpactoBicho& impacto);
-    // Control flags 0x1 and 0x10 set, and the ownership flag when the character has an owner.
-    void HazControlable();
-    // The enemy-recognition flag of the bicho and its dummy.
-    void PonReconocible(bool reconocible);
 
     // ==== Reading the behaviour (inline) ======================================================
     CLista<AccionUsuario*>& GetAcciones() { return acciones; }
@@ -356,7 +356,8 @@ private:
     void FallaCarga();
 };
 
-// The help key of a bicho's behaviour kind for the manual ("" for a kind without one).
+// The manual page key of a character: by its behaviour kind, the suits by their type; null when
+// it has none.
 const char* GetClaveManualBicho(const Bicho* bicho);
-// The help topic of an interface element by its id ("" for an unknown id).
+// The help topic of an interface element by its id; null for an id without one.
 const char* GetTemaAyudaElemento(int32_t elemento);
