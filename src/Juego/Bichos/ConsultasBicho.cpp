@@ -28,16 +28,22 @@ bool Llena(const char* d) { return Instalada() && s_servicios->IsParteLlena(d); 
 // that part hands the face over.
 const AltaGrupoCara ALTAS[] = {
     {"ServiciosConsultasBicho", "character ownership per player", "network", [] { return Llena("network"); }},
-    {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters", [] { return Llena("animals and other characters"); }},
-    {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosConsultasBicho", "character controls and selection panels", "interface", [] { return Llena("interface"); }},
+    {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters",
+     [] { return Llena("animals and other characters"); }},
+    {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic",
+     [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosConsultasBicho", "character controls and selection panels", "interface",
+     [] { return Llena("interface"); }},
     {"ServiciosConsultasBicho", "the interface's view window", "interface", [] { return Llena("interface"); }},
-    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation", [] { return Llena("navigation"); }},
+    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation",
+     [] { return Llena("navigation"); }},
     {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", [] { return true; }},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts", [] { return Llena("weapons' impacts"); }},
-    {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters", [] { return Llena("player characters"); }},
+    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts",
+     [] { return Llena("weapons' impacts"); }},
+    {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters",
+     [] { return Llena("player characters"); }},
 };
 
 }  // namespace

@@ -26,11 +26,14 @@ ServiciosInteraccion* s_servicios = &s_sinServicios;
 bool Instalados() { return s_servicios != &s_sinServicios; }
 bool Llena(const char* d) { return Instalados() && s_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_INTERACCION[] = {
-    {"ServiciosInteraccion", "the character data a player behaviour lends its bicho", "player characters", [] { return Llena("player characters"); }},
-    {"ServiciosInteraccion", "the world's protected list", "animals and other characters", [] { return Llena("animals and other characters"); }},
+    {"ServiciosInteraccion", "the character data a player behaviour lends its bicho", "player characters",
+     [] { return Llena("player characters"); }},
+    {"ServiciosInteraccion", "the world's protected list", "animals and other characters",
+     [] { return Llena("animals and other characters"); }},
     {"ServiciosInteraccion", "the published data of windows, ladders, posts and sector doors",
      "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosInteraccion", "the ladder and the post a character's motor holds", "pedestrian motor", [] { return Llena("pedestrian motor"); }},
+    {"ServiciosInteraccion", "the ladder and the post a character's motor holds", "pedestrian motor",
+     [] { return Llena("pedestrian motor"); }},
     {"ServiciosInteraccion", "the passengers of a cabin", "vehicles", [] { return Llena("vehicles"); }},
 };
 

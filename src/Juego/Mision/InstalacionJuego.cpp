@@ -320,7 +320,10 @@ public:
 // viewers' request queue (the main view has no move to a character yet).
 class ServiciosPersonajesMision : public ServiciosPersonajes {
 public:
-    bool IsParteLlena(const char* dueno) const override { return dueno != nullptr && std::strcmp(dueno, "missions") == 0; }
+    bool IsParteLlena(const char* dueno) const override
+    {
+        return dueno != nullptr && std::strcmp(dueno, "missions") == 0;
+    }
     bool IsInvulnerableProtas() override { return g_Mision != nullptr && g_Mision->IsInvulnerableProtas(); }
     int32_t PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo) override
     {

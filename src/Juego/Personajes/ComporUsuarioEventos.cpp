@@ -338,6 +338,8 @@ void ComporUsuario::PonReconocible(bool reconocible)
 {
     // The dummy keeps no marking word of its own: the entity's word stands for both.
     if (dueno == nullptr) return;
-    if (reconocible) dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
-    else dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
+    if (reconocible)
+        dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
+    else
+        dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
 }

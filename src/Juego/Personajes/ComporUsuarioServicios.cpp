@@ -154,8 +154,10 @@ void ComporUsuario::CambiaEstadoLogico(int32_t estadoLogico, Bicho* objetivo)
 {
     if (gestorMovimiento != nullptr) gestorMovimiento->CambiaEstadoLogico(estadoLogico, objetivo);
     if (dueno != nullptr) {
-        if (estadoLogico == EL_AGACHADO) dueno->PonEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
-        else if (estadoLogico == EL_NORMAL) dueno->QuitaEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
+        if (estadoLogico == EL_AGACHADO)
+            dueno->PonEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
+        else if (estadoLogico == EL_NORMAL)
+            dueno->QuitaEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
     }
     cambiandoPostura = 1;
 }

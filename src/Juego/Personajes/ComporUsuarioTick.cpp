@@ -274,8 +274,8 @@ void ComporUsuario::PrimerTick()
     } else {
         if (inicio != nullptr && inicio->escondite != nullptr) {
             Bicho* escondite = inicio->escondite;
-            dueno->Desplaza(escondite->GetPosicion(), dueno->GetAngulo(), GetIndiceEscenarioPoligono(escondite->GetPoligono()),
-                            escondite->GetPoligono(), 1);
+            dueno->Desplaza(escondite->GetPosicion(), dueno->GetAngulo(),
+                            GetIndiceEscenarioPoligono(escondite->GetPoligono()), escondite->GetPoligono(), 1);
             ComienzaAccionPorMensaje(BuscaAccion(ID_ACCION_ESCONDERSE), EVENTO_EMPIEZA_ESCONDIDO, escondite);
         }
         modo = MODO_NORMAL;
@@ -360,8 +360,8 @@ void ComporUsuario::ActualizaParametros()
     if ((flags & FL_PASO_PROPIO) != 0) {
         p.banderasEstado |= PP_ESTADO_FLAG_1000;
     } else {
-        constexpr uint32_t BITS_PASO[] = {PP_ESTADO_VENTANA, PP_ESTADO_PUERTA, PP_ESTADO_ESCALA, PP_ESTADO_ACCESO_ESCALA,
-                                          PP_ESTADO_PASO_QUINTO};
+        constexpr uint32_t BITS_PASO[] = {PP_ESTADO_VENTANA, PP_ESTADO_PUERTA, PP_ESTADO_ESCALA,
+                                          PP_ESTADO_ACCESO_ESCALA, PP_ESTADO_PASO_QUINTO};
         for (int32_t hueco = 0; hueco < 5; ++hueco) {
             Bicho* paso = dueno->GetObjetoPaso(hueco);
             if (paso == nullptr) continue;
@@ -479,8 +479,10 @@ void ComporUsuario::PasoAccionActual(bool modoInterrogatorio)
     ordenPendiente = Orden{};
     AccionUsuario* nueva = BuscaAccionDeOrden(&orden);
     accionActual = nullptr;
-    if (nueva != nullptr) ComienzaAccion(nueva, &orden);
-    else SetFlasheo(true);
+    if (nueva != nullptr)
+        ComienzaAccion(nueva, &orden);
+    else
+        SetFlasheo(true);
 }
 
 void ComporUsuario::PasoReproductor(bool soloFinal)
@@ -534,8 +536,10 @@ void ComporUsuario::PasoZonaTraje()
 {
     const bool oculto = filaZona >= 0 && GetIntendenciaEnCurso() != nullptr && IsBichoEnZonaMapa(dueno, filaZona) &&
                         (parametros.banderasEstado & (PP_ESTADO_8000 | PP_ESTADO_20000)) == 0;
-    if (oculto) dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
-    else dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
+    if (oculto)
+        dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
+    else
+        dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
 }
 
 // ---- View requests ---------------------------------------------------------------------------------

@@ -12,7 +12,8 @@ bool Llena(const char* d) { return s_servicios != nullptr && s_servicios->IsPart
 const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "suits, disguise, blinking and the carried dog", "player characters",
      [] { return Llena("player characters"); }},
-    {"ServiciosPersonajes", "the script executor and the harassment counters of a player character", "scripting", [] { return Llena("scripting"); }},
+    {"ServiciosPersonajes", "the script executor and the harassment counters of a player character", "scripting",
+     [] { return Llena("scripting"); }},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
     {"ServiciosPersonajes", "the flag set of a distracted enemy", "enemy AI", [] { return Llena("enemy AI"); }},

@@ -30,8 +30,8 @@ TEST_F(ComporUsuarioTickTest, AFirstTickChoosesAboardOrNormalPlay)
         bool atado;
         int32_t modo;
     };
-    for (const Caso& c : {Caso{false, false, MODO_NORMAL}, Caso{true, false, MODO_A_BORDO},
-                          Caso{true, true, MODO_NORMAL}}) {
+    for (const Caso& c :
+         {Caso{false, false, MODO_NORMAL}, Caso{true, false, MODO_A_BORDO}, Caso{true, true, MODO_NORMAL}}) {
         Prepara("COMANDO");
         Bicho vehiculo;
         if (c.aBordo) bicho.PonVehiculo(&vehiculo);
@@ -128,10 +128,9 @@ TEST_F(ComporUsuarioTickTest, IdleAnimationsAndWhatPreventsThem)
         bool conAccion;
         const char* animacion;  // null: none starts
     };
-    for (const Caso& c : {Caso{"COMANDO", FST_ANDANDO, false, "INQUIETO"},
-                          Caso{"TARBEK", FST_ANDANDO, false, "INQUIETO_TARBEK"},
-                          Caso{"COMANDO", FST_AGACHADO, false, nullptr},
-                          Caso{"COMANDO", FST_ANDANDO, true, nullptr}}) {
+    for (const Caso& c :
+         {Caso{"COMANDO", FST_ANDANDO, false, "INQUIETO"}, Caso{"TARBEK", FST_ANDANDO, false, "INQUIETO_TARBEK"},
+          Caso{"COMANDO", FST_AGACHADO, false, nullptr}, Caso{"COMANDO", FST_ANDANDO, true, nullptr}}) {
         Prepara(c.nombre);
         bicho.SetEstadoFisico(c.estadoFisico);
         if (c.conAccion) Accion(900, true);
@@ -158,10 +157,10 @@ TEST_F(ComporUsuarioTickTest, FaceCodes)
         int32_t evento, estado;
     };
     const Caso casos[] = {
-        {1, "COMANDO", true, false, false, false, 7, 7},   {1, "COMANDO", false, true, false, false, 4, 99},
-        {0, "COMANDO", true, true, false, false, 0, 0},    {1, "BRUNDO", true, false, false, false, 0, 0},
-        {1, "COMANDO", false, false, true, false, 4, 99},  {1, "COMANDO", false, false, true, true, 99, 99},
-        {0, "COMANDO", false, true, false, false, 4, 99},  {1, "COMANDO", false, false, false, false, 99, 99},
+        {1, "COMANDO", true, false, false, false, 7, 7},  {1, "COMANDO", false, true, false, false, 4, 99},
+        {0, "COMANDO", true, true, false, false, 0, 0},   {1, "BRUNDO", true, false, false, false, 0, 0},
+        {1, "COMANDO", false, false, true, false, 4, 99}, {1, "COMANDO", false, false, true, true, 99, 99},
+        {0, "COMANDO", false, true, false, false, 4, 99}, {1, "COMANDO", false, false, false, false, 99, 99},
     };
     for (const Caso& c : casos) {
         Prepara(c.nombre);
