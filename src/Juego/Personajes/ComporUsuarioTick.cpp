@@ -534,7 +534,9 @@ void ComporUsuario::PasoReconocimiento()
 
 void ComporUsuario::PasoZonaTraje()
 {
-    const bool oculto = filaZona >= 0 && GetIntendenciaEnCurso() != nullptr && IsBichoEnZonaMapa(dueno, filaZona) &&
+    // Only a zone suit hides: within its mission zone, unless a weapon or a stance gives it away.
+    if (filaZona < 0) return;
+    const bool oculto = GetIntendenciaEnCurso() != nullptr && IsBichoEnZonaMapa(dueno, filaZona) &&
                         (parametros.banderasEstado & (PP_ESTADO_8000 | PP_ESTADO_20000)) == 0;
     if (oculto)
         dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);

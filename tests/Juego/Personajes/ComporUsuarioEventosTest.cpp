@@ -54,8 +54,7 @@ TEST_F(ComporUsuarioEventosTest, AnImpactGoesToTheRunningActionAlone)
         // The behaviour's own wound handling did not run: no health manager was needed.
         EXPECT_EQ(compor->estadoImpacto, IMPACTO_NINGUNO);
         EXPECT_EQ(bicho.GetVida(), vida);
-        TearDown();
-        bicho.PonCompor(nullptr);
+        Suelta();
     }
 }
 
@@ -93,8 +92,7 @@ TEST_F(ComporUsuarioEventosTest, TheRecognitionEventsSpareTheDog)
         EXPECT_EQ(bicho.IsEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE), std::string(nombre) == "COMANDO") << nombre;
         compor->ProcesaMensaje(163, nullptr);
         EXPECT_FALSE(bicho.IsEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE));
-        TearDown();
-        bicho.PonCompor(nullptr);
+        Suelta();
     }
 }
 
@@ -157,11 +155,7 @@ TEST_F(ComporUsuarioEventosTest, AFreedCaptiveIsControllableAndRecognisedAgain)
         EXPECT_TRUE(bicho.IsEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE));
         EXPECT_FALSE(bicho.IsEstado(PALABRA_CONTROL, CONTROL_INTERACTUABLE));
         EXPECT_EQ(bicho.IsEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE), c.reconocible);
-        TearDown();
-        bicho.PonCompor(nullptr);
-        bicho.SetEstado(PALABRA_CAPTURA, 0);
-        bicho.SetEstado(PALABRA_CONTROL, 0);
-        bicho.SetEstado(PALABRA_MARCADO, 0);
+        Suelta();
     }
 }
 
@@ -230,9 +224,7 @@ TEST_F(ComporUsuarioEventosTest, ACrouchedCharacterStaysInAction)
         EXPECT_EQ(bicho.GetEstadoByte1(), 1);
         compor->SetEnAccion(false);
         EXPECT_EQ(bicho.GetEstadoByte1(), c.despues) << c.estadoFisico;
-        TearDown();
-        bicho.PonCompor(nullptr);
-        bicho.SetEstadoByte1(0);
+        Suelta();
     }
 }
 

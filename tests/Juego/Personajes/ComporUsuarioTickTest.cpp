@@ -45,9 +45,7 @@ TEST_F(ComporUsuarioTickTest, AFirstTickChoosesAboardOrNormalPlay)
         EXPECT_EQ(compor->rata, 1);
         Ticks(1);
         EXPECT_NE(compor->parametros.salidasVentana & PP_SALIDAS_RATA, 0u);
-        bicho.PonVehiculo(nullptr);
-        TearDown();
-        bicho.PonCompor(nullptr);
+        Suelta();
     }
 }
 
@@ -74,8 +72,7 @@ TEST_F(ComporUsuarioTickTest, ADiverLosesAirAndDrownsEverySixthTick)
         EXPECT_EQ(aire[0], 2.0f);
         EXPECT_EQ(aire[2], 0.0f);
         EXPECT_EQ(aire[17], 0.0f);
-        TearDown();
-        bicho.PonCompor(nullptr);
+        Suelta();
     }
 }
 
@@ -142,8 +139,7 @@ TEST_F(ComporUsuarioTickTest, IdleAnimationsAndWhatPreventsThem)
         if (c.animacion != nullptr) EXPECT_EQ(compor->reproductor->animacion, GetIndiceAnimacion(c.animacion));
         // The counter starts again either way.
         EXPECT_EQ(compor->contadorInquieto, 0);
-        TearDown();
-        bicho.PonCompor(nullptr);
+        Suelta();
     }
 }
 
@@ -177,9 +173,7 @@ TEST_F(ComporUsuarioTickTest, FaceCodes)
             << c.dificultad << c.nombre << c.abatido << c.golpeado << c.sinAire << c.invulnerable;
         EXPECT_EQ(compor->parametros.resultado2, c.estado)
             << c.dificultad << c.nombre << c.abatido << c.golpeado << c.sinAire << c.invulnerable;
-        TearDown();
-        bicho.PonCompor(nullptr);
-        bicho.QuitaEstado(PALABRA_ENTIDAD, ESTADO_ABATIDO);
+        Suelta();
     }
 }
 

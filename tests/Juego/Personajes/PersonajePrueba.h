@@ -16,6 +16,7 @@
 #include "Juego/Personajes/AccionUsuario.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "data/Dificultad.h"
 
 namespace prueba {
@@ -65,24 +66,38 @@ public:
     bool invulnerable = true;
 };
 
+// The character the roster finds by name.
+inline Bicho* s_bichoPrueba = nullptr;
+
 class PersonajePrueba : public ::testing::Test {
 protected:
-    void TearDown() override
+    void TearDown() override { Suelta(); }
+
+    // The behaviour deleted and the bicho's words cleared, for the next case of a table.
+    void Suelta()
     {
         bicho.SetParametrosPersonaje(nullptr);
+        bicho.PonCompor(nullptr);
+        compor = nullptr;
         VaciaPlantilla();
-        s_bicho = nullptr;
+        s_bichoPrueba = nullptr;
         PonServiciosPersonajes(nullptr);
         PonFuncionDificultad(nullptr);
+        for (int32_t palabra = 0; palabra < NUM_PALABRAS_ESTADO; ++palabra)
+            bicho.SetEstado(PalabraEstadoBicho(palabra), 0);
+        bicho.SetEstadoByte1(0);
+        bicho.SetEstadoFisico(FST_ANDANDO);
+        bicho.PonVehiculo(nullptr);
     }
 
     // The character of that roster name, in normal play.
     void Prepara(const char* nombre)
     {
         bicho.SetNombre(nombre);
-        s_bicho = &bicho;
+        s_bichoPrueba = &bicho;
         RellenaPlantilla([](const char* n, int32_t) {
-            return s_bicho != nullptr && std::strcmp(n, s_bicho->GetNombre()) == 0 ? s_bicho : nullptr;
+            return s_bichoPrueba != nullptr && std::strcmp(n, s_bichoPrueba->GetNombre()) == 0 ? s_bichoPrueba
+                                                                                               : nullptr;
         });
         compor = new ComporUsuario;
         bicho.PonCompor(compor);
@@ -114,7 +129,6 @@ protected:
         for (int32_t i = 0; i < n; ++i) compor->Actualiza();
     }
 
-    static inline Bicho* s_bicho = nullptr;
     Bicho bicho;
     ComporUsuario* compor = nullptr;  // owned by the bicho
 };
