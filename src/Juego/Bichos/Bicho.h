@@ -57,7 +57,7 @@ class ObjetosPortados;
 class OcupantesRemolque;
 class Oido;
 class Olfato;
-class ParametrosPersonaje;
+struct ParametrosPersonaje;
 class PasajeroBicho;
 class PoligonoMapa;
 class PosicionNombrada;

@@ -18,7 +18,7 @@ class ComporUsuario;
 class FlujoGrabaCarga;
 class NodoDatos;
 struct Orden;
-class ParametrosPersonaje;
+struct ParametrosPersonaje;
 
 // Why an action is told to end.
 enum MotivoFinAccion : int32_t {

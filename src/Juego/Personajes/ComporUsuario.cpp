@@ -6,7 +6,6 @@
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/CreadoresCompor.h"
-#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -34,8 +33,6 @@ constexpr int32_t TIPO_PUERTA_VIGILADA = 5;
 constexpr int32_t TIPO_OBJETO_NUMERADO = 7;
 // The entity's behaviour-state number while a player behaviour is bound.
 constexpr uint8_t ESTADO_COMPOR_USUARIO = 4;
-// The dummy keeps its marking flags in its first reserved word.
-constexpr int32_t MARCADO_DUMMY = 0;
 
 const uint32_t SONIDO_PRECARGADO = CodigoCuatro("CCAE");
 
@@ -231,24 +228,6 @@ int32_t ComporUsuario::Configura(const NodoDatos* nodo)
 
 // ---- Binding ---------------------------------------------------------------------------------
 
-bool ComporUsuario::IsPerro() const
-{
-    return dueno != nullptr && GetIdentidadPorNombre(dueno->GetNombre()) == ALIADO_BRUNDO;
-}
-
-void ComporUsuario::PonReconocible(bool reconocible)
-{
-    if (dueno == nullptr) return;
-    Dummy* dummy = dueno->GetDummy();
-    if (reconocible) {
-        dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
-        if (dummy != nullptr) dummy->reservado[MARCADO_DUMMY] |= static_cast<int32_t>(MARCADO_RECONOCIBLE);
-    } else {
-        dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
-        if (dummy != nullptr) dummy->reservado[MARCADO_DUMMY] &= ~static_cast<int32_t>(MARCADO_RECONOCIBLE);
-    }
-}
-
 void ComporUsuario::AnadeObjetoVigilado(Bicho* objeto)
 {
     if (objeto == nullptr) return;
@@ -269,7 +248,7 @@ int32_t ComporUsuario::SetBicho(Bicho* bicho)
         parametros.Inicializa();
         bicho->SetParametrosPersonaje(&parametros);
         const char* nombre = bicho->GetNombre();
-        const bool perro = IsPerro();
+        const bool perro = GetIdentidadPorNombre(nombre) == ALIADO_BRUNDO;
         // 2, 3. Recognised by enemies; selectable or not; interactable.
         if (!perro) PonReconocible(true);
         if (empiezaNoSeleccionado)
@@ -285,10 +264,8 @@ int32_t ComporUsuario::SetBicho(Bicho* bicho)
         // 5. Bound to a player behaviour.
         bicho->PonEstado(PALABRA_CONTROL, CONTROL_ENGANCHADO);
         // 6. What some characters are by name.
-        Dummy* dummy = bicho->GetDummy();
         if (std::strcmp(nombre, "ESPIA") == 0) {
             bicho->PonEstado(PALABRA_MARCADO, MARCADO_ESPIA);
-            if (dummy != nullptr) dummy->reservado[MARCADO_DUMMY] |= static_cast<int32_t>(MARCADO_ESPIA);
         } else if (std::strcmp(nombre, "RATERO") == 0) {
             bicho->PonEstado(PALABRA_ENTIDAD, ESTADO_RATERO);
         } else if (perro) {

@@ -142,10 +142,6 @@ public:
     void AnadeObjetoVigilado(Bicho* objeto);
     // The posting action, looked up again by id.
     void BuscaAccionApostarse();
-    // The enemy-recognition flag of the bicho and its dummy.
-    void PonReconocible(bool reconocible);
-    // Whether the bound bicho is the dog ("BRUNDO").
-    bool IsPerro() const;
 
     // ==== ComporUsuarioOrdenes.cpp: orders and the running action ============================
     // Dispatches an order by type; the result is not relied on.
@@ -261,6 +257,10 @@ public:
     void ProcesaImpacto(ImpactoBicho* impacto);
     // The impact a user action hands on (after it ended itself on a killing one).
     void RecibeImpacto(const ImpactoBicho& impacto);
+    // Control flags 0x1 and 0x10 set, and the ownership flag when the character has an owner.
+    void HazControlable();
+    // The enemy-recognition flag of the bicho (its word stands for its dummy too).
+    void PonReconocible(bool reconocible);
 
     // ==== Reading the behaviour (inline) ======================================================
     CLista<AccionUsuario*>& GetAcciones() { return acciones; }
