@@ -9,7 +9,7 @@
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Motores/CarasMotor.h"
 
-class ParametrosPersonaje;
+struct ParametrosPersonaje;
 
 // The part of the game these classes fill, as the faces name it.
 inline constexpr const char* PARTE_PERSONAJES = "player characters";

@@ -71,6 +71,7 @@ constexpr uint32_t CONTROL_BLOQUEADO = 0x800u;
 
 bool IsMuertoOAbatido(const Bicho* b) { return b != nullptr && b->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO_O_ABATIDO); }
 int32_t Identidad(const Bicho* b) { return b != nullptr ? GetIdentidadPorNombre(b->GetNombre()) : 0; }
+bool IsPerro(const Bicho* b) { return Identidad(b) == ALIADO_BRUNDO; }
 
 bool IsInvulnerable()
 {
@@ -98,7 +99,7 @@ int32_t AccionDeAgotamiento(int32_t estadoFisico)
 void ComporUsuario::ProcesaMensaje(int32_t codigo, void* datos)
 {
     if (!IsInicializado() || dueno == nullptr) return;
-    const bool perro = IsPerro();
+    const bool perro = IsPerro(dueno);
     if (codigo == EV_ORDEN) {
         if (modo != MODO_DISTRAYENDO) SetModo(MODO_NORMAL);
         if (datos != nullptr) DespachaOrden(static_cast<Orden*>(datos));
@@ -144,11 +145,8 @@ void ComporUsuario::ProcesaMensaje(int32_t codigo, void* datos)
     case EV_MISION: {
         const uint32_t evento = datos != nullptr ? *static_cast<const uint32_t*>(datos) : 0;
         if (evento != 0 && evento == eventoManejable && !dueno->IsEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE)) {
-            // The dog only with an owner; it is then owned.
-            if (!perro || duenoPersonaje != nullptr) {
-                dueno->PonEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE | CONTROL_SELECCIONABLE_2);
-                if (perro) dueno->PonEstado(PALABRA_PROPIEDAD, PROPIEDAD_CON_DUENO);
-            }
+            // The dog only with an owner.
+            if (!perro || duenoPersonaje != nullptr) HazControlable();
         }
         if (evento != 0 && evento == eventoRata) rata = 1;
         return;
@@ -275,7 +273,7 @@ void ComporUsuario::ProcesaImpacto(ImpactoBicho* impacto)
     // Recording the source of the hit waits for the world's aggressor register.
     if (IsInvulnerable()) return;
     const int32_t clase = impacto->descriptor != nullptr ? impacto->descriptor->clase : -1;
-    if (IsPerro() && clase != CLASE_IMPACTO_PERRO) return;
+    if (IsPerro(dueno) && clase != CLASE_IMPACTO_PERRO) return;
     if (dueno->GetEstadoFisico() == FST_EN_PARACAIDAS && clase == CLASE_IMPACTO_PARACAIDAS) {
         paracaidasActivo = 0;
         dueno->QuitaEstado(PALABRA_ENTIDAD, ESTADO_NO_SELECCIONADO);
@@ -323,4 +321,21 @@ void ComporUsuario::RecibeImpacto(const ImpactoBicho& impacto)
     if (accionActual != nullptr && accionActual->IsActiva()) accionActual->Finaliza(FIN_MUERTE);
     ordenPendiente = Orden{};
     GetServiciosPersonajes().QuitaMarcasAcoso(dueno);
+}
+
+void ComporUsuario::HazControlable()
+{
+    if (dueno == nullptr) return;
+    dueno->PonEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE | CONTROL_SELECCIONABLE_2);
+    if (duenoPersonaje != nullptr) dueno->PonEstado(PALABRA_PROPIEDAD, PROPIEDAD_CON_DUENO);
+}
+
+void ComporUsuario::PonReconocible(bool reconocible)
+{
+    // The dummy keeps no marking word of its own: the entity's word stands for both.
+    if (dueno == nullptr) return;
+    if (reconocible)
+        dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
+    else
+        dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
 }
