@@ -154,7 +154,7 @@ void ComporUsuario::Actualiza()
         if (enemigoDistraido != nullptr) {
             if (IsMuertoOAbatido(enemigoDistraido) ||
                 enemigoDistraido->IsEstado(PALABRA_ENTIDAD, ENEMIGO_FUERA_1 | ENEMIGO_FUERA_2) ||
-                GetServiciosPersonajes().TieneFlagBicho(enemigoDistraido, FLAG_ENEMIGO_INALCANZABLE)) {
+                GetServiciosMuerte().TieneFlag(enemigoDistraido, FLAG_ENEMIGO_INALCANZABLE)) {
                 enemigoDistraido = nullptr;
                 modo = MODO_NORMAL;
             } else {
