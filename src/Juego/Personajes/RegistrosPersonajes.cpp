@@ -1,12 +1,16 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AUCambiarPostura.h"
+#include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AccionUsuario.h"
+
 // The user actions of the player's characters, in table order (the position is not the action's
 // identifier). Every class is a user action built with the player characters.
 namespace {
 
 EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUAcuchillar"),
-    EntradaPendiente<AccionUsuario>("AUGoTo"),
+    Entrada<AUGoTo, AccionUsuario>("AUGoTo"),
     EntradaPendiente<AccionUsuario>("AUDispararArma"),
     EntradaPendiente<AccionUsuario>("AUUsarVehiculo"),
     EntradaPendiente<AccionUsuario>("AUUsarTransfer"),
@@ -34,7 +38,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUSaltarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUAbrirCajaFuerte"),
     EntradaPendiente<AccionUsuario>("AUTirarseDeCabeza"),
-    EntradaPendiente<AccionUsuario>("AUCambiarPostura"),
+    Entrada<AUCambiarPostura, AccionUsuario>("AUCambiarPostura"),
     EntradaPendiente<AccionUsuario>("AUUsarInteriorVehiculo"),
     EntradaPendiente<AccionUsuario>("AUUsarAsientoConductor"),
     EntradaPendiente<AccionUsuario>("AUUsarAsientoArtillero"),
