@@ -104,6 +104,8 @@ struct DatosPuertaSector {
     uint8_t cerradaPorEvento = 0;  // set by event 144, cleared by event 145
     uint8_t candada = 0;  // "CANDADA", cleared by event 220
     int32_t modoAlEntrar = 0;
+    uint8_t electrificada = 0;  // "ELECTRIFICADA"
+    int32_t tipoPuerta = 0;  // "TIPO_PUERTA", as a door's
 };
 
 // A position with its floor polygon.

@@ -64,15 +64,22 @@ TEST(TablasAccionesCursor, LasFilasNombranCadaClase)
     EXPECT_STREQ(FilasAccionesAuxiliares[8].clase, "AccionCursorMultipleVigila");
 }
 
-// Until the classes are built every entry stays empty and the tables are still made.
+// A row whose class is not built yet leaves its entry empty, and the tables are still made; a
+// row with its maker fills its entry.
 TEST(TablasAccionesCursor, LasClasesQueFaltanDejanSuEntradaVacia)
 {
     EXPECT_EQ(GetAccionCursor(1), nullptr);
     LiberaAccionesCursor();  // never built: nothing
     ASSERT_EQ(CreaAccionesCursor(), 0);
     ASSERT_EQ(CreaAccionesAuxiliares(), 0);
-    for (int32_t i = -1; i <= NUM_ACCIONES_CURSOR; ++i) EXPECT_EQ(GetAccionCursor(i), nullptr) << i;
-    for (int32_t i = -1; i <= NUM_ACCIONES_AUXILIARES; ++i) EXPECT_EQ(GetAccionAuxiliar(i), nullptr) << i;
+    for (int32_t i = -1; i <= NUM_ACCIONES_CURSOR; ++i) {
+        const bool hecha = i >= 0 && i < NUM_ACCIONES_CURSOR && FilasAccionesCursor[i].crea != nullptr;
+        EXPECT_EQ(GetAccionCursor(i) != nullptr, hecha) << i;
+    }
+    for (int32_t i = -1; i <= NUM_ACCIONES_AUXILIARES; ++i) {
+        const bool hecha = i >= 0 && i < NUM_ACCIONES_AUXILIARES && FilasAccionesAuxiliares[i].crea != nullptr;
+        EXPECT_EQ(GetAccionAuxiliar(i) != nullptr, hecha) << i;
+    }
     LiberaAccionesAuxiliares();
     LiberaAccionesCursor();
 }

@@ -1,0 +1,114 @@
+// What the cursor actions read of parts of the game that publish it from their own behaviours:
+// a bicho's life word (`estadoVida`) and the target words its behaviour gives it (which actions may
+// aim at it, take it, use it or board it), the cabin of a vehicle, the stops of a lift, the motor's
+// state, the towing part, the map zones, the interface panel's free-order and free-aim settings and
+// the mission's invulnerability switches. Those parts hand over their answers when they are built;
+// until then every bicho has all words 0, no cabin, no lift data and no free towing part, no polygon
+// lies in a map zone, the panel's flags are clear and no switch is on, so the rules that need them
+// answer no.
+#pragma once
+
+#include <cstdint>
+
+#include "Juego/Comun/PosMundo.h"
+
+class Bicho;
+class PoligonoMapa;
+
+// Bits of a bicho's life word.
+constexpr uint32_t VIDA_FUERA_DE_COMBATE = 0x1;  // dead or out of action
+constexpr uint32_t VIDA_CANIJO = 0x400;  // a small character
+constexpr uint32_t VIDA_APOSTADO = 0x80000;  // holds an ambush post
+
+// Take bits (`cogidasObjetivo`).
+constexpr uint32_t COGIDA_CUERPO = 0x1;
+constexpr uint32_t COGIDA_NUNCA = 0x8;
+constexpr uint32_t COGIDA_TRANSPORTABLE = 0x10000;
+constexpr uint32_t COGIDA_PERRO = 0x200000;
+// Use bits (`usosObjetivo`).
+constexpr uint32_t USO_ACEPTA_CUERPO = 0x2000000;  // a body may be thrown onto it
+constexpr uint32_t USO_BLOQUEADO = 0x20000000;
+
+// The cabin of a vehicle as the actions test it.
+struct HabitaculoCursor {
+    int32_t tipo = 0;  // the carrier kind: 0 "CAMION" ... 11 "ASCENSOR" ... 17 "GLOBO"
+    uint8_t flags = 0;  // bit 0x20: driven from outside
+    uint8_t ocupado = 0;
+    int32_t pasajerosAlemanes = 0;  // passengers whose starting side is the enemy's
+};
+constexpr int32_t HABITACULO_CAMION = 0;
+constexpr int32_t HABITACULO_ZODIAC = 1;
+constexpr int32_t HABITACULO_TANQUE = 4;
+constexpr int32_t HABITACULO_WILLIS = 6;
+constexpr int32_t HABITACULO_ASCENSOR = 11;
+constexpr int32_t HABITACULO_GLOBO = 17;
+
+// A lift's kind data: moving, at its lower stop, at its upper stop.
+struct EstadoAscensorCursor {
+    bool enMovimiento = false;
+    bool enParadaInferior = false;
+    bool enParadaSuperior = false;
+};
+
+class ServiciosAccionesCursor {
+public:
+    virtual ~ServiciosAccionesCursor() = default;
+
+    // ---- A bicho's words ----
+    virtual uint32_t GetEstadoVida(const Bicho*) { return 0; }
+    // Bit n of the bicho's state bit set (`estadoBicho`).
+    virtual bool IsEstadoBicho(const Bicho*, uint32_t) { return false; }
+    virtual uint32_t GetClasesObjetivo(const Bicho*) { return 0; }
+    virtual uint32_t GetCogidasObjetivo(const Bicho*) { return 0; }
+    virtual uint32_t GetUsosObjetivo(const Bicho*) { return 0; }
+    virtual uint32_t GetVehiculoObjetivo(const Bicho*) { return 0; }
+    // The behaviour's own value (non-zero: the bicho may be taken).
+    virtual int32_t GetValorCompor(const Bicho*) { return 0; }
+    // Non-zero while the character drives.
+    virtual int32_t GetConduciendo(const Bicho*) { return 0; }
+
+    // ---- Vehicles, lifts, motors, towing ----
+    virtual bool GetHabitaculo(const Bicho*, HabitaculoCursor&) { return false; }
+    virtual bool GetEstadoAscensor(const Bicho*, EstadoAscensorCursor&) { return false; }
+    // The bicho's motor is moving it (`Motor::IsEnMovimiento`).
+    virtual bool IsMotorEnMovimiento(const Bicho*) { return false; }
+    // The character's motor lets it climb on (the pedestrian motor: not while pressed to a wall).
+    virtual bool IsLibreParaTrepar(const Bicho*) { return false; }
+    // The character has a towing part with nothing in tow.
+    virtual bool TieneRemolqueLibre(const Bicho*) { return false; }
+    // A portable ladder (kind 70) hangs from a window; which one.
+    virtual bool IsEscalaColgadaDeVentana(const Bicho*, Bicho*& ventana)
+    {
+        ventana = nullptr;
+        return false;
+    }
+
+    // The ally identity that owns a dropped backpack (kind 81).
+    virtual bool GetIdentidadDuenoMochila(const Bicho*, int32_t& identidad)
+    {
+        identidad = 0;
+        return false;
+    }
+
+    // The far side of a window (kind 1), the top (or bottom) of a ladder (3) and the ladder a ladder
+    // access serves (54): position, scene and angle.
+    virtual bool GetLadoOpuestoPaso(const Bicho*, PosMundo&, int32_t& escena, uint32_t& angulo)
+    {
+        escena = -1;
+        angulo = 0;
+        return false;
+    }
+
+    // ---- Map, interface, mission ----
+    // The polygon lies in a map zone of kind 0 (an escape zone).
+    virtual bool IsEnZonaEscape(const PoligonoMapa*) { return false; }
+    // The current panel's free-order flag, and its free-aim word.
+    virtual bool IsOrdenLibre() { return false; }
+    virtual int32_t GetApuntadoLibre() { return 0; }
+    // Either developer invulnerability switch is on.
+    virtual bool IsInvulnerable() { return false; }
+};
+
+ServiciosAccionesCursor& GetServiciosAccionesCursor();
+// Null puts back the answers of nothing built.
+void PonServiciosAccionesCursor(ServiciosAccionesCursor* servicios);
