@@ -13,8 +13,6 @@
 #include "Juego/Ordenes/Orden.h"
 #include "data/GrabaCarga.h"
 
-class ParametrosPersonaje;
-
 constexpr int32_t RATON_MUEVE = 513;
 constexpr int32_t RATON_CLIC = 514;
 constexpr int32_t RATON_SUELTA_DERECHO = 518;
@@ -36,10 +34,32 @@ constexpr uint32_t HABILIDAD_NADAR = 0x4;
 constexpr uint8_t TERRENO_CURSOR_AGUA = 2;
 constexpr uint8_t TERRENO_CURSOR_BAJO_AGUA = 4;
 
-// The character's status record; null for none.
-ParametrosPersonaje* GetParametrosDe(const Bicho* bicho);
+// Words of a character's capability set that the actions read whole.
+constexpr int32_t PALABRA_ARMAS = 0;
+constexpr int32_t PALABRA_ARMAS2 = 1;
+constexpr int32_t PALABRA_HABILIDADES_USO = 2;
+constexpr int32_t PALABRA_HABILIDADES_COGER = 3;
+constexpr int32_t PALABRA_HABILIDADES_VEHICULO = 4;
+constexpr int32_t PALABRA_ESTADO = 9;
+constexpr int32_t PALABRA_HABILIDADES = 11;
+// Capabilities the actions test.
+constexpr int32_t CAPACIDAD_FORZAR_CERRADURAS = 30;
+constexpr int32_t CAPACIDAD_CANDADOS = 48;
+
+// Whether the character has a status record.
+bool TieneParametros(const Bicho* bicho);
+// A word of the character's capability set; 0 without a record.
+uint32_t GetPalabraPersonaje(const Bicho* bicho, int32_t palabra);
+// Capability n of the character; false without a record.
+bool TieneCapacidad(const Bicho* bicho, int32_t capacidad);
 // The record's `estado`, 0 without one.
 uint32_t GetEstadoPersonaje(const Bicho* bicho);
+// The hiding place the character is in, the body it carries, the dog's owner; null for none.
+Bicho* GetEsconditePersonaje(const Bicho* bicho);
+Bicho* GetCuerpoCargado(const Bicho* bicho);
+Bicho* GetDuenoPersonaje(const Bicho* bicho);
+// Whether the bicho is in the character's list of objects it may act on.
+bool IsConocido(const Bicho* personaje, const Bicho* bicho);
 bool IsEscondido(const Bicho* bicho);
 // The character can swim (`habilidades` bit 0x4).
 bool PuedeNadar(const Bicho* bicho);

@@ -16,21 +16,14 @@ int32_t GetCursorPuerta(const DatosPuerta* datos, bool abre, bool puedeForzar, b
     if (datos->candada) return PorApertura(abre, 103, 104);
     if (datos->forzable) return puedeForzar ? 101 : 61;
     switch (datos->tipoPuerta) {
-    case PUERTA_NORMAL:
-        return datos->cerradaConLlave ? 61 : PorApertura(abre, 60, 61);
-    case PUERTA_TRAMPILLA_SUBMARINA:
-        return PorApertura(abre, 67, 68);
-    case PUERTA_PASO_ENTRE_INTERIORES:
-        return PorApertura(abre, 64, 60);
+    case PUERTA_NORMAL: return datos->cerradaConLlave ? 61 : PorApertura(abre, 60, 61);
+    case PUERTA_TRAMPILLA_SUBMARINA: return PorApertura(abre, 67, 68);
+    case PUERTA_PASO_ENTRE_INTERIORES: return PorApertura(abre, 64, 60);
     case PUERTA_AGUJERO:
-    case PUERTA_TIPO_ACUATICA:
-        return PorApertura(abre, 62, 63);
-    case PUERTA_AVION:
-        return datos->abribleConSoplete ? PorApertura(abre, 81, 83) : PorApertura(abre, 69, 70);
-    case PUERTA_ESCALA:
-        return conPuertaEscala ? 71 : 60;
-    default:
-        return 60;
+    case PUERTA_TIPO_ACUATICA: return PorApertura(abre, 62, 63);
+    case PUERTA_AVION: return datos->abribleConSoplete ? PorApertura(abre, 81, 83) : PorApertura(abre, 69, 70);
+    case PUERTA_ESCALA: return conPuertaEscala ? 71 : 60;
+    default: return 60;
     }
 }
 
@@ -50,19 +43,13 @@ int32_t GetCursorPuertaSector(const DatosPuertaSector* datos, bool abre, bool pu
         abre = false;
     }
     switch (datos->tipoPuerta) {
-    case PUERTA_NORMAL:
-        return PorApertura(abre, 60, 61);
-    case PUERTA_TRAMPILLA_SUBMARINA:
-        return PorApertura(abre, 67, 68);
-    case PUERTA_PASO_ENTRE_INTERIORES:
-        return PorApertura(abre, 64, cursor);
+    case PUERTA_NORMAL: return PorApertura(abre, 60, 61);
+    case PUERTA_TRAMPILLA_SUBMARINA: return PorApertura(abre, 67, 68);
+    case PUERTA_PASO_ENTRE_INTERIORES: return PorApertura(abre, 64, cursor);
     case PUERTA_AGUJERO:
-    case PUERTA_TIPO_ACUATICA:
-        return PorApertura(abre, 62, 63);
-    case PUERTA_AVION:
-        return PorApertura(abre, 69, 70);
-    default:
-        return cursor;
+    case PUERTA_TIPO_ACUATICA: return PorApertura(abre, 62, 63);
+    case PUERTA_AVION: return PorApertura(abre, 69, 70);
+    default: return cursor;
     }
 }
 
@@ -80,8 +67,7 @@ const DatosPuertaSector* GetDatosPuertaSectorDe(const Bicho* puerta)
 
 int32_t GetCursorPuertaBicho(Bicho* puerta, Bicho* personaje, bool puedeForzar, bool conPuertaEscala)
 {
-    return GetCursorPuerta(GetDatosPuertaDe(puerta), PuedeAbrirPuerta(puerta, personaje), puedeForzar,
-                           conPuertaEscala);
+    return GetCursorPuerta(GetDatosPuertaDe(puerta), PuedeAbrirPuerta(puerta, personaje), puedeForzar, conPuertaEscala);
 }
 
 int32_t GetCursorPuertaSectorBicho(Bicho* puerta, Bicho* personaje, bool puedeForzar)
@@ -96,8 +82,7 @@ int32_t GetOrdenPuerta(const DatosPuerta* datos, bool abreCandados, bool abreCer
     return abreCerradura ? V_USA_TRANSFER : V_NULO;
 }
 
-int32_t GetOrdenPuertaSector(const DatosPuertaSector* datos, bool invulnerable, bool puedeForzar,
-                             bool abreCandados)
+int32_t GetOrdenPuertaSector(const DatosPuertaSector* datos, bool invulnerable, bool puedeForzar, bool abreCandados)
 {
     if (invulnerable) return V_ABRE_CIERRA_PUERTA_INTERIOR;
     if (datos == nullptr) return V_NULO;

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "Juego/Comun/PosMundo.h"
+
 class Bicho;
 class PoligonoMapa;
 
@@ -78,6 +80,22 @@ public:
     virtual bool IsEscalaColgadaDeVentana(const Bicho*, Bicho*& ventana)
     {
         ventana = nullptr;
+        return false;
+    }
+
+    // The ally identity that owns a dropped backpack (kind 81).
+    virtual bool GetIdentidadDuenoMochila(const Bicho*, int32_t& identidad)
+    {
+        identidad = 0;
+        return false;
+    }
+
+    // The far side of a window (kind 1), the top (or bottom) of a ladder (3) and the ladder a ladder
+    // access serves (54): position, scene and angle.
+    virtual bool GetLadoOpuestoPaso(const Bicho*, PosMundo&, int32_t& escena, uint32_t& angulo)
+    {
+        escena = -1;
+        angulo = 0;
         return false;
     }
 
