@@ -26,4 +26,5 @@ set(BRDL_CAPAS_JUEGO
     Mundo
     Vistas
     Ordenes
+    Personajes
     Mision)

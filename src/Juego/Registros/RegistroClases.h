@@ -66,6 +66,15 @@ constexpr EntradaRegistro<Base> Entrada(const char* nombre)
             &detalle_registro::Identidad<Base>, nullptr};
 }
 
+// A row whose class lives in a folder above the table's: the creator is declared beside the
+// table, with the family's base, and defined beside the class; the row deletes and names the
+// objects through the base's virtual destructor and `typeid`.
+template <class Base>
+constexpr EntradaRegistro<Base> EntradaPorCreador(const char* nombre, Base* (*creador)())
+{
+    return {nombre, creador, &detalle_registro::Destruye<Base>, &detalle_registro::Identidad<Base>, nullptr};
+}
+
 // A row whose class a later part of the game builds: named, never created.
 template <class Base>
 constexpr EntradaRegistro<Base> EntradaPendiente(const char* nombre)

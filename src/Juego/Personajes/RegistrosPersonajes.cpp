@@ -1,5 +1,7 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AccionUsuario.h"
+
 // The user actions of the player's characters, in table order (the position is not the action's
 // identifier). Every class is a user action built with the player characters.
 namespace {

@@ -1,0 +1,8 @@
+// The creators of the behaviour rows whose classes live in folders above the behaviours' table
+// (RegistrosBichos.cpp): each is declared here and defined beside its class.
+#pragma once
+
+class Compor;
+
+// A new, unconfigured player behaviour; null when memory runs out.
+Compor* CreaComporUsuario();
