@@ -64,15 +64,22 @@ TEST(TablasAccionesCursor, LasFilasNombranCadaClase)
     EXPECT_STREQ(FilasAccionesAuxiliares[8].clase, "AccionCursorMultipleVigila");
 }
 
-// Until the classes are built every entry stays empty and the tables are still made.
+// A row whose class is not built yet leaves its entry empty; the tables are still made, and
+// every built class gets its object.
 TEST(TablasAccionesCursor, LasClasesQueFaltanDejanSuEntradaVacia)
 {
     EXPECT_EQ(GetAccionCursor(1), nullptr);
     LiberaAccionesCursor();  // never built: nothing
     ASSERT_EQ(CreaAccionesCursor(), 0);
     ASSERT_EQ(CreaAccionesAuxiliares(), 0);
-    for (int32_t i = -1; i <= NUM_ACCIONES_CURSOR; ++i) EXPECT_EQ(GetAccionCursor(i), nullptr) << i;
-    for (int32_t i = -1; i <= NUM_ACCIONES_AUXILIARES; ++i) EXPECT_EQ(GetAccionAuxiliar(i), nullptr) << i;
+    EXPECT_EQ(GetAccionCursor(-1), nullptr);
+    EXPECT_EQ(GetAccionCursor(NUM_ACCIONES_CURSOR), nullptr);
+    EXPECT_EQ(GetAccionAuxiliar(-1), nullptr);
+    EXPECT_EQ(GetAccionAuxiliar(NUM_ACCIONES_AUXILIARES), nullptr);
+    for (int32_t i = 0; i < NUM_ACCIONES_CURSOR; ++i)
+        EXPECT_EQ(GetAccionCursor(i) != nullptr, FilasAccionesCursor[i].crea != nullptr) << i;
+    for (int32_t i = 0; i < NUM_ACCIONES_AUXILIARES; ++i)
+        EXPECT_EQ(GetAccionAuxiliar(i) != nullptr, FilasAccionesAuxiliares[i].crea != nullptr) << i;
     LiberaAccionesAuxiliares();
     LiberaAccionesCursor();
 }

@@ -19,13 +19,6 @@
 
 namespace {
 
-std::vector<int32_t> Tipos(const PanelPrueba& panel)
-{
-    std::vector<int32_t> tipos;
-    for (const OrdenEnviada& e : panel.enviadas) tipos.push_back(e.orden.tipo);
-    return tipos;
-}
-
 class BotonItemTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,7 +33,7 @@ protected:
         personaje.SueltaObjetosPortados();
     }
 
-    PanelPrueba panel;
+    PanelGrabador panel;
     Bicho personaje;
     ObjetosPortados portados;
 };
@@ -157,7 +150,7 @@ protected:
     Bicho perro;
     Bicho chusma;  // selected, but no squad member
     PlantillaPrueba plantilla;
-    PanelPrueba panel;
+    PanelGrabador panel;
 };
 
 TEST_F(BotonItemMultipleTest, CrouchOrStandGivesTheGroupOnePosture)
@@ -263,7 +256,7 @@ std::vector<uint8_t> Graba(BotonItemMultiple& boton)
 
 TEST(BotonItemGuardado, AReloadedButtonIsRecreatedByIdWithItsFields)
 {
-    PanelPrueba panel;
+    PanelGrabador panel;
     for (const char* nombre : {"IT_ZODIAK_S", "IT_INTERROGAR_S", "IT_RIFLE_S"}) {
         SCOPED_TRACE(nombre);
         std::unique_ptr<BotonItem> boton = CreaItemPorNombre(nombre);
@@ -375,7 +368,7 @@ TEST(BotonItemGuardado, DamagedSavesFailCleanly)
     }
 
     // The multiple family checks its group action index against its own table.
-    PanelPrueba panel;
+    PanelGrabador panel;
     std::unique_ptr<BotonItemMultiple> pistola = CreaItemMultiplePorNombre("IT_PISTOLA_M", &panel);
     std::vector<uint8_t> bytes = Graba(*pistola);
     PonEntero(bytes, 1 + 101 + 8 + 8, 9);

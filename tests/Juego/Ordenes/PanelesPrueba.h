@@ -21,14 +21,14 @@ struct OrdenEnviada {
     const Orden* registro = nullptr;
 };
 
-class PanelPrueba : public PanelOrdenes, public PanelMultipleOrdenes {
+class PanelGrabador : public PanelOrdenes, public PanelMultipleOrdenes {
 public:
-    PanelPrueba()
+    PanelGrabador()
     {
         PonPanelOrdenes(this);
         PonPanelMultipleOrdenes(this);
     }
-    ~PanelPrueba() override
+    ~PanelGrabador() override
     {
         PonPanelOrdenes(nullptr);
         PonPanelMultipleOrdenes(nullptr);
@@ -40,6 +40,14 @@ public:
     std::vector<Bicho*> seleccion;
     std::vector<OrdenEnviada> enviadas;
 };
+
+// The types of the orders the panel received, in order.
+inline std::vector<int32_t> Tipos(const PanelGrabador& panel)
+{
+    std::vector<int32_t> tipos;
+    for (const OrdenEnviada& e : panel.enviadas) tipos.push_back(e.orden.tipo);
+    return tipos;
+}
 
 // Fills the roster with the bichos by roster name ("COMANDO", "ESPIA", "BRUNDO"...); empties it
 // when it ends.
