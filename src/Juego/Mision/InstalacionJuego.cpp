@@ -43,7 +43,9 @@
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Mision/ServiciosAccionesCursorMision.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
@@ -488,6 +490,9 @@ int32_t InstalacionJuego::Instala()
     PonPartesMision(&caras->partesMision);
     PonAvisoPlanificadoresBichoQuitado(&NotificaPathToolsBichoQuitado);
     PonAccesosMundoAproximador(&PuntoAccesoEscalaMundo, &PuntoAccesoGanchoMundo);
+    // The viewers' clicks go to the mission's selection and its cursor action.
+    g_InterfazRaton = &GetInterfazRatonJuego();
+    PonServiciosAccionesCursor(&GetServiciosAccionesCursorMision());
     instalada = true;
     return 0;
 }
@@ -495,6 +500,8 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
+    if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     PonReiniciaContadoresBuscador(nullptr);
     PonAvisoPlanificadoresBichoQuitado(nullptr);

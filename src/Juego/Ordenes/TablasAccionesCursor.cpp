@@ -4,36 +4,62 @@
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 
 #include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Ordenes/AccionCursorAcuchilla.h"
+#include "Juego/Ordenes/AccionCursorCamina.h"
+#include "Juego/Ordenes/AccionCursorCogeBicho.h"
+#include "Juego/Ordenes/AccionCursorConduceAPunto.h"
 #include "Juego/Ordenes/AccionCursorContextual.h"
+#include "Juego/Ordenes/AccionCursorDisparaPistola.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduce.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduceVehiculo.h"
 #include "Juego/Ordenes/AccionCursorMultipleContextual.h"
 #include "Juego/Ordenes/AccionCursorMultipleDispara.h"
 #include "Juego/Ordenes/AccionCursorMultipleSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorMultipleVeteAPunto.h"
+#include "Juego/Ordenes/AccionCursorSubeBaja.h"
+#include "Juego/Ordenes/AccionCursorUsaObjeto.h"
+#include "Juego/Ordenes/AccionCursorVeteAPunto.h"
+#include "Juego/Ordenes/AccionCursorVistaPaso.h"
+#include "Juego/Ordenes/AccionCursorVuelveConDueno.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 
 const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {},  // 0
-    {"AccionCursorVeteAPunto"},  // 1
-    {"AccionCursorVuelveConDueno"},  // 2
+    {"AccionCursorVeteAPunto", CreaAccionCursor<AccionCursorVeteAPunto>, DestruyeAccionCursor},  // 1
+    {"AccionCursorVuelveConDueno", CreaAccionCursor<AccionCursorVuelveConDueno>, DestruyeAccionCursor},  // 2
     {"AccionCursorContextual",
-     &CreaAccionCursor<AccionCursorContextual>,
-     &DestruyeAccionCursor,
+     CreaAccionCursor<AccionCursorContextual>,
+     DestruyeAccionCursor,
      6,
      {1, 1, 0, 20, 21, 0}},  // 3
     {"AccionCursorBucea"},  // 4
     {"AccionCursorCogeEscala"},  // 5
-    {"AccionCursorDisparaPistola", nullptr, nullptr, 5, {165, 164, 2, 8, 1}},  // 6
+    {"AccionCursorDisparaPistola",
+     CreaAccionCursor<AccionCursorDisparaPistola>,
+     DestruyeAccionCursor,
+     5,
+     {165, 164, 2, 8, 1}},  // 6
     {"AccionCursorDisparaMetralleta"},  // 7
     {"AccionCursorDisparaRifleCorto"},  // 8
     {"AccionCursorDisparaTirachinas"},  // 9
-    {"AccionCursorAcuchilla", nullptr, nullptr, 7, {5, 6, 4, 20, 19, 21, 0}},  // 10
-    {"AccionCursorVistaPaso"},  // 11
-    {"AccionCursorConduceAPunto", nullptr, nullptr, 5, {13, 28, 29, 0, 0}},  // 12
-    {"AccionCursorSubeBaja"},  // 13
+    {"AccionCursorAcuchilla",
+     CreaAccionCursor<AccionCursorAcuchilla>,
+     DestruyeAccionCursor,
+     7,
+     {5, 6, 4, 20, 19, 21, 0}},  // 10
+    {"AccionCursorVistaPaso", CreaAccionCursor<AccionCursorVistaPaso>, DestruyeAccionCursor},  // 11
+    {"AccionCursorConduceAPunto",
+     CreaAccionCursor<AccionCursorConduceAPunto>,
+     DestruyeAccionCursor,
+     5,
+     {13, 28, 29, 0, 0}},  // 12
+    {"AccionCursorSubeBaja", CreaAccionCursor<AccionCursorSubeBaja>, DestruyeAccionCursor},  // 13
     {"AccionCursorVehiculoDispara"},  // 14
-    {"AccionCursorCogeBicho", nullptr, nullptr, 4, {15, 16, 20, 44}},  // 15
+    {"AccionCursorCogeBicho",
+     CreaAccionCursor<AccionCursorCogeBicho>,
+     DestruyeAccionCursor,
+     4,
+     {15, 16, 20, 44}},  // 15
     {"AccionCursorNadar"},  // 16
     {"AccionCursorDisparaRifle"},  // 17
     {"AccionCursorDistraeSegunRango"},  // 18
@@ -52,8 +78,8 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {},  // 31
     {},  // 32
     {},  // 33
-    {"AccionCursorCamina"},  // 34
-    {"AccionCursorUsaObjeto"},  // 35
+    {"AccionCursorCamina", CreaAccionCursor<AccionCursorCamina>, DestruyeAccionCursor},  // 34
+    {"AccionCursorUsaObjeto", CreaAccionCursor<AccionCursorUsaObjeto>, DestruyeAccionCursor},  // 35
     {"AccionCursorDisparaPistolaABicho"},  // 36
     {"AccionCursorVigilaZona"},  // 37
     {"AccionCursorApostado"},  // 38
@@ -115,28 +141,28 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
 
 const FilaAccion<AccionCursorMultiple> FilasAccionesAuxiliares[NUM_ACCIONES_AUXILIARES] = {
     {},  // 0
-    {"AccionCursorMultipleVeteAPunto", &CreaAccionCursorMultiple<AccionCursorMultipleVeteAPunto>,
-     &DestruyeAccionCursorMultiple},  // 1
+    {"AccionCursorMultipleVeteAPunto", CreaAccionCursorMultiple<AccionCursorMultipleVeteAPunto>,
+     DestruyeAccionCursorMultiple},  // 1
     {"AccionCursorMultipleContextual",
-     &CreaAccionCursorMultiple<AccionCursorMultipleContextual>,
-     &DestruyeAccionCursorMultiple,
+     CreaAccionCursorMultiple<AccionCursorMultipleContextual>,
+     DestruyeAccionCursorMultiple,
      6,
      {1, 1, 0, 20, 21, 1}},  // 2
-    {"AccionCursorMultipleDispara", &CreaAccionCursorMultiple<AccionCursorMultipleDispara>,
-     &DestruyeAccionCursorMultiple},  // 3
+    {"AccionCursorMultipleDispara", CreaAccionCursorMultiple<AccionCursorMultipleDispara>,
+     DestruyeAccionCursorMultiple},  // 3
     {"AccionCursorMultipleConduce",
-     &CreaAccionCursorMultiple<AccionCursorMultipleConduce>,
-     &DestruyeAccionCursorMultiple,
+     CreaAccionCursorMultiple<AccionCursorMultipleConduce>,
+     DestruyeAccionCursorMultiple,
      5,
      {13, 28, 29, 1, 0}},  // 4
-    {"AccionCursorMultipleSubeBaja", &CreaAccionCursorMultiple<AccionCursorMultipleSubeBaja>,
-     &DestruyeAccionCursorMultiple},  // 5
-    {"AccionCursorMultipleConduceVehiculo", &CreaAccionCursorMultiple<AccionCursorMultipleConduceVehiculo>,
-     &DestruyeAccionCursorMultiple},  // 6
-    {"AccionCursorMultipleArtillero", &CreaAccionCursorMultiple<AccionCursorMultipleArtillero>,
-     &DestruyeAccionCursorMultiple},  // 7
-    {"AccionCursorMultipleVigila", &CreaAccionCursorMultiple<AccionCursorMultipleVigila>,
-     &DestruyeAccionCursorMultiple},  // 8
+    {"AccionCursorMultipleSubeBaja", CreaAccionCursorMultiple<AccionCursorMultipleSubeBaja>,
+     DestruyeAccionCursorMultiple},  // 5
+    {"AccionCursorMultipleConduceVehiculo", CreaAccionCursorMultiple<AccionCursorMultipleConduceVehiculo>,
+     DestruyeAccionCursorMultiple},  // 6
+    {"AccionCursorMultipleArtillero", CreaAccionCursorMultiple<AccionCursorMultipleArtillero>,
+     DestruyeAccionCursorMultiple},  // 7
+    {"AccionCursorMultipleVigila", CreaAccionCursorMultiple<AccionCursorMultipleVigila>,
+     DestruyeAccionCursorMultiple},  // 8
 };
 
 namespace {

@@ -64,22 +64,22 @@ TEST(TablasAccionesCursor, LasFilasNombranCadaClase)
     EXPECT_STREQ(FilasAccionesAuxiliares[8].clase, "AccionCursorMultipleVigila");
 }
 
-// A row whose class is not built yet leaves its entry empty; the tables are still made, and
-// every built class gets its object.
+// A row whose class is not built yet leaves its entry empty, and the tables are still made; a
+// row with its maker fills its entry.
 TEST(TablasAccionesCursor, LasClasesQueFaltanDejanSuEntradaVacia)
 {
     EXPECT_EQ(GetAccionCursor(1), nullptr);
     LiberaAccionesCursor();  // never built: nothing
     ASSERT_EQ(CreaAccionesCursor(), 0);
     ASSERT_EQ(CreaAccionesAuxiliares(), 0);
-    EXPECT_EQ(GetAccionCursor(-1), nullptr);
-    EXPECT_EQ(GetAccionCursor(NUM_ACCIONES_CURSOR), nullptr);
-    EXPECT_EQ(GetAccionAuxiliar(-1), nullptr);
-    EXPECT_EQ(GetAccionAuxiliar(NUM_ACCIONES_AUXILIARES), nullptr);
-    for (int32_t i = 0; i < NUM_ACCIONES_CURSOR; ++i)
-        EXPECT_EQ(GetAccionCursor(i) != nullptr, FilasAccionesCursor[i].crea != nullptr) << i;
-    for (int32_t i = 0; i < NUM_ACCIONES_AUXILIARES; ++i)
-        EXPECT_EQ(GetAccionAuxiliar(i) != nullptr, FilasAccionesAuxiliares[i].crea != nullptr) << i;
+    for (int32_t i = -1; i <= NUM_ACCIONES_CURSOR; ++i) {
+        const bool hecha = i >= 0 && i < NUM_ACCIONES_CURSOR && FilasAccionesCursor[i].crea != nullptr;
+        EXPECT_EQ(GetAccionCursor(i) != nullptr, hecha) << i;
+    }
+    for (int32_t i = -1; i <= NUM_ACCIONES_AUXILIARES; ++i) {
+        const bool hecha = i >= 0 && i < NUM_ACCIONES_AUXILIARES && FilasAccionesAuxiliares[i].crea != nullptr;
+        EXPECT_EQ(GetAccionAuxiliar(i) != nullptr, hecha) << i;
+    }
     LiberaAccionesAuxiliares();
     LiberaAccionesCursor();
 }

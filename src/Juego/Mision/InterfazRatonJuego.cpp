@@ -1,0 +1,111 @@
+#include "Juego/Mision/InterfazRatonJuego.h"
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mision/SeleccionPanel.h"
+#include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Ordenes/AccionCursorVeteAPunto.h"
+#include "Juego/Ordenes/AccionCursorVuelveConDueno.h"
+#include "Juego/Ordenes/ConvencionesAccionCursor.h"
+
+namespace {
+constexpr int32_t MODO_PUNTERO_MUNDO = 4;
+constexpr int32_t FLAG_SELECCIONABLE = 0x1;
+constexpr int32_t IDENTIDAD_PERRO = 9;
+}  // namespace
+
+InterfazRatonJuego& GetInterfazRatonJuego()
+{
+    static InterfazRatonJuego interfaz;
+    return interfaz;
+}
+
+int32_t InterfazRatonJuego::GetAccionPorDefecto(const Bicho* bicho)
+{
+    return GetIdentidadBicho(bicho) == IDENTIDAD_PERRO ? AccionCursorVuelveConDueno::INDICE
+                                                       : AccionCursorVeteAPunto::INDICE;
+}
+
+SeleccionPanel* InterfazRatonJuego::GetSeleccion() const
+{
+    return g_Mision != nullptr ? g_Mision->GetSeleccion() : nullptr;
+}
+
+bool InterfazRatonJuego::IsInterfazActiva() { return GetSeleccion() != nullptr; }
+
+int32_t InterfazRatonJuego::GetModoPuntero() { return GetSeleccion() != nullptr ? MODO_PUNTERO_MUNDO : 0; }
+
+bool InterfazRatonJuego::HayManejadorCursor() { return GetSeleccion() != nullptr; }
+
+bool InterfazRatonJuego::AccionAceptaObjetos()
+{
+    return GetSeleccion() == nullptr || GetSeleccion()->GetAccion() != nullptr;
+}
+
+bool InterfazRatonJuego::AccionAceptaArea(Area* area)
+{
+    SeleccionPanel* seleccion = GetSeleccion();
+    if (seleccion == nullptr) return CaraInterfazRaton::AccionAceptaArea(area);
+    AccionCursor* accion = seleccion->GetAccion();
+    return accion != nullptr && accion->IsValidoSobreObjeto(area, seleccion->GetBicho());
+}
+
+bool InterfazRatonJuego::AccionAceptaBicho(Bicho* bicho)
+{
+    SeleccionPanel* seleccion = GetSeleccion();
+    if (seleccion == nullptr) return CaraInterfazRaton::AccionAceptaBicho(bicho);
+    // The squad's characters are always under the pointer: a click on one selects it.
+    if (IsComandoLocal(bicho)) return true;
+    AccionCursor* accion = seleccion->GetAccion();
+    return accion != nullptr && accion->IsValidoSobreBicho(bicho, seleccion->GetBicho());
+}
+
+void InterfazRatonJuego::MueveRaton(const EventoRatonMundo& evento)
+{
+    SeleccionPanel* seleccion = GetSeleccion();
+    AccionCursor* accion = seleccion != nullptr ? seleccion->GetAccion() : nullptr;
+    if (accion != nullptr) accion->MueveRaton(evento, seleccion->GetBicho());
+}
+
+void InterfazRatonJuego::Selecciona(SeleccionPanel& seleccion, Bicho* bicho)
+{
+    seleccion.Selecciona(bicho);
+    seleccion.SetIndiceAccion(GetAccionPorDefecto(bicho));
+}
+
+void InterfazRatonJuego::ClickRaton(const EventoRatonMundo& evento)
+{
+    SeleccionPanel* seleccion = GetSeleccion();
+    if (seleccion == nullptr) return;
+    AccionCursor* accion = seleccion->GetAccion();
+    Bicho* pulsado = evento.punto.BichoCursor;
+    const bool clic = evento.tipo == RATON_CLIC || evento.tipo == RATON_DOBLE_CLIC;
+    if (clic && IsComandoLocal(pulsado) && (accion == nullptr || !accion->IsValidoSobreAliados())) {
+        if (evento.tipo == RATON_CLIC) Selecciona(*seleccion, pulsado);
+        return;
+    }
+    if (accion == nullptr) return;
+    Bicho* seleccionado = seleccion->GetBicho();
+    accion->ProcesaRaton(evento, seleccionado);
+    if (evento.tipo == RATON_SUELTA_DERECHO && seleccionado != nullptr &&
+        accion->IsCancelablePorClicDerecho(seleccionado)) {
+        seleccion->SetIndiceAccion(GetAccionPorDefecto(seleccionado));
+    }
+}
+
+void InterfazRatonJuego::SeleccionaBichos(const std::vector<Bicho*>& bichos)
+{
+    SeleccionPanel* seleccion = GetSeleccion();
+    if (seleccion == nullptr || bichos.empty()) return;
+    Selecciona(*seleccion, bichos.front());
+    for (std::size_t i = 1; i < bichos.size(); ++i) seleccion->Anade(bichos[i]);
+}
+
+int32_t InterfazRatonJuego::GetFlagsSeleccion(const Bicho* bicho)
+{
+    return IsComandoLocal(bicho) ? FLAG_SELECCIONABLE : 0;
+}
+
+bool InterfazRatonJuego::IsComandoLocal(const Bicho* bicho) { return bicho != nullptr && EsMiembroComando(bicho); }

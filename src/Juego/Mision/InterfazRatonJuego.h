@@ -1,0 +1,44 @@
+// The viewers' mouse handling as the running mission answers it while the in-game interface's
+// panels are not part of the game: the selection holder of the mission (`SeleccionPanel`) stands in
+// for the panel, and its current cursor action decides. A click on one of the squad's characters
+// selects it (unless the current action takes the player's own characters as targets); any other
+// click, and every pointer move, goes to the current action with the selected character; after a
+// right click an action that allows it gives way to the character's default action. A box selects
+// the squad's characters it collects.
+//
+// Without a running mission (or before its selection exists) it answers as no interface does.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Juego/Vistas/PuntoCursor.h"
+
+class AccionCursor;
+class SeleccionPanel;
+
+class InterfazRatonJuego : public CaraInterfazRaton {
+public:
+    // The cursor action of a character with nothing chosen: walking, or for the dog its own.
+    static int32_t GetAccionPorDefecto(const Bicho* bicho);
+
+    bool IsInterfazActiva() override;
+    int32_t GetModoPuntero() override;
+    bool HayManejadorCursor() override;
+    bool AccionAceptaObjetos() override;
+    bool AccionAceptaArea(Area* area) override;
+    bool AccionAceptaBicho(Bicho* bicho) override;
+    void MueveRaton(const EventoRatonMundo& evento) override;
+    void ClickRaton(const EventoRatonMundo& evento) override;
+    void SeleccionaBichos(const std::vector<Bicho*>& bichos) override;
+    int32_t GetFlagsSeleccion(const Bicho* bicho) override;
+    bool IsComandoLocal(const Bicho* bicho) override;
+
+private:
+    SeleccionPanel* GetSeleccion() const;
+    // Selects the character alone, with its default action.
+    void Selecciona(SeleccionPanel& seleccion, Bicho* bicho);
+};
+
+// The one instance start-up installs as `g_InterfazRaton`.
+InterfazRatonJuego& GetInterfazRatonJuego();
