@@ -12,6 +12,7 @@
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
+#include "Juego/Ordenes/CamposAccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/ReglasPuertaCursor.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
@@ -193,11 +194,11 @@ bool AccionCursorContextual::IsUsable(Bicho* t, const LecturaPersonaje& c, const
     switch (t->GetTipoCompor()) {
     case K_VENTANA: return PuedeUsarVentanaModo(t, c.bicho) || GetSalidaVentanaPara(t, c.bicho);
     case K_PUERTA: return GetDatosPuertaDe(t) && (c.habilidadesUso & USO_PUERTAS);
-    case K_CAJA_FUERTE: return conDatos && d.primerByte == 0 && c.TieneGanzua();
+    case K_CAJA_FUERTE: return conDatos && d.primerByte == 0 && c.IsConGanzua();
     case K_ALAMBRADA:
     case K_VALLA_ELECTRICA: return conDatos && !d.cortada && !d.bloqueoUso && !(usos & USO_BLOQUEADO);
     case K_CAJA:
-    case K_CAJA_B: return conDatos && d.primerByte && c.TieneGanzua();
+    case K_CAJA_B: return conDatos && d.primerByte && c.IsConGanzua();
     case K_ESCONDITE:
     case K_ESCONDITE_FOSA:
     case K_ASIENTO_ESCONDITE: return conDatos && !c.IsEscondido();
@@ -229,14 +230,14 @@ bool AccionCursorContextual::IsCogible(Bicho* t, const LecturaPersonaje& c, cons
     if ((tipo == K_ESCALA_PORTATIL || tipo == K_ESCALA_SABANA) && punto) {
         const bool colocada = d.colocada && (tipo == K_ESCALA_PORTATIL || d.sabana);
         if (!colocada) return true;
-        return GetServiciosContextual().IsEnZonaCogida(t, *punto) && !d.HayUsuarios();
+        return GetServiciosContextual().IsEnZonaCogida(t, *punto) && !d.IsOcupado();
     }
     if (tipo == K_MOCHILA) {
         int32_t dueno = 0;
         return Sv().GetIdentidadDuenoMochila(t, dueno) && GetIdentidadBicho(c.bicho) == dueno;
     }
     if (tipo == K_GANCHO && punto) {
-        if (d.fijado) return GetServiciosContextual().IsEnZonaCogida(t, *punto) && !d.HayUsuarios();
+        if (d.fijado) return GetServiciosContextual().IsEnZonaCogida(t, *punto) && !d.IsOcupado();
         return !d.bloqueoRecogida;
     }
     return !IsEnAgua(t);
@@ -247,7 +248,7 @@ bool AccionCursorContextual::IsExaminable(Bicho* t, const LecturaPersonaje& c)
     if (!(c.habilidades & HABILIDAD_EXAMINAR)) return false;
     DatosObjetoCursor d;
     switch (t->GetTipoCompor()) {
-    case K_CAJA_FUERTE: return GetDatos(t, d) && (d.primerByte || c.TieneGanzua());
+    case K_CAJA_FUERTE: return GetDatos(t, d) && (d.primerByte || c.IsConGanzua());
     case K_CAJA: return GetDatos(t, d) && d.primerByte == 0;
     case K_ARMARIO: return true;
     default: return false;
@@ -314,7 +315,7 @@ int32_t AccionCursorContextual::GetCursorUsable(Bicho* t, const LecturaPersonaje
     switch (t->GetTipoCompor()) {
     case K_VENTANA: return PuedeUsarVentanaModo(t, c.bicho) || GetSalidaVentanaPara(t, c.bicho) ? 74 : 1;
     case K_PUERTA:
-        return (c.habilidadesUso & USO_PUERTAS) ? GetCursorPuertaBicho(t, c.bicho, c.TieneGanzua(), true) : 1;
+        return (c.habilidadesUso & USO_PUERTAS) ? GetCursorPuertaBicho(t, c.bicho, c.IsConGanzua(), true) : 1;
     case K_ESCALA:
     case K_ACCESO_ESCALA:
     case K_ESCALA_PORTATIL:
@@ -322,10 +323,10 @@ int32_t AccionCursorContextual::GetCursorUsable(Bicho* t, const LecturaPersonaje
     case K_ESCALA_SABANA: return 71;
     case K_POSTE_A:
     case K_POSTE: return 51;
-    case K_CAJA_FUERTE: return conDatos && d.primerByte == 0 && c.TieneGanzua() ? 101 : 1;
+    case K_CAJA_FUERTE: return conDatos && d.primerByte == 0 && c.IsConGanzua() ? 101 : 1;
     case K_TRAMPOLIN: return 92;
     case K_CAJA:
-    case K_CAJA_B: return conDatos && d.primerByte && c.TieneGanzua() ? 101 : 1;
+    case K_CAJA_B: return conDatos && d.primerByte && c.IsConGanzua() ? 101 : 1;
     case K_ESCONDITE:
     case K_ESCONDITE_FOSA:
     case K_ASIENTO_ESCONDITE:
@@ -333,7 +334,7 @@ int32_t AccionCursorContextual::GetCursorUsable(Bicho* t, const LecturaPersonaje
         if (IsEsconditeLleno(d)) return 114;
         return !d.soloCanijos || c.IsCanijo() ? 113 : 114;
     case K_PUERTA_SECTOR:
-        return (c.habilidadesUso & USO_PUERTAS_SECTOR) ? GetCursorPuertaSectorBicho(t, c.bicho, c.TieneGanzua()) : 1;
+        return (c.habilidadesUso & USO_PUERTAS_SECTOR) ? GetCursorPuertaSectorBicho(t, c.bicho, c.IsConGanzua()) : 1;
     case K_RADIO_A:
     case K_RADIO_B:
     case K_INTERRUPTOR: return 12;
@@ -378,18 +379,18 @@ int32_t AccionCursorContextual::GetCursor(const PuntoCursor& punto, Bicho* selec
                 return 176;
             if (IsAmordazable(t)) return 147;
             if ((clases & CLASE_DETONADOR) && (c.habilidades & HABILIDAD_DETONADORES)) return 112;
-            if (IsPuertaDerribable(t, c)) return GetCursorPuertaBicho(t, seleccionado, c.TieneGanzua(), true);
+            if (IsPuertaDerribable(t, c)) return GetCursorPuertaBicho(t, seleccionado, c.IsConGanzua(), true);
             return reserva;
         }
         if (punto.AreaCursor && IsValidoSobreObjeto(punto.AreaCursor, seleccionado)) return 26;
-        if (punto.PoligonoSuelo && IsTerrenoAgua(punto.PoligonoSuelo->tipoTerreno) && c.PuedeNadar()) return 27;
+        if (punto.PoligonoSuelo && IsTerrenoAgua(punto.PoligonoSuelo->tipoTerreno) && c.IsNadador()) return 27;
         return base;
     }
     if (c.modo == 22) return valido ? 74 : base;
     if (c.modo == 27) {
         const int32_t tipo = t ? t->GetTipoCompor() : 0;
-        if (valido && tipo == K_PUERTA) return GetCursorPuertaBicho(t, seleccionado, c.TieneGanzua(), true);
-        if (valido && tipo == K_PUERTA_SECTOR) return GetCursorPuertaSectorBicho(t, seleccionado, c.TieneGanzua());
+        if (valido && tipo == K_PUERTA) return GetCursorPuertaBicho(t, seleccionado, c.IsConGanzua(), true);
+        if (valido && tipo == K_PUERTA_SECTOR) return GetCursorPuertaSectorBicho(t, seleccionado, c.IsConGanzua());
         const bool sobreAgua = punto.PoligonoSuelo && punto.PoligonoSuelo->tipoTerreno == TERRENO_AGUA;
         if ((valido && (Sv().GetUsosObjetivo(t) & USO_ACEPTA_CUERPO)) || (!valido && sobreAgua)) {
             if (c.cuerpoCargado && (Sv().GetEstadoVida(c.cuerpoCargado) & VIDA_FUERA_DE_COMBATE)) return 18;
@@ -410,7 +411,7 @@ int32_t AccionCursorContextual::GetOrdenUso(Bicho* t, const LecturaPersonaje& c,
         return c.bicho->TieneObjetoDeTipo(TIPO_OBJETO_TENAZAS) ? V_CORTA_ALAMBRADA : V_NULO;
     DatosObjetoCursor d;
     const bool conDatos = GetDatos(t, d);
-    const int32_t forzar = c.TieneGanzua() ? V_FUERZA_CERRADURA : V_NULO;
+    const int32_t forzar = c.IsConGanzua() ? V_FUERZA_CERRADURA : V_NULO;
     switch (tipo) {
     case K_VENTANA:
         if (c.modo == 22) return V_CUELATE_POR_TRANSFER_DESDE_CANALON;
@@ -423,7 +424,7 @@ int32_t AccionCursorContextual::GetOrdenUso(Bicho* t, const LecturaPersonaje& c,
         if (IsPuertaDerribable(t, c)) return V_DERRIBAR_PUERTA;
         if (puerta->abribleConSoplete) return c.bicho->TieneObjetoDeTipo(TIPO_OBJETO_SOPLETE) ? V_ABRE_CON_SOPLETE : 0;
         if (puerta->cerradaConLlave) return puerta->forzable ? forzar : V_NULO;
-        if (puerta->candada) return c.TieneLlave() ? V_ABRE_CON_LLAVE : V_NULO;
+        if (puerta->candada) return c.IsConLlave() ? V_ABRE_CON_LLAVE : V_NULO;
         return V_USA_TRANSFER;
     }
     case K_ESCALA:
@@ -439,11 +440,11 @@ int32_t AccionCursorContextual::GetOrdenUso(Bicho* t, const LecturaPersonaje& c,
     case K_CAJA_FUERTE:
         if (!conDatos) return V_NULO;
         if (d.primerByte) return V_EXAMINA_BICHO;
-        return c.TieneGanzua() ? V_ABRE_CAJA_FUERTE : V_NULO;
+        return c.IsConGanzua() ? V_ABRE_CAJA_FUERTE : V_NULO;
     case K_CAJA:
     case K_CAJA_B: return conDatos && d.primerByte ? forzar : V_NULO;
     case K_PUERTA_SECTOR:
-        return GetOrdenPuertaSector(GetDatosPuertaSectorDe(t), Sv().IsInvulnerable(), c.TieneGanzua(), c.TieneLlave());
+        return GetOrdenPuertaSector(GetDatosPuertaSectorDe(t), Sv().IsInvulnerable(), c.IsConGanzua(), c.IsConLlave());
     case K_RADIO_A:
     case K_RADIO_B: return V_USA_RADIO;
     case K_INTERRUPTOR: return V_USA_INTERRUPTOR;
@@ -477,7 +478,7 @@ int32_t AccionCursorContextual::GetOrdenSobreBicho(Bicho* t, const LecturaPerson
             const int32_t tipo = t->GetTipoCompor();
             if (tipo == K_ESCALA_PORTATIL || tipo == K_ESCALA_SABANA || tipo == K_GANCHO) {
                 DatosObjetoCursor d;
-                return GetDatos(t, d) && d.HayUsuarios() ? V_NULO : V_COGE_BICHO;
+                return GetDatos(t, d) && d.IsOcupado() ? V_NULO : V_COGE_BICHO;
             }
             if (tipo == K_VEHICULO)
                 return GetServiciosContextual().GetTipoAproximacion(t) == APROXIMACION_SIN_COGER ? V_NULO
@@ -497,13 +498,13 @@ int32_t AccionCursorContextual::GetOrdenSobreBicho(Bicho* t, const LecturaPerson
     case K_CAJA_FUERTE:
         if (!GetDatos(t, d)) break;
         if (d.primerByte) return V_EXAMINA_BICHO;
-        return c.TieneGanzua() ? V_FUERZA_CERRADURA : reserva;
+        return c.IsConGanzua() ? V_FUERZA_CERRADURA : reserva;
     case K_ARMARIO: return V_EXAMINA_BICHO;
     case K_CAJA:
     case K_CAJA_B:
         if (!GetDatos(t, d)) break;
         if (d.primerByte == 0) return V_EXAMINA_BICHO;
-        return c.TieneGanzua() ? V_FUERZA_CERRADURA : reserva;
+        return c.IsConGanzua() ? V_FUERZA_CERRADURA : reserva;
     default: break;
     }
     return reserva;
@@ -598,7 +599,7 @@ void AccionCursorContextual::ProcesaRaton(const EventoRatonMundo& evento, Bicho*
         const int32_t m = c.modo;
         if (IsTerrenoAgua(terreno) && c.cuerpoCargado && terreno == TERRENO_AGUA && IsCuerpoMuerto(c.cuerpoCargado))
             tipo = V_TIRA_MUERTO_A_POS;
-        else if (IsTerrenoAgua(terreno) && c.PuedeNadar())
+        else if (IsTerrenoAgua(terreno) && c.IsNadador())
             tipo = V_NADA_A_PUNTO;
         else if (ordenIr != 0 && (IsModoPie(m) || (m >= 16 && m <= 19) || (m >= 25 && m <= 27) || m == 38))
             tipo = ordenIr;
@@ -635,6 +636,15 @@ int32_t AccionCursorContextual::Serializa(int32_t direccion, FlujoGrabaCarga* fl
         cursor = reservado = ordenIr = ordenParar = mascaraObjetivo = 0;
         cancelable = 0;
     }
-    return SerializaAccion(direccion, flujo, inicializada, cursor, reservado, ordenIr, ordenParar, mascaraObjetivo,
-                           cancelable);
+    const int32_t resultado = SerializaAccion(direccion, flujo, inicializada, cursor, reservado, ordenIr, ordenParar,
+                                              mascaraObjetivo, cancelable);
+    if (direccion) return resultado;
+    if (resultado == 0 && (!inicializada || (IsCursorCargable(cursor) && IsTipoOrdenCargable(ordenIr) &&
+                                             IsTipoOrdenCargable(ordenParar) && IsFlagCargable(cancelable))))
+        return 0;
+    // A damaged save leaves the action uninitialised.
+    inicializada = 0;
+    cursor = reservado = ordenIr = ordenParar = mascaraObjetivo = 0;
+    cancelable = 0;
+    return 1;
 }

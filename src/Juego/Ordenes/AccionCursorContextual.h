@@ -32,11 +32,11 @@ struct LecturaPersonaje {
     uint32_t estadoVida = 0;
     int32_t modo = 0;
 
-    bool TieneGanzua() const { return (armas & 0x40000000u) != 0; }
-    bool TieneLlave() const { return (armas2 & 0x10000u) != 0; }
+    bool IsConGanzua() const { return (armas & 0x40000000u) != 0; }
+    bool IsConLlave() const { return (armas2 & 0x10000u) != 0; }
     bool IsEscondido() const { return (estado & 0x40000u) != 0; }
     bool IsCanijo() const { return (estadoVida & 0x400u) != 0; }
-    bool PuedeNadar() const { return (habilidades & 0x4u) != 0; }
+    bool IsNadador() const { return (habilidades & 0x4u) != 0; }
     // The bicho is in the character's list of bichos it may act on.
     bool Conoce(const Bicho* objetivo) const;
 };

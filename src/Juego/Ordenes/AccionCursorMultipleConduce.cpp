@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Ordenes/CamposAccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/FormacionGrupo.h"
 #include "Juego/Ordenes/Orden.h"
@@ -85,6 +86,15 @@ int32_t AccionCursorMultipleConduce::Serializa(int32_t direccion, FlujoGrabaCarg
         cursor = ordenConducir = ordenDejar = mascaraObjetivo = 0;
         cancelable = 0;
     }
-    return SerializaAccion(direccion, flujo, inicializada, cursor, ordenConducir, ordenDejar, mascaraObjetivo,
-                           cancelable);
+    const int32_t resultado =
+        SerializaAccion(direccion, flujo, inicializada, cursor, ordenConducir, ordenDejar, mascaraObjetivo, cancelable);
+    if (direccion) return resultado;
+    if (resultado == 0 && (!inicializada || (IsCursorCargable(cursor) && IsTipoOrdenCargable(ordenConducir) &&
+                                             IsTipoOrdenCargable(ordenDejar) && IsFlagCargable(cancelable))))
+        return 0;
+    // A damaged save leaves the action uninitialised.
+    inicializada = 0;
+    cursor = ordenConducir = ordenDejar = mascaraObjetivo = 0;
+    cancelable = 0;
+    return 1;
 }

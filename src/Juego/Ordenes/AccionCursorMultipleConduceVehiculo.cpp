@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Ordenes/CamposAccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/FormacionGrupo.h"
 #include "Juego/Ordenes/Orden.h"
@@ -63,5 +64,15 @@ int32_t AccionCursorMultipleConduceVehiculo::Serializa(int32_t direccion, FlujoG
         cursor = ordenConducir = ordenDejar = 0;
         cancelable = 0;
     }
-    return SerializaAccion(direccion, flujo, inicializada, cursor, ordenConducir, ordenDejar, cancelable);
+    const int32_t resultado =
+        SerializaAccion(direccion, flujo, inicializada, cursor, ordenConducir, ordenDejar, cancelable);
+    if (direccion) return resultado;
+    if (resultado == 0 && (!inicializada || (IsCursorCargable(cursor) && IsTipoOrdenCargable(ordenConducir) &&
+                                             IsTipoOrdenCargable(ordenDejar) && IsFlagCargable(cancelable))))
+        return 0;
+    // A damaged save leaves the action uninitialised.
+    inicializada = 0;
+    cursor = ordenConducir = ordenDejar = 0;
+    cancelable = 0;
+    return 1;
 }

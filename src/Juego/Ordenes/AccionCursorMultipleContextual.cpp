@@ -9,6 +9,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Ordenes/AccionCursorContextual.h"
+#include "Juego/Ordenes/CamposAccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/ReglasPuertaCursor.h"
@@ -47,7 +48,7 @@ HabilidadesComunes GetComunes(const SeleccionBichos& seleccion)
         const LecturaPersonaje c = LeePersonaje(b);
         h.uso = primero ? c.habilidadesUso : h.uso & c.habilidadesUso;
         h.vehiculo = primero ? c.habilidadesVehiculo : h.vehiculo & c.habilidadesVehiculo;
-        h.nadan = h.nadan && c.PuedeNadar();
+        h.nadan = h.nadan && c.IsNadador();
         primero = false;
     }
     return h;
@@ -354,6 +355,16 @@ int32_t AccionCursorMultipleContextual::Serializa(int32_t direccion, FlujoGrabaC
         cursor = reservado = cursorBase = ordenIr = ordenParar = mascaraObjetivo = 0;
         cancelable = 0;
     }
-    return SerializaAccion(direccion, flujo, inicializada, cursor, reservado, cursorBase, ordenIr, ordenParar,
-                           mascaraObjetivo, cancelable);
+    const int32_t resultado = SerializaAccion(direccion, flujo, inicializada, cursor, reservado, cursorBase, ordenIr,
+                                              ordenParar, mascaraObjetivo, cancelable);
+    if (direccion) return resultado;
+    if (resultado == 0 &&
+        (!inicializada || (IsCursorCargable(cursor) && IsCursorCargable(cursorBase) && IsTipoOrdenCargable(ordenIr) &&
+                           IsTipoOrdenCargable(ordenParar) && IsFlagCargable(cancelable))))
+        return 0;
+    // A damaged save leaves the action uninitialised.
+    inicializada = 0;
+    cursor = reservado = cursorBase = ordenIr = ordenParar = mascaraObjetivo = 0;
+    cancelable = 0;
+    return 1;
 }

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/EntradasAcciones.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Ordenes/CamposAccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
@@ -162,5 +163,12 @@ int32_t AccionCursorMultipleArtillero::Serializa(int32_t direccion, FlujoGrabaCa
         cursor = 0;
         cancelable = 0;
     }
-    return SerializaAccion(direccion, flujo, inicializada, cursor, cancelable);
+    const int32_t resultado = SerializaAccion(direccion, flujo, inicializada, cursor, cancelable);
+    if (direccion) return resultado;
+    if (resultado == 0 && (!inicializada || (IsCursorCargable(cursor) && IsFlagCargable(cancelable)))) return 0;
+    // A damaged save leaves the action uninitialised.
+    inicializada = 0;
+    cursor = 0;
+    cancelable = 0;
+    return 1;
 }

@@ -38,7 +38,7 @@ struct DatosObjetoCursor {
     // Ladders and hooks: who is on them.
     Bicho* usuarios[3] = {};
 
-    bool HayUsuarios() const { return usuarios[0] || usuarios[1] || usuarios[2]; }
+    bool IsOcupado() const { return usuarios[0] || usuarios[1] || usuarios[2]; }
 };
 
 class ServiciosContextual {

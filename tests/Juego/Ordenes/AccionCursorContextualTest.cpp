@@ -277,6 +277,27 @@ TEST_F(ContextualPrueba, TheRowAndTheSavedForm)
     copia.ProcesaRaton(Evento(514, nullptr, &tierra), &personaje);
     EXPECT_EQ(Tipos(panel), std::vector<int32_t>{V_VETE_A_PUNTO});
     LiberaAccionesCursor();
+
+    // Values no field may hold, and a save cut short, fail the load and leave it uninitialised.
+    struct Dano {
+        size_t en;  // SIZE_MAX: the save is cut to `valor` bytes
+        int32_t valor;
+        bool byte;
+    } danos[] = {{1, 202, false}, {9, 348, false}, {13, -1, false}, {21, 2, true}, {SIZE_MAX, 10, false}};
+    for (const Dano& d : danos) {
+        std::vector<uint8_t> bytes(esperado, esperado + 22);
+        if (d.en == SIZE_MAX)
+            bytes.resize(size_t(d.valor));
+        else if (d.byte)
+            bytes[d.en] = uint8_t(d.valor);
+        else
+            for (int i = 0; i < 4; ++i) bytes[d.en + size_t(i)] = uint8_t(uint32_t(d.valor) >> (8 * i));
+        AccionCursorContextual danada;
+        FlujoLecturaMemoria lector;
+        lector.SetDatos(bytes.data(), uint32_t(bytes.size()));
+        EXPECT_NE(danada.Serializa(CARGA, &lector), 0) << d.en;
+        EXPECT_FALSE(danada.IsInicializada()) << d.en;
+    }
 }
 
 }  // namespace

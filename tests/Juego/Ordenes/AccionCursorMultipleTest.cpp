@@ -19,6 +19,8 @@
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduce.h"
 #include "Juego/Ordenes/AccionCursorMultipleContextual.h"
+#include "Juego/Ordenes/AccionCursorMultipleSubeBaja.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Ordenes/AccionCursorMultipleVeteAPunto.h"
 #include "Juego/Ordenes/FormacionGrupo.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
@@ -51,6 +53,20 @@ public:
     uint32_t GetUsosObjetivo(const Bicho* b) override { return usos[b]; }
     int32_t GetConduciendo(const Bicho* b) override { return conduce[b]; }
     bool IsInvulnerable() override { return invulnerable; }
+    bool GetHabitaculo(const Bicho* b, HabitaculoCursor& h) override
+    {
+        auto it = habitaculos.find(b);
+        if (it == habitaculos.end()) return false;
+        h = it->second;
+        return true;
+    }
+    bool GetEstadoAscensor(const Bicho* b, EstadoAscensorCursor& e) override
+    {
+        auto it = ascensores.find(b);
+        if (it == ascensores.end()) return false;
+        e = it->second;
+        return true;
+    }
     bool GetDatosObjeto(const Bicho* b, DatosObjetoCursor& d) override
     {
         auto it = datos.find(b);
@@ -61,10 +77,12 @@ public:
     std::map<const Bicho*, uint32_t> vida, usos;
     std::map<const Bicho*, int32_t> conduce;
     std::map<const Bicho*, DatosObjetoCursor> datos;
+    std::map<const Bicho*, HabitaculoCursor> habitaculos;
+    std::map<const Bicho*, EstadoAscensorCursor> ascensores;
     bool invulnerable = false;
 };
 
-// Every character has data and may open every lock.
+// Every character has data and may open every lock; sector doors publish their record.
 class InteraccionPrueba : public ServiciosInteraccion {
 public:
     bool GetDatosPersonaje(const Bicho*, DatosPersonajeInteraccion& d) override
@@ -73,6 +91,12 @@ public:
         d.habilidadesPaso = d.habilidadesVentana = 0xFFFFFFFFu;
         return true;
     }
+    const DatosPuertaSector* GetDatosPuertaSector(const Bicho* b) override
+    {
+        auto it = sectores.find(b);
+        return it != sectores.end() ? it->second : nullptr;
+    }
+    std::map<const Bicho*, const DatosPuertaSector*> sectores;
 };
 
 // A square field 400 on a side, walkable, at height 0, that every class of mover may cross.
@@ -381,6 +405,82 @@ TEST_F(GrupoContextualPrueba, TheFloorWalksTheSquadAndTheRightClickStopsIt)
     EXPECT_EQ(panel.enviadas.size(), 2u) << "those in a vehicle are not told to stop walking";
     b[2].PonVehiculo(nullptr);
     EXPECT_TRUE(contextual.IsCancelable());
+}
+
+TEST_F(GrupoContextualPrueba, ASectorDoorIsOpenedByTheNearestSquadMemberOnly)
+{
+    Bicho puerta, coche;
+    DatosPuertaSector datos;
+    puerta.PonTipoCompor(52);
+    puerta.PonPosicion({100, 100, 0});
+    interaccion.sectores[&puerta] = &datos;
+    servicios.usos[&puerta] = 0x4;
+    b[0].PonPosicion({300, 300, 0});
+    b[1].PonPosicion({120, 100, 0});  // the nearest, but in a vehicle
+    b[2].PonPosicion({150, 150, 0});
+    b[1].PonVehiculo(&coche);
+    const SeleccionBichos grupo{&b[0], &b[1], &b[2]};
+    contextual.ProcesaRaton(ClicEn(puerta), grupo);
+    ASSERT_EQ(panel.enviadas.size(), 1u);
+    EXPECT_EQ(panel.enviadas[0].bicho, &b[2]);
+    EXPECT_EQ(panel.enviadas[0].orden.tipo, V_ABRE_CIERRA_PUERTA_INTERIOR);
+    // A padlocked one opens for nobody, and shows its padlock.
+    datos.candada = 1;
+    panel.enviadas.clear();
+    contextual.ProcesaRaton(ClicEn(puerta), grupo);
+    EXPECT_TRUE(panel.enviadas.empty());
+    EXPECT_EQ(contextual.GetCursor(ClicEn(puerta).punto, grupo), 104);
+    b[1].PonVehiculo(nullptr);
+}
+
+// The lift goes up when the pointer is at or above its place on screen, down below it; a stop
+// of the lift forces the way.
+TEST_F(GrupoPrueba, TheLiftGoesTheWayThePointerShows)
+{
+    AccionCursorMultipleSubeBaja subeBaja;
+    ASSERT_EQ(subeBaja.InicializaFila(nullptr), 0);
+    Bicho ascensor;
+    ascensor.PonPosicion({100, 100, 50});
+    HabitaculoCursor h;
+    h.tipo = HABITACULO_ASCENSOR;
+    servicios.habitaculos[&ascensor] = h;
+    servicios.ascensores[&ascensor] = EstadoAscensorCursor{false, true, true};
+    b[0].PonVehiculo(&ascensor);
+    b[0].SetEstadoFisico(7);
+    b[1].SetEstadoFisico(2);  // on a ladder
+    GETransformacion vista;
+    const float posicion[3] = {100, 100, 50};
+    float pantalla[2] = {};
+    vista.Proyecta(pantalla, posicion);
+    struct Caso {
+        float dy;  // the pointer's screen y from the lift's
+        EstadoAscensorCursor paradas;
+        int32_t cursor;
+        std::vector<int32_t> ordenes;
+    } casos[] = {
+        {-10, {false, true, true}, 110, {V_SUBE_ASCENSOR, V_SUBE_ESCALA}},
+        {+10, {false, true, true}, 111, {V_BAJA_ASCENSOR, V_BAJA_ESCALA}},
+        {+10, {false, true, false}, 110, {V_SUBE_ASCENSOR, V_SUBE_ESCALA}},
+        {-10, {false, false, true}, 111, {V_BAJA_ASCENSOR, V_BAJA_ESCALA}},
+        {-10, {true, true, true}, 0, {V_SUBE_ASCENSOR, V_SUBE_ESCALA}},
+    };
+    for (const Caso& c : casos) {
+        servicios.ascensores[&ascensor] = c.paradas;
+        EventoRatonMundo e = Clic(100, 100);
+        e.punto.Transformacion = &vista;
+        e.punto.PuntoPlano[0] = pantalla[0];
+        e.punto.PuntoPlano[1] = pantalla[1] + c.dy;
+        panel.enviadas.clear();
+        EXPECT_EQ(subeBaja.GetCursor(e.punto, {&b[0], &b[1], &b[2]}), c.cursor) << c.dy;
+        subeBaja.ProcesaRaton(e, {&b[0], &b[1], &b[2]});
+        EXPECT_EQ(Tipos(panel), c.ordenes) << c.dy;
+    }
+    panel.enviadas.clear();
+    subeBaja.ProcesaRaton(Clic(100, 100, 518), {&b[0], &b[1]});
+    ASSERT_EQ(panel.enviadas.size(), 1u);
+    EXPECT_EQ(panel.enviadas[0].orden.tipo, V_PAUSA_ESCALADA);
+    EXPECT_EQ(panel.enviadas[0].bicho, nullptr) << "to the whole selection at once";
+    b[0].PonVehiculo(nullptr);
 }
 
 // The group actions are made in the group table.
