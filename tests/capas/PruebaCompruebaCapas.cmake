@@ -80,9 +80,9 @@ if(NOT salida MATCHES "\"src/Juego/Mapa/Cable.cpp: Juego/Mundo/Mundo.h\" is no l
 endif()
 
 # A folder of the game with no place in the order.
-escribe(juego/src/Juego/Personajes/Personaje.cpp "#include \"Juego/Comun/PosMundo.h\"\n")
+escribe(juego/src/Juego/Ajenos/Ajeno.cpp "#include \"Juego/Comun/PosMundo.h\"\n")
 comprueba(juego codigo salida)
-if(codigo EQUAL 0 OR NOT salida MATCHES "folder Juego/Personajes has no place in the order")
+if(codigo EQUAL 0 OR NOT salida MATCHES "folder Juego/Ajenos has no place in the order")
   message(FATAL_ERROR "a game folder outside the order passed the check:\n${salida}")
 endif()
 # A scratch copy of the real game library with its real list: one more include from the floor

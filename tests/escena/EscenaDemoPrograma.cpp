@@ -6,9 +6,13 @@
 //
 //   escena_demo [-datos FOLDER/] [-ancho W] [-alto H] [-ticks N] [-escenario I] [-vista V]
 //               [-x X] [-y Y] [-zoom Z] [-dificultad D] [-destino X,Y] [-corre 0|1]
-//               [-bmp FILE] [-png FILE] [-ventana]
+//               [-bmp FILE] [-png FILE] [-ventana] [-grabacion FILE]
 //
 // -destino is the point of the commando's scenario he walks to (-corre 1: runs to).
+// -grabacion plays an input recording (the game's recording format) in place of the live mouse and
+// keys, and gives the commando no route of its own: the recorded clicks select and order him.
+// Live, the window's mouse reaches the mission as in the game: through the input manager to the
+// viewers' mouse handling, the selection and its cursor action.
 // -ventana asks for a real window: when the platform runs headless (no display, or no such SDL
 // video driver) the program says so and ends with 77. Exit codes: 0 done, 1 failed, 2 bad
 // arguments.
@@ -21,9 +25,14 @@
 
 #include "EngineGrafico/Grafico2D/EscribeBMP.h"
 #include "EscribePNG.h"
+#include "Main/Input/ColaEventos.h"
+#include "Main/Input/GestorRaton.h"
+#include "Main/Input/GestorRatonServicios.h"
+#include "Main/Input/ReproductorInput.h"
 #include "comun/EscenaDemo.h"
 #include "base/CPoolMemoria.h"
 #include "platform/Plataforma.h"
+#include "utils/ServiciosVentanas.h"
 
 namespace {
 
@@ -32,9 +41,89 @@ struct Opciones {
     int32_t ancho = 320, alto = 240, ticks = 75, dificultad = 1;
     escena_demo::Encuadre encuadre = escena_demo::kEncuadreRecorrido;
     escena_demo::Destino destino;
-    std::string bmp, png;
+    std::string bmp, png, grabacion;
     bool ventana = false;
 };
+
+// The program as the input manager and the window toolkit see it: the events of a frame go to the
+// mission's message handling (from there to the viewers' mouse), and the pointer is where the last
+// mouse event put it (nowhere before the first).
+class EntradaEscena : public ServiciosEntrada, public ServiciosVentanas {
+public:
+    explicit EntradaEscena(Mision& m, int32_t ancho, int32_t alto) : mision(m), ancho(ancho), alto(alto) {}
+
+    bool IsEntradaActiva() override { return true; }
+    uint8_t ProcesaEvento(const EventoInput& evento) override
+    {
+        if (evento.tipo & EVT_GRUPO_RATON) MueveCursor(evento.param1, evento.param2);
+        return mision.ProcesaMensaje(evento) ? 1 : 0;
+    }
+    void PierdeCaptura() override {}
+    void SaleRaton() override {}
+    void IniciaFotogramaEntrada() override {}
+    void MueveCursor(int32_t px, int32_t py) override
+    {
+        x = px;
+        y = py;
+        hayPosicion = true;
+    }
+    bool IsModoEspecial() override { return false; }
+    bool IsInterfazConsolas() override { return false; }
+    int32_t GetTimerRollingDemo() override { return 0; }
+    void FinReproduccion() override {}
+    bool GetOpcionesPantalla(OpcionesPantalla& ajustes) override
+    {
+        ajustes.ancho = ancho;
+        ajustes.alto = alto;
+        return true;
+    }
+    void SetOpcionesPantalla(const OpcionesPantalla&) override {}
+    bool GetVueltaMision(uint32_t&) override { return false; }
+    void ReproduceSonido(const char*) override {}
+    bool IsInfoVueltaEnRolling() override { return false; }
+
+    // No position until a mouse event gave one.
+    bool GetPosicionRaton(int32_t& px, int32_t& py) override
+    {
+        px = x;
+        py = y;
+        return hayPosicion;
+    }
+    void CapturaRaton() override {}
+    void LiberaCapturaRaton() override {}
+    void SetCursorVisible(bool) override {}
+    bool IsReproduciendo() override { return reproduciendo; }
+    int32_t GetTipoPantalla() override { return -1; }
+    const FuenteVentana* GetFuenteAyuda() override { return nullptr; }
+    const FuenteVentana* GetFuentePregunta() override { return nullptr; }
+
+    bool reproduciendo = false;
+
+private:
+    Mision& mision;
+    int32_t ancho, alto;
+    int32_t x = 0, y = 0;
+    bool hayPosicion = false;
+};
+
+// The live mouse of the window handed to the input manager, as the game's main window does.
+void PasaEvento(GestorRaton& gestor, const plataforma::EventoPlataforma& e)
+{
+    using plataforma::TipoEvento;
+    if (e.boton < 0 || e.boton > 2) return;
+    using Llamada = void (ReceptorEntrada::*)(int32_t, int32_t);
+    static constexpr Llamada kPulsa[3] = {&ReceptorEntrada::PulsaIzquierdo, &ReceptorEntrada::PulsaDerecho,
+                                          &ReceptorEntrada::PulsaCentral};
+    static constexpr Llamada kSuelta[3] = {&ReceptorEntrada::SueltaIzquierdo, &ReceptorEntrada::SueltaDerecho,
+                                           &ReceptorEntrada::SueltaCentral};
+    static constexpr Llamada kDoble[3] = {&ReceptorEntrada::DobleIzquierdo, &ReceptorEntrada::DobleDerecho,
+                                          &ReceptorEntrada::DobleCentral};
+    const Llamada* tabla = nullptr;
+    if (e.tipo == TipoEvento::BotonPulsado) tabla = kPulsa;
+    if (e.tipo == TipoEvento::BotonSoltado) tabla = kSuelta;
+    if (e.tipo == TipoEvento::DobleClic) tabla = kDoble;
+    if (tabla) (gestor.*tabla[e.boton])(e.x, e.y);
+}
 
 bool LeeOpciones(int argc, char** argv, Opciones& o)
 {
@@ -74,6 +163,8 @@ bool LeeOpciones(int argc, char** argv, Opciones& o)
             o.bmp = v;
         else if (a == "-png")
             o.png = v;
+        else if (a == "-grabacion")
+            o.grabacion = v;
         else
             return false;
     }
@@ -135,16 +226,52 @@ int main(int argc, char** argv)
         } else if (resultado == 0 && !escena.Muestra(o.encuadre, o.ancho, o.alto)) {
             std::fprintf(stderr, "escena_demo: the scenario cannot be shown\n");
             resultado = 1;
-        } else if (resultado == 0 && !escena.Recorre("Comando", o.destino)) {
+        } else if (resultado == 0 && o.grabacion.empty() && !escena.Recorre("Comando", o.destino)) {
             std::fprintf(stderr, "escena_demo: the commando has no route to (%g, %g)\n", double(o.destino.x),
                          double(o.destino.y));
             resultado = 1;
         }
+        // The input manager, its queue and the recording's player, over the program.
+        EntradaEscena entrada(escena.GetMision(), o.ancho, o.alto);
+        GestorRaton gestor;
+        ColaEventos cola;
+        ReproductorInput reproductor;
+        ServiciosEntrada* entradaAnterior = g_ServiciosEntrada;
+        ServiciosVentanas* ventanasAnteriores = g_ServiciosVentanas;
+        ColaEventos* colaAnterior = g_ColaEventos;
+        if (resultado == 0) {
+            g_ServiciosEntrada = &entrada;
+            g_ServiciosVentanas = &entrada;
+            g_ColaEventos = &cola;
+            gestor.Inicializa();
+            if (!o.grabacion.empty()) {
+                entrada.reproduciendo = true;
+                if (reproductor.Inicia(o.grabacion.c_str(), "", false, true) != 0) {
+                    std::fprintf(stderr, "escena_demo: the recording %s cannot be played\n", o.grabacion.c_str());
+                    resultado = 1;
+                }
+            }
+        }
         if (resultado == 0) {
             escena_demo::Lienzo lienzo(o.ancho, o.alto);
+            // The pointer where it starts is no move: it reaches the mission once it moves.
+            int32_t ratonX = -1, ratonY = -1;
+            if (!plataforma::PosicionCursor(ratonX, ratonY)) ratonX = ratonY = -1;
             for (int32_t tick = 0; tick < o.ticks && !plataforma::SalidaSolicitadaPorSenal(); ++tick) {
                 plataforma::EventoPlataforma evento;
-                while (plataforma::SacaEvento(evento)) {}
+                while (plataforma::SacaEvento(evento))
+                    if (!entrada.reproduciendo) PasaEvento(gestor, evento);
+                if (entrada.reproduciendo) {
+                    reproductor.Actualiza();
+                } else {
+                    int32_t x = 0, y = 0;
+                    if (plataforma::PosicionCursor(x, y) && (x != ratonX || y != ratonY)) {
+                        ratonX = x;
+                        ratonY = y;
+                        gestor.MueveRaton(x, y);
+                    }
+                    gestor.Actualiza();
+                }
                 escena.Tick();
                 lienzo.Llena(0);
                 escena.Pinta(lienzo.lienzo);
@@ -159,6 +286,11 @@ int main(int argc, char** argv)
                         plataforma::IsHeadless() ? "headless run" : "window", oido.pasos, oido.ruidos, oido.sonidos,
                         double(p.x), double(p.y));
         }
+        reproductor.Detiene();
+        gestor.Libera();
+        g_ColaEventos = colaAnterior;
+        g_ServiciosVentanas = ventanasAnteriores;
+        g_ServiciosEntrada = entradaAnterior;
     }
     plataforma::DestruyeVentana();
     plataforma::Termina();

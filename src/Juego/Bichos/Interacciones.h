@@ -103,8 +103,8 @@ struct DatosPuertaSector {
     uint8_t forzable = 0;  // "FORZABLE" and its sides
     uint8_t cerradaPorEvento = 0;  // set by event 144, cleared by event 145
     uint8_t candada = 0;  // "CANDADA", cleared by event 220
-    uint8_t electrificada = 0;  // "ELECTRIFICADA"
     int32_t modoAlEntrar = 0;
+    uint8_t electrificada = 0;  // "ELECTRIFICADA"
     int32_t tipoPuerta = 0;  // "TIPO_PUERTA", as a door's
 };
 

@@ -1,0 +1,161 @@
+// The demo mission played with the mouse, end to end, headless: a recording of mouse events (a
+// pointer move and a click on the commando, a click on the floor, a double click further on, a
+// right click) goes to the mission as the input manager hands it over; the viewer picks what lies
+// under the pointer, the mission's selection and its cursor action turn the clicks into a selection
+// and go-to orders, and the commando's behaviour walks, runs and stops him. His position per tick
+// is compared with a stored text, the frame at the end with a stored picture, and the recording
+// played twice ends with the same world checksum.
+//
+// The window program plays the same recording (tests/escena/raton_comando.rec) and must end on
+// the same picture. BRDL_REGENERA_REFERENCIAS=1 rewrites the references.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineGrafico/GraficosPrueba.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mision/SeleccionPanel.h"
+#include "Juego/Ordenes/AccionCursorVeteAPunto.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
+#include "base/ChecksumXOR.h"
+#include "comun/EscenaDemo.h"
+#include "comun/ImagenReferencia.h"
+#include "comun/MundoDemoGuardado.h"
+#include "utils/EventoInput.h"
+#include "utils/ServiciosVentanas.h"
+
+namespace {
+
+constexpr int32_t kAncho = 320, kAlto = 240;
+
+// One recorded event: the tick before which it arrives, its type and the pointer position.
+struct EventoGrabado {
+    int32_t tick;
+    int32_t tipo;
+    int32_t x, y;
+};
+
+// The pointer as the application would report it: where the last event put it, nowhere before.
+class RatonPrueba : public ServiciosVentanas {
+public:
+    bool GetPosicionRaton(int32_t& px, int32_t& py) override
+    {
+        px = x;
+        py = y;
+        return hayPosicion;
+    }
+    void CapturaRaton() override {}
+    void LiberaCapturaRaton() override {}
+    void SetCursorVisible(bool) override {}
+    bool IsReproduciendo() override { return true; }
+    int32_t GetTipoPantalla() override { return -1; }
+    const FuenteVentana* GetFuenteAyuda() override { return nullptr; }
+    const FuenteVentana* GetFuentePregunta() override { return nullptr; }
+    int32_t x = 0, y = 0;
+    bool hayPosicion = false;
+};
+
+// The framing of the mouse run: the commando on the grass in the lower part of the picture, the
+// bridge's deck above him.
+constexpr escena_demo::Encuadre kEncuadre{0, 1, 490.0f, 215.0f, 1.0f};
+constexpr int32_t kTicks = 150;
+
+// The recording: a move onto the commando and a click on him; a move and a click on the road
+// (walk there); a move and a double click on the bridge's deck (run there); a right click (stop).
+constexpr EventoGrabado kGrabacion[] = {
+    {1, EVT_RATON_MOVIDO, 112, 210},    {3, EVT_IZQUIERDO_PULSADO, 112, 210}, {3, EVT_IZQUIERDO_SOLTADO, 112, 210},
+    {5, EVT_RATON_MOVIDO, 222, 107},    {7, EVT_IZQUIERDO_PULSADO, 222, 107}, {7, EVT_IZQUIERDO_SOLTADO, 222, 107},
+    {40, EVT_RATON_MOVIDO, 172, 20},    {42, EVT_IZQUIERDO_PULSADO, 172, 20}, {42, EVT_IZQUIERDO_SOLTADO, 172, 20},
+    {43, EVT_IZQUIERDO_DOBLE, 172, 20}, {43, EVT_IZQUIERDO_SOLTADO, 172, 20}, {80, EVT_DERECHO_PULSADO, 172, 20},
+    {80, EVT_DERECHO_SOLTADO, 172, 20},
+};
+
+class EscenaDemoRaton : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        anteriores = g_ServiciosVentanas;
+        g_ServiciosVentanas = &raton;
+        ASSERT_EQ(CreaAccionesCursor(), 0);
+    }
+    void TearDown() override
+    {
+        LiberaAccionesCursor();
+        g_ServiciosVentanas = anteriores;
+    }
+
+    // Plays the recording over a freshly loaded mission for the ticks: the events of each tick
+    // reach the mission before it advances and draws. The commando's place per tick is written down.
+    void Juega(escena_demo::EscenaDemo& escena, std::ostringstream& recorrido, prueba::LienzoPrueba& lienzo)
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        ASSERT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
+        Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
+        ASSERT_NE(comando, nullptr);
+        for (int32_t tick = 1; tick <= kTicks; ++tick) {
+            for (const EventoGrabado& e : kGrabacion) {
+                if (e.tick != tick) continue;
+                raton.x = e.x;
+                raton.y = e.y;
+                raton.hayPosicion = true;
+                EventoInput evento;
+                evento.tipo = e.tipo;
+                evento.param1 = e.x;
+                evento.param2 = e.y;
+                escena.GetMision().ProcesaMensaje(evento);
+            }
+            escena.Tick();
+            lienzo.Llena(0);
+            escena.Pinta(lienzo.lienzo);
+            const Vector3D& p = comando->GetPosicion();
+            char linea[96];
+            std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f %d\n", tick, double(p.x), double(p.y), double(p.z),
+                          comando->GetEstadoFisico());
+            recorrido << linea;
+        }
+    }
+    uint64_t Suma(Mundo& m)
+    {
+        std::vector<uint8_t> todo = GrabaMundo(m);
+        uint32_t x = 0, y = 0;
+        ChecksumXOR(todo.data(), todo.size(), x, y, false);
+        return (uint64_t(x) << 32) | y;
+    }
+
+    RatonPrueba raton;
+    ServiciosVentanas* anteriores = nullptr;
+};
+
+TEST_F(EscenaDemoRaton, UnClicSeleccionaAlComandoOtroLoLlevaUnDobleLoHaceCorrerYElDerechoLoPara)
+{
+    std::ostringstream primero, segundo;
+    uint64_t sumaPrimera = 0;
+    {
+        escena_demo::EscenaDemo escena;
+        prueba::LienzoPrueba lienzo(kAncho, kAlto);
+        Juega(escena, primero, lienzo);
+        ASSERT_FALSE(HasFatalFailure());
+        Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
+        SeleccionPanel* seleccion = escena.GetMision().GetSeleccion();
+        ASSERT_NE(seleccion, nullptr);
+        EXPECT_EQ(seleccion->GetBicho(), comando) << "the click on him selected him";
+        EXPECT_EQ(seleccion->GetIndiceAccion(), AccionCursorVeteAPunto::INDICE);
+        EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", "escena_demo_raton.bmp"));
+        sumaPrimera = Suma(escena.GetMundo());
+    }
+    EXPECT_TRUE(referencia::ComparaTexto(primero.str(), "Juego/Mundo", "escena_demo_raton.txt"));
+    {
+        escena_demo::EscenaDemo escena;
+        prueba::LienzoPrueba lienzo(kAncho, kAlto);
+        Juega(escena, segundo, lienzo);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Suma(escena.GetMundo()), sumaPrimera) << "the recording played again ends in the same world";
+    }
+    EXPECT_EQ(segundo.str(), primero.str());
+}
+
+}  // namespace
