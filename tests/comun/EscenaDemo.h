@@ -3,9 +3,9 @@
 // (`Mision`: its world, its viewer manager with the six viewers hanging from its root window), its
 // main viewer showing one scenario over the whole picture, and the mission stepped and drawn as
 // the mission screen does. Every creature plays the animator its data name, driven by its motor. A
-// run may send a creature along a route to a point, planned and followed by a path tool of its own
-// (as the movement manager will ask for one). Used by the end-to-end tests and by the program that
-// shows the scene in a window.
+// run may order a player character to a point, as the player does: the order goes through the
+// mission's dispatcher and the character's behaviour walks it there. Used by the end-to-end tests
+// and by the program that shows the scene in a window.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,11 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/Orden.h"
+#include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AccionUsuario.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Mision/AplicacionMision.h"
@@ -108,8 +113,8 @@ struct Lienzo {
 // way from the grass by the bridge onto the bridge's deck.
 inline constexpr Encuadre kEncuadreRecorrido{0, 1, 490.0f, 175.0f, 1.0f};
 
-// Where a run sends a creature, and how fast: the point of its scenario, its speed in units a
-// tick, and whether it runs. The demo scene's commando walks from the grass by the bridge onto
+// Where a run sends a character: the point of its scenario and whether it runs (`velocidad` is
+// kept for the callers; the character walks at its own speeds). The demo scene's commando walks from the grass by the bridge onto
 // the road, and along it over the bridge's deck.
 struct Destino {
     float x = 1530.0f, y = 1200.0f;
@@ -173,33 +178,38 @@ public:
         return visor->GetRender3D() != nullptr;
     }
 
-    // Orders the creature of that name to go to the point of its scenario, at the speed, walking or
-    // running, through a movement manager of its own (one at a time: a new order replaces the last).
-    // False when the creature, its floor or the point's floor is missing, or the order fails at once.
+    // Orders the character of that name to go to the point of its scenario, walking or running, as
+    // the player orders it: a go-to order posted through the mission's order dispatcher, which the
+    // character's behaviour turns into its walk (a new order replaces the last). The character's
+    // own speeds apply; `velocidad` is not used. False when the character, its floor or the
+    // point's floor is missing, or the order starts no walk.
     bool Recorre(const char* bicho, const Destino& d)
     {
         const float x = d.x, y = d.y;
-        SueltaGestor();
+        recorriendo = nullptr;
         Bicho* b = mision ? GetMundo().BuscaBicho(bicho) : nullptr;
         PoligonoMapa* suelo = b && b->GetPoligono() ? b->GetPoligono()->geometria->GetPoligonoEnPunto(x, y) : nullptr;
-        if (!suelo) return false;
-        movimiento = std::make_unique<GestorMovimiento>();
-        const PosMundo punto{x, y, suelo->GetAlturaEn(x, y), suelo};
-        if (movimiento->Inicializa(nullptr) != 0 || movimiento->SetBicho(b) != 0 ||
-            movimiento->IrAPosicion(punto, d.velocidad, d.corre ? 1 : 0, 0, 1, 0, FL_USA_TRANSFERS)) {
-            SueltaGestor();
-            return false;
-        }
+        auto* compor = b ? dynamic_cast<ComporUsuario*>(b->GetCompor()) : nullptr;
+        if (!suelo || !compor || !mision->GetDespachador()) return false;
+        Orden orden;
+        orden.SetTipo(V_VETE_A_PUNTO);
+        orden.correr = d.corre ? 1 : 0;
+        orden.Get<ParametrosPunto>()->pos = {x, y, suelo->GetAlturaEn(x, y), suelo};
+        mision->GetDespachador()->EnviaOrden(b, orden);
+        const AccionUsuario* accion = compor->GetAccionActual();
+        if (!accion || accion->GetIdAccion() != AUGoTo::ID) return false;
+        recorriendo = b;
         return true;
     }
-    GestorMovimiento* GetMovimiento() { return movimiento.get(); }
-
-    // One tick of the mission: the world advances, then the order being carried out.
-    void Tick()
+    // The movement manager of the character the last order walks; null before one.
+    GestorMovimiento* GetMovimiento()
     {
-        mision->Actualiza(true);
-        if (movimiento) movimiento->Actualiza();
+        auto* compor = recorriendo ? dynamic_cast<ComporUsuario*>(recorriendo->GetCompor()) : nullptr;
+        return compor ? compor->GetGestorMovimiento() : nullptr;
     }
+
+    // One tick of the mission: the world advances, the characters carrying out their orders.
+    void Tick() { mision->Actualiza(true); }
 
     // One drawn frame of the mission: the creatures of the shown scenario placed, the view slots
     // assigned and the window tree (the viewers) drawn into the canvas.
@@ -208,7 +218,7 @@ public:
     void Libera()
     {
         visor = nullptr;
-        SueltaGestor();
+        recorriendo = nullptr;
         if (mision) {
             mision->Descarga();
             mision.reset();
@@ -234,13 +244,6 @@ public:
     OidoMarcas& GetOido() { return oido; }
 
 private:
-    void SueltaGestor()
-    {
-        if (!movimiento) return;
-        movimiento->Finaliza();
-        movimiento.reset();
-    }
-
     SistemaFicheros sistema;
     SistemaFicheros* sistemaAnterior = nullptr;
     GestorFicherosDatos gestor;
@@ -252,7 +255,7 @@ private:
     std::unique_ptr<Mision> mision;
     Mision* misionAnterior = nullptr;
     V_Visor* visor = nullptr;
-    std::unique_ptr<GestorMovimiento> movimiento;
+    Bicho* recorriendo = nullptr;
 };
 
 }  // namespace escena_demo

@@ -57,7 +57,7 @@ class ObjetosPortados;
 class OcupantesRemolque;
 class Oido;
 class Olfato;
-class ParametrosPersonaje;
+struct ParametrosPersonaje;
 class PasajeroBicho;
 class PoligonoMapa;
 class PosicionNombrada;
@@ -625,7 +625,9 @@ public:
     void SetVida(int32_t valor) { vida = valor; }
     int32_t GetColorLibreta() const { return colorLibreta; }
     void SetColorLibreta(int32_t valor) { colorLibreta = valor; }
+    // The first byte is the player behaviour's in-action byte.
     uint8_t GetEstadoByte1() const { return estadoByte1; }
+    void SetEstadoByte1(uint8_t valor) { estadoByte1 = valor; }
     uint8_t GetEstadoByte2() const { return estadoByte2; }
     void SetEstadoByte2(uint8_t valor) { estadoByte2 = valor; }
     int32_t GetEstadoPalabra() const { return estadoPalabra; }

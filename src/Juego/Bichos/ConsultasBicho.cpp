@@ -22,23 +22,28 @@ ServiciosConsultasBicho s_sinServicios;
 ServiciosConsultasBicho* s_servicios = &s_sinServicios;
 
 bool Instalada() { return s_servicios != &s_sinServicios; }
+bool Llena(const char* d) { return Instalada() && s_servicios->IsParteLlena(d); }
 
 // The groups of the face answered by parts of the game built later; each answers "none" until
 // that part hands the face over.
 const AltaGrupoCara ALTAS[] = {
-    {"ServiciosConsultasBicho", "character ownership per player", "network", &Instalada},
+    {"ServiciosConsultasBicho", "character ownership per player", "network", [] { return Llena("network"); }},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters",
-     &Instalada},
+     [] { return Llena("animals and other characters"); }},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic",
-     &Instalada},
-    {"ServiciosConsultasBicho", "character controls and selection panels", "interface", &Instalada},
-    {"ServiciosConsultasBicho", "the interface's view window", "interface", &Instalada},
-    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation", &Instalada},
+     [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosConsultasBicho", "character controls and selection panels", "interface",
+     [] { return Llena("interface"); }},
+    {"ServiciosConsultasBicho", "the interface's view window", "interface", [] { return Llena("interface"); }},
+    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation",
+     [] { return Llena("navigation"); }},
     {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", [] { return true; }},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
-     "scenery behaviours' logic", &Instalada},
-    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts", &Instalada},
-    {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters", &Instalada},
+     "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts",
+     [] { return Llena("weapons' impacts"); }},
+    {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters",
+     [] { return Llena("player characters"); }},
 };
 
 }  // namespace

@@ -36,6 +36,9 @@ constexpr float DISTANCIA_NO_COMPARABLE = 1e8f;
 class ServiciosConsultasBicho {
 public:
     virtual ~ServiciosConsultasBicho() = default;
+    // Whether this face answers the groups of that part of the game (the owner named with each
+    // group); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
     // The roster's bicho of an identity (1 to 11), or null; and a bicho's identity (0 none). The
     // squad roster answers both unless a part of the game hands over its own.
     virtual Bicho* GetMiembroComando(int32_t identidad);

@@ -24,13 +24,17 @@ namespace {
 ServiciosInteraccion s_sinServicios;
 ServiciosInteraccion* s_servicios = &s_sinServicios;
 bool Instalados() { return s_servicios != &s_sinServicios; }
+bool Llena(const char* d) { return Instalados() && s_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_INTERACCION[] = {
-    {"ServiciosInteraccion", "the character data a player behaviour lends its bicho", "player characters", &Instalados},
-    {"ServiciosInteraccion", "the world's protected list", "animals and other characters", &Instalados},
+    {"ServiciosInteraccion", "the character data a player behaviour lends its bicho", "player characters",
+     [] { return Llena("player characters"); }},
+    {"ServiciosInteraccion", "the world's protected list", "animals and other characters",
+     [] { return Llena("animals and other characters"); }},
     {"ServiciosInteraccion", "the published data of windows, ladders, posts and sector doors",
-     "scenery behaviours' logic", &Instalados},
-    {"ServiciosInteraccion", "the ladder and the post a character's motor holds", "pedestrian motor", &Instalados},
-    {"ServiciosInteraccion", "the passengers of a cabin", "vehicles", &Instalados},
+     "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosInteraccion", "the ladder and the post a character's motor holds", "pedestrian motor",
+     [] { return Llena("pedestrian motor"); }},
+    {"ServiciosInteraccion", "the passengers of a cabin", "vehicles", [] { return Llena("vehicles"); }},
 };
 
 constexpr uint32_t ESTADO_ENTIDAD_FUERA = 0x1u | 0x20u;

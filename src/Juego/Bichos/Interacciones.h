@@ -120,6 +120,9 @@ struct PosicionInteraccion {
 class ServiciosInteraccion {
 public:
     virtual ~ServiciosInteraccion() = default;
+    // Whether this face answers the groups of that part of the game (the owner named with each
+    // group); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
     virtual bool GetDatosPersonaje(const Bicho*, DatosPersonajeInteraccion&) { return false; }
     // The bichos of the world's protected list; the count.
     virtual int32_t GetProtegidos(Bicho* const*& lista)

@@ -35,8 +35,7 @@ constexpr uint32_t PP_ESTADO_CORRIENDO_O_ARMA = 0x20000000u;
 constexpr uint32_t PP_SALIDAS_GOLPEADO = 0x40u;  // a user action took an impact
 constexpr uint32_t PP_SALIDAS_RATA = 0x10000u;
 
-class ParametrosPersonaje {
-public:
+struct ParametrosPersonaje {
     // ---- References ----
     // The object in hand: the passage (window, door, ladder, ladder access) or item in use.
     Bicho* bichoAccion = nullptr;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class Bicho;
-class ParametrosPersonaje;
+struct ParametrosPersonaje;
 
 constexpr int32_t TAM_NOMBRE_FILA_ALIADO = 32;
 

@@ -49,6 +49,11 @@
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Personajes/CarasPersonajes.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/CursorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -314,6 +319,43 @@ public:
     }
 };
 
+// The running mission's answers to the player behaviour: its second invulnerability switch and its
+// viewers' request queue (the main view has no move to a character yet).
+class ServiciosPersonajesMision : public ServiciosPersonajes {
+public:
+    bool IsParteLlena(const char* dueno) const override
+    {
+        return dueno != nullptr && std::strcmp(dueno, "missions") == 0;
+    }
+    bool IsInvulnerableProtas() override { return g_Mision != nullptr && g_Mision->IsInvulnerableProtas(); }
+    int32_t PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo) override
+    {
+        ColaPeticionesVista* cola = Cola();
+        if (cola == nullptr) return -1;
+        PosicionVista vista;
+        vista.posicion = {pos.x, pos.y, pos.z};
+        vista.poligono = pos.poligono;
+        vista.escenario = g_Mundo != nullptr ? g_Mundo->GetEscenarioDePoligono(pos.poligono) : -1;
+        return cola->AnadePosicion(bicho, vista, tipo);
+    }
+    int32_t PideVistaBicho(Bicho* bicho, int32_t tipo) override
+    {
+        ColaPeticionesVista* cola = Cola();
+        return cola != nullptr ? cola->Anade(bicho, tipo, nullptr) : -1;
+    }
+    void QuitaPeticionVista(int32_t id) override
+    {
+        if (ColaPeticionesVista* cola = Cola()) cola->QuitaPeticion(id);
+    }
+
+private:
+    static ColaPeticionesVista* Cola()
+    {
+        GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
+        return visores != nullptr ? visores->GetPeticiones() : nullptr;
+    }
+};
+
 }  // namespace
 
 struct InstalacionJuego::Caras {
@@ -327,12 +369,18 @@ struct InstalacionJuego::Caras {
     ServiciosBichoJuego motores;
     ServiciosGrabaBichoJuego grabaBicho;
     ServiciosColocacionJuego colocacion;
-    ServiciosMuerteJuego muerte;
+    // The motors' and the player characters' answers to the health part.
+    ServiciosMuertePersonajes muerte;
     ServiciosVigiladorJuego vigilador;
     ServiciosDisparadorJuego disparador;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
     MundoGestorMovimientoJuego mundoGestor;
+    // The player characters' data read by the entities' queries and the interaction tests, and
+    // what their behaviour asks of the running mission.
+    ConsultasBichoPersonajes consultas;
+    InteraccionPersonajes interaccion;
+    ServiciosPersonajesMision personajes;
 };
 
 struct InstalacionJuego::Lectores {
@@ -478,6 +526,10 @@ int32_t InstalacionJuego::Instala()
     PonServiciosPasajeros(&caras->pasajeros);
     PonServiciosPisadas(&caras->pisadas);
     PonCaraMundoGestorMovimiento(&caras->mundoGestor);
+    PonFuncionModoMovimiento(&GetModoMovimientoPersonaje);
+    PonServiciosConsultasBicho(&caras->consultas);
+    PonServiciosInteraccion(&caras->interaccion);
+    PonServiciosPersonajes(&caras->personajes);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_ServiciosMovilidad.limitesClase = &LimitesClaseMovilidad;
     g_ServiciosMovilidad.aptoMovilidad = &AptoMovilidadClase;
@@ -518,6 +570,10 @@ void InstalacionJuego::Retira()
     PonLeeMovilidadBicho(nullptr);
     g_ServiciosMovilidad = {};
     PonCaraMundoGestorMovimiento(nullptr);
+    PonFuncionModoMovimiento(nullptr);
+    if (&GetServiciosConsultasBicho() == &caras->consultas) PonServiciosConsultasBicho(nullptr);
+    if (&GetServiciosInteraccion() == &caras->interaccion) PonServiciosInteraccion(nullptr);
+    if (&GetServiciosPersonajes() == &caras->personajes) PonServiciosPersonajes(nullptr);
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     PonServiciosDisparador(nullptr);

@@ -16,6 +16,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
+#include "Juego/Personajes/CarasPersonajes.h"
 #include "base/EnlaceLista.h"
 
 class Mision;
@@ -70,8 +71,8 @@ public:
     int32_t GetCursor(const PuntoCursor& punto) const;
 
 private:
-    // The bichos' queries with the panel's character.
-    class Consultas : public ServiciosConsultasBicho {
+    // The bichos' queries with the panel's character, over the player characters' data.
+    class Consultas : public ConsultasBichoPersonajes {
     public:
         explicit Consultas(SeleccionPanel& s) : seleccion(s) {}
         Bicho* GetBichoPanel() override { return seleccion.GetBicho(); }

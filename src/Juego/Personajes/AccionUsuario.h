@@ -18,7 +18,7 @@ class ComporUsuario;
 class FlujoGrabaCarga;
 class NodoDatos;
 struct Orden;
-class ParametrosPersonaje;
+struct ParametrosPersonaje;
 
 // Why an action is told to end.
 enum MotivoFinAccion : int32_t {
@@ -41,9 +41,6 @@ enum VozRespuesta : int32_t {
     VOZ_HECHO = 4,
     VOZ_AGOTADO = 8,
 };
-
-// The event that carries an impact.
-constexpr int32_t EVENTO_IMPACTO = 5;
 
 class AccionUsuario {
 public:

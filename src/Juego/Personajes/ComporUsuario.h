@@ -259,7 +259,7 @@ public:
     void RecibeImpacto(const ImpactoBicho& impacto);
     // Control flags 0x1 and 0x10 set, and the ownership flag when the character has an owner.
     void HazControlable();
-    // The enemy-recognition flag of the bicho and its dummy.
+    // The enemy-recognition flag of the bicho (its word stands for its dummy too).
     void PonReconocible(bool reconocible);
 
     // ==== Reading the behaviour (inline) ======================================================
@@ -356,7 +356,8 @@ private:
     void FallaCarga();
 };
 
-// The help key of a bicho's behaviour kind for the manual ("" for a kind without one).
+// The manual page key of a character: by its behaviour kind, the suits by their type; null when
+// it has none.
 const char* GetClaveManualBicho(const Bicho* bicho);
-// The help topic of an interface element by its id ("" for an unknown id).
+// The help topic of an interface element by its id; null for an id without one.
 const char* GetTemaAyudaElemento(int32_t elemento);

@@ -1,5 +1,7 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AUCambiarPostura.h"
+#include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
 // The user actions of the player's characters, in table order (the position is not the action's
@@ -8,7 +10,7 @@ namespace {
 
 EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUAcuchillar"),
-    EntradaPendiente<AccionUsuario>("AUGoTo"),
+    Entrada<AUGoTo, AccionUsuario>("AUGoTo"),
     EntradaPendiente<AccionUsuario>("AUDispararArma"),
     EntradaPendiente<AccionUsuario>("AUUsarVehiculo"),
     EntradaPendiente<AccionUsuario>("AUUsarTransfer"),
@@ -36,7 +38,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUSaltarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUAbrirCajaFuerte"),
     EntradaPendiente<AccionUsuario>("AUTirarseDeCabeza"),
-    EntradaPendiente<AccionUsuario>("AUCambiarPostura"),
+    Entrada<AUCambiarPostura, AccionUsuario>("AUCambiarPostura"),
     EntradaPendiente<AccionUsuario>("AUUsarInteriorVehiculo"),
     EntradaPendiente<AccionUsuario>("AUUsarAsientoConductor"),
     EntradaPendiente<AccionUsuario>("AUUsarAsientoArtillero"),

@@ -1,0 +1,113 @@
+#include "Juego/Personajes/CarasPersonajes.h"
+
+#include <cstring>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
+#include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Sonido/ServiciosAudio.h"
+
+namespace {
+
+bool IsPersonajes(const char* dueno) { return dueno != nullptr && std::strcmp(dueno, PARTE_PERSONAJES) == 0; }
+
+const ParametrosPersonaje* ParametrosDe(const Bicho* bicho)
+{
+    return bicho != nullptr ? bicho->GetParametrosPersonaje() : nullptr;
+}
+
+}  // namespace
+
+int32_t GetModoMovimientoPersonaje(const ParametrosPersonaje* parametros)
+{
+    return parametros != nullptr ? parametros->modoMovimiento : -1;
+}
+
+// ---- The bichos' queries ---------------------------------------------------------------------------
+
+bool ConsultasBichoPersonajes::IsParteLlena(const char* dueno) const { return IsPersonajes(dueno); }
+
+bool ConsultasBichoPersonajes::GetPalabrasPersonaje(const Bicho* bicho, uint32_t& estado, uint32_t& segunda)
+{
+    const ParametrosPersonaje* p = ParametrosDe(bicho);
+    if (p == nullptr) return false;
+    estado = p->banderasEstado;
+    segunda = p->salidasVentana;
+    return true;
+}
+
+bool ConsultasBichoPersonajes::GetContadoresPersonaje(const Bicho* bicho, float& aire, float& frio)
+{
+    const ParametrosPersonaje* p = ParametrosDe(bicho);
+    if (p == nullptr) return false;
+    aire = p->porcentajeAire;
+    frio = p->porcentajeFrio;
+    return true;
+}
+
+Bicho* ConsultasBichoPersonajes::GetAcompanante(const Bicho* bicho)
+{
+    const auto* compor = bicho != nullptr ? dynamic_cast<const ComporUsuario*>(bicho->GetCompor()) : nullptr;
+    return compor != nullptr ? compor->GetDuenoPersonaje() : nullptr;
+}
+
+bool ConsultasBichoPersonajes::GetVelocidades(const Bicho* bicho, float (&velocidades)[7])
+{
+    const FilaParamAliado* fila = bicho != nullptr ? TablaParamAliado(bicho) : nullptr;
+    if (fila == nullptr) return false;
+    for (int32_t i = 0; i < 7; ++i) velocidades[i] = fila->velocidades[i];
+    return true;
+}
+
+// ---- The interaction tests ---------------------------------------------------------------------------
+
+bool InteraccionPersonajes::IsParteLlena(const char* dueno) const { return IsPersonajes(dueno); }
+
+bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonajeInteraccion& datos)
+{
+    const ParametrosPersonaje* p = ParametrosDe(bicho);
+    if (p == nullptr) return false;
+    datos = DatosPersonajeInteraccion{};
+    datos.ventanaA = p->ventanaMira;
+    datos.ventanaB = p->ventanaApuntada;
+    // The state and second words start the bit set read by flag number: the first two capability
+    // words; the third word is the third capability word.
+    datos.palabraEstado = p->accionesPosibles1;
+    datos.segundaPalabra = p->accionesPosibles2;
+    datos.terceraPalabra = p->accionesPosibles3;
+    datos.palabraModo = p->banderasModo;
+    datos.habilidadesVentana = p->habilidadesVentana;
+    datos.habilidadesPaso = p->habilidadesPaso;
+    datos.armas[ARMA_PISTOLA] = p->municionPistola;
+    datos.armas[ARMA_FRANCOTIRADOR] = p->municionFusil;
+    datos.armas[ARMA_FUSIL] = p->municionRifleCorto;
+    datos.armas[ARMA_METRALLETA] = p->municionMetralleta;
+    datos.armas[ARMA_ARPON] = p->municionArpon;
+    datos.armas[ARMA_BAZOOKA] = p->municionBazooka;
+    datos.pasoRef1 = p->bichoAccion;
+    datos.pasoRef2 = p->objetivoVentana;
+    datos.cable = p->cableOPoste;
+    datos.grupoFachada = p->fachada;
+    return true;
+}
+
+// ---- A wounded or dying character ---------------------------------------------------------------------
+
+bool ServiciosMuertePersonajes::IsParteLlena(const char* dueno) const
+{
+    return IsPersonajes(dueno) || ServiciosMuerteJuego::IsParteLlena(dueno);
+}
+
+bool ServiciosMuertePersonajes::TieneFlag(Bicho* bicho, int32_t flag)
+{
+    const ParametrosPersonaje* p = ParametrosDe(bicho);
+    return p != nullptr && p->IsCapacidad(flag);
+}
+
+int32_t ServiciosMuertePersonajes::GetVoz(Bicho* bicho)
+{
+    // The identity table's voice when it gives one; the squad speaks plainly otherwise.
+    const int32_t voz = bicho != nullptr ? GetServiciosAudio().GetVozBicho(bicho) : -1;
+    return voz >= 0 ? voz : 0;
+}

@@ -1,0 +1,45 @@
+// The player characters' answers to the faces through which the entities, their health part and
+// the interaction tests read a character's data: the status record a player behaviour lends its
+// bicho (its words, endurance percentages, owner and speeds), the numbered flags of that record and
+// a character's voice, and the movement mode that chooses the ally speed tables. The game's
+// installer (`InstalacionJuego`) installs them; each says which part of the game it fills.
+#pragma once
+
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/Interacciones.h"
+#include "Juego/Motores/CarasMotor.h"
+
+struct ParametrosPersonaje;
+
+// The part of the game these classes fill, as the faces name it.
+inline constexpr const char* PARTE_PERSONAJES = "player characters";
+
+// The movement mode (0 to 6) of a character's status record; -1 without a record.
+int32_t GetModoMovimientoPersonaje(const ParametrosPersonaje* parametros);
+
+// The character data of the squad (status flags and second flags, the air and cold percentages,
+// the owner, the ally speeds); every other group of the face keeps its empty answers.
+class ConsultasBichoPersonajes : public ServiciosConsultasBicho {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    bool GetPalabrasPersonaje(const Bicho* bicho, uint32_t& estado, uint32_t& segunda) override;
+    bool GetContadoresPersonaje(const Bicho* bicho, float& aire, float& frio) override;
+    Bicho* GetAcompanante(const Bicho* bicho) override;
+    bool GetVelocidades(const Bicho* bicho, float (&velocidades)[7]) override;
+};
+
+// The fields of a character's status record the interaction tests read.
+class InteraccionPersonajes : public ServiciosInteraccion {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    bool GetDatosPersonaje(const Bicho* bicho, DatosPersonajeInteraccion& datos) override;
+};
+
+// The motors' answers joined by the player characters': a numbered flag of the status record and a
+// character's voice.
+class ServiciosMuertePersonajes : public ServiciosMuerteJuego {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    bool TieneFlag(Bicho* bicho, int32_t flag) override;
+    int32_t GetVoz(Bicho* bicho) override;
+};

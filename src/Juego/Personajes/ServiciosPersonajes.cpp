@@ -1,0 +1,30 @@
+#include "Juego/Personajes/ServiciosPersonajes.h"
+
+#include "base/RegistroCaras.h"
+
+namespace {
+
+ServiciosPersonajes s_serviciosNulos;
+ServiciosPersonajes* s_servicios = nullptr;
+
+bool Llena(const char* d) { return s_servicios != nullptr && s_servicios->IsParteLlena(d); }
+
+const AltaGrupoCara ALTAS_PERSONAJES[] = {
+    {"ServiciosPersonajes", "suits, disguise, blinking and the carried dog", "player characters",
+     [] { return Llena("player characters"); }},
+    {"ServiciosPersonajes", "the script executor and the harassment counters of a player character", "scripting",
+     [] { return Llena("scripting"); }},
+    {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic",
+     [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosPersonajes", "the flag set of a distracted enemy", "enemy AI", [] { return Llena("enemy AI"); }},
+    {"ServiciosPersonajes", "the ownership table of the player characters", "network", [] { return Llena("network"); }},
+    {"ServiciosPersonajes", "the voice replies and owner notices of a player character", "interface",
+     [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", "missions",
+     [] { return Llena("missions"); }},
+};
+
+}  // namespace
+
+void PonServiciosPersonajes(ServiciosPersonajes* servicios) { s_servicios = servicios; }
+ServiciosPersonajes& GetServiciosPersonajes() { return s_servicios != nullptr ? *s_servicios : s_serviciosNulos; }

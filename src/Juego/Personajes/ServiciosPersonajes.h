@@ -1,0 +1,86 @@
+// What the player behaviour's tick, events and impacts need of parts of the game built later or
+// held above it: the suits and the dog's character rules, the script executor, the harassment
+// counters, the numbered items' data, the doors, the enemy's flag set, the character ownership
+// table, the interface's voice replies and owner notices, the mission's second invulnerability
+// switch and the viewers' request queue. Each group answers "nothing done" until its part fills
+// it: the game fills what is built (`InstalacionJuego`), the rest stays empty and the behaviour
+// takes its failure path (no suit changes, no script, no view request...).
+#pragma once
+
+#include <cstdint>
+
+#include "Juego/Comun/PosMundo.h"
+
+class Bicho;
+class ComporUsuario;
+
+class ServiciosPersonajes {
+public:
+    virtual ~ServiciosPersonajes() = default;
+    // Whether the face answers the operations of that part of the game (the owner named with each
+    // group below).
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
+
+    // ---- Suits, disguise and the dog's rules (player characters) ----
+    virtual void CompruebaDisfraz(ComporUsuario*) {}
+    virtual void DesgastaUniforme(ComporUsuario*) {}
+    virtual void Parpadea(ComporUsuario*) {}
+    // Mirelda puts on the dress she carries.
+    virtual void VisteVestido(ComporUsuario*) {}
+    // The suit put on, or the worn one taken off (null).
+    virtual void PonTraje(ComporUsuario*, Bicho*) {}
+    // The suit taken off after event 88 or 89, and the blinking that follows.
+    virtual void QuitaTrajeYParpadea(ComporUsuario*) {}
+    // The dog a dying character carries is set down.
+    virtual void SueltaPerroLlevado(Bicho*) {}
+
+    // ---- The script executor (scripting) ----
+    // One step: whether it still runs.
+    virtual bool PasoEjecutor(ComporUsuario*) { return false; }
+    // Reset and marked running (`reinicia`), or only marked running.
+    virtual void ArrancaEjecutor(ComporUsuario*, bool /*reinicia*/) {}
+    virtual void ParaEjecutor(ComporUsuario*) {}
+    // Starts the command of event 94.
+    virtual void EjecutaComando(ComporUsuario*, void*) {}
+    // The executor's state block (event 93); null without an executor.
+    virtual void* GetEstadoEjecutor(ComporUsuario*) { return nullptr; }
+
+    // ---- The harassment counters (scripting) ----
+    virtual void PonFlagsAcoso(Bicho*, uint32_t) {}
+    virtual void QuitaMarcasAcoso(Bicho*) {}
+
+    // ---- Scenery and items (scenery behaviours' logic) ----
+    // The number a numbered item (kind 7) carries (0 none) and whether its data marks it gone.
+    virtual int32_t GetNumeroObjeto(const Bicho*) { return 0; }
+    virtual void SetNumeroObjeto(Bicho*, int32_t) {}
+    virtual bool IsObjetoGastado(const Bicho*) { return false; }
+    virtual void CierraPuerta(Bicho*) {}
+
+    // ---- The enemy's flag set (enemy AI) ----
+    virtual bool TieneFlagBicho(const Bicho*, int32_t) { return false; }
+
+    // ---- Character ownership (network) ----
+    // The ownership table entry of the character: the owner's player, or -1.
+    virtual void SetJugadorPersonaje(Bicho*, int32_t) {}
+    virtual int32_t GetJugadorDe(const Bicho*) { return -1; }
+    virtual bool IsJuegoConDuenos() { return false; }
+
+    // ---- The interface (its voice replies by code are `ServiciosMuerte::LanzaRespuestaVoz`) ----
+    // The character's own spoken reply of that code.
+    virtual void LanzaRespuestaVozBicho(Bicho*, int32_t) {}
+    // A character joined an owner.
+    virtual void AvisaNuevoDueno(Bicho*) {}
+
+    // ---- The running mission ----
+    virtual bool IsInvulnerableProtas() { return false; }
+    // The viewers' request queue: a request's id, or -1 when none was posted; the main view moved
+    // to a character.
+    virtual int32_t PideVistaPosicion(Bicho*, const PosMundo&, int32_t) { return -1; }
+    virtual int32_t PideVistaBicho(Bicho*, int32_t) { return -1; }
+    virtual bool MuestraBicho(Bicho*) { return false; }
+    virtual void QuitaPeticionVista(int32_t) {}
+};
+
+void PonServiciosPersonajes(ServiciosPersonajes* servicios);
+// The installed services, or a set that does nothing.
+ServiciosPersonajes& GetServiciosPersonajes();
