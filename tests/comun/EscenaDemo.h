@@ -196,7 +196,7 @@ public:
         orden.correr = d.corre ? 1 : 0;
         orden.Get<ParametrosPunto>()->pos = {x, y, suelo->GetAlturaEn(x, y), suelo};
         mision->GetDespachador()->EnviaOrden(b, orden);
-        const AccionUsuario* accion = compor->GetAccionActual();
+        AccionUsuario* accion = compor->GetAccionActual();
         if (!accion || accion->GetIdAccion() != AUGoTo::ID) return false;
         recorriendo = b;
         return true;
