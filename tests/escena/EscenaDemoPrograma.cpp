@@ -25,6 +25,7 @@
 
 #include "EngineGrafico/Grafico2D/EscribeBMP.h"
 #include "EscribePNG.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Main/Input/ColaEventos.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/GestorRatonServicios.h"
@@ -213,7 +214,12 @@ int main(int argc, char** argv)
         return 77;
     }
     int resultado = 0;
-    if (plataforma::CreaVentana("Brandolar 2: demo", o.ancho, o.alto, false) != 0) {
+    // The cursor actions' tables, as the game's start-up makes them.
+    if (CreaAccionesCursor() != 0 || CreaAccionesAuxiliares() != 0) {
+        std::fprintf(stderr, "escena_demo: the cursor actions cannot be made\n");
+        resultado = 1;
+    }
+    if (resultado == 0 && plataforma::CreaVentana("Brandolar 2: demo", o.ancho, o.alto, false) != 0) {
         std::fprintf(stderr, "escena_demo: the window cannot be opened\n");
         resultado = 1;
     }
@@ -292,6 +298,8 @@ int main(int argc, char** argv)
         g_ServiciosVentanas = ventanasAnteriores;
         g_ServiciosEntrada = entradaAnterior;
     }
+    LiberaAccionesAuxiliares();
+    LiberaAccionesCursor();
     plataforma::DestruyeVentana();
     plataforma::Termina();
     LiberaPools();

@@ -4,6 +4,7 @@
 #include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPista.h"
+#include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/Ente.h"
 
 // The behaviours and the named entities, in table order. A pending row fills in with the part of
@@ -12,7 +13,7 @@ namespace {
 
 EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporConductorRailes"),  // vehicles
-    EntradaPendiente<Compor>("ComporUsuario"),  // player characters
+    EntradaPorCreador<Compor>("ComporUsuario", &CreaComporUsuario),  // player characters
     EntradaPendiente<Compor>("ComporCamion"),  // vehicles
     EntradaPendiente<Compor>("ComporWillis"),  // vehicles
     EntradaPendiente<Compor>("ComporTanque"),  // vehicles

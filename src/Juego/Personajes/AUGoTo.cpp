@@ -58,6 +58,9 @@ void AUGoTo::VeAPunto(const Orden& orden)
                      poligono != nullptr;
             if (valido) destino = {cerca.x, cerca.y, cerca.z, poligono};
         }
+        // A new target during a walk: the command in progress is cancelled first. Started over a
+        // moving walker, the new command's first leg is refused by the motor and the walk is lost.
+        if (valido && (estado == GOTO_ANDANDO || estado == GOTO_PARANDO)) compor->DetieneMovimiento();
         if (valido && compor->IrAPunto(destino, correr, estadoLogico) == 0) {
             estado = GOTO_ANDANDO;
             AceptaOrden(bicho, VOZ_MOVER);

@@ -187,13 +187,17 @@ int32_t ComporUsuario::Configura(const NodoDatos* nodo)
         eventoAlInteractuar = EventoClave(nodo, "EVENTO_AL_INTERACTUAR");
         eventoManejable = EventoClave(nodo, "EVENTO_PARA_HACERME_MANEJABLE");
         eventoRata = EventoClave(nodo, "EVENTO_ACTIVA_RATA");
+        // The health manager configures itself in any case; its non-zero answer only reports a
+        // global parameter it did without (`GetErrorMuerte`).
         gestorMuerte.reset(new (std::nothrow) GestorMuerte);
-        fallo = !gestorMuerte || gestorMuerte->Inicializa(nodo, GetDificultadDatos() > 0 ? 1 : 0) != 0;
+        fallo = !gestorMuerte;
+        if (!fallo) gestorMuerte->Inicializa(nodo, GetDificultadDatos() > 0 ? 1 : 0);
     }
-    if (!fallo) {
+    // The movement manager when the data gives it a node (the save marks whether there is one).
+    if (const NodoDatos* movimiento = nodo != nullptr ? nodo->GetHijo("GESTOR_MOVIMIENTO") : nullptr;
+        !fallo && movimiento != nullptr) {
         gestorMovimiento.reset(new (std::nothrow) GestorMovimiento);
-        fallo = !gestorMovimiento ||
-                gestorMovimiento->Inicializa(nodo != nullptr ? nodo->GetHijo("GESTOR_MOVIMIENTO") : nullptr) != 0;
+        fallo = !gestorMovimiento || gestorMovimiento->Inicializa(movimiento) != 0;
     }
     if (!fallo) {
         reproductor.reset(new (std::nothrow) ReproductorAnimacion);

@@ -145,12 +145,8 @@ void ComporUsuario::ProcesaMensaje(int32_t codigo, void* datos)
     case EV_MISION: {
         const uint32_t evento = datos != nullptr ? *static_cast<const uint32_t*>(datos) : 0;
         if (evento != 0 && evento == eventoManejable && !dueno->IsEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE)) {
-            if (!perro) {
-                HazControlable();
-            } else if (duenoPersonaje != nullptr) {
-                dueno->PonEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE | CONTROL_SELECCIONABLE_2);
-                dueno->PonEstado(PALABRA_PROPIEDAD, PROPIEDAD_CON_DUENO);
-            }
+            // The dog only with an owner.
+            if (!perro || duenoPersonaje != nullptr) HazControlable();
         }
         if (evento != 0 && evento == eventoRata) rata = 1;
         return;

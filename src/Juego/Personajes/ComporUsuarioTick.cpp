@@ -154,7 +154,7 @@ void ComporUsuario::Actualiza()
         if (enemigoDistraido != nullptr) {
             if (IsMuertoOAbatido(enemigoDistraido) ||
                 enemigoDistraido->IsEstado(PALABRA_ENTIDAD, ENEMIGO_FUERA_1 | ENEMIGO_FUERA_2) ||
-                GetServiciosPersonajes().TieneFlagBicho(enemigoDistraido, FLAG_ENEMIGO_INALCANZABLE)) {
+                GetServiciosMuerte().TieneFlag(enemigoDistraido, FLAG_ENEMIGO_INALCANZABLE)) {
                 enemigoDistraido = nullptr;
                 modo = MODO_NORMAL;
             } else {
@@ -373,7 +373,7 @@ void ComporUsuario::ActualizaParametros()
         }
     }
     dueno->SetEstadoByte2((p.banderasEstado3 & PP_ESTADO3_APUNTANDO_VENTANA) != 0 ? 1 : 0);
-    const float maxAire = GetCargaMaximaAliadoBicho(dueno);
+    const float maxAire = GetCargaMaximaAliado(dueno->GetNombre());
     p.porcentajeAire = maxAire != 0.0f ? aire * 100.0f / maxAire : 0.0f;
     p.porcentajeAgarre = agarreMaximo != 0.0f ? agarre * 100.0f / agarreMaximo : 0.0f;
     p.porcentajeFrio = frioMaximo != 0.0f ? frio * 100.0f / frioMaximo : 0.0f;
@@ -397,7 +397,7 @@ void ComporUsuario::ActualizaParametros()
 
 void ComporUsuario::PasoAire()
 {
-    const float maximo = GetCargaMaximaAliadoBicho(dueno);
+    const float maximo = GetCargaMaximaAliado(dueno->GetNombre());
     const bool buzo = (flags & FL_DE_BUZO) != 0;
     if (dueno->GetEstadoFisico() != FST_BUCEANDO) {
         if (aire < maximo) aire = aire + 1.0f > maximo ? maximo : aire + 1.0f;

@@ -16,7 +16,6 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
      [] { return Llena("scripting"); }},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosPersonajes", "the flag set of a distracted enemy", "enemy AI", [] { return Llena("enemy AI"); }},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network", [] { return Llena("network"); }},
     {"ServiciosPersonajes", "the voice replies and owner notices of a player character", "interface",
      [] { return Llena("interface"); }},

@@ -2,6 +2,7 @@
 // once the mission is read.
 #include <gtest/gtest.h>
 
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
 #include "Juego/Mapa/LectorFachadas.h"
@@ -61,6 +62,7 @@ TEST_F(LectorFachadasMundo, TheDemoBuilding)
 {
     LectorFachadas lector;
     PonLectorSeccionMundo(PASO_FACHADAS, &lector);
+    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     std::vector<DescripcionFachada*> leidas;
     CIteradorLista<DescripcionFachada*> it;

@@ -1,6 +1,7 @@
 // Ladders, hooks, doors and landings on the demo map, with the demo mission's world loaded.
 #include <cmath>
 
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/ConsultasVolumen.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
+        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         exterior = mundo->GetGeometriaEscenario(0);
         ASSERT_NE(exterior, nullptr);

@@ -152,9 +152,11 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
     // He went the whole way over the polygons' edges onto the bridge's deck, a step of at most his
     // speed a tick (and the last one onto the point from within the arrival radius), and stopped
     // on the point.
+    // (He walks at his own walking speed, that of his row in the allies' table.)
+    const float velocidad = b->GetVelocidadAndar();
     const float recorrido = std::hypot(destino.x - inicio.x, destino.y - inicio.y);
-    EXPECT_GE(float(tick) * destino.velocidad, recorrido);
-    EXPECT_LE(mayorPaso, destino.velocidad + 2.0f);
+    EXPECT_GE(float(tick) * velocidad, recorrido);
+    EXPECT_LE(mayorPaso, velocidad + 2.0f);
     EXPECT_LE(std::hypot(b->GetPosicion().x - destino.x, b->GetPosicion().y - destino.y), 2.0f);
     EXPECT_NE(b->GetPoligono(), sueloInicial);
     // From standing he walked, and never ran.

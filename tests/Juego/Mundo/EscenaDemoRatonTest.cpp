@@ -10,6 +10,7 @@
 // the same picture. BRDL_REGENERA_REFERENCIAS=1 rewrites the references.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -70,8 +71,8 @@ constexpr EventoGrabado kGrabacion[] = {
     {1, EVT_RATON_MOVIDO, 112, 210},    {3, EVT_IZQUIERDO_PULSADO, 112, 210}, {3, EVT_IZQUIERDO_SOLTADO, 112, 210},
     {5, EVT_RATON_MOVIDO, 222, 107},    {7, EVT_IZQUIERDO_PULSADO, 222, 107}, {7, EVT_IZQUIERDO_SOLTADO, 222, 107},
     {40, EVT_RATON_MOVIDO, 172, 20},    {42, EVT_IZQUIERDO_PULSADO, 172, 20}, {42, EVT_IZQUIERDO_SOLTADO, 172, 20},
-    {43, EVT_IZQUIERDO_DOBLE, 172, 20}, {43, EVT_IZQUIERDO_SOLTADO, 172, 20}, {80, EVT_DERECHO_PULSADO, 172, 20},
-    {80, EVT_DERECHO_SOLTADO, 172, 20},
+    {43, EVT_IZQUIERDO_DOBLE, 172, 20}, {43, EVT_IZQUIERDO_SOLTADO, 172, 20}, {50, EVT_DERECHO_PULSADO, 172, 20},
+    {50, EVT_DERECHO_SOLTADO, 172, 20},
 };
 
 class EscenaDemoRaton : public ::testing::Test {
@@ -112,6 +113,7 @@ protected:
             lienzo.Llena(0);
             escena.Pinta(lienzo.lienzo);
             const Vector3D& p = comando->GetPosicion();
+            posiciones.push_back(p);
             char linea[96];
             std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f %d\n", tick, double(p.x), double(p.y), double(p.z),
                           comando->GetEstadoFisico());
@@ -126,8 +128,17 @@ protected:
         return (uint64_t(x) << 32) | y;
     }
 
+    // The distance the commando covered from one tick to the next (ticks counted from 1).
+    float Paso(int32_t tick) const
+    {
+        const Vector3D& a = posiciones[size_t(tick - 2)];
+        const Vector3D& b = posiciones[size_t(tick - 1)];
+        return std::hypot(b.x - a.x, b.y - a.y);
+    }
+
     RatonPrueba raton;
     ServiciosVentanas* anteriores = nullptr;
+    std::vector<Vector3D> posiciones;
 };
 
 TEST_F(EscenaDemoRaton, UnClicSeleccionaAlComandoOtroLoLlevaUnDobleLoHaceCorrerYElDerechoLoPara)
@@ -144,6 +155,15 @@ TEST_F(EscenaDemoRaton, UnClicSeleccionaAlComandoOtroLoLlevaUnDobleLoHaceCorrerY
         ASSERT_NE(seleccion, nullptr);
         EXPECT_EQ(seleccion->GetBicho(), comando) << "the click on him selected him";
         EXPECT_EQ(seleccion->GetIndiceAccion(), AccionCursorVeteAPunto::INDICE);
+        // Still until the click on the floor; walking to it; running after the double click; stopped
+        // by the right click short of the double click's point, and staying there.
+        ASSERT_EQ(posiciones.size(), size_t(kTicks));
+        EXPECT_EQ(Paso(6), 0.0f) << "selecting him sends him nowhere";
+        EXPECT_GT(Paso(20), 1.0f) << "the click on the road walks him";
+        EXPECT_GT(Paso(48), 1.5f * Paso(20)) << "the double click runs him";
+        EXPECT_EQ(Paso(kTicks), 0.0f) << "the right click stopped him";
+        EXPECT_LT(comando->GetPosicion().y, posiciones[size_t(kTicks) - 1].y + 1.0f);
+        EXPECT_LT(comando->GetPosicion().y, 1150.0f) << "short of the double click's point";
         EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", "escena_demo_raton.bmp"));
         sumaPrimera = Suma(escena.GetMundo());
     }
@@ -151,6 +171,7 @@ TEST_F(EscenaDemoRaton, UnClicSeleccionaAlComandoOtroLoLlevaUnDobleLoHaceCorrerY
     {
         escena_demo::EscenaDemo escena;
         prueba::LienzoPrueba lienzo(kAncho, kAlto);
+        posiciones.clear();
         Juega(escena, segundo, lienzo);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(Suma(escena.GetMundo()), sumaPrimera) << "the recording played again ends in the same world";

@@ -3,6 +3,7 @@
 // is doing), and a door kept for small characters.
 #include <gtest/gtest.h>
 
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Comun/FlagsMovimiento.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
+        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         exterior = mundo->GetGeometriaEscenario(0);
         ASSERT_NE(exterior, nullptr);

@@ -3,6 +3,7 @@
 // destinations, the marker forwarders, destruction and the explosion's pass over the windows.
 #include <map>
 
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Mapa/DescImpacto.h"
@@ -82,6 +83,7 @@ protected:
         if (HasFatalFailure()) return;
         g_dificultad = 1;
         vistas.elementos = {"LUZ", "HUMO"};
+        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     }
     void TearDown() override

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/Plantilla.h"
@@ -219,6 +220,7 @@ protected:
         mundo->SetServicios(&serviciosMundo);
         Mundo::SetReintentoFlas(false);
         Mundo::SetReintentoFlae(false);
+        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         registro.clear();
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Comun/FlagsMovimiento.h"
 #include "Juego/Intendencia/CambiosSectores.h"
@@ -38,6 +39,7 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
+        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     }
     // The floor under a point a unit above it.

@@ -53,12 +53,15 @@ TEST_F(AccionesCursor, CaminarAndaCorreYUnClicDerechoParaAunAQuienNoAnda)
     EXPECT_TRUE(accion.IsCancelablePorClicDerecho(&p.bicho));
 }
 
-// The objects the using action meets.
+// The objects the using action meets. No character publishes passage data here, so no door
+// opens to it (the door rules with an opening character are the door rules' own tests).
 class UsarObjetos : public AccionesCursor {
 protected:
     void SetUp() override
     {
         AccionesCursor::SetUp();
+        interaccionAnterior = &GetServiciosInteraccion();
+        PonServiciosInteraccion(&sinDatos);
         ASSERT_EQ(accion.InicializaFila(nullptr), 0);
         escala.SetTipoCompor(3, nullptr);
         acceso.SetTipoCompor(54, nullptr);
@@ -73,6 +76,13 @@ protected:
         conocido.SetTipoCompor(99, nullptr);
         nada.SetTipoCompor(99, nullptr);
     }
+    void TearDown() override
+    {
+        PonServiciosInteraccion(interaccionAnterior);
+        AccionesCursor::TearDown();
+    }
+    ServiciosInteraccion sinDatos;
+    ServiciosInteraccion* interaccionAnterior = nullptr;
     AccionCursorUsaObjeto accion;
     Bicho escala, acceso, puertaCandada, puertaConLlave, vehiculo, radio, asiento, conocido, nada;
     DatosPuerta candada, conLlave;

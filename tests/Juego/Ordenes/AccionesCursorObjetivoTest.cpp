@@ -9,6 +9,7 @@
 #include "Juego/Ordenes/AccionCursorDisparaPistola.h"
 #include "Juego/Ordenes/AccionCursorVistaPaso.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace {
 
@@ -207,6 +208,27 @@ TEST_F(AccionesCursor, UnArmaCargadaSeMiraSegunElArmaActual)
         p.parametros.municionBazooka = c.bazooka;
         EXPECT_EQ(AccionCursorDisparaPistola::TieneArmaCargada(&p.bicho), c.cargada) << c.caso;
     }
+}
+
+// Order types read from a save are checked before use: one outside the table sends nothing.
+TEST_F(AccionesCursor, UnTipoDeOrdenGuardadoFueraDeLaTablaNoSeEnvia)
+{
+    AccionCursorAcuchilla accion;
+    const std::vector<uint8_t> bytes = {1,    4,    0,    0,    0,    5,    0, 0, 0,
+                                        6,    0,    0,    0,    0x5C, 0x01, 0, 0,  // walk order 348: past the last type
+                                        0xFF, 0xFF, 0xFF, 0xFF,  // stab order -1
+                                        21,   0,    0,    0,    0};
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return accion.Serializa(d, f); }, bytes), 0);
+    Personaje p;
+    Bicho soldado;
+    servicios.palabras[&soldado].clases = 0x4;
+    accion.ProcesaRaton(Evento(RATON_CLIC, Punto(3, 3, 0, 0, &soldado)), &p.bicho);
+    EXPECT_EQ(Enviada().tipo, V_NULO);
+    accion.ProcesaRaton(Evento(RATON_CLIC, Punto(3, 3, 0, 0)), &p.bicho);
+    EXPECT_EQ(Enviada().tipo, V_NULO);
+    p.Palabra(PALABRA_ESTADO) = ESTADO_YENDO_A_PUNTO;
+    accion.ProcesaRaton(Evento(RATON_SUELTA_DERECHO, Punto(3, 3, 0, 0)), &p.bicho);
+    EXPECT_EQ(Enviada().tipo, V_DEJA_DE_IR) << "the stop order read is in the table";
 }
 
 // A bicho that keeps the events it receives.

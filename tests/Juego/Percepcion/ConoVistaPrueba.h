@@ -14,6 +14,7 @@
 
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -163,6 +164,7 @@ protected:
         EntornoMundo::SetUp();
         PonServiciosConoVista(&servicios);
         PonServiciosColocacion(&colocacion);
+        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         for (int32_t i = 0; i < mundo->GetNumEscenarios(); ++i) {
             auto v = std::make_unique<VistaConGrafico>(vistas);

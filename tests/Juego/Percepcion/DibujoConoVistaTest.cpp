@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/SeleccionConoVista.h"
 #include "Juego/Percepcion/ConoVistaPrueba.h"
@@ -323,6 +324,7 @@ TEST_F(DibujoCono, ReleaseDropsTheAreaAndTheWatchAndANewMissionStartsAfresh)
     EXPECT_FALSE(mundo->Gestores().GetVistaEnemigo());
 
     servicios.registro.clear();
+    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     EXPECT_TRUE(Dibujo().IsCreado());
     EXPECT_EQ(Dibujo().GetArea(), servicios.ultima);
@@ -344,6 +346,7 @@ TEST_F(DibujoCono, WithoutAnAreaObjectTheDisplayDrawsNothing)
     for (int32_t e = 0; e < 3; ++e) EXPECT_EQ(Dibujados(e), 0);
 
     // A mission built where no area can be made still loads.
+    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     EXPECT_FALSE(Dibujo().IsCreado());
 }

@@ -74,14 +74,17 @@ TEST_F(AUGoToDemo, AnOrderThatCannotBeWalkedIsRefusedAndEndsTheWalk)
     EXPECT_EQ(Resultado(), RESULTADO_RECHAZADA);
     EXPECT_NE(andante->compor.GetEstadoMovimiento(), GM_EN_CURSO) << "its command was cancelled";
 
-    // A walk the movement manager cannot plan (no path tool to plan it) fails at once.
+    // A walk to the walkable patch at the north-east corner, which no way leads to, fails at once.
     andante->Ordena(OrdenIrA(comando, 1530.0f, 1200.0f));
     ASSERT_EQ(andante->irA->GetEstado(), AUGoTo::GOTO_ANDANDO);
     Resultado();
-    andante->compor.gestorMovimiento->Libera();
-    andante->Ordena(OrdenIrA(comando, 1500.0f, 1100.0f));
+    const Orden aislado = OrdenIrA(comando, 2310.0f, 200.0f);
+    ASSERT_NE(aislado.Get<ParametrosPunto>()->pos.poligono, nullptr);
+    andante->Ordena(aislado);
     EXPECT_EQ(andante->irA->GetEstado(), AUGoTo::GOTO_QUIETO);
     EXPECT_EQ(Resultado(), RESULTADO_RECHAZADA);
+    EXPECT_EQ(andante->compor.GetAccionActual(), nullptr) << "no action runs";
+    EXPECT_EQ(andante->compor.flasheando, 1) << "the character flashes, waiting for orders";
 }
 
 // The transfer polygon at the building's door leads into the interior.

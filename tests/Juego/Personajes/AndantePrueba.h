@@ -16,11 +16,27 @@
 
 namespace prueba {
 
-// A behaviour bound to its character only as its owner: orders reach it directly.
+// A behaviour bound to its character only as its owner: orders reach it directly. A character
+// without a status record of its own gets this behaviour's while it lives (the speed tables are
+// found through the record's movement mode).
 class ComporPrueba : public ComporUsuario {
 public:
-    explicit ComporPrueba(Bicho* bicho) { dueno = bicho; }
-    ~ComporPrueba() override { dueno = nullptr; }
+    explicit ComporPrueba(Bicho* bicho)
+    {
+        dueno = bicho;
+        if (bicho != nullptr && bicho->GetParametrosPersonaje() == nullptr) {
+            bicho->SetParametrosPersonaje(&parametros);
+            publicado = true;
+        }
+    }
+    ~ComporPrueba() override
+    {
+        if (publicado) dueno->SetParametrosPersonaje(nullptr);
+        dueno = nullptr;
+    }
+
+private:
+    bool publicado = false;
 };
 
 class Andante {

@@ -1,7 +1,7 @@
 // The player behaviour's tick: the first tick of captives and passengers, air and drowning, grip
 // and its unlimited value, the idle animations and what prevents them, the face codes, the status
 // record's rebuild (results handed once, posture and rat bits), a distracted enemy that dies, the
-// overloaded swimmer that starts diving, and the numbered items' renumbering.
+// overloaded swimmer that starts diving, and the numbered items' renumbering, and the overload bit.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -262,6 +262,21 @@ TEST_F(ComporUsuarioTickTest, NumberedItemsCloseTheGapsOfTheGoneOnes)
     EXPECT_EQ(numeros.numeros[&objetos[2]], 1);
     EXPECT_EQ(numeros.numeros[&objetos[4]], 3);
     compor->objetosNumerados.Vacia();
+}
+
+TEST_F(ComporUsuarioTickTest, TheOverloadBitTogglesExactlyAtTheMaximumLoad)
+{
+    Prepara("COMANDO");
+    const int32_t maximo = int32_t(GetTercerValorAliadoPorNombre("COMANDO"));
+    compor->AlAnadirObjeto(maximo - 500);
+    EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, ESTADO_SOBRECARGADO));
+    for (int32_t vez = 0; vez < 2; ++vez) {
+        compor->AlAnadirObjeto(500);
+        EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, ESTADO_SOBRECARGADO)) << "equal counts as overloaded";
+        compor->AlQuitarObjeto(500);
+        EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, ESTADO_SOBRECARGADO));
+    }
+    EXPECT_EQ(compor->cargaGramos, maximo - 500);
 }
 
 }  // namespace

@@ -17,13 +17,16 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Registros/Registros.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
@@ -33,11 +36,11 @@ namespace {
 
 constexpr const char* PARTIDA = "OUTPUT\\ORDENES.SAV";
 // When each order is posted, and the tick of the save.
-constexpr int32_t TICK_PRIMERA = 1;  // to the bridge, walking
-constexpr int32_t TICK_GRABADO = 30;  // half way
-constexpr int32_t TICK_SEGUNDA = 45;  // a new target, on the road
-constexpr int32_t TICK_AGACHATE = 170;  // after he arrived
-constexpr int32_t TICKS = 230;
+constexpr int32_t TICK_PRIMERA = 2;  // over the bridge, walking
+constexpr int32_t TICK_SEGUNDA = 15;  // a new target, back on the grass
+constexpr int32_t TICK_GRABADO = 30;  // half way there
+constexpr int32_t TICK_AGACHATE = 120;  // after he arrived
+constexpr int32_t TICKS = 160;
 
 struct Paso {
     int32_t tick;
@@ -46,12 +49,15 @@ struct Paso {
 };
 constexpr Paso kOrdenes[] = {
     {TICK_PRIMERA, V_VETE_A_PUNTO, 1530.0f, 1200.0f},
-    {TICK_SEGUNDA, V_VETE_A_PUNTO, 1580.0f, 1060.0f},
+    {TICK_SEGUNDA, V_VETE_A_PUNTO, 1450.0f, 960.0f},
     {TICK_AGACHATE, V_AGACHATE, 0.0f, 0.0f},
 };
 
 class OrdenesDemo : public ::testing::Test {
 protected:
+    // The classes of the parts a save names (a crouched character's selection disc among them)
+    // are known by name, as the game's start-up makes them.
+    void SetUp() override { InicializaRegistrosClases(); }
     // Posts the orders of the tick through the dispatcher.
     void Ordena(escena_demo::EscenaDemo& e, int32_t tick)
     {
@@ -95,9 +101,15 @@ protected:
                       pp ? pp->banderasEstado : 0u, pp ? pp->resultado : -1, pp ? pp->accionesPosibles5 : 0u);
         recorrido << linea;
     }
+    // The checksum of the world's block, saved as the game saves it (entities by name through the
+    // running world's save hook).
     uint64_t Suma(Mundo& m)
     {
+        GanchoGrabaMundo gancho(m);
+        MundoGrabaCarga* anterior = GetMundoGrabaCarga();
+        PonMundoGrabaCarga(&gancho);
         std::vector<uint8_t> todo = GrabaMundo(m);
+        PonMundoGrabaCarga(anterior);
         uint32_t x = 0, y = 0;
         ChecksumXOR(todo.data(), todo.size(), x, y, false);
         return (uint64_t(x) << 32) | y;
@@ -130,8 +142,8 @@ TEST_F(OrdenesDemo, OrdersThroughTheDispatcherWalkRetargetAndCrouchTheCommando)
     }
     const std::string completo = recorrido.str();
     // He reached the second target, not the first, and crouched where he stopped.
-    EXPECT_NEAR(llegada.x, 1580.0f, 3.0f);
-    EXPECT_NEAR(llegada.y, 1060.0f, 3.0f);
+    EXPECT_NEAR(llegada.x, 1450.0f, 3.0f);
+    EXPECT_NEAR(llegada.y, 960.0f, 3.0f);
     EXPECT_NEAR(final.x, llegada.x, 0.5f);
     EXPECT_NEAR(final.y, llegada.y, 0.5f);
     EXPECT_TRUE(referencia::ComparaTexto(completo, "Juego/Personajes", "ordenes_comando.txt"));

@@ -209,6 +209,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporPuertaGaraje",
         "ComporGancho",
         "ComporSpriteConRuta",
+        "ComporUsuario",
+        // User actions.
+        "AUGoTo",
+        "AUCambiarPostura",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -234,9 +238,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 127 behaviours (the track, the suit and eighteen scenery and item behaviours are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
-    // actions, the patrol entity and 12 of the 14 motors.
-    EXPECT_EQ(pendientes, 127u + 96u + 3u + 2u + 9u + 1u + 12u);
+    // 126 behaviours (the track, the suit, the player behaviour and eighteen scenery and item behaviours are built),
+    // 94 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 12 of the 14 motors.
+    EXPECT_EQ(pendientes, 126u + 94u + 3u + 2u + 9u + 1u + 12u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);

@@ -401,7 +401,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "suits, disguise, blinking and the carried dog", "player characters"},
     {"ServiciosPersonajes", "the script executor and the harassment counters of a player character", "scripting"},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
-    {"ServiciosPersonajes", "the flag set of a distracted enemy", "enemy AI"},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network"},
     {"ServiciosPersonajes", "the voice replies and owner notices of a player character", "interface"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
