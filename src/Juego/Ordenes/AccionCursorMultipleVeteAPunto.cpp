@@ -22,7 +22,7 @@ int32_t TipoOrdenVeteAPunto(const Bicho* bicho, const PosMundo& destino, int32_t
 {
     if (GetIdentidadBicho(bicho) == ALIADO_BRUNDO && !IsDestinatarioGrupo(bicho, seleccion)) return V_NULO;
     if (bicho->GetEstadoFisico() != MODO_NADANDO) return V_VETE_A_PUNTO;
-    const uint8_t terreno = destino.poligono ? destino.poligono->tipoTerreno : TERRENO_TIERRA;
+    const uint8_t terreno = destino.poligono ? destino.poligono->tipoTerreno : uint8_t(TERRENO_TIERRA);
     return IsTerrenoAgua(terreno) ? V_NADA_A_PUNTO : V_SAL_DEL_AGUA_EN_PUNTO;
 }
 
