@@ -209,7 +209,9 @@ TEST_F(ContextualPrueba, TheCatalogue)
         EXPECT_EQ(o.orden.tipo, c.orden);
         EXPECT_EQ(o.valor, c.valor);
         EXPECT_EQ(o.orden.correr, c.correr ? 1 : 0);
-        if (const ParametrosBicho* p = o.orden.Get<ParametrosBicho>()) EXPECT_EQ(p->bicho, c.objetivo);
+        if (const ParametrosBicho* p = o.orden.Get<ParametrosBicho>()) {
+            EXPECT_EQ(p->bicho, c.objetivo);
+        }
         if (const ParametrosPunto* p = o.orden.Get<ParametrosPunto>()) {
             EXPECT_EQ(p->pos.x, 50.0f);
             EXPECT_EQ(p->pos.poligono, c.suelo);
