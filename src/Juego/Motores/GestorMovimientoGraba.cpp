@@ -64,15 +64,18 @@ int32_t GestorMovimiento::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
            Valores(d, f, &palabraReservada, &cuentaAtras, &animacionSecuencia) == 0 && PartesGrabadas(d, f) == 0 &&
            GrabaCargaIndiceRuido(d, &ruidoPasos, f) == 0;
     if (bien && aproximador.Serializa(d, f) != 0) {
-        aproximador.Vacia();
+        if (!d) aproximador.Vacia();
         bien = false;
     }
     bien = bien && GrabaCargaValor(d, &pasosSilenciados, f) == 0 && Etiqueta(d, f) == 0;
     // A command outside the programs cannot be run.
     if (bien && !d && (comando < 0 || comando >= NUM_COMANDOS_MOVIMIENTO)) bien = false;
+    // A save that fails leaves the manager as it was; a load that fails leaves it released.
     if (!bien) {
-        Libera();
-        configurado = 0;
+        if (!d) {
+            Libera();
+            configurado = 0;
+        }
         return 1;
     }
     if (!d) aproximador.SetPathTool(pathTool);

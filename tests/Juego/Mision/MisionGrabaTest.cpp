@@ -104,7 +104,8 @@ TEST_F(MisionGraba, AGameLoadsBackWhereItWasSavedAndGoesOnAlike)
     EXPECT_STREQ(cargada.GetBriefing()->GetPreview(), "DEMO_AVANCE");
     EXPECT_EQ(Cabecera(cargada), cabecera);
     EXPECT_EQ(BloqueMundo(), mundo);
-    fotogramas.Avanza(cargada, 20);
+    // A loaded game waits for its first drawing: its first update runs no tick.
+    fotogramas.Avanza(cargada, 21);
     EXPECT_EQ(BloqueMundo(), despues);
     cargada.Descarga();
 }

@@ -1,5 +1,6 @@
-// The pool of path tools lives with the running mission: each mission, started or loaded, gets an
-// empty one, and the end of the mission frees it.
+// The pool of path tools lives with the running mission: each mission, started or loaded, gets a
+// new one, which holds only the tools of the mission's own characters (the demo's commando plans
+// with one), and the end of the mission frees it.
 #include <gtest/gtest.h>
 
 #include "Juego/Mision/MisionPrueba.h"
@@ -15,16 +16,18 @@ TEST_F(PoolPathToolsMision, CadaMisionEmpiezaConElPoolVacio)
 {
     PathTool* tool = nullptr;
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const int32_t propios = GetNumPathTools();
+    EXPECT_EQ(propios, 1);
     ASSERT_EQ(CreaPathTool(&tool), 0);
-    EXPECT_EQ(GetNumPathTools(), 1);
-    EXPECT_EQ(GetIndicePathTool(tool), 0);
-    // The same mission started again: the pool is a new, empty one; the old tool is no longer in it.
+    EXPECT_EQ(GetNumPathTools(), propios + 1);
+    EXPECT_EQ(GetIndicePathTool(tool), propios);
+    // The same mission started again: the pool is a new one; the old tool is no longer in it.
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-    EXPECT_EQ(GetNumPathTools(), 0);
+    EXPECT_EQ(GetNumPathTools(), propios);
     EXPECT_EQ(GetIndicePathTool(tool), -1);
     LiberaPathTool(&tool);
     ASSERT_EQ(CreaPathTool(&tool), 0);
-    EXPECT_EQ(GetIndicePathTool(tool), 0);
+    EXPECT_EQ(GetIndicePathTool(tool), propios);
     LiberaPathTool(&tool);
     // Between missions there is no pool.
     mision.Descarga();

@@ -24,6 +24,7 @@
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
 #include "Juego/Mundo/MarcaPosicion.h"
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mapa/ServiciosMundo.h"
@@ -129,6 +130,13 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
         return (uint64_t(x) << 32) | y;
     };
     constexpr int32_t kTramos = 6, kTicksTramo = 50;
+    // The loaded world ticks on its own under a clock that counts as the mission's does from the
+    // save: after each world tick (the path tools of the player characters step once a mission tick).
+    struct Reloj : GERelojMision {
+        uint32_t ticks = 0;
+        uint32_t GetTicks() const override { return ticks; }
+    } reloj;
+    reloj.ticks = TickMision();
     std::vector<uint64_t> sumas;
     for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
         for (int32_t i = 0; i < kTicksTramo; ++i) escena.Tick();
@@ -143,11 +151,17 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     ASSERT_NE(cargado.Gestores().GetEscenarios().get(), nullptr);
     EXPECT_EQ(cargado.Gestores().GetEscenarios()->GetNumEscenarios(), escenariosOriginal);
     EXPECT_EQ(GrabaMundo(cargado), primera);
+    const GERelojMision* relojMision = GetRelojMision();
+    InstalacionJuego::PublicaRelojMision(&reloj);
     for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
         SCOPED_TRACE(tramo);
-        for (int32_t i = 0; i < kTicksTramo; ++i) cargado.Actualiza();
+        for (int32_t i = 0; i < kTicksTramo; ++i) {
+            cargado.Actualiza();
+            ++reloj.ticks;
+        }
         EXPECT_EQ(suma(GrabaMundo(cargado)), sumas[size_t(tramo)]);
     }
+    InstalacionJuego::PublicaRelojMision(relojMision);
     InstalacionJuego::PublicaMundo(&original);
 }
 
