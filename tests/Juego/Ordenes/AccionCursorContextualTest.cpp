@@ -121,34 +121,35 @@ TEST_F(ContextualPrueba, TheCatalogue)
         int32_t valor;
         bool correr;
     };
-    auto Puerta = [&](uint32_t usosPersonaje) {
+    auto ponPuerta = [&](uint32_t usosPersonaje) {
         servicios.usos[&puerta] = 0x4;
         parametros.accionesPosibles3 = usosPersonaje;
     };
     const Caso casos[] = {
-        {"a plain door", [&] { Puerta(0x4); }, 514, &puerta, &tierra, 60, V_USA_TRANSFER, 0, false},
-        {"padlocked, no key", [&] { Puerta(0x4), datosPuerta.candada = 1; }, 514, &puerta, &tierra, 103, 0, 0, false},
+        {"a plain door", [&] { ponPuerta(0x4); }, 514, &puerta, &tierra, 60, V_USA_TRANSFER, 0, false},
+        {"padlocked, no key", [&] { ponPuerta(0x4), datosPuerta.candada = 1; }, 514, &puerta, &tierra, 103, 0, 0,
+         false},
         {"padlocked, with the key",
-         [&] { Puerta(0x4), datosPuerta.candada = 1, parametros.accionesPosibles2 = 0x10000; }, 520, &puerta, &tierra,
-         103, V_ABRE_CON_LLAVE, 0, true},
+         [&] { ponPuerta(0x4), datosPuerta.candada = 1, parametros.accionesPosibles2 = 0x10000; }, 520, &puerta,
+         &tierra, 103, V_ABRE_CON_LLAVE, 0, true},
         {"padlocked, may not open",
          [&] {
-             Puerta(0x4), datosPuerta.candada = 1, parametros.accionesPosibles2 = 0x10000, interaccion.abre = false;
+             ponPuerta(0x4), datosPuerta.candada = 1, parametros.accionesPosibles2 = 0x10000, interaccion.abre = false;
          },
          514, &puerta, &tierra, 104, 0, 0, false},
         {"key-locked and forceable, with a lock-pick",
          [&] {
-             Puerta(0x4), datosPuerta.cerradaConLlave = datosPuerta.forzable = 1,
-                          parametros.accionesPosibles1 = 0x40000000;
+             ponPuerta(0x4), datosPuerta.cerradaConLlave = datosPuerta.forzable = 1,
+                             parametros.accionesPosibles1 = 0x40000000;
          },
          514, &puerta, &tierra, 101, V_FUERZA_CERRADURA, 0, false},
         {"key-locked, knocked down by the strong one",
-         [&] { Puerta(0x4), datosPuerta.cerradaConLlave = 1, parametros.accionesPosibles5 = 0x20000; }, 514, &puerta,
+         [&] { ponPuerta(0x4), datosPuerta.cerradaConLlave = 1, parametros.accionesPosibles5 = 0x20000; }, 514, &puerta,
          &tierra, 61, V_DERRIBAR_PUERTA, 0, false},
         {"key-locked, in an invulnerable mission",
-         [&] { Puerta(0x4), datosPuerta.cerradaConLlave = datosPuerta.forzable = 1, servicios.invulnerable = true; },
+         [&] { ponPuerta(0x4), datosPuerta.cerradaConLlave = datosPuerta.forzable = 1, servicios.invulnerable = true; },
          514, &puerta, &tierra, 61, V_USA_TRANSFER, 0, false},
-        {"a door without the door ability is no target: walk there", [&] { Puerta(0); }, 514, &puerta, &tierra, 1,
+        {"a door without the door ability is no target: walk there", [&] { ponPuerta(0); }, 514, &puerta, &tierra, 1,
          V_VETE_A_PUNTO, 0, false},
         {"a corpse with a free towing part",
          [&] {

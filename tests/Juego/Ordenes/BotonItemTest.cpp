@@ -329,7 +329,7 @@ TEST(BotonItemGuardado, DamagedSavesFailCleanly)
 {
     std::unique_ptr<BotonItem> rifle = CreaItemPorNombre("IT_RIFLE_S");
     const std::vector<uint8_t> buenos = Graba(*rifle);
-    auto PonEntero = [](std::vector<uint8_t>& v, size_t en, int32_t valor) {
+    auto ponEntero = [](std::vector<uint8_t>& v, size_t en, int32_t valor) {
         for (int i = 0; i < 4; ++i) v[en + size_t(i)] = static_cast<uint8_t>(uint32_t(valor) >> (8 * i));
     };
     struct Caso {
@@ -358,7 +358,7 @@ TEST(BotonItemGuardado, DamagedSavesFailCleanly)
         else if (c.byte)
             bytes[c.en] = static_cast<uint8_t>(c.valor);
         else
-            PonEntero(bytes, c.en, c.valor);
+            ponEntero(bytes, c.en, c.valor);
         std::unique_ptr<BotonItem> copia = CreaItemIndividualPorClave(14);
         FlujoLecturaMemoria lector;
         lector.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
@@ -371,7 +371,7 @@ TEST(BotonItemGuardado, DamagedSavesFailCleanly)
     PanelGrabador panel;
     std::unique_ptr<BotonItemMultiple> pistola = CreaItemMultiplePorNombre("IT_PISTOLA_M", &panel);
     std::vector<uint8_t> bytes = Graba(*pistola);
-    PonEntero(bytes, 1 + 101 + 8 + 8, 9);
+    ponEntero(bytes, 1 + 101 + 8 + 8, 9);
     std::unique_ptr<BotonItemMultiple> copia = CreaItemPorClave(1);
     FlujoLecturaMemoria lector;
     lector.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
