@@ -46,6 +46,7 @@
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
+#include "Juego/Ordenes/PanelMultipleOrdenes.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Personajes/CarasPersonajes.h"
@@ -670,6 +671,13 @@ void InstalacionJuego::PublicaPanelOrdenes(PanelOrdenes* panel) { PonPanelOrdene
 void InstalacionJuego::RetiraPanelOrdenes(const PanelOrdenes* panel)
 {
     if (GetPanelOrdenes() == panel) PonPanelOrdenes(nullptr);
+}
+
+void InstalacionJuego::PublicaPanelMultipleOrdenes(PanelMultipleOrdenes* panel) { PonPanelMultipleOrdenes(panel); }
+
+void InstalacionJuego::RetiraPanelMultipleOrdenes(const PanelMultipleOrdenes* panel)
+{
+    if (GetPanelMultipleOrdenes() == panel) PonPanelMultipleOrdenes(nullptr);
 }
 
 void InstalacionJuego::PublicaConsultasBicho(ServiciosConsultasBicho* consultas)

@@ -48,6 +48,7 @@ class ListaMisiones;
 class Mision;
 class Mundo;
 class PanelOrdenes;
+class PanelMultipleOrdenes;
 class ServiciosConsultasBicho;
 class TablaTextos;
 
@@ -159,6 +160,9 @@ public:
     // its queries back puts `anteriores` in again.
     static void PublicaPanelOrdenes(PanelOrdenes* panel);
     static void RetiraPanelOrdenes(const PanelOrdenes* panel);
+    // The same for the multiple-selection panel the group cursor actions send through.
+    static void PublicaPanelMultipleOrdenes(PanelMultipleOrdenes* panel);
+    static void RetiraPanelMultipleOrdenes(const PanelMultipleOrdenes* panel);
     static void PublicaConsultasBicho(ServiciosConsultasBicho* consultas);
     static void RetiraConsultasBicho(const ServiciosConsultasBicho* consultas, ServiciosConsultasBicho* anteriores);
     // The application's campaign mission list.

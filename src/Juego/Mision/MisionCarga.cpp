@@ -17,6 +17,7 @@
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/ParametrosAccionesCursor.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -239,6 +240,11 @@ int32_t Mision::CreaPartes()
 int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const char* rutaCarpeta)
 {
     PartesMision& partes = GetPartesMision();
+    // The global parameters the cursor actions need.
+    if (const char* falta = GetParametroAccionesQueFalta()) {
+        Informa("Mission: the global parameters lack %s\n", falta);
+        return 1;
+    }
     // The briefing, the invulnerability switch and the tutorial.
     Briefing = std::make_unique<RegistroBriefing>(Aplicacion);
     Briefing->Reinicia();

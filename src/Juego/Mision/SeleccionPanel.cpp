@@ -11,6 +11,7 @@ void SeleccionPanel::Instala()
 {
     if (instalada) return;
     InstalacionJuego::PublicaPanelOrdenes(this);
+    InstalacionJuego::PublicaPanelMultipleOrdenes(this);
     consultasAnteriores = &GetServiciosConsultasBicho();
     InstalacionJuego::PublicaConsultasBicho(&consultas);
     instalada = true;
@@ -20,6 +21,7 @@ void SeleccionPanel::Retira()
 {
     if (!instalada) return;
     InstalacionJuego::RetiraPanelOrdenes(this);
+    InstalacionJuego::RetiraPanelMultipleOrdenes(this);
     InstalacionJuego::RetiraConsultasBicho(&consultas, consultasAnteriores);
     instalada = false;
 }
@@ -79,6 +81,13 @@ void SeleccionPanel::EnviaOrden(Orden& orden, int32_t)
     // The local player: 0 until games with owners per player are part of the game.
     orden.jugador = 0;
     for (Bicho* b : GetSeleccionados()) mision.EnviaOrden(b, orden);
+}
+
+void SeleccionPanel::EnviaOrdenABicho(Orden& orden, Bicho* bicho)
+{
+    if (!Contiene(bicho)) return;
+    orden.jugador = 0;
+    mision.EnviaOrden(bicho, orden);
 }
 
 AccionCursor* SeleccionPanel::GetAccion() const { return GetAccionCursor(indiceAccion); }

@@ -15,12 +15,13 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Ordenes/PanelMultipleOrdenes.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "base/EnlaceLista.h"
 
 class Mision;
 
-class SeleccionPanel : public PanelOrdenes {
+class SeleccionPanel : public PanelOrdenes, public PanelMultipleOrdenes {
 public:
     // The most characters a multiple selection holds.
     static constexpr int32_t MAX_SELECCIONADOS = 10;
@@ -46,7 +47,7 @@ public:
     void Deselecciona();
 
     // The characters still in the world, in selection order.
-    std::vector<Bicho*> GetSeleccionados() const;
+    std::vector<Bicho*> GetSeleccionados() const override;
     bool IsMultiple() const { return GetSeleccionados().size() > 1; }
     // The character of a single selection; null for none or several.
     Bicho* GetBicho() const;
@@ -59,6 +60,8 @@ public:
     // Sets the order's player (the local one) and sends it through the mission for every selected
     // character, in selection order; `valor` is the cursor action's own.
     void EnviaOrden(Orden& orden, int32_t valor) override;
+    // As the multiple-selection panel: the order for one selected character.
+    void EnviaOrdenABicho(Orden& orden, Bicho* bicho) override;
 
     // The current cursor action (null while its class is not built) and the cursor it chooses for
     // the pick; 0 without an action.

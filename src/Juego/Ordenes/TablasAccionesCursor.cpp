@@ -8,7 +8,14 @@
 #include "Juego/Ordenes/AccionCursorCamina.h"
 #include "Juego/Ordenes/AccionCursorCogeBicho.h"
 #include "Juego/Ordenes/AccionCursorConduceAPunto.h"
+#include "Juego/Ordenes/AccionCursorContextual.h"
 #include "Juego/Ordenes/AccionCursorDisparaPistola.h"
+#include "Juego/Ordenes/AccionCursorMultipleConduce.h"
+#include "Juego/Ordenes/AccionCursorMultipleConduceVehiculo.h"
+#include "Juego/Ordenes/AccionCursorMultipleContextual.h"
+#include "Juego/Ordenes/AccionCursorMultipleDispara.h"
+#include "Juego/Ordenes/AccionCursorMultipleSubeBaja.h"
+#include "Juego/Ordenes/AccionCursorMultipleVeteAPunto.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorUsaObjeto.h"
 #include "Juego/Ordenes/AccionCursorVeteAPunto.h"
@@ -20,7 +27,11 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {},  // 0
     {"AccionCursorVeteAPunto", CreaAccionCursor<AccionCursorVeteAPunto>, DestruyeAccionCursor},  // 1
     {"AccionCursorVuelveConDueno", CreaAccionCursor<AccionCursorVuelveConDueno>, DestruyeAccionCursor},  // 2
-    {"AccionCursorContextual", nullptr, nullptr, 6, {1, 1, 0, 20, 21, 0}},  // 3
+    {"AccionCursorContextual",
+     CreaAccionCursor<AccionCursorContextual>,
+     DestruyeAccionCursor,
+     6,
+     {1, 1, 0, 20, 21, 0}},  // 3
     {"AccionCursorBucea"},  // 4
     {"AccionCursorCogeEscala"},  // 5
     {"AccionCursorDisparaPistola",
@@ -130,14 +141,28 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
 
 const FilaAccion<AccionCursorMultiple> FilasAccionesAuxiliares[NUM_ACCIONES_AUXILIARES] = {
     {},  // 0
-    {"AccionCursorMultipleVeteAPunto"},  // 1
-    {"AccionCursorMultipleContextual", nullptr, nullptr, 6, {1, 1, 0, 20, 21, 1}},  // 2
-    {"AccionCursorMultipleDispara"},  // 3
-    {"AccionCursorMultipleConduce", nullptr, nullptr, 5, {13, 28, 29, 1, 0}},  // 4
-    {"AccionCursorMultipleSubeBaja"},  // 5
-    {"AccionCursorMultipleConduceVehiculo"},  // 6
-    {"AccionCursorMultipleArtillero"},  // 7
-    {"AccionCursorMultipleVigila"},  // 8
+    {"AccionCursorMultipleVeteAPunto", CreaAccionCursorMultiple<AccionCursorMultipleVeteAPunto>,
+     DestruyeAccionCursorMultiple},  // 1
+    {"AccionCursorMultipleContextual",
+     CreaAccionCursorMultiple<AccionCursorMultipleContextual>,
+     DestruyeAccionCursorMultiple,
+     6,
+     {1, 1, 0, 20, 21, 1}},  // 2
+    {"AccionCursorMultipleDispara", CreaAccionCursorMultiple<AccionCursorMultipleDispara>,
+     DestruyeAccionCursorMultiple},  // 3
+    {"AccionCursorMultipleConduce",
+     CreaAccionCursorMultiple<AccionCursorMultipleConduce>,
+     DestruyeAccionCursorMultiple,
+     5,
+     {13, 28, 29, 1, 0}},  // 4
+    {"AccionCursorMultipleSubeBaja", CreaAccionCursorMultiple<AccionCursorMultipleSubeBaja>,
+     DestruyeAccionCursorMultiple},  // 5
+    {"AccionCursorMultipleConduceVehiculo", CreaAccionCursorMultiple<AccionCursorMultipleConduceVehiculo>,
+     DestruyeAccionCursorMultiple},  // 6
+    {"AccionCursorMultipleArtillero", CreaAccionCursorMultiple<AccionCursorMultipleArtillero>,
+     DestruyeAccionCursorMultiple},  // 7
+    {"AccionCursorMultipleVigila", CreaAccionCursorMultiple<AccionCursorMultipleVigila>,
+     DestruyeAccionCursorMultiple},  // 8
 };
 
 namespace {

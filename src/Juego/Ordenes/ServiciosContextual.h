@@ -1,0 +1,61 @@
+// What the context cursor action reads of the scenery and item behaviours that publish it from
+// their own kind data, and of the map's solids, beyond what `ServiciosAccionesCursor` gives: the
+// state bytes of safes, boxes, telephones, hiding places, switches, wire fences, laid ladders and
+// hooks, the take zones of the ladder and hook shapes, a vehicle's approach
+// kind and a climbable wall's two climbing points. Those parts hand over their answers when they
+// are built; until then no bicho publishes such data, no take zone is under the pointer and no wall
+// gives its points, so the rules that need them answer no.
+#pragma once
+
+#include <cstdint>
+
+#include "Juego/Comun/PosMundo.h"
+
+class Area;
+class Bicho;
+struct PuntoCursor;
+
+// The kind data the context rules read, by behaviour kind.
+struct DatosObjetoCursor {
+    // Safes (20), boxes (43, 63), telephones (97): set when open, or already used.
+    uint8_t primerByte = 0;
+    // Hiding places (51, 65, 104).
+    int32_t capacidad = 0;
+    int32_t ocupantes = 0;
+    uint8_t soloCanijos = 0;  // "SOLO_CANIJOS"
+    // Switches (68).
+    uint32_t mascara = 0;
+    // Wire fences (31) and electrifiable fences (91).
+    uint8_t cortada = 0;
+    uint8_t bloqueoUso = 0;
+    // Laid ladders (70, 122).
+    uint8_t colocada = 0;
+    uint8_t sabana = 0;  // "SABANA"
+    // Hooks (105).
+    uint8_t fijado = 0;
+    uint8_t libre = 0;
+    uint8_t bloqueoRecogida = 0;
+    // Ladders and hooks: who is on them.
+    Bicho* usuarios[3] = {};
+
+    bool IsOcupado() const { return usuarios[0] || usuarios[1] || usuarios[2]; }
+};
+
+class ServiciosContextual {
+public:
+    virtual ~ServiciosContextual() = default;
+    // The bicho's kind data; false when it publishes none.
+    virtual bool GetDatosObjeto(const Bicho*, DatosObjetoCursor&) { return false; }
+    // Whether the pointer lies in the take zone of the ladder's or hook's shape.
+    virtual bool IsEnZonaCogida(const Bicho*, const PuntoCursor&) { return false; }
+    // The approach kind of the bicho's handling point (`DatosAproximacion::GetTipo`); 0 for none.
+    virtual int32_t GetTipoAproximacion(const Bicho*) { return 0; }
+    // The two climbing points of a climbable wall for the pointer (`Solido::GetPuntosEscalada`).
+    virtual bool GetPuntosEscalada(const Area*, const PuntoCursor&, PosMundo&, PosMundo&) { return false; }
+    // Non-zero while the character sits at its vehicle's gun.
+    virtual int32_t GetArtillero(const Bicho*) { return 0; }
+};
+
+ServiciosContextual& GetServiciosContextual();
+// Null puts back the answers of nothing built.
+void PonServiciosContextual(ServiciosContextual* servicios);
