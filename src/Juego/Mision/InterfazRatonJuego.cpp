@@ -6,9 +6,11 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Ordenes/AccionCursorMultiple.h"
 #include "Juego/Ordenes/AccionCursorVeteAPunto.h"
 #include "Juego/Ordenes/AccionCursorVuelveConDueno.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
 
 namespace {
 constexpr int32_t MODO_PUNTERO_MUNDO = 4;
@@ -28,6 +30,18 @@ int32_t InterfazRatonJuego::GetAccionPorDefecto(const Bicho* bicho)
                                                        : AccionCursorVeteAPunto::INDICE;
 }
 
+AccionCursorMultiple* InterfazRatonJuego::GetAccionMultiple(const SeleccionPanel& seleccion)
+{
+    return seleccion.IsMultiple() ? GetAccionAuxiliar(ACCION_MULTIPLE_POR_DEFECTO) : nullptr;
+}
+
+int32_t InterfazRatonJuego::GetCursor(const SeleccionPanel& seleccion, const PuntoCursor& punto)
+{
+    if (!seleccion.IsMultiple()) return seleccion.GetCursor(punto);
+    AccionCursorMultiple* grupo = GetAccionMultiple(seleccion);
+    return grupo != nullptr ? grupo->GetCursor(punto, seleccion.GetSeleccionados()) : 0;
+}
+
 SeleccionPanel* InterfazRatonJuego::GetSeleccion() const
 {
     return g_Mision != nullptr ? g_Mision->GetSeleccion() : nullptr;
@@ -41,13 +55,20 @@ bool InterfazRatonJuego::HayManejadorCursor() { return GetSeleccion() != nullptr
 
 bool InterfazRatonJuego::AccionAceptaObjetos()
 {
-    return GetSeleccion() == nullptr || GetSeleccion()->GetAccion() != nullptr;
+    SeleccionPanel* seleccion = GetSeleccion();
+    if (seleccion == nullptr) return true;
+    if (seleccion->IsMultiple()) return GetAccionMultiple(*seleccion) != nullptr;
+    return seleccion->GetAccion() != nullptr;
 }
 
 bool InterfazRatonJuego::AccionAceptaArea(Area* area)
 {
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr) return CaraInterfazRaton::AccionAceptaArea(area);
+    if (seleccion->IsMultiple()) {
+        AccionCursorMultiple* grupo = GetAccionMultiple(*seleccion);
+        return grupo != nullptr && grupo->IsValidoSobreObjeto(area, seleccion->GetSeleccionados());
+    }
     AccionCursor* accion = seleccion->GetAccion();
     return accion != nullptr && accion->IsValidoSobreObjeto(area, seleccion->GetBicho());
 }
@@ -58,6 +79,10 @@ bool InterfazRatonJuego::AccionAceptaBicho(Bicho* bicho)
     if (seleccion == nullptr) return CaraInterfazRaton::AccionAceptaBicho(bicho);
     // The squad's characters are always under the pointer: a click on one selects it.
     if (IsComandoLocal(bicho)) return true;
+    if (seleccion->IsMultiple()) {
+        AccionCursorMultiple* grupo = GetAccionMultiple(*seleccion);
+        return grupo != nullptr && grupo->IsValidoSobreBicho(bicho, seleccion->GetSeleccionados());
+    }
     AccionCursor* accion = seleccion->GetAccion();
     return accion != nullptr && accion->IsValidoSobreBicho(bicho, seleccion->GetBicho());
 }
@@ -65,7 +90,13 @@ bool InterfazRatonJuego::AccionAceptaBicho(Bicho* bicho)
 void InterfazRatonJuego::MueveRaton(const EventoRatonMundo& evento)
 {
     SeleccionPanel* seleccion = GetSeleccion();
-    AccionCursor* accion = seleccion != nullptr ? seleccion->GetAccion() : nullptr;
+    if (seleccion == nullptr) return;
+    if (seleccion->IsMultiple()) {
+        AccionCursorMultiple* grupo = GetAccionMultiple(*seleccion);
+        if (grupo != nullptr) grupo->MueveRaton(evento, seleccion->GetSeleccionados());
+        return;
+    }
+    AccionCursor* accion = seleccion->GetAccion();
     if (accion != nullptr) accion->MueveRaton(evento, seleccion->GetBicho());
 }
 
@@ -79,11 +110,20 @@ void InterfazRatonJuego::ClickRaton(const EventoRatonMundo& evento)
 {
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr) return;
+    AccionCursorMultiple* grupo = GetAccionMultiple(*seleccion);
     AccionCursor* accion = seleccion->GetAccion();
     Bicho* pulsado = evento.punto.BichoCursor;
     const bool clic = evento.tipo == RATON_CLIC || evento.tipo == RATON_DOBLE_CLIC;
-    if (clic && IsComandoLocal(pulsado) && (accion == nullptr || !accion->IsValidoSobreAliados())) {
+    const bool sobreAliados = seleccion->IsMultiple() ? grupo != nullptr && grupo->IsValidoSobreAliados()
+                                                      : accion != nullptr && accion->IsValidoSobreAliados();
+    if (clic && IsComandoLocal(pulsado) && !sobreAliados) {
         if (evento.tipo == RATON_CLIC) Selecciona(*seleccion, pulsado);
+        return;
+    }
+    if (seleccion->IsMultiple()) {
+        // With no item button to release, the group action chosen again after a right click is
+        // the same one: nothing more to do here.
+        if (grupo != nullptr) grupo->ProcesaRaton(evento, seleccion->GetSeleccionados());
         return;
     }
     if (accion == nullptr) return;

@@ -4,7 +4,9 @@
 // selects it (unless the current action takes the player's own characters as targets); any other
 // click, and every pointer move, goes to the current action with the selected character; after a
 // right click an action that allows it gives way to the character's default action. A box selects
-// the squad's characters it collects.
+// the squad's characters it collects. While several characters are selected, the pointer and the
+// clicks go to the current group action (the multiple-selection table) with the whole selection,
+// and so does the cursor; a click on one of the squad's characters still selects it alone.
 //
 // Without a running mission (or before its selection exists) it answers as no interface does.
 #pragma once
@@ -15,12 +17,19 @@
 #include "Juego/Vistas/PuntoCursor.h"
 
 class AccionCursor;
+class AccionCursorMultiple;
 class SeleccionPanel;
 
 class InterfazRatonJuego : public CaraInterfazRaton {
 public:
     // The cursor action of a character with nothing chosen: walking, or for the dog its own.
     static int32_t GetAccionPorDefecto(const Bicho* bicho);
+    // The group action of a multiple selection with no item button pressed: the group walk (the
+    // interface's alternative mode, weapons cursor and vehicle cases are not part of the game yet).
+    static constexpr int32_t ACCION_MULTIPLE_POR_DEFECTO = 1;
+    // The cursor the selection's current action chooses for the pick: the group action's for a
+    // multiple selection, the single action's otherwise; 0 without an action.
+    static int32_t GetCursor(const SeleccionPanel& seleccion, const PuntoCursor& punto);
 
     bool IsInterfazActiva() override;
     int32_t GetModoPuntero() override;
@@ -35,6 +44,8 @@ public:
     bool IsComandoLocal(const Bicho* bicho) override;
 
 private:
+    // The current group action while the selection is multiple; null otherwise.
+    static AccionCursorMultiple* GetAccionMultiple(const SeleccionPanel& seleccion);
     SeleccionPanel* GetSeleccion() const;
     // Selects the character alone, with its default action.
     void Selecciona(SeleccionPanel& seleccion, Bicho* bicho);

@@ -5,6 +5,7 @@
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Ordenes/AtajosTeclado.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Mision/SeleccionPanel.h"
@@ -61,7 +62,7 @@ int32_t Mision::GetCursorAccion() const
     PuntoCursor punto;
     int32_t escenario = 0;
     Visores->GetPuntoRaton(punto, escenario);
-    return Seleccion->GetCursor(punto);
+    return InterfazRatonJuego::GetCursor(*Seleccion, punto);
 }
 
 // ---- The global key commands ----
