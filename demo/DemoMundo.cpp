@@ -25,7 +25,9 @@
 // where it kneels and watches along its north bank (the ford is closed), and the sentry between
 // the two ends of the ground floor.
 // The commando stands in the logical posture "GEL" too: the walks the demo scene orders him to make
-// go through his movement manager.
+// go through his movement manager. With him on the meadow west of the bridge's north end stand the
+// spy, the thief and the dog Brundo, whose owner is the commando: player characters like him, named
+// as the roster names them (a character's identity is his token), out of the way of his walks.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -88,7 +90,7 @@ const char* const kMision = R"([
     .GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA [ .POSICIONES ( PUENTE_NORTE VADO_SUR ) ]
     .BICHOS (
       [
-        .TOKEN Comando
+        .TOKEN COMANDO
         .BANDO ALIADO
         .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
         .ANGULO 90
@@ -103,6 +105,51 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
+      ]
+      [
+        .TOKEN ESPIA
+        .BANDO ALIADO
+        .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
+        .VIDA 80
+      ]
+      [
+        .TOKEN RATERO
+        .BANDO ALIADO
+        .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
+        .VIDA 80
+      ]
+      [
+        .TOKEN BRUNDO
+        .BANDO ALIADO
+        .POS [ .ESC EXTERIOR .XYZ ( 1430 850 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
+        .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
+        .MOTOR ( MotorAnimal [ .VELMAX 8 .ACEL 1 .VELANGULARMAX 20 .ACELANGULAR 5 ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ]
+                                          .DUENO COMANDO ] )
+        .LISTAS ( CHOC VISI SELP EJEC )
+        .VIDA 30
       ]
       [
         .TOKEN Guardia1
@@ -394,7 +441,7 @@ const char* const kMision = R"([
         )
       ]
       .LISTAS_BICHOS (
-        [ .NOMBRE escuadra .BICHOS ( Comando ) ]
+        [ .NOMBRE escuadra .BICHOS ( COMANDO ESPIA RATERO BRUNDO ) ]
         [ .NOMBRE guardias .BICHOS ( Guardia1 Guardia2 Guardia3 Centinela ) ]
         [ .NOMBRE todos_los_alemanes .ESPECIAL TODOS_LOS_ALEMANES ]
       )
@@ -404,7 +451,7 @@ const char* const kMision = R"([
           .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG OBJETIVO_CUMPLIDO ] )
                          ( OperLanzaEvento [ .EVENTO FIN1 ] ) ) ]
         [ .NOMBRE COMANDO_CAIDO .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
-          .CONDICIONES ( ( CondBichoMuerto [ .BICHO Comando ] ) )
+          .CONDICIONES ( ( CondBichoMuerto [ .BICHO COMANDO ] ) )
           .OPERACIONES ( ( OperLanzaEvento [ .EVENTO PERD ] ) ) ]
         [ .NOMBRE ALARMA_OIDA
           .CONDICIONES ( ( CondEvento [ .EVENTO ALAR ] ) )
@@ -524,7 +571,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 16;
+constexpr int32_t kNumBichosMision = 19;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -83,7 +83,7 @@ vado="$(suelo 1 EXTERIOR:625:1329)"
 puerta="$(suelo 1 EXTERIOR:1835:1765)"
 [[ "$puerta" =~ ^[0-9A-F]{8}$ ]] && (((0x$puerta & 0x800000) != 0)) ||
     falla "the automatic transfer's origin lacks its flag at tick 1: '$puerta'"
-[[ "$(vivos 1 escuadra)" == 1 ]] || falla "the squad list counts '$(vivos 1 escuadra)', not 1"
+[[ "$(vivos 1 escuadra)" == 4 ]] || falla "the squad list counts '$(vivos 1 escuadra)', not 4"
 [[ "$(vivos 1 guardias)" =~ ^[1-4]$ ]] || falla "the guards' list counts '$(vivos 1 guardias)'"
 
 # 2. The recording, twice, and the two frames.
@@ -120,7 +120,7 @@ cp "$tmp/PRUEBA.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 250
 [[ "$(checksum 5 250)" == "$(checksum 2 250)" ]] ||
     falla "the game loaded at tick 250 has the checksum $(checksum 5 250), not $(checksum 2 250)"
-[[ "$(vivos 5 escuadra)" == 1 ]] || falla "the loaded game's squad list counts '$(vivos 5 escuadra)', not 1"
+[[ "$(vivos 5 escuadra)" == 4 ]] || falla "the loaded game's squad list counts '$(vivos 5 escuadra)', not 4"
 
 # 4. What the running game reaches, from the counts a developer run prints beside each checksum
 # ("Prueba: cuentas tick N objetos O dummies D sonidos S cables C resonancias R camara K"). Under

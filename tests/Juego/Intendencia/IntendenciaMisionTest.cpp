@@ -159,7 +159,7 @@ TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->CuentaVivos(false), 0);
     g_Mundo->Actualiza();
     EXPECT_TRUE(i.IsPrimerTickHecho());
-    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("escuadra"))->CuentaVivos(false), 1);
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("escuadra"))->CuentaVivos(false), 4);
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->CuentaVivos(false), guardias);
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->cuentaVivos, 4);
     // The soldiers' behaviour publishes no kind yet: the list of all German soldiers is empty.
@@ -254,7 +254,7 @@ TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
     EXPECT_EQ(i.GetFlags()->GetValor(1), 1);
     // The lists were bound again by name.
     ListasBichos& listas = *i.GetListas();
-    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("escuadra"))->CuentaVivos(false), 1);
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("escuadra"))->CuentaVivos(false), 4);
     // The ford is still closed: the record of polygon changes was written back.
     PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
     ASSERT_NE(vado, nullptr);

@@ -148,7 +148,7 @@ TEST_F(MisionOrdenes, LasOrdenesDeLasAccionesLleganAlSeleccionadoPorElDespachado
         EXPECT_EQ(registro.recibidas[0].tipo, V_VETE_A_PUNTO);
         EXPECT_EQ(registro.recibidas[0].jugador, 0) << "the panel sets the local player";
         EXPECT_EQ(atajos.traza,
-                  (std::vector<std::string>{"ORDEN: ", "Comando V_VETE_A_PUNTO correr 0 jugador 0", "\r\n"}));
+                  (std::vector<std::string>{"ORDEN: ", "COMANDO V_VETE_A_PUNTO correr 0 jugador 0", "\r\n"}));
 
         // A multiple selection: every character gets the order, the first to ask becomes active.
         EXPECT_TRUE(seleccion->Anade(guardia));

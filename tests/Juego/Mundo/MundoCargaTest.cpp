@@ -41,14 +41,14 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         std::vector<std::string> bichos;
     } casos[] = {
         {0,
-         {"Comando", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2", "Jeep", "Morsa", "Cocodrilo",
-          "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+         {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2",
+          "Jeep", "Morsa", "Cocodrilo", "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
         {1,
-         {"Comando", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin", "Jeep", "Morsa", "Cocodrilo",
-          "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
-        {2,
-         {"Comando", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja", "Barril", "Pistola", "Botiquin", "Jeep",
-          "Morsa", "Cocodrilo", "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+         {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin",
+          "Jeep", "Morsa", "Cocodrilo", "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+        {2, {"COMANDO",   "ESPIA",         "RATERO",        "BRUNDO",        "Guardia1",  "Guardia2", "Guardia3",
+             "Perro",     "Caja",          "Barril",        "Pistola",       "Botiquin",  "Jeep",     "Morsa",
+             "Cocodrilo", "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);
@@ -147,7 +147,8 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     EXPECT_FALSE(omitido("PLANTILLA"));
     EXPECT_EQ(GetBichoPlantilla(ALIADO_COMANDO), comando);
     EXPECT_EQ(GetIdentidadBicho(comando), ALIADO_COMANDO);
-    EXPECT_EQ(GetBichoPlantilla(ALIADO_ESPIA), nullptr);
+    EXPECT_EQ(GetBichoPlantilla(ALIADO_ESPIA), m.BuscaBicho("ESPIA"));
+    EXPECT_EQ(GetBichoPlantilla(ALIADO_FRANCOTIRADOR), nullptr);
     // Emptied with the world, so that it never names a deleted bicho.
     m.LiberaSiCargado();
     EXPECT_EQ(GetBichoPlantilla(ALIADO_COMANDO), nullptr);

@@ -118,7 +118,7 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     EXPECT_EQ(GrabaMundo(original), primera);
     // The names come first, in the order of the master set.
     ASSERT_EQ(std::memcmp(primera.data() + 1, "MUND", 4), 0);
-    const std::string_view comando = "Comando";
+    const std::string_view comando = "COMANDO";
     EXPECT_NE(std::search(primera.begin(), primera.end(), comando.begin(), comando.end()), primera.end());
 
     // The running world ticks on first and its checksums are taken: preparing a fresh world

@@ -90,12 +90,16 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
         // At the end: the deleted bicho leaves FLAE (its highlight stepped out) and is deleted.
         "silueta:Guardia2",
         "borra:Guardia2",
-        "silueta:Comando",
+        "silueta:COMANDO",
+        "silueta:ESPIA",
+        "silueta:RATERO",
     };
     EXPECT_EQ(Junta(Plegado(registro)), Junta(esperado));
-    // The roster's one filled slot gives one trace line, after the tick's steps.
-    ASSERT_EQ(serviciosMundo.trazas.size(), 1u);
+    // The roster's filled slots give a trace line each, after the tick's steps; the dog gives none.
+    ASSERT_EQ(serviciosMundo.trazas.size(), 3u);
     EXPECT_EQ(serviciosMundo.trazas[0], "     IdAliado::ID_COMANDO 1470.00 900.00  0.00\r\n");
+    EXPECT_EQ(serviciosMundo.trazas[1], "       IdAliado::ID_ESPIA 1415.00 880.00  0.00\r\n");
+    EXPECT_EQ(serviciosMundo.trazas[2], "      IdAliado::ID_RATERO 1400.00 925.00  0.00\r\n");
 }
 
 TEST_F(MundoTick, SkipsTheStepsOfAbsentMembers)
@@ -264,7 +268,7 @@ TEST_F(MundoTick, AnImpactHitsTheBichosItReaches)
 
 TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
 {
-    // Comando is in FLAS; the guards in FLAE.
+    // The commando, the spy and the thief are in FLAS; the guards in FLAE.
     const auto pasadas = [this] {
         const Registro s = ConPrefijo(registro, "silueta:");
         registro.clear();
@@ -275,15 +279,16 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
     serviciosMundo.bitsResaltado = 2;
     entidades.sigueResaltado = 1;
     mundo->ActualizaSiluetas(false);
-    EXPECT_EQ(pasadas(), std::vector<std::string>{"silueta:Comando"});
+    const std::vector<std::string> flas = {"silueta:COMANDO", "silueta:ESPIA", "silueta:RATERO"};
+    EXPECT_EQ(pasadas(), flas);
     EXPECT_TRUE(Mundo::IsReintentoFlas());
     // Bits clear: the running highlight keeps the FLAS pass going until it ends.
     serviciosMundo.bitsResaltado = 0;
     mundo->ActualizaSiluetas(false);
-    EXPECT_EQ(pasadas().size(), 1u);
+    EXPECT_EQ(pasadas().size(), 3u);
     entidades.sigueResaltado = 0;
     mundo->ActualizaSiluetas(false);
-    EXPECT_EQ(pasadas().size(), 1u);
+    EXPECT_EQ(pasadas().size(), 3u);
     EXPECT_FALSE(Mundo::IsReintentoFlas());
     mundo->ActualizaSiluetas(false);
     EXPECT_TRUE(pasadas().empty());
@@ -294,11 +299,13 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
     EXPECT_EQ(pasadas(), flae);
     serviciosMundo.bitsResaltado = 0;
     mundo->ActualizaSiluetas(true);
-    EXPECT_EQ(pasadas().size(), 4u);
+    EXPECT_EQ(pasadas().size(), 6u);
     // A bicho with a drawing flag set is not stepped.
     mundo->BuscaBicho("Comando")->PonEstado(PALABRA_DIBUJO, 0x40);
     mundo->ActualizaSiluetas(true);
-    EXPECT_EQ(pasadas(), flae);
+    const std::vector<std::string> sinComando = {"silueta:ESPIA", "silueta:RATERO", "silueta:Guardia1",
+                                                 "silueta:Guardia2", "silueta:Centinela"};
+    EXPECT_EQ(pasadas(), sinComando);
 }
 
 TEST_F(MundoTick, ABlinkingBichoLeavesItsListWhenItsHighlightEnds)
@@ -367,10 +374,11 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     serviciosMundo.visores = {VisorPrueba(0)};
     mundo->PideRefrescoEscenarios(1);
     mundo->PreparaPintado();
-    EXPECT_EQ(Plegado(registro),
-              (Registro{"pinta:Comando", "pinta:Guardia1", "pinta:Guardia2", "pinta:Caja", "pinta:Barril",
-                        "pinta:Pistola", "pinta:Botiquin", "pinta:Morsa", "pinta:Cocodrilo", "pinta:CajaEdificio1",
-                        "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pintaParedes"}));
+    EXPECT_EQ(
+        Plegado(registro),
+        (Registro{"pinta:COMANDO", "pinta:ESPIA", "pinta:RATERO", "pinta:BRUNDO", "pinta:Guardia1", "pinta:Guardia2",
+                  "pinta:Caja", "pinta:Barril", "pinta:Pistola", "pinta:Botiquin", "pinta:Morsa", "pinta:Cocodrilo",
+                  "pinta:CajaEdificio1", "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();
