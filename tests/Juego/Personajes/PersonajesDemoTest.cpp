@@ -1,19 +1,24 @@
 // The demo mission's squad: the commando, the spy, the thief and the dog Brundo load as player
 // characters, each with the identity the roster gives his token (so the ally tables give them
 // their own rows, not the empty one), the dog's owner is the commando, and a go-to order posted
-// through the mission's dispatcher walks the spy.
+// through the mission's dispatcher walks the spy; one no way leads to is refused aloud.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AccionUsuario.h"
+#include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
@@ -97,6 +102,44 @@ TEST_F(PersonajesDemo, AGoToOrderThroughTheDispatcherWalksTheSpy)
     const Bicho* comando = escena.GetMundo().BuscaBicho("COMANDO");
     EXPECT_NEAR(comando->GetPosicion().x, 1470.0f, 0.5f);
     EXPECT_NEAR(comando->GetPosicion().y, 900.0f, 0.5f);
+}
+
+// The game's answers, with the spoken replies written down instead of played.
+class VocesAnotadas : public ServiciosMuertePersonajes {
+public:
+    void LanzaRespuestaVoz(Bicho* bicho, int32_t voz) override { voces.emplace_back(bicho, voz); }
+    std::vector<std::pair<Bicho*, int32_t>> voces;
+};
+
+// A go-to order whose walk fails at once (the walkable patch at the north-east corner, which no
+// way leads to) is refused: the spy answers with the refusal (voice 3), after the move reply (1)
+// of the order he accepted, and the status record carries the refusal (5) from the next rebuild.
+TEST_F(PersonajesDemo, AnOrderNoWayLeadsToIsRefusedWithVoiceThreeAndResultFive)
+{
+    Bicho* espia = escena.GetMundo().BuscaBicho("ESPIA");
+    ASSERT_NE(espia, nullptr);
+    auto* compor = dynamic_cast<ComporUsuario*>(espia->GetCompor());
+    ASSERT_NE(compor, nullptr);
+    VocesAnotadas anotadas;
+    ServiciosMuerte* juego = &GetServiciosMuerte();
+    PonServiciosMuerte(&anotadas);
+    auto ordena = [&](float x, float y) {
+        Orden orden;
+        ASSERT_TRUE(orden.SetTipo(V_VETE_A_PUNTO));
+        PoligonoMapa* suelo = espia->GetPoligono()->geometria->GetPoligonoEnPunto(x, y);
+        ASSERT_NE(suelo, nullptr);
+        orden.Get<ParametrosPunto>()->pos = {x, y, suelo->GetAlturaEn(x, y), suelo};
+        escena.GetMision().GetDespachador()->EnviaOrden(espia, orden);
+        escena.Tick();
+    };
+    ordena(1380.0f, 800.0f);
+    EXPECT_EQ(compor->GetParametros().resultado, RESULTADO_ACEPTADA);
+    ordena(2310.0f, 200.0f);
+    PonServiciosMuerte(juego);
+    EXPECT_EQ(compor->GetParametros().resultado, RESULTADO_RECHAZADA);
+    ASSERT_EQ(anotadas.voces.size(), 2u);
+    EXPECT_EQ(anotadas.voces[0], std::make_pair(espia, int32_t(1)));
+    EXPECT_EQ(anotadas.voces[1], std::make_pair(espia, int32_t(3)));
 }
 
 }  // namespace
