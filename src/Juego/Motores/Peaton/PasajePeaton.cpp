@@ -540,7 +540,11 @@ void MotorPeaton::PasoAndandoPorPaso()
             return;
         }
         replanificar = 0;
-        if (DiferenciaAngulos(anguloDestino, bicho->GetAngulo()) > GRADOS_15) VuelveAArranqueB(posicion, suelo);
+        // Facing the way already, the same step would come back every tick: the walk is refused.
+        if (DiferenciaAngulos(anguloDestino, bicho->GetAngulo()) > GRADOS_15)
+            VuelveAArranqueB(posicion, suelo);
+        else
+            FinalizaMovimiento();
         return;
     }
     if (destino.poligono == suelo) {
@@ -582,7 +586,15 @@ void MotorPeaton::PasoAndandoPorPaso()
     if (DiferenciaAngulos(anguloDestino, bicho->GetAngulo()) > GRADOS_15) {
         VuelveAArranqueB(posicion, suelo);
         encadenado = 0;
+        return;
     }
+    // A step that would leave the floor polygon short of the passage ends half-way to its
+    // boundary, and the step taken is the one the smoothing remembers, so that it stops leaning
+    // across the edge.
+    LimitaPasoAlPoligono();
+    destino.dx = destino.destino.x - posicion.x;
+    destino.dy = destino.destino.y - posicion.y;
+    AplicaPaso();
 }
 
 void MotorPeaton::PasoGirandoHaciaPasoEsquivando()

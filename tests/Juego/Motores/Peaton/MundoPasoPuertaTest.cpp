@@ -1,8 +1,7 @@
 // The demo's commando, sent through a movement manager from the ends of the bridge to the building's
 // door, walks the legs its route hands to the passage walk and ends: it arrives, or at worst its walk
 // is refused; it never stays "moving" on one spot for good.
-// From the road south of the river the passage walk still stops for good short of its edge: those
-// cases are disabled until the walk is mended.
+// From the road south of the river the passage walk used to stop for good short of its edge.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,10 +79,11 @@ TEST_P(MundoPasoPuerta, TheWalkToTheDoorEndsAndNeverStandsMovingForGood)
 const Salida kSalidas[] = {
     {"NorthEndAtARun", 1530.0f, 850.0f, 6.0f, 1},
     {"CommandosPlaceAtAWalk", 1470.0f, 900.0f, 3.0f, 0},
-    // Both stop for good at a corner of the passage edge, the step leaving the floor polygon by
-    // its side edge (at 1499.9 1500.2 and 1559.8 1500.2): the walk is not mended yet.
-    {"DISABLED_RoadSouthOfTheRiverWestSide", 1505.0f, 1320.0f, 3.0f, 0},
-    {"DISABLED_RoadSouthOfTheRiverEastSideAtARun", 1565.0f, 1280.0f, 6.0f, 1},
+    // Both reach a corner of the passage edge with a step that leaves the floor polygon by its
+    // side edge (at 1499.9 1500.2 and 1559.8 1500.2): that step must end half-way to the boundary,
+    // not be proposed again for ever.
+    {"RoadSouthOfTheRiverWestSide", 1505.0f, 1320.0f, 3.0f, 0},
+    {"RoadSouthOfTheRiverEastSideAtARun", 1565.0f, 1280.0f, 6.0f, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(DesdeElPuente, MundoPasoPuerta, ::testing::ValuesIn(kSalidas),
