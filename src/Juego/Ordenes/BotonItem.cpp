@@ -23,8 +23,10 @@ bool IsModoSinSoltar(int32_t modo)
 
 }  // namespace
 
-int32_t SerializaCabeceraItem(int32_t direccion, uint8_t* activo, char* nombre, bool conRelleno, int32_t* id,
-                              int32_t* tecla, FlujoGrabaCarga* flujo)
+namespace {
+
+int32_t SerializaCamposCabecera(int32_t direccion, uint8_t* activo, char* nombre, bool conRelleno, int32_t* id,
+                                int32_t* tecla, FlujoGrabaCarga* flujo)
 {
     char bloque[LARGO_NOMBRE_ITEM] = {};
     if (direccion) std::strncpy(bloque, nombre, LARGO_NOMBRE_ITEM - 1);
@@ -40,6 +42,37 @@ int32_t SerializaCabeceraItem(int32_t direccion, uint8_t* activo, char* nombre, 
         if (*activo > 1 || !IsIdItemValido(*id) || !IsElementoItemValido(*tecla)) return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int32_t SerializaCabeceraItem(int32_t direccion, uint8_t* inicializada, uint8_t* activo, char* nombre, bool conRelleno,
+                              int32_t* id, int32_t* tecla, FlujoGrabaCarga* flujo)
+{
+    if (GrabaCargaValor(direccion, inicializada, flujo) != 0) return 1;
+    if (!*inicializada) return 0;
+    if (!direccion && *inicializada > 1) {
+        *inicializada = 0;
+        return 1;
+    }
+    if (SerializaCamposCabecera(direccion, activo, nombre, conRelleno, id, tecla, flujo) != 0) {
+        if (!direccion) {
+            *inicializada = 0;
+            *activo = 0;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+bool CopiaNombreItem(char* nombre, const char* nombreItem, int32_t idItem, int32_t teclaItem)
+{
+    if (!nombreItem || idItem == 0 || teclaItem == 0) return false;
+    const size_t largo = std::strlen(nombreItem);
+    if (largo >= LARGO_NOMBRE_ITEM) return false;
+    std::memset(nombre, 0, LARGO_NOMBRE_ITEM);
+    std::memcpy(nombre, nombreItem, largo);
+    return true;
 }
 
 BotonItem::~BotonItem()
@@ -58,11 +91,7 @@ int32_t BotonItem::GetIndiceAccion() { return 1; }
 int32_t BotonItem::Inicializa(const char* nombreItem, int32_t idItem, int32_t teclaItem, int32_t elementoItem)
 {
     inicializada = 0;
-    if (!nombreItem || idItem == 0 || teclaItem == 0) return 1;
-    const size_t largo = std::strlen(nombreItem);
-    if (largo >= LARGO_NOMBRE_ITEM) return 1;
-    std::memset(nombre, 0, sizeof(nombre));
-    std::memcpy(nombre, nombreItem, largo);
+    if (!CopiaNombreItem(nombre, nombreItem, idItem, teclaItem)) return 1;
     id = idItem;
     tecla = teclaItem;
     elemento = elementoItem;
@@ -78,20 +107,7 @@ int32_t BotonItem::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         activo = 0;
         std::memset(nombre, 0, sizeof(nombre));
     }
-    if (GrabaCargaValor(direccion, &inicializada, flujo) != 0) return 1;
-    if (!inicializada) return 0;
-    if (!direccion && inicializada > 1) {
-        inicializada = 0;
-        return 1;
-    }
-    if (SerializaCabeceraItem(direccion, &activo, nombre, true, &id, &tecla, flujo) != 0) {
-        if (!direccion) {
-            inicializada = 0;
-            activo = 0;
-        }
-        return 1;
-    }
-    return 0;
+    return SerializaCabeceraItem(direccion, &inicializada, &activo, nombre, true, &id, &tecla, flujo);
 }
 
 int32_t SerializaCampoItem(int32_t direccion, int32_t& campo, int32_t maximo, FlujoGrabaCarga* flujo)

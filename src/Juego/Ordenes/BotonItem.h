@@ -111,11 +111,16 @@ private:
     int32_t accion = 0;
 };
 
-// The common head of a saved button: `activo`, the 100-byte name (read to its first zero and kept
-// terminated), two zero bytes when `conRelleno`, `id` and `tecla`. On loading also checks the
-// numbers: 1 when the stream fails or one is out of range.
-int32_t SerializaCabeceraItem(int32_t direccion, uint8_t* activo, char* nombre, bool conRelleno, int32_t* id,
-                              int32_t* tecla, FlujoGrabaCarga* flujo);
+// The common head of a saved button: the `inicializada` byte and, only when it is set, `activo`,
+// the 100-byte name (read to its first zero and kept terminated), two zero bytes when
+// `conRelleno`, `id` and `tecla`. On loading also checks the numbers: 1 when the stream fails or
+// one is out of range, the button then left uninitialised and inactive.
+int32_t SerializaCabeceraItem(int32_t direccion, uint8_t* inicializada, uint8_t* activo, char* nombre, bool conRelleno,
+                              int32_t* id, int32_t* tecla, FlujoGrabaCarga* flujo);
+
+// The name a button is initialised with, copied into its zeroed field; false for a missing name,
+// id or key, or a name too long for the field.
+bool CopiaNombreItem(char* nombre, const char* nombreItem, int32_t idItem, int32_t teclaItem);
 
 // Saves or loads one own field of a button that holds an order type or a cursor-action index
 // (0 to `maximo`; 0 means none); 1 when the stream fails or the loaded value is out of range.

@@ -1,6 +1,5 @@
 #include "Juego/Ordenes/BotonItemMultiple.h"
 
-#include <cstring>
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
@@ -41,11 +40,7 @@ int32_t BotonItemMultiple::Inicializa(const char* nombreItem, int32_t idItem, in
                                       PanelMultipleOrdenes* panelDueno)
 {
     inicializada = 0;
-    if (!nombreItem || idItem == 0 || teclaItem == 0) return 1;
-    const size_t largo = std::strlen(nombreItem);
-    if (largo >= LARGO_NOMBRE_ITEM) return 1;
-    std::memset(nombre, 0, sizeof(nombre));
-    std::memcpy(nombre, nombreItem, largo);
+    if (!CopiaNombreItem(nombre, nombreItem, idItem, teclaItem)) return 1;
     id = idItem;
     tecla = teclaItem;
     elemento = elementoItem;
@@ -61,20 +56,7 @@ int32_t BotonItemMultiple::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         tecla = 0;
         panel = nullptr;
     }
-    if (GrabaCargaValor(direccion, &inicializada, flujo) != 0) return 1;
-    if (!inicializada) return 0;
-    if (!direccion && inicializada > 1) {
-        inicializada = 0;
-        return 1;
-    }
-    if (SerializaCabeceraItem(direccion, &activo, nombre, false, &id, &tecla, flujo) != 0) {
-        if (!direccion) {
-            inicializada = 0;
-            activo = 0;
-        }
-        return 1;
-    }
-    return 0;
+    return SerializaCabeceraItem(direccion, &inicializada, &activo, nombre, false, &id, &tecla, flujo);
 }
 
 int32_t BotonItemMultiple::Carga(FlujoGrabaCarga* flujo, PanelMultipleOrdenes* panelDueno)
