@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "Juego/Geometria/FlagsPoligono.h"
 
@@ -417,6 +418,15 @@ SectorDescrito SectorDemoExterior()
     Suelo(puente, TERRENOGRAFICO_MADERA);
     Zona(puente, ZONA_PUENTE);
     Zona(puente, ZONA_CARRETERA);
+    // The footbridge west of the quay (x 850 to 1000): a deck over each bank, upper polygons at 0
+    // appended after the others. The mission's transfer list makes each deck an automatic
+    // transfer to the grass beyond the other bank.
+    for (const auto& [arriba, abajo] : {std::pair{&N78, &N70}, std::pair{&S70, &S78}}) {
+        PoligonoSector& extremo =
+            mapa.malla.Anade({{850, arriba(850)}, {1000, arriba(1000)}, {1000, abajo(1000)}, {850, abajo(850)}}, true);
+        Suelo(extremo, TERRENOGRAFICO_MADERA);
+        Zona(extremo, ZONA_RIO);
+    }
     // One empty polygon record, as map tools leave them.
     mapa.malla.AnadeVacio();
     return mapa.malla.Termina("EXTERIOR", kZonasExterior);

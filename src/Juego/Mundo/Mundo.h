@@ -256,6 +256,11 @@ public:
     void AnadeCambioSector(PoligonoMapa* poligono, void* datos, uint32_t flagsPon, uint32_t flagsQuita);
     void* BuscaCambioSector(const PoligonoMapa* poligono);
     void AplicaCambiosSector();
+    // The collision pass's hand-over (MundoPoligonosEnlazados.cpp): a walker (collision class
+    // "PEATON" with a motor, a volume and a scene) standing on a linked polygon (0x2000000 or
+    // 0x10000000) for which a pending change holds data is handed that data, the polygon to step
+    // into, through `Motor::AplicaPoligonoEspecial`. True when it was handed over.
+    bool PasaAPoligonoEnlazado(Bicho* bicho);
     // Special volumes in use (doors, smoke...).
     void AnadeVolumenEspecial(VolumenEspecial* volumen);
     void QuitaVolumenEspecial(VolumenEspecial* volumen);

@@ -170,11 +170,11 @@ TEST_F(RecorridosDemo, MovimientosRechazados)
     EXPECT_FALSE(g->MueveHastaSimple(V(175, 200, 0), V(175, 300, 0), hierba, 50, 50, &salida, &punto, nullptr));
     EXPECT_EQ(salida, hierba);
     EXPECT_NEAR(punto.y, 229.8f, 0.05f);
-    // Onto the sandy bank, which the dry-floor rule refuses.
-    PoligonoMapa* campo = g->GetPoligonoBajoPunto(900, 700, 0);
-    const float orilla = demo::CentroRioDemo(900) - 74.0f;
+    // Onto the sandy bank, which the dry-floor rule refuses (west of the footbridge's deck).
+    PoligonoMapa* campo = g->GetPoligonoBajoPunto(800, 700, 0);
+    const float orilla = demo::CentroRioDemo(800) - 74.0f;
     ASSERT_NE(campo, nullptr);
-    EXPECT_FALSE(g->MueveHastaSimple(V(900, 700, 0), V(900, orilla, -2), campo, 50, 50, &salida, &punto, nullptr));
+    EXPECT_FALSE(g->MueveHastaSimple(V(800, 700, 0), V(800, orilla, -2), campo, 50, 50, &salida, &punto, nullptr));
     EXPECT_EQ(salida->tipoTerreno, TERRENO_TIERRA);
     EXPECT_LT(punto.y, orilla);
     // Onto the platform's floor but 4 above it: refused whole, the mover stays.

@@ -62,7 +62,7 @@ TEST_F(SectoresDemo, CadaClaseDeRegistroApareceAlMenosUnaVez)
 {
     GeometriaEscenario& g = Exterior();
     EXPECT_GT(g.numZonas, 10u);
-    EXPECT_EQ(g.numPoligonosSuperiores, 2u) << "the bridge and the upper floor";
+    EXPECT_EQ(g.numPoligonosSuperiores, 4u) << "the bridge, the upper floor and the footbridge's two decks";
     EXPECT_EQ(g.numPoligonos, 330u) << "the ground polygons demo/README.md counts";
     bool vacio = false;
     uint32_t flagsTramos = 0;
