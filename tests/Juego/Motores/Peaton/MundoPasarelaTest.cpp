@@ -44,8 +44,11 @@ protected:
         ASSERT_NE(motor, nullptr);
         exterior = comando->GetPoligono()->geometria;
     }
-    // The floor under a point of the exterior.
-    PoligonoMapa* Suelo(float x, float y, float z = 15.0f) { return exterior->GetPoligonoBajoPunto(x, y, z); }
+    // The floor under a point of the exterior, or of another scene.
+    PoligonoMapa* Suelo(float x, float y, float z = 15.0f, GeometriaEscenario* otra = nullptr)
+    {
+        return (otra != nullptr ? otra : exterior)->GetPoligonoBajoPunto(x, y, z);
+    }
 
     escena_demo::EscenaDemo escena;
     Bicho* comando = nullptr;
@@ -102,28 +105,34 @@ INSTANTIATE_TEST_SUITE_P(Pasarela, MundoPasarela, ::testing::ValuesIn(kCruces),
                          [](const ::testing::TestParamInfo<Cruce>& i) { return std::string(i.param.nombre); });
 
 // Placed on a deck, on his feet or as he stands, he lands on the transfer's target: its polygon,
-// point and heading.
+// point and heading; the night copy of the exterior has the same footbridge.
 TEST_F(MundoPasarela, APlacementOnADeckLandsOnItsTarget)
 {
     struct Caso {
+        int32_t escenario;
         float x, y;
         float llegadaX, llegadaY;
         uint32_t rumbo;
         int32_t tipo;
     } const casos[] = {
-        {925.0f, 1197.0f, 925.0f, 1420.0f, SUR, COLOCA_DE_PIE},
-        {960.0f, 1314.0f, 925.0f, 1150.0f, NORTE, COLOCA_DE_PIE},
-        {925.0f, 1197.0f, 925.0f, 1420.0f, SUR, -1},
+        {0, 925.0f, 1197.0f, 925.0f, 1420.0f, SUR, COLOCA_DE_PIE},
+        {0, 960.0f, 1314.0f, 925.0f, 1150.0f, NORTE, COLOCA_DE_PIE},
+        {0, 925.0f, 1197.0f, 925.0f, 1420.0f, SUR, -1},
+        {1, 925.0f, 1197.0f, 925.0f, 1420.0f, SUR, COLOCA_DE_PIE},
+        {1, 925.0f, 1345.0f, 925.0f, 1150.0f, NORTE, COLOCA_DE_PIE},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.y);
-        PoligonoMapa* tablero = Suelo(c.x, c.y, 5.0f);
+        SCOPED_TRACE(testing::Message() << "scenario " << c.escenario << " y " << c.y);
+        GeometriaEscenario* geometria = escena.GetMundo().GetGeometriaEscenario(c.escenario);
+        ASSERT_NE(geometria, nullptr);
+        PoligonoMapa* tablero = Suelo(c.x, c.y, 5.0f, geometria);
         ASSERT_NE(tablero, nullptr);
         ASSERT_TRUE(tablero->IsSuperior());
         ASSERT_NE(tablero->flags & POLIGONO_AUTOTRANSFER_PEATONES, 0u);
         const Vector3D punto{c.x, c.y, 0.0f};
         EXPECT_TRUE(motor->IrAPosicionEscenario(tablero, &punto, 0, true, c.tipo));
-        EXPECT_EQ(comando->GetPoligono(), Suelo(c.llegadaX, c.llegadaY));
+        EXPECT_EQ(comando->GetPoligono(), Suelo(c.llegadaX, c.llegadaY, 15.0f, geometria));
+        EXPECT_EQ(comando->GetEscenario(), c.escenario);
         EXPECT_EQ(comando->GetPosicion().x, c.llegadaX);
         EXPECT_EQ(comando->GetPosicion().y, c.llegadaY);
         EXPECT_EQ(comando->GetAngulo(), c.rumbo);
