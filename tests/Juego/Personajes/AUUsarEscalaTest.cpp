@@ -187,8 +187,9 @@ TEST_F(AUUsarEscalaDemo, ACrouchedCharacterFirstStandsUp)
     ASSERT_EQ(comando->GetEstadoFisico(), FST_AGACHADO);
     andante->Ordena(OrdenEscala());
     ASSERT_TRUE(TickHasta(AUUsarEscala::ESCALA_LEVANTANDOSE));
-    EXPECT_EQ(comando->GetEstadoLogico()->GetEstado(), EL_NORMAL);
+    EXPECT_NE(Motor()->GetActividad(), ACT_ESCALA) << "not on the ladder yet";
     ASSERT_TRUE(TickHasta(AUUsarEscala::ESCALA_EN_ELLA));
+    EXPECT_EQ(comando->GetEstadoLogico()->GetEstado(), EL_NORMAL);
     EXPECT_EQ(comando->GetEstadoFisico(), FST_ESCALANDO);
 }
 
