@@ -23,6 +23,7 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "comun/EscenaDemo.h"
 
 namespace {
@@ -99,7 +100,7 @@ protected:
     {
         if (s == &escala) --cuentas[cuenta];
     }
-    const DatosEscalaMotor* GetDatosEscala(Bicho* e) override { return e == &escala ? &motorEscala : nullptr; }
+    const DatosEscalaMotor* GetDatosEscala(const Bicho* e) override { return e == &escala ? &motorEscala : nullptr; }
     bool GetDatosEscalaAccion(const Bicho* e, DatosEscalaAccion& d) override
     {
         if (e != &escala) return false;
@@ -178,6 +179,18 @@ TEST_F(AUUsarEscalaDemo, TheCommandoClimbsToTheTopAndTheActionEnds)
     EXPECT_EQ(comando->GetPoligono(), meseta);
     EXPECT_FLOAT_EQ(comando->GetPosicion().z, 80.0f);
     EXPECT_TRUE(CuentasACero());
+}
+
+// The camera follows through the ladder to the exit its behaviour publishes.
+TEST_F(AUUsarEscalaDemo, ThePassageExitOfALadderIsItsTopExit)
+{
+    SalidaPaso salida;
+    ASSERT_TRUE(GetSalidaPaso(&escala, salida));
+    EXPECT_EQ(salida.posicion.poligono, meseta);
+    EXPECT_FLOAT_EQ(salida.posicion.y, motorEscala.salidaArriba.posicion.y);
+    EXPECT_EQ(salida.angulo, NORTE_NEGATIVO);
+    motorEscala.salidaArriba.poligono = nullptr;
+    EXPECT_FALSE(GetSalidaPaso(&escala, salida));
 }
 
 TEST_F(AUUsarEscalaDemo, ACrouchedCharacterFirstStandsUp)

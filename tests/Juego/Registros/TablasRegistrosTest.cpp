@@ -213,6 +213,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         // User actions.
         "AUGoTo",
         "AUCambiarPostura",
+        "AUUsarEscala",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",

@@ -71,10 +71,10 @@ public:
         return d != nullptr && d->IsConSalidaArriba() ? &d->salidaArriba : nullptr;
     }
     // The ladder's record; null for no ladder.
-    virtual const DatosEscalaMotor* GetDatosEscala(Bicho* /*escala*/) { return nullptr; }
+    virtual const DatosEscalaMotor* GetDatosEscala(const Bicho* /*escala*/) { return nullptr; }
     // The ladder an access point (kinds 54, 70, 122) leads to, and whether it is the upper one;
     // null when it leads to none.
-    virtual Bicho* GetEscalaDeAcceso(Bicho* /*acceso*/, bool& arriba)
+    virtual Bicho* GetEscalaDeAcceso(const Bicho* /*acceso*/, bool& arriba)
     {
         arriba = false;
         return nullptr;

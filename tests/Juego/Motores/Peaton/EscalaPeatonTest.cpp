@@ -116,8 +116,8 @@ protected:
     {
         if (s == &escala && !gancho) --cuentas[cuenta];
     }
-    const DatosEscalaMotor* GetDatosEscala(Bicho* e) override { return e == &escala ? &datos : nullptr; }
-    Bicho* GetEscalaDeAcceso(Bicho* a, bool& superior) override
+    const DatosEscalaMotor* GetDatosEscala(const Bicho* e) override { return e == &escala ? &datos : nullptr; }
+    Bicho* GetEscalaDeAcceso(const Bicho* a, bool& superior) override
     {
         superior = accesoArriba;
         return a == &acceso ? &escala : nullptr;
