@@ -7,6 +7,7 @@
 // saved-motor fuzz target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
@@ -483,6 +485,40 @@ TEST_F(EscalaPeaton, AHelplessClimberFallsInThreeStages)
     EXPECT_EQ(estados,
               (std::vector<int32_t>{EP_CAE_HERIDO_ESCALA_T1, EP_CAE_HERIDO_ESCALA_T2, EP_CAE_HERIDO_ESCALA_T3}));
     EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
+}
+
+// A ladder hung from a window is climbed up and left through the window onto the pass point the
+// window publishes, on the floor there: the count given back at the window.
+TEST_F(EscalaPeaton, AWindowLadderLeadsInThroughItsWindow)
+{
+    class VentanaPrueba : public ServiciosColocacion {
+    public:
+        const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+        Bicho* ventana = nullptr;
+        DatosVentanaPaso datos;
+    } colocacion;
+    Bicho ventana;
+    colocacion.ventana = &ventana;
+    colocacion.datos.salida = {100.0f, 150.0f, 100.0f, arriba};
+    colocacion.datos.angulo = FRENTE;
+    PonServiciosColocacion(&colocacion);
+    datos.colgadaDeVentana = 1;
+    datos.ventana = &ventana;
+    datos.tramo = nullptr;
+    EnPie(70.0f, NORTE);
+    escala.SetAngulo(FRENTE + MEDIA_VUELTA);
+    ASSERT_TRUE(motor.CogeEscalaEnRuta(&escala, 1, -1.0f));
+    EXPECT_TRUE(motor.IsSubiendo());
+    EXPECT_FLOAT_EQ(motor.GetAlturaSalidaArriba(), 100.0f - 50.0f);
+    const std::vector<int32_t> estados = Anda();
+    EXPECT_NE(std::find(estados.begin(), estados.end(), EP_ESCALA_A_VENTANA_T2), estados.end());
+    EXPECT_EQ(estados.back(), EP_FINALIZANDO);
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_EQ(yo.GetPoligono(), arriba);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 150.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f);
+    EXPECT_TRUE(CuentasACero());
+    PonServiciosColocacion(nullptr);
 }
 
 // ---- Climbable walls -------------------------------------------------------------------------------
