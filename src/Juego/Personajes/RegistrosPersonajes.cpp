@@ -2,6 +2,7 @@
 
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
 // The user actions of the player's characters, in table order (the position is not the action's
@@ -20,7 +21,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUEscalar"),
     EntradaPendiente<AccionUsuario>("AUSoltarBicho"),
     EntradaPendiente<AccionUsuario>("AUDetenido"),
-    EntradaPendiente<AccionUsuario>("AUUsarEscala"),
+    Entrada<AUUsarEscala, AccionUsuario>("AUUsarEscala"),
     EntradaPendiente<AccionUsuario>("AULlevarMuerto"),
     EntradaPendiente<AccionUsuario>("AUNadar"),
     EntradaPendiente<AccionUsuario>("AUDistraerAleman"),

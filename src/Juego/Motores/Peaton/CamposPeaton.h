@@ -230,6 +230,12 @@ struct CamposPeaton {
     Punto2D direccionPared;  // unit direction of the move along the wall
     Punto2D separacionPared;  // 0.1 from the wall toward the character's side
 
+    // ---- Ladders and climbable walls (`escalaEnUso`, `tramoEscala`, `subiendoGarfio` above) -------
+    uint8_t salidaPorValla = 0;  // the wall's far side has no floor: it is left over its top
+    float pasoEscala = 2.0f;  // the height climbed a tick
+    float alturaSalidaArriba = 0.0f;  // where climbing up reaches the top exit
+    uint32_t anguloSaltoValla = 0;  // the heading of the jump from a fence onto the ladder
+    int32_t tickSalto = 0;  // the ticks of that jump so far
     // ---- A fall started by a placement -----------------------------------------------------------
     uint8_t caidaDeCabeza = 0;  // the fall goes head first
     uint8_t aterrizajeIniciado = 0;  // the landing of the fall has started
