@@ -274,6 +274,8 @@ void MotorPeaton::ReiniciaEstado()
     velocidadAnimacion = 1.0f;
     corriendo = aBordo = emergido = esperaCompanero = bloqueo1 = bloqueo2 = controlPedido = 0;
     indicadorPuerta = caidoDeApoyo = zambullidaAgachado = 0;
+    zInicioBuceo = distanciaBuceo = velocidadManualRetroceso = 0.0f;
+    primerTickBuceo = flotandoBuceo = zambullidaDeCabeza = 0;
     temporizadorBurbujas = 0;
     capacidades = 0;
     tieneSigilo = tieneNadoQuieto = tieneNadoLento = tieneGiroCarrera = 0;

@@ -315,6 +315,26 @@ public:
         giroIgnoraObstaculos = ignoraObstaculos ? 1 : 0;
     }
 
+    // ---- Diving and moving under water (BuceoPeaton.cpp) ----------------------------------------
+
+    // The diving legs (BucearAPunto, BucearAPuntoPorPaso), direct control (IniciaBuceoManual: the
+    // turn rate, the forward and the backward speed) and its inputs; an overloaded diver rises
+    // instead (EP_BUCEO_INICIO). Ignored while immobilised; a refusal answers 3.
+    void IrAPosicion3D(const PosMundo* punto, float velocidadPedida, uint32_t opciones) override;
+    void SigueCamino3D(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, uint32_t opciones) override;
+    bool Conduce(uint32_t ritmoGiro, float velocidadAvance, float velocidadRetroceso, float, float) override;
+    void ControlAdelante() override;
+    void ControlAtras() override {}
+    void ControlGiraIzquierda() override { GiraManualBuceo(true); }
+    void ControlGiraDerecha() override { GiraManualBuceo(false); }
+    int32_t ReiniciaVelocidad() override;  // AnulaInclinacion
+    // The step of the tick straight toward `posReferencia` in 3D into `destino`.
+    void PasoBuceoAPunto();
+    // The diving layer codes; the pitch of a vertical speed; the model's pitch moved 10% toward it.
+    void PonCapasBuceo();
+    static int32_t InclinacionPorVelocidad(float v);
+    void SuavizaInclinacionBuceo();
+
     // ---- Turning in place, side-stepping and mounted turns (GiroPeaton.cpp) ---------------------
 
     // Every request here is ignored while immobilised and clears `finPendiente`; a refusal ends
@@ -879,6 +899,19 @@ private:
     void OrientaSegunTramo(const TramoPoligono* tramo);
     // The save's own fields after the base block, in order.
     int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
+    // The diving pieces (BuceoPeaton.cpp): the overload rule and its check at a tick's start.
+    bool SubeSiSobrecargado();
+    bool SalSiSobrecargado();
+    void GiraManualBuceo(bool izquierda);
+    void PasoBuceoManual();
+    void PasoParadaBuceo();
+    void AjustaProfundidadBuceo();
+    bool AsientaBuceo();
+    bool ParaBajoAgua();
+    void FlotaSobreFondo();
+    void PasoAproximacionZambullida(bool segunda);
+    void PasoZambullida();
+    void ZambullidaEntraEnAgua();
     // Rise (+0.2) or descend (-0.2) of a diver under manual control.
     void CambiaVerticalManual(float paso);
 };

@@ -471,6 +471,8 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
                                130, 131, 132, 139, 141, 142, 143, 144, 145, 146, 147, 148, 149, 181}
                  .count(e))
             esperados.push_back(e);
+    // Diving under water and the dives from the shore.
+    std::erase_if(esperados, [](int32_t e) { return (e >= 29 && e <= 33) || (e >= 123 && e <= 127); });
     EXPECT_EQ(sinConstruir, esperados);
 }
 
@@ -637,8 +639,16 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "IsOrientandoseEnHabitaculo",
                                                   "GetAnguloExtra",
                                                   "AplicaPoligonoEspecial",
-                                                  "EncaraObjeto"}));
-    EXPECT_EQ(sinConstruir, 98);
+                                                  "EncaraObjeto",
+                                                  "IrAPosicion3D",
+                                                  "SigueCamino3D",
+                                                  "Conduce",
+                                                  "ReiniciaVelocidad",
+                                                  "ControlAdelante",
+                                                  "ControlAtras",
+                                                  "ControlGiraIzquierda",
+                                                  "ControlGiraDerecha"}));
+    EXPECT_EQ(sinConstruir, 90);
 }
 
 }  // namespace
