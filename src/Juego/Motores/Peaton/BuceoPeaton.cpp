@@ -650,6 +650,7 @@ void MotorPeaton::PasoZambullida()
         ZambullidaEntraEnAgua();
         return;
     }
+    if (antes == marcaCuenta + 1) SalpicaEnAgua(bicho->GetPosicion(), bicho->GetPoligono());
     // The flight: the character follows the jump only over water; the body is drawn under it from
     // the splash on.
     if (cuentaAnimacion < ticksDeslizamiento) return;
