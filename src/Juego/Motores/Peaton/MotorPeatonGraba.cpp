@@ -205,6 +205,10 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(modoSuelo, 0, SUELO_ANIMAL).Rango(tipoBuceo, 0, 1);
     c.Rango(tipoPosturaEstatica, 0, NUM_TIPOS_POSTURA_ESTATICA - 1).Valor(modoBuceo);
     c.Valor(inclinacionBuceo).Valor(pasoInclinacionBuceo);
+    // Diving: the move's start height and distance, the manual backward speed, the stop's first
+    // tick, the overloaded rise, the head-first dive toward a point.
+    c.Valor(zInicioBuceo).Valor(distanciaBuceo).Valor(velocidadManualRetroceso);
+    c.Rango(primerTickBuceo, 0, 1).Rango(flotandoBuceo, 0, 1).Rango(zambullidaDeCabeza, 0, 1);
     // Where a stop ends, the proposed step, the animation requests.
     c.Posicion(puntoParada, poligonoParada).Punto(direccionFrenada).Valor(cuentaFrenada).Paso(destino);
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return peticion.Serializa(d, flujo); });
@@ -243,10 +247,6 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // A fall started by a placement, and the scene-change mark with its ticks and polygon.
     c.Rango(caidaDeCabeza, 0, 1).Rango(aterrizajeIniciado, 0, 1).Valor(zInicioCaida);
     c.Rango(marcaCambioEscenario, 0, 1).Rango(ticksCambioEscenario, 0, 2).Poligono(poligonoCambioEscenario);
-    // Diving: the move's start height and distance, the manual backward speed, the stop's first
-    // tick, the overloaded rise, the head-first dive toward a point.
-    c.Valor(zInicioBuceo).Valor(distanciaBuceo).Valor(velocidadManualRetroceso);
-    c.Rango(primerTickBuceo, 0, 1).Rango(flotandoBuceo, 0, 1).Rango(zambullidaDeCabeza, 0, 1);
     return c.falla ? 1 : 0;
 }
 
