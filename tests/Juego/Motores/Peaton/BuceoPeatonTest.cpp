@@ -16,12 +16,15 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "base/AngulosBinarios.h"
+#include "comun/EscenaDemo.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 
@@ -442,6 +445,76 @@ TEST_F(BuceoPeatonTest, ALegSavedMidMoveGoesOnAlike)
         EXPECT_FLOAT_EQ(Pos().x, p.x);
         EXPECT_FLOAT_EQ(Pos().y, p.y);
         EXPECT_FLOAT_EQ(Pos().z, p.z);
+    }
+}
+
+// The demo world: the pond of the exterior (surface at -45) leads down to "FONDO_ESTANQUE",
+// whose floor lies at -145.
+class BuceoDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
+        comando = escena.GetMundo().BuscaBicho("Comando");
+        ASSERT_NE(comando, nullptr);
+        motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+        ASSERT_NE(motor, nullptr);
+    }
+    // The commando diving with equipment at the point of the scenario, facing `rumbo`, under
+    // direct control.
+    void Bucea(const char* escenario, const Vector3D& p, uint32_t rumbo)
+    {
+        GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(GetNumEscenarioMundo(escenario));
+        ASSERT_NE(g, nullptr);
+        PoligonoMapa* suelo = g->GetPoligonoEnPunto(p.x, p.y);
+        ASSERT_NE(suelo, nullptr);
+        comando->SetPosicion(p, suelo, rumbo);
+        comando->SetEstadoFisico(FST_BUCEANDO);
+        motor->IniciaCambioPostura(FST_BUCEANDO);
+        motor->SetModoBuceo(1);
+        motor->SetTipoBuceo(1);
+        ASSERT_EQ(motor->GetActividad(), ACT_BUCEO);
+        ASSERT_TRUE(motor->Conduce(10 * GRADO, 3, 2, 0, 0));
+    }
+
+    escena_demo::EscenaDemo escena;
+    Bicho* comando = nullptr;
+    MotorPeaton* motor = nullptr;
+};
+
+// Rising under direct control the diver stops at the surface, and the input ends there.
+TEST_F(BuceoDemo, ADiverNeverRisesAboveTheSurface)
+{
+    Bucea("FONDO_ESTANQUE", {2450, 1300, -60}, 0);
+    for (int32_t i = 0; i < 40; ++i) {
+        motor->ControlManual(CONTROL_LATERAL_IZQUIERDA);
+        motor->InicioTick();
+        EXPECT_LE(comando->GetPosicion().z, -45.0f) << "tick " << i;
+    }
+    EXPECT_FLOAT_EQ(comando->GetPosicion().z, -45.0f);
+    EXPECT_GT(motor->GetInclinacionBuceo(), 0.0f) << "pitched up on the way";
+}
+
+// Where the surface lies below the floor (the grass beside the pond) a diver asked down stays
+// where it is and turns toward the deeper floor; with none deeper it keeps its heading.
+TEST_F(BuceoDemo, WithNoWaterADiverTurnsTowardTheDeeperFloorAndStays)
+{
+    const struct {
+        const char* nombre;
+        float x;
+        bool gira;
+    } casos[] = {{"beside the pond", 2389.9f, true}, {"on open grass", 2300, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Bucea("EXTERIOR", {c.x, 1300, 0}, 90 * GRADO);
+        motor->ControlManual(CONTROL_LATERAL_DERECHA);
+        motor->InicioTick();
+        EXPECT_FLOAT_EQ(comando->GetPosicion().x, c.x);
+        EXPECT_FLOAT_EQ(comando->GetPosicion().z, 0.0f);
+        const uint32_t rumbo = 90 * GRADO - (c.gira ? motor->GetVelAngularMax() : 0);
+        EXPECT_LT(DiferenciaAngulos(comando->GetAngulo(), rumbo), 2u) << "toward the pond, east";
+        EXPECT_FLOAT_EQ(motor->GetVelocidadVertical(), 0.0f);
+        motor->TerminaControlManual();
     }
 }
 
