@@ -244,4 +244,12 @@ struct CamposPeaton {
     uint8_t caidaDeCabeza = 0;  // the fall goes head first
     uint8_t aterrizajeIniciado = 0;  // the landing of the fall has started
     float zInicioCaida = 0.0f;  // the height the fall started from
+
+    // ---- Water: floating, going under and surfacing ---------------------------------------------
+    uint8_t marcaInterfazPendiente = 0;  // went under: the interface mark waits for the surfacing
+    uint8_t entrarAlEmerger = 0;  // the rise ends swimming at its target
+    uint8_t aguaProfunda = 0;  // a floating body over deep water (terrain 4)
+    float escalaAgua = 0.0f;  // 1 for a body floating dead
+    Vector3D puntoEmerger;  // the target of the rise, at its polygon's height
+    PoligonoMapa* poligonoEmerger = nullptr;  // the water polygon there (borrowed)
 };

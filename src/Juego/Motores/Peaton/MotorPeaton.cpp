@@ -302,6 +302,10 @@ void MotorPeaton::ReiniciaEstado()
     ladoPared = objetivoIzquierda = 0;
     proyeccionPared = direccionPared = separacionPared = Punto2D{};
     zInicioCaida = 0.0f;
+    marcaInterfazPendiente = entrarAlEmerger = aguaProfunda = 0;
+    escalaAgua = 0.0f;
+    puntoEmerger = Vector3D{};
+    poligonoEmerger = nullptr;
     escalaEnUso = garfioEnUso = cableEnUso = bichoSeguido = nullptr;
     solidoRodeado.Vacia();
     posOcupacion = Vector3D{};

@@ -182,6 +182,9 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // Manual control, surfacing and sinking.
     c.Bytes(peticionesControl, 3).Valor(controlPedido).Valor(controlPedidoPrevio);
     c.Valor(controlManual).Valor(verticalManual).Valor(emergido).Valor(velocidadVertical);
+    // Water: the marks of going under and surfacing, the floating body, the rise's target.
+    c.Rango(marcaInterfazPendiente, 0, 1).Rango(entrarAlEmerger, 0, 1).Rango(aguaProfunda, 0, 1);
+    c.Valor(escalaAgua).Posicion(puntoEmerger, poligonoEmerger);
     // Capabilities and counters.
     c.Valor(capacidades).Valor(temporizadorBurbujas).Valor(cuentaAnimacion).Valor(cuentaManejador);
     c.Valor(ticksDerribo).Valor(ticksTotalesDerribo).Valor(framesSalto).Valor(marcaCuenta).Valor(ticksDeslizamiento);
