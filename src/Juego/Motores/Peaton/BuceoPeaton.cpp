@@ -489,13 +489,13 @@ void MotorPeaton::PasoBuceoParando()
     if (std::fabs(velocidadVertical) >= PARADO) return;
     // Settled after going under: back up to the surface of the scene above.
     const int32_t salida = GetCaraMundoGestorMovimiento().GetEscenarioSalidaBuceo(bicho->GetEscenario());
-    Vector3D punto = bicho->GetPosicion();
-    if (salida < 0 || PuedeEmerger(&punto, salida) == nullptr) {
+    const Vector3D posicion = bicho->GetPosicion();
+    if (salida < 0 || PuedeEmerger(&posicion, salida) == nullptr) {
         QuitaGiro();
         FinalizaMovimiento();
         return;
     }
-    Emerge(&punto, salida);
+    NadaHaciaSuperficie(posicion, true, salida);
 }
 
 void MotorPeaton::PasoBuceando()
@@ -678,9 +678,8 @@ void MotorPeaton::ZambullidaEntraEnAgua()
     destino.dx = destino.destino.x - p.x;
     destino.dy = destino.destino.y - p.y;
     AplicaPaso();
-    EntraANadar(destino.destino, destino.poligono);
     // A refused entry stays refused: only a character now swimming has dived.
-    if (estado == MOV_BLOQUEADO) return;
+    if (!EntraANadar(destino.destino, destino.poligono)) return;
     bicho->AplicaGel(static_cast<int32_t>(GetTablaPosturas().GetRegistro(FST_NADANDO).alturaGrafica));
     bicho->SetVolSeleccionCilindro(RADIO_SELECCION_NADANDO);
     estado = MOV_TERMINADO;

@@ -518,4 +518,27 @@ TEST_F(BuceoDemo, WithNoWaterADiverTurnsTowardTheDeeperFloorAndStays)
     }
 }
 
+// Gone under after a fall, the diver sinks slower and slower (never onto the floor) and, settled,
+// rises to the surface of the exterior.
+TEST_F(BuceoDemo, SettledAfterGoingUnderTheDiverRises)
+{
+    GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(GetNumEscenarioMundo("FONDO_ESTANQUE"));
+    ASSERT_NE(g, nullptr);
+    motor->PonBuceandoAlCaer({2450, 1300, -130}, g->GetPoligonoEnPunto(2450, 1300), 0, -4.0f);
+    ASSERT_EQ(motor->GetEstadoPeaton(), EP_BUCEO_PARANDO);
+    int32_t ticks = 0;
+    float z = comando->GetPosicion().z;
+    while (motor->GetEstadoPeaton() == EP_BUCEO_PARANDO && ticks < 50) {
+        motor->InicioTick();
+        EXPECT_GE(comando->GetPosicion().z, -144.0f);
+        EXPECT_LE(comando->GetPosicion().z, z) << "tick " << ticks;
+        z = comando->GetPosicion().z;
+        ++ticks;
+    }
+    EXPECT_EQ(motor->GetEstadoPeaton(), EP_EMERGIENDO);
+    EXPECT_EQ(motor->GetEstadoMotor(), MOV_EN_CURSO);
+    EXPECT_GT(ticks, 5);
+    EXPECT_LT(z, -130.0f);
+}
+
 }  // namespace
