@@ -189,8 +189,8 @@ public:
     // The diving pitch and the vertical speed cleared, the model straight.
     void AnulaInclinacion();
     // The change to swimming at a water point (refused off water or when swimming cannot be
-    // taken now); the character is moved onto the polygon when it is not its own.
-    void EntraANadar(const Vector3D& punto, PoligonoMapa* poligono);
+    // taken now); the character is moved onto the polygon when it is not its own. Whether it swims.
+    bool EntraANadar(const Vector3D& punto, PoligonoMapa* poligono);
     float GetInclinacionBuceo() const { return inclinacionBuceo; }
     uint32_t GetPasoInclinacionBuceo() const { return pasoInclinacionBuceo; }
     void SetVelocidadManualAvance(float valor) { velocidadManualAvance = valor; }
@@ -204,6 +204,33 @@ public:
     int32_t FijaTorsionRaiz(const Vector3D* punto);
     // The block of kind 1 or 2; null for any other kind.
     const BloqueTorsion* GetBloqueTorsion(int32_t tipo) const;
+
+    // ---- Water: falls, floating, swimming, surfacing (AguaPeaton.cpp, NadoPeaton.cpp) ----------
+
+    // A fall ending in water: a swimmer, or under from "DISTANCIA_CAIDA_SUMERGIRSE" up where the
+    // floor has a dive scene (`sumergir`: stay under). Swimming at once at `destino` (PonNadando).
+    void CaeAlAgua(bool sumergir);
+    int32_t PonEnSuelo(int32_t salpicar) override;
+    void Ahogarse() override;  // AlMorir: on water of any depth the body floats
+    bool EmergeDirecto(const Vector3D* punto, int32_t escena) override;  // Emerge; false when refused
+    void EmergeEnSitio() override;  // AsomaBuceando
+    void Emerge(const Vector3D* punto, int32_t escena) override;  // NadaEnPunto
+    void VerificaPostura() override;  // Nada
+    void Sumerge(const Vector3D* punto, int32_t escena, int32_t velocidadVertical) override;  // Sumergete
+    // The water to swim in (at a copy of the point) and to dive into; the swimming search may move
+    // its point beside a solid on the water.
+    PoligonoMapa* PuedeEmerger(const Vector3D* punto, int32_t escena) override;
+    PoligonoMapa* PuedeSumergirse(const Vector3D* punto, int32_t escena) override;
+    PoligonoMapa* GetPoligonoNadoEn(Vector3D& punto, int32_t escena);
+    PoligonoMapa* GetPoligonoAguaEn(const Vector3D& punto, int32_t escena);
+    void NadaHaciaSuperficie(const Vector3D& punto, bool entrar, int32_t escena);
+    void PonBuceandoEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, float vz);
+    void PonBuceandoAlCaer(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, float vz);
+    void EmpiezaEmerger();
+    float GetEscalaAgua() const { return escalaAgua; }
+    bool IsCuerpoEnAguaProfunda() const { return aguaProfunda != 0; }
+    bool IsEntrarAlEmerger() const { return entrarAlEmerger != 0; }
+    bool IsMarcaInterfazPendiente() const { return marcaInterfazPendiente != 0; }
 
     // ---- Landings and body volume (CaidaPeaton.cpp) ---------------------------------------------
 
@@ -314,6 +341,26 @@ public:
         velocidadGiroSitio = porTick;
         giroIgnoraObstaculos = ignoraObstaculos ? 1 : 0;
     }
+
+    // ---- Diving and moving under water (BuceoPeaton.cpp) ----------------------------------------
+
+    // The diving legs (BucearAPunto, BucearAPuntoPorPaso), direct control (IniciaBuceoManual: the
+    // turn rate, the forward and the backward speed) and its inputs; an overloaded diver rises
+    // instead (EP_BUCEO_INICIO). Ignored while immobilised; a refusal answers 3.
+    void IrAPosicion3D(const PosMundo* punto, float velocidadPedida, uint32_t opciones) override;
+    void SigueCamino3D(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, uint32_t opciones) override;
+    bool Conduce(uint32_t ritmoGiro, float velocidadAvance, float velocidadRetroceso, float, float) override;
+    void ControlAdelante() override;
+    void ControlAtras() override {}
+    void ControlGiraIzquierda() override { GiraManualBuceo(true); }
+    void ControlGiraDerecha() override { GiraManualBuceo(false); }
+    int32_t ReiniciaVelocidad() override;  // AnulaInclinacion
+    // The step of the tick straight toward `posReferencia` in 3D into `destino`.
+    void PasoBuceoAPunto();
+    // The diving layer codes; the pitch of a vertical speed; the model's pitch moved 10% toward it.
+    void PonCapasBuceo();
+    static int32_t InclinacionPorVelocidad(float v);
+    void SuavizaInclinacionBuceo();
 
     // ---- Turning in place, side-stepping and mounted turns (GiroPeaton.cpp) ---------------------
 
@@ -456,6 +503,13 @@ public:
     bool IsCaidaDeCabeza() const { return caidaDeCabeza != 0; }
     bool IsAterrizajeIniciado() const { return aterrizajeIniciado != 0; }
     float GetZInicioCaida() const { return zInicioCaida; }
+
+    // ---- The splash (SalpicaduraPeaton.cpp) ----------------------------------------------------
+
+    // The character entering water at a point of a water polygon: the sound on its side's channel,
+    // the noise enemies hear (none for the enemy side) and the splash handed to the world.
+    // Whether the world took the splash.
+    bool SalpicaEnAgua(const Vector3D& punto, PoligonoMapa* poligono);
 
     // ---- Walking through a passage (PasajePeaton.cpp) ------------------------------------------
 
@@ -907,6 +961,19 @@ private:
     void OrientaSegunTramo(const TramoPoligono* tramo);
     // The save's own fields after the base block, in order.
     int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
+    // The diving pieces (BuceoPeaton.cpp): the overload rule and its check at a tick's start.
+    bool SubeSiSobrecargado();
+    bool SalSiSobrecargado();
+    void GiraManualBuceo(bool izquierda);
+    void PasoBuceoManual();
+    void PasoParadaBuceo();
+    void AjustaProfundidadBuceo();
+    bool AsientaBuceo();
+    bool ParaBajoAgua();
+    void FlotaSobreFondo();
+    void PasoAproximacionZambullida(bool segunda);
+    void PasoZambullida();
+    void ZambullidaEntraEnAgua();
     // Rise (+0.2) or descend (-0.2) of a diver under manual control.
     void CambiaVerticalManual(float paso);
 };
