@@ -207,23 +207,20 @@ public:
 
     // ---- Water: falls, floating, swimming, surfacing (AguaPeaton.cpp, NadoPeaton.cpp) ----------
 
-    // A fall ending in water: a swimmer, or straight under from "DISTANCIA_CAIDA_SUMERGIRSE" up
-    // where the floor has a dive scene (`sumergir`: the fall asked to stay under).
+    // A fall ending in water: a swimmer, or under from "DISTANCIA_CAIDA_SUMERGIRSE" up where the
+    // floor has a dive scene (`sumergir`: stay under). Swimming at once at `destino` (PonNadando).
     void CaeAlAgua(bool sumergir);
-    // Swimming at once at `destino` (PonNadando), with a splash when `salpicar`. 0.
     int32_t PonEnSuelo(int32_t salpicar) override;
-    // Dying (AlMorir): on water (terrain 2, 3, 4) the body floats, elsewhere only the model mode.
-    void Ahogarse() override;
-    // The rise to the surface then swimming at the point of `escena` (Emerge); false when refused.
-    bool EmergeDirecto(const Vector3D* punto, int32_t escena) override;
-    void EmergeEnSitio() override;  // AsomaBuceando: up to the surface straight above
+    void Ahogarse() override;  // AlMorir: on water of any depth the body floats
+    bool EmergeDirecto(const Vector3D* punto, int32_t escena) override;  // Emerge; false when refused
+    void EmergeEnSitio() override;  // AsomaBuceando
     void Emerge(const Vector3D* punto, int32_t escena) override;  // NadaEnPunto
-    void VerificaPostura() override;  // Nada: swimming where the character is
+    void VerificaPostura() override;  // Nada
     void Sumerge(const Vector3D* punto, int32_t escena, int32_t velocidadVertical) override;  // Sumergete
-    // The water polygon to swim in at a copy of the point, or to dive into at the point.
+    // The water to swim in (at a copy of the point) and to dive into; the swimming search may move
+    // its point beside a solid on the water.
     PoligonoMapa* PuedeEmerger(const Vector3D* punto, int32_t escena) override;
     PoligonoMapa* PuedeSumergirse(const Vector3D* punto, int32_t escena) override;
-    // The same searches; the swimming one may move the point beside a solid on the water.
     PoligonoMapa* GetPoligonoNadoEn(Vector3D& punto, int32_t escena);
     PoligonoMapa* GetPoligonoAguaEn(const Vector3D& punto, int32_t escena);
     void NadaHaciaSuperficie(const Vector3D& punto, bool entrar, int32_t escena);

@@ -1,5 +1,6 @@
 // Swimming, diving and surfacing in the demo world: a diver 2 units below the surface point
-// swims at once, a deeper one rises to it and swims there (also after a save mid-rise); a dive
+// swims at once, a deeper one rises to it and swims there (also after a save mid-rise), a peek
+// rises and stays under; a dive
 // point stays 20 units above the floor and a descending dive pitches the body by pi; the swim
 // search answers the water beside a boat for a point inside it; the ford (terrain 3) is water
 // for the searches and floor to stand on; swimming at a point that is refused reports refused.
@@ -70,6 +71,30 @@ TEST_F(NadoPeaton, TwoUnitsBelowTheSurfaceSwimsAtOnceDeeperRises)
         }
         EsperaNadandoEnElEstanque();
     }
+}
+
+// Peeking up: the diver rises straight to the surface of its own scene and stays diving there; a
+// diver whose scene lies outside the world's list is left alone.
+TEST_F(NadoPeaton, PeekingUpRisesToTheSurfaceAndStaysDiving)
+{
+    Bucea(30.0f);
+    const float superficie = comando->GetPosicion().z + 30.0f;
+    motor->EmergeEnSitio();
+    EXPECT_EQ(motor->GetEstadoPeaton(), EP_EMERGIENDO);
+    Avanza(100);
+    EXPECT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_EQ(comando->GetEscenario(), escenaBuceo);
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_BUCEANDO);
+    EXPECT_NEAR(comando->GetPosicion().z, superficie, 2.0f);
+    EXPECT_FALSE(motor->IsEntrarAlEmerger());
+
+    Bucea(30.0f);
+    comando->SetEscenario(99);
+    const Vector3D antes = comando->GetPosicion();
+    motor->EmergeEnSitio();
+    EXPECT_EQ(motor->GetEstadoPeaton(), EP_BUCEANDO);
+    EXPECT_FLOAT_EQ(comando->GetPosicion().z, antes.z);
+    comando->SetEscenario(escenaBuceo);
 }
 
 // A rise saved half-way loads, saves the same bytes, is paused and resumed, and ends swimming at
