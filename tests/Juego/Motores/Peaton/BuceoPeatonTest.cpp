@@ -343,6 +343,14 @@ TEST_F(BuceoPeatonTest, ALegThroughAPassageEndsBeyondIt)
     Bucea({800, 100, 50});
     motor.SigueCamino3D(&punto, &paso, 3, 0);
     EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO) << "the edge is not on its floor";
+
+    // A step stopped at the scene's border short of the passage ends the leg refused.
+    Bucea({690, 190, 30});
+    const PosMundo fuera{690, 260, 30, nullptr};
+    motor.SigueCamino3D(&fuera, &prueba::Tramo(*suelo, 700, 0, 700, 200), 3, 0);
+    ASSERT_EQ(motor.GetEstadoMotor(), MOV_EN_CURSO);
+    for (int32_t i = 0; i < 10 && motor.GetEstadoMotor() == MOV_EN_CURSO; ++i) motor.InicioTick();
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
 }
 
 // A dive from the shore: the flight moves the character only over water; either way the dive
@@ -368,6 +376,14 @@ TEST_F(BuceoPeatonTest, ADiveOverLandDoesNotMoveDuringTheFlight)
         EXPECT_EQ(yo.GetEstadoFisico(), FST_NADANDO);
         EXPECT_EQ(yo.GetPoligono(), Suelo(150, 100));
     }
+    // A dive whose target is dry ground ends refused, not done.
+    DePie({20, 100, 0});
+    motor.SetPosReferencia({60, 100, 0});
+    motor.PonZambullida();
+    motor.InicioTick();
+    motor.InicioTick();
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+    EXPECT_FLOAT_EQ(Pos().x, 60.0f);
 }
 
 // Before a dive the character turns to the water; facing it, the dive starts.
