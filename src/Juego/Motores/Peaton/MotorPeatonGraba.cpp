@@ -243,6 +243,9 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // A fall started by a placement, and the scene-change mark with its ticks and polygon.
     c.Rango(caidaDeCabeza, 0, 1).Rango(aterrizajeIniciado, 0, 1).Valor(zInicioCaida);
     c.Rango(marcaCambioEscenario, 0, 1).Rango(ticksCambioEscenario, 0, 2).Poligono(poligonoCambioEscenario);
+    // The window being passed, how it is left, the cable's direction and the flight out of it.
+    c.Referencia(ventanaEnUso).Rango(salidaVentanaAElemento, 0, 1).Rango(ventanaAEscala, 0, 1);
+    c.Rango(haciaPrimerNodo, 0, 1).Rango(arranqueLento, 0, 1).Valor(progresoVuelo).Valor(avanceVuelo);
     return c.falla ? 1 : 0;
 }
 
