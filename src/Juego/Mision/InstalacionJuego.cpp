@@ -347,6 +347,11 @@ public:
     {
         if (ColaPeticionesVista* cola = Cola()) cola->QuitaPeticion(id);
     }
+    int32_t PideVistaPaso(Bicho* bicho, int32_t tipo, Bicho* paso) override
+    {
+        ColaPeticionesVista* cola = Cola();
+        return cola != nullptr ? cola->Anade(bicho, tipo, paso) : -1;
+    }
 
 private:
     static ColaPeticionesVista* Cola()

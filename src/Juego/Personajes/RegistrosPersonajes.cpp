@@ -2,6 +2,8 @@
 
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AUMirarPorTransfer.h"
+#include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
 // The user actions of the player's characters, in table order (the position is not the action's
@@ -33,9 +35,9 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUReparar"),
     EntradaPendiente<AccionUsuario>("AULanzarGranada"),
     EntradaPendiente<AccionUsuario>("AUDetectarExplosivos"),
-    EntradaPendiente<AccionUsuario>("AUMirarPorTransfer"),
+    Entrada<AUMirarPorTransfer, AccionUsuario>("AUMirarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUApuntarPorTransfer"),
-    EntradaPendiente<AccionUsuario>("AUSaltarPorTransfer"),
+    Entrada<AUSaltarPorTransfer, AccionUsuario>("AUSaltarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUAbrirCajaFuerte"),
     EntradaPendiente<AccionUsuario>("AUTirarseDeCabeza"),
     Entrada<AUCambiarPostura, AccionUsuario>("AUCambiarPostura"),

@@ -76,6 +76,19 @@ public:
     virtual int32_t PideVistaBicho(Bicho*, int32_t) { return -1; }
     virtual bool MuestraBicho(Bicho*) { return false; }
     virtual void QuitaPeticionVista(int32_t) {}
+    // A request about a character with a passage as its data (a view of the passage's far side);
+    // its id, or -1.
+    virtual int32_t PideVistaPaso(Bicho*, int32_t, Bicho*) { return -1; }
+    // Whether a scenario is shown as a separate view: the main camera does not follow into it.
+    virtual bool IsEscenarioAparte(int32_t) { return false; }
+
+    // ---- Looking through passages (the interface and the windows' behaviour) ----
+    // The character's interface control told that a look through a passage began or ended.
+    virtual void EmpiezaMirada(Bicho*) {}
+    virtual void TerminaMirada(Bicho*) {}
+    // A window's shutters opened and closed again by a character leaning out.
+    virtual void AbreVentana(Bicho*) {}
+    virtual void CierraVentana(Bicho*) {}
 };
 
 void PonServiciosPersonajes(ServiciosPersonajes* servicios);
