@@ -149,11 +149,14 @@ void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectos
         ImagenGRL llama = Mancha(Frame("Lanzallamas", i), 10 + 2 * i, 14 + 2 * i, p.lanzallamas, 1.0);
         imagenes.push_back(std::move(llama));
     }
+    // The splash of something entering water: twenty frames of a spray that widens and thins out.
+    for (int32_t i = 1; i <= 20; ++i)
+        imagenes.push_back(Mancha(Frame("JumpSplash", i), 16 + 2 * i, 12 + i, p.gris, 1.0 - 0.04 * i));
 }
 
-const char* const kNombresEfectosDemo[] = {"Smoke",        "Smoke06",      "Smoke10",     "RadRays95",
-                                           "GrndEllip160", "GrndFlash160", "Explosion01", "Explosion05",
-                                           "Fogonazo01",   "Restos_1_1",   "Restos_2_2",  "Lanzallamas04"};
+const char* const kNombresEfectosDemo[] = {
+    "Smoke",       "Smoke06",    "Smoke10",    "RadRays95",  "GrndEllip160",  "GrndFlash160", "Explosion01",
+    "Explosion05", "Fogonazo01", "Restos_1_1", "Restos_2_2", "Lanzallamas04", "JumpSplash01", "JumpSplash20"};
 const size_t kNumNombresEfectosDemo = sizeof kNombresEfectosDemo / sizeof kNombresEfectosDemo[0];
 
 }  // namespace demo

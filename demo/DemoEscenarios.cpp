@@ -3,7 +3,8 @@
 // folder "DATA\". The exterior by day is a pre-rendered scenario whose background streams from
 // the blocks of "FONDOS\DEMO.FCD", with a current in the river and in the ford and the bridge's
 // two railings as rubbing lines; the exterior by night is the same map with its night files; the
-// interior of the building is a 3D scenario tied to the exterior. The text is read back with the
+// interior of the building is a 3D scenario tied to the exterior; the pond of the exterior is a dive
+// zone leading down to the 3D scenario under it, whose divers come up into the exterior. The text is read back with the
 // game's own reader before it is kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -30,6 +31,7 @@ const char* const kEscenarios = R"([
       .CAMARADEFECTO 0
       .XYZDEFECTO ( 1470 900 0 )
       .ZSUPERFICIE -45
+      .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] )
       .COLOR_FONDO ( 40 90 40 )
       .DEFORMABLE_AGUA 1
       .SEPUEDEMIRARCONPRISMATICOS 1
@@ -79,6 +81,14 @@ const char* const kEscenarios = R"([
       .CORRESPONDENCIA [ .TIPO SINCRONA ]
       .ESCENARIOS_RESONANTES ( EXTERIOR )
     ]
+    [
+      .NOMBRE FONDO_ESTANQUE
+      .TIPO 3D
+      .FICHERO MISIONES\DEMO\FONDO_ESTANQUE.M3D
+      .POSGIRO ( 2450 1300 -95 )
+      .ZSUPERFICIE -45
+      .DESTINOSALIDABUCEO EXTERIOR
+    ]
   )
   .ESPECIAL_ESCENARIOS (
     [ .NOMBRE EXTERIOR_NOCHE .NOCTURNO 1 .ELONGSOMBRA 1.5 .COLORVISTAALEMANCERCA ( 255 255 0 ) ]
@@ -86,7 +96,7 @@ const char* const kEscenarios = R"([
 ]
 )";
 
-constexpr int32_t kNumEscenarios = 3;
+constexpr int32_t kNumEscenarios = 4;
 
 int EscribeEscenarios(const fs::path& carpeta)
 {

@@ -56,6 +56,7 @@ const char* const kMision = R"([
         .INCLINACION 40
         .XYZDEFECTO ( 1470 900 0 )
         .ZSUPERFICIE -45
+        .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] )
         .PAREDESSOLIDAS_FINALMUNDO 1
         .ESCENARIOS_RESONANTES ( INTERIOR )
         .MUSICA DEMO
@@ -102,7 +103,9 @@ const char* const kMision = R"([
                  .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUNadar [ ] )
+                                                      ( AUBucear [ ] ) ( AUUsarTransfer [ ] ) )
+                                          .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
       ]
@@ -505,6 +508,15 @@ const char* const kBase = R"([
         .POSGIRO ( 1835 1710 0 )
         .CORRESPONDENCIA [ .TIPO SINCRONA ]
         .ESCENARIOS_RESONANTES ( EXTERIOR )
+      ]
+      [
+        .NOMBRE FONDO_ESTANQUE
+        .TIPO 3D
+        .SECTORES FONDO_ESTANQUE.SEC
+        .FICHERO FONDO_ESTANQUE.M3D
+        .POSGIRO ( 2450 1300 -95 )
+        .ZSUPERFICIE -45
+        .DESTINOSALIDABUCEO EXTERIOR
       ]
     )
     .BICHOS (

@@ -17,6 +17,7 @@
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mundo/RegistrosMundo.h"
+#include "Juego/Mundo/PasosEfectosAnimados.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/PartesPostura.h"
@@ -518,6 +519,7 @@ int32_t InstalacionJuego::Instala()
     PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
     PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
     PonActorTickMundo(TICK_OBJETOS_EFECTO, &sonidos->actorObjetosEfecto);
+    PonActorTickMundo(TICK_EFECTOS_ANIMADOS, &GetActorEfectosAnimados());
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
@@ -593,7 +595,8 @@ void InstalacionJuego::Retira()
     PonCaraSonidoFisico(nullptr);
     for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
         PonLectorSeccionMundo(paso, nullptr);
-    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO}) PonActorTickMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO, TICK_EFECTOS_ANIMADOS})
+        PonActorTickMundo(paso, nullptr);
     for (PasoMundo paso : {PASO_SONIDO_FISICO, PASO_SONIDOS_AMBIENTE, PASO_RUIDOS, PASO_LUZ_AMBIENTE})
         PonLectorSeccionMundo(paso, nullptr);
     for (PasoTick paso : {TICK_SONIDO_FISICO, TICK_SONIDOS_AMBIENTE, TICK_RUIDOS, TICK_LUCES})

@@ -1,9 +1,12 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
+#include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
+#include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
 // The user actions of the player's characters, in table order (the position is not the action's
@@ -15,7 +18,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUGoTo, AccionUsuario>("AUGoTo"),
     EntradaPendiente<AccionUsuario>("AUDispararArma"),
     EntradaPendiente<AccionUsuario>("AUUsarVehiculo"),
-    EntradaPendiente<AccionUsuario>("AUUsarTransfer"),
+    Entrada<AUUsarTransfer, AccionUsuario>("AUUsarTransfer"),
     EntradaPendiente<AccionUsuario>("AUCoger"),
     EntradaPendiente<AccionUsuario>("AUManejarSenuelo"),
     EntradaPendiente<AccionUsuario>("AUPonerSenuelo"),
@@ -24,10 +27,10 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUDetenido"),
     EntradaPendiente<AccionUsuario>("AUUsarEscala"),
     EntradaPendiente<AccionUsuario>("AULlevarMuerto"),
-    EntradaPendiente<AccionUsuario>("AUNadar"),
+    Entrada<AUNadar, AccionUsuario>("AUNadar"),
     EntradaPendiente<AccionUsuario>("AUDistraerAleman"),
     EntradaPendiente<AccionUsuario>("AUSaltarValla"),
-    EntradaPendiente<AccionUsuario>("AUBucear"),
+    Entrada<AUBucear, AccionUsuario>("AUBucear"),
     EntradaPendiente<AccionUsuario>("AUEncaramarse"),
     EntradaPendiente<AccionUsuario>("AUUsarArmaEstatica"),
     EntradaPendiente<AccionUsuario>("AUExaminar"),

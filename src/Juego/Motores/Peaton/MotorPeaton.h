@@ -436,6 +436,13 @@ public:
     bool IsAterrizajeIniciado() const { return aterrizajeIniciado != 0; }
     float GetZInicioCaida() const { return zInicioCaida; }
 
+    // ---- The splash (SalpicaduraPeaton.cpp) ----------------------------------------------------
+
+    // The character entering water at a point of a water polygon: the sound on its side's channel,
+    // the noise enemies hear (none for the enemy side) and the splash handed to the world.
+    // Whether the world took the splash.
+    bool SalpicaEnAgua(const Vector3D& punto, PoligonoMapa* poligono);
+
     // ---- Walking through a passage (PasajePeaton.cpp) ------------------------------------------
 
     // The go-to requests whose leg crosses the map edge `tramo` into its neighbour
