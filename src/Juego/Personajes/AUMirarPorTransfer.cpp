@@ -54,6 +54,21 @@ const DatosVentanaPaso* DatosDeVentana(const Bicho* ventana)
 
 int32_t EscenarioDe(const Bicho* b) { return b != nullptr ? b->GetEscenario() : -1; }
 
+// The looking animation of a passage kind: a door into water looks as at a ladder access.
+int32_t AnimacionMirar(int32_t tipo, const Bicho* paso)
+{
+    switch (tipo) {
+    case TIPO_PASO_VENTANA: return ANIM_MIRAR_POR_VENTANA;
+    case TIPO_PASO_PUERTA: {
+        const DatosPuerta* d = DatosDePuerta(paso);
+        const bool alAgua = d != nullptr && d->tipoPuerta == PASO_AL_AGUA && d->modoAlEntrar == 1;
+        return alAgua ? ANIM_MIRAR_POR_ACCESO_ESCALA : ANIM_MIRAR_POR_PUERTA;
+    }
+    case TIPO_ACCESO_ESCALA: return ANIM_MIRAR_POR_ACCESO_ESCALA;
+    default: return ANIM_MIRAR_POR_ESCALA;
+    }
+}
+
 }  // namespace
 
 void AUMirarPorTransfer::ReiniciaCampos()
@@ -260,34 +275,24 @@ void AUMirarPorTransfer::Asomate(Bicho* paso, const Orden& orden)
 
 void AUMirarPorTransfer::EmpiezaAMirar()
 {
-    int32_t animacion = ANIM_MIRAR_POR_ESCALA;
-    switch (TipoPaso(transfer)) {
+    const int32_t tipo = TipoPaso(transfer);
+    const int32_t animacion = AnimacionMirar(tipo, transfer);
+    switch (tipo) {
     case TIPO_PASO_VENTANA: {
         bicho->SetVentanaEnUso(transfer, false);
         S().AbreVentana(transfer);
         const DatosVentanaPaso* d = DatosDeVentana(transfer);
         if (!IsLejosAparte() && d != nullptr && d->pintaDummy != 0) bicho->InsertaDummy(transfer);
-        compor->PonAnimacion(ANIM_MIRAR_POR_VENTANA);
-        compor->PonAnimacionAvance(ANIM_MIRAR_POR_VENTANA);
+        compor->PonAnimacionAvance(animacion);
         ventanaAbierta = 1;
-        animacion = -1;
         break;
     }
-    case TIPO_PASO_PUERTA: {
-        bicho->SetPuertaEnUso(transfer, false);
-        const DatosPuerta* d = DatosDePuerta(transfer);
-        const bool alAgua = d != nullptr && d->tipoPuerta == PASO_AL_AGUA && d->modoAlEntrar == 1;
-        animacion = alAgua ? ANIM_MIRAR_POR_ACCESO_ESCALA : ANIM_MIRAR_POR_PUERTA;
-        break;
-    }
+    case TIPO_PASO_PUERTA: bicho->SetPuertaEnUso(transfer, false); break;
     case COMPOR_ESCALA: bicho->SetEscalaEnUso(transfer, false); break;
-    case TIPO_ACCESO_ESCALA:
-        bicho->SetAccesoEscalaEnUso(transfer, false);
-        animacion = ANIM_MIRAR_POR_ACCESO_ESCALA;
-        break;
+    case TIPO_ACCESO_ESCALA: bicho->SetAccesoEscalaEnUso(transfer, false); break;
     default: break;
     }
-    if (animacion >= 0) compor->PonAnimacion(animacion);
+    compor->PonAnimacion(animacion);
     bicho->SetMotorEvitaBichos(0);
     estado = MIRAR_MIRANDO;
 }
@@ -550,9 +555,9 @@ void AUMirarPorTransfer::Paso()
         }
         break;
     case MIRAR_MIRANDO: {
-        const int32_t animacion = TipoPaso(transfer) == TIPO_PASO_VENTANA ? ANIM_MIRAR_POR_VENTANA : -1;
-        const bool enMarca =
-            animacion >= 0 && compor->TieneMarcasAnimacion(animacion) && compor->IsEnMarca(animacion, nullptr);
+        // The look is set up once the animation ends, or reaches its first time mark.
+        const int32_t animacion = AnimacionMirar(TipoPaso(transfer), transfer);
+        const bool enMarca = compor->TieneMarcasAnimacion(animacion) && compor->IsEnMarca(animacion, nullptr);
         if (compor->GetEstadoAnimacion() == REPRODUCTOR_EN_CURSO && !enMarca) break;
         EstableceVista();
         Finaliza(FIN_PROPIO);

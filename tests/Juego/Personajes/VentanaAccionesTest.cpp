@@ -12,6 +12,7 @@
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/PeatonEnSala.h"

@@ -14,13 +14,17 @@
 // the rest of the way when that point lies lower than the flight reached.
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "EngineGrafico/Efectos/GEEfecto.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/AproximacionBicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/EfectoSalpicadura.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Bichos/SonidosMundo.h"
@@ -224,7 +228,8 @@ struct FamiliaVentana {
         m.progresoVuelo = 0.0f;
     }
 
-    // A body landing from a flight: a splash into the shallows, a thud anywhere else.
+    // A body landing from a flight: a splash into the shallows, a thud anywhere else, and the
+    // spray of a jump into water.
     static void SuenaAterrizaje(MotorPeaton& m)
     {
         PoligonoMapa* p = m.destino.poligono;
@@ -233,6 +238,26 @@ struct FamiliaVentana {
         const int32_t grupo = m.bicho->GetBandoActual() != BANDO_ALIADO ? 2 : 1;
         ReproduceSonido(CodigoCuatroLetras(orilla ? "NDR4" : "SAHI"), m.destino.destino, GetEscenarioDePoligono(p),
                         grupo, nullptr, VOLUMEN_ATERRIZAJE_VENTANA);
+        if (orilla) m.SalpicaEnAgua(m.destino.destino, p);
+        if (IsTerrenoAgua(p->tipoTerreno)) Rocia(m.bicho, m.destino.destino, p);
+    }
+
+    // The spray of a jump into water, handed to the world; one it refuses is deleted.
+    static void Rocia(Bicho* b, const Vector3D& punto, PoligonoMapa* p)
+    {
+        auto* rocio = new (std::nothrow) EfectoSalpicadura();
+        if (rocio == nullptr) return;
+        GELibreriaGrafica* libreria = LibreriaEfectos();
+        const int32_t primera =
+            libreria != nullptr ? libreria->BuscaIndiceImagen(EfectoSalpicadura::IMAGEN_SALPICADURA) : -1;
+        if (rocio->Crea(b, &punto, p, libreria, EfectoSalpicadura::ORDEN_SALPICADURA, primera,
+                        EfectoSalpicadura::FRAMES_SALPICADURA, EfectoSalpicadura::MODO_SALPICADURA,
+                        EfectoSalpicadura::PASO_VIDA_SALPICADURA) != 0) {
+            delete rocio;
+            return;
+        }
+        rocio->Inicia();
+        EntregaEfectoAnimadoMundo(rocio);
     }
 
     // One tick of a flight: a body thrown out (state 21) or the run-up jump (state 121).
