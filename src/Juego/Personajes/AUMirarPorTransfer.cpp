@@ -568,7 +568,7 @@ void AUMirarPorTransfer::Paso()
         break;
     case MIRAR_COLANDOSE:
         if (CambioEscenario()) {
-            if (IsLejosAparte()) {
+            if (S().IsEscenarioAparte(escenarioVisto)) {
                 CamaraSigueBichoPorPaso(bicho, transfer, false);
             } else {
                 bicho->QuitaDummy();

@@ -636,7 +636,10 @@ void MotorPeaton::PasoCanalonAVentana()
         FinalizaMovimiento();
         return;
     }
-    // The character stays on the gutter's list of those hanging from it.
+    // Back inside, the character no longer hangs from the gutter: an electrified gutter must not
+    // reach it there.
+    if (Cable* canalon = CableDe(cableEnUso)) canalon->QuitaBicho(bicho);
+    cableEnUso = nullptr;
     FamiliaVentana::Coloca(*this, Punto(d->salida), d->salida.poligono, d->angulo, ventanaEnUso);
     QuitaAnimacionMotor();
     actividad = ACT_LIBRE;

@@ -267,8 +267,8 @@ TEST_F(VentanaPeaton, LettingGoOfTheGutterDrops40UnitsAtOnce)
     EXPECT_FLOAT_EQ(motor.GetVelocidadVertical(), -1.0f);
 }
 
-// Letting go is refused above a floor that is not walkable, a wire fence or a restricted floor;
-// from the gutter the character climbs back in only while the window is not in use.
+// Letting go is refused above a floor that is not walkable or a wire fence; from the gutter the
+// character climbs back in only while the window is not in use, and is then off the gutter.
 TEST_F(VentanaPeaton, TheGutterIsLeftOnlyOverAFloorThatAllowsIt)
 {
     struct Caso {
@@ -311,6 +311,7 @@ TEST_F(VentanaPeaton, TheGutterIsLeftOnlyOverAFloorThatAllowsIt)
         } else {
             EXPECT_EQ(Anda(), (std::vector<int32_t>{EP_CANALON_A_VENTANA, EP_FINALIZANDO}));
             EXPECT_FLOAT_EQ(yo.GetPosicion().x, 110.0f) << "on the window's pass point";
+            EXPECT_TRUE(canalon.GetBichos().empty()) << "no longer hanging from the gutter";
             EXPECT_EQ(motor.GetActividad(), ACT_LIBRE);
             EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
         }
