@@ -104,7 +104,7 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUNadar [ ] )
-                                                      ( AUBucear [ ] ) ( AUUsarTransfer [ ] )
+                                                      ( AUBucear [ ] ) ( AUUsarTransfer [ ] ) ( AUUsarEscala [ ] )
                                                       ( AUMirarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] )
                                                       ( AUSaltarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] ) )
                                           .GESTOR_MOVIMIENTO [ ] ] )

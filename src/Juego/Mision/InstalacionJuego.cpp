@@ -321,7 +321,8 @@ public:
 };
 
 // The running mission's answers to the player behaviour: its second invulnerability switch and its
-// viewers' request queue (the main view has no move to a character yet).
+// viewers' request queue (the main view has no move to a character yet), and which scenes are
+// looked at through that queue.
 class ServiciosPersonajesMision : public ServiciosPersonajes {
 public:
     bool IsParteLlena(const char* dueno) const override
@@ -348,10 +349,17 @@ public:
     {
         if (ColaPeticionesVista* cola = Cola()) cola->QuitaPeticion(id);
     }
-    int32_t PideVistaPaso(Bicho* bicho, int32_t tipo, Bicho* paso) override
+    int32_t PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto) override
     {
         ColaPeticionesVista* cola = Cola();
-        return cola != nullptr ? cola->Anade(bicho, tipo, paso) : -1;
+        return cola != nullptr ? cola->Anade(bicho, tipo, objeto) : -1;
+    }
+    // A scene looked at through view requests: one seen with the subjective camera.
+    bool IsEscenarioConPeticiones(int32_t indice) override
+    {
+        ListaEscenarios* lista = g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
+        const Escenario* e = lista != nullptr && indice >= 0 ? lista->GetEscenario(indice) : nullptr;
+        return e != nullptr && (e->flagsCamara & Escenario::CAMARA_SUBJETIVA) != 0;
     }
 
 private:

@@ -2,10 +2,12 @@
 
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mision/SeleccionPanel.h"
+#include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 
@@ -91,3 +93,24 @@ bool VistaPrincipalJuego::IsEnPanel(const Bicho* bicho) { return seleccion.Conti
 Bicho* VistaPrincipalJuego::GetActivoPanel() { return seleccion.GetActivo(); }
 
 void VistaPrincipalJuego::SetActivoPanel(Bicho* bicho, int32_t escenario) { seleccion.SetActivo(bicho, escenario); }
+
+bool VistaPrincipalJuego::GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
+{
+    if (paso == nullptr) return false;
+    ServiciosSoportePeaton& soportes = GetServiciosSoportePeaton();
+    const int32_t tipo = paso->GetTipoCompor();
+    const Bicho* escala = nullptr;
+    bool arriba = false;  // for an access point: it is the upper one, and leads down
+    if (tipo == TIPO_PASO_ESCALA) {
+        escala = paso;
+    } else if (tipo == TIPO_PASO_ACCESO_ESCALA) {
+        escala = soportes.GetEscalaDeAcceso(paso, arriba);
+    }
+    const DatosEscalaMotor* d = escala != nullptr ? soportes.GetDatosEscala(escala) : nullptr;
+    if (d == nullptr) return false;
+    const SalidaEscala& s = arriba ? d->salidaAbajo : d->salidaArriba;
+    if (s.poligono == nullptr) return false;
+    salida.posicion = PosMundo{s.posicion.x, s.posicion.y, s.posicion.z, s.poligono};
+    salida.angulo = s.angulo;
+    return true;
+}

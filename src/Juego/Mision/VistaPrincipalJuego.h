@@ -2,7 +2,8 @@
 // selected characters: the active viewer is the main view (its scenario, its angles, what it
 // shows, under the dramatic inset or not), the manager's show and scroll operations move it, and
 // the selection answers the panel's questions (the character shown, the active one of a multiple
-// selection). Passages publish no exits yet: their answers stay empty.
+// selection). A ladder's exit is the top exit its behaviour publishes; an access point's, the exit
+// at the far end of its ladder; the lift-like passage publishes none yet.
 #pragma once
 
 #include "Juego/Vistas/CamaraSeguimiento.h"
@@ -31,6 +32,8 @@ public:
     bool IsEnPanel(const Bicho* bicho) override;
     Bicho* GetActivoPanel() override;
     void SetActivoPanel(Bicho* bicho, int32_t escenario) override;
+
+    bool GetSalidaPaso(const Bicho* paso, SalidaPaso& salida) override;
 
 private:
     GestorVisores& visores;

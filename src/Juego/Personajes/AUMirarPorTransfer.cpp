@@ -163,7 +163,7 @@ bool AUMirarPorTransfer::IsLejosAparte() const
     case TIPO_ACCESO_ESCALA: lejos = bicho->GetEscenarioAccesoEscala(); break;
     default: break;
     }
-    return lejos >= 0 && S().IsEscenarioAparte(lejos);
+    return lejos >= 0 && S().IsEscenarioConPeticiones(lejos);
 }
 
 bool AUMirarPorTransfer::CambioEscenario()
@@ -301,7 +301,7 @@ void AUMirarPorTransfer::EstableceVista()
 {
     if (transfer == nullptr) return;
     if (IsLejosAparte()) {
-        idVista = S().PideVistaPaso(bicho, PETICION_PASO, transfer);
+        idVista = S().PideVistaObjeto(bicho, PETICION_PASO, transfer);
         vistaInsertada = 1;
         return;
     }
@@ -568,7 +568,7 @@ void AUMirarPorTransfer::Paso()
         break;
     case MIRAR_COLANDOSE:
         if (CambioEscenario()) {
-            if (S().IsEscenarioAparte(escenarioVisto)) {
+            if (S().IsEscenarioConPeticiones(escenarioVisto)) {
                 CamaraSigueBichoPorPaso(bicho, transfer, false);
             } else {
                 bicho->QuitaDummy();

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Sonido/ServiciosAudio.h"
 
@@ -111,4 +112,10 @@ int32_t ServiciosMuertePersonajes::GetVoz(Bicho* bicho)
     // The identity table's voice when it gives one; the squad speaks plainly otherwise.
     const int32_t voz = bicho != nullptr ? GetServiciosAudio().GetVozBicho(bicho) : -1;
     return voz >= 0 ? voz : 0;
+}
+
+Bicho* InteraccionPersonajes::GetEscalaMotor(const Bicho* bicho)
+{
+    Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
+    return motor != nullptr ? motor->GetEscalaActual() : nullptr;
 }

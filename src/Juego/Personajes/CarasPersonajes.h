@@ -33,6 +33,8 @@ class InteraccionPersonajes : public ServiciosInteraccion {
 public:
     bool IsParteLlena(const char* dueno) const override;
     bool GetDatosPersonaje(const Bicho* bicho, DatosPersonajeInteraccion& datos) override;
+    // The ladder the character's motor climbs; null off a ladder.
+    Bicho* GetEscalaMotor(const Bicho* bicho) override;
 };
 
 // The motors' answers joined by the player characters': a numbered flag of the status record and a

@@ -6,6 +6,7 @@
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
+#include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
@@ -25,7 +26,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUEscalar"),
     EntradaPendiente<AccionUsuario>("AUSoltarBicho"),
     EntradaPendiente<AccionUsuario>("AUDetenido"),
-    EntradaPendiente<AccionUsuario>("AUUsarEscala"),
+    Entrada<AUUsarEscala, AccionUsuario>("AUUsarEscala"),
     EntradaPendiente<AccionUsuario>("AULlevarMuerto"),
     Entrada<AUNadar, AccionUsuario>("AUNadar"),
     EntradaPendiente<AccionUsuario>("AUDistraerAleman"),

@@ -14,6 +14,18 @@
 class Bicho;
 class ComporUsuario;
 
+// What a ladder's behaviour publishes for the actions that use it: its two access points, each on
+// its floor polygon, and its flags.
+struct DatosEscalaAccion {
+    PosMundo accesoArriba;  // pairs with the climb-up destination's polygon
+    PosMundo accesoAbajo;  // pairs with the climb-down destination's polygon
+    uint8_t portatil = 0;  // "PORTATIL" or "SABANA"
+    uint8_t usable = 0;
+    uint8_t soloAbajo = 0;  // reached only from below
+    uint8_t sabana = 0;  // "SABANA"
+    uint8_t bajada = 0;  // a sheet rope that has been let down
+};
+
 class ServiciosPersonajes {
 public:
     virtual ~ServiciosPersonajes() = default;
@@ -76,11 +88,14 @@ public:
     virtual int32_t PideVistaBicho(Bicho*, int32_t) { return -1; }
     virtual bool MuestraBicho(Bicho*) { return false; }
     virtual void QuitaPeticionVista(int32_t) {}
-    // A request about a character with a passage as its data (a view of the passage's far side);
-    // its id, or -1.
-    virtual int32_t PideVistaPaso(Bicho*, int32_t, Bicho*) { return -1; }
-    // Whether a scenario is shown as a separate view: the main camera does not follow into it.
-    virtual bool IsEscenarioAparte(int32_t) { return false; }
+
+    // ---- Ladders (scenery behaviours' logic; the request and the scene flag, missions) ----
+    // The ladder's published record; false for no ladder.
+    virtual bool GetDatosEscalaAccion(const Bicho*, DatosEscalaAccion&) { return false; }
+    // A view request of kind `tipo` for a character with an object: its id, or -1.
+    virtual int32_t PideVistaObjeto(Bicho*, int32_t /*tipo*/, Bicho* /*objeto*/) { return -1; }
+    // Whether the world's record of that scene has its view-request flag (0x1).
+    virtual bool IsEscenarioConPeticiones(int32_t) { return false; }
 
     // ---- Looking through passages (the interface and the windows' behaviour) ----
     // The character's interface control told that a look through a passage began or ended.

@@ -43,13 +43,13 @@ public:
 // What the look asks of the viewers and the interface.
 class VistasMirada : public ServiciosPersonajes {
 public:
-    int32_t PideVistaPaso(Bicho* b, int32_t tipo, Bicho* paso) override
+    int32_t PideVistaObjeto(Bicho* b, int32_t tipo, Bicho* paso) override
     {
         pedidas.push_back({b, tipo, paso});
         return ID_VISTA;
     }
     void QuitaPeticionVista(int32_t id) override { quitadas.push_back(id); }
-    bool IsEscenarioAparte(int32_t) override { return aparte; }
+    bool IsEscenarioConPeticiones(int32_t) override { return aparte; }
     void EmpiezaMirada(Bicho*) override { ++miradas; }
     void TerminaMirada(Bicho*) override { --miradas; }
     struct Peticion {

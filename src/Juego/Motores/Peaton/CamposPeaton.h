@@ -239,6 +239,13 @@ struct CamposPeaton {
     float progresoVuelo = 0.0f;  // the flight animation's progress, in frames
     float avanceVuelo = 0.0f;  // the flight's advance a tick along the heading
 
+    // ---- Ladders and climbable walls (`escalaEnUso`, `tramoEscala`, `subiendoGarfio` above) -------
+    uint8_t salidaPorValla = 0;  // the wall's far side has no floor: it is left over its top
+    float pasoEscala = 2.0f;  // the height climbed a tick
+    float alturaSalidaArriba = 0.0f;  // where climbing up reaches the top exit
+    uint32_t anguloSaltoValla = 0;  // the heading of the jump from a fence onto the ladder
+    int32_t tickSalto = 0;  // the ticks of that jump so far
+
     // ---- A fall started by a placement -----------------------------------------------------------
     uint8_t caidaDeCabeza = 0;  // the fall goes head first
     uint8_t aterrizajeIniciado = 0;  // the landing of the fall has started

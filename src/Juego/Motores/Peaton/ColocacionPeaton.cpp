@@ -79,13 +79,7 @@ void MotorPeaton::CaeDesdeColocacion()
     PonAnimacionMotor(ANIM_SALTO_BARANDA_T3, 0);
     velocidadVertical = -1.0f;
     SetBloqueo(false);
-    SetEstado(EP_CAYENDO);
-    caidaDeCabeza = 0;
-    tipoEspecial = 1;
-    aterrizajeIniciado = 0;
-    bicho->SetEstadoFisico(FST_CAYENDO);
-    peticion.PonCapa2(0);
-    zInicioCaida = bicho->GetPosicion().z;
+    EmpiezaCaida();
 }
 
 bool MotorPeaton::IrAPosicionEscenario(PoligonoMapa* poligono, const Vector3D* posicion, uint32_t angulo,

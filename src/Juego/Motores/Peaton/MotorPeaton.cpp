@@ -300,6 +300,11 @@ void MotorPeaton::ReiniciaEstado()
     animApostado = animApostadoFuera = -1;
     giroApostado = 0;
     tramoEscala = nullptr;
+    salidaPorValla = 0;
+    pasoEscala = 2.0f;
+    alturaSalidaArriba = 0.0f;
+    anguloSaltoValla = 0;
+    tickSalto = 0;
     ladoPared = objetivoIzquierda = 0;
     proyeccionPared = direccionPared = separacionPared = Punto2D{};
     zInicioCaida = 0.0f;

@@ -416,6 +416,31 @@ public:
     bool IsObjetivoIzquierda() const { return objetivoIzquierda != 0; }
     bool IsLadoPared() const { return ladoPared != 0; }
 
+    // ---- Ladders and climbable walls (EscalaPeaton.cpp) ---------------------------------------
+
+    // Getting on a ladder (UsaEscala), a climbable wall edge, through an access point
+    // (UsaAccesoEscala), from below after the route's approach (UsaEscalaDesdeValla); a step of
+    // -1 is 2.0. Free activity only; a refusal ends through `FinalizaMovimiento`.
+    bool CogeEscalaEnRuta(Bicho* escala, int32_t seguirSubiendo, float paso) override;
+    void EscalaMuro(TramoPoligono* tramo);
+    int32_t EntraEnEscala(Bicho* acceso, float paso) override;
+    bool CogeEscalaPorValla(Bicho* escala, int32_t seguirSubiendo) override;
+    // Up, down, to the top and stop there (Sube), let go and fall (SaltaDeEscala).
+    void SubeEscala() override;
+    void BajaEscala() override;
+    void TrepaHastaArriba() override;
+    void ParaEnEscala() override;
+    // Made helpless on a ladder or a hook rope: the three-stage fall.
+    void CaeHeridoDeEscala();
+    // Finishes the family's getting-on and leaving states at once (for `SalDeEstado`).
+    void SalDeEstadoEscala();
+    float GetPasoEscala() const { return pasoEscala; }
+    float GetAlturaSalidaArriba() const { return alturaSalidaArriba; }
+    bool IsSubiendo() const { return subiendoGarfio != 0; }
+    bool IsSalidaPorValla() const { return salidaPorValla != 0; }
+    Bicho* GetEscalaEnUso() const { return escalaEnUso; }
+    TramoPoligono* GetTramoEscala() const { return tramoEscala; }
+
     // ---- Placing and changing scene (ColocacionPeaton.cpp) ------------------------------------
 
     // Placed at once at a position of any scene (a scene-transfer polygon's own target instead),
@@ -605,6 +630,8 @@ public:
     void PonCambiandoPostura();
     // The jump off an edge toward `puntoAterrizajeSalto`, landing on `poligonoAterrizaje`.
     void PonSaltandoPrecipicio();
+    // A fall (state 133): falling, not head first, no landing yet, from the present height.
+    void EmpiezaCaida();
     // The dives into water: head first (124, 126) and the plain drop (127).
     void PonZambullida() { EntraZambullida(EP_AGUA_ZAMBULLIDA); }
     void PonZambullida2() { EntraZambullida(EP_AGUA_ZAMBULLIDA_2); }
@@ -800,6 +827,7 @@ public:
     void SetInmovilizado(bool valor) { inmovilizado = valor ? 1 : 0; }
 
 private:
+    friend struct EscalaPeaton;  // the ladder family's shared pieces (EscalaPeaton.cpp)
     uint32_t FlagsEstado() const { return TablaEstadosPeaton[estadoPeaton].flags; }
     // Free movement with a gait between the two; a static posture whose kind is in the bit set;
     // a change running between two physical states.

@@ -185,6 +185,18 @@ void MotorPeaton::PonCambiandoPostura()
     movimientoLibre = 0;
 }
 
+void MotorPeaton::EmpiezaCaida()
+{
+    SetEstado(EP_CAYENDO);
+    tipoEspecial = 1;
+    caidaDeCabeza = 0;
+    aterrizajeIniciado = 0;
+    peticion.PonCapa2(0);
+    if (bicho == nullptr) return;
+    bicho->SetEstadoFisico(FST_CAYENDO);
+    zInicioCaida = bicho->GetPosicion().z;
+}
+
 void MotorPeaton::PonSaltandoPrecipicio()
 {
     SetEstado(EP_SALTANDO_PRECIPICIO);
@@ -301,6 +313,7 @@ void MotorPeaton::FinalizaMovimientoSiPuede()
 
 void MotorPeaton::SalDeEstado()
 {
+    SalDeEstadoEscala();
     // Each family finishes its own transition states at once; the landing is finished here.
     if (estadoPeaton == EP_ATERRIZANDO) {
         QuitaAnimacionMotor();
@@ -334,10 +347,10 @@ void MotorPeaton::CaeIndefenso()
     case ACT_PARED:
     case ACT_POSTURA_ESTATICA:
     case ACT_SUJETANDO_GANCHO: PonCadaverCayendo(); break;
-    // The wounded falls from ladders, ropes, cables, the gutter, poles and facades belong to
-    // their families, which start them once built.
+    // The wounded falls from cables, the gutter, poles and facades belong to their families,
+    // which start them once built.
     case ACT_ESCALA:
-    case ACT_GARFIO:
+    case ACT_GARFIO: CaeHeridoDeEscala(); break;
     case ACT_PALO:
     case ACT_FACHADA: break;
     case ACT_BARRA: caidoDeApoyo = 1; break;
@@ -371,7 +384,7 @@ void MotorPeaton::CaeIndefenso()
 #define PASO_FAM_MUERTE(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_OBJETOS(Paso)
 #define PASO_FAM_FACHADA(Paso) PASO_SIN_FAMILIA(Paso)
-#define PASO_FAM_ESCALA(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_ESCALA(Paso)
 #define PASO_FAM_PALO(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_CABLE(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_VENTANA(Paso)

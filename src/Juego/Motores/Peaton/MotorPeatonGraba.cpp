@@ -222,6 +222,9 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Valor(sentidoRodeo).Valor(verticeRodeo).Valor(verticeSalidaRodeo).Valor(cuentaRodeo);
     // The floor rule, the faces-ladders byte.
     c.Rango(reglaSuelo, 0, NUM_REGLAS_SUELO - 1).Valor(encaraEscalas);
+    // Ladders and climbable walls.
+    c.Rango(salidaPorValla, 0, 1).Valor(pasoEscala).Valor(alturaSalidaArriba).Valor(anguloSaltoValla);
+    c.Valor(tickSalto);
     // The tick: postures' floats, the entity touched, the probe, the short countdown.
     c.Valor(alturaPostura).Valor(desplazamientoPostura).Referencia(bichoTocado).Valor(razonSonda);
     c.Valor(cuentaCortaActiva).Valor(cuentaCorta).Poligono(poligonoCuentaCorta);

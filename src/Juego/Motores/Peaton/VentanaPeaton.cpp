@@ -34,6 +34,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Motores/Peaton/EscalaPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "base/AngulosBinarios.h"
@@ -48,9 +49,8 @@ constexpr int32_t ESPECIAL_VUELO = 1;
 constexpr float MARGEN_SUELO = 3.0f;
 // Letting go of the gutter drops the character this far at once.
 constexpr float CAIDA_CANALON = 40.0f;
-// The layer-4 code while leaving a window onto a cable, and on a ladder.
+// The layer-4 code while leaving a window onto a cable.
 constexpr int32_t CODIGO_CABLE = 14;
-constexpr int32_t CODIGO_ESCALA = 11;
 constexpr float VELOCIDAD_ANIMACION_ESCALA = 8.0f;
 // The flights: the pull a tick, the frame counts by drop height, the distance the flight does
 // not cover, the slow start.
@@ -263,18 +263,20 @@ struct FamiliaVentana {
     // One tick of a flight: a body thrown out (state 21) or the run-up jump (state 121).
     static void Vuela(MotorPeaton& m, bool impulso);
 
-    // The layer-4 code on the window's ladder: 12 when the ladder's data marks it, else 11.
-    static int32_t CodigoEnEscala(const MotorPeaton& /*m*/) { return CODIGO_ESCALA; }
+    // The layer-4 code on the window's ladder: 12 on a sheet, else 11.
+    static int32_t CodigoEnEscala(const MotorPeaton& m) { return EscalaPeaton::CodigoQuieto(EscalaPeaton::Datos(m)); }
 
-    // Still on the window's ladder once climbed out onto it, ready to climb down.
+    // Still on the window's ladder once climbed out onto it, ready to climb down, counted on it.
     static void QuedaEnEscala(MotorPeaton& m)
     {
         m.SetEstado(EP_ESCALA_QUIETO);
         m.movimientoLibre = 0;
         m.estado = MOV_TERMINADO;
         m.subiendoGarfio = 0;
+        EscalaPeaton::CalculaPuntoAgarre(m, false);
         m.bicho->SetVelocidadAnimacion(VELOCIDAD_ANIMACION_ESCALA);
         m.bicho->QuitaPosAnimMotor();
+        EscalaPeaton::Anade(m, OCUPANTES_QUIETOS);
     }
 };
 
