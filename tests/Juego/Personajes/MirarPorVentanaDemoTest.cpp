@@ -1,6 +1,6 @@
 // Looking through a window in the demo mission: the commando, with the look-through action, is
-// ordered to look through a window standing 40 units ahead of him, facing him. He walks to it,
-// turns and looks; then the far scene is left to the main camera, or, when it is shown as a
+// ordered to look through a window standing 40 units ahead of him, facing him. He walks to it
+// (the movement manager's approach), turns and looks; then the far scene is left to the main camera, or, when it is shown as a
 // separate view, an inset view of the window is asked for. Order 122 undoes the look.
 #include <gtest/gtest.h>
 
@@ -81,8 +81,10 @@ protected:
         const float rumbo = static_cast<float>(static_cast<int32_t>(comando->GetAngulo())) * 1.4629181e-9f;
         ventana.SetNombre("VentanaMirada");
         ventana.PonTipoCompor(TIPO_COMPOR_VENTANA);
-        ventana.SetPoligono(comando->GetPoligono());
-        ventana.PonPosicion({p.x + 40.0f * std::cos(rumbo), p.y + 40.0f * std::sin(rumbo), p.z});
+        ventana.SetDatosTipo(&interaccion.datos);  // a window publishes kind data
+        ventana.SetPosicionEnEscena(comando->GetEscenario(),
+                                    {p.x + 40.0f * std::cos(rumbo), p.y + 40.0f * std::sin(rumbo), p.z},
+                                    comando->GetPoligono());
         ventana.SetAngulo(comando->GetAngulo() + MEDIA_VUELTA);
         interaccion.ventana = &ventana;
         interaccion.datos.opciones = VENTANA_MIRA | VENTANA_PASA;
@@ -135,6 +137,11 @@ TEST_F(MirarPorVentanaDemo, AnInsetViewOrTheCamera)
         andante->Ordena(OrdenVentana(V_ASOMATE_A_TRANSFER));
         ASSERT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_ANDANDO);
         EXPECT_EQ(mirar->GetResultado(), RESULTADO_ACEPTADA);
+        // The approach to an object outside the world's data never reports done: once the
+        // commando stands at the window, a turn in place takes the command's place and reports it.
+        for (int32_t i = 0; i < 60; ++i) andante->Tick();
+        ASSERT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_ANDANDO);
+        andante->compor.EncararAngulo(comando->GetAngulo());
         EXPECT_LT(andante->TickHastaFin(400), 400);
         EXPECT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_QUIETO);
         EXPECT_EQ(comando->GetVentanaEnUso(), &ventana) << "leaning at the window";

@@ -263,8 +263,12 @@ struct FamiliaVentana {
     // One tick of a flight: a body thrown out (state 21) or the run-up jump (state 121).
     static void Vuela(MotorPeaton& m, bool impulso);
 
-    // The layer-4 code on the window's ladder: 12 on a sheet, else 11.
-    static int32_t CodigoEnEscala(const MotorPeaton& m) { return EscalaPeaton::CodigoQuieto(EscalaPeaton::Datos(m)); }
+    // The layer-4 code on the window's ladder: 12 when the ladder's variant byte is set, else 11.
+    static int32_t CodigoEnEscala(const MotorPeaton& m)
+    {
+        return EscalaPeaton::Soportes().IsVarianteEscala(m.escalaEnUso) ? escala_peaton::QUIETO_SABANA
+                                                                        : escala_peaton::QUIETO_ESCALA;
+    }
 
     // Still on the window's ladder once climbed out onto it, ready to climb down, counted on it.
     static void QuedaEnEscala(MotorPeaton& m)
@@ -273,7 +277,12 @@ struct FamiliaVentana {
         m.movimientoLibre = 0;
         m.estado = MOV_TERMINADO;
         m.subiendoGarfio = 0;
-        EscalaPeaton::CalculaPuntoAgarre(m, false);
+        // The grab point and the climb's targets for going down, from the ladder's edge unless
+        // the ladder hangs from a window.
+        const DatosEscalaMotor* d = EscalaPeaton::Datos(m);
+        if (d != nullptr) m.tramoEscala = d->tramo;
+        if (d != nullptr && ((d->colgadaDeVentana && d->ventana != nullptr) || d->tramo != nullptr))
+            EscalaPeaton::CalculaPuntoAgarre(m, false);
         m.bicho->SetVelocidadAnimacion(VELOCIDAD_ANIMACION_ESCALA);
         m.bicho->QuitaPosAnimMotor();
         EscalaPeaton::Anade(m, OCUPANTES_QUIETOS);
@@ -342,7 +351,9 @@ bool MotorPeaton::SalDeVentanaAEscala(Bicho* ventana)
 {
     const DatosVentanaPaso* d = FamiliaVentana::Empieza(*this, ventana);
     if (d == nullptr) return false;
-    if (d->escala == nullptr || d->inicioSaltoDado == 0) {
+    // A ladder that publishes no record cannot be climbed onto.
+    if (d->escala == nullptr || d->inicioSaltoDado == 0 ||
+        EscalaPeaton::Soportes().GetDatosEscala(d->escala) == nullptr) {
         FinalizaMovimiento();
         return false;
     }

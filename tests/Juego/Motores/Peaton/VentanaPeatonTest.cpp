@@ -21,6 +21,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "PeatonEnSala.h"
@@ -40,6 +41,29 @@ public:
     std::map<const Bicho*, DatosVentanaPaso> ventanas;
 };
 
+// The window's ladder: its record and its three occupant counts.
+class EscalaVentana : public ServiciosSoportePeaton {
+public:
+    void AnadeOcupante(Bicho* b, bool, int32_t cuenta) override
+    {
+        if (b == escala) ++cuentas[cuenta];
+    }
+    void QuitaOcupante(Bicho* b, bool, int32_t cuenta) override
+    {
+        if (b == escala && cuentas[cuenta] > 0) --cuentas[cuenta];
+    }
+    bool IsVarianteEscala(Bicho*) override { return variante; }
+    const DatosEscalaMotor* GetDatosEscala(const Bicho* b) override
+    {
+        return b == escala && conDatos ? &datos : nullptr;
+    }
+    const Bicho* escala = nullptr;
+    DatosEscalaMotor datos;
+    int32_t cuentas[3] = {};
+    bool variante = false;
+    bool conDatos = true;
+};
+
 class VentanaPeaton : public prueba::PeatonEnSala, public ServiciosCable, public ServiciosInteraccion {
 protected:
     void SetUp() override
@@ -55,12 +79,23 @@ protected:
         PonServiciosColocacion(&colocacion);
         PonServiciosCable(this);
         PonServiciosInteraccion(this);
+        SetServiciosSoportePeaton(&soporte);
         Soldado();
 
         Coloca(ventana, "Ventana", sala, {100.0f, 50.0f, 60.0f}, MEDIA_VUELTA);
         Coloca(clon, "Clon", fuera, {100.0f, 50.0f, 60.0f}, 0);
         Coloca(bichoCanalon, "Canalon", fuera, {102.0f, 50.0f, 0.0f}, 0);
         Coloca(bichoCable, "Cable", fuera, {120.0f, 50.0f, 0.0f}, 0);
+        Coloca(escala, "Escala", fuera, {104.0f, 50.0f, 0.0f}, MEDIA_VUELTA);
+        escala.PonTipoCompor(3);
+        soporte.escala = &escala;
+        soporte.datos.altura = 60.0f;
+        soporte.datos.puntoAbajo = {104.0f, 50.0f, 0.0f};
+        soporte.datos.poligonoAbajo = fuera;
+        soporte.datos.puntoArriba = {104.0f, 50.0f, 60.0f};
+        soporte.datos.poligonoArriba = fuera;
+        soporte.datos.colgadaDeVentana = 1;
+        soporte.datos.ventana = &ventana;
         DatosVentanaPaso& d = colocacion.ventanas[&ventana];
         d.banderas = BANDERA_VENTANA_IMPULSO;
         d.salida = {110.0f, 50.0f, 0.0f, fuera};
@@ -74,6 +109,9 @@ protected:
         d.canalon = &bichoCanalon;
         d.cable = &bichoCable;
         d.enlazada = &clon;
+        d.escala = &escala;
+        d.entradaEscala = {104.0f, 50.0f, 30.0f, fuera};
+        d.anguloEscala = MEDIA_VUELTA;
         DatosVentanaPaso& c = colocacion.ventanas[&clon];
         c.esVentana = 0;
         c.enlazada = &ventana;
@@ -86,6 +124,7 @@ protected:
     }
     void TearDown() override
     {
+        SetServiciosSoportePeaton(nullptr);
         PonServiciosInteraccion(nullptr);
         PonServiciosCable(nullptr);
         PonServiciosColocacion(nullptr);
@@ -165,8 +204,9 @@ protected:
     PoligonoMapa* fuera = nullptr;
     ColocacionVentanas colocacion;
     DatosVentanaInteraccion interaccion;
-    Bicho ventana, clon, bichoCanalon, bichoCable;
+    Bicho ventana, clon, bichoCanalon, bichoCable, escala;
     Cable canalon, cable;
+    EscalaVentana soporte;
 };
 
 // A jump through the window lands on the landing point when it lies at most 3 units above the
@@ -241,7 +281,8 @@ TEST_F(VentanaPeaton, ACloneWindowKeepsThePassPointsHeight)
 }
 
 // Onto the gutter: hanging at the point of the gutter nearest the character at its hanging height,
-// registered on it; letting go drops the character 40 units at once, off the gutter, falling.
+// registered on it; letting go (here because the character dies) drops it 40 units at once, off
+// the gutter, falling.
 TEST_F(VentanaPeaton, LettingGoOfTheGutterDrops40UnitsAtOnce)
 {
     ASSERT_TRUE(motor.SaltaPorVentana2(&ventana));
@@ -258,7 +299,9 @@ TEST_F(VentanaPeaton, LettingGoOfTheGutterDrops40UnitsAtOnce)
     EXPECT_EQ(canalon.GetBichos(), std::vector<Bicho*>{&yo});
     EXPECT_TRUE(motor.IsEnBarandaSobreTransitable());
 
-    motor.SaltaBaranda();
+    // A death while hanging lets go through the motor's face.
+    ServiciosMuerteJuego muerte;
+    muerte.CaeDeCanalon(&yo);
     EXPECT_FLOAT_EQ(yo.GetPosicion().z, colgado - 40.0f);
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_CAYENDO);
     EXPECT_EQ(motor.GetEstadoMotor(), MOV_EN_CURSO);
@@ -373,6 +416,41 @@ TEST_F(VentanaPeaton, ClimbingOutOntoTheCableStopsAtItsNearerEnd)
         EXPECT_EQ(cable.GetBichos(), std::vector<Bicho*>{&yo});
         cable.QuitaBicho(&yo);
     }
+}
+
+// Climbing out onto the window's ladder: placed at the window, then at the ladder's entry facing
+// it, then still on the ladder with layer-4 code 12 on a ladder whose variant byte is set (11
+// otherwise), counted once among those on it. A ladder that publishes no record refuses.
+TEST_F(VentanaPeaton, ClimbingOutOntoTheLaddersEntryEndsStillOnIt)
+{
+    for (const bool variante : {false, true}) {
+        SCOPED_TRACE(variante ? "variant ladder" : "plain ladder");
+        Soldado();
+        soporte.variante = variante;
+        soporte.cuentas[OCUPANTES_QUIETOS] = 0;
+        ASSERT_TRUE(motor.SalDeVentanaAEscala(&ventana));
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_VENTANA_A_ESCALA_T1);
+        EXPECT_EQ(motor.GetAnimacionActual(), ANIM_SALIR_VENTANA_A_ESCALA_T1);
+        EXPECT_FALSE(motor.IsMovimientoLibre());
+        HastaSalirDe(EP_VENTANA_A_ESCALA_T1);
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_VENTANA_A_ESCALA_T2);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().x, 104.0f);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 30.0f);
+        EXPECT_EQ(yo.GetAngulo(), MEDIA_VUELTA);
+        EXPECT_EQ(yo.GetEstadoFisico(), FST_ESCALANDO);
+        EXPECT_EQ(motor.GetPeticion().GetUltimaBase(), variante ? 12 : 11);
+        HastaSalirDe(EP_VENTANA_A_ESCALA_T2);
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_ESCALA_QUIETO);
+        EXPECT_EQ(motor.GetActividad(), ACT_ESCALA);
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_EQ(motor.GetEscalaActual(), &escala);
+        EXPECT_EQ(soporte.cuentas[OCUPANTES_QUIETOS], 1);
+    }
+    Soldado();
+    soporte.conDatos = false;
+    EXPECT_FALSE(motor.SalDeVentanaAEscala(&ventana));
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+    soporte.conDatos = true;
 }
 
 // Each move refuses (state word 3, the character where it stood) without the window's record, the
