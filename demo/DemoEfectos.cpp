@@ -71,12 +71,12 @@ demo::ImagenGRL Resto(int32_t familia, int32_t n, int32_t paleta)
     return im;
 }
 
-char NombreFrame[48];
+char s_nombreFrame[48];
 
 const char* Frame(const char* base, int32_t i)
 {
-    std::snprintf(NombreFrame, sizeof NombreFrame, "%s%02d", base, i);
-    return NombreFrame;
+    std::snprintf(s_nombreFrame, sizeof s_nombreFrame, "%s%02d", base, i);
+    return s_nombreFrame;
 }
 
 int EscribeOndas(const std::filesystem::path& instalacion)

@@ -17,6 +17,7 @@
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Motores/Peaton/AguaPeaton.h"
 #include "Juego/Ordenes/ParametrosAccionesCursor.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
@@ -240,8 +241,9 @@ int32_t Mision::CreaPartes()
 int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const char* rutaCarpeta)
 {
     PartesMision& partes = GetPartesMision();
-    // The global parameters the cursor actions need.
-    if (const char* falta = GetParametroAccionesQueFalta()) {
+    // The global parameters the cursor actions and the falls into water need.
+    for (const char* falta : {GetParametroAccionesQueFalta(), GetParametroAguaQueFalta()}) {
+        if (falta == nullptr) continue;
         Informa("Mission: the global parameters lack %s\n", falta);
         return 1;
     }

@@ -195,6 +195,11 @@ void ServiciosMuerteJuego::RestauraEstadoFisico(Bicho* bicho)
     if (auto* peaton = dynamic_cast<MotorPeaton*>(MotorDe(bicho))) peaton->PasaAReposo();
 }
 
+void ServiciosMuerteJuego::MuereEnAgua(Bicho* bicho)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->Ahogarse();
+}
+
 int32_t ServiciosMuerteJuego::GetEstadoGestor(GestorMovimiento* gestor)
 {
     return gestor != nullptr ? gestor->GetEstado() : GM_INACTIVO;

@@ -76,6 +76,8 @@ public:
     // The pedestrian motor's answers: its state admits a wound animation, and the rest state.
     bool MotorAdmiteAnimacionHerido(Bicho* bicho) override;
     void RestauraEstadoFisico(Bicho* bicho) override;
+    // Dying in water: the motor's answer (a pedestrian's body floats).
+    void MuereEnAgua(Bicho* bicho) override;
     // The movement manager's commands.
     int32_t GetEstadoGestor(GestorMovimiento* gestor) override;
     void CancelaGestor(GestorMovimiento* gestor) override;

@@ -45,15 +45,15 @@ public:
     std::vector<int32_t> tipos;
 };
 
-using Mision_ = EntornoMision;
+using MisionEnEntorno = EntornoMision;
 
-TEST_F(Mision_, TheDemoMissionLoadsWithEveryPartItMakes)
+TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     EXPECT_TRUE(mision.IsCargada());
     ASSERT_NE(g_Mundo, nullptr);
     EXPECT_TRUE(g_Mundo->IsCargado());
-    EXPECT_EQ(g_Mundo->GetNumEscenarios(), 3);
+    EXPECT_EQ(g_Mundo->GetNumEscenarios(), 4);
     EXPECT_STREQ(mision.GetCarpeta(), "DEMO");
     EXPECT_STREQ(mision.GetNombre(), "DEMO");
     // Its string table, notebook and start camera.
@@ -102,7 +102,7 @@ TEST_F(Mision_, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_EQ(GetRelojMision(), nullptr);
 }
 
-TEST_F(Mision_, WithoutCamerasTheViewersStartFromNoScenario)
+TEST_F(MisionEnEntorno, WithoutCamerasTheViewersStartFromNoScenario)
 {
     EscribeMision("SINVISOR", Cambia(".VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]", ""));
     ASSERT_EQ(mision.Carga("DEMO", "SINVISOR"), 0);
@@ -116,7 +116,7 @@ TEST_F(Mision_, WithoutCamerasTheViewersStartFromNoScenario)
     EXPECT_EQ(mision.GetVisores()->GetVisor(0)->GetNumEscenario(), 0);
 }
 
-TEST_F(Mision_, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
+TEST_F(MisionEnEntorno, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
 {
     EscribeMision("CONBASE", Cambia(".BAS BASE.DAT", ".BAS NOTAS"));
     std::ofstream(instalacion / "DATA" / "MISIONES" / "DEMO" / "NOTAS", std::ios::binary)
@@ -136,7 +136,7 @@ TEST_F(Mision_, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
 }
 
 // Every failing load leaves nothing behind.
-TEST_F(Mision_, AFailedLoadReleasesEverything)
+TEST_F(MisionEnEntorno, AFailedLoadReleasesEverything)
 {
     EscribeMision("SINESC", Cambia(".VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]", ".VISORES [ .XYZ ( 1 2 3 ) ]"));
     EscribeMision("SININTERFAZ", Cambia(".INTERFAZ [ ]", ""));
@@ -167,14 +167,14 @@ TEST_F(Mision_, AFailedLoadReleasesEverything)
     EXPECT_EQ(mision.Carga("DEMO", "DEMO"), 0);
 }
 
-TEST_F(Mision_, ASoundNameShorterThanFourCharactersIsPaddedWithZeros)
+TEST_F(MisionEnEntorno, ASoundNameShorterThanFourCharactersIsPaddedWithZeros)
 {
     EscribeMision("CORTO", Cambia(".SONIDOS_ESPECIFICOS_POR_MISION ( RIOS )",
                                   ".SONIDOS_ESPECIFICOS_POR_MISION ( RI \"\" PAT1X )"));
     EXPECT_EQ(mision.Carga("DEMO", "CORTO"), 0);
 }
 
-TEST_F(Mision_, ACountdownFiresItsEventOnItsStepAfterMinutesSecondsAndTenths)
+TEST_F(MisionEnEntorno, ACountdownFiresItsEventOnItsStepAfterMinutesSecondsAndTenths)
 {
     const struct {
         int32_t m, s, t;
@@ -195,7 +195,7 @@ TEST_F(Mision_, ACountdownFiresItsEventOnItsStepAfterMinutesSecondsAndTenths)
     }
 }
 
-TEST_F(Mision_, StartingACountdownDoesNotResetThePhaseAndAZeroEventRaisesNothing)
+TEST_F(MisionEnEntorno, StartingACountdownDoesNotResetThePhaseAndAZeroEventRaisesNothing)
 {
     PartesEventos partes;
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
@@ -215,7 +215,7 @@ TEST_F(Mision_, StartingACountdownDoesNotResetThePhaseAndAZeroEventRaisesNothing
     EXPECT_FALSE(mision.GetEstadoCuentaAtras().activa);
 }
 
-TEST_F(Mision_, WithDrawingOffNothingIsDrawnNorCounted)
+TEST_F(MisionEnEntorno, WithDrawingOffNothingIsDrawnNorCounted)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     GESuperficieMemoria superficie;
@@ -239,7 +239,7 @@ TEST_F(Mision_, WithDrawingOffNothingIsDrawnNorCounted)
     superficie.Desbloquea(vista);
 }
 
-TEST_F(Mision_, PressesRightAfterADoubleClickAreSwallowed)
+TEST_F(MisionEnEntorno, PressesRightAfterADoubleClickAreSwallowed)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     auto* ventana = new VentanaRaton;
@@ -310,7 +310,7 @@ TEST(FinesMision, TheThreeEndingsAndTheDeveloperSwitchesGoThroughTheApplication)
     EXPECT_FALSE(sola.IsInvulnerable());
 }
 
-TEST_F(Mision_, TheWorldAdvancesOnlyWhenAskedAndNotPaused)
+TEST_F(MisionEnEntorno, TheWorldAdvancesOnlyWhenAskedAndNotPaused)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     mision.Actualiza(true);

@@ -40,7 +40,7 @@ TEST_F(ParametrosAccionesMision, AMissingDistanceFailsTheLoadNamingIt)
 
 TEST_F(ParametrosAccionesMision, WithTheDistanceTheMissionLoads)
 {
-    Parametros("( maxdistanciaordenar_2 FLOAT 2250000 )");
+    Parametros("( maxdistanciaordenar_2 FLOAT 2250000 ) ( DISTANCIA_CAIDA_SUMERGIRSE FLOAT 200 )");
     EXPECT_EQ(GetParametroAccionesQueFalta(), nullptr);
     EXPECT_EQ(GetMaxDistanciaOrdenar2(), 2250000.0f);
     EXPECT_EQ(mision.Carga("DEMO", "DEMO"), 0);

@@ -53,7 +53,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_VISTA_COMPARTIDA,
                                                TICK_GRUPOS_VISTA,
                                                TICK_RESERVAS,
-                                               TICK_EFECTOS_ANIMADOS,
                                                TICK_GRUPOS_SCRIPT,
                                                TICK_PARTICULAS,
                                                TICK_PAREDES_ROMPIBLES,

@@ -79,13 +79,13 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     Mundo& m = *mundo;
     EXPECT_STREQ(m.GetNombreMision(), "DATA\\MISIONES\\DEMO\\");
     EXPECT_FLOAT_EQ(m.GetAlturaReferencia(), -10000.0f);
-    // Scenarios: the mission's two, then the base file's interior; the night one reads its
-    // night sector file.
-    ASSERT_EQ(m.GetNumEscenariosMundo(), 3);
+    // Scenarios: the mission's two, then the base file's interior and the pond's underwater
+    // scenario; the night one reads its night sector file.
+    ASSERT_EQ(m.GetNumEscenariosMundo(), 4);
     EXPECT_EQ(m.GetNumEscenario("interior"), 2);
     EXPECT_STREQ(m.GetGeometriaEscenario(1)->fichero, "DATA\\MISIONES\\DEMO\\EXTERIOR_NOCHE.SEC");
     EXPECT_STREQ(m.GetGeometriaEscenario(0)->fichero, "DATA\\MISIONES\\DEMO\\EXTERIOR.SEC");
-    EXPECT_EQ(vistas.cargas.size(), 3u);
+    EXPECT_EQ(vistas.cargas.size(), 4u);
     // Floating zones: the guard post under its outline, the whole night scene.
     GeometriaEscenario& exterior = *m.GetGeometriaEscenario(0);
     const int32_t garita = exterior.BuscaIndiceZona("GARITA");

@@ -298,7 +298,6 @@ using FilaCara = std::tuple<std::string, std::string, std::string>;
 // Every group still empty after start-up: face, group, owner.
 const std::vector<FilaCara> kCarasVacias = {
     {"ActorTickMundo", "alarm zones", "scripting"},
-    {"ActorTickMundo", "animated effects", "pedestrian motor"},
     {"ActorTickMundo", "breakable wall lines", "weapons' impacts"},
     {"ActorTickMundo", "deferred calls", "scripting"},
     {"ActorTickMundo", "destruction event scripts", "scripting"},

@@ -169,6 +169,16 @@ struct CamposPeaton {
     uint32_t numEmpujes = 0;  // pushes counted in the tick
     uint8_t ocupacionPorReenlazar = 0;  // a loaded solid being passed not found again yet
 
+    // ---- Diving and moving under water (BuceoPeaton.cpp) -------------------------------------------
+    // The manual inputs of the tick are `peticionesControl` (0 forward, 1 turn, 2 the forward input
+    // uses the backward speed) and `controlPedido` (the backward speed is selected).
+    float zInicioBuceo = 0.0f;  // the height the underwater move started at
+    float distanciaBuceo = 0.0f;  // the horizontal distance from its start to its target
+    float velocidadManualRetroceso = 0.0f;
+    uint8_t primerTickBuceo = 0;  // the first tick of a stop under water
+    uint8_t flotandoBuceo = 0;  // an overloaded diver is being carried up
+    uint8_t zambullidaDeCabeza = 0;  // the dive toward a point goes head first
+
     PeticionAnimacion peticion;
     // The waypoints of the walk round solid occupants (the target first, then the corner walked
     // to) and of the point walk (the final target first, the point walked to now last); owned,
@@ -250,4 +260,12 @@ struct CamposPeaton {
     uint8_t caidaDeCabeza = 0;  // the fall goes head first
     uint8_t aterrizajeIniciado = 0;  // the landing of the fall has started
     float zInicioCaida = 0.0f;  // the height the fall started from
+
+    // ---- Water: floating, going under and surfacing ---------------------------------------------
+    uint8_t marcaInterfazPendiente = 0;  // went under: the interface mark waits for the surfacing
+    uint8_t entrarAlEmerger = 0;  // the rise ends swimming at its target
+    uint8_t aguaProfunda = 0;  // a floating body over deep water (terrain 4)
+    float escalaAgua = 0.0f;  // 1 for a body floating dead
+    Vector3D puntoEmerger;  // the target of the rise, at its polygon's height
+    PoligonoMapa* poligonoEmerger = nullptr;  // the water polygon there (borrowed)
 };

@@ -49,9 +49,7 @@ bool MotorPeaton::IsSueloColocacion(PoligonoMapa* p, int32_t tipo, bool comprueb
     case COLOCA_AGACHADO:
         return !comprueba || (p->IsTransitable() && !IsAguaProfunda(p) && (p->flags & POLIGONO_ALAMBRADA) == 0);
     case COLOCA_BUCEANDO:
-        // The diving placement belongs to the swimming family, which is not built: a request for
-        // it places nothing.
-        return false;
+        return !comprueba || (p->IsTransitable() && (IsAguaProfunda(p) || p->tipoTerreno == TERRENO_ORILLA));
     default: return !comprueba || IsDestinoValido(&destino);
     }
 }
@@ -103,6 +101,9 @@ bool MotorPeaton::IrAPosicionEscenario(PoligonoMapa* poligono, const Vector3D* p
         PonDePieEnPoligono(punto, p, destino.angulo);
     } else if (tipo == COLOCA_AGACHADO) {
         PonAgachadoEnPoligono(punto, p, destino.angulo);
+    } else if (tipo == COLOCA_BUCEANDO) {
+        PonBuceandoEnPoligono(punto, p, destino.angulo, 0.0f);
+        peticion.Aplica();
     } else {
         const float h = p->GetAlturaEn(punto.x, punto.y);
         if (h + ALTURA_MAX_SOBRE_SUELO >= punto.z) {

@@ -274,6 +274,8 @@ void MotorPeaton::ReiniciaEstado()
     velocidadAnimacion = 1.0f;
     corriendo = aBordo = emergido = esperaCompanero = bloqueo1 = bloqueo2 = controlPedido = 0;
     indicadorPuerta = caidoDeApoyo = zambullidaAgachado = 0;
+    zInicioBuceo = distanciaBuceo = velocidadManualRetroceso = 0.0f;
+    primerTickBuceo = flotandoBuceo = zambullidaDeCabeza = 0;
     temporizadorBurbujas = 0;
     capacidades = 0;
     tieneSigilo = tieneNadoQuieto = tieneNadoLento = tieneGiroCarrera = 0;
@@ -308,6 +310,10 @@ void MotorPeaton::ReiniciaEstado()
     ladoPared = objetivoIzquierda = 0;
     proyeccionPared = direccionPared = separacionPared = Punto2D{};
     zInicioCaida = 0.0f;
+    marcaInterfazPendiente = entrarAlEmerger = aguaProfunda = 0;
+    escalaAgua = 0.0f;
+    puntoEmerger = Vector3D{};
+    poligonoEmerger = nullptr;
     escalaEnUso = garfioEnUso = cableEnUso = bichoSeguido = nullptr;
     solidoRodeado.Vacia();
     posOcupacion = Vector3D{};

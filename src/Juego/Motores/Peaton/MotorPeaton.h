@@ -193,8 +193,8 @@ public:
     // The diving pitch and the vertical speed cleared, the model straight.
     void AnulaInclinacion();
     // The change to swimming at a water point (refused off water or when swimming cannot be
-    // taken now); the character is moved onto the polygon when it is not its own.
-    void EntraANadar(const Vector3D& punto, PoligonoMapa* poligono);
+    // taken now); the character is moved onto the polygon when it is not its own. Whether it swims.
+    bool EntraANadar(const Vector3D& punto, PoligonoMapa* poligono);
     float GetInclinacionBuceo() const { return inclinacionBuceo; }
     uint32_t GetPasoInclinacionBuceo() const { return pasoInclinacionBuceo; }
     void SetVelocidadManualAvance(float valor) { velocidadManualAvance = valor; }
@@ -208,6 +208,36 @@ public:
     int32_t FijaTorsionRaiz(const Vector3D* punto);
     // The block of kind 1 or 2; null for any other kind.
     const BloqueTorsion* GetBloqueTorsion(int32_t tipo) const;
+
+    // ---- Water: falls, floating, swimming, surfacing (AguaPeaton.cpp, NadoPeaton.cpp) ----------
+
+    // A fall ending in water: a swimmer, or straight under from "DISTANCIA_CAIDA_SUMERGIRSE" up
+    // where the floor has a dive scene (`sumergir`: the fall asked to stay under).
+    void CaeAlAgua(bool sumergir);
+    // Swimming at once at `destino` (PonNadando), with a splash when `salpicar`. 0.
+    int32_t PonEnSuelo(int32_t salpicar) override;
+    // Dying (AlMorir): on water (terrain 2, 3, 4) the body floats, elsewhere only the model mode.
+    void Ahogarse() override;
+    // The rise to the surface then swimming at the point of `escena` (Emerge); false when refused.
+    bool EmergeDirecto(const Vector3D* punto, int32_t escena) override;
+    void EmergeEnSitio() override;  // AsomaBuceando: up to the surface straight above
+    void Emerge(const Vector3D* punto, int32_t escena) override;  // NadaEnPunto
+    void VerificaPostura() override;  // Nada: swimming where the character is
+    void Sumerge(const Vector3D* punto, int32_t escena, int32_t velocidadVertical) override;  // Sumergete
+    // The water polygon to swim in at a copy of the point, or to dive into at the point.
+    PoligonoMapa* PuedeEmerger(const Vector3D* punto, int32_t escena) override;
+    PoligonoMapa* PuedeSumergirse(const Vector3D* punto, int32_t escena) override;
+    // The same searches; the swimming one may move the point beside a solid on the water.
+    PoligonoMapa* GetPoligonoNadoEn(Vector3D& punto, int32_t escena);
+    PoligonoMapa* GetPoligonoAguaEn(const Vector3D& punto, int32_t escena);
+    void NadaHaciaSuperficie(const Vector3D& punto, bool entrar, int32_t escena);
+    void PonBuceandoEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, float vz);
+    void PonBuceandoAlCaer(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, float vz);
+    void EmpiezaEmerger();
+    float GetEscalaAgua() const { return escalaAgua; }
+    bool IsCuerpoEnAguaProfunda() const { return aguaProfunda != 0; }
+    bool IsEntrarAlEmerger() const { return entrarAlEmerger != 0; }
+    bool IsMarcaInterfazPendiente() const { return marcaInterfazPendiente != 0; }
 
     // ---- Landings and body volume (CaidaPeaton.cpp) ---------------------------------------------
 
@@ -318,6 +348,26 @@ public:
         velocidadGiroSitio = porTick;
         giroIgnoraObstaculos = ignoraObstaculos ? 1 : 0;
     }
+
+    // ---- Diving and moving under water (BuceoPeaton.cpp) ----------------------------------------
+
+    // The diving legs (BucearAPunto, BucearAPuntoPorPaso), direct control (IniciaBuceoManual: the
+    // turn rate, the forward and the backward speed) and its inputs; an overloaded diver rises
+    // instead (EP_BUCEO_INICIO). Ignored while immobilised; a refusal answers 3.
+    void IrAPosicion3D(const PosMundo* punto, float velocidadPedida, uint32_t opciones) override;
+    void SigueCamino3D(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, uint32_t opciones) override;
+    bool Conduce(uint32_t ritmoGiro, float velocidadAvance, float velocidadRetroceso, float, float) override;
+    void ControlAdelante() override;
+    void ControlAtras() override {}
+    void ControlGiraIzquierda() override { GiraManualBuceo(true); }
+    void ControlGiraDerecha() override { GiraManualBuceo(false); }
+    int32_t ReiniciaVelocidad() override;  // AnulaInclinacion
+    // The step of the tick straight toward `posReferencia` in 3D into `destino`.
+    void PasoBuceoAPunto();
+    // The diving layer codes; the pitch of a vertical speed; the model's pitch moved 10% toward it.
+    void PonCapasBuceo();
+    static int32_t InclinacionPorVelocidad(float v);
+    void SuavizaInclinacionBuceo();
 
     // ---- Turning in place, side-stepping and mounted turns (GiroPeaton.cpp) ---------------------
 
@@ -940,6 +990,19 @@ private:
     void OrientaSegunTramo(const TramoPoligono* tramo);
     // The save's own fields after the base block, in order.
     int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
+    // The diving pieces (BuceoPeaton.cpp): the overload rule and its check at a tick's start.
+    bool SubeSiSobrecargado();
+    bool SalSiSobrecargado();
+    void GiraManualBuceo(bool izquierda);
+    void PasoBuceoManual();
+    void PasoParadaBuceo();
+    void AjustaProfundidadBuceo();
+    bool AsientaBuceo();
+    bool ParaBajoAgua();
+    void FlotaSobreFondo();
+    void PasoAproximacionZambullida(bool segunda);
+    void PasoZambullida();
+    void ZambullidaEntraEnAgua();
     // Rise (+0.2) or descend (-0.2) of a diver under manual control.
     void CambiaVerticalManual(float paso);
 };

@@ -182,6 +182,9 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // Manual control, surfacing and sinking.
     c.Bytes(peticionesControl, 3).Valor(controlPedido).Valor(controlPedidoPrevio);
     c.Valor(controlManual).Valor(verticalManual).Valor(emergido).Valor(velocidadVertical);
+    // Water: the marks of going under and surfacing, the floating body, the rise's target.
+    c.Rango(marcaInterfazPendiente, 0, 1).Rango(entrarAlEmerger, 0, 1).Rango(aguaProfunda, 0, 1);
+    c.Valor(escalaAgua).Posicion(puntoEmerger, poligonoEmerger);
     // Capabilities and counters.
     c.Valor(capacidades).Valor(temporizadorBurbujas).Valor(cuentaAnimacion).Valor(cuentaManejador);
     c.Valor(ticksDerribo).Valor(ticksTotalesDerribo).Valor(framesSalto).Valor(marcaCuenta).Valor(ticksDeslizamiento);
@@ -205,6 +208,10 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(modoSuelo, 0, SUELO_ANIMAL).Rango(tipoBuceo, 0, 1);
     c.Rango(tipoPosturaEstatica, 0, NUM_TIPOS_POSTURA_ESTATICA - 1).Valor(modoBuceo);
     c.Valor(inclinacionBuceo).Valor(pasoInclinacionBuceo);
+    // Diving: the move's start height and distance, the manual backward speed, the stop's first
+    // tick, the overloaded rise, the head-first dive toward a point.
+    c.Valor(zInicioBuceo).Valor(distanciaBuceo).Valor(velocidadManualRetroceso);
+    c.Rango(primerTickBuceo, 0, 1).Rango(flotandoBuceo, 0, 1).Rango(zambullidaDeCabeza, 0, 1);
     // Where a stop ends, the proposed step, the animation requests.
     c.Posicion(puntoParada, poligonoParada).Punto(direccionFrenada).Valor(cuentaFrenada).Paso(destino);
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return peticion.Serializa(d, flujo); });

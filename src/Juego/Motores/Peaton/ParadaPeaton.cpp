@@ -124,7 +124,12 @@ void MotorPeaton::Reanuda()
     // The kept state is entered again through its row, so that its handler runs once more; the
     // activity is the one the pause kept.
     const int32_t actividadPausada = actividad;
-    SetEstado(estadoPausado);
+    // A rise asks for its diving layers again.
+    if (estadoPausado == EP_EMERGIENDO) {
+        EmpiezaEmerger();
+    } else {
+        SetEstado(estadoPausado);
+    }
     actividad = actividadPausada;
 }
 

@@ -510,13 +510,13 @@ void MotorPeaton::AnulaInclinacion()
     if (bicho != nullptr) bicho->SetGiroModelo(0);
 }
 
-void MotorPeaton::EntraANadar(const Vector3D& punto, PoligonoMapa* poligono)
+bool MotorPeaton::EntraANadar(const Vector3D& punto, PoligonoMapa* poligono)
 {
     // Swimming is taken from the surface gaits, from ordinary diving, or from a cabin.
-    const bool puedeNadar = IsMarcha(1, 3) || (actividad == ACT_BUCEO && tipoBuceo == 1) || actividad == ACT_HABITACULO;
+    const bool puedeNadar = IsMarcha(1, 3) || (actividad == ACT_BUCEO && modoBuceo == 1) || actividad == ACT_HABITACULO;
     if (poligono == nullptr || bicho == nullptr || !puedeNadar || !EsPoligonoAgua(poligono)) {
         FinalizaMovimiento();
-        return;
+        return false;
     }
     estadoFisicoDestino = FST_NADANDO;
     IniciaTransicionPostura();
@@ -530,4 +530,5 @@ void MotorPeaton::EntraANadar(const Vector3D& punto, PoligonoMapa* poligono)
         bicho->SetPosicion(destino.destino, poligono, bicho->GetAngulo());
         AnulaInclinacion();
     }
+    return true;
 }

@@ -87,7 +87,10 @@ TEST_F(ColocacionPeaton, TheStandingAndCrouchedPlacementsCheckTheirFloor)
         {"standing in shallow water", COLOCA_DE_PIE, 0, 3, true, true},
         {"standing on plain ground", COLOCA_DE_PIE, 0, TERRENO_TIERRA, true, true},
         {"standing on crawl-only floor unchecked", COLOCA_DE_PIE, POLIGONO_SOLOAGACHADO, TERRENO_TIERRA, false, true},
-        {"diving, not built", COLOCA_BUCEANDO, 0, 2, false, false},
+        {"diving in deep water", COLOCA_BUCEANDO, 0, 2, true, true},
+        {"diving in shallow water", COLOCA_BUCEANDO, 0, 3, true, true},
+        {"diving on dry ground", COLOCA_BUCEANDO, 0, TERRENO_TIERRA, true, false},
+        {"diving on dry ground unchecked", COLOCA_BUCEANDO, 0, TERRENO_TIERRA, false, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -103,7 +106,9 @@ TEST_F(ColocacionPeaton, TheStandingAndCrouchedPlacementsCheckTheirFloor)
         if (c.colocado) {
             EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
             EXPECT_FLOAT_EQ(yo.GetPosicion().x, 150.0f);
-            EXPECT_EQ(motor.GetEstadoFisicoDestino(), c.tipo == COLOCA_AGACHADO ? FST_AGACHADO : FST_ANDANDO);
+            EXPECT_EQ(motor.GetEstadoFisicoDestino(), c.tipo == COLOCA_AGACHADO   ? FST_AGACHADO
+                                                      : c.tipo == COLOCA_BUCEANDO ? FST_BUCEANDO
+                                                                                  : FST_ANDANDO);
         } else {
             EXPECT_EQ(motor.GetEstadoMotor(), estadoMotor) << "a floor that fails refuses nothing";
             EXPECT_EQ(motor.GetEstadoPeaton(), EP_ANDANDO_A_PUNTO);

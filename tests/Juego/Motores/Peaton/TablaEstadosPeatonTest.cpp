@@ -466,11 +466,13 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
             sinConstruir.push_back(e);
     std::vector<int32_t> esperados;
     for (int32_t e = 0; e < NUM_ESTADOS_PEATON; ++e)
-        if (!std::set<int32_t>{0,   1,   23,  24,  25,  26,  27,  28,  35,  36,  37,  38,  39,  40,
-                               41,  42,  43,  44,  45,  46,  47,  48,  52,  72,  85,  101, 102, 108,
-                               130, 131, 132, 139, 141, 142, 143, 144, 145, 146, 147, 148, 149, 181}
+        if (!std::set<int32_t>{0,   1,   23,  24,  25,  26,  27,  28,  34,  35,  36,  37,  38,  39,  40,
+                               41,  42,  43,  44,  45,  46,  47,  48,  52,  72,  85,  101, 102, 108, 130,
+                               131, 132, 139, 141, 142, 143, 144, 145, 146, 147, 148, 149, 181}
                  .count(e))
             esperados.push_back(e);
+    // Diving under water and the dives from the shore.
+    std::erase_if(esperados, [](int32_t e) { return (e >= 29 && e <= 33) || (e >= 123 && e <= 127); });
     EXPECT_EQ(sinConstruir, esperados);
 }
 
@@ -637,8 +639,25 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "IsOrientandoseEnHabitaculo",
                                                   "GetAnguloExtra",
                                                   "AplicaPoligonoEspecial",
-                                                  "EncaraObjeto"}));
-    EXPECT_EQ(sinConstruir, 98);
+                                                  "EncaraObjeto",
+                                                  "IrAPosicion3D",
+                                                  "SigueCamino3D",
+                                                  "Conduce",
+                                                  "ReiniciaVelocidad",
+                                                  "ControlAdelante",
+                                                  "ControlAtras",
+                                                  "ControlGiraIzquierda",
+                                                  "ControlGiraDerecha",
+                                                  "PonEnSuelo",
+                                                  "Ahogarse",
+                                                  "EmergeDirecto",
+                                                  "EmergeEnSitio",
+                                                  "Emerge",
+                                                  "VerificaPostura",
+                                                  "Sumerge",
+                                                  "PuedeEmerger",
+                                                  "PuedeSumergirse"}));
+    EXPECT_EQ(sinConstruir, 81);
 }
 
 }  // namespace
