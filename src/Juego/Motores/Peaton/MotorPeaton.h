@@ -29,8 +29,6 @@
 #include "base/GradoBinario.h"
 #include "base/Vectores.h"
 
-class Cable;
-
 // The magnitude of the signed difference of two headings; the most negative counts as the largest
 // (0x7fffffff).
 uint32_t DiferenciaAngulos(uint32_t a, uint32_t b);
@@ -795,9 +793,7 @@ public:
     void SetModoBuceo(int32_t modo) { modoBuceo = modo; }
 
     // ---- Windows, the gutter, flights out of windows (VentanaPeaton.cpp) -------------------------
-
-    // The moves through a window and out onto its gutter, cable or ladder; each refuses (state
-    // word 3) without window data or the element it needs, or out of free movement.
+    // Window moves; each refuses (state word 3) without window data, the element it needs, or free movement.
     bool SaltaPorVentana(Bicho* ventana) override;
     bool SaltaPorVentana2(Bicho* ventana) override;  // onto the gutter (SaltaDeVentanaACanalon)
     void SalPorVentana(Bicho* ventana) override;  // onto the cable (SalDeVentanaACable)
@@ -807,14 +803,9 @@ public:
     bool SaltaDesdeBaranda(Bicho* ventana) override;  // from the gutter back in (VuelveAVentanaDesdeCanalon)
     bool IsInmovilizadoConsulta(int32_t ignorado) override;  // IsHeridoSinCancelar
     bool IsEnBarandaSobreTransitable() override;  // PuedeSoltarCanalon
-    // A body thrown out (LanzaPorVentana), and the run-up jump (SaltaPorVentanaImpulso).
-    void SaltaAObjeto(Bicho* ventana) override;
-    void SaltaPorVentanaConImpulso(Bicho* ventana) override;
-    // The hanging height on a cable at a point: the cable's height there less `alturaNormal`.
-    float AlturaColgado(const Cable* cable, const Vector3D& punto) const;
-    Bicho* GetVentanaEnUso() const { return ventanaEnUso; }
+    void SaltaAObjeto(Bicho* ventana) override;  // a body thrown out (LanzaPorVentana)
+    void SaltaPorVentanaConImpulso(Bicho* ventana) override;  // the run-up jump (SaltaPorVentanaImpulso)
     float GetProgresoVuelo() const { return progresoVuelo; }
-    float GetAvanceVuelo() const { return avanceVuelo; }
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 

@@ -260,6 +260,14 @@ struct FamiliaVentana {
         EntregaEfectoAnimadoMundo(rocio);
     }
 
+    // The hanging height on a cable at a point: the cable's height there less `alturaNormal`.
+    static float AlturaColgado(const MotorPeaton& m, const Cable* cable, const Vector3D& punto)
+    {
+        Vector3D enCable = punto;
+        cable->GetAltura(enCable, false);
+        return enCable.z - m.alturaNormal;
+    }
+
     // One tick of a flight: a body thrown out (state 21) or the run-up jump (state 121).
     static void Vuela(MotorPeaton& m, bool impulso);
 
@@ -440,13 +448,6 @@ bool MotorPeaton::IsInmovilizadoConsulta(int32_t /*ignorado*/)
     return inmovilizado != 0;
 }
 
-float MotorPeaton::AlturaColgado(const Cable* cable, const Vector3D& punto) const
-{
-    Vector3D enCable = punto;
-    cable->GetAltura(enCable, false);
-    return enCable.z - alturaNormal;
-}
-
 // ---- Through the window, tick by tick -----------------------------------------------------------
 
 void MotorPeaton::PasoVentanaSaltoT1()
@@ -505,7 +506,7 @@ void MotorPeaton::PasoVentanaSaltoT2B()
     const float l2 = dx * dx + dy * dy;
     const float t = l2 > 0.0f ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0f, 1.0f) : 0.0f;
     Vector3D punto{a.x + t * dx, a.y + t * dy, p.z};
-    punto.z = AlturaColgado(canalon, punto);
+    punto.z = FamiliaVentana::AlturaColgado(*this, canalon, punto);
     FamiliaVentana::Cuelga(*this, canalon, punto, PoligonoHacia(bicho, punto));
 }
 
@@ -547,7 +548,7 @@ void MotorPeaton::PasoVentanaCruzandoT2()
     anguloDestino = rumbo;
     bicho->SetAngulo(rumbo);
     Vector3D punto{extremo.x, extremo.y, extremo.z};
-    punto.z = AlturaColgado(cable, punto);
+    punto.z = FamiliaVentana::AlturaColgado(*this, cable, punto);
     PoligonoMapa* poligono = PoligonoHacia(bicho, punto);
     destino.destino = punto;
     destino.poligono = poligono != nullptr ? poligono : bicho->GetPoligono();
@@ -634,7 +635,7 @@ void MotorPeaton::PasoCanalonEnganchando()
         return;
     }
     Vector3D punto = bicho->GetPosicion();
-    punto.z = AlturaColgado(canalon, punto);
+    punto.z = FamiliaVentana::AlturaColgado(*this, canalon, punto);
     FamiliaVentana::Cuelga(*this, canalon, punto, bicho->GetPoligono());
 }
 

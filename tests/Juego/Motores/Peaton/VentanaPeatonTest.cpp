@@ -521,7 +521,9 @@ TEST_F(VentanaPeaton, AThrownBodyFlies8_5Or1FramesByDropHeight)
         EXPECT_EQ(motor.GetEstadoMotor(), MOV_EN_CURSO);
         EXPECT_EQ(yo.GetEstadoFisico(), FST_CAYENDO);
         EXPECT_FLOAT_EQ(yo.GetPosicion().x, 100.0f) << "out where the clone stands";
-        EXPECT_NEAR(motor.GetAvanceVuelo(), (50.0f - 38.5f) / (c.frames + 2.7), 1e-5);
+        // The first tick of the flight advances along the clone's heading (+x) by the flight's step.
+        motor.InicioTick();
+        EXPECT_NEAR(yo.GetPosicion().x - 100.0f, (50.0f - 38.5f) / (c.frames + 2.7), 1e-4);
     }
     Soldado();
     motor.SaltaAObjeto(&clon);
@@ -613,9 +615,7 @@ TEST_F(VentanaPeaton, AFlightSavedMidAirLoadsAndGoesOn)
     MotorPeaton cargado;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, antes), 0);
     EXPECT_EQ(Graba(cargado), antes);
-    EXPECT_EQ(cargado.GetVentanaEnUso(), &ventana);
     EXPECT_FLOAT_EQ(cargado.GetProgresoVuelo(), motor.GetProgresoVuelo());
-    EXPECT_FLOAT_EQ(cargado.GetAvanceVuelo(), motor.GetAvanceVuelo());
     motor.InicioTick();
     cargado.InicioTick();
     EXPECT_FLOAT_EQ(cargado.GetProgresoVuelo(), motor.GetProgresoVuelo());
