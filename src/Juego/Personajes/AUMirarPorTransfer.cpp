@@ -12,6 +12,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
@@ -539,8 +540,15 @@ void AUMirarPorTransfer::Paso()
             Finaliza(FIN_PROPIO);
             break;
         }
+        // A window or a door faces out of it; a ladder is faced along its own angle; an access
+        // point faces its ladder's angle reversed.
+        const Bicho* frente = transfer;
+        bool arriba = false;
+        if (TipoPaso(transfer) == TIPO_ACCESO_ESCALA) {
+            if (const Bicho* escala = GetServiciosSoportePeaton().GetEscalaDeAcceso(transfer, arriba)) frente = escala;
+        }
         const uint32_t angulo =
-            TipoPaso(transfer) == COMPOR_ESCALA ? transfer->GetAngulo() : transfer->GetAngulo() + MEDIA_VUELTA;
+            TipoPaso(transfer) == COMPOR_ESCALA ? frente->GetAngulo() : frente->GetAngulo() + MEDIA_VUELTA;
         compor->EncararAngulo(angulo);
         estado = MIRAR_GIRANDO;
         break;
