@@ -104,8 +104,9 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUNadar [ ] )
-                                                      ( AUBucear [ ] ) ( AUUsarTransfer [ ] )
-                                                      ( AUUsarEscala [ ] ) )
+                                                      ( AUBucear [ ] ) ( AUUsarTransfer [ ] ) ( AUUsarEscala [ ] )
+                                                      ( AUMirarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] )
+                                                      ( AUSaltarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] ) )
                                           .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
@@ -420,11 +421,7 @@ const char* const kMision = R"([
       [ .ESC EXTERIOR_NOCHE .FLISONIDO GRI1 .OMNIPRESENTE 1 .RETARDOS ( 90 ) .VOL 0.5 ]
       [ .ESC INTERIOR .FLISONIDO INSE .CONTINUO 1 .OMNIPRESENTE 1 .VOL 0.3 ]
     )
-    .AUTOTRANSFERS ( [ .ESC EXTERIOR .POS ( 1835 1765 0 ) .ESCDEST INTERIOR .POSDEST ( 95 110 0 ) .ANGDEST 270 ]
-      [ .ESC EXTERIOR .POS ( 925 1197 5 ) .ESCDEST EXTERIOR .POSDEST ( 925 1420 0 ) .ANGDEST 90 ]
-      [ .ESC EXTERIOR .POS ( 925 1345 5 ) .ESCDEST EXTERIOR .POSDEST ( 925 1150 0 ) .ANGDEST 270 ]
-      [ .ESC EXTERIOR_NOCHE .POS ( 925 1197 5 ) .ESCDEST EXTERIOR_NOCHE .POSDEST ( 925 1420 0 ) .ANGDEST 90 ]
-      [ .ESC EXTERIOR_NOCHE .POS ( 925 1345 5 ) .ESCDEST EXTERIOR_NOCHE .POSDEST ( 925 1150 0 ) .ANGDEST 270 ] )
+    .AUTOTRANSFERS ( [ .ESC EXTERIOR .POS ( 1835 1765 0 ) .ESCDEST INTERIOR .POSDEST ( 95 110 0 ) .ANGDEST 270 ] )
     .INTENDENCIA [
       .FLAGS ( OBJETIVO_CUMPLIDO ALARMA_DADA )
       .VARIABLES (

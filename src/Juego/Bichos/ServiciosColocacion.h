@@ -18,7 +18,14 @@ class DatosAproximacion;
 class EntidadReferenciable;
 class PoligonoMapa;
 
-// What a window behaviour publishes as its kind data, as the bicho reads it.
+// Bits of a window record's `banderas`.
+constexpr uint8_t BANDERA_VENTANA_SALTA = 0x02;  // "SALTA": jumping through is allowed
+constexpr uint8_t BANDERA_VENTANA_PASA = 0x04;  // "PASA": passing through is allowed
+constexpr uint8_t BANDERA_VENTANA_IMPULSO = 0x08;  // a run-up jump out of it is possible
+constexpr uint8_t BANDERA_VENTANA_TIENE_SUELO = 0x20;  // "TIENE_SUELO"
+
+// What a window behaviour publishes as its kind data, as the bicho and the motor read it. The
+// pass point is `salida` with `angulo`.
 struct DatosVentanaPaso {
     PosMundo salida;  // where one stands after passing through
     Bicho* bicho = nullptr;  // the bicho kept with the exit and its value
@@ -27,6 +34,23 @@ struct DatosVentanaPaso {
     Bicho* guardado = nullptr;  // the bicho the window keeps
     uint8_t mejorAnguloForzado = 0;  // "MEJOR_ANGULO_FORZADO": the camera looks along `mejorAngulo`
     uint32_t mejorAngulo = 0;  // "MEJOR_ANGULO", binary angle
+
+    uint8_t banderas = 0;  // BANDERA_VENTANA_...
+    uint8_t esVentana = 1;  // 1 on a window, 0 on the clone it makes for its other side
+    uint8_t colarse = 0;  // "COLARSE": one may squeeze through
+    uint8_t inicioSaltoDado = 0;  // "XYZ_EMPIEZA_SALTO" is given
+    PosMundo inicioSalto;  // "XYZ_EMPIEZA_SALTO", on its floor polygon
+    PosMundo puntoSalto;  // "XYZ_SALTO": where a jump through lands
+    PosMundo puntoCanalon;  // "POS_CANALON"
+    PosMundo entradaEscala;  // where one steps onto the window's ladder
+    uint32_t anguloEscala = 0;
+    PosMundo puntoSuelo;  // the ground below the window
+    Bicho* cable = nullptr;  // "CABLE", the entity whose cable starts at the window
+    Bicho* canalon = nullptr;  // "CANALON", the gutter's entity
+    Bicho* escala = nullptr;  // the ladder unrolled from the window
+    Bicho* enlazada = nullptr;  // the clone, or the window a clone belongs to
+    Bicho* dueno = nullptr;  // the owner entity
+    uint8_t pintaDummy = 0;  // the window shows the dummy of a character leaning out of it
 };
 
 class ServiciosColocacion {

@@ -139,6 +139,11 @@ void ServiciosMuerteJuego::ReanudaMotor(Bicho* bicho)
     if (Motor* motor = MotorDe(bicho)) motor->Reanuda();
 }
 
+void ServiciosMuerteJuego::CaeDeCanalon(Bicho* bicho)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->SaltaBaranda();
+}
+
 void ServiciosMuerteJuego::ParaMotor(Bicho* bicho)
 {
     if (Motor* motor = MotorDe(bicho)) motor->Para();

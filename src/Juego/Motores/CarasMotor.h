@@ -59,6 +59,8 @@ public:
 class ServiciosMuerteJuego : public ServiciosMuerte {
 public:
     bool IsParteLlena(const char* dueno) const override;
+    // A character dying while it hangs from a window's gutter lets go of it.
+    void CaeDeCanalon(Bicho* bicho) override;
     bool IsPausado(Bicho* bicho) override;
     void PausaMotor(Bicho* bicho) override;
     void ReanudaMotor(Bicho* bicho) override;

@@ -78,7 +78,8 @@ bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonaje
     datos.segundaPalabra = p->accionesPosibles2;
     datos.terceraPalabra = p->accionesPosibles3;
     datos.palabraModo = p->banderasModo;
-    datos.habilidadesVentana = p->habilidadesVentana;
+    // The window exits the actions publish count as window abilities.
+    datos.habilidadesVentana = p->habilidadesVentana | p->salidasVentana;
     datos.habilidadesPaso = p->habilidadesPaso;
     datos.armas[ARMA_PISTOLA] = p->municionPistola;
     datos.armas[ARMA_FRANCOTIRADOR] = p->municionFusil;

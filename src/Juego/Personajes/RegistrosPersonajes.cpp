@@ -3,9 +3,11 @@
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
-#include "Juego/Personajes/AUUsarTransfer.h"
+#include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUUsarEscala.h"
+#include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
 // The user actions of the player's characters, in table order (the position is not the action's
@@ -37,9 +39,9 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUReparar"),
     EntradaPendiente<AccionUsuario>("AULanzarGranada"),
     EntradaPendiente<AccionUsuario>("AUDetectarExplosivos"),
-    EntradaPendiente<AccionUsuario>("AUMirarPorTransfer"),
+    Entrada<AUMirarPorTransfer, AccionUsuario>("AUMirarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUApuntarPorTransfer"),
-    EntradaPendiente<AccionUsuario>("AUSaltarPorTransfer"),
+    Entrada<AUSaltarPorTransfer, AccionUsuario>("AUSaltarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUAbrirCajaFuerte"),
     EntradaPendiente<AccionUsuario>("AUTirarseDeCabeza"),
     Entrada<AUCambiarPostura, AccionUsuario>("AUCambiarPostura"),

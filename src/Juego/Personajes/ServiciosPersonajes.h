@@ -96,6 +96,14 @@ public:
     virtual int32_t PideVistaObjeto(Bicho*, int32_t /*tipo*/, Bicho* /*objeto*/) { return -1; }
     // Whether the world's record of that scene has its view-request flag (0x1).
     virtual bool IsEscenarioConPeticiones(int32_t) { return false; }
+
+    // ---- Looking through passages (the interface and the windows' behaviour) ----
+    // The character's interface control told that a look through a passage began or ended.
+    virtual void EmpiezaMirada(Bicho*) {}
+    virtual void TerminaMirada(Bicho*) {}
+    // A window's shutters opened and closed again by a character leaning out.
+    virtual void AbreVentana(Bicho*) {}
+    virtual void CierraVentana(Bicho*) {}
 };
 
 void PonServiciosPersonajes(ServiciosPersonajes* servicios);

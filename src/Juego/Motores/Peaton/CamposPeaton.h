@@ -240,12 +240,22 @@ struct CamposPeaton {
     Punto2D direccionPared;  // unit direction of the move along the wall
     Punto2D separacionPared;  // 0.1 from the wall toward the character's side
 
+    // ---- Windows, the gutter and flights out of windows ------------------------------------------
+    Bicho* ventanaEnUso = nullptr;  // the window being passed (borrowed)
+    uint8_t salidaVentanaAElemento = 0;  // the move leaves by the window's gutter, cable or ladder
+    uint8_t ventanaAEscala = 0;  // climbing out onto the window's ladder
+    uint8_t haciaPrimerNodo = 0;  // on a cable: moving toward its first node
+    uint8_t arranqueLento = 0;  // the flight's progress starts slowly
+    float progresoVuelo = 0.0f;  // the flight animation's progress, in frames
+    float avanceVuelo = 0.0f;  // the flight's advance a tick along the heading
+
     // ---- Ladders and climbable walls (`escalaEnUso`, `tramoEscala`, `subiendoGarfio` above) -------
     uint8_t salidaPorValla = 0;  // the wall's far side has no floor: it is left over its top
     float pasoEscala = 2.0f;  // the height climbed a tick
     float alturaSalidaArriba = 0.0f;  // where climbing up reaches the top exit
     uint32_t anguloSaltoValla = 0;  // the heading of the jump from a fence onto the ladder
     int32_t tickSalto = 0;  // the ticks of that jump so far
+
     // ---- A fall started by a placement -----------------------------------------------------------
     uint8_t caidaDeCabeza = 0;  // the fall goes head first
     uint8_t aterrizajeIniciado = 0;  // the landing of the fall has started

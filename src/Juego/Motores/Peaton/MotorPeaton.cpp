@@ -294,6 +294,9 @@ void MotorPeaton::ReiniciaEstado()
     factorDeriva = zInicioSalto = coefSaltoA = coefSaltoB = 0.0f;
     caidaDeCabeza = aterrizajeIniciado = 0;
     puertaEnUso = nullptr;
+    ventanaEnUso = nullptr;
+    salidaVentanaAElemento = ventanaAEscala = haciaPrimerNodo = arranqueLento = 0;
+    progresoVuelo = avanceVuelo = 0.0f;
     posApostado = Vector3D{};
     poligonoApostado = nullptr;
     animApostado = animApostadoFuera = -1;

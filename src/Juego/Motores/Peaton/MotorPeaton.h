@@ -37,6 +37,8 @@ uint32_t DiferenciaAngulos(uint32_t a, uint32_t b);
 const char* GetErrorMotorPeaton();
 
 class MotorPeaton : public Motor, private CamposPeaton {
+    friend struct FamiliaVentana;  // the window family's shared pieces (VentanaPeaton.cpp)
+
 public:
     MotorPeaton();
     ~MotorPeaton() override;
@@ -786,6 +788,21 @@ public:
     void SetControlManualBuceo(bool valor) { controlManual = valor ? 1 : 0; }
     bool IsVerticalManual() const { return verticalManual != 0; }
     void SetModoBuceo(int32_t modo) { modoBuceo = modo; }
+
+    // ---- Windows, the gutter, flights out of windows (VentanaPeaton.cpp) -------------------------
+    // Window moves; each refuses (state word 3) without window data, the element it needs, or free movement.
+    bool SaltaPorVentana(Bicho* ventana) override;
+    bool SaltaPorVentana2(Bicho* ventana) override;  // onto the gutter (SaltaDeVentanaACanalon)
+    void SalPorVentana(Bicho* ventana) override;  // onto the cable (SalDeVentanaACable)
+    bool SalDeVentanaAEscala(Bicho* ventana) override;
+    bool ColarsePorVentana(Bicho* ventana) override;  // CuelaPorVentana
+    void SaltaBaranda() override;  // lets go of the gutter (SueltaCanalon)
+    bool SaltaDesdeBaranda(Bicho* ventana) override;  // from the gutter back in (VuelveAVentanaDesdeCanalon)
+    bool IsInmovilizadoConsulta(int32_t ignorado) override;  // IsHeridoSinCancelar
+    bool IsEnBarandaSobreTransitable() override;  // PuedeSoltarCanalon
+    void SaltaAObjeto(Bicho* ventana) override;  // a body thrown out (LanzaPorVentana)
+    void SaltaPorVentanaConImpulso(Bicho* ventana) override;  // the run-up jump (SaltaPorVentanaImpulso)
+    float GetProgresoVuelo() const { return progresoVuelo; }
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 

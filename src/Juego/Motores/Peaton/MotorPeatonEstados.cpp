@@ -322,6 +322,11 @@ void MotorPeaton::SalDeEstado()
         estado = MOV_TERMINADO;
         actividad = ACT_LIBRE;
     }
+    // Taking hold of the gutter ends as when its count runs out.
+    if (estadoPeaton == EP_CANALON_ENGANCHANDO) {
+        cuentaAnimacion = 1;
+        PasoCanalonEnganchando();
+    }
 }
 
 void MotorPeaton::CaeIndefenso()
@@ -348,8 +353,13 @@ void MotorPeaton::CaeIndefenso()
     case ACT_GARFIO: CaeHeridoDeEscala(); break;
     case ACT_PALO:
     case ACT_FACHADA: break;
-    case ACT_BARRA:
-    case ACT_CANALON: caidoDeApoyo = 1; break;
+    case ACT_BARRA: caidoDeApoyo = 1; break;
+    case ACT_CANALON:
+        // Straight into the falling part of the wounded fall from a cable.
+        SetEstado(EP_CAE_HERIDO_CABLE_T2);
+        PonAnimacionMotor(ANIM_CABLE_CAERSE_HERIDO_T2, -1);
+        caidoDeApoyo = 1;
+        break;
     default:
         PonCadaverCayendo();
         SetEstado(EP_MUERTO);
@@ -377,7 +387,7 @@ void MotorPeaton::CaeIndefenso()
 #define PASO_FAM_ESCALA(Paso)
 #define PASO_FAM_PALO(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_CABLE(Paso) PASO_SIN_FAMILIA(Paso)
-#define PASO_FAM_VENTANA(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_VENTANA(Paso)
 #define PASO_FAM_PRECIPICIO(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_NATACION(Paso)
 #define PASO_FAM_GARFIO(Paso) PASO_SIN_FAMILIA(Paso)

@@ -232,6 +232,9 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // Ladders and climbable walls.
     c.Rango(salidaPorValla, 0, 1).Valor(pasoEscala).Valor(alturaSalidaArriba).Valor(anguloSaltoValla);
     c.Valor(tickSalto);
+    // The window being passed, how it is left, the cable's direction and the flight out of it.
+    c.Referencia(ventanaEnUso).Rango(salidaVentanaAElemento, 0, 1).Rango(ventanaAEscala, 0, 1);
+    c.Rango(haciaPrimerNodo, 0, 1).Rango(arranqueLento, 0, 1).Valor(progresoVuelo).Valor(avanceVuelo);
     // The tick: postures' floats, the entity touched, the probe, the short countdown.
     c.Valor(alturaPostura).Valor(desplazamientoPostura).Referencia(bichoTocado).Valor(razonSonda);
     c.Valor(cuentaCortaActiva).Valor(cuentaCorta).Poligono(poligonoCuentaCorta);
