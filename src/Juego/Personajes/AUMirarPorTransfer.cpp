@@ -94,16 +94,7 @@ int32_t AUMirarPorTransfer::Configura(const NodoDatos* nodo)
 {
     ReiniciaCampos();
     const int32_t r = AccionUsuario::Configura(nodo);
-    const auto lee = [&](const char* clave) -> uint8_t {
-        return nodo != nullptr && nodo->GetBool(clave, false) ? 1 : 0;
-    };
-    salidaFachada = lee("FACHADA");
-    salidaCanalon = lee("CANALON");
-    salidaCalle = lee("CALLE");
-    salidaCable = lee("CABLE");
-    salidaEscala = lee("ESCALA");
-    salidaGancho = lee("GANCHO");
-    salidaImpulso = lee("IMPULSO");
+    salidas.Lee(nodo);
     return r;
 }
 
@@ -479,7 +470,7 @@ void AUMirarPorTransfer::SalDeVentana(Bicho* ventana, int32_t tipo)
             v->contraparte != nullptr ? GetServiciosInteraccion().GetDatosVentana(v->contraparte) : nullptr;
         const bool ofrece[] = {v->adjuntos[0] != nullptr, true, v->idFachada != -1,
                                clon != nullptr && clon->adjuntos[1] != nullptr, v->cable != nullptr};
-        const uint8_t interruptor[] = {salidaEscala, salidaImpulso, salidaFachada, salidaGancho, salidaCable};
+        const uint8_t interruptor[] = {salidas.escala, salidas.impulso, salidas.fachada, salidas.gancho, salidas.cable};
         const int32_t i = tipo - V_SAL_DE_VENTANA_A_ESCALA;
         if (ofrece[i] && interruptor[i]) {
             compor->ParaAnimacion();
@@ -686,8 +677,8 @@ int32_t AUMirarPorTransfer::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     falla = falla || GrabaCargaValor(direccion, &escenarioVisto, flujo) != 0;
     for (uint8_t* b : bytes) falla = falla || GrabaCargaValor(direccion, b, flujo) != 0;
     falla = falla || GrabaCargaValor(direccion, &idVista, flujo) != 0;
-    uint8_t* const interruptores[] = {&salidaFachada, &salidaCanalon, &salidaCalle,   &salidaCable,
-                                      &salidaEscala,  &salidaGancho,  &salidaImpulso, &vistaInsertada};
+    uint8_t* const interruptores[] = {&salidas.fachada, &salidas.canalon, &salidas.calle,   &salidas.cable,
+                                      &salidas.escala,  &salidas.gancho,  &salidas.impulso, &vistaInsertada};
     for (uint8_t* b : interruptores) falla = falla || GrabaCargaValor(direccion, b, flujo) != 0;
     if (falla) return 1;
     if (GrabaCargaBicho(direccion, &transfer, flujo) != 0) {

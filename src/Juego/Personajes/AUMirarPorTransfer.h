@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Juego/Personajes/AccionUsuario.h"
+#include "Juego/Personajes/SalidasVentana.h"
 
 class AUMirarPorTransfer : public AccionUsuario {
 public:
@@ -89,13 +90,7 @@ private:
     uint8_t cambioPostura = 0;  // a posture change was asked for on arrival
     uint8_t reservadoByte = 0;
     int32_t idVista = -1;  // the inset view request
-    uint8_t salidaFachada = 0;
-    uint8_t salidaCanalon = 0;
-    uint8_t salidaCalle = 0;
-    uint8_t salidaCable = 0;
-    uint8_t salidaEscala = 0;
-    uint8_t salidaGancho = 0;
-    uint8_t salidaImpulso = 0;
+    SalidasVentana salidas;
     uint8_t vistaInsertada = 0;  // an inset view of the far scene is open
     Bicho* transfer = nullptr;  // the passage
 };

@@ -83,16 +83,7 @@ int32_t AUSaltarPorTransfer::Configura(const NodoDatos* nodo)
     ReiniciaCampos();
     conImpulso = 0;
     const int32_t r = AccionUsuario::Configura(nodo);
-    const auto lee = [&](const char* clave) -> uint8_t {
-        return nodo != nullptr && nodo->GetBool(clave, false) ? 1 : 0;
-    };
-    salidaFachada = lee("FACHADA");
-    salidaCanalon = lee("CANALON");
-    salidaCalle = lee("CALLE");
-    salidaCable = lee("CABLE");
-    salidaEscala = lee("ESCALA");
-    salidaGancho = lee("GANCHO");
-    salidaImpulso = lee("IMPULSO");
+    salidas.Lee(nodo);
     return r;
 }
 
@@ -163,12 +154,12 @@ int32_t AUSaltarPorTransfer::EligeSalida(const Bicho* ventana) const
 {
     const DatosVentanaInteraccion* d = DatosVentana(ventana);
     if (d == nullptr) return SALIDA_NINGUNA;
-    if (salidaImpulso && conImpulso) return SALIDA_POR_IMPULSO;
-    if (ClonePermiteGancho(d) && salidaGancho) return SALIDA_POR_GANCHO;
-    if (d->adjuntos[0] != nullptr && salidaEscala) return SALIDA_POR_ESCALA;
-    if (d->cable != nullptr && salidaCable) return SALIDA_POR_CABLE;
-    if (d->idFachada != -1 && salidaFachada) return SALIDA_POR_FACHADA;
-    if (d->canalon != nullptr && salidaCanalon) return SALIDA_POR_CANALON;
+    if (salidas.impulso && conImpulso) return SALIDA_POR_IMPULSO;
+    if (ClonePermiteGancho(d) && salidas.gancho) return SALIDA_POR_GANCHO;
+    if (d->adjuntos[0] != nullptr && salidas.escala) return SALIDA_POR_ESCALA;
+    if (d->cable != nullptr && salidas.cable) return SALIDA_POR_CABLE;
+    if (d->idFachada != -1 && salidas.fachada) return SALIDA_POR_FACHADA;
+    if (d->canalon != nullptr && salidas.canalon) return SALIDA_POR_CANALON;
     return SALIDA_NINGUNA;
 }
 
@@ -267,8 +258,9 @@ void AUSaltarPorTransfer::Paso()
         } else if (estadoMotor == MOV_TERMINADO) {
             const DatosVentanaInteraccion* d = DatosVentana(transfer);
             const bool soloCanalon = d != nullptr && !ClonePermiteGancho(d) && d->adjuntos[0] == nullptr &&
-                                     !(d->cable != nullptr && salidaCable) && !(d->idFachada != -1 && salidaFachada) &&
-                                     d->canalon != nullptr && salidaCanalon;
+                                     !(d->cable != nullptr && salidas.cable) &&
+                                     !(d->idFachada != -1 && salidas.fachada) && d->canalon != nullptr &&
+                                     salidas.canalon;
             if (soloCanalon) {
                 estado = SALTO_EN_CANALON;
             } else {
@@ -331,10 +323,10 @@ int32_t AUSaltarPorTransfer::EntregaResultado(ParametrosPersonaje* parametros)
     const struct {
         uint8_t interruptor;
         uint32_t bit;
-    } salidas[] = {{salidaFachada, SALIDA_FACHADA}, {salidaCable, SALIDA_CABLE},   {salidaCalle, SALIDA_CALLE},
-                   {salidaCanalon, SALIDA_CANALON}, {salidaEscala, SALIDA_ESCALA}, {salidaImpulso, SALIDA_IMPULSO},
-                   {salidaGancho, SALIDA_GANCHO}};
-    for (const auto& s : salidas)
+    } bits[] = {{salidas.fachada, SALIDA_FACHADA}, {salidas.cable, SALIDA_CABLE},   {salidas.calle, SALIDA_CALLE},
+                {salidas.canalon, SALIDA_CANALON}, {salidas.escala, SALIDA_ESCALA}, {salidas.impulso, SALIDA_IMPULSO},
+                {salidas.gancho, SALIDA_GANCHO}};
+    for (const auto& s : bits)
         if (s.interruptor) parametros->salidasVentana |= s.bit;
     return r;
 }
@@ -351,8 +343,8 @@ int32_t AUSaltarPorTransfer::Serializa(int32_t direccion, FlujoGrabaCarga* flujo
         return 1;
     }
     // The switches in their order: FACHADA, CANALON, CALLE, CABLE, ESCALA, GANCHO, IMPULSO.
-    uint8_t* const bytes[] = {&marcaEstado,  &salidaFachada, &salidaCanalon, &salidaCalle, &salidaCable,
-                              &salidaEscala, &salidaGancho,  &salidaImpulso, &conImpulso};
+    uint8_t* const bytes[] = {&marcaEstado,    &salidas.fachada, &salidas.canalon, &salidas.calle, &salidas.cable,
+                              &salidas.escala, &salidas.gancho,  &salidas.impulso, &conImpulso};
     if (GrabaCargaValor(direccion, &escenarioVisto, flujo) != 0) return 1;
     for (uint8_t* b : bytes)
         if (GrabaCargaValor(direccion, b, flujo) != 0) return 1;

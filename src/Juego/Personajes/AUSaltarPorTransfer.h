@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "Juego/Personajes/AccionUsuario.h"
+#include "Juego/Personajes/SalidasVentana.h"
 
 class AUSaltarPorTransfer : public AccionUsuario {
 public:
@@ -86,13 +87,7 @@ private:
     Bicho* transfer = nullptr;  // the window
     int32_t escenarioVisto = -1;
     uint8_t marcaEstado = 0;  // the character's state flags showed bit 0x4 during the action
-    // The switches, in this order.
-    uint8_t salidaFachada = 0;
-    uint8_t salidaCanalon = 0;
-    uint8_t salidaCalle = 0;
-    uint8_t salidaCable = 0;
-    uint8_t salidaEscala = 0;
-    uint8_t salidaGancho = 0;
-    uint8_t salidaImpulso = 0;
+    // The window exits its data switch on.
+    SalidasVentana salidas;
     uint8_t conImpulso = 0;  // ordered with a run-up (order 307)
 };
