@@ -255,6 +255,11 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(tieneSalidaPaso, 0, 1).Rango(llegoAPoligono, 0, 1);
     // A fall started by a placement, and the scene-change mark with its ticks and polygon.
     c.Rango(caidaDeCabeza, 0, 1).Rango(aterrizajeIniciado, 0, 1).Valor(zInicioCaida);
+    // Ledges, railings and jumps off an edge: the edge faced (by its polygon and index), the
+    // landing's floor, the display point, the railing's top, the fall's scene and the two bytes.
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaTramo(d, &tramoPrecipicio, flujo); });
+    c.Poligono(poligonoPuntoAterrizaje).Vector(puntoInicioSalto).Valor(alturaSalto).Valor(escenarioInicioCaida);
+    c.Rango(llegaAgachado, 0, 1).Rango(ladoBaranda, 0, 1);
     c.Rango(marcaCambioEscenario, 0, 1).Rango(ticksCambioEscenario, 0, 2).Poligono(poligonoCambioEscenario);
     return c.falla ? 1 : 0;
 }
