@@ -232,6 +232,11 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // Ladders and climbable walls.
     c.Rango(salidaPorValla, 0, 1).Valor(pasoEscala).Valor(alturaSalidaArriba).Valor(anguloSaltoValla);
     c.Valor(tickSalto);
+    // Ledges, railings and jumps off an edge: the edge faced (by its polygon and index), the
+    // landing's floor, the display point, the railing's top, the fall's scene and the two bytes.
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaTramo(d, &tramoPrecipicio, flujo); });
+    c.Poligono(poligonoPuntoAterrizaje).Vector(puntoInicioSalto).Valor(alturaSalto).Valor(escenarioInicioCaida);
+    c.Rango(llegaAgachado, 0, 1).Rango(ladoBaranda, 0, 1);
     // The window being passed, how it is left, the cable's direction and the flight out of it.
     c.Referencia(ventanaEnUso).Rango(salidaVentanaAElemento, 0, 1).Rango(ventanaAEscala, 0, 1);
     c.Rango(haciaPrimerNodo, 0, 1).Rango(arranqueLento, 0, 1).Valor(progresoVuelo).Valor(avanceVuelo);
@@ -255,11 +260,6 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(tieneSalidaPaso, 0, 1).Rango(llegoAPoligono, 0, 1);
     // A fall started by a placement, and the scene-change mark with its ticks and polygon.
     c.Rango(caidaDeCabeza, 0, 1).Rango(aterrizajeIniciado, 0, 1).Valor(zInicioCaida);
-    // Ledges, railings and jumps off an edge: the edge faced (by its polygon and index), the
-    // landing's floor, the display point, the railing's top, the fall's scene and the two bytes.
-    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaTramo(d, &tramoPrecipicio, flujo); });
-    c.Poligono(poligonoPuntoAterrizaje).Vector(puntoInicioSalto).Valor(alturaSalto).Valor(escenarioInicioCaida);
-    c.Rango(llegaAgachado, 0, 1).Rango(ladoBaranda, 0, 1);
     c.Rango(marcaCambioEscenario, 0, 1).Rango(ticksCambioEscenario, 0, 2).Poligono(poligonoCambioEscenario);
     return c.falla ? 1 : 0;
 }

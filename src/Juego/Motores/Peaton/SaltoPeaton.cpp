@@ -23,7 +23,6 @@ namespace {
 using medidas_peaton::Grados;
 
 constexpr uint32_t GRADO = Grados(1.0);
-constexpr uint32_t TRAMO_BAJA_SALTITO = 0x40000;  // the edge is hopped down, not climbed
 constexpr float SUBIDA_ENCARAMARSE = 45.0f;
 constexpr float AVANCE_SALTITO = 24.7757f;
 constexpr float INICIO_BARANDA = 22.14f;  // the jump starts this far from the railing
@@ -234,7 +233,7 @@ void MotorPeaton::Encaramarse(TramoPoligono* tramo, const Vector3D* punto, const
         FinalizaMovimiento();
         return;
     }
-    subiendoGarfio = (tramo->flags & TRAMO_BAJA_SALTITO) == 0 ? 1 : 0;
+    subiendoGarfio = (tramo->flags & TRAMO_BAJADA) == 0 ? 1 : 0;
     tramoEscala = subiendoGarfio ? tramo : tramo->gemelo;
     destino.dx = destino.dy = 0.0f;
     posReferencia = *referencia;
