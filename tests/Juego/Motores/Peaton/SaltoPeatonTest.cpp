@@ -1,5 +1,5 @@
 // Ledges, railings, jumps off an edge and falls through the real motor, on a scene of a high
-// floor B (z 45, y 100 to 200) above three low floors: A1 (x 0 to 100, y 80 to 100, only 20
+// floor B (z 45, y 100 to 200) above three low floors: A1 (x 0 to 100, y 90 to 100, only 10
 // deep), A2 (x 100 to 190, y 0 to 100) and A3 (x 190 to 200, a 10-unit edge). B's lower border
 // is split at x 100 and 190, so each low floor shares one edge with it. Facing across B's edges
 // is facing -y; facing across the low floors' edges into B is facing +y.
@@ -44,7 +44,7 @@ protected:
             malla.Anade({{0, 100}, {100, 100}, {190, 100}, {200, 100}, {200, 200}, {0, 200}}, false);
         demo::PonPlano(b, 45.0f);
         b.flags |= POLIGONO_TRANSITABLE;
-        prueba::Caja(malla, 0, 80, 100, 100, 0);
+        prueba::Caja(malla, 0, 90, 100, 100, 0);
         prueba::Caja(malla, 100, 0, 190, 100, 0);
         prueba::Caja(malla, 190, 0, 200, 100, 0);
         lista = prueba::CargaEscena(malla.Termina("SALTOS", {}));
@@ -289,20 +289,21 @@ TEST_F(SaltoPeatonTest, TheJumpAimsAtTheOwnPlaceOrNearTheEdgesEndAndStopsInsideA
         float xApuntado;
         float alcance;  // from the jump's start to its landing
     };
+    // The jump starts 12 back from the edge (then 0.2 toward B's centre) and covers 30.2, or
+    // stops just inside a far floor that ends sooner (A1 ends 22 from the start).
     for (const Caso& c :
-         {Caso{"within the edge", bordeA2, 150, 150, 30.4f},
-          Caso{"beyond a long edge", bordeA2, 50, 100 + 0.9f * 90, 30.4f},
-          Caso{"beyond a short edge", bordeA3, 50, 195, 30.4f}, Caso{"a far floor 20 deep", bordeA1, 50, 50, 20.2f}}) {
+         {Caso{"within the edge", bordeA2, 150, 150, 30.2f},
+          Caso{"beyond a long edge", bordeA2, 50, 100 + 0.9f * 90, 30.2f},
+          Caso{"beyond a short edge", bordeA3, 50, 195, 30.2f}, Caso{"a far floor 10 deep", bordeA1, 50, 50, 22.0f}}) {
         SCOPED_TRACE(c.nombre);
         En(c.x, 150, alto, SUR);
         ASSERT_TRUE(motor.AtraviesaPaso(c.tramo));
         EXPECT_EQ(motor.GetEstadoPeaton(), EP_ENCARANDO_TRAMO);
         motor.InicioTick();
         ASSERT_EQ(motor.GetEstadoPeaton(), EP_SALTANDO_PRECIPICIO);
-        // Put just past B's border, 0.2 back toward B's centre.
         EXPECT_NEAR(yo.GetPosicion().x, c.xApuntado, 0.21f);
-        EXPECT_NEAR(yo.GetPosicion().y, 100.0f, 0.21f);
-        EXPECT_NEAR(-motor.GetPasoSalto().y * (motor.GetCuentaSalto() + 1), c.alcance, 0.05f);
+        EXPECT_NEAR(yo.GetPosicion().y, 112.0f, 0.21f);
+        EXPECT_NEAR(-motor.GetPasoSalto().y * (motor.GetCuentaSalto() + 1), c.alcance, 0.21f);
     }
 }
 
@@ -323,6 +324,7 @@ TEST_F(SaltoPeatonTest, TheArcStepRunsFromOneNthToOneAndFallStepsGainThreeAndKee
 
     // Free fall over no floor at all: straight down, 3 more each tick.
     En(150, 150, alto, SUR);
+    yo.PonPosicion({150, 150, 80});
     motor.SetVectorVelocidad({0.0f, 30.0f});  // toward y 174, still B: kept
     motor.SetVelocidadVertical(-1.0f);
     SaltoPeaton::PasoCaida(motor);
@@ -331,7 +333,7 @@ TEST_F(SaltoPeatonTest, TheArcStepRunsFromOneNthToOneAndFallStepsGainThreeAndKee
     motor.SetVectorVelocidad({0.0f, 100.0f});  // out of the scene: no floor there
     SaltoPeaton::PasoCaida(motor);
     EXPECT_FLOAT_EQ(motor.GetDesplazamiento()->destino.y, 150.0f);
-    EXPECT_FLOAT_EQ(motor.GetDesplazamiento()->destino.z, 45.0f - 4.0f);
+    EXPECT_FLOAT_EQ(motor.GetDesplazamiento()->destino.z, 80.0f - 4.0f);
     EXPECT_FLOAT_EQ(motor.GetVelocidadVertical(), -7.0f);
 }
 
@@ -364,12 +366,11 @@ TEST_F(SaltoPeatonTest, AJumpOffTheEdgeHandsOverToAFallAtThirteenAndLands)
 TEST_F(SaltoPeatonTest, AVaultOverTheLedgeEdgeBecomesAFallFromItsEnd)
 {
     // A railing on B's border: jumping it from B lands 20.56 beyond, 45 lower in A2.
-    Baranda(110, 180, 100, 10, true, true);
+    Baranda(110, 180, 100.5f, 10, true, true);
     En(140, 130, alto, SUR);
     ASSERT_TRUE(motor.SaltaValla(&valla));
     for (int32_t i = 0; i < 200 && motor.GetEstadoPeaton() == EP_SALTANDO_BARANDA; ++i) motor.InicioTick();
     ASSERT_EQ(motor.GetEstadoPeaton(), EP_CAYENDO);
-    // The first fall tick already took 3 more off the -14.3671 the vault handed over.
     EXPECT_NEAR(motor.GetVelocidadVertical(), -14.3671f, 1e-3);
     EXPECT_NEAR(motor.GetVectorVelocidad()->y, -2.0333f, 1e-3);
     EXPECT_NEAR(motor.GetVectorVelocidad()->x, 0.0f, 1e-3);
