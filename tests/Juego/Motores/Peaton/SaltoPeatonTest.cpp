@@ -422,3 +422,27 @@ TEST_F(SaltoPeatonTest, AJumpSavedInTheAirGoesOnAfterLoading)
 }
 
 }  // namespace
+
+namespace {
+
+// A character placed in the air no longer hangs there: it falls and lands on the floor below.
+TEST_F(SaltoPeatonTest, ACharacterPlacedInTheAirFallsAndLands)
+{
+    En(150, 50, a2, SUR);
+    const Vector3D arriba{150.0f, 50.0f, 60.0f};
+    ASSERT_TRUE(motor.IrAPosicionEscenario(a2, &arriba, SUR, true, 0));
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_CAYENDO);
+    std::vector<int32_t> estados{motor.GetEstadoPeaton()};
+    for (int32_t i = 0; i < 200 && (estados.back() == EP_CAYENDO || estados.back() == EP_ATERRIZANDO); ++i) {
+        motor.InicioTick();
+        if (estados.back() != motor.GetEstadoPeaton()) estados.push_back(motor.GetEstadoPeaton());
+    }
+    ASSERT_EQ(estados.size(), 3u);
+    EXPECT_EQ(estados[1], EP_ATERRIZANDO);
+    EXPECT_TRUE(estados[2] == EP_FINALIZANDO || estados[2] == EP_NORMAL) << estados[2];
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+}
+
+}  // namespace
