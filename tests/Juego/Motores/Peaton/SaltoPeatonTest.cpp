@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -443,6 +444,42 @@ TEST_F(SaltoPeatonTest, ACharacterPlacedInTheAirFallsAndLands)
     EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
     EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
     EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+}
+
+}  // namespace
+
+namespace {
+
+// A body falling on a creature is put down beside it, on the floor, and its move ends.
+TEST_F(SaltoPeatonTest, ABodyFallingOnACreatureIsPutBesideIt)
+{
+    En(150, 50, a2, SUR);
+    Bicho otro;
+    auto* v = new VolumenColision;
+    v->SetCilindro(44.0f, 12.0f);
+    otro.SetVolumenColision(v);
+    otro.SetNombre("Debajo");
+    otro.SetPoligono(a2);
+    otro.PonPosicion({150.0f, 50.0f, 0.0f});
+    otro.SetCargado(1);
+    otro.SetTipoColision(1);  // a lower class stops the falling body
+    yo.SetTipoColision(2);
+    a2->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    a2->ocupantes.Inicializa(4, 4);
+    const int32_t i = a2->ocupantes.Anade(1);
+    a2->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+    a2->ocupantes[i]->SetBicho(&otro);
+    const Vector3D arriba{150.0f, 50.0f, 80.0f};
+    ASSERT_TRUE(motor.IrAPosicionEscenario(a2, &arriba, SUR, true, 0));
+    for (int32_t t = 0; t < 100 && motor.GetEstadoPeaton() == EP_CAYENDO; ++t) motor.InicioTick();
+    a2->ocupantes.Libera();
+    a2->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
+    EXPECT_NE(motor.GetEstadoPeaton(), EP_ATERRIZANDO);
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
+    const float dx = yo.GetPosicion().x - 150.0f;
+    const float dy = yo.GetPosicion().y - 50.0f;
+    EXPECT_GE(std::sqrt(dx * dx + dy * dy), 24.0f);
 }
 
 }  // namespace
