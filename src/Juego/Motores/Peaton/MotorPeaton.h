@@ -359,10 +359,10 @@ public:
     int32_t ReiniciaVelocidad() override;  // AnulaInclinacion
     // The step of the tick straight toward `posReferencia` in 3D into `destino`.
     void PasoBuceoAPunto();
-    // The diving layer codes; the pitch of a vertical speed; the model's pitch moved 10% toward it.
+    // The diving layer codes; the pitch of a vertical speed.
     void PonCapasBuceo();
     static int32_t InclinacionPorVelocidad(float v);
-    void SuavizaInclinacionBuceo();
+    friend struct FamiliaBuceo;  // the diving family's shared pieces (BuceoPeaton.cpp)
 
     // ---- Turning in place, side-stepping and mounted turns (GiroPeaton.cpp) ---------------------
 
@@ -978,19 +978,8 @@ private:
     void OrientaSegunTramo(const TramoPoligono* tramo);
     // The save's own fields after the base block, in order.
     int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
-    // The diving pieces (BuceoPeaton.cpp): the overload rule and its check at a tick's start.
-    bool SubeSiSobrecargado();
-    bool SalSiSobrecargado();
+    // The diver's manual turn (BuceoPeaton.cpp).
     void GiraManualBuceo(bool izquierda);
-    void PasoBuceoManual();
-    void PasoParadaBuceo();
-    void AjustaProfundidadBuceo();
-    bool AsientaBuceo();
-    bool ParaBajoAgua();
-    void FlotaSobreFondo();
-    void PasoAproximacionZambullida(bool segunda);
-    void PasoZambullida();
-    void ZambullidaEntraEnAgua();
     // Rise (+0.2) or descend (-0.2) of a diver under manual control.
     void CambiaVerticalManual(float paso);
 };
