@@ -219,6 +219,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUUsarTransfer",
         "AUMirarPorTransfer",
         "AUSaltarPorTransfer",
+        "AUSaltarValla",
+        "AUIrPegaoAPared",
+        "AUEscalar",
+        "AUEncaramarse",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
