@@ -31,7 +31,7 @@ int32_t AUIrPegaoAPared::Engancha(Bicho* nuevoBicho, ComporUsuario* nuevoCompor)
     return AccionUsuario::Engancha(nuevoBicho, nuevoCompor) == 0 ? 0 : 1;
 }
 
-bool AUIrPegaoAPared::MotorEnMarcha() const
+bool AUIrPegaoAPared::IsMotorEnMarcha() const
 {
     Motor* m = bicho != nullptr ? bicho->GetMotor() : nullptr;
     return m != nullptr && m->GetEstadoMovimiento() == MOV_EN_CURSO;
@@ -143,12 +143,12 @@ void AUIrPegaoAPared::Paso()
     case PARED_MOVIENDO:
     case PARED_PEGANDOSE:
         // The character stays against the wall; a new order starts the action again.
-        if (!MotorEnMarcha()) Finaliza(FIN_PROPIO);
+        if (!IsMotorEnMarcha()) Finaliza(FIN_PROPIO);
         break;
     case PARED_DESPEGANDOSE:
     case PARED_DESPEGANDOSE_A_PUNTO:
     case PARED_DESPEGANDOSE_A_PARED: {
-        if (MotorEnMarcha()) break;
+        if (IsMotorEnMarcha()) break;
         if (estado != PARED_DESPEGANDOSE &&
             compor->IrAPunto(puntoPared, correr != 0, compor->GetEstadoLogicoMarcha()) == 0) {
             if (estado == PARED_DESPEGANDOSE_A_PUNTO) {

@@ -53,7 +53,7 @@ public:
 private:
     void LimpiaCampos();
     bool CopiaPared(const Orden& orden);
-    bool MotorEnMarcha() const;
+    bool IsMotorEnMarcha() const;
 
     TramoPoligono* tramo = nullptr;
     PosMundo puntoPared;
