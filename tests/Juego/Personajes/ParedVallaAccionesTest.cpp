@@ -12,6 +12,7 @@
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
@@ -135,6 +136,19 @@ protected:
         p->posB = b;
         return orden;
     }
+    // A railing 10 high across the ground, 15 beyond the side the commando walks to, jumpable
+    // both ways.
+    void SetUp() override
+    {
+        AccionesPared::SetUp();
+        datos.posIni = {X - 60.0f, yPie + 45.0f, 0.0f};
+        datos.posFin = {X + 60.0f, yPie + 45.0f, 0.0f};
+        datos.altura = 10.0f;
+        datos.haciaDerecha = datos.haciaIzquierda = 1;
+        valla.PonTipoCompor(TIPO_VALLA);
+        valla.SetDatosTipo(&datos);
+    }
+    DatosValla datos;
     Bicho valla;
 };
 
@@ -150,7 +164,9 @@ TEST_P(VallaSaltada, TheVaultIsHeardUnlessItIsBlocked)
     ASSERT_EQ(accion->GetEstado(), AUSaltarValla::VALLA_ANDANDO);
     EXPECT_EQ(accion->GetValla(), &valla);
     ASSERT_TRUE(TickHasta(accion, AUSaltarValla::VALLA_SALTANDO));
-    EXPECT_NEAR(comando->GetPosicion().y, yPie + 30.0f, 2.0f);
+    // At the railing, on the side walked to.
+    EXPECT_LT(comando->GetPosicion().y, yPie + 45.0f);
+    EXPECT_GT(comando->GetPosicion().y, yPie + 15.0f);
     EXPECT_FALSE(accion->IsCancelable());
     if (bloqueado) Motor()->FinalizaMovimiento();
     int32_t oidos = 0;

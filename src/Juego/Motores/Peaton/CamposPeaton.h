@@ -267,6 +267,15 @@ struct CamposPeaton {
     uint8_t aterrizajeIniciado = 0;  // the landing of the fall has started
     float zInicioCaida = 0.0f;  // the height the fall started from
 
+    // ---- Ledges, railings and jumps off an edge (SaltoPeaton.cpp) -------------------------------
+    TramoPoligono* tramoPrecipicio = nullptr;  // the edge faced before a jump off it (borrowed)
+    PoligonoMapa* poligonoPuntoAterrizaje = nullptr;  // the floor of `puntoAterrizajeSalto`
+    Vector3D puntoInicioSalto;  // where the jump off an edge starts; then its drifting display point
+    float alturaSalto = 0.0f;  // the railing's top above the jump start
+    int32_t escenarioInicioCaida = -1;  // the scene a head-first fall started in
+    uint8_t llegaAgachado = 0;  // the ledge climb started crouched
+    uint8_t ladoBaranda = 0;  // the railing jump starts on the railing's negative side
+
     // ---- Water: floating, going under and surfacing ---------------------------------------------
     uint8_t marcaInterfazPendiente = 0;  // went under: the interface mark waits for the surfacing
     uint8_t entrarAlEmerger = 0;  // the rise ends swimming at its target

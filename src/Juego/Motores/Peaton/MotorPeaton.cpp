@@ -293,6 +293,12 @@ void MotorPeaton::ReiniciaEstado()
     pasoSalto = derivaSalto = Punto2D{};
     factorDeriva = zInicioSalto = coefSaltoA = coefSaltoB = 0.0f;
     caidaDeCabeza = aterrizajeIniciado = 0;
+    tramoPrecipicio = nullptr;
+    poligonoPuntoAterrizaje = nullptr;
+    puntoInicioSalto = Vector3D{};
+    alturaSalto = 0.0f;
+    escenarioInicioCaida = -1;
+    llegaAgachado = ladoBaranda = 0;
     puertaEnUso = nullptr;
     ventanaEnUso = nullptr;
     salidaVentanaAElemento = ventanaAEscala = haciaPrimerNodo = arranqueLento = 0;

@@ -429,6 +429,14 @@ public:
     void EncaraObjeto(Bicho* objeto) override { CruzaPuerta(objeto); }
     Bicho* GetPuertaEnUso() const { return puertaEnUso; }
 
+    // ---- Ledges, railings, fences and precipice jumps (SaltoPeaton.cpp) ------------------------
+    void Encaramarse(TramoPoligono* tramo, const Vector3D* punto, const Vector3D* referencia) override;  // Encarama
+    bool SaltaValla(Bicho* valla) override;  // SaltaBarandaBicho; true when accepted
+    bool SaltaValla2(Bicho* valla) override;  // SaltaBaranda
+    void SaltaVallaEnRuta(Bicho* valla, const Vector3D* desde, const Vector3D* hasta) override;  // SaltaValla
+    bool AtraviesaPaso(TramoPoligono* tramo) override;  // EncaraTramo: the jump off a map edge
+    friend struct SaltoPeaton;  // the family's steps and shared pieces (SaltoPeaton.h)
+
     // ---- Objects and the move along a wall (ObjetoPeaton.cpp) ---------------------------------
 
     // The move into or out of an object: the character plus `pasoSalto` on the floor walk's polygon.

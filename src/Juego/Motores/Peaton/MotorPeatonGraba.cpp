@@ -232,6 +232,11 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // Ladders and climbable walls.
     c.Rango(salidaPorValla, 0, 1).Valor(pasoEscala).Valor(alturaSalidaArriba).Valor(anguloSaltoValla);
     c.Valor(tickSalto);
+    // Ledges, railings and jumps off an edge: the edge faced (by its polygon and index), the
+    // landing's floor, the display point, the railing's top, the fall's scene and the two bytes.
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaTramo(d, &tramoPrecipicio, flujo); });
+    c.Poligono(poligonoPuntoAterrizaje).Vector(puntoInicioSalto).Valor(alturaSalto).Valor(escenarioInicioCaida);
+    c.Rango(llegaAgachado, 0, 1).Rango(ladoBaranda, 0, 1);
     // The window being passed, how it is left, the cable's direction and the flight out of it.
     c.Referencia(ventanaEnUso).Rango(salidaVentanaAElemento, 0, 1).Rango(ventanaAEscala, 0, 1);
     c.Rango(haciaPrimerNodo, 0, 1).Rango(arranqueLento, 0, 1).Valor(progresoVuelo).Valor(avanceVuelo);
