@@ -106,7 +106,9 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUNadar [ ] )
                                                       ( AUBucear [ ] ) ( AUUsarTransfer [ ] ) ( AUUsarEscala [ ] )
                                                       ( AUMirarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] )
-                                                      ( AUSaltarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] ) )
+                                                      ( AUSaltarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] )
+                                                      ( AUSaltarValla [ ] ) ( AUIrPegaoAPared [ ] ) ( AUEscalar [ ] )
+                                                      ( AUEncaramarse [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100

@@ -2,10 +2,14 @@
 
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
+#include "Juego/Personajes/AUEncaramarse.h"
+#include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
+#include "Juego/Personajes/AUSaltarValla.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -23,19 +27,19 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUCoger"),
     EntradaPendiente<AccionUsuario>("AUManejarSenuelo"),
     EntradaPendiente<AccionUsuario>("AUPonerSenuelo"),
-    EntradaPendiente<AccionUsuario>("AUEscalar"),
+    Entrada<AUEscalar, AccionUsuario>("AUEscalar"),
     EntradaPendiente<AccionUsuario>("AUSoltarBicho"),
     EntradaPendiente<AccionUsuario>("AUDetenido"),
     Entrada<AUUsarEscala, AccionUsuario>("AUUsarEscala"),
     EntradaPendiente<AccionUsuario>("AULlevarMuerto"),
     Entrada<AUNadar, AccionUsuario>("AUNadar"),
     EntradaPendiente<AccionUsuario>("AUDistraerAleman"),
-    EntradaPendiente<AccionUsuario>("AUSaltarValla"),
+    Entrada<AUSaltarValla, AccionUsuario>("AUSaltarValla"),
     Entrada<AUBucear, AccionUsuario>("AUBucear"),
-    EntradaPendiente<AccionUsuario>("AUEncaramarse"),
+    Entrada<AUEncaramarse, AccionUsuario>("AUEncaramarse"),
     EntradaPendiente<AccionUsuario>("AUUsarArmaEstatica"),
     EntradaPendiente<AccionUsuario>("AUExaminar"),
-    EntradaPendiente<AccionUsuario>("AUIrPegaoAPared"),
+    Entrada<AUIrPegaoAPared, AccionUsuario>("AUIrPegaoAPared"),
     EntradaPendiente<AccionUsuario>("AUReparar"),
     EntradaPendiente<AccionUsuario>("AULanzarGranada"),
     EntradaPendiente<AccionUsuario>("AUDetectarExplosivos"),

@@ -96,35 +96,276 @@ bool IsPasado(float objetivo, float propuesta, float posicion)
 
 }  // namespace
 
-// ---- Requests ----------------------------------------------------------------------------------------
-
-bool MotorPeaton::SubeSiSobrecargado()
-{
-    if (!IsBuceando()) return false;
-    SetEstado(EP_BUCEO_INICIO);
-    if (bicho != nullptr) {
-        destino.destino = bicho->GetPosicion();
-        destino.poligono = bicho->GetPoligono();
+// The diving family's own pieces, shared by its requests and state handlers.
+struct FamiliaBuceo {
+    // The overload rule: an overloaded diver rises instead; and its check at a tick's start.
+    static bool SubeSiSobrecargado(MotorPeaton& m)
+    {
+        if (!m.IsBuceando()) return false;
+        m.SetEstado(EP_BUCEO_INICIO);
+        if (m.bicho != nullptr) {
+            m.destino.destino = m.bicho->GetPosicion();
+            m.destino.poligono = m.bicho->GetPoligono();
+        }
+        m.destino.dx = m.destino.dy = 0.0f;
+        m.velocidadVertical = SUBIDA_SOBRECARGADO;
+        return true;
     }
-    destino.dx = destino.dy = 0.0f;
-    velocidadVertical = SUBIDA_SOBRECARGADO;
-    return true;
-}
 
-bool MotorPeaton::SalSiSobrecargado()
-{
-    if (!IsBuceando()) return false;
-    QuitaGiro();
-    FinalizaMovimiento();
-    SubeSiSobrecargado();
-    return true;
-}
+    static bool SalSiSobrecargado(MotorPeaton& m)
+    {
+        if (!m.IsBuceando()) return false;
+        m.QuitaGiro();
+        m.FinalizaMovimiento();
+        SubeSiSobrecargado(m);
+        return true;
+    }
+
+    // The model's pitch moved 10% toward the pitch of the vertical speed.
+    static void SuavizaInclinacionBuceo(MotorPeaton& m)
+    {
+        const float objetivo = UnidadesARadianes(m.InclinacionPorVelocidad(m.velocidadVertical));
+        m.inclinacionBuceo = 0.9f * m.inclinacionBuceo + 0.1f * objetivo;
+        if (m.bicho != nullptr) m.bicho->SetGiroModelo(static_cast<uint32_t>(RadianesAUnidades(m.inclinacionBuceo)));
+    }
+
+    static void PasoBuceoManual(MotorPeaton& m)
+    {
+        if (m.bicho == nullptr) return;
+        const uint32_t rumbo = m.bicho->GetAngulo();
+        int32_t giro = m.destino.pasoAngulo / 2;
+        if (m.peticionesControl[1]) {
+            // The turn speeds up by `pasoInclinacionBuceo` a tick toward the manual rate.
+            const int32_t pedido = static_cast<int32_t>(m.velocidadGiro);
+            const int32_t ultimo = static_cast<int32_t>(m.giroActual);
+            const int64_t diferencia = static_cast<int64_t>(pedido) - ultimo;
+            const int32_t incremento = static_cast<int32_t>(m.pasoInclinacionBuceo);
+            if (std::llabs(diferencia) <= static_cast<int64_t>(GRADOS_2)) {
+                giro = pedido;
+            } else {
+                giro = diferencia > 0 ? ultimo + incremento : ultimo - incremento;
+            }
+        }
+        m.destino.pasoAngulo = giro;
+        m.destino.angulo = rumbo + static_cast<uint32_t>(giro);
+        const float h = UnidadesARadianes(static_cast<int32_t>(m.destino.angulo));
+        const Punto2D frente{std::cos(h), std::sin(h)};
+        Punto2D paso{0.7f * m.destino.dx, 0.7f * m.destino.dy};
+        if (m.peticionesControl[0]) {
+            const float s = m.peticionesControl[2] ? m.velocidadManualRetroceso : m.velocidadManualAvance;
+            const float a = (s < 0.0f ? -1.5f : 1.5f) * m.aceleracion;
+            Punto2D v{m.velocidad.x + a * frente.x, m.velocidad.y + a * frente.y};
+            const float largo = std::sqrt(v.x * v.x + v.y * v.y);
+            const float limite = std::fabs(s);
+            if (largo > limite && largo > 0.0f) v = Punto2D{v.x * limite / largo, v.y * limite / largo};
+            const float proyeccion = v.x * frente.x + v.y * frente.y;
+            paso = Punto2D{proyeccion * frente.x, proyeccion * frente.y};
+        }
+        if (m.pasoSuavizado) paso = Punto2D{0.8f * m.velocidad.x + 0.2f * paso.x, 0.8f * m.velocidad.y + 0.2f * paso.y};
+        const Vector3D p = m.bicho->GetPosicion();
+        m.destino.destino = Vector3D{p.x + paso.x, p.y + paso.y, p.z};
+        m.destino.poligono = PoligonoAlcanzado(m.bicho->GetPoligono(), p, m.destino.destino);
+        m.destino.dx = paso.x;
+        m.destino.dy = paso.y;
+    }
+
+    static void PasoParadaBuceo(MotorPeaton& m)
+    {
+        if (m.bicho == nullptr) return;
+        m.destino.pasoAngulo /= 2;
+        m.destino.angulo = m.bicho->GetAngulo() + static_cast<uint32_t>(m.destino.pasoAngulo);
+        Punto2D paso{0.7f * m.destino.dx, 0.7f * m.destino.dy};
+        if (m.pasoSuavizado) paso = Punto2D{0.2f * paso.x + 0.8f * m.velocidad.x, 0.2f * paso.y + 0.8f * m.velocidad.y};
+        const Vector3D p = m.bicho->GetPosicion();
+        m.destino.destino = Vector3D{p.x + paso.x, p.y + paso.y, p.z};
+        m.destino.poligono = PoligonoAlcanzado(m.bicho->GetPoligono(), p, m.destino.destino);
+        m.destino.dx = paso.x;
+        m.destino.dy = paso.y;
+    }
+
+    static void AjustaProfundidadBuceo(MotorPeaton& m)
+    {
+        if (m.bicho == nullptr) return;
+        const Vector3D p = m.bicho->GetPosicion();
+        PoligonoMapa* suelo = m.bicho->GetPoligono();
+        Vector3D& d = m.destino.destino;
+        const float fondo = m.destino.poligono != nullptr
+                                ? m.destino.poligono->GetAlturaEn(d.x, d.y) + ALTURA_SOBRE_FONDO
+                                : -SIN_LIMITE;
+        if (d.z < fondo) {
+            d.z = fondo;
+            // Lifted off the floor, the step keeps the length it had on the plane.
+            const float dx = d.x - p.x;
+            const float dy = d.y - p.y;
+            const float dz = d.z - p.z;
+            const float largo2 = dx * dx + dy * dy + dz * dz;
+            if (largo2 > PASO_ACORTADO2) {
+                const float k = std::sqrt((dx * dx + dy * dy) / largo2);
+                d = Vector3D{p.x + dx * k, p.y + dy * k, p.z + dz * k};
+                m.destino.poligono = PoligonoAlcanzado(suelo, p, d);
+            }
+        }
+        const float superficie = Superficie(m.bicho, m.destino.poligono, d);
+        if (d.z + m.velocidadVertical > superficie) m.velocidadVertical = superficie - d.z;
+        if (m.velocidadVertical > 0.0f) {
+            d.z += m.velocidadVertical;
+            if (d.z > superficie) {
+                d.z = superficie;
+                m.velocidadVertical = 0.0f;
+                m.verticalManual = 0;
+            }
+        } else if (m.velocidadVertical < 0.0f && superficie >= fondo - ALTURA_SOBRE_FONDO) {
+            d.z += m.velocidadVertical;
+            if (d.z < fondo) {
+                d.z = fondo;
+                m.velocidadVertical = 0.0f;
+                m.verticalManual = 0;
+            }
+        } else if (m.velocidadVertical < 0.0f) {
+            // No water here: the diver turns toward the deeper floor and stays.
+            const auto fondoDelante = [&](uint32_t angulo) {
+                const float h = UnidadesARadianes(static_cast<int32_t>(angulo));
+                const Vector3D punto{p.x + std::cos(h), p.y + std::sin(h), p.z};
+                const PoligonoMapa* q = PoligonoAlcanzado(suelo, p, punto);
+                return q != nullptr ? q->GetAlturaEn(punto.x, punto.y) : SIN_LIMITE;
+            };
+            const float recto = fondoDelante(m.destino.angulo);
+            const float mas = fondoDelante(m.destino.angulo + m.velAngularMax);
+            const float menos = fondoDelante(m.destino.angulo - m.velAngularMax);
+            if (mas < recto && mas < menos) {
+                m.destino.angulo += m.velAngularMax;
+            } else if (menos < recto && menos < mas) {
+                m.destino.angulo -= m.velAngularMax;
+            }
+            d = p;
+            m.destino.poligono = suelo;
+            m.destino.dx = m.destino.dy = 0.0f;
+            m.velocidadVertical = 0.0f;
+        }
+        SuavizaInclinacionBuceo(m);
+    }
+
+    static bool AsientaBuceo(MotorPeaton& m)
+    {
+        AjustaProfundidadBuceo(m);
+        return m.destino.dx * m.destino.dx + m.destino.dy * m.destino.dy < PARADO * PARADO &&
+               std::fabs(m.velocidadVertical) < PARADO;
+    }
+
+    static bool ParaBajoAgua(MotorPeaton& m)
+    {
+        if (!m.CompruebaLimiteEscenario(&m.destino, m.bicho->GetVolumenColision())) {
+            m.destino.destino = m.bicho->GetPosicion();
+            m.destino.poligono = m.bicho->GetPoligono();
+            m.destino.angulo = m.anguloDestino = m.bicho->GetAngulo();
+            m.destino.pasoAngulo = 0;
+            m.destino.dx = m.destino.dy = 0.0f;
+            m.velocidad = Punto2D{};
+        }
+        return AsientaBuceo(m);
+    }
+
+    static void FlotaSobreFondo(MotorPeaton& m)
+    {
+        const Vector3D p = m.bicho->GetPosicion();
+        PoligonoMapa* suelo = m.bicho->GetPoligono();
+        Vector3D& d = m.destino.destino;
+        d = Vector3D{p.x, p.y, std::min(p.z + m.velocidadVertical, Superficie(m.bicho, suelo, p))};
+        m.destino.poligono = suelo;
+        m.destino.dx = m.destino.dy = 0.0f;
+        if (suelo == nullptr) return;
+        const float fondo = suelo->GetAlturaEn(d.x, d.y);
+        if (fondo <= d.z) return;
+        // Under a sloping floor the body slides downhill along y; a gentle slope lifts it straight up.
+        const float pendiente = (suelo->GetAlturaEn(d.x, d.y + 50.0f) - suelo->GetAlturaEn(d.x, d.y - 50.0f)) / 100.0f;
+        if (suelo->IsPlano() || std::fabs(pendiente) <= PENDIENTE_PLANA) {
+            d.z = fondo;
+            return;
+        }
+        d.y -= 0.5f / pendiente;
+        PoligonoMapa* nuevo = suelo->geometria != nullptr ? suelo->geometria->GetPoligonoEnPunto(d.x, d.y) : nullptr;
+        if (nuevo == nullptr) {
+            d = Vector3D{p.x, p.y, fondo};
+            return;
+        }
+        m.destino.poligono = nuevo;
+        d.z = nuevo->GetAlturaEn(d.x, d.y);
+        m.destino.dy = d.y - p.y;
+    }
+
+    static void PasoAproximacionZambullida(MotorPeaton& m, bool segunda)
+    {
+        if (m.bicho == nullptr) return;
+        m.AvanzaGiro();
+        m.destino.destino = m.bicho->GetPosicion();
+        m.destino.poligono = m.bicho->GetPoligono();
+        if (!m.IsDestinoValido(&m.destino) || m.HayObstaculoEnDestino(&m.destino)) {
+            m.FinalizaMovimiento();
+            return;
+        }
+        m.AplicaGiro();
+        if (DiferenciaAngulos(m.anguloDestino, m.destino.angulo) >= GRADOS_1) return;
+        m.QuitaGiro();
+        if (!segunda) {
+            m.PonZambullida();
+        } else if (m.zambullidaDeCabeza) {
+            m.PonZambullida2();
+        } else {
+            m.PonZambullida3();
+        }
+    }
+
+    static void PasoZambullida(MotorPeaton& m)
+    {
+        if (m.bicho == nullptr) return;
+        const int32_t antes = m.cuentaAnimacion--;
+        if (antes == 1) {
+            ZambullidaEntraEnAgua(m);
+            return;
+        }
+        if (antes == m.marcaCuenta + 1) m.SalpicaEnAgua(m.bicho->GetPosicion(), m.bicho->GetPoligono());
+        // The flight: the character follows the jump only over water; the body is drawn under it from
+        // the splash on.
+        if (m.cuentaAnimacion < m.ticksDeslizamiento) return;
+        const Vector3D p = m.bicho->GetPosicion();
+        const Vector3D fin{p.x + m.pasoSalto.x, p.y + m.pasoSalto.y, p.z};
+        PoligonoMapa* agua = PoligonoZambullida(m.bicho->GetPoligono(), p, fin);
+        if (agua == nullptr || !IsAguaZambullida(agua->tipoTerreno)) return;
+        m.destino.destino = Vector3D{fin.x, fin.y, agua->GetAlturaEn(fin.x, fin.y)};
+        m.destino.poligono = agua;
+        m.destino.dx = m.pasoSalto.x;
+        m.destino.dy = m.pasoSalto.y;
+        if (m.cuentaAnimacion <= m.marcaCuenta) {
+            const Vector3D& d = m.destino.destino;
+            m.bicho->SetPosAnimForzada(Vector3D{d.x, d.y, d.z - BAJO_AGUA_ZAMBULLIDA});
+        }
+        m.AplicaPaso();
+    }
+
+    static void ZambullidaEntraEnAgua(MotorPeaton& m)
+    {
+        const Vector3D p = m.bicho->GetPosicion();
+        PoligonoMapa* alcanzado = PoligonoZambullida(m.bicho->GetPoligono(), p, m.posReferencia);
+        m.destino.destino = alcanzado != nullptr ? m.posReferencia : p;
+        m.destino.poligono = alcanzado != nullptr ? alcanzado : m.bicho->GetPoligono();
+        m.destino.dx = m.destino.destino.x - p.x;
+        m.destino.dy = m.destino.destino.y - p.y;
+        m.AplicaPaso();
+        // A refused entry stays refused: only a character now swimming has dived.
+        if (!m.EntraANadar(m.destino.destino, m.destino.poligono)) return;
+        m.bicho->AplicaGel(static_cast<int32_t>(GetTablaPosturas().GetRegistro(FST_NADANDO).alturaGrafica));
+        m.bicho->SetVolSeleccionCilindro(RADIO_SELECCION_NADANDO);
+        m.estado = MOV_TERMINADO;
+    }
+};
+
+// ---- Requests ----------------------------------------------------------------------------------------
 
 void MotorPeaton::IrAPosicion3D(const PosMundo* punto, float velocidadPedida, uint32_t /*opciones*/)
 {
     if (inmovilizado) return;
     finPendiente = 0;
-    if (SubeSiSobrecargado()) return;
+    if (FamiliaBuceo::SubeSiSobrecargado(*this)) return;
     if (punto == nullptr || bicho == nullptr || actividad != ACT_BUCEO || !(velocidadPedida > 0.0f)) {
         FinalizaMovimiento();
         return;
@@ -155,7 +396,7 @@ void MotorPeaton::SigueCamino3D(const PosMundo* punto, TramoPoligono* tramo, flo
 {
     if (inmovilizado) return;
     finPendiente = 0;
-    if (SubeSiSobrecargado()) return;
+    if (FamiliaBuceo::SubeSiSobrecargado(*this)) return;
     if (punto == nullptr || bicho == nullptr || actividad != ACT_BUCEO || !(velocidadPedida > 0.0f) ||
         tramo == nullptr || tramo->vecino == nullptr || tramo->poligono != bicho->GetPoligono()) {
         FinalizaMovimiento();
@@ -191,7 +432,7 @@ bool MotorPeaton::Conduce(uint32_t ritmoGiro, float velocidadAvance, float veloc
     if (inmovilizado) return false;
     finPendiente = 0;
     const bool empezado = EmpiezaControlManual();
-    if (SubeSiSobrecargado()) return empezado;
+    if (FamiliaBuceo::SubeSiSobrecargado(*this)) return empezado;
     if (!empezado) return false;
     velocidadGiro = ritmoGiro;
     peticionesControl[0] = peticionesControl[1] = 0;
@@ -210,7 +451,7 @@ void MotorPeaton::ControlAdelante()
 {
     if (inmovilizado) return;
     finPendiente = 0;
-    if (SubeSiSobrecargado() || !controlManual) return;
+    if (FamiliaBuceo::SubeSiSobrecargado(*this) || !controlManual) return;
     SetEstado(EP_BUCEANDO);
     PonCapasBuceo();
     peticionesControl[2] = controlPedido;
@@ -223,7 +464,7 @@ void MotorPeaton::GiraManualBuceo(bool izquierda)
 {
     if (inmovilizado) return;
     finPendiente = 0;
-    if (SubeSiSobrecargado() || !controlManual) return;
+    if (FamiliaBuceo::SubeSiSobrecargado(*this) || !controlManual) return;
     SetEstado(EP_BUCEANDO);
     PonCapasBuceo();
     peticionesControl[1] = 1;
@@ -256,13 +497,6 @@ int32_t MotorPeaton::InclinacionPorVelocidad(float v)
     const float p = std::clamp(v, -VERTICAL_INCLINACION, VERTICAL_INCLINACION);
     const double grados = std::sin(static_cast<double>(p) * 3.14159265358979323846 / 4.0) * INCLINACION_MAXIMA;
     return static_cast<int32_t>(Grados(grados));
-}
-
-void MotorPeaton::SuavizaInclinacionBuceo()
-{
-    const float objetivo = UnidadesARadianes(InclinacionPorVelocidad(velocidadVertical));
-    inclinacionBuceo = 0.9f * inclinacionBuceo + 0.1f * objetivo;
-    if (bicho != nullptr) bicho->SetGiroModelo(static_cast<uint32_t>(RadianesAUnidades(inclinacionBuceo)));
 }
 
 // ---- The steps -----------------------------------------------------------------------------------------
@@ -304,179 +538,17 @@ void MotorPeaton::PasoBuceoAPunto()
     velocidadVertical = destino.destino.z - p.z;
 }
 
-void MotorPeaton::PasoBuceoManual()
-{
-    if (bicho == nullptr) return;
-    const uint32_t rumbo = bicho->GetAngulo();
-    int32_t giro = destino.pasoAngulo / 2;
-    if (peticionesControl[1]) {
-        // The turn speeds up by `pasoInclinacionBuceo` a tick toward the manual rate.
-        const int32_t pedido = static_cast<int32_t>(velocidadGiro);
-        const int32_t ultimo = static_cast<int32_t>(giroActual);
-        const int64_t diferencia = static_cast<int64_t>(pedido) - ultimo;
-        const int32_t incremento = static_cast<int32_t>(pasoInclinacionBuceo);
-        if (std::llabs(diferencia) <= static_cast<int64_t>(GRADOS_2)) {
-            giro = pedido;
-        } else {
-            giro = diferencia > 0 ? ultimo + incremento : ultimo - incremento;
-        }
-    }
-    destino.pasoAngulo = giro;
-    destino.angulo = rumbo + static_cast<uint32_t>(giro);
-    const float h = UnidadesARadianes(static_cast<int32_t>(destino.angulo));
-    const Punto2D frente{std::cos(h), std::sin(h)};
-    Punto2D paso{0.7f * destino.dx, 0.7f * destino.dy};
-    if (peticionesControl[0]) {
-        const float s = peticionesControl[2] ? velocidadManualRetroceso : velocidadManualAvance;
-        const float a = (s < 0.0f ? -1.5f : 1.5f) * aceleracion;
-        Punto2D v{velocidad.x + a * frente.x, velocidad.y + a * frente.y};
-        const float largo = std::sqrt(v.x * v.x + v.y * v.y);
-        const float limite = std::fabs(s);
-        if (largo > limite && largo > 0.0f) v = Punto2D{v.x * limite / largo, v.y * limite / largo};
-        const float proyeccion = v.x * frente.x + v.y * frente.y;
-        paso = Punto2D{proyeccion * frente.x, proyeccion * frente.y};
-    }
-    if (pasoSuavizado) paso = Punto2D{0.8f * velocidad.x + 0.2f * paso.x, 0.8f * velocidad.y + 0.2f * paso.y};
-    const Vector3D p = bicho->GetPosicion();
-    destino.destino = Vector3D{p.x + paso.x, p.y + paso.y, p.z};
-    destino.poligono = PoligonoAlcanzado(bicho->GetPoligono(), p, destino.destino);
-    destino.dx = paso.x;
-    destino.dy = paso.y;
-}
-
-void MotorPeaton::PasoParadaBuceo()
-{
-    if (bicho == nullptr) return;
-    destino.pasoAngulo /= 2;
-    destino.angulo = bicho->GetAngulo() + static_cast<uint32_t>(destino.pasoAngulo);
-    Punto2D paso{0.7f * destino.dx, 0.7f * destino.dy};
-    if (pasoSuavizado) paso = Punto2D{0.2f * paso.x + 0.8f * velocidad.x, 0.2f * paso.y + 0.8f * velocidad.y};
-    const Vector3D p = bicho->GetPosicion();
-    destino.destino = Vector3D{p.x + paso.x, p.y + paso.y, p.z};
-    destino.poligono = PoligonoAlcanzado(bicho->GetPoligono(), p, destino.destino);
-    destino.dx = paso.x;
-    destino.dy = paso.y;
-}
-
-void MotorPeaton::AjustaProfundidadBuceo()
-{
-    if (bicho == nullptr) return;
-    const Vector3D p = bicho->GetPosicion();
-    PoligonoMapa* suelo = bicho->GetPoligono();
-    Vector3D& d = destino.destino;
-    const float fondo =
-        destino.poligono != nullptr ? destino.poligono->GetAlturaEn(d.x, d.y) + ALTURA_SOBRE_FONDO : -SIN_LIMITE;
-    if (d.z < fondo) {
-        d.z = fondo;
-        // Lifted off the floor, the step keeps the length it had on the plane.
-        const float dx = d.x - p.x;
-        const float dy = d.y - p.y;
-        const float dz = d.z - p.z;
-        const float largo2 = dx * dx + dy * dy + dz * dz;
-        if (largo2 > PASO_ACORTADO2) {
-            const float k = std::sqrt((dx * dx + dy * dy) / largo2);
-            d = Vector3D{p.x + dx * k, p.y + dy * k, p.z + dz * k};
-            destino.poligono = PoligonoAlcanzado(suelo, p, d);
-        }
-    }
-    const float superficie = Superficie(bicho, destino.poligono, d);
-    if (d.z + velocidadVertical > superficie) velocidadVertical = superficie - d.z;
-    if (velocidadVertical > 0.0f) {
-        d.z += velocidadVertical;
-        if (d.z > superficie) {
-            d.z = superficie;
-            velocidadVertical = 0.0f;
-            verticalManual = 0;
-        }
-    } else if (velocidadVertical < 0.0f && superficie >= fondo - ALTURA_SOBRE_FONDO) {
-        d.z += velocidadVertical;
-        if (d.z < fondo) {
-            d.z = fondo;
-            velocidadVertical = 0.0f;
-            verticalManual = 0;
-        }
-    } else if (velocidadVertical < 0.0f) {
-        // No water here: the diver turns toward the deeper floor and stays.
-        const auto fondoDelante = [&](uint32_t angulo) {
-            const float h = UnidadesARadianes(static_cast<int32_t>(angulo));
-            const Vector3D punto{p.x + std::cos(h), p.y + std::sin(h), p.z};
-            const PoligonoMapa* q = PoligonoAlcanzado(suelo, p, punto);
-            return q != nullptr ? q->GetAlturaEn(punto.x, punto.y) : SIN_LIMITE;
-        };
-        const float recto = fondoDelante(destino.angulo);
-        const float mas = fondoDelante(destino.angulo + velAngularMax);
-        const float menos = fondoDelante(destino.angulo - velAngularMax);
-        if (mas < recto && mas < menos) {
-            destino.angulo += velAngularMax;
-        } else if (menos < recto && menos < mas) {
-            destino.angulo -= velAngularMax;
-        }
-        d = p;
-        destino.poligono = suelo;
-        destino.dx = destino.dy = 0.0f;
-        velocidadVertical = 0.0f;
-    }
-    SuavizaInclinacionBuceo();
-}
-
-bool MotorPeaton::AsientaBuceo()
-{
-    AjustaProfundidadBuceo();
-    return destino.dx * destino.dx + destino.dy * destino.dy < PARADO * PARADO && std::fabs(velocidadVertical) < PARADO;
-}
-
-bool MotorPeaton::ParaBajoAgua()
-{
-    if (!CompruebaLimiteEscenario(&destino, bicho->GetVolumenColision())) {
-        destino.destino = bicho->GetPosicion();
-        destino.poligono = bicho->GetPoligono();
-        destino.angulo = anguloDestino = bicho->GetAngulo();
-        destino.pasoAngulo = 0;
-        destino.dx = destino.dy = 0.0f;
-        velocidad = Punto2D{};
-    }
-    return AsientaBuceo();
-}
-
-void MotorPeaton::FlotaSobreFondo()
-{
-    const Vector3D p = bicho->GetPosicion();
-    PoligonoMapa* suelo = bicho->GetPoligono();
-    Vector3D& d = destino.destino;
-    d = Vector3D{p.x, p.y, std::min(p.z + velocidadVertical, Superficie(bicho, suelo, p))};
-    destino.poligono = suelo;
-    destino.dx = destino.dy = 0.0f;
-    if (suelo == nullptr) return;
-    const float fondo = suelo->GetAlturaEn(d.x, d.y);
-    if (fondo <= d.z) return;
-    // Under a sloping floor the body slides downhill along y; a gentle slope lifts it straight up.
-    const float pendiente = (suelo->GetAlturaEn(d.x, d.y + 50.0f) - suelo->GetAlturaEn(d.x, d.y - 50.0f)) / 100.0f;
-    if (suelo->IsPlano() || std::fabs(pendiente) <= PENDIENTE_PLANA) {
-        d.z = fondo;
-        return;
-    }
-    d.y -= 0.5f / pendiente;
-    PoligonoMapa* nuevo = suelo->geometria != nullptr ? suelo->geometria->GetPoligonoEnPunto(d.x, d.y) : nullptr;
-    if (nuevo == nullptr) {
-        d = Vector3D{p.x, p.y, fondo};
-        return;
-    }
-    destino.poligono = nuevo;
-    d.z = nuevo->GetAlturaEn(d.x, d.y);
-    destino.dy = d.y - p.y;
-}
-
 // ---- The handlers of the underwater states -------------------------------------------------------------
 
 void MotorPeaton::PasoBuceoParando()
 {
     if (bicho == nullptr) return;
-    if (SalSiSobrecargado()) {
+    if (FamiliaBuceo::SalSiSobrecargado(*this)) {
         primerTickBuceo = 0;
         return;
     }
-    PasoParadaBuceo();
-    ParaBajoAgua();
+    FamiliaBuceo::PasoParadaBuceo(*this);
+    FamiliaBuceo::ParaBajoAgua(*this);
     if (primerTickBuceo) PonAnimacionMotor(ANIM_BUCEANDO_PARAR, -1);
     QuitaGiro();
     peticion.PonCapa2(0);
@@ -501,16 +573,16 @@ void MotorPeaton::PasoBuceoParando()
 void MotorPeaton::PasoBuceando()
 {
     if (bicho == nullptr) return;
-    if (SalSiSobrecargado()) {
+    if (FamiliaBuceo::SalSiSobrecargado(*this)) {
         primerTickBuceo = 0;
         return;
     }
     if (controlManual) {
-        PasoBuceoManual();
+        FamiliaBuceo::PasoBuceoManual(*this);
     } else {
-        PasoParadaBuceo();
+        FamiliaBuceo::PasoParadaBuceo(*this);
     }
-    const bool parado = ParaBajoAgua();
+    const bool parado = FamiliaBuceo::ParaBajoAgua(*this);
     if (parado) {
         QuitaAnimacionMotor();
         QuitaGiro();
@@ -532,7 +604,7 @@ void MotorPeaton::PasoBuceando()
 
 void MotorPeaton::PasoBuceandoAPunto()
 {
-    if (bicho == nullptr || SalSiSobrecargado()) return;
+    if (bicho == nullptr || FamiliaBuceo::SalSiSobrecargado(*this)) return;
     const Vector3D p = bicho->GetPosicion();
     anguloDestino = RumboHacia(p, posReferencia);
     velocidadGiro = GRADOS_10;
@@ -549,7 +621,7 @@ void MotorPeaton::PasoBuceandoAPunto()
     const bool pasado = IsPasado(posReferencia.x, d.x, p.x) || IsPasado(posReferencia.y, d.y, p.y) ||
                         IsPasado(posReferencia.z, d.z, p.z);
     const bool sigue = u >= LLEGADA2 && !pasado && u >= destino.dx * destino.dx + destino.dy * destino.dy;
-    if (sigue) SuavizaInclinacionBuceo();
+    if (sigue) FamiliaBuceo::SuavizaInclinacionBuceo(*this);
     AplicaGiro();
     AplicaPaso();
     if (!sigue) {
@@ -565,7 +637,7 @@ void MotorPeaton::PasoBuceandoAPunto()
 
 void MotorPeaton::PasoBuceandoPorPaso()
 {
-    if (bicho == nullptr || SalSiSobrecargado()) return;
+    if (bicho == nullptr || FamiliaBuceo::SalSiSobrecargado(*this)) return;
     anguloDestino = RumboHacia(bicho->GetPosicion(), posReferencia);
     velocidadGiro = GRADOS_10;
     AvanzaGiro();
@@ -580,7 +652,7 @@ void MotorPeaton::PasoBuceandoPorPaso()
     PoligonoMapa* suelo = bicho->GetPoligono();
     if (destino.poligono == suelo) {
         AplicaGiro();
-        SuavizaInclinacionBuceo();
+        FamiliaBuceo::SuavizaInclinacionBuceo(*this);
         AplicaPaso();
         PegaSombraAlSuelo();
     } else if (pasoEnUso != nullptr && destino.poligono == pasoEnUso->vecino) {
@@ -598,7 +670,7 @@ void MotorPeaton::PasoBuceoInicio()
 {
     if (bicho == nullptr) return;
     if (IsBuceando()) {
-        FlotaSobreFondo();
+        FamiliaBuceo::FlotaSobreFondo(*this);
         AplicaPaso();
         flotandoBuceo = 1;
         return;
@@ -614,73 +686,8 @@ void MotorPeaton::PasoBuceoInicio()
 
 // ---- Dives from the shore ------------------------------------------------------------------------------
 
-void MotorPeaton::PasoAproximacionZambullida(bool segunda)
-{
-    if (bicho == nullptr) return;
-    AvanzaGiro();
-    destino.destino = bicho->GetPosicion();
-    destino.poligono = bicho->GetPoligono();
-    if (!IsDestinoValido(&destino) || HayObstaculoEnDestino(&destino)) {
-        FinalizaMovimiento();
-        return;
-    }
-    AplicaGiro();
-    if (DiferenciaAngulos(anguloDestino, destino.angulo) >= GRADOS_1) return;
-    QuitaGiro();
-    if (!segunda) {
-        PonZambullida();
-    } else if (zambullidaDeCabeza) {
-        PonZambullida2();
-    } else {
-        PonZambullida3();
-    }
-}
-
-void MotorPeaton::PasoAguaZambullidaAproxima() { PasoAproximacionZambullida(false); }
-void MotorPeaton::PasoAguaZambullidaAproxima2() { PasoAproximacionZambullida(true); }
-void MotorPeaton::PasoAguaZambullida() { PasoZambullida(); }
-void MotorPeaton::PasoAguaZambullida2() { PasoZambullida(); }
-void MotorPeaton::PasoAguaZambullida3() { PasoZambullida(); }
-
-void MotorPeaton::PasoZambullida()
-{
-    if (bicho == nullptr) return;
-    const int32_t antes = cuentaAnimacion--;
-    if (antes == 1) {
-        ZambullidaEntraEnAgua();
-        return;
-    }
-    if (antes == marcaCuenta + 1) SalpicaEnAgua(bicho->GetPosicion(), bicho->GetPoligono());
-    // The flight: the character follows the jump only over water; the body is drawn under it from
-    // the splash on.
-    if (cuentaAnimacion < ticksDeslizamiento) return;
-    const Vector3D p = bicho->GetPosicion();
-    const Vector3D fin{p.x + pasoSalto.x, p.y + pasoSalto.y, p.z};
-    PoligonoMapa* agua = PoligonoZambullida(bicho->GetPoligono(), p, fin);
-    if (agua == nullptr || !IsAguaZambullida(agua->tipoTerreno)) return;
-    destino.destino = Vector3D{fin.x, fin.y, agua->GetAlturaEn(fin.x, fin.y)};
-    destino.poligono = agua;
-    destino.dx = pasoSalto.x;
-    destino.dy = pasoSalto.y;
-    if (cuentaAnimacion <= marcaCuenta) {
-        const Vector3D& d = destino.destino;
-        bicho->SetPosAnimForzada(Vector3D{d.x, d.y, d.z - BAJO_AGUA_ZAMBULLIDA});
-    }
-    AplicaPaso();
-}
-
-void MotorPeaton::ZambullidaEntraEnAgua()
-{
-    const Vector3D p = bicho->GetPosicion();
-    PoligonoMapa* alcanzado = PoligonoZambullida(bicho->GetPoligono(), p, posReferencia);
-    destino.destino = alcanzado != nullptr ? posReferencia : p;
-    destino.poligono = alcanzado != nullptr ? alcanzado : bicho->GetPoligono();
-    destino.dx = destino.destino.x - p.x;
-    destino.dy = destino.destino.y - p.y;
-    AplicaPaso();
-    // A refused entry stays refused: only a character now swimming has dived.
-    if (!EntraANadar(destino.destino, destino.poligono)) return;
-    bicho->AplicaGel(static_cast<int32_t>(GetTablaPosturas().GetRegistro(FST_NADANDO).alturaGrafica));
-    bicho->SetVolSeleccionCilindro(RADIO_SELECCION_NADANDO);
-    estado = MOV_TERMINADO;
-}
+void MotorPeaton::PasoAguaZambullidaAproxima() { FamiliaBuceo::PasoAproximacionZambullida(*this, false); }
+void MotorPeaton::PasoAguaZambullidaAproxima2() { FamiliaBuceo::PasoAproximacionZambullida(*this, true); }
+void MotorPeaton::PasoAguaZambullida() { FamiliaBuceo::PasoZambullida(*this); }
+void MotorPeaton::PasoAguaZambullida2() { FamiliaBuceo::PasoZambullida(*this); }
+void MotorPeaton::PasoAguaZambullida3() { FamiliaBuceo::PasoZambullida(*this); }

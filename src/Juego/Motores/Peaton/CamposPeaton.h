@@ -239,6 +239,12 @@ struct CamposPeaton {
     Punto2D proyeccionPared;  // the current point on the wall line
     Punto2D direccionPared;  // unit direction of the move along the wall
     Punto2D separacionPared;  // 0.1 from the wall toward the character's side
+    // ---- The head-first jump and the corner posts -------------------------------------------------
+    int32_t animSalto1 = -1;  // the head-first jump's take-off
+    int32_t animSalto2 = -1;  // and its landing
+    uint8_t ladoApostado = 0;  // the corner's side: the sense of the half turns
+    int32_t animApostadoSalida = -1;  // leaning out of the corner
+    int32_t animApostadoVuelta = -1;  // coming back into it
 
     // ---- Windows, the gutter and flights out of windows ------------------------------------------
     Bicho* ventanaEnUso = nullptr;  // the window being passed (borrowed)

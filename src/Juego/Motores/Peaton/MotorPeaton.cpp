@@ -315,6 +315,8 @@ void MotorPeaton::ReiniciaEstado()
     tickSalto = 0;
     ladoPared = objetivoIzquierda = 0;
     proyeccionPared = direccionPared = separacionPared = Punto2D{};
+    animSalto1 = animSalto2 = animApostadoSalida = animApostadoVuelta = -1;
+    ladoApostado = 0;
     zInicioCaida = 0.0f;
     marcaInterfazPendiente = entrarAlEmerger = aguaProfunda = 0;
     escalaAgua = 0.0f;

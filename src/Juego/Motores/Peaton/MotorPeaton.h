@@ -359,10 +359,10 @@ public:
     int32_t ReiniciaVelocidad() override;  // AnulaInclinacion
     // The step of the tick straight toward `posReferencia` in 3D into `destino`.
     void PasoBuceoAPunto();
-    // The diving layer codes; the pitch of a vertical speed; the model's pitch moved 10% toward it.
+    // The diving layer codes; the pitch of a vertical speed.
     void PonCapasBuceo();
     static int32_t InclinacionPorVelocidad(float v);
-    void SuavizaInclinacionBuceo();
+    friend struct FamiliaBuceo;  // the diving family's shared pieces (BuceoPeaton.cpp)
 
     // ---- Turning in place, side-stepping and mounted turns (GiroPeaton.cpp) ---------------------
 
@@ -439,35 +439,37 @@ public:
 
     // ---- Objects and the move along a wall (ObjetoPeaton.cpp) ---------------------------------
 
-    // The proposal of a move into or out of an object: the character plus `pasoSalto`, on the
-    // polygon the floor walk reaches, at its height (no polygon when a wall stops it).
+    // The move into or out of an object: the character plus `pasoSalto` on the floor walk's polygon.
     void PasoHaciaObjeto();
-    // The step along the wall of the tick (mode 7): the wall point advances one unit, following
-    // the wall round onto the next edge; `destino` 0.1 out from the wall (less in a thinner
-    // polygon) on the edge's polygon, with no polygon when the wall turns back into the polygon
-    // the tick began in or there is no room in front of the wall.
+    // The tick's step along the wall (mode 7, PasoPared): one unit on, round the corners; no
+    // polygon when the wall turns back into the tick's first polygon or leaves no room.
     void PasoModo7();
     // The object place, the animations of standing at it and inside it, the move's displacement
     // and turn a tick (set by whoever starts the move into or out of the object).
-    void SetObjetoApostado(const Vector3D& posicion, PoligonoMapa* poligono, int32_t animacionJunto,
-                           int32_t animacionDentro)
-    {
-        posApostado = posicion;
-        poligonoApostado = poligono;
-        animApostado = animacionJunto;
-        animApostadoFuera = animacionDentro;
-    }
-    void SetMovimientoObjeto(const Punto2D& paso, uint32_t giro)
-    {
-        pasoSalto = paso;
-        giroApostado = giro;
-    }
+    void SetObjetoApostado(const Vector3D& posicion, PoligonoMapa* poligono, int32_t junto, int32_t dentro);
+    void SetMovimientoObjeto(const Punto2D& paso, uint32_t giro);
     // The wall the character moves along and the target of the move (set by whoever starts it).
     void SetMovimientoPared(TramoPoligono* tramo, const Vector3D& objetivo);
     TramoPoligono* GetTramoPared() const { return tramoEscala; }
     const Punto2D& GetProyeccionPared() const { return proyeccionPared; }
     bool IsObjetivoIzquierda() const { return objetivoIzquierda != 0; }
     bool IsLadoPared() const { return ladoPared != 0; }
+    // The wall, dive and corner requests (ParedPeaton.cpp, ApostadoPeaton.cpp): ignored while
+    // immobilised; a refusal ends through `FinalizaMovimiento` (state word 3).
+    void PegarseAPared(TramoPoligono* tramo) override;  // PegaAPared: press the back to a wall edge
+    int32_t DespegarseDePared() override;  // AtiendeOrden: leave the wall; 1 done, 0 not against one
+    void IrPegadoAPared(const Vector3D* objetivo) override;  // AndarPegadoAPared: slide toward it
+    void TirarseDeCabeza(const Vector3D* punto, PoligonoMapa* poligono, int32_t angulo) override;
+    bool Zambulle(const Vector3D* punto, PoligonoMapa* poligono, uint32_t angulo) override;
+    bool SaltaAlAguaDeCabezaEnRuta(const Vector3D* punto, PoligonoMapa* poligono, uint32_t angulo,
+                                   const Vector3D* objetivo, PoligonoMapa* poligonoObjetivo, int32_t deCabeza) override;
+    // Aposta, SalDeApostado, VuelveDeApostado (false in the wrong state) and TerminaApostado.
+    void AproximaAObjeto(TramoPoligono* tramo, uint8_t lado, int32_t salida, int32_t vuelta, int32_t fuera,
+                         int32_t quieto) override;
+    bool EntraEnObjeto() override;
+    bool SaleDeObjeto() override;
+    bool TerminaUsoObjeto() override;
+    friend struct FamiliaApostado;  // the dives' and posting's shared pieces (ApostadoPeaton.cpp)
 
     // ---- Ladders and climbable walls (EscalaPeaton.cpp) ---------------------------------------
 
@@ -858,6 +860,8 @@ public:
     bool IsConGiroCarrera() const { return tieneGiroCarrera != 0; }
     int32_t GetCuentaSalto() const { return framesSalto; }
     const Punto2D& GetPasoSalto() const { return pasoSalto; }
+    float GetCoefSaltoA() const { return coefSaltoA; }
+    float GetCoefSaltoB() const { return coefSaltoB; }
     int32_t GetTicksDeslizamiento() const { return ticksDeslizamiento; }
     PeticionAnimacion& GetPeticion() { return peticion; }
 
@@ -986,19 +990,8 @@ private:
     void OrientaSegunTramo(const TramoPoligono* tramo);
     // The save's own fields after the base block, in order.
     int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
-    // The diving pieces (BuceoPeaton.cpp): the overload rule and its check at a tick's start.
-    bool SubeSiSobrecargado();
-    bool SalSiSobrecargado();
+    // The diver's manual turn (BuceoPeaton.cpp).
     void GiraManualBuceo(bool izquierda);
-    void PasoBuceoManual();
-    void PasoParadaBuceo();
-    void AjustaProfundidadBuceo();
-    bool AsientaBuceo();
-    bool ParaBajoAgua();
-    void FlotaSobreFondo();
-    void PasoAproximacionZambullida(bool segunda);
-    void PasoZambullida();
-    void ZambullidaEntraEnAgua();
     // Rise (+0.2) or descend (-0.2) of a diver under manual control.
     void CambiaVerticalManual(float paso);
 };

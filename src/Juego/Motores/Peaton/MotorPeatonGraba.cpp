@@ -251,6 +251,10 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaTramo(d, &tramoEscala, flujo); });
     c.Rango(ladoPared, 0, 1).Rango(objetivoIzquierda, 0, 1);
     c.Punto(proyeccionPared).Punto(direccionPared).Punto(separacionPared);
+    // The head-first jump's animations; the corner's side and its leaning-out and back animations.
+    c.Rango(animSalto1, -1, NUM_ANIMACIONES - 1).Rango(animSalto2, -1, NUM_ANIMACIONES - 1);
+    c.Rango(ladoApostado, 0, 1).Rango(animApostadoSalida, -1, NUM_ANIMACIONES - 1);
+    c.Rango(animApostadoVuelta, -1, NUM_ANIMACIONES - 1);
     // The passage walk: the edge by its polygon and index, the track (within the edge's), the
     // passage point, the point beyond it and whether one was given, and whether the last step
     // crossed.

@@ -2,7 +2,6 @@
 // into it and back out to its place (a timed move by a fixed displacement and turn a tick), and,
 // with the back against a wall (mode 7), the turn to the wall and the move along it, which follows
 // the wall round its corners and takes an automatic transfer met on the way.
-#include <cfloat>
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
@@ -12,6 +11,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/Peaton/MedidasPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Motores/Peaton/ParedPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 
 namespace {
@@ -27,16 +27,6 @@ constexpr int32_t BASE_PEGADO_PARED = 6;
 constexpr uint32_t TRAMO_PARED_CONTINUA = 0x100000u;
 // More edges than any wall walk crosses in one unit: past them the data is taken as broken.
 constexpr int32_t MAX_TRAMOS_PASO = 64;
-
-// The parameter of the point's projection on the line from `origen` along `d`; 0 when the
-// projection is 0 or the division would overflow.
-float ParametroEnRecta(Punto2D punto, Punto2D origen, Punto2D d)
-{
-    const float producto = (punto.x - origen.x) * d.x + (punto.y - origen.y) * d.y;
-    const float longitud2 = d.x * d.x + d.y * d.y;
-    if (producto == 0.0f || !(longitud2 * FLT_MAX > std::fabs(producto))) return 0.0f;
-    return producto / longitud2;
-}
 
 Punto2D Direccion(const TramoPoligono* tramo) { return Punto2D{tramo->dx, tramo->dy}; }
 
@@ -110,6 +100,20 @@ void MotorPeaton::PasoMovimientoObjeto(bool entrando)
     if (!IsPasoAceptado(destino)) return;
     AplicaPasoPropuesto(destino);
     AplicaGiroPaso(destino);
+}
+
+void MotorPeaton::SetObjetoApostado(const Vector3D& posicion, PoligonoMapa* poligono, int32_t junto, int32_t dentro)
+{
+    posApostado = posicion;
+    poligonoApostado = poligono;
+    animApostado = junto;
+    animApostadoFuera = dentro;
+}
+
+void MotorPeaton::SetMovimientoObjeto(const Punto2D& paso, uint32_t giro)
+{
+    pasoSalto = paso;
+    giroApostado = giro;
 }
 
 void MotorPeaton::PasoHaciaObjeto()
