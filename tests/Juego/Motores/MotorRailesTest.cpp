@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,6 +319,24 @@ TEST_F(MotorRailesTest, ABadSaveIsRefusedAndLeavesTheMotorReleased)
         EXPECT_FALSE(m.IsConfigurado());
     }
     jeep->GetPosicionRail() = PosicionRail();
+
+    // The fuzz target's seeds: a motor on the rails (its edges unknown without a world), one
+    // configured and never placed, an unconfigured one and the bad blocks above.
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_MOTOR_RAILES"); dir != nullptr && *dir != '\0') {
+        const std::filesystem::path carpeta(dir);
+        std::filesystem::create_directories(carpeta);
+        auto escribe = [&carpeta](const char* nombre, const std::vector<uint8_t>& v) {
+            std::ofstream(carpeta / nombre, std::ios::binary)
+                .write(reinterpret_cast<const char*>(v.data()), std::streamsize(v.size()));
+        };
+        MotorRailes sinColocar, sinConfigurar;
+        ASSERT_EQ(Configura(sinColocar, yo), 0);
+        escribe("en_railes.bin", bytes);
+        escribe("sin_colocar.bin", GrabaEnMemoria(rutina(sinColocar)));
+        escribe("sin_configurar.bin", GrabaEnMemoria(rutina(sinConfigurar)));
+        escribe("siguiente_desconocida.bin", sinSiguiente);
+        escribe("parametro_fuera.bin", fueraDeArista);
+    }
 }
 
 }  // namespace
