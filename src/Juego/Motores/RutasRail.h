@@ -9,6 +9,7 @@
 //                             ( ESPERA [ .TIEMPO 30 ] ) ( ESPERA_EVENTO [ .FLI_EVENTO ABRE ] ) ) ] ) ]
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -97,7 +98,7 @@ public:
     bool IsConfigurado() const { return configurado != 0; }
     bool IsSinMarchaAtras() const { return sinMarchaAtras != 0; }
     int32_t GetNumRutas() const { return static_cast<int32_t>(rutas.size()); }
-    RutaRail* GetRuta(int32_t i) { return i >= 0 && i < GetNumRutas() ? &rutas[size_t(i)] : nullptr; }
+    RutaRail* GetRuta(int32_t i) { return i >= 0 && i < GetNumRutas() ? &rutas[std::size_t(i)] : nullptr; }
     RutaRail* GetRutaActual() const { return rutaActual; }
     RutaRail* GetRutaDefecto() const { return rutaDefecto; }
     int32_t GetIndicePaso() const { return indicePaso; }
