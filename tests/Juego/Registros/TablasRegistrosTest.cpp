@@ -226,6 +226,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         // Motors.
         "MotorPeaton",
         "MotorPuntos",
+        "MotorRailes",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
@@ -245,8 +246,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         }
     }
     // 126 behaviours (the track, the suit, the player behaviour and eighteen scenery and item behaviours are built),
-    // 88 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 12 of the 14 motors.
-    EXPECT_EQ(pendientes, 126u + 88u + 3u + 2u + 9u + 1u + 12u);
+    // 88 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 11 of the 14 motors.
+    EXPECT_EQ(pendientes, 126u + 88u + 3u + 2u + 9u + 1u + 11u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
