@@ -20,6 +20,7 @@
 
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Geometria/CuerpoBicho.h"
+#include "Juego/Navegacion/PosicionRail.h"
 #include "base/CLista.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
@@ -544,6 +545,8 @@ public:
     void SetPosicionPendiente(const Vector3D& valor) { posicionPendiente = valor; }
     void SetAnguloPendiente(uint32_t valor) { anguloPendiente = valor; }
     void SetPoligonoPendiente(PoligonoMapa* valor) { poligonoPendiente = valor; }
+    // The vehicle's own copy of its place on the rails (the rail motor reads and writes it).
+    PosicionRail& GetPosicionRail() { return posicionRail; }
     uint16_t GetBitsListas() const { return bitsListas; }
     void SetBitsListas(uint16_t valor) { bitsListas = valor; }
     FormaVolumen* GetZonaSeleccion() const { return zonaSeleccion.get(); }
@@ -718,6 +721,7 @@ private:
     float valorNavegacion = 0.0f;
     void* objetoNavegacion = nullptr;
     uint8_t byteNavegacion = 0;
+    PosicionRail posicionRail;
     ParteBicho<Compor> compor;  // "COMPORTAMIENTO"
     Vista* vista = nullptr;  // "VISTA"
     Motor* motor = nullptr;  // "MOTOR"

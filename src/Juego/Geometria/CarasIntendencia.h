@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class Bicho;
 class Intendencia;
 class PoligonoMapa;
 
@@ -13,6 +14,8 @@ class PoligonoMapa;
 Intendencia* GetIntendenciaEnCurso();
 // Raises the mission event in the running mission logic; false when none is loaded.
 bool LanzaEventoIntendencia(uint32_t evento);
+// Queues the bicho to be told of that mission event; 1 when no mission logic is loaded.
+int32_t EncolaEventoBichoIntendencia(uint32_t evento, Bicho* bicho);
 
 // The index of the map zone of that name in the running mission logic (-1 none).
 int32_t BuscaZonaIntendencia(const char* nombre);

@@ -10,6 +10,12 @@ bool LanzaEventoIntendencia(uint32_t evento)
     return i != nullptr && i->LanzaEvento(evento);
 }
 
+int32_t EncolaEventoBichoIntendencia(uint32_t evento, Bicho* bicho)
+{
+    Intendencia* i = GetIntendenciaEnCurso();
+    return i != nullptr ? i->EncolaEventoBicho(evento, bicho) : 1;
+}
+
 int32_t BuscaZonaIntendencia(const char* nombre)
 {
     const Intendencia* i = GetIntendenciaEnCurso();

@@ -2,6 +2,7 @@
 // row when it is built; until then a row is only its name, and a bicho whose definition names it
 // is read without a motor.
 #include "Juego/Motores/MotorPuntos.h"
+#include "Juego/Motores/MotorRailes.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/RegistroMotor.h"
@@ -11,7 +12,7 @@ namespace {
 EntradaRegistro<Motor> s_motores[] = {
     Entrada<MotorPeaton, Motor>("MotorPeaton"),  EntradaPendiente<Motor>("MotorOrugas"),
     EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
-    EntradaPendiente<Motor>("MotorObjeto"),      EntradaPendiente<Motor>("MotorRailes"),
+    EntradaPendiente<Motor>("MotorObjeto"),      Entrada<MotorRailes, Motor>("MotorRailes"),
     Entrada<MotorPuntos, Motor>("MotorPuntos"),  EntradaPendiente<Motor>("MotorMina"),
     EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
     EntradaPendiente<Motor>("MotorAnimal"),      EntradaPendiente<Motor>("MotorLanchaMotora"),
