@@ -513,7 +513,8 @@ int32_t LeeGrafosManiobra(const NodoDatos* lista, BancoGrafosManiobra& banco)
         if (r == 2) {
             // The graph stays empty and the later graphs are still read.
             char nombre[33] = {};
-            if (const NodoDatos* entrada = lista->GetHijoIndice(i)) entrada->GetCadena("ESCENARIO", nombre, sizeof nombre, "");
+            if (const NodoDatos* entrada = lista->GetHijoIndice(i))
+                entrada->GetCadena("ESCENARIO", nombre, sizeof nombre, "");
             char texto[160];
             std::snprintf(texto, sizeof texto,
                           "RAILES_NUEVOS: graph %d (scenario \"%s\") has no nodes or no edges; left empty\n", int(i),

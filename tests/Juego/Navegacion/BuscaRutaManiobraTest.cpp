@@ -99,7 +99,8 @@ TEST(BuscaRutaManiobra, JointsWithinCosine094AreChained)
     Pool pool;
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.grados);
-        const float c = std::cos(k.grados * 3.14159265f / 180.0f) * 100, s = std::sin(k.grados * 3.14159265f / 180.0f) * 100;
+        const float c = std::cos(k.grados * 3.14159265f / 180.0f) * 100,
+                    s = std::sin(k.grados * 3.14159265f / 180.0f) * 100;
         Grafo g(".NODOS ( " + Nodo(1, 0, 0) + Nodo(2, 100, 0) + Nodo(3, 100 + c, s) + ") .ARISTAS ( " +
                 Arista(1, 1, 2, 100, 0, 100, 0) + Arista(2, 2, 3, c, s, c, s) + ")");
         PeticionRuta peticion;
