@@ -109,8 +109,8 @@ int32_t CreaPasoFachada(const DescripcionFachada* desde, const DescripcionFachad
     // other way round.
     const float haciaDentro = lado != 0 ? -kSeparacion : kSeparacion;
     desde->mapa->APosicionMundo(PuntoFachada{cruce[0] + haciaDentro, cruce[1]}, puntoCruce);
-    hacia->mapa->APosicionMundo(
-        PuntoFachada{cruce[0] - desplazamiento[0] - haciaDentro, cruce[1] - desplazamiento[1]}, puntoNueva);
+    hacia->mapa->APosicionMundo(PuntoFachada{cruce[0] - desplazamiento[0] - haciaDentro, cruce[1] - desplazamiento[1]},
+                                puntoNueva);
     return 0;
 }
 
@@ -157,7 +157,8 @@ int32_t EnderezaRutaFachada(RutaFachada* ruta)
         const float antes[2] = {offsets[size_t(2 * i)], offsets[size_t(2 * i + 1)]};
         const ConexionFachada* c = BuscaUnionFachadas(actual, paso.fachada);
         const float local[2] = {elegido[0] - antes[0], elegido[1] - antes[1]};
-        if (CreaPasoFachada(actual, paso.fachada, local, c->desplazamiento, paso.lado, paso.cruce, paso.puntoNueva) != 0)
+        if (CreaPasoFachada(actual, paso.fachada, local, c->desplazamiento, paso.lado, paso.cruce, paso.puntoNueva) !=
+            0)
             return 1;
         punto[0] = elegido[0], punto[1] = elegido[1];
         actual = paso.fachada;

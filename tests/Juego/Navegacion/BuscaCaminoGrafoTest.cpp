@@ -50,8 +50,8 @@ protected:
             const std::string der = i + 1 < numero ? ".CONEXIONES ( [ .FACHADA " + std::to_string(i + 1) + " ] )" : "";
             const std::string texto = "[ .ID " + std::to_string(i) + " .ESC CALLE .BASE [ .BASEIZQ ( " +
                                       std::to_string(100 * i) + " 0 0 ) .BASEDER ( " + std::to_string(100 * i + 100) +
-                                      " 0 0 ) ] .LADOIZQ [ .ALTURAREAL 200 " + izq +
-                                      " ] .LADODER [ .ALTURAREAL 200 " + der + " ] ]";
+                                      " 0 0 ) ] .LADOIZQ [ .ALTURAREAL 200 " + izq + " ] .LADODER [ .ALTURAREAL 200 " +
+                                      der + " ] ]";
             FicheroDatosTexto fichero;
             ASSERT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0) << texto;
             auto d = std::make_unique<DescripcionFachada>();
@@ -89,9 +89,7 @@ TEST_F(CaminoFachadas, ChainsOfFacades)
     };
     const Caso casos[] = {
         {0, 0, ~0u, 0, {}},  // found at once, no steps
-        {0, 3, ~0u, 0, {1, 2, 3}},
-        {3, 1, ~0u, 0, {2, 1}},
-        {0, 3, 2, 1, {}},  // facade 2 may not be entered
+        {0, 3, ~0u, 0, {1, 2, 3}}, {3, 1, ~0u, 0, {2, 1}}, {0, 3, 2, 1, {}},  // facade 2 may not be entered
         {0, 3, 3, 1, {}},  // nor may the target
     };
     for (const Caso& k : casos) {
