@@ -5,7 +5,7 @@
 #include "Juego/Motores/SoporteRutaVehiculo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
-#include "Juego/Navegacion/BuscaCaminoGrafo.h"
+#include "Juego/Motores/BuscaCaminoGrafo.h"
 #include "Juego/Navegacion/BuscaRutaManiobra.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Juego/Navegacion/EnderezaRutaFachada.h"
+#include "Juego/Motores/EnderezaRutaFachada.h"
 
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/FachadaMap.h"

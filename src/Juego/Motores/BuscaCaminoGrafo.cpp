@@ -1,7 +1,7 @@
-#include "Juego/Navegacion/BuscaCaminoGrafo.h"
+#include "Juego/Motores/BuscaCaminoGrafo.h"
 
 #include "Juego/Mapa/DescripcionFachada.h"
-#include "Juego/Navegacion/EnderezaRutaFachada.h"
+#include "Juego/Motores/EnderezaRutaFachada.h"
 #include "Juego/Navegacion/RutaFachada.h"
 
 #include <cmath>

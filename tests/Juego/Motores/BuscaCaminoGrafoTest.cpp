@@ -2,8 +2,8 @@
 // row of facades side by side and a chain with a facade that may not be entered.
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
-#include "Juego/Navegacion/BuscaCaminoGrafo.h"
-#include "Juego/Navegacion/EnderezaRutaFachada.h"
+#include "Juego/Motores/BuscaCaminoGrafo.h"
+#include "Juego/Motores/EnderezaRutaFachada.h"
 #include "Juego/Navegacion/RutaFachada.h"
 #include "data/FicheroDatos.h"
 
