@@ -106,20 +106,21 @@ bool BuscaRutaManiobra::IsInicializado() { return s_busqueda.inicializado != 0; 
 int32_t BuscaRutaManiobra::GetCapacidad() { return s_busqueda.capacidad; }
 
 bool BuscaRutaManiobra::IsUnionManiobraValida(const AristaManiobras* desde, const AristaManiobras* hacia,
-                                              const NodoManiobras* union_, int32_t giro, uint32_t flags)
+                                              const NodoManiobras* nodoUnion, int32_t giro, uint32_t flags)
 {
-    if (desde == nullptr || hacia == nullptr || union_ == nullptr) return false;
+    if (desde == nullptr || hacia == nullptr || nodoUnion == nullptr) return false;
     if (desde->nodo0 == nullptr || desde->nodo1 == nullptr || hacia->nodo0 == nullptr || hacia->nodo1 == nullptr)
         return false;
-    if ((desde->nodo0 != union_ && desde->nodo1 != union_) || (hacia->nodo0 != union_ && hacia->nodo1 != union_))
+    if ((desde->nodo0 != nodoUnion && desde->nodo1 != nodoUnion) ||
+        (hacia->nodo0 != nodoUnion && hacia->nodo1 != nodoUnion))
         return false;
     float sale[2], entra[2];
-    if (desde->nodo0 == union_) {
+    if (desde->nodo0 == nodoUnion) {
         sale[0] = -desde->r1[0], sale[1] = -desde->r1[1];
     } else {
         sale[0] = desde->r4[0], sale[1] = desde->r4[1];
     }
-    if (hacia->nodo0 == union_) {
+    if (hacia->nodo0 == nodoUnion) {
         entra[0] = hacia->r1[0], entra[1] = hacia->r1[1];
     } else {
         entra[0] = -hacia->r4[0], entra[1] = -hacia->r4[1];
@@ -130,7 +131,7 @@ bool BuscaRutaManiobra::IsUnionManiobraValida(const AristaManiobras* desde, cons
     if (!(coseno >= 0.94f && coseno <= 1.06f)) return false;
     if (flags & kLlegaAlEntrar) return true;
     const NodoManiobras* detras = giro == 0 ? desde->nodo0 : desde->nodo1;
-    return union_ != detras;
+    return nodoUnion != detras;
 }
 
 int32_t BuscaRutaManiobra::Busca(AristaManiobras* inicio, float parametroInicio, int32_t direccionInicio,
@@ -184,12 +185,12 @@ int32_t BuscaRutaManiobra::Busca(AristaManiobras* inicio, float parametroInicio,
         Quita(r);
         AristaManiobras& actual = *r->arista;
         const int32_t giro = r->padre != nullptr ? r->invertido : s_busqueda.giroInicio;
-        for (NodoManiobras* union_ : {actual.nodo0, actual.nodo1}) {
-            if (union_ == nullptr) continue;
-            const bool saleAlPrimero = union_ == actual.nodo0;
-            for (AristaManiobras* e : union_->aristas) {
-                if (!IsUnionManiobraValida(&actual, e, union_, giro, flags)) continue;
-                const bool entraPorPrimero = e->nodo0 == union_;
+        for (NodoManiobras* nodoUnion : {actual.nodo0, actual.nodo1}) {
+            if (nodoUnion == nullptr) continue;
+            const bool saleAlPrimero = nodoUnion == actual.nodo0;
+            for (AristaManiobras* e : nodoUnion->aristas) {
+                if (!IsUnionManiobraValida(&actual, e, nodoUnion, giro, flags)) continue;
+                const bool entraPorPrimero = e->nodo0 == nodoUnion;
                 const uint8_t cambia = saleAlPrimero == entraPorPrimero ? 1 : 0;
                 NodoBusquedaManiobra hijo;
                 hijo.arista = e;
@@ -209,7 +210,7 @@ int32_t BuscaRutaManiobra::Busca(AristaManiobras* inicio, float parametroInicio,
                     continue;
                 }
                 const float d = r->padre != nullptr ? GrafoManiobras::LongitudArista(actual, 0.25f)
-                                                    : Distancia3D(union_->posicion, posicionInicio);
+                                                    : Distancia3D(nodoUnion->posicion, posicionInicio);
                 const bool reversa = (r->direccion == 0 && !saleAlPrimero) || (r->direccion == 1 && saleAlPrimero);
                 hijo.g = r->g + (reversa ? 2.0f * d : d);
                 float medio[3];

@@ -52,10 +52,10 @@ public:
                          float parametroDestino, const float puntoDestino[3], PoligonoMapa* poligonoDestino,
                          PeticionRuta* peticion, uint32_t flags, const GeometriaEscenario* geometria = nullptr);
 
-    // The joint test: both edges whole and meeting at `union_`; the tangent leaving `desde` there
+    // The joint test: both edges whole and meeting at `nodoUnion`; the tangent leaving `desde` there
     // and the one entering `hacia` with a cosine within 0.94..1.06; with `kLlegaAlEntrar` that is
     // enough, otherwise the joint must not be the node behind (the first node for turn flag 0,
     // the second for 1).
     static bool IsUnionManiobraValida(const AristaManiobras* desde, const AristaManiobras* hacia,
-                                      const NodoManiobras* union_, int32_t giro, uint32_t flags);
+                                      const NodoManiobras* nodoUnion, int32_t giro, uint32_t flags);
 };
