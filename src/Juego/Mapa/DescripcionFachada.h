@@ -144,6 +144,12 @@ public:
     // The element ahead of a 2D point along the front normal, the point on the top edge in `salida`.
     ElementoFachada* BuscaElementoFrente(const float p[2], float salida[3]);
     int32_t PuntoCimaSobreBicho(const Bicho* b, float w[3]) const;
+    // The action at the end of a route that ends at P on this facade: the element of the top edge
+    // ahead of P (`BuscaElementoFrente`) names it (1 climb onto a fence, 2 move onto a pole, 3
+    // leave over the top) with its object, and the end point is on that top edge. 0 when there is
+    // one; 1 without (no action, no object, the end point is P).
+    int32_t GetAccionFinal(const Bicho* b, const float p[3], float fin[3], int32_t* accion, void** objeto,
+                           uint32_t opciones);
     bool IsBaseLibreBajoBicho(const Bicho* b) const;
 
     // ---- Under the cursor (the pointer ray runs from the screen point's world point at height

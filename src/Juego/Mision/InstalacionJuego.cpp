@@ -16,6 +16,7 @@
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/PasosEfectosAnimados.h"
 #include "Juego/Mundo/PasosExplosiones.h"
@@ -291,15 +292,18 @@ bool AptoMovilidadClase(int32_t clase, const PoligonoMapa* poligono, const Flags
 }
 
 // The mission's navigation face: once a world is loaded, the route search takes the node pool the
-// world's scenes need, so path tools can plan before any other search ran. The rail and facade
-// buffers are not built, so the part stays named as skipped.
+// world's scenes need, so path tools can plan before any other search ran, and the manoeuvre and
+// facade route searches are sized for it. The rail buffers are not built, so the part stays named
+// as skipped.
 class PartesMisionJuego : public PartesMision {
 public:
     explicit PartesMisionJuego(MovimientoMundo& movimiento) : movimiento(movimiento) {}
     int32_t DimensionaBuffersNavegacion(bool& hecho) override
     {
         hecho = false;
-        return movimiento.PreparaParaMundo();
+        const int32_t r = movimiento.PreparaParaMundo();
+        if (r != 0 || !g_Mundo) return r;
+        return DimensionaRutasVehiculos(*g_Mundo);
     }
 
 private:
@@ -759,6 +763,7 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
     animadoresEnUso->EmpiezaMision();
     // Each mission, started or loaded, gets an empty pool of path tools.
     if (CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS)) return 1;
+    if (CreaPoolsRutasVehiculos()) return 1;
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.
     return GEDestinoMalla::CreaGlobales();
 }
@@ -767,5 +772,6 @@ void InstalacionJuego::TerminaMision()
 {
     animadoresEnUso->TerminaMision();
     LiberaPoolPathTools();
+    LiberaRutasVehiculos();
     GEDestinoMalla::LiberaGlobales();
 }

@@ -7,8 +7,10 @@
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
+#include "platform/Plataforma.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 // ---- CurvaCubica ----
@@ -39,8 +41,10 @@ void CurvaCubica::Ajusta(const float a[2], const float b[2], const float ta[2], 
     coeficientes(ax, p0[0], p1[0], t0[0], t1[0]);
     coeficientes(ay, p0[1], p1[1], t0[1], t1[1]);
     const float dx = p1[0] - p0[0], dy = p1[1] - p0[1];
+    // A chord shorter than one sample still takes one step, so that the step size stays finite.
     numPasos = uint32_t(std::sqrt(dx * dx + dy * dy) * densidad);
-    tamPaso = numPasos > 0 ? 1.0f / float(numPasos) : 0.0f;
+    if (numPasos == 0) numPasos = 1;
+    tamPaso = 1.0f / float(numPasos);
     calculada = 1;
     longitud = -1.0f;
 }
@@ -506,7 +510,18 @@ int32_t LeeGrafosManiobra(const NodoDatos* lista, BancoGrafosManiobra& banco)
     for (int32_t i = 0; i < n; ++i) {
         GrafoManiobras* grafo = banco.GetGrafoPorIndice(i);
         const int32_t r = grafo->LeeEntrada(lista->GetHijoIndice(i));
-        if (r == 2) break;
+        if (r == 2) {
+            // The graph stays empty and the later graphs are still read.
+            char nombre[33] = {};
+            if (const NodoDatos* entrada = lista->GetHijoIndice(i))
+                entrada->GetCadena("ESCENARIO", nombre, sizeof nombre, "");
+            char texto[160];
+            std::snprintf(texto, sizeof texto,
+                          "RAILES_NUEVOS: graph %d (scenario \"%s\") has no nodes or no edges; left empty\n", int(i),
+                          nombre);
+            plataforma::SalidaDepuracion(texto);
+            continue;
+        }
         if (r != 0) {
             banco.Vacia();
             return 1;

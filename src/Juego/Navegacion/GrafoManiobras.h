@@ -165,7 +165,7 @@ public:
 
     // Reads one graph entry of the list (its arrays sized from "NODOS" and "ARISTAS"), links the
     // nodes to their normal edges and computes the edges' lengths. 0; 2 when the entry has no
-    // nodes or no edges (the reading of the list ends there); 1 when memory runs out.
+    // nodes or no edges (the graph stays empty); 1 when memory runs out.
     int32_t LeeEntrada(const NodoDatos* entrada);
     // The node and edge counts of a graph entry, without reading it.
     static void CuentaEntrada(const NodoDatos* entrada, int32_t& numNodos, int32_t& numAristas);
@@ -211,6 +211,7 @@ int32_t EvaluaCurvaArista(const GeometriaEscenario& geometria, const AristaManio
                           float punto[3], PoligonoMapa*& poligono, uint32_t& rumbo);
 
 // Reads the "RAILES_NUEVOS" list into the bank (sized to its entry count first): each entry in
-// order; an entry without nodes or edges ends the reading there, keeping the graphs before it.
+// order; an entry without nodes or edges stays an empty graph, named on the diagnostic output, and
+// the entries after it are still read.
 // 0, or 1 when memory runs out (the bank is then emptied).
 int32_t LeeGrafosManiobra(const NodoDatos* lista, BancoGrafosManiobra& banco);

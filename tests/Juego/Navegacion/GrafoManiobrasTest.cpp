@@ -113,7 +113,7 @@ TEST(GrafoManiobras, AScenarioGraphIsReadLinkedAndMeasured)
     EXPECT_EQ(h.BuscaArista(5)->nodo1, h.BuscaNodo(4));
 }
 
-TEST(GrafoManiobras, AnEntryWithoutNodesOrEdgesEndsTheReading)
+TEST(GrafoManiobras, AnEntryWithoutNodesOrEdgesStaysEmptyAndTheNextAreRead)
 {
     const char* casos[] = {
         "( [ .NODOS ( [ .ID 1 ] ) .ARISTAS ( [ .ID 1 .NODO0 1 .NODO1 1 ] ) ] [ .NODOS ( [ .ID 2 ] ) ]"
@@ -130,8 +130,11 @@ TEST(GrafoManiobras, AnEntryWithoutNodesOrEdgesEndsTheReading)
         ASSERT_EQ(banco.GetNumGrafos(), 3);
         EXPECT_EQ(banco.GetGrafoPorIndice(0)->GetNumNodos(), 1);
         EXPECT_EQ(banco.GetGrafoPorIndice(1)->GetNumNodos(), 0);
-        EXPECT_EQ(banco.GetGrafoPorIndice(2)->GetNumNodos(), 0);  // not read
-        EXPECT_FALSE(banco.GetGrafoPorIndice(2)->IsCargado());
+        EXPECT_EQ(banco.GetGrafoPorIndice(1)->GetNumAristas(), 0);
+        EXPECT_EQ(banco.GetGrafoPorIndice(1)->GetEscenario(), -1);
+        EXPECT_EQ(banco.GetGrafoPorIndice(2)->GetNumNodos(), 1);  // read all the same
+        EXPECT_EQ(banco.GetGrafoPorIndice(2)->GetNumAristas(), 1);
+        EXPECT_TRUE(banco.GetGrafoPorIndice(2)->IsCargado());
     }
     BancoGrafosManiobra banco;
     EXPECT_EQ(LeeGrafosManiobra(nullptr, banco), 0);

@@ -1,0 +1,77 @@
+// A vehicle driver's route support: the route request over the scenario's manoeuvre graph and the
+// follower that drives it, for one vehicle. Supports come from a global pool (20 while a mission
+// runs); freeing one moves the last into its slot.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Juego/Motores/SeguidorManiobras.h"
+#include "Juego/Navegacion/PeticionRuta.h"
+
+class Bicho;
+class BancoGrafosManiobra;
+class PoligonoMapa;
+struct AristaManiobras;
+class GrafoManiobras;
+
+class SoporteRutaVehiculo {
+public:
+    // Frees any previous parts, makes the request and the follower and resets the request. 0, or
+    // 1 when anything fails (all freed).
+    int32_t Inicializa();
+    // Binds the follower to the vehicle; 0 and bound, or 1.
+    int32_t SetVehiculo(Bicho* vehiculo);
+    // A route from the vehicle's edge to the graph edge nearest `posicion` (in the scenario of
+    // `poligono`), searched within the vehicle's group of manoeuvre edges when it is on one and
+    // again without it when that route leaves the group; the follower starts on it. 0, or 1.
+    int32_t PideRuta(PoligonoMapa* poligono, const float posicion[3], float velocidad, uint32_t opcion);
+    // The same towards parameter `t` of a given edge (which must have both nodes).
+    int32_t PideRutaAArista(AristaManiobras* arista, float t, float velocidad, uint32_t opcion);
+    // Steps the follower; following ends when it no longer drives.
+    void Actualiza();
+    // Stops the follower, copies its state, following off, the request reset.
+    void Detiene();
+    void Pausa();
+    void Reanuda();
+    // After a load: the request back to the follower, the support back into its pool slot.
+    void TrasCargar(bool cargando);
+
+    int32_t GetEstado() const { return estado; }
+    bool IsSiguiendo() const { return siguiendo != 0; }
+    PeticionRuta* GetPeticion() const { return peticion.get(); }
+    SeguidorManiobras* GetSeguidor() const { return seguidor.get(); }
+
+    uint8_t configurado = 0;
+    uint8_t vinculado = 0;
+    int32_t estado = 0;
+    uint8_t enPool = 0;
+    int32_t indicePool = -1;
+    uint8_t siguiendo = 0;
+    uint8_t pausado = 0;
+
+private:
+    // The search from the vehicle's present edge and the start of the follower, shared by both
+    // requests.
+    int32_t Conduce(AristaManiobras* destino, float t, const float punto[3], PoligonoMapa* poligono, float velocidad,
+                    uint32_t opcion, int32_t filtro, int32_t clave, GrafoManiobras* grafoDestino);
+
+    std::unique_ptr<PeticionRuta> peticion;
+    std::unique_ptr<SeguidorManiobras> seguidor;
+    Bicho* vehiculo = nullptr;
+};
+
+// The world's manoeuvre graphs the supports search, handed over by the running mission (null
+// when none).
+void SetBancoGrafosSoportes(const BancoGrafosManiobra* banco);
+
+// The pool: 0, or 1 when memory runs out.
+int32_t CreaPoolSoportesRuta(int32_t capacidad);
+void LiberaPoolSoportesRuta();
+// A new support in the pool; 1 when the pool is full or memory runs out.
+int32_t CreaSoporteRutaVehiculo(SoporteRutaVehiculo*& soporte);
+// Frees the support (the last one moves into its slot) and clears the reference.
+void LiberaSoporteRutaVehiculo(SoporteRutaVehiculo*& soporte);
+void PonSoporteEnPool(int32_t indice, SoporteRutaVehiculo* soporte);
+int32_t GetNumSoportesRuta();
+SoporteRutaVehiculo* GetSoporteRuta(int32_t indice);

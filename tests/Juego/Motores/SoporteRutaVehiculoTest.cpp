@@ -1,0 +1,154 @@
+// The vehicle route supports: their pool of 20, and a drive along a route of three edges by a
+// motor that records its orders (a change of edge at each inner node, then the final parameter),
+// with pause, resume, a block and a stop.
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Motores/SoporteRutaVehiculo.h"
+#include "Juego/Navegacion/BancoGrafosManiobra.h"
+#include "Juego/Navegacion/BuscaRutaManiobra.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
+#include "Juego/Navegacion/GrafoManiobras.h"
+#include "Juego/Navegacion/Motor.h"
+#include "data/FicheroDatos.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MotorRailesPrueba : public Motor {
+public:
+    std::vector<std::string> ordenes;
+    int32_t pausas = 0, reanudaciones = 0, paradas = 0;
+    void PonEstado(int32_t valor) { estado = valor; }
+    void CambiaDeArista(NodoManiobras* nodo, AristaManiobras* siguiente, int32_t) override
+    {
+        ordenes.push_back("nodo " + std::to_string(nodo ? nodo->id : -1) + " arista " +
+                          std::to_string(siguiente ? siguiente->id : -1));
+        estado = MOV_EN_CURSO;
+    }
+    void IrAParametroArista(float t, int32_t) override
+    {
+        ordenes.push_back("hasta " + std::to_string(int(t * 100)));
+        estado = MOV_EN_CURSO;
+    }
+    void Para() override { ++paradas; }
+    void Pausa() override { ++pausas; }
+    void Reanuda() override { ++reanudaciones; }
+    int32_t InicioTick() override { return 0; }
+    int32_t Serializa(int32_t, FlujoGrabaCarga*) override { return 0; }
+};
+
+class Soportes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(
+            fichero.LeeTexto("( [ .NODOS ( [ .ID 1 .POS ( 0 0 0 ) ] [ .ID 2 .POS ( 100 0 0 ) ]"
+                             "              [ .ID 3 .POS ( 200 0 0 ) ] [ .ID 4 .POS ( 300 0 0 ) ] )"
+                             "  .ARISTAS ( [ .TIPO NORMAL .ID 11 .NODO0 1 .NODO1 2 .R1 ( 100 0 ) .R4 ( 100 0 ) ]"
+                             "             [ .TIPO NORMAL .ID 12 .NODO0 2 .NODO1 3 .R1 ( 100 0 ) .R4 ( 100 0 ) ]"
+                             "             [ .TIPO NORMAL .ID 13 .NODO0 3 .NODO1 4 .R1 ( 100 0 ) .R4 ( 100 0 ) ] ) ] )",
+                             nullptr),
+            0);
+        banco.Inicializa();
+        ASSERT_EQ(LeeGrafosManiobra(fichero.GetRaiz(), banco), 0);
+        banco.GetGrafoPorIndice(0)->SetEscenario(0);
+        ASSERT_EQ(BuscaRutaManiobra::Inicializa(16), 0);
+        SetBancoGrafosSoportes(&banco);
+        ASSERT_EQ(CreaPoolSoportesRuta(20), 0);
+        vehiculo.SetEscenario(0);
+        vehiculo.PonPosicion({20, 0, 0});
+        vehiculo.SetAngulo(0);
+        vehiculo.SetMotor(&motor);
+    }
+    void TearDown() override
+    {
+        vehiculo.SetMotor(nullptr);
+        LiberaPoolSoportesRuta();
+        SetBancoGrafosSoportes(nullptr);
+        BuscaRutaManiobra::Libera();
+    }
+
+    FicheroDatosTexto fichero;
+    BancoGrafosManiobra banco;
+    MotorRailesPrueba motor;
+    Bicho vehiculo;
+};
+
+}  // namespace
+
+TEST_F(Soportes, APoolOfTwentyAndTheLastMovingIntoAFreedSlot)
+{
+    std::vector<SoporteRutaVehiculo*> soportes(20, nullptr);
+    for (int32_t i = 0; i < 20; ++i) {
+        ASSERT_EQ(CreaSoporteRutaVehiculo(soportes[size_t(i)]), 0);
+        EXPECT_EQ(soportes[size_t(i)]->indicePool, i);
+    }
+    SoporteRutaVehiculo* vigesimoPrimero = nullptr;
+    EXPECT_EQ(CreaSoporteRutaVehiculo(vigesimoPrimero), 1);
+    EXPECT_EQ(vigesimoPrimero, nullptr);
+    SoporteRutaVehiculo* ultimo = soportes[19];
+    LiberaSoporteRutaVehiculo(soportes[3]);
+    EXPECT_EQ(soportes[3], nullptr);
+    EXPECT_EQ(GetNumSoportesRuta(), 19);
+    EXPECT_EQ(GetSoporteRuta(3), ultimo);
+    EXPECT_EQ(ultimo->indicePool, 3);
+    EXPECT_EQ(GetSoporteRuta(19), nullptr);
+    EXPECT_EQ(CreaSoporteRutaVehiculo(soportes[3]), 0);
+    LiberaPoolSoportesRuta();
+    EXPECT_EQ(CreaSoporteRutaVehiculo(vigesimoPrimero), 1);  // no pool
+}
+
+TEST_F(Soportes, ADriveNodeByNode)
+{
+    SoporteRutaVehiculo* s = nullptr;
+    ASSERT_EQ(CreaSoporteRutaVehiculo(s), 0);
+    EXPECT_EQ(s->PideRutaAArista(banco.GetGrafoPorIndice(0)->BuscaArista(13), 0.5f, 1.0f, 0), 1);  // not set up
+    ASSERT_EQ(s->Inicializa(), 0);
+    EXPECT_EQ(s->SetVehiculo(nullptr), 1);
+    ASSERT_EQ(s->SetVehiculo(&vehiculo), 0);
+    ASSERT_EQ(s->PideRutaAArista(banco.GetGrafoPorIndice(0)->BuscaArista(13), 0.5f, 1.0f, 0), 0);
+    EXPECT_EQ(s->GetPeticion()->aristas, (std::vector<int32_t>{11, 12, 13}));
+    EXPECT_EQ(s->GetPeticion()->nodos, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(motor.ordenes, (std::vector<std::string>{"nodo 2 arista 12"}));
+    EXPECT_EQ(s->GetEstado(), SeguidorManiobras::CONDUCIENDO);
+
+    s->Pausa();
+    s->Pausa();
+    EXPECT_EQ(s->GetEstado(), SeguidorManiobras::PAUSADO);
+    s->Reanuda();
+    s->Reanuda();
+    EXPECT_EQ(motor.pausas, 1);
+    EXPECT_EQ(motor.reanudaciones, 1);
+
+    s->Actualiza();  // still on its way
+    EXPECT_EQ(motor.ordenes.size(), 1u);
+    motor.PonEstado(MOV_TERMINADO);
+    s->Actualiza();
+    motor.PonEstado(MOV_TERMINADO);
+    s->Actualiza();
+    EXPECT_EQ(motor.ordenes, (std::vector<std::string>{"nodo 2 arista 12", "nodo 3 arista 13", "hasta 50"}));
+    EXPECT_EQ(s->GetEstado(), SeguidorManiobras::CONDUCIENDO);
+    motor.PonEstado(MOV_TERMINADO);
+    s->Actualiza();
+    EXPECT_EQ(s->GetEstado(), SeguidorManiobras::LLEGADO);
+    EXPECT_FALSE(s->IsSiguiendo());
+
+    // A blocked motor ends the drive blocked; a stop resets the request.
+    motor.PonEstado(MOV_EN_CURSO);
+    ASSERT_EQ(s->PideRutaAArista(banco.GetGrafoPorIndice(0)->BuscaArista(12), 0.5f, 1.0f, 0), 0);
+    motor.PonEstado(MOV_BLOQUEADO);
+    s->Actualiza();
+    EXPECT_EQ(s->GetEstado(), SeguidorManiobras::BLOQUEADO);
+    s->Detiene();
+    EXPECT_EQ(s->GetEstado(), SeguidorManiobras::PARADO);
+    EXPECT_EQ(s->GetPeticion()->GetNumAristas(), 0);
+    EXPECT_GE(motor.paradas, 1);
+
+    // Behind the vehicle on its own edge without a way round: refused, the request reset.
+    EXPECT_EQ(s->PideRutaAArista(banco.GetGrafoPorIndice(0)->BuscaArista(11), 0.05f, 1.0f, 0), 1);
+    EXPECT_EQ(s->GetPeticion()->GetNumAristas(), 0);
+    EXPECT_FALSE(s->IsSiguiendo());
+}
