@@ -2,6 +2,7 @@
 
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Motores/EnderezaRutaFachada.h"
+#include "Juego/Navegacion/ListaAbiertos.h"
 #include "Juego/Navegacion/RutaFachada.h"
 
 #include <cmath>
@@ -11,41 +12,17 @@
 namespace {
 
 struct EstadoBusqueda {
-    std::unique_ptr<NodoBusquedaFachada[]> pool;
-    int32_t capacidad = 0;
-    int32_t usados = 0;
-    NodoBusquedaFachada centinela;
+    ListaAbiertos<NodoBusquedaFachada> abiertos;
     uint8_t inicializado = 0;
 };
 
 EstadoBusqueda s_busqueda;
 
-void VaciaAbiertos()
-{
-    s_busqueda.usados = 0;
-    s_busqueda.centinela.siguiente = s_busqueda.centinela.anterior = &s_busqueda.centinela;
-}
-
-NodoBusquedaFachada* Inserta(const NodoBusquedaFachada& datos)
-{
-    if (s_busqueda.usados >= s_busqueda.capacidad) return nullptr;
-    NodoBusquedaFachada* nuevo = &s_busqueda.pool[size_t(s_busqueda.usados++)];
-    *nuevo = datos;
-    const float total = nuevo->g + nuevo->h;
-    NodoBusquedaFachada* n = s_busqueda.centinela.siguiente;
-    while (n != &s_busqueda.centinela && n->g + n->h < total) n = n->siguiente;
-    nuevo->siguiente = n;
-    nuevo->anterior = n->anterior;
-    n->anterior->siguiente = nuevo;
-    n->anterior = nuevo;
-    return nuevo;
-}
-
 // A facade is stamped in this search once a node holds it (the nodes are never freed during it).
 bool IsEstampada(const DescripcionFachada* f)
 {
-    for (int32_t i = 0; i < s_busqueda.usados; ++i)
-        if (s_busqueda.pool[size_t(i)].fachada == f) return true;
+    for (int32_t i = 0; i < s_busqueda.abiertos.usados; ++i)
+        if (s_busqueda.abiertos.pool[size_t(i)].fachada == f) return true;
     return false;
 }
 
@@ -61,21 +38,21 @@ int32_t BuscaCaminoGrafo::Inicializa(int32_t capacidad)
 {
     Libera();
     if (capacidad < 0 || capacidad > kMaxNodos) return 1;
-    s_busqueda.pool.reset(new (std::nothrow) NodoBusquedaFachada[size_t(capacidad)]);
-    if (s_busqueda.pool == nullptr) return 1;
-    s_busqueda.capacidad = capacidad;
+    s_busqueda.abiertos.pool.reset(new (std::nothrow) NodoBusquedaFachada[size_t(capacidad)]);
+    if (s_busqueda.abiertos.pool == nullptr) return 1;
+    s_busqueda.abiertos.capacidad = capacidad;
     s_busqueda.inicializado = 1;
-    VaciaAbiertos();
+    s_busqueda.abiertos.Vacia();
     LiberaBufferFachadas();
     return CreaBufferFachadas();
 }
 
 void BuscaCaminoGrafo::Libera()
 {
-    s_busqueda.pool.reset();
-    s_busqueda.capacidad = 0;
+    s_busqueda.abiertos.pool.reset();
+    s_busqueda.abiertos.capacidad = 0;
     s_busqueda.inicializado = 0;
-    VaciaAbiertos();
+    s_busqueda.abiertos.Vacia();
 }
 
 bool BuscaCaminoGrafo::IsInicializado() { return s_busqueda.inicializado != 0; }
@@ -95,7 +72,7 @@ bool BuscaCaminoGrafo::MedioConexion(const DescripcionFachada& desde, const Desc
 int32_t BuscaCaminoGrafo::Busca(const float posicion[3], DescripcionFachada* inicio, const float punto[3],
                                 DescripcionFachada* destino, RutaFachada* ruta)
 {
-    if (!s_busqueda.inicializado || s_busqueda.pool == nullptr || posicion == nullptr || inicio == nullptr ||
+    if (!s_busqueda.inicializado || s_busqueda.abiertos.pool == nullptr || posicion == nullptr || inicio == nullptr ||
         punto == nullptr || destino == nullptr || ruta == nullptr)
         return 1;
     ruta->escenario = inicio->escenario;
@@ -103,15 +80,15 @@ int32_t BuscaCaminoGrafo::Busca(const float posicion[3], DescripcionFachada* ini
         ruta->inicio[i] = posicion[i];
         ruta->fin[i] = punto[i];
     }
-    VaciaAbiertos();
+    s_busqueda.abiertos.Vacia();
     NodoBusquedaFachada arranque;
     arranque.fachada = inicio;
     arranque.profundidad = 1;
-    if (Inserta(arranque) == nullptr) return 1;
+    if (s_busqueda.abiertos.Inserta(arranque) == nullptr) return 1;
 
     NodoBusquedaFachada* meta = nullptr;
-    while (s_busqueda.centinela.siguiente != &s_busqueda.centinela) {
-        NodoBusquedaFachada* n = s_busqueda.centinela.siguiente;
+    while (s_busqueda.abiertos.centinela.siguiente != &s_busqueda.abiertos.centinela) {
+        NodoBusquedaFachada* n = s_busqueda.abiertos.centinela.siguiente;
         if (n->fachada == destino) {
             meta = n;
             break;
@@ -133,7 +110,7 @@ int32_t BuscaCaminoGrafo::Busca(const float posicion[3], DescripcionFachada* ini
                 hijo.profundidad = n->profundidad + 1;
                 hijo.g = n->g + Distancia3D(salida, entrada);
                 hijo.h = Distancia3D(f->centro, destino->centro);
-                if (Inserta(hijo) == nullptr) return 1;
+                if (s_busqueda.abiertos.Inserta(hijo) == nullptr) return 1;
             }
         }
     }

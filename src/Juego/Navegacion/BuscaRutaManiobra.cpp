@@ -3,6 +3,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
+#include "Juego/Navegacion/ListaAbiertos.h"
 #include "Juego/Navegacion/PeticionRuta.h"
 
 #include <cmath>
@@ -14,38 +15,12 @@ namespace {
 constexpr float kMayorFloat = 3.4028235e38f;
 
 struct EstadoBusqueda {
-    std::unique_ptr<NodoBusquedaManiobra[]> pool;
-    int32_t capacidad = 0;
-    int32_t usados = 0;
-    NodoBusquedaManiobra centinela;
+    ListaAbiertos<NodoBusquedaManiobra> abiertos;
     uint8_t inicializado = 0;
     uint8_t giroInicio = 0;
 };
 
 EstadoBusqueda s_busqueda;
-
-void VaciaAbiertos()
-{
-    s_busqueda.usados = 0;
-    s_busqueda.centinela.siguiente = s_busqueda.centinela.anterior = &s_busqueda.centinela;
-}
-
-// Before the first open node whose total is at least the new one's (the newest first among
-// equals); a full pool drops the node.
-NodoBusquedaManiobra* Inserta(const NodoBusquedaManiobra& datos)
-{
-    if (s_busqueda.usados >= s_busqueda.capacidad) return nullptr;
-    NodoBusquedaManiobra* nuevo = &s_busqueda.pool[size_t(s_busqueda.usados++)];
-    *nuevo = datos;
-    const float total = nuevo->g + nuevo->h;
-    NodoBusquedaManiobra* n = s_busqueda.centinela.siguiente;
-    while (n != &s_busqueda.centinela && n->g + n->h < total) n = n->siguiente;
-    nuevo->siguiente = n;
-    nuevo->anterior = n->anterior;
-    n->anterior->siguiente = nuevo;
-    n->anterior = nuevo;
-    return nuevo;
-}
 
 void Quita(NodoBusquedaManiobra* n)
 {
@@ -86,24 +61,24 @@ int32_t BuscaRutaManiobra::Inicializa(int32_t capacidad)
     Libera();
     s_busqueda.inicializado = 1;
     if (capacidad < 0 || capacidad > kMaxNodos) return 1;
-    s_busqueda.pool.reset(new (std::nothrow) NodoBusquedaManiobra[size_t(capacidad)]);
-    if (s_busqueda.pool == nullptr) return 1;
-    s_busqueda.capacidad = capacidad;
-    VaciaAbiertos();
+    s_busqueda.abiertos.pool.reset(new (std::nothrow) NodoBusquedaManiobra[size_t(capacidad)]);
+    if (s_busqueda.abiertos.pool == nullptr) return 1;
+    s_busqueda.abiertos.capacidad = capacidad;
+    s_busqueda.abiertos.Vacia();
     return 0;
 }
 
 void BuscaRutaManiobra::Libera()
 {
-    s_busqueda.pool.reset();
-    s_busqueda.capacidad = 0;
+    s_busqueda.abiertos.pool.reset();
+    s_busqueda.abiertos.capacidad = 0;
     s_busqueda.inicializado = 0;
-    VaciaAbiertos();
+    s_busqueda.abiertos.Vacia();
 }
 
 bool BuscaRutaManiobra::IsInicializado() { return s_busqueda.inicializado != 0; }
 
-int32_t BuscaRutaManiobra::GetCapacidad() { return s_busqueda.capacidad; }
+int32_t BuscaRutaManiobra::GetCapacidad() { return s_busqueda.abiertos.capacidad; }
 
 bool BuscaRutaManiobra::IsUnionManiobraValida(const AristaManiobras* desde, const AristaManiobras* hacia,
                                               const NodoManiobras* nodoUnion, int32_t giro, uint32_t flags)
@@ -153,11 +128,11 @@ int32_t BuscaRutaManiobra::Busca(AristaManiobras* inicio, float parametroInicio,
     }
     peticion->parametroInicio = parametroInicio;
     peticion->parametroDestino = parametroDestino;
-    if (grafo == nullptr || s_busqueda.pool == nullptr) return 1;
+    if (grafo == nullptr || s_busqueda.abiertos.pool == nullptr) return 1;
 
     const uint8_t direccion0 = direccionInicio != 0 ? 1 : 0;
     s_busqueda.giroInicio = direccion0 == 0 ? 1 : 0;
-    VaciaAbiertos();
+    s_busqueda.abiertos.Vacia();
     const int32_t marca = grafo->AvanzaMarca();
 
     float medioDestino[3] = {};
@@ -170,11 +145,11 @@ int32_t BuscaRutaManiobra::Busca(AristaManiobras* inicio, float parametroInicio,
     arranque.direccion = direccion0;
     arranque.profundidad = 1;
     Marca(*inicio, direccion0) = marca;
-    if (Inserta(arranque) == nullptr) return 1;
+    if (s_busqueda.abiertos.Inserta(arranque) == nullptr) return 1;
 
     NodoBusquedaManiobra* meta = nullptr;
-    while (s_busqueda.centinela.siguiente != &s_busqueda.centinela) {
-        NodoBusquedaManiobra* r = s_busqueda.centinela.siguiente;
+    while (s_busqueda.abiertos.centinela.siguiente != &s_busqueda.abiertos.centinela) {
+        NodoBusquedaManiobra* r = s_busqueda.abiertos.centinela.siguiente;
         if (r->arista == destino) {
             if ((flags & kLlegaAlEntrar) || (r->direccion == 0 && parametroDestino <= r->parametroEntrada) ||
                 (r->direccion == 1 && parametroDestino >= r->parametroEntrada)) {
@@ -206,7 +181,7 @@ int32_t BuscaRutaManiobra::Busca(AristaManiobras* inicio, float parametroInicio,
                     hijo.h = 0.0f;
                     hijo.parametroEntrada = parametroDestino;
                     marcaHijo = marca;
-                    Inserta(hijo);
+                    s_busqueda.abiertos.Inserta(hijo);
                     continue;
                 }
                 const float d = r->padre != nullptr ? GrafoManiobras::LongitudArista(actual, 0.25f)
@@ -219,7 +194,7 @@ int32_t BuscaRutaManiobra::Busca(AristaManiobras* inicio, float parametroInicio,
                              : kMayorFloat;
                 hijo.parametroEntrada = entraPorPrimero ? 0.0f : 1.0f;
                 marcaHijo = marca;
-                Inserta(hijo);
+                s_busqueda.abiertos.Inserta(hijo);
             }
         }
     }
