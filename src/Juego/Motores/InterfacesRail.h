@@ -1,29 +1,11 @@
-// What a rail patrol's follower asks of the two parts that carry out its steps, both kept by the
-// vehicle's driver: the vehicle route support, which drives the vehicle to a parameter of a
-// manoeuvre-graph edge, and the turret controller of the vehicle (its crew's part). Without one
-// bound, the steps that need it are skipped.
+// What a rail patrol's follower asks of the vehicle's turret controller (its crew's part), kept by
+// the vehicle's driver; without one bound, the turret and firing steps are skipped. The drive
+// steps go to the vehicle's route support (SoporteRutaVehiculo).
 #pragma once
 
 #include <cstdint>
 
 #include "base/Vectores.h"
-
-struct AristaManiobras;
-
-// The vehicle route support's states the follower reads.
-constexpr int32_t SOPORTE_RAIL_LLEGADO = 2;
-constexpr int32_t SOPORTE_RAIL_BLOQUEADO = 4;
-
-class SoporteRutaRail {
-public:
-    virtual ~SoporteRutaRail() = default;
-    // Starts the drive to parameter `lambda` of the edge at that speed; bit 0 of `flags` allows
-    // reversing. 0 when the drive starts, 1 when it cannot (the step is then over).
-    virtual int32_t PideRutaAArista(AristaManiobras* arista, float lambda, float velocidad, uint32_t flags) = 0;
-    virtual int32_t GetEstadoSoporte() const = 0;
-    // Stops the drive under way.
-    virtual void ParaSoporte() = 0;
-};
 
 // The turret's result word: 3 turning, 1 done (2 also ends a wait).
 constexpr int32_t TORRETA_GIRANDO = 3;

@@ -5,6 +5,8 @@
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Motores/InterfacesRail.h"
+#include "Juego/Motores/SeguidorManiobras.h"
+#include "Juego/Motores/SoporteRutaVehiculo.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -157,8 +159,8 @@ void SeguidorRail::Actualiza()
     if (pausado) return;
     switch (estado) {
     case SEGUIDOR_RAIL_CONDUCIENDO:
-        if (soporteRuta == nullptr || soporteRuta->GetEstadoSoporte() == SOPORTE_RAIL_LLEGADO ||
-            soporteRuta->GetEstadoSoporte() == SOPORTE_RAIL_BLOQUEADO)
+        if (soporteRuta == nullptr || soporteRuta->GetEstado() == SeguidorManiobras::LLEGADO ||
+            soporteRuta->GetEstado() == SeguidorManiobras::BLOQUEADO)
             esperas &= ~ESPERA_RAIL_LLEGADA;
         if (IsTorretaLista()) esperas &= ~ESPERA_RAIL_TORRETA;
         if ((esperas & (ESPERA_RAIL_LLEGADA | ESPERA_RAIL_TORRETA)) == 0) AvanzaYEjecuta();
@@ -194,7 +196,7 @@ void SeguidorRail::Pausa()
     if (pausado) return;
     switch (estado) {
     case SEGUIDOR_RAIL_CONDUCIENDO:
-        if ((esperas & ESPERA_RAIL_LLEGADA) && soporteRuta != nullptr) soporteRuta->ParaSoporte();
+        if ((esperas & ESPERA_RAIL_LLEGADA) && soporteRuta != nullptr) soporteRuta->Detiene();
         if ((esperas & ESPERA_RAIL_TORRETA) && geometria != nullptr) geometria->Cancela();
         esperas = 0;
         break;

@@ -10,7 +10,7 @@
 #include "base/Vectores.h"
 
 class Bicho;
-class SoporteRutaRail;
+class SoporteRutaVehiculo;
 class TorretaRail;
 
 // The follower's states.
@@ -42,7 +42,7 @@ class SeguidorRail {
 public:
     // Reads "RECPATRULLA_RAIL" of the data node: state 7 and paused when it holds routes, else 1.
     int32_t Configura(const NodoDatos* nodo);
-    void SetSoporteRuta(SoporteRutaRail* soporte) { soporteRuta = soporte; }
+    void SetSoporteRuta(SoporteRutaVehiculo* soporte) { soporteRuta = soporte; }
     void SetGeometria(TorretaRail* torreta) { geometria = torreta; }
     // Binds the vehicle and queues its driver with the mission logic for every awaited event.
     void SetVehiculo(Bicho* nuevo);
@@ -79,7 +79,7 @@ private:
     int32_t estado = SEGUIDOR_RAIL_NINGUNO;
     int32_t palabraFin = 0;  // 3 when the route ends, 4 when paused
     Bicho* vehiculo = nullptr;
-    SoporteRutaRail* soporteRuta = nullptr;
+    SoporteRutaVehiculo* soporteRuta = nullptr;
     BancoRutasRail banco;
     TorretaRail* geometria = nullptr;
     int32_t contador = 0;

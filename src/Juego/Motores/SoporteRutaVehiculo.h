@@ -17,6 +17,7 @@ class GrafoManiobras;
 
 class SoporteRutaVehiculo {
 public:
+    virtual ~SoporteRutaVehiculo() = default;
     // Frees any previous parts, makes the request and the follower and resets the request. 0, or
     // 1 when anything fails (all freed).
     int32_t Inicializa();
@@ -26,12 +27,13 @@ public:
     // `poligono`), searched within the vehicle's group of manoeuvre edges when it is on one and
     // again without it when that route leaves the group; the follower starts on it. 0, or 1.
     int32_t PideRuta(PoligonoMapa* poligono, const float posicion[3], float velocidad, uint32_t opcion);
-    // The same towards parameter `t` of a given edge (which must have both nodes).
-    int32_t PideRutaAArista(AristaManiobras* arista, float t, float velocidad, uint32_t opcion);
+    // The same towards parameter `t` of a given edge (which must have both nodes). Virtual, as is
+    // `Detiene`, so that the rail follower's tests can stand a recording support in.
+    virtual int32_t PideRutaAArista(AristaManiobras* arista, float t, float velocidad, uint32_t opcion);
     // Steps the follower; following ends when it no longer drives.
     void Actualiza();
     // Stops the follower, copies its state, following off, the request reset.
-    void Detiene();
+    virtual void Detiene();
     void Pausa();
     void Reanuda();
     // After a load: the request back to the follower, the support back into its pool slot.

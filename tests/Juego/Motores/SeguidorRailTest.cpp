@@ -10,6 +10,8 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Motores/InterfacesRail.h"
+#include "Juego/Motores/SeguidorManiobras.h"
+#include "Juego/Motores/SoporteRutaVehiculo.h"
 #include "Juego/Motores/RutasRail.h"
 #include "Juego/Motores/SeguidorRail.h"
 #include "Juego/Mundo/GestoresMundo.h"
@@ -37,8 +39,9 @@ public:
     std::vector<int32_t> marchas;
 };
 
-class SoportePrueba : public SoporteRutaRail {
+class SoportePrueba : public SoporteRutaVehiculo {
 public:
+    SoportePrueba() { estado = 1; }
     int32_t PideRutaAArista(AristaManiobras* a, float l, float v, uint32_t f) override
     {
         arista = a;
@@ -48,10 +51,8 @@ public:
         ++pedidas;
         return respuesta;
     }
-    int32_t GetEstadoSoporte() const override { return estado; }
-    void ParaSoporte() override { ++paradas; }
+    void Detiene() override { ++paradas; }
     int32_t respuesta = 0;
-    int32_t estado = 1;
     AristaManiobras* arista = nullptr;
     float lambda = 0, velocidad = 0;
     uint32_t flags = 0;
@@ -293,7 +294,7 @@ TEST_F(SeguidorRailTest, DrivingWaitsForArrivalAndTheTurret)
     EXPECT_EQ(vehiculo.marchas, std::vector<int32_t>{1});
     EXPECT_EQ(torreta.modo, 1);
     EXPECT_EQ(seguidor->GetEsperas(), ESPERA_RAIL_LLEGADA | ESPERA_RAIL_TORRETA);
-    soporte.estado = SOPORTE_RAIL_LLEGADO;
+    soporte.estado = SeguidorManiobras::LLEGADO;
     seguidor->Actualiza();
     EXPECT_EQ(seguidor->GetEsperas(), ESPERA_RAIL_TORRETA);
     torreta.resultado = TORRETA_HECHO;
