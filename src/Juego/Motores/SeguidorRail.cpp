@@ -95,7 +95,8 @@ void SeguidorRail::EjecutaPaso()
 {
     while (!banco.IsTerminada()) {
         PasoRutaRail* paso = banco.GetPasoActual();
-        // An invalid step (step 0 of a route just chosen) is skipped at once.
+        // An invalid step, such as the empty slot at the head of a route just chosen, is skipped
+        // at once.
         if (paso == nullptr || paso->tipo == PASO_RAIL_INVALIDO) {
             banco.Avanza();
             continue;

@@ -48,7 +48,7 @@ public:
     void SetVehiculo(Bicho* nuevo);
     // Hands the vehicle its driver (event 20), then runs from the next step.
     void Arranca();
-    // Selects the route by name (step 0) and runs from there; 1 when there is no such route.
+    // Selects the route by name and runs it from its head; 1 when there is no such route.
     int32_t SetRuta(const char* nombre);
     void Actualiza();
     void Pausa();

@@ -15,8 +15,8 @@ struct SaltoPeaton {
     // The arc step: progress u = (n - cuentaAnimacion + 1) / n, or (k + 1) / n for the tick form.
     static void PasoParabola(MotorPeaton& m, int32_t n);
     static void PasoParabolaTick(MotorPeaton& m, int32_t n, int32_t k);
-    // Free fall: the horizontal step 0.8 of the last one, kept only over walkable floor (and the
-    // landing polygon when one is set); the vertical speed then 3 lower.
+    // Free fall: each tick moves sideways 0.8 of the last tick's move, kept only over walkable
+    // floor (and the landing polygon when one is set); the vertical speed then drops by 3.
     static void PasoCaida(MotorPeaton& m);
     // Free fall toward a point: the whole last step, dropped over no floor or over the landing
     // polygon; the vertical speed then 3 lower.
