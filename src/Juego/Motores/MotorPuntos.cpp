@@ -10,6 +10,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Motores/ChoqueEnPaso.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/SueloMundo.h"
@@ -491,22 +492,12 @@ void MotorPuntos::AplicaDesplazamiento(Desplazamiento* paso)
 bool MotorPuntos::ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
                                      uint32_t anguloOtro)
 {
-    if (paso == nullptr || bicho == nullptr || otro == nullptr || posicionOtro == nullptr) return false;
-    VolumenColision* mio = bicho->GetVolumenColision();
-    VolumenColision* suyo = otro->GetVolumenColision();
-    const PoligonoMapa* pm = bicho->GetPoligono();
-    const PoligonoMapa* ps = otro->GetPoligono();
-    if (mio == nullptr || suyo == nullptr || pm == nullptr || ps == nullptr || pm->geometria != ps->geometria)
-        return false;
-    return ChocanVolumenes(*mio, paso->destino, static_cast<int32_t>(paso->angulo), *suyo, *posicionOtro,
-                           static_cast<int32_t>(anguloOtro));
+    return ChocaEnPaso(bicho, paso, otro, posicionOtro, anguloOtro);
 }
 
 bool MotorPuntos::ColisionaConBicho(Desplazamiento* paso, Bicho* otro)
 {
-    if (otro == nullptr) return false;
-    const Vector3D posicion = otro->GetPosicion();
-    return ColisionaVolumenes(paso, otro, &posicion, otro->GetAngulo());
+    return ChocaEnPasoConBicho(bicho, paso, otro);
 }
 
 bool MotorPuntos::IsCaminoLibre(void* nodo)

@@ -1,0 +1,18 @@
+// The collision test of the motors that carry a solid body along a step of their own (the lift's
+// points and the rail vehicle's track): the mover's collision volume at the step's end and heading
+// against the other creature's where it stands, only when both stand on the same scene.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Vectores.h"
+
+class Bicho;
+struct Desplazamiento;
+
+// Against the other creature at `posicionOtro` with heading `anguloOtro`; false when any part is
+// missing (no step, no volume, no floor polygon).
+bool ChocaEnPaso(Bicho* bicho, const Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
+                 uint32_t anguloOtro);
+// The same with the other creature where it stands now.
+bool ChocaEnPasoConBicho(Bicho* bicho, const Desplazamiento* paso, Bicho* otro);
