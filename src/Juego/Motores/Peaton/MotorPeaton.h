@@ -10,7 +10,8 @@
 // ask the owner's animator for animations. The families of states (OperacionesPeaton.cpp lists
 // who owns each operation) add their handlers and operations as they are built; until then their
 // handlers do nothing and their operations keep the base `Motor`'s answer. The fields the
-// handlers share are in CamposPeaton.h.
+// handlers share are in CamposPeaton.h. The members of the larger families are declared in their
+// own Miembros*.inc, each included at its place in the class body below.
 #pragma once
 
 #include <cstdint>
@@ -208,31 +209,7 @@ public:
     const BloqueTorsion* GetBloqueTorsion(int32_t tipo) const;
 
     // ---- Water: falls, floating, swimming, surfacing (AguaPeaton.cpp, NadoPeaton.cpp) ----------
-
-    // A fall ending in water: a swimmer, or under from "DISTANCIA_CAIDA_SUMERGIRSE" up where the
-    // floor has a dive scene (`sumergir`: stay under). Swimming at once at `destino` (PonNadando).
-    void CaeAlAgua(bool sumergir);
-    int32_t PonEnSuelo(int32_t salpicar) override;
-    void Ahogarse() override;  // AlMorir: on water of any depth the body floats
-    bool EmergeDirecto(const Vector3D* punto, int32_t escena) override;  // Emerge; false when refused
-    void EmergeEnSitio() override;  // AsomaBuceando
-    void Emerge(const Vector3D* punto, int32_t escena) override;  // NadaEnPunto
-    void VerificaPostura() override;  // Nada
-    void Sumerge(const Vector3D* punto, int32_t escena, int32_t velocidadVertical) override;  // Sumergete
-    // The water to swim in (at a copy of the point) and to dive into; the swimming search may move
-    // its point beside a solid on the water.
-    PoligonoMapa* PuedeEmerger(const Vector3D* punto, int32_t escena) override;
-    PoligonoMapa* PuedeSumergirse(const Vector3D* punto, int32_t escena) override;
-    PoligonoMapa* GetPoligonoNadoEn(Vector3D& punto, int32_t escena);
-    PoligonoMapa* GetPoligonoAguaEn(const Vector3D& punto, int32_t escena);
-    void NadaHaciaSuperficie(const Vector3D& punto, bool entrar, int32_t escena);
-    void PonBuceandoEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, float vz);
-    void PonBuceandoAlCaer(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, float vz);
-    void EmpiezaEmerger();
-    float GetEscalaAgua() const { return escalaAgua; }
-    bool IsCuerpoEnAguaProfunda() const { return aguaProfunda != 0; }
-    bool IsEntrarAlEmerger() const { return entrarAlEmerger != 0; }
-    bool IsMarcaInterfazPendiente() const { return marcaInterfazPendiente != 0; }
+#include "Juego/Motores/Peaton/MiembrosAgua.inc"
 
     // ---- Landings and body volume (CaidaPeaton.cpp) ---------------------------------------------
 
@@ -345,89 +322,13 @@ public:
     }
 
     // ---- Diving and moving under water (BuceoPeaton.cpp) ----------------------------------------
-
-    // The diving legs (BucearAPunto, BucearAPuntoPorPaso), direct control (IniciaBuceoManual: the
-    // turn rate, the forward and the backward speed) and its inputs; an overloaded diver rises
-    // instead (EP_BUCEO_INICIO). Ignored while immobilised; a refusal answers 3.
-    void IrAPosicion3D(const PosMundo* punto, float velocidadPedida, uint32_t opciones) override;
-    void SigueCamino3D(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, uint32_t opciones) override;
-    bool Conduce(uint32_t ritmoGiro, float velocidadAvance, float velocidadRetroceso, float, float) override;
-    void ControlAdelante() override;
-    void ControlAtras() override {}
-    void ControlGiraIzquierda() override { GiraManualBuceo(true); }
-    void ControlGiraDerecha() override { GiraManualBuceo(false); }
-    int32_t ReiniciaVelocidad() override;  // AnulaInclinacion
-    // The step of the tick straight toward `posReferencia` in 3D into `destino`.
-    void PasoBuceoAPunto();
-    // The diving layer codes; the pitch of a vertical speed.
-    void PonCapasBuceo();
-    static int32_t InclinacionPorVelocidad(float v);
-    friend struct FamiliaBuceo;  // the diving family's shared pieces (BuceoPeaton.cpp)
+#include "Juego/Motores/Peaton/MiembrosBuceo.inc"
 
     // ---- Turning in place, side-stepping and mounted turns (GiroPeaton.cpp) ---------------------
-
-    // Every request here is ignored while immobilised and clears `finPendiente`; a refusal ends
-    // through `FinalizaMovimiento` (state word 3).
-    // The side step to `objetivo` keeping the heading, upright and free only: within 2 units
-    // arrived at once (state word 2), else `EP_ANDANDO_DE_LADO` with layer-3 code 7 to the left or
-    // 6 to the right (state word 1).
-    void AndarDeLado(const Vector3D& objetivo, float velocidadPedida);
-    // The turn in place to `angulo` (GiraHaciaConVelocidad): 4 degrees a tick when `preciso` is 1,
-    // 15 otherwise; within 1 degree arrived at once. Free, diving, seated, mounted, or on a pole
-    // while aiming from it; refused in any other activity.
-    void GiraAAngulo(uint32_t angulo, int32_t preciso);
-    void GiraHaciaConVelocidad(uint32_t rumbo, uint32_t preciso) override
-    {
-        GiraAAngulo(rumbo, static_cast<int32_t>(preciso));
-    }
-    // The mounted turns: the heading offset from the seat (`anguloExtra`) grows by a signed step a
-    // tick until the heading faces the point (re-aimed each tick) or the angle. `modo` 0 turns 15
-    // degrees a tick, 1 four, any other keeps the last step. Mounted and seated only; `punto` may be
-    // null, which refuses.
-    void GiraHaciaPuntoMontado(const Vector3D* punto, int32_t modo);
-    void GiraAAnguloMontado(uint32_t angulo, int32_t modo);
-    // Toward an object's position (its slot form), and to an angle.
-    void OrientaEnHabitaculo(Bicho* objeto, int32_t modo) override;
-    void GiraEnHabitaculo(uint32_t rumbo, uint32_t modo) override
-    {
-        GiraAAnguloMontado(rumbo, static_cast<int32_t>(modo));
-    }
-    bool IsOrientandoseEnHabitaculo() override
-    {
-        return estadoPeaton == EP_MONTADO_GIRANDO_A_PUNTO || estadoPeaton == EP_MONTADO_GIRANDO_A_ANGULO;
-    }
-    // The accumulated mounted offset (GetAnguloMontado).
-    uint32_t* GetAnguloExtra(uint32_t* salida) override;
-    // The side step of the tick into `destino`, across the heading at the move's speed, clipped by
-    // the floor; false without a floor polygon or when the floor cuts it short.
-    bool PasoLateral();
-    bool IsLadoIzquierdo() const { return ladoPasoLateral != 0; }
-    uint32_t GetPasoGiro() const { return velocidadGiroSitio; }
-    int32_t GetPasoGiroMontado() const { return pasoGiroMontado; }
-    void SetApuntandoDesdePoste(bool valor) { apuntandoDesdePoste = valor ? 1 : 0; }
-    // The start common to both mounted turns, once the request is accepted: the step of the mode,
-    // arrived at once (false) within one step, else the target and the signed step set (true).
-    bool IniciaGiroMontado(uint32_t objetivo, int32_t modo);
-    // One tick of a mounted turn toward `anguloDestino`.
-    void PasoGiroMontado();
+#include "Juego/Motores/Peaton/MiembrosGiro.inc"
 
     // ---- Door passages and polygon steps (PuertaPeaton.cpp) -----------------------------------
-
-    // Both are ignored while immobilised and clear `finPendiente`; a refusal ends through
-    // `FinalizaMovimiento` (state word 3).
-    // The step into the neighbouring polygon `poligono` across the edge the two share: from the
-    // character's projection on the edge 0.2 toward the neighbour's centre, placed there at once
-    // keeping heading, scene and posture; the movement then ends refused (state word 3) whatever
-    // came of it. Refused on a cable or bar, a gutter or under water.
-    void PasaAPoligono(PoligonoMapa* poligono);
-    bool AplicaPoligonoEspecial(void* registro) override;
-    // The passage through a door: an ordinary door (kind 2) with a passage point, or a sector
-    // door (kind 52) whose leading byte is 0, from free movement only. The character turns to it
-    // (more than one degree off), then an ordinary door puts it on its passage point, and both end
-    // in `EP_FINALIZANDO` with state word 2.
-    void CruzaPuerta(Bicho* puerta);
-    void EncaraObjeto(Bicho* objeto) override { CruzaPuerta(objeto); }
-    Bicho* GetPuertaEnUso() const { return puertaEnUso; }
+#include "Juego/Motores/Peaton/MiembrosPuerta.inc"
 
     // ---- Ledges, railings, fences and precipice jumps (SaltoPeaton.cpp) ------------------------
     void Encaramarse(TramoPoligono* tramo, const Vector3D* punto, const Vector3D* referencia) override;  // Encarama
@@ -438,63 +339,10 @@ public:
     friend struct SaltoPeaton;  // the family's steps and shared pieces (SaltoPeaton.h)
 
     // ---- Objects and the move along a wall (ObjetoPeaton.cpp) ---------------------------------
-
-    // The move into or out of an object: the character plus `pasoSalto` on the floor walk's polygon.
-    void PasoHaciaObjeto();
-    // The tick's step along the wall (mode 7, PasoPared): one unit on, round the corners; no
-    // polygon when the wall turns back into the tick's first polygon or leaves no room.
-    void PasoModo7();
-    // The object place, the animations of standing at it and inside it, the move's displacement
-    // and turn a tick (set by whoever starts the move into or out of the object).
-    void SetObjetoApostado(const Vector3D& posicion, PoligonoMapa* poligono, int32_t junto, int32_t dentro);
-    void SetMovimientoObjeto(const Punto2D& paso, uint32_t giro);
-    // The wall the character moves along and the target of the move (set by whoever starts it).
-    void SetMovimientoPared(TramoPoligono* tramo, const Vector3D& objetivo);
-    TramoPoligono* GetTramoPared() const { return tramoEscala; }
-    const Punto2D& GetProyeccionPared() const { return proyeccionPared; }
-    bool IsObjetivoIzquierda() const { return objetivoIzquierda != 0; }
-    bool IsLadoPared() const { return ladoPared != 0; }
-    // The wall, dive and corner requests (ParedPeaton.cpp, ApostadoPeaton.cpp): ignored while
-    // immobilised; a refusal ends through `FinalizaMovimiento` (state word 3).
-    void PegarseAPared(TramoPoligono* tramo) override;  // PegaAPared: press the back to a wall edge
-    int32_t DespegarseDePared() override;  // AtiendeOrden: leave the wall; 1 done, 0 not against one
-    void IrPegadoAPared(const Vector3D* objetivo) override;  // AndarPegadoAPared: slide toward it
-    void TirarseDeCabeza(const Vector3D* punto, PoligonoMapa* poligono, int32_t angulo) override;
-    bool Zambulle(const Vector3D* punto, PoligonoMapa* poligono, uint32_t angulo) override;
-    bool SaltaAlAguaDeCabezaEnRuta(const Vector3D* punto, PoligonoMapa* poligono, uint32_t angulo,
-                                   const Vector3D* objetivo, PoligonoMapa* poligonoObjetivo, int32_t deCabeza) override;
-    // Aposta, SalDeApostado, VuelveDeApostado (false in the wrong state) and TerminaApostado.
-    void AproximaAObjeto(TramoPoligono* tramo, uint8_t lado, int32_t salida, int32_t vuelta, int32_t fuera,
-                         int32_t quieto) override;
-    bool EntraEnObjeto() override;
-    bool SaleDeObjeto() override;
-    bool TerminaUsoObjeto() override;
-    friend struct FamiliaApostado;  // the dives' and posting's shared pieces (ApostadoPeaton.cpp)
+#include "Juego/Motores/Peaton/MiembrosObjeto.inc"
 
     // ---- Ladders and climbable walls (EscalaPeaton.cpp) ---------------------------------------
-
-    // Getting on a ladder (UsaEscala), a climbable wall edge, through an access point
-    // (UsaAccesoEscala), from below after the route's approach (UsaEscalaDesdeValla); a step of
-    // -1 is 2.0. Free activity only; a refusal ends through `FinalizaMovimiento`.
-    bool CogeEscalaEnRuta(Bicho* escala, int32_t seguirSubiendo, float paso) override;
-    void EscalaMuro(TramoPoligono* tramo);
-    int32_t EntraEnEscala(Bicho* acceso, float paso) override;
-    bool CogeEscalaPorValla(Bicho* escala, int32_t seguirSubiendo) override;
-    // Up, down, to the top and stop there (Sube), let go and fall (SaltaDeEscala).
-    void SubeEscala() override;
-    void BajaEscala() override;
-    void TrepaHastaArriba() override;
-    void ParaEnEscala() override;
-    // Made helpless on a ladder or a hook rope: the three-stage fall.
-    void CaeHeridoDeEscala();
-    // Finishes the family's getting-on and leaving states at once (for `SalDeEstado`).
-    void SalDeEstadoEscala();
-    float GetPasoEscala() const { return pasoEscala; }
-    float GetAlturaSalidaArriba() const { return alturaSalidaArriba; }
-    bool IsSubiendo() const { return subiendoGarfio != 0; }
-    bool IsSalidaPorValla() const { return salidaPorValla != 0; }
-    Bicho* GetEscalaEnUso() const { return escalaEnUso; }
-    TramoPoligono* GetTramoEscala() const { return tramoEscala; }
+#include "Juego/Motores/Peaton/MiembrosEscala.inc"
 
     // ---- Placing and changing scene (ColocacionPeaton.cpp) ------------------------------------
 
@@ -524,96 +372,13 @@ public:
     bool SalpicaEnAgua(const Vector3D& punto, PoligonoMapa* poligono);
 
     // ---- Walking through a passage (PasajePeaton.cpp) ------------------------------------------
-
-    // The go-to requests whose leg crosses the map edge `tramo` into its neighbour
-    // (AndarAPuntoPorPaso, AndarAPuntoPorPasoEsquivando): refused (state word 3) out of free
-    // movement, at no speed, without a neighbour, off the edge's own polygon, or (round occupants)
-    // with no track list, a track out of range or an occupant where the character stands; put
-    // across at once when the character already stands at the edge (state word 2); otherwise a
-    // turn first or the walk to `punto` starts (state word 1). `siguiente` (may be null) is the
-    // point after the passage; options as the point walk's. Ignored while immobilised.
-    void SigueCamino(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida, const Vector3D* siguiente,
-                     uint32_t opciones) override;
-    void SigueCaminoEntreOcupantes(const PosMundo* punto, TramoPoligono* tramo, float velocidadPedida,
-                                   const Vector3D* siguiente, uint32_t opciones, int32_t carril) override;
-    // Whether the character stands at the passage (or its track): within 2 units of it across its
-    // length, or of the nearer end beyond it; `t` the projection parameter along it.
-    bool IsEnPaso(float& t) const;
-    // `destino` put across the passage at `t` (kept 2% off either end), moved toward the far
-    // polygon's centre, then the crossing completed.
-    void PuntoCruce(float t);
-    // When the last step crossed the passage: the step ends in the far polygon, stopped short of
-    // what stands beyond, and the character is placed there.
-    void CompletaCruce();
-    // The part (0 to 1) of `movimiento` from `posReferencia` free of every other creature and
-    // solid of the scene whose height band meets the step's.
-    float FraccionLibre(const Desplazamiento& paso, Punto2D movimiento);
-    // A step that would leave the floor polygon ends half-way to its boundary.
-    void LimitaPasoAlPoligono();
-    // The walking step toward `posReferencia`, walked over the floor toward the passage in use;
-    // `llegoAPoligono` tells whether it crossed it.
-    void PasoAndarHaciaPoligono(bool sinSuavizar);
-    // Whether the creature stands in the way of a passage walk (the height window of the edge).
-    bool IsObstaculoEnPaso(Bicho* otro);
-    // A creature across the leg to the passage point moves the walk's target to a clear point of
-    // the passage.
-    void BuscaBichoEnPaso(PoligonoMapa* poligono);
-    // Whether the creature's circle covers the passage point; `salida` the clear point of the edge.
-    bool CortaPaso(Bicho* otro, Vector3D& salida);
-    TramoPoligono* GetPasoEnUso() const { return pasoEnUso; }
-    int32_t GetCarrilPaso() const { return carrilPaso; }
-    const Vector3D& GetPuntoPaso() const { return puntoPaso; }
-    const Vector3D& GetPuntoSalidaPaso() const { return puntoSalidaPaso; }
-    bool IsConSalidaPaso() const { return tieneSalidaPaso != 0; }
-    bool IsLlegoAPoligono() const { return llegoAPoligono != 0; }
+#include "Juego/Motores/Peaton/MiembrosPasaje.inc"
 
     // ---- Braking and door charge (FrenadaPeaton.cpp) ------------------------------------------
-
-    // The arrival brakes on land (FRENADA_LLEGADA) and in water (FIN_FRENADA), from `destino`.
-    void IniciaFrenadaLlegada();
-    void IniciaFinFrenada();
-    // The stop point moved ahead along the velocity by the braking distance, when fast enough.
-    void AjustaDireccion(PosMundo* punto) override;
-    void SetCargaPuerta(bool valor) { cargaPuerta = valor ? 1 : 0; }
-    int32_t GetCuentaFrenada() const { return cuentaFrenada; }
-    const Punto2D& GetDireccionFrenada() const { return direccionFrenada; }
-    const Vector3D& GetPuntoParada() const { return puntoParada; }
+#include "Juego/Motores/Peaton/MiembrosFrenada.inc"
 
     // ---- Going round creatures and solids (EsquivaPeaton.cpp) --------------------------------
-
-    // The waypoints round the solid occupants of the polygon (`puntosRuta`); false only without a
-    // polygon.
-    bool CaminoEsquivando(PoligonoMapa* poligono, const Vector3D& posicion);
-    // A detour point round the nearest creature on the leg to the final target; whether one was put.
-    bool RodeaBichos(PoligonoMapa* poligono, const Vector3D& posicion);
-    bool RodeaBichosEnDestino();
-    // The recomputation while walking, every third tick.
-    bool RefrescaRodeo(PoligonoMapa* poligono, const Vector3D& posicion);
-    // The creature standing on the final target is asked to make way.
-    void BuscaBichoEnDestino(PoligonoMapa* poligono);
-    // The detour point past a circle of `radio` round `centro`, for the leg from `inicio` along
-    // `direccion`; `salida` is left as it was when none can be had.
-    void CalculaRodeo(PoligonoMapa* poligono, Punto2D centro, float radio, const Vector3D& inicio, Punto2D direccion,
-                      Vector3D& salida);
-    // Whether the creature stands in the way of a point walk.
-    bool IsObstaculo(Bicho* otro);
-    // The creature's circle against the leg: it becomes the best when it is met first.
-    void CortaTramo(Bicho* otro, const Vector3D& inicio, Punto2D tramo, float& mejor, Punto2D& centro, float& radio);
-    // The step slowed behind a walker going the same way.
-    void CorrigePasoPorBichos();
-    void PonCodigoNadoAnimal();
-    void VaciaListaPuntos() { puntos.VaciaLiberando(); }
-    void VaciaListaPuntosEsquiva() { puntosRuta.VaciaLiberando(); }
-    // Takes the last waypoint off the list; false when the list is empty.
-    bool SacaUltimoPunto(Vector3D& salida);
-    bool IsApartarsePedido() const { return apartarsePedido != 0; }
-    void SetApartarsePedido(bool valor) { apartarsePedido = valor ? 1 : 0; }
-    Bicho* GetBichoEnDestino() const { return bichoEnDestino; }
-    Bicho* GetBichoRodeado() const { return bichoRodeado; }
-    Bicho* GetBloqueadorCercano() const { return bloqueador; }
-    const ReferenciaSolido& GetSolidoRodeado() const { return solidoRodeado; }
-    // The collision circle of a creature: a pedestrian in service by its posture, others 12 round.
-    static bool GetCirculoColision(Bicho* otro, Punto2D& centro, float& radio);
+#include "Juego/Motores/Peaton/MiembrosEsquiva.inc"
 
     // ---- The tick (TickPeaton.cpp) ------------------------------------------------------------
 
@@ -729,90 +494,13 @@ public:
 #undef ESTADO_PEATON
 
     // ---- Stopping, pausing and immobilising (ParadaPeaton.cpp) ---------------------------------
-
-    // Every one but the immobilisation on a carrier, the release and the queries returns at once
-    // while immobilised, and otherwise clears the deferred end first.
-    // Stops now: the state left, the activity ended (state word 2 when it could be).
-    void Para() override;
-    // A running stop or a swimmer's glide when fast enough, else a plain stop (state word 2).
-    void Frena() override;
-    // Keeps the state and enters the pause; nothing in the air or when paused already.
-    void Pausa() override;
-    // The kept state re-entered through the table, the activity kept.
-    void Reanuda() override;
-    // Direct control ends; whether it was on.
-    bool TerminaControlManual() override;
-    // Speeds cleared, at rest, state word 0.
-    void Detiene() override;
-    // Frozen: in the air the move goes on; mounted or in a cabin dead still; else a slide.
-    void Inmoviliza() override;
-    // The body falls, frozen for good (InmovilizaLlevado). 1.
-    int32_t Muere() override;
-    // Lifts the freeze; refused (state word 3) when not frozen.
-    void Desinmoviliza() override;
-    bool IsMuerteEnSitio() override { return inmovilizadoFijo != 0; }
-    bool IsPausado() override { return estadoPeaton == EP_PAUSADO; }
-    // Whether a step allows a running stop (or a swimmer's glide); the second ignores whether the
-    // leg continues a route.
-    bool IsFrenadaPosible(const Desplazamiento& paso) const;
-    bool IsFrenadaPosibleSinRuta(const Desplazamiento& paso) const;
-    // The running stop: a slide of 4.27 a tick along the last step for 20 ticks.
-    void IniciaFrenadaCarrera();
-    // By the medium: the glide, the running stop, or nothing.
-    void DetieneDeslizando();
-    // The polygon where a stop ends.
-    PoligonoMapa* GetPoligonoParada() const { return poligonoParada; }
-    void SetVectorVelocidad(const Punto2D& v) { velocidad = v; }
+#include "Juego/Motores/Peaton/MiembrosParada.inc"
 
     // ---- Floor kind, pushes, manual rise, other members (SueloPeaton.cpp) ----------------------
-
-    // Pushes of the tick: only the part along the own heading counts; every push is counted.
-    void Empuja(const Empuje* empuje) override;
-    void ReiniciaEmpujes() override;
-    // A dead body pushed by another creature with force `fuerza` (EmpujaCadaver).
-    void EmpujaDesde(Bicho* otro, float fuerza) override;
-    // The name of the death animation.
-    const char* GetNombreAnimacionActual() override;
-    // Overloaded (IsSobrecargado); the special idle pose (IsPosturaEspecial).
-    bool IsBuceando() override;
-    bool IsEnEstadoEspecial() override;
-    // On a marked floor (IsEnZonaMarcada).
-    bool IsSobrePoligonoEspecial() override;
-    // The manual rise and descent of a diver (SubeManualBuceo, BajaManualBuceo).
-    void ControlLateralIzquierda() override { CambiaVerticalManual(0.2f); }
-    void ControlLateralDerecha() override { CambiaVerticalManual(-0.2f); }
-    // The posture the floor under the character, or under a point, calls for.
-    void ActualizaTipoSuelo();
-    void ActualizaTipoSueloEn(const PosMundo& punto);
-    // The jump arc z(t) = a t^2 + b t, ending `dz` above its start and peaking `h` above it.
-    static void CalculaParabola(float distancia, float dz, float h, float* a, float* b);
-    void MarcaLlegado() { estado = MOV_TERMINADO; }
-    // The shadow on the floor under the character; nothing without a floor.
-    void PegaSombraAlSuelo();
-    // The character just inside an edge of its polygon, placed there on that polygon.
-    void ColocaJuntoATramo(TramoPoligono* tramo);
-    uint32_t GetNumEmpujes() const { return numEmpujes; }
-    const Punto2D& GetEmpuje() const { return empuje; }
-    float GetVelocidadVertical() const { return velocidadVertical; }
-    void SetVelocidadVertical(float v) { velocidadVertical = v; }
-    void SetControlManualBuceo(bool valor) { controlManual = valor ? 1 : 0; }
-    bool IsVerticalManual() const { return verticalManual != 0; }
-    void SetModoBuceo(int32_t modo) { modoBuceo = modo; }
+#include "Juego/Motores/Peaton/MiembrosSuelo.inc"
 
     // ---- Windows, the gutter, flights out of windows (VentanaPeaton.cpp) -------------------------
-    // Window moves; each refuses (state word 3) without window data, the element it needs, or free movement.
-    bool SaltaPorVentana(Bicho* ventana) override;
-    bool SaltaPorVentana2(Bicho* ventana) override;  // onto the gutter (SaltaDeVentanaACanalon)
-    void SalPorVentana(Bicho* ventana) override;  // onto the cable (SalDeVentanaACable)
-    bool SalDeVentanaAEscala(Bicho* ventana) override;
-    bool ColarsePorVentana(Bicho* ventana) override;  // CuelaPorVentana
-    void SaltaBaranda() override;  // lets go of the gutter (SueltaCanalon)
-    bool SaltaDesdeBaranda(Bicho* ventana) override;  // from the gutter back in (VuelveAVentanaDesdeCanalon)
-    bool IsInmovilizadoConsulta(int32_t ignorado) override;  // IsHeridoSinCancelar
-    bool IsEnBarandaSobreTransitable() override;  // PuedeSoltarCanalon
-    void SaltaAObjeto(Bicho* ventana) override;  // a body thrown out (LanzaPorVentana)
-    void SaltaPorVentanaConImpulso(Bicho* ventana) override;  // the run-up jump (SaltaPorVentanaImpulso)
-    float GetProgresoVuelo() const { return progresoVuelo; }
+#include "Juego/Motores/Peaton/MiembrosVentana.inc"
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 
