@@ -89,6 +89,11 @@ const char* const kMision = R"([
     .COLORVISTAALEMANRANGOFOCO ( 255 0 0 )
     .PUNTOS_HUIDA_DISIMULO ( [ .ESC EXTERIOR .XYZ ( 1300 620 0 ) ] [ .ESC EXTERIOR .XYZ ( 2300 1500 0 ) ] )
     .GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA [ .POSICIONES ( PUENTE_NORTE VADO_SUR ) ]
+    .RAILES_NUEVOS (
+      [ .ESCENARIO EXTERIOR
+        .NODOS ( [ .ID 1 .POS ( 2100 430 0 ) ] [ .ID 2 .POS ( 2500 430 0 ) ] [ .ID 3 .POS ( 2900 430 0 ) ] )
+        .ARISTAS ( [ .TIPO NORMAL .ID 1 .NODO0 1 .NODO1 2 .R1 ( 400 0 ) .R4 ( 400 0 ) ]
+                   [ .TIPO NORMAL .ID 2 .NODO0 2 .NODO1 3 .R1 ( 400 0 ) .R4 ( 400 0 ) ] ) ] )
     .BICHOS (
       [
         .TOKEN COMANDO
@@ -303,6 +308,33 @@ const char* const kMision = R"([
           .ARISTAS_ESCAPE_DELANTE ( ( 0 1 ) ( 3 2 ) )
           .ARISTAS_ESCAPE_DETRAS ( ( 0 1 ) ( 3 2 ) ) ] )
         .LISTAS ( CHOC )
+      ]
+      [
+        .TOKEN Vagoneta
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2150 430 0 ) ]
+        .ANGULO 0
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 30 .ALTURA 60 ] )
+        .MOTOR ( MotorRailes [ .VELANGULARMAX 5 ] )
+        .LISTAS ( CHOC EJEC )
+      ]
+      [
+        .TOKEN Maquinista
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2150 400 0 ) ]
+        .COMPORTAMIENTO ( ComporConductorRailes [ .EVENTOS_RUTA ( VUEL )
+          .RECPATRULLA_RAIL [ .RUTA_DEFECTO IDA
+            .RUTAS (
+              [ .NOMBRE IDA .ESCENARIO EXTERIOR .VEL_NORMAL 6
+                .ESCALAS ( ( SIGUE_ARISTA [ .ID_ARISTA 1 .LAMBDA 0.75 ] ) ( ESPERA [ .TIEMPO 10 ] )
+                           ( ENCARA_TORRETA [ .ANG_LOCAL 90 ] ) ( SIGUE_ARISTA [ .ID_ARISTA 2 .LAMBDA 0.5 ] )
+                           ( ESPERA_EVENTO [ .FLI_EVENTO SIGU ] ) ( DISPARA [ .POS_MUNDO ( 2700 300 0 ) ] )
+                           ( SIGUE_ARISTA [ .ID_ARISTA 1 .LAMBDA 0.25 ] ) ) ]
+              [ .NOMBRE VUEL .ESCENARIO EXTERIOR .VEL_NORMAL 6
+                .ESCALAS ( ( SIGUE_ARISTA [ .ID_ARISTA 1 .LAMBDA 0.1 ] ) ) ] ) ] ] )
+        .LISTAS ( EJEC )
+        .VIDA 60
       ]
       [
         .TOKEN Morsa
@@ -591,7 +623,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 19;
+constexpr int32_t kNumBichosMision = 21;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

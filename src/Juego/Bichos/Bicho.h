@@ -619,6 +619,8 @@ public:
     void PonContenedor(Bicho* valor) { contenedor = valor; }
     int32_t GetTipoTraza() const { return tipoTraza; }
     void SetTipoTraza(int32_t valor) { tipoTraza = valor; }
+    int32_t GetPalabraTraza() const { return palabraTraza; }
+    void SetPalabraTraza(int32_t valor) { palabraTraza = valor; }
     Mochila* GetMochila() const { return mochila.get(); }
     void SetMochila(Mochila* valor) { mochila.reset(valor); }
     void SetDimCuadricula(DimCuadricula* valor) { dimCuadricula.reset(valor); }

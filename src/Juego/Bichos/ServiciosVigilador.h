@@ -43,6 +43,11 @@ public:
     // bicho sees, its vision group's included.
     virtual bool VeBichoLista1(Bicho*, Bicho*) { return false; }
     virtual bool VeBichoLista2(Bicho*, Bicho*) { return false; }
+    // The entities it sees now, in order (null past the end).
+    virtual int32_t GetNumVistos(Vista*) { return 0; }
+    virtual Bicho* GetVisto(Vista*, int32_t) { return nullptr; }
+    // Sets bits of its flag word.
+    virtual void PonFlagsVista(Vista*, uint32_t) {}
 
     // ---- The bicho's motor and logical state ----
     virtual void SetMotorEvitaBichos(Bicho*, int32_t) {}

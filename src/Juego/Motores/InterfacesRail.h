@@ -7,6 +7,8 @@
 
 #include "base/Vectores.h"
 
+class Bicho;
+
 // The turret's result word: 3 turning, 1 done (2 also ends a wait).
 constexpr int32_t TORRETA_GIRANDO = 3;
 constexpr int32_t TORRETA_HECHO = 1;
@@ -25,3 +27,18 @@ public:
     // Whether the vehicle is still firing (its firing byte).
     virtual bool IsDisparando() const = 0;
 };
+
+// What the turret controller asks of the vehicle's own turret (its crew's part, built with the
+// vehicles): whether the turret is still turning, its angle relative to the vehicle, whether the
+// vehicle is firing, and the model part that shows the turret's angle. While none is installed a
+// turret never turns (a turning order ends at the next tick), its angle is 0 and nothing fires.
+class ServiciosTorretaRail {
+public:
+    virtual ~ServiciosTorretaRail() = default;
+    virtual bool IsTorretaGirando(Bicho* /*vehiculo*/) { return false; }
+    virtual uint32_t GetAnguloTorreta(Bicho* /*vehiculo*/) { return 0; }
+    virtual bool IsDisparando(Bicho* /*vehiculo*/) { return false; }
+    virtual void PasaAnguloModelo(Bicho* /*vehiculo*/, uint32_t /*angulo*/) {}
+};
+void PonServiciosTorretaRail(ServiciosTorretaRail* servicios);
+ServiciosTorretaRail& GetServiciosTorretaRail();

@@ -3,6 +3,14 @@
 #include <new>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/SueloMundo.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/ServiciosFachada.h"
+#include "Juego/Motores/BuscaCaminoGrafo.h"
+#include "Juego/Motores/EnderezaRutaFachada.h"
+#include "Juego/Navegacion/Motor.h"
+
 namespace {
 
 struct PoolPeticiones {
@@ -27,7 +35,7 @@ int32_t PeticionCamino::Inicializa()
 
 int32_t PeticionCamino::SetBicho(Bicho* nuevo)
 {
-    if (!configurada || nuevo == nullptr) return 1;
+    if (!configurada || nuevo == nullptr || seguidor.SetBicho(nuevo) != 0) return 1;
     bicho = nuevo;
     vinculada = 1;
     return 0;
@@ -43,6 +51,8 @@ bool PeticionCamino::QuitaBicho()
 
 void PeticionCamino::Detiene()
 {
+    seguidor.Detiene();
+    estado = seguidor.GetEstado();
     iniciada = 0;
     accionEnCurso = 0;
     accionFinal = SIN_ACCION;
@@ -55,6 +65,116 @@ void PeticionCamino::Libera()
     Detiene();
     ruta.reset();
     configurada = 0;
+}
+
+int32_t PeticionCamino::Inicia(DescripcionFachada* actual, DescripcionFachada* destino, const float fin[3],
+                               float velocidad, bool busca, int32_t accion, Bicho* objeto)
+{
+    ruta->Reinicia();
+    const Vector3D p = bicho->GetPosicion();
+    const float desde[3] = {p.x, p.y, p.z};
+    if (busca) {
+        if (BuscaCaminoGrafo::Busca(desde, actual, fin, destino, ruta.get()) != 0 ||
+            EnderezaRutaFachada(ruta.get()) != 0)
+            return 1;
+    } else {
+        ruta->escenario = actual->escenario;
+        ruta->fachadaInicio = actual;
+        for (int32_t i = 0; i < 3; ++i) ruta->inicio[i] = desde[i], ruta->fin[i] = fin[i];
+    }
+    seguidor.SetVelocidad(velocidad);
+    seguidor.SetRuta(ruta.get());
+    if (seguidor.Inicia() != 0) return 1;
+    estado = seguidor.GetEstado();
+    iniciada = 1;
+    accionEnCurso = 0;
+    accionFinal = accion;
+    objetoFinal = objeto;
+    return 0;
+}
+
+int32_t PeticionCamino::CalculaEnFachada(const float posicion[3], DescripcionFachada* fachada, float velocidad)
+{
+    Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
+    if (motor != nullptr && motor->IsPegandoseAFachada()) motor->ParaSinAnimacion();
+    DescripcionFachada* actual = bicho != nullptr ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
+    if (posicion == nullptr || actual == nullptr || fachada == nullptr || !(velocidad > 0.0f) || !vinculada ||
+        ruta == nullptr || bicho->GetTipoCompor() != TIPO_COMPOR_ESCALADOR_FACHADAS)
+        return 1;
+    float fin[3];
+    int32_t accion = SIN_ACCION;
+    void* objeto = nullptr;
+    fachada->GetAccionFinal(bicho, posicion, fin, &accion, &objeto, 0);
+    if (objeto == nullptr && accion != ACCION_SALIDA) return 1;
+    return Inicia(actual, fachada, fin, velocidad, true, accion, static_cast<Bicho*>(objeto));
+}
+
+int32_t PeticionCamino::CalculaEnFachadaActual(const float posicion[3], float velocidad)
+{
+    DescripcionFachada* actual = bicho != nullptr ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
+    return CalculaEnFachada(posicion, actual, velocidad);
+}
+
+int32_t PeticionCamino::Calcula(const float posicion[3], DescripcionFachada* fachada, float velocidad,
+                                uint32_t opciones)
+{
+    const auto falla = [this] {
+        seguidor.Detiene();
+        seguidor.SetEstado(SeguidorFachada::BLOQUEADO);
+        estado = SeguidorFachada::BLOQUEADO;
+        return 1;
+    };
+    Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
+    DescripcionFachada* actual = bicho != nullptr ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
+    const int32_t tipo = bicho != nullptr ? bicho->GetTipoCompor() : 0;
+    if (posicion == nullptr || fachada == nullptr || actual == nullptr || motor == nullptr || !(velocidad > 0.0f) ||
+        !vinculada || ruta == nullptr || (tipo != TIPO_COMPOR_ESCALADOR_FACHADAS && tipo != TIPO_COMPOR_ESCALADOR_FACHADAS_B))
+        return falla();
+    if (GetPoligonoBajoPuntoMundo(fachada->escenario, Vector3D{posicion[0], posicion[1], posicion[2]}) == nullptr)
+        return falla();
+    if (fachada == actual)
+        motor->FachadaAceleraAnimacion();
+    else
+        motor->FachadaRestauraAnimacion();
+    float fin[3];
+    int32_t accion = SIN_ACCION;
+    void* objeto = nullptr;
+    fachada->GetAccionFinal(bicho, posicion, fin, &accion, &objeto, opciones & 1u);
+    if (Inicia(actual, fachada, fin, velocidad, objeto == nullptr, accion, static_cast<Bicho*>(objeto)) != 0)
+        return falla();
+    return 0;
+}
+
+void PeticionCamino::Actualiza()
+{
+    Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
+    if (accionEnCurso) {
+        const int32_t m = motor != nullptr ? motor->GetEstadoMovimiento() : SeguidorFachada::BLOQUEADO;
+        if (m == SeguidorFachada::LLEGADO || m == SeguidorFachada::BLOQUEADO) {
+            seguidor.SetEstado(m);
+            accionEnCurso = 0;
+        }
+        estado = seguidor.GetEstado();
+        return;
+    }
+    seguidor.Actualiza();
+    estado = seguidor.GetEstado();
+    if (estado != SeguidorFachada::MOVIENDO) iniciada = 0;
+    if (estado == SeguidorFachada::LLEGADO && motor != nullptr &&
+        (accionFinal == ACCION_SALIDA || objetoFinal != nullptr)) {
+        if (accionFinal == ACCION_VALLA)
+            motor->FachadaEncaramarseAValla(objetoFinal);
+        else if (accionFinal == ACCION_PALO)
+            motor->FachadaPasaAPalo(objetoFinal);
+        else if (accionFinal == ACCION_SALIDA)
+            motor->FachadaSalPorArriba();
+        accionEnCurso = 1;
+        // Run once: the action's own end is watched from now on.
+        accionFinal = SIN_ACCION;
+        objetoFinal = nullptr;
+    } else if (estado == SeguidorFachada::BLOQUEADO) {
+        objetoFinal = nullptr;
+    }
 }
 
 int32_t CreaPoolPeticionesCamino(int32_t capacidad)

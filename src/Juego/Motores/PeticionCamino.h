@@ -7,9 +7,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "Juego/Motores/SeguidorFachada.h"
 #include "Juego/Navegacion/RutaFachada.h"
 
 class Bicho;
+class DescripcionFachada;
+
+// The behaviour kinds of the climbers a facade request serves.
+constexpr int32_t TIPO_COMPOR_ESCALADOR_FACHADAS = 37;
+constexpr int32_t TIPO_COMPOR_ESCALADOR_FACHADAS_B = 36;
 
 class PeticionCamino {
 public:
@@ -23,8 +29,26 @@ public:
     bool QuitaBicho();
     // Stops, empties the route and frees it.
     void Libera();
-    // Stopped: the route emptied, no end action.
+    // Stopped: the follower stops, its state copied, the route emptied, no end action.
     void Detiene();
+    // A route from the climber's place on its facade to the end point of `fachada` (where the
+    // target facade's end action waits: a fence, a pole or the top), straightened and started. 0;
+    // 1 without a position, a current facade, a target, a speed above 0, a bound climber of kind
+    // 37, an end action with its object (or leaving over the top), or when no route is found.
+    int32_t CalculaEnFachada(const float posicion[3], DescripcionFachada* fachada, float velocidad);
+    // The same with the climber's current facade as the target.
+    int32_t CalculaEnFachadaActual(const float posicion[3], float velocidad);
+    // A route to `posicion` on `fachada` for climbers of kind 36 or 37 standing over floor in the
+    // facade's scenario: the facade's animation is sped up when it is the current one (restored
+    // otherwise); the route is searched when the target gives no end object, otherwise the climber
+    // goes straight to the end point. Option bit 0 goes to the facade's end action. On failure
+    // the follower stops, blocked (state 3). 0, or 1.
+    int32_t Calcula(const float posicion[3], DescripcionFachada* fachada, float velocidad, uint32_t opciones);
+    // One tick: the follower, and on arrival the end action, which runs until the motor reports
+    // arrived or blocked.
+    void Actualiza();
+
+    SeguidorFachada& GetSeguidor() { return seguidor; }
 
     RutaFachada* GetRuta() const { return ruta.get(); }
     Bicho* GetBicho() const { return bicho; }
@@ -40,7 +64,12 @@ public:
     Bicho* objetoFinal = nullptr;
 
 private:
+    // Search, straightening and start of the follower, with the end action kept.
+    int32_t Inicia(DescripcionFachada* actual, DescripcionFachada* destino, const float fin[3], float velocidad,
+                   bool busca, int32_t accion, Bicho* objeto);
+
     std::unique_ptr<RutaFachada> ruta;
+    SeguidorFachada seguidor;
     Bicho* bicho = nullptr;
 };
 

@@ -16,6 +16,8 @@ public:
 
     // Bound to the vehicle (whose motor it drives); 0, or 1 without a vehicle or a motor.
     int32_t SetVehiculo(Bicho* vehiculo);
+    // Forgets a vehicle that went away: no order reaches its motor any more.
+    void QuitaVehiculo() { vehiculo = nullptr; }
     void SetPeticion(PeticionRuta* nueva) { peticion = nueva; }
     void SetVelocidad(float nueva) { velocidad = nueva; }
     // Starts the drive from the route's second node; 0, or 1 without a motor or a route.

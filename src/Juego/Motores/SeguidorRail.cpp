@@ -29,11 +29,12 @@ int32_t SeguidorRail::Configura(const NodoDatos* nodo)
     return 0;
 }
 
-void SeguidorRail::SetVehiculo(Bicho* nuevo)
+void SeguidorRail::SetVehiculo(Bicho* nuevo, Bicho* nuevoConductor)
 {
     vehiculo = nuevo;
+    conductor = nuevoConductor;
     if (vehiculo == nullptr) return;
-    Bicho* conductor = GetServiciosHabitaculo().GetConductor(vehiculo->GetHabitaculo());
+    if (conductor == nullptr) conductor = GetServiciosHabitaculo().GetConductor(vehiculo->GetHabitaculo());
     for (int32_t i = 0; i < banco.GetNumRutas(); ++i)
         for (const PasoRutaRail& paso : banco.GetRuta(i)->pasos)
             if (paso.tipo == PASO_RAIL_ESPERA_EVENTO) EncolaEventoBichoIntendencia(paso.evento, conductor);
@@ -42,8 +43,8 @@ void SeguidorRail::SetVehiculo(Bicho* nuevo)
 void SeguidorRail::EnviaConductor()
 {
     if (vehiculo == nullptr) return;
-    Bicho* conductor = GetServiciosHabitaculo().GetConductor(vehiculo->GetHabitaculo());
-    if (conductor != nullptr) vehiculo->RecibeEvento(EVENTO_RAIL_CONDUCTOR, conductor);
+    Bicho* sentado = conductor != nullptr ? conductor : GetServiciosHabitaculo().GetConductor(vehiculo->GetHabitaculo());
+    if (sentado != nullptr) vehiculo->RecibeEvento(EVENTO_RAIL_CONDUCTOR, sentado);
 }
 
 void SeguidorRail::EnviaMarcha(int32_t marcha)

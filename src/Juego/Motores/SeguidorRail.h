@@ -44,8 +44,11 @@ public:
     int32_t Configura(const NodoDatos* nodo);
     void SetSoporteRuta(SoporteRutaVehiculo* soporte) { soporteRuta = soporte; }
     void SetGeometria(TorretaRail* torreta) { geometria = torreta; }
-    // Binds the vehicle and queues its driver with the mission logic for every awaited event.
-    void SetVehiculo(Bicho* nuevo);
+    // Binds the vehicle and queues its driver with the mission logic for every awaited event: the
+    // driver given (the behaviour that owns the follower knows its own bicho), else the one seated
+    // in the vehicle's cabin.
+    void SetVehiculo(Bicho* nuevo, Bicho* nuevoConductor = nullptr);
+    Bicho* GetVehiculo() const { return vehiculo; }
     // Hands the vehicle its driver (event 20), then runs from the next step.
     void Arranca();
     // Selects the route by name and runs it from its head; 1 when there is no such route.
@@ -79,6 +82,7 @@ private:
     int32_t estado = SEGUIDOR_RAIL_NINGUNO;
     int32_t palabraFin = 0;  // 3 when the route ends, 4 when paused
     Bicho* vehiculo = nullptr;
+    Bicho* conductor = nullptr;
     SoporteRutaVehiculo* soporteRuta = nullptr;
     BancoRutasRail banco;
     TorretaRail* geometria = nullptr;

@@ -50,6 +50,13 @@ int32_t SoporteRutaVehiculo::SetVehiculo(Bicho* nuevo)
     return 0;
 }
 
+void SoporteRutaVehiculo::QuitaVehiculo()
+{
+    if (seguidor != nullptr) seguidor->QuitaVehiculo();
+    vehiculo = nullptr;
+    vinculado = 0;
+}
+
 void SoporteRutaVehiculo::Detiene()
 {
     if (seguidor != nullptr) {

@@ -23,6 +23,8 @@ public:
     int32_t Inicializa();
     // Binds the follower to the vehicle; 0 and bound, or 1.
     int32_t SetVehiculo(Bicho* vehiculo);
+    // Forgets a vehicle that went away (unbound; stopping then touches no motor).
+    void QuitaVehiculo();
     // A route from the vehicle's edge to the graph edge nearest `posicion` (in the scenario of
     // `poligono`), searched within the vehicle's group of manoeuvre edges when it is on one and
     // again without it when that route leaves the group; the follower starts on it. 0, or 1.

@@ -21,6 +21,7 @@
 class AvisoAtropello;
 class Bicho;
 class Escenario;
+class DescripcionFachada;
 class Fachada;
 class FlujoGrabaCarga;
 class NodoDatos;

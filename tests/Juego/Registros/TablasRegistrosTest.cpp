@@ -191,6 +191,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "CABALLO",
         // Behaviours.
         "ComporPista",
+        "ComporConductorRailes",
         "ComporSenuelo",
         "ComporPisada",
         "ComporBotiquin",
@@ -249,9 +250,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 126 behaviours (the track, the suit, the player behaviour and eighteen scenery and item behaviours are built),
+    // 125 behaviours (the track, the suit, the player behaviour, the rail driver and eighteen scenery and item
+    // behaviours are built),
     // 84 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 11 of the 14 motors.
-    EXPECT_EQ(pendientes, 126u + 84u + 3u + 2u + 9u + 1u + 11u);
+    EXPECT_EQ(pendientes, 125u + 84u + 3u + 2u + 9u + 1u + 11u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
