@@ -6,3 +6,5 @@ class Compor;
 
 // A new, unconfigured player behaviour; null when memory runs out.
 Compor* CreaComporUsuario();
+// A new, unconfigured rail driver; null when memory runs out.
+Compor* CreaComporConductorRailes();

@@ -3,7 +3,6 @@
 
 #include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/ComporObjetos.h"
-#include "Juego/Bichos/ComporConductorRailes.h"
 #include "Juego/Bichos/ComporPista.h"
 #include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/Ente.h"
@@ -13,7 +12,7 @@
 namespace {
 
 EntradaRegistro<Compor> s_tabla[] = {
-    Entrada<ComporConductorRailes, Compor>("ComporConductorRailes"),  // vehicles
+    EntradaPorCreador<Compor>("ComporConductorRailes", &CreaComporConductorRailes),  // vehicles
     EntradaPorCreador<Compor>("ComporUsuario", &CreaComporUsuario),  // player characters
     EntradaPendiente<Compor>("ComporCamion"),  // vehicles
     EntradaPendiente<Compor>("ComporWillis"),  // vehicles

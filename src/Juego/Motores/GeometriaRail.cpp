@@ -37,7 +37,10 @@ uint32_t GeometriaRail::AnguloHacia(float x, float y) const
     return uint32_t(GrafoManiobras::AnguloDeDireccion(x - p.x, y - p.y)) - uint32_t(vehiculo->GetAngulo());
 }
 
-void GeometriaRail::ApuntaAnguloLocal(uint32_t angulo, bool sincroniza) { Gira(angulo, sincroniza, GEOMETRIA_RAIL_ANGULO); }
+void GeometriaRail::ApuntaAnguloLocal(uint32_t angulo, bool sincroniza)
+{
+    Gira(angulo, sincroniza, GEOMETRIA_RAIL_ANGULO);
+}
 
 void GeometriaRail::ApuntaAnguloMundo(uint32_t angulo, bool sincroniza)
 {

@@ -128,7 +128,8 @@ int32_t PeticionCamino::Calcula(const float posicion[3], DescripcionFachada* fac
     DescripcionFachada* actual = bicho != nullptr ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
     const int32_t tipo = bicho != nullptr ? bicho->GetTipoCompor() : 0;
     if (posicion == nullptr || fachada == nullptr || actual == nullptr || motor == nullptr || !(velocidad > 0.0f) ||
-        !vinculada || ruta == nullptr || (tipo != TIPO_COMPOR_ESCALADOR_FACHADAS && tipo != TIPO_COMPOR_ESCALADOR_FACHADAS_B))
+        !vinculada || ruta == nullptr ||
+        (tipo != TIPO_COMPOR_ESCALADOR_FACHADAS && tipo != TIPO_COMPOR_ESCALADOR_FACHADAS_B))
         return falla();
     if (GetPoligonoBajoPuntoMundo(fachada->escenario, Vector3D{posicion[0], posicion[1], posicion[2]}) == nullptr)
         return falla();

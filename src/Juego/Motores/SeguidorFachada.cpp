@@ -46,8 +46,7 @@ int32_t SeguidorFachada::Inicia()
     siguientePaso = 0;
     finDado = 0;
     // Orders the motor finishes at once are followed by the next straight away.
-    while (DaOrden(*motor) && motor->GetEstadoMovimiento() == LLEGADO && !finDado) {
-    }
+    while (DaOrden(*motor) && motor->GetEstadoMovimiento() == LLEGADO && !finDado) {}
     estado = motor->GetEstadoMovimiento();
     siguiendo = 1;
     return 0;

@@ -43,7 +43,8 @@ void SeguidorRail::SetVehiculo(Bicho* nuevo, Bicho* nuevoConductor)
 void SeguidorRail::EnviaConductor()
 {
     if (vehiculo == nullptr) return;
-    Bicho* sentado = conductor != nullptr ? conductor : GetServiciosHabitaculo().GetConductor(vehiculo->GetHabitaculo());
+    Bicho* sentado =
+        conductor != nullptr ? conductor : GetServiciosHabitaculo().GetConductor(vehiculo->GetHabitaculo());
     if (sentado != nullptr) vehiculo->RecibeEvento(EVENTO_RAIL_CONDUCTOR, sentado);
 }
 

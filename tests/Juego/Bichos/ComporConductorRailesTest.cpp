@@ -3,11 +3,12 @@
 // its save block with the bad input it must refuse.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ComporConductorRailes.h"
+#include "Juego/Motores/ComporConductorRailes.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Motores/SeguidorRail.h"
 #include "Juego/Registros/Registros.h"
@@ -16,10 +17,9 @@
 
 namespace {
 
-const char* const kDatos =
-    "[ .EVENTOS_RUTA ( AB LARGO_NOMBRE ) .RECPATRULLA_RAIL [ .RUTAS ("
-    "  [ .NOMBRE R .ESCALAS ( ( ESPERA [ .TIEMPO 30 ] ) ) ]"
-    "  [ .NOMBRE AB .ESCALAS ( ( ESPERA_EVENTO [ .FLI_EVENTO XY ] ) ) ] ) ] ]";
+const char* const kDatos = "[ .EVENTOS_RUTA ( AB LARGO_NOMBRE ) .RECPATRULLA_RAIL [ .RUTAS ("
+                           "  [ .NOMBRE R .ESCALAS ( ( ESPERA [ .TIEMPO 30 ] ) ) ]"
+                           "  [ .NOMBRE AB .ESCALAS ( ( ESPERA_EVENTO [ .FLI_EVENTO XY ] ) ) ] ) ] ]";
 
 class ConductorRailesTest : public ::testing::Test {
 protected:
@@ -37,7 +37,8 @@ protected:
 
 TEST_F(ConductorRailesTest, ConfigurationNeedsRoutesAndReadsRouteEventsAsCodes)
 {
-    EXPECT_NE(dynamic_cast<ComporConductorRailes*>(RegistroCompor::CreaPorNombre("ComporConductorRailes")), nullptr);
+    const std::unique_ptr<Compor> creado(RegistroCompor::CreaPorNombre("ComporConductorRailes"));
+    EXPECT_NE(dynamic_cast<ComporConductorRailes*>(creado.get()), nullptr);
     EXPECT_TRUE(conductor.IsActivo());
     EXPECT_TRUE(conductor.IsPrimerTick());
     EXPECT_EQ(conductor.GetEventos(), (std::vector<uint32_t>{0x41420000u, 0x4C415247u}));

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "Juego/Bichos/ComporConductorRailes.h"
+#include "Juego/Motores/ComporConductorRailes.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Motores/RutasRail.h"
 #include "Juego/Motores/SeguidorRail.h"

@@ -1,8 +1,9 @@
-#include "Juego/Bichos/ComporConductorRailes.h"
+#include "Juego/Motores/ComporConductorRailes.h"
 
 #include <new>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -267,3 +268,5 @@ int32_t ComporConductorRailes::Serializa(int32_t direccion, FlujoGrabaCarga* flu
             if (GrabaCargaValor(direccion, &e, flujo)) return falla();
     return 0;
 }
+
+Compor* CreaComporConductorRailes() { return new (std::nothrow) ComporConductorRailes; }
