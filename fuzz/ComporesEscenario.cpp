@@ -1,4 +1,4 @@
-// Fuzz target: the save records of the scenery and item behaviours made by name from the
+// Fuzz target: the save records of the scenery and item behaviours (and the rail driver) made by name from the
 // behaviour registry, as a saved game gives them back. The first byte chooses the class. A record
 // that loads must save again and load back into the same bytes.
 #include <cstddef>
@@ -15,10 +15,10 @@
 namespace {
 
 constexpr const char* CLASES[] = {
-    "ComporBotiquin",     "ComporLanzallamas",  "ComporLlama",         "ComporBazooka",     "ComporSenuelo",
-    "ComporPisada",       "ComporAccesoEscala", "ComporLuzAlarma",     "ComporColumnaHumo", "ComporFogata",
-    "ComporEscala",       "ComporValla",        "ComporPoste",         "ComporBombilla",    "ComporBombillaMovil",
-    "ComporPuertaGaraje", "ComporGancho",       "ComporSpriteConRuta",
+    "ComporBotiquin",     "ComporLanzallamas",  "ComporLlama",         "ComporBazooka",         "ComporSenuelo",
+    "ComporPisada",       "ComporAccesoEscala", "ComporLuzAlarma",     "ComporColumnaHumo",     "ComporFogata",
+    "ComporEscala",       "ComporValla",        "ComporPoste",         "ComporBombilla",        "ComporBombillaMovil",
+    "ComporPuertaGaraje", "ComporGancho",       "ComporSpriteConRuta", "ComporConductorRailes",
 };
 
 std::vector<uint8_t> Graba(Compor& c)

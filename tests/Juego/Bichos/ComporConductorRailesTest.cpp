@@ -3,6 +3,8 @@
 // its save block with the bad input it must refuse.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +114,14 @@ TEST_F(ConductorRailesTest, TheSaveKeepsItsFieldsAndRefusesBadBlocks)
 {
     const auto graba = [&](int32_t d, FlujoGrabaCarga* f) { return conductor.Serializa(d, f); };
     const std::vector<uint8_t> bytes = GrabaEnMemoria(graba);
+    // BRDL_SEMILLAS_COMPORES=<folder> writes the behaviour-save fuzz target's seed there (its first
+    // byte picks the class: 18 is the rail driver).
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_COMPORES"); dir != nullptr && *dir != '\0') {
+        std::ofstream f(std::string(dir) + "/conductor_railes", std::ios::binary | std::ios::trunc);
+        const char clase = 18;
+        f.write(&clase, 1);
+        f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
     ComporConductorRailes cargado;
     bool todo = false;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, bytes, &todo), 0);
