@@ -21,7 +21,7 @@
 class AvisoAtropello;
 class Bicho;
 class Escenario;
-class Fachada;
+class DescripcionFachada;
 class FlujoGrabaCarga;
 class NodoDatos;
 class PoligonoMapa;
