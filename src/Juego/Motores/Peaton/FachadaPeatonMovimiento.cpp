@@ -30,10 +30,10 @@ Vector3D Gira(const Vector3D& p, const Vector3D& pivote, int32_t angulo)
 
 int32_t MotorPeaton::CodigoDireccionFachada(float du, float dv)
 {
-    // Whole degrees of the binary angle's size: the single-precision angle of a diagonal lies a
-    // few units past its exact value, and still counts as 45 (or 135) degrees.
+    // The binary angle's size to the nearest whole degree: the binary angle of a diagonal lies a
+    // few units off its exact value, and still counts as 45 (or 135) degrees.
     const int64_t a = std::llabs(static_cast<int64_t>(AnguloDeVector(du, dv)));
-    const int64_t grados = (a * 360) >> 32;
+    const int64_t grados = (a * 360 + (int64_t{1} << 31)) >> 32;
     if (grados <= 45 || grados >= 135)
         return du > 0.0f ? CODIGO_DERECHA : CODIGO_IZQUIERDA;
     return dv > 0.0f ? CODIGO_ARRIBA : CODIGO_ABAJO;
