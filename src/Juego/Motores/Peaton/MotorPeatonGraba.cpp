@@ -258,6 +258,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(animSalto1, -1, NUM_ANIMACIONES - 1).Rango(animSalto2, -1, NUM_ANIMACIONES - 1);
     c.Rango(ladoApostado, 0, 1).Rango(animApostadoSalida, -1, NUM_ANIMACIONES - 1);
     c.Rango(animApostadoVuelta, -1, NUM_ANIMACIONES - 1);
+    SerializaFachada(c, g);
     // The passage walk: the edge by its polygon and index, the track (within the edge's), the
     // passage point, the point beyond it and whether one was given, and whether the last step
     // crossed.
@@ -268,7 +269,6 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     // A fall started by a placement, and the scene-change mark with its ticks and polygon.
     c.Rango(caidaDeCabeza, 0, 1).Rango(aterrizajeIniciado, 0, 1).Valor(zInicioCaida);
     c.Rango(marcaCambioEscenario, 0, 1).Rango(ticksCambioEscenario, 0, 2).Poligono(poligonoCambioEscenario);
-    SerializaFachada(c, g);
     return c.falla ? 1 : 0;
 }
 
