@@ -22,7 +22,6 @@ class AvisoAtropello;
 class Bicho;
 class Escenario;
 class DescripcionFachada;
-class Fachada;
 class FlujoGrabaCarga;
 class NodoDatos;
 class PoligonoMapa;
