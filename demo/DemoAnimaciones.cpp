@@ -5,6 +5,7 @@
 // (DemoModelos.cpp, DemoVehiculos.cpp).
 #include "EscritorDemo.h"
 
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/TablaPosturas.h"
@@ -51,11 +52,21 @@ std::string TransicionesPostura()
     return texto;
 }
 
+// The climbs onto a ledge and the hops down from one: the body reaches the far side at the mark
+// "CAMBIO_POS_DESTINO", two thirds into the animation.
+bool IsEncaramarse(int32_t animacion)
+{
+    return animacion == ANIM_ENCARAMARSE || animacion == ANIM_ENCARAMARSE_EN_TIERRA || animacion == ANIM_SALTITO ||
+           animacion == ANIM_SALTITO_EN_TIERRA;
+}
+
 std::string GrupoHumanos()
 {
     std::string grupo = kGrupoHumanosInicio;
     for (const int32_t animacion : AnimacionesPeaton)
-        grupo += std::string("  [ .SEC ") + GetNombreAnimacion(animacion) + " .USAR QUIETO ]\r\n";
+        grupo += std::string("  [ .SEC ") + GetNombreAnimacion(animacion) + " .USAR QUIETO" +
+                 (IsEncaramarse(animacion) ? " .MARCAS_TIEMPO ( [ .NOMBRE CAMBIO_POS_DESTINO .POS 7 ] )" : "") +
+                 " ]\r\n";
     grupo += TransicionesPostura();
     return grupo + ") ]\r\n";
 }

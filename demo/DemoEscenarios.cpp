@@ -31,7 +31,7 @@ const char* const kEscenarios = R"([
       .CAMARADEFECTO 0
       .XYZDEFECTO ( 1470 900 0 )
       .ZSUPERFICIE -45
-      .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] )
+      .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] [ .ZONA RIO .DESTINO FONDO_RIO ] )
       .COLOR_FONDO ( 40 90 40 )
       .DEFORMABLE_AGUA 1
       .SEPUEDEMIRARCONPRISMATICOS 1
@@ -89,6 +89,14 @@ const char* const kEscenarios = R"([
       .ZSUPERFICIE -45
       .DESTINOSALIDABUCEO EXTERIOR
     ]
+    [
+      .NOMBRE FONDO_RIO
+      .TIPO 3D
+      .FICHERO MISIONES\DEMO\FONDO_RIO.M3D
+      .POSGIRO ( 775 1351 -95 )
+      .ZSUPERFICIE -45
+      .DESTINOSALIDABUCEO EXTERIOR
+    ]
   )
   .ESPECIAL_ESCENARIOS (
     [ .NOMBRE EXTERIOR_NOCHE .NOCTURNO 1 .ELONGSOMBRA 1.5 .COLORVISTAALEMANCERCA ( 255 255 0 ) ]
@@ -96,7 +104,7 @@ const char* const kEscenarios = R"([
 ]
 )";
 
-constexpr int32_t kNumEscenarios = 4;
+constexpr int32_t kNumEscenarios = 5;
 
 int EscribeEscenarios(const fs::path& carpeta)
 {

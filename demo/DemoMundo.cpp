@@ -56,7 +56,7 @@ const char* const kMision = R"([
         .INCLINACION 40
         .XYZDEFECTO ( 1470 900 0 )
         .ZSUPERFICIE -45
-        .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] )
+        .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] [ .ZONA RIO .DESTINO FONDO_RIO ] )
         .PAREDESSOLIDAS_FINALMUNDO 1
         .ESCENARIOS_RESONANTES ( INTERIOR )
         .MUSICA DEMO
@@ -256,6 +256,13 @@ const char* const kMision = R"([
         .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
         .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE ]
         .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
+      [
+        .TOKEN VallaMadera
+        .POS [ .ESC EXTERIOR .XYZ ( 2750 1570 0 ) ]
+        .COMPORTAMIENTO ( ComporValla [ .POSINI ( 2700 1582 0 ) .POSFIN ( 2800 1582 0 ) .ESC EXTERIOR .ALTURA 30
+                                        .HOLGURADERECHA 10 .HOLGURAIZQUIERDA 10 .HACIADERECHA 1 .HACIAIZQUIERDA 1 ] )
+        .LISTAS ( SELE )
       ]
       [
         .TOKEN Barril
@@ -558,6 +565,15 @@ const char* const kBase = R"([
         .ZSUPERFICIE -45
         .DESTINOSALIDABUCEO EXTERIOR
       ]
+      [
+        .NOMBRE FONDO_RIO
+        .TIPO 3D
+        .SECTORES FONDO_RIO.SEC
+        .FICHERO FONDO_RIO.M3D
+        .POSGIRO ( 775 1351 -95 )
+        .ZSUPERFICIE -45
+        .DESTINOSALIDABUCEO EXTERIOR
+      ]
     )
     .BICHOS (
       [
@@ -623,7 +639,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 21;
+constexpr int32_t kNumBichosMision = 22;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -511,9 +511,9 @@ int32_t ComporSpriteConRuta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
             if (!CabenEnFlujo(f, numPuntos, 8)) {
                 return 1;
             }
-            puntos.assign(static_cast<size_t>(numPuntos), PuntoRuta{});
+            puntos.assign(static_cast<size_t>(numPuntos), PuntoSpriteRuta{});
         }
-        for (PuntoRuta& p : puntos) {
+        for (PuntoSpriteRuta& p : puntos) {
             if (Valores(d, f, &p.x, &p.y) != 0) {
                 return 1;
             }

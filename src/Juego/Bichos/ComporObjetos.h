@@ -233,6 +233,14 @@ protected:
 class ComporValla : public ComporConGrabacion {
 public:
     ~ComporValla() override { DestruyeBase(); }
+    // The fence's line, scenario, height, clearances and the sides it may be crossed from; 1 (and
+    // left uninitialised) when no floor lies under its start point.
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    // Publishes the record and puts the owner in its scenario's fences.
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
+    // Knocked down by event 51, or by event 6 carrying an impact of code 8 or 9.
+    void RecibeEvento(int32_t codigo, void* parametro) override;
     DatosValla datos;  // published as the fence's kind data
     DescripcionFachada* fachada = nullptr;  // saved by its index
     int32_t enMarcha = 0;
@@ -375,7 +383,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
-struct PuntoRuta {
+struct PuntoSpriteRuta {
     int32_t x = 0;
     int32_t y = 0;
 };
@@ -392,7 +400,7 @@ public:
     std::vector<Bicho*> bichos;  // the characters on it
     uint8_t ruta[44] = {};
     int32_t numPuntos = 0;
-    std::vector<PuntoRuta> puntos;  // saved when it holds `numPuntos` points
+    std::vector<PuntoSpriteRuta> puntos;  // saved when it holds `numPuntos` points
     uint8_t bloqueB[32] = {};
     std::unique_ptr<ObjetoMundo> objeto;
 

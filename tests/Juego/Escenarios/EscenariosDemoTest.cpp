@@ -62,7 +62,7 @@ TEST_F(EscenariosDemo, DayNightAndInterior)
     ListaPrueba p;
     p.vistas.tablaCargada = false;  // the interior's background is not loaded yet
     ASSERT_EQ(Carga(p, Escenario::LUZ_NOCHE), 0);
-    ASSERT_EQ(p.lista.GetNumEscenarios(), 4);
+    ASSERT_EQ(p.lista.GetNumEscenarios(), 5);
     const Escenario& dia = *p.lista.BuscaEscenario("EXTERIOR");
     const Escenario& noche = *p.lista.BuscaEscenario("EXTERIOR_NOCHE");
     const Escenario& interior = *p.lista.BuscaEscenario("INTERIOR");

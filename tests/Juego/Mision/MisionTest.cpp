@@ -53,7 +53,7 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_TRUE(mision.IsCargada());
     ASSERT_NE(g_Mundo, nullptr);
     EXPECT_TRUE(g_Mundo->IsCargado());
-    EXPECT_EQ(g_Mundo->GetNumEscenarios(), 4);
+    EXPECT_EQ(g_Mundo->GetNumEscenarios(), 5);
     EXPECT_STREQ(mision.GetCarpeta(), "DEMO");
     EXPECT_STREQ(mision.GetNombre(), "DEMO");
     // Its string table, notebook and start camera.

@@ -40,16 +40,15 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         int32_t dificultad;
         std::vector<std::string> bichos;
     } casos[] = {
-        {0, {"COMANDO",   "ESPIA",         "RATERO",        "BRUNDO",        "Guardia1",  "Caja",       "Barril",
-             "Pistola",   "Botiquin",      "Botiquin2",     "Jeep",          "Vagoneta",  "Maquinista", "Morsa",
-             "Cocodrilo", "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
-        {1, {"COMANDO",   "ESPIA",         "RATERO",        "BRUNDO",        "Guardia1",  "Guardia2",   "Caja",
-             "Barril",    "Pistola",       "Botiquin",      "Jeep",          "Vagoneta",  "Maquinista", "Morsa",
-             "Cocodrilo", "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
-        {2, {"COMANDO",       "ESPIA",         "RATERO",     "BRUNDO",  "Guardia1",  "Guardia2",
-             "Guardia3",      "Perro",         "Caja",       "Barril",  "Pistola",   "Botiquin",
-             "Jeep",          "Vagoneta",      "Maquinista", "Morsa",   "Cocodrilo", "CajaEdificio1",
-             "CajaEdificio2", "CajaEdificio3", "Centinela",  "Ascensor"}},
+        {0, {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Caja", "VallaMadera", "Barril", "Pistola",
+             "Botiquin", "Botiquin2", "Jeep", "Vagoneta", "Maquinista", "Morsa", "Cocodrilo", "CajaEdificio1",
+             "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+        {1, {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Guardia2", "Caja", "VallaMadera", "Barril",
+             "Pistola", "Botiquin", "Jeep", "Vagoneta", "Maquinista", "Morsa", "Cocodrilo", "CajaEdificio1",
+             "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+        {2, {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja",
+             "VallaMadera", "Barril", "Pistola", "Botiquin", "Jeep", "Vagoneta", "Maquinista", "Morsa", "Cocodrilo",
+             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);
@@ -80,13 +79,13 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     Mundo& m = *mundo;
     EXPECT_STREQ(m.GetNombreMision(), "DATA\\MISIONES\\DEMO\\");
     EXPECT_FLOAT_EQ(m.GetAlturaReferencia(), -10000.0f);
-    // Scenarios: the mission's two, then the base file's interior and the pond's underwater
-    // scenario; the night one reads its night sector file.
-    ASSERT_EQ(m.GetNumEscenariosMundo(), 4);
+    // Scenarios: the mission's two, then the base file's interior and the underwater scenarios
+    // of the pond and the river; the night one reads its night sector file.
+    ASSERT_EQ(m.GetNumEscenariosMundo(), 5);
     EXPECT_EQ(m.GetNumEscenario("interior"), 2);
     EXPECT_STREQ(m.GetGeometriaEscenario(1)->fichero, "DATA\\MISIONES\\DEMO\\EXTERIOR_NOCHE.SEC");
     EXPECT_STREQ(m.GetGeometriaEscenario(0)->fichero, "DATA\\MISIONES\\DEMO\\EXTERIOR.SEC");
-    EXPECT_EQ(vistas.cargas.size(), 4u);
+    EXPECT_EQ(vistas.cargas.size(), 5u);
     // Floating zones: the guard post under its outline, the whole night scene.
     GeometriaEscenario& exterior = *m.GetGeometriaEscenario(0);
     const int32_t garita = exterior.BuscaIndiceZona("GARITA");

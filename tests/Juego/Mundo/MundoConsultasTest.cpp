@@ -128,17 +128,17 @@ TEST_F(MundoConsultas, FindsTheFirstObjectOfANameOrIdentifier)
 TEST_F(MundoConsultas, ForwardsToTheScenarios)
 {
     Mundo& m = *mundo;
-    EXPECT_EQ(m.GetNumEscenarios(), 4);
+    EXPECT_EQ(m.GetNumEscenarios(), 5);
     EXPECT_EQ(m.GetEscenario("interior"), m.Gestores().GetEscenarios()->GetEscenario(2));
     EXPECT_EQ(m.GetEscenario("NINGUNO"), nullptr);
     EXPECT_STREQ(m.GetNombreEscenario(0), "EXTERIOR");
-    EXPECT_EQ(m.GetNombreEscenario(4), nullptr);
+    EXPECT_EQ(m.GetNombreEscenario(5), nullptr);
     EXPECT_EQ(m.GetNombreEscenario(-1), nullptr);
     m.Gestores().GetEscenarios()->GetEscenario(1)->destinoSalidaBuceo = 2;
     EXPECT_EQ(m.GetEscenarioSalidaBuceo(1), 2);
     EXPECT_EQ(m.GetCargadorImagenes(), m.Gestores().GetEscenarios()->GetCargador());
     EXPECT_EQ(m.GetIndiceGraficoEscenario(0, "HUMO"), 1);
-    EXPECT_EQ(m.GetIndiceGraficoEscenario(4, "HUMO"), -1);
+    EXPECT_EQ(m.GetIndiceGraficoEscenario(5, "HUMO"), -1);
     m.CambiaGraficoEscenario(0, 0, true);
     m.CambiaGraficoEscenarioPorNombre(0, "HUMO", true);
     m.CambiaGraficoEscenarioPorNombre(0, "NADA", true);

@@ -348,15 +348,15 @@ TEST_F(MundoTick, TheTraceWritesOneLinePerFilledRosterSlotInOrder)
 TEST_F(MundoTick, MarksTheScenariosTheViewersOnScreenCanShow)
 {
     const int32_t n = mundo->GetNumEscenariosMundo();
-    ASSERT_EQ(n, 4);
+    ASSERT_EQ(n, 5);
     std::fill_n(mundo->GetBytesEscenario(), n, uint8_t(9));
     mundo->Actualiza();
     EXPECT_EQ(std::vector<uint8_t>(mundo->GetBytesEscenario(), mundo->GetBytesEscenario() + n),
-              (std::vector<uint8_t>{0, 0, 0, 0}));
+              (std::vector<uint8_t>{0, 0, 0, 0, 0}));
     serviciosMundo.visores = {VisorPrueba(2), VisorPrueba(7)};
     mundo->Actualiza();
     EXPECT_EQ(std::vector<uint8_t>(mundo->GetBytesEscenario(), mundo->GetBytesEscenario() + n),
-              (std::vector<uint8_t>{0, 0, 1, 0}));
+              (std::vector<uint8_t>{0, 0, 1, 0, 0}));
 }
 
 TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "AguaPrueba.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Motores/Peaton/ConstantesPeaton.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
@@ -57,18 +58,20 @@ TEST_F(AUBucearDemo, DivingNeedsADiveDestinationWithWater)
 {
     struct Caso {
         const char* nombre;
+        int32_t escena;  // -1: the exterior
         float x, y;
         bool agua;
         int32_t escenaBuceo;  // expected; -2: the dive scene
         bool sumerge;
     } casos[] = {
-        {"the pond", 2450.0f, 1300.0f, true, -2, true},
-        {"the pond, no water found", 2450.0f, 1300.0f, false, -2, false},
-        {"the river, no dive zone", 1000.0f, CentroRio(1000.0f), true, -1, false},
+        {"the pond", -1, 2450.0f, 1300.0f, true, -2, true},
+        {"the pond, no water found", -1, 2450.0f, 1300.0f, false, -2, false},
+        {"the river by night, no dive zone", GetNumEscenarioMundo("EXTERIOR_NOCHE"), 1000.0f, CentroRio(1000.0f), true,
+         -1, false},
     };
     for (const Caso& c : casos) {
         motor.llamadas.clear();
-        Pon(exterior, c.x, c.y, FST_NADANDO);
+        Pon(c.escena < 0 ? exterior : c.escena, c.x, c.y, FST_NADANDO);
         motor.agua = c.agua ? fondoEstanque : nullptr;
         Ordena(OrdenDe(V_SUMERGETE));
         EXPECT_FALSE(bucear->IsActiva()) << c.nombre;

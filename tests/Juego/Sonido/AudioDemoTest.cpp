@@ -55,7 +55,7 @@ TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
     EXPECT_TRUE(mundo->Gestores().GetGestorSndFis()->IsInicializado());
     ASSERT_TRUE(mundo->Gestores().GetFuentesSonido());
     FuentesSonidoEscenario& fuentes = *mundo->Gestores().GetFuentesSonido().get();
-    EXPECT_EQ(fuentes.GetNumEscenarios(), 4);
+    EXPECT_EQ(fuentes.GetNumEscenarios(), 5);
     ASSERT_EQ(fuentes.GetFuentes(0).size(), 2u);
     EXPECT_EQ(fuentes.GetFuentes(0)[0].codigo, GestorDatosSonido::Codigo("RIOS"));
     EXPECT_EQ(fuentes.GetFuentes(0)[0].numPuntos, 8);

@@ -148,6 +148,14 @@ void SaltoPeaton::Aterriza(MotorPeaton& m, bool duro)
     m.velocidadVertical = 0.0f;
 }
 
+void SaltoPeaton::AnticipaAterrizaje(MotorPeaton& m, float suelo)
+{
+    const Vector3D& q = m.destino.destino;
+    if (q.z + m.velocidadVertical > suelo || m.IsCaidaDanina(std::fabs(m.zInicioCaida - suelo))) return;
+    m.PonAnimacionMotor(ANIM_SALTO_BARANDA_T4, -1);
+    m.aterrizajeIniciado = 1;
+}
+
 void SaltoPeaton::CaidaBloqueada(MotorPeaton& m)
 {
     Bicho* b = m.bicho;
@@ -227,6 +235,8 @@ void MotorPeaton::PasoCayendo()
             q.z = aterrizaje->GetAlturaEn(q.x, q.y);
         }
         SaltoPeaton::Aterriza(*this, duro);
+    } else {
+        SaltoPeaton::AnticipaAterrizaje(*this, a);
     }
     SaltoPeaton::Aplica(*this);
 }
@@ -245,6 +255,7 @@ void MotorPeaton::PasoCayendoHaciaPunto()
     Vector3D& q = destino.destino;
     const float a = destino.poligono->GetAlturaEn(q.x, q.y);
     if (!(a > q.z)) {
+        if (!IsTerrenoAgua(destino.poligono->tipoTerreno)) SaltoPeaton::AnticipaAterrizaje(*this, a);
         SaltoPeaton::Aplica(*this);
         return;
     }

@@ -37,6 +37,9 @@ struct SaltoPeaton {
     static void EligeAterrizaje(MotorPeaton& m);
     // Landed on the floor at `destino`: a hard or a plain landing, then `EP_ATERRIZANDO`.
     static void Aterriza(MotorPeaton& m, bool duro);
+    // A fall over dry floor at height `suelo` that meets it at the next tick, and will not hurt,
+    // starts its landing animation now.
+    static void AnticipaAterrizaje(MotorPeaton& m, float suelo);
     // A fall stopped by a creature under it (put beside it, or hit) or by anything else.
     static void CaidaBloqueada(MotorPeaton& m);
     // The climb (or hop) onto a ledge starts from the character's place.

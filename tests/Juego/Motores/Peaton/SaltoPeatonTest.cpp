@@ -15,6 +15,7 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Comun/Bandos.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Mapa/DatosValla.h"
 #include "Juego/Mapa/DescImpacto.h"
@@ -444,6 +445,40 @@ TEST_F(SaltoPeatonTest, ACharacterPlacedInTheAirFallsAndLands)
     EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
     EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
     EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+}
+
+// A fall that will not hurt starts its landing animation on the tick before it meets the floor;
+// one that hurts (an allied character with no safe height) does not start it in the air.
+TEST_F(SaltoPeatonTest, AHarmlessFallStartsItsLandingOneTickEarly)
+{
+    struct Caso {
+        int32_t bando;
+        bool anticipa;
+    };
+    for (const Caso& c : {Caso{BANDO_ALEMAN, true}, Caso{BANDO_ALIADO, false}}) {
+        SCOPED_TRACE(c.bando);
+        En(150, 50, a2, SUR);
+        yo.SetBandoActual(c.bando);
+        const Vector3D arriba{150.0f, 50.0f, 60.0f};
+        ASSERT_TRUE(motor.IrAPosicionEscenario(a2, &arriba, SUR, true, 0));
+        int32_t enElAire = -1, tick = 0;
+        for (; tick < 200 && motor.GetEstadoPeaton() == EP_CAYENDO; ++tick) {
+            motor.InicioTick();
+            if (enElAire < 0 && motor.GetEstadoPeaton() == EP_CAYENDO &&
+                motor.GetPeticion().GetUltimaUnaVez() == ANIM_SALTO_BARANDA_T4) {
+                enElAire = tick;
+            }
+        }
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_ATERRIZANDO);
+        EXPECT_EQ(enElAire, c.anticipa ? tick - 2 : -1);
+        if (c.anticipa) {
+            // Landed, the animation already running is counted from its full length.
+            EXPECT_EQ(motor.GetPeticion().GetUltimaUnaVez(), ANIM_SALTO_BARANDA_T4);
+            EXPECT_EQ(motor.GetCuentaAnimacion(), Frames(ANIM_SALTO_BARANDA_T4));
+        }
+        Anda();
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+    }
 }
 
 }  // namespace
