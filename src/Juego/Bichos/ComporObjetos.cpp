@@ -339,8 +339,7 @@ void ComporEscala::PostActualiza()
     e.poligonoAbajo->AcercaAlCentro(px, py);
     const Punto2D pie{px, py};
     const uint32_t rumboTramo = AnguloBinarioDe(d.x - c.x, d.y - c.y);
-    dueno->SetPosicion({px, py, e.poligonoAbajo->GetAlturaEn(px, py)}, e.poligonoAbajo,
-                       rumboTramo + CUARTO_DE_VUELTA);
+    dueno->SetPosicion({px, py, e.poligonoAbajo->GetAlturaEn(px, py)}, e.poligonoAbajo, rumboTramo + CUARTO_DE_VUELTA);
     const Punto2D abajo = GetPuntoFrenteTramo(t, pie, FRENTE_ABAJO);
     const Punto2D arriba = GetPuntoFrenteTramo(*e.tramoArriba, pie, FRENTE_ARRIBA);
     e.puntoAbajo = {abajo.x, abajo.y, e.poligonoAbajo->GetAlturaEn(abajo.x, abajo.y)};
