@@ -19,6 +19,7 @@
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "data/FicheroDatos.h"
 
 namespace {
 
@@ -116,6 +117,51 @@ TEST_F(EscalaEdificioDemo, TheCommandoClimbsTheLadderToTheUpperFloor)
     EXPECT_EQ(comando->GetPoligono(), compor->escalada.poligonoArriba);
     EXPECT_FALSE(compor->IsOcupada());
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "escala_edificio.txt"));
+}
+
+// A ladder of the test's own in the demo exterior, read from its data: with a floor under both of
+// its points it stands and is active; without one under either it is not active and has no
+// geometry; a destination naming no scene of the mission has no polygon and leaves the ladder
+// as it is.
+TEST_F(EscalaEdificioDemo, ALadderStandsOnlyWithAFloorUnderBothPoints)
+{
+    struct Caso {
+        const char* datos;
+        bool activa;
+        bool conDestinoSubida;
+    };
+    const Caso casos[] = {
+        {"[ .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1870 1700 100 ) "
+         ".DESTINO_SUBIDA [ .XYZ ( 1880 1700 100 ) .ESC EXTERIOR .ANGULO_SUBIDA 90 ] ]",
+         true, true},
+        {"[ .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( -5000 -5000 100 ) ]", false, false},
+        {"[ .PUNTOBAJO ( -5000 -5000 0 ) .PUNTOALTO ( 1870 1700 100 ) ]", false, false},
+        {"[ .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1870 1700 100 ) "
+         ".DESTINO_SUBIDA [ .XYZ ( 1880 1700 100 ) .ESC NINGUNA .ANGULO_SUBIDA 90 ] ]",
+         true, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.datos);
+        FicheroDatosTexto fichero;
+        ASSERT_EQ(fichero.LeeTexto(caso.datos, nullptr), 0);
+        ComporEscala c;
+        Bicho dueno;
+        dueno.SetPosicionEnEscena(escala->GetEscenario(), escala->GetPosicion(), escala->GetPoligono());
+        ASSERT_EQ(c.Inicializa(fichero.GetRaiz()), 0);
+        ASSERT_EQ(c.SetDueno(&dueno), 0);
+        c.PostActualiza();
+        EXPECT_EQ(c.activada != 0, caso.activa);
+        EXPECT_EQ(c.escalada.tramoAbajo != nullptr, caso.activa);
+        EXPECT_EQ(c.escalada.altura, caso.activa ? PLANTA_ALTA : 0.0f);
+        EXPECT_EQ(c.escalada.destinoSubida.poligono != nullptr, caso.conDestinoSubida);
+        if (caso.conDestinoSubida) {
+            EXPECT_EQ(c.escalada.destinoSubida.angulo, 0x40000000u);
+            EXPECT_FLOAT_EQ(c.escalada.puntoSalidaSubida.z, PLANTA_ALTA - 50.0f);
+        }
+        EXPECT_EQ(dueno.GetTipoCompor(), 3);
+        c.QuitaDueno();
+        EXPECT_EQ(dueno.GetTipoCompor(), 0);
+    }
 }
 
 }  // namespace
