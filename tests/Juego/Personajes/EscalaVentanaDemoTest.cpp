@@ -164,4 +164,33 @@ TEST_F(EscalaEdificioDemo, ALadderStandsOnlyWithAFloorUnderBothPoints)
     }
 }
 
+// An access point at the ladder's lower destination leads to the ladder from its upper end: the
+// motor is told which ladder and which end, the interaction tests count it usable, and the
+// camera's passage exit through it is the ladder's lower destination. One that names no ladder
+// leads nowhere.
+TEST_F(EscalaEdificioDemo, AnAccessPointLeadsToItsLadderAndItsFarExit)
+{
+    ComporAccesoEscala* c = new ComporAccesoEscala;
+    ASSERT_EQ(c->InicializaDefecto(), 0);
+    Bicho acceso;
+    acceso.SetPosicionEnEscena(escala->GetEscenario(), compor->escalada.destinoBajada.posicion,
+                               compor->escalada.destinoBajada.poligono);
+    ASSERT_EQ(acceso.SetCompor(c), 0);
+    EXPECT_EQ(acceso.GetTipoCompor(), 54);
+    bool arriba = true;
+    EXPECT_EQ(GetServiciosSoportePeaton().GetEscalaDeAcceso(&acceso, arriba), nullptr);
+    EXPECT_FALSE(arriba);
+    EXPECT_EQ(GetServiciosInteraccion().GetUnidadesAccesoEscala(&acceso), 0);
+    c->superior = 1;
+    c->escala = escala;
+    EXPECT_EQ(GetServiciosSoportePeaton().GetEscalaDeAcceso(&acceso, arriba), escala);
+    EXPECT_TRUE(arriba);
+    EXPECT_EQ(GetServiciosInteraccion().GetUnidadesAccesoEscala(&acceso), 1);
+    SalidaPaso salida;
+    ASSERT_TRUE(GetSalidaPaso(&acceso, salida));
+    EXPECT_EQ(salida.posicion.poligono, compor->escalada.destinoBajada.poligono);
+    EXPECT_FLOAT_EQ(salida.posicion.x, 1825.0f);
+    EXPECT_EQ(salida.angulo, 0x80000000u);
+}
+
 }  // namespace
