@@ -412,6 +412,14 @@ const char* const kMision = R"([
         .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE_ASEGURA_LLEGADA ]
         .LISTAS ( CHOC OCLU VISI ESQU )
       ]
+      [
+        .TOKEN EscalaEdificio
+        .POS [ .ESC EXTERIOR .XYZ ( 1849 1700 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 100 ] )
+        .ANIMADOR ( Animador2d [ .GRAFICO ESCALA ] )
+        .COMPORTAMIENTO ( ComporEscala [ .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1870 1700 100 )
+          .DESTINO_BAJADA [ .XYZ ( 1825 1700 0 ) .ESC EXTERIOR .ANGULO_BAJADA 180 ] ] )
+      ]
     )
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
@@ -639,7 +647,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 22;
+constexpr int32_t kNumBichosMision = 23;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

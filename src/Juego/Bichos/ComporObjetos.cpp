@@ -3,7 +3,11 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/SueloMundo.h"
+#include "data/NodoDatos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
@@ -159,22 +163,23 @@ int32_t ComporPisada::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 
 void ComporAccesoEscala::LimpiaCampos()
 {
-    estado = 0;
-    campos[0] = campos[1] = campos[2] = campos[3] = 0;
+    superior = 0;
+    posicion = {};
+    angulo = 0;
     poligono = nullptr;
-    usuario = nullptr;
+    escala = nullptr;
 }
 
 int32_t ComporAccesoEscala::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
-    if (Valores(d, f, &estado) != 0 || Relleno(d, 3, f) != 0 ||
-        Valores(d, f, &campos[0], &campos[1], &campos[2], &campos[3]) != 0) {
+    if (Valores(d, f, &superior) != 0 || Relleno(d, 3, f) != 0 || Punto(d, f, posicion) != 0 ||
+        Valores(d, f, &angulo) != 0) {
         return 1;
     }
     if (GrabaCargaPunteroPoligono(d, &poligono, f) != 0) {
         return 1;
     }
-    return GrabaCargaBicho(d, &usuario, f);
+    return GrabaCargaBicho(d, &escala, f);
 }
 
 int32_t ComporLuzAlarma::SerializaCampos(int32_t d, FlujoGrabaCarga* f) { return Valores(d, f, &encendida, &pulso); }
@@ -205,34 +210,210 @@ int32_t ComporFogata::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 
 // ---- Ladder -----------------------------------------------------------------------------
 
+namespace {
+
+constexpr uint32_t CUARTO_DE_VUELTA = 0x40000000u;
+constexpr float FRENTE_ARRIBA = 10.0f;  // the top standing point, in front of the top edge
+constexpr float FRENTE_ABAJO = 12.0f;  // the foot standing point, in front of the bottom edge
+constexpr float BAJO_CIMA_SALIDA = 50.0f;  // the climb-up exit point lies this far below the top
+
+float Cruz(Punto2D o, Punto2D a, Punto2D b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// A destination: "XYZ" and "ESC", the floor under the point in that scene and the angle key.
+void LeeDestino(const NodoDatos* nodo, const char* angulo, DestinoEscala& destino)
+{
+    float v[3] = {};
+    nodo->GetVector3("XYZ", v, 0.0f, 0.0f, 0.0f);
+    destino.posicion = {v[0], v[1], v[2]};
+    char escena[51] = {};
+    nodo->GetCadena("ESC", escena, sizeof escena, "");
+    const int32_t numero = escena[0] != '\0' ? GetNumEscenarioMundo(escena) : -1;
+    if (numero < 0) return;
+    destino.poligono = GetPoligonoBajoPuntoMundo(numero, destino.posicion);
+    if (const NodoDatos* a = nodo->GetHijo(angulo)) destino.angulo = a->ComoAngulo();
+}
+
+// The first edge of `a` whose neighbour is `b`; else the edge of `a` the line from `desde` toward
+// `hacia` leaves it by; null when that fails too.
+TramoPoligono* BuscaTramoHacia(PoligonoMapa* a, PoligonoMapa* b, const Vector3D& desde, const Vector3D& hacia)
+{
+    for (uint16_t i = 0; i < a->numTramos; ++i) {
+        TramoPoligono& t = a->tramos[i];
+        if (t.gemelo != nullptr && t.gemelo->poligono == b) return &t;
+    }
+    TramoPoligono* tramo = nullptr;
+    a->CruceRecta({desde.x, desde.y}, {hacia.x - desde.x, hacia.y - desde.y}, &tramo);
+    return tramo;
+}
+
+}  // namespace
+
+ComporEscala* GetComporEscala(const Bicho* bicho)
+{
+    return bicho != nullptr ? dynamic_cast<ComporEscala*>(bicho->GetCompor()) : nullptr;
+}
+
+int32_t ComporEscala::Inicializa(const NodoDatos* nodo)
+{
+    if (Compor::Inicializa(nodo) != 0) return 1;
+    LimpiaCampos();
+    RegistroEscalada& e = escalada;
+    activada = 1;
+    if (nodo != nullptr) {
+        activada = static_cast<uint8_t>(nodo->GetInt("ACTIVADA", 1) != 0);
+        const bool portatil = nodo->GetBool("PORTATIL", false);
+        e.automatica = nodo->GetBool("AUTOMATICA", false) ? 1 : 0;
+        e.sabana = nodo->GetInt("SABANA", 0) != 0 ? 1 : 0;
+        e.enCama = nodo->GetInt("EN_CAMA", 0) != 0 ? 1 : 0;
+        e.dibujarNoPreferente = nodo->GetBool("DIBUJAR_COMO_NO_PREFERENTE", false) ? 1 : 0;
+        e.portatil = portatil || e.sabana != 0 ? 1 : 0;
+        e.accesoEscotilla = nodo->GetBool("ACCESO_ESCOTILLA", false) ? 1 : 0;
+        if (e.sabana != 0) e.numUnidades = static_cast<uint32_t>(nodo->GetInt("NUMUNIDADES", 1));
+        float v[3] = {};
+        nodo->GetVector3("PUNTOALTO", v, 0.0f, 0.0f, 0.0f);
+        puntoAlto = {v[0], v[1], v[2]};
+        nodo->GetVector3("PUNTOBAJO", v, 0.0f, 0.0f, 0.0f);
+        puntoBajo = {v[0], v[1], v[2]};
+        if (const NodoDatos* d = nodo->GetHijo("DESTINO_SUBIDA")) LeeDestino(d, "ANGULO_SUBIDA", e.destinoSubida);
+        if (const NodoDatos* d = nodo->GetHijo("DESTINO_BAJADA")) LeeDestino(d, "ANGULO_BAJADA", e.destinoBajada);
+    }
+    e.usable = e.portatil == 0 && e.automatica == 0 ? 1 : 0;
+    return 0;
+}
+
+int32_t ComporEscala::GetTipo() const
+{
+    if (escalada.portatil == 0) return TIPO_ESCALA_FIJA;
+    return escalada.sabana != 0 || escalada.accesoEscotilla != 0 ? TIPO_ESCALA_SABANA : TIPO_ESCALA_PORTATIL;
+}
+
+int32_t ComporEscala::SetDueno(Bicho* nuevoDueno)
+{
+    if (Compor::SetDueno(nuevoDueno) != 0) return 1;
+    escalada.propioBicho = dueno;
+    PublicaTipo();
+    return 0;
+}
+
+void ComporEscala::QuitaDueno()
+{
+    if (dueno != nullptr) dueno->SetTipoCompor(0, nullptr);
+    Compor::QuitaDueno();
+}
+
+void ComporEscala::PublicaTipo()
+{
+    // The world and the map read the two edges the ladder joins; the motor and the actions read
+    // the whole record through the behaviour.
+    enlace.tramos[0] = escalada.tramoArriba;
+    enlace.tramos[1] = escalada.tramoAbajo;
+    enlace.colocado = escalada.desplegada;
+    enlace.sabana = escalada.sabana;
+    if (dueno != nullptr) dueno->SetTipoCompor(GetTipo(), &enlace);
+}
+
+void ComporEscala::PostActualiza()
+{
+    RegistroEscalada& e = escalada;
+    // A portable ladder takes its place when set up; a hatch ladder leads to other scenes.
+    if (dueno == nullptr || e.portatil != 0 || e.accesoEscotilla != 0) return;
+    const int32_t escena = dueno->GetEscenario();
+    e.poligonoArriba = GetPoligonoBajoPuntoMundo(escena, puntoAlto);
+    e.poligonoAbajo = GetPoligonoBajoPuntoMundo(escena, puntoBajo);
+    if (e.poligonoArriba == nullptr || e.poligonoAbajo == nullptr) {
+        activada = 0;
+        return;
+    }
+    e.tramoArriba = BuscaTramoHacia(e.poligonoArriba, e.poligonoAbajo, puntoAlto, puntoBajo);
+    e.tramoAbajo = BuscaTramoHacia(e.poligonoAbajo, e.poligonoArriba, puntoBajo, puntoAlto);
+    PublicaTipo();
+    if (e.tramoArriba == nullptr || e.tramoAbajo == nullptr) return;
+    // Where the segment from the foot to the top crosses the bottom edge's line, inside both.
+    const TramoPoligono& t = *e.tramoAbajo;
+    const Punto2D a{puntoBajo.x, puntoBajo.y}, b{puntoAlto.x, puntoAlto.y};
+    const Punto2D c = *t.origen, d = *t.destino;
+    const float ca = Cruz(c, d, a), cb = Cruz(c, d, b), cc = Cruz(a, b, c), cd = Cruz(a, b, d);
+    if ((ca > 0.0f) == (cb > 0.0f) || (cc > 0.0f) == (cd > 0.0f) || ca == cb) return;
+    const float s = ca / (ca - cb);
+    float px = a.x + (b.x - a.x) * s, py = a.y + (b.y - a.y) * s;
+    e.poligonoAbajo->AcercaAlCentro(px, py);
+    const Punto2D pie{px, py};
+    const uint32_t rumboTramo = AnguloBinarioDe(d.x - c.x, d.y - c.y);
+    dueno->SetPosicion({px, py, e.poligonoAbajo->GetAlturaEn(px, py)}, e.poligonoAbajo, rumboTramo + CUARTO_DE_VUELTA);
+    const Punto2D abajo = GetPuntoFrenteTramo(t, pie, FRENTE_ABAJO);
+    const Punto2D arriba = GetPuntoFrenteTramo(*e.tramoArriba, pie, FRENTE_ARRIBA);
+    e.puntoAbajo = {abajo.x, abajo.y, e.poligonoAbajo->GetAlturaEn(abajo.x, abajo.y)};
+    e.puntoArriba = {arriba.x, arriba.y, e.poligonoArriba->GetAlturaEn(arriba.x, arriba.y)};
+    e.altura = e.puntoArriba.z - e.puntoAbajo.z;
+    if (e.destinoSubida.poligono != nullptr) {
+        e.puntoSalidaSubida = {e.puntoAbajo.x, e.puntoAbajo.y, e.altura - BAJO_CIMA_SALIDA + e.puntoAbajo.z};
+    }
+}
+
+void ComporEscala::EntraUso(int32_t cuenta)
+{
+    if (cuenta >= 0 && cuenta < 3) ++escalada.usos[cuenta];
+}
+
+void ComporEscala::SaleUso(int32_t cuenta)
+{
+    if (cuenta >= 0 && cuenta < 3 && escalada.usos[cuenta] > 0) --escalada.usos[cuenta];
+}
+
 void ComporEscala::LimpiaCampos()
 {
-    activada = enMarcha = 0;
+    activada = 0;
     puntoBajo = puntoAlto = {};
     escalada = RegistroEscalada{};
-    std::memset(bloque, 0, sizeof bloque);
-    personaje = nullptr;
-    std::memset(cola, 0, sizeof cola);
+    enlace = DatosTramosAcceso{};
+    estado = 0;
+    operador = nullptr;
+    ticksRestantes = ticksFin = 0;
+    framesVisibles = 0;
 }
+
+namespace {
+
+int32_t Destino(int32_t d, FlujoGrabaCarga* f, DestinoEscala& destino)
+{
+    return GrabaCargaPunteroPoligono(d, &destino.poligono, f) != 0 || Punto(d, f, destino.posicion) != 0 ||
+                   Valores(d, f, &destino.angulo) != 0
+               ? 1
+               : 0;
+}
+
+}  // namespace
 
 int32_t ComporEscala::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
     RegistroEscalada& e = escalada;
-    if (Valores(d, f, &activada, &enMarcha) != 0 || Relleno(d, 2, f) != 0 || Punto(d, f, puntoBajo) != 0 ||
+    if (Valores(d, f, &activada) != 0 || Relleno(d, 3, f) != 0 || Punto(d, f, puntoBajo) != 0 ||
         Punto(d, f, puntoAlto) != 0) {
         return 1;
     }
-    if (Bloque(d, f, e.bloque) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonos[0], f) != 0 ||
-        GrabaCargaPunteroPoligono(d, &e.poligonos[1], f) != 0 || GrabaCargaRefTramo(d, &e.tramos[0], f) != 0 ||
-        GrabaCargaRefTramo(d, &e.tramos[1], f) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonoA, f) != 0 ||
-        Bloque(d, f, e.bloqueA) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonoB, f) != 0 ||
-        Bloque(d, f, e.bloqueB) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonoC, f) != 0 ||
-        Bloque(d, f, e.bloqueC) != 0 || GrabaCargaPosMundo(d, &e.posicion, &e.poligonoPosicion, f) != 0 ||
-        Bloque(d, f, e.bloqueD) != 0 || Valores(d, f, &e.marca) != 0 || GrabaCargaBicho(d, &e.bichos[0], f) != 0 ||
-        GrabaCargaBicho(d, &e.bichos[1], f) != 0 || Bloque(d, f, e.cola) != 0) {
+    if (Valores(d, f, &e.altura, &e.alturaPie) != 0 || Punto(d, f, e.puntoArriba) != 0 ||
+        Punto(d, f, e.puntoAbajo) != 0 || Punto(d, f, e.posAnimCima) != 0 || Punto(d, f, e.posAnimBase) != 0 ||
+        Punto(d, f, e.puntoSalidaSubida) != 0) {
         return 1;
     }
-    return Bloque(d, f, bloque) != 0 || GrabaCargaBicho(d, &personaje, f) != 0 || Bloque(d, f, cola) != 0 ? 1 : 0;
+    if (GrabaCargaPunteroPoligono(d, &e.poligonoArriba, f) != 0 ||
+        GrabaCargaPunteroPoligono(d, &e.poligonoAbajo, f) != 0 || GrabaCargaRefTramo(d, &e.tramoAbajo, f) != 0 ||
+        GrabaCargaRefTramo(d, &e.tramoArriba, f) != 0 || Destino(d, f, e.destinoSubida) != 0 ||
+        Destino(d, f, e.destinoBajada) != 0 || Destino(d, f, e.destinoTercero) != 0 ||
+        GrabaCargaPosMundo(d, &e.posReposo, &e.poligonoReposo, f) != 0) {
+        return 1;
+    }
+    if (Valores(d, f, &e.anguloReposo, &e.portatil, &e.desplegada, &e.franjaSuperior, &e.sujeta, &e.usable,
+                &e.automatica, &e.accesoEscotilla, &e.sabana, &e.enCama, &e.llegaAlSuelo) != 0 ||
+        Relleno(d, 2, f) != 0 || Valores(d, f, &e.longitudSabana, &e.numUnidades, &e.dibujarNoPreferente) != 0 ||
+        GrabaCargaBicho(d, &e.portador, f) != 0 || GrabaCargaBicho(d, &e.propioBicho, f) != 0 ||
+        Valores(d, f, &e.usos[0], &e.usos[1], &e.usos[2]) != 0) {
+        return 1;
+    }
+    return Valores(d, f, &estado) != 0 || GrabaCargaBicho(d, &operador, f) != 0 ||
+                   Valores(d, f, &ticksRestantes, &ticksFin, &framesVisibles) != 0
+               ? 1
+               : 0;
 }
 
 // ---- Fence ------------------------------------------------------------------------------

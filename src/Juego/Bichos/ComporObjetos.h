@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "base/EnlaceLista.h"
@@ -139,19 +140,23 @@ protected:
     void* GetDatosTipo() override { return &autor; }
 };
 
+// A ladder's access point at one of its destinations: which end it is, where a climber comes out
+// there, and the ladder. Published as kind 54; usable while it names its ladder.
 class ComporAccesoEscala : public ComporConGrabacion {
 public:
     ~ComporAccesoEscala() override { DestruyeBase(); }
-    uint8_t estado = 0;
-    int32_t campos[4] = {};
+    uint8_t superior = 0;  // 1 at the upper destination, 0 at the lower one
+    Vector3D posicion;
+    uint32_t angulo = 0;
     PoligonoMapa* poligono = nullptr;
-    Bicho* usuario = nullptr;
+    Bicho* escala = nullptr;
 
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_ACCESO_ESCALA; }
-    void* GetDatosTipo() override { return &estado; }
+    void* GetDatosTipo() override { return &superior; }
+    bool PublicaAlEnlazar() const override { return true; }
 };
 
 class ComporLuzAlarma : public ComporConGrabacion {
@@ -194,41 +199,90 @@ protected:
 
 // ---- Ladders, fences, poles, lamps, garage doors, hooks and sprites on a route -------------
 
-// What a ladder keeps of the character climbing it.
-struct RegistroEscalada {
-    uint8_t bloque[68] = {};
-    PoligonoMapa* poligonos[2] = {};
-    TramoPoligono* tramos[2] = {};
-    PoligonoMapa* poligonoA = nullptr;
-    uint8_t bloqueA[16] = {};
-    PoligonoMapa* poligonoB = nullptr;
-    uint8_t bloqueB[16] = {};
-    PoligonoMapa* poligonoC = nullptr;
-    uint8_t bloqueC[16] = {};
+// One of a ladder's destinations: where a climber comes out at that end (often in another scene);
+// none without a polygon.
+struct DestinoEscala {
+    PoligonoMapa* poligono = nullptr;
     Vector3D posicion;
-    PoligonoMapa* poligonoPosicion = nullptr;
-    uint8_t bloqueD[24] = {};
-    uint8_t marca = 0;
-    Bicho* bichos[2] = {};
-    uint8_t cola[12] = {};
+    uint32_t angulo = 0;
 };
 
+// The record a ladder publishes: its geometry, its destinations, its flags and its occupant counts.
+struct RegistroEscalada {
+    float altura = 0.0f;  // upper floor height at the top point minus lower floor height at the foot point
+    float alturaPie = 0.0f;  // the height of the lower end of a hung sheet ladder
+    Vector3D puntoArriba;  // 10 units in front of the top edge, on the upper floor
+    Vector3D puntoAbajo;  // 12 units in front of the bottom edge, on the lower floor
+    Vector3D posAnimCima;
+    Vector3D posAnimBase;
+    Vector3D puntoSalidaSubida;  // with an upper destination: over the foot point, 50 below the top
+    PoligonoMapa* poligonoArriba = nullptr;
+    PoligonoMapa* poligonoAbajo = nullptr;
+    TramoPoligono* tramoAbajo = nullptr;  // of the lower floor, toward the upper one
+    TramoPoligono* tramoArriba = nullptr;  // of the upper floor, toward the lower one
+    DestinoEscala destinoSubida;  // "DESTINO_SUBIDA"
+    DestinoEscala destinoBajada;  // "DESTINO_BAJADA"
+    DestinoEscala destinoTercero;  // never set; only saved and loaded
+    Vector3D posReposo;  // where the ladder is put when taken down
+    PoligonoMapa* poligonoReposo = nullptr;
+    uint32_t anguloReposo = 0;
+    uint8_t portatil = 0;  // "PORTATIL" or "SABANA"
+    uint8_t desplegada = 0;
+    uint8_t franjaSuperior = 0;  // the upper floor is a strip nobody stands on
+    uint8_t sujeta = 0;  // hangs from a window (`portador`)
+    uint8_t usable = 0;
+    uint8_t automatica = 0;  // "AUTOMATICA"
+    uint8_t accesoEscotilla = 0;  // "ACCESO_ESCOTILLA"
+    uint8_t sabana = 0;  // "SABANA"
+    uint8_t enCama = 0;  // "EN_CAMA"
+    uint8_t llegaAlSuelo = 0;
+    float longitudSabana = 0.0f;  // "LONGITUD_SABANA"
+    uint32_t numUnidades = 0;  // "NUMUNIDADES"
+    uint8_t dibujarNoPreferente = 0;  // "DIBUJAR_COMO_NO_PREFERENTE"
+    Bicho* portador = nullptr;  // the window a sheet ladder hangs from
+    Bicho* propioBicho = nullptr;
+    int32_t usos[3] = {};  // occupant counts, kept by the pedestrian motor
+};
+
+// A ladder: reads its two points and destinations, works out where it stands between its two
+// floors when it enters the world, publishes its record as kind 3 and keeps the occupant counts.
 class ComporEscala : public ComporConGrabacion {
 public:
     ~ComporEscala() override { DestruyeBase(); }
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
+    void PublicaTipo() override;
+    void PostActualiza() override;
+
+    // One more, or one fewer (never below 0), in one of the three occupant counts (0 to 2).
+    void EntraUso(int32_t cuenta);
+    void SaleUso(int32_t cuenta);
+    bool IsOcupada() const { return escalada.usos[0] != 0 || escalada.usos[1] != 0 || escalada.usos[2] != 0; }
+    // The kind the owner takes: 70 portable, 122 portable sheet or hatch ladder while removable, 3.
+    int32_t GetTipo() const;
+
     uint8_t activada = 0;  // "ACTIVADA"
-    uint8_t enMarcha = 0;
     Vector3D puntoBajo;  // "PUNTOBAJO"
     Vector3D puntoAlto;  // "PUNTOALTO"
     RegistroEscalada escalada;
-    uint8_t bloque[4] = {};
-    Bicho* personaje = nullptr;
-    uint8_t cola[12] = {};
+    int32_t estado = 0;  // 0 idle, 1 taking down, 2 setting up, 3 rolling up, 4 unrolling
+    Bicho* operador = nullptr;
+    int32_t ticksRestantes = 0;
+    int32_t ticksFin = 0;
+    uint32_t framesVisibles = 0;
+    DatosTramosAcceso enlace;  // the kind data: the two edges the ladder joins
 
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GetCodigoTipo() const override { return GetTipo(); }
+    void* GetDatosTipo() override { return &enlace; }
 };
+
+// The ladder record of a ladder bicho (kinds 3, 70 and 122 published by `ComporEscala`); null for
+// any other bicho.
+ComporEscala* GetComporEscala(const Bicho* bicho);
 
 class ComporValla : public ComporConGrabacion {
 public:

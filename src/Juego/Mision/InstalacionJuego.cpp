@@ -40,6 +40,7 @@
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Motores/Peaton/SoportesPeatonJuego.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
@@ -353,6 +354,10 @@ public:
     {
         if (ColaPeticionesVista* cola = Cola()) cola->QuitaPeticion(id);
     }
+    bool GetDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos) override
+    {
+        return LeeDatosEscalaAccion(escala, datos);
+    }
     int32_t PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto) override
     {
         ColaPeticionesVista* cola = Cola();
@@ -399,6 +404,8 @@ struct InstalacionJuego::Caras {
     ConsultasBichoPersonajes consultas;
     InteraccionPersonajes interaccion;
     ServiciosPersonajesMision personajes;
+    // The ladders' answers to the pedestrian motor.
+    SoportesPeatonJuego soportes;
 };
 
 struct InstalacionJuego::Lectores {
@@ -549,6 +556,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosConsultasBicho(&caras->consultas);
     PonServiciosInteraccion(&caras->interaccion);
     PonServiciosPersonajes(&caras->personajes);
+    SetServiciosSoportePeaton(&caras->soportes);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_ServiciosMovilidad.limitesClase = &LimitesClaseMovilidad;
     g_ServiciosMovilidad.aptoMovilidad = &AptoMovilidadClase;
@@ -593,6 +601,7 @@ void InstalacionJuego::Retira()
     if (&GetServiciosConsultasBicho() == &caras->consultas) PonServiciosConsultasBicho(nullptr);
     if (&GetServiciosInteraccion() == &caras->interaccion) PonServiciosInteraccion(nullptr);
     if (&GetServiciosPersonajes() == &caras->personajes) PonServiciosPersonajes(nullptr);
+    if (&GetServiciosSoportePeaton() == &caras->soportes) SetServiciosSoportePeaton(nullptr);
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     PonServiciosDisparador(nullptr);

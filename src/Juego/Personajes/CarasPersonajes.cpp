@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Navegacion/Motor.h"
@@ -118,4 +119,40 @@ Bicho* InteraccionPersonajes::GetEscalaMotor(const Bicho* bicho)
 {
     Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
     return motor != nullptr ? motor->GetEscalaActual() : nullptr;
+}
+
+const DatosEscalaInteraccion* InteraccionPersonajes::GetDatosEscala(const Bicho* escala)
+{
+    const ComporEscala* c = GetComporEscala(escala);
+    if (c == nullptr || !c->IsInicializado()) {
+        escalas.erase(escala);
+        return nullptr;
+    }
+    DatosEscalaInteraccion& d = escalas[escala];
+    d.poligono = c->escalada.poligonoAbajo;
+    d.conVentana = c->escalada.sujeta;
+    d.ventana = c->escalada.portador;
+    return &d;
+}
+
+int32_t InteraccionPersonajes::GetUnidadesAccesoEscala(const Bicho* acceso)
+{
+    const auto* a = acceso != nullptr ? dynamic_cast<const ComporAccesoEscala*>(acceso->GetCompor()) : nullptr;
+    return a != nullptr && a->escala != nullptr ? 1 : 0;
+}
+
+bool LeeDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos)
+{
+    const ComporEscala* c = GetComporEscala(escala);
+    if (c == nullptr || !c->IsInicializado()) return false;
+    const RegistroEscalada& e = c->escalada;
+    datos = DatosEscalaAccion{};
+    datos.accesoArriba = PosMundo{e.puntoArriba.x, e.puntoArriba.y, e.puntoArriba.z, e.poligonoArriba};
+    datos.accesoAbajo = PosMundo{e.puntoAbajo.x, e.puntoAbajo.y, e.puntoAbajo.z, e.poligonoAbajo};
+    datos.portatil = e.portatil;
+    datos.usable = e.usable;
+    datos.soloAbajo = e.franjaSuperior;
+    datos.sabana = e.sabana;
+    datos.bajada = e.desplegada;
+    return true;
 }

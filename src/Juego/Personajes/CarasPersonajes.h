@@ -5,9 +5,12 @@
 // installer (`InstalacionJuego`) installs them; each says which part of the game it fills.
 #pragma once
 
+#include <unordered_map>
+
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Motores/CarasMotor.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
 
 struct ParametrosPersonaje;
 
@@ -35,7 +38,18 @@ public:
     bool GetDatosPersonaje(const Bicho* bicho, DatosPersonajeInteraccion& datos) override;
     // The ladder the character's motor climbs; null off a ladder.
     Bicho* GetEscalaMotor(const Bicho* bicho) override;
+    // A ladder's floor polygon and the window it hangs from, out of its behaviour's record.
+    const DatosEscalaInteraccion* GetDatosEscala(const Bicho* escala) override;
+    // An access point counts one unit while it names its ladder.
+    int32_t GetUnidadesAccesoEscala(const Bicho* acceso) override;
+
+private:
+    std::unordered_map<const Bicho*, DatosEscalaInteraccion> escalas;
 };
+
+// What the ladder action reads of a ladder's behaviour: its two standing points, its flags; false
+// for a bicho that is no ladder.
+bool LeeDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos);
 
 // The motors' answers joined by the player characters': a numbered flag of the status record and a
 // character's voice.

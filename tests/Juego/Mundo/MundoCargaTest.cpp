@@ -42,13 +42,13 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
     } casos[] = {
         {0, {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Caja", "VallaMadera", "Barril", "Pistola",
              "Botiquin", "Botiquin2", "Jeep", "Vagoneta", "Maquinista", "Morsa", "Cocodrilo", "CajaEdificio1",
-             "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+             "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "Centinela", "Ascensor"}},
         {1, {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Guardia2", "Caja", "VallaMadera", "Barril",
              "Pistola", "Botiquin", "Jeep", "Vagoneta", "Maquinista", "Morsa", "Cocodrilo", "CajaEdificio1",
-             "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+             "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "Centinela", "Ascensor"}},
         {2, {"COMANDO", "ESPIA", "RATERO", "BRUNDO", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja",
              "VallaMadera", "Barril", "Pistola", "Botiquin", "Jeep", "Vagoneta", "Maquinista", "Morsa", "Cocodrilo",
-             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "Centinela", "Ascensor"}},
+             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "Centinela", "Ascensor"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);
