@@ -10,6 +10,8 @@
 #include "Juego/Navegacion/RutaFachada.h"
 
 class Bicho;
+class DescripcionFachada;
+struct Vector3D;
 
 class PeticionCamino {
 public:
@@ -25,6 +27,13 @@ public:
     void Libera();
     // Stopped: the route emptied, no end action.
     void Detiene();
+
+    // The facade route towards a point on a facade, and towards leaving the character's facade at
+    // the target facade's end point, started: 0, or 1 when refused (the state then reads 3).
+    int32_t Calcula(const Vector3D* posicion, DescripcionFachada* fachada, float velocidad, int32_t opciones);
+    int32_t CalculaEnFachada(const Vector3D* posicion, DescripcionFachada* fachada, float velocidad);
+    // One tick of the route; the state reads 1 while it runs, 2 arrived, 3 failed.
+    void Actualiza();
 
     RutaFachada* GetRuta() const { return ruta.get(); }
     Bicho* GetBicho() const { return bicho; }

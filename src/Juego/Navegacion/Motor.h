@@ -20,6 +20,7 @@
 
 class AvisoAtropello;
 class Bicho;
+class DescripcionFachada;
 class Escenario;
 class Fachada;
 class FlujoGrabaCarga;
