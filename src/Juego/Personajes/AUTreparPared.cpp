@@ -213,7 +213,7 @@ DescripcionFachada* AUTreparPared::FachadaActual() const
     return bicho != nullptr ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
 }
 
-bool AUTreparPared::EscenaVentanaActiva() const
+bool AUTreparPared::IsEscenaVentanaActiva() const
 {
     return ventana != nullptr && GetEscenarioGraficoActivo(EscenaVentana(ventana)) != nullptr;
 }
@@ -229,7 +229,7 @@ void AUTreparPared::CierraVista()
     if (peticionVista >= 0) S().QuitaPeticionVista(peticionVista);
     peticionVista = -1;
     if (ventana != nullptr && VentanaAbierta(ventana)) S().CierraVentana(ventana);
-    if (EscenaVentanaActiva()) bicho->QuitaDummy();
+    if (IsEscenaVentanaActiva()) bicho->QuitaDummy();
 }
 
 void AUTreparPared::TerminaCalladamente()
@@ -534,7 +534,7 @@ void AUTreparPared::CuelaAsomado(const Orden& orden)
         }
         return;
     }
-    if (EscenaVentanaActiva()) bicho->QuitaDummy();
+    if (IsEscenaVentanaActiva()) bicho->QuitaDummy();
     bicho->SetMotorEvitaBichos(0);
     EntraVentana(bicho, ventana);
     estado = TREPAR_PASANDO_VENTANA;
@@ -693,7 +693,7 @@ void AUTreparPared::Paso()
             estado = TREPAR_EMPEZANDO_A_MIRAR;
             bicho->SetVentanaEnUso(ventana, false);
             S().AbreVentana(ventana);
-            if (EscenaVentanaActiva()) bicho->InsertaDummy(ventana);
+            if (IsEscenaVentanaActiva()) bicho->InsertaDummy(ventana);
             bicho->SetMotorEvitaBichos(0);
             ventanaAbierta = 1;
         } else if (ruta != 1) {
@@ -798,18 +798,16 @@ int32_t AUTreparPared::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!IsConfigurada()) return 0;
     int32_t presencia = peticion != nullptr ? 1 : 0;
     uint8_t peticionConfigurada = peticion != nullptr ? peticion->configurada : 0;
-    bool ok = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-              GrabaCargaPunteroDescripcionFachada(direccion, &fachada, flujo) == 0 &&
-              GrabaCargaPunteroBicho(direccion, &ventana, flujo) == 0 &&
-              GrabaCargaValor(direccion, &escenaAnterior, flujo) == 0 &&
-              GrabaCargaPunteroBicho(direccion, &valla, flujo) == 0 &&
-              GrabaCargaValor(direccion, &crampea, flujo) == 0 && GrabaCargaValor(direccion, &escala, flujo) == 0 &&
-              GrabaCargaValor(direccion, &ventanaAbierta, flujo) == 0 &&
-              GrabaCargaValor(direccion, &pulsoPad, flujo) == 0 &&
-              GrabaCargaValor(direccion, &peticionVista, flujo) == 0 &&
-              GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 &&
-              GrabaCargaValor(direccion, &presencia, flujo) == 0 &&
-              (presencia == 0 || GrabaCargaValor(direccion, &peticionConfigurada, flujo) == 0);
+    bool ok =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 &&
+        GrabaCargaPunteroDescripcionFachada(direccion, &fachada, flujo) == 0 &&
+        GrabaCargaPunteroBicho(direccion, &ventana, flujo) == 0 &&
+        GrabaCargaValor(direccion, &escenaAnterior, flujo) == 0 &&
+        GrabaCargaPunteroBicho(direccion, &valla, flujo) == 0 && GrabaCargaValor(direccion, &crampea, flujo) == 0 &&
+        GrabaCargaValor(direccion, &escala, flujo) == 0 && GrabaCargaValor(direccion, &ventanaAbierta, flujo) == 0 &&
+        GrabaCargaValor(direccion, &pulsoPad, flujo) == 0 && GrabaCargaValor(direccion, &peticionVista, flujo) == 0 &&
+        GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 && GrabaCargaValor(direccion, &presencia, flujo) == 0 &&
+        (presencia == 0 || GrabaCargaValor(direccion, &peticionConfigurada, flujo) == 0);
     if (ok && direccion == CARGA) {
         ok = estado >= TREPAR_INACTIVA && estado <= TREPAR_TRAS_CAER_AL_AGUA && (presencia == 0 || presencia == 1);
         // A new request from the pool, bound again to the character.

@@ -111,7 +111,7 @@ private:
     void LiberaPeticion();
     float VelocidadFachada() const;
     DescripcionFachada* FachadaActual() const;
-    bool EscenaVentanaActiva() const;
+    bool IsEscenaVentanaActiva() const;
     void MarcaEscenaDestino();
 
     int32_t estado = TREPAR_INACTIVA;

@@ -158,9 +158,9 @@ TEST_F(AUTreparParedDemo, PadAnglesPickTheStepBySector)
         double grados;
         const char* paso;
     } casos[] = {
-        {45.0, "pad(1,1)"},  {90.0, "pad(1,1)"},  {135.0, "pad(1,1)"}, {135.5, "pad(0,0)"}, {180.0, "pad(0,0)"},
-        {225.0, "pad(1,0)"}, {270.0, "pad(1,0)"}, {314.5, "pad(1,0)"}, {315.0, "pad(0,1)"}, {0.0, "pad(0,1)"},
-        {44.5, "pad(0,1)"},
+        {45.0, "pad(1,1)"},  {90.0, "pad(1,1)"},  {135.0, "pad(1,1)"}, {135.5, "pad(0,0)"},
+        {180.0, "pad(0,0)"}, {225.0, "pad(1,0)"}, {270.0, "pad(1,0)"}, {314.5, "pad(1,0)"},
+        {315.0, "pad(0,1)"}, {0.0, "pad(0,1)"},   {44.5, "pad(0,1)"},
     };
     ConEspia();
     for (const Caso& c : casos) {
@@ -295,16 +295,41 @@ TEST_F(AUTreparParedDemo, AttachedFromAboveTheActionClimbsDownOrStaysOrSaysNo)
         int32_t estadoTras;
         int32_t resultado;
     } casos[] = {
-        {"top edge, no crampons: down and off", V_TREPA_PARED, "[ ]", MOV_TERMINADO, {"pega-arriba", "sale-abajo"},
-         AUTreparPared::TREPAR_SUBIENDO_FUERA, 0},
-        {"top edge, crampons: stays on the facade", V_TREPA_PARED, "[ .CRAMPEA 1 ]", MOV_TERMINADO, {"pega-arriba"},
-         AUTreparPared::TREPAR_INACTIVA, 0},
-        {"top edge, refused by the motor", V_TREPA_PARED, "[ ]", MOV_BLOQUEADO, {"pega-arriba"},
-         AUTreparPared::TREPAR_INACTIVA, RESULTADO_RECHAZADA},
-        {"fence, no crampons: down and off", V_TREPA_PARED_CON_VALLA, "[ ]", MOV_TERMINADO,
-         {"pega-valla", "sale-abajo"}, AUTreparPared::TREPAR_SUBIENDO_FUERA, RESULTADO_ACEPTADA},
-        {"fence, refused by the motor", V_TREPA_PARED_CON_VALLA, "[ ]", MOV_BLOQUEADO, {"pega-valla"},
-         AUTreparPared::TREPAR_INACTIVA, RESULTADO_RECHAZADA},
+        {"top edge, no crampons: down and off",
+         V_TREPA_PARED,
+         "[ ]",
+         MOV_TERMINADO,
+         {"pega-arriba", "sale-abajo"},
+         AUTreparPared::TREPAR_SUBIENDO_FUERA,
+         0},
+        {"top edge, crampons: stays on the facade",
+         V_TREPA_PARED,
+         "[ .CRAMPEA 1 ]",
+         MOV_TERMINADO,
+         {"pega-arriba"},
+         AUTreparPared::TREPAR_INACTIVA,
+         0},
+        {"top edge, refused by the motor",
+         V_TREPA_PARED,
+         "[ ]",
+         MOV_BLOQUEADO,
+         {"pega-arriba"},
+         AUTreparPared::TREPAR_INACTIVA,
+         RESULTADO_RECHAZADA},
+        {"fence, no crampons: down and off",
+         V_TREPA_PARED_CON_VALLA,
+         "[ ]",
+         MOV_TERMINADO,
+         {"pega-valla", "sale-abajo"},
+         AUTreparPared::TREPAR_SUBIENDO_FUERA,
+         RESULTADO_ACEPTADA},
+        {"fence, refused by the motor",
+         V_TREPA_PARED_CON_VALLA,
+         "[ ]",
+         MOV_BLOQUEADO,
+         {"pega-valla"},
+         AUTreparPared::TREPAR_INACTIVA,
+         RESULTADO_RECHAZADA},
     };
     Bicho valla;
     const Vector3D inicio = comando->GetPosicion();
