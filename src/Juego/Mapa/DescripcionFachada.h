@@ -151,6 +151,22 @@ public:
     int32_t GetAccionFinal(const Bicho* b, const float p[3], float fin[3], int32_t* accion, void** objeto,
                            uint32_t opciones);
     bool IsBaseLibreBajoBicho(const Bicho* b) const;
+    // The point of P mapped onto the nearest top edge (from the third outline point on) whose
+    // span P's projection falls within; false when none.
+    bool BuscaPuntoArriba(const float p[3], float salida[3]) const;
+    // Whether P lies on the climbable surface (inside the outline, outside every rectangle).
+    bool IsPuntoEscalable(const float p[3]) const { return IsPuntoLibre(p); }
+    bool IsVecinaDerecha(const DescripcionFachada* otra) const { return IsConectadaDer(otra); }
+    // For a climber on this facade, the point of the top edge above it (12 in front); 1 when none.
+    int32_t GetPuntoSalidaArriba(const Bicho* b, float w[3]) const { return PuntoCimaSobreBicho(b, w); }
+    // The exit straight up or down from P (see `SondeoVerticalBicho`): upwards the element there
+    // and whether P is already at or above it; downwards whether the base has floor to land on.
+    int32_t BuscaSalidaVertical(Bicho* b, const float p[3], bool arriba, float w[3], int32_t* tipo, void** objeto,
+                                bool* sueloAbajo, bool* alcanzado);
+    // The exit towards one side (see `GiraEsquina`): W1 on this facade; when the side turns onto a
+    // connected facade, that facade, W2 on it and the change played with its animation.
+    int32_t BuscaSalidaLateral(Bicho* b, const float p[3], bool derecha, float w1[3], float w2[3],
+                               DescripcionFachada** vecina, bool* animado);
 
     // ---- Under the cursor (the pointer ray runs from the screen point's world point at height
     // 100 towards the one at -100) ------------------------------------------------------------

@@ -245,3 +245,53 @@ bool DescripcionFachada::IsBaseLibreBajoBicho(const Bicho* b) const
     mapa->SondeoVertical(mapa->APosicionFachada(p), false, &h, nullptr, &alcanzado);
     return alcanzado;
 }
+
+bool DescripcionFachada::BuscaPuntoArriba(const float p[3], float salida[3]) const
+{
+    if (p == nullptr || salida == nullptr) return false;
+    bool hallado = false;
+    float mejor = 0.0f;
+    for (size_t i = 2; i + 1 < puntos.size(); ++i) {
+        const float* a = puntos[i].v;
+        const float* b = puntos[i + 1].v;
+        const float ex = b[0] - a[0], ey = b[1] - a[1];
+        const float l2 = ex * ex + ey * ey;
+        if (!(l2 > 0.0f)) continue;
+        const float t = ((p[0] - a[0]) * ex + (p[1] - a[1]) * ey) / l2;
+        if (t < 0.0f || t > 1.0f) continue;
+        const float q[3] = {a[0] + t * ex, a[1] + t * ey, a[2] + t * (b[2] - a[2])};
+        const float dx = q[0] - p[0], dy = q[1] - p[1];
+        const float d2 = dx * dx + dy * dy;
+        if (hallado && !(d2 < mejor)) continue;
+        hallado = true;
+        mejor = d2;
+        Copia(q, salida);
+    }
+    return hallado;
+}
+
+int32_t DescripcionFachada::BuscaSalidaVertical(Bicho* b, const float p[3], bool arriba, float w[3], int32_t* tipo,
+                                                void** objeto, bool* sueloAbajo, bool* alcanzado)
+{
+    int32_t t = 0;
+    void* o = nullptr;
+    bool suelo = false, encima = false;
+    const int32_t r = SondeoVerticalBicho(b, p, arriba, w, &t, &o, &suelo, &encima);
+    if (tipo != nullptr) *tipo = arriba ? t : 0;
+    if (objeto != nullptr) *objeto = arriba ? o : nullptr;
+    if (sueloAbajo != nullptr) *sueloAbajo = !arriba && suelo;
+    if (alcanzado != nullptr) *alcanzado = arriba && encima;
+    return r;
+}
+
+int32_t DescripcionFachada::BuscaSalidaLateral(Bicho* b, const float p[3], bool derecha, float w1[3], float w2[3],
+                                               DescripcionFachada** vecina, bool* animado)
+{
+    DescripcionFachada* n = nullptr;
+    bool puede = false, detras = false;
+    const int32_t r = GiraEsquina(b, p, derecha, w1, w2, &n, &puede, &detras);
+    // Only a corner that may be turned leads onto the neighbour; the turn is always played.
+    if (vecina != nullptr) *vecina = r == 0 && puede ? n : nullptr;
+    if (animado != nullptr) *animado = r == 0 && puede;
+    return r;
+}

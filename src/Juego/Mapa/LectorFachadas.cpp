@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
 #include "Juego/Mapa/FachadasMundo.h"
@@ -74,6 +75,27 @@ int32_t LectorFachadas::GetNumEscenario(const char* nombre)
 Bicho* LectorFachadas::BuscaBicho(const char* nombre, bool)
 {
     return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? BuscaBichoDeMundo(*mundo, nombre) : nullptr;
+}
+
+DescripcionFachada* LectorFachadas::GetFachadaBicho(const Bicho* b)
+{
+    // The motor keeps the facade it climbs as the bicho's navigation object; only a facade of
+    // this world is answered.
+    const void* objeto = b != nullptr ? b->GetObjetoNavegacion() : nullptr;
+    if (mundo == nullptr || objeto == nullptr) return nullptr;
+    for (DescripcionFachada* d : Descripciones(*mundo)) {
+        if (d == objeto) return d;
+    }
+    return nullptr;
+}
+
+DescripcionFachada* LectorFachadas::GetFachadaDeValla(const Bicho* valla)
+{
+    if (mundo == nullptr || valla == nullptr) return nullptr;
+    for (DescripcionFachada* d : Descripciones(*mundo)) {
+        if (d->BuscaElementoPorObjeto(valla) != nullptr) return d;
+    }
+    return nullptr;
 }
 
 DescripcionFachada* LectorFachadas::BuscaDescripcionFachada(int32_t id)

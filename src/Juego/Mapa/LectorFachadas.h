@@ -24,6 +24,9 @@ public:
     Cable* BuscaCable(const char* nombre) override;
     Bicho* BuscaBicho(const char* nombre, bool informa) override;
     DescripcionFachada* BuscaDescripcionFachada(int32_t id) override;
+    // The facade the bicho's motor climbs (its navigation object), when it is one of this world's.
+    DescripcionFachada* GetFachadaBicho(const Bicho* b) override;
+    DescripcionFachada* GetFachadaDeValla(const Bicho* valla) override;
     int32_t GetMarcaFrame() override { return marcaFrame; }
 
 private:

@@ -8,11 +8,10 @@ namespace {
 ServiciosFachada s_vacios;
 ServiciosFachada* s_servicios = &s_vacios;
 
-// The facades' questions about the motors and the window and fence behaviours, which the installed
-// world services do not answer yet.
+// The facades' questions about the window and fence behaviours, which the installed world services
+// do not answer yet.
 bool Nunca() { return false; }
 const AltaGrupoCara ALTAS[] = {
-    {"ServiciosFachada", "the facade a bicho's motor climbs", "motors", &Nunca},
     {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic", &Nunca},
 };
 

@@ -25,6 +25,8 @@ public:
     virtual int32_t GetMarcaFrame() { return 0; }
     // The facade the bicho's motor climbs, or null.
     virtual DescripcionFachada* GetFachadaBicho(const Bicho*) { return nullptr; }
+    // The facade whose top edge holds the fence, or null.
+    virtual DescripcionFachada* GetFachadaDeValla(const Bicho*) { return nullptr; }
     // Tells a window bicho (and the window linked to its behaviour) which facade it sits on.
     virtual void AvisaVentana(Bicho*, DescripcionFachada*) {}
     // Gives a fence's behaviour its back pointer to the facade.

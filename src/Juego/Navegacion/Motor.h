@@ -22,7 +22,7 @@ class AvisoAtropello;
 class Bicho;
 class DescripcionFachada;
 class Escenario;
-class Fachada;
+class DescripcionFachada;
 class FlujoGrabaCarga;
 class NodoDatos;
 class PoligonoMapa;

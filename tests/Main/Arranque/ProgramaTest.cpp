@@ -375,7 +375,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts"},
     {"ServiciosDisparador", "what the owner sees and its line of fire", "perception"},
     {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
-    {"ServiciosFachada", "the facade a bicho's motor climbs", "motors"},
     {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles"},
     {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception"},
     {"ServiciosGrabaBicho", "the saved navigation object of a bicho", "navigation"},

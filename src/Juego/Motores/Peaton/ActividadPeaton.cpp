@@ -241,8 +241,9 @@ bool MotorPeaton::AbandonaFachada()
     giroActual = 0;
     peticion.PonCapa2(0);
     peticion.PonBase(CODIGO_FACHADA_QUIETO);
-    // A change of facade under way is completed or cancelled by the facade family; the character
-    // stays registered on its facade.
+    // A change of facade under way is completed or cancelled; the character stays registered on
+    // its facade.
+    TerminaCambioFachada();
     PonEstadoNormal();
     return true;
 }

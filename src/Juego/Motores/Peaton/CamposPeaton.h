@@ -21,6 +21,7 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class DescripcionFachada;
 class PoligonoMapa;
 class TramoPoligono;
 
@@ -283,4 +284,38 @@ struct CamposPeaton {
     float escalaAgua = 0.0f;  // 1 for a body floating dead
     Vector3D puntoEmerger;  // the target of the rise, at its polygon's height
     PoligonoMapa* poligonoEmerger = nullptr;  // the water polygon there (borrowed)
+
+    // ---- Facades (FachadaPeaton.cpp, FachadaPeatonSalidas.cpp) ------------------------------------
+    DescripcionFachada* fachada = nullptr;  // the facade the character climbs (borrowed)
+    Vector3D dirFachada;  // unit vector along its base, first corner to second
+    DescripcionFachada* objetoFachada = nullptr;  // the facade the running operation aims at
+    Vector3D puntoIntermedio;  // the reachable point towards `posReferencia`
+    float velocidadAnimFachada = 30.0f;  // the animation speed kept while on a facade
+    int32_t tipoElementoArriba = 0;  // at the top exit: 0 none, 1 fence, 2 gutter, 3 open ledge
+    void* elementoArriba = nullptr;  // its fence bicho or gutter cable (borrowed)
+    uint8_t alcanzables[3] = {0, 0, 0};  // the top exit has an element, the side a neighbour, the base floor
+    Vector3D puntoNuevaFachada;  // where a change of facade ends
+    int32_t pasoGiroCambio = 0;  // display-angle turn a frame during a change
+    int32_t pasoBarridoCambio = 0;  // sweep round the pivot a frame
+    Vector3D pivoteCambio;
+    int32_t giroAcumulado = 0;
+    int32_t barridoAcumulado = 0;
+    Vector3D posInicioCambio;
+    uint32_t anguloInicioCambio = 0;
+    PoligonoMapa* poligonoInicioCambio = nullptr;
+    int32_t framesCambio = 0;
+    int32_t cuentaCambioPos = 0;  // the countdown at the fence jump's "CAMBIO_POS_DESTINO"
+    uint8_t cambioAnimado = 0;
+    int32_t faseSalto = 0;  // phase of the jump down
+    int32_t faseCaidaHerido = 0;  // phase of the wounded fall
+    uint8_t aterrizandoSalto = 0;
+    uint8_t aterrizandoHerido = 0;
+    uint8_t salidaColocada = 0;  // the top exit has put the character on the floor above
+    uint8_t invierteManual = 0;  // reverses the sign of direction input
+    uint8_t movManual = 0;  // direction input this tick
+    uint8_t manualVertical = 0;
+    uint8_t manualPositivo = 0;
+    uint8_t objetivoVerticalHecho = 0;
+    uint8_t objetivoLateralHecho = 0;
+    uint8_t sentidoHecho = 0;
 };

@@ -280,6 +280,7 @@ void MotorPeaton::ReiniciaEstado()
     capacidades = 0;
     tieneSigilo = tieneNadoQuieto = tieneNadoLento = tieneGiroCarrera = 0;
     destino = Desplazamiento{};
+    ReiniciaFachada();
     anguloDestino = giroActual = anguloExtra = 0;
     pasoGiroMontado = 0;
     ladoPasoLateral = apuntandoDesdePoste = 0;

@@ -344,6 +344,8 @@ public:
     // ---- Ladders and climbable walls (EscalaPeaton.cpp) ---------------------------------------
 #include "Juego/Motores/Peaton/MiembrosEscala.inc"
 
+#include "Juego/Motores/Peaton/MiembrosFachada.inc"
+
     // ---- Placing and changing scene (ColocacionPeaton.cpp) ------------------------------------
 
     // Placed at once at a position of any scene (a scene-transfer polygon's own target instead),
@@ -566,6 +568,7 @@ public:
 
 private:
     friend struct EscalaPeaton;  // the ladder family's shared pieces (EscalaPeaton.cpp)
+    friend struct FachadaPeaton;  // the facade family's shared pieces (FachadaPeaton.h)
     uint32_t FlagsEstado() const { return TablaEstadosPeaton[estadoPeaton].flags; }
     // Free movement with a gait between the two; a static posture whose kind is in the bit set;
     // a change running between two physical states.

@@ -314,6 +314,7 @@ void MotorPeaton::FinalizaMovimientoSiPuede()
 void MotorPeaton::SalDeEstado()
 {
     SalDeEstadoEscala();
+    SalDeEstadoFachada();
     // Each family finishes its own transition states at once; the landing is finished here.
     if (estadoPeaton == EP_ATERRIZANDO) {
         QuitaAnimacionMotor();
@@ -351,8 +352,8 @@ void MotorPeaton::CaeIndefenso()
     // which start them once built.
     case ACT_ESCALA:
     case ACT_GARFIO: CaeHeridoDeEscala(); break;
-    case ACT_PALO:
-    case ACT_FACHADA: break;
+    case ACT_FACHADA: CaeHeridoDeFachada(); break;
+    case ACT_PALO: break;
     case ACT_BARRA: caidoDeApoyo = 1; break;
     case ACT_CANALON:
         // Straight into the falling part of the wounded fall from a cable.
@@ -383,7 +384,7 @@ void MotorPeaton::CaeIndefenso()
 #define PASO_FAM_SALTOS(Paso)
 #define PASO_FAM_MUERTE(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_OBJETOS(Paso)
-#define PASO_FAM_FACHADA(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_FACHADA(Paso)
 #define PASO_FAM_ESCALA(Paso)
 #define PASO_FAM_PALO(Paso) PASO_SIN_FAMILIA(Paso)
 #define PASO_FAM_CABLE(Paso) PASO_SIN_FAMILIA(Paso)

@@ -3,12 +3,15 @@
 // point lists and the solid being passed close it (`SerializaListas`). A field added to the motor
 // is added to that list, in its place. A load checks every index it restores and every count
 // against the bytes present; a block that fails leaves the motor released and unconfigured.
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
 #include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/TablaPosturas.h"
 #include "data/FlujoGrabaCarga.h"
@@ -255,6 +258,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(animSalto1, -1, NUM_ANIMACIONES - 1).Rango(animSalto2, -1, NUM_ANIMACIONES - 1);
     c.Rango(ladoApostado, 0, 1).Rango(animApostadoSalida, -1, NUM_ANIMACIONES - 1);
     c.Rango(animApostadoVuelta, -1, NUM_ANIMACIONES - 1);
+    SerializaFachada(c, g);
     // The passage walk: the edge by its polygon and index, the track (within the edge's), the
     // passage point, the point beyond it and whether one was given, and whether the last step
     // crossed.
@@ -266,6 +270,37 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Rango(caidaDeCabeza, 0, 1).Rango(aterrizajeIniciado, 0, 1).Valor(zInicioCaida);
     c.Rango(marcaCambioEscenario, 0, 1).Rango(ticksCambioEscenario, 0, 2).Poligono(poligonoCambioEscenario);
     return c.falla ? 1 : 0;
+}
+
+// The facade family: the facade climbed and the one aimed at (by their index in the world's list),
+// the points and steps of the move and of a change of facade, the element at the top exit (a
+// fence by name), the phases of the jump and of the wounded fall, and the input bytes.
+template <class C>
+void MotorPeaton::SerializaFachada(C& c, int32_t g)
+{
+    if (!g) fachada = objetoFachada = nullptr;
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaPunteroIndice(d, &fachada, flujo); });
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaPunteroIndice(d, &objetoFachada, flujo); });
+    c.Vector(dirFachada).Vector(puntoIntermedio).Valor(velocidadAnimFachada);
+    c.Rango(tipoElementoArriba, 0, 3);
+    Bicho* valla = tipoElementoArriba == 1 ? static_cast<Bicho*>(elementoArriba) : nullptr;
+    c.Referencia(valla);
+    c.Rango(alcanzables[0], 0, 1).Rango(alcanzables[1], 0, 1).Rango(alcanzables[2], 0, 1);
+    c.Vector(puntoNuevaFachada).Valor(pasoGiroCambio).Valor(pasoBarridoCambio).Vector(pivoteCambio);
+    c.Valor(giroAcumulado).Valor(barridoAcumulado).Posicion(posInicioCambio, poligonoInicioCambio);
+    c.Valor(anguloInicioCambio).Valor(framesCambio).Valor(cuentaCambioPos).Rango(cambioAnimado, 0, 1);
+    c.Rango(faseSalto, 0, 3).Rango(faseCaidaHerido, 0, 3).Rango(aterrizandoSalto, 0, 1);
+    c.Rango(aterrizandoHerido, 0, 1).Rango(salidaColocada, 0, 1).Rango(invierteManual, 0, 1);
+    c.Rango(movManual, 0, 1).Rango(manualVertical, 0, 1).Rango(manualPositivo, 0, 1);
+    c.Rango(objetivoVerticalHecho, 0, 1).Rango(objetivoLateralHecho, 0, 1).Rango(sentidoHecho, 0, 1);
+    if (g || c.falla) return;
+    elementoArriba = valla;
+    // The character is listed on its facade again, with it as its navigation object.
+    if (fachada != nullptr && bicho != nullptr) {
+        const auto& lista = fachada->escaladores;
+        if (std::find(lista.begin(), lista.end(), bicho) == lista.end()) fachada->AnadeBichoAsociado(bicho);
+        bicho->SetObjetoNavegacion(fachada);
+    }
 }
 
 int32_t MotorPeaton::SerializaListas(int32_t g, FlujoGrabaCarga* f)
