@@ -20,7 +20,6 @@
 
 class AvisoAtropello;
 class Bicho;
-class DescripcionFachada;
 class Escenario;
 class DescripcionFachada;
 class FlujoGrabaCarga;
