@@ -15,6 +15,7 @@ PoligonoMapa* GetPoligonoBicho(const Bicho* bicho) { return bicho->GetPoligono()
 int32_t GetEscenarioBicho(const Bicho* bicho) { return bicho->GetEscenario(); }
 int32_t GetTipoComporBicho(const Bicho* bicho) { return bicho->GetTipoCompor(); }
 void* GetDatosTipoBicho(const Bicho* bicho) { return bicho->GetDatosTipo(); }
+void* GetObjetoNavegacionBicho(const Bicho* bicho) { return bicho->GetObjetoNavegacion(); }
 Bicho* GetPortadorBicho(const Bicho* bicho) { return bicho->GetPortador(); }
 bool IsAliadoBicho(const Bicho* bicho) { return bicho->GetBandoActual() == BANDO_ALIADO; }
 bool TieneAnimacionBicho(Bicho* bicho, const char* nombre) { return bicho->TieneAnimacion(GetIndiceAnimacion(nombre)); }

@@ -25,6 +25,8 @@ int32_t GetTipoComporBicho(const Bicho* bicho);
 void* GetDatosTipoBicho(const Bicho* bicho);
 Bicho* GetPortadorBicho(const Bicho* bicho);
 int32_t GetEstadoFisicoBicho(const Bicho* bicho);
+// What the bicho moves on now: the facade a climber climbs; null otherwise.
+void* GetObjetoNavegacionBicho(const Bicho* bicho);
 void RecibeEventoBicho(Bicho* bicho, int32_t codigo, void* parametro);
 // Whether the bicho plays on the player's side now.
 bool IsAliadoBicho(const Bicho* bicho);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
 #include "Juego/Mapa/FachadasMundo.h"
@@ -81,7 +81,7 @@ DescripcionFachada* LectorFachadas::GetFachadaBicho(const Bicho* b)
 {
     // The motor keeps the facade it climbs as the bicho's navigation object; only a facade of
     // this world is answered.
-    const void* objeto = b != nullptr ? b->GetObjetoNavegacion() : nullptr;
+    const void* objeto = b != nullptr ? GetObjetoNavegacionBicho(b) : nullptr;
     if (mundo == nullptr || objeto == nullptr) return nullptr;
     for (DescripcionFachada* d : Descripciones(*mundo)) {
         if (d == objeto) return d;

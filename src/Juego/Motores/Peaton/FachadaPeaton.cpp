@@ -114,6 +114,10 @@ void FachadaPeaton::Entra(MotorPeaton& m, DescripcionFachada* f, int32_t estadoG
 void FachadaPeaton::Girando(MotorPeaton& m, void (*entrada)(MotorPeaton&))
 {
     if (m.bicho == nullptr) return;
+    if (m.objetoFachada == nullptr) {
+        m.FinalizaMovimiento();
+        return;
+    }
     m.AvanzaGiro();
     if (!m.IsPasoAceptado(m.destino)) {
         m.FinalizaMovimiento();
@@ -332,7 +336,8 @@ void FachadaPeaton::EntradaValla(MotorPeaton& m)
     m.framesSalto = b->GetFrameEventoAnimacion(ANIM_FACHADA_PEGAR_POR_VALLA, nullptr);
     if (m.framesSalto <= 0) m.framesSalto = 1;
     m.marcaCuenta = m.cuentaAnimacion - m.framesSalto;
-    m.cuentaCambioPos = m.cuentaAnimacion - b->GetFrameEventoAnimacion(ANIM_FACHADA_PEGAR_POR_VALLA, "CAMBIO_POS_DESTINO");
+    m.cuentaCambioPos =
+        m.cuentaAnimacion - b->GetFrameEventoAnimacion(ANIM_FACHADA_PEGAR_POR_VALLA, "CAMBIO_POS_DESTINO");
     m.tickSalto = 0;
 }
 
@@ -341,7 +346,7 @@ void FachadaPeaton::TerminaSaltoValla(MotorPeaton& m)
     Bicho* b = m.bicho;
     m.QuitaAnimacionMotor();
     b->QuitaPosAnimForzada();
-    PoligonoMapa* suelo = PoligonoBajo(m, m.posReferencia);
+    PoligonoMapa* suelo = m.fachada != nullptr ? PoligonoBajo(m, m.posReferencia) : nullptr;
     if (suelo == nullptr) {
         // No floor under the facade point: the jump is refused and nobody is put on the facade.
         b->SetVelocidadAnimacion(m.velocidadAnimacion);

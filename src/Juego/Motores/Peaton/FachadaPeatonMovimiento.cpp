@@ -34,8 +34,7 @@ int32_t MotorPeaton::CodigoDireccionFachada(float du, float dv)
     // few units off its exact value, and still counts as 45 (or 135) degrees.
     const int64_t a = std::llabs(static_cast<int64_t>(AnguloDeVector(du, dv)));
     const int64_t grados = (a * 360 + (int64_t{1} << 31)) >> 32;
-    if (grados <= 45 || grados >= 135)
-        return du > 0.0f ? CODIGO_DERECHA : CODIGO_IZQUIERDA;
+    if (grados <= 45 || grados >= 135) return du > 0.0f ? CODIGO_DERECHA : CODIGO_IZQUIERDA;
     return dv > 0.0f ? CODIGO_ARRIBA : CODIGO_ABAJO;
 }
 
@@ -68,7 +67,8 @@ void FachadaPeaton::PasoHaciaPunto(MotorPeaton& m, const Vector3D& t)
 void FachadaPeaton::PasoManual(MotorPeaton& m)
 {
     const float s = (m.manualPositivo != 0) != (m.invierteManual != 0) ? PASO : -PASO;
-    const Vector3D paso = m.manualVertical ? Vector3D{0.0f, 0.0f, s} : Vector3D{m.dirFachada.x * s, m.dirFachada.y * s, 0.0f};
+    const Vector3D paso =
+        m.manualVertical ? Vector3D{0.0f, 0.0f, s} : Vector3D{m.dirFachada.x * s, m.dirFachada.y * s, 0.0f};
     const Vector3D p = m.bicho->GetPosicion();
     m.destino.dx = paso.x;
     m.destino.dy = paso.y;
@@ -77,7 +77,10 @@ void FachadaPeaton::PasoManual(MotorPeaton& m)
     m.destino.poligono = g != nullptr ? g->GetPoligonoDestino(p, m.destino.destino, m.bicho->GetPoligono()) : nullptr;
 }
 
-bool FachadaPeaton::Cerca(const MotorPeaton& m, const Vector3D& t) { return Distancia2(m.destino.destino, t) < LLEGADA2; }
+bool FachadaPeaton::Cerca(const MotorPeaton& m, const Vector3D& t)
+{
+    return Distancia2(m.destino.destino, t) < LLEGADA2;
+}
 
 bool FachadaPeaton::Pasado(const MotorPeaton& m, const Vector3D& t)
 {
@@ -167,6 +170,10 @@ void MotorPeaton::FachadaCambiaDeFachada(const Vector3D* punto, DescripcionFacha
 // States 150 and 151: towards `puntoIntermedio`, then the next reachable point, until the target.
 void FachadaPeaton::HaciaReferencia(MotorPeaton& m, bool conCambio)
 {
+    if (m.fachada == nullptr) {
+        m.FinalizaMovimiento();
+        return;
+    }
     PasoHaciaPunto(m, m.puntoIntermedio);
     if (!m.IsPasoAceptado(m.destino)) {
         m.FinalizaMovimiento();
@@ -378,8 +385,8 @@ void FachadaPeaton::CalculaObjetivoManual(MotorPeaton& m)
 void MotorPeaton::FachadaSalDePie(int32_t vertical, int32_t positivo)
 {
     if (actividad != ACT_FACHADA || bicho == nullptr || fachada == nullptr) return;
-    const int32_t codigo = vertical ? (positivo ? CODIGO_ARRIBA : CODIGO_ABAJO)
-                                    : (positivo ? CODIGO_DERECHA : CODIGO_IZQUIERDA);
+    const int32_t codigo =
+        vertical ? (positivo ? CODIGO_ARRIBA : CODIGO_ABAJO) : (positivo ? CODIGO_DERECHA : CODIGO_IZQUIERDA);
     switch (estadoPeaton) {
     case EP_FACHADA_QUIETO:
     case EP_FACHADA_HACIA_PUNTO:
@@ -402,6 +409,10 @@ void MotorPeaton::FachadaSalDePie(int32_t vertical, int32_t positivo)
 void MotorPeaton::PasoFachadaManual()
 {
     if (bicho == nullptr) return;
+    if (fachada == nullptr) {
+        FinalizaMovimiento();
+        return;
+    }
     if (!movManual) {
         peticion.PonCapa2(0);
         peticion.PonBase(CODIGO_QUIETO);
@@ -439,6 +450,10 @@ void FachadaPeaton::CambiaDeFachada(MotorPeaton& m)
 {
     Bicho* b = m.bicho;
     DescripcionFachada* nueva = m.objetoFachada;
+    if (nueva == nullptr || m.fachada == nullptr) {
+        m.FinalizaMovimiento();
+        return;
+    }
     if (!m.cambioAnimado) {
         m.SetEstado(EP_FACHADA_PARANDO);
         m.estado = MOV_TERMINADO;
@@ -541,6 +556,10 @@ void MotorPeaton::PasoFachadaCambiando()
         return;
     }
     QuitaAnimacionMotor();
+    if (objetoFachada == nullptr) {
+        FinalizaMovimiento();
+        return;
+    }
     FachadaPeaton::Parado(*this);
     PoligonoMapa* p = FachadaPeaton::PoligonoNueva(*this, nullptr);
     FachadaPeaton::PasaANueva(*this, p, false);

@@ -147,8 +147,8 @@ void FachadaPeaton::ColocaDelante(MotorPeaton& m, float distancia)
         }
         q.x += t * dir.x;
         q.y += t * dir.y;
-        PoligonoMapa* vecino = tramo->vecino != nullptr ? tramo->vecino
-                                                        : (tramo->gemelo != nullptr ? tramo->gemelo->poligono : nullptr);
+        PoligonoMapa* vecino =
+            tramo->vecino != nullptr ? tramo->vecino : (tramo->gemelo != nullptr ? tramo->gemelo->poligono : nullptr);
         poligono = vecino;
         cruzado = true;
     }
@@ -536,8 +536,9 @@ void MotorPeaton::PasoCayendoDeFachada()
         SaltoPeaton::CaidaBloqueada(*this);
         return;
     }
-    const float suelo = destino.poligono != nullptr ? destino.poligono->GetAlturaEn(destino.destino.x, destino.destino.y)
-                                                    : destino.destino.z;
+    const float suelo = destino.poligono != nullptr
+                            ? destino.poligono->GetAlturaEn(destino.destino.x, destino.destino.y)
+                            : destino.destino.z;
     if (faseSalto == 1) {
         if (--cuentaAnimacion <= 0) {
             const float antes = destino.destino.z;
@@ -559,7 +560,8 @@ void MotorPeaton::PasoCayendoDeFachada()
         }
     } else if (faseSalto == 2) {
         if (!(suelo > destino.destino.z)) {
-            const bool sigue = destino.destino.z + velocidadVertical > suelo || IsCaidaDanina(std::fabs(zInicioCaida - suelo));
+            const bool sigue =
+                destino.destino.z + velocidadVertical > suelo || IsCaidaDanina(std::fabs(zInicioCaida - suelo));
             if (!sigue && !aterrizandoSalto) {
                 actividad = ACT_LIBRE;
                 bicho->SetEstadoFisico(FST_ANDANDO);
@@ -630,8 +632,9 @@ void MotorPeaton::PasoCaeHeridoFachada()
         animacionActual = anim;
         cuentaAnimacion = bicho->GetFramesAnimacion(anim);
     };
-    const float suelo = destino.poligono != nullptr ? destino.poligono->GetAlturaEn(destino.destino.x, destino.destino.y)
-                                                    : destino.destino.z;
+    const float suelo = destino.poligono != nullptr
+                            ? destino.poligono->GetAlturaEn(destino.destino.x, destino.destino.y)
+                            : destino.destino.z;
     if (faseCaidaHerido == 1) {
         if (--cuentaAnimacion <= 0) {
             pide(ANIM_FACHADA_CAERSE_HERIDO_T2);

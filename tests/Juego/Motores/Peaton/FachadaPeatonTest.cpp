@@ -88,8 +88,8 @@ protected:
     void LeeFachada(const std::string& extra = "", float base = 0.0f, const std::string& lados = kLados)
     {
         const std::string z = std::to_string(base);
-        ASSERT_EQ(fachada.Lee(prueba_mapa::Datos("[ .ESC SALA .BASE [ .BASEIZQ ( 0 100 " + z + " ) .BASEDER ( 200 100 " +
-                                                 z + " ) ] " + lados + extra + " ]")
+        ASSERT_EQ(fachada.Lee(prueba_mapa::Datos("[ .ESC SALA .BASE [ .BASEIZQ ( 0 100 " + z +
+                                                 " ) .BASEDER ( 200 100 " + z + " ) ] " + lados + extra + " ]")
                                   .Raiz()),
                   0);
     }
@@ -189,8 +189,7 @@ TEST_F(FachadaMotor, GettingOnFromTheTopEndsAtTheSmallFacadesEventAndNeverBelowT
 {
     // From the roof at (100, 150): the top edge point above is (100, 100, top), the hanging point
     // 54 below it and 12 out.
-    const std::string marca =
-        "FACHADA_PEGARSE_POR_ARRIBA .MARCAS_TIEMPO ( [ .NOMBRE ACABA_FCHD_TXIKI .POS 3 ] )";
+    const std::string marca = "FACHADA_PEGARSE_POR_ARRIBA .MARCAS_TIEMPO ( [ .NOMBRE ACABA_FCHD_TXIKI .POS 3 ] )";
     struct Caso {
         const char* nombre;
         const char* extra;
@@ -276,7 +275,10 @@ TEST(FachadaDireccion, TheDirectionCodeSplitsAtFortyFiveAndOneHundredThirtyFiveD
         float du, dv;
         int32_t codigo;
     } casos[] = {
-        {1, 0, 51}, {-1, 0, 52}, {0, 1, 49}, {0, -1, 50},
+        {1, 0, 51},
+        {-1, 0, 52},
+        {0, 1, 49},
+        {0, -1, 50},
         {1, 1, 51},  // 45 degrees: sideways
         {std::cos(r46), std::sin(r46), 49},  // 46: up
         {-1, 1, 52},  // 135: sideways again
@@ -367,7 +369,7 @@ TEST_F(FachadaMotor, ChangesOfFacadeSweepWithTheirSideAndAreCancelledOnlyWhileRu
     // The neighbour at the right: its base from (200, 100) to (200, 200), round the corner.
     LeeFachada();
     ASSERT_EQ(vecina.Lee(prueba_mapa::Datos("[ .ESC SALA .BASE [ .BASEIZQ ( 200 100 0 ) .BASEDER ( 200 200 0 ) ] " +
-                                             kLados + " ]")
+                                            kLados + " ]")
                              .Raiz()),
               0);
     struct Caso {
@@ -528,8 +530,7 @@ class MundoConFachada : public MundoGrabaCargaBichos {
 public:
     MundoConFachada(std::vector<Bicho*> bichos, GeometriaEscenario* g, DescripcionFachada* d)
         : MundoGrabaCargaBichos(std::move(bichos), g), fachada(d)
-    {
-    }
+    {}
     int32_t ClaveDescripcionFachada(const DescripcionFachada* d) override { return d == fachada ? 0 : -1; }
     DescripcionFachada* BuscaDescripcionFachada(int32_t clave) override { return clave == 0 ? fachada : nullptr; }
     DescripcionFachada* fachada;
