@@ -70,6 +70,8 @@ public:
     static bool IsCogible(Bicho* objetivo, const LecturaPersonaje& c, const PuntoCursor* punto);
     static bool IsExaminable(Bicho* objetivo, const LecturaPersonaje& c);
     static bool IsPuertaDerribable(Bicho* objetivo, const LecturaPersonaje& c);
+    // The climb of a facade under the pointer; false when there is none.
+    static bool PonOrdenFachada(Orden& orden, Area* solido, const PuntoCursor& punto);
 
 private:
     bool IsValido(Bicho* objetivo, const LecturaPersonaje& c) const;
@@ -77,8 +79,6 @@ private:
     // The order a click on a valid target gives (0 for none).
     int32_t GetOrdenSobreBicho(Bicho* objetivo, const LecturaPersonaje& c, bool correr) const;
     int32_t GetOrdenUso(Bicho* objetivo, const LecturaPersonaje& c, bool correr) const;
-    // The climb of a facade under the pointer; false when there is none.
-    static bool PonOrdenFachada(Orden& orden, Area* solido, const PuntoCursor& punto);
 
     int32_t cursor = 0;
     int32_t reservado = 0;

@@ -16,6 +16,7 @@
 #include "Juego/Ordenes/AccionCursorMultipleDispara.h"
 #include "Juego/Ordenes/AccionCursorMultipleSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorMultipleVeteAPunto.h"
+#include "Juego/Ordenes/AccionCursorPared.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorUsaObjeto.h"
 #include "Juego/Ordenes/AccionCursorVeteAPunto.h"
@@ -104,14 +105,14 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorGolpea"},  // 57
     {"AccionCursorLanzaMolotov"},  // 58
     {"AccionCursorSalDeVentana"},  // 59
-    {"AccionCursorSubePorPared"},  // 60
-    {"AccionCursorMuevetePorPared"},  // 61
+    {"AccionCursorSubePorPared", CreaAccionCursor<AccionCursorSubePorPared>, DestruyeAccionCursor},  // 60
+    {"AccionCursorMuevetePorPared", CreaAccionCursor<AccionCursorMuevetePorPared>, DestruyeAccionCursor},  // 61
     {"AccionCursorPegateABicho"},  // 62
     {"AccionCursorLanzarComidaPerro"},  // 63
     {"AccionCursorUsarComidaPeces"},  // 64
     {"AccionCursorDisparaArpon"},  // 65
     {"AccionCursorLanzarTabaco"},  // 66
-    {"AccionCursorVesSobrePared"},  // 67
+    {"AccionCursorVesSobrePared", CreaAccionCursor<AccionCursorVesSobrePared>, DestruyeAccionCursor},  // 67
     {"AccionCursorDejaEscala"},  // 68
     {"AccionCursorAmordaza"},  // 69
     {"AccionCursorPonCepo"},  // 70

@@ -10,6 +10,7 @@
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
+#include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -70,7 +71,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUDesactivarMinaMarina"),
     EntradaPendiente<AccionUsuario>("AUEsconderse"),
     EntradaPendiente<AccionUsuario>("AUEnterrarse"),
-    EntradaPendiente<AccionUsuario>("AUTreparPared"),
+    Entrada<AUTreparPared, AccionUsuario>("AUTreparPared"),
     EntradaPendiente<AccionUsuario>("AUAtontar"),
     EntradaPendiente<AccionUsuario>("AUGolpearPared"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaInterior"),

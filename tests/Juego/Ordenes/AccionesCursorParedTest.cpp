@@ -1,0 +1,133 @@
+// The cursor actions of a character on a wall: climbing (up or down by the pointer's height on the
+// screen), moving on a facade, and standing pressed against a wall.
+#include "AccionesCursorPrueba.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Ordenes/AccionCursorPared.h"
+
+namespace {
+
+using namespace prueba_acciones;
+
+class CursoresPared : public AccionesCursor {
+protected:
+    void SetUp() override
+    {
+        AccionesCursor::SetUp();
+        p.bicho.PonPosicion(Vector3D{15.0f, 5.0f, 0.0f});
+        float pantalla[2] = {};
+        const float centro[3] = {15.0f, 5.0f, 0.0f};
+        transformacion.Proyecta(pantalla, centro);
+        alturaPersonaje = pantalla[1];
+    }
+    // A pick at the character's own world point, moved on the screen to the height `y`.
+    PuntoCursor EnPantalla(float y, int32_t poligono = 1)
+    {
+        PuntoCursor punto = Punto(15.0f, 5.0f, 0, poligono);
+        punto.PuntoPlano[1] = y;
+        return punto;
+    }
+    Personaje p;
+    float alturaPersonaje = 0.0f;
+};
+
+TEST_F(CursoresPared, ClimbingGoesUpOrDownByThePointersHeightAndNotLevelWithTheCharacter)
+{
+    AccionCursorSubePorPared accion;
+    ASSERT_EQ(accion.InicializaFila(nullptr), 0);
+    const struct {
+        float desplazamiento;  // on the screen, from the character's projected height
+        int32_t orden;
+        int32_t cursor;
+    } casos[] = {
+        {-10.0f, V_SUBE_POR_PARED, 110},
+        {10.0f, V_BAJA_POR_PARED, 111},
+        {0.0f, V_NULO, 110},
+    };
+    for (const auto& c : casos) {
+        const PuntoCursor punto = EnPantalla(alturaPersonaje + c.desplazamiento);
+        EXPECT_EQ(accion.GetCursor(punto, &p.bicho), c.cursor) << c.desplazamiento;
+        accion.ProcesaRaton(Evento(RATON_CLIC, punto), &p.bicho);
+        Orden o = Enviada();
+        EXPECT_EQ(o.tipo, c.orden) << c.desplazamiento;
+        EXPECT_EQ(o.correr, 0);
+        accion.ProcesaRaton(Evento(RATON_DOBLE_CLIC, punto), &p.bicho);
+        o = Enviada();
+        EXPECT_EQ(o.tipo, c.orden) << c.desplazamiento << ", double click";
+        EXPECT_EQ(o.correr, c.orden != V_NULO ? 1 : 0) << c.desplazamiento;
+    }
+    accion.ProcesaRaton(Evento(RATON_SUELTA_DERECHO, EnPantalla(alturaPersonaje)), &p.bicho);
+    EXPECT_EQ(Enviada().tipo, V_DEJA_DE_TREPAR);
+    PuntoCursor sinVista = EnPantalla(alturaPersonaje - 10.0f);
+    sinVista.Transformacion = nullptr;
+    EXPECT_EQ(accion.GetCursor(sinVista, &p.bicho), 110);
+    accion.ProcesaRaton(Evento(RATON_CLIC, sinVista), &p.bicho);
+    EXPECT_EQ(Enviada().tipo, V_NULO) << "no view transform, no order";
+
+    EXPECT_TRUE(accion.IsCancelablePorClicDerecho(&p.bicho));
+    p.parametros.banderasEstado |= ESTADO_YENDO_A_PUNTO;
+    EXPECT_FALSE(accion.IsCancelablePorClicDerecho(&p.bicho)) << "while walking";
+    p.parametros.banderasEstado &= ~ESTADO_YENDO_A_PUNTO;
+    Bicho sinRegistro;
+    EXPECT_FALSE(accion.IsCancelablePorClicDerecho(&sinRegistro)) << "without a status record";
+}
+
+TEST_F(CursoresPared, PressedAgainstAWallARightClickAlwaysLeavesItWithANullPosition)
+{
+    AccionCursorVesSobrePared accion;
+    ASSERT_EQ(accion.InicializaFila(nullptr), 0);
+    PoligonoMapa suelo;
+    TramoPoligono marcado, liso;
+    marcado.flags = AccionCursorVesSobrePared::TRAMO_RECORRIBLE;
+    const struct {
+        const char* nombre;
+        TramoPoligono* tramo;
+        int32_t poligono;  // -1: no floor under the pointer
+        int32_t orden;
+    } casos[] = {
+        {"a marked wall edge", &marcado, 1, V_VES_SOBRE_PARED},
+        {"a marked edge without floor", &marcado, -1, V_VES_SOBRE_PARED},
+        {"an unmarked edge on the floor", &liso, 1, V_DESPEGATE_DE_PARED},
+        {"floor only", nullptr, 1, V_DESPEGATE_DE_PARED},
+        {"nothing under the pointer", &liso, -1, V_NULO},
+    };
+    for (const auto& c : casos) {
+        PuntoCursor punto = Punto(20.0f, 7.0f, 0, c.poligono);
+        punto.Elemento = c.tramo;
+        EXPECT_EQ(accion.GetCursor(punto, &p.bicho), 1) << c.nombre;
+        accion.ProcesaRaton(Evento(RATON_CLIC, punto), &p.bicho);
+        const Orden o = Enviada();
+        EXPECT_EQ(o.tipo, c.orden) << c.nombre;
+        if (const ParametrosPared* w = o.Get<ParametrosPared>()) {
+            EXPECT_EQ(w->tramo, c.tramo) << c.nombre;
+            EXPECT_EQ(w->pos.x, 20.0f) << c.nombre;
+        }
+        if (const ParametrosPunto* w = o.Get<ParametrosPunto>()) EXPECT_EQ(w->pos.x, 20.0f) << c.nombre;
+        accion.ProcesaRaton(Evento(RATON_SUELTA_DERECHO, punto), &p.bicho);
+        const Orden derecho = Enviada();
+        EXPECT_EQ(derecho.tipo, V_DESPEGATE_DE_PARED) << c.nombre;
+        const ParametrosPunto* nulo = derecho.Get<ParametrosPunto>();
+        ASSERT_NE(nulo, nullptr);
+        EXPECT_EQ(nulo->pos, PosMundo{}) << c.nombre;
+    }
+    EXPECT_FALSE(accion.IsCancelablePorClicDerecho(&p.bicho));
+}
+
+TEST_F(CursoresPared, OnAFacadeAWindowThatCannotBeEnteredGivesNoOrderAndNoExitIsFound)
+{
+    AccionCursorMuevetePorPared accion;
+    ASSERT_EQ(accion.InicializaFila(nullptr), 0);
+    p.parametros.fachada = 7;  // on a facade the world does not serve: no description, no exit
+    Bicho ventana;
+    const PuntoCursor punto = Punto(20.0f, 7.0f, 0, 1, &ventana);
+    EXPECT_FALSE(accion.IsValidoSobreBicho(&ventana, &p.bicho));
+    EXPECT_EQ(accion.GetCursor(punto, &p.bicho), 0);
+    accion.ProcesaRaton(Evento(RATON_CLIC, punto), &p.bicho);
+    EXPECT_EQ(Enviada().tipo, V_NULO);
+    accion.ProcesaRaton(Evento(RATON_SUELTA_DERECHO, punto), &p.bicho);
+    EXPECT_EQ(Enviada().tipo, V_DEJA_DE_TREPAR);
+    EXPECT_TRUE(accion.IsCancelablePorClicDerecho(&p.bicho));
+    Bicho sinRegistro;
+    EXPECT_TRUE(accion.IsCancelablePorClicDerecho(&sinRegistro)) << "without a status record";
+}
+
+}  // namespace
