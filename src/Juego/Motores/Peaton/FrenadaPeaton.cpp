@@ -253,11 +253,10 @@ void MotorPeaton::PasoFrenando()
             velocidad = reducida;
             ColocaEnPunto(Vector3D{libre.x, libre.y, poligono->GetAlturaEn(libre.x, libre.y)}, poligono);
         }
-    } else {
-        PoligonoMapa* poligono = poligonoParada != nullptr ? poligonoParada : bicho->GetPoligono();
-        const float z = poligono != nullptr ? poligono->GetAlturaEn(puntoParada.x, puntoParada.y) : puntoParada.z;
+    } else if (poligonoParada != nullptr) {
+        const float z = poligonoParada->GetAlturaEn(puntoParada.x, puntoParada.y);
         velocidad = Punto2D{destino.dx, destino.dy};
-        ColocaEnPunto(Vector3D{puntoParada.x, puntoParada.y, z}, poligono);
+        ColocaEnPunto(Vector3D{puntoParada.x, puntoParada.y, z}, poligonoParada);
     }
     velocidad = Punto2D{};
     PasaAReposo();

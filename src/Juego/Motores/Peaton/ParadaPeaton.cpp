@@ -98,6 +98,9 @@ void MotorPeaton::IniciaFrenadaCarrera()
 
 void MotorPeaton::DetieneDeslizando()
 {
+    // Nobody chose where this slide stops: it ends wherever it comes to rest, never at a stop
+    // point left over from an earlier brake.
+    poligonoParada = nullptr;
     if (modoSuelo == SUELO_AGUA) {
         IniciaFinFrenada();
     } else if (modoSuelo == SUELO_TIERRA) {

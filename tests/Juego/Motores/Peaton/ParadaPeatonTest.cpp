@@ -202,6 +202,31 @@ TEST_F(ParadaPeatonTest, FreezingByActivity)
     }
 }
 
+TEST_F(ParadaPeatonTest, AFrozenRunnerSlidesOnAndStopsWhereTheSlideEnds)
+{
+    // A stop point left over from an earlier brake must not pull the slide back to it.
+    Prepara({"CORRER_FRENADA"}, 120.0f);
+    Lanza(5.5f, true);
+    motor.Frena();
+    ASSERT_GT(motor.GetPuntoParada().x, 170.0f);
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_FRENANDO);
+    motor.Detiene();
+    yo.PonPosicion({20.0f, 50.0f, 0.0f});
+    Lanza(5.0f, true);
+    ASSERT_TRUE(motor.SetEstado(EP_ANDANDO_A_PUNTO));
+    motor.Inmoviliza();
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_FRENANDO);
+    float antes = yo.GetPosicion().x;
+    for (int32_t t = 0; t < 40 && motor.GetEstadoMotor() == MOV_EN_CURSO; ++t) {
+        motor.InicioTick();
+        EXPECT_GE(yo.GetPosicion().x, antes) << "tick " << t << ": the slide only goes forward";
+        antes = yo.GetPosicion().x;
+    }
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_NEAR(yo.GetPosicion().x, 20.0f + 4.27f * 20 - 0.16f * 190, 1.0f) << "twenty ticks of the slowing slide";
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 50.0f);
+}
+
 TEST_F(ParadaPeatonTest, ACharacterRidingABalloonFallsFrozenForGood)
 {
     Prepara({});
