@@ -137,6 +137,9 @@ struct FachadaPeaton {
     static void TomaElementoArriba(MotorPeaton& m);
     static void SaleArriba(MotorPeaton& m);
     static void SubeAValla(MotorPeaton& m);
+    // A rise of `altura` off the facade: with an animation (not -1) it climbs evenly until the
+    // animation's event frame; without one the climber is put at the intermediate point at once.
+    static void SubeHastaIntermedio(MotorPeaton& m, int32_t animacion, float altura);
     static void ColocaDelante(MotorPeaton& m, float distancia);
     static void TerminaSalidaArriba(MotorPeaton& m);
     static void TerminaSubidaAValla(MotorPeaton& m);

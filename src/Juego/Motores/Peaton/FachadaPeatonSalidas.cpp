@@ -90,18 +90,10 @@ void FachadaPeaton::SaleArriba(MotorPeaton& m)
             if (m.fachada->GetPuntoSalidaArriba(b, cima) != 0) cima[2] = p.z;
             b->SetPosAnimMotor({p.x, p.y, p.z - (SUBIDA_SALIDA - std::fabs(cima[2] - p.z))});
         }
-        int32_t e = b->GetFrameEventoAnimacion(anim, nullptr);
-        if (e <= 0) e = 1;
-        m.marcaCuenta = m.cuentaAnimacion - e;
-        m.velocidadVertical = SUBIDA_SALIDA / static_cast<float>(e);
+        SubeHastaIntermedio(m, anim, SUBIDA_SALIDA);
         return;
     }
-    m.destino.destino = m.puntoIntermedio;
-    m.destino.poligono = b->GetPoligono();
-    b->SetPosicion(m.puntoIntermedio, b->GetPoligono(), b->GetAngulo());
-    m.cuentaAnimacion = 1;
-    m.marcaCuenta = 0;
-    m.velocidadVertical = 0.0f;
+    SubeHastaIntermedio(m, -1, SUBIDA_SALIDA);
 }
 
 void FachadaPeaton::SubeAValla(MotorPeaton& m)
@@ -113,10 +105,20 @@ void FachadaPeaton::SubeAValla(MotorPeaton& m)
     m.puntoIntermedio = {p.x, p.y, p.z + ALTURA_VALLA};
     if ((m.capacidades & CAP_FACHADA_ENCARAMARSE_A_VALLA) != 0) {
         m.PonAnimacionMotor(ANIM_FACHADA_ENCARAMARSE_A_VALLA, -1);
-        int32_t e = b->GetFrameEventoAnimacion(ANIM_FACHADA_ENCARAMARSE_A_VALLA, nullptr);
+        SubeHastaIntermedio(m, ANIM_FACHADA_ENCARAMARSE_A_VALLA, ALTURA_VALLA);
+        return;
+    }
+    SubeHastaIntermedio(m, -1, ALTURA_VALLA);
+}
+
+void FachadaPeaton::SubeHastaIntermedio(MotorPeaton& m, int32_t animacion, float altura)
+{
+    Bicho* b = m.bicho;
+    if (animacion >= 0) {
+        int32_t e = b->GetFrameEventoAnimacion(animacion, nullptr);
         if (e <= 0) e = 1;
         m.marcaCuenta = m.cuentaAnimacion - e;
-        m.velocidadVertical = ALTURA_VALLA / static_cast<float>(e);
+        m.velocidadVertical = altura / static_cast<float>(e);
         return;
     }
     m.destino.destino = m.puntoIntermedio;
