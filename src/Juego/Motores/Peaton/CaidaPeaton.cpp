@@ -338,9 +338,5 @@ void MotorPeaton::PasoCayendo122()
 void MotorPeaton::PasoAterrizando()
 {
     if (cuentaAnimacion-- > 1) return;
-    QuitaAnimacionMotor();
-    PonEstadoFinalizando();
-    actividad = ACT_LIBRE;
-    ActualizaTipoSuelo();
-    PideAnimacionReposo();
+    DejaLibreEnSuelo();
 }

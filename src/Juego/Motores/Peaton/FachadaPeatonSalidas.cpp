@@ -585,12 +585,7 @@ void MotorPeaton::PasoCayendoDeFachada()
         }
     } else if (faseSalto == 3) {
         if (--cuentaAnimacion <= 0) {
-            QuitaAnimacionMotor();
-            PonEstadoFinalizando();
-            MarcaLlegado();
-            actividad = ACT_LIBRE;
-            ActualizaTipoSuelo();
-            PideAnimacionReposo();
+            DejaLibreEnSuelo();
             movimientoLibre = 1;
         }
     }
@@ -660,12 +655,7 @@ void MotorPeaton::PasoCaeHeridoFachada()
         }
     } else if (faseCaidaHerido == 3) {
         if (--cuentaAnimacion <= 0) {
-            QuitaAnimacionMotor();
-            PonEstadoFinalizando();
-            MarcaLlegado();
-            actividad = ACT_LIBRE;
-            ActualizaTipoSuelo();
-            PideAnimacionReposo();
+            DejaLibreEnSuelo();
         }
     }
     AplicaPaso();

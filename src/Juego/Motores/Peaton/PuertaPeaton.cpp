@@ -145,12 +145,7 @@ void MotorPeaton::PasoPuertaSector()
 
 void MotorPeaton::TerminaPasoPuerta()
 {
-    QuitaAnimacionMotor();
-    PonEstadoFinalizando();
-    MarcaLlegado();
-    actividad = ACT_LIBRE;
-    ActualizaTipoSuelo();
-    PideAnimacionReposo();
+    DejaLibreEnSuelo();
     puertaEnUso = nullptr;
 }
 

@@ -115,6 +115,15 @@ bool MotorPeaton::EligePosturaEnTierra(const PoligonoMapa* p)
     return true;
 }
 
+void MotorPeaton::DejaLibreEnSuelo()
+{
+    QuitaAnimacionMotor();
+    PonEstadoFinalizando();
+    actividad = ACT_LIBRE;
+    ActualizaTipoSuelo();
+    PideAnimacionReposo();
+}
+
 void MotorPeaton::ActualizaTipoSuelo()
 {
     const PoligonoMapa* p = bicho != nullptr ? bicho->GetPoligono() : nullptr;
