@@ -421,6 +421,19 @@ TEST_F(SeguidorRailTest, AFollowerSavedMidWaitLoadsWithItsRoutesAndGoesOn)
     const std::vector<uint8_t> bytes = GrabaEnMemoria(rutina(*seguidor));
     // The saved route bundles' fuzz seed (first byte 2: a rail follower).
     EscribeSemillaFuzz("BRDL_SEMILLAS_RUTAS_VEHICULO", "seguidor_rail_esperando", 2, bytes);
+    {
+        // One without edges, which loads whole where no world is mounted.
+        FicheroDatosTexto sinVia;
+        ASSERT_EQ(
+            sinVia.LeeTexto("[ .RECPATRULLA_RAIL [ .RUTAS ( [ .NOMBRE S .ESCALAS ( ( ESPERA [ .TIEMPO 3 ] )"
+                            " ( DISPARA [ .POS_MUNDO ( 1 2 3 ) ] ) ( ESPERA_EVENTO [ .FLI_EVENTO ABRE ] ) ) ] ) ] ]",
+                            nullptr),
+            0);
+        SeguidorRail s;
+        ASSERT_EQ(s.Configura(sinVia.GetRaiz()), 0);
+        s.Arranca();
+        EscribeSemillaFuzz("BRDL_SEMILLAS_RUTAS_VEHICULO", "seguidor_rail_sin_aristas", 2, GrabaEnMemoria(rutina(s)));
+    }
 
     SeguidorRail cargado;
     bool todo = false;
