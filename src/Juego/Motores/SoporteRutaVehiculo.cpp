@@ -6,6 +6,7 @@
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/BuscaRutaManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
+#include "Juego/Navegacion/GrafosManiobraMundoEnCurso.h"
 #include "Juego/Motores/PoolRanuras.h"
 
 #include <new>
@@ -169,7 +170,11 @@ int32_t SoporteRutaVehiculo::TrasCargar(bool cargando)
 {
     if (!cargando) return 0;
     if (seguidor != nullptr) seguidor->SetPeticion(peticion.get());
-    if (peticion != nullptr) peticion->grafo = s_banco != nullptr ? s_banco->GetGrafo(peticion->escenario) : nullptr;
+    // The graphs of the world being loaded; the mission hands them to the supports only once the
+    // load is over.
+    const BancoGrafosManiobra* banco = GetGrafosManiobraMundoEnCurso();
+    if (banco == nullptr) banco = s_banco;
+    if (peticion != nullptr) peticion->grafo = banco != nullptr ? banco->GetGrafo(peticion->escenario) : nullptr;
     // Its saved slot; a slot another support holds (a copy loaded beside the one saved) gives the
     // first free one.
     const int32_t slot = s_pool.PonOLibre(indicePool, this);

@@ -60,7 +60,9 @@ protected:
             0);
         banco.Inicializa();
         ASSERT_EQ(LeeGrafosManiobra(fichero.GetRaiz(), banco), 0);
+        // Scenario 0, as a world's scenario names would give it to the graph and its nodes.
         banco.GetGrafoPorIndice(0)->SetEscenario(0);
+        for (int32_t id = 1; id <= 4; ++id) banco.GetGrafoPorIndice(0)->BuscaNodo(id)->escenario = 0;
         ASSERT_EQ(BuscaRutaManiobra::Inicializa(16), 0);
         SetBancoGrafosSoportes(&banco);
         ASSERT_EQ(CreaPoolSoportesRuta(20), 0);
@@ -171,8 +173,7 @@ TEST_F(Soportes, ASupportLoadedMidDriveGoesBackIntoItsSlotAndDrivesOn)
     ASSERT_EQ(s->Inicializa(), 0);
     ASSERT_EQ(s->SetVehiculo(&vehiculo), 0);
     ASSERT_EQ(s->PideRutaAArista(banco.GetGrafoPorIndice(0)->BuscaArista(13), 0.5f, 3.0f, 0), 0);
-    motor.PonEstado(MOV_TERMINADO);
-    s->Actualiza();  // ordered onto edge 13 at node 3: the final parameter is still to come
+    // Saved while it runs onto edge 12: the change onto edge 13 at node 3 is still to come.
     const auto graba = [](SoporteRutaVehiculo* x) {
         return [x](int32_t d, FlujoGrabaCarga* f) { return x->Graba(d, f); };
     };
@@ -201,11 +202,11 @@ TEST_F(Soportes, ASupportLoadedMidDriveGoesBackIntoItsSlotAndDrivesOn)
     EXPECT_EQ(cargado->GetPeticion()->aristas, (std::vector<int32_t>{11, 12, 13}));
     EXPECT_EQ(cargado->GetSeguidor()->GetVehiculo(), &vehiculo);
     EXPECT_TRUE(cargado->IsSiguiendo());
-    motor.PonEstado(MOV_TERMINADO);
-    cargado->Actualiza();
-    motor.PonEstado(MOV_TERMINADO);
-    cargado->Actualiza();
-    EXPECT_EQ(motor.ordenes, (std::vector<std::string>{"hasta 50"}));
+    for (int32_t i = 0; i < 3; ++i) {
+        motor.PonEstado(MOV_TERMINADO);
+        cargado->Actualiza();
+    }
+    EXPECT_EQ(motor.ordenes, (std::vector<std::string>{"nodo 3 arista 13", "hasta 50"}));
     EXPECT_EQ(cargado->GetEstado(), SeguidorManiobras::LLEGADO);
     // Freeing the support that sits apart from slot 0 keeps the pool whole.
     LiberaSoporteRutaVehiculo(otro);
