@@ -133,7 +133,9 @@ int32_t PeticionRuta::Graba(int32_t d, FlujoGrabaCarga* f)
                       GrabaIds(d, nodos, f) == 0 && GrabaCargaValor(d, &escenario, f) == 0 &&
                       GrabaFloats(d, posicionInicio, f) == 0 && GrabaFloats(d, puntoDestino, f) == 0 &&
                       GrabaCargaValor(d, &parametroInicio, f) == 0 && GrabaCargaValor(d, &parametroDestino, f) == 0;
-    if (bien) return 0;
+    // The nodes a route passes are one more than its edges: the follower reads them by the edge's
+    // index.
+    if (bien && (d == GRABA || nodos.size() == (aristas.empty() ? 0 : aristas.size() + 1))) return 0;
     if (d == CARGA) Reinicia();
     return 1;
 }

@@ -38,7 +38,8 @@ public:
     // the edges' presence word and identifiers, the node count, the nodes' presence word and
     // identifiers, the scenario, start position, target point and the two parameters. The graph
     // is not saved: its owner finds it again from the scenario. On load a count that is negative,
-    // beyond the bytes present or without its array fails (1), the request left reset.
+    // beyond the bytes present or without its array, or nodes that are not one more than the edges,
+    // fail (1), the request left reset.
     int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
 
     int32_t GetNumNodos() const { return int32_t(nodos.size()); }

@@ -220,6 +220,12 @@ TEST_F(Soportes, ASupportLoadedMidDriveGoesBackIntoItsSlotAndDrivesOn)
     std::vector<uint8_t> cuentaNegativa = bytes;
     cuentaNegativa[15 + 3] = 0x80;
     std::vector<uint8_t> cortado(bytes.begin(), bytes.end() - 3);
+    // Three edges (12 bytes from 23), then the node count at 35: four nodes, one too many cut off
+    // the end of the list would leave the follower reading past it.
+    std::vector<uint8_t> nodosDeMenos = bytes;
+    ASSERT_EQ(nodosDeMenos[35], 4);
+    nodosDeMenos[35] = 3;
+    nodosDeMenos.erase(nodosDeMenos.begin() + 39 + 4 + 12, nodosDeMenos.begin() + 39 + 4 + 16);
     std::vector<uint8_t> estadoSeguidor = bytes;
     // The follower's state follows its flag and the vehicle's name (a 4-byte length and the name).
     const size_t seguidor = bytes.size() - 11 - 12 - 4 - 7 - 1;
@@ -231,7 +237,8 @@ TEST_F(Soportes, ASupportLoadedMidDriveGoesBackIntoItsSlotAndDrivesOn)
     };
     for (const Caso& c :
          {Caso{"an edge count beyond the bytes", cuentaEnorme}, Caso{"a negative count", cuentaNegativa},
-          Caso{"cut", cortado}, Caso{"a follower state out of range", estadoSeguidor}}) {
+          Caso{"cut", cortado}, Caso{"a follower state out of range", estadoSeguidor},
+          Caso{"fewer nodes than the edges need", nodosDeMenos}}) {
         SCOPED_TRACE(c.nombre);
         SoporteRutaVehiculo x;
         EXPECT_NE(CargaDeMemoria(graba(&x), c.datos), 0);
