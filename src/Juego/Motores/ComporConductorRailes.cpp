@@ -6,11 +6,13 @@
 #include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Motores/GeometriaRail.h"
 #include "Juego/Motores/SeguidorRail.h"
 #include "Juego/Motores/SoporteRutaVehiculo.h"
+#include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Navegacion/Motor.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -44,9 +46,7 @@ void ComporConductorRailes::LiberaPartes()
 {
     // The support goes back to the pool when the pool still holds it (the mission may have freed
     // the pool first), stopping the vehicle only while it is there.
-    bool enPool = false;
-    for (int32_t i = 0; i < GetNumSoportesRuta() && !enPool; ++i) enPool = GetSoporteRuta(i) == soporte;
-    if (enPool) {
+    if (IsSoporteEnPool(soporte)) {
         if (vehiculo.Get() == nullptr) soporte->QuitaVehiculo();
         LiberaSoporteRutaVehiculo(soporte);
     }
@@ -141,7 +141,17 @@ void ComporConductorRailes::ColocaVehiculo()
     Bicho* v = vehiculo.Get();
     Motor* motor = v != nullptr ? v->GetMotor() : nullptr;
     if (motor == nullptr || motor->GetColisionActiva() != MOTOR_TIPO_RAILES) return;
-    // On the rail nearest to where the vehicle stands, facing the way it faces.
+    // At the first node of the route it will run: the start of the edge its first drive follows,
+    // facing along that edge. A route without a drive leaves the vehicle on the rail nearest to
+    // where it stands, facing the way it faces.
+    const RutaRail* ruta = seguidor->GetBanco().GetRutaActual();
+    if (ruta != nullptr)
+        for (const PasoRutaRail& paso : ruta->pasos) {
+            if (paso.tipo != PASO_RAIL_SIGUE_ARISTA) continue;
+            if (paso.arista == nullptr || paso.arista->nodo0 == nullptr || paso.arista->nodo1 == nullptr) break;
+            motor->SituaEnArista(paso.arista, 0.0f, 1);
+            return;
+        }
     const Vector3D p = v->GetPosicion();
     motor->SituaEnGrafo(&p, v->GetPoligono(), uint32_t(v->GetAngulo()));
 }
@@ -235,10 +245,47 @@ void ComporConductorRailes::PasoVista()
     anguloBarrido += PASO_BARRIDO;
 }
 
+int32_t ComporConductorRailes::GrabaBanco(int32_t d, FlujoGrabaCarga* f)
+{
+    bool presente = seguidor != nullptr && geometria != nullptr;
+    if (mundo_graba::Presencia(d, presente, f)) return 1;
+    if (!presente) return 0;
+    if (d == CARGA) {
+        seguidor.reset(new (std::nothrow) SeguidorRail);
+        geometria.reset(new (std::nothrow) GeometriaRail);
+        if (seguidor == nullptr || geometria == nullptr) return 1;
+    }
+    Bicho* v = vehiculo.Get();
+    bool conSoporte = soporte != nullptr;
+    if (GrabaCargaBicho(d, &v, f) || mundo_graba::Presencia(d, conSoporte, f)) return 1;
+    if (conSoporte && d == GRABA && soporte->Graba(d, f) != 0) return 1;
+    if (conSoporte && d == CARGA) {
+        // The support goes back into its own slot of the mission's pool, which then holds it.
+        auto* nuevo = new (std::nothrow) SoporteRutaVehiculo;
+        if (nuevo == nullptr) return 1;
+        if (nuevo->Graba(d, f) != 0 || nuevo->TrasCargar(true) != 0) {
+            delete nuevo;
+            return 1;
+        }
+        soporte = nuevo;
+    }
+    if (seguidor->Graba(d, f) != 0 || geometria->Graba(d, f) != 0) return 1;
+    if (d == GRABA) return 0;
+    // Bound again as before the save; the mission logic kept the events the follower awaits.
+    seguidor->SetGeometria(geometria.get());
+    seguidor->SetSoporteRuta(soporte);
+    geometria->SetVehiculo(v);
+    seguidor->VinculaTrasCargar(v, v != nullptr ? dueno : nullptr);
+    vehiculo.Enlaza(v);
+    conVehiculo = v != nullptr ? 1 : 0;
+    return 0;
+}
+
 int32_t ComporConductorRailes::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (direccion == CARGA) LiberaPartes();
-    const auto falla = [this] {
+    const auto falla = [this, direccion] {
+        if (direccion == GRABA) return 1;
         LiberaPartes();
         Compor::Libera();
         return 1;
@@ -248,10 +295,7 @@ int32_t ComporConductorRailes::Serializa(int32_t direccion, FlujoGrabaCarga* flu
         return 1;
     }
     if (!inicializado) return 0;
-    // The routes are the driver's data, not its save: no route block is written, and a loaded
-    // driver stays inactive until it is configured again.
-    uint32_t bancoPresente = 0;
-    if (GrabaCargaValor(direccion, &bancoPresente, flujo) || bancoPresente != 0) return falla();
+    if (GrabaBanco(direccion, flujo) != 0) return falla();
     int32_t numEventos = int32_t(eventos.size());
     uint32_t presentes = eventos.empty() ? 0 : 1;
     if (GrabaCargaValor(direccion, &primerTick, flujo) || GrabaCargaValor(direccion, &anguloBarrido, flujo) ||

@@ -59,6 +59,10 @@ private:
     void ColocaVehiculo();
     void PasoVista();
     void LiberaPartes();
+    // The route bank's block: a presence word; when present, the vehicle (a reference by name),
+    // the route support's presence word and block (back into its pool slot on load), the
+    // follower with its routes and the turret controller.
+    int32_t GrabaBanco(int32_t direccion, FlujoGrabaCarga* flujo);
 
     std::unique_ptr<SeguidorRail> seguidor;
     std::unique_ptr<GeometriaRail> geometria;

@@ -4,6 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -100,4 +101,15 @@ bool GeometriaRail::ApuntaA(const Bicho* objetivo) const
 bool GeometriaRail::IsDisparando() const
 {
     return vehiculo != nullptr && GetServiciosTorretaRail().IsDisparando(vehiculo);
+}
+
+int32_t GeometriaRail::Graba(int32_t d, FlujoGrabaCarga* f)
+{
+    if (GrabaCargaValor(d, &valida, f) == 0 && GrabaCargaValor(d, &sincronizado, f) == 0 &&
+        GrabaCargaValor(d, &estado, f) == 0 && GrabaCargaValor(d, &resultado, f) == 0 &&
+        GrabaCargaValor(d, &modo, f) == 0 && GrabaCargaValor(d, &anguloGuardado, f) == 0 &&
+        GrabaCargaValor(d, &guardado, f) == 0)
+        return 0;
+    if (d == CARGA) estado = resultado = modo = GEOMETRIA_RAIL_NINGUNO;
+    return 1;
 }

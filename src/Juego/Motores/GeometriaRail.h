@@ -9,6 +9,7 @@
 #include "Juego/Motores/InterfacesRail.h"
 
 class Bicho;
+class FlujoGrabaCarga;
 
 // The turret events sent to the vehicle: turn (parameter `OrdenGiroTorreta`) and stop.
 constexpr int32_t EVENTO_RAIL_GIRA_TORRETA = 13;
@@ -46,6 +47,11 @@ public:
     void Cancela() override;
     // Whether the turret points at the bicho within 7 degrees.
     bool ApuntaA(const Bicho* objetivo) const;
+
+    // The save block, one routine both ways: the valid and sync flags, the state, the result, the
+    // mode, the kept angle and its flag. The vehicle is bound again by the owner. 1 on a load that
+    // fails (the controller then idle).
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
 
     int32_t GetResultado() const override { return resultado; }
     bool IsDisparando() const override;

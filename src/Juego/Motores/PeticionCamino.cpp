@@ -9,17 +9,14 @@
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Motores/BuscaCaminoGrafo.h"
 #include "Juego/Motores/EnderezaRutaFachada.h"
+#include "Juego/Motores/PoolRanuras.h"
 #include "Juego/Navegacion/Motor.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 
 namespace {
 
-struct PoolPeticiones {
-    std::vector<std::unique_ptr<PeticionCamino>> peticiones;
-    int32_t capacidad = 0;
-    uint8_t creado = 0;
-};
-
-PoolPeticiones s_pool;
+PoolRanuras<PeticionCamino> s_pool;
 
 }  // namespace
 
@@ -178,62 +175,129 @@ void PeticionCamino::Actualiza()
     }
 }
 
-int32_t CreaPoolPeticionesCamino(int32_t capacidad)
+namespace {
+
+// The least bytes a saved step takes: the facade's index and 25 bytes.
+constexpr uint32_t BYTES_PASO_FACHADA = 29;
+
+int32_t GrabaPunto(int32_t d, float (&v)[3], FlujoGrabaCarga* f)
 {
-    LiberaPoolPeticionesCamino();
-    if (capacidad <= 0) return 1;
-    try {
-        s_pool.peticiones.reserve(size_t(capacidad));
-    } catch (const std::bad_alloc&) {
+    return GrabaCargaValor(d, &v[0], f) || GrabaCargaValor(d, &v[1], f) || GrabaCargaValor(d, &v[2], f);
+}
+
+int32_t GrabaFachada(int32_t d, DescripcionFachada*& fachada, FlujoGrabaCarga* f)
+{
+    if (d == CARGA) fachada = nullptr;
+    return GrabaCargaPunteroDescripcionFachada(d, &fachada, f);
+}
+
+int32_t GrabaRutaFachada(int32_t d, RutaFachada& r, FlujoGrabaCarga* f)
+{
+    bool config = r.configurada != 0;
+    if (GrabaCargaValor(d, &config, f)) return 1;
+    r.configurada = config ? 1 : 0;
+    if (!r.configurada) return 0;
+    int32_t numPasos = r.GetNumPasos();
+    bool presentes = !r.pasos.empty();
+    if (GrabaCargaValor(d, &r.escenario, f) || GrabaFachada(d, r.fachadaInicio, f) || GrabaPunto(d, r.inicio, f) ||
+        GrabaPunto(d, r.fin, f) || mundo_graba::Cuenta(d, numPasos, BYTES_PASO_FACHADA, f) ||
+        mundo_graba::Presencia(d, presentes, f))
         return 1;
+    if (d == CARGA) {
+        if (presentes != (numPasos > 0)) return 1;
+        r.pasos.assign(size_t(numPasos), PasoFachada());
     }
-    s_pool.capacidad = capacidad;
-    s_pool.creado = 1;
+    for (PasoFachada& p : r.pasos)
+        if (GrabaFachada(d, p.fachada, f) || GrabaCargaValor(d, &p.lado, f) || GrabaPunto(d, p.cruce, f) ||
+            GrabaPunto(d, p.puntoNueva, f))
+            return 1;
     return 0;
 }
 
-void LiberaPoolPeticionesCamino() { s_pool = PoolPeticiones(); }
+}  // namespace
+
+int32_t PeticionCamino::Graba(int32_t d, FlujoGrabaCarga* f)
+{
+    if (d == CARGA) {
+        ruta.reset();
+        seguidor = SeguidorFachada();
+        bicho = objetoFinal = nullptr;
+        configurada = vinculada = enPool = iniciada = accionEnCurso = 0;
+        estado = 0;
+        indicePool = -1;
+        accionFinal = SIN_ACCION;
+    }
+    bool config = configurada != 0;
+    if (GrabaCargaValor(d, &config, f)) return 1;
+    configurada = config ? 1 : 0;
+    if (!configurada) return 0;
+    bool conRuta = ruta != nullptr;
+    bool conSeguidor = true;
+    bool bien = GrabaCargaValor(d, &vinculada, f) == 0 && GrabaCargaValor(d, &estado, f) == 0 &&
+                GrabaCargaValor(d, &enPool, f) == 0 && GrabaCargaValor(d, &indicePool, f) == 0 &&
+                GrabaCargaValor(d, &iniciada, f) == 0 && GrabaCargaValor(d, &accionEnCurso, f) == 0 &&
+                GrabaCargaValor(d, &accionFinal, f) == 0 && mundo_graba::Presencia(d, conRuta, f) == 0;
+    if (bien && conRuta) {
+        if (d == CARGA) ruta.reset(new (std::nothrow) RutaFachada);
+        bien = ruta != nullptr && GrabaRutaFachada(d, *ruta, f) == 0;
+    }
+    bien = bien && mundo_graba::Presencia(d, conSeguidor, f) == 0 &&
+           (!conSeguidor || seguidor.Graba(d, f, ruta.get()) == 0);
+    if (bien && (accionFinal == ACCION_VALLA || accionFinal == ACCION_PALO))
+        bien = GrabaCargaBicho(d, &objetoFinal, f) == 0;
+    if (d == GRABA) return bien ? 0 : 1;
+    if (bien && accionFinal >= SIN_ACCION && accionFinal <= ACCION_SALIDA) {
+        bicho = vinculada ? seguidor.GetBicho() : nullptr;
+        vinculada = bicho != nullptr ? 1 : 0;
+        return 0;
+    }
+    ruta.reset();
+    seguidor = SeguidorFachada();
+    bicho = objetoFinal = nullptr;
+    configurada = vinculada = 0;
+    return 1;
+}
+
+int32_t CreaPoolPeticionesCamino(int32_t capacidad) { return s_pool.Crea(capacidad, 1); }
+
+void LiberaPoolPeticionesCamino() { s_pool.Libera(); }
 
 int32_t CreaPeticionCamino(PeticionCamino*& peticion)
 {
-    peticion = nullptr;
-    if (!s_pool.creado || GetNumPeticionesCamino() >= s_pool.capacidad) return 1;
-    std::unique_ptr<PeticionCamino> nueva(new (std::nothrow) PeticionCamino);
-    if (nueva == nullptr) return 1;
-    nueva->enPool = 1;
-    nueva->indicePool = GetNumPeticionesCamino();
-    peticion = nueva.get();
-    s_pool.peticiones.push_back(std::move(nueva));
+    int32_t indice = -1;
+    peticion = s_pool.Nuevo(indice);
+    if (peticion == nullptr) return 1;
+    peticion->enPool = 1;
+    peticion->indicePool = indice;
     return 0;
 }
 
 void LiberaPeticionCamino(PeticionCamino*& peticion)
 {
     if (peticion == nullptr) return;
-    const int32_t i = peticion->indicePool;
-    if (peticion->enPool && i >= 0 && i < GetNumPeticionesCamino() && s_pool.peticiones[size_t(i)].get() == peticion) {
-        std::swap(s_pool.peticiones[size_t(i)], s_pool.peticiones.back());
-        s_pool.peticiones[size_t(i)]->indicePool = i;
-        s_pool.peticiones.pop_back();
-    }
+    const int32_t i = s_pool.Busca(peticion);
+    if (i >= 0)
+        if (PeticionCamino* movida = s_pool.Quita(i)) movida->indicePool = i;
     peticion = nullptr;
 }
 
-void PonPeticionEnPool(int32_t indice, PeticionCamino* peticion)
+int32_t PonPeticionEnPool(int32_t indice, PeticionCamino* peticion)
 {
-    if (peticion == nullptr || indice < 0 || indice >= s_pool.capacidad) return;
-    for (auto& p : s_pool.peticiones)
-        if (p.get() == peticion) return;
-    if (indice >= GetNumPeticionesCamino()) s_pool.peticiones.resize(size_t(indice) + 1);
-    if (s_pool.peticiones[size_t(indice)] != nullptr) return;
-    s_pool.peticiones[size_t(indice)].reset(peticion);
+    if (s_pool.Pon(indice, peticion) != 0) return 1;
     peticion->enPool = 1;
     peticion->indicePool = indice;
+    return 0;
 }
 
-int32_t GetNumPeticionesCamino() { return int32_t(s_pool.peticiones.size()); }
-
-PeticionCamino* GetPeticionCamino(int32_t indice)
+int32_t DevuelvePeticionAlPool(PeticionCamino* peticion)
 {
-    return indice >= 0 && indice < GetNumPeticionesCamino() ? s_pool.peticiones[size_t(indice)].get() : nullptr;
+    const int32_t slot = peticion != nullptr ? s_pool.PonOLibre(peticion->indicePool, peticion) : -1;
+    if (slot < 0) return 1;
+    peticion->enPool = 1;
+    peticion->indicePool = slot;
+    return 0;
 }
+
+int32_t GetNumPeticionesCamino() { return s_pool.GetCuenta(); }
+
+PeticionCamino* GetPeticionCamino(int32_t indice) { return s_pool.Get(indice); }

@@ -11,6 +11,7 @@
 #include "Juego/Navegacion/RutaFachada.h"
 
 class Bicho;
+class FlujoGrabaCarga;
 class DescripcionFachada;
 
 // The behaviour kinds of the climbers a facade request serves.
@@ -48,6 +49,16 @@ public:
     // arrived or blocked.
     void Actualiza();
 
+    // The save block, one routine both ways: configured flag (nothing follows when clear); the
+    // bound flag, the state, the in-pool flag, the pool slot, the started flag, the end action's
+    // running flag and kind; the route's presence word and, when present, its configured flag and
+    // then its scenario, start facade, start and end points, step count, the steps' presence word
+    // and each step (facade, side, crossing point, point on the new facade); the follower's
+    // presence word and block; for the end actions 1 and 2 their object. On load the follower
+    // gets the route again; the caller puts the request back into its pool slot. A load that
+    // fails leaves the request unconfigured (1).
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
+
     SeguidorFachada& GetSeguidor() { return seguidor; }
 
     RutaFachada* GetRuta() const { return ruta.get(); }
@@ -81,6 +92,9 @@ int32_t CreaPeticionCamino(PeticionCamino*& peticion);
 // Frees the request (the last one moves into its slot) and clears the reference.
 void LiberaPeticionCamino(PeticionCamino*& peticion);
 // Puts a loaded request back into its slot (ignored beyond the capacity or on a taken slot).
-void PonPeticionEnPool(int32_t indice, PeticionCamino* peticion);
+int32_t PonPeticionEnPool(int32_t indice, PeticionCamino* peticion);
+// A loaded request into its saved slot, or the first free one when that slot cannot take it: 0;
+// 1 (not taken) when the pool does not exist or is full.
+int32_t DevuelvePeticionAlPool(PeticionCamino* peticion);
 int32_t GetNumPeticionesCamino();
 PeticionCamino* GetPeticionCamino(int32_t indice);

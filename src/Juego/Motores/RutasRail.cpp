@@ -10,6 +10,7 @@
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Navegacion/GrafosManiobraMundoEnCurso.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "base/CompararTextos.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
@@ -250,4 +251,82 @@ int32_t BancoRutasRail::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
         return 1;
     }
     return 0;
+}
+
+namespace {
+
+// The least bytes a saved step and a saved route take.
+constexpr uint32_t BYTES_PASO_RAIL = 50;
+constexpr uint32_t BYTES_RUTA_RAIL = 69;
+
+int32_t GrabaFloats(int32_t d, float* v, int32_t n, FlujoGrabaCarga* f)
+{
+    for (int32_t i = 0; i < n; ++i)
+        if (GrabaCargaValor(d, &v[i], f)) return 1;
+    return 0;
+}
+
+int32_t GrabaPaso(int32_t d, PasoRutaRail& p, FlujoGrabaCarga* f)
+{
+    bool conArista = p.arista != nullptr;
+    int32_t idArista = conArista ? p.arista->id : -1;
+    if (GrabaCargaValor(d, &p.tipo, f) || mundo_graba::Presencia(d, conArista, f)) return 1;
+    if (conArista && GrabaCargaValor(d, &idArista, f)) return 1;
+    if (GrabaCargaValor(d, &p.lambda, f) || GrabaCargaValor(d, &p.tipoVelocidad, f) ||
+        GrabaCargaValor(d, &p.giraTorreta, f) || GrabaCargaValor(d, &p.angulo, f) || GrabaFloats(d, p.posicion, 3, f) ||
+        GrabaCargaValor(d, &p.tiempo, f) || GrabaCargaValor(d, &p.modoAngulo, f) || GrabaCargaValor(d, &p.evento, f) ||
+        GrabaCargaValor(d, &p.nuevo, f) || GrabaCargaValor(d, &p.escenario, f))
+        return 1;
+    if (d == GRABA) return 0;
+    if (p.tipo < PASO_RAIL_INVALIDO || p.tipo > PASO_RAIL_ESPERA_EVENTO) return 1;
+    p.arista = nullptr;
+    if (!conArista) return p.tipo == PASO_RAIL_SIGUE_ARISTA ? 1 : 0;
+    BancoGrafosManiobra* banco = GetGrafosManiobraMundoEnCurso();
+    GrafoManiobras* grafo = banco != nullptr ? banco->GetGrafo(p.escenario) : nullptr;
+    p.arista = grafo != nullptr ? grafo->BuscaArista(idArista) : nullptr;
+    return p.arista != nullptr ? 0 : 1;
+}
+
+int32_t GrabaRuta(int32_t d, RutaRail& r, FlujoGrabaCarga* f)
+{
+    int32_t numPasos = r.GetNumPasos();
+    bool presentes = !r.pasos.empty();
+    if (GrabaCargaValor(d, &r.valida, f) || GrabaCargaNombre(d, r.nombre, f) || GrabaCargaValor(d, &r.escenario, f) ||
+        mundo_graba::Cuenta(d, numPasos, BYTES_PASO_RAIL, f) || GrabaCargaValor(d, &r.reservado, f) ||
+        GrabaFloats(d, r.velocidades, 3, f) || GrabaCargaValor(d, &r.tipoVelocidadDefecto, f) ||
+        mundo_graba::Presencia(d, presentes, f))
+        return 1;
+    if (d == CARGA) {
+        if (presentes != (numPasos > 0)) return 1;
+        r.pasos.assign(size_t(numPasos), PasoRutaRail());
+    }
+    for (PasoRutaRail& p : r.pasos)
+        if (GrabaPaso(d, p, f)) return 1;
+    return GrabaCargaValor(d, &r.flags, f);
+}
+
+}  // namespace
+
+int32_t BancoRutasRail::Graba(int32_t d, FlujoGrabaCarga* f)
+{
+    if (d == CARGA) Libera();
+    int32_t numRutas = GetNumRutas();
+    bool presentes = !rutas.empty();
+    bool bien = GrabaCargaValor(d, &configurado, f) == 0 && GrabaCargaValor(d, &sinMarchaAtras, f) == 0 &&
+                mundo_graba::Cuenta(d, numRutas, BYTES_RUTA_RAIL, f) == 0 &&
+                mundo_graba::Presencia(d, presentes, f) == 0;
+    if (bien && d == CARGA) {
+        bien = presentes == (numRutas > 0);
+        if (bien) rutas.assign(size_t(numRutas), RutaRail());
+    }
+    for (size_t i = 0; bien && i < rutas.size(); ++i) bien = GrabaRuta(d, rutas[i], f) == 0;
+    bien = bien && GrabaCarga(d, f) == 0 && GrabaCargaValor(d, &indicePaso, f) == 0;
+    if (d == GRABA) return bien ? 0 : 1;
+    // The step index lies within the current route (-1 before its first step, its step count
+    // once it is finished).
+    if (bien &&
+        (rutaActual != nullptr ? indicePaso >= -1 && indicePaso <= rutaActual->GetNumPasos() : indicePaso == -1))
+        return 0;
+    Libera();
+    return 1;
 }

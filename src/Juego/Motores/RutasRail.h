@@ -94,6 +94,13 @@ public:
     // (the name's length + 1, at most 32) and the name with its terminator. On load a name that
     // matches no route gives none; a length out of range or beyond the bytes present fails (1).
     int32_t GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo);
+    // The whole bank as a driver saves it, one routine both ways: the configured flag, the
+    // no-reversing flag, the route count, the routes' presence word and each route (its fields in
+    // order, each step with its edge as a presence word and identifier, found again in the step's
+    // scenario's manoeuvre graph), then the route names of `GrabaCarga` and the step index. A load
+    // that fails (a count beyond the bytes present, a step kind out of range, an edge not found, a
+    // step index outside the current route) leaves the bank empty (1).
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
 
     bool IsConfigurado() const { return configurado != 0; }
     bool IsSinMarchaAtras() const { return sinMarchaAtras != 0; }

@@ -3,6 +3,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/RutaFachada.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 namespace {
 
@@ -74,4 +75,25 @@ void SeguidorFachada::Detiene()
     siguiendo = 0;
     if (Motor* motor = GetMotor()) motor->Para();
     estado = PARADO;
+}
+
+int32_t SeguidorFachada::Graba(int32_t d, FlujoGrabaCarga* f, RutaFachada* rutaCargada)
+{
+    if (d == CARGA) *this = SeguidorFachada();
+    bool config = configurado != 0;
+    if (GrabaCargaValor(d, &config, f)) return 1;
+    configurado = config ? 1 : 0;
+    if (!configurado) return 0;
+    bool conRuta = ruta != nullptr;
+    const bool bien = GrabaCargaValor(d, &estado, f) == 0 && GrabaCargaValor(d, &siguiendo, f) == 0 &&
+                      GrabaCargaValor(d, &conRuta, f) == 0 && GrabaCargaBicho(d, &bicho, f) == 0 &&
+                      GrabaCargaValor(d, &velocidad, f) == 0 && GrabaCargaValor(d, &siguientePaso, f) == 0 &&
+                      GrabaCargaValor(d, &finDado, f) == 0;
+    if (d == GRABA) return bien ? 0 : 1;
+    if (conRuta) ruta = rutaCargada;
+    if (bien && estado >= PARADO && estado <= BLOQUEADO && (!conRuta || ruta != nullptr) && siguientePaso >= 0 &&
+        (ruta == nullptr || siguientePaso <= ruta->GetNumPasos()))
+        return 0;
+    *this = SeguidorFachada();
+    return 1;
 }

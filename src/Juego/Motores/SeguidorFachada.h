@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Bicho;
+class FlujoGrabaCarga;
 class Motor;
 struct RutaFachada;
 
@@ -27,9 +28,17 @@ public:
     // When following: the motor stops; idle.
     void Detiene();
 
+    // The save block, one routine both ways: configured flag; when set, the state, the following
+    // flag, whether a route is set, the climber (a reference by name), the speed, the next step
+    // and whether the end point was given. On load the route set is `ruta` (the owner's, read
+    // before); a state out of range, a next step beyond the route or a route missing fails (1),
+    // the follower left idle.
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo, RutaFachada* rutaCargada);
+
     int32_t GetEstado() const { return estado; }
     void SetEstado(int32_t nuevo) { estado = nuevo; }
     bool IsSiguiendo() const { return siguiendo != 0; }
+    Bicho* GetBicho() const { return bicho; }
     int32_t GetSiguientePaso() const { return siguientePaso; }
     float GetVelocidad() const { return velocidad; }
 

@@ -5,6 +5,7 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/PeticionRuta.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 Motor* SeguidorManiobras::GetMotor() const { return vehiculo != nullptr ? vehiculo->GetMotor() : nullptr; }
 
@@ -84,4 +85,25 @@ void SeguidorManiobras::Reanuda()
     if (estado != PAUSADO) return;
     if (Motor* motor = GetMotor()) motor->Reanuda();
     estado = CONDUCIENDO;
+}
+
+int32_t SeguidorManiobras::GrabaEstado(int32_t d, FlujoGrabaCarga* f)
+{
+    bool activo = vehiculo != nullptr;
+    if (GrabaCargaValor(d, &activo, f)) return 1;
+    if (d == CARGA) {
+        vehiculo = nullptr;
+        estado = PARADO;
+        paso = 0;
+        velocidad = 1.0f;
+    }
+    if (!activo) return 0;
+    if (GrabaCargaBicho(d, &vehiculo, f) == 0 && GrabaCargaValor(d, &estado, f) == 0 &&
+        GrabaCargaValor(d, &paso, f) == 0 && GrabaCargaValor(d, &velocidad, f) == 0 &&
+        (d == GRABA || (estado >= PARADO && estado <= BLOQUEADO && paso >= 0)))
+        return 0;
+    vehiculo = nullptr;
+    estado = PARADO;
+    paso = 0;
+    return 1;
 }

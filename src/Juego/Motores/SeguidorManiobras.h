@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Bicho;
+class FlujoGrabaCarga;
 class Motor;
 class PeticionRuta;
 
@@ -29,6 +30,14 @@ public:
     void Pausa();
     void Reanuda();
 
+    // The follower's save block, one routine both ways: a flag set while it is bound to a vehicle;
+    // when set, the vehicle (a reference by name), the state, the step and the speed. The route is
+    // not part of it: its owner hands it back after the load. On load the vehicle is taken even
+    // before its motor is read; a state out of range fails (1), leaving the follower idle and
+    // unbound.
+    int32_t GrabaEstado(int32_t direccion, FlujoGrabaCarga* flujo);
+
+    Bicho* GetVehiculo() const { return vehiculo; }
     int32_t GetEstado() const { return estado; }
     int32_t GetPaso() const { return paso; }
 

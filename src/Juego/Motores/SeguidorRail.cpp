@@ -7,6 +7,7 @@
 #include "Juego/Motores/InterfacesRail.h"
 #include "Juego/Motores/SeguidorManiobras.h"
 #include "Juego/Motores/SoporteRutaVehiculo.h"
+#include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -241,4 +242,21 @@ void SeguidorRail::ContinuaPaso()
 void SeguidorRail::RecibeEvento(int32_t codigo, uint32_t parametro)
 {
     if (codigo == EVENTO_RAIL_EVENTO_MISION && parametro == eventoEsperado) eventoRecibido = 1;
+}
+
+int32_t SeguidorRail::Graba(int32_t d, FlujoGrabaCarga* f)
+{
+    const bool bien = GrabaCargaValor(d, &configurado, f) == 0 && GrabaCargaValor(d, &pausado, f) == 0 &&
+                      GrabaCargaValor(d, &esperas, f) == 0 && GrabaCargaValor(d, &estado, f) == 0 &&
+                      GrabaCargaValor(d, &palabraFin, f) == 0 && banco.Graba(d, f) == 0 &&
+                      GrabaCargaValor(d, &contador, f) == 0 && GrabaCargaValor(d, &disparoPendiente, f) == 0 &&
+                      GrabaCargaVector(d, &objetivoDisparo, f) == 0 && GrabaCargaValor(d, &eventoRecibido, f) == 0 &&
+                      GrabaCargaValor(d, &eventoEsperado, f) == 0 && GrabaCargaValor(d, &flagsMarcha, f) == 0;
+    if (d == GRABA) return bien ? 0 : 1;
+    if (bien && estado >= SEGUIDOR_RAIL_NINGUNO && estado <= SEGUIDOR_RAIL_ESPERANDO_EVENTO) return 0;
+    banco.Libera();
+    estado = SEGUIDOR_RAIL_FALLO;
+    esperas = 0;
+    disparoPendiente = eventoRecibido = 0;
+    return 1;
 }

@@ -48,6 +48,13 @@ public:
     // driver given (the behaviour that owns the follower knows its own bicho), else the one seated
     // in the vehicle's cabin.
     void SetVehiculo(Bicho* nuevo, Bicho* nuevoConductor = nullptr);
+    // The same after a load: the mission logic kept its own queue of awaited events, so nothing is
+    // queued again.
+    void VinculaTrasCargar(Bicho* nuevo, Bicho* nuevoConductor)
+    {
+        vehiculo = nuevo;
+        conductor = nuevoConductor;
+    }
     Bicho* GetVehiculo() const { return vehiculo; }
     // Hands the vehicle its driver (event 20), then runs from the next step.
     void Arranca();
@@ -66,6 +73,12 @@ public:
     int32_t GetPalabraFin() const { return palabraFin; }
     uint32_t GetEventoEsperado() const { return eventoEsperado; }
     BancoRutasRail& GetBanco() { return banco; }
+    // The save block, one routine both ways: the configured and paused flags, the wait flags, the
+    // state, the end word, the route bank (`BancoRutasRail::Graba`), the wait counter, the fire
+    // pending flag and target, the event received flag, the awaited code and the reversing flags.
+    // The vehicle, its route support and the turret are bound again by the owner. A load that
+    // fails (a state out of range, a bad bank) leaves the follower empty in state 1 (1).
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
 
 private:
     // Runs the current step and those that end at once, until one must wait or the route ends.

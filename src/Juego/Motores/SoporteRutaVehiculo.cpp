@@ -1,10 +1,13 @@
 #include "Juego/Motores/SoporteRutaVehiculo.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/BuscaRutaManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
+#include "Juego/Navegacion/GrafosManiobraMundoEnCurso.h"
+#include "Juego/Motores/PoolRanuras.h"
 
 #include <new>
 #include <vector>
@@ -13,13 +16,19 @@ namespace {
 
 const BancoGrafosManiobra* s_banco = nullptr;
 
-struct PoolSoportes {
-    std::vector<std::unique_ptr<SoporteRutaVehiculo>> soportes;
-    int32_t capacidad = 0;
-    uint8_t creado = 0;
-};
+PoolRanuras<SoporteRutaVehiculo> s_pool;
 
-PoolSoportes s_pool;
+// An owned part that may be absent: a presence word and, when present, its block; made anew on
+// load.
+template <class T, class Bloque>
+int32_t Opcional(int32_t d, std::unique_ptr<T>& parte, FlujoGrabaCarga* f, Bloque&& bloque)
+{
+    bool presente = parte != nullptr;
+    if (mundo_graba::Presencia(d, presente, f)) return 1;
+    if (d == CARGA) parte.reset(presente ? new (std::nothrow) T : nullptr);
+    if (!presente) return 0;
+    return parte != nullptr ? bloque(*parte) : 1;
+}
 
 }  // namespace
 
@@ -157,71 +166,91 @@ void SoporteRutaVehiculo::Reanuda()
     pausado = 0;
 }
 
-void SoporteRutaVehiculo::TrasCargar(bool cargando)
+int32_t SoporteRutaVehiculo::TrasCargar(bool cargando)
 {
-    if (!cargando) return;
+    if (!cargando) return 0;
     if (seguidor != nullptr) seguidor->SetPeticion(peticion.get());
-    if (peticion != nullptr && s_banco != nullptr) peticion->grafo = s_banco->GetGrafo(peticion->escenario);
-    if (enPool) PonSoporteEnPool(indicePool, this);
-}
-
-int32_t CreaPoolSoportesRuta(int32_t capacidad)
-{
-    LiberaPoolSoportesRuta();
-    if (capacidad < 0) return 1;
-    try {
-        s_pool.soportes.reserve(size_t(capacidad));
-    } catch (const std::bad_alloc&) {
-        return 1;
-    }
-    s_pool.capacidad = capacidad;
-    s_pool.creado = 1;
+    // The graphs of the world being loaded; the mission hands them to the supports only once the
+    // load is over.
+    const BancoGrafosManiobra* banco = GetGrafosManiobraMundoEnCurso();
+    if (banco == nullptr) banco = s_banco;
+    if (peticion != nullptr) peticion->grafo = banco != nullptr ? banco->GetGrafo(peticion->escenario) : nullptr;
+    // Its saved slot; a slot another support holds (a copy loaded beside the one saved) gives the
+    // first free one.
+    const int32_t slot = s_pool.PonOLibre(indicePool, this);
+    if (slot < 0) return 1;
+    enPool = 1;
+    indicePool = slot;
     return 0;
 }
 
-void LiberaPoolSoportesRuta() { s_pool = PoolSoportes(); }
+int32_t SoporteRutaVehiculo::Graba(int32_t d, FlujoGrabaCarga* f)
+{
+    if (d == CARGA) {
+        peticion.reset();
+        seguidor.reset();
+        vehiculo = nullptr;
+        configurado = vinculado = enPool = siguiendo = pausado = 0;
+        estado = 0;
+        indicePool = -1;
+    }
+    bool config = configurado != 0;
+    if (GrabaCargaValor(d, &config, f)) return 1;
+    configurado = config ? 1 : 0;
+    if (!configurado) return 0;
+    const bool bien = GrabaCargaValor(d, &vinculado, f) == 0 && GrabaCargaValor(d, &estado, f) == 0 &&
+                      Opcional(d, peticion, f, [&](PeticionRuta& p) { return p.Graba(d, f); }) == 0 &&
+                      Opcional(d, seguidor, f, [&](SeguidorManiobras& s) { return s.GrabaEstado(d, f); }) == 0 &&
+                      GrabaCargaValor(d, &enPool, f) == 0 && GrabaCargaValor(d, &indicePool, f) == 0 &&
+                      GrabaCargaValor(d, &siguiendo, f) == 0 && GrabaCargaValor(d, &pausado, f) == 0;
+    if (d == GRABA) return bien ? 0 : 1;
+    // A configured support has both parts.
+    if (bien && peticion != nullptr && seguidor != nullptr) {
+        vehiculo = seguidor->GetVehiculo();
+        vinculado = vinculado && vehiculo != nullptr ? 1 : 0;
+        return 0;
+    }
+    peticion.reset();
+    seguidor.reset();
+    configurado = vinculado = siguiendo = pausado = 0;
+    return 1;
+}
+
+int32_t CreaPoolSoportesRuta(int32_t capacidad) { return s_pool.Crea(capacidad, 0); }
+
+void LiberaPoolSoportesRuta() { s_pool.Libera(); }
 
 int32_t CreaSoporteRutaVehiculo(SoporteRutaVehiculo*& soporte)
 {
-    soporte = nullptr;
-    if (!s_pool.creado || GetNumSoportesRuta() >= s_pool.capacidad) return 1;
-    std::unique_ptr<SoporteRutaVehiculo> nuevo(new (std::nothrow) SoporteRutaVehiculo);
-    if (nuevo == nullptr) return 1;
-    nuevo->enPool = 1;
-    nuevo->indicePool = GetNumSoportesRuta();
-    soporte = nuevo.get();
-    s_pool.soportes.push_back(std::move(nuevo));
+    int32_t indice = -1;
+    soporte = s_pool.Nuevo(indice);
+    if (soporte == nullptr) return 1;
+    soporte->enPool = 1;
+    soporte->indicePool = indice;
     return 0;
 }
 
 void LiberaSoporteRutaVehiculo(SoporteRutaVehiculo*& soporte)
 {
     if (soporte == nullptr) return;
-    const int32_t i = soporte->indicePool;
-    if (soporte->enPool && i >= 0 && i < GetNumSoportesRuta() && s_pool.soportes[size_t(i)].get() == soporte) {
+    const int32_t i = s_pool.Busca(soporte);
+    if (i >= 0) {
         soporte->Detiene();
-        std::swap(s_pool.soportes[size_t(i)], s_pool.soportes.back());
-        s_pool.soportes[size_t(i)]->indicePool = i;
-        s_pool.soportes.pop_back();
+        if (SoporteRutaVehiculo* movido = s_pool.Quita(i)) movido->indicePool = i;
     }
     soporte = nullptr;
 }
 
-void PonSoporteEnPool(int32_t indice, SoporteRutaVehiculo* soporte)
+int32_t PonSoporteEnPool(int32_t indice, SoporteRutaVehiculo* soporte)
 {
-    if (soporte == nullptr || indice < 0 || indice >= s_pool.capacidad) return;
-    for (auto& s : s_pool.soportes)
-        if (s.get() == soporte) return;  // already held
-    if (indice >= GetNumSoportesRuta()) s_pool.soportes.resize(size_t(indice) + 1);
-    if (s_pool.soportes[size_t(indice)] != nullptr) return;
-    s_pool.soportes[size_t(indice)].reset(soporte);
+    if (s_pool.Pon(indice, soporte) != 0) return 1;
     soporte->enPool = 1;
     soporte->indicePool = indice;
+    return 0;
 }
 
-int32_t GetNumSoportesRuta() { return int32_t(s_pool.soportes.size()); }
+int32_t GetNumSoportesRuta() { return s_pool.GetCuenta(); }
 
-SoporteRutaVehiculo* GetSoporteRuta(int32_t indice)
-{
-    return indice >= 0 && indice < GetNumSoportesRuta() ? s_pool.soportes[size_t(indice)].get() : nullptr;
-}
+SoporteRutaVehiculo* GetSoporteRuta(int32_t indice) { return s_pool.Get(indice); }
+
+bool IsSoporteEnPool(const SoporteRutaVehiculo* soporte) { return s_pool.Busca(soporte) >= 0; }

@@ -10,6 +10,7 @@
 #include "Juego/Navegacion/PeticionRuta.h"
 
 class Bicho;
+class FlujoGrabaCarga;
 class BancoGrafosManiobra;
 class PoligonoMapa;
 struct AristaManiobras;
@@ -38,8 +39,17 @@ public:
     virtual void Detiene();
     void Pausa();
     void Reanuda();
-    // After a load: the request back to the follower, the support back into its pool slot.
-    void TrasCargar(bool cargando);
+    // After a load: the request back to the follower (and to its scenario's graph), the support
+    // back into its saved pool slot, or into the first free one when another support holds that
+    // slot or it lies beyond the pool. 1 when the pool does not exist or is full: the support is
+    // then not the pool's.
+    int32_t TrasCargar(bool cargando);
+    // The save block, one routine both ways: configured flag; when set, the bound flag, the
+    // state, the request's presence word and block, the follower's presence word and block, the
+    // in-pool flag, the pool slot, the following and paused flags. The vehicle is the follower's.
+    // A load that fails leaves the support unconfigured and unbound (1); the caller then runs
+    // `TrasCargar` only on success.
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
 
     int32_t GetEstado() const { return estado; }
     bool IsSiguiendo() const { return siguiendo != 0; }
@@ -76,6 +86,10 @@ void LiberaPoolSoportesRuta();
 int32_t CreaSoporteRutaVehiculo(SoporteRutaVehiculo*& soporte);
 // Frees the support (the last one moves into its slot) and clears the reference.
 void LiberaSoporteRutaVehiculo(SoporteRutaVehiculo*& soporte);
-void PonSoporteEnPool(int32_t indice, SoporteRutaVehiculo* soporte);
+// Puts a loaded support into its slot, the pool then owning it: 0; 1 (not taken) when the slot is
+// out of range or holds another support.
+int32_t PonSoporteEnPool(int32_t indice, SoporteRutaVehiculo* soporte);
 int32_t GetNumSoportesRuta();
 SoporteRutaVehiculo* GetSoporteRuta(int32_t indice);
+// Whether the pool holds this support (an owner whose pool was freed first must not free it).
+bool IsSoporteEnPool(const SoporteRutaVehiculo* soporte);

@@ -1,5 +1,6 @@
 #include "Juego/Navegacion/PeticionRuta.h"
 
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
 
 #include <new>
@@ -96,4 +97,45 @@ bool PeticionRuta::IsFueraDeGrupo() const
         if (a == nullptr || a->grupo == -1 || a->grupo != primera->grupo) return true;
     }
     return false;
+}
+
+namespace {
+
+// A list of identifiers: its count, a presence word and, when present, the identifiers.
+int32_t GrabaIds(int32_t d, std::vector<int32_t>& ids, FlujoGrabaCarga* f)
+{
+    int32_t cuenta = int32_t(ids.size());
+    bool presentes = !ids.empty();
+    if (mundo_graba::Cuenta(d, cuenta, 4, f) || mundo_graba::Presencia(d, presentes, f)) return 1;
+    if (d == CARGA) {
+        if (presentes != (cuenta > 0) || CreaIds(ids, cuenta) != 0) return 1;
+    }
+    for (int32_t& id : ids)
+        if (GrabaCargaValor(d, &id, f)) return 1;
+    return 0;
+}
+
+int32_t GrabaFloats(int32_t d, float (&v)[3], FlujoGrabaCarga* f)
+{
+    return GrabaCargaValor(d, &v[0], f) || GrabaCargaValor(d, &v[1], f) || GrabaCargaValor(d, &v[2], f);
+}
+
+}  // namespace
+
+int32_t PeticionRuta::Graba(int32_t d, FlujoGrabaCarga* f)
+{
+    if (d == CARGA) *this = PeticionRuta();
+    bool configuradaLeida = configurada != 0;
+    if (GrabaCargaValor(d, &configuradaLeida, f)) return 1;
+    configurada = configuradaLeida ? 1 : 0;
+    if (!configurada) return 0;
+    const bool bien = GrabaCargaValor(d, &estado, f) == 0 && GrabaIds(d, aristas, f) == 0 &&
+                      GrabaIds(d, nodos, f) == 0 && GrabaCargaValor(d, &escenario, f) == 0 &&
+                      GrabaFloats(d, posicionInicio, f) == 0 && GrabaFloats(d, puntoDestino, f) == 0 &&
+                      GrabaCargaValor(d, &parametroInicio, f) == 0 && GrabaCargaValor(d, &parametroDestino, f) == 0;
+    // The nodes a route passes are one more than its edges: the follower reads them by the edge's
+    // index.
+    if (bien && (d == GRABA || nodos.size() == (aristas.empty() ? 0 : aristas.size() + 1))) return 0;
+    if (d == CARGA) Reinicia();
+    return 1;
 }

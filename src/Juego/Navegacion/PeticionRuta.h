@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class FlujoGrabaCarga;
 class GrafoManiobras;
 struct AristaManiobras;
 struct NodoManiobras;
@@ -32,6 +33,14 @@ public:
     // Configured, and the first edge belongs to a group: whether some edge is missing, belongs to
     // no group or to another group than the first.
     bool IsFueraDeGrupo() const;
+
+    // The save block, one routine both ways: configured flag; when set, the state, the edge count,
+    // the edges' presence word and identifiers, the node count, the nodes' presence word and
+    // identifiers, the scenario, start position, target point and the two parameters. The graph
+    // is not saved: its owner finds it again from the scenario. On load a count that is negative,
+    // beyond the bytes present or without its array, or nodes that are not one more than the edges,
+    // fail (1), the request left reset.
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
 
     int32_t GetNumNodos() const { return int32_t(nodos.size()); }
     int32_t GetNumAristas() const { return int32_t(aristas.size()); }

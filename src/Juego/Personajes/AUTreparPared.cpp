@@ -792,6 +792,29 @@ int32_t AUTreparPared::EntregaResultado(ParametrosPersonaje* parametros)
 
 // ---- Saving ----------------------------------------------------------------------------------------
 
+bool AUTreparPared::CargaPeticion(FlujoGrabaCarga* flujo)
+{
+    // The request read back goes into its own slot of the mission's pool (or a free one when that
+    // slot is taken), which then holds it; one saved before it was set up takes a fresh slot.
+    // Either is bound again to the character.
+    auto* leida = new (std::nothrow) PeticionCamino;
+    if (leida == nullptr || leida->Graba(CARGA, flujo) != 0) {
+        delete leida;
+        return false;
+    }
+    if (!leida->configurada) {
+        delete leida;
+        if (CreaPeticionCamino(peticion) != 0) return false;
+    } else if (DevuelvePeticionAlPool(leida) != 0) {
+        delete leida;
+        return false;
+    } else {
+        peticion = leida;
+    }
+    if (bicho != nullptr && peticion->configurada && peticion->GetBicho() == nullptr) peticion->SetBicho(bicho);
+    return true;
+}
+
 int32_t AUTreparPared::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (direccion == CARGA) {
@@ -803,7 +826,6 @@ int32_t AUTreparPared::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
     int32_t presencia = peticion != nullptr ? 1 : 0;
-    uint8_t peticionConfigurada = peticion != nullptr ? peticion->configurada : 0;
     bool ok =
         GrabaCargaValor(direccion, &estado, flujo) == 0 &&
         GrabaCargaPunteroDescripcionFachada(direccion, &fachada, flujo) == 0 &&
@@ -812,15 +834,11 @@ int32_t AUTreparPared::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaPunteroBicho(direccion, &valla, flujo) == 0 && GrabaCargaValor(direccion, &crampea, flujo) == 0 &&
         GrabaCargaValor(direccion, &escala, flujo) == 0 && GrabaCargaValor(direccion, &ventanaAbierta, flujo) == 0 &&
         GrabaCargaValor(direccion, &pulsoPad, flujo) == 0 && GrabaCargaValor(direccion, &peticionVista, flujo) == 0 &&
-        GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 && GrabaCargaValor(direccion, &presencia, flujo) == 0 &&
-        (presencia == 0 || GrabaCargaValor(direccion, &peticionConfigurada, flujo) == 0);
+        GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 && GrabaCargaValor(direccion, &presencia, flujo) == 0;
+    if (ok && direccion == GRABA && presencia != 0) ok = peticion->Graba(direccion, flujo) == 0;
     if (ok && direccion == CARGA) {
         ok = estado >= TREPAR_INACTIVA && estado <= TREPAR_TRAS_CAER_AL_AGUA && (presencia == 0 || presencia == 1);
-        // A new request from the pool, bound again to the character.
-        if (ok && presencia == 1) {
-            ok = CreaPeticionCamino(peticion) == 0 && (peticionConfigurada == 0 || peticion->Inicializa() == 0);
-            if (ok && bicho != nullptr && peticion->configurada) peticion->SetBicho(bicho);
-        }
+        if (ok && presencia == 1) ok = CargaPeticion(flujo);
     }
     if (!ok) {
         LiberaPeticion();

@@ -108,6 +108,8 @@ private:
     // Lets go of the facade: a started drop gives state 9, otherwise the action ends.
     void Suelta();
     void TerminaCalladamente();
+    // The path request's block read back on load; false when it fails (nothing kept).
+    bool CargaPeticion(FlujoGrabaCarga* flujo);
     void LiberaPeticion();
     float VelocidadFachada() const;
     DescripcionFachada* FachadaActual() const;

@@ -128,10 +128,17 @@ TEST_F(ConductorRailesTest, TheSaveKeepsItsFieldsAndRefusesBadBlocks)
     EXPECT_TRUE(todo);
     EXPECT_TRUE(cargado.IsPrimerTick());
     EXPECT_EQ(cargado.GetEventos(), conductor.GetEventos());
-    // A loaded driver without its routes does nothing, and crashes on nothing.
+    EXPECT_TRUE(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }) == bytes);
+    // A loaded driver keeps its routes: still waiting for its vehicle, and a route event starts
+    // the route of those letters, which waits for its own event.
+    ASSERT_NE(cargado.GetSeguidor(), nullptr);
+    EXPECT_EQ(cargado.GetSeguidor()->GetBanco().GetNumRutas(), 2);
+    EXPECT_EQ(cargado.GetSeguidor()->GetEstado(), SEGUIDOR_RAIL_CONFIGURADO);
     cargado.Actualiza();
     uint32_t ab = 0x41420000u;
     cargado.RecibeEvento(EVENTO_RAIL_EVENTO_MISION, &ab);
+    EXPECT_EQ(cargado.GetSeguidor()->GetEstado(), SEGUIDOR_RAIL_ESPERANDO_EVENTO);
+    EXPECT_EQ(cargado.GetSeguidor()->GetEventoEsperado(), 0x58590000u);
     for (size_t corto = 1; corto < bytes.size(); ++corto) {
         ComporConductorRailes c;
         const std::vector<uint8_t> parte(bytes.begin(), bytes.begin() + std::ptrdiff_t(corto));

@@ -1,10 +1,39 @@
-// The facade path requests' pool of 10 and a request's life: set up, bound, stopped, freed.
+// The facade path requests' pool of 10 and a request's life: set up, bound, stopped, freed; a
+// request saved on its way across facades loads back whole into its own pool slot, and bad blocks
+// are refused.
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Motores/PeticionCamino.h"
+#include "Juego/Mundo/MundoGrabaCargaBichos.h"
+#include "comun/GrabaEnMemoria.h"
+#include "comun/SemillaFuzz.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
+
+namespace {
+
+// Bichos by name and the two facades of the test by their identifiers.
+class MundoFachadas : public MundoGrabaCargaBichos {
+public:
+    MundoFachadas(std::vector<Bicho*> b, std::vector<DescripcionFachada*> f)
+        : MundoGrabaCargaBichos(std::move(b), nullptr), fachadas(std::move(f))
+    {}
+    int32_t ClaveDescripcionFachada(const DescripcionFachada* d) override { return d->id; }
+    DescripcionFachada* BuscaDescripcionFachada(int32_t clave) override
+    {
+        for (DescripcionFachada* d : fachadas)
+            if (d->id == clave) return d;
+        return nullptr;
+    }
+
+private:
+    std::vector<DescripcionFachada*> fachadas;
+};
+
+}  // namespace
 
 TEST(PeticionCamino, APoolOfTenRefusesTheEleventh)
 {
@@ -50,4 +79,97 @@ TEST(PeticionCamino, SetUpBindingAndStop)
     EXPECT_FALSE(p.QuitaBicho());
     p.Libera();
     EXPECT_EQ(p.GetRuta(), nullptr);
+}
+
+TEST(PeticionCamino, ARequestSavedOnItsWayLoadsBackIntoItsOwnSlot)
+{
+    Bicho escalador, valla;
+    escalador.SetNombre("ESCALADOR");
+    valla.SetNombre("VALLA");
+    DescripcionFachada norte, este;
+    norte.id = 4;
+    este.id = 9;
+    MundoFachadas mundo({&escalador, &valla}, {&norte, &este});
+    ASSERT_EQ(CreaPoolPeticionesCamino(10), 0);
+    std::vector<PeticionCamino*> peticiones(3, nullptr);
+    for (PeticionCamino*& p : peticiones) ASSERT_EQ(CreaPeticionCamino(p), 0);
+    PeticionCamino* p = peticiones[2];
+    ASSERT_EQ(p->Inicializa(), 0);
+    ASSERT_EQ(p->SetBicho(&escalador), 0);
+    RutaFachada& r = *p->GetRuta();
+    r.escenario = 2;
+    r.fachadaInicio = &norte;
+    r.fin[0] = 30.0f;
+    r.pasos.resize(1);
+    r.pasos[0].fachada = &este;
+    r.pasos[0].lado = 1;
+    r.pasos[0].cruce[1] = 12.5f;
+    p->GetSeguidor().SetRuta(&r);
+    p->GetSeguidor().SetVelocidad(3.0f);
+    p->estado = 1;
+    p->iniciada = 1;
+    p->accionFinal = PeticionCamino::ACCION_VALLA;
+    p->objetoFinal = &valla;
+    const auto graba = [](PeticionCamino* x) { return [x](int32_t d, FlujoGrabaCarga* f) { return x->Graba(d, f); }; };
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(graba(p));
+    // The saved route bundles' fuzz seeds (first byte 1: a facade request); without a world its
+    // facades are not found, so a copy without them loads there whole.
+    EscribeSemillaFuzz("BRDL_SEMILLAS_RUTAS_VEHICULO", "peticion_fachadas", 1, bytes);
+    {
+        r.fachadaInicio = nullptr;
+        r.pasos[0].fachada = nullptr;
+        EscribeSemillaFuzz("BRDL_SEMILLAS_RUTAS_VEHICULO", "peticion_sin_fachadas", 1, GrabaEnMemoria(graba(p)));
+        r.fachadaInicio = &norte;
+        r.pasos[0].fachada = &este;
+    }
+
+    ASSERT_EQ(CreaPoolPeticionesCamino(10), 0);
+    auto* cargada = new PeticionCamino;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria(graba(cargada), bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    ASSERT_EQ(PonPeticionEnPool(cargada->indicePool, cargada), 0);
+    EXPECT_EQ(GetPeticionCamino(2), cargada);
+    EXPECT_EQ(GrabaEnMemoria(graba(cargada)), bytes);
+    EXPECT_EQ(cargada->GetBicho(), &escalador);
+    EXPECT_EQ(cargada->objetoFinal, &valla);
+    ASSERT_NE(cargada->GetRuta(), nullptr);
+    EXPECT_EQ(cargada->GetRuta()->fachadaInicio, &norte);
+    ASSERT_EQ(cargada->GetRuta()->GetNumPasos(), 1);
+    EXPECT_EQ(cargada->GetRuta()->pasos[0].fachada, &este);
+    EXPECT_EQ(cargada->GetRuta()->pasos[0].cruce[1], 12.5f);
+    EXPECT_EQ(cargada->GetSeguidor().GetVelocidad(), 3.0f);
+    // A new request takes the first free slot.
+    PeticionCamino* nueva = nullptr;
+    ASSERT_EQ(CreaPeticionCamino(nueva), 0);
+    EXPECT_EQ(nueva->indicePool, 0);
+
+    // Bad blocks leave the request unconfigured. From the start: configured 0, bound 1, state 2,
+    // in pool 6, slot 7, started 11, action running 12, action 13, route presence 17, route
+    // configured 21, scenario 22, start facade 26, start and end points 30, step count 54.
+    std::vector<uint8_t> pasosDeMas = bytes;
+    pasosDeMas[54 + 3] = 0x20;
+    std::vector<uint8_t> fachadaDesconocida = bytes;
+    fachadaDesconocida[26] = 77;
+    std::vector<uint8_t> accionRara = bytes;
+    accionRara[13] = 8;  // the object is not read: the bytes left over are not the failure
+    std::vector<uint8_t> cortada(bytes.begin(), bytes.end() - 2);
+    struct Caso {
+        const char* nombre;
+        std::vector<uint8_t> datos;
+    };
+    for (const Caso& c : {Caso{"more steps than bytes", pasosDeMas}, Caso{"an unknown facade", fachadaDesconocida},
+                          Caso{"an end action out of range", accionRara}, Caso{"cut", cortada}}) {
+        SCOPED_TRACE(c.nombre);
+        PeticionCamino x;
+        EXPECT_NE(CargaDeMemoria(graba(&x), c.datos), 0);
+        EXPECT_EQ(x.configurada, 0);
+        EXPECT_EQ(x.GetRuta(), nullptr);
+    }
+    // Its own slot taken: the pool does not take it.
+    PeticionCamino x;
+    ASSERT_EQ(CargaDeMemoria(graba(&x), bytes), 0);
+    x.indicePool = 0;
+    EXPECT_EQ(PonPeticionEnPool(x.indicePool, &x), 1);
+    LiberaPoolPeticionesCamino();
 }

@@ -1,6 +1,6 @@
 // Rail patrols: the routes read from "RECPATRULLA_RAIL", advancing over invalid steps, the
 // follower's steps and waits with a route support and a turret of the tests, pausing, and the
-// bank's save block with the bad input it must refuse.
+// bank's save block, and the whole follower's, with the bad input they must refuse.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +19,7 @@
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "comun/EscenaDemoCompartida.h"
 #include "comun/GrabaEnMemoria.h"
+#include "comun/SemillaFuzz.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -397,6 +398,92 @@ TEST_F(SeguidorRailTest, TheBankSavesItsRoutesByName)
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(CargaDeMemoria(rutina, c.datos), c.resultado);
         EXPECT_EQ(b.GetRutaActual(), nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeguidorRailTest, AFollowerSavedMidWaitLoadsWithItsRoutesAndGoesOn)
+{
+    ASSERT_EQ(Configura(Ruta("( SIGUE_ARISTA [ .ID_ARISTA 7 .LAMBDA 0.5 ] ) ( ESPERA [ .TIEMPO 3 ] )"
+                             " ( ESPERA_EVENTO [ .FLI_EVENTO ABRE ] )",
+                             ".VEL_NORMAL 4 .LOOP 1")),
+              0);
+    seguidor->Arranca();
+    soporte.estado = SeguidorManiobras::LLEGADO;
+    seguidor->Actualiza();
+    seguidor->Actualiza();
+    ASSERT_EQ(seguidor->GetEstado(), SEGUIDOR_RAIL_ESPERANDO);
+    ASSERT_EQ(seguidor->GetContador(), 2);
+    auto rutina = [](SeguidorRail& s) { return [&s](int32_t d, FlujoGrabaCarga* f) { return s.Graba(d, f); }; };
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(rutina(*seguidor));
+    // The saved route bundles' fuzz seed (first byte 2: a rail follower).
+    EscribeSemillaFuzz("BRDL_SEMILLAS_RUTAS_VEHICULO", "seguidor_rail_esperando", 2, bytes);
+    {
+        // One without edges, which loads whole where no world is mounted.
+        FicheroDatosTexto sinVia;
+        ASSERT_EQ(
+            sinVia.LeeTexto("[ .RECPATRULLA_RAIL [ .RUTAS ( [ .NOMBRE S .ESCALAS ( ( ESPERA [ .TIEMPO 3 ] )"
+                            " ( DISPARA [ .POS_MUNDO ( 1 2 3 ) ] ) ( ESPERA_EVENTO [ .FLI_EVENTO ABRE ] ) ) ] ) ] ]",
+                            nullptr),
+            0);
+        SeguidorRail s;
+        ASSERT_EQ(s.Configura(sinVia.GetRaiz()), 0);
+        s.Arranca();
+        EscribeSemillaFuzz("BRDL_SEMILLAS_RUTAS_VEHICULO", "seguidor_rail_sin_aristas", 2, GrabaEnMemoria(rutina(s)));
+    }
+
+    SeguidorRail cargado;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria(rutina(cargado), bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(GrabaEnMemoria(rutina(cargado)), bytes);
+    BancoRutasRail& b = cargado.GetBanco();
+    ASSERT_EQ(b.GetNumRutas(), 1);
+    EXPECT_EQ(b.GetRutaActual(), b.GetRuta(0));
+    EXPECT_EQ(b.GetRuta(0)->pasos[0].arista, arista);
+    EXPECT_EQ(b.GetRuta(0)->velocidades[0], 4.0f);
+    EXPECT_TRUE(b.GetRuta(0)->IsLoop());
+    EXPECT_EQ(b.GetIndicePaso(), 1);
+    // The wait runs out where it was left, then the event wait of its code.
+    VehiculoPrueba otro;
+    cargado.VinculaTrasCargar(&otro, nullptr);
+    cargado.SetSoporteRuta(&soporte);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(cargado.GetEstado(), SEGUIDOR_RAIL_ESPERANDO) << i;
+        cargado.Actualiza();
+    }
+    EXPECT_EQ(cargado.GetEstado(), SEGUIDOR_RAIL_ESPERANDO_EVENTO);
+    EXPECT_EQ(cargado.GetEventoEsperado(), CodigoEventoRail("ABRE"));
+
+    // Offsets: the follower's 14 bytes of flags, state (at 6) and end word; the bank's flags, its route
+    // count (16) and presence; the route from 24 (its name "R" as a length and two bytes, its step
+    // count at 35, its first step at 63: the kind, the edge's presence word and its identifier at
+    // 71). After the bank's step index come 26 bytes of the follower's own.
+    auto con = [&bytes](size_t donde, uint8_t valor) {
+        std::vector<uint8_t> v = bytes;
+        v[donde] = valor;
+        return v;
+    };
+    ASSERT_EQ(bytes[71], 7);
+    ASSERT_EQ(bytes[bytes.size() - 26 - 4], 1);
+    struct Caso {
+        const char* nombre;
+        std::vector<uint8_t> datos;
+    };
+    for (const Caso& c :
+         {Caso{"a state out of range", con(6, 12)}, Caso{"routes beyond the bytes", con(19, 0x40)},
+          Caso{"steps beyond the bytes", con(38, 0x40)}, Caso{"a step kind out of range", con(63, 9)},
+          Caso{"an unknown edge", con(71, 99)}, Caso{"a step index past the route", con(bytes.size() - 26 - 4, 9)},
+          Caso{"cut", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)}}) {
+        SCOPED_TRACE(c.nombre);
+        SeguidorRail x;
+        EXPECT_NE(CargaDeMemoria(rutina(x), c.datos), 0);
+        EXPECT_EQ(x.GetEstado(), SEGUIDOR_RAIL_FALLO);
+        EXPECT_EQ(x.GetBanco().GetNumRutas(), 0);
+        x.Actualiza();
     }
 }
 
