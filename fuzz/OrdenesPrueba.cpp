@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     std::string error;
     const bool leido = LeeEntradasOrdenes(texto, entradas, error);
     // A refused file keeps nothing and says which line; a read one has its entries by tick.
-    if (leido == error.empty() || (!leido && (!entradas.empty() || error.rfind("line ", 0) != 0))) __builtin_trap();
+    if (leido != error.empty() || (!leido && (!entradas.empty() || error.rfind("line ", 0) != 0))) __builtin_trap();
     for (size_t i = 1; i < entradas.size(); ++i)
         if (entradas[i].tick < entradas[i - 1].tick) __builtin_trap();
     // No world is loaded: every entry is refused, none sent.
