@@ -24,49 +24,14 @@ demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
 cd "$tmp"
 
-# A fresh copy of the demo data for each run, with the recording. The recording's header names the
-# demo mission and the developer switches the game starts with (switch 4 from the global
-# parameters); Left, Up and numeric Add are held for its first frames. The streamed background is
-# loaded in the foreground (the options' CARGADINAMICA off), so that what a frame shows never
-# depends on how far the loader's thread has got. The mission's folder is served from the second
-# pack alone, as on an installed game: the loose copies the demo keeps beside the packs are removed.
-# The game's music is off (MUSICAJUEGO): a streamed track is saved at the position its reader has
-# reached, up to a buffer ahead of what is heard, so a loaded game's track runs ahead of the one
-# that went on; the scenarios' ambient sounds still play.
+# A fresh copy of the demo data for each run (prepara_copia_demo), with the recording. The
+# recording's header names the demo mission and the developer switches the game starts with (switch
+# 4 from the global parameters); Left, Up and numeric Add are held for its first frames.
 prepara_copia() {
-    rm -rf "$tmp/juego"
-    cp -r "$demo" "$tmp/juego"
-    instalacion="$tmp/juego"
-    rm -rf "$instalacion/DATA/MISIONES" "$instalacion/OUTPUT"
-    mkdir "$instalacion/OUTPUT"
-    escribe_ajustes "$instalacion"
-    # OUTPUT starts empty, as the build writes it (runs that start the game on the demo folder
-    # itself leave their options and profiles there), with an options file of its own: the
-    # recording plays in the window, as the options a fresh game writes have it, the music is off,
-    # and every frame is drawn (FRAMEADO_ADAPTATIVO off). With the adaptive frame skip the program
-    # leaves frames undrawn when drawing seems unable to keep up with the ticks, as measured by the
-    # clock: the frame of tick 500 may go undrawn, and its screenshot then shows a later tick; and
-    # what an animator does in a tick follows whether its creature was in the last drawn frame.
-    # The rest of the options keep their defaults.
-    printf '[\r\n  .CARGADINAMICA 0\r\n  .ROLLING_EN_VENTANA 1\r\n  .SONIDOS [ .MUSICAJUEGO 0 ]\r\n  .DRUSK [ .FRAMEADO_ADAPTATIVO 0 ]\r\n]\r\n' \
-        >"$instalacion/OUTPUT/BRDL2.CFG"
+    prepara_copia_demo
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 8 8\r\nWAIT 6 2\r\nWAIT 4 512\r\nWAIT 582 0\r\n' \
         >"$instalacion/OUTPUT/GIRO.ROL"
 }
-
-# One run: its standard output in $tmp/out<n>, its standard error in $tmp/err<n>. It may last
-# $plazo seconds (600 unless set for the call).
-corre() {
-    local n=$1
-    shift
-    timeout "${plazo:-600}" "$juego" -Headless -NoLimitedFps "$@" >"$tmp/out$n" 2>"$tmp/err$n"
-    local codigo=$?
-    [[ $codigo -ne 124 ]] || falla "run $n ($*) still running after ${plazo:-600} s"
-    [[ $codigo -eq 0 ]] || falla "run $n ($*) ended with $codigo"
-}
-
-linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
-checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
 
 # 1. "-Warp DEMO" reaches the mission screen. A mission that does not load leaves the program at
 # the menus, never reaching tick 1: a short limit tells that soon. Its mission logic acts from the

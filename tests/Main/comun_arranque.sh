@@ -5,6 +5,13 @@
 #                                   this run's own, so other runs and a real game do not clash
 #   escribe_ajustes <folder>        the settings name <folder> as install and CD folder
 #   copia_demo <demo data folder>   a copy of the demo data in $instalacion, for tests that change it
+#   prepara_copia_demo              a fresh copy of the demo data folder $demo in $instalacion, set
+#                                   up for the developer runs of the demo mission (see below)
+#   corre <n> [args...]             one headless run; standard output in $tmp/out<n>, standard
+#                                   error in $tmp/err<n>; it must end within $plazo seconds (600)
+#                                   with exit code $salida (0)
+#   linea <n> <tick>, checksum <n> <tick>
+#                                   the checksum line of run <n> at that tick, and its two words
 #   sin_pantalla                    the headless platform with SDL's dummy drivers
 #   arranca <err file> [args...]    starts the game in the background, its standard error into
 #                                   $tmp/<err file>; its process id in $ultimo
@@ -41,6 +48,43 @@ copia_demo() {
     instalacion="$tmp/juego"
     cp -r "$(realpath "$1")" "$instalacion"
 }
+
+# The copy's streamed background is loaded in the foreground (the options' CARGADINAMICA off), so
+# that what a frame shows never depends on how far the loader's thread has got. The mission's
+# folder is served from the second pack alone, as on an installed game: the loose copies the demo
+# keeps beside the packs are removed. The game's music is off (MUSICAJUEGO): a streamed track is
+# saved at the position its reader has reached, up to a buffer ahead of what is heard, so a loaded
+# game's track runs ahead of the one that went on; the scenarios' ambient sounds still play.
+prepara_copia_demo() {
+    rm -rf "$tmp/juego"
+    cp -r "$demo" "$tmp/juego"
+    instalacion="$tmp/juego"
+    rm -rf "$instalacion/DATA/MISIONES" "$instalacion/OUTPUT"
+    mkdir "$instalacion/OUTPUT"
+    escribe_ajustes "$instalacion"
+    # OUTPUT starts empty, as the build writes it (runs that start the game on the demo folder
+    # itself leave their options and profiles there), with an options file of its own: a
+    # recording plays in the window, as the options a fresh game writes have it, the music is off,
+    # and every frame is drawn (FRAMEADO_ADAPTATIVO off). With the adaptive frame skip the program
+    # leaves frames undrawn when drawing seems unable to keep up with the ticks, as measured by the
+    # clock: the frame of a tick may go undrawn, and its screenshot then shows a later tick; and
+    # what an animator does in a tick follows whether its creature was in the last drawn frame.
+    # The rest of the options keep their defaults.
+    printf '[\r\n  .CARGADINAMICA 0\r\n  .ROLLING_EN_VENTANA 1\r\n  .SONIDOS [ .MUSICAJUEGO 0 ]\r\n  .DRUSK [ .FRAMEADO_ADAPTATIVO 0 ]\r\n]\r\n' \
+        >"$instalacion/OUTPUT/BRDL2.CFG"
+}
+
+corre() {
+    local n=$1
+    shift
+    timeout "${plazo:-600}" "$juego" -Headless -NoLimitedFps "$@" >"$tmp/out$n" 2>"$tmp/err$n"
+    local codigo=$?
+    [[ $codigo -ne 124 ]] || falla "run $n ($*) still running after ${plazo:-600} s"
+    [[ $codigo -eq ${salida:-0} ]] || falla "run $n ($*) ended with $codigo, not ${salida:-0}"
+}
+
+linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
+checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
 
 sin_pantalla() { export BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; }
 

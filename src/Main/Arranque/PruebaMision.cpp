@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -11,11 +13,13 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
+#include "Main/Arranque/OrdenesPrueba.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
+#include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 #include "platform/Reloj.h"
 
@@ -36,6 +40,9 @@ struct EstadoPrueba {
     bool terminado = false;
     bool salida = false;
     int32_t turnosSinCaptura = 0;
+    std::vector<EntradaOrdenes> entradas;
+    size_t enviadas = 0;
+    int32_t ultimoSeguido = -1;
 };
 
 EstadoPrueba s_prueba;
@@ -79,6 +86,49 @@ void InformaSuelos(const std::string& lista)
             std::printf("Prueba: suelo %s flags %08X\n", punto.c_str(), suelo->flags);
         else
             std::printf("Prueba: suelo %s flags --------\n", punto.c_str());
+    }
+}
+
+// A recorded run that cannot go on: why, on standard error, and the program ends with its code.
+void FallaOrdenes(const std::string& motivo)
+{
+    std::fprintf(stderr, "Prueba: orders %s: %s\n", s_prueba.opciones.ordenes.c_str(), motivo.c_str());
+    std::fflush(stderr);
+    PonCodigoSalida(kSalidaOrdenesPrueba);
+    s_prueba.terminado = s_prueba.salida = true;
+    PedirSalida();
+}
+
+// The order file, whole, through the game's file system; false (with why) when it cannot be read.
+bool LeeFicheroOrdenes(const std::string& nombre, std::string& texto, std::string& motivo)
+{
+    Fichero* f = g_SistemaFicheros != nullptr ? g_SistemaFicheros->Abre(nombre.c_str(), MODO_LECTURA) : nullptr;
+    if (f == nullptr) {
+        motivo = "the file cannot be opened";
+        return false;
+    }
+    const int32_t tamano = f->Tamano();
+    bool bien = tamano >= 0 && size_t(tamano) <= kMaximoFicheroOrdenes;
+    if (bien) {
+        texto.assign(size_t(tamano), '\0');
+        bien = tamano == 0 || f->Lee(texto.data(), tamano) == tamano;
+        motivo = bien ? "" : "the file cannot be read";
+    } else {
+        motivo = "the file is larger than 1 MB";
+    }
+    g_SistemaFicheros->CierraFichero(f);
+    return bien;
+}
+
+// Every entry due by the start of tick `siguiente`; a failed one ends the run.
+void EnviaOrdenesHasta(int32_t siguiente)
+{
+    while (s_prueba.enviadas < s_prueba.entradas.size() && s_prueba.entradas[s_prueba.enviadas].tick <= siguiente) {
+        std::string motivo;
+        if (!EnviaEntradaOrdenes(s_prueba.entradas[s_prueba.enviadas++], motivo)) {
+            FallaOrdenes(motivo);
+            return;
+        }
     }
 }
 
@@ -128,6 +178,14 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.suelos = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaOrdenes", palabra, SistemaFicheros::LONGITUD_RUTA)) {
+        salida.ordenes = palabra;
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaSigue", palabra, 512)) {
+        salida.sigue = palabra;
+        alguna = true;
+    }
     return alguna;
 }
 
@@ -143,8 +201,17 @@ void ConduceRelojPrueba(const OpcionesLinea* opciones)
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
-    s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty();
+    s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
+                      !opciones.ordenes.empty() || !opciones.sigue.empty();
     s_prueba.opciones = opciones;
+    if (!opciones.ordenes.empty()) {
+        std::string texto, motivo;
+        if (!LeeFicheroOrdenes(opciones.ordenes, texto, motivo) ||
+            !LeeEntradasOrdenes(texto, s_prueba.entradas, motivo)) {
+            FallaOrdenes(motivo);
+            return;
+        }
+    }
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
         g_GestorAplicacion->PideCargarPartida(opciones.partida.c_str());
 }
@@ -171,6 +238,10 @@ void ActualizaPruebaMision()
         PideCaptura();
     }
     const OpcionesPrueba& o = s_prueba.opciones;
+    if (!o.sigue.empty() && tick > s_prueba.ultimoSeguido) {
+        s_prueba.ultimoSeguido = tick;
+        InformaSeguidos(tick, o.sigue);
+    }
     if (!s_prueba.grabado && o.tickGrabado >= 0 && tick >= o.tickGrabado) {
         s_prueba.grabado = true;
         Informa(tick);
@@ -180,5 +251,7 @@ void ActualizaPruebaMision()
         s_prueba.terminado = true;
         Informa(tick);
         PideCaptura();
+        return;
     }
+    EnviaOrdenesHasta(tick + 1);
 }

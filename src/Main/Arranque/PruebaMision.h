@@ -10,7 +10,16 @@
 //   -PruebaCarga F   the program starts by loading the saved game F (a name under the install
 //                    folder) instead of a mission;
 //   -PruebaSuelos L  with each checksum, the flags of the floor polygons under the points of the
-//                    list L ("ESCENARIO:X:Y" separated by commas).
+//                    list L ("ESCENARIO:X:Y" separated by commas);
+//   -PruebaOrdenes F the recorded order input F (a name under the install folder, read through the
+//                    file system) is played: each of its entries is sent at the start of its tick
+//                    (OrdenesPrueba.h says what a line holds); entries of ticks the mission passed
+//                    before its screen came are sent at once. A file that cannot be read, a bad
+//                    line or an entry the mission cannot take is said on standard error with its
+//                    line, and the program ends with exit code 5;
+//   -PruebaSigue B   after every tick of the mission, for each bicho of the list B (names
+//                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
+//                    (two decimals): its position, scenario and physical state.
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. With it go
 // the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
@@ -32,9 +41,11 @@ struct OpcionesPrueba {
     int32_t tickGrabado = -1;
     std::string partida;
     std::string suelos;
+    std::string ordenes;
+    std::string sigue;
 };
 
-// Reads the four options; false when none is given.
+// Reads the six options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -1,0 +1,258 @@
+#include "Main/Arranque/OrdenesPrueba.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Motores/ComporConductorRailes.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/Orden.h"
+#include "Juego/Ordenes/TablaTiposOrden.h"
+
+namespace {
+
+// The longest bicho name a line may give: the dispatcher's own limit for a target's name.
+constexpr size_t kMaximoNombre = 31;
+constexpr int32_t kMaximoTick = 1000000;
+
+// The events a recorded run may tell a bicho: the parameter a receiver reads is fixed by the
+// event, so an event is sent only with the parameter its receiver expects, and only to the kind of
+// bicho that reads it (the same number means other things, with other parameters, elsewhere).
+struct EventoPermitido {
+    int32_t numero;
+    bool conBicho;  // its parameter is a bicho, which the line must name
+    bool (*receptor)(Bicho* b);
+};
+const EventoPermitido kEventosPermitidos[] = {
+    // A rail vehicle's driver is seated in the vehicle, as the vehicle's cabin does.
+    {EVENTO_CONDUCTOR_RAIL_VEHICULO, true,
+     [](Bicho* b) { return dynamic_cast<ComporConductorRailes*>(b->GetCompor()) != nullptr; }},
+};
+
+const EventoPermitido* BuscaEventoPermitido(int32_t numero)
+{
+    for (const EventoPermitido& e : kEventosPermitidos)
+        if (e.numero == numero) return &e;
+    return nullptr;
+}
+
+std::vector<std::string> Palabras(const std::string& linea)
+{
+    std::vector<std::string> palabras;
+    size_t i = 0;
+    while (i < linea.size()) {
+        while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t')) ++i;
+        const size_t inicio = i;
+        while (i < linea.size() && linea[i] != ' ' && linea[i] != '\t') ++i;
+        if (i > inicio) palabras.push_back(linea.substr(inicio, i - inicio));
+    }
+    return palabras;
+}
+
+bool Entero(const std::string& palabra, int64_t minimo, int64_t maximo, int32_t& valor)
+{
+    if (palabra.empty() || palabra.size() > 12) return false;
+    char* fin = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(palabra.c_str(), &fin, 10);
+    if (errno != 0 || fin == nullptr || *fin != '\0' || n < minimo || n > maximo) return false;
+    valor = int32_t(n);
+    return true;
+}
+
+bool Real(const std::string& palabra, float& valor)
+{
+    if (palabra.empty()) return false;
+    char* fin = nullptr;
+    const float v = std::strtof(palabra.c_str(), &fin);
+    if (fin == nullptr || *fin != '\0' || !std::isfinite(v)) return false;
+    valor = v;
+    return true;
+}
+
+bool Nombre(const std::string& palabra)
+{
+    if (palabra.empty() || palabra.size() > kMaximoNombre) return false;
+    return std::all_of(palabra.begin(), palabra.end(), [](char c) { return uint8_t(c) > ' ' && uint8_t(c) < 127; });
+}
+
+int32_t BuscaTipoOrden(const std::string& nombre)
+{
+    for (int32_t i = 0; i < NUM_TIPOS_ORDEN; ++i)
+        if (nombre == TablaTiposOrden[i].nombre) return i;
+    return -1;
+}
+
+// One line that is not blank nor a comment; empty when it is good.
+std::string LeeLinea(const std::vector<std::string>& p, EntradaOrdenes& e)
+{
+    if (!Entero(p[0], 0, kMaximoTick, e.tick)) return "'" + p[0] + "' is not a tick (0 to 1000000)";
+    if (p.size() < 2) return "a tick with nothing to send";
+    const std::string& clase = p[1];
+    if (clase == "MISION") {
+        if (p.size() != 3) return "MISION takes one mission event code";
+        if (p[2].size() > 4 || !Nombre(p[2])) return "'" + p[2] + "' is not a mission event code (1 to 4 characters)";
+        e.clase = ClaseEntradaOrdenes::MISION;
+        e.codigo = EmpaquetaCodigo(p[2].c_str());
+        return "";
+    }
+    if (clase != "ORDEN" && clase != "EVENTO") return "'" + clase + "' is not ORDEN, EVENTO or MISION";
+    if (p.size() < 4) return clase + " takes a bicho and " + (clase == "ORDEN" ? "an order" : "an event number");
+    if (!Nombre(p[2])) return "'" + p[2] + "' is not a bicho name";
+    e.bicho = p[2];
+    if (clase == "EVENTO") {
+        e.clase = ClaseEntradaOrdenes::EVENTO;
+        const EventoPermitido* permitido = nullptr;
+        if (!Entero(p[3], INT32_MIN, INT32_MAX, e.numero)) return "'" + p[3] + "' is not an event number";
+        if ((permitido = BuscaEventoPermitido(e.numero)) == nullptr)
+            return "event " + p[3] + " cannot be sent by a recorded run";
+        if (p.size() != (permitido->conBicho ? 5u : 4u))
+            return "event " + p[3] + (permitido->conBicho ? " takes another bicho" : " takes nothing more");
+        if (permitido->conBicho) {
+            if (!Nombre(p[4])) return "'" + p[4] + "' is not a bicho name";
+            e.otro = p[4];
+        }
+        return "";
+    }
+    e.clase = ClaseEntradaOrdenes::ORDEN;
+    e.numero = BuscaTipoOrden(p[3]);
+    if (e.numero < 0) return "unknown order '" + p[3] + "'";
+    switch (GetTipoParametrosOrden(e.numero)) {
+    case PARAM_NINGUNO:
+        if (p.size() != 4) return p[3] + " takes no parameter";
+        return "";
+    case PARAM_PUNTO:
+        if (p.size() != 6 || !Real(p[4], e.x) || !Real(p[5], e.y)) return p[3] + " takes a point: x y";
+        e.conPunto = true;
+        return "";
+    case PARAM_BICHO:
+        if (p.size() != 5 || !Nombre(p[4])) return p[3] + " takes a bicho";
+        e.otro = p[4];
+        return "";
+    default: return p[3] + " takes parameters a recorded run cannot give";
+    }
+}
+
+Bicho* BuscaBicho(const std::string& nombre)
+{
+    return g_Mundo != nullptr && g_Mundo->IsCargado() ? g_Mundo->BuscaBicho(nombre.c_str()) : nullptr;
+}
+
+}  // namespace
+
+bool LeeEntradasOrdenes(const std::string& texto, std::vector<EntradaOrdenes>& entradas, std::string& error)
+{
+    entradas.clear();
+    error.clear();
+    int32_t numero = 0;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+        size_t fin = texto.find('\n', inicio);
+        if (fin == std::string::npos) fin = texto.size();
+        std::string linea = texto.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        ++numero;
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        const std::vector<std::string> palabras = Palabras(linea);
+        if (palabras.empty() || palabras[0][0] == '#') continue;
+        EntradaOrdenes e;
+        e.linea = numero;
+        const std::string motivo = LeeLinea(palabras, e);
+        if (!motivo.empty()) {
+            entradas.clear();
+            error = "line " + std::to_string(numero) + ": " + motivo;
+            return false;
+        }
+        entradas.push_back(std::move(e));
+    }
+    std::stable_sort(entradas.begin(), entradas.end(),
+                     [](const EntradaOrdenes& a, const EntradaOrdenes& b) { return a.tick < b.tick; });
+    return true;
+}
+
+bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
+{
+    const std::string linea = "line " + std::to_string(e.linea) + ": ";
+    if (e.clase == ClaseEntradaOrdenes::MISION) {
+        if (!LanzaEventoIntendencia(e.codigo)) {
+            error = linea + "the mission has no mission logic to raise the event";
+            return false;
+        }
+        return true;
+    }
+    Bicho* b = BuscaBicho(e.bicho);
+    if (b == nullptr) {
+        error = linea + "the mission has no bicho '" + e.bicho + "'";
+        return false;
+    }
+    Bicho* otro = nullptr;
+    if (!e.otro.empty() && (otro = BuscaBicho(e.otro)) == nullptr) {
+        error = linea + "the mission has no bicho '" + e.otro + "'";
+        return false;
+    }
+    if (e.clase == ClaseEntradaOrdenes::EVENTO) {
+        const EventoPermitido* permitido = BuscaEventoPermitido(e.numero);
+        if (permitido == nullptr || !permitido->receptor(b)) {
+            error = linea + "'" + e.bicho + "' does not take event " + std::to_string(e.numero);
+            return false;
+        }
+        b->RecibeEvento(e.numero, otro);
+        return true;
+    }
+    DespachadorOrdenes* despachador = g_Mision != nullptr ? g_Mision->GetDespachador() : nullptr;
+    if (despachador == nullptr) {
+        error = linea + "the mission has no order dispatcher";
+        return false;
+    }
+    Orden orden;
+    if (!orden.SetTipo(e.numero)) {
+        error = linea + "the order cannot be made";
+        return false;
+    }
+    if (ParametrosPunto* punto = orden.Get<ParametrosPunto>()) {
+        const PoligonoMapa* donde = b->GetPoligono();
+        PoligonoMapa* suelo =
+            donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(e.x, e.y) : nullptr;
+        if (suelo == nullptr) {
+            char texto[96];
+            std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(e.x), double(e.y));
+            error = linea + texto + e.bicho + "'";
+            return false;
+        }
+        punto->pos = {e.x, e.y, suelo->GetAlturaEn(e.x, e.y), suelo};
+    } else if (ParametrosBicho* parametro = orden.Get<ParametrosBicho>()) {
+        parametro->bicho = otro;
+    }
+    despachador->EnviaOrden(b, orden);
+    return true;
+}
+
+void InformaSeguidos(int32_t tick, const std::string& lista)
+{
+    size_t inicio = 0;
+    while (inicio < lista.size()) {
+        size_t fin = lista.find(',', inicio);
+        if (fin == std::string::npos) fin = lista.size();
+        const std::string nombre = lista.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        if (nombre.empty()) continue;
+        const Bicho* b = BuscaBicho(nombre);
+        if (b == nullptr) {
+            std::printf("Prueba: sigue %d %s ausente\n", tick, nombre.c_str());
+            continue;
+        }
+        const Vector3D& p = b->GetPosicion();
+        std::printf("Prueba: sigue %d %s %.2f %.2f %.2f escena %d fst %d\n", tick, nombre.c_str(), double(p.x),
+                    double(p.y), double(p.z), b->GetEscenario(), b->GetEstadoFisico());
+    }
+    std::fflush(stdout);
+}

@@ -1,0 +1,53 @@
+// The recorded order input of a developer run ("-PruebaOrdenes"), and the characters it follows
+// ("-PruebaSigue"). The input is a text file, one entry a line, each sent at the start of its tick
+// (before the mission's tick of that number) through the game's own entry points:
+//   <tick> ORDEN <bicho> <order type name> [x y | <other bicho>]
+//       an order posted through the mission's order dispatcher, as the player's interface posts
+//       it; an order with a point takes the floor under (x, y) of the bicho's scenario at the
+//       moment it is sent, at that floor's height there; one with a bicho names it;
+//   <tick> EVENTO <bicho> <event number> [<other bicho>]
+//       an event told to the bicho, as another part of the game tells it (only the events of
+//       the table in OrdenesPrueba.cpp, whose parameter is known);
+//   <tick> MISION <code>
+//       a mission event (one to four characters) raised in the mission logic.
+// Blank lines and lines starting with '#' are skipped. The file is outside input: a malformed
+// line, or an entry that names a bicho, order or floor the mission does not have, is reported on
+// standard error with its line, and the run ends with `kSalidaOrdenesPrueba`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The exit code of a run whose recorded orders could not be read or sent.
+constexpr int32_t kSalidaOrdenesPrueba = 5;
+// The largest order file read.
+constexpr size_t kMaximoFicheroOrdenes = size_t{1} << 20;
+
+enum class ClaseEntradaOrdenes { ORDEN, EVENTO, MISION };
+
+struct EntradaOrdenes {
+    int32_t linea = 0;  // from 1
+    int32_t tick = 0;
+    ClaseEntradaOrdenes clase = ClaseEntradaOrdenes::ORDEN;
+    std::string bicho;  // who receives an order or an event
+    int32_t numero = 0;  // the order type, or the event number
+    bool conPunto = false;  // an order with a point parameter
+    float x = 0.0f, y = 0.0f;
+    std::string otro;  // the bicho parameter of an order or an event, or empty
+    uint32_t codigo = 0;  // the mission event
+};
+
+// Reads the text of an order file into its entries, in the order of their ticks (entries of one
+// tick in the file's order). False, with "line N: <why>" in `error`, at the first bad line.
+bool LeeEntradasOrdenes(const std::string& texto, std::vector<EntradaOrdenes>& entradas, std::string& error);
+
+// Sends one entry to the running mission. False, with why in `error`, when the mission lacks a
+// bicho it names, the floor under its point or the dispatcher.
+bool EnviaEntradaOrdenes(const EntradaOrdenes& entrada, std::string& error);
+
+// "Prueba: sigue <tick> <bicho> <x> <y> <z> escena <n> fst <state>" for each bicho of the
+// comma-separated list, on standard output ("Prueba: sigue <tick> <bicho> ausente" for one the
+// world does not have).
+void InformaSeguidos(int32_t tick, const std::string& lista);

@@ -1,0 +1,152 @@
+#include "Main/Arranque/OrdenesPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Juego/Comun/IdTiposOrden.h"
+
+namespace {
+
+using C = ClaseEntradaOrdenes;
+
+struct CasoBueno {
+    const char* linea;
+    int32_t tick;
+    C clase;
+    const char* bicho;
+    int32_t numero;
+    bool conPunto;
+    float x, y;
+    const char* otro;
+    uint32_t codigo;
+};
+
+TEST(OrdenesPrueba, ReadsEachKindOfEntryWithItsParameters)
+{
+    const CasoBueno casos[] = {
+        {"0 ORDEN Comando V_VETE_A_PUNTO 625 1290", 0, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, 625.0f, 1290.0f, "", 0},
+        {"12 ORDEN Comando V_VETE_A_PUNTO -3.5 1e2", 12, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, -3.5f, 100.0f, "", 0},
+        {"7 ORDEN Comando V_SUMERGETE", 7, C::ORDEN, "Comando", V_SUMERGETE, false, 0, 0, "", 0},
+        {"\t40  ORDEN   Comando V_USA_ESCALA\tEscalaEdificio  ", 40, C::ORDEN, "Comando", V_USA_ESCALA, false, 0, 0,
+         "EscalaEdificio", 0},
+        {"1000000 EVENTO Maquinista 33 Vagoneta", 1000000, C::EVENTO, "Maquinista", 33, false, 0, 0, "Vagoneta", 0},
+        {"300 MISION SIGU", 300, C::MISION, "", 0, false, 0, 0, "", 0x53494755u},
+        {"3 MISION A", 3, C::MISION, "", 0, false, 0, 0, "", 0x41000000u},
+        {"5 ORDEN Comando V_VETE_A_PUNTO 1 2\r", 5, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, 1.0f, 2.0f, "", 0},
+    };
+    for (const CasoBueno& caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        std::vector<EntradaOrdenes> entradas;
+        std::string error;
+        ASSERT_TRUE(LeeEntradasOrdenes(caso.linea, entradas, error)) << error;
+        ASSERT_EQ(entradas.size(), 1u);
+        const EntradaOrdenes& e = entradas[0];
+        EXPECT_EQ(e.linea, 1);
+        EXPECT_EQ(e.tick, caso.tick);
+        EXPECT_EQ(e.clase, caso.clase);
+        EXPECT_EQ(e.bicho, caso.bicho);
+        EXPECT_EQ(e.numero, caso.numero);
+        EXPECT_EQ(e.conPunto, caso.conPunto);
+        EXPECT_FLOAT_EQ(e.x, caso.x);
+        EXPECT_FLOAT_EQ(e.y, caso.y);
+        EXPECT_EQ(e.otro, caso.otro);
+        EXPECT_EQ(e.codigo, caso.codigo);
+    }
+}
+
+// Every bad line is refused with its number and what is wrong with it, and nothing of the file is
+// kept; the lines before it (comments, blanks, good entries) are counted.
+TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
+{
+    struct CasoMalo {
+        const char* linea;
+        const char* motivo;
+    };
+    const CasoMalo casos[] = {
+        {"ORDEN Comando V_SUMERGETE", "'ORDEN' is not a tick"},
+        {"-1 ORDEN Comando V_SUMERGETE", "is not a tick"},
+        {"1000001 ORDEN Comando V_SUMERGETE", "is not a tick"},
+        {"99999999999999999999 MISION SIGU", "is not a tick"},
+        {"1x ORDEN Comando V_SUMERGETE", "is not a tick"},
+        {"5", "a tick with nothing to send"},
+        {"5 orden Comando V_SUMERGETE", "is not ORDEN, EVENTO or MISION"},
+        {"5 SALTA Comando", "is not ORDEN, EVENTO or MISION"},
+        {"5 ORDEN Comando", "takes a bicho and an order"},
+        {"5 ORDEN Comando V_NO_EXISTE", "unknown order 'V_NO_EXISTE'"},
+        {"5 ORDEN Comando V_SUMERGETE 1 2", "V_SUMERGETE takes no parameter"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO", "takes a point"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO 10", "takes a point"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO 10 y", "takes a point"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO 10 nan", "takes a point"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO 10 1e50", "takes a point"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO 1 2 3", "takes a point"},
+        {"5 ORDEN Comando V_USA_ESCALA", "takes a bicho"},
+        {"5 ORDEN Comando V_LANZA_EVENTO", "takes parameters a recorded run cannot give"},
+        {"5 ORDEN ComandoConUnNombreDeMasDeTreintaYUnCaracteres V_SUMERGETE", "is not a bicho name"},
+        {"5 EVENTO Maquinista 33", "takes another bicho"},
+        {"5 EVENTO Maquinista 33 Vagoneta Otra", "takes another bicho"},
+        {"5 EVENTO Maquinista 5 Vagoneta", "event 5 cannot be sent"},
+        {"5 EVENTO Maquinista treinta Vagoneta", "is not an event number"},
+        {"5 EVENTO Maquinista 4294967329 Vagoneta", "is not an event number"},
+        {"5 MISION", "MISION takes one mission event code"},
+        {"5 MISION SIGUE", "is not a mission event code"},
+        {"5 MISION SI GU", "MISION takes one mission event code"},
+    };
+    for (const CasoMalo& caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        const std::string texto = std::string("# a recorded run\r\n\r\n1 MISION SIGU\r\n   \r\n") + caso.linea + "\r\n2 MISION VUEL\r\n";
+        std::vector<EntradaOrdenes> entradas;
+        std::string error;
+        EXPECT_FALSE(LeeEntradasOrdenes(texto, entradas, error));
+        EXPECT_EQ(error.rfind("line 5: ", 0), 0u) << error;
+        EXPECT_NE(error.find(caso.motivo), std::string::npos) << error;
+        EXPECT_TRUE(entradas.empty());
+    }
+}
+
+// Entries are sent in the order of their ticks; those of one tick in the file's order. Comments
+// (also indented), blank lines and line ends of every kind are skipped, and the line numbers kept.
+TEST(OrdenesPrueba, OrdersEntriesByTickKeepingTheFileOrderWithinATick)
+{
+    const std::string texto = "20 MISION C\n"
+                              "  # indented comment\n"
+                              "10 MISION A\r\n"
+                              "\n"
+                              "20 MISION D\n"
+                              "#5 MISION X\n"
+                              "10 MISION B";
+    std::vector<EntradaOrdenes> entradas;
+    std::string error;
+    ASSERT_TRUE(LeeEntradasOrdenes(texto, entradas, error)) << error;
+    ASSERT_EQ(entradas.size(), 4u);
+    const struct {
+        int32_t tick, linea;
+        char codigo;
+    } esperadas[] = {{10, 3, 'A'}, {10, 7, 'B'}, {20, 1, 'C'}, {20, 5, 'D'}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(entradas[i].tick, esperadas[i].tick) << i;
+        EXPECT_EQ(entradas[i].linea, esperadas[i].linea) << i;
+        EXPECT_EQ(entradas[i].codigo, uint32_t(uint8_t(esperadas[i].codigo)) << 24) << i;
+    }
+    EXPECT_TRUE(LeeEntradasOrdenes("", entradas, error));
+    EXPECT_TRUE(entradas.empty());
+}
+
+// Without a loaded world, every entry that names a bicho is refused with its line; nothing is
+// sent and nothing breaks.
+TEST(OrdenesPrueba, AnEntryForAMissionThatIsNotThereIsRefusedWithItsLine)
+{
+    std::vector<EntradaOrdenes> entradas;
+    std::string error;
+    ASSERT_TRUE(LeeEntradasOrdenes("1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n",
+                                   entradas, error));
+    ASSERT_EQ(entradas.size(), 3u);
+    for (const EntradaOrdenes& e : entradas) {
+        EXPECT_FALSE(EnviaEntradaOrdenes(e, error));
+        EXPECT_EQ(error.rfind("line " + std::to_string(e.linea) + ": ", 0), 0u) << error;
+    }
+}
+
+}  // namespace

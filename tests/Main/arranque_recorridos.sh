@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The demo mission's characters ordered about in the whole program, headless: "-Warp DEMO" with a
+# recorded order input ("-PruebaOrdenes", the files in recorridos/) and the positions of the
+# characters it moves after every tick ("-PruebaSigue"). Each recorded run, twice on a fresh copy
+# of the demo data: the same "sigue" lines and final world checksum in both, equal to the stored
+# reference (referencias/recorrido_<name>.txt), and the run reaching its goal:
+#  - rio: the commando walks from where the mission puts him onto the ford's north bank, along to
+#    the bank east of it and into the deep river, where he swims; he dives into the scenario under
+#    the river, swims under water toward the far bank and comes up by it;
+#  - planta_alta: the commando walks onto the building's door threshold, whose automatic transfer
+#    takes him inside, and up the stairs onto the upper floor;
+#  - carril: the rail vehicle's driver is seated in the vehicle and drives its patrol, with the
+#    mission event its route waits for, out to the second edge and back to the first.
+# A recorded input with a malformed line, or with an entry the mission cannot take, ends the
+# program with exit code 5 and says which line on standard error. Nothing may come from the
+# sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
+# comparing: look at them before committing.
+#   arranque_recorridos.sh <brandolar2> <demo data folder> <recorded runs folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+recorridos="$(realpath "$3")"
+referencias="$(realpath "$4")"
+cd "$tmp"
+
+# recorrido <name> <ticks> <bichos>: the recorded run <name>.txt, twice, for <ticks> ticks,
+# following the bichos (comma-separated); its "sigue" lines and final checksum in $tmp/<name>.txt.
+recorrido() {
+    local nombre=$1 ticks=$2 bichos=$3 vez
+    for vez in 1 2; do
+        prepara_copia_demo
+        cp "$recorridos/$nombre.txt" "$instalacion/OUTPUT/ORDENES.TXT"
+        corre "$nombre$vez" -Warp DEMO -Prueba "$ticks" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSigue "$bichos"
+        [[ -n "$(checksum "$nombre$vez" "$ticks")" ]] ||
+            falla "the run $nombre did not reach tick $ticks: $(tail -5 "$tmp/out$nombre$vez")"
+        { grep '^Prueba: sigue ' "$tmp/out$nombre$vez"; linea "$nombre$vez" "$ticks"; } >"$tmp/$nombre$vez.txt"
+    done
+    cmp -s "$tmp/${nombre}1.txt" "$tmp/${nombre}2.txt" ||
+        falla "two runs of $nombre differ: $(diff "$tmp/${nombre}1.txt" "$tmp/${nombre}2.txt" | head -5)"
+    mv "$tmp/${nombre}1.txt" "$tmp/$nombre.txt"
+    local referencia="$referencias/recorrido_$nombre.txt"
+    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+        cp "$tmp/$nombre.txt" "$referencia"
+    else
+        cmp -s "$referencia" "$tmp/$nombre.txt" ||
+            falla "the run $nombre differs from $referencia: $(diff "$referencia" "$tmp/$nombre.txt" | head -5)"
+    fi
+}
+
+# The last "sigue" line of a bicho in a run: "<x> <y> <z> <scenario> <physical state>".
+final() { grep "^Prueba: sigue [0-9]* $2 " "$tmp/$1.txt" | tail -1 | awk '{print $5, $6, $7, $9, $11}'; }
+# Whether the awk condition holds of the final line's fields x, y, z, e (scenario) and f (state).
+cumple() { final "$1" "$2" | awk '{x = $1; y = $2; z = $3; e = $4; f = $5; exit !('"$3"')}'; }
+# Whether the awk condition holds of some "sigue" line of a bicho in a run.
+alguna() { grep "^Prueba: sigue [0-9]* $2 " "$tmp/$1.txt" | awk '{x = $5; y = $6; z = $7; e = $9; f = $11; if ('"$3"') h = 1} END {exit !h}'; }
+
+# 1. Across the river: swimming (state 5) in the exterior (scenario 0), under water (6) in the
+# scenario under the river (4), and up again in the exterior by the far bank. The order to climb
+# out onto the grass south of the river is sent, but no route leads out of the deep river onto its
+# banks while the ford is closed: he stays swimming by the far bank, which is what is checked.
+recorrido rio 1000 Comando
+alguna rio Comando 'e == 0 && f == 5 && y < 1360' || falla "the commando never swam: $(final rio Comando)"
+alguna rio Comando 'e == 4 && f == 6 && z < -100' || falla "the commando never dived under the river: $(final rio Comando)"
+cumple rio Comando 'e == 0 && y > 1400 && y < 1480 && (f == 5 || f == 11)' ||
+    falla "the commando did not come up by the far bank: $(final rio Comando)"
+
+# 2. Into the building and up: in the interior (scenario 2) on the upper floor, 100 up.
+recorrido planta_alta 520 Comando
+cumple planta_alta Comando 'e == 2 && z > 99.5 && z < 100.5' ||
+    falla "the commando did not end on the upper floor: $(final planta_alta Comando)"
+
+# 3. The rail patrol: out to the middle of the second edge (2700) and back a quarter along the
+# first (2200).
+recorrido carril 300 Vagoneta,Maquinista
+alguna carril Vagoneta 'x > 2690' || falla "the rail vehicle never reached the second edge: $(final carril Vagoneta)"
+cumple carril Vagoneta 'x > 2190 && x < 2210' || falla "the rail vehicle did not drive back: $(final carril Vagoneta)"
+
+# 4. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
+prepara_copia_demo
+printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
+salida=5 plazo=120 corre 10 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\MALA.TXT'
+grep -q "line 2: V_VETE_A_PUNTO takes a point" "$tmp/err10" || falla "the malformed line was not reported"
+prepara_copia_demo
+printf '3 ORDEN Nadie V_SUMERGETE\n' >"$instalacion/OUTPUT/NADIE.TXT"
+salida=5 plazo=180 corre 11 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NADIE.TXT'
+grep -q "line 1: the mission has no bicho 'Nadie'" "$tmp/err11" || falla "the unknown bicho was not reported"
+[[ -z "$(linea 11 50)" ]] || falla "the run with an unknown bicho went on to tick 50"
+salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXISTE.TXT'
+grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
+
+sin_sanitizer
+echo "4 passed, 0 failed"
