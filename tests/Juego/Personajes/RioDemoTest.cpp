@@ -15,6 +15,7 @@
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
 
@@ -144,6 +145,35 @@ TEST_F(RioDemo, TheCommandoWadesSwimsDivesAcrossAndClimbsOutOnTheFarBank)
     EXPECT_NEAR(comando->GetPosicion().x, 790.0f, 0.01f);
     EXPECT_NEAR(comando->GetPosicion().y, 1480.0f, 0.01f);
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "rio_demo.txt"));
+}
+
+// Walking off the ford into the deep river east of it: he dives in head first off the sandbar,
+// splashes, and swims on to the point.
+TEST_F(RioDemo, FromTheFordHeDivesIntoTheDeepRiverAndSwimsOn)
+{
+    PoligonoMapa* vado = Suelo(625.0f, 1322.0f);
+    ASSERT_NE(vado, nullptr);
+    ASSERT_EQ(vado->tipoTerreno, TERRENO_ORILLA);
+    escena.GetMundo().Gestores().GetCambiosSectores()->PonFlagsSector(vado, POLIGONO_TRANSITABLE);
+    comando->SetPosicion({625.0f, 1322.0f, vado->GetAlturaEn(625.0f, 1322.0f)}, vado, comando->GetAngulo());
+    MotorPeaton* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    ASSERT_NE(motor, nullptr);
+    Ticks(2);
+    ASSERT_EQ(comando->GetEstadoFisico(), FST_ANDANDO);
+    Ordena(V_VETE_A_PUNTO, 740.0f, 1360.0f);
+    bool deCabeza = false;
+    for (int32_t i = 0; i < 100; ++i) {
+        Ticks(1);
+        deCabeza = deCabeza || motor->GetEstadoPeaton() == EP_AGUA_ZAMBULLIDA_2;
+    }
+    EXPECT_TRUE(deCabeza) << recorrido.str();
+    EXPECT_TRUE(salpicado);
+    EXPECT_EQ(terrenoAlNadar, TERRENO_ORILLA);
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_NADANDO) << recorrido.str();
+    EXPECT_EQ(comando->GetPoligono()->tipoTerreno, TERRENO_AGUA);
+    EXPECT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_NEAR(comando->GetPosicion().x, 740.0f, 0.01f);
+    EXPECT_NEAR(comando->GetPosicion().y, 1360.0f, 0.01f);
 }
 
 }  // namespace
