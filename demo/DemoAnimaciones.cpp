@@ -52,12 +52,12 @@ std::string TransicionesPostura()
     return texto;
 }
 
-// The climbs onto a ledge and the hops down from one: the body reaches the far side at the mark
-// "CAMBIO_POS_DESTINO", two thirds into the animation.
-bool IsEncaramarse(int32_t animacion)
+// The climbs onto a ledge and the hops down from one, and the head-first dive: the body reaches the
+// far side (the water) at the mark "CAMBIO_POS_DESTINO", two thirds into the animation.
+bool TieneMarcaLlegada(int32_t animacion)
 {
     return animacion == ANIM_ENCARAMARSE || animacion == ANIM_ENCARAMARSE_EN_TIERRA || animacion == ANIM_SALTITO ||
-           animacion == ANIM_SALTITO_EN_TIERRA;
+           animacion == ANIM_SALTITO_EN_TIERRA || animacion == ANIM_DE_CABEZA;
 }
 
 std::string GrupoHumanos()
@@ -65,7 +65,7 @@ std::string GrupoHumanos()
     std::string grupo = kGrupoHumanosInicio;
     for (const int32_t animacion : AnimacionesPeaton)
         grupo += std::string("  [ .SEC ") + GetNombreAnimacion(animacion) + " .USAR QUIETO" +
-                 (IsEncaramarse(animacion) ? " .MARCAS_TIEMPO ( [ .NOMBRE CAMBIO_POS_DESTINO .POS 7 ] )" : "") +
+                 (TieneMarcaLlegada(animacion) ? " .MARCAS_TIEMPO ( [ .NOMBRE CAMBIO_POS_DESTINO .POS 7 ] )" : "") +
                  " ]\r\n";
     grupo += TransicionesPostura();
     return grupo + ") ]\r\n";

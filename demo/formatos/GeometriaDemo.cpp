@@ -13,7 +13,7 @@ namespace {
 using Punto = MallaSector::Punto;
 
 constexpr float kAgua = -45.0f;  // surface of the river and the pond
-constexpr float kVado = -10.0f;  // surface of the ford
+constexpr float kVado = kAgua;  // the ford: level with the river, a wader steps off it into deep water
 constexpr float kMeseta = 80.0f;
 constexpr float kAnden = 40.0f;
 constexpr float kTejado = 300.0f;  // top of house blocks and walls

@@ -113,7 +113,7 @@ TEST_F(SectoresDemo, ElRioElPuenteElVadoYElEstanque)
     ASSERT_NE(vado, nullptr);
     EXPECT_EQ(vado->tipoTerreno, TERRENO_ORILLA);
     EXPECT_TRUE(vado->IsTransitable());
-    EXPECT_EQ(vado->GetAlturaEn(620, demo::CentroRioDemo(620)), -10.0f);
+    EXPECT_EQ(vado->GetAlturaEn(620, demo::CentroRioDemo(620)), -45.0f);
     PoligonoMapa* hondo = g.GetPoligonoBajoPunto(800, demo::CentroRioDemo(800), 0);
     ASSERT_NE(hondo, nullptr);
     EXPECT_EQ(hondo->tipoTerreno, TERRENO_AGUA);
@@ -217,6 +217,27 @@ TEST_F(SectoresDemo, CadaTipoDeTerreno)
         EXPECT_EQ(p->tipoTerreno, k.terreno);
         EXPECT_TRUE(p->IsTransitable());
     }
+}
+
+// A wader steps off shallow water into deep water level: every edge between the two lies at the
+// water's surface, or neither the dive from it nor the swimmer's step could cross it.
+TEST_F(SectoresDemo, ElAguaSomeraYLaHondaSeJuntanANivel)
+{
+    GeometriaEscenario& g = Exterior();
+    int32_t juntas = 0;
+    for (uint32_t i = 0; i < g.GetNumPoligonosTotal(); ++i) {
+        const PoligonoMapa* p = g.GetPoligonoPorIndice(int32_t(i));
+        if (p->tipoTerreno != TERRENO_ORILLA) continue;
+        for (uint16_t j = 0; j < p->numTramos; ++j) {
+            const TramoPoligono& t = p->tramos[j];
+            if (t.vecino == nullptr || !IsTerrenoAgua(t.vecino->tipoTerreno)) continue;
+            ++juntas;
+            SCOPED_TRACE(testing::Message() << "edge from (" << t.origen->x << ", " << t.origen->y << ")");
+            EXPECT_EQ(t.zOrigen, t.vecino->GetAlturaEn(t.origen->x, t.origen->y));
+            EXPECT_EQ(t.zDestino, t.vecino->GetAlturaEn(t.destino->x, t.destino->y));
+        }
+    }
+    EXPECT_GE(juntas, 2) << "the ford meets the river on both sides";
 }
 
 TEST_F(SectoresDemo, LaMesetaElAndenYLaValla)

@@ -298,7 +298,7 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     EXPECT_FALSE(BuscaPuntoAproximacionPorTipo(6, &a, &b, nullptr, 20, 0, &alLado, &suelo));
     EXPECT_EQ(suelo, nullptr);
 
-    // On the ford (shore at -10, deep water beyond x 550): the first candidate whose B touches the
+    // On the ford (shore level with the water, deep water beyond x 550): the first candidate whose B touches the
     // water and the ford together, with no land, wins: at 120 degrees, the 24th heading.
     AbreVado();
     const float xv = 560.0f, cv = demo::CentroRioDemo(xv);

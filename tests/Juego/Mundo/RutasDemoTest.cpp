@@ -219,7 +219,7 @@ TEST_F(RutasDemo, ElMapaQueCambiaBorraLosFallosRecordados)
     // The mission closes the ford from the start: a route onto its sandbar fails, and is remembered.
     PoligonoMapa* vado = exterior->GetPoligonoEnPunto(625, 1329);
     ASSERT_TRUE(vado && !vado->IsTransitable());
-    const Vector3D desde{625, 1200, 0}, hasta{625, 1329, -10};
+    const Vector3D desde{625, 1200, 0}, hasta{625, 1329, -45};
     PoligonoMapa* inicio = exterior->GetPoligonoEnPunto(desde.x, desde.y);
     ASSERT_NE(inicio, nullptr);
     Bicho bicho;

@@ -1,9 +1,9 @@
 // End to end over the demo river, with the game's own motor and the orders through the mission's
-// dispatcher: the commando wades into the ford, walks out onto the bank east of it and on into the
-// deep river, where he lands in the water with a splash and swims; he dives into the scenario
-// under the river, swims under water toward the far bank, comes up by it and climbs out onto the
-// grass beyond. Per tick: position, scenario, physical state and the splashes running; the run
-// equals a stored reference.
+// dispatcher: the commando wades into the ford and on into the deep river east of it, diving in
+// head first off the sandbar with a splash, and swims; he dives into the scenario under the river,
+// swims under water toward the far bank, comes up by it and climbs out onto the grass beyond. Per
+// tick: position, scenario, physical state and the splashes running; the run equals a stored
+// reference.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
 
@@ -61,6 +62,9 @@ protected:
         for (int32_t i = 0; i < n; ++i, ++tick) {
             escena.Tick();
             const Vector3D& p = comando->GetPosicion();
+            if (comando->GetEstadoFisico() == FST_NADANDO && terrenoAlNadar < 0)
+                terrenoAlNadar = comando->GetPoligono()->tipoTerreno;
+            if (CuentaEfectos(escena.GetMundo()) > 0) salpicado = true;
             char linea[160];
             std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f scene %d fst %d splashes %d\n", tick, p.x, p.y, p.z,
                           comando->GetEscenario(), comando->GetEstadoFisico(), CuentaEfectos(escena.GetMundo()));
@@ -74,6 +78,8 @@ protected:
     Bicho* comando = nullptr;
     int32_t exterior = -1;
     int32_t tick = 0;
+    int32_t terrenoAlNadar = -1;  // the floor where he first swam
+    bool salpicado = false;  // a splash has run
     std::ostringstream recorrido;
 };
 
@@ -94,16 +100,18 @@ TEST_F(RioDemo, TheCommandoWadesSwimsDivesAcrossAndClimbsOutOnTheFarBank)
     ASSERT_EQ(vado->tipoTerreno, TERRENO_ORILLA);
     EXPECT_EQ(comando->GetPoligono()->tipoTerreno, TERRENO_ORILLA) << recorrido.str();
     EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO) << recorrido.str();
-    // Out of the ford onto the grass east of it: the sandbar lies 35 above the river's surface,
-    // so the deep water is entered from the bank.
-    Ordena(V_VETE_A_PUNTO, 760.0f, 1280.0f);
-    Ticks(120);
-    EXPECT_EQ(comando->GetPoligono()->tipoTerreno, TERRENO_TIERRA) << recorrido.str();
-    // Walked on into the deep river: down the bank into the water, where he swims.
+    EXPECT_EQ(terrenoAlNadar, -1);
+    EXPECT_FALSE(salpicado) << "wading makes no splash";
+    // Walked on into the deep river east of the ford: off the sandbar head first into the water,
+    // with a splash, where he swims.
     Ordena(V_VETE_A_PUNTO, 775.0f, 1345.0f);
-    Ticks(260);
+    Ticks(200);
     ASSERT_EQ(comando->GetEstadoFisico(), FST_NADANDO) << recorrido.str();
     EXPECT_EQ(comando->GetPoligono()->tipoTerreno, TERRENO_AGUA);
+    EXPECT_EQ(terrenoAlNadar, TERRENO_ORILLA) << "he took to the water from the ford\n" << recorrido.str();
+    EXPECT_TRUE(salpicado);
+    EXPECT_NEAR(comando->GetPosicion().x, 775.0f, 0.01f);
+    EXPECT_NEAR(comando->GetPosicion().y, 1345.0f, 0.01f);
     // Down into the scenario under the river.
     Ordena(V_SUMERGETE);
     int32_t abajo = -1;
@@ -127,7 +135,8 @@ TEST_F(RioDemo, TheCommandoWadesSwimsDivesAcrossAndClimbsOutOnTheFarBank)
     ASSERT_GE(arriba, 0) << "he came up into the exterior\n" << recorrido.str();
     Ticks(20);
     EXPECT_EQ(comando->GetEstadoFisico(), FST_NADANDO);
-    // Out onto the grass south of the river.
+    // Out onto the grass south of the river: the deep water gives onto no bank he may climb, so
+    // he swims west along it to the ford and walks up the bank beyond the sandbar.
     Ordena(V_SAL_DEL_AGUA_EN_PUNTO, 790.0f, 1480.0f);
     Ticks(200);
     // Out of the water he goes on crouched, as he came out.
@@ -136,6 +145,35 @@ TEST_F(RioDemo, TheCommandoWadesSwimsDivesAcrossAndClimbsOutOnTheFarBank)
     EXPECT_NEAR(comando->GetPosicion().x, 790.0f, 0.01f);
     EXPECT_NEAR(comando->GetPosicion().y, 1480.0f, 0.01f);
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "rio_demo.txt"));
+}
+
+// Walking off the ford into the deep river east of it: he dives in head first off the sandbar,
+// splashes, and swims on to the point.
+TEST_F(RioDemo, FromTheFordHeDivesIntoTheDeepRiverAndSwimsOn)
+{
+    PoligonoMapa* vado = Suelo(625.0f, 1322.0f);
+    ASSERT_NE(vado, nullptr);
+    ASSERT_EQ(vado->tipoTerreno, TERRENO_ORILLA);
+    escena.GetMundo().Gestores().GetCambiosSectores()->PonFlagsSector(vado, POLIGONO_TRANSITABLE);
+    comando->SetPosicion({625.0f, 1322.0f, vado->GetAlturaEn(625.0f, 1322.0f)}, vado, comando->GetAngulo());
+    MotorPeaton* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    ASSERT_NE(motor, nullptr);
+    Ticks(2);
+    ASSERT_EQ(comando->GetEstadoFisico(), FST_ANDANDO);
+    Ordena(V_VETE_A_PUNTO, 740.0f, 1360.0f);
+    bool deCabeza = false;
+    for (int32_t i = 0; i < 100; ++i) {
+        Ticks(1);
+        deCabeza = deCabeza || motor->GetEstadoPeaton() == EP_AGUA_ZAMBULLIDA_2;
+    }
+    EXPECT_TRUE(deCabeza) << recorrido.str();
+    EXPECT_TRUE(salpicado);
+    EXPECT_EQ(terrenoAlNadar, TERRENO_ORILLA);
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_NADANDO) << recorrido.str();
+    EXPECT_EQ(comando->GetPoligono()->tipoTerreno, TERRENO_AGUA);
+    EXPECT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_NEAR(comando->GetPosicion().x, 740.0f, 0.01f);
+    EXPECT_NEAR(comando->GetPosicion().y, 1360.0f, 0.01f);
 }
 
 }  // namespace
