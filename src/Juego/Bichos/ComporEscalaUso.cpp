@@ -136,7 +136,11 @@ void ComporEscala::LiberaZonas()
 bool ComporEscala::IsEnlazable() const
 {
     const RegistroEscalada& e = escalada;
-    const bool puesta = activada != 0 || (e.portatil != 0 && e.desplegada != 0 && estado != RECOGIENDO);
+    // A portable ladder keeps its edges after it is taken down, and an automatic one is rolled
+    // up until used: each is a passage only while it stands.
+    const bool puesta = e.portatil != 0    ? e.desplegada != 0 && estado != RECOGIENDO
+                        : e.automatica != 0 ? activada != 0 && e.desplegada != 0
+                                            : activada != 0;
     return puesta && e.sujeta == 0 && (e.sabana == 0 || e.llegaAlSuelo != 0) && e.accesoEscotilla == 0;
 }
 
@@ -210,7 +214,7 @@ void ComporEscala::PostActualiza()
     if (e.accesoEscotilla == 0) {
         AjustaZona();
         if (e.portatil == 0) {
-            if (activada != 0) Conecta();
+            if (IsEnlazable()) Conecta();
             if (activada != 0 && e.destinoSubida.poligono != nullptr) CreaAcceso(true, e.destinoSubida, zonaSubida);
             if (activada != 0 && e.destinoBajada.poligono != nullptr) CreaAcceso(false, e.destinoBajada, zonaBajada);
         }

@@ -309,8 +309,9 @@ int32_t ComporEscala::SetDueno(Bicho* nuevoDueno)
 void ComporEscala::QuitaDueno()
 {
     if (dueno != nullptr) {
-        dueno->SetTipoCompor(0, nullptr);
+        // Unlinked while its record still names its edges: the world reads them through it.
         if (escalada.sabana == 0 || escalada.llegaAlSuelo != 0) DesconectaEscalaMundo(dueno);
+        dueno->SetTipoCompor(0, nullptr);
     }
     Compor::QuitaDueno();
 }

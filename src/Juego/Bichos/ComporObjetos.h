@@ -276,9 +276,9 @@ public:
     bool IsOcupada() const { return escalada.usos[0] != 0 || escalada.usos[1] != 0 || escalada.usos[2] != 0; }
     // The kind the owner takes: 70 portable, 122 portable sheet or hatch ladder while removable, 3.
     int32_t GetTipo() const;
-    // Whether a loaded or bound ladder is a passage the world links: active, or a portable ladder
-    // set up and not being taken down; never while hung from a window, as a sheet ladder short of
-    // the ground, or as a hatch ladder.
+    // Whether a loaded or bound ladder is a passage the world links: a fixed ladder while active
+    // (an automatic one also unrolled), a portable one set up and not being taken down; never
+    // while hung from a window, as a sheet ladder short of the ground, or as a hatch ladder.
     bool IsEnlazable() const;
 
     // The events the ladder takes; their parameter is given with each.

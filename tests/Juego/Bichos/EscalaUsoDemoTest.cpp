@@ -331,8 +331,8 @@ TEST_F(EscalaUsoDemo, ASheetLadderCountsItsSheetsAndReachesTheGround)
     EXPECT_EQ(borde->escala, c->GetDueno());
 }
 
-// An automatic ladder is used by event 46: rolled up it unrolls and becomes a passage, unrolled
-// it rolls up and stops being one; nobody may be on it meanwhile.
+// An automatic ladder is used by event 46: rolled up it is no passage; it unrolls and becomes
+// one, unrolled it rolls up and stops being one; nobody may be on it meanwhile.
 TEST_F(EscalaUsoDemo, AnAutomaticLadderUnrollsAndRollsUpWhenNobodyIsOnIt)
 {
     ComporEscala* c = Nueva("EscalaAutomaticaPrueba",
@@ -342,6 +342,9 @@ TEST_F(EscalaUsoDemo, AnAutomaticLadderUnrollsAndRollsUpWhenNobodyIsOnIt)
     Bicho* b = c->GetDueno();
     // The building's own ladder holds these edges: the automatic one rolled up does not.
     ASSERT_TRUE(escena.GetMundo().DesconectaEscala(escala));
+    // Rolled up it is no passage, even when it publishes itself again after a saved game.
+    c->PublicaTipo();
+    EXPECT_EQ(c->escalada.tramoAbajo->escala, nullptr);
     EXPECT_FALSE(c->escalada.usable);
     EXPECT_FALSE(c->escalada.desplegada);
 
@@ -364,6 +367,97 @@ TEST_F(EscalaUsoDemo, AnAutomaticLadderUnrollsAndRollsUpWhenNobodyIsOnIt)
     HastaReposo(*c);
     EXPECT_FALSE(c->escalada.desplegada);
     EXPECT_EQ(aviso->finales, 0) << "nobody operates an automatic ladder";
+}
+
+}  // namespace
+
+namespace {
+
+// Publishing the kind again, as every bicho does after a saved game is loaded, links again a
+// ladder that is a passage: the fixed one that stands, and a portable one set up and not being
+// taken down; never a hung one, a sheet ladder short of the ground, a hatch ladder, or a fixed one
+// that found no floor.
+TEST_F(EscalaUsoDemo, PublishingAgainLinksOnlyALadderThatIsAPassage)
+{
+    ComporEscala* c = Nueva("EscalaPortatilPrueba", "[ .PORTATIL 1 ]", {2400.0f, 200.0f, 0.0f});
+    ASSERT_NE(c, nullptr);
+    Bicho* b = c->GetDueno();
+    TramoPoligono* borde = BordeEsteMeseta(b->GetEscenario());
+    ASSERT_NE(borde, nullptr);
+    PuntoTramoAcceso apoyo{borde, 2360.0f, 200.0f, 80.0f};
+    b->RecibeEvento(ComporEscala::EVENTO_APOYA, &apoyo);
+    b->RecibeEvento(ComporEscala::EVENTO_DESPLIEGA, operador);
+    HastaReposo(*c);
+    ASSERT_EQ(borde->escala, b);
+
+    struct Caso {
+        const char* que;
+        void (*cambia)(ComporEscala&);
+        bool enlazada;
+    };
+    const Caso casos[] = {
+        {"set up", [](ComporEscala&) {}, true},
+        {"being taken down", [](ComporEscala& e) { e.estado = ComporEscala::RECOGIENDO; }, false},
+        {"being set up", [](ComporEscala& e) { e.estado = ComporEscala::DESPLEGANDO; }, true},
+        {"not set up", [](ComporEscala& e) { e.escalada.desplegada = 0; }, false},
+        {"hung from a window", [](ComporEscala& e) { e.escalada.sujeta = 1; }, false},
+        {"a sheet short of the ground", [](ComporEscala& e) { e.escalada.sabana = 1; }, false},
+        {"a sheet reaching the ground",
+         [](ComporEscala& e) {
+             e.escalada.sabana = 1;
+             e.escalada.llegaAlSuelo = 1;
+         },
+         true},
+        {"a hatch ladder", [](ComporEscala& e) { e.escalada.accesoEscotilla = 1; }, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        ASSERT_TRUE(escena.GetMundo().DesconectaEscala(b) || borde->escala == nullptr);
+        ASSERT_EQ(borde->escala, nullptr);
+        c->estado = ComporEscala::REPOSO;
+        c->escalada.desplegada = 1;
+        c->escalada.sujeta = c->escalada.sabana = c->escalada.llegaAlSuelo = c->escalada.accesoEscotilla = 0;
+        caso.cambia(*c);
+        c->PublicaTipo();
+        EXPECT_EQ(borde->escala == b, caso.enlazada);
+    }
+    // Unbound, it leaves the passage.
+    c->estado = ComporEscala::REPOSO;
+    c->escalada.sujeta = c->escalada.sabana = c->escalada.llegaAlSuelo = c->escalada.accesoEscotilla = 0;
+    c->escalada.desplegada = 1;
+    c->PublicaTipo();
+    ASSERT_EQ(borde->escala, b);
+    c->QuitaDueno();
+    EXPECT_EQ(borde->escala, nullptr);
+    EXPECT_EQ(b->GetTipoCompor(), 0);
+    ASSERT_EQ(c->SetDueno(b), 0);
+}
+
+// A hatch ladder leads from its lower destination to its upper one: it has no floors of its own,
+// climbs from its foot point to 22 above its top point, makes the upper access point there and is
+// never a passage of the floor it stands on.
+TEST_F(EscalaUsoDemo, AHatchLadderLeadsBetweenItsDestinationsThroughItsUpperAccessPoint)
+{
+    ComporEscala* c = Nueva("EscotillaPrueba",
+                            "[ .ACCESO_ESCOTILLA 1 .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1835 1700 60 ) "
+                            ".DESTINO_SUBIDA [ .XYZ ( 1880 1700 100 ) .ESC EXTERIOR .ANGULO_SUBIDA 0 ] "
+                            ".DESTINO_BAJADA [ .XYZ ( 1825 1700 0 ) .ESC EXTERIOR .ANGULO_BAJADA 180 ] ]",
+                            {1835.0f, 1700.0f, 0.0f});
+    ASSERT_NE(c, nullptr);
+    const RegistroEscalada& e = c->escalada;
+    EXPECT_FLOAT_EQ(e.altura, 82.0f);
+    EXPECT_FLOAT_EQ(e.alturaPie, 82.0f);
+    EXPECT_EQ(e.poligonoArriba, e.destinoSubida.poligono);
+    EXPECT_EQ(e.poligonoAbajo, e.destinoBajada.poligono);
+    EXPECT_FLOAT_EQ(e.puntoSalidaSubida.z, 82.0f - 50.0f);
+    EXPECT_FALSE(c->IsEnlazable());
+    Bicho* arriba = escena.GetMundo().BuscaBicho("EU_EscotillaPrueba");
+    ASSERT_NE(arriba, nullptr);
+    auto* acceso = dynamic_cast<ComporAccesoEscala*>(arriba->GetCompor());
+    ASSERT_NE(acceso, nullptr);
+    EXPECT_EQ(acceso->superior, 1);
+    EXPECT_EQ(acceso->escala, c->GetDueno());
+    EXPECT_EQ(escena.GetMundo().BuscaBicho("ED_EscotillaPrueba"), nullptr);
 }
 
 }  // namespace
