@@ -461,3 +461,34 @@ TEST_F(EscalaUsoDemo, AHatchLadderLeadsBetweenItsDestinationsThroughItsUpperAcce
 }
 
 }  // namespace
+
+namespace {
+
+// Set against the edge of a strip nobody stands on (the plateau's top flagged so for the test),
+// a ladder's top lies 24.83 higher, the climber comes out 22.14 beyond the edge, and the ladder
+// is put down beyond the strip, past its far side.
+TEST_F(EscalaUsoDemo, AgainstAStripTheClimberStepsBeyondIt)
+{
+    ComporEscala* c = Nueva("EscalaPortatilPrueba", "[ .PORTATIL 1 ]", {2400.0f, 200.0f, 0.0f});
+    ASSERT_NE(c, nullptr);
+    Bicho* b = c->GetDueno();
+    TramoPoligono* borde = BordeEsteMeseta(b->GetEscenario());
+    ASSERT_NE(borde, nullptr);
+    PoligonoMapa* meseta = borde->poligono;
+    const uint32_t antes = meseta->flags;
+    meseta->flags |= POLIGONO_SECTOR_VALLA;
+    PuntoTramoAcceso apoyo{borde, 2360.0f, 200.0f, 80.0f};
+    b->RecibeEvento(ComporEscala::EVENTO_APOYA, &apoyo);
+    meseta->flags = antes;
+    const RegistroEscalada& e = c->escalada;
+    ASSERT_EQ(e.tramoArriba, borde);
+    EXPECT_TRUE(e.franjaSuperior);
+    EXPECT_NEAR(e.altura, 80.0f + 24.83f, 1e-3f);
+    EXPECT_EQ(e.poligonoArriba, meseta);
+    EXPECT_NEAR(e.puntoArriba.x, 2360.0f - 0.2f - 22.14f, 1e-2f);
+    ASSERT_NE(e.poligonoReposo, nullptr);
+    EXPECT_NE(e.poligonoReposo, meseta);
+    EXPECT_LT(e.posReposo.x, 2260.0f);
+}
+
+}  // namespace
