@@ -10,6 +10,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/SueloMundo.h"
@@ -489,6 +490,72 @@ TEST_F(EscalaUsoDemo, AgainstAStripTheClimberStepsBeyondIt)
     ASSERT_NE(e.poligonoReposo, nullptr);
     EXPECT_NE(e.poligonoReposo, meseta);
     EXPECT_LT(e.posReposo.x, 2260.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Hung from a window (event 63; the window's record handed in as the window behaviour will
+// publish it), a sheet ladder stands at the window's hanging point, reaches from the window's
+// outer point (50 below the hanging height) down to the floor outside, and is never a passage
+// of that floor; anything but a window is refused. Cancelled while it is let down, it goes back
+// to the window.
+TEST_F(EscalaUsoDemo, ASheetLadderHungFromAWindowIsNoPassageAndACancelTakesItBack)
+{
+    class VentanaPrueba : public ServiciosColocacion {
+    public:
+        const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+        Bicho* ventana = nullptr;
+        DatosVentanaPaso datos;
+    } colocacion;
+    ServiciosColocacion* anterior = &GetServiciosColocacion();
+    ComporEscala* c = Nueva("EscalaSabanaVentana", "[ .SABANA 1 .NUMUNIDADES 1 ]", {2400.0f, 200.0f, 0.0f});
+    ASSERT_NE(c, nullptr);
+    Bicho* b = c->GetDueno();
+    const int32_t exterior = b->GetEscenario();
+    PoligonoMapa* suelo = GetPoligonoBajoPuntoMundo(exterior, {2400.0f, 260.0f, 0.0f});
+    ASSERT_NE(suelo, nullptr);
+    Bicho ventana;
+    ventana.SetPosicionEnEscena(exterior, {2400.0f, 250.0f, 0.0f}, suelo);
+    ventana.SetAngulo(0x40000000u);
+    colocacion.ventana = &ventana;
+    colocacion.datos.salida = {2400.0f, 260.0f, 150.0f, suelo};
+    colocacion.datos.puntoSuelo = {2400.0f, 260.0f, 0.0f, suelo};
+    colocacion.datos.entradaEscala = {2400.0f, 262.0f, 0.0f, suelo};
+    colocacion.datos.anguloEscala = 0xC0000000u;
+    PonServiciosColocacion(&colocacion);
+
+    b->RecibeEvento(ComporEscala::EVENTO_CUELGA, &ventana);
+    EXPECT_FALSE(c->escalada.sujeta) << "not a window until it says so";
+    ventana.SetTipoCompor(1, &colocacion.datos);
+    b->RecibeEvento(ComporEscala::EVENTO_CUELGA, &ventana);
+    const RegistroEscalada& e = c->escalada;
+    EXPECT_TRUE(e.sujeta);
+    EXPECT_EQ(e.portador, &ventana);
+    EXPECT_EQ(e.poligonoAbajo, suelo);
+    EXPECT_FLOAT_EQ(e.altura, 200.0f);
+    EXPECT_FLOAT_EQ(b->GetPosicion().y, 262.0f);
+    EXPECT_EQ(b->GetAngulo(), 0xC0000000u);
+    EXPECT_FALSE(c->IsEnlazable());
+
+    b->RecibeEvento(ComporEscala::EVENTO_DESPLIEGA, operador);
+    ASSERT_EQ(c->estado, ComporEscala::DESPLEGANDO);
+    b->RecibeEvento(ComporEscala::EVENTO_CANCELA, nullptr);
+    EXPECT_FALSE(e.sujeta);
+    EXPECT_FALSE(e.desplegada);
+    EXPECT_FLOAT_EQ(b->GetPosicion().y, 250.0f);
+    EXPECT_EQ(b->GetAngulo(), 0x40000000u);
+    EXPECT_EQ(aviso->finales, 1);
+
+    b->RecibeEvento(ComporEscala::EVENTO_CUELGA, &ventana);
+    b->RecibeEvento(ComporEscala::EVENTO_DESPLIEGA, operador);
+    HastaReposo(*c);
+    EXPECT_TRUE(e.desplegada);
+    // One sheet of 120 from 200 up ends 80 above the floor: short of the ground.
+    EXPECT_FALSE(e.llegaAlSuelo);
+    EXPECT_FLOAT_EQ(e.alturaPie, 80.0f);
+    PonServiciosColocacion(anterior);
 }
 
 }  // namespace
