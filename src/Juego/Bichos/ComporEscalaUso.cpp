@@ -138,7 +138,7 @@ bool ComporEscala::IsEnlazable() const
     const RegistroEscalada& e = escalada;
     // A portable ladder keeps its edges after it is taken down, and an automatic one is rolled
     // up until used: each is a passage only while it stands.
-    const bool puesta = e.portatil != 0    ? e.desplegada != 0 && estado != RECOGIENDO
+    const bool puesta = e.portatil != 0     ? e.desplegada != 0 && estado != RECOGIENDO
                         : e.automatica != 0 ? activada != 0 && e.desplegada != 0
                                             : activada != 0;
     return puesta && e.sujeta == 0 && (e.sabana == 0 || e.llegaAlSuelo != 0) && e.accesoEscotilla == 0;
@@ -249,8 +249,8 @@ void ComporEscala::ColocaFija()
         if (e.tramoArriba != nullptr) {
             const TramoPoligono& t = *e.tramoArriba;
             Punto2D p;
-            const float s = ProyectaPuntoEnSegmento({dueno->GetPosicion().x, dueno->GetPosicion().y}, *t.origen,
-                                                    *t.destino, p);
+            const float s =
+                ProyectaPuntoEnSegmento({dueno->GetPosicion().x, dueno->GetPosicion().y}, *t.origen, *t.destino, p);
             ApoyaEnTramo(e.tramoArriba, {p.x, p.y, t.zOrigen + (t.zDestino - t.zOrigen) * s}, false);
             e.altura = e.puntoArriba.z - e.puntoAbajo.z;
         }
@@ -616,7 +616,9 @@ void ComporEscala::RecibeEvento(int32_t codigo, void* parametro)
         PoseEnrollada();
         break;
     case EVENTO_COGIDA:
+        // Off the bed, and approached from then on as a ladder that is let down.
         e.enCama = 0;
+        dueno->SetPuntoManejo("ESCALA_DESENROLLABLE");
         break;
     case EVENTO_USO:
         if (e.automatica == 0 || IsOcupada() || estado != REPOSO) return;

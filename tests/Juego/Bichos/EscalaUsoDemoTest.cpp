@@ -322,8 +322,7 @@ TEST_F(EscalaUsoDemo, ASheetLadderCountsItsSheetsAndReachesTheGround)
     ASSERT_NE(c, nullptr);
     TramoPoligono* borde = BordeEsteMeseta(c->GetDueno()->GetEscenario());
     ASSERT_NE(borde, nullptr);
-    ASSERT_TRUE(
-        escena.GetMundo().ColocaEscalaEnTramo(borde->gemelo, operador, c->GetDueno(), {2360.0f, 200.0f, 0.0f}));
+    ASSERT_TRUE(escena.GetMundo().ColocaEscalaEnTramo(borde->gemelo, operador, c->GetDueno(), {2360.0f, 200.0f, 0.0f}));
     // One sheet: 12 frames, of which the 80 units show 9.
     EXPECT_EQ(c->framesVisibles, 9u);
     HastaReposo(*c);
@@ -336,9 +335,9 @@ TEST_F(EscalaUsoDemo, ASheetLadderCountsItsSheetsAndReachesTheGround)
 // one, unrolled it rolls up and stops being one; nobody may be on it meanwhile.
 TEST_F(EscalaUsoDemo, AnAutomaticLadderUnrollsAndRollsUpWhenNobodyIsOnIt)
 {
-    ComporEscala* c = Nueva("EscalaAutomaticaPrueba",
-                            "[ .AUTOMATICA 1 .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1870 1700 100 ) ]",
-                            {1849.0f, 1700.0f, 0.0f});
+    ComporEscala* c =
+        Nueva("EscalaAutomaticaPrueba", "[ .AUTOMATICA 1 .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1870 1700 100 ) ]",
+              {1849.0f, 1700.0f, 0.0f});
     ASSERT_NE(c, nullptr);
     Bicho* b = c->GetDueno();
     // The building's own ladder holds these edges: the automatic one rolled up does not.
