@@ -516,7 +516,9 @@ void ComporEscala::Desenrolla()
     estado = DESENROLLANDO;
     operador = nullptr;
     const int32_t frames = dueno->GetFramesAnimacion(Desenrollar());
-    const float altura = e.altura + (e.franjaSuperior != 0 ? ALTO_FRANJA : 0.0f);
+    // Unrolled over a strip the ladder reaches higher; rolling up takes that back.
+    if (e.franjaSuperior != 0) e.altura += ALTO_FRANJA;
+    const float altura = e.altura;
     const Vector3D base = dueno->GetPosicion();
     e.posAnimBase = base;
     e.posAnimCima = {base.x, base.y, base.z + altura};

@@ -353,8 +353,11 @@ TEST_F(EscalaUsoDemo, AnAutomaticLadderUnrollsAndRollsUpWhenNobodyIsOnIt)
     EXPECT_EQ(c->estado, ComporEscala::REPOSO) << "someone is on it";
     c->SaleUso(0);
 
+    // Over a strip nobody stands on it reaches 24.83 higher while unrolled.
+    c->escalada.franjaSuperior = 1;
     b->RecibeEvento(ComporEscala::EVENTO_USO, nullptr);
     EXPECT_EQ(c->estado, ComporEscala::DESENROLLANDO);
+    EXPECT_NEAR(c->escalada.altura, 100.0f + 24.83f, 1e-3f);
     HastaReposo(*c);
     EXPECT_TRUE(c->escalada.desplegada);
     EXPECT_TRUE(c->escalada.usable);
@@ -366,6 +369,7 @@ TEST_F(EscalaUsoDemo, AnAutomaticLadderUnrollsAndRollsUpWhenNobodyIsOnIt)
     EXPECT_EQ(c->escalada.tramoAbajo->escala, nullptr);
     HastaReposo(*c);
     EXPECT_FALSE(c->escalada.desplegada);
+    EXPECT_NEAR(c->escalada.altura, 100.0f, 1e-3f);
     EXPECT_EQ(aviso->finales, 0) << "nobody operates an automatic ladder";
 }
 
