@@ -5,12 +5,16 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/EscalasMundoEnCurso.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "data/NodoDatos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
+#include "data/ParGlobal.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Registros/Registros.h"
 
 namespace {
 
@@ -212,15 +216,32 @@ int32_t ComporFogata::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 
 namespace {
 
-constexpr uint32_t CUARTO_DE_VUELTA = 0x40000000u;
-constexpr float FRENTE_ARRIBA = 10.0f;  // the top standing point, in front of the top edge
-constexpr float FRENTE_ABAJO = 12.0f;  // the foot standing point, in front of the bottom edge
-constexpr float BAJO_CIMA_SALIDA = 50.0f;  // the climb-up exit point lies this far below the top
+void LeeDestinoPosicion(const NodoDatos* nodo, const char* angulo, DestinoEscala& destino);
 
-float Cruz(Punto2D o, Punto2D a, Punto2D b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+// A destination: "XYZ" and "ESC", the floor under the point in that scene and the angle key;
+// then, whether or not the scene exists, its "ZONASEL" shape (a class name and its definition).
+void LeeDestino(const NodoDatos* nodo, const char* angulo, DestinoEscala& destino, FormaVolumen*& zona)
+{
+    if (const NodoDatos* z = nodo->GetHijo("ZONASEL"); z != nullptr && z->GetHijoIndice(0) != nullptr) {
+        char clase[41] = {};
+        z->GetHijoIndice(0)->ValorCadena(clase, sizeof clase);
+        std::unique_ptr<FormaVolumen> forma(RegistroFormasVolumen::CreaPorNombre(clase));
+        if (forma != nullptr && forma->Lee(z->GetHijoIndice(1)) == 0) zona = forma.release();
+    }
+    LeeDestinoPosicion(nodo, angulo, destino);
+}
 
-// A destination: "XYZ" and "ESC", the floor under the point in that scene and the angle key.
-void LeeDestino(const NodoDatos* nodo, const char* angulo, DestinoEscala& destino)
+// The length of one sheet: the global parameter "LONGITUD_SABANA", its index looked up once.
+float GetLongitudSabana()
+{
+    static int32_t indice = -1;
+    if (g_ParGlobal == nullptr) return 0.0f;
+    const ParGlobal::Dato* dato = g_ParGlobal->GetDato(indice);
+    if (dato == nullptr || dato->nombre != "LONGITUD_SABANA") indice = g_ParGlobal->BuscaDato("LONGITUD_SABANA");
+    return g_ParGlobal->GetDatoFloat(indice, 0.0f);
+}
+
+void LeeDestinoPosicion(const NodoDatos* nodo, const char* angulo, DestinoEscala& destino)
 {
     float v[3] = {};
     nodo->GetVector3("XYZ", v, 0.0f, 0.0f, 0.0f);
@@ -231,19 +252,6 @@ void LeeDestino(const NodoDatos* nodo, const char* angulo, DestinoEscala& destin
     if (numero < 0) return;
     destino.poligono = GetPoligonoBajoPuntoMundo(numero, destino.posicion);
     if (const NodoDatos* a = nodo->GetHijo(angulo)) destino.angulo = a->ComoAngulo();
-}
-
-// The first edge of `a` whose neighbour is `b`; else the edge of `a` the line from `desde` toward
-// `hacia` leaves it by; null when that fails too.
-TramoPoligono* BuscaTramoHacia(PoligonoMapa* a, PoligonoMapa* b, const Vector3D& desde, const Vector3D& hacia)
-{
-    for (uint16_t i = 0; i < a->numTramos; ++i) {
-        TramoPoligono& t = a->tramos[i];
-        if (t.gemelo != nullptr && t.gemelo->poligono == b) return &t;
-    }
-    TramoPoligono* tramo = nullptr;
-    a->CruceRecta({desde.x, desde.y}, {hacia.x - desde.x, hacia.y - desde.y}, &tramo);
-    return tramo;
 }
 
 }  // namespace
@@ -274,9 +282,12 @@ int32_t ComporEscala::Inicializa(const NodoDatos* nodo)
         puntoAlto = {v[0], v[1], v[2]};
         nodo->GetVector3("PUNTOBAJO", v, 0.0f, 0.0f, 0.0f);
         puntoBajo = {v[0], v[1], v[2]};
-        if (const NodoDatos* d = nodo->GetHijo("DESTINO_SUBIDA")) LeeDestino(d, "ANGULO_SUBIDA", e.destinoSubida);
-        if (const NodoDatos* d = nodo->GetHijo("DESTINO_BAJADA")) LeeDestino(d, "ANGULO_BAJADA", e.destinoBajada);
+        if (const NodoDatos* d = nodo->GetHijo("DESTINO_SUBIDA"))
+            LeeDestino(d, "ANGULO_SUBIDA", e.destinoSubida, zonaSubida);
+        if (const NodoDatos* d = nodo->GetHijo("DESTINO_BAJADA"))
+            LeeDestino(d, "ANGULO_BAJADA", e.destinoBajada, zonaBajada);
     }
+    e.longitudSabana = GetLongitudSabana();
     e.usable = e.portatil == 0 && e.automatica == 0 ? 1 : 0;
     return 0;
 }
@@ -291,17 +302,21 @@ int32_t ComporEscala::SetDueno(Bicho* nuevoDueno)
 {
     if (Compor::SetDueno(nuevoDueno) != 0) return 1;
     escalada.propioBicho = dueno;
-    PublicaTipo();
+    PublicaRegistro();
     return 0;
 }
 
 void ComporEscala::QuitaDueno()
 {
-    if (dueno != nullptr) dueno->SetTipoCompor(0, nullptr);
+    if (dueno != nullptr) {
+        // Unlinked while its record still names its edges: the world reads them through it.
+        if (escalada.sabana == 0 || escalada.llegaAlSuelo != 0) DesconectaEscalaMundo(dueno);
+        dueno->SetTipoCompor(0, nullptr);
+    }
     Compor::QuitaDueno();
 }
 
-void ComporEscala::PublicaTipo()
+void ComporEscala::PublicaRegistro()
 {
     // The world and the map read the two edges the ladder joins; the motor and the actions read
     // the whole record through the behaviour.
@@ -312,42 +327,11 @@ void ComporEscala::PublicaTipo()
     if (dueno != nullptr) dueno->SetTipoCompor(GetTipo(), &enlace);
 }
 
-void ComporEscala::PostActualiza()
+void ComporEscala::PublicaTipo()
 {
-    RegistroEscalada& e = escalada;
-    // A portable ladder takes its place when set up; a hatch ladder leads to other scenes.
-    if (dueno == nullptr || e.portatil != 0 || e.accesoEscotilla != 0) return;
-    const int32_t escena = dueno->GetEscenario();
-    e.poligonoArriba = GetPoligonoBajoPuntoMundo(escena, puntoAlto);
-    e.poligonoAbajo = GetPoligonoBajoPuntoMundo(escena, puntoBajo);
-    if (e.poligonoArriba == nullptr || e.poligonoAbajo == nullptr) {
-        activada = 0;
-        return;
-    }
-    e.tramoArriba = BuscaTramoHacia(e.poligonoArriba, e.poligonoAbajo, puntoAlto, puntoBajo);
-    e.tramoAbajo = BuscaTramoHacia(e.poligonoAbajo, e.poligonoArriba, puntoBajo, puntoAlto);
-    PublicaTipo();
-    if (e.tramoArriba == nullptr || e.tramoAbajo == nullptr) return;
-    // Where the segment from the foot to the top crosses the bottom edge's line, inside both.
-    const TramoPoligono& t = *e.tramoAbajo;
-    const Punto2D a{puntoBajo.x, puntoBajo.y}, b{puntoAlto.x, puntoAlto.y};
-    const Punto2D c = *t.origen, d = *t.destino;
-    const float ca = Cruz(c, d, a), cb = Cruz(c, d, b), cc = Cruz(a, b, c), cd = Cruz(a, b, d);
-    if ((ca > 0.0f) == (cb > 0.0f) || (cc > 0.0f) == (cd > 0.0f) || ca == cb) return;
-    const float s = ca / (ca - cb);
-    float px = a.x + (b.x - a.x) * s, py = a.y + (b.y - a.y) * s;
-    e.poligonoAbajo->AcercaAlCentro(px, py);
-    const Punto2D pie{px, py};
-    const uint32_t rumboTramo = AnguloBinarioDe(d.x - c.x, d.y - c.y);
-    dueno->SetPosicion({px, py, e.poligonoAbajo->GetAlturaEn(px, py)}, e.poligonoAbajo, rumboTramo + CUARTO_DE_VUELTA);
-    const Punto2D abajo = GetPuntoFrenteTramo(t, pie, FRENTE_ABAJO);
-    const Punto2D arriba = GetPuntoFrenteTramo(*e.tramoArriba, pie, FRENTE_ARRIBA);
-    e.puntoAbajo = {abajo.x, abajo.y, e.poligonoAbajo->GetAlturaEn(abajo.x, abajo.y)};
-    e.puntoArriba = {arriba.x, arriba.y, e.poligonoArriba->GetAlturaEn(arriba.x, arriba.y)};
-    e.altura = e.puntoArriba.z - e.puntoAbajo.z;
-    if (e.destinoSubida.poligono != nullptr) {
-        e.puntoSalidaSubida = {e.puntoAbajo.x, e.puntoAbajo.y, e.altura - BAJO_CIMA_SALIDA + e.puntoAbajo.z};
-    }
+    // After a saved game the ladder links again the passage it was.
+    PublicaRegistro();
+    if (dueno != nullptr && IsEnlazable()) ConectaEscalaMundo(dueno);
 }
 
 void ComporEscala::EntraUso(int32_t cuenta)

@@ -24,6 +24,7 @@ class PoligonoMapa;
 class TramoPoligono;
 class DescripcionFachada;
 class ObjetoMundo;
+class FormaVolumen;
 
 constexpr int32_t TIPO_COMPOR_SENUELO = 5;
 constexpr int32_t TIPO_COMPOR_PISADA = 9;
@@ -145,6 +146,10 @@ protected:
 class ComporAccesoEscala : public ComporConGrabacion {
 public:
     ~ComporAccesoEscala() override { DestruyeBase(); }
+    // Publishes kind 54 and enters the owner in the world's index of ladder accesses on its
+    // floor polygon; unbinding takes both back.
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
     uint8_t superior = 0;  // 1 at the upper destination, 0 at the lower one
     Vector3D posicion;
     uint32_t angulo = 0;
@@ -245,15 +250,25 @@ struct RegistroEscalada {
 };
 
 // A ladder: reads its two points and destinations, works out where it stands between its two
-// floors when it enters the world, publishes its record as kind 3 and keeps the occupant counts.
+// floors when it enters the world, publishes its record as kind 3, 70 or 122, links its two edges
+// for the route search, makes access points at its destinations and keeps the occupant counts. A
+// portable, sheet or automatic ladder is set up, taken down, rolled and unrolled by its events,
+// each playing its animation for a number of ticks.
 class ComporEscala : public ComporConGrabacion {
 public:
-    ~ComporEscala() override { DestruyeBase(); }
+    ~ComporEscala() override;
+    uint8_t Libera() override;
     int32_t Inicializa(const NodoDatos* nodo) override;
     int32_t SetDueno(Bicho* nuevoDueno) override;
     void QuitaDueno() override;
+    // Publishes the kind and record again and, after a saved game, links the ladder when it is a
+    // passage (`IsEnlazable`).
     void PublicaTipo() override;
     void PostActualiza() override;
+    void Actualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    // A sheet ladder's sheets over the most a stack of them holds; false for other ladders.
+    bool GetTextoEstado(char* buffer, int32_t longitud) override;
 
     // One more, or one fewer (never below 0), in one of the three occupant counts (0 to 2).
     void EntraUso(int32_t cuenta);
@@ -261,6 +276,23 @@ public:
     bool IsOcupada() const { return escalada.usos[0] != 0 || escalada.usos[1] != 0 || escalada.usos[2] != 0; }
     // The kind the owner takes: 70 portable, 122 portable sheet or hatch ladder while removable, 3.
     int32_t GetTipo() const;
+    // Whether a loaded or bound ladder is a passage the world links: a fixed ladder while active
+    // (an automatic one also unrolled), a portable one set up and not being taken down; never
+    // while hung from a window, as a sheet ladder short of the ground, or as a hatch ladder.
+    bool IsEnlazable() const;
+
+    // The events the ladder takes; their parameter is given with each.
+    static constexpr int32_t EVENTO_SOLTADA = 42;  // the item was dropped
+    static constexpr int32_t EVENTO_COGIDA = 43;  // the item was taken
+    static constexpr int32_t EVENTO_USO = 46;  // an automatic ladder rolls or unrolls
+    static constexpr int32_t EVENTO_APOYA = 62;  // set against an edge: a `PuntoTramoAcceso`
+    static constexpr int32_t EVENTO_CUELGA = 63;  // hung from a window: the window bicho
+    static constexpr int32_t EVENTO_RECOGE = 64;  // taken down: the character
+    static constexpr int32_t EVENTO_DESPLIEGA = 65;  // set up: the character
+    static constexpr int32_t EVENTO_CANCELA = 66;
+    static constexpr int32_t EVENTO_FIN_OPERACION = 67;  // sent to the operator at an end
+    // The states of `estado`.
+    enum : int32_t { REPOSO = 0, RECOGIENDO = 1, DESPLEGANDO = 2, ENROLLANDO = 3, DESENROLLANDO = 4 };
 
     uint8_t activada = 0;  // "ACTIVADA"
     Vector3D puntoBajo;  // "PUNTOBAJO"
@@ -272,12 +304,50 @@ public:
     int32_t ticksFin = 0;
     uint32_t framesVisibles = 0;
     DatosTramosAcceso enlace;  // the kind data: the two edges the ladder joins
+    // The "ZONASEL" shapes of the two destinations, handed to the access points made there; owned
+    // until then and never saved.
+    FormaVolumen* zonaSubida = nullptr;
+    FormaVolumen* zonaBajada = nullptr;
 
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return GetTipo(); }
     void* GetDatosTipo() override { return &enlace; }
+
+private:
+    // Writes the kind and the record into the owner (the link is left as it is).
+    void PublicaRegistro();
+    void LiberaZonas();
+    // Where a fixed ladder stands: between its two floors, against a strip's edge, or rolled up
+    // at its top when automatic.
+    void ColocaFija();
+    void ColocaEntrePuntos();
+    void ColocaAutomatica();
+    // Set against the top edge `arriba` at `punto`; with `comprueba`, only when the twin edge is
+    // passable there.
+    void ApoyaEnTramo(TramoPoligono* arriba, const Vector3D& punto, bool comprueba);
+    void CuelgaDeVentana(Bicho* ventana);
+    void Despliega(Bicho* personaje);
+    void Recoge(Bicho* personaje);
+    void Cancela();
+    void Desenrolla();
+    void Enrolla();
+    // The ends of the four operations, when their countdown runs out.
+    void FinDespliegue();
+    void FinRecogida();
+    void FinDesenrollado();
+    void FinEnrollado();
+    // The rolled pose of a ladder lying as an item.
+    void PoseEnrollada();
+    void AplicaOrden();
+    // The selection shape placed on the ladder, turned and in its scene.
+    void AjustaZona();
+    // The upper (lower) access point at a destination; nothing when the bicho cannot be made.
+    Bicho* CreaAcceso(bool superior, const DestinoEscala& destino, FormaVolumen*& zona);
+    void Conecta();
+    void Desconecta();
+    void AvisaOperador();
 };
 
 // The ladder record of a ladder bicho (kinds 3, 70 and 122 published by `ComporEscala`); null for

@@ -35,6 +35,15 @@ struct DatosTramosAcceso {
     }
 };
 
+// A point on an edge, as sent to a ladder or hook: the edge (the twin of the one crossed), the
+// point and its height.
+struct PuntoTramoAcceso {
+    TramoPoligono* tramo = nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    float altura = 0.0f;
+};
+
 // A ladder's record (kind 3, 70 or 122) or a hook's (kind 105); null for any other bicho.
 DatosTramosAcceso* GetDatosEscala(const Bicho* bicho);
 DatosTramosAcceso* GetDatosGancho(const Bicho* bicho);

@@ -5,17 +5,10 @@
 
 #include <cstdint>
 
+#include "Juego/Geometria/DatosTramosAcceso.h"
+
 class Bicho;
 class TramoPoligono;
-
-// A point on an edge, as sent to a ladder or hook: the edge (the twin of the one crossed), the
-// point and its height.
-struct PuntoTramoAcceso {
-    TramoPoligono* tramo = nullptr;
-    float x = 0.0f;
-    float y = 0.0f;
-    float altura = 0.0f;
-};
 
 // Events sent to ladders and hooks.
 enum EventoAcceso : int32_t {

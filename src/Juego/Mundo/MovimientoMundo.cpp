@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
@@ -102,6 +103,33 @@ bool EntornoBuscadorMundo::IsVallaEspecial(const Bicho* valla)
 {
     const DatosValla* datos = GetDatosValla(valla);
     return datos && datos->especial != 0;
+}
+
+bool EntornoBuscadorMundo::LeeMarcaEscala(const Bicho* marca, Vector3D& posicion, uint8_t& lado, Bicho*& escala)
+{
+    auto* acceso = marca != nullptr ? dynamic_cast<ComporAccesoEscala*>(marca->GetCompor()) : nullptr;
+    if (acceso == nullptr || marca->GetTipoCompor() != TIPO_COMPOR_ACCESO_ESCALA) return false;
+    posicion = marca->GetPosicion();
+    lado = acceso->superior;
+    escala = acceso->escala;
+    return true;
+}
+
+bool EntornoBuscadorMundo::LeeEscala(const Bicho* escala, EscalaRuta& datos)
+{
+    const ComporEscala* compor = GetComporEscala(escala);
+    if (compor == nullptr) return false;
+    const RegistroEscalada& e = compor->escalada;
+    datos = EscalaRuta();
+    datos.longitud = e.altura;
+    datos.accesos[0] = {e.puntoArriba, e.poligonoArriba};
+    datos.accesos[1] = {e.puntoAbajo, e.poligonoAbajo};
+    datos.accesos[2] = {e.destinoSubida.posicion, e.destinoSubida.poligono};
+    datos.accesos[3] = {e.destinoBajada.posicion, e.destinoBajada.poligono};
+    datos.tramosFinales[0] = e.tramoArriba;
+    datos.tramosFinales[1] = e.tramoAbajo;
+    datos.ocupada = compor->IsOcupada();
+    return true;
 }
 
 Bicho* EntornoBuscadorMundo::GetEscalaActual(const Bicho* bicho)

@@ -21,10 +21,13 @@ public:
     Bicho* GetBichoSobrePoligono(const PoligonoMapa* poligono) override;
     bool IsPrimerByteLibre(const Bicho* bicho) override;
     CLista<Bicho*>* GetMarcasEscala(PoligonoMapa* poligono) override;
-    // The ladder behaviour publishes neither its accesses nor its end markers yet: no ladder is
-    // read, so routes take no ladder.
-    bool LeeMarcaEscala(const Bicho*, Vector3D&, uint8_t&, Bicho*&) override { return false; }
-    bool LeeEscala(const Bicho*, EscalaRuta&) override { return false; }
+    // A ladder access point: where it stands, the end of its ladder it leads to (1 from the
+    // upper destination, which leads down) and its ladder; false for any other bicho.
+    bool LeeMarcaEscala(const Bicho* marca, Vector3D& posicion, uint8_t& lado, Bicho*& escala) override;
+    // A ladder's record: its height, its top (access 1) and foot (access 2) standing points, its
+    // upper and lower destinations (accesses 3 and 4), its top and bottom edges and whether
+    // anybody is on it; false for a bicho without a ladder behaviour.
+    bool LeeEscala(const Bicho* escala, EscalaRuta& datos) override;
     bool LeePuerta(const Bicho* puerta, PuertaRuta& datos) override;
     bool LeeBicho(const Bicho* bicho, BichoRuta& datos) override;
     bool IsVallaEspecial(const Bicho* valla) override;

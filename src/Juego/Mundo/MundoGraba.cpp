@@ -150,10 +150,11 @@ bool Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
         return !error;
     }
     if (!error) {
+        // Loaded before its bichos re-link: a ladder links its edges again through the world.
+        cargado = 1;
         PreparaTrasCargaPartida();
         cargaPartida.GetTablaNombresBichos().reset();
         cargaPartida.GetTablaNombresEntes().reset();
-        cargado = 1;
         return true;
     }
     LiberaCargaFallida();

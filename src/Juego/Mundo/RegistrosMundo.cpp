@@ -162,7 +162,8 @@ bool RegistroEscalas::Anade(Bicho* bicho)
     const DatosTramosAcceso* datos = GetDatosEscala(bicho);
     if (!datos || !datos->tramos[0] || !datos->tramos[1]) return false;
     if ((datos->tramos[0]->flags & TRAMO_ESCALA) || (datos->tramos[1]->flags & TRAMO_ESCALA)) return false;
-    escalas.Anade(bicho);
+    // A ladder a saved game listed links its edges again without being listed twice.
+    if (!escalas.Contiene(bicho)) escalas.Anade(bicho);
     return datos->tramos[0]->ColocaEscala(bicho);
 }
 

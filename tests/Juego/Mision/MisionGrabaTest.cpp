@@ -14,6 +14,9 @@
 #include "EngineGrafico/Escena/CamaraVisor.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/Perfiles.h"
@@ -333,6 +336,47 @@ TEST_F(MisionGraba, TheSavedDifficultyBecomesCurrentOnLoading)
     EXPECT_EQ(GetDificultadActual(), DIFICULTAD_DIFICIL);
     mision.Descarga();
     g_Perfiles = anteriores;
+}
+
+}  // namespace
+
+namespace {
+
+// The demo ladder's access point, a bicho the ladder made when it entered the world, saves and
+// loads with the rest; the loaded ladder links its edges again and the access point is back in
+// the world's index of accesses, leading to the loaded ladder. Saving the loaded game again
+// writes the same world.
+TEST_F(MisionGraba, TheLaddersAccessPointAndLinkComeBackWithASavedGame)
+{
+    Fotogramas fotogramas;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    fotogramas.Avanza(mision, 2);
+    ASSERT_NE(g_Mundo->BuscaBicho("ED_EscalaEdificio"), nullptr);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    const std::vector<uint8_t> mundo = BloqueMundo();
+    mision.Descarga();
+
+    Mision cargada;
+    cargada.SetAplicacion(&app);
+    ASSERT_EQ(cargada.CargaPartida(kPartida), 0);
+    Bicho* escala = g_Mundo->BuscaBicho("EscalaEdificio");
+    const ComporEscala* compor = GetComporEscala(escala);
+    ASSERT_NE(compor, nullptr);
+    ASSERT_NE(compor->escalada.tramoAbajo, nullptr);
+    EXPECT_EQ(compor->escalada.tramoAbajo->escala, escala);
+    EXPECT_EQ(compor->escalada.tramoArriba->escala, escala);
+    Bicho* acceso = g_Mundo->BuscaBicho("ED_EscalaEdificio");
+    ASSERT_NE(acceso, nullptr);
+    EXPECT_EQ(g_Mundo->BuscaBicho("ED_EscalaEdificio1"), nullptr) << "not made a second time";
+    EXPECT_EQ(acceso->GetTipoCompor(), TIPO_COMPOR_ACCESO_ESCALA);
+    const auto* datos = dynamic_cast<const ComporAccesoEscala*>(acceso->GetCompor());
+    ASSERT_NE(datos, nullptr);
+    EXPECT_EQ(datos->escala, escala);
+    CLista<Bicho*>* marcas = g_Mundo->BuscaAccesosEscala(compor->escalada.destinoBajada.poligono);
+    ASSERT_NE(marcas, nullptr);
+    EXPECT_TRUE(marcas->Contiene(acceso));
+    EXPECT_EQ(BloqueMundo(), mundo);
+    cargada.Descarga();
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
         "silueta:COMANDO",
         "silueta:ESPIA",
         "silueta:RATERO",
+        // The building's ladder and the access point it made flash to show where to climb.
+        "silueta:ED_EscalaEdificio",
+        "silueta:EscalaEdificio",
     };
     EXPECT_EQ(Junta(Plegado(registro)), Junta(esperado));
     // The roster's filled slots give a trace line each, after the tick's steps; the dog gives none.
