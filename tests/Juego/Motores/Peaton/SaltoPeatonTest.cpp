@@ -208,6 +208,51 @@ TEST_F(SaltoPeatonTest, OneDegreeOffStartsAtOnceAndOneUnitMoreTurnsFirst)
     }
 }
 
+// The model is shown at the climb's start while it climbs and at the reference point from the
+// animation's "CAMBIO_POS_DESTINO" frame on; an animation without that mark moves it one frame
+// before its end. The forced display goes when the climb ends.
+TEST_F(SaltoPeatonTest, TheDisplayMovesToTheReferenceAtTheMarkOrOneFrameBeforeTheEnd)
+{
+    const Vector3D abajo{150, 95, 0};
+    const Vector3D arriba{150, 110, 45};
+    struct Caso {
+        const char* que;
+        std::string encaramarse;
+        int32_t marca;  // -1: no mark
+    };
+    for (const Caso& c : {Caso{"no mark", "ENCARAMARSE", -1},
+                          Caso{"marked", "ENCARAMARSE .MARCAS_TIEMPO ( [ .NOMBRE CAMBIO_POS_DESTINO .POS 2 ] )", 2}}) {
+        SCOPED_TRACE(c.que);
+        std::vector<std::string> animaciones = kAnimaciones;
+        animaciones[0] = c.encaramarse;
+        Prepara(animaciones, 100.0f);
+        yo.SetMotor(&motor);
+        yo.SetPoligono(a2);
+        yo.PonPosicion({150, 90, 0});
+        yo.SetAngulo(NORTE);
+        const Animador* animador = yo.GetAnimador();
+        const int32_t frames = Frames(ANIM_ENCARAMARSE);
+        ASSERT_GT(frames, 3);
+        motor.Encaramarse(pieA2, &abajo, &arriba);
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_ENCARAMANDOSE);
+        std::vector<Vector3D> mostrado;  // per tick, where the model is shown
+        for (int32_t tick = 0; tick < frames && motor.GetEstadoMotor() == MOV_EN_CURSO; ++tick) {
+            motor.InicioTick();
+            const Vector3D* p = animador->GetPosicionForzada();
+            mostrado.push_back(p != nullptr ? *p : Vector3D{-1, -1, -1});
+        }
+        ASSERT_EQ(static_cast<int32_t>(mostrado.size()), frames);
+        const int32_t cambio = c.marca < 0 ? frames - 1 : c.marca;  // the tick (from 1) it moves on
+        for (int32_t tick = 1; tick < frames; ++tick) {
+            SCOPED_TRACE(tick);
+            EXPECT_EQ(mostrado[size_t(tick - 1)], tick < cambio ? abajo : arriba);
+        }
+        EXPECT_EQ(mostrado.back(), (Vector3D{-1, -1, -1}));  // ended: nothing forced
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_EQ(yo.GetPosicion(), arriba);
+    }
+}
+
 // ---- Railings ----------------------------------------------------------------------------------------
 
 TEST_F(SaltoPeatonTest, ARailingJumpStartsOnTheSideAndLandsBeyondIt)
@@ -337,6 +382,61 @@ TEST_F(SaltoPeatonTest, TheArcStepRunsFromOneNthToOneAndFallStepsGainThreeAndKee
     EXPECT_FLOAT_EQ(motor.GetDesplazamiento()->destino.y, 150.0f);
     EXPECT_FLOAT_EQ(motor.GetDesplazamiento()->destino.z, 80.0f - 4.0f);
     EXPECT_FLOAT_EQ(motor.GetVelocidadVertical(), -7.0f);
+}
+
+// The arc step's progress runs from 1/N with the whole count left to 1 with one tick left: a
+// vault's first step rises by the arc's value at 1/N, and a jump off an edge hands over to the fall
+// at the very end of its arc, 23.5 below its start.
+TEST_F(SaltoPeatonTest, TheArcStepTakesOneNthAtTheFullCountAndTheWholeArcAtOne)
+{
+    Baranda(110, 180, 50, 10, true, true);
+    En(140, 80, a2, SUR);
+    ASSERT_TRUE(motor.SaltaValla(&valla));
+    const int32_t n = Frames(ANIM_SALTO_BARANDA_T1) + Frames(ANIM_SALTO_BARANDA_T2);
+    ASSERT_EQ(motor.GetCuentaAnimacion(), n);
+    const Vector3D inicio = yo.GetPosicion();
+    SaltoPeaton::PasoParabola(motor, n);
+    const float u = 1.0f / static_cast<float>(n);
+    const Desplazamiento& d = *motor.GetDesplazamiento();
+    EXPECT_NEAR(d.destino.z, inicio.z + u * (u * motor.GetCoefSaltoA() + motor.GetCoefSaltoB()), 1e-4);
+    EXPECT_NEAR(d.destino.y, inicio.y + motor.GetPasoSalto().y, 1e-4);
+    EXPECT_EQ(d.poligono, a2);
+
+    En(150, 150, alto, SUR);
+    ASSERT_TRUE(motor.AtraviesaPaso(bordeA2));
+    for (int32_t i = 0; i < 200 && motor.GetEstadoPeaton() != EP_CAYENDO; ++i) motor.InicioTick();
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_CAYENDO);
+    EXPECT_NEAR(yo.GetPosicion().z, 45.0f - 23.5f, 1e-3);
+}
+
+// A fall step keeps the character's x and y, only lowering it, over a floor that is not walkable
+// or that is not the landing floor set; over the landing floor it moves on.
+TEST_F(SaltoPeatonTest, AFallStepMovesOnlyOverAWalkableFloorItMayLandOn)
+{
+    struct Caso {
+        const char* que;
+        bool transitable;
+        char aterrizaje;  // the landing floor set: '-' none, 'A' A2, 'B' B
+        bool avanza;
+    };
+    for (const Caso& c : {Caso{"walkable, no landing floor", true, '-', true}, Caso{"not walkable", false, '-', false},
+                          Caso{"another landing floor", true, 'A', false}, Caso{"its landing floor", true, 'B', true}}) {
+        SCOPED_TRACE(c.que);
+        En(150, 150, alto, SUR);
+        yo.PonPosicion({150, 150, 80});
+        motor.SetAterrizajeSalto({}, c.aterrizaje == 'A' ? a2 : c.aterrizaje == 'B' ? alto : nullptr);
+        motor.SetVectorVelocidad({0.0f, 30.0f});
+        motor.SetVelocidadVertical(-1.0f);
+        if (!c.transitable) alto->flags &= ~POLIGONO_TRANSITABLE;
+        SaltoPeaton::PasoCaida(motor);
+        alto->flags |= POLIGONO_TRANSITABLE;
+        const Desplazamiento& d = *motor.GetDesplazamiento();
+        EXPECT_FLOAT_EQ(d.destino.x, 150.0f);
+        EXPECT_NEAR(d.destino.y, c.avanza ? 150.0f + 0.8f * 30.0f : 150.0f, 1e-4);
+        EXPECT_FLOAT_EQ(d.destino.z, 79.0f);
+        EXPECT_EQ(d.poligono, alto);
+        EXPECT_FLOAT_EQ(motor.GetVelocidadVertical(), -4.0f);
+    }
 }
 
 TEST_F(SaltoPeatonTest, AJumpOffTheEdgeHandsOverToAFallAtThirteenAndLands)
