@@ -496,6 +496,43 @@ TEST_F(SaltoPeatonTest, AFallStoppedByTheFloorRuleEndsWhereItIs)
     EXPECT_EQ(motor.GetActividad(), ACT_LIBRE);
 }
 
+// A vault ends its arc 38.3671 below its start: a floor more than 3 below that turns the end into
+// a fall, a floor within 3 of it is landed on. A railing of 10 on a floor at 0 (y below 50), with
+// the floor beyond it at -41 or at -42.
+TEST_F(SaltoPeatonTest, AVaultEndingMoreThanThreeAboveTheFloorBecomesAFall)
+{
+    struct Caso {
+        float suelo;
+        int32_t estado;
+    };
+    for (const Caso& c : {Caso{-41.0f, EP_ATERRIZANDO}, Caso{-42.0f, EP_CAYENDO}}) {
+        SCOPED_TRACE(c.suelo);
+        demo::MallaSector malla;
+        prueba::Caja(malla, 0, 0, 200, 50, 0);
+        prueba::Caja(malla, 0, 50, 200, 100, c.suelo);
+        lista = prueba::CargaEscena(malla.Termina("ESCALON", {}));
+        ASSERT_TRUE(lista);
+        PoligonoMapa* arriba = &prueba::Poligono(*lista->GetGeometria(0), 0);
+        PoligonoMapa* abajo = &prueba::Poligono(*lista->GetGeometria(0), 1);
+        sala = arriba;
+        Baranda(20, 180, 45, 10, true, true);
+        En(100, 30, arriba, NORTE);
+        ASSERT_TRUE(motor.SaltaValla(&valla));
+        for (int32_t i = 0; i < 200 && motor.GetEstadoPeaton() == EP_SALTANDO_BARANDA; ++i) motor.InicioTick();
+        EXPECT_EQ(motor.GetEstadoPeaton(), c.estado);
+        if (c.estado == EP_CAYENDO) {
+            EXPECT_NEAR(motor.GetVelocidadVertical(), -14.3671f, 1e-3);
+            EXPECT_NEAR(motor.GetVectorVelocidad()->y, 2.0333f, 1e-3);
+        } else {
+            EXPECT_FLOAT_EQ(yo.GetPosicion().z, c.suelo);
+        }
+        Anda();
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_EQ(yo.GetPoligono(), abajo);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, c.suelo);
+    }
+}
+
 // ---- The save --------------------------------------------------------------------------------------
 
 TEST_F(SaltoPeatonTest, AJumpSavedInTheAirGoesOnAfterLoading)
