@@ -18,6 +18,7 @@
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Mapa/DatosValla.h"
+#include "Juego/Bichos/Compor.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Motores/Peaton/SaltoPeaton.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
@@ -652,6 +653,63 @@ TEST_F(SaltoPeatonTest, ABodyFallingOnACreatureIsPutBesideIt)
     const float dx = yo.GetPosicion().x - 150.0f;
     const float dy = yo.GetPosicion().y - 50.0f;
     EXPECT_GE(std::sqrt(dx * dx + dy * dy), 24.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Records the impacts the bicho receives, with their templates.
+class ComporImpactos : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        if (codigo != EVENTO_IMPACTO || parametro == nullptr) return;
+        const auto* impacto = static_cast<const ImpactoBicho*>(parametro);
+        plantillas.push_back(impacto->descriptor != nullptr ? impacto->descriptor->codigo : -1);
+    }
+    std::vector<int32_t> plantillas;
+};
+
+// A body falling on a creature that fills the whole floor has no place beside it: it is hit (the
+// impact of a body fallen on a creature), and put nowhere else.
+TEST_F(SaltoPeatonTest, ABodyFallingOnACreatureWithNoRoomBesideItIsHit)
+{
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 20, 20, 0);
+    lista = prueba::CargaEscena(malla.Termina("CELDA", {}));
+    ASSERT_TRUE(lista);
+    PoligonoMapa* celda = &prueba::Poligono(*lista->GetGeometria(0), 0);
+    sala = celda;
+    En(10, 10, celda, SUR);
+    auto* oido = new ComporImpactos;
+    yo.SetCompor(oido);
+    Bicho otro;
+    auto* v = new VolumenColision;
+    v->SetCilindro(44.0f, 12.0f);
+    otro.SetVolumenColision(v);
+    otro.SetNombre("Debajo");
+    otro.SetPoligono(celda);
+    otro.PonPosicion({10.0f, 10.0f, 0.0f});
+    otro.SetCargado(1);
+    otro.SetTipoColision(1);
+    yo.SetTipoColision(2);
+    celda->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    celda->ocupantes.Inicializa(4, 4);
+    const int32_t i = celda->ocupantes.Anade(1);
+    celda->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+    celda->ocupantes[i]->SetBicho(&otro);
+    const Vector3D arriba{10.0f, 10.0f, 80.0f};
+    ASSERT_TRUE(motor.IrAPosicionEscenario(celda, &arriba, SUR, true, 0));
+    for (int32_t t = 0; t < 100 && motor.GetEstadoPeaton() == EP_CAYENDO && oido->plantillas.empty(); ++t)
+        motor.InicioTick();
+    celda->ocupantes.Libera();
+    celda->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
+    EXPECT_EQ(oido->plantillas, (std::vector<int32_t>{10}));
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 10.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 10.0f);
+    EXPECT_GT(yo.GetPosicion().z, 0.0f);  // still above the creature it fell on
+    yo.SetCompor(nullptr);
 }
 
 }  // namespace
