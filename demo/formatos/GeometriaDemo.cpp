@@ -16,6 +16,7 @@ constexpr float kAgua = -45.0f;  // surface of the river and the pond
 constexpr float kVado = kAgua;  // the ford: level with the river, a wader steps off it into deep water
 constexpr float kMeseta = 80.0f;
 constexpr float kAnden = 40.0f;
+constexpr float kRoca = 200.0f;  // top of the rock above the river's south bank
 constexpr float kTejado = 300.0f;  // top of house blocks and walls
 constexpr float kPlantaAlta = 100.0f;
 constexpr float kPila = -5.0f;  // top of the pier under the bridge, 5 below its deck
@@ -368,6 +369,26 @@ SectorDescrito SectorDemoExterior()
             PoligonoSector& estanque = mapa.Bloque({2390, 1200}, {2510, 1400});
             Agua(estanque, kAgua, TERRENO_SUBMARINO);
             Zona(estanque, ZONA_ESTANQUE);
+        } else if (xa == 2660) {
+            // A rock above the river's south bank, x 2690 to 2770: a ramp from the grass at its
+            // south end (y 1470) up to 160 at y 1330, then a ledge 40 higher (a step that can be
+            // climbed) onto its top at 200, whose other sides are cliffs over the grass, the north
+            // one over the grass of the bank.
+            // The grass around it in four pieces, the west and east ones with a corner where the
+            // ramp meets the top.
+            const Punto tl = mapa.P(xa, S78(xa)), tr = mapa.P(xb, S78(xb)), bl = mapa.P(xa, 1500),
+                        br = mapa.P(xb, 1500);
+            const Punto a1 = mapa.P(2690, 1260), a2 = mapa.P(2770, 1260), m1 = mapa.P(2690, 1330),
+                        m2 = mapa.P(2770, 1330), r1 = mapa.P(2690, 1470), r2 = mapa.P(2770, 1470);
+            for (const std::vector<Punto>& pieza : {std::vector<Punto>{tl, tr, a2, a1}, {tr, br, r2, m2, a2},
+                                                    {br, bl, r1, r2}, {bl, tl, a1, m1, r1}})
+                Hierba(mapa.malla.Anade(pieza));
+            PoligonoSector& cima = mapa.malla.Anade({a1, a2, m2, m1});
+            Suelo(cima, TERRENOGRAFICO_ROCAS, kRoca);
+            PoligonoSector& rampa = mapa.malla.Anade({m1, m2, r2, r1});
+            Suelo(rampa, TERRENOGRAFICO_ROCAS);
+            PonPlanoPorPuntos(rampa, {m1[0], m1[1], kRoca - kAnden}, {m2[0], m2[1], kRoca - kAnden},
+                              {r1[0], r1[1], 0.0f});
         } else {
             Hierba(mapa.Celda(s78, y1500, xa, xb));
         }

@@ -310,6 +310,8 @@ public:
     void SetInclinacionModelo(float grados, float valor, bool forzar);
     void SetPosicionForzada(const Vector3D& pos);
     void QuitaPosicionForzada() { hayPosReferenciaForzada = 0; }
+    // The display position forced on the model; null while none is.
+    const Vector3D* GetPosicionForzada() const { return hayPosReferenciaForzada ? &posReferenciaForzada : nullptr; }
     void SetPosOrdenForzada(const Vector3D& pos);
     void QuitaPosOrdenForzada() { hayPosOrdenForzada = 0; }
     void SetAnguloForzado(const uint32_t& anguloNuevo);

@@ -354,6 +354,10 @@ private:
 // any other bicho.
 ComporEscala* GetComporEscala(const Bicho* bicho);
 
+// The bit a bound fence sets in its owner's second object mask (`PALABRA_COMPOR_2`, the word the
+// nearby-object queries test): a plain fence characters may be ordered to vault.
+constexpr uint32_t MASCARA_B_VALLA = 0x100;
+
 class ComporValla : public ComporConGrabacion {
 public:
     ~ComporValla() override { DestruyeBase(); }

@@ -76,12 +76,16 @@ int32_t ComporValla::SetDueno(Bicho* nuevoDueno)
                        ? escenarios->GetEscenario(datos.escenario)
                        : nullptr;
     if (e != nullptr) e->AnadeValla(dueno);
+    dueno->PonEstado(PALABRA_COMPOR_2, MASCARA_B_VALLA);
     return 0;
 }
 
 void ComporValla::QuitaDueno()
 {
-    if (dueno != nullptr) dueno->SetTipoCompor(0, nullptr);
+    if (dueno != nullptr) {
+        dueno->QuitaEstado(PALABRA_COMPOR_2, MASCARA_B_VALLA);
+        dueno->SetTipoCompor(0, nullptr);
+    }
     Compor::QuitaDueno();
 }
 

@@ -14,6 +14,8 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Mundo/Mundo.h"
+#include "base/CLista.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
 
@@ -53,6 +55,8 @@ TEST_F(VallaDemo, TheWoodenFencePublishesItsRailingAndGetsWaysOverBothSides)
     Escenario* e = GetEscenariosMundoEnCurso()->GetEscenario(valla->GetEscenario());
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(std::count(e->vallas.begin(), e->vallas.end(), valla), 1);
+    // Marked in its second object mask as a fence to vault.
+    EXPECT_EQ(valla->GetEstado(PALABRA_COMPOR_2), MASCARA_B_VALLA);
     // A way over starts on each side, on the grass in front of the middle, and lands beyond.
     GeometriaEscenario* g = valla->GetPoligono()->geometria;
     for (const float y : {1582.0f - 22.14f, 1582.0f + 22.14f}) {
@@ -125,11 +129,36 @@ TEST_F(VallaDemo, UnboundTheOwnerPublishesNothing)
 {
     ComporValla* v = dynamic_cast<ComporValla*>(valla->GetCompor());
     ASSERT_NE(v, nullptr);
+    valla->PonEstado(PALABRA_COMPOR_2, 0x4u);  // a bit of someone else's
     v->QuitaDueno();
     EXPECT_EQ(valla->GetTipoCompor(), 0);
     EXPECT_EQ(valla->GetDatosTipo(), nullptr);
+    EXPECT_EQ(valla->GetEstado(PALABRA_COMPOR_2), 0x4u);
     ASSERT_EQ(v->SetDueno(valla), 0);
     EXPECT_EQ(valla->GetTipoCompor(), TIPO_VALLA);
+    EXPECT_EQ(valla->GetEstado(PALABRA_COMPOR_2), 0x4u | MASCARA_B_VALLA);
+}
+
+// A character before the fence finds it among the nearby things by the fence's bit of the second
+// object mask, and not by the other masks.
+TEST_F(VallaDemo, ACharacterBeforeTheFenceFindsItByItsMask)
+{
+    Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    PoligonoMapa* hierba = valla->GetPoligono()->geometria->GetPoligonoEnPunto(2750.0f, 1545.0f);
+    ASSERT_NE(hierba, nullptr);
+    comando->SetPosicion({2750.0f, 1545.0f, 0.0f}, hierba, 0x40000000u);  // facing the fence
+    struct Caso {
+        uint32_t a, b, c;
+        bool hallada;
+    };
+    for (const Caso& c : {Caso{0, MASCARA_B_VALLA, 0, true}, Caso{MASCARA_B_VALLA, 0, 0, false},
+                          Caso{0, 0, MASCARA_B_VALLA, false}, Caso{0, 0x4u, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+        CLista<Bicho*> cerca;
+        escena.GetMundo().RecogeBichosCercanos(cerca, comando, 60.0f, c.a, c.b, c.c);
+        EXPECT_EQ(cerca.Contiene(valla), c.hallada);
+    }
 }
 
 }  // namespace

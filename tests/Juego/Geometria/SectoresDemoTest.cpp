@@ -63,7 +63,7 @@ TEST_F(SectoresDemo, CadaClaseDeRegistroApareceAlMenosUnaVez)
     GeometriaEscenario& g = Exterior();
     EXPECT_GT(g.numZonas, 10u);
     EXPECT_EQ(g.numPoligonosSuperiores, 4u) << "the bridge, the upper floor and the footbridge's two decks";
-    EXPECT_EQ(g.numPoligonos, 330u) << "the ground polygons demo/README.md counts";
+    EXPECT_EQ(g.numPoligonos, 335u) << "the ground polygons demo/README.md counts";
     bool vacio = false;
     uint32_t flagsTramos = 0;
     for (uint32_t i = 0; i < g.GetNumPoligonosTotal(); ++i) {

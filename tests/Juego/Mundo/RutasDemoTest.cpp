@@ -108,18 +108,18 @@ TEST_F(RutasDemo, DelPradoPorElPuenteYLaPuertaHastaLaPlantaAlta)
         tramos.push_back({GetEscenarioDePoligono(l.poligono), l.poligono->indice, l.tipo});
     }
     const std::vector<Tramo> guardados = {
-        {0, 97, 0},  {0, 98, 0},  {0, 331, 0}, {0, 226, 0}, {0, 225, 0}, {0, 224, 0},
-        {0, 250, 0}, {0, 268, 0}, {0, 288, 0}, {0, 289, 0}, {0, 290, 0}, {0, 291, 0},
-        {0, 295, 0}, {0, 294, 0}, {0, 301, 0}, {2, 7, 1},   {2, 6, 0},   {2, 12, 0},
+        {0, 97, 0},  {0, 98, 0},  {0, 336, 0}, {0, 226, 0}, {0, 225, 0}, {0, 224, 0},
+        {0, 255, 0}, {0, 273, 0}, {0, 293, 0}, {0, 294, 0}, {0, 295, 0}, {0, 296, 0},
+        {0, 300, 0}, {0, 299, 0}, {0, 306, 0}, {2, 7, 1},   {2, 6, 0},   {2, 12, 0},
     };
     EXPECT_EQ(tramos, guardados);
     // What the stored legs stand for: the bridge's deck, the threshold's transfer, the ground
     // floor, the stairs (entered by the 5 units of their foot) and the upper floor.
-    const PoligonoMapa* puente = exterior->GetPoligonoPorIndice(331);
+    const PoligonoMapa* puente = exterior->GetPoligonoPorIndice(336);
     EXPECT_TRUE(puente->IsSuperior());
     EXPECT_TRUE(puente->zonas[0] & (1u << 2)) << "zone PUENTE";
-    EXPECT_EQ(exterior->GetPoligonoEnPunto(1835, 1765)->indice, 301);
-    EXPECT_TRUE(exterior->GetPoligonoPorIndice(301)->flags & POLIGONO_AUTOTRANSFER_PEATONES);
+    EXPECT_EQ(exterior->GetPoligonoEnPunto(1835, 1765)->indice, 306);
+    EXPECT_TRUE(exterior->GetPoligonoPorIndice(306)->flags & POLIGONO_AUTOTRANSFER_PEATONES);
     ASSERT_EQ(r.GetNumPasos(), 18);
     const LocalizacionMapa& planta = r.GetPasos()[15];
     EXPECT_EQ(planta.poligono, interior->GetPoligonoEnPunto(60, 80));
@@ -300,25 +300,23 @@ TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
          {2560, 1630, 0},
          3,
          kTodas,
-         {{0, 257, 0}, {0, 276, 0}, {0, 318, 0}}},
+         {{0, 262, 0}, {0, 281, 0}, {0, 323, 0}}},
         {"upright, round the fence",
          0,
          {2560, 1540, 0},
          {2560, 1630, 0},
          0,
          kTodas,
-         {{0, 257, 0},
-          {0, 238, 0},
-          {0, 239, 0},
-          {0, 240, 0},
-          {0, 259, 0},
-          {0, 279, 0},
-          {0, 328, 0},
+         {{0, 262, 0},
+          {0, 263, 0},
+          {0, 264, 0},
+          {0, 284, 0},
+          {0, 333, 0},
+          {0, 329, 0},
+          {0, 330, 0},
+          {0, 331, 0},
           {0, 324, 0},
-          {0, 325, 0},
-          {0, 326, 0},
-          {0, 319, 0},
-          {0, 318, 0}}},
+          {0, 323, 0}}},
         {"from the snow, round a house",
          0,
          {3000, 300, 0},
@@ -343,8 +341,8 @@ TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
     // What the stored legs stand for: the gap under the wire, the snow, the river below the quay,
     // the doorway.
     const GeometriaEscenario& exterior = *mundo->GetGeometriaEscenario(0);
-    EXPECT_TRUE(exterior.GetPoligonoPorIndice(276)->flags & POLIGONO_SOLOAGACHADO);
-    EXPECT_TRUE(exterior.GetPoligonoPorIndice(276)->IsTransitable());
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(281)->flags & POLIGONO_SOLOAGACHADO);
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(281)->IsTransitable());
     EXPECT_EQ(exterior.GetPoligonoPorIndice(61)->tipoTerreno, TERRENO_NIEVE);
     EXPECT_TRUE(exterior.GetPoligonoPorIndice(164)->zonas[0] & (1u << demo::ZONA_MUELLE));
     EXPECT_EQ(exterior.GetPoligonoPorIndice(165)->tipoTerreno, TERRENO_AGUA);
@@ -400,7 +398,7 @@ TEST_F(RutasDemo, SobreLaAlambrada)
     ASSERT_TRUE(mundo->PreparaPasoValla(&valla));
     const Vector3D desde{2065, 1540, 0}, hasta{2065, 1630, 0};
     ASSERT_EQ(Busca(0, desde, hasta, 0, 0x77F), 0);
-    EXPECT_EQ(Tramos(), (std::vector<Tramo>{{0, 255, 0}, {0, 255, LOCALIZACION_VALLA}, {0, 308, 0}}));
+    EXPECT_EQ(Tramos(), (std::vector<Tramo>{{0, 260, 0}, {0, 260, LOCALIZACION_VALLA}, {0, 313, 0}}));
     ASSERT_EQ(Busca(0, desde, hasta, 0, 0x77F & ~FL_USA_VALLAS), 0);
     for (const Tramo& t : Tramos()) EXPECT_NE(t.tipo, LOCALIZACION_VALLA);
     EXPECT_GT(r.GetNumPasos(), 3);

@@ -337,6 +337,13 @@ TEST_F(EscalaPeaton, ReversingKeepsTheMotorStateAndMovesTheCount)
     EXPECT_FLOAT_EQ(motor.GetPosReferencia().z, motor.GetAlturaSalidaArriba());
     EXPECT_EQ(cuentas[OCUPANTES_SUBIENDO], 1);
     EXPECT_EQ(cuentas[OCUPANTES_BAJANDO], 0);
+    // Asked to go up while already going up: the same climb, the counts as they were.
+    motor.SubeEscala();
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_ESCALA_MOVIENDO);
+    EXPECT_TRUE(motor.IsSubiendo());
+    EXPECT_FLOAT_EQ(motor.GetPosReferencia().z, motor.GetAlturaSalidaArriba());
+    EXPECT_EQ(cuentas[OCUPANTES_SUBIENDO], 1);
+    EXPECT_EQ(cuentas[OCUPANTES_BAJANDO], 0);
 }
 
 TEST_F(EscalaPeaton, ATopExitPutsTheCharacterOnItsPointAndAngle)

@@ -288,6 +288,8 @@ TEST_F(ParedPeticiones, TheDivesStartAtOnceOrTurnFirst)
     } const casos[] = {
         {"facing", 0, 90 * GRADO, EP_AGUA_ZAMBULLIDA},
         {"turning", 0, 0, EP_AGUA_ZAMBULLIDA_APROXIMA},
+        {"one degree off", 0, 91 * GRADO, EP_AGUA_ZAMBULLIDA},
+        {"two degrees off", 0, 92 * GRADO, EP_AGUA_ZAMBULLIDA_APROXIMA},
         {"head first toward a point", 1, 90 * GRADO, EP_AGUA_ZAMBULLIDA_2},
         {"plain toward a point", 2, 90 * GRADO, EP_AGUA_ZAMBULLIDA_3},
         {"turning toward a point", 1, 0, EP_AGUA_ZAMBULLIDA_APROXIMA_2},

@@ -18,6 +18,7 @@
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Mapa/DatosValla.h"
+#include "Juego/Bichos/Compor.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Motores/Peaton/SaltoPeaton.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
@@ -208,6 +209,51 @@ TEST_F(SaltoPeatonTest, OneDegreeOffStartsAtOnceAndOneUnitMoreTurnsFirst)
     }
 }
 
+// The model is shown at the climb's start while it climbs and at the reference point from the
+// animation's "CAMBIO_POS_DESTINO" frame on; an animation without that mark moves it one frame
+// before its end. The forced display goes when the climb ends.
+TEST_F(SaltoPeatonTest, TheDisplayMovesToTheReferenceAtTheMarkOrOneFrameBeforeTheEnd)
+{
+    const Vector3D abajo{150, 95, 0};
+    const Vector3D arriba{150, 110, 45};
+    struct Caso {
+        const char* que;
+        std::string encaramarse;
+        int32_t marca;  // -1: no mark
+    };
+    for (const Caso& c : {Caso{"no mark", "ENCARAMARSE", -1},
+                          Caso{"marked", "ENCARAMARSE .MARCAS_TIEMPO ( [ .NOMBRE CAMBIO_POS_DESTINO .POS 2 ] )", 2}}) {
+        SCOPED_TRACE(c.que);
+        std::vector<std::string> animaciones = kAnimaciones;
+        animaciones[0] = c.encaramarse;
+        Prepara(animaciones, 100.0f);
+        yo.SetMotor(&motor);
+        yo.SetPoligono(a2);
+        yo.PonPosicion({150, 90, 0});
+        yo.SetAngulo(NORTE);
+        const Animador* animador = yo.GetAnimador();
+        const int32_t frames = Frames(ANIM_ENCARAMARSE);
+        ASSERT_GT(frames, 3);
+        motor.Encaramarse(pieA2, &abajo, &arriba);
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_ENCARAMANDOSE);
+        std::vector<Vector3D> mostrado;  // per tick, where the model is shown
+        for (int32_t tick = 0; tick < frames && motor.GetEstadoMotor() == MOV_EN_CURSO; ++tick) {
+            motor.InicioTick();
+            const Vector3D* p = animador->GetPosicionForzada();
+            mostrado.push_back(p != nullptr ? *p : Vector3D{-1, -1, -1});
+        }
+        ASSERT_EQ(static_cast<int32_t>(mostrado.size()), frames);
+        const int32_t cambio = c.marca < 0 ? frames - 1 : c.marca;  // the tick (from 1) it moves on
+        for (int32_t tick = 1; tick < frames; ++tick) {
+            SCOPED_TRACE(tick);
+            EXPECT_EQ(mostrado[size_t(tick - 1)], tick < cambio ? abajo : arriba);
+        }
+        EXPECT_EQ(mostrado.back(), (Vector3D{-1, -1, -1}));  // ended: nothing forced
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_EQ(yo.GetPosicion(), arriba);
+    }
+}
+
 // ---- Railings ----------------------------------------------------------------------------------------
 
 TEST_F(SaltoPeatonTest, ARailingJumpStartsOnTheSideAndLandsBeyondIt)
@@ -339,6 +385,61 @@ TEST_F(SaltoPeatonTest, TheArcStepRunsFromOneNthToOneAndFallStepsGainThreeAndKee
     EXPECT_FLOAT_EQ(motor.GetVelocidadVertical(), -7.0f);
 }
 
+// The arc step's progress runs from 1/N with the whole count left to 1 with one tick left: a
+// vault's first step rises by the arc's value at 1/N, and a jump off an edge hands over to the fall
+// at the very end of its arc, 23.5 below its start.
+TEST_F(SaltoPeatonTest, TheArcStepTakesOneNthAtTheFullCountAndTheWholeArcAtOne)
+{
+    Baranda(110, 180, 50, 10, true, true);
+    En(140, 80, a2, SUR);
+    ASSERT_TRUE(motor.SaltaValla(&valla));
+    const int32_t n = Frames(ANIM_SALTO_BARANDA_T1) + Frames(ANIM_SALTO_BARANDA_T2);
+    ASSERT_EQ(motor.GetCuentaAnimacion(), n);
+    const Vector3D inicio = yo.GetPosicion();
+    SaltoPeaton::PasoParabola(motor, n);
+    const float u = 1.0f / static_cast<float>(n);
+    const Desplazamiento& d = *motor.GetDesplazamiento();
+    EXPECT_NEAR(d.destino.z, inicio.z + u * (u * motor.GetCoefSaltoA() + motor.GetCoefSaltoB()), 1e-4);
+    EXPECT_NEAR(d.destino.y, inicio.y + motor.GetPasoSalto().y, 1e-4);
+    EXPECT_EQ(d.poligono, a2);
+
+    En(150, 150, alto, SUR);
+    ASSERT_TRUE(motor.AtraviesaPaso(bordeA2));
+    for (int32_t i = 0; i < 200 && motor.GetEstadoPeaton() != EP_CAYENDO; ++i) motor.InicioTick();
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_CAYENDO);
+    EXPECT_NEAR(yo.GetPosicion().z, 45.0f - 23.5f, 1e-3);
+}
+
+// A fall step keeps the character's x and y, only lowering it, over a floor that is not walkable
+// or that is not the landing floor set; over the landing floor it moves on.
+TEST_F(SaltoPeatonTest, AFallStepMovesOnlyOverAWalkableFloorItMayLandOn)
+{
+    struct Caso {
+        const char* que;
+        bool transitable;
+        char aterrizaje;  // the landing floor set: '-' none, 'A' A2, 'B' B
+        bool avanza;
+    };
+    for (const Caso& c : {Caso{"walkable, no landing floor", true, '-', true}, Caso{"not walkable", false, '-', false},
+                          Caso{"another landing floor", true, 'A', false}, Caso{"its landing floor", true, 'B', true}}) {
+        SCOPED_TRACE(c.que);
+        En(150, 150, alto, SUR);
+        yo.PonPosicion({150, 150, 80});
+        motor.SetAterrizajeSalto({}, c.aterrizaje == 'A' ? a2 : c.aterrizaje == 'B' ? alto : nullptr);
+        motor.SetVectorVelocidad({0.0f, 30.0f});
+        motor.SetVelocidadVertical(-1.0f);
+        if (!c.transitable) alto->flags &= ~POLIGONO_TRANSITABLE;
+        SaltoPeaton::PasoCaida(motor);
+        alto->flags |= POLIGONO_TRANSITABLE;
+        const Desplazamiento& d = *motor.GetDesplazamiento();
+        EXPECT_FLOAT_EQ(d.destino.x, 150.0f);
+        EXPECT_NEAR(d.destino.y, c.avanza ? 150.0f + 0.8f * 30.0f : 150.0f, 1e-4);
+        EXPECT_FLOAT_EQ(d.destino.z, 79.0f);
+        EXPECT_EQ(d.poligono, alto);
+        EXPECT_FLOAT_EQ(motor.GetVelocidadVertical(), -4.0f);
+    }
+}
+
 TEST_F(SaltoPeatonTest, AJumpOffTheEdgeHandsOverToAFallAtThirteenAndLands)
 {
     En(150, 150, alto, SUR);
@@ -394,6 +495,43 @@ TEST_F(SaltoPeatonTest, AFallStoppedByTheFloorRuleEndsWhereItIs)
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_FINALIZANDO);
     EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
     EXPECT_EQ(motor.GetActividad(), ACT_LIBRE);
+}
+
+// A vault ends its arc 38.3671 below its start: a floor more than 3 below that turns the end into
+// a fall, a floor within 3 of it is landed on. A railing of 10 on a floor at 0 (y below 50), with
+// the floor beyond it at -41 or at -42.
+TEST_F(SaltoPeatonTest, AVaultEndingMoreThanThreeAboveTheFloorBecomesAFall)
+{
+    struct Caso {
+        float suelo;
+        int32_t estado;
+    };
+    for (const Caso& c : {Caso{-41.0f, EP_ATERRIZANDO}, Caso{-42.0f, EP_CAYENDO}}) {
+        SCOPED_TRACE(c.suelo);
+        demo::MallaSector malla;
+        prueba::Caja(malla, 0, 0, 200, 50, 0);
+        prueba::Caja(malla, 0, 50, 200, 100, c.suelo);
+        lista = prueba::CargaEscena(malla.Termina("ESCALON", {}));
+        ASSERT_TRUE(lista);
+        PoligonoMapa* arriba = &prueba::Poligono(*lista->GetGeometria(0), 0);
+        PoligonoMapa* abajo = &prueba::Poligono(*lista->GetGeometria(0), 1);
+        sala = arriba;
+        Baranda(20, 180, 45, 10, true, true);
+        En(100, 30, arriba, NORTE);
+        ASSERT_TRUE(motor.SaltaValla(&valla));
+        for (int32_t i = 0; i < 200 && motor.GetEstadoPeaton() == EP_SALTANDO_BARANDA; ++i) motor.InicioTick();
+        EXPECT_EQ(motor.GetEstadoPeaton(), c.estado);
+        if (c.estado == EP_CAYENDO) {
+            EXPECT_NEAR(motor.GetVelocidadVertical(), -14.3671f, 1e-3);
+            EXPECT_NEAR(motor.GetVectorVelocidad()->y, 2.0333f, 1e-3);
+        } else {
+            EXPECT_FLOAT_EQ(yo.GetPosicion().z, c.suelo);
+        }
+        Anda();
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_EQ(yo.GetPoligono(), abajo);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, c.suelo);
+    }
 }
 
 // ---- The save --------------------------------------------------------------------------------------
@@ -515,6 +653,63 @@ TEST_F(SaltoPeatonTest, ABodyFallingOnACreatureIsPutBesideIt)
     const float dx = yo.GetPosicion().x - 150.0f;
     const float dy = yo.GetPosicion().y - 50.0f;
     EXPECT_GE(std::sqrt(dx * dx + dy * dy), 24.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Records the impacts the bicho receives, with their templates.
+class ComporImpactos : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        if (codigo != EVENTO_IMPACTO || parametro == nullptr) return;
+        const auto* impacto = static_cast<const ImpactoBicho*>(parametro);
+        plantillas.push_back(impacto->descriptor != nullptr ? impacto->descriptor->codigo : -1);
+    }
+    std::vector<int32_t> plantillas;
+};
+
+// A body falling on a creature that fills the whole floor has no place beside it: it is hit (the
+// impact of a body fallen on a creature), and put nowhere else.
+TEST_F(SaltoPeatonTest, ABodyFallingOnACreatureWithNoRoomBesideItIsHit)
+{
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 20, 20, 0);
+    lista = prueba::CargaEscena(malla.Termina("CELDA", {}));
+    ASSERT_TRUE(lista);
+    PoligonoMapa* celda = &prueba::Poligono(*lista->GetGeometria(0), 0);
+    sala = celda;
+    En(10, 10, celda, SUR);
+    auto* oido = new ComporImpactos;
+    yo.SetCompor(oido);
+    Bicho otro;
+    auto* v = new VolumenColision;
+    v->SetCilindro(44.0f, 12.0f);
+    otro.SetVolumenColision(v);
+    otro.SetNombre("Debajo");
+    otro.SetPoligono(celda);
+    otro.PonPosicion({10.0f, 10.0f, 0.0f});
+    otro.SetCargado(1);
+    otro.SetTipoColision(1);
+    yo.SetTipoColision(2);
+    celda->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    celda->ocupantes.Inicializa(4, 4);
+    const int32_t i = celda->ocupantes.Anade(1);
+    celda->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+    celda->ocupantes[i]->SetBicho(&otro);
+    const Vector3D arriba{10.0f, 10.0f, 80.0f};
+    ASSERT_TRUE(motor.IrAPosicionEscenario(celda, &arriba, SUR, true, 0));
+    for (int32_t t = 0; t < 100 && motor.GetEstadoPeaton() == EP_CAYENDO && oido->plantillas.empty(); ++t)
+        motor.InicioTick();
+    celda->ocupantes.Libera();
+    celda->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
+    EXPECT_EQ(oido->plantillas, (std::vector<int32_t>{10}));
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 10.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 10.0f);
+    EXPECT_GT(yo.GetPosicion().z, 0.0f);  // still above the creature it fell on
+    yo.SetCompor(nullptr);
 }
 
 }  // namespace
