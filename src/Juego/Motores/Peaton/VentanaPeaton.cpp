@@ -323,15 +323,18 @@ bool MotorPeaton::SaltaPorVentana2(Bicho* ventana)
     ventanaEnUso = ventana;
     salidaVentanaAElemento = 1;
     cableEnUso = d->canalon;
-    // In front of the window by the take-off's own reach, on the window's floor.
+    // Beyond the jump start point, out of the window by the take-off's own reach, on the start
+    // point's floor.
     Vector3D avance;
     bicho->GetDesplazamientoAnimacion(ANIM_SALTO_VENTANA_T1, avance);
-    const float rumbo = UnidadesARadianes(static_cast<int32_t>(ventana->GetAngulo()));
-    Vector3D punto = ventana->GetPosicion();
+    const uint32_t fuera = ventana->GetAngulo() + MEDIA_VUELTA;
+    const float rumbo = UnidadesARadianes(static_cast<int32_t>(fuera));
+    PoligonoMapa* suelo = d->inicioSalto.poligono != nullptr ? d->inicioSalto.poligono : ventana->GetPoligono();
+    Vector3D punto = Punto(d->inicioSalto);
     punto.x += std::cos(rumbo) * avance.y;
     punto.y += std::sin(rumbo) * avance.y;
-    punto.z = AlturaEn(ventana->GetPoligono(), punto.x, punto.y, punto.z);
-    FamiliaVentana::Coloca(*this, punto, ventana->GetPoligono(), ventana->GetAngulo() + MEDIA_VUELTA, nullptr);
+    punto.z = AlturaEn(suelo, punto.x, punto.y, punto.z);
+    FamiliaVentana::Coloca(*this, punto, suelo, fuera, nullptr);
     tipoEspecial = ESPECIAL_VENTANA;
     FamiliaVentana::Entra(*this, EP_VENTANA_SALTO_T1, ANIM_SALTO_VENTANA_T1);
     return true;
