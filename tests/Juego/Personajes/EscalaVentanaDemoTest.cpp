@@ -51,7 +51,9 @@ public:
         if (mirador == nullptr || conCanalon == nullptr || canalon == nullptr) return;
         GeometriaEscenario* g = mirador->GetPoligono() != nullptr ? mirador->GetPoligono()->geometria : nullptr;
         if (g == nullptr) return;
-        const auto en = [g](float x, float y, float z) { return PosMundo{x, y, z, g->GetPoligonoBajoPunto(x, y, z + 1.0f)}; };
+        const auto en = [g](float x, float y, float z) {
+            return PosMundo{x, y, z, g->GetPoligonoBajoPunto(x, y, z + 1.0f)};
+        };
         bichoCanalon.SetNombre("CanalonEdificio");
         Publica(mirador, clonMirador, en(1935.0f, 1740.0f, 0.0f), nullptr);
         Publica(conCanalon, clonCanalon, en(1935.0f, 1690.0f, 0.0f), &bichoCanalon);
@@ -108,7 +110,8 @@ private:
         d.dueno = ventana;
         DatosVentanaPaso& c = paso[&clon];
         c.esVentana = 0;
-        c.salida = {ventana->GetPosicion().x, ventana->GetPosicion().y, ventana->GetPosicion().z, ventana->GetPoligono()};
+        c.salida = {ventana->GetPosicion().x, ventana->GetPosicion().y, ventana->GetPosicion().z,
+                    ventana->GetPoligono()};
         c.angulo = ventana->GetAngulo();
         c.enlazada = ventana;
         c.dueno = &clon;
