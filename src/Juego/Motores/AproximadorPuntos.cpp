@@ -16,6 +16,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/AproximadorGeometria.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Navegacion/DatosAproximacion.h"
 #include "Juego/Navegacion/Geometria2D.h"
@@ -39,7 +40,6 @@ bool FiltroTransitable(const PoligonoMapa* p, const void*) { return p && (p->fla
 // (11), or the linked window's own place (12). False without the record or the point it needs.
 bool PuntoUsoVentana(Bicho* ventana, Bicho* yo, int32_t modo, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
 {
-    constexpr int32_t TIPO_COMPOR_VENTANA = 1;
     if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return false;
     const DatosVentanaPaso* d = GetServiciosColocacion().GetDatosVentana(ventana);
     if (d == nullptr) return false;
