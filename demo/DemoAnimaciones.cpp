@@ -68,6 +68,8 @@ std::string GrupoHumanos()
                  (TieneMarcaLlegada(animacion) ? " .MARCAS_TIEMPO ( [ .NOMBRE CAMBIO_POS_DESTINO .POS 7 ] )" : "") +
                  " ]\r\n";
     grupo += TransicionesPostura();
+    // The lean out of a window, on the character and on its dummy.
+    grupo += "  [ .SEC MIRAR_POR_VENTANA .USAR QUIETO ]\r\n";
     return grupo + ") ]\r\n";
 }
 

@@ -81,6 +81,8 @@ const char* const kMision = R"([
     .CABLES (
       [ .TOKEN Tendedero .ESC EXTERIOR .ELASTICIDAD 1
         .NODOS ( [ .POS ( 1240 540 0 ) .ALTURA 110 ] [ .POS ( 1370 540 0 ) .ALTURA 110 ] ) ]
+      [ .TOKEN CanalonEdificio .ESC EXTERIOR
+        .NODOS ( [ .POS ( 1926 1665 0 ) .ALTURA 170 ] [ .POS ( 1926 1755 0 ) .ALTURA 170 ] ) ]
     )
     .ZONASFLOTANTES (
       [ .NOMBRE GARITA .ESCENARIO EXTERIOR .LISTA_POLYS ( ( ( 880 380 ) ( 980 380 ) ( 980 540 ) ( 880 540 ) ) ) ]
@@ -420,6 +422,27 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporEscala [ .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1870 1700 100 )
           .DESTINO_BAJADA [ .XYZ ( 1825 1700 0 ) .ESC EXTERIOR .ANGULO_BAJADA 180 ] ] )
       ]
+      [
+        .TOKEN VentanaMirador
+        .POS [ .ESC EXTERIOR .XYZ ( 1908 1740 100 ) ]
+        .ANGULO 180
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
+        .PUNTOMANEJO [ .TIPO VENTANA ]
+        .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1935 1740 0 ) .ESC EXTERIOR ] .ANGULO 0 .CLONAR 1
+          .MIRA 1 .PASA 1 .COLARSE 1
+          .MARCO_VENTANA [ .MARCO_P1 ( 1920 1725 130 ) .MARCO_P2 ( 1920 1755 170 ) .ALTURA_MARCO 40 ] ] )
+      ]
+      [
+        .TOKEN VentanaCanalon
+        .POS [ .ESC EXTERIOR .XYZ ( 1908 1690 100 ) ]
+        .ANGULO 180
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
+        .PUNTOMANEJO [ .TIPO VENTANA ]
+        .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1935 1690 0 ) .ESC EXTERIOR ] .ANGULO 0 .CLONAR 1
+          .MIRA 1 .PASA 1 .SALTA 1 .XYZ_EMPIEZA_SALTO ( 1900 1690 100 ) .POS_CANALON ( 1926 1690 80 )
+          .CANALON CanalonEdificio
+          .MARCO_VENTANA [ .MARCO_P1 ( 1920 1675 130 ) .MARCO_P2 ( 1920 1705 170 ) .ALTURA_MARCO 40 ] ] )
+      ]
     )
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
@@ -647,7 +670,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 23;
+constexpr int32_t kNumBichosMision = 25;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

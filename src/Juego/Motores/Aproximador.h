@@ -108,6 +108,12 @@ CaraHabitaculoAproximacion& GetCaraHabitaculoAproximacion();
 using PuntoAccesoMundo = bool (*)(Bicho* objeto, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo);
 void PonAccesosMundoAproximador(PuntoAccesoMundo escala, PuntoAccesoMundo gancho);
 
+// The use point of that mode (8 to 12) that a window (behaviour kind 1) gives the character, out of
+// the window's published record; false without the record or the point the mode needs. The
+// pedestrian motor starts its window moves there too.
+bool GetPosUsoVentana(Bicho* ventana, Bicho* personaje, int32_t modo, Vector3D* punto, PoligonoMapa** poligono,
+                      uint32_t* angulo);
+
 class Aproximador {
 public:
     Aproximador() = default;

@@ -2,6 +2,7 @@
 // of a solid, the access point around a volume, preset points, seats and lift stops).
 #include <cmath>
 
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
@@ -15,6 +16,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/AproximadorGeometria.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Navegacion/DatosAproximacion.h"
 #include "Juego/Navegacion/Geometria2D.h"
@@ -52,6 +54,41 @@ void PosicionPropia(const Bicho* ref, Vector3D* punto, PoligonoMapa** poligono, 
 }
 
 }  // namespace
+
+// The window's own place facing out of it (mode 8), beyond the jump start point by the reach of
+// the character's window jump (9), the jump start point itself (10), the owner's place (11), or
+// the linked window's own place (12).
+bool GetPosUsoVentana(Bicho* ventana, Bicho* yo, int32_t modo, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
+{
+    if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return false;
+    const DatosVentanaPaso* d = GetServiciosColocacion().GetDatosVentana(ventana);
+    if (d == nullptr) return false;
+    Bicho* lugar = ventana;
+    if (modo == MODO_APROX_VENTANA_DUENO && d->dueno != nullptr) lugar = d->dueno;
+    if (modo == MODO_APROX_VENTANA_VINCULADO) lugar = d->enlazada;
+    if (modo == MODO_APROX_VENTANA_DELANTE || modo == MODO_APROX_VENTANA_FIJA) {
+        if (d->inicioSaltoDado == 0 || d->inicioSalto.poligono == nullptr) return false;
+        Vector3D punto{d->inicioSalto.x, d->inicioSalto.y, d->inicioSalto.z};
+        const uint32_t fuera = ventana->GetAngulo() + MEDIA_VUELTA;
+        if (modo == MODO_APROX_VENTANA_DELANTE && yo != nullptr) {
+            Vector3D avance;
+            yo->GetDesplazamientoAnimacion(ANIM_SALTO_VENTANA_T1, avance);
+            const float rumbo = UnidadesARadianes(static_cast<int32_t>(fuera));
+            punto.x += std::cos(rumbo) * avance.y;
+            punto.y += std::sin(rumbo) * avance.y;
+        }
+        punto.z = d->inicioSalto.poligono->GetAlturaEn(punto.x, punto.y);
+        *p = punto;
+        *pol = d->inicioSalto.poligono;
+        *ang = fuera;
+        return true;
+    }
+    if (lugar == nullptr || lugar->GetPoligono() == nullptr) return false;
+    *p = lugar->GetPosicion();
+    *pol = lugar->GetPoligono();
+    *ang = lugar->GetAngulo() + MEDIA_VUELTA;
+    return true;
+}
 
 void PonCaraHabitaculoAproximacion(CaraHabitaculoAproximacion* cara) { g_Cara = cara; }
 CaraHabitaculoAproximacion& GetCaraHabitaculoAproximacion()
@@ -173,9 +210,9 @@ bool Aproximador::CalculaModo(int32_t m, bool recalculo, Vector3D* p, PoligonoMa
     case MODO_APROX_VENTANA_FIJA:
     case MODO_APROX_VENTANA_DUENO:
     case MODO_APROX_VENTANA_VINCULADO:
+        return Tipo(obj) == APROX_VENTANA && GetPosUsoVentana(obj, GetDueno(), m, p, pol, ang);
     case MODO_APROX_VENTANA_GUARDADO:
-        // A window's use points come from its behaviour; the window record published so far
-        // holds only its exit, so no window gives a use point yet.
+        // The use point a window stores is kept by its behaviour, which publishes none yet.
         return false;
     case MODO_APROX_PUERTA_OTRO_LADO: return CalculaPuerta(obj, true, p, pol, ang);
     default: return false;

@@ -12,6 +12,7 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -326,6 +327,72 @@ TEST_F(AproximadorTest, ModesAndTypesThatGiveAPointOrFail)
         }
         objetivo->SetDatosAproximacion(nullptr);
     }
+}
+
+// The placement face publishing one window record.
+class ColocacionVentana : public ServiciosColocacion {
+public:
+    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const Bicho* ventana = nullptr;
+    DatosVentanaPaso datos;
+};
+
+// A window (behaviour kind 1, approach type VENTANA) at (30, 30) facing west into the room gives
+// the use points of its record: its own place facing out (8), the jump start point (9, 10: the
+// soldier's jump reaches no further), its owner's place (11), its linked window's place (12).
+// A window without a record, without a jump start point, or of another approach type gives none;
+// the stored use point (13) is not published.
+TEST_F(AproximadorTest, AWindowGivesTheUsePointsOfItsRecord)
+{
+    ColocacionVentana colocacion;
+    ServiciosColocacion* antes = &GetServiciosColocacion();
+    PonServiciosColocacion(&colocacion);
+    auto ventana = Objetivo("[ .TIPO VENTANA ]", Cilindro(1), {30, 30, 0}, MEDIA_VUELTA);
+    ventana->PonTipoCompor(1);
+    Bicho dueno, clon;
+    Coloca(dueno, {20, 40, 0}, CUARTO);
+    Coloca(clon, {40, 30, 0}, 0);
+    colocacion.ventana = ventana.get();
+    colocacion.datos.inicioSaltoDado = 1;
+    colocacion.datos.inicioSalto = {25.0f, 20.0f, 0.0f, En(25, 20)};
+    colocacion.datos.dueno = &dueno;
+    colocacion.datos.enlazada = &clon;
+    struct Caso {
+        const char* nombre;
+        int32_t modo;
+        Vector3D punto;
+        uint32_t angulo;
+    };
+    const Caso casos[] = {
+        {"its own place", MODO_APROX_VENTANA_USO, {30, 30, 0}, 0},
+        {"in front of the jump start", MODO_APROX_VENTANA_DELANTE, {25, 20, 0}, 0},
+        {"the jump start", MODO_APROX_VENTANA_FIJA, {25, 20, 0}, 0},
+        {"its owner", MODO_APROX_VENTANA_DUENO, {20, 40, 0}, CUARTO + MEDIA_VUELTA},
+        {"its linked window", MODO_APROX_VENTANA_VINCULADO, {40, 30, 0}, MEDIA_VUELTA},
+    };
+    Coloca(soldado, {10, 10, 0});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Punto s = Calcula(*ventana, c.modo);
+        ASSERT_EQ(s.r, 0);
+        EXPECT_EQ(s.p, c.punto);
+        EXPECT_EQ(s.pol, En(c.punto.x, c.punto.y));
+        EXPECT_EQ(s.angulo, c.angulo);
+    }
+    EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_GUARDADO).r, 1);
+    colocacion.datos.inicioSaltoDado = 0;
+    EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_FIJA).r, 1) << "no jump start point";
+    EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_USO).r, 0);
+    colocacion.ventana = nullptr;
+    EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_USO).r, 1) << "no record";
+    colocacion.ventana = ventana.get();
+    ventana->SetDatosAproximacion(nullptr);
+    auto solido = Objetivo("[ .TIPO SOLIDO_SIMPLE ]", Cilindro(1), {30, 30, 0}, MEDIA_VUELTA);
+    solido->PonTipoCompor(1);
+    colocacion.ventana = solido.get();
+    EXPECT_EQ(Calcula(*solido, MODO_APROX_VENTANA_USO).r, 1) << "not handled as a window";
+    solido->SetDatosAproximacion(nullptr);
+    PonServiciosColocacion(antes);
 }
 
 // The world's access points of a let-down ladder and of a hung hook, as the world would give them.

@@ -1,16 +1,26 @@
 // End to end over the demo building's ladder, with the game's own motor, the ladder's own
 // behaviour and the orders through the mission's dispatcher. The ladder stands in the west room
 // against the partition under the open west edge of the upper floor; the commando, put in that
-// room, is ordered to it, walks to its foot, climbs and steps off on the upper floor. Per tick:
-// position, physical state and the ladder's three occupant counts; the run equals a stored
-// reference.
+// room, is ordered to it, walks to its foot, climbs and steps off on the upper floor; there he
+// looks out of one window of the east wall, then climbs out of the other onto the gutter in front
+// of it and lets go. Per tick: position, physical state and the ladder's three occupant counts;
+// the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <sstream>
 
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/Interacciones.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Motores/CarasMotor.h"
+#include "Juego/Personajes/AUMirarPorTransfer.h"
+#include "Juego/Personajes/AUSaltarPorTransfer.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
@@ -24,6 +34,118 @@
 namespace {
 
 constexpr float PLANTA_ALTA = 100.0f;
+constexpr float ALTURA_CANALON = 170.0f;
+
+// The records the window behaviour publishes for the demo building's two upper-floor windows and
+// the clones it makes on their far side, from the windows' data: both stand in the east wall
+// facing into the room and lead to the street (1935, y, 0) facing east; "VentanaCanalon" lets one
+// jump out from (1900, 1690, 100) onto the gutter "CanalonEdificio" in front of it, reached at
+// (1926, 1690, 80), 170 high. Installed on the game's own faces for as long as this object lives.
+class VentanasEdificio : public ServiciosCable {
+public:
+    explicit VentanasEdificio(Mundo& mundo)
+    {
+        mirador = mundo.BuscaBicho("VentanaMirador");
+        conCanalon = mundo.BuscaBicho("VentanaCanalon");
+        canalon = mundo.BuscaCable("CanalonEdificio");
+        if (mirador == nullptr || conCanalon == nullptr || canalon == nullptr) return;
+        GeometriaEscenario* g = mirador->GetPoligono() != nullptr ? mirador->GetPoligono()->geometria : nullptr;
+        if (g == nullptr) return;
+        const auto en = [g](float x, float y, float z) {
+            return PosMundo{x, y, z, g->GetPoligonoBajoPunto(x, y, z + 1.0f)};
+        };
+        bichoCanalon.SetNombre("CanalonEdificio");
+        Publica(mirador, clonMirador, en(1935.0f, 1740.0f, 0.0f), nullptr);
+        Publica(conCanalon, clonCanalon, en(1935.0f, 1690.0f, 0.0f), &bichoCanalon);
+        DatosVentanaPaso& d = paso[conCanalon];
+        d.banderas |= BANDERA_VENTANA_SALTA;
+        d.inicioSaltoDado = 1;
+        d.inicioSalto = en(1900.0f, 1690.0f, PLANTA_ALTA);
+        d.puntoCanalon = en(1926.0f, 1690.0f, 80.0f);
+        interaccion[conCanalon].opciones |= VENTANA_SALTA;
+        interaccion[conCanalon].canalon = canalon;
+        listas = d.inicioSalto.poligono != nullptr && d.puntoCanalon.poligono != nullptr;
+        colocacionAntes = &GetServiciosColocacion();
+        interaccionAntes = &GetServiciosInteraccion();
+        PonServiciosColocacion(&colocacion);
+        PonServiciosInteraccion(&interaccionJuego);
+        PonServiciosCable(this);
+    }
+    VentanasEdificio(const VentanasEdificio&) = delete;
+    VentanasEdificio& operator=(const VentanasEdificio&) = delete;
+    ~VentanasEdificio() override
+    {
+        if (colocacionAntes == nullptr) return;
+        PonServiciosCable(nullptr);
+        PonServiciosInteraccion(interaccionAntes);
+        PonServiciosColocacion(colocacionAntes);
+    }
+    bool PuedeColgarse(Bicho*) override { return true; }
+    Cable* GetCableDe(Bicho* b) override { return b == &bichoCanalon ? canalon : nullptr; }
+
+    Bicho* mirador = nullptr;
+    Bicho* conCanalon = nullptr;
+    Cable* canalon = nullptr;
+    bool listas = false;
+
+private:
+    // A window and its clone on the street: passing, looking, squeezing; each linked to the other.
+    void Publica(Bicho* ventana, Bicho& clon, const PosMundo& calle, Bicho* gutter)
+    {
+        clon.SetNombre((std::string("C_") + ventana->GetNombre()).c_str());
+        clon.SetPosicionEnEscena(ventana->GetEscenario(), {calle.x, calle.y, calle.z}, calle.poligono);
+        clon.SetAngulo(0);
+        for (Bicho* b : {ventana, &clon}) {
+            b->PonTipoCompor(TIPO_COMPOR_VENTANA);
+            b->SetDatosTipo(&interaccion[b]);
+        }
+        DatosVentanaPaso& d = paso[ventana];
+        d.banderas = BANDERA_VENTANA_PASA;
+        d.salida = calle;
+        d.puntoSalto = calle;
+        d.angulo = 0;
+        d.colarse = 1;
+        d.canalon = gutter;
+        d.enlazada = &clon;
+        d.dueno = ventana;
+        DatosVentanaPaso& c = paso[&clon];
+        c.esVentana = 0;
+        c.salida = {ventana->GetPosicion().x, ventana->GetPosicion().y, ventana->GetPosicion().z,
+                    ventana->GetPoligono()};
+        c.angulo = ventana->GetAngulo();
+        c.enlazada = ventana;
+        c.dueno = &clon;
+        interaccion[ventana].opciones = VENTANA_MIRA | VENTANA_PASA;
+        interaccion[ventana].colarse = 1;
+        interaccion[ventana].contraparte = &clon;
+        interaccion[&clon].contraparte = ventana;
+    }
+
+    Bicho clonMirador, clonCanalon, bichoCanalon;
+    std::map<const Bicho*, DatosVentanaPaso> paso;
+    std::map<const Bicho*, DatosVentanaInteraccion> interaccion;
+    // The game's own faces, answering the windows' records besides.
+    struct Colocacion : ServiciosColocacionJuego {
+        explicit Colocacion(std::map<const Bicho*, DatosVentanaPaso>& m) : datos(m) {}
+        const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override
+        {
+            const auto i = datos.find(b);
+            return i != datos.end() ? &i->second : nullptr;
+        }
+        std::map<const Bicho*, DatosVentanaPaso>& datos;
+    } colocacion{paso};
+    struct Interaccion : InteraccionPersonajes {
+        explicit Interaccion(std::map<const Bicho*, DatosVentanaInteraccion>& m) : datos(m) {}
+        const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override
+        {
+            const auto i = datos.find(b);
+            return i != datos.end() ? &i->second : nullptr;
+        }
+        std::map<const Bicho*, DatosVentanaInteraccion>& datos;
+    } interaccionJuego{interaccion};
+    ServiciosColocacion* colocacionAntes = nullptr;
+    ServiciosInteraccion* interaccionAntes = nullptr;
+};
 
 class EscalaEdificioDemo : public ::testing::Test {
 protected:
@@ -90,6 +212,9 @@ TEST_F(EscalaEdificioDemo, TheLadderStandsAgainstThePartitionBetweenTheTwoFloors
 
 // Ordered to the ladder through the dispatcher, the commando walks to its foot, climbs and steps
 // off onto the upper floor; the occupant counts rise while he is on it and are back at nothing.
+// Then, ordered through the dispatcher too, he leans out of one window and stays there until told
+// to stop, walks to the other, jumps onto its gutter and hangs there, and lets go: 40 lower at
+// once, off the gutter, then falling to the street.
 TEST_F(EscalaEdificioDemo, TheCommandoClimbsTheLadderToTheUpperFloor)
 {
     PoligonoMapa* sala = compor->escalada.poligonoAbajo;
@@ -115,6 +240,60 @@ TEST_F(EscalaEdificioDemo, TheCommandoClimbsTheLadderToTheUpperFloor)
     EXPECT_GT(maximo, 0) << "he was counted on the ladder\n" << recorrido.str();
     EXPECT_NEAR(comando->GetPosicion().z, PLANTA_ALTA, 0.5f) << recorrido.str();
     EXPECT_EQ(comando->GetPoligono(), compor->escalada.poligonoArriba);
+    EXPECT_FALSE(compor->IsOcupada());
+
+    // Upstairs he looks out of one window, then climbs out of the other onto the gutter in front
+    // of it and lets go, down to the street.
+    VentanasEdificio ventanas(escena.GetMundo());
+    ASSERT_TRUE(ventanas.listas);
+    auto* usuario = dynamic_cast<ComporUsuario*>(comando->GetCompor());
+    ASSERT_NE(usuario, nullptr);
+    auto* mirar = dynamic_cast<AUMirarPorTransfer*>(usuario->BuscaAccion(AUMirarPorTransfer::ID));
+    auto* saltar = dynamic_cast<AUSaltarPorTransfer*>(usuario->BuscaAccion(AUSaltarPorTransfer::ID));
+    auto* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    ASSERT_NE(mirar, nullptr);
+    ASSERT_NE(saltar, nullptr);
+    ASSERT_NE(motor, nullptr);
+    const auto ordena = [&](int32_t tipo, Bicho* ventana) {
+        Orden o;
+        o.SetTipo(tipo);
+        if (ParametrosBicho* p = o.Get<ParametrosBicho>()) p->bicho = ventana;
+        escena.GetMision().GetDespachador()->EnviaOrden(comando, o);
+    };
+    const auto hasta = [&](const auto& cumplido, int32_t maximo) {
+        for (int32_t i = 0; i < maximo && !cumplido(); ++i) tick(t++);
+        return cumplido();
+    };
+
+    ordena(V_ASOMATE_A_TRANSFER, ventanas.mirador);
+    ASSERT_TRUE(hasta([&] { return comando->GetVentanaEnUso() == ventanas.mirador && !mirar->IsActiva(); }, 300))
+        << recorrido.str();
+    EXPECT_TRUE(mirar->IsVentanaAbierta()) << "he stays leaning out";
+    EXPECT_EQ(mirar->GetTransfer(), ventanas.mirador);
+    ordena(V_DEJA_DE_ASOMARTE, nullptr);
+    EXPECT_EQ(comando->GetVentanaEnUso(), nullptr);
+    EXPECT_FALSE(mirar->IsVentanaAbierta());
+
+    ordena(V_SALTA_POR_VENTANA_A_CANALON, ventanas.conCanalon);
+    ASSERT_TRUE(hasta([&] { return saltar->GetEstado() == AUSaltarPorTransfer::SALTO_EN_CANALON; }, 400))
+        << recorrido.str();
+    const float colgado = ALTURA_CANALON - motor->GetAlturaNormal();
+    EXPECT_EQ(motor->GetActividad(), ACT_CANALON);
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_PASANDO_CANALON);
+    EXPECT_EQ(ventanas.canalon->GetBichos(), std::vector<Bicho*>{comando});
+    EXPECT_NEAR(comando->GetPosicion().x, 1926.0f, 0.01f);
+    EXPECT_NEAR(comando->GetPosicion().y, 1690.0f, 0.01f);
+    EXPECT_NEAR(comando->GetPosicion().z, colgado, 0.01f);
+
+    // Letting go drops him 40 at once, off the gutter; he falls the rest of the way.
+    ordena(V_DEJA_CANALON, nullptr);
+    EXPECT_NEAR(comando->GetPosicion().z, colgado - 40.0f, 0.01f);
+    EXPECT_TRUE(ventanas.canalon->GetBichos().empty());
+    ASSERT_TRUE(hasta([&] { return !saltar->IsActiva(); }, 200)) << recorrido.str();
+    for (int32_t i = 0; i < 10; ++i) tick(t++);
+    EXPECT_FLOAT_EQ(comando->GetPosicion().z, 0.0f) << recorrido.str();
+    EXPECT_EQ(motor->GetActividad(), ACT_LIBRE);
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO);
     EXPECT_FALSE(compor->IsOcupada());
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "escala_edificio.txt"));
 }

@@ -17,6 +17,7 @@
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "comun/EscenaDemo.h"
 
 namespace {
@@ -163,6 +164,63 @@ TEST_F(MirarPorVentanaDemo, AnInsetViewOrTheCamera)
         EXPECT_EQ(vistas.miradas, 0);
         EXPECT_EQ(vistas.quitadas, aparte ? std::vector<int32_t>{ID_VISTA} : std::vector<int32_t>{});
         EXPECT_FALSE(mirar->IsActiva());
+    }
+}
+
+// The main view, counting how often a follow moves it.
+class CamaraContada : public CaraVistaPrincipal {
+public:
+    bool HayVista() override { return true; }
+    Bicho* GetBichoSubInterfaz() override { return seguido; }
+    void MuestraConservandoPunto(int32_t, const float*, uint32_t, uint32_t, float) override { ++movimientos; }
+    void PonEnVista(int32_t, const PosMundo&, uint32_t, uint32_t) override { ++movimientos; }
+    Bicho* seguido = nullptr;
+    int32_t movimientos = 0;
+};
+
+// Order 122 while the looking animation still plays undoes the look without bringing the camera
+// back, and no look began; once the look is set up, the same order brings the camera back.
+TEST_F(MirarPorVentanaDemo, Order122DuringTheLookLeavesTheCameraAlone)
+{
+    CamaraContada camara;
+    camara.seguido = comando;
+    struct Restaura {
+        CaraVistaPrincipal* antes = g_VistaPrincipal;
+        ~Restaura() { g_VistaPrincipal = antes; }
+    } restaura;
+    g_VistaPrincipal = &camara;
+    struct Caso {
+        const char* nombre;
+        int32_t estadoAlOrdenar;
+        bool camaraVuelve;
+    };
+    const Caso casos[] = {
+        {"while the looking animation plays", AUMirarPorTransfer::MIRAR_MIRANDO, false},
+        {"once the look is set up", AUMirarPorTransfer::MIRAR_QUIETO, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        vistas = VistasMirada{};
+        andante->Ordena(OrdenVentana(V_ASOMATE_A_TRANSFER));
+        for (int32_t i = 0; i < 60; ++i) andante->Tick();
+        andante->compor.EncararAngulo(comando->GetAngulo());
+        for (int32_t i = 0; i < 400 && mirar->GetEstado() != AUMirarPorTransfer::MIRAR_MIRANDO; ++i) andante->Tick();
+        ASSERT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_MIRANDO);
+        if (caso.estadoAlOrdenar == AUMirarPorTransfer::MIRAR_QUIETO) {
+            andante->Tick();
+            ASSERT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_QUIETO);
+            EXPECT_EQ(vistas.miradas, 1);
+        } else {
+            EXPECT_EQ(vistas.miradas, 0) << "no look began yet";
+        }
+        EXPECT_EQ(comando->GetVentanaEnUso(), &ventana);
+        const int32_t antesDeDejar = camara.movimientos;
+        andante->Ordena(OrdenVentana(V_DEJA_DE_ASOMARTE));
+        EXPECT_EQ(camara.movimientos > antesDeDejar, caso.camaraVuelve);
+        EXPECT_EQ(comando->GetVentanaEnUso(), nullptr);
+        EXPECT_FALSE(mirar->IsVentanaAbierta());
+        EXPECT_FALSE(mirar->IsActiva());
+        EXPECT_TRUE(vistas.pedidas.empty());
     }
 }
 

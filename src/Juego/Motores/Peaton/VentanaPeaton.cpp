@@ -33,6 +33,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/EscalaPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
@@ -320,18 +321,18 @@ bool MotorPeaton::SaltaPorVentana2(Bicho* ventana)
         FinalizaMovimiento();
         return false;
     }
+    // Beyond the jump start point, out of the window by the take-off's own reach.
+    Vector3D punto;
+    PoligonoMapa* suelo = nullptr;
+    uint32_t fuera = 0;
+    if (!GetPosUsoVentana(ventana, bicho, MODO_APROX_VENTANA_DELANTE, &punto, &suelo, &fuera)) {
+        FinalizaMovimiento();
+        return false;
+    }
     ventanaEnUso = ventana;
     salidaVentanaAElemento = 1;
     cableEnUso = d->canalon;
-    // In front of the window by the take-off's own reach, on the window's floor.
-    Vector3D avance;
-    bicho->GetDesplazamientoAnimacion(ANIM_SALTO_VENTANA_T1, avance);
-    const float rumbo = UnidadesARadianes(static_cast<int32_t>(ventana->GetAngulo()));
-    Vector3D punto = ventana->GetPosicion();
-    punto.x += std::cos(rumbo) * avance.y;
-    punto.y += std::sin(rumbo) * avance.y;
-    punto.z = AlturaEn(ventana->GetPoligono(), punto.x, punto.y, punto.z);
-    FamiliaVentana::Coloca(*this, punto, ventana->GetPoligono(), ventana->GetAngulo() + MEDIA_VUELTA, nullptr);
+    FamiliaVentana::Coloca(*this, punto, suelo, fuera, nullptr);
     tipoEspecial = ESPECIAL_VENTANA;
     FamiliaVentana::Entra(*this, EP_VENTANA_SALTO_T1, ANIM_SALTO_VENTANA_T1);
     return true;

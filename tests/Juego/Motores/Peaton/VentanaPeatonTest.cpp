@@ -287,6 +287,12 @@ TEST_F(VentanaPeaton, LettingGoOfTheGutterDrops40UnitsAtOnce)
 {
     ASSERT_TRUE(motor.SaltaPorVentana2(&ventana));
     EXPECT_EQ(motor.GetAnimacionActual(), ANIM_SALTO_VENTANA_T1);
+    // The take-off starts beyond the jump start point by its own reach, facing out.
+    Vector3D alcance;
+    yo.GetDesplazamientoAnimacion(ANIM_SALTO_VENTANA_T1, alcance);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 95.0f + alcance.y);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 50.0f);
+    EXPECT_EQ(yo.GetAngulo(), 0u);
     EXPECT_EQ(Anda(), (std::vector<int32_t>{EP_VENTANA_SALTO_T1, EP_VENTANA_SALTO_T2_B, EP_CANALON_QUIETO}));
     EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
     EXPECT_EQ(motor.GetActividad(), ACT_CANALON);
