@@ -243,6 +243,8 @@ public:
     int32_t SetPosSombra(float x, float y, float z);
     void SetPosAnimMotor(const Vector3D& posicionMotor);
     void QuitaPosAnimMotor();
+    // Drawn again by its own position: the fixed drawing-order point is released.
+    void QuitaOrdenDibujo();
     void SetAnguloAnimForzado(uint32_t anguloForzado);
     void QuitaAnguloAnimForzado();
     int32_t SetPosAnimForzada(const Vector3D& desplazamiento);

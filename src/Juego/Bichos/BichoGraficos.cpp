@@ -220,6 +220,11 @@ void Bicho::QuitaPosAnimMotor()
     if (animador != nullptr) animador->QuitaPosicionForzada();
 }
 
+void Bicho::QuitaOrdenDibujo()
+{
+    if (animador != nullptr) animador->QuitaPosOrdenForzada();
+}
+
 void Bicho::SetAnguloAnimForzado(uint32_t anguloForzado)
 {
     if (animador != nullptr) animador->SetAnguloForzado(anguloForzado);

@@ -51,6 +51,16 @@ struct DatosVentanaPaso {
     Bicho* enlazada = nullptr;  // the clone, or the window a clone belongs to
     Bicho* dueno = nullptr;  // the owner entity
     uint8_t pintaDummy = 0;  // the window shows the dummy of a character leaning out of it
+
+    // The facade outside: a climber on it may go in through the window when `accesoFachada` is
+    // set, from `entradaFachada`; one inside climbs out through the outer part, whose own record
+    // names the facade outside (`enlaceFachada`, a facade id; -1 none) and the point on it
+    // (`puntoExterior`).
+    uint8_t accesoFachada = 0;
+    Vector3D entradaFachada;
+    Bicho* parteExterior = nullptr;
+    Vector3D puntoExterior;
+    int32_t enlaceFachada = -1;
 };
 
 class ServiciosColocacion {

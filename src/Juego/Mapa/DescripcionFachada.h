@@ -170,7 +170,7 @@ public:
 
     // ---- Under the cursor (the pointer ray runs from the screen point's world point at height
     // 100 towards the one at -100) ------------------------------------------------------------
-    // The first top edge the ray crosses carries an exit (a fence).
+    // The first top edge the ray crosses carries an open exit (kind 3), or a fence (kind 1).
     bool IsSalidaBajoCursor(PuntoPantalla punto, const GETransformacion& vista);
     bool IsVallaBajoCursor(PuntoPantalla punto, const GETransformacion& vista);
     // The ray crosses the base within its ends, and the point above that crossing lies just over

@@ -65,7 +65,7 @@ void PeticionCamino::Libera()
 }
 
 int32_t PeticionCamino::Inicia(DescripcionFachada* actual, DescripcionFachada* destino, const float fin[3],
-                               float velocidad, bool busca, int32_t accion, Bicho* objeto)
+                               float velocidad, bool busca, int32_t accion, void* objeto)
 {
     ruta->Reinicia();
     const Vector3D p = bicho->GetPosicion();
@@ -103,7 +103,7 @@ int32_t PeticionCamino::CalculaEnFachada(const float posicion[3], DescripcionFac
     void* objeto = nullptr;
     fachada->GetAccionFinal(bicho, posicion, fin, &accion, &objeto, 0);
     if (objeto == nullptr && accion != ACCION_SALIDA) return 1;
-    return Inicia(actual, fachada, fin, velocidad, true, accion, static_cast<Bicho*>(objeto));
+    return Inicia(actual, fachada, fin, velocidad, true, accion, objeto);
 }
 
 int32_t PeticionCamino::CalculaEnFachadaActual(const float posicion[3], float velocidad)
@@ -138,7 +138,7 @@ int32_t PeticionCamino::Calcula(const float posicion[3], DescripcionFachada* fac
     int32_t accion = SIN_ACCION;
     void* objeto = nullptr;
     fachada->GetAccionFinal(bicho, posicion, fin, &accion, &objeto, opciones & 1u);
-    if (Inicia(actual, fachada, fin, velocidad, objeto == nullptr, accion, static_cast<Bicho*>(objeto)) != 0)
+    if (Inicia(actual, fachada, fin, velocidad, objeto == nullptr, accion, objeto) != 0)
         return falla();
     return 0;
 }
@@ -161,9 +161,9 @@ void PeticionCamino::Actualiza()
     if (estado == SeguidorFachada::LLEGADO && motor != nullptr &&
         (accionFinal == ACCION_SALIDA || objetoFinal != nullptr)) {
         if (accionFinal == ACCION_VALLA)
-            motor->FachadaEncaramarseAValla(objetoFinal);
+            motor->FachadaEncaramarseAValla(static_cast<Bicho*>(objetoFinal));
         else if (accionFinal == ACCION_PALO)
-            motor->FachadaPasaAPalo(objetoFinal);
+            motor->FachadaPasaAPalo(static_cast<Cable*>(objetoFinal));
         else if (accionFinal == ACCION_SALIDA)
             motor->FachadaSalPorArriba();
         accionEnCurso = 1;

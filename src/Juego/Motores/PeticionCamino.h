@@ -72,12 +72,12 @@ public:
     uint8_t iniciada = 0;
     uint8_t accionEnCurso = 0;
     int32_t accionFinal = SIN_ACCION;
-    Bicho* objetoFinal = nullptr;
+    void* objetoFinal = nullptr;  // the end element's object: a fence (Bicho) or a gutter (Cable)
 
 private:
     // Search, straightening and start of the follower, with the end action kept.
     int32_t Inicia(DescripcionFachada* actual, DescripcionFachada* destino, const float fin[3], float velocidad,
-                   bool busca, int32_t accion, Bicho* objeto);
+                   bool busca, int32_t accion, void* objeto);
 
     std::unique_ptr<RutaFachada> ruta;
     SeguidorFachada seguidor;

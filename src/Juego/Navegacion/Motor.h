@@ -20,6 +20,7 @@
 
 class AvisoAtropello;
 class Bicho;
+class Cable;
 class Escenario;
 class DescripcionFachada;
 class FlujoGrabaCarga;

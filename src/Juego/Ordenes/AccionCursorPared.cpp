@@ -38,14 +38,14 @@ int32_t FachadaDe(const Bicho* personaje)
     return p != nullptr ? p->fachada : -1;
 }
 
-// Whether the description offers an exit under the pointer (over its top, or at an element of its
-// top edge), and where.
+// Whether the description offers an exit under the pointer, and where: the pointer lies just over
+// its top, above a top edge that carries a fence or an open exit.
 bool AceptaSalida(DescripcionFachada* d, const PuntoCursor& punto, float salida[3])
 {
     if (d == nullptr || punto.Transformacion == nullptr) return false;
     const PuntoPantalla p = Pantalla(punto);
-    return d->IsCimaBajoCursor(p, *punto.Transformacion, salida) ||
-           (d->IsSalidaBajoCursor(p, *punto.Transformacion) && d->IsCimaBajoCursor(p, *punto.Transformacion, salida));
+    const GETransformacion& vista = *punto.Transformacion;
+    return d->IsCimaBajoCursor(p, vista, salida) && (d->IsVallaBajoCursor(p, vista) || d->IsSalidaBajoCursor(p, vista));
 }
 
 }  // namespace

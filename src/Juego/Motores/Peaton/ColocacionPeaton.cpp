@@ -69,7 +69,8 @@ void MotorPeaton::ColocaSombraBuceo()
 void MotorPeaton::SueltaCableEnUso(int32_t actividadInicial)
 {
     if (actividadInicial != ACT_BARRA && actividadInicial != ACT_CANALON) return;
-    if (Cable* cable = GetServiciosCable().GetCableDe(cableEnUso)) cable->QuitaBicho(bicho);
+    Cable* cable = actividadInicial == ACT_CANALON ? CanalonEnUso() : GetServiciosCable().GetCableDe(cableEnUso);
+    if (cable != nullptr) cable->QuitaBicho(bicho);
 }
 
 void MotorPeaton::CaeDesdeColocacion()

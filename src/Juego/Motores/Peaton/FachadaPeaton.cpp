@@ -7,12 +7,14 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "Juego/Mapa/DatosValla.h"
 #include "Juego/Mapa/ServiciosFachada.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/SaltoPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
@@ -255,19 +257,67 @@ void MotorPeaton::PasoFachadaPegandoseArriba()
     AplicaPaso();
 }
 
-// Out of a window onto the facade outside it: the window's outer part and its facade link are
-// the window behaviour's, which publishes neither yet; the move is refused.
+// Out of a window onto the facade outside it: the window's outer part names the facade (by id)
+// and the point on it where the climber ends.
 int32_t MotorPeaton::PasaDeVentanaAFachada(Bicho* ventana)
 {
     if (FachadaPeaton::Inmovilizado(*this)) return 1;
-    (void)ventana;
-    FinalizaMovimiento();
+    const DatosVentanaPaso* fuera = FachadaPeaton::ParteExterior(ventana);
+    if (actividad != ACT_LIBRE || bicho == nullptr || fuera == nullptr || fuera->enlaceFachada == -1) {
+        FinalizaMovimiento();
+        return 0;
+    }
+    ventanaEnUso = ventana;
+    PoligonoMapa* suelo = ventana->GetPoligono();
+    Vector3D punto = ventana->GetPosicion();
+    if (suelo != nullptr) punto.z = suelo->GetAlturaEn(punto.x, punto.y);
+    destino.destino = punto;
+    destino.poligono = suelo;
+    destino.angulo = ventana->GetAngulo() + 2 * CUARTO;
+    destino.pasoAngulo = 0;
+    ColocaEnDestino();
+    estado = MOV_EN_CURSO;
+    SetEstado(EP_VENTANA_A_FACHADA_T1);
+    bicho->SetEstadoFisico(FST_SALTANDO_TRANSFER);
+    PonAnimacionMotor(ANIM_PASAR_VENTANA_A_FACHADA_T1, -1);
+    movimientoLibre = 0;
     return 0;
+}
+
+const DatosVentanaPaso* FachadaPeaton::ParteExterior(const Bicho* ventana)
+{
+    if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return nullptr;
+    const DatosVentanaPaso* d = GetServiciosColocacion().GetDatosVentana(ventana);
+    if (d == nullptr || d->parteExterior == nullptr) return nullptr;
+    return GetServiciosColocacion().GetDatosVentana(d->parteExterior);
 }
 
 void MotorPeaton::PasoVentanaAFachadaT1()
 {
-    if (--cuentaAnimacion <= 0) FinalizaMovimiento();
+    if (bicho == nullptr || --cuentaAnimacion > 0) return;
+    // The window's record is read again: it may have changed while the animation ran.
+    const DatosVentanaPaso* fuera = FachadaPeaton::ParteExterior(ventanaEnUso);
+    DescripcionFachada* f = fuera != nullptr && fuera->enlaceFachada != -1
+                                ? GetServiciosFachada().BuscaDescripcionFachada(fuera->enlaceFachada)
+                                : nullptr;
+    if (f == nullptr) {
+        FinalizaMovimiento();
+        return;
+    }
+    FachadaPeaton::Registra(*this, f);
+    float a[2], c[2];
+    f->GetBase2d(a, c);
+    const Vector3D punto = fuera->puntoExterior;
+    destino.destino = punto;
+    destino.angulo = static_cast<uint32_t>(AnguloDeVector(c[0] - a[0], c[1] - a[1])) + CUARTO;
+    destino.pasoAngulo = 0;
+    destino.poligono = FachadaPeaton::PoligonoBajo(*this, punto);
+    bicho->SetPosicion(punto, destino.poligono, destino.angulo);
+    bicho->SetApoyoObjeto(ventanaEnUso);
+    SetEstado(EP_VENTANA_A_FACHADA_T2);
+    bicho->SetEstadoFisico(FST_ENFACHADA);
+    PonAnimacionMotor(ANIM_PASAR_VENTANA_A_FACHADA_T2, -1);
+    FachadaPeaton::SetObjetivosHechos(*this);
 }
 
 void MotorPeaton::PasoVentanaAFachadaT2()

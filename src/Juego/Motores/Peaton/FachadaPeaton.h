@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/DescripcionFachada.h"
@@ -114,6 +115,10 @@ struct FachadaPeaton {
     static void TerminaPegado(MotorPeaton& m, bool sube);
     static void TerminaPegadoArriba(MotorPeaton& m);
     static void TerminaSaltoValla(MotorPeaton& m);
+    // The record of a window's outer part (a window of behaviour kind 1 naming one); null otherwise.
+    static const DatosVentanaPaso* ParteExterior(const Bicho* ventana);
+    // The record of a window of behaviour kind 1; null otherwise.
+    static const DatosVentanaPaso* Ventana(const Bicho* ventana);
     // Moving.
     static int32_t CodigoHacia(const MotorPeaton& m, const Vector3D& p);
     static void PasoHaciaPunto(MotorPeaton& m, const Vector3D& t);
@@ -135,6 +140,8 @@ struct FachadaPeaton {
     static void Cancela(MotorPeaton& m);
     // Exits.
     static void TomaElementoArriba(MotorPeaton& m);
+    // Onto the gutter cable of the top edge (state 164), kept as the top element.
+    static void TomaCanalon(MotorPeaton& m, Cable* canalon);
     static void SaleArriba(MotorPeaton& m);
     static void SubeAValla(MotorPeaton& m);
     // A rise of `altura` off the facade: with an animation (not -1) it climbs evenly until the

@@ -5,6 +5,7 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -12,6 +13,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "Juego/Mapa/DatosValla.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/FachadaPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/SaltoPeaton.h"
@@ -32,6 +34,7 @@ constexpr float GRAVEDAD = 3.0f;
 constexpr float CAIDA_AGUA = 40.0f;  // letting go over water drops this much at once
 constexpr float DISTANCIA_ATERRIZAJE = 80.0f;  // letting go looks this far for a floor
 constexpr float RETRANQUEO = 0.2f;  // past a crossed edge
+constexpr int32_t ESPECIAL_VENTANA = 5;  // the special move of a window passage
 
 bool Transitable(const PoligonoMapa* p) { return p != nullptr && p->IsTransitable(); }
 
@@ -58,9 +61,11 @@ void FachadaPeaton::TomaElementoArriba(MotorPeaton& m)
         return;
     }
     case ELEMENTO_CANALON:
-        // The gutter is taken through the cable family, which the facade reaches by the cable's
-        // entity; a gutter known only as a map cable cannot be taken.
-        m.FinalizaMovimiento();
+        if (m.elementoArriba == nullptr) {
+            m.FinalizaMovimiento();
+            return;
+        }
+        TomaCanalon(m, static_cast<Cable*>(m.elementoArriba));
         return;
     case ELEMENTO_SALIDA:
         b->SetVelocidadAnimacion(VELOCIDAD_ENTRADA);
@@ -271,34 +276,56 @@ void MotorPeaton::PasoFachadaAValla()
     if (cuentaAnimacion <= 0) FachadaPeaton::TerminaSubidaAValla(*this);
 }
 
-// Onto the gutter cable at the top: the gutter's still state belongs to the cable family, which
-// the character is handed to when it holds the cable.
-bool MotorPeaton::FachadaPasaAPalo(Bicho* cable)
+// Onto the gutter cable on the top edge: the cable is kept as the top element while the
+// character hangs from it.
+bool MotorPeaton::FachadaPasaAPalo(Cable* canalon)
 {
     if (FachadaPeaton::Inmovilizado(*this)) return true;
-    if (actividad != ACT_FACHADA || bicho == nullptr || cable == nullptr ||
-        GetServiciosCable().GetCableDe(cable) == nullptr) {
+    if (actividad != ACT_FACHADA || bicho == nullptr || canalon == nullptr) {
         FinalizaMovimiento();
         return false;
     }
-    cableEnUso = cable;
     destino.destino = bicho->GetPosicion();
     destino.poligono = bicho->GetPoligono();
     destino.angulo = bicho->GetAngulo();
+    destino.pasoAngulo = 0;
     ColocaEnDestino();
     movimientoLibre = 0;
-    estado = MOV_EN_CURSO;
-    SetEstado(EP_FACHADA_A_CABLE);
-    PonAnimacionMotor(ANIM_SAL_PALO_POR_ARRIBA, -1);
+    FachadaPeaton::TomaCanalon(*this, canalon);
     bicho->SetVelocidadAnimacion(velocidadAnimFachada);
     return false;
+}
+
+void FachadaPeaton::TomaCanalon(MotorPeaton& m, Cable* canalon)
+{
+    m.cableEnUso = nullptr;
+    m.tipoElementoArriba = ELEMENTO_CANALON;
+    m.elementoArriba = canalon;
+    m.estado = MOV_EN_CURSO;
+    m.SetEstado(EP_FACHADA_A_CABLE);
+    m.PonAnimacionMotor(ANIM_SAL_PALO_POR_ARRIBA, -1);
+}
+
+Cable* MotorPeaton::CanalonEnUso() const
+{
+    if (cableEnUso != nullptr) return GetServiciosCable().GetCableDe(cableEnUso);
+    return tipoElementoArriba == ELEMENTO_CANALON ? static_cast<Cable*>(elementoArriba) : nullptr;
+}
+
+void MotorPeaton::OlvidaCanalon()
+{
+    cableEnUso = nullptr;
+    if (tipoElementoArriba == ELEMENTO_CANALON) {
+        tipoElementoArriba = 0;
+        elementoArriba = nullptr;
+    }
 }
 
 void MotorPeaton::PasoFachadaACable()
 {
     if (bicho == nullptr || --cuentaAnimacion > 0) return;
-    Cable* c = GetServiciosCable().GetCableDe(cableEnUso);
-    if (c == nullptr || c->numNodos < 2 || c->nodos.size() < 2) {
+    Cable* c = CanalonEnUso();
+    if (c == nullptr || c->numNodos < 2 || c->nodos.size() < static_cast<size_t>(c->numNodos)) {
         FinalizaMovimiento();
         return;
     }
@@ -313,6 +340,7 @@ void MotorPeaton::PasoFachadaACable()
     destino.destino = {a.x + t * dx, a.y + t * dy, a.z + t * dz};
     AplicaPaso();
     c->AnadeBicho(bicho);
+    bicho->QuitaOrdenDibujo();
     QuitaAnimacionMotor();
     SetEstado(EP_CANALON_QUIETO);
     bicho->SetEstadoFisico(FST_PASANDO_CANALON);
@@ -320,19 +348,58 @@ void MotorPeaton::PasoFachadaACable()
     movimientoLibre = 1;
 }
 
-// In through a window: the window's point for entering from a facade and its facade-access flag
-// are the window behaviour's, which publishes neither yet; the move is refused.
+const DatosVentanaPaso* FachadaPeaton::Ventana(const Bicho* ventana)
+{
+    if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return nullptr;
+    return GetServiciosColocacion().GetDatosVentana(ventana);
+}
+
+// In through a window that gives access from the facade: from its entry point, through to its
+// pass point on the other side. The climber stays listed on the facade.
 bool MotorPeaton::ColarseEnVentanaDesdeFachada(Bicho* ventana)
 {
     if (FachadaPeaton::Inmovilizado(*this)) return true;
-    (void)ventana;
-    FinalizaMovimiento();
+    const DatosVentanaPaso* d = FachadaPeaton::Ventana(ventana);
+    if (actividad != ACT_FACHADA || bicho == nullptr || d == nullptr || d->accesoFachada == 0) {
+        FinalizaMovimiento();
+        return false;
+    }
+    ventanaEnUso = ventana;
+    PoligonoMapa* suelo = ventana->GetPoligono();
+    destino.destino = d->entradaFachada;
+    destino.poligono = suelo != nullptr && suelo->geometria != nullptr
+                           ? suelo->geometria->GetPoligonoDestino(ventana->GetPosicion(), d->entradaFachada, suelo)
+                           : nullptr;
+    destino.angulo = ventana->GetAngulo() + 2 * CUARTO;
+    destino.pasoAngulo = 0;
+    ColocaEnDestino();
+    estado = MOV_EN_CURSO;
+    SetEstado(EP_FACHADA_A_VENTANA_T1);
+    tipoEspecial = ESPECIAL_VENTANA;
+    bicho->SetEstadoFisico(FST_SALTANDO_TRANSFER);
+    PonAnimacionMotor(ANIM_COLARSE_VENTANA_DESDE_FCHD_T1, -1);
+    bicho->SetVelocidadAnimacion(velocidadAnimFachada);
+    movimientoLibre = 0;
     return false;
 }
 
 void MotorPeaton::PasoFachadaAVentanaT1()
 {
-    if (--cuentaAnimacion <= 0) FinalizaMovimiento();
+    if (bicho == nullptr || --cuentaAnimacion > 0) return;
+    const DatosVentanaPaso* d = FachadaPeaton::Ventana(ventanaEnUso);
+    if (d == nullptr) {
+        FinalizaMovimiento();
+        return;
+    }
+    destino.angulo = d->angulo;
+    destino.pasoAngulo = 0;
+    SetEstado(EP_FACHADA_A_VENTANA_T2);
+    tipoEspecial = ESPECIAL_VENTANA;
+    PonAnimacionMotor(ANIM_COLARSE_VENTANA_T2, -1);
+    destino.destino = {d->salida.x, d->salida.y, d->salida.z};
+    destino.poligono = d->salida.poligono;
+    bicho->SetPosicion(destino.destino, destino.poligono, destino.angulo);
+    bicho->SetApoyoObjeto(ventanaEnUso);
 }
 
 void MotorPeaton::PasoFachadaAVentanaT2()

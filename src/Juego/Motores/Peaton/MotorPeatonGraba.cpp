@@ -285,6 +285,8 @@ void MotorPeaton::SerializaFachada(C& c, int32_t g)
     c.Rango(tipoElementoArriba, 0, 3);
     Bicho* valla = tipoElementoArriba == 1 ? static_cast<Bicho*>(elementoArriba) : nullptr;
     c.Referencia(valla);
+    Cable* canalon = tipoElementoArriba == 2 ? static_cast<Cable*>(elementoArriba) : nullptr;
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaPunteroCable(d, &canalon, flujo); });
     c.Rango(alcanzables[0], 0, 1).Rango(alcanzables[1], 0, 1).Rango(alcanzables[2], 0, 1);
     c.Vector(puntoNuevaFachada).Valor(pasoGiroCambio).Valor(pasoBarridoCambio).Vector(pivoteCambio);
     c.Valor(giroAcumulado).Valor(barridoAcumulado).Posicion(posInicioCambio, poligonoInicioCambio);
@@ -294,7 +296,7 @@ void MotorPeaton::SerializaFachada(C& c, int32_t g)
     c.Rango(movManual, 0, 1).Rango(manualVertical, 0, 1).Rango(manualPositivo, 0, 1);
     c.Rango(objetivoVerticalHecho, 0, 1).Rango(objetivoLateralHecho, 0, 1).Rango(sentidoHecho, 0, 1);
     if (g || c.falla) return;
-    elementoArriba = valla;
+    elementoArriba = tipoElementoArriba == 2 ? static_cast<void*>(canalon) : static_cast<void*>(valla);
     // The character is listed on its facade again, with it as its navigation object.
     if (fachada != nullptr && bicho != nullptr) {
         const auto& lista = fachada->escaladores;

@@ -405,8 +405,8 @@ void MotorPeaton::SaltaBaranda()
         return;
     }
     QuitaAnimacionMotor();
-    if (Cable* canalon = CableDe(cableEnUso)) canalon->QuitaBicho(bicho);
-    cableEnUso = nullptr;
+    if (Cable* canalon = CanalonEnUso()) canalon->QuitaBicho(bicho);
+    OlvidaCanalon();
     velocidadVertical = -1.0f;
     // Lowered at once, then falling.
     Vector3D punto = bicho->GetPosicion();
@@ -653,8 +653,8 @@ void MotorPeaton::PasoCanalonAVentana()
     }
     // Back inside, the character no longer hangs from the gutter: an electrified gutter must not
     // reach it there.
-    if (Cable* canalon = CableDe(cableEnUso)) canalon->QuitaBicho(bicho);
-    cableEnUso = nullptr;
+    if (Cable* canalon = CanalonEnUso()) canalon->QuitaBicho(bicho);
+    OlvidaCanalon();
     FamiliaVentana::Coloca(*this, Punto(d->salida), d->salida.poligono, d->angulo, ventanaEnUso);
     QuitaAnimacionMotor();
     actividad = ACT_LIBRE;

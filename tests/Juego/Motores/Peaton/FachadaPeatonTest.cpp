@@ -1,5 +1,6 @@
 // Facades through the real motor, on a scene of two floors: the street A from y = 0 to 100 at
-// height 0 and the roof B from y = 100 to 200 at height 100. The facade stands on the line
+// height 0 and the roof B from y = 100 to 200 at height 100, in two polygons split at y = 130.
+// The facade stands on the line
 // y = 100, its base from (0, 100) to (200, 100) at height 0 and its top edge at height 100 (the
 // roof's edge); its climbers hang 12 in front of it, at y = 88, facing +y. With
 // BRDL_SEMILLAS_MOTOR_PEATON=<dir> a climb saved half-way is written there as a seed of the
@@ -11,16 +12,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Mapa/AyudasMapa.h"
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DatosValla.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
+#include "Juego/Motores/CarasMotor.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/FachadaPeaton.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "base/AngulosBinarios.h"
@@ -46,6 +53,17 @@ const std::vector<std::string> kAnimaciones = {
 };
 const std::string kLados = ".LADOIZQ [ .ALTURAREAL 100 ] .LADODER [ .ALTURAREAL 100 ] ";
 
+// Windows publish their records through the placement face.
+class ColocacionVentanas : public ServiciosColocacionJuego {
+public:
+    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override
+    {
+        auto it = ventanas.find(b);
+        return it != ventanas.end() ? &it->second : nullptr;
+    }
+    std::map<const Bicho*, DatosVentanaPaso> ventanas;
+};
+
 class FachadaMotor : public prueba::PeatonEnSala, public ServiciosFachada {
 protected:
     void SetUp() override
@@ -53,18 +71,22 @@ protected:
         prueba::ConAnimador::SetUp();
         demo::MallaSector malla;
         prueba::Caja(malla, 0, 0, 200, 100, 0);
-        prueba::Caja(malla, 0, 100, 200, 200, 100);
+        prueba::Caja(malla, 0, 100, 200, 130, 100);
+        prueba::Caja(malla, 0, 130, 200, 200, 100);
         lista = prueba::CargaEscena(malla.Termina("SALA", {}));
         ASSERT_TRUE(lista);
         sala = &prueba::Poligono(*lista->GetGeometria(0), 0);
         tejado = &prueba::Poligono(*lista->GetGeometria(0), 1);
+        fondo = &prueba::Poligono(*lista->GetGeometria(0), 2);
         SetServiciosFachada(this);
         valla.SetNombre("VALLA1");
         valla.PonTipoCompor(TIPO_VALLA);
         valla.SetDatosTipo(&datosValla);
+        PonServiciosColocacion(&colocacion);
     }
     void TearDown() override
     {
+        PonServiciosColocacion(nullptr);
         SetServiciosFachada(nullptr);
         yo.SetMotor(nullptr);
         prueba::PeatonEnSala::TearDown();
@@ -78,6 +100,11 @@ protected:
         for (DescripcionFachada* d : {&fachada, &vecina})
             if (b->GetObjetoNavegacion() == d) return d;
         return nullptr;
+    }
+    Cable* BuscaCable(const char* n) override { return std::string(n) == "CANALON1" ? cableBuscado : nullptr; }
+    DescripcionFachada* BuscaDescripcionFachada(int32_t id) override
+    {
+        return fachada.IsValida() && fachada.id == id ? &fachada : nullptr;
     }
     DescripcionFachada* GetFachadaDeValla(const Bicho* v) override
     {
@@ -105,9 +132,9 @@ protected:
         yo.SetAngulo(rumbo);
     }
     // On the facade at (x, z), still, got on without its animation from the street below.
-    void EnFachada(float x, float z)
+    void EnFachada(float x, float z, std::vector<std::string> extra = {})
     {
-        EnCalle(x, 50.0f, FRENTE);
+        EnCalle(x, 50.0f, FRENTE, std::move(extra));
         motor.PegarseAFachada2(&fachada);
         Anda(20);
         ASSERT_EQ(motor.GetEstadoPeaton(), EP_FACHADA_QUIETO);
@@ -129,10 +156,46 @@ protected:
     }
 
     PoligonoMapa* tejado = nullptr;
+    PoligonoMapa* fondo = nullptr;  // the roof beyond y = 130
+    // The display position the animator would draw the soldier at now.
+    Vector3D Mostrada()
+    {
+        Animador* a = yo.GetAnimador();
+        const Vector3D& p = yo.GetPosicion();
+        a->Coloca(yo.GetAngulo(), p.x, p.y, p.z, nullptr, 0);
+        const float* r = a->GetObjetoPrincipal()->posicionReferencia;
+        return {r[0], r[1], r[2]};
+    }
     DescripcionFachada fachada;
     DescripcionFachada vecina;
     Bicho valla;
     DatosValla datosValla;
+    ColocacionVentanas colocacion;
+    Cable* cableBuscado = nullptr;
+    // A window in the facade at (100, 100), between the street and the roof, facing into the
+    // building (+y), on the roof's floor; its outer part publishes the facade outside.
+    Bicho ventana;
+    Bicho exterior;
+    void PonVentana()
+    {
+        for (Bicho* b : {&ventana, &exterior}) {
+            b->PonTipoCompor(TIPO_COMPOR_VENTANA);
+            b->SetPoligono(tejado);
+            b->PonPosicion({100.0f, 101.0f, 100.0f});
+            b->SetAngulo(FRENTE);
+        }
+        ventana.SetNombre("Ventana");
+        exterior.SetNombre("Exterior");
+        DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+        d.salida = {100.0f, 110.0f, 100.0f, tejado};
+        d.angulo = FRENTE;
+        d.accesoFachada = 1;
+        d.entradaFachada = {100.0f, 88.0f, 60.0f};
+        d.parteExterior = &exterior;
+        DatosVentanaPaso& e = colocacion.ventanas[&exterior];
+        e.enlaceFachada = fachada.id;
+        e.puntoExterior = {100.0f, 88.0f, 40.0f};
+    }
 };
 
 }  // namespace
@@ -247,6 +310,20 @@ TEST_F(FachadaMotor, TheFenceJumpLandsOnTheFacadeOrIsRefusedWithNobodyOnIt)
         EnCalle(100.0f, 95.0f, FRENTE);
         motor.PegarseAFachadaPorValla(&valla);
         ASSERT_EQ(motor.GetEstadoPeaton(), EP_FACHADA_GIRANDO_VALLA);
+        // During the jump the soldier stays where it started and is shown there; it is put on
+        // the facade, and shown where it is, only when the jump ends.
+        const Vector3D salida = yo.GetPosicion();
+        for (int32_t i = 0; i < 600 && motor.GetEstadoMotor() == MOV_EN_CURSO &&
+                            motor.GetEstadoPeaton() != EP_FACHADA_PEGANDOSE_VALLA;
+             ++i)
+            motor.InicioTick();
+        for (int32_t i = 0; i < 600 && motor.GetEstadoMotor() == MOV_EN_CURSO &&
+                            motor.GetEstadoPeaton() == EP_FACHADA_PEGANDOSE_VALLA && motor.GetCuentaAnimacion() > 1;
+             ++i) {
+            EXPECT_EQ(yo.GetPosicion(), salida);
+            EXPECT_EQ(Mostrada(), salida);
+            motor.InicioTick();
+        }
         const std::vector<int32_t> estados = Anda();
         EXPECT_NE(std::find(estados.begin(), estados.end(), EP_FACHADA_PEGANDOSE_VALLA), estados.end());
         if (k.llega) {
@@ -254,6 +331,7 @@ TEST_F(FachadaMotor, TheFenceJumpLandsOnTheFacadeOrIsRefusedWithNobodyOnIt)
             EXPECT_EQ(motor.GetEstadoPeaton(), EP_FACHADA_QUIETO);
             EXPECT_NEAR(yo.GetPosicion().z, k.alturaValla - 24.42f, 1e-3f);
             EXPECT_NEAR(yo.GetPosicion().y, 88.0f, 1e-3f);
+            EXPECT_EQ(Mostrada(), yo.GetPosicion());
             EXPECT_TRUE(Listado(fachada));
         } else {
             EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
@@ -431,6 +509,231 @@ TEST_F(FachadaMotor, OverTheTopWithoutTheAnimationRisesAtOnceThenStepsOntoTheRoo
     EXPECT_FALSE(Listado(fachada));
     EXPECT_EQ(motor.GetFachada(), nullptr);
     EXPECT_EQ(GetFachadaBicho(&yo), nullptr);
+}
+
+TEST_F(FachadaMotor, ClimbingOutOfAWindowNeedsAnOuterPartLinkedToAFacade)
+{
+    struct Caso {
+        const char* nombre;
+        bool conExterior;
+        int32_t enlace;  // 0: the facade's own id
+        bool llega;
+    };
+    for (const Caso& k : {Caso{"linked", true, 0, true}, Caso{"outer link -1", true, -1, false},
+                          Caso{"no outer part", false, 0, false}, Caso{"unknown facade", true, 77, false}}) {
+        SCOPED_TRACE(k.nombre);
+        LeeFachada(".ID 5 ");
+        PonVentana();
+        DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+        if (!k.conExterior) d.parteExterior = nullptr;
+        colocacion.ventanas[&exterior].enlaceFachada = k.enlace == 0 ? fachada.id : k.enlace;
+        EnCalle(100.0f, 120.0f, FRENTE, {"PASAR_VENTANA_A_FACHADA_T1", "PASAR_VENTANA_A_FACHADA_T2"});
+        yo.SetPoligono(tejado);
+        yo.PonPosicion({100.0f, 120.0f, 100.0f});
+        motor.PasaDeVentanaAFachada(&ventana);
+        const std::vector<int32_t> estados = Anda();
+        if (k.llega) {
+            EXPECT_EQ(estados, (std::vector<int32_t>{EP_VENTANA_A_FACHADA_T1, EP_VENTANA_A_FACHADA_T2,
+                                                     EP_FACHADA_QUIETO}));
+            EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+            EXPECT_EQ(yo.GetPosicion(), (Vector3D{100.0f, 88.0f, 40.0f}));
+            EXPECT_EQ(yo.GetPoligono(), sala);
+            EXPECT_LE(DiferenciaAngulos(yo.GetAngulo(), FRENTE), 1u);
+            EXPECT_EQ(yo.GetEstadoFisico(), FST_ENFACHADA);
+            EXPECT_EQ(motor.GetFachada(), &fachada);
+            EXPECT_TRUE(Listado(fachada));
+            EXPECT_EQ(GetFachadaBicho(&yo), &fachada);
+        } else {
+            // Refused at once, or, when the facade cannot be found, at the end of the first
+            // animation; the soldier is never put on any facade.
+            EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+            EXPECT_EQ(motor.GetFachada(), nullptr);
+            EXPECT_FALSE(Listado(fachada));
+            EXPECT_EQ(yo.GetPosicion().y, k.enlace == 77 ? 101.0f : 120.0f);
+        }
+        yo.SetObjetoNavegacion(nullptr);
+        fachada.Libera();
+    }
+}
+
+TEST_F(FachadaMotor, InThroughAWindowLandsStandingWithinThreeUnitsOfTheFloorElseFalls)
+{
+    struct Caso {
+        const char* nombre;
+        uint8_t acceso;
+        float sobreSuelo;  // the pass point above the roof
+        int32_t estado;
+        int32_t estadoMotor;
+    };
+    for (const Caso& k : {Caso{"on the floor", 1, 0.0f, EP_FINALIZANDO, MOV_TERMINADO},
+                          Caso{"three above", 1, 3.0f, EP_FINALIZANDO, MOV_TERMINADO},
+                          Caso{"more than three above", 1, 3.5f, EP_CAYENDO, MOV_EN_CURSO},
+                          Caso{"no access from the facade", 0, 0.0f, -1, MOV_BLOQUEADO}}) {
+        SCOPED_TRACE(k.nombre);
+        LeeFachada(".ID 5 ");
+        PonVentana();
+        DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+        d.accesoFachada = k.acceso;
+        d.salida.z = 100.0f + k.sobreSuelo;
+        EnFachada(100.0f, 40.0f, {"COLARSE_VENTANA_DESDE_FCHD_T1", "COLARSE_VENTANA_T2", "SALTO_BARANDA_T3"});
+        motor.ColarseEnVentanaDesdeFachada(&ventana);
+        if (k.estado == -1) {
+            EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+            EXPECT_EQ(yo.GetPosicion().y, 88.0f);
+        } else {
+            EXPECT_EQ(motor.GetEstadoPeaton(), EP_FACHADA_A_VENTANA_T1);
+            EXPECT_EQ(yo.GetPosicion(), d.entradaFachada);
+            EXPECT_EQ(yo.GetPoligono(), sala);
+            std::vector<int32_t> estados{motor.GetEstadoPeaton()};
+            for (int32_t i = 0; i < 200 && estados.back() != k.estado; ++i) {
+                motor.InicioTick();
+                if (estados.back() != motor.GetEstadoPeaton()) estados.push_back(motor.GetEstadoPeaton());
+            }
+            EXPECT_EQ(estados, (std::vector<int32_t>{EP_FACHADA_A_VENTANA_T1, EP_FACHADA_A_VENTANA_T2, k.estado}));
+            EXPECT_EQ(motor.GetEstadoMotor(), k.estadoMotor);
+            EXPECT_EQ(yo.GetPoligono(), tejado);
+            EXPECT_FLOAT_EQ(yo.GetPosicion().y, 110.0f);
+            if (k.estado == EP_FINALIZANDO) {
+                EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f);
+                EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+            }
+            // Going in through a window keeps the climber listed on the facade.
+            EXPECT_TRUE(Listado(fachada));
+        }
+        yo.SetObjetoNavegacion(nullptr);
+        fachada.Libera();
+    }
+}
+
+// Every creature may hang from a cable.
+class CablesLibres : public ServiciosCable {
+public:
+    bool PuedeColgarse(Bicho*) override { return true; }
+};
+
+TEST_F(FachadaMotor, TheGutterOnTheTopEdgeIsTakenByOrderOrAtTheTopOfAClimbAndLeftByLettingGo)
+{
+    // The gutter runs along the top edge, 12 in front of the facade, at the edge's height.
+    CablesLibres cables;
+    PonServiciosCable(&cables);
+    struct Caso {
+        const char* nombre;
+        bool subiendo;  // reached by climbing up, else ordered
+        bool conCable;
+    };
+    for (const Caso& k : {Caso{"ordered", false, true}, Caso{"at the top of a climb", true, true},
+                          Caso{"ordered without a cable", false, false}}) {
+        SCOPED_TRACE(k.nombre);
+        Cable canalon;
+        canalon.nodos.resize(2);
+        canalon.nodos[0].x = 0.0f, canalon.nodos[0].y = 88.0f, canalon.nodos[0].z = 100.0f;
+        canalon.nodos[1].x = 200.0f, canalon.nodos[1].y = 88.0f, canalon.nodos[1].z = 100.0f;
+        canalon.nodos[0].longitud = 200.0f;
+        canalon.nodos[1].distancia = 40000.0f;
+        canalon.numNodos = 2;
+        canalon.configurado = 1;
+        cableBuscado = &canalon;
+        LeeFachada(".ELEMENTOS_SOBRE_FACHADA ( [ .ELEMENTO CANALON1 .TIPO CANALON .ARISTA 2 ] )");
+        EnFachada(60.0f, k.subiendo ? 30.0f : 55.0f, {"SAL_PALO_POR_ARRIBA"});
+        if (k.subiendo)
+            motor.FachadaAvanza();
+        else
+            motor.FachadaPasaAPalo(k.conCable ? &canalon : nullptr);
+        const std::vector<int32_t> estados = Anda(2000);
+        if (!k.conCable) {
+            EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+            EXPECT_TRUE(canalon.GetBichos().empty());
+        } else {
+            ASSERT_FALSE(estados.empty());
+            EXPECT_EQ(estados.back(), EP_CANALON_QUIETO);
+            EXPECT_NE(std::find(estados.begin(), estados.end(), EP_FACHADA_A_CABLE), estados.end());
+            EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+            EXPECT_EQ(yo.GetEstadoFisico(), FST_PASANDO_CANALON);
+            EXPECT_EQ(canalon.GetBichos(), std::vector<Bicho*>{&yo});
+            EXPECT_FLOAT_EQ(yo.GetPosicion().x, 60.0f);
+            EXPECT_FLOAT_EQ(yo.GetPosicion().y, 88.0f);
+            EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f);
+            // Letting go takes the character off the cable it took from the facade.
+            motor.SaltaBaranda();
+            EXPECT_TRUE(canalon.GetBichos().empty());
+        }
+        yo.SetMotor(nullptr);
+        yo.SetObjetoNavegacion(nullptr);
+        fachada.Libera();
+        cableBuscado = nullptr;
+    }
+    PonServiciosCable(nullptr);
+}
+
+TEST_F(FachadaMotor, OverTheTopOfASmallFacadeShowsTheClimberLowerAndPlaysItsOwnAnimation)
+{
+    struct Caso {
+        const char* nombre;
+        const char* extra;
+        const char* animacion;
+        bool pequenia;
+    };
+    for (const Caso& k : {Caso{"normal", "", "FACHADA_SALIR_POR_ARRIBA", false},
+                          Caso{"small", ".FACHADAPEQUENIA 1 ", "FACHADA_SAL_POR_ARRIBA_PEQUE", true}}) {
+        SCOPED_TRACE(k.nombre);
+        LeeFachada(k.extra);
+        // The rise ends at the animations' first event.
+        EnFachada(100.0f, 40.0f,
+                  {"FACHADA_SALIR_POR_ARRIBA .MARCAS_TIEMPO ( [ .NOMBRE SUBE .POS 3 ] )",
+                   "FACHADA_SAL_POR_ARRIBA_PEQUE .MARCAS_TIEMPO ( [ .NOMBRE SUBE .POS 3 ] )"});
+        // Climbed up to some 40 under the top edge, so that the motor's step starts from there.
+        const Vector3D alli{100.0f, 88.0f, 60.0f};
+        motor.FachadaIrA(&alli);
+        Anda();
+        const float z = yo.GetPosicion().z;
+        ASSERT_NEAR(z, 60.0f, 2.0f);
+        ASSERT_FALSE(motor.FachadaSalPorArriba());
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_FACHADA_SALE_ARRIBA);
+        EXPECT_EQ(motor.GetAnimacionActual(), GetIndiceAnimacion(k.animacion));
+        // A small facade's climber is shown lower by what the top edge falls short of the rise.
+        const Vector3D mostrada = Mostrada();
+        EXPECT_FLOAT_EQ(mostrada.x, 100.0f);
+        EXPECT_FLOAT_EQ(mostrada.y, 88.0f);
+        EXPECT_NEAR(mostrada.z, k.pequenia ? z - (44.29f - (100.0f - z)) : z, 1e-3f);
+        Anda();
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_FINALIZANDO);
+        EXPECT_NEAR(yo.GetPosicion().y, 88.0f + 25.18f, 1e-3f);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f);
+        EXPECT_FALSE(Listado(fachada));
+        fachada.Libera();
+    }
+}
+
+TEST_F(FachadaMotor, TheStepOntoTheRoofCrossesUnwalkableFloorForwardOrStaysPut)
+{
+    struct Caso {
+        const char* nombre;
+        bool fondoTransitable;
+        float y;
+    };
+    // 25.18 ahead of the climber lies the roof's first strip, unwalkable here.
+    for (const Caso& k : {Caso{"walkable beyond", true, 130.2f}, Caso{"nothing walkable ahead", false, 88.0f}}) {
+        SCOPED_TRACE(k.nombre);
+        tejado->flags &= ~POLIGONO_TRANSITABLE;
+        if (!k.fondoTransitable) fondo->flags &= ~POLIGONO_TRANSITABLE;
+        LeeFachada();
+        EnFachada(100.0f, 55.71f);
+        motor.FachadaSalPorArriba();
+        Anda();
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_FINALIZANDO);
+        EXPECT_NEAR(yo.GetPosicion().y, k.y, 1e-3f);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().x, 100.0f);
+        if (k.fondoTransitable) {
+            EXPECT_EQ(yo.GetPoligono(), fondo);
+            EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f);
+        } else {
+            // Left at the top of the rise, over the facade's edge.
+            EXPECT_NEAR(yo.GetPosicion().z, 100.0f, 1e-3f);
+        }
+        tejado->flags |= POLIGONO_TRANSITABLE;
+        fondo->flags |= POLIGONO_TRANSITABLE;
+        fachada.Libera();
+    }
 }
 
 TEST(FachadaCaida, TheTicksOfAFallCountUntilTheFloorIsReached)

@@ -1,0 +1,119 @@
+// End to end on the demo building's facades, with the game's own motor: the commando, standing in
+// the street in front of the north facade, climbs onto it, climbs along and up it, goes on
+// sideways by direction input until he has turned the corner onto the east facade, climbs to the
+// opening in the east facade and slips in through the window set in it onto the floor inside.
+// The window's record reaches the motor through the placement face, as the window behaviour
+// publishes it. Per tick: position, physical state, motor state and the facade climbed; the run
+// equals a stored reference.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include <map>
+
+#include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/ServiciosFachada.h"
+#include "Juego/Motores/CarasMotor.h"
+#include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
+#include "comun/EscenaDemo.h"
+#include "comun/ImagenReferencia.h"
+
+namespace {
+
+class ColocacionVentanas : public ServiciosColocacionJuego {
+public:
+    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override
+    {
+        auto it = ventanas.find(b);
+        return it != ventanas.end() ? &it->second : ServiciosColocacionJuego::GetDatosVentana(b);
+    }
+    std::map<const Bicho*, DatosVentanaPaso> ventanas;
+};
+
+TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpAndRoundTheCorner)
+{
+    // Declared first, so that they outlive the commando who leans on the window.
+    Bicho ventana;
+    ColocacionVentanas colocacion;
+    escena_demo::EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Bicho* comando = m.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    auto* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    ASSERT_NE(motor, nullptr);
+    DescripcionFachada* norte = GetServiciosFachada().BuscaDescripcionFachada(1);
+    DescripcionFachada* este = GetServiciosFachada().BuscaDescripcionFachada(2);
+    ASSERT_NE(norte, nullptr);
+    ASSERT_NE(este, nullptr);
+    PoligonoMapa* calle = comando->GetPoligono()->geometria->GetPoligonoEnPunto(1835.0f, 1620.0f);
+    ASSERT_NE(calle, nullptr);
+    comando->SetPosicion({1835.0f, 1620.0f, calle->GetAlturaEn(1835.0f, 1620.0f)}, calle, comando->GetAngulo());
+    std::ostringstream recorrido;
+    const auto tick = [&](int32_t t) {
+        escena.Tick();
+        const Vector3D& p = comando->GetPosicion();
+        const DescripcionFachada* f = motor->GetFachada();
+        char linea[160];
+        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d state %d facade %d\n", t, p.x, p.y, p.z,
+                      comando->GetEstadoFisico(), motor->GetEstadoPeaton(), f != nullptr ? f->id : -1);
+        recorrido << linea;
+    };
+    int32_t t = 0;
+    motor->PegarseAFachada(norte);
+    for (; t < 200 && motor->GetEstadoPeaton() != EP_FACHADA_QUIETO; ++t) tick(t);
+    ASSERT_EQ(motor->GetFachada(), norte) << recorrido.str();
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA);
+    // Along and up, to 20 short of the corner.
+    const Vector3D arriba{1900.0f, 1638.0f, 120.0f};
+    motor->FachadaIrA(&arriba);
+    for (const int32_t fin = t + 400; t < fin && motor->GetEstadoPeaton() != EP_FACHADA_QUIETO; ++t) tick(t);
+    EXPECT_NEAR(comando->GetPosicion().x, 1900.0f, 2.0f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().z, 120.0f, 2.0f) << recorrido.str();
+    // Sideways by direction input, every tick, until round the corner.
+    for (const int32_t fin = t + 400; t < fin && motor->GetFachada() != este; ++t) {
+        motor->FachadaSalDePie(0, 1);
+        tick(t);
+    }
+    for (const int32_t fin = t + 100; t < fin && motor->GetEstadoPeaton() != EP_FACHADA_QUIETO; ++t) tick(t);
+    EXPECT_EQ(motor->GetFachada(), este) << recorrido.str();
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
+
+    // The window in the east facade's opening (y 1690 to 1730, from 150 up), facing into the
+    // building; one goes in from under it, on the facade, and lands inside at (1900, 1710).
+    GeometriaEscenario* g = comando->GetPoligono()->geometria;
+    PoligonoMapa* dentro = g->GetPoligonoEnPunto(1900.0f, 1710.0f);
+    ASSERT_NE(dentro, nullptr);
+    ventana.SetNombre("VentanaEste");
+    ventana.PonTipoCompor(TIPO_COMPOR_VENTANA);
+    ventana.SetPoligono(dentro);
+    ventana.PonPosicion({1920.0f, 1710.0f, 150.0f});
+    ventana.SetAngulo(0x80000000u);
+    DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+    d.accesoFachada = 1;
+    d.entradaFachada = {1932.0f, 1710.0f, 120.0f};
+    d.salida = {1900.0f, 1710.0f, dentro->GetAlturaEn(1900.0f, 1710.0f), dentro};
+    d.angulo = 0x80000000u;
+    ServiciosColocacion* previa = &GetServiciosColocacion();
+    PonServiciosColocacion(&colocacion);
+    struct Restaura {
+        ServiciosColocacion* previa;
+        ~Restaura() { PonServiciosColocacion(previa); }
+    } restaura{previa};
+    const Vector3D bajoVentana{1932.0f, 1710.0f, 120.0f};
+    motor->FachadaIrA(&bajoVentana);
+    for (const int32_t fin = t + 200; t < fin && motor->GetEstadoPeaton() != EP_FACHADA_QUIETO; ++t) tick(t);
+    motor->ColarseEnVentanaDesdeFachada(&ventana);
+    for (const int32_t fin = t + 200; t < fin && motor->GetEstadoMotor() == MOV_EN_CURSO; ++t) tick(t);
+    EXPECT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO) << recorrido.str();
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO) << recorrido.str();
+    EXPECT_EQ(comando->GetPoligono(), dentro) << recorrido.str();
+    EXPECT_FLOAT_EQ(comando->GetPosicion().x, 1900.0f) << recorrido.str();
+    EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "fachada_edificio.txt"));
+}
+
+}  // namespace
