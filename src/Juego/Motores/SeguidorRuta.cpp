@@ -416,7 +416,9 @@ bool SeguidorRuta::AndaHacia(EtapaCamino* p, EtapaCamino* q, EtapaCamino* s)
             q->indicePaso >= 0 && q->indicePaso < q->poligono->numTramos) {
             const TramoPoligono& t = q->poligono->tramos[q->indicePaso];
             Vector3D trabajo;
-            const Punto2D desde{bicho->GetPosicion().x, bicho->GetPosicion().y};
+            // The crossing starts at the leg's waypoint, on the edge: from anywhere else the
+            // point beyond would not lie just past the edge.
+            const Punto2D desde{q->punto.x, q->punto.y};
             if (q->tipo == LOCALIZACION_ENCARAMA)
                 t.GetPuntosPaso(desde, &puntoA, &trabajo, &puntoB);
             else

@@ -231,4 +231,36 @@ TEST_F(SaltosDemo, TheCommandoVaultsClimbsJumpsDownAndSlidesRoundTheHousesCorner
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "saltos_demo.txt"));
 }
 
+// A walk ordered from the rock's top to the grass of the river's bank below: the planner goes down
+// by the ledge, and the hop down it ends on the ramp just past the ledge (not at the ramp's far
+// end), whence the commando walks round the rock onto the grass.
+TEST_F(SaltosDemo, AWalkFromTheTopHopsDownTheLedgeOntoTheRampJustPastIt)
+{
+    constexpr float Y_REPISA = 1330.0f;  // the ledge, from the top down onto the ramp
+    PoligonoMapa* cima = Suelo(2730.0f, 1300.0f);
+    PoligonoMapa* rampa = Suelo(2730.0f, 1400.0f);
+    PoligonoMapa* orilla = Suelo(2730.0f, 1245.0f);
+    comando->SetPosicion({2730.0f, 1300.0f, CIMA}, cima, 0xC0000000u);
+    Ticks(2, 2);
+    Ve(2730.0f, 1245.0f);
+    bool enRampa = false;
+    Vector3D antes = comando->GetPosicion();
+    for (int32_t i = 0; i < 600 && (i < 20 || Ocupado()); ++i) {
+        Ticks(1, 1);
+        const Vector3D& p = comando->GetPosicion();
+        ASSERT_LT(std::hypot(p.x - antes.x, p.y - antes.y), 35.0f) << "a jump across the map\n" << recorrido.str();
+        antes = p;
+        // The first tick standing on the ramp's floor.
+        if (enRampa || comando->GetPoligono() != rampa || std::fabs(p.z - rampa->GetAlturaEn(p.x, p.y)) > 3.0f)
+            continue;
+        enRampa = true;
+        EXPECT_GT(p.y, Y_REPISA) << recorrido.str();
+        EXPECT_LT(p.y, Y_REPISA + 20.0f) << "the hop down ends just past the ledge\n" << recorrido.str();
+    }
+    EXPECT_TRUE(enRampa) << recorrido.str();
+    EXPECT_EQ(comando->GetPoligono(), orilla) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().x, 2730.0f, 2.0f);
+    EXPECT_NEAR(comando->GetPosicion().y, 1245.0f, 2.0f);
+}
+
 }  // namespace
