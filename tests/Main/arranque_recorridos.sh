@@ -59,7 +59,8 @@ alguna() { grep "^Prueba: sigue [0-9]* $2 " "$tmp/$1.txt" | awk '{x = $5; y = $6
 # 1. Across the river: swimming (state 5) in the exterior (scenario 0), under water (6) in the
 # scenario under the river (4), and up again in the exterior by the far bank. The order to climb
 # out onto the grass south of the river is sent, but no route leads out of the deep river onto its
-# banks while the ford is closed: he stays swimming by the far bank, which is what is checked.
+# banks while the ford is closed (deep water gives onto land only through shallow water, and the
+# sandbar is the river's only shallow water): he stays swimming by the far bank, which is checked.
 recorrido rio 1000 Comando
 alguna rio Comando 'e == 0 && f == 5 && y < 1360' || falla "the commando never swam: $(final rio Comando)"
 alguna rio Comando 'e == 4 && f == 6 && z < -100' || falla "the commando never dived under the river: $(final rio Comando)"

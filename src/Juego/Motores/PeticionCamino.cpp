@@ -244,15 +244,15 @@ int32_t PeticionCamino::Graba(int32_t d, FlujoGrabaCarga* f)
     }
     bien = bien && mundo_graba::Presencia(d, conSeguidor, f) == 0 &&
            (!conSeguidor || seguidor.Graba(d, f, ruta.get()) == 0);
-    // The end element: a fence is a bicho, a pole's cable is a map cable.
+    // The end element's object: the fence by its bicho, the gutter by its cable.
     if (bien && accionFinal == ACCION_VALLA) {
         Bicho* valla = static_cast<Bicho*>(objetoFinal);
         bien = GrabaCargaBicho(d, &valla, f) == 0;
         objetoFinal = valla;
     } else if (bien && accionFinal == ACCION_PALO) {
-        Cable* cable = static_cast<Cable*>(objetoFinal);
-        bien = GrabaCargaPunteroCable(d, &cable, f) == 0;
-        objetoFinal = cable;
+        Cable* palo = static_cast<Cable*>(objetoFinal);
+        bien = GrabaCargaPunteroCable(d, &palo, f) == 0;
+        objetoFinal = palo;
     }
     if (d == GRABA) return bien ? 0 : 1;
     if (bien && accionFinal >= SIN_ACCION && accionFinal <= ACCION_SALIDA) {

@@ -23,6 +23,7 @@
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Navegacion/DatosAproximacion.h"
+#include "comun/GrabaEnMemoria.h"
 #include "Juego/Navegacion/EscenaBusqueda.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
@@ -667,6 +668,18 @@ TEST_F(AproximadorTest, SaveRecordRoundTripsAndRefusesWhatItCannotHold)
         uint32_t m = 0;
         const uint8_t* q = otra.GetDatos(m);
         EXPECT_EQ(std::vector<uint8_t>(q, q + m), bytes) << "saved again the same";
+    }
+    // A save that fails part way (a full disk) leaves the planner as it was: saved again whole
+    // it gives the same bytes.
+    {
+        FlujoQueFalla lleno(uint32_t(bytes.size() / 2));
+        EXPECT_NE(aprox.Serializa(GRABA, &lleno), 0);
+        EXPECT_TRUE(aprox.IsConfigurado());
+        FlujoEscrituraMemoria otra(256, 256);
+        ASSERT_EQ(aprox.Serializa(GRABA, &otra), 0);
+        uint32_t m = 0;
+        const uint8_t* q = otra.GetDatos(m);
+        EXPECT_EQ(std::vector<uint8_t>(q, q + m), bytes);
     }
     // An unconfigured planner writes its configured byte alone.
     Aproximador vacio;

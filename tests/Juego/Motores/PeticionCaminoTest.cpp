@@ -2,6 +2,7 @@
 // request saved on its way across facades loads back whole into its own pool slot, and bad blocks
 // are refused.
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
@@ -28,6 +29,10 @@ public:
             if (d->id == clave) return d;
         return nullptr;
     }
+    // One gutter, named "CANALON".
+    const char* NombreCable(const Cable* c) override { return c == canalon ? "CANALON" : ""; }
+    Cable* BuscaCable(const char* nombre) override { return std::strcmp(nombre, "CANALON") == 0 ? canalon : nullptr; }
+    Cable* canalon = nullptr;
 
 private:
     std::vector<DescripcionFachada*> fachadas;
@@ -172,4 +177,34 @@ TEST(PeticionCamino, ARequestSavedOnItsWayLoadsBackIntoItsOwnSlot)
     x.indicePool = 0;
     EXPECT_EQ(PonPeticionEnPool(x.indicePool, &x), 1);
     LiberaPoolPeticionesCamino();
+}
+
+// A request whose way ends on a gutter keeps the gutter itself, found again by its name, not a
+// bicho; one ending at a fence keeps the fence's bicho.
+TEST(PeticionCamino, TheEndObjectLoadsBackAsAGutterOrAFence)
+{
+    Bicho escalador, valla;
+    escalador.SetNombre("ESCALADOR");
+    valla.SetNombre("VALLA");
+    Cable canalon;
+    MundoFachadas mundo({&escalador, &valla}, {});
+    mundo.canalon = &canalon;
+    struct Caso {
+        int32_t accion;
+        void* objeto;
+    };
+    for (const Caso& c : {Caso{PeticionCamino::ACCION_PALO, &canalon}, Caso{PeticionCamino::ACCION_VALLA, &valla}}) {
+        SCOPED_TRACE(c.accion);
+        PeticionCamino p;
+        ASSERT_EQ(p.Inicializa(), 0);
+        ASSERT_EQ(p.SetBicho(&escalador), 0);
+        p.accionFinal = c.accion;
+        p.objetoFinal = c.objeto;
+        const auto graba = [](PeticionCamino* x) { return [x](int32_t d, FlujoGrabaCarga* f) { return x->Graba(d, f); }; };
+        const std::vector<uint8_t> bytes = GrabaEnMemoria(graba(&p));
+        PeticionCamino cargada;
+        ASSERT_EQ(CargaDeMemoria(graba(&cargada), bytes), 0);
+        EXPECT_EQ(cargada.accionFinal, c.accion);
+        EXPECT_EQ(cargada.objetoFinal, c.objeto);
+    }
 }
