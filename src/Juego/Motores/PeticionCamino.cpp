@@ -221,7 +221,8 @@ int32_t PeticionCamino::Graba(int32_t d, FlujoGrabaCarga* f)
     if (d == CARGA) {
         ruta.reset();
         seguidor = SeguidorFachada();
-        bicho = objetoFinal = nullptr;
+        bicho = nullptr;
+        objetoFinal = nullptr;
         configurada = vinculada = enPool = iniciada = accionEnCurso = 0;
         estado = 0;
         indicePool = -1;
@@ -243,8 +244,15 @@ int32_t PeticionCamino::Graba(int32_t d, FlujoGrabaCarga* f)
     }
     bien = bien && mundo_graba::Presencia(d, conSeguidor, f) == 0 &&
            (!conSeguidor || seguidor.Graba(d, f, ruta.get()) == 0);
-    if (bien && (accionFinal == ACCION_VALLA || accionFinal == ACCION_PALO))
-        bien = GrabaCargaBicho(d, &objetoFinal, f) == 0;
+    if (bien && accionFinal == ACCION_VALLA) {
+        Bicho* valla = static_cast<Bicho*>(objetoFinal);
+        bien = GrabaCargaBicho(d, &valla, f) == 0;
+        objetoFinal = valla;
+    } else if (bien && accionFinal == ACCION_PALO) {
+        Cable* palo = static_cast<Cable*>(objetoFinal);
+        bien = GrabaCargaPunteroCable(d, &palo, f) == 0;
+        objetoFinal = palo;
+    }
     if (d == GRABA) return bien ? 0 : 1;
     if (bien && accionFinal >= SIN_ACCION && accionFinal <= ACCION_SALIDA) {
         bicho = vinculada ? seguidor.GetBicho() : nullptr;
@@ -253,7 +261,8 @@ int32_t PeticionCamino::Graba(int32_t d, FlujoGrabaCarga* f)
     }
     ruta.reset();
     seguidor = SeguidorFachada();
-    bicho = objetoFinal = nullptr;
+    bicho = nullptr;
+    objetoFinal = nullptr;
     configurada = vinculada = 0;
     return 1;
 }
