@@ -33,9 +33,11 @@ int32_t Aproximador::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         GrabaCargaPunteroPoligono(guardando, &poligonoDueno, flujo) ||
         GrabaCargaReferenciaBicho(guardando, &vehiculo, flujo) || GrabaCargaValor(guardando, &replanificado, flujo);
     if (fallo) {
-        // A load that fails keeps nothing of what it read.
-        if (!guardando) Reinicia();
-        configurado = 0;
+        // A load that fails keeps nothing of what it read; a save that fails leaves it as it was.
+        if (!guardando) {
+            Reinicia();
+            configurado = 0;
+        }
         return 1;
     }
     if (!guardando) {
