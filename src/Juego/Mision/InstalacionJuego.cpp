@@ -292,13 +292,16 @@ bool AptoMovilidadClase(int32_t clase, const PoligonoMapa* poligono, const Flags
     return IsPoligonoAptoMovilidad(clase, poligono, filtro, false, false);
 }
 
-// The mission's navigation face: once a world is loaded, the route search takes the node pool the
-// world's scenes need, so path tools can plan before any other search ran, and the manoeuvre and
-// facade route searches are sized for it. The rail buffers are not built, so the part stays named
-// as skipped.
+// The mission's navigation face: the pools of path tools, route supports and path requests made
+// when a mission starts or loads and freed after its world; once a world is loaded, the route
+// search takes the node pool the world's scenes need, so path tools can plan before any other
+// search ran, and the manoeuvre and facade route searches are sized for it. The rail buffers are
+// not built, so the part stays named as skipped.
 class PartesMisionJuego : public PartesMision {
 public:
     explicit PartesMisionJuego(MovimientoMundo& movimiento) : movimiento(movimiento) {}
+    bool CreaPoolsNavegacion() override { return CreaPoolsNavegacionMision() == 0; }
+    void LiberaPoolsNavegacion() override { LiberaNavegacionMision(); }
     int32_t DimensionaBuffersNavegacion(bool& hecho) override
     {
         hecho = false;
@@ -770,9 +773,6 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
     mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();
-    // Each mission, started or loaded, gets an empty pool of path tools.
-    if (CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS)) return 1;
-    if (CreaPoolsRutasVehiculos()) return 1;
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.
     return GEDestinoMalla::CreaGlobales();
 }
@@ -780,7 +780,5 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 void InstalacionJuego::TerminaMision()
 {
     animadoresEnUso->TerminaMision();
-    LiberaPoolPathTools();
-    LiberaRutasVehiculos();
     GEDestinoMalla::LiberaGlobales();
 }

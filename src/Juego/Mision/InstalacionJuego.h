@@ -126,11 +126,10 @@ public:
 
     // What a fresh world needs before its mission is read (after the previous mission's world
     // was freed): the scenario views and the entities. Starts the mission's representation
-    // library, an empty pool of path tools and the shared buffers the models are drawn into; 0,
-    // or 1 when memory runs out.
+    // library and the shared buffers the models are drawn into; 0, or 1 when memory runs out.
+    // The navigation pools are the mission's own (`PartesMision::CreaPoolsNavegacion`).
     int32_t PreparaMundo(Mundo& mundo);
-    // After the mission's world was freed: its representations, the pool of path tools and the
-    // model buffers go.
+    // After the mission's world was freed: its representations and the model buffers go.
     void TerminaMision();
 
     ServiciosAnimadorMundo& GetServiciosAnimador() { return *animadores; }

@@ -1,6 +1,7 @@
 #include "Juego/Mision/RutasVehiculosMision.h"
 
 #include "Juego/Mapa/FachadasMundo.h"
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Motores/SoporteRutaVehiculo.h"
 #include "Juego/Mundo/Mundo.h"
@@ -10,10 +11,13 @@
 
 #include <algorithm>
 
-int32_t CreaPoolsRutasVehiculos()
+int32_t CreaPoolsNavegacionMision()
 {
-    if (CreaPoolSoportesRuta(CAPACIDAD_POOL_SOPORTES_RUTA) != 0) return 1;
-    return CreaPoolPeticionesCamino(CAPACIDAD_POOL_PETICIONES_CAMINO);
+    if (CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS) == 0 && CreaPoolSoportesRuta(CAPACIDAD_POOL_SOPORTES_RUTA) == 0 &&
+        CreaPoolPeticionesCamino(CAPACIDAD_POOL_PETICIONES_CAMINO) == 0)
+        return 0;
+    LiberaNavegacionMision();
+    return 1;
 }
 
 int32_t DimensionaRutasVehiculos(Mundo& mundo)
@@ -32,11 +36,12 @@ int32_t DimensionaRutasVehiculos(Mundo& mundo)
     return r;
 }
 
-void LiberaRutasVehiculos()
+void LiberaNavegacionMision()
 {
     SetBancoGrafosSoportes(nullptr);
     BuscaRutaManiobra::Libera();
     BuscaCaminoGrafo::Libera();
     LiberaPoolSoportesRuta();
     LiberaPoolPeticionesCamino();
+    LiberaPoolPathTools();
 }

@@ -89,7 +89,8 @@ int32_t CreaPoolPeticionesCamino(int32_t capacidad);
 void LiberaPoolPeticionesCamino();
 // A new request in the pool; 1 when the pool does not exist, is full or memory runs out.
 int32_t CreaPeticionCamino(PeticionCamino*& peticion);
-// Frees the request (the last one moves into its slot) and clears the reference.
+// Frees the request (the last one moves into its slot; one the pool let go of is deleted alone)
+// and clears the reference.
 void LiberaPeticionCamino(PeticionCamino*& peticion);
 // Puts a loaded request back into its slot (ignored beyond the capacity or on a taken slot).
 int32_t PonPeticionEnPool(int32_t indice, PeticionCamino* peticion);
@@ -97,4 +98,7 @@ int32_t PonPeticionEnPool(int32_t indice, PeticionCamino* peticion);
 // 1 (not taken) when the pool does not exist or is full.
 int32_t DevuelvePeticionAlPool(PeticionCamino* peticion);
 int32_t GetNumPeticionesCamino();
+// The requests the pool let go of when it was freed or made anew and that their holders have not
+// freed yet.
+int32_t GetNumPeticionesCaminoSueltas();
 PeticionCamino* GetPeticionCamino(int32_t indice);

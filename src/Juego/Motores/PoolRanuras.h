@@ -3,8 +3,13 @@
 // A load puts each saved object back into its own slot, so while a load is under way the used
 // slots may stand apart: a new object then takes the first free slot, and freeing one moves the
 // highest used slot into it.
+//
+// Freeing the pool (or making it anew) lets go of the objects still out without deleting them:
+// whoever holds one still frees it through the pool's free operation, which then deletes it with
+// `LiberaSuelto`. A world torn down after its mission's pools went thus reads no freed memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -28,6 +33,8 @@ public:
     }
     void Libera()
     {
+        for (std::unique_ptr<T>& r : ranuras)
+            if (r != nullptr) sueltos.push_back(std::move(r));
         ranuras.clear();
         ranuras.shrink_to_fit();
         cuenta = 0;
@@ -71,6 +78,17 @@ public:
         ranuras[size_t(indice)] = std::move(ranuras[size_t(ultimo)]);
         return ranuras[size_t(indice)].get();
     }
+    // Deletes an object the pool let go of when it was freed; false when `objeto` is not one.
+    bool LiberaSuelto(const T* objeto)
+    {
+        for (size_t i = 0; objeto != nullptr && i < sueltos.size(); ++i)
+            if (sueltos[i].get() == objeto) {
+                sueltos.erase(sueltos.begin() + std::ptrdiff_t(i));
+                return true;
+            }
+        return false;
+    }
+    int32_t GetNumSueltos() const { return int32_t(sueltos.size()); }
     // Takes `objeto` into slot `indice`: 0; 1 (the object not taken) when the slot is out of range
     // or holds another object, or the object sits in another slot. An object already in that slot
     // is left there (0).
@@ -98,6 +116,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<T>> ranuras;
+    std::vector<std::unique_ptr<T>> sueltos;
     int32_t cuenta = 0;
     bool creado = false;
 };

@@ -234,7 +234,9 @@ void LiberaSoporteRutaVehiculo(SoporteRutaVehiculo*& soporte)
 {
     if (soporte == nullptr) return;
     const int32_t i = s_pool.Busca(soporte);
-    if (i >= 0) {
+    if (i < 0) {
+        s_pool.LiberaSuelto(soporte);
+    } else {
         soporte->Detiene();
         if (SoporteRutaVehiculo* movido = s_pool.Quita(i)) movido->indicePool = i;
     }

@@ -343,8 +343,11 @@ int32_t AUBucear::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
            GrabaCargaPosMundo(direccion, &puntoSuperficie, &poligonoSuperficie, flujo) == 0;
     const bool valido = estado >= BUCEAR_QUIETO && estado <= BUCEAR_ASOMANDOSE && estado != 3;
     if (!bien || !valido) {
-        if (direccion == CARGA) LimpiaCampos();
-        LimpiaEnlaces();
+        // A save that fails leaves the action as it was.
+        if (direccion == CARGA) {
+            LimpiaCampos();
+            LimpiaEnlaces();
+        }
         return 1;
     }
     return 0;

@@ -283,8 +283,11 @@ int32_t AUNadar::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
            GrabaCargaValor(direccion, &soloDeBuzo, flujo) == 0 && GrabaCargaBicho(direccion, &transfer, flujo) == 0;
     const bool valido = (estado >= NADAR_QUIETO && estado <= NADAR_A_TRANSFER && estado != 4);
     if (!bien || !valido) {
-        if (direccion == CARGA) LimpiaCampos();
-        LimpiaEnlaces();
+        // A save that fails leaves the action as it was.
+        if (direccion == CARGA) {
+            LimpiaCampos();
+            LimpiaEnlaces();
+        }
         return 1;
     }
     return 0;

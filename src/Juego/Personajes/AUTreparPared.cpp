@@ -840,6 +840,8 @@ int32_t AUTreparPared::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         ok = estado >= TREPAR_INACTIVA && estado <= TREPAR_TRAS_CAER_AL_AGUA && (presencia == 0 || presencia == 1);
         if (ok && presencia == 1) ok = CargaPeticion(flujo);
     }
+    // A save that fails leaves the action as it was; a load that fails leaves nothing half read.
+    if (!ok && direccion == GRABA) return 1;
     if (!ok) {
         LiberaPeticion();
         estado = TREPAR_INACTIVA;

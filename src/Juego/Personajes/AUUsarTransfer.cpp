@@ -240,8 +240,11 @@ int32_t AUUsarTransfer::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaValor(direccion, &agachadoParaPaso, flujo) == 0 &&
         GrabaCargaValor(direccion, &pasado, flujo) == 0 && GrabaCargaBicho(direccion, &transfer, flujo) == 0;
     if (!bien || estado < TRANSFER_QUIETO || estado > TRANSFER_PARANDO) {
-        if (direccion == CARGA) LimpiaCampos();
-        LimpiaEnlaces();
+        // A save that fails leaves the action as it was.
+        if (direccion == CARGA) {
+            LimpiaCampos();
+            LimpiaEnlaces();
+        }
         return 1;
     }
     return 0;

@@ -19,6 +19,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/MisionPrueba.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mision/PartesMision.h"
 #include "IntendenciaPrueba.h"
 #include "Juego/Bichos/InterfazEntidadesMundo.h"
@@ -68,6 +69,9 @@ class PartesLibro : public PartesMision {
 public:
     PartesLibro() { PonPartesMision(this); }
     ~PartesLibro() override { PonPartesMision(nullptr); }
+    // The game's navigation pools: the demo's characters take their path requests from them.
+    bool CreaPoolsNavegacion() override { return CreaPoolsNavegacionMision() == 0; }
+    void LiberaPoolsNavegacion() override { LiberaNavegacionMision(); }
     std::unique_ptr<ColeccionarioJuego> CreaColeccionario() override
     {
         return piezas < 0 ? nullptr : std::make_unique<LibroPrueba>(piezas);

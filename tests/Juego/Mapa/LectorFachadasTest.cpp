@@ -62,7 +62,6 @@ TEST_F(LectorFachadasMundo, TheDemoBuilding)
 {
     LectorFachadas lector;
     PonLectorSeccionMundo(PASO_FACHADAS, &lector);
-    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     std::vector<DescripcionFachada*> leidas;
     CIteradorLista<DescripcionFachada*> it;

@@ -196,6 +196,8 @@ TEST_F(MisionGraba, NamesOutsideTheDataFoldersAreRefused)
         EXPECT_EQ(mision.GrabaPartida(nombre.c_str()), 1) << nombre.substr(0, 20);
         EXPECT_TRUE(mision.IsCargada());
     }
+    // One mission at a time, as in the game: a load makes the navigation pools anew.
+    mision.Descarga();
     Mision otra;
     EXPECT_EQ(otra.CargaPartida("..\\..\\FUERA.SAV"), 1);
     EXPECT_EQ(otra.CargaPartida(nullptr), 1);

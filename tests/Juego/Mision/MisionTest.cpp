@@ -15,7 +15,11 @@
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
 #include "Juego/Mision/RegistroBriefing.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Personajes/AUTreparPared.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Intendencia/PartesIntendencia.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -89,7 +93,7 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_STREQ(mision.GetBriefing()->GetPreview(), "DEMO_AVANCE");
     // The parts not built yet are skipped and named.
     EXPECT_EQ(std::vector<std::string>(mision.GetPartesOmitidas().begin(), mision.GetPartesOmitidas().end()),
-              (std::vector<std::string>{"NAVEGACION", "INTERFAZ", "COLECCIONARIO", "TRAZAS"}));
+              (std::vector<std::string>{"INTERFAZ", "COLECCIONARIO", "NAVEGACION", "TRAZAS"}));
     // The mission's tick reaches the graphics engine; the cursor came back.
     EXPECT_EQ(GetRelojMision(), &mision);
     EXPECT_TRUE(app.cursorVisible);
@@ -165,6 +169,34 @@ TEST_F(MisionEnEntorno, AFailedLoadReleasesEverything)
     }
     // A mission after the failures loads as if nothing happened.
     EXPECT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+}
+
+// The navigation pools live as long as the mission: made before its world, freed after it, so
+// that the world's characters hand their path requests back to the pool as they go.
+TEST_F(MisionEnEntorno, TheMissionsPathRequestsGoWithItsWorldBeforeItsPools)
+{
+    const int32_t sueltas = GetNumPeticionesCaminoSueltas();
+    const auto peticionDelComando = [&]() -> PeticionCamino* {
+        Bicho* comando = g_Mundo ? g_Mundo->BuscaBicho("COMANDO") : nullptr;
+        auto* compor = comando ? dynamic_cast<ComporUsuario*>(comando->GetCompor()) : nullptr;
+        auto* trepar = compor ? dynamic_cast<AUTreparPared*>(compor->BuscaAccion(AUTreparPared::ID)) : nullptr;
+        return trepar ? trepar->GetPeticion() : nullptr;
+    };
+    for (int32_t vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        // A second load releases the first mission, its world before its pools.
+        ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+        PeticionCamino* peticion = peticionDelComando();
+        ASSERT_NE(peticion, nullptr);
+        EXPECT_EQ(GetNumPeticionesCamino(), 1);
+        EXPECT_EQ(GetPeticionCamino(peticion->indicePool), peticion);
+        EXPECT_EQ(GetNumPeticionesCaminoSueltas(), sueltas);
+    }
+    mision.Descarga();
+    EXPECT_EQ(GetNumPeticionesCamino(), 0);
+    EXPECT_EQ(GetNumPeticionesCaminoSueltas(), sueltas);
+    PeticionCamino* sinPool = nullptr;
+    EXPECT_EQ(CreaPeticionCamino(sinPool), 1);
 }
 
 TEST_F(MisionEnEntorno, ASoundNameShorterThanFourCharactersIsPaddedWithZeros)

@@ -10,6 +10,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Motores/AvisoAtropello.h"
 #include "Juego/Motores/MotorPrueba.h"
 #include "Juego/Mundo/Mundo.h"
@@ -45,6 +46,8 @@ protected:
     int32_t CargaEnFresco(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& otraVez)
     {
         Mundo m;
+        // The pools made anew, as a saved game's load makes them before its world.
+        EXPECT_EQ(CreaPoolsNavegacionMision(), 0);
         EXPECT_EQ(InstalacionJuego::Instancia().PreparaMundo(m), 0);
         InstalacionJuego::PublicaMundo(&m);
         FlujoLecturaMemoria f;

@@ -66,6 +66,40 @@ TEST(PeticionCamino, APoolOfTenRefusesTheEleventh)
     EXPECT_EQ(GetNumPeticionesCamino(), 0);
 }
 
+// A world torn down after its mission's pool went (or was made anew for another world) still
+// frees its requests: each stays whole until its holder frees it, and none is freed twice.
+TEST(PeticionCamino, ARequestHeldWhenThePoolGoesStaysWholeUntilItsHolderFreesIt)
+{
+    ASSERT_EQ(CreaPoolPeticionesCamino(10), 0);
+    const int32_t sueltasAntes = GetNumPeticionesCaminoSueltas();
+    PeticionCamino* retenida = nullptr;
+    PeticionCamino* otra = nullptr;
+    ASSERT_EQ(CreaPeticionCamino(retenida), 0);
+    ASSERT_EQ(CreaPeticionCamino(otra), 0);
+    ASSERT_EQ(retenida->Inicializa(), 0);
+    LiberaPeticionCamino(otra);
+    // Made anew, as for the next mission: the held request is let go of, not deleted.
+    ASSERT_EQ(CreaPoolPeticionesCamino(10), 0);
+    EXPECT_EQ(GetNumPeticionesCamino(), 0);
+    EXPECT_EQ(GetNumPeticionesCaminoSueltas(), sueltasAntes + 1);
+    EXPECT_EQ(retenida->configurada, 1);
+    EXPECT_NE(retenida->GetRuta(), nullptr);
+    // The new pool's requests are its own; the old one is freed apart from them.
+    PeticionCamino* nueva = nullptr;
+    ASSERT_EQ(CreaPeticionCamino(nueva), 0);
+    EXPECT_EQ(nueva->indicePool, 0);
+    retenida->QuitaBicho();
+    retenida->Libera();
+    LiberaPeticionCamino(retenida);
+    EXPECT_EQ(retenida, nullptr);
+    EXPECT_EQ(GetNumPeticionesCaminoSueltas(), sueltasAntes);
+    EXPECT_EQ(GetPeticionCamino(0), nueva);
+    LiberaPeticionCamino(nueva);
+    EXPECT_EQ(GetNumPeticionesCamino(), 0);
+    LiberaPoolPeticionesCamino();
+    EXPECT_EQ(GetNumPeticionesCaminoSueltas(), sueltasAntes);
+}
+
 TEST(PeticionCamino, SetUpBindingAndStop)
 {
     PeticionCamino p;

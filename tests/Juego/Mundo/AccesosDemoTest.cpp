@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         exterior = mundo->GetGeometriaEscenario(0);
         ASSERT_NE(exterior, nullptr);

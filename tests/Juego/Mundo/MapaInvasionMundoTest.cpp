@@ -8,6 +8,7 @@
 
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/MI_Mapa.h"
 #include "Juego/Navegacion/RecorridoMapa.h"
@@ -90,6 +91,8 @@ TEST_F(MapaInvasionDemo, TheWorldsSaveKeepsTheEdgesAndAWalkerFindsThemAgain)
     SeccionMundoDemo mision;
     ASSERT_TRUE(mision.Lee());
     Mundo fresco;
+    // The pools made anew, as a saved game's load makes them before its world.
+    ASSERT_EQ(CreaPoolsNavegacionMision(), 0);
     ASSERT_EQ(InstalacionJuego::Instancia().PreparaMundo(fresco), 0);
     InstalacionJuego::PublicaMundo(&fresco);
     FlujoLecturaMemoria f;

@@ -22,6 +22,7 @@
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 
 namespace prueba_mundo {
 
@@ -87,6 +88,9 @@ protected:
         g_GestorFicherosDatos = &gestor;
         PonCreaPosicion(&CreaPosicionPrueba);
         PonFuncionDificultad([] { return g_dificultad; });
+        // As a mission does before its world: the characters take path tools, route supports and
+        // path requests from these pools.
+        ASSERT_EQ(CreaPoolsNavegacionMision(), 0);
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         InstalacionJuego::PublicaMundo(mundo.get());
@@ -99,6 +103,7 @@ protected:
         // may have taken down already.
         PonServiciosMotorBicho(&motores);
         mundo.reset();
+        LiberaNavegacionMision();
         PonServiciosMotorBicho(nullptr);
         InstalacionJuego::PublicaMundo(nullptr);
         for (int32_t p = 0; p < NUM_PASOS_MUNDO; ++p) PonLectorSeccionMundo(PasoMundo(p), nullptr);

@@ -60,7 +60,6 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         InstalacionJuego::PublicaMundo(mundo.get());
-        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         EXPECT_EQ(mundo->IsCargado(), 1);
         EXPECT_EQ(Nombres(*mundo), caso.bichos);
@@ -78,7 +77,6 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
 TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
 {
     g_dificultad = 1;
-    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     Mundo& m = *mundo;
     EXPECT_STREQ(m.GetNombreMision(), "DATA\\MISIONES\\DEMO\\");

@@ -83,7 +83,6 @@ protected:
         if (HasFatalFailure()) return;
         g_dificultad = 1;
         vistas.elementos = {"LUZ", "HUMO"};
-        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     }
     void TearDown() override

@@ -26,6 +26,7 @@
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mapa/ServiciosMundo.h"
 #include "Juego/Registros/Registros.h"
@@ -83,6 +84,8 @@ protected:
     Mundo& Fresco()
     {
         fresco = std::make_unique<Mundo>();
+        // The pools made anew, as a saved game's load makes them before its world.
+        EXPECT_EQ(CreaPoolsNavegacionMision(), 0);
         EXPECT_EQ(InstalacionJuego::Instancia().PreparaMundo(*fresco), 0);
         fresco->SetServicios(&visor);
         fresco->SetEntidades(&EntidadesMundo::Instancia());

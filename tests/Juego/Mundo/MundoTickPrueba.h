@@ -220,7 +220,6 @@ protected:
         mundo->SetServicios(&serviciosMundo);
         Mundo::SetReintentoFlas(false);
         Mundo::SetReintentoFlae(false);
-        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         registro.clear();
     }

@@ -39,7 +39,6 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     }
     // The floor under a point a unit above it.

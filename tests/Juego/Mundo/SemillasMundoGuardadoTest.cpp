@@ -20,6 +20,7 @@
 
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
@@ -96,6 +97,8 @@ protected:
     int32_t CargaEnFresco(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& otraVez)
     {
         Mundo m;
+        // The pools made anew, as a saved game's load makes them before its world.
+        EXPECT_EQ(CreaPoolsNavegacionMision(), 0);
         EXPECT_EQ(InstalacionJuego::Instancia().PreparaMundo(m), 0);
         InstalacionJuego::PublicaMundo(&m);
         FlujoLecturaMemoria f;

@@ -164,7 +164,6 @@ protected:
         EntornoMundo::SetUp();
         PonServiciosConoVista(&servicios);
         PonServiciosColocacion(&colocacion);
-        ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         for (int32_t i = 0; i < mundo->GetNumEscenarios(); ++i) {
             auto v = std::make_unique<VistaConGrafico>(vistas);

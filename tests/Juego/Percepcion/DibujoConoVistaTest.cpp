@@ -324,7 +324,6 @@ TEST_F(DibujoCono, ReleaseDropsTheAreaAndTheWatchAndANewMissionStartsAfresh)
     EXPECT_FALSE(mundo->Gestores().GetVistaEnemigo());
 
     servicios.registro.clear();
-    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     EXPECT_TRUE(Dibujo().IsCreado());
     EXPECT_EQ(Dibujo().GetArea(), servicios.ultima);
@@ -346,7 +345,6 @@ TEST_F(DibujoCono, WithoutAnAreaObjectTheDisplayDrawsNothing)
     for (int32_t e = 0; e < 3; ++e) EXPECT_EQ(Dibujados(e), 0);
 
     // A mission built where no area can be made still loads.
-    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     EXPECT_FALSE(Dibujo().IsCreado());
 }

@@ -19,6 +19,10 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/Orden.h"
+#include "Juego/Personajes/AUTreparPared.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
 
@@ -114,6 +118,77 @@ TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpAndRoundTheCorner)
     EXPECT_EQ(comando->GetPoligono(), dentro) << recorrido.str();
     EXPECT_FLOAT_EQ(comando->GetPosicion().x, 1900.0f) << recorrido.str();
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "fachada_edificio.txt"));
+}
+
+// As the player orders it, through the mission's dispatcher to the commando's facade-climbing
+// action (with crampons): walk to the north facade's base in the street, stand and take hold, stay
+// on it, then let go and drop back onto the street. Per tick: position, physical state, motor
+// state, the facade climbed and the action's state.
+TEST(FachadaDemo, TheCommandoClimbsOnAndLetsGoByOrdersToTheClimbingAction)
+{
+    escena_demo::EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Bicho* comando = m.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    auto* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
+    ASSERT_NE(motor, nullptr);
+    ASSERT_NE(compor, nullptr);
+    auto* trepar = dynamic_cast<AUTreparPared*>(compor->BuscaAccion(AUTreparPared::ID));
+    ASSERT_NE(trepar, nullptr);
+    EXPECT_TRUE(trepar->IsCrampea());
+    DespachadorOrdenes* despachador = escena.GetMision().GetDespachador();
+    ASSERT_NE(despachador, nullptr);
+    DescripcionFachada* norte = GetServiciosFachada().BuscaDescripcionFachada(1);
+    ASSERT_NE(norte, nullptr);
+    PoligonoMapa* calle = comando->GetPoligono()->geometria->GetPoligonoEnPunto(1835.0f, 1620.0f);
+    ASSERT_NE(calle, nullptr);
+    comando->SetPosicion({1800.0f, 1560.0f, calle->GetAlturaEn(1800.0f, 1560.0f)},
+                         comando->GetPoligono()->geometria->GetPoligonoEnPunto(1800.0f, 1560.0f),
+                         comando->GetAngulo());
+    std::ostringstream recorrido;
+    int32_t t = 0;
+    const auto tick = [&] {
+        escena.Tick();
+        const Vector3D& p = comando->GetPosicion();
+        const DescripcionFachada* f = motor->GetFachada();
+        char linea[160];
+        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d state %d facade %d climb %d\n", t, p.x, p.y,
+                      p.z, comando->GetEstadoFisico(), motor->GetEstadoPeaton(), f != nullptr ? f->id : -1,
+                      trepar->GetEstado());
+        recorrido << linea;
+        ++t;
+    };
+    const auto mientrasActiva = [&](int32_t maximo) {
+        for (const int32_t fin = t + maximo; t < fin && trepar->IsActiva();) tick();
+    };
+
+    // Climb: walk to the wall's base in the street, stand, take hold; with crampons he stays on.
+    Orden trepa;
+    trepa.SetTipo(V_TREPA_PARED);
+    ParametrosFachada* pf = trepa.Get<ParametrosFachada>();
+    ASSERT_NE(pf, nullptr);
+    pf->fachada = norte;
+    pf->posB = {1835.0f, 1620.0f, calle->GetAlturaEn(1835.0f, 1620.0f), calle};
+    despachador->EnviaOrden(comando, trepa);
+    EXPECT_EQ(compor->GetAccionActual(), trepar);
+    EXPECT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_ANDANDO_A_BASE);
+    mientrasActiva(400);
+    EXPECT_FALSE(trepar->IsActiva()) << recorrido.str();
+    EXPECT_EQ(motor->GetFachada(), norte) << recorrido.str();
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
+
+    // Let go: he drops off the facade onto the street and the action ends once he has landed.
+    Orden suelta;
+    suelta.SetTipo(V_DEJA_DE_TREPAR);
+    despachador->EnviaOrden(comando, suelta);
+    EXPECT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_SOLTANDOSE) << recorrido.str();
+    mientrasActiva(200);
+    EXPECT_FALSE(trepar->IsActiva()) << recorrido.str();
+    EXPECT_EQ(motor->GetFachada(), nullptr) << recorrido.str();
+    EXPECT_NE(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
+    EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "fachada_edificio_ordenes.txt"));
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ protected:
 
 TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
 {
-    ASSERT_EQ(CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS), 0);  // the player behaviour plans with a path tool
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     ASSERT_TRUE(mundo->Gestores().GetGestorSndFis());
     EXPECT_TRUE(mundo->Gestores().GetGestorSndFis()->IsInicializado());

@@ -8,6 +8,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -85,6 +86,8 @@ TEST_F(MundoConPeatones, TheWorldSavesLoadsAndSavesTheSameBytes)
     std::vector<uint8_t> otraVez;
     {
         Mundo fresco;
+        // The pools made anew, as a saved game's load makes them before its world.
+        ASSERT_EQ(CreaPoolsNavegacionMision(), 0);
         ASSERT_EQ(InstalacionJuego::Instancia().PreparaMundo(fresco), 0);
         InstalacionJuego::PublicaMundo(&fresco);
         FlujoLecturaMemoria f;
