@@ -286,8 +286,10 @@ void LiberaPeticionCamino(PeticionCamino*& peticion)
 {
     if (peticion == nullptr) return;
     const int32_t i = s_pool.Busca(peticion);
-    if (i >= 0)
-        if (PeticionCamino* movida = s_pool.Quita(i)) movida->indicePool = i;
+    if (i < 0)
+        s_pool.LiberaSuelto(peticion);
+    else if (PeticionCamino* movida = s_pool.Quita(i))
+        movida->indicePool = i;
     peticion = nullptr;
 }
 
@@ -309,5 +311,7 @@ int32_t DevuelvePeticionAlPool(PeticionCamino* peticion)
 }
 
 int32_t GetNumPeticionesCamino() { return s_pool.GetCuenta(); }
+
+int32_t GetNumPeticionesCaminoSueltas() { return s_pool.GetNumSueltos(); }
 
 PeticionCamino* GetPeticionCamino(int32_t indice) { return s_pool.Get(indice); }
