@@ -380,8 +380,8 @@ SectorDescrito SectorDemoExterior()
                         br = mapa.P(xb, 1500);
             const Punto a1 = mapa.P(2690, 1260), a2 = mapa.P(2770, 1260), m1 = mapa.P(2690, 1330),
                         m2 = mapa.P(2770, 1330), r1 = mapa.P(2690, 1470), r2 = mapa.P(2770, 1470);
-            for (const std::vector<Punto>& pieza : {std::vector<Punto>{tl, tr, a2, a1}, {tr, br, r2, m2, a2},
-                                                    {br, bl, r1, r2}, {bl, tl, a1, m1, r1}})
+            for (const std::vector<Punto>& pieza :
+                 {std::vector<Punto>{tl, tr, a2, a1}, {tr, br, r2, m2, a2}, {br, bl, r1, r2}, {bl, tl, a1, m1, r1}})
                 Hierba(mapa.malla.Anade(pieza));
             PoligonoSector& cima = mapa.malla.Anade({a1, a2, m2, m1});
             Suelo(cima, TERRENOGRAFICO_ROCAS, kRoca);

@@ -138,8 +138,7 @@ int32_t PeticionCamino::Calcula(const float posicion[3], DescripcionFachada* fac
     int32_t accion = SIN_ACCION;
     void* objeto = nullptr;
     fachada->GetAccionFinal(bicho, posicion, fin, &accion, &objeto, opciones & 1u);
-    if (Inicia(actual, fachada, fin, velocidad, objeto == nullptr, accion, objeto) != 0)
-        return falla();
+    if (Inicia(actual, fachada, fin, velocidad, objeto == nullptr, accion, objeto) != 0) return falla();
     return 0;
 }
 
