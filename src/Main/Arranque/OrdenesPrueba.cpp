@@ -224,7 +224,8 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
             donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(e.x, e.y) : nullptr;
         if (suelo == nullptr) {
             char texto[96];
-            std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(e.x), double(e.y));
+            std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(e.x),
+                          double(e.y));
             error = linea + texto + e.bicho + "'";
             return false;
         }

@@ -234,7 +234,9 @@ TEST(PeticionCamino, TheEndObjectLoadsBackAsAGutterOrAFence)
         ASSERT_EQ(p.SetBicho(&escalador), 0);
         p.accionFinal = c.accion;
         p.objetoFinal = c.objeto;
-        const auto graba = [](PeticionCamino* x) { return [x](int32_t d, FlujoGrabaCarga* f) { return x->Graba(d, f); }; };
+        const auto graba = [](PeticionCamino* x) {
+            return [x](int32_t d, FlujoGrabaCarga* f) { return x->Graba(d, f); };
+        };
         const std::vector<uint8_t> bytes = GrabaEnMemoria(graba(&p));
         PeticionCamino cargada;
         ASSERT_EQ(CargaDeMemoria(graba(&cargada), bytes), 0);

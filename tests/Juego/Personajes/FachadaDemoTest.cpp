@@ -145,8 +145,7 @@ TEST(FachadaDemo, TheCommandoClimbsOnAndLetsGoByOrdersToTheClimbingAction)
     PoligonoMapa* calle = comando->GetPoligono()->geometria->GetPoligonoEnPunto(1835.0f, 1620.0f);
     ASSERT_NE(calle, nullptr);
     comando->SetPosicion({1800.0f, 1560.0f, calle->GetAlturaEn(1800.0f, 1560.0f)},
-                         comando->GetPoligono()->geometria->GetPoligonoEnPunto(1800.0f, 1560.0f),
-                         comando->GetAngulo());
+                         comando->GetPoligono()->geometria->GetPoligonoEnPunto(1800.0f, 1560.0f), comando->GetAngulo());
     std::ostringstream recorrido;
     int32_t t = 0;
     const auto tick = [&] {
@@ -154,8 +153,8 @@ TEST(FachadaDemo, TheCommandoClimbsOnAndLetsGoByOrdersToTheClimbingAction)
         const Vector3D& p = comando->GetPosicion();
         const DescripcionFachada* f = motor->GetFachada();
         char linea[160];
-        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d state %d facade %d climb %d\n", t, p.x, p.y,
-                      p.z, comando->GetEstadoFisico(), motor->GetEstadoPeaton(), f != nullptr ? f->id : -1,
+        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d state %d facade %d climb %d\n", t, p.x, p.y, p.z,
+                      comando->GetEstadoFisico(), motor->GetEstadoPeaton(), f != nullptr ? f->id : -1,
                       trepar->GetEstado());
         recorrido << linea;
         ++t;

@@ -26,8 +26,10 @@ struct CasoBueno {
 TEST(OrdenesPrueba, ReadsEachKindOfEntryWithItsParameters)
 {
     const CasoBueno casos[] = {
-        {"0 ORDEN Comando V_VETE_A_PUNTO 625 1290", 0, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, 625.0f, 1290.0f, "", 0},
-        {"12 ORDEN Comando V_VETE_A_PUNTO -3.5 1e2", 12, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, -3.5f, 100.0f, "", 0},
+        {"0 ORDEN Comando V_VETE_A_PUNTO 625 1290", 0, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, 625.0f, 1290.0f, "",
+         0},
+        {"12 ORDEN Comando V_VETE_A_PUNTO -3.5 1e2", 12, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, -3.5f, 100.0f, "",
+         0},
         {"7 ORDEN Comando V_SUMERGETE", 7, C::ORDEN, "Comando", V_SUMERGETE, false, 0, 0, "", 0},
         {"\t40  ORDEN   Comando V_USA_ESCALA\tEscalaEdificio  ", 40, C::ORDEN, "Comando", V_USA_ESCALA, false, 0, 0,
          "EscalaEdificio", 0},
@@ -96,7 +98,8 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
     };
     for (const CasoMalo& caso : casos) {
         SCOPED_TRACE(caso.linea);
-        const std::string texto = std::string("# a recorded run\r\n\r\n1 MISION SIGU\r\n   \r\n") + caso.linea + "\r\n2 MISION VUEL\r\n";
+        const std::string texto =
+            std::string("# a recorded run\r\n\r\n1 MISION SIGU\r\n   \r\n") + caso.linea + "\r\n2 MISION VUEL\r\n";
         std::vector<EntradaOrdenes> entradas;
         std::string error;
         EXPECT_FALSE(LeeEntradasOrdenes(texto, entradas, error));
@@ -140,8 +143,8 @@ TEST(OrdenesPrueba, AnEntryForAMissionThatIsNotThereIsRefusedWithItsLine)
 {
     std::vector<EntradaOrdenes> entradas;
     std::string error;
-    ASSERT_TRUE(LeeEntradasOrdenes("1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n",
-                                   entradas, error));
+    ASSERT_TRUE(LeeEntradasOrdenes(
+        "1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n", entradas, error));
     ASSERT_EQ(entradas.size(), 3u);
     for (const EntradaOrdenes& e : entradas) {
         EXPECT_FALSE(EnviaEntradaOrdenes(e, error));

@@ -313,8 +313,8 @@ TEST_F(FachadaMotor, TheFenceJumpLandsOnTheFacadeOrIsRefusedWithNobodyOnIt)
         // During the jump the soldier stays where it started and is shown there; it is put on
         // the facade, and shown where it is, only when the jump ends.
         const Vector3D salida = yo.GetPosicion();
-        for (int32_t i = 0; i < 600 && motor.GetEstadoMotor() == MOV_EN_CURSO &&
-                            motor.GetEstadoPeaton() != EP_FACHADA_PEGANDOSE_VALLA;
+        for (int32_t i = 0;
+             i < 600 && motor.GetEstadoMotor() == MOV_EN_CURSO && motor.GetEstadoPeaton() != EP_FACHADA_PEGANDOSE_VALLA;
              ++i)
             motor.InicioTick();
         for (int32_t i = 0; i < 600 && motor.GetEstadoMotor() == MOV_EN_CURSO &&
@@ -533,8 +533,8 @@ TEST_F(FachadaMotor, ClimbingOutOfAWindowNeedsAnOuterPartLinkedToAFacade)
         motor.PasaDeVentanaAFachada(&ventana);
         const std::vector<int32_t> estados = Anda();
         if (k.llega) {
-            EXPECT_EQ(estados, (std::vector<int32_t>{EP_VENTANA_A_FACHADA_T1, EP_VENTANA_A_FACHADA_T2,
-                                                     EP_FACHADA_QUIETO}));
+            EXPECT_EQ(estados,
+                      (std::vector<int32_t>{EP_VENTANA_A_FACHADA_T1, EP_VENTANA_A_FACHADA_T2, EP_FACHADA_QUIETO}));
             EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
             EXPECT_EQ(yo.GetPosicion(), (Vector3D{100.0f, 88.0f, 40.0f}));
             EXPECT_EQ(yo.GetPoligono(), sala);

@@ -420,8 +420,9 @@ TEST_F(SaltoPeatonTest, AFallStepMovesOnlyOverAWalkableFloorItMayLandOn)
         char aterrizaje;  // the landing floor set: '-' none, 'A' A2, 'B' B
         bool avanza;
     };
-    for (const Caso& c : {Caso{"walkable, no landing floor", true, '-', true}, Caso{"not walkable", false, '-', false},
-                          Caso{"another landing floor", true, 'A', false}, Caso{"its landing floor", true, 'B', true}}) {
+    for (const Caso& c :
+         {Caso{"walkable, no landing floor", true, '-', true}, Caso{"not walkable", false, '-', false},
+          Caso{"another landing floor", true, 'A', false}, Caso{"its landing floor", true, 'B', true}}) {
         SCOPED_TRACE(c.que);
         En(150, 150, alto, SUR);
         yo.PonPosicion({150, 150, 80});
