@@ -696,6 +696,7 @@ Bicho* ComporEscala::CreaAcceso(bool superior, const DestinoEscala& destino, For
 int32_t ComporAccesoEscala::SetDueno(Bicho* nuevoDueno)
 {
     if (ComporConGrabacion::SetDueno(nuevoDueno) != 0) return 1;
+    dueno->PonEstado(PALABRA_COMPOR_2, MASCARA_B_ACCESO_ESCALA);
     AnadeAccesoEscalaMundo(poligono, dueno);
     return 0;
 }
@@ -704,6 +705,7 @@ void ComporAccesoEscala::QuitaDueno()
 {
     if (dueno != nullptr) {
         dueno->SetTipoCompor(0, nullptr);
+        dueno->QuitaEstado(PALABRA_COMPOR_2, MASCARA_B_ACCESO_ESCALA);
         QuitaAccesoEscalaMundo(poligono, dueno);
     }
     Compor::QuitaDueno();

@@ -303,6 +303,15 @@ int32_t ComporEscala::SetDueno(Bicho* nuevoDueno)
     if (Compor::SetDueno(nuevoDueno) != 0) return 1;
     escalada.propioBicho = dueno;
     PublicaRegistro();
+    // A portable ladder can be taken down; a fixed one can be climbed by order, unless it unrolls
+    // by itself or hangs from a hatch, which the interface offers neither way.
+    if (escalada.portatil != 0) dueno->PonEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE);
+    if (escalada.automatica != 0 || escalada.accesoEscotilla != 0) {
+        dueno->QuitaEstado(PALABRA_COMPOR_2, MASCARA_B_ESCALA);
+        dueno->QuitaEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE);
+    } else if (escalada.portatil == 0) {
+        dueno->PonEstado(PALABRA_COMPOR_2, MASCARA_B_ESCALA);
+    }
     return 0;
 }
 
@@ -312,6 +321,8 @@ void ComporEscala::QuitaDueno()
         // Unlinked while its record still names its edges: the world reads them through it.
         if (escalada.sabana == 0 || escalada.llegaAlSuelo != 0) DesconectaEscalaMundo(dueno);
         dueno->SetTipoCompor(0, nullptr);
+        dueno->QuitaEstado(PALABRA_COMPOR_2, MASCARA_B_ESCALA);
+        dueno->QuitaEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE);
     }
     Compor::QuitaDueno();
 }
@@ -334,14 +345,27 @@ void ComporEscala::PublicaTipo()
     if (dueno != nullptr && IsEnlazable()) ConectaEscalaMundo(dueno);
 }
 
+// A portable ladder someone is on cannot be taken down: its removable flag goes with the first
+// user and comes back when the last one leaves.
 void ComporEscala::EntraUso(int32_t cuenta)
 {
-    if (cuenta >= 0 && cuenta < 3) ++escalada.usos[cuenta];
+    if (cuenta < 0 || cuenta >= 3) return;
+    const bool libre = escalada.usos[0] == 0 && escalada.usos[1] == 0 && escalada.usos[2] == 0;
+    ++escalada.usos[cuenta];
+    if (libre && IsQuitable() && dueno != nullptr) dueno->QuitaEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE);
 }
 
 void ComporEscala::SaleUso(int32_t cuenta)
 {
-    if (cuenta >= 0 && cuenta < 3 && escalada.usos[cuenta] > 0) --escalada.usos[cuenta];
+    if (cuenta < 0 || cuenta >= 3 || escalada.usos[cuenta] == 0) return;
+    --escalada.usos[cuenta];
+    const bool libre = escalada.usos[0] == 0 && escalada.usos[1] == 0 && escalada.usos[2] == 0;
+    if (libre && IsQuitable() && dueno != nullptr) dueno->PonEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE);
+}
+
+bool ComporEscala::IsQuitable() const
+{
+    return escalada.portatil != 0 && escalada.automatica == 0 && escalada.accesoEscotilla == 0;
 }
 
 void ComporEscala::LimpiaCampos()

@@ -273,6 +273,8 @@ public:
     // One more, or one fewer (never below 0), in one of the three occupant counts (0 to 2).
     void EntraUso(int32_t cuenta);
     void SaleUso(int32_t cuenta);
+    // A portable ladder that is neither automatic nor a hatch one: it can be taken down.
+    bool IsQuitable() const;
     bool IsOcupada() const { return escalada.usos[0] != 0 || escalada.usos[1] != 0 || escalada.usos[2] != 0; }
     // The kind the owner takes: 70 portable, 122 portable sheet or hatch ladder while removable, 3.
     int32_t GetTipo() const;
@@ -357,6 +359,12 @@ ComporEscala* GetComporEscala(const Bicho* bicho);
 // The bit a bound fence sets in its owner's second object mask (`PALABRA_COMPOR_2`, the word the
 // nearby-object queries test): a plain fence characters may be ordered to vault.
 constexpr uint32_t MASCARA_B_VALLA = 0x100;
+// A ladder's bits: in the second object mask, a ladder characters may be ordered to climb and a
+// ladder access point; in the pick-up mask (`PALABRA_INTERFAZ`, the third kind word), a portable
+// ladder that can be taken down, cleared while someone is on it.
+constexpr uint32_t MASCARA_B_ESCALA = 0x40;
+constexpr uint32_t MASCARA_B_ACCESO_ESCALA = 0x200000;
+constexpr uint32_t MASCARA_R_QUITABLE = 0x40000;
 
 class ComporValla : public ComporConGrabacion {
 public:

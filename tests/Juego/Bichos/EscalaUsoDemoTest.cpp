@@ -562,3 +562,47 @@ TEST_F(EscalaUsoDemo, ASheetLadderHungFromAWindowIsNoPassageAndACancelTakesItBac
 }
 
 }  // namespace
+
+// What the interface may offer on a ladder, through its owner's masks: a fixed ladder is climbed
+// by order, its access point is one, a portable ladder can be taken down while nobody is on it,
+// and an automatic ladder offers neither; unbinding takes the bits away.
+TEST_F(EscalaUsoDemo, TheMasksOfferWhatALadderAllows)
+{
+    Bicho* acceso = escena.GetMundo().BuscaBicho("ED_EscalaEdificio");
+    ASSERT_NE(acceso, nullptr);
+    EXPECT_TRUE(escala->IsEstado(PALABRA_COMPOR_2, MASCARA_B_ESCALA));
+    EXPECT_FALSE(escala->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+    EXPECT_TRUE(acceso->IsEstado(PALABRA_COMPOR_2, MASCARA_B_ACCESO_ESCALA));
+
+    ComporEscala* portatil = Nueva("EscalaPortatilPrueba", "[ .PORTATIL 1 ]", {2400.0f, 200.0f, 0.0f});
+    ComporEscala* automatica =
+        Nueva("EscalaAutomaticaPrueba", "[ .AUTOMATICA 1 .PUNTOBAJO ( 1835 1700 0 ) .PUNTOALTO ( 1870 1700 100 ) ]",
+              {1835.0f, 1700.0f, 0.0f});
+    ASSERT_NE(portatil, nullptr);
+    ASSERT_NE(automatica, nullptr);
+    Bicho* p = portatil->GetDueno();
+    EXPECT_FALSE(p->IsEstado(PALABRA_COMPOR_2, MASCARA_B_ESCALA));
+    EXPECT_TRUE(p->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+    EXPECT_FALSE(automatica->GetDueno()->IsEstado(PALABRA_COMPOR_2, MASCARA_B_ESCALA));
+    EXPECT_FALSE(automatica->GetDueno()->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+
+    // Two climbers on two of the counts: the flag comes back only when the last one is off.
+    portatil->EntraUso(0);
+    EXPECT_FALSE(p->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+    portatil->EntraUso(2);
+    portatil->SaleUso(0);
+    EXPECT_FALSE(p->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+    portatil->SaleUso(2);
+    EXPECT_TRUE(p->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+    // A fixed ladder's counts leave its masks alone.
+    compor->EntraUso(1);
+    compor->SaleUso(1);
+    EXPECT_FALSE(escala->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+
+    portatil->QuitaDueno();
+    EXPECT_FALSE(p->IsEstado(PALABRA_INTERFAZ, MASCARA_R_QUITABLE));
+    compor->QuitaDueno();
+    EXPECT_FALSE(escala->IsEstado(PALABRA_COMPOR_2, MASCARA_B_ESCALA));
+    ASSERT_EQ(compor->SetDueno(escala), 0);
+    ASSERT_EQ(portatil->SetDueno(p), 0);
+}
