@@ -168,6 +168,16 @@ void ComporEscala::AvisaOperador()
     if (quien != nullptr) quien->RecibeEvento(EVENTO_FIN_OPERACION, nullptr);
 }
 
+// A set-up, a taking down or a cancel is over: the animation stops, the character who asked is
+// told, and the ladder rests out of the ticked list.
+void ComporEscala::TerminaOperacion()
+{
+    dueno->QuitaAnimacion();
+    AvisaOperador();
+    estado = REPOSO;
+    QuitaBichoListasMundo(dueno, LISTA_EJEC);
+}
+
 void ComporEscala::AjustaZona()
 {
     if (dueno == nullptr) return;
@@ -438,12 +448,9 @@ void ComporEscala::Despliega(Bicho* personaje)
 void ComporEscala::FinDespliegue()
 {
     RegistroEscalada& e = escalada;
-    dueno->QuitaAnimacion();
-    AvisaOperador();
-    estado = REPOSO;
+    TerminaOperacion();
     e.desplegada = 1;
     e.usable = 1;
-    QuitaBichoListasMundo(dueno, LISTA_EJEC);
     if (e.sabana != 0) {
         const float suelo =
             e.poligonoAbajo != nullptr ? e.poligonoAbajo->GetAlturaEn(e.puntoAbajo.x, e.puntoAbajo.y) : e.puntoAbajo.z;
@@ -475,10 +482,7 @@ void ComporEscala::Recoge(Bicho* personaje)
 void ComporEscala::FinRecogida()
 {
     RegistroEscalada& e = escalada;
-    dueno->QuitaAnimacion();
-    AvisaOperador();
-    estado = REPOSO;
-    QuitaBichoListasMundo(dueno, LISTA_EJEC);
+    TerminaOperacion();
     if (Animador* a = dueno->GetAnimador()) {
         a->QuitaPosOrdenForzada();
         a->QuitaPosicionForzada();
@@ -493,10 +497,7 @@ void ComporEscala::Cancela()
 {
     RegistroEscalada& e = escalada;
     if (dueno == nullptr || operador == nullptr) return;
-    dueno->QuitaAnimacion();
-    AvisaOperador();
-    estado = REPOSO;
-    QuitaBichoListasMundo(dueno, LISTA_EJEC);
+    TerminaOperacion();
     if (Animador* a = dueno->GetAnimador()) {
         a->QuitaPosOrdenForzada();
         a->QuitaPosicionForzada();

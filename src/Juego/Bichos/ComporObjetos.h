@@ -350,6 +350,7 @@ private:
     void Conecta();
     void Desconecta();
     void AvisaOperador();
+    void TerminaOperacion();
 };
 
 // The ladder record of a ladder bicho (kinds 3, 70 and 122 published by `ComporEscala`); null for
