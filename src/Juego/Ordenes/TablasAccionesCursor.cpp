@@ -5,11 +5,13 @@
 
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Ordenes/AccionCursorAcuchilla.h"
+#include "Juego/Ordenes/AccionCursorAgua.h"
 #include "Juego/Ordenes/AccionCursorCamina.h"
 #include "Juego/Ordenes/AccionCursorCogeBicho.h"
 #include "Juego/Ordenes/AccionCursorConduceAPunto.h"
 #include "Juego/Ordenes/AccionCursorContextual.h"
 #include "Juego/Ordenes/AccionCursorDisparaPistola.h"
+#include "Juego/Ordenes/AccionCursorEntierrate.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduce.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduceVehiculo.h"
 #include "Juego/Ordenes/AccionCursorMultipleContextual.h"
@@ -61,11 +63,11 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
      DestruyeAccionCursor,
      4,
      {15, 16, 20, 44}},  // 15
-    {"AccionCursorNadar"},  // 16
+    {"AccionCursorNadar", CreaAccionCursor<AccionCursorNadar>, DestruyeAccionCursor},  // 16
     {"AccionCursorDisparaRifle"},  // 17
     {"AccionCursorDistraeSegunRango"},  // 18
     {"AccionCursorDistraeABicho"},  // 19
-    {"AccionCursorBuceaAPunto"},  // 20
+    {"AccionCursorBuceaAPunto", CreaAccionCursor<AccionCursorBuceaAPunto>, DestruyeAccionCursor},  // 20
     {"AccionCursorArmaEstaticaDispara"},  // 21
     {"AccionCursorExaminaBicho"},  // 22
     {},  // 23
@@ -101,7 +103,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorFuerzaCerradura"},  // 53
     {"AccionCursorRompeCuello"},  // 54
     {"AccionCursorUsaJeringuilla"},  // 55
-    {"AccionCursorEntierrate"},  // 56
+    {"AccionCursorEntierrate", CreaAccionCursor<AccionCursorEntierrate>, DestruyeAccionCursor},  // 56
     {"AccionCursorGolpea"},  // 57
     {"AccionCursorLanzaMolotov"},  // 58
     {"AccionCursorSalDeVentana"},  // 59

@@ -318,4 +318,10 @@ struct CamposPeaton {
     uint8_t objetivoVerticalHecho = 0;
     uint8_t objetivoLateralHecho = 0;
     uint8_t sentidoHecho = 0;
+
+    // ---- Pad-driven moves (PadPeaton.cpp) --------------------------------------------------------
+    float aceleracionMarcha = 0.0f;  // speed gained a tick along the heading
+    uint8_t entradaPad = 0;  // pad input arrived for this tick
+    uint8_t primerGiroPad = 0;  // the walk's first turn takes the faster step
+    uint8_t recienTransferido = 0;  // the walk has just passed an automatic transfer
 };

@@ -107,7 +107,8 @@ constexpr bool IsFamiliaConstruida(FamiliaPeaton familia)
            familia == FAM_POSTURA || familia == FAM_TICK || familia == FAM_ACTIVIDAD || familia == FAM_MARCHA ||
            familia == FAM_FRENADA || familia == FAM_PARADA || familia == FAM_MIEMBROS || familia == FAM_GRABACION ||
            familia == FAM_PASO_MAPA || familia == FAM_GIRO || familia == FAM_COLOCACION || familia == FAM_PUERTA ||
-           familia == FAM_OBJETOS || familia == FAM_BUCEO || familia == FAM_AGUA || familia == FAM_NATACION;
+           familia == FAM_OBJETOS || familia == FAM_BUCEO || familia == FAM_AGUA || familia == FAM_NATACION ||
+           familia == FAM_PAD;
 }
 
 using PasoEstadoPeaton = void (MotorPeaton::*)();

@@ -281,6 +281,8 @@ void MotorPeaton::ReiniciaEstado()
     tieneSigilo = tieneNadoQuieto = tieneNadoLento = tieneGiroCarrera = 0;
     destino = Desplazamiento{};
     ReiniciaFachada();
+    aceleracionMarcha = 0.0f;
+    entradaPad = primerGiroPad = recienTransferido = 0;
     anguloDestino = giroActual = anguloExtra = 0;
     pasoGiroMontado = 0;
     ladoPasoLateral = apuntandoDesdePoste = 0;

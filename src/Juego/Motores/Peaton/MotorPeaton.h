@@ -382,6 +382,9 @@ public:
     // ---- Going round creatures and solids (EsquivaPeaton.cpp) --------------------------------
 #include "Juego/Motores/Peaton/MiembrosEsquiva.inc"
 
+    // ---- Pad-driven walking and swimming (PadPeaton.cpp) ----------------------------------------
+#include "Juego/Motores/Peaton/MiembrosPad.inc"
+
     // ---- The tick (TickPeaton.cpp) ------------------------------------------------------------
 
     // The body's look for the movement mode: model mode, lean, the moving layer, running effect,

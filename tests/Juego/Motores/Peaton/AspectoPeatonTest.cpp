@@ -101,6 +101,17 @@ TEST_F(AspectoPeatonTest, ThePlumbLineLivesWhileTheCharacterHangs)
     ASSERT_TRUE(motor.SetEstado(EP_ANDANDO_A_PUNTO));
     motor.ActualizaVisualModo();
     EXPECT_EQ(motor.GetLineaPlomada(), nullptr);
+    // Hanging again later makes a new line, drawn afresh from its first phase at the new height.
+    ASSERT_TRUE(motor.SetEstado(EP_BARRA_QUIETO));
+    yo.PonPosicion({100, 200, 54});
+    motor.ActualizaVisualModo();
+    ASSERT_NE(motor.GetLineaPlomada(), nullptr);
+    EXPECT_EQ(motor.GetLineaPlomada()->GetFase(), 0);
+    EXPECT_FLOAT_EQ(motor.GetLineaPlomada()->GetAltura(), 50.0f);
+    motor.PasaAReposo();
+    ASSERT_TRUE(motor.SetEstado(EP_ANDANDO_A_PUNTO));
+    motor.ActualizaVisualModo();
+    EXPECT_EQ(motor.GetLineaPlomada(), nullptr);
     // Without an animator nothing is made.
     ASSERT_TRUE(motor.SetEstado(EP_BARRA_QUIETO));
     yo.SetAnimador(nullptr);

@@ -468,7 +468,7 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
     for (int32_t e = 0; e < NUM_ESTADOS_PEATON; ++e)
         if (!std::set<int32_t>{0,   1,   23,  24,  25,  26,  27,  28,  34,  35,  36,  37,  38,  39,  40,
                                41,  42,  43,  44,  45,  46,  47,  48,  52,  72,  85,  101, 102, 108, 130,
-                               131, 132, 139, 141, 142, 143, 144, 145, 146, 147, 148, 149, 181}
+                               131, 132, 139, 141, 142, 143, 144, 145, 146, 147, 148, 149, 172, 176, 181}
                  .count(e))
             esperados.push_back(e);
     // Diving under water and the dives from the shore.
@@ -656,8 +656,9 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "VerificaPostura",
                                                   "Sumerge",
                                                   "PuedeEmerger",
-                                                  "PuedeSumergirse"}));
-    EXPECT_EQ(sinConstruir, 81);
+                                                  "PuedeSumergirse",
+                                                  "MueveEnDireccion"}));
+    EXPECT_EQ(sinConstruir, 80);
 }
 
 }  // namespace
