@@ -21,6 +21,7 @@
 #include "Juego/Ordenes/AccionCursorPared.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorUsaObjeto.h"
+#include "Juego/Ordenes/AccionCursorVentanaCable.h"
 #include "Juego/Ordenes/AccionCursorVeteAPunto.h"
 #include "Juego/Ordenes/AccionCursorVistaPaso.h"
 #include "Juego/Ordenes/AccionCursorVuelveConDueno.h"
@@ -74,10 +75,10 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorReparaVehiculo", nullptr, nullptr, 5, {48, 49, 20, 104, 21}},  // 24
     {"AccionCursorLanzaGranada"},  // 25
     {"AccionCursorDesactivaExplosivo"},  // 26
-    {"AccionCursorAsomateATransfer"},  // 27
+    {"AccionCursorAsomateATransfer", CreaAccionCursor<AccionCursorAsomateATransfer>, DestruyeAccionCursor},  // 27
     {"AccionCursorApuntaPorTransfer", nullptr, nullptr, 5, {58, 59, 20, 125, 127}},  // 28
     {"AccionCursorDispVentana"},  // 29
-    {"AccionCursorEnCable"},  // 30
+    {"AccionCursorEnCable", CreaAccionCursor<AccionCursorEnCable>, DestruyeAccionCursor},  // 30
     {},  // 31
     {},  // 32
     {},  // 33
@@ -106,7 +107,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorEntierrate", CreaAccionCursor<AccionCursorEntierrate>, DestruyeAccionCursor},  // 56
     {"AccionCursorGolpea"},  // 57
     {"AccionCursorLanzaMolotov"},  // 58
-    {"AccionCursorSalDeVentana"},  // 59
+    {"AccionCursorSalDeVentana", CreaAccionCursor<AccionCursorSalDeVentana>, DestruyeAccionCursor},  // 59
     {"AccionCursorSubePorPared", CreaAccionCursor<AccionCursorSubePorPared>, DestruyeAccionCursor},  // 60
     {"AccionCursorMuevetePorPared", CreaAccionCursor<AccionCursorMuevetePorPared>, DestruyeAccionCursor},  // 61
     {"AccionCursorPegateABicho"},  // 62
