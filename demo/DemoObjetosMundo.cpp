@@ -1,6 +1,7 @@
 // The graphic sets of the demo mission's placed world objects and scenery dummies: a graphic
 // library "DATA\ANIMS\GRL\OBJETOSMUNDO.GRL" of small sprites drawn by code (a crate, a barrel, a
-// pistol and a first-aid kit), and one sequence library per
+// pistol, a first-aid kit and the two frames of the plumb line's ground marker), and one sequence
+// library per
 // object, "DATA\ANIMS\<name>", with its animation "a_QUIETO". Every set is read back with the
 // game's own reader, so that a set that does not load fails the build.
 #include "EscritorDemo.h"
@@ -19,13 +20,13 @@
 namespace {
 
 // Palette indices of the sprites.
-enum : uint8_t { VACIO = 0, MADERA = 1, OSCURO = 2, METAL = 3, ROJO = 4, BLANCO = 5 };
+enum : uint8_t { VACIO = 0, MADERA = 1, OSCURO = 2, METAL = 3, ROJO = 4, BLANCO = 5, VERDE = 6 };
 
 demo::PaletaGRL Paleta()
 {
     demo::PaletaGRL p{"OBJETOS", std::vector<uint8_t>(256 * 3, 0)};
     const uint8_t colores[][3] = {{0, 0, 0},       {150, 100, 50}, {60, 40, 20},
-                                  {120, 130, 140}, {200, 30, 30},  {240, 240, 240}};
+                                  {120, 130, 140}, {200, 30, 30},  {240, 240, 240}, {0, 140, 0}};
     for (size_t i = 0; i < sizeof colores / sizeof colores[0]; ++i)
         for (int c = 0; c < 3; ++c) p.rgb[3 * i + size_t(c)] = colores[i][c];
     return p;
@@ -62,6 +63,14 @@ std::vector<demo::ImagenGRL> Imagenes()
     v.push_back(Sprite("BOTIQUIN", 10, 8, [](int32_t x, int32_t y) -> uint8_t {
         return (x == 4 || x == 5) && y > 1 && y < 7 ? ROJO : (y == 3 || y == 4) && x > 1 && x < 8 ? ROJO : BLANCO;
     }));
+    // The plumb line's ground marker: a green ring on the floor, pulsing between two sizes.
+    for (const int32_t radio : {5, 3}) {
+        v.push_back(Sprite(radio == 5 ? "LPBASE_A" : "LPBASE_B", 12, 6, [radio](int32_t x, int32_t y) -> uint8_t {
+            const int32_t dx = 2 * x - 11, dy = 4 * y - 10;
+            const int32_t d2 = dx * dx + dy * dy;
+            return d2 <= 4 * radio * radio && d2 >= 4 * (radio - 2) * (radio - 2) ? VERDE : VACIO;
+        }));
+    }
     return v;
 }
 
@@ -75,6 +84,7 @@ const Conjunto kConjuntos[] = {
     {"BARRIL", "( BARRIL )"},
     {"PISTOLA", "( PISTOLA )"},
     {"BOTIQUIN", "( BOTIQUIN )"},
+    {"LPBASE.AN2", "( LPBASE_A LPBASE_B )"},
 };
 
 int EscribeObjetosMundo(const std::filesystem::path& instalacion)
