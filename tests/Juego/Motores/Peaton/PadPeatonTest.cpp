@@ -1,8 +1,8 @@
 // Walking and swimming by the pad: the speed grows 0.8 a tick along the heading up to the pad's
 // speed with no sideways drift, the first turn of a walk is 18 degrees and later ones 16, a
 // released stick stops a walker at once and slides a runner 25 ticks, a swimmer stops into its
-// floating idle, a wall ends the walk, and a step onto an automatic transfer carries the walker
-// through it once, without bouncing back.
+// floating idle, a wall turns the step into a slide along it, and a step onto an automatic
+// transfer carries the walker through it once, without bouncing back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,14 +133,19 @@ TEST_F(PadPeaton, ASwimmerStopsIntoItsFloatingIdle)
     }
 }
 
-// Straight into the wall at x = 200 the step slides along it and, with nowhere to go, the walk
-// ends; the walker never passes the wall. Input in another activity is ignored.
-TEST_F(PadPeaton, AWallEndsTheWalkAndOtherActivitiesIgnoreThePad)
+// Pushed slantwise into the wall at x = 200 the step slides along it: the walker stays inside the
+// room and goes on up the wall. Input in another activity is ignored.
+TEST_F(PadPeaton, AWallTurnsTheStepIntoASlideAndOtherActivitiesIgnoreThePad)
 {
     Prepara({}, 185.0f);
-    for (int32_t t = 0; t < 20 && (t == 0 || motor.GetEstadoPeaton() == EP_PAD_ANDANDO); ++t) Empuja(0, 4.0f, false);
-    EXPECT_EQ(motor.GetEstadoPeaton(), EP_NORMAL);
-    EXPECT_LT(X(), 200.0f);
+    yo.SetAngulo(30 * G1);
+    for (int32_t t = 0; t < 8; ++t) {
+        Empuja(30 * G1, 4.0f, false);
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_PAD_ANDANDO) << t;
+        EXPECT_LT(X(), 200.0f) << t;
+    }
+    EXPECT_GT(X(), 199.0f) << "against the wall";
+    EXPECT_GT(yo.GetPosicion().y, 57.0f) << "and along it";
     ASSERT_TRUE(motor.SetEstado(EP_BARRA_QUIETO));
     motor.MueveEnDireccion(0, 4.0f, false);
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_BARRA_QUIETO);
