@@ -41,7 +41,10 @@ void AccionCursorEntierrate::ProcesaRaton(const EventoRatonMundo& evento, Bicho*
     EnviaOrden(orden, 0);
 }
 
-bool AccionCursorEntierrate::IsCancelablePorClicDerecho(Bicho* seleccionado) { return IsCancelableEstandar(seleccionado); }
+bool AccionCursorEntierrate::IsCancelablePorClicDerecho(Bicho* seleccionado)
+{
+    return IsCancelableEstandar(seleccionado);
+}
 
 int32_t AccionCursorEntierrate::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
 {

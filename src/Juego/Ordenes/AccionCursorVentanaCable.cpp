@@ -137,8 +137,8 @@ void AccionCursorSalDeVentana::ProcesaRaton(const EventoRatonMundo& evento, Bich
     const PuntoCursor& punto = evento.punto;
     Bicho* bicho = punto.BichoCursor;
     if (IsValidoSobreBicho(bicho, seleccionado)) {
-        PonOrdenVentana(orden, bicho->GetTipoCompor() == K_GARFIO ? V_SAL_DE_VENTANA_A_GANCHO : V_SAL_DE_VENTANA_A_ESCALA,
-                        ventana);
+        PonOrdenVentana(
+            orden, bicho->GetTipoCompor() == K_GARFIO ? V_SAL_DE_VENTANA_A_GANCHO : V_SAL_DE_VENTANA_A_ESCALA, ventana);
     } else if (IsSobreCableVentana(punto, seleccionado)) {
         PonOrdenVentana(orden, V_SAL_DE_VENTANA_A_CABLE, ventana);
     } else if (IsValidoSobreObjeto(punto.AreaCursor, seleccionado)) {
@@ -295,9 +295,9 @@ void AccionCursorEnCable::ProcesaRaton(const EventoRatonMundo& evento, Bicho* se
     } else if (IsClic(evento, orden)) {
         Bicho* bicho = evento.punto.BichoCursor;
         if (IsValidoSobreBicho(bicho, seleccionado)) {
-            PonOrdenBicho(orden,
-                          bicho->GetTipoCompor() == K_VENTANA ? V_CUELATE_POR_TRANSFER_DESDE_CABLE : V_USA_POSTE_CON_CABLE,
-                          bicho);
+            PonOrdenBicho(
+                orden, bicho->GetTipoCompor() == K_VENTANA ? V_CUELATE_POR_TRANSFER_DESDE_CABLE : V_USA_POSTE_CON_CABLE,
+                bicho);
         } else if (evento.punto.Transformacion != nullptr && cable->nodos.size() >= 2) {
             orden.SetTipo(GetOrdenDireccion(evento.punto, *cable, seleccionado->GetPosicion()));
         }

@@ -100,8 +100,8 @@ bool MotorPeaton::PasoPad()
     }
     const GeometriaEscenario& geometria = *suelo->geometria;
     Vector3D fin{posicion.x + destino.dx, posicion.y + destino.dy, posicion.z};
-    PoligonoMapa* alcanzado = geometria.GetPoligonoSegmento(Punto2D{posicion.x, posicion.y}, Punto2D{fin.x, fin.y},
-                                                            suelo);
+    PoligonoMapa* alcanzado =
+        geometria.GetPoligonoSegmento(Punto2D{posicion.x, posicion.y}, Punto2D{fin.x, fin.y}, suelo);
     if (alcanzado == nullptr) alcanzado = suelo;
     fin.z = alcanzado->GetAlturaEn(fin.x, fin.y);
     const FiltroPoligono regla = [](const PoligonoMapa* p, const void* motor) {
@@ -123,8 +123,8 @@ bool MotorPeaton::PasoPad()
     // Blocked by an edge: the point slides along it, pulled a little back into the edge's polygon.
     if (borde != nullptr && borde->origen != nullptr && borde->poligono != nullptr) {
         const float l2 = borde->dx * borde->dx + borde->dy * borde->dy;
-        const float t = l2 > 0.0f ? ((fin.x - borde->origen->x) * borde->dx + (fin.y - borde->origen->y) * borde->dy) / l2
-                                  : 0.0f;
+        const float t =
+            l2 > 0.0f ? ((fin.x - borde->origen->x) * borde->dx + (fin.y - borde->origen->y) * borde->dy) / l2 : 0.0f;
         Vector3D q{borde->origen->x + t * borde->dx, borde->origen->y + t * borde->dy, fin.z};
         const float cx = borde->poligono->centro.x - q.x;
         const float cy = borde->poligono->centro.y - q.y;
@@ -154,8 +154,8 @@ void MotorPeaton::PasoFrenadaPad()
     if (suelo == nullptr || suelo->geometria == nullptr) return;
     PoligonoMapa* alcanzado = nullptr;
     // A wall in the way leaves the step without a polygon: the slide ends there.
-    if (suelo->geometria->IsCaminoLibre(posicion, fin, suelo, LIMITE_ALTURA_PAD, LIMITE_ALTURA_PAD, &alcanzado,
-                                        nullptr, nullptr) &&
+    if (suelo->geometria->IsCaminoLibre(posicion, fin, suelo, LIMITE_ALTURA_PAD, LIMITE_ALTURA_PAD, &alcanzado, nullptr,
+                                        nullptr) &&
         alcanzado != nullptr) {
         destino.poligono = alcanzado;
         destino.destino.z = alcanzado->GetAlturaEn(fin.x, fin.y);

@@ -47,8 +47,7 @@ TEST_F(LineaEnVista, TheLineInAFrameMatchesItsReferencePicture)
     std::vector<uint16_t> pixeles(size_t(kAncho) * kAlto);
     for (int32_t y = 0; y < kAlto; ++y)
         for (int32_t x = 0; x < kAncho; ++x) pixeles[size_t(y) * kAncho + size_t(x)] = lienzo.Pixel(x, y);
-    EXPECT_TRUE(
-        referencia::Compara(pixeles.data(), kAncho, kAlto, "Juego/Motores/Peaton", "linea_plomada_vista.bmp"));
+    EXPECT_TRUE(referencia::Compara(pixeles.data(), kAncho, kAlto, "Juego/Motores/Peaton", "linea_plomada_vista.bmp"));
     linea.Libera();
     EXPECT_EQ(Capas().Cuenta(), 0u);
 }
