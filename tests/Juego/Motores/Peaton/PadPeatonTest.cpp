@@ -189,16 +189,24 @@ TEST(PadPeatonDemo, OneTransferAndNoBounce)
     ASSERT_NE(m, nullptr);
     const uint32_t rumbo = static_cast<uint32_t>(AnguloDeVector(dx, dy));
     b->SetPosicion(Vector3D{inicio.x, inicio.y, borde->vecino->GetAlturaEn(inicio.x, inicio.y)}, borde->vecino, rumbo);
-    int32_t pasos = 0;
-    for (int32_t t = 0; t < 30; ++t) {
-        const PoligonoMapa* antes = b->GetPoligono();
+    // Steered toward the origin until carried through.
+    int32_t t = 0;
+    for (; t < 30 && b->GetPoligono() != transfer->poligonoDestino; ++t) {
+        ASSERT_NE(b->GetPoligono(), origen) << "never left standing on the origin";
         m->MueveEnDireccion(rumbo, 2.0f, false);
         m->InicioTick();
-        if (b->GetPoligono() == transfer->poligonoDestino && antes != transfer->poligonoDestino) ++pasos;
-        if (pasos > 0) EXPECT_TRUE(m->IsRecienTransferido() || b->GetPoligono() != origen) << t;
     }
-    EXPECT_EQ(pasos, 1) << "carried through once";
-    EXPECT_NE(b->GetPoligono(), origen) << "never back on the origin";
+    ASSERT_EQ(b->GetPoligono(), transfer->poligonoDestino) << "carried through within " << t << " ticks";
+    EXPECT_EQ(b->GetEscenario(), transfer->escenarioDestino);
+    EXPECT_TRUE(m->IsRecienTransferido());
+    // Walking straight on in the other scene carries it nowhere else.
+    const uint32_t adelante = b->GetAngulo();
+    for (int32_t k = 0; k < 6; ++k) {
+        m->MueveEnDireccion(adelante, 2.0f, false);
+        m->InicioTick();
+        EXPECT_EQ(b->GetEscenario(), transfer->escenarioDestino) << k;
+        EXPECT_NE(b->GetPoligono(), origen) << k;
+    }
 }
 
 }  // namespace
