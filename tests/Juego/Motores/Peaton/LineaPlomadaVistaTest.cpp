@@ -11,13 +11,29 @@
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Motores/Peaton/LineaPlomada.h"
 
 namespace {
 
+// The animator's services of the test world: its scenarios, with their views.
+class EscenariosDelMundo : public ServiciosAnimador {
+public:
+    explicit EscenariosDelMundo(Mundo& m) : mundo(m) {}
+    Escenario* GetEscenario(int32_t i) override
+    {
+        ListaEscenarios* lista = mundo.Gestores().GetEscenarios().get();
+        return lista != nullptr && i >= 0 && i < lista->numEscenarios ? lista->escenarios[size_t(i)].get() : nullptr;
+    }
+    Mundo& mundo;
+};
+
 class LineaEnVista : public prueba_ruidos::MundoRuidos {
 protected:
+    LineaEnVista() : servicios(mundo) { PonServiciosAnimador(&servicios); }
+    ~LineaEnVista() override { PonServiciosAnimador(nullptr); }
     prueba_ruidos::CapasRuido& Capas() { return vistas[0]->capas; }
+    EscenariosDelMundo servicios;
 };
 
 TEST_F(LineaEnVista, TheLineInAFrameMatchesItsReferencePicture)
