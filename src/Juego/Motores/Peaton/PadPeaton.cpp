@@ -169,7 +169,11 @@ void MotorPeaton::PasoPadAndando()
         PoligonoMapa* previo = bicho->GetPoligono();
         GiroPad();
         AplicaGiro();
-        if (!PasoPad()) return;
+        if (!PasoPad()) {
+            // Blocked even along the edge: the walk has ended where it stood, the step unapplied.
+            entradaPad = 0;
+            return;
+        }
         if (destino.poligono != previo) {
             DestinoTransferMundo transfer;
             if (!recienTransferido && IsPoligonoCambioEscenario(destino.poligono) &&

@@ -134,7 +134,8 @@ TEST_F(PadPeaton, ASwimmerStopsIntoItsFloatingIdle)
 }
 
 // Pushed slantwise into the wall at x = 200 the step slides along it: the walker stays inside the
-// room and goes on up the wall. Input in another activity is ignored.
+// room and goes on up the wall, until the corner ends the walk. Input in another activity is
+// ignored.
 TEST_F(PadPeaton, AWallTurnsTheStepIntoASlideAndOtherActivitiesIgnoreThePad)
 {
     Prepara({}, 185.0f);
@@ -146,6 +147,12 @@ TEST_F(PadPeaton, AWallTurnsTheStepIntoASlideAndOtherActivitiesIgnoreThePad)
     }
     EXPECT_GT(X(), 199.0f) << "against the wall";
     EXPECT_GT(yo.GetPosicion().y, 57.0f) << "and along it";
+    // Into the corner nothing is left to slide along: the walk ends there, inside the room.
+    int32_t t = 0;
+    for (; t < 40 && motor.GetEstadoPeaton() == EP_PAD_ANDANDO; ++t) Empuja(45 * G1, 4.0f, false);
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_NORMAL) << t;
+    EXPECT_LT(X(), 200.0f);
+    EXPECT_LT(yo.GetPosicion().y, 100.0f);
     ASSERT_TRUE(motor.SetEstado(EP_BARRA_QUIETO));
     motor.MueveEnDireccion(0, 4.0f, false);
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_BARRA_QUIETO);
