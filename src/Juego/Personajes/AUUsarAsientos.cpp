@@ -105,7 +105,7 @@ int32_t AUAccesoVehiculo::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
     bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0;
-    if (bien && (estado < 0 || estado > estadoMaximo)) bien = false;
+    if (bien && !IsEstadoValido(estado)) bien = false;
     if (bien) bien = GrabaCargaBicho(direccion, &objetivo, flujo) == 0 && SerializaPropios(direccion, flujo) == 0;
     if (!bien) {
         if (direccion == CARGA) {
@@ -314,7 +314,8 @@ int32_t AUUsarAsientoConductor::EntregaResultado(ParametrosPersonaje* parametros
 
 int32_t AUUsarAsientoConductor::SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    return GrabaCargaValor(direccion, &controlTeclado, flujo) != 0 || GrabaCargaValor(direccion, &conduciendo, flujo) != 0
+    return GrabaCargaValor(direccion, &controlTeclado, flujo) != 0 ||
+                   GrabaCargaValor(direccion, &conduciendo, flujo) != 0
                ? 1
                : 0;
 }

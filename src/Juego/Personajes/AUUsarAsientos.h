@@ -75,6 +75,8 @@ protected:
     virtual int32_t SerializaPropios(int32_t, FlujoGrabaCarga*) { return 0; }
     // Whether a failed load clears the bindings (every class but the driver's).
     virtual bool LimpiaAlFallar() const { return true; }
+    // The states a load accepts.
+    virtual bool IsEstadoValido(int32_t e) const { return e >= 0 && e <= estadoMaximo; }
     void LimpiaCampos();
 
     int32_t estado = 0;
@@ -103,7 +105,10 @@ public:
     void Paso() override;
     void Finaliza(int32_t motivo) override;
     bool IsCancelable() override { return estado != INTERIOR_DENTRO; }
-    bool IsIninterrumpible() override { return estado == 0 || estado == ESTADO_LEVANTANDOSE || estado == INTERIOR_PARANDO; }
+    bool IsIninterrumpible() override
+    {
+        return estado == 0 || estado == ESTADO_LEVANTANDOSE || estado == INTERIOR_PARANDO;
+    }
     int32_t GetIdAccion() override { return ID; }
     int32_t EntregaResultado(ParametrosPersonaje* parametros) override;
 };
@@ -126,6 +131,8 @@ protected:
     // Order 42: the main view between the character and the vehicle carrying it.
     void CambiaVista();
     void PublicaPosible(ParametrosPersonaje* parametros, uint32_t bit) const;
+    // The seats have no state 4.
+    bool IsEstadoValido(int32_t e) const override { return e != 4 && AUAccesoVehiculo::IsEstadoValido(e); }
 };
 
 class AUUsarAsientoConductor : public AUUsarAsiento {
@@ -179,7 +186,8 @@ public:
     enum : int32_t { ESCOTILLA_ANDANDO = 1, ESCOTILLA_ESPERANDO = 2 };
     static constexpr uint32_t POSIBLE_ESCOTILLA = 0x8000;
 
-    AUUsarEscotilla() : AUAccesoVehiculo(ESCOTILLA_ANDANDO, ESCOTILLA_ESPERANDO, EV_PIDE_ESCOTILLA, ESTADO_LEVANTANDOSE) {}
+    AUUsarEscotilla() : AUAccesoVehiculo(ESCOTILLA_ANDANDO, ESCOTILLA_ESPERANDO, EV_PIDE_ESCOTILLA, ESTADO_LEVANTANDOSE)
+    {}
     bool ProcesaOrden(const Orden* orden) override;
     bool ProcesaMensaje(int32_t codigo, void* datos) override;
     void Finaliza(int32_t motivo) override;

@@ -38,15 +38,9 @@ struct TrajeOrden {
     int32_t variante;
 };
 constexpr TrajeOrden TRAJES[] = {
-    {V_PONTE_TRAJENIEVE, 0, 0},
-    {V_PONTE_TRAJE_BUZO, 1, 0},
-    {V_PONTE_VESTIDOMIRELDA, 3, 0},
-    {V_USA_DISFRAZ_SOLDADO, 4, 1},
-    {V_USA_DISFRAZ_PATRULLERO, 4, 1},
-    {V_USA_DISFRAZ_SOLDADO_JAPONES, 4, 1},
-    {V_USA_DISFRAZ_CABO, 4, 2},
-    {V_USA_DISFRAZ_OFICIAL, 4, 3},
-    {V_PONTE_TRAJE_NIEVE_ALIADO, 5, 0},
+    {V_PONTE_TRAJENIEVE, 0, 0},    {V_PONTE_TRAJE_BUZO, 1, 0},       {V_PONTE_VESTIDOMIRELDA, 3, 0},
+    {V_USA_DISFRAZ_SOLDADO, 4, 1}, {V_USA_DISFRAZ_PATRULLERO, 4, 1}, {V_USA_DISFRAZ_SOLDADO_JAPONES, 4, 1},
+    {V_USA_DISFRAZ_CABO, 4, 2},    {V_USA_DISFRAZ_OFICIAL, 4, 3},    {V_PONTE_TRAJE_NIEVE_ALIADO, 5, 0},
 };
 
 // The orders a seated character's multiple-selection panel swallows.
@@ -326,8 +320,9 @@ void AUUsarVehiculo::Baja()
 {
     const PoligonoMapa* suelo = GetSueloEfectivo(bicho);
     const bool agua = suelo != nullptr && suelo->tipoTerreno == TERRENO_AGUA;
-    const int32_t plaza = agua ? PLAZA_AGUA : bicho->IsEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO) ? PLAZA_AGACHADO
-                                                                                                 : PLAZA_DE_PIE;
+    const int32_t plaza = agua                                                ? PLAZA_AGUA
+                          : bicho->IsEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO) ? PLAZA_AGACHADO
+                                                                              : PLAZA_DE_PIE;
     if (IsConductor()) vehiculo->RecibeEvento(EV_VEHICULO_PARA, nullptr);
     if (bicho->GetPasajero() == nullptr || !P().CambiaAsiento(bicho->GetPasajero(), plaza, CAMBIO_BAJANDO)) return;
     if (controlTeclado != 0) TerminaTeclado();

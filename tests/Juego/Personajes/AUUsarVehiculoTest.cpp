@@ -35,7 +35,8 @@ public:
         if (codigo == EV_VEHICULO_CONDUCE_A_PUNTO && datos != nullptr) destino = *static_cast<DestinoVehiculo*>(datos);
         if (codigo == EV_VEHICULO_TECLAS && datos != nullptr)
             teclas.assign(static_cast<uint8_t*>(datos), static_cast<uint8_t*>(datos) + 7);
-        if ((codigo == EV_PIDE_ASIENTO || codigo == EV_PIDE_INTERIOR || codigo == EV_PIDE_ESCOTILLA) && datos != nullptr) {
+        if ((codigo == EV_PIDE_ASIENTO || codigo == EV_PIDE_INTERIOR || codigo == EV_PIDE_ESCOTILLA) &&
+            datos != nullptr) {
             auto* peticion = static_cast<PeticionAsiento*>(datos);
             pedidoPor = peticion->personaje;
             peticion->respuesta = respuesta;
@@ -91,8 +92,14 @@ public:
 // The multiple-selection panel and the commando's portrait control, current or not.
 class PanelPrueba : public ServiciosConsultasBicho {
 public:
-    SubInterfazMultiple* GetPanelMultiple() override { return panel ? reinterpret_cast<SubInterfazMultiple*>(this) : nullptr; }
-    ControlPersonaje* GetControlActual() override { return actual ? reinterpret_cast<ControlPersonaje*>(this) : nullptr; }
+    SubInterfazMultiple* GetPanelMultiple() override
+    {
+        return panel ? reinterpret_cast<SubInterfazMultiple*>(this) : nullptr;
+    }
+    ControlPersonaje* GetControlActual() override
+    {
+        return actual ? reinterpret_cast<ControlPersonaje*>(this) : nullptr;
+    }
     Bicho* GetBichoDeControl(const ControlPersonaje*) override { return personaje; }
     ControlPersonaje* GetControlDeLista(const Bicho*) override { return reinterpret_cast<ControlPersonaje*>(this); }
     bool panel = false;
@@ -334,7 +341,7 @@ TEST_F(AUUsarVehiculoDemo, GettingOffOnWaterUsesSlotTwo)
 // seated commando are swallowed; with another panel they end the action and leave him seated.
 TEST_F(AUUsarVehiculoDemo, TheMultipleSelectionPanelSwallowsOrdersAboard)
 {
-    const int32_t ordenes[] = {V_DESENFUNDA_PISTOLA, V_ENFUNDA_ARMA, V_VETE_A_PUNTO, V_DEJA_DE_IR,
+    const int32_t ordenes[] = {V_DESENFUNDA_PISTOLA, V_ENFUNDA_ARMA, V_VETE_A_PUNTO,   V_DEJA_DE_IR,
                                V_AGACHATE,           V_LEVANTATE,    V_AGACHA_LEVANTA, V_MONTA_VEHICULO};
     Aborda();
     panel.panel = true;
@@ -455,7 +462,8 @@ TEST_F(AUUsarVehiculoDemo, TheRidingStateSurvivesASave)
     GanchoGrabaMundo gancho(escena.GetMundo());
     GanchoGrabaMundo::Instalado puesto(gancho);
     vehiculo.SetNombre(comando->GetNombre());  // a name the world knows
-    const std::vector<uint8_t> bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return usar->Serializa(d, f); });
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return usar->Serializa(d, f); });
     AUUsarVehiculo cargada;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.Serializa(d, f); }, bytes), 0);
     EXPECT_EQ(cargada.GetEstado(), AUUsarVehiculo::VEHICULO_A_BORDO);
@@ -508,7 +516,10 @@ TEST_F(AUUsarVehiculoDemo, EndingTheDriverSendsLeaveThenKeyboardOff)
         std::vector<int32_t> alSentarse;
         std::vector<int32_t> alTerminar;
     } casos[] = {
-        {"his control current", true, {EV_PIDE_ASIENTO, EV_VEHICULO_TECLADO_SI}, {EV_DEJA_ASIENTO_VEHICULO, EV_VEHICULO_TECLADO_NO}},
+        {"his control current",
+         true,
+         {EV_PIDE_ASIENTO, EV_VEHICULO_TECLADO_SI},
+         {EV_DEJA_ASIENTO_VEHICULO, EV_VEHICULO_TECLADO_NO}},
         {"another control current", false, {EV_PIDE_ASIENTO}, {EV_DEJA_ASIENTO_VEHICULO}},
     };
     for (const Caso& c : casos) {
@@ -613,6 +624,17 @@ TEST_F(AUUsarVehiculoDemo, TheSeatStateSurvivesASave)
     AUUsarAsientoConductor corta;
     EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return corta.Serializa(d, f); }, corto), 1);
     EXPECT_EQ(corta.GetEstado(), 0);
+    // The seats have no state 4, and none past driving.
+    const size_t base =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return conductor->AccionUsuario::Serializa(d, f); }).size();
+    for (int32_t estado : {4, 6, -1}) {
+        std::vector<uint8_t> malo = bytes;
+        std::memcpy(&malo[base], &estado, sizeof estado);
+        AUUsarAsientoConductor rara;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return rara.Serializa(d, f); }, malo), 1)
+            << estado;
+        EXPECT_EQ(rara.GetEstado(), 0) << estado;
+    }
 }
 
 // The seat change the health part asks for goes to the character's passenger part, when he has one.
