@@ -10,7 +10,8 @@
 //
 // The cabin, its seats and the passenger part of a bicho belong to a part of the game built
 // elsewhere; the manager reaches them through `ServiciosPasajeros`. While none is given a cabin
-// has no seats and no passengers.
+// has no seats and no passengers, and a character can neither board nor change seats (the riding
+// actions ask the same face).
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 // What the player behaviour's tick, events and impacts need of parts of the game built later or
 // held above it: the suits and the dog's character rules, the script executor, the harassment
 // counters, the numbered items' data, the doors, the character ownership table, the interface's
-// voice replies and owner notices, the mission's second invulnerability switch and the viewers'
-// request queue. Each group answers "nothing done" until its part fills it: the game fills what
-// is built (`InstalacionJuego`), the rest stays empty and the behaviour takes its failure path
-// (no suit changes, no script, no view request...).
+// voice replies and owner notices, the mission's second invulnerability switch, the viewers'
+// request queue, keyboard driving and the hot-air balloon's state. Each group answers "nothing
+// done" until its part fills it: the game fills what is built (`InstalacionJuego`), the rest stays
+// empty and the behaviour takes its failure path (no suit changes, no script, no view request...).
 #pragma once
 
 #include <cstdint>
