@@ -115,7 +115,10 @@ const char* const kMision = R"([
                                                       ( AUMirarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] )
                                                       ( AUSaltarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] )
                                                       ( AUSaltarValla [ ] ) ( AUIrPegaoAPared [ ] ) ( AUEscalar [ ] )
-                                                      ( AUEncaramarse [ ] ) ( AUTreparPared [ .CRAMPEA 1 ] ) )
+                                                      ( AUEncaramarse [ ] ) ( AUTreparPared [ .CRAMPEA 1 ] )
+                                                      ( AUUsarVehiculo [ ] ) ( AUUsarInteriorVehiculo [ ] )
+                                                      ( AUUsarAsientoConductor [ ] ) ( AUUsarAsientoArtillero [ ] )
+                                                      ( AUUsarEscotilla [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100

@@ -93,6 +93,7 @@ void Bicho::InicializaCampos()
     oido = nullptr;
     olfato = nullptr;
     pasajero = nullptr;
+    palabraDisponibilidad = 0;
     animador.reset();
     objetoMundo.reset();
     silueta.reset();

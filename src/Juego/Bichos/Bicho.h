@@ -598,6 +598,9 @@ public:
     Olfato* GetOlfato() const { return olfato; }
     void SetOlfato(Olfato* valor) { olfato = valor; }
     PasajeroBicho* GetPasajero() const { return pasajero; }
+    // The character's own availability word, copied into its status record while it rides.
+    uint32_t GetPalabraDisponibilidad() const { return palabraDisponibilidad; }
+    void SetPalabraDisponibilidad(uint32_t valor) { palabraDisponibilidad = valor; }
     void SetPasajero(PasajeroBicho* valor) { pasajero = valor; }
     Animador* GetAnimador() const { return animador.get(); }
     ObjetoMundo* GetObjetoMundo() const { return objetoMundo.get(); }
@@ -732,6 +735,7 @@ private:
     Oido* oido = nullptr;  // "OIDO"
     Olfato* olfato = nullptr;  // "OLFATO"
     PasajeroBicho* pasajero = nullptr;  // "USAHAB"
+    uint32_t palabraDisponibilidad = 0;
     ParteBicho<Animador> animador;  // "ANIMADOR"
     ParteBicho<ObjetoMundo> objetoMundo;  // instead of an animator for "Animador2d"
     ParteBicho<ObjetoMundo> silueta;

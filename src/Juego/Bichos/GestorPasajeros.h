@@ -10,7 +10,8 @@
 //
 // The cabin, its seats and the passenger part of a bicho belong to a part of the game built
 // elsewhere; the manager reaches them through `ServiciosPasajeros`. While none is given a cabin
-// has no seats and no passengers.
+// has no seats and no passengers, and a character can neither board nor change seats (the riding
+// actions ask the same face).
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,19 @@ public:
     virtual void Baja(PasajeroBicho*) {}
     // The heading offset the motor of a seated passenger reports.
     virtual uint32_t GetAnguloExtra(Motor*) { return 0; }
+
+    // ---- Riding: the passenger part of a character and the cabin of its carrier (vehicles) ----
+    // The passenger's seat has the carrier's controls; a seat change is under way.
+    virtual bool IsConductor(const PasajeroBicho*) { return false; }
+    virtual bool IsCambiandoAsiento(const PasajeroBicho*) { return false; }
+    // Boards the carrier and takes a seat: false when refused.
+    virtual bool SubeA(PasajeroBicho*, Bicho* /*vehiculo*/, int32_t /*flag*/) { return false; }
+    // Moves the passenger to a position of its carrier (slot 0 crouched, 1 standing, 2 and 4
+    // swimming, 3 diving; flag 1 getting off): false when refused.
+    virtual bool CambiaAsiento(PasajeroBicho*, int32_t /*plaza*/, int32_t /*flag*/) { return false; }
+    // The cabin's type ("TIPO"; -1 unknown) and whether its class word holds the drivable bit.
+    virtual int32_t GetTipoHabitaculo(const Habitaculo*) { return -1; }
+    virtual bool IsConducible(const Habitaculo*) { return false; }
 };
 void PonServiciosPasajeros(ServiciosPasajeros* servicios);
 ServiciosPasajeros& GetServiciosPasajeros();

@@ -4,6 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/GestorPasajeros.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Navegacion/Motor.h"
@@ -106,6 +107,13 @@ bool ServiciosMuertePersonajes::TieneFlag(Bicho* bicho, int32_t flag)
 {
     const ParametrosPersonaje* p = ParametrosDe(bicho);
     return p != nullptr && p->IsCapacidad(flag);
+}
+
+void ServiciosMuertePersonajes::CambiaAsiento(Bicho* bicho, int32_t plaza, int32_t flag)
+{
+    // The seat change is the passenger part's; a character on foot has none.
+    PasajeroBicho* pasajero = bicho != nullptr ? bicho->GetPasajero() : nullptr;
+    if (pasajero != nullptr) GetServiciosPasajeros().CambiaAsiento(pasajero, plaza, flag);
 }
 
 int32_t ServiciosMuertePersonajes::GetVoz(Bicho* bicho)

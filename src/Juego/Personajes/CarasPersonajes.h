@@ -51,11 +51,13 @@ private:
 // for a bicho that is no ladder.
 bool LeeDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos);
 
-// The motors' answers joined by the player characters': a numbered flag of the status record and a
-// character's voice.
+// The motors' answers joined by the player characters': a numbered flag of the status record, the
+// seat change and a character's voice.
 class ServiciosMuertePersonajes : public ServiciosMuerteJuego {
 public:
     bool IsParteLlena(const char* dueno) const override;
     bool TieneFlag(Bicho* bicho, int32_t flag) override;
+    // Through the character's passenger part, when it has one.
+    void CambiaAsiento(Bicho* bicho, int32_t plaza, int32_t flag) override;
     int32_t GetVoz(Bicho* bicho) override;
 };

@@ -11,8 +11,10 @@
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
 #include "Juego/Personajes/AUTreparPared.h"
+#include "Juego/Personajes/AUUsarAsientos.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
+#include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
 // The user actions of the player's characters, in table order (the position is not the action's
@@ -23,7 +25,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUAcuchillar"),
     Entrada<AUGoTo, AccionUsuario>("AUGoTo"),
     EntradaPendiente<AccionUsuario>("AUDispararArma"),
-    EntradaPendiente<AccionUsuario>("AUUsarVehiculo"),
+    Entrada<AUUsarVehiculo, AccionUsuario>("AUUsarVehiculo"),
     Entrada<AUUsarTransfer, AccionUsuario>("AUUsarTransfer"),
     EntradaPendiente<AccionUsuario>("AUCoger"),
     EntradaPendiente<AccionUsuario>("AUManejarSenuelo"),
@@ -50,10 +52,10 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUAbrirCajaFuerte"),
     EntradaPendiente<AccionUsuario>("AUTirarseDeCabeza"),
     Entrada<AUCambiarPostura, AccionUsuario>("AUCambiarPostura"),
-    EntradaPendiente<AccionUsuario>("AUUsarInteriorVehiculo"),
-    EntradaPendiente<AccionUsuario>("AUUsarAsientoConductor"),
-    EntradaPendiente<AccionUsuario>("AUUsarAsientoArtillero"),
-    EntradaPendiente<AccionUsuario>("AUUsarEscotilla"),
+    Entrada<AUUsarInteriorVehiculo, AccionUsuario>("AUUsarInteriorVehiculo"),
+    Entrada<AUUsarAsientoConductor, AccionUsuario>("AUUsarAsientoConductor"),
+    Entrada<AUUsarAsientoArtillero, AccionUsuario>("AUUsarAsientoArtillero"),
+    Entrada<AUUsarEscotilla, AccionUsuario>("AUUsarEscotilla"),
     EntradaPendiente<AccionUsuario>("AUUsarBotiquin"),
     EntradaPendiente<AccionUsuario>("AUUsarTenazas"),
     EntradaPendiente<AccionUsuario>("AUUsarSoplete"),

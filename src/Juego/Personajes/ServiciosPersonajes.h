@@ -1,10 +1,10 @@
 // What the player behaviour's tick, events and impacts need of parts of the game built later or
 // held above it: the suits and the dog's character rules, the script executor, the harassment
 // counters, the numbered items' data, the doors, the character ownership table, the interface's
-// voice replies and owner notices, the mission's second invulnerability switch and the viewers'
-// request queue. Each group answers "nothing done" until its part fills it: the game fills what
-// is built (`InstalacionJuego`), the rest stays empty and the behaviour takes its failure path
-// (no suit changes, no script, no view request...).
+// voice replies and owner notices, the mission's second invulnerability switch, the viewers'
+// request queue, keyboard driving and the hot-air balloon's state. Each group answers "nothing
+// done" until its part fills it: the game fills what is built (`InstalacionJuego`), the rest stays
+// empty and the behaviour takes its failure path (no suit changes, no script, no view request...).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 class Bicho;
 class ComporUsuario;
+class ControlPersonaje;
 
 // What a ladder's behaviour publishes for the actions that use it: its two access points, each on
 // its floor polygon, and its flags.
@@ -104,6 +105,17 @@ public:
     // A window's shutters opened and closed again by a character leaning out.
     virtual void AbreVentana(Bicho*) {}
     virtual void CierraVentana(Bicho*) {}
+
+    // ---- Riding (the interface's keyboard driving; the balloon's behaviour) ----
+    // Keyboard driving on and off for a character the local player controls.
+    virtual void EmpiezaControlTeclado(Bicho*) {}
+    virtual void TerminaControlTeclado(Bicho*) {}
+    // The multiple-selection panel re-checks keyboard driving when it is current.
+    virtual void ActualizaControlTeclado() {}
+    // The keyboard-driving byte of a character's portrait control.
+    virtual void SetTecladoControl(ControlPersonaje*, bool) {}
+    // A hot-air balloon's state word (from its data record); -1 for anything else.
+    virtual int32_t GetEstadoGlobo(const Bicho*) { return -1; }
 };
 
 void PonServiciosPersonajes(ServiciosPersonajes* servicios);
