@@ -116,7 +116,7 @@ const char* const kMision = R"([
                                                       ( AUSaltarPorTransfer [ .ESCALA 1 .CANALON 1 .IMPULSO 1 ] )
                                                       ( AUSaltarValla [ ] ) ( AUIrPegaoAPared [ ] ) ( AUEscalar [ ] )
                                                       ( AUEncaramarse [ ] ) ( AUTreparPared [ .CRAMPEA 1 ] ) )
-                                          .GESTOR_MOVIMIENTO [ ] ] )
+                                          .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
       ]
