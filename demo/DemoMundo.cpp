@@ -119,7 +119,7 @@ const char* const kMision = R"([
                                                       ( AUUsarVehiculo [ ] ) ( AUUsarInteriorVehiculo [ ] )
                                                       ( AUUsarAsientoConductor [ ] ) ( AUUsarAsientoArtillero [ ] )
                                                       ( AUUsarEscotilla [ ] ) )
-                                          .GESTOR_MOVIMIENTO [ ] ] )
+                                          .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
       ]

@@ -9,6 +9,8 @@
 #    the river, swims under water toward the far bank and comes up by it;
 #  - planta_alta: the commando walks onto the building's door threshold, whose automatic transfer
 #    takes him inside, and up the stairs onto the upper floor;
+#  - saltos: the commando walks over the bridge and up the rock by the river, climbing its ledge
+#    onto the top, and runs from there to the river's bank below, jumping down the cliff;
 #  - carril: the rail vehicle's driver is seated in the vehicle and drives its patrol, with the
 #    mission event its route waits for, out to the second edge and back to the first.
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
@@ -78,7 +80,15 @@ recorrido carril 300 Vagoneta,Maquinista
 alguna carril Vagoneta 'x > 2690' || falla "the rail vehicle never reached the second edge: $(final carril Vagoneta)"
 cumple carril Vagoneta 'x > 2190 && x < 2210' || falla "the rail vehicle did not drive back: $(final carril Vagoneta)"
 
-# 4. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# 4. Up the rock and down its cliff: on the top (200 up) after climbing its ledge, in the air off
+# the cliff (physical state 8), and standing on the bank below it at the end.
+recorrido saltos 760 Comando
+alguna saltos Comando 'z > 199.5 && y < 1330' || falla "the commando never stood on the rock's top: $(final saltos Comando)"
+alguna saltos Comando 'f == 8 && y < 1275' || falla "the commando never jumped off the cliff: $(final saltos Comando)"
+cumple saltos Comando 'e == 0 && z == 0 && y > 1240 && y < 1260' ||
+    falla "the commando did not land on the bank below the cliff: $(final saltos Comando)"
+
+# 5. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
 prepara_copia_demo
 printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
@@ -93,4 +103,5 @@ salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXIS
 grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
 
 sin_sanitizer
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"
+

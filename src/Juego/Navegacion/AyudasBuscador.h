@@ -53,6 +53,19 @@ inline Punto2D MedioTramo(const TramoPoligono& t, int32_t subtramo)
     return {(t.origen->x + t.destino->x) * 0.5f, (t.origen->y + t.destino->y) * 0.5f};
 }
 
+// The stretch of the edge that holds the point (measured along the edge); -1 when none does.
+inline int32_t SubtramoEnPunto(const TramoPoligono& t, Punto2D p)
+{
+    const float dx = t.destino->x - t.origen->x, dy = t.destino->y - t.origen->y;
+    const auto a = [&](Punto2D q) { return (q.x - t.origen->x) * dx + (q.y - t.origen->y) * dy; };
+    const float u = a(p);
+    for (size_t k = 0; k < t.subtramos.size(); ++k) {
+        const float u0 = a(t.subtramos[k].inicio), u1 = a(t.subtramos[k].fin);
+        if (u >= std::fmin(u0, u1) && u <= std::fmax(u0, u1)) return int32_t(k);
+    }
+    return -1;
+}
+
 inline float Distancia2DPuntos(Punto2D a, Punto2D b) { return Distancia2D(a, b); }
 inline float Distancia3DPuntos(const Vector3D& a, const Vector3D& b)
 {
@@ -62,12 +75,20 @@ inline float Distancia3DPuntos(const Vector3D& a, const Vector3D& b)
 inline Punto2D Plano(const Vector3D& v) { return {v.x, v.y}; }
 
 // The step rule of a mobility class across an edge: a climb over the class's limit, or a drop
-// over its limit on a cliff edge (unless cliffs may be jumped), is refused.
+// over its limit on a cliff edge (unless cliffs may be jumped and the edge is not closed to
+// jumps), is refused.
 inline bool IsSaltoApto(const TramoPoligono* e, const ParamsMovilidad& params, bool saltaAcantilados)
 {
     if (!e) return true;
-    if (e->flags & TRAMO_BAJADA) return saltaAcantilados || e->salto <= params.bajadaMaxima;
+    if (e->flags & TRAMO_BAJADA)
+        return e->salto <= params.bajadaMaxima || (saltaAcantilados && !(e->flags & TRAMO_SIN_ACANTILADO));
     return e->salto <= params.subidaMaxima;
+}
+
+// Whether going across the edge drops further than the class steps down: only a cliff jump gets there.
+inline bool IsBajadaDeSalto(const TramoPoligono* e, const ParamsMovilidad& params)
+{
+    return e && (e->flags & TRAMO_BAJADA) && e->salto > params.bajadaMaxima;
 }
 
 // The access a ladder marker leads to, on the marker's side.

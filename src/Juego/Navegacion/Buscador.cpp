@@ -239,10 +239,8 @@ int32_t Buscador::CompruebaMovimiento(Bicho* bicho, PoligonoMapa* poligonoInicio
     resultado->Reinicia();
 
     if (peticion.modoInicio == 0 && poligonoInicio->geometria == poligonoDestino->geometria &&
-        LineaRecta(true, true) == Recta::Alcanza) {
-        LlenaDirecto();
-        return 0;
-    }
+        LineaRecta(true, true) == Recta::Alcanza)
+        return LlenaRecta();
     const int32_t r = Busca();
     if (r != 0 && limiteCoste < 0.0f && PuedeRecordar(peticion)) memoria.Anota(FalloDe(peticion));
     return r;
@@ -264,10 +262,7 @@ int32_t Buscador::CompruebaMovimientoDirecto(Bicho* bicho, PoligonoMapa* poligon
     peticion.fueraMapa =
         (capacidades & FL_USA_SECTORES_FUERA_MAPA) || (poligonoInicio->flags & POLIGONO_FUERA_MAPA) ? 1 : 0;
     resultado->Reinicia();
-    if (LineaRecta(false, false) == Recta::Alcanza) {
-        LlenaDirecto();
-        return 0;
-    }
+    if (LineaRecta(false, false) == Recta::Alcanza) return LlenaRecta();
     if (PuedeRecordar(peticion)) memoria.Anota(FalloDe(peticion));
     return 1;
 }
@@ -358,6 +353,66 @@ void Buscador::LlenaDirecto()
     r.inicioDirecto[0] = peticion.inicio.x, r.inicioDirecto[1] = peticion.inicio.y,
     r.inicioDirecto[2] = peticion.inicio.z;
     r.finDirecto[0] = peticion.destino.x, r.finDirecto[1] = peticion.destino.y, r.finDirecto[2] = peticion.destino.z;
+}
+
+// A straight line that goes down a cliff deeper than the class steps down (let through because
+// the walker jumps cliffs) is not walked as one leg, which would drop the walker onto the floor
+// below: it becomes one floor step per polygon crossed with a cliff step at each such edge, so the
+// jump is made there. 1 when the steps cannot be had.
+int32_t Buscador::LlenaRecta()
+{
+    const ParamsMovilidad& params = *GetParamsMovilidad(peticion.clase);
+    int32_t pasos = 1;
+    bool salta = false;
+    RecorridoSegmento rec;
+    if (rec.Empieza(peticion.inicio, peticion.destino, peticion.poligonoInicio) == 0)
+        while (rec.Siguiente()) {
+            const bool bajada = IsBajadaDeSalto(rec.tramoCruzado, params);
+            salta = salta || bajada;
+            pasos += bajada ? 2 : 1;
+        }
+    if (!salta) {
+        LlenaDirecto();
+        return 0;
+    }
+    ResultadoRuta& r = *peticion.resultado;
+    if (r.Reserva(pasos) != 0) {
+        r.Reinicia();
+        return 1;
+    }
+    LocalizacionMapa* l = r.GetPasos();
+    int32_t n = 0;
+    const auto anade = [&](int32_t tipo, PoligonoMapa* poligono, int32_t paso) {
+        l[n].Inicializa();
+        l[n].tipo = tipo;
+        l[n].poligono = poligono;
+        l[n].indicePaso = paso;
+        l[n].numeroPaso = n;
+        ++n;
+    };
+    anade(LOCALIZACION_SUELO, peticion.poligonoInicio, -1);
+    rec.Empieza(peticion.inicio, peticion.destino, peticion.poligonoInicio);
+    while (rec.Siguiente()) {
+        TramoPoligono* e = rec.tramoCruzado;
+        const bool bajada = IsBajadaDeSalto(e, params);
+        if (n + (bajada ? 2 : 1) > pasos) break;
+        const int32_t i = IndiceTramo(rec.poligonoAnterior, e);
+        l[n - 1].indiceTramoSalida = i;
+        if (bajada)
+            anade(LOCALIZACION_ACANTILADO, rec.poligonoAnterior, i);
+        else
+            l[n - 1].indiceSubtramoSalida = SubtramoEnPunto(*e, rec.GetPuntoCruce2d());
+        anade(LOCALIZACION_SUELO, rec.poligonoActual, -1);
+    }
+    r.poligonoInicio = peticion.poligonoInicio;
+    r.poligonoDestino = peticion.poligonoDestino;
+    r.inicioDirecto[0] = peticion.inicio.x, r.inicioDirecto[1] = peticion.inicio.y,
+    r.inicioDirecto[2] = peticion.inicio.z;
+    r.finDirecto[0] = peticion.destino.x, r.finDirecto[1] = peticion.destino.y, r.finDirecto[2] = peticion.destino.z;
+    r.bicho = peticion.bicho;
+    r.directa = 0;
+    r.otro = 0;
+    return 0;
 }
 
 // ---- The best-first search ----

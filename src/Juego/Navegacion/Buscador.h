@@ -111,6 +111,7 @@ private:
     bool TrazaLinea(TramoPoligono** parada, Vector3D* puntoParada) const;
     bool RecorreCruces(bool anfibio) const;
     void LlenaDirecto();
+    int32_t LlenaRecta();
     int32_t Busca();
     bool PrimerNodo();
     bool IsObjetivo(const NodoBusqueda& n);

@@ -93,7 +93,7 @@ int32_t BuscaTipoOrden(const std::string& nombre)
 }
 
 // One line that is not blank nor a comment; empty when it is good.
-std::string LeeLinea(const std::vector<std::string>& p, EntradaOrdenes& e)
+std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
 {
     if (!Entero(p[0], 0, kMaximoTick, e.tick)) return "'" + p[0] + "' is not a tick (0 to 1000000)";
     if (p.size() < 2) return "a tick with nothing to send";
@@ -124,6 +124,10 @@ std::string LeeLinea(const std::vector<std::string>& p, EntradaOrdenes& e)
         return "";
     }
     e.clase = ClaseEntradaOrdenes::ORDEN;
+    if (p.size() > 4 && p.back() == "CORRIENDO") {
+        e.corriendo = true;
+        p.pop_back();
+    }
     e.numero = BuscaTipoOrden(p[3]);
     if (e.numero < 0) return "unknown order '" + p[3] + "'";
     switch (GetTipoParametrosOrden(e.numero)) {
@@ -137,6 +141,18 @@ std::string LeeLinea(const std::vector<std::string>& p, EntradaOrdenes& e)
     case PARAM_BICHO:
         if (p.size() != 5 || !Nombre(p[4])) return p[3] + " takes a bicho";
         e.otro = p[4];
+        return "";
+    case PARAM_DOS_PUNTOS:
+        if (p.size() != 8 || !Real(p[4], e.x) || !Real(p[5], e.y) || !Real(p[6], e.x2) || !Real(p[7], e.y2))
+            return p[3] + " takes two points: x y x y";
+        e.conPunto = e.conDosPuntos = true;
+        return "";
+    case PARAM_VALLA:
+        if (p.size() != 9 || !Nombre(p[4]) || !Real(p[5], e.x) || !Real(p[6], e.y) || !Real(p[7], e.x2) ||
+            !Real(p[8], e.y2))
+            return p[3] + " takes a fence and the points either side of it: <fence> x y x y";
+        e.otro = p[4];
+        e.conPunto = e.conDosPuntos = true;
         return "";
     default: return p[3] + " takes parameters a recorded run cannot give";
     }
@@ -218,21 +234,31 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         error = linea + "the order cannot be made";
         return false;
     }
-    if (ParametrosPunto* punto = orden.Get<ParametrosPunto>()) {
+    // The floor under a point of the entry in the bicho's scenario, at its height there.
+    const auto suelo = [&](float x, float y, PosMundo& pos) {
         const PoligonoMapa* donde = b->GetPoligono();
-        PoligonoMapa* suelo =
-            donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(e.x, e.y) : nullptr;
-        if (suelo == nullptr) {
+        PoligonoMapa* p =
+            donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(x, y) : nullptr;
+        if (p == nullptr) {
             char texto[96];
-            std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(e.x),
-                          double(e.y));
+            std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(x), double(y));
             error = linea + texto + e.bicho + "'";
             return false;
         }
-        punto->pos = {e.x, e.y, suelo->GetAlturaEn(e.x, e.y), suelo};
+        pos = {x, y, p->GetAlturaEn(x, y), p};
+        return true;
+    };
+    if (ParametrosPunto* punto = orden.Get<ParametrosPunto>()) {
+        if (!suelo(e.x, e.y, punto->pos)) return false;
     } else if (ParametrosBicho* parametro = orden.Get<ParametrosBicho>()) {
         parametro->bicho = otro;
+    } else if (ParametrosDosPuntos* puntos = orden.Get<ParametrosDosPuntos>()) {
+        if (!suelo(e.x, e.y, puntos->posA) || !suelo(e.x2, e.y2, puntos->posB)) return false;
+    } else if (ParametrosValla* valla = orden.Get<ParametrosValla>()) {
+        valla->valla = otro;
+        if (!suelo(e.x, e.y, valla->posA) || !suelo(e.x2, e.y2, valla->posB)) return false;
     }
+    orden.correr = e.corriendo ? 1 : 0;
     despachador->EnviaOrden(b, orden);
     return true;
 }

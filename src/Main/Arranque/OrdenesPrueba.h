@@ -1,10 +1,13 @@
 // The recorded order input of a developer run ("-PruebaOrdenes"), and the characters it follows
 // ("-PruebaSigue"). The input is a text file, one entry a line, each sent at the start of its tick
 // (before the mission's tick of that number) through the game's own entry points:
-//   <tick> ORDEN <bicho> <order type name> [x y | <other bicho>]
+//   <tick> ORDEN <bicho> <order type name> [x y | <other bicho> | x y x y | <fence> x y x y]
+//           [CORRIENDO]
 //       an order posted through the mission's order dispatcher, as the player's interface posts
 //       it; an order with a point takes the floor under (x, y) of the bicho's scenario at the
-//       moment it is sent, at that floor's height there; one with a bicho names it;
+//       moment it is sent, at that floor's height there; one with a bicho names it; one with two
+//       points (climbing a ledge) takes both so, and a fence vault its fence and the points either
+//       side of it; CORRIENDO gives the order with its run flag set;
 //   <tick> EVENTO <bicho> <event number> [<other bicho>]
 //       an event told to the bicho, as another part of the game tells it (only the events of
 //       the table in OrdenesPrueba.cpp, whose parameter is known);
@@ -34,7 +37,10 @@ struct EntradaOrdenes {
     std::string bicho;  // who receives an order or an event
     int32_t numero = 0;  // the order type, or the event number
     bool conPunto = false;  // an order with a point parameter
+    bool corriendo = false;  // an order given running
     float x = 0.0f, y = 0.0f;
+    bool conDosPuntos = false;  // an order with a second point
+    float x2 = 0.0f, y2 = 0.0f;
     std::string otro;  // the bicho parameter of an order or an event, or empty
     uint32_t codigo = 0;  // the mission event
 };

@@ -2,6 +2,7 @@
 // of one call, the states it publishes, the speeds after transitions and the height profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "Juego/Navegacion/EscenaBusqueda.h"
 #include "Juego/Motores/SeguidorRuta.h"
 #include "Juego/Navegacion/Camino.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/ConstruyeCamino.h"
+#include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
@@ -64,6 +68,13 @@ public:
         const PosMundo d{aterrizaje->x, aterrizaje->y, aterrizaje->z, nullptr};
         Responde("SaltaVallaEnRuta", &d, 0.0f);
     }
+    bool AtraviesaPaso(TramoPoligono* tramo) override
+    {
+        precipicio = tramo;
+        Responde("AtraviesaPaso", nullptr, 0.0f);
+        return true;
+    }
+    TramoPoligono* precipicio = nullptr;
     void Para() override { ordenes.push_back({"Para", {}, 0.0f}); }
     bool UsaAutoTransfer() override
     {
@@ -241,6 +252,51 @@ TEST_F(SeguidorRutaPrueba, FenceJumpIntoWaterSwitchesToSwimmingSpeed)
         EXPECT_FLOAT_EQ(motor.ordenes[1].velocidad, c.velocidad);
         EXPECT_FLOAT_EQ(seguidor.GetVelocidadActual(), c.velocidad);
     }
+}
+
+// A walk whose straight line goes down a cliff, from the search through the builder: the walker
+// goes to the cliff's edge, jumps off it there and walks on from where it lands.
+TEST_F(SeguidorRutaPrueba, StraightWalkDownACliffJumpsAtItsEdge)
+{
+    auto lista = prueba::EscenaRejilla(4, 1, [](int32_t c, int32_t, demo::PoligonoSector& p) {
+        if (c == 0) demo::PonPlano(p, 80.0f);
+    });
+    ASSERT_TRUE(lista);
+    GeometriaEscenario* g = lista->GetGeometria(0);
+    PoligonoMapa* cima = g->GetPoligonoPorIndice(0);
+    TramoPoligono* borde = cima->BuscaTramoVecino(g->GetPoligonoPorIndice(1));
+    prueba::EntornoBusquedaPrueba entorno;
+    Buscador buscador(&entorno);
+    ASSERT_EQ(buscador.Inicializa(64), 0);
+    ResultadoRuta resultado;
+    FlagsMovimiento flags;
+    const Vector3D desde{5, 5, 80}, hasta{35, 5, 0};
+    ASSERT_EQ(buscador.CompruebaMovimiento(&bicho, cima, desde, g->GetPoligonoPorIndice(3), hasta, &resultado,
+                                           TMOV_ALIADO, 0x77F, &flags, 1, false, -1.0f),
+              0);
+    BichoCamino quien;
+    quien.posicion = desde;
+    quien.poligono = cima;
+    ASSERT_EQ(ConstruyeCamino(&quien, &camino, &resultado, 0.0f, TMOV_ALIADO, 0, &entorno), 0);
+    seguidor.SetCamino(&camino);
+    motor.porDefecto = MOV_EN_CURSO;
+    seguidor.Inicia(0, SEGUIDOR_ORDEN);
+    // Each order runs until the motor says it is done; the walker never goes straight for the floor below.
+    for (int32_t i = 0; i < 8 && seguidor.IsSiguiendo(); ++i) {
+        motor.PonEstado(MOV_TERMINADO);
+        seguidor.Actualiza();
+    }
+    const std::vector<std::string> nombres = Nombres();
+    const auto salto = std::find(nombres.begin(), nombres.end(), "AtraviesaPaso");
+    ASSERT_NE(salto, nombres.end()) << ::testing::PrintToString(nombres);
+    EXPECT_EQ(motor.precipicio, borde);
+    // Before the jump the walker goes no further than the cliff's edge.
+    for (auto it = nombres.begin(); it != salto; ++it)
+        EXPECT_LE(motor.ordenes[size_t(it - nombres.begin())].destino.x, 10.0f) << *it;
+    // After it, on to the goal.
+    ASSERT_NE(salto + 1, nombres.end());
+    EXPECT_EQ(motor.ordenes.back().destino, hasta);
+    EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_LLEGADO);
 }
 
 TEST_F(SeguidorRutaPrueba, CrouchPointIsReachedThenTheLegIsWalkedCrouched)

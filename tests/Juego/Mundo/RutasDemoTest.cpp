@@ -286,6 +286,13 @@ TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
           {0, 128, 0},
           {0, 121, 0},
           {0, 122, 0}}},
+        {"running straight off the rock's cliff onto the bank",
+         0,
+         {2730, 1300, 200},
+         {2730, 1245, 0},
+         0,
+         kTodas,
+         {{0, 243, 0}, {0, 243, LOCALIZACION_ACANTILADO}, {0, 239, 0}}},
         {"off the quay into the river",
          0,
          {1075, muelle - 90, 0},
@@ -337,9 +344,11 @@ TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
         EXPECT_EQ(r.directa, 0);
         EXPECT_EQ(Tramos(), k.guardados);
     }
-    // What the stored legs stand for: the gap under the wire, the snow, the river below the quay,
-    // the doorway.
+    // What the stored legs stand for: the rock's top and the bank below it, the gap under the wire,
+    // the snow, the river below the quay, the doorway.
     const GeometriaEscenario& exterior = *mundo->GetGeometriaEscenario(0);
+    EXPECT_FLOAT_EQ(exterior.GetPoligonoPorIndice(243)->GetAlturaEn(2730, 1300), 200.0f) << "the rock's top";
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(239)->ContienePunto({2730, 1245})) << "the bank below its cliff";
     EXPECT_TRUE(exterior.GetPoligonoPorIndice(281)->flags & POLIGONO_SOLOAGACHADO);
     EXPECT_TRUE(exterior.GetPoligonoPorIndice(281)->IsTransitable());
     EXPECT_EQ(exterior.GetPoligonoPorIndice(61)->tipoTerreno, TERRENO_NIEVE);

@@ -126,6 +126,68 @@ TEST_F(BuscadorPrueba, LineaRectaORodeo)
     CompruebaCadena();
 }
 
+// A straight line down a cliff deeper than the class steps down is walked up to the cliff's edge
+// and jumped there: one floor step per polygon crossed and a cliff step on the edge, never a
+// direct leg that would drop the walker onto the floor below.
+TEST_F(BuscadorPrueba, UnaRectaQueBajaUnAcantiladoSaltaEnSuBorde)
+{
+    const uint32_t sinSaltos = CAPACIDADES_ALIADO & ~FL_USA_SALTO_DE_ACANTILADOS;
+    struct Caso {
+        const char* nombre;
+        float alto;  // of column 0; the rest lie at 0
+        bool cerrado;  // the cliff's edge is closed to jumps
+        Vector3D desde, hasta;
+        uint32_t capacidades;
+        int32_t encontrada;
+        std::vector<int32_t> tipos, poligonos;
+    } casos[] = {
+        {"jumped on the way",
+         80,
+         false,
+         {5, 5, 80},
+         {35, 5, 0},
+         CAPACIDADES_ALIADO,
+         0,
+         {0, 9, 0, 0, 0},
+         {0, 0, 1, 2, 3}},
+        {"jumped at the start", 80, false, {9, 5, 80}, {15, 5, 0}, CAPACIDADES_ALIADO, 0, {0, 9, 0}, {0, 0, 1}},
+        {"a drop the class steps down", 8, false, {5, 5, 8}, {35, 5, 0}, CAPACIDADES_ALIADO, 0, {}, {}},
+        {"no cliff jumps", 80, false, {5, 5, 80}, {35, 5, 0}, sinSaltos, 1, {}, {}},
+        {"an edge closed to jumps", 80, true, {5, 5, 80}, {35, 5, 0}, CAPACIDADES_ALIADO, 1, {}, {}},
+        {"up the cliff", 80, false, {35, 5, 0}, {5, 5, 80}, CAPACIDADES_ALIADO, 1, {}, {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Escena(4, 1, [&k](int32_t c, int32_t, demo::PoligonoSector& p) {
+            if (c == 0) demo::PonPlano(p, k.alto);
+        });
+        TramoPoligono* borde = P(0, 0)->BuscaTramoVecino(P(1, 0));
+        ASSERT_NE(borde, nullptr);
+        if (k.cerrado) borde->flags |= TRAMO_SIN_ACANTILADO;
+        buscador.ReiniciaContadores();
+        ASSERT_EQ(Busca(k.desde, k.hasta, TMOV_ALIADO, k.capacidades), k.encontrada);
+        if (k.encontrada != 0) continue;
+        EXPECT_EQ(resultado.directa, k.tipos.empty() ? 1 : 0);
+        EXPECT_EQ(Tipos(), k.tipos);
+        EXPECT_EQ(Poligonos(), k.poligonos);
+        EXPECT_EQ(resultado.poligonoDestino, En(k.hasta.x, k.hasta.y));
+        EXPECT_EQ(resultado.finDirecto[0], k.hasta.x);
+        if (k.tipos.empty()) continue;
+        CompruebaCadena();
+        const int32_t i = int32_t(borde - P(0, 0)->tramos);
+        EXPECT_EQ(resultado.GetPasos()[0].indiceTramoSalida, i);
+        EXPECT_EQ(resultado.GetPasos()[1].indicePaso, i) << "the cliff step names its edge";
+        // The straight line alone answers the same.
+        ResultadoRuta directo;
+        ASSERT_EQ(buscador.CompruebaMovimientoDirecto(&bicho, En(k.desde.x, k.desde.y), k.desde,
+                                                      En(k.hasta.x, k.hasta.y), k.hasta, &directo, TMOV_ALIADO,
+                                                      k.capacidades, &flags, 1),
+                  0);
+        ASSERT_EQ(directo.GetNumPasos(), resultado.GetNumPasos());
+        EXPECT_EQ(directo.GetPasos()[1].tipo, LOCALIZACION_ACANTILADO);
+    }
+}
+
 TEST_F(BuscadorPrueba, UnaClaseSinSubidaNoPasaNingunEscalon)
 {
     // Column 1 stands 5 higher: the allies' class climbs 10, the corpse's none.

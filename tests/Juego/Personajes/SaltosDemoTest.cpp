@@ -1,11 +1,11 @@
 // End to end over the demo map north and south of the wooden fence, with the game's own motor and
 // the orders through the mission's dispatcher: the commando, on the grass between the fence and
 // the house south of it, vaults the fence northward, walks up the ramp of the rock by the river,
-// climbs its ledge onto the top, jumps down its cliff onto the grass of the river's bank (a
-// landing from that height is heard), vaults the fence back southward, presses his back to the
-// house's north wall and slides along it round the house's corner onto its west wall. Per tick:
-// position, physical state, the motor's movement state and the landing noises heard so far; the
-// run equals a stored reference.
+// climbs its ledge onto the top, runs from there to the grass of the river's bank below, jumping
+// down the cliff at its edge (a landing from that height is heard), vaults the fence back
+// southward, presses his back to the house's north wall and slides along it round the house's
+// corner onto its west wall. Per tick: position, physical state, the motor's movement state and
+// the landing noises heard so far; the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include <set>
 #include <utility>
 #include <sstream>
+#include <vector>
 
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
@@ -86,11 +87,12 @@ protected:
         p->posB = En(2750.0f, yHasta);
         Envia(orden);
     }
-    void Ve(float x, float y)
+    void Ve(float x, float y, bool corriendo = false)
     {
         Orden orden;
         ASSERT_TRUE(orden.SetTipo(V_VETE_A_PUNTO));
         orden.Get<ParametrosPunto>()->pos = En(x, y);
+        orden.correr = corriendo ? 1 : 0;
         Envia(orden);
     }
     // The landing noises of the commando ("CAAL") in the world so far, each counted once.
@@ -126,6 +128,8 @@ protected:
             std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d state %d heard %d\n", tick, p.x, p.y, p.z,
                           comando->GetEstadoFisico(), Motor()->GetEstadoPeaton(), static_cast<int32_t>(oidos.size()));
             recorrido << linea;
+            pasos.push_back(p);
+            estados.push_back(Motor()->GetEstadoPeaton());
             if (i + 1 >= minimo && !Ocupado()) break;
         }
     }
@@ -140,6 +144,8 @@ protected:
     Vector3D donde;
     int32_t tick = 0;
     std::ostringstream recorrido;
+    std::vector<Vector3D> pasos;  // the position after each tick, from tick 1
+    std::vector<int32_t> estados;  // the motor's movement state after each tick
 };
 
 TEST_F(SaltosDemo, TheCommandoVaultsClimbsJumpsDownAndSlidesRoundTheHousesCorner)
@@ -179,13 +185,19 @@ TEST_F(SaltosDemo, TheCommandoVaultsClimbsJumpsDownAndSlidesRoundTheHousesCorner
 
     // Down the cliff onto the grass of the river's bank: a jump, then a fall long enough to be heard.
     ASSERT_EQ(oidos.size(), 0u);
-    // The jump is asked of the motor as the route follower asks it for a cliff step of a route: a
-    // walk ordered from the top plans no cliff step (a straight line over the cliff's edge walks
-    // off it, and the planner goes round by the ledge).
-    TramoPoligono* acantilado = Tramo(cima, 2690.0f, 1260.0f, 2770.0f, 1260.0f);
-    ASSERT_NE(acantilado, nullptr);
-    ASSERT_TRUE(Motor()->AtraviesaPaso(acantilado));
+    // A running walk straight over the cliff's edge (the commando jumps cliffs): he runs to the
+    // edge and jumps off it there, never stepping off it onto the grass below in one tick.
+    ASSERT_NE(Tramo(cima, 2690.0f, 1260.0f, 2770.0f, 1260.0f), nullptr);
+    ASSERT_TRUE(dynamic_cast<ComporUsuario*>(comando->GetCompor())->IsSaltaAcantilados());
+    const int32_t antesDelSalto = tick;
+    Ve(2730.0f, 1245.0f, true);
     Ticks(20, 300);
+    bool salto = false;
+    for (size_t i = size_t(antesDelSalto); i + 1 < pasos.size(); ++i) {
+        EXPECT_LT(std::fabs(pasos[i + 1].z - pasos[i].z), 50.0f) << "a drop in one tick\n" << recorrido.str();
+        salto = salto || estados[i + 1] == EP_SALTANDO_PRECIPICIO;
+    }
+    EXPECT_TRUE(salto) << recorrido.str();
     PoligonoMapa* orilla = Suelo(2730.0f, 1245.0f);
     ASSERT_EQ(comando->GetPoligono(), orilla) << recorrido.str();
     EXPECT_FLOAT_EQ(comando->GetPosicion().z, 0.0f);

@@ -58,6 +58,40 @@ TEST(OrdenesPrueba, ReadsEachKindOfEntryWithItsParameters)
     }
 }
 
+// Orders with two points (a ledge to climb, a fence to vault with its points either side), and a
+// trailing CORRIENDO that gives any order running: it is no parameter, and nothing may follow it.
+TEST(OrdenesPrueba, TwoPointOrdersAndRunning)
+{
+    const struct {
+        const char* linea;
+        bool corriendo, dosPuntos;
+        float x, y, x2, y2;
+        const char* otro;
+    } casos[] = {
+        {"9 ORDEN Comando V_VETE_A_PUNTO 1 2 CORRIENDO", true, false, 1, 2, 0, 0, ""},
+        {"9 ORDEN Comando V_SUMERGETE CORRIENDO", true, false, 0, 0, 0, 0, ""},
+        {"9 ORDEN Comando V_USA_ESCALA EscalaEdificio CORRIENDO", true, false, 0, 0, 0, 0, "EscalaEdificio"},
+        {"9 ORDEN Comando V_VETE_A_PUNTO 1 2", false, false, 1, 2, 0, 0, ""},
+        {"9 ORDEN Comando V_ENCARAMATE 2730 1340 2730 1310", false, true, 2730, 1340, 2730, 1310, ""},
+        {"9 ORDEN Comando V_SALTA_VALLA VallaMadera 1 2 3 4 CORRIENDO", true, true, 1, 2, 3, 4, "VallaMadera"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        std::vector<EntradaOrdenes> entradas;
+        std::string error;
+        ASSERT_TRUE(LeeEntradasOrdenes(caso.linea, entradas, error)) << error;
+        ASSERT_EQ(entradas.size(), 1u);
+        const EntradaOrdenes& e = entradas[0];
+        EXPECT_EQ(e.corriendo, caso.corriendo);
+        EXPECT_EQ(e.conDosPuntos, caso.dosPuntos);
+        EXPECT_FLOAT_EQ(e.x, caso.x);
+        EXPECT_FLOAT_EQ(e.y, caso.y);
+        EXPECT_FLOAT_EQ(e.x2, caso.x2);
+        EXPECT_FLOAT_EQ(e.y2, caso.y2);
+        EXPECT_EQ(e.otro, caso.otro);
+    }
+}
+
 // Every bad line is refused with its number and what is wrong with it, and nothing of the file is
 // kept; the lines before it (comments, blanks, good entries) are counted.
 TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
@@ -85,6 +119,14 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 ORDEN Comando V_VETE_A_PUNTO 10 1e50", "takes a point"},
         {"5 ORDEN Comando V_VETE_A_PUNTO 1 2 3", "takes a point"},
         {"5 ORDEN Comando V_USA_ESCALA", "takes a bicho"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO CORRIENDO", "takes a point"},
+        {"5 ORDEN Comando V_VETE_A_PUNTO 1 2 CORRIENDO CORRIENDO", "takes a point"},
+        {"5 ORDEN Comando CORRIENDO", "unknown order 'CORRIENDO'"},
+        {"5 ORDEN Comando V_ENCARAMATE 1 2 3", "takes two points"},
+        {"5 ORDEN Comando V_ENCARAMATE 1 2 3 inf", "takes two points"},
+        {"5 ORDEN Comando V_SALTA_VALLA 1 2 3 4", "takes a fence and the points either side of it"},
+        {"5 ORDEN Comando V_SALTA_VALLA VallaMadera 1 2 3 4 5", "takes a fence and the points either side of it"},
+        {"5 EVENTO Maquinista 33 Vagoneta CORRIENDO", "takes another bicho"},
         {"5 ORDEN Comando V_LANZA_EVENTO", "takes parameters a recorded run cannot give"},
         {"5 ORDEN ComandoConUnNombreDeMasDeTreintaYUnCaracteres V_SUMERGETE", "is not a bicho name"},
         {"5 EVENTO Maquinista 33", "takes another bicho"},
