@@ -9,12 +9,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "PeatonEnSala.h"
 
@@ -300,6 +303,51 @@ TEST_F(CablePeaton, ADropOverAGapLandsBesideTheCable)
     motor.SueltaCable(0);
     EXPECT_EQ(motor.GetActividad(), ACT_BARRA) << "no landing place: still hanging";
     EXPECT_EQ(cable.GetBichos(), std::vector<Bicho*>{&yo});
+}
+
+// A drop onto a creature standing below: put beside it when there is room; with no room the
+// character takes its hit and still comes down to the floor, never left standing in the air.
+TEST_F(CablePeaton, ADropOntoACreatureEndsBesideItOrOnTheFloor)
+{
+    struct Caso {
+        const char* que;
+        float radio;  // of the creature standing below
+        int32_t estado;
+    } const casos[] = {
+        {"room beside", 12.0f, EP_FINALIZANDO},
+        {"no room", 60.0f, EP_ATERRIZANDO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (PoligonoMapa* p : casillas) p->flags &= ~POLIGONO_TRANSITABLE;
+        PoligonoMapa* medio = Casilla(1, 1);
+        medio->flags |= POLIGONO_TRANSITABLE;
+        Cuelga(150.0f);
+        yo.SetTipoColision(5);
+        Bicho debajo;
+        auto* v = new VolumenColision;
+        v->SetCilindro(44.0f, c.radio);
+        debajo.SetVolumenColision(v);
+        debajo.SetTipoColision(1);
+        debajo.SetPoligono(medio);
+        debajo.PonPosicion({150.0f, 150.0f, 0.0f});
+        medio->ocupantes.Libera();
+        medio->ocupantes.Inicializa(4, 4);
+        medio->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+        const int32_t i = medio->ocupantes.Anade(1);
+        medio->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+        medio->ocupantes[i]->SetBicho(&debajo);
+        motor.SueltaCable(0);
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_CAYENDO_DE_PALO);
+        HastaSalirDe({EP_CAYENDO_DE_PALO});
+        EXPECT_EQ(motor.GetEstadoPeaton(), c.estado);
+        EXPECT_EQ(motor.GetActividad(), c.estado == EP_FINALIZANDO ? ACT_LIBRE : ACT_AIRE);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f) << "on the floor";
+        if (c.estado == EP_FINALIZANDO)
+            EXPECT_GT(std::hypot(yo.GetPosicion().x - 150.0f, yo.GetPosicion().y - 150.0f), c.radio);
+        medio->ocupantes.Libera();
+        medio->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
+    }
 }
 
 // Over deep water the character dives head first; made helpless over deep water it falls wounded
