@@ -504,6 +504,7 @@ public:
     // ---- Windows, the gutter, flights out of windows (VentanaPeaton.cpp) -------------------------
 #include "Juego/Motores/Peaton/MiembrosVentana.inc"
 #include "Juego/Motores/Peaton/MiembrosCable.inc"
+#include "Juego/Motores/Peaton/MiembrosPoste.inc"
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 

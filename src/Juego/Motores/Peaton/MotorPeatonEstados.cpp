@@ -316,6 +316,7 @@ void MotorPeaton::SalDeEstado()
 {
     SalDeEstadoEscala();
     SalDeEstadoFachada();
+    SalDeEstadoPoste();
     // Each family finishes its own transition states at once; the landing is finished here.
     if (estadoPeaton == EP_ATERRIZANDO) {
         QuitaAnimacionMotor();
@@ -392,7 +393,7 @@ void MotorPeaton::CaeIndefenso()
 #define PASO_FAM_OBJETOS(Paso)
 #define PASO_FAM_FACHADA(Paso)
 #define PASO_FAM_ESCALA(Paso)
-#define PASO_FAM_PALO(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_PALO(Paso)
 #define PASO_FAM_CABLE(Paso)
 #define PASO_FAM_VENTANA(Paso)
 #define PASO_FAM_PRECIPICIO(Paso)

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
+#include "base/AngulosBinarios.h"
 #include "PeatonEnSala.h"
 
 namespace {
@@ -397,6 +399,109 @@ TEST_F(CablePeaton, ThePadMovesTurnsAboutAndStops)
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_BARRA_QUIETO);
     EXPECT_EQ(yo.GetAngulo(), 0x80000000u);
     EXPECT_NEAR(yo.GetPosicion().x, 152.0f, 1e-3f);
+}
+
+// ---- Poles ---------------------------------------------------------------------------------------
+
+// A pole 200 high in the middle box at (150, 150), facing +x: one climbs it from 18 units behind.
+class PostePeaton : public CablePeaton {
+protected:
+    void SetUp() override
+    {
+        CablePeaton::SetUp();
+        auto* c = new ComporPoste;
+        c->altura = 200.0f;
+        c->posicionOclusor = {160.0f, 150.0f, 0.0f};
+        poste.PonCompor(c);
+        poste.PonTipoCompor(TIPO_COMPOR_POSTE);
+        poste.SetNombre("Poste");
+        poste.SetPoligono(Casilla(1, 1));
+        poste.PonPosicion({150.0f, 150.0f, 0.0f});
+        poste.SetAngulo(0);
+    }
+    // The soldier standing at (x, y) facing +x.
+    void DePie(float x, float y)
+    {
+        Prepara({"EMPIEZA_SUBIR_PALO", "TERMINA_BAJAR_PALO", "SALTO_BARANDA_T3", "SALTO_BARANDA_T4", "EXPLOSION_0"}, x);
+        yo.SetPoligono(Casilla(static_cast<int32_t>(x / 100.0f), static_cast<int32_t>(y / 100.0f)));
+        yo.PonPosicion({x, y, 0.0f});
+        yo.SetMotor(&motor);
+    }
+    Bicho poste;
+};
+
+// Facing the pole within a degree the climb starts in the same call; otherwise the character turns
+// first. Either way it is put on the standing point and ends still on the pole, 20 below the top
+// less its height (the pole carries no cable).
+TEST_F(PostePeaton, ClimbingStartsAtOnceWhenFacingAndStopsBelowTheTop)
+{
+    struct Caso {
+        const char* que;
+        float x, y;
+        int32_t estado;
+    } const casos[] = {
+        {"facing", 100.0f, 150.0f, EP_PALO_EMPEZANDO},
+        {"side on", 132.0f, 110.0f, EP_PALO_GIRANDO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        DePie(c.x, c.y);
+        ASSERT_EQ(motor.AgarraPoste(&poste, 1), &poste);
+        EXPECT_EQ(motor.GetEstadoPeaton(), c.estado);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().x, 132.0f);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().y, 150.0f);
+        Anda();
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_PALO_QUIETO);
+        EXPECT_EQ(motor.GetActividad(), ACT_PALO);
+        // Facing the pole as seen from where the character stood.
+        const auto haciaPoste = static_cast<uint32_t>(AnguloDeVector(150.0f - c.x, 150.0f - c.y));
+        EXPECT_LE(DiferenciaAngulos(yo.GetAngulo(), haciaPoste), GRADO);
+        ASSERT_TRUE(motor.SalDePaloPorArriba(1));
+        Anda();
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_PALO_QUIETO);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 200.0f - 44.0f - 20.0f);
+        EXPECT_EQ(yo.GetEstadoFisico(), FST_TREPANDO);
+    }
+}
+
+// Any operation during "EMPIEZA_SUBIR_PALO" leaves the character still on the pole before it starts.
+TEST_F(PostePeaton, AnInterruptedStartLeavesTheCharacterOnThePole)
+{
+    DePie(100.0f, 150.0f);
+    ASSERT_EQ(motor.AgarraPoste(&poste, 0), &poste);
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_PALO_EMPEZANDO);
+    ASSERT_TRUE(motor.SalDePaloPorArriba(0));
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_PALO_MOVIENDO) << "settled, then climbing";
+    EXPECT_EQ(motor.GetActividad(), ACT_PALO);
+    motor.InicioTick();
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 2.0f);
+}
+
+// Climbing down from above floor that cannot be walked first goes back over the foot of the climb;
+// at the foot the character steps off and walks again.
+TEST_F(PostePeaton, ClimbingDownReturnsOverTheFootAndStepsOff)
+{
+    DePie(90.0f, 150.0f);
+    ASSERT_EQ(motor.AgarraPoste(&poste, 0), &poste);
+    Anda();
+    ASSERT_TRUE(motor.SalDePaloPorArriba(0));
+    for (int32_t i = 0; i < 10; ++i) motor.InicioTick();
+    const float alto = yo.GetPosicion().z;
+    ASSERT_GT(alto, 0.0f);
+    motor.Para();
+    Casilla(1, 1)->flags &= ~POLIGONO_TRANSITABLE;
+    motor.BajaPalo();
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 90.0f) << "over the foot of the climb";
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, alto);
+    EXPECT_EQ(yo.GetPoligono(), Casilla(0, 1));
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_PALO_MOVIENDO);
+    Anda();
+    EXPECT_EQ(motor.GetActividad(), ACT_LIBRE);
+    EXPECT_TRUE(motor.GetEstadoPeaton() == EP_FINALIZANDO || motor.GetEstadoPeaton() == EP_NORMAL);
+    EXPECT_TRUE(motor.IsMovimientoLibre());
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+    Casilla(1, 1)->flags |= POLIGONO_TRANSITABLE;
 }
 
 }  // namespace
