@@ -20,6 +20,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
+#include "Juego/Personajes/CarasPersonajes.h"
 #include "base/AngulosBinarios.h"
 #include "PeatonEnSala.h"
 
@@ -488,6 +489,8 @@ TEST_F(PostePeaton, ClimbingDownReturnsOverTheFootAndStepsOff)
     for (int32_t i = 0; i < 10; ++i) motor.InicioTick();
     const float alto = yo.GetPosicion().z;
     ASSERT_GT(alto, 0.0f);
+    InteraccionPersonajes interaccion;
+    EXPECT_EQ(interaccion.GetPosteMotor(&yo), &poste) << "the game sees the pole climbed";
     motor.Para();
     Casilla(1, 1)->flags &= ~POLIGONO_TRANSITABLE;
     motor.BajaPalo();
@@ -499,9 +502,33 @@ TEST_F(PostePeaton, ClimbingDownReturnsOverTheFootAndStepsOff)
     EXPECT_EQ(motor.GetActividad(), ACT_LIBRE);
     EXPECT_TRUE(motor.GetEstadoPeaton() == EP_FINALIZANDO || motor.GetEstadoPeaton() == EP_NORMAL);
     EXPECT_TRUE(motor.IsMovimientoLibre());
+    EXPECT_EQ(interaccion.GetPosteMotor(&yo), nullptr);
     EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
     EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
     Casilla(1, 1)->flags |= POLIGONO_TRANSITABLE;
+}
+
+// Made helpless up the pole the character falls wounded in three phases and ends dead on the floor.
+TEST_F(PostePeaton, HelplessOnThePoleFallsWoundedToTheFloor)
+{
+    DePie(100.0f, 150.0f);
+    ASSERT_EQ(motor.AgarraPoste(&poste, 0), &poste);
+    Anda();
+    ASSERT_TRUE(motor.SalDePaloPorArriba(0));
+    Anda();
+    ASSERT_GT(yo.GetPosicion().z, 100.0f);
+    motor.CaeIndefenso();
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_CAE_HERIDO_POSTE_T1);
+    EXPECT_TRUE(motor.IsInmovilizado());
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_CAYENDO);
+    std::vector<int32_t> fases{motor.GetEstadoPeaton()};
+    for (int32_t i = 0; i < 400 && motor.GetEstadoPeaton() != EP_MUERTO; ++i) {
+        motor.InicioTick();
+        if (fases.back() != motor.GetEstadoPeaton()) fases.push_back(motor.GetEstadoPeaton());
+    }
+    EXPECT_EQ(fases, (std::vector<int32_t>{EP_CAE_HERIDO_POSTE_T1, EP_CAE_HERIDO_POSTE_T2, EP_CAE_HERIDO_POSTE_T3,
+                                           EP_MUERTO}));
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
 }
 
 }  // namespace
