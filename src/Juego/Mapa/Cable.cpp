@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteGrafica.h"
@@ -29,6 +30,7 @@ namespace {
 
 ServiciosCable s_sinServicios;
 ServiciosCable* s_servicios = &s_sinServicios;
+std::string s_errorCable;
 
 bool HayServicios() { return s_servicios != &s_sinServicios; }
 const AltaGrupoCara ALTAS_CABLE[] = {
@@ -71,6 +73,8 @@ const char* NombreBicho(const Bicho* b) { return b != nullptr ? GetNombreBicho(b
 void PonServiciosCable(ServiciosCable* servicios) { s_servicios = servicios != nullptr ? servicios : &s_sinServicios; }
 
 ServiciosCable& GetServiciosCable() { return *s_servicios; }
+
+const char* GetErrorCable() { return s_errorCable.c_str(); }
 
 Cable::~Cable() { Libera(); }
 
@@ -149,9 +153,18 @@ int32_t Cable::Lee(const NodoDatos* nodo)
             previo.longitud = std::sqrt(Cuad(c.x - previo.x) + Cuad(c.y - previo.y));
         }
     }
+    nodo->GetNombre("TOKEN", token, "Desconocido");
+    // A segment of no length has no direction to hang or move along: the cable is refused.
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        if (nodos[static_cast<size_t>(i)].longitud > 0.0f) continue;
+        s_errorCable =
+            std::string("cable ") + token + ": the segment from node " + std::to_string(i) + " has no length";
+        nodos.clear();
+        CreaChispas();
+        return 1;
+    }
     numNodos = n;
     nodos.back().longitud = 0.0f;
-    nodo->GetNombre("TOKEN", token, "Desconocido");
     elasticidad = n == 2 ? nodo->GetFloat("ELASTICIDAD", 0.0f) : 0.0f;
     pintadoDinamico = nodo->GetInt("PINTADODINAMICO", 0) != 0 ? 1 : 0;
     electrificable = nodo->GetBool("ELECTRIFICABLE", false) ? 1 : 0;

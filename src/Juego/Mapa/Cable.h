@@ -67,6 +67,8 @@ public:
 };
 void PonServiciosCable(ServiciosCable* servicios);
 ServiciosCable& GetServiciosCable();
+// The reason the last cable read was refused, naming the cable.
+const char* GetErrorCable();
 
 class Cable {
 public:
@@ -76,7 +78,7 @@ public:
     Cable& operator=(const Cable&) = delete;
 
     // Reads one "CABLES" entry: 0, or 1 with the cable left unconfigured (fewer than two nodes, a
-    // scenario that does not exist).
+    // scenario that does not exist, a segment of no length: `GetErrorCable` names the cable).
     int32_t Lee(const NodoDatos* nodo);
     // Resolves the link names kept by reading or loading; the names are freed.
     void Enlaza();

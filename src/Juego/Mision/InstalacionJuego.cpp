@@ -426,6 +426,7 @@ struct InstalacionJuego::Lectores {
     ActorMapaInvasion actorMapaInvasion;
     CaraObjetosJuego objetos;
     ServiciosCableDinamicoMundo cablesDinamicos;
+    ServiciosCableJuego colgados;
     ServiciosAccionesMundo acciones;
 };
 
@@ -525,6 +526,7 @@ int32_t InstalacionJuego::Instala()
     PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
     PonCaraObjetosMundo(&lectores->objetos);
     PonServiciosCableDinamico(&lectores->cablesDinamicos);
+    PonServiciosCable(&lectores->colgados);
     PonServiciosAcciones(&lectores->acciones);
     PonLectorSeccionMundo(PASO_RUIDOS, &sonidos->lectorRuidos);
     PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, &sonidos->lectorLuz);
@@ -635,6 +637,7 @@ void InstalacionJuego::Retira()
     PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
     PonCaraObjetosMundo(nullptr);
     PonServiciosCableDinamico(nullptr);
+    PonServiciosCable(nullptr);
     PonServiciosAcciones(nullptr);
     PonActorTickMundo(TICK_TRAMOS_PARED, nullptr);
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})

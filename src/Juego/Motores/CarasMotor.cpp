@@ -144,6 +144,11 @@ void ServiciosMuerteJuego::CaeDeCanalon(Bicho* bicho)
     if (Motor* motor = MotorDe(bicho)) motor->SaltaBaranda();
 }
 
+void ServiciosMuerteJuego::CaeDeCable(Bicho* bicho, int32_t flags)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->SueltaCable(static_cast<uint32_t>(flags));
+}
+
 void ServiciosMuerteJuego::ParaMotor(Bicho* bicho)
 {
     if (Motor* motor = MotorDe(bicho)) motor->Para();

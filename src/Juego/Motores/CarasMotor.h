@@ -61,6 +61,8 @@ public:
     bool IsParteLlena(const char* dueno) const override;
     // A character dying while it hangs from a window's gutter lets go of it.
     void CaeDeCanalon(Bicho* bicho) override;
+    // A character killed while it hangs from a cable lets go of it.
+    void CaeDeCable(Bicho* bicho, int32_t flags) override;
     bool IsPausado(Bicho* bicho) override;
     void PausaMotor(Bicho* bicho) override;
     void ReanudaMotor(Bicho* bicho) override;

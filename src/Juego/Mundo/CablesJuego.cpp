@@ -3,11 +3,14 @@
 #include <memory>
 #include <new>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Navegacion/Motor.h"
 #include "base/CLista.h"
 #include "data/NodoDatos.h"
 
@@ -65,4 +68,21 @@ void ServiciosCableDinamicoMundo::RecogeBichosEnSegmento(int32_t escenario, cons
     CIteradorLista<Bicho*> it;
     for (it.Inicia(&lista, true); !it.IsFinal(); it.Avanza()) fuera.push_back(it.Actual());
     it.Termina();
+}
+
+bool ServiciosCableJuego::PuedeColgarse(Bicho* bicho) { return bicho != nullptr && bicho->GetMotor() != nullptr; }
+
+Cable* ServiciosCableJuego::GetCableDe(Bicho* bicho)
+{
+    Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
+    return motor != nullptr ? motor->GetCableActual() : nullptr;
+}
+
+bool ServiciosCableJuego::GetPosicionFijaPoste(Bicho* poste, Vector3D& posicion)
+{
+    if (poste == nullptr || poste->GetTipoCompor() != TIPO_COMPOR_POSTE) return false;
+    const auto* c = dynamic_cast<const ComporPoste*>(poste->GetCompor());
+    if (c == nullptr || c->conPosicionAlternativa == 0) return false;
+    posicion = c->posicionAlternativa;
+    return true;
 }

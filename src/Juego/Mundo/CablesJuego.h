@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CableDinamico.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Comun/LectoresMundo.h"
@@ -42,4 +43,14 @@ public:
     void AvanzaMarcaVisita() override;
     void RecogeBichosEnSegmento(int32_t escenario, const Vector3D& desde, const Vector3D& hasta,
                                 std::vector<Bicho*>& fuera) override;
+};
+
+// Hanging on the world's cables: any bicho with a motor may hang; the cable a bicho hangs on is its
+// motor's; a pole holds a fixed hanging position when its behaviour names an alternative climbing
+// point.
+class ServiciosCableJuego : public ServiciosCable {
+public:
+    bool PuedeColgarse(Bicho* bicho) override;
+    Cable* GetCableDe(Bicho* bicho) override;
+    bool GetPosicionFijaPoste(Bicho* poste, Vector3D& posicion) override;
 };

@@ -7,6 +7,7 @@
 #include "Juego/Bichos/GestorPasajeros.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Sonido/ServiciosAudio.h"
@@ -127,6 +128,12 @@ Bicho* InteraccionPersonajes::GetEscalaMotor(const Bicho* bicho)
 {
     Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
     return motor != nullptr ? motor->GetEscalaActual() : nullptr;
+}
+
+Bicho* InteraccionPersonajes::GetPosteMotor(const Bicho* bicho)
+{
+    const auto* motor = bicho != nullptr ? dynamic_cast<const MotorPeaton*>(bicho->GetMotor()) : nullptr;
+    return motor != nullptr ? motor->GetPosteEnUso() : nullptr;
 }
 
 const DatosEscalaInteraccion* InteraccionPersonajes::GetDatosEscala(const Bicho* escala)

@@ -38,6 +38,8 @@ public:
     bool GetDatosPersonaje(const Bicho* bicho, DatosPersonajeInteraccion& datos) override;
     // The ladder the character's motor climbs; null off a ladder.
     Bicho* GetEscalaMotor(const Bicho* bicho) override;
+    // The pole the character's motor climbs; null off a pole.
+    Bicho* GetPosteMotor(const Bicho* bicho) override;
     // A ladder's floor polygon and the window it hangs from, out of its behaviour's record.
     const DatosEscalaInteraccion* GetDatosEscala(const Bicho* escala) override;
     // An access point counts one unit while it names its ladder.

@@ -147,6 +147,28 @@ TEST_F(Cables, ReadingFailures)
     EXPECT_NE(LeeCable(c, {{0, 0, 0, 0}, {10, 0, 0, 0}}, "", "NINGUNO"), 0);
     EXPECT_EQ(c.configurado, 0);
     EXPECT_TRUE(c.nodos.empty());
+    // Two nodes at the same place, first or further along, would be divided by: refused, and the
+    // message names the cable and the segment.
+    struct Caso {
+        std::vector<std::array<float, 4>> nodos;
+        const char* nombre;
+        const char* tramo;
+    } casos[] = {
+        {{{5, 5, 0, 10}, {5, 5, 40, 10}}, "Corto", "node 0"},
+        {{{0, 0, 0, 0}, {10, 0, 0, 0}, {10, 0, 30, 0}, {20, 0, 0, 0}}, "Quebrado", "node 1"},
+    };
+    for (const Caso& k : casos) {
+        Cable d;
+        EXPECT_NE(LeeCable(d, k.nodos, "", "EXTERIOR", k.nombre), 0) << k.nombre;
+        EXPECT_EQ(d.configurado, 0) << k.nombre;
+        EXPECT_EQ(d.numNodos, 0) << k.nombre;
+        const std::string error = GetErrorCable();
+        EXPECT_NE(error.find(k.nombre), std::string::npos) << error;
+        EXPECT_NE(error.find(k.tramo), std::string::npos) << error;
+        Vector3D p{5, 5, 7};
+        d.GetAltura(p, false);
+        EXPECT_EQ(p.z, 7.0f) << "a refused cable answers no height";
+    }
 }
 
 TEST_F(Cables, ElectrifyingHurtsEveryoneOnAnElectrifiableCable)

@@ -21,6 +21,7 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class Cable;
 class DescripcionFachada;
 class PoligonoMapa;
 class TramoPoligono;
@@ -148,7 +149,7 @@ struct CamposPeaton {
     uint8_t seguirSubiendo = 0;  // after getting on from below: go on climbing
     Bicho* escalaEnUso = nullptr;
     Bicho* garfioEnUso = nullptr;
-    Bicho* cableEnUso = nullptr;
+    Cable* cableEnUso = nullptr;  // the cable hung from, or the gutter held
     Bicho* bichoSeguido = nullptr;
     // Where the solid being passed stood when the motor was saved (0, 0, 0 for none).
     Vector3D posOcupacion;
@@ -252,6 +253,12 @@ struct CamposPeaton {
     uint8_t salidaVentanaAElemento = 0;  // the move leaves by the window's gutter, cable or ladder
     uint8_t ventanaAEscala = 0;  // climbing out onto the window's ladder
     uint8_t haciaPrimerNodo = 0;  // on a cable: moving toward its first node
+    // ---- Poles and cables (PostePeaton.cpp, CablePeaton*.cpp) -----------------------------------
+    Bicho* posteEnUso = nullptr;  // the pole being climbed (borrowed)
+    uint8_t usaCablePoste = 0;  // the climb goes over the pole's top onto its cable
+    uint8_t ordenDibujoFijado = 0;  // the graphic sorts by the pole's reference
+    Vector3D puntoPiePoste;  // where the climb started on the ground
+    Vector3D posPoste;  // the pole's position
     uint8_t arranqueLento = 0;  // the flight's progress starts slowly
     float progresoVuelo = 0.0f;  // the flight animation's progress, in frames
     float avanceVuelo = 0.0f;  // the flight's advance a tick along the heading

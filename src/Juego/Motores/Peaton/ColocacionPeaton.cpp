@@ -69,7 +69,7 @@ void MotorPeaton::ColocaSombraBuceo()
 void MotorPeaton::SueltaCableEnUso(int32_t actividadInicial)
 {
     if (actividadInicial != ACT_BARRA && actividadInicial != ACT_CANALON) return;
-    Cable* cable = actividadInicial == ACT_CANALON ? CanalonEnUso() : GetServiciosCable().GetCableDe(cableEnUso);
+    Cable* cable = actividadInicial == ACT_CANALON ? CanalonEnUso() : cableEnUso;
     if (cable != nullptr) cable->QuitaBicho(bicho);
 }
 

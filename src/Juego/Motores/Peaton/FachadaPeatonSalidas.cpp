@@ -308,7 +308,7 @@ void FachadaPeaton::TomaCanalon(MotorPeaton& m, Cable* canalon)
 
 Cable* MotorPeaton::CanalonEnUso() const
 {
-    if (cableEnUso != nullptr) return GetServiciosCable().GetCableDe(cableEnUso);
+    if (cableEnUso != nullptr) return cableEnUso;
     return tipoElementoArriba == ELEMENTO_CANALON ? static_cast<Cable*>(elementoArriba) : nullptr;
 }
 

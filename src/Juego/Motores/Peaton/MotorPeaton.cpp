@@ -325,7 +325,11 @@ void MotorPeaton::ReiniciaEstado()
     escalaAgua = 0.0f;
     puntoEmerger = Vector3D{};
     poligonoEmerger = nullptr;
-    escalaEnUso = garfioEnUso = cableEnUso = bichoSeguido = nullptr;
+    escalaEnUso = garfioEnUso = bichoSeguido = nullptr;
+    cableEnUso = nullptr;
+    posteEnUso = nullptr;
+    usaCablePoste = ordenDibujoFijado = entradaPad = 0;
+    puntoPiePoste = posPoste = Vector3D{};
     solidoRodeado.Vacia();
     posOcupacion = Vector3D{};
     movimientoLibrePausado = 0;

@@ -83,7 +83,7 @@ public:
     Bicho* GetBichoSeguido() override { return bichoSeguido; }
     Bicho* GetEscalaActual() override { return actividad == ACT_ESCALA ? escalaEnUso : nullptr; }
     Bicho* GetCuerdaActual() override { return actividad == ACT_GARFIO ? garfioEnUso : nullptr; }
-    Bicho* GetCableActual() override { return actividad == ACT_BARRA ? cableEnUso : nullptr; }
+    Cable* GetCableActual() override { return actividad == ACT_BARRA ? cableEnUso : nullptr; }
     // The owner's heading within 30 degrees of the target heading.
     bool IsOrientado() override;
     int32_t GetAnimacionActual() override { return animacionActual; }
@@ -506,6 +506,8 @@ public:
 
     // ---- Windows, the gutter, flights out of windows (VentanaPeaton.cpp) -------------------------
 #include "Juego/Motores/Peaton/MiembrosVentana.inc"
+#include "Juego/Motores/Peaton/MiembrosCable.inc"
+#include "Juego/Motores/Peaton/MiembrosPoste.inc"
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
@@ -315,6 +316,7 @@ void MotorPeaton::SalDeEstado()
 {
     SalDeEstadoEscala();
     SalDeEstadoFachada();
+    SalDeEstadoPoste();
     // Each family finishes its own transition states at once; the landing is finished here.
     if (estadoPeaton == EP_ATERRIZANDO) {
         QuitaAnimacionMotor();
@@ -353,8 +355,13 @@ void MotorPeaton::CaeIndefenso()
     case ACT_ESCALA:
     case ACT_GARFIO: CaeHeridoDeEscala(); break;
     case ACT_FACHADA: CaeHeridoDeFachada(); break;
-    case ACT_PALO: break;
-    case ACT_BARRA: caidoDeApoyo = 1; break;
+    case ACT_PALO: EntraCaeHerido(EP_CAE_HERIDO_POSTE_T1); break;
+    case ACT_BARRA:
+        caidoDeApoyo = 1;
+        if (cableEnUso != nullptr && bicho != nullptr) cableEnUso->QuitaBicho(bicho);
+        cableEnUso = nullptr;
+        EntraCaeHerido(EP_CAE_HERIDO_CABLE_T1);
+        break;
     case ACT_CANALON:
         // Straight into the falling part of the wounded fall from a cable.
         SetEstado(EP_CAE_HERIDO_CABLE_T2);
@@ -386,8 +393,8 @@ void MotorPeaton::CaeIndefenso()
 #define PASO_FAM_OBJETOS(Paso)
 #define PASO_FAM_FACHADA(Paso)
 #define PASO_FAM_ESCALA(Paso)
-#define PASO_FAM_PALO(Paso) PASO_SIN_FAMILIA(Paso)
-#define PASO_FAM_CABLE(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_PALO(Paso)
+#define PASO_FAM_CABLE(Paso)
 #define PASO_FAM_VENTANA(Paso)
 #define PASO_FAM_PRECIPICIO(Paso)
 #define PASO_FAM_NATACION(Paso)

@@ -171,7 +171,11 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Referencia(escalaEnUso).Referencia(garfioEnUso).Posicion(puntoAterrizajeSalto, poligonoAterrizaje);
     c.Referencia(bichoSeguido).Referencia(bichoBloqueador).Referencia(empujador).Referencia(objetoGolpe);
     c.Referencia(bichoEnDestino).Referencia(bichoRodeado).Referencia(bloqueador);
-    c.ReferenciaLista(cableEnUso).Valor(subiendoGarfio).Valor(seguirSubiendo);
+    c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return GrabaCargaPunteroCable(d, &cableEnUso, flujo); });
+    c.Valor(subiendoGarfio).Valor(seguirSubiendo);
+    // The pole being climbed, where the climb started and the pad input of the tick on a cable.
+    c.Referencia(posteEnUso).Rango(usaCablePoste, 0, 1).Rango(ordenDibujoFijado, 0, 1);
+    c.Vector(puntoPiePoste).Vector(posPoste).Rango(entradaPad, 0, 1);
     // Giving way, animations, the walk variation, capabilities and the door.
     c.Valor(esperaCompanero).Valor(puedeEsperar).Valor(esperandoContacto);
     c.Rango(variantesMuerte, 0, NUM_VARIANTES_MUERTE - 1).Rango(animacionActual, -1, NUM_ANIMACIONES - 1);

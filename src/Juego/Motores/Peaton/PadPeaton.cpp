@@ -55,9 +55,7 @@ void MotorPeaton::MueveEnDireccion(uint32_t rumbo, float velocidadPedida, bool c
         corriendo = correr ? 1 : 0;
         entradaPad = 1;
         return;
-    case ACT_BARRA:
-        // Along a cable the input belongs to the cable family's `PadEnCable`.
-        return;
+    case ACT_BARRA: PadEnCable(rumbo, velocidadPedida, correr); return;
     default: return;
     }
 }

@@ -331,7 +331,7 @@ bool MotorPeaton::SaltaPorVentana2(Bicho* ventana)
     }
     ventanaEnUso = ventana;
     salidaVentanaAElemento = 1;
-    cableEnUso = d->canalon;
+    cableEnUso = CableDe(d->canalon);
     FamiliaVentana::Coloca(*this, punto, suelo, fuera, nullptr);
     tipoEspecial = ESPECIAL_VENTANA;
     FamiliaVentana::Entra(*this, EP_VENTANA_SALTO_T1, ANIM_SALTO_VENTANA_T1);
@@ -348,7 +348,7 @@ void MotorPeaton::SalPorVentana(Bicho* ventana)
     }
     ventanaEnUso = ventana;
     salidaVentanaAElemento = 1;
-    cableEnUso = d->cable;
+    cableEnUso = CableDe(d->cable);
     const PosMundo& fija = d->inicioSalto;
     FamiliaVentana::Coloca(*this, Vector3D{fija.x, fija.y, AlturaEn(fija.poligono, fija.x, fija.y, fija.z)},
                            fija.poligono, ventana->GetAngulo() + MEDIA_VUELTA, nullptr);
@@ -493,7 +493,7 @@ void MotorPeaton::PasoVentanaSaltoT2B()
 {
     // A character made helpless in the air reaches the gutter at once.
     if (--cuentaAnimacion > 0 && !inmovilizado) return;
-    Cable* canalon = CableDe(cableEnUso);
+    Cable* canalon = cableEnUso;
     if (canalon == nullptr || canalon->numNodos < 2 || canalon->nodos.size() < 2) {
         FinalizaMovimiento();
         return;
@@ -529,7 +529,7 @@ void MotorPeaton::PasoVentanaCruzandoT1()
 void MotorPeaton::PasoVentanaCruzandoT2()
 {
     if (--cuentaAnimacion > 0) return;
-    Cable* cable = CableDe(cableEnUso);
+    Cable* cable = cableEnUso;
     if (cable == nullptr || cable->numNodos < 2 || cable->nodos.size() < 2) {
         FinalizaMovimiento();
         return;
@@ -630,7 +630,7 @@ void MotorPeaton::PasoVentanaAEscalaT2()
 void MotorPeaton::PasoCanalonEnganchando()
 {
     if (--cuentaAnimacion > 0) return;
-    Cable* canalon = CableDe(cableEnUso);
+    Cable* canalon = cableEnUso;
     if (canalon == nullptr) {
         FinalizaMovimiento();
         return;
@@ -859,4 +859,42 @@ void MotorPeaton::PasoCuerpoCayendoVentana()
         PonEstadoNormal();
     }
     AplicaPaso();
+}
+
+// From the cable into a window nobody is using: the character stays on the cable's list (only the
+// cable activity reads it) until it is placed elsewhere.
+void MotorPeaton::PasaACable(Bicho* ventana)
+{
+    if (inmovilizado) return;
+    finPendiente = 0;
+    SalDeEstado();
+    if (actividad != ACT_BARRA || bicho == nullptr || DatosDeVentana(ventana) == nullptr || IsVentanaEnUso(ventana)) {
+        FinalizaMovimiento();
+        return;
+    }
+    ventanaEnUso = ventana;
+    salidaVentanaAElemento = 0;
+    SetEstado(EP_VENTANA_CRUZADO);
+    tipoEspecial = ESPECIAL_VENTANA;
+    bicho->SetEstadoFisico(FST_SALTANDO_TRANSFER);
+    cuentaAnimacion = 1;
+    estado = MOV_EN_CURSO;
+}
+
+void MotorPeaton::PasoVentanaCruzado()
+{
+    if (bicho == nullptr || --cuentaAnimacion > 0) return;
+    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    if (d == nullptr) {
+        FinalizaMovimiento();
+        return;
+    }
+    bicho->SetPosicion(Punto(d->salida), d->salida.poligono, d->angulo);
+    bicho->SetApoyoObjeto(ventanaEnUso);
+    actividad = ACT_LIBRE;
+    bicho->SetEstadoFisico(FST_ANDANDO);
+    PonEstadoFinalizando();
+    PideAnimacionReposo();
+    QuitaAnimacionMotor();
+    estado = MOV_TERMINADO;
 }

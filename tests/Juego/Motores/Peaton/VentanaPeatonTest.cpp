@@ -424,6 +424,37 @@ TEST_F(VentanaPeaton, ClimbingOutOntoTheCableStopsAtItsNearerEnd)
     }
 }
 
+// From the cable back in through a window nobody uses: placed at the window's pass point on the
+// next tick, on foot; a window in use (open) refuses and the character keeps hanging.
+TEST_F(VentanaPeaton, FromTheCableInThroughAWindowNobodyUses)
+{
+    for (const uint8_t abierta : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(abierta ? "in use" : "free");
+        Soldado();
+        cable.QuitaBicho(&yo);
+        motor.SalPorVentana(&ventana);
+        Anda();
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_BARRA_QUIETO);
+        interaccion.abierta = abierta;
+        motor.PasaACable(&ventana);
+        if (abierta) {
+            EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+            EXPECT_EQ(motor.GetActividad(), ACT_BARRA);
+            continue;
+        }
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_VENTANA_CRUZADO);
+        EXPECT_EQ(yo.GetEstadoFisico(), FST_SALTANDO_TRANSFER);
+        motor.InicioTick();
+        EXPECT_EQ(motor.GetActividad(), ACT_LIBRE);
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().x, 110.0f) << "at the window's pass point";
+        EXPECT_EQ(yo.GetPoligono(), fuera);
+        EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+    }
+    interaccion.abierta = 0;
+    cable.QuitaBicho(&yo);
+}
+
 // Climbing out onto the window's ladder: placed at the window, then at the ladder's entry facing
 // it, then still on the ladder with layer-4 code 12 on a ladder whose variant byte is set (11
 // otherwise), counted once among those on it. A ladder that publishes no record refuses.
