@@ -25,8 +25,8 @@ int32_t MotorOrugas::Serializa(int32_t g, FlujoGrabaCarga* f)
         GrabaCargaValor(g, &velocidadManualRapida, f) || GrabaCargaValor(g, &velocidad, f) ||
         GrabaCargaValor(g, &aceleracion, f) || GrabaEmpujes(g, f) || GrabaCargaValor(g, &movidoEsteTick, f) ||
         GrabaCargaValor(g, &reservado2, f) || GrabaTransfer(g, f);
-    if (fallo || (!g && (!EstadosValidos(ORUGAS_BLOQUEADO) ||
-                         !(hundimiento >= 0.0f && hundimiento <= HUNDIMIENTO_MAXIMO)))) {
+    if (fallo ||
+        (!g && (!EstadosValidos(ORUGAS_BLOQUEADO) || !(hundimiento >= 0.0f && hundimiento <= HUNDIMIENTO_MAXIMO)))) {
         Libera();
         if (!g) Resetea();
         return 1;

@@ -240,8 +240,8 @@ bool MotorRuedas::PruebaPasoCiclo()
 uint32_t MotorRuedas::Dirige(const Desplazamiento& paso, uint32_t meta) const
 {
     const uint32_t rumbo = RumboDueno();
-    const double limite = std::sqrt(static_cast<double>(paso.dx) * paso.dx + static_cast<double>(paso.dy) * paso.dy) *
-                          maniobrabilidad;
+    const double limite =
+        std::sqrt(static_cast<double>(paso.dx) * paso.dx + static_cast<double>(paso.dy) * paso.dy) * maniobrabilidad;
     const double delta = static_cast<double>(DistanciaRumbos(meta, rumbo)) * 360.0 / 4294967296.0;
     if (limite > delta) return meta;
     const uint32_t giro = GradosVehiculo(limite);

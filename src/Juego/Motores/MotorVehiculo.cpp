@@ -168,7 +168,8 @@ bool MotorVehiculo::RechazoConChoque(bool conSonido)
         const float d = Distancia3D(desplazamiento.destino, p);
         if (conSonido && ticksEspera <= 0 && d > 3.0f) {
             ticksEspera = TICKS_SONIDO_ROCE;
-            ReproduceSonidoNombrado(CodigoCuatroLetras("SCHZ"), p, bicho->GetEscenario(), bicho->GetNombre(), VolumenChoque(d));
+            ReproduceSonidoNombrado(CodigoCuatroLetras("SCHZ"), p, bicho->GetEscenario(), bicho->GetNombre(),
+                                    VolumenChoque(d));
         }
         if (!RespondeAColision(&desplazamiento) && IsDestinoValido(&desplazamiento)) {
             PasoAceptado();
@@ -179,7 +180,8 @@ bool MotorVehiculo::RechazoConChoque(bool conSonido)
     }
     const float d = Distancia3D(p, posAnterior);
     if (conSonido && ticksEspera <= 0 && d > 3.5f) {
-        ReproduceSonidoNombrado(CodigoCuatroLetras("SCHZ"), p, bicho->GetEscenario(), bicho->GetNombre(), VolumenChoque(d));
+        ReproduceSonidoNombrado(CodigoCuatroLetras("SCHZ"), p, bicho->GetEscenario(), bicho->GetNombre(),
+                                VolumenChoque(d));
         ticksEspera = TICKS_SONIDO_GOLPE;
     }
     return false;
@@ -232,9 +234,9 @@ void MotorVehiculo::Coloca(Desplazamiento* paso) const
     paso->destino = Vector3D{p.x + paso->dx, p.y + paso->dy, p.z};
     PoligonoMapa* suelo = bicho != nullptr ? bicho->GetPoligono() : nullptr;
     GeometriaEscenario* g = suelo != nullptr ? suelo->geometria : nullptr;
-    paso->poligono = g != nullptr ? g->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{paso->destino.x, paso->destino.y},
-                                                           suelo)
-                                  : nullptr;
+    paso->poligono = g != nullptr
+                         ? g->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{paso->destino.x, paso->destino.y}, suelo)
+                         : nullptr;
     if (paso->poligono != nullptr) paso->destino.z = paso->poligono->GetAlturaEn(paso->destino.x, paso->destino.y);
 }
 
@@ -303,8 +305,7 @@ bool MotorVehiculo::IrAPosicionEscenario(PoligonoMapa* poligono, const Vector3D*
     return true;
 }
 
-bool MotorVehiculo::SituaEnPosicion(PoligonoMapa* poligono, const Vector3D* posicion, uint32_t angulo,
-                                    bool comprueba)
+bool MotorVehiculo::SituaEnPosicion(PoligonoMapa* poligono, const Vector3D* posicion, uint32_t angulo, bool comprueba)
 {
     return IrAPosicionEscenario(poligono, posicion, angulo, comprueba, 0);
 }
@@ -366,10 +367,10 @@ void MotorVehiculo::MueveDirectoA(const Vector3D& punto, uint32_t rumbo)
     const Vector3D p = bicho->GetPosicion();
     PoligonoMapa* suelo = bicho->GetPoligono();
     desplazamiento.destino = punto;
-    desplazamiento.poligono = suelo != nullptr && suelo->geometria != nullptr
-                                  ? suelo->geometria->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{punto.x, punto.y},
-                                                                          suelo)
-                                  : nullptr;
+    desplazamiento.poligono =
+        suelo != nullptr && suelo->geometria != nullptr
+            ? suelo->geometria->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{punto.x, punto.y}, suelo)
+            : nullptr;
     desplazamiento.angulo = rumbo;
     desplazamiento.dx = punto.x - p.x;
     desplazamiento.dy = punto.y - p.y;
@@ -458,7 +459,10 @@ bool MotorVehiculo::ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const 
     return ChocaEnPaso(bicho, paso, otro, posicionOtro, anguloOtro);
 }
 
-bool MotorVehiculo::ColisionaConBicho(Desplazamiento* paso, Bicho* otro) { return ChocaEnPasoConBicho(bicho, paso, otro); }
+bool MotorVehiculo::ColisionaConBicho(Desplazamiento* paso, Bicho* otro)
+{
+    return ChocaEnPasoConBicho(bicho, paso, otro);
+}
 
 void MotorVehiculo::ChocaCon(Desplazamiento* paso)
 {

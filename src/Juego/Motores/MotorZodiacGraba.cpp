@@ -12,19 +12,19 @@ int32_t MotorZodiac::Serializa(int32_t g, FlujoGrabaCarga* f)
     if (base != 0 || !IsConfigurado()) return base;
     uint8_t reservado = 0;
     uint8_t reservado2 = 0;
-    const bool fallo =
-        GrabaCargaValor(g, &estadoVehiculo, f) || GrabaCargaValor(g, &estadoAntesPausa, f) ||
-        GrabaCargaValor(g, &conduccionManual, f) || GrabaCargaValor(g, &teclaAvance, f) ||
-        GrabaCargaValor(g, &teclaGiro, f) || GrabaCargaValor(g, &conducidoUltimoTick, f) ||
-        GrabaCargaValor(g, &marchaRapida, f) || GrabaCargaValor(g, &avanzoUltimoTick, f) ||
-        GrabaCargaValor(g, &reservado, f) || GrabaCargaValor(g, &teclaRapida, f) ||
-        GrabaCargaValor(g, &marchaAtras, f) || GrabaCargaDesplazamiento(g, &desplazamiento, f) ||
-        GrabaCargaDesplazamiento(g, &desplazamientoAnterior, f) || GrabaCinematica(g, f) ||
-        GrabaCargaValor(g, &velocidadMax, f) || GrabaCargaValor(g, &velocidadManual, f) ||
-        GrabaCargaValor(g, &velocidadManualRapida, f) || GrabaCargaValor(g, &velocidad, f) ||
-        GrabaCargaValor(g, &aceleracion, f) || GrabaEmpujes(g, f) || GrabaCargaVector(g, &aproximacion, f) ||
-        GrabaCargaValor(g, &hayAproximacion, f) || GrabaCargaValor(g, &movidoEsteTick, f) ||
-        GrabaCargaValor(g, &reservado2, f) || GrabaTransfer(g, f);
+    const bool fallo = GrabaCargaValor(g, &estadoVehiculo, f) || GrabaCargaValor(g, &estadoAntesPausa, f) ||
+                       GrabaCargaValor(g, &conduccionManual, f) || GrabaCargaValor(g, &teclaAvance, f) ||
+                       GrabaCargaValor(g, &teclaGiro, f) || GrabaCargaValor(g, &conducidoUltimoTick, f) ||
+                       GrabaCargaValor(g, &marchaRapida, f) || GrabaCargaValor(g, &avanzoUltimoTick, f) ||
+                       GrabaCargaValor(g, &reservado, f) || GrabaCargaValor(g, &teclaRapida, f) ||
+                       GrabaCargaValor(g, &marchaAtras, f) || GrabaCargaDesplazamiento(g, &desplazamiento, f) ||
+                       GrabaCargaDesplazamiento(g, &desplazamientoAnterior, f) || GrabaCinematica(g, f) ||
+                       GrabaCargaValor(g, &velocidadMax, f) || GrabaCargaValor(g, &velocidadManual, f) ||
+                       GrabaCargaValor(g, &velocidadManualRapida, f) || GrabaCargaValor(g, &velocidad, f) ||
+                       GrabaCargaValor(g, &aceleracion, f) || GrabaEmpujes(g, f) ||
+                       GrabaCargaVector(g, &aproximacion, f) || GrabaCargaValor(g, &hayAproximacion, f) ||
+                       GrabaCargaValor(g, &movidoEsteTick, f) || GrabaCargaValor(g, &reservado2, f) ||
+                       GrabaTransfer(g, f);
     if (fallo || (!g && !EstadosValidos(ZODIAC_BLOQUEADO))) {
         Libera();
         if (!g) Resetea();

@@ -14,7 +14,7 @@ namespace {
 
 EntradaRegistro<Motor> s_motores[] = {
     Entrada<MotorPeaton, Motor>("MotorPeaton"),  Entrada<MotorOrugas, Motor>("MotorOrugas"),
-    Entrada<MotorRuedas, Motor>("MotorRuedas"),      Entrada<MotorZodiac, Motor>("MotorZodiac"),
+    Entrada<MotorRuedas, Motor>("MotorRuedas"),  Entrada<MotorZodiac, Motor>("MotorZodiac"),
     EntradaPendiente<Motor>("MotorObjeto"),      Entrada<MotorRailes, Motor>("MotorRailes"),
     Entrada<MotorPuntos, Motor>("MotorPuntos"),  EntradaPendiente<Motor>("MotorMina"),
     EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),

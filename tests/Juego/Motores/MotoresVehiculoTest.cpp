@@ -81,10 +81,7 @@ protected:
         }
         return n;
     }
-    float Distancia(float x, float y) const
-    {
-        return std::hypot(yo.GetPosicion().x - x, yo.GetPosicion().y - y);
-    }
+    float Distancia(float x, float y) const { return std::hypot(yo.GetPosicion().x - x, yo.GetPosicion().y - y); }
 
     int32_t exterior = -1;
     std::unique_ptr<FicheroDatosTexto> fichero;
@@ -158,7 +155,8 @@ TEST_F(MotoresVehiculoTest, TheTerrainFiltersTellLandFromWater)
           Caso{"ford", &vado, false, true, false, true}, Caso{"river", &agua, false, true, false, true},
           Caso{"pond", &estanque, false, true, false, true}, Caso{"crouch only", &agachado, true, true, false, false},
           Caso{"no vehicles", &prohibido, false, false, false, false},
-          Caso{"lamp post floor", &farola, true, true, true, false}, Caso{"none", nullptr, false, false, false, false}}) {
+          Caso{"lamp post floor", &farola, true, true, true, false},
+          Caso{"none", nullptr, false, false, false, false}}) {
         SCOPED_TRACE(c.que);
         EXPECT_EQ(MotorOrugas::FiltroTierra(c.p, nullptr), c.tierra);
         EXPECT_EQ(MotorOrugas::FiltroAnfibio(c.p, nullptr), c.anfibio);
@@ -245,11 +243,11 @@ TEST_F(MotoresVehiculoTest, PushesAreAveragedAlongTheAxisAndACrossPushOnlySetsTh
         Punto2D suma;  // before the tick
         float avance;  // along the axis in the tick
     };
-    for (const Caso& c : {Caso{"one along the axis", {{2, 0}}, {2, 0}, 2.0f},
-                          Caso{"two averaged", {{2, 0}, {4, 0}}, {6, 0}, 3.0f},
-                          Caso{"slanted: its share along the axis", {{2, 2}}, {4, 0}, 4.0f},
-                          Caso{"across the axis", {{0, 3}}, {0, 0}, 0.0f},
-                          Caso{"too large for the axis", {{0.2f, 20}}, {0, 0}, 0.0f}}) {
+    for (const Caso& c :
+         {Caso{"one along the axis", {{2, 0}}, {2, 0}, 2.0f}, Caso{"two averaged", {{2, 0}, {4, 0}}, {6, 0}, 3.0f},
+          Caso{"slanted: its share along the axis", {{2, 2}}, {4, 0}, 4.0f},
+          Caso{"across the axis", {{0, 3}}, {0, 0}, 0.0f},
+          Caso{"too large for the axis", {{0.2f, 20}}, {0, 0}, 0.0f}}) {
         SCOPED_TRACE(c.que);
         MotorOrugas m;
         ASSERT_EQ(Configura(m), 0);
@@ -390,7 +388,7 @@ TEST_F(MotoresVehiculoTest, CrashSoundsComeEvery35TicksWhileScrapingAnd15AfterAH
         if (m.GetTicksEspera() > antes) sonidos.push_back(i);
         if (yo.GetPosicion().y > 640.0f) break;
     }
-    // Sliding north along the west wall: one sound, its countdown running.
+    // Sliding south along the west wall: one sound, its countdown of 35 running.
     ASSERT_EQ(sonidos.size(), 1u);
     EXPECT_GT(yo.GetPosicion().y, 560.0f);
     EXPECT_LT(yo.GetPosicion().x, 1700.0f);
@@ -449,9 +447,10 @@ TEST_F(MotoresVehiculoTest, ACarSteersByItsManoeuvrabilityAndGivesUpWhenCircling
         float dx, dy, velocidad, maniobrabilidad;
         int32_t palabra;
     };
-    for (const Caso& c : {Caso{"ahead", 200, 0, 5, 0.5f, MOV_TERMINADO}, Caso{"wide turn", 250, 250, 5, 0.5f, MOV_TERMINADO},
-                          Caso{"behind: reversing", -200, 10, 5, 0.5f, MOV_TERMINADO},
-                          Caso{"inside its turning circle", 0, 40, 5, 0.3f, MOV_BLOQUEADO}}) {
+    for (const Caso& c :
+         {Caso{"ahead", 200, 0, 5, 0.5f, MOV_TERMINADO}, Caso{"wide turn", 250, 250, 5, 0.5f, MOV_TERMINADO},
+          Caso{"behind: reversing", -200, 10, 5, 0.5f, MOV_TERMINADO},
+          Caso{"inside its turning circle", 0, 40, 5, 0.3f, MOV_BLOQUEADO}}) {
         SCOPED_TRACE(c.que);
         MotorRuedas m;
         ASSERT_EQ(Configura(m, "[ .MANIOBRABILIDAD " + std::to_string(c.maniobrabilidad) + " ]"), 0);
@@ -602,7 +601,8 @@ TEST_F(MotoresVehiculoTest, TheBoatBacksUpSternFirstAndNeverLeavesTheWater)
     for (int32_t i = 0; i < 300 && m.GetEstadoVehiculo() != ZODIAC_DERIVA; ++i) m.InicioTick();
     EXPECT_EQ(m.GetEstadoVehiculo(), ZODIAC_DERIVA);
     // The stern faces the point: the bow looks away from it.
-    const uint32_t haciaPunto = static_cast<uint32_t>(AnguloDeVector(x1 - x0, PiezaRio(x1, 1000, 1150) - PiezaRio(x0, 1000, 1150)));
+    const uint32_t haciaPunto =
+        static_cast<uint32_t>(AnguloDeVector(x1 - x0, PiezaRio(x1, 1000, 1150) - PiezaRio(x0, 1000, 1150)));
     EXPECT_GT(DistanciaRumbos(yo.GetAngulo(), haciaPunto), ANGULO_90);
 
     // Towards the bank: blocked at the water's edge.
@@ -706,8 +706,8 @@ TEST_F(MotoresVehiculoTest, SavesGoOnWhereTheyStoppedAndRefuseBadStatesAndShortB
         MotorOrugas t;
         MotorRuedas r;
         MotorZodiac z;
-        MotorVehiculo* m = c.cual == 0 ? static_cast<MotorVehiculo*>(&t)
-                                       : (c.cual == 1 ? static_cast<MotorVehiculo*>(&r) : &z);
+        MotorVehiculo* m =
+            c.cual == 0 ? static_cast<MotorVehiculo*>(&t) : (c.cual == 1 ? static_cast<MotorVehiculo*>(&r) : &z);
         EXPECT_NE(CargaDeMemoria([m](int32_t d, FlujoGrabaCarga* f) { return m->Serializa(d, f); }, malo), 0);
         EXPECT_FALSE(m->IsConfigurado());
         EXPECT_EQ(m->GetEstadoVehiculo(), 0);
