@@ -393,6 +393,21 @@ TEST_F(MotoresVehiculoTest, CrashSoundsComeEvery35TicksWhileScrapingAnd15AfterAH
     EXPECT_GT(yo.GetPosicion().y, 560.0f);
     EXPECT_LT(yo.GetPosicion().x, 1700.0f);
 
+    // Kept against the wire fence (y 1580) by the turn key: a sound every 35 ticks.
+    MotorOrugas v;
+    ASSERT_EQ(Configura(v), 0);
+    Pon(v, 1650.5f, 1565.5f, Grados(20.0));
+    ASSERT_TRUE(v.Conduce(Grados(1.0), 6.0f, 6.0f, 0.0f, 0.0f));
+    std::vector<int32_t> roces;
+    for (int32_t i = 0; i < 100; ++i) {
+        const int32_t antes = v.GetTicksEspera();
+        v.ControlManual(CONTROL_ADELANTE | (i % 3 == 0 ? CONTROL_GIRA_IZQUIERDA : 0u));
+        v.InicioTick();
+        if (v.GetTicksEspera() > antes) roces.push_back(i);
+    }
+    ASSERT_GE(roces.size(), 2u) << yo.GetPosicion().x << " " << yo.GetPosicion().y;
+    for (size_t k = 1; k < roces.size(); ++k) EXPECT_EQ(roces[k] - roces[k - 1], 35);
+
     // Off the east edge of the map there is no floor to slide along.
     MotorOrugas n;
     ASSERT_EQ(Configura(n), 0);
