@@ -319,7 +319,24 @@ const char* const kMision = R"([
           .ZONA_AVISO_ATROPELLO_DETRAS ( ( -40 -35 ) ( -120 -35 ) ( -120 35 ) ( -40 35 ) )
           .ARISTAS_ESCAPE_DELANTE ( ( 0 1 ) ( 3 2 ) )
           .ARISTAS_ESCAPE_DETRAS ( ( 0 1 ) ( 3 2 ) ) ] )
-        .LISTAS ( CHOC )
+        .LISTAS ( CHOC EJEC )
+      ]
+      [
+        .TOKEN Tanque
+        .POS [ .ESC EXTERIOR .XYZ ( 480 430 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 30 .ALTURA 60 ] )
+        .MOTOR ( MotorOrugas [ .VELMAX 5 .VELANGULARMAX 3 .ACELANGULAR 0.5 .ANFIBIO 1 ] )
+        .LISTAS ( CHOC EJEC )
+      ]
+      [
+        .TOKEN Neumatica
+        .POS [ .ESC EXTERIOR .XYZ ( 775 1351 -45 ) ]
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 15 .ALTURA 15 ] )
+        .MOTOR ( MotorZodiac [ .VELMAX 3 ] )
+        .LISTAS ( CHOC EJEC )
       ]
       [
         .TOKEN Vagoneta
@@ -673,7 +690,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 25;
+constexpr int32_t kNumBichosMision = 27;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -42,7 +42,11 @@ struct DestinoTransferMundo {
     PoligonoMapa* poligono = nullptr;
     Vector3D posicion;
     uint32_t angulo = 0;
+    uint32_t anguloOrigen = 0;  // the heading at the origin the target heading corresponds to
+    uint32_t automatico = 0;  // DESTINO_TRANSFER_PEATONES, DESTINO_TRANSFER_VEHICULOS
 };
+constexpr uint32_t DESTINO_TRANSFER_PEATONES = 1;
+constexpr uint32_t DESTINO_TRANSFER_VEHICULOS = 2;
 bool GetDestinoTransferMundo(const PoligonoMapa* poligono, DestinoTransferMundo& salida);
 // Whether the kind of bicho has been shown its label, and marking it so (without saving the
 // profiles); false and nothing without a world or for a kind out of range.

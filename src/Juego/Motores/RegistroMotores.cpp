@@ -1,8 +1,11 @@
 // The motors' class registry, in table order (the index is the row number). Each motor fills its
 // row when it is built; until then a row is only its name, and a bicho whose definition names it
 // is read without a motor.
+#include "Juego/Motores/MotorOrugas.h"
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Motores/MotorRailes.h"
+#include "Juego/Motores/MotorRuedas.h"
+#include "Juego/Motores/MotorZodiac.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/RegistroMotor.h"
@@ -10,8 +13,8 @@
 namespace {
 
 EntradaRegistro<Motor> s_motores[] = {
-    Entrada<MotorPeaton, Motor>("MotorPeaton"),  EntradaPendiente<Motor>("MotorOrugas"),
-    EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
+    Entrada<MotorPeaton, Motor>("MotorPeaton"),  Entrada<MotorOrugas, Motor>("MotorOrugas"),
+    Entrada<MotorRuedas, Motor>("MotorRuedas"),  Entrada<MotorZodiac, Motor>("MotorZodiac"),
     EntradaPendiente<Motor>("MotorObjeto"),      Entrada<MotorRailes, Motor>("MotorRailes"),
     Entrada<MotorPuntos, Motor>("MotorPuntos"),  EntradaPendiente<Motor>("MotorMina"),
     EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
