@@ -108,6 +108,8 @@ bool GetDestinoTransferMundo(const PoligonoMapa* poligono, DestinoTransferMundo&
     salida.poligono = t->poligonoDestino;
     salida.posicion = {t->posicionDestino[0], t->posicionDestino[1], t->posicionDestino[2]};
     salida.angulo = t->anguloDestino;
+    salida.anguloOrigen = t->anguloOrigen;
+    salida.automatico = t->automatico;
     return true;
 }
 bool IsTipoBichoMarcadoMundo(int32_t tipo) { return g_Mundo != nullptr && g_Mundo->IsTipoBichoMarcado(tipo); }

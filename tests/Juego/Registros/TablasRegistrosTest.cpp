@@ -233,6 +233,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "MotorPeaton",
         "MotorPuntos",
         "MotorRailes",
+        "MotorObjeto",
+        "MotorLanchaMotora",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
@@ -253,8 +255,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 125 behaviours (the track, the suit, the player behaviour, the rail driver and eighteen scenery and item
     // behaviours are built),
-    // 83 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 11 of the 14 motors.
-    EXPECT_EQ(pendientes, 125u + 83u + 3u + 2u + 9u + 1u + 11u);
+    // 83 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 9 of the 14 motors.
+    EXPECT_EQ(pendientes, 125u + 83u + 3u + 2u + 9u + 1u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
