@@ -42,6 +42,9 @@ const uint32_t DERIVA_GIRO_MINIMO = GradosABinario(0.1);
 // Off by more than this the boat goes stern first (a new trip; cruising; approaching).
 const uint32_t MARCHA_ATRAS_VIAJE = ANGULO_90;
 const uint32_t MARCHA_ATRAS_CRUCERO = ANGULO_120;
+// An approach brakes above the creeping speed. A boat creeping at 0.3 reads its speed back a hair
+// above it after rounding: the margin keeps it creeping.
+constexpr float VELOCIDAD2_FRENADA = (PASO_ARRASTRE_LANCHA + 1e-4f) * (PASO_ARRASTRE_LANCHA + 1e-4f);
 // The height limit of the water checks' walks.
 constexpr float LIMITE_ALTURA_LANCHA = 0.1f;
 // The crash: a refused step this long, or a move this long since the previous tick, sounds it at
@@ -81,15 +84,12 @@ float Combina(float paso, float empuje)
 int32_t Signo(int32_t v) { return v < 0 ? -1 : 1; }
 
 // A signed binary-angle step moved by `delta` and kept within `tope` either way.
-int32_t AcotaPaso(int64_t paso, int64_t tope)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(paso, -tope, tope));
-}
+int32_t AcotaPaso(int64_t paso, int64_t tope) { return static_cast<int32_t>(std::clamp<int64_t>(paso, -tope, tope)); }
 
 bool EsAgua(const PoligonoMapa* p)
 {
-    return p != nullptr && (p->tipoTerreno == TERRENO_AGUA || p->tipoTerreno == TERRENO_ORILLA ||
-                            p->tipoTerreno == TERRENO_SUBMARINO);
+    return p != nullptr &&
+           (p->tipoTerreno == TERRENO_AGUA || p->tipoTerreno == TERRENO_ORILLA || p->tipoTerreno == TERRENO_SUBMARINO);
 }
 
 }  // namespace
@@ -429,7 +429,10 @@ void MotorLanchaMotora::ControlGiraDerecha()
 
 // ---- Queries ----------------------------------------------------------------------------------
 
-float MotorLanchaMotora::GetModuloVelocidad() { return std::sqrt(velocidad.x * velocidad.x + velocidad.y * velocidad.y); }
+float MotorLanchaMotora::GetModuloVelocidad()
+{
+    return std::sqrt(velocidad.x * velocidad.x + velocidad.y * velocidad.y);
+}
 
 float MotorLanchaMotora::GetVelocidad()
 {
@@ -609,8 +612,8 @@ void MotorLanchaMotora::PasoAceptado()
         inercia = 1;
         break;
     case LANCHA_DERIVA:
-        if (GetModuloVelocidad() < 0.01f && DistanciaAngular(static_cast<uint32_t>(velocidadAngularActual), 0) <
-                                                DERIVA_GIRO_MINIMO) {
+        if (GetModuloVelocidad() < 0.01f &&
+            DistanciaAngular(static_cast<uint32_t>(velocidadAngularActual), 0) < DERIVA_GIRO_MINIMO) {
             EntraSubestado(LANCHA_PARADA);
             inercia = 0;
         }
@@ -743,8 +746,7 @@ void MotorLanchaMotora::PasoTimon()
     uint32_t haciaObjetivo = RumboHacia(aqui, objetivo);
     if (marchaAtras) haciaObjetivo -= ANGULO_180;
     const int32_t a = static_cast<int32_t>(haciaObjetivo - bicho->GetAngulo());
-    const int64_t paso =
-        (int64_t(desplazamientoAnterior.pasoAngulo) + Signo(a) * int64_t(aceleracionAngular)) * 6 / 10;
+    const int64_t paso = (int64_t(desplazamientoAnterior.pasoAngulo) + Signo(a) * int64_t(aceleracionAngular)) * 6 / 10;
     desplazamiento.pasoAngulo = AcotaPaso(paso, INT32_MAX);
     desplazamiento.angulo = bicho->GetAngulo() + static_cast<uint32_t>(desplazamiento.pasoAngulo);
 }
@@ -778,15 +780,15 @@ Punto2D MotorLanchaMotora::PasoAproximacion() const
     const Punto2D d{objetivo.x - aqui.x, objetivo.y - aqui.y};
     const float d2 = d.x * d.x + d.y * d.y;
     Punto2D paso;
-    if (velocidad.x * velocidad.x + velocidad.y * velocidad.y > 0.09f) {
+    if (velocidad.x * velocidad.x + velocidad.y * velocidad.y > VELOCIDAD2_FRENADA) {
         // Braking: half a unit against the way the boat faces (with it when going astern).
         const Punto2D u = Unitario(bicho->GetAngulo());
         const float s = marchaAtras ? 0.5f : -0.5f;
         paso = Punto2D{velocidad.x + s * u.x, velocidad.y + s * u.y};
     } else {
         const float largo = std::sqrt(d2);
-        paso = largo > 0.0f ? Punto2D{d.x / largo * PASO_ARRASTRE_LANCHA, d.y / largo * PASO_ARRASTRE_LANCHA}
-                            : Punto2D();
+        paso =
+            largo > 0.0f ? Punto2D{d.x / largo * PASO_ARRASTRE_LANCHA, d.y / largo * PASO_ARRASTRE_LANCHA} : Punto2D();
     }
     // Only the share along the line to the target.
     float h = d2 > 0.0f ? (paso.x * d.x + paso.y * d.y) / d2 : 0.0f;
@@ -797,8 +799,7 @@ Punto2D MotorLanchaMotora::PasoAproximacion() const
 
 Punto2D MotorLanchaMotora::PasoManual() const
 {
-    if (!teclaMarcha)
-        return Punto2D{desplazamientoAnterior.dx * 0.5f, desplazamientoAnterior.dy * 0.5f};
+    if (!teclaMarcha) return Punto2D{desplazamientoAnterior.dx * 0.5f, desplazamientoAnterior.dy * 0.5f};
     const float s = VelocidadManual();
     const Punto2D u = Unitario(desplazamiento.angulo);
     const float sentido = s < 0.0f ? -1.0f : 1.0f;
@@ -909,7 +910,8 @@ bool MotorLanchaMotora::IsCaminoLibre(void* nodo)
 {
     const auto* otro = static_cast<const Desplazamiento*>(nodo);
     PoligonoMapa* desde = desplazamiento.poligono;
-    if (otro == nullptr || desde == nullptr || desde->geometria == nullptr || !FiltroPoligonoLancha(otro->poligono, this))
+    if (otro == nullptr || desde == nullptr || desde->geometria == nullptr ||
+        !FiltroPoligonoLancha(otro->poligono, this))
         return false;
     return desde->geometria->IsCaminoLibre(desde->centro, otro->poligono->centro, desde, LIMITE_ALTURA_LANCHA,
                                            LIMITE_ALTURA_LANCHA, nullptr, nullptr, nullptr);

@@ -239,8 +239,7 @@ bool MotorObjeto::ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const Ve
     const PoligonoMapa* sueloOtro = otro->GetPoligono();
     if (suyo == nullptr || sueloOtro == nullptr || suelo == nullptr || suelo->geometria != sueloOtro->geometria)
         return false;
-    if (static_cast<uint32_t>(otro->GetTipoColision()) >= static_cast<uint32_t>(bicho->GetTipoColision()))
-        return false;
+    if (static_cast<uint32_t>(otro->GetTipoColision()) >= static_cast<uint32_t>(bicho->GetTipoColision())) return false;
     if (!IsPuntoEnVolumen(paso->destino, *suyo, *posicionOtro, static_cast<int32_t>(anguloOtro))) return false;
     const VolumenColision* mio = bicho->GetVolumenColision();
     const float alturaMia = mio != nullptr ? mio->GetAltura() : 0.0f;

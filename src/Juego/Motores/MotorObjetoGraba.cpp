@@ -21,8 +21,7 @@ struct GrabaMotorObjeto {
             return 1;
         if (g) return 0;
         // A paused motor remembers a state it can go back to, never the pause itself.
-        return EstadoValido(m.estadoObjeto) && EstadoValido(m.estadoAntesPausa) &&
-                       m.estadoAntesPausa != OBJETO_PAUSADO
+        return EstadoValido(m.estadoObjeto) && EstadoValido(m.estadoAntesPausa) && m.estadoAntesPausa != OBJETO_PAUSADO
                    ? 0
                    : 1;
     }
