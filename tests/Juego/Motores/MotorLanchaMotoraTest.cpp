@@ -18,6 +18,8 @@
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/MotorLanchaMotora.h"
+#include "Juego/Mundo/ListaTransfers.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Registros/RegistroMotor.h"
@@ -442,6 +444,35 @@ TEST_F(MotorLanchaMotoraTest, APassageIsTakenOnlyWhenItIsOneForVehicles)
     motor.AplicaImpacto(nullptr);
     motor.InicioTick();
     EXPECT_EQ(motor.GetPasajePendiente(), nullptr);
+
+    // The same passage made one for vehicles, leading onto the river: the boat is carried there,
+    // its heading turned by the passage's two headings. The shared world gets the passage back.
+    Transfer* pasaje = g_Mundo->Gestores().GetListaTransfers()->BuscaTransfer(pasarela);
+    ASSERT_NE(pasaje, nullptr);
+    const Transfer original = *pasaje;
+    struct Devuelve {
+        Transfer* t;
+        Transfer antes;
+        ~Devuelve() { *t = antes; }
+    } devuelve{pasaje, original};
+    const Vector3D agua{1250.0f, 1150.0f, Suelo(kRio)->GetAlturaEn(1250.0f, 1150.0f)};
+    pasaje->automatico = AUTOTRANSFER_VEHICULOS;
+    pasaje->poligonoDestino = Suelo(agua);
+    pasaje->posicionDestino[0] = agua.x;
+    pasaje->posicionDestino[1] = agua.y;
+    pasaje->posicionDestino[2] = agua.z;
+    pasaje->anguloOrigen = G(30);
+    pasaje->anguloDestino = G(120);
+    motor.AplicaImpacto(pasarela);
+    motor.InicioTick();
+    EXPECT_EQ(yo.GetPosicion().x, agua.x);
+    EXPECT_EQ(yo.GetPosicion().y, agua.y);
+    EXPECT_EQ(yo.GetAngulo(), G(120) - G(30));
+    EXPECT_EQ(motor.GetSubestado(), LANCHA_LLEGADA);
+    // Taken once: it waits for the pending passage to clear before another is taken.
+    yo.SetPosicion(antes, Suelo(antes), 0);
+    motor.InicioTick();
+    EXPECT_EQ(yo.GetPosicion().x, antes.x);
 }
 
 TEST_F(MotorLanchaMotoraTest, TheSaveLoadsBackAndRefusesBadFieldsAndCutBlocks)
