@@ -163,7 +163,9 @@ TEST_F(MotorLanchaMotoraTest, ATripStartsByHowFarAndAtWhatAngleTheTargetLies)
         const uint32_t haciaElPunto = static_cast<uint32_t>(AnguloDeVector(c.x - kRio.x, c.y - kRio.y));
         EXPECT_LE(std::abs(Firmado(destinoRumbo - haciaElPunto - (c.atras ? 0x80000000u : 0u))), 2);
         // A straight run starts with the heading taken at once.
-        if (c.subestado == LANCHA_RECTA) EXPECT_EQ(yo.GetAngulo(), destinoRumbo);
+        if (c.subestado == LANCHA_RECTA) {
+            EXPECT_EQ(yo.GetAngulo(), destinoRumbo);
+        }
     }
 }
 
@@ -349,10 +351,11 @@ TEST_F(MotorLanchaMotoraTest, PushesAlongTheHeadingMoveTheBoatWhichThenDriftsToR
         const Vector3D antes = yo.GetPosicion();
         motor.InicioTick();
         EXPECT_EQ(motor.GetNumEmpujes(), 0);
-        if (c.mueve)
+        if (c.mueve) {
             EXPECT_NEAR(yo.GetPosicion().x - antes.x, 2.0f, 1e-3f);
-        else
+        } else {
             EXPECT_EQ(yo.GetPosicion().x, antes.x);
+        }
         EXPECT_EQ(yo.GetPosicion().y, antes.y);
         for (int32_t i = 0; i < 300 && motor.GetSubestado() != LANCHA_PARADA; ++i) motor.InicioTick();
         EXPECT_EQ(motor.GetSubestado(), LANCHA_PARADA);
