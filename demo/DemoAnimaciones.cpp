@@ -100,6 +100,14 @@ const char* const kWillis =
     "    [ .SEC RETROCEDER .USAR RODAR .CICLICA 1 .POSRELGEN_XYZ ( -3 0 0 ) ]\r\n"
     "  ) ] ) ] ) ]\r\n";
 
+// The patrol boat: its model posed by its controller ("PATRULLERA"), idle on the water.
+const char* const kPatrullera = "[ .REPRESENTACIONES ( [\r\n"
+                                "  .FIGRAF PATRULLERA.ABI .FILTRO PATRULLERA .BAJO_DETALLE 0 .GEOMETRIA Patrullera\r\n"
+                                "  .LISTADELISTASDESECUENCIAS ( [ .SECUENCIAS (\r\n"
+                                "    [ .SEC QUIETO .CICLICA 1 ]\r\n"
+                                "  ) ] ) ] )\r\n"
+                                ".FACTOR_CORPULENCIA 5.0 ]\r\n";
+
 // The long animals of the river bank: the walrus and the crocodile, each its model posed by its
 // bending controller ("MORSA", "COCODRILO") and drawn at the soldiers' scale, standing and walking
 // from the model's still sequence.
@@ -144,6 +152,7 @@ int EscribeAnimaciones(const fs::path& instalacion)
         {"SOLDADO.ANI", Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 ]")},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         {"WILLIS.ANI", kWillis},
+        {"PATRULLERA.ANI", kPatrullera},
         {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},
         {"COCODRILO.ANI", AnimalTorsionable("COCODRILO.ABI", "COCODRILO", "Cocodrilo")},
         {"LLAMAS.SEC", kLlamas},
@@ -171,7 +180,7 @@ int EscribeAnimaciones(const fs::path& instalacion)
 }
 
 const demo::RegistroEscritorDemo
-    kRegistroAnimaciones("SOLDADO.ANI, ALEMET.ANI, WILLIS.ANI, MORSA.ANI, COCODRILO.ANI, LLAMAS.SEC", 210,
-                         &EscribeAnimaciones);
+    kRegistroAnimaciones("SOLDADO.ANI, ALEMET.ANI, WILLIS.ANI, PATRULLERA.ANI, MORSA.ANI, COCODRILO.ANI, LLAMAS.SEC",
+                         210, &EscribeAnimaciones);
 
 }  // namespace

@@ -405,6 +405,25 @@ const char* const kMision = R"([
         .VIDA 120
       ]
       [
+        .TOKEN Patrullera
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 1750 880 -45 ) ]
+        .ANGULO 0
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 20 .ALTURA 15 ] )
+        .ANIMADOR ( AnimadorVehiculo [ .VOL ( Cilindro [ .RADIO 20 .ALTURA 15 ] ) .ANIM PATRULLERA.ANI ] )
+        .MOTOR ( MotorLanchaMotora [ .VELMAX 3 .ACEL 0.5 .VELANGULARMAX 3 .ACELANGULAR 0.25 ] )
+        .LISTAS ( CHOC EJEC )
+      ]
+      [
+        .TOKEN Reflector
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2650 760 0 ) ]
+        .ANGULO 0
+        .MOTOR ( MotorObjeto [ .VELANGULARMAX 45 .ACELANGULAR 5 ] )
+        .LISTAS ( EJEC )
+      ]
+      [
         .TOKEN CajaEdificio1
         .POS [ .ESC EXTERIOR .XYZ ( 1785 1860 0 ) ]
         .TIPOCOLISION CONSTRUCCION
@@ -690,7 +709,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 27;
+constexpr int32_t kNumBichosMision = 29;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -36,8 +36,8 @@ bool IsPiesEnOrillaMundo();
 // Whether the world's transfer list holds a transfer from the polygon; false without a world.
 bool HayTransferMundo(const PoligonoMapa* poligono);
 // Where the running world's transfer from the polygon leads: its target polygon, position and
-// heading. False (and the record untouched) without a world, without such a transfer or when the
-// transfer has no target polygon.
+// heading, with its source heading and automatic bits. False (and the record untouched) without a
+// world, without such a transfer or when the transfer has no target polygon.
 struct DestinoTransferMundo {
     PoligonoMapa* poligono = nullptr;
     Vector3D posicion;

@@ -1,6 +1,8 @@
 // The motors' class registry, in table order (the index is the row number). Each motor fills its
 // row when it is built; until then a row is only its name, and a bicho whose definition names it
 // is read without a motor.
+#include "Juego/Motores/MotorLanchaMotora.h"
+#include "Juego/Motores/MotorObjeto.h"
 #include "Juego/Motores/MotorOrugas.h"
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Motores/MotorRailes.h"
@@ -15,10 +17,10 @@ namespace {
 EntradaRegistro<Motor> s_motores[] = {
     Entrada<MotorPeaton, Motor>("MotorPeaton"),  Entrada<MotorOrugas, Motor>("MotorOrugas"),
     Entrada<MotorRuedas, Motor>("MotorRuedas"),  Entrada<MotorZodiac, Motor>("MotorZodiac"),
-    EntradaPendiente<Motor>("MotorObjeto"),      Entrada<MotorRailes, Motor>("MotorRailes"),
+    Entrada<MotorObjeto, Motor>("MotorObjeto"),  Entrada<MotorRailes, Motor>("MotorRailes"),
     Entrada<MotorPuntos, Motor>("MotorPuntos"),  EntradaPendiente<Motor>("MotorMina"),
     EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
-    EntradaPendiente<Motor>("MotorAnimal"),      EntradaPendiente<Motor>("MotorLanchaMotora"),
+    EntradaPendiente<Motor>("MotorAnimal"),      Entrada<MotorLanchaMotora, Motor>("MotorLanchaMotora"),
     EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),
 };
 

@@ -40,21 +40,21 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         int32_t dificultad;
         std::vector<std::string> bichos;
     } casos[] = {
-        {0, {"COMANDO",       "ESPIA",         "RATERO",        "BRUNDO",         "Guardia1",       "Caja",
-             "VallaMadera",   "Barril",        "Pistola",       "Botiquin",       "Botiquin2",      "Jeep",
-             "Tanque",        "Neumatica",     "Vagoneta",      "Maquinista",     "Morsa",          "Cocodrilo",
-             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
-             "Centinela",     "Ascensor"}},
-        {1, {"COMANDO",       "ESPIA",         "RATERO",        "BRUNDO",         "Guardia1",       "Guardia2",
-             "Caja",          "VallaMadera",   "Barril",        "Pistola",        "Botiquin",       "Jeep",
-             "Tanque",        "Neumatica",     "Vagoneta",      "Maquinista",     "Morsa",          "Cocodrilo",
-             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
-             "Centinela",     "Ascensor"}},
-        {2, {"COMANDO",        "ESPIA",          "RATERO",        "BRUNDO",        "Guardia1",      "Guardia2",
-             "Guardia3",       "Perro",          "Caja",          "VallaMadera",   "Barril",        "Pistola",
-             "Botiquin",       "Jeep",           "Tanque",        "Neumatica",     "Vagoneta",      "Maquinista",
-             "Morsa",          "Cocodrilo",      "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio",
+        {0, {"COMANDO",        "ESPIA",          "RATERO",        "BRUNDO",        "Guardia1",      "Caja",
+             "VallaMadera",    "Barril",         "Pistola",       "Botiquin",      "Botiquin2",     "Jeep",
+             "Tanque",         "Neumatica",      "Vagoneta",      "Maquinista",    "Morsa",         "Cocodrilo",
+             "Patrullera",     "Reflector",      "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio",
              "VentanaMirador", "VentanaCanalon", "Centinela",     "Ascensor"}},
+        {1, {"COMANDO",        "ESPIA",          "RATERO",        "BRUNDO",        "Guardia1",      "Guardia2",
+             "Caja",           "VallaMadera",    "Barril",        "Pistola",       "Botiquin",      "Jeep",
+             "Tanque",         "Neumatica",      "Vagoneta",      "Maquinista",    "Morsa",         "Cocodrilo",
+             "Patrullera",     "Reflector",      "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio",
+             "VentanaMirador", "VentanaCanalon", "Centinela",     "Ascensor"}},
+        {2, {"COMANDO",       "ESPIA",          "RATERO",         "BRUNDO",         "Guardia1",      "Guardia2",
+             "Guardia3",      "Perro",          "Caja",           "VallaMadera",    "Barril",        "Pistola",
+             "Botiquin",      "Jeep",           "Tanque",         "Neumatica",      "Vagoneta",      "Maquinista",
+             "Morsa",         "Cocodrilo",      "Patrullera",     "Reflector",      "CajaEdificio1", "CajaEdificio2",
+             "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon", "Centinela",     "Ascensor"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);

@@ -380,8 +380,8 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     EXPECT_EQ(Plegado(registro),
               (Registro{"pinta:COMANDO", "pinta:ESPIA", "pinta:RATERO", "pinta:BRUNDO", "pinta:Guardia1",
                         "pinta:Guardia2", "pinta:Caja", "pinta:Barril", "pinta:Pistola", "pinta:Botiquin",
-                        "pinta:Morsa", "pinta:Cocodrilo", "pinta:CajaEdificio1", "pinta:CajaEdificio2",
-                        "pinta:CajaEdificio3", "pinta:EscalaEdificio", "pintaParedes"}));
+                        "pinta:Morsa", "pinta:Cocodrilo", "pinta:Patrullera", "pinta:CajaEdificio1",
+                        "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pinta:EscalaEdificio", "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();

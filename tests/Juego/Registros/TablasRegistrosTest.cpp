@@ -241,6 +241,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "MotorOrugas",
         "MotorRuedas",
         "MotorZodiac",
+        "MotorObjeto",
+        "MotorLanchaMotora",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
@@ -261,8 +263,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 125 behaviours (the track, the suit, the player behaviour, the rail driver and eighteen scenery and item
     // behaviours are built),
-    // 78 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 8 of the 14 motors.
-    EXPECT_EQ(pendientes, 125u + 78u + 3u + 2u + 9u + 1u + 8u);
+    // 78 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 6 of the 14 motors.
+    EXPECT_EQ(pendientes, 125u + 78u + 3u + 2u + 9u + 1u + 6u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
