@@ -622,7 +622,10 @@ int32_t ComporVentana::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     if (GrabaCargaBytes(f, d, nombreCable, sizeof nombreCable) != 0 ||
         GrabaCargaBytes(f, d, nombreCanalon, sizeof nombreCanalon) != 0)
         return 1;
-    if (d == CARGA) nombreCable[sizeof nombreCable - 1] = nombreCanalon[sizeof nombreCanalon - 1] = '\0';
+    // A name without its end within its field is a damaged save.
+    if (d == CARGA && (std::memchr(nombreCable, 0, sizeof nombreCable) == nullptr ||
+                       std::memchr(nombreCanalon, 0, sizeof nombreCanalon) == nullptr))
+        return 1;
     if (Valores(d, f, &clonar, &clonPuedeMirar, &clonAnguloForzado, &clonPuedeColarse, &enListas, &salidaPendiente,
                 &clonPuedeColgarGancho, &clonTieneSuelo, &clonSinDummys, &ticksInteres, &duracionInteres,
                 &clonMejorAngulo) != 0)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -208,6 +211,14 @@ TEST(ComporVentana, SavesAndLoadsItsWholeState)
     for (int i = 0; i < 3; ++i) v.Actualiza();
     v.enListas = 1;  // as when a bound owner joins the lists on its first use
     const std::vector<uint8_t> bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return v.Serializa(d, f); });
+    // BRDL_SEMILLAS_COMPORES=<folder> writes the behaviour-save fuzz target's seed there (its first
+    // byte picks the class: 19 is the window).
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_COMPORES"); dir != nullptr && *dir != '\0') {
+        std::ofstream semilla(std::string(dir) + "/ventana", std::ios::binary | std::ios::trunc);
+        const char clase = 19;
+        semilla.write(&clase, 1);
+        semilla.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
     ComporVentana leida;
     bool todo = false;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leida.Serializa(d, f); }, bytes, &todo), 0);
@@ -234,7 +245,16 @@ TEST(ComporVentana, SavesAndLoadsItsWholeState)
     EXPECT_FLOAT_EQ(d.puntosFachada[1].z, 9.0f);
     EXPECT_EQ(d.enlazada, &mundo.dos);
     EXPECT_EQ(leida.enListas, 1);
-    // Cut short anywhere, the load fails and leaves the window released.
+    // A name without its end is a damaged save; so is a save cut short anywhere. Either fails and
+    // leaves the window released.
+    std::vector<uint8_t> sinFin = bytes;
+    const std::string cuerda = "Cuerda";
+    const auto donde = std::search(sinFin.begin(), sinFin.end(), cuerda.begin(), cuerda.end());
+    ASSERT_NE(donde, sinFin.end());
+    std::fill(donde, donde + 70, uint8_t{'x'});
+    ComporVentana danada;
+    EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return danada.Serializa(d, f); }, sinFin), 0);
+    EXPECT_FALSE(danada.IsInicializado());
     for (size_t n : {size_t{1}, bytes.size() / 2, bytes.size() - 1}) {
         ComporVentana corta;
         const std::vector<uint8_t> parte(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
