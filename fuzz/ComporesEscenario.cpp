@@ -18,7 +18,7 @@ constexpr const char* CLASES[] = {
     "ComporBotiquin",     "ComporLanzallamas",  "ComporLlama",         "ComporBazooka",         "ComporSenuelo",
     "ComporPisada",       "ComporAccesoEscala", "ComporLuzAlarma",     "ComporColumnaHumo",     "ComporFogata",
     "ComporEscala",       "ComporValla",        "ComporPoste",         "ComporBombilla",        "ComporBombillaMovil",
-    "ComporPuertaGaraje", "ComporGancho",       "ComporSpriteConRuta", "ComporConductorRailes",
+    "ComporPuertaGaraje", "ComporGancho",       "ComporSpriteConRuta", "ComporConductorRailes", "ComporVentana",
 };
 
 std::vector<uint8_t> Graba(Compor& c)

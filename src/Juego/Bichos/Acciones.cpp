@@ -71,13 +71,13 @@ bool ResuelveActorVentana(DescriptorAccion& d, Bicho* actor)
 {
     d.actor = actor;
     Bicho* ventana = Srv().GetVentanaEnUso(actor);
-    DatosVentanaAccion datos;
-    if (ventana == nullptr || !Srv().GetDatosVentana(ventana, datos)) {
+    const DatosVentana* datos = ventana != nullptr ? Srv().GetDatosVentana(ventana) : nullptr;
+    if (datos == nullptr) {
         return false;
     }
     d.ventana = ventana;
-    d.puntoVentana = datos.salida;
-    d.poligonoVentana = datos.poligonoSalida;
+    d.puntoVentana = {datos->salida.x, datos->salida.y, datos->salida.z};
+    d.poligonoVentana = datos->salida.poligono;
     if (actor->GetVolumenColision() != nullptr) {
         d.puntoVentana.z += AlturaVolumen(actor);
     }
@@ -257,12 +257,12 @@ bool DescriptorAccion::CompruebaEncaraVentana() const
     if (ventana == nullptr) {
         return false;
     }
-    DatosVentanaAccion datos;
-    if (!Srv().GetDatosVentana(ventana, datos)) {
+    const DatosVentana* datos = Srv().GetDatosVentana(ventana);
+    if (datos == nullptr) {
         return false;
     }
     const uint32_t rumbo = AnguloBinarioDe(puntoObjetivo.x - puntoVentana.x, puntoObjetivo.y - puntoVentana.y);
-    const double grados = static_cast<double>(DiferenciaAngulo(rumbo, datos.angulo)) / UNIDADES_ANGULO_POR_GRADO;
+    const double grados = static_cast<double>(DiferenciaAngulo(rumbo, datos->angulo)) / UNIDADES_ANGULO_POR_GRADO;
     return grados <= 90.0;
 }
 
@@ -342,11 +342,11 @@ bool DescriptorAccion::CompruebaVentanaYSector() const
     if (pruebaVentanaObjetivo && puntoDeObjeto && objetivo != nullptr) {
         Bicho* suya = Srv().GetVentanaEnUso(objetivo);
         Bicho* otra = suya != nullptr ? Srv().GetContraparteVentana(suya) : nullptr;
-        DatosVentanaAccion datos;
-        if (otra != nullptr && Srv().GetDatosVentana(otra, datos)) {
+        const DatosVentana* datos = otra != nullptr ? Srv().GetDatosVentana(otra) : nullptr;
+        if (datos != nullptr) {
             const Vector3D& p = desdeVentana ? puntoVentana : puntoActor;
             const uint32_t rumbo = AnguloBinarioDe(p.x - puntoObjetivo.x, p.y - puntoObjetivo.y);
-            if (DiferenciaAngulo(rumbo, datos.angulo) > LimiteApertura(aperturaVentana)) {
+            if (DiferenciaAngulo(rumbo, datos->angulo) > LimiteApertura(aperturaVentana)) {
                 return false;
             }
         }

@@ -444,8 +444,9 @@ public:
     Bicho* GetAccesoEscalaEnUso() const { return objetosPaso[PASO_ACCESO_ESCALA]; }
     // The first in use of: the further object, the window, the door, the ladder, the access.
     Bicho* GetObjetoEnUso() const;
-    // The window in use's published record: its exit, its kept bicho and value, its angle, its
-    // stored bicho. False (outputs untouched) without a window or a record.
+    // The window in use's published record: its exit, the window of its other side with the
+    // exit's scenario, its angle, the window of its other side. False (outputs untouched) without
+    // a window or a record.
     bool GetPosVentanaEnUso(PosMundo& salida) const;
     bool GetDatosVentanaEnUso(Bicho*& bicho, int32_t& valor) const;
     bool GetAnguloVentanaEnUso(uint32_t& salida) const;

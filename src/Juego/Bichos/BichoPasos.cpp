@@ -101,7 +101,7 @@ Bicho* Bicho::GetObjetoEnUso() const
 
 bool Bicho::GetPosVentanaEnUso(PosMundo& salida) const
 {
-    const DatosVentanaPaso* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
+    const DatosVentana* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
     if (objetosPaso[PASO_VENTANA] == nullptr || d == nullptr) return false;
     salida = d->salida;
     return true;
@@ -109,16 +109,16 @@ bool Bicho::GetPosVentanaEnUso(PosMundo& salida) const
 
 bool Bicho::GetDatosVentanaEnUso(Bicho*& bicho, int32_t& valor) const
 {
-    const DatosVentanaPaso* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
+    const DatosVentana* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
     if (objetosPaso[PASO_VENTANA] == nullptr || d == nullptr) return false;
-    bicho = d->bicho;
-    valor = d->valor;
+    bicho = d->enlazada;
+    valor = d->escenaSalida;
     return true;
 }
 
 bool Bicho::GetAnguloVentanaEnUso(uint32_t& salida) const
 {
-    const DatosVentanaPaso* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
+    const DatosVentana* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
     if (objetosPaso[PASO_VENTANA] == nullptr || d == nullptr) return false;
     salida = d->angulo;
     return true;
@@ -126,8 +126,8 @@ bool Bicho::GetAnguloVentanaEnUso(uint32_t& salida) const
 
 Bicho* Bicho::GetBichoVentanaEnUso() const
 {
-    const DatosVentanaPaso* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
-    return objetosPaso[PASO_VENTANA] != nullptr && d != nullptr ? d->guardado : nullptr;
+    const DatosVentana* d = C().GetDatosVentana(objetosPaso[PASO_VENTANA]);
+    return objetosPaso[PASO_VENTANA] != nullptr && d != nullptr ? d->enlazada : nullptr;
 }
 
 bool Bicho::GetPosPuertaEnUso(PosMundo& salida) const
@@ -207,7 +207,7 @@ bool Bicho::ConduceHacia(Bicho* objeto)
     PoligonoMapa* suelo = objeto->poligono;
     uint32_t rumbo = objeto->angulo;
     if (objeto->tipoCompor == TIPO_VENTANA) {
-        if (const DatosVentanaPaso* d = C().GetDatosVentana(objeto)) {
+        if (const DatosVentana* d = C().GetDatosVentana(objeto)) {
             destino = {d->salida.x, d->salida.y, d->salida.z};
             suelo = d->salida.poligono;
             rumbo = d->angulo;

@@ -384,7 +384,7 @@ void ComporEscala::CuelgaDeVentana(Bicho* ventana)
 {
     RegistroEscalada& e = escalada;
     if (dueno == nullptr || ventana == nullptr || ventana->GetTipoCompor() != TIPO_VENTANA) return;
-    const DatosVentanaPaso* v = GetServiciosColocacion().GetDatosVentana(ventana);
+    const DatosVentana* v = GetServiciosColocacion().GetDatosVentana(ventana);
     if (v == nullptr || v->puntoSuelo.poligono == nullptr) return;
     e.poligonoAbajo = v->puntoSuelo.poligono;
     e.puntoAbajo = {v->salida.x, v->salida.y, v->salida.z};

@@ -377,27 +377,26 @@ bool SinReferenciasPaso(const DatosPersonajeInteraccion& d) { return d.pasoRef1 
 bool EsCanijo(const Bicho* personaje) { return (personaje->GetEstado(PALABRA_ENTIDAD) & ESTADO_CANIJO) != 0; }
 
 // Open when its open flag or second flag is set here or on its counterpart.
-bool VentanaAbierta(const DatosVentanaInteraccion& v)
+bool VentanaAbierta(const DatosVentana& v)
 {
     if (v.abierta != 0 || v.segundaFlag != 0) {
         return true;
     }
-    const DatosVentanaInteraccion* otra =
-        v.contraparte != nullptr ? s_servicios->GetDatosVentana(v.contraparte) : nullptr;
+    const DatosVentana* otra = v.enlazada != nullptr ? s_servicios->GetDatosVentana(v.enlazada) : nullptr;
     return otra != nullptr && (otra->abierta != 0 || otra->segundaFlag != 0);
 }
 
 // Free: usable, not open, its own second flag clear.
-const DatosVentanaInteraccion* VentanaLibre(const Bicho* ventana)
+const DatosVentana* VentanaLibre(const Bicho* ventana)
 {
-    const DatosVentanaInteraccion* v = GetDatosVentanaUsable(ventana);
+    const DatosVentana* v = GetDatosVentanaUsable(ventana);
     return v != nullptr && v->segundaFlag == 0 && !VentanaAbierta(*v) ? v : nullptr;
 }
 
 // Free for the character: as free, or open but the window it uses.
-const DatosVentanaInteraccion* VentanaLibrePara(const Bicho* ventana, const Bicho* personaje)
+const DatosVentana* VentanaLibrePara(const Bicho* ventana, const Bicho* personaje)
 {
-    const DatosVentanaInteraccion* v = GetDatosVentanaUsable(ventana);
+    const DatosVentana* v = GetDatosVentanaUsable(ventana);
     if (v == nullptr || v->segundaFlag != 0) {
         return nullptr;
     }
@@ -417,8 +416,8 @@ Bicho* VentanaDeEscala(Bicho* personaje, Bicho* escala)
     if (e == nullptr || e->conVentana == 0 || e->ventana == nullptr) {
         return nullptr;
     }
-    const DatosVentanaInteraccion* v = s_servicios->GetDatosVentana(e->ventana);
-    return v != nullptr ? v->contraparte : nullptr;
+    const DatosVentana* v = s_servicios->GetDatosVentana(e->ventana);
+    return v != nullptr ? v->enlazada : nullptr;
 }
 
 Bicho* VentanaDePoste(Bicho* personaje, Bicho* poste)
@@ -468,7 +467,7 @@ bool ExtremoDeCable(const Cable* cable, const Bicho* ventana)
 
 }  // namespace
 
-const DatosVentanaInteraccion* GetDatosVentanaUsable(const Bicho* ventana)
+const DatosVentana* GetDatosVentanaUsable(const Bicho* ventana)
 {
     return Usable(ventana, TIPO_VENTANA) ? s_servicios->GetDatosVentana(ventana) : nullptr;
 }
@@ -476,8 +475,8 @@ const DatosVentanaInteraccion* GetDatosVentanaUsable(const Bicho* ventana)
 bool PuedePasarVentana(Bicho* ventana, Bicho* personaje)
 {
     DatosPersonajeInteraccion d;
-    const DatosVentanaInteraccion* v = VentanaLibre(ventana);
-    if (v == nullptr || (v->opciones & VENTANA_MIRA) == 0 || !Datos(personaje, d) ||
+    const DatosVentana* v = VentanaLibre(ventana);
+    if (v == nullptr || (v->banderas & BANDERA_VENTANA_MIRA) == 0 || !Datos(personaje, d) ||
         !MismaEscenaBichos(ventana, personaje) || !SinReferenciasPaso(d) || !SinPasoEnUso(personaje)) {
         return false;
     }
@@ -576,9 +575,9 @@ bool PuedeUsarAccesoEscalaCerca(Bicho* acceso, Bicho* personaje)
 bool PuedeUsarVentanaEnEscena(Bicho* ventana, Bicho* personaje)
 {
     DatosPersonajeInteraccion d;
-    const DatosVentanaInteraccion* v = VentanaLibre(ventana);
+    const DatosVentana* v = VentanaLibre(ventana);
     return v != nullptr && Datos(personaje, d) && MismaEscenaBichos(ventana, personaje) && SinReferenciasPaso(d) &&
-           EscenaApagada(v->escena);
+           EscenaApagada(v->escenaSalida);
 }
 
 bool PuedeUsarVentanaModo(Bicho* ventana, Bicho* personaje)
@@ -587,8 +586,9 @@ bool PuedeUsarVentanaModo(Bicho* ventana, Bicho* personaje)
     if (!Datos(personaje, d)) {
         return false;
     }
-    const DatosVentanaInteraccion* v = VentanaLibrePara(ventana, personaje);
-    if (v == nullptr || (v->opciones & (VENTANA_PASA | VENTANA_SALTA)) != (VENTANA_PASA | VENTANA_SALTA)) {
+    const DatosVentana* v = VentanaLibrePara(ventana, personaje);
+    if (v == nullptr || (v->banderas & (BANDERA_VENTANA_PASA | BANDERA_VENTANA_SALTA)) !=
+                            (BANDERA_VENTANA_PASA | BANDERA_VENTANA_SALTA)) {
         return false;
     }
     if ((v->soloCanijos != 0 && !EsCanijo(personaje)) || !MismaEscenaBichos(ventana, personaje) ||
@@ -605,12 +605,12 @@ bool PuedeUsarVentanaModo(Bicho* ventana, Bicho* personaje)
     if ((h & 0x8u) != 0 && v->canalon != nullptr) {
         return true;
     }
-    if ((h & 0x10u) != 0 && v->adjuntos[0] != nullptr) {
+    if ((h & 0x10u) != 0 && v->escala != nullptr) {
         return true;
     }
-    if ((h & 0x2000u) != 0 && v->contraparte != nullptr) {
-        const DatosVentanaInteraccion* otra = s_servicios->GetDatosVentana(v->contraparte);
-        if (otra != nullptr && otra->adjuntos[1] != nullptr) {
+    if ((h & 0x2000u) != 0 && v->enlazada != nullptr) {
+        const DatosVentana* otra = s_servicios->GetDatosVentana(v->enlazada);
+        if (otra != nullptr && otra->cuerda != nullptr) {
             return true;
         }
     }
@@ -623,15 +623,15 @@ bool PuedeSaltarPorVentana(Bicho* ventana, Bicho* personaje)
     if (personaje == nullptr) {
         return false;
     }
-    const DatosVentanaInteraccion* v = VentanaLibrePara(ventana, personaje);
-    if (v == nullptr || (v->opciones & VENTANA_SALTA) == 0 || v->soloCanijos != 0 ||
+    const DatosVentana* v = VentanaLibrePara(ventana, personaje);
+    if (v == nullptr || (v->banderas & BANDERA_VENTANA_SALTA) == 0 || v->soloCanijos != 0 ||
         !MismaEscenaBichos(ventana, personaje) || !Datos(personaje, d)) {
         return false;
     }
     if ((d.habilidadesVentana & HABIL_VENTANA_SALTO) == 0 || (d.terceraPalabra & TERCERA_SALTO) == 0) {
         return false;
     }
-    return (v->opciones & VENTANA_CON_SUELO) != 0;
+    return (v->banderas & BANDERA_VENTANA_IMPULSO) != 0;
 }
 
 bool GetSalidaVentanaPara(Bicho* ventana, Bicho* personaje)
@@ -640,8 +640,8 @@ bool GetSalidaVentanaPara(Bicho* ventana, Bicho* personaje)
     if (!Datos(personaje, d) || (d.habilidadesPaso & PASO_COLARSE) == 0) {
         return false;
     }
-    const DatosVentanaInteraccion* v = VentanaLibrePara(ventana, personaje);
-    if (v == nullptr || (v->opciones & VENTANA_PASA) == 0 || v->colarse == 0 ||
+    const DatosVentana* v = VentanaLibrePara(ventana, personaje);
+    if (v == nullptr || (v->banderas & BANDERA_VENTANA_PASA) == 0 || v->colarse == 0 ||
         !MismaEscenaBichos(ventana, personaje) || (v->soloCanijos != 0 && !EsCanijo(personaje))) {
         return false;
     }
@@ -654,7 +654,7 @@ bool GetSalidaVentanaPara(Bicho* ventana, Bicho* personaje)
 bool PuedeUsarVentanaCerca(Bicho* ventana, Bicho* personaje)
 {
     DatosPersonajeInteraccion d;
-    const DatosVentanaInteraccion* v = VentanaLibre(ventana);
+    const DatosVentana* v = VentanaLibre(ventana);
     if (v == nullptr || !Datos(personaje, d) || !MismaEscenaBichos(ventana, personaje) ||
         !ExtremoDeCable(d.cable, ventana)) {
         return false;
@@ -679,8 +679,8 @@ bool PuedeUsarVentana(Bicho* ventana, Bicho* personaje, bool validar)
         return false;
     }
     if (Bicho* usada = personaje->GetVentanaEnUso()) {
-        const DatosVentanaInteraccion* w = s_servicios->GetDatosVentana(usada);
-        Bicho* c = w != nullptr ? w->contraparte : nullptr;
+        const DatosVentana* w = s_servicios->GetDatosVentana(usada);
+        Bicho* c = w != nullptr ? w->enlazada : nullptr;
         return c != nullptr && DentroDeTreintaGrados(c, ventana) && DentroDeTreintaGrados(ventana, c);
     }
     return DentroDeTreintaGrados(ventana, personaje);
@@ -769,7 +769,7 @@ bool PuedeUsarPasoDeTipo4(const Area* muro, Bicho* personaje)
     }
     const DescripcionFachada* desc = GetDescripcionDeSolido(muro);
     if (d.pasoRef1 != nullptr && d.pasoRef1->GetTipoCompor() == TIPO_VENTANA) {
-        const DatosVentanaInteraccion* v = s_servicios->GetDatosVentana(d.pasoRef1);
+        const DatosVentana* v = s_servicios->GetDatosVentana(d.pasoRef1);
         if (v == nullptr || v->fachada == nullptr || desc == nullptr || v->fachada->grupo != desc->grupo) {
             return false;
         }

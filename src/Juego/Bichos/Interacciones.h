@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/DatosVentana.h"
 #include "base/Vectores.h"
 
 class Area;
@@ -62,28 +63,6 @@ struct DatosPersonajeInteraccion {
     int32_t grupoFachada = -1;  // the facade group it works on; -1 none
 };
 
-// Window options.
-constexpr uint32_t VENTANA_MIRA = 0x1;
-constexpr uint32_t VENTANA_SALTA = 0x2;
-constexpr uint32_t VENTANA_PASA = 0x4;
-constexpr uint32_t VENTANA_CON_SUELO = 0x8;  // a floor lies in front of the window
-
-// What a window publishes as its kind data (behaviour kind 1).
-struct DatosVentanaInteraccion {
-    uint32_t opciones = 0;
-    Cable* cable = nullptr;  // "CABLE"
-    const void* canalon = nullptr;  // "CANALON"
-    Bicho* adjuntos[2] = {};
-    int32_t escena = -1;
-    uint8_t abierta = 0;
-    uint8_t segundaFlag = 0;
-    uint8_t colarse = 0;  // "COLARSE"
-    uint8_t soloCanijos = 0;  // "SOLO_CANIJOS"
-    int32_t idFachada = -1;  // the facade id the window stores; -1 none
-    DescripcionFachada* fachada = nullptr;  // the facade description of that id
-    Bicho* contraparte = nullptr;  // the same window seen from its other side
-};
-
 // What a ladder publishes: its floor polygon and the window it may lead to.
 struct DatosEscalaInteraccion {
     PoligonoMapa* poligono = nullptr;
@@ -132,7 +111,7 @@ public:
     }
     // The published data of windows, ladders, posts and sector doors, and a ladder access's unit
     // count ("NUMUNIDADES"); none while their behaviours are not there.
-    virtual const DatosVentanaInteraccion* GetDatosVentana(const Bicho*) { return nullptr; }
+    virtual const DatosVentana* GetDatosVentana(const Bicho* ventana) { return DatosDeVentana(ventana); }
     virtual const DatosEscalaInteraccion* GetDatosEscala(const Bicho*) { return nullptr; }
     virtual const DatosPosteInteraccion* GetDatosPoste(const Bicho*) { return nullptr; }
     virtual const DatosPuertaSector* GetDatosPuertaSector(const Bicho*) { return nullptr; }
@@ -186,7 +165,7 @@ bool CompruebaGeometriaArponPosicion(const PosicionInteraccion* posicion, Bicho*
 // ---- Passage tests ----------------------------------------------------------------------
 
 // The published data of a usable window: given, present in the world, of behaviour kind 1.
-const DatosVentanaInteraccion* GetDatosVentanaUsable(const Bicho* ventana);
+const DatosVentana* GetDatosVentanaUsable(const Bicho* ventana);
 
 // Looking through a window, a door, a ladder or a ladder access.
 bool PuedePasarVentana(Bicho* ventana, Bicho* personaje);

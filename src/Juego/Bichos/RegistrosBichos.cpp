@@ -4,6 +4,7 @@
 #include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPista.h"
+#include "Juego/Bichos/ComporVentana.h"
 #include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/Ente.h"
 
@@ -19,7 +20,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTanque"),  // vehicles
     EntradaPendiente<Compor>("ComporCanionEstatico"),  // vehicles
     EntradaPendiente<Compor>("ComporPatrullero"),  // patrols
-    EntradaPendiente<Compor>("ComporVentana"),  // scenery and items
+    Entrada<ComporVentana, Compor>("ComporVentana"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuerta"),  // scenery and items
     Entrada<ComporEscala, Compor>("ComporEscala"),  // scenery and items
     Entrada<ComporValla, Compor>("ComporValla"),  // scenery and items

@@ -8,17 +8,11 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/DatosVentana.h"
 #include "base/Vectores.h"
 
 class Bicho;
 class PoligonoMapa;
-
-// What a window Bicho publishes that the actions read.
-struct DatosVentanaAccion {
-    Vector3D salida;  // the exit position in front of the window
-    PoligonoMapa* poligonoSalida = nullptr;
-    uint32_t angulo = 0;  // the window's heading, a binary angle
-};
 
 class ServiciosAcciones {
 public:
@@ -44,10 +38,14 @@ public:
     // ---- Windows ----
     // The window Bicho the character uses; null for none.
     virtual Bicho* GetVentanaEnUso(Bicho*) { return nullptr; }
-    // The data of a window Bicho; false when it has none.
-    virtual bool GetDatosVentana(Bicho*, DatosVentanaAccion&) { return false; }
+    // The record a window Bicho publishes; null when it has none.
+    virtual const DatosVentana* GetDatosVentana(Bicho* ventana) { return DatosDeVentana(ventana); }
     // The linked counterpart of a window (the same window seen from its other side); null.
-    virtual Bicho* GetContraparteVentana(Bicho*) { return nullptr; }
+    virtual Bicho* GetContraparteVentana(Bicho* ventana)
+    {
+        const DatosVentana* d = DatosDeVentana(ventana);
+        return d != nullptr ? d->enlazada : nullptr;
+    }
 
     // ---- Vehicles ----
     // Whether the point lies in the firing sector of the vehicle's kind data.

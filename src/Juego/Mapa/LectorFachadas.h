@@ -27,6 +27,7 @@ public:
     // The facade the bicho's motor climbs (its navigation object), when it is one of this world's.
     DescripcionFachada* GetFachadaBicho(const Bicho* b) override;
     DescripcionFachada* GetFachadaDeValla(const Bicho* valla) override;
+    void AvisaVentana(Bicho* ventana, DescripcionFachada* fachada) override { AvisaVentanaDeFachada(ventana, fachada); }
     int32_t GetMarcaFrame() override { return marcaFrame; }
 
 private:

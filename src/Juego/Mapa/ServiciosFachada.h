@@ -38,5 +38,9 @@ public:
 };
 
 ServiciosFachada& GetServiciosFachada();
+// Names the facade a window bicho sits on in its record and in the record of the window of its
+// other side, with the points below it on the facade; nothing for a bicho that publishes no window
+// record. Defined by the window behaviour (Bichos/ComporVentana.cpp).
+void AvisaVentanaDeFachada(Bicho* ventana, DescripcionFachada* fachada);
 // Installs the world's services (null restores the empty ones).
 void SetServiciosFachada(ServiciosFachada* servicios);

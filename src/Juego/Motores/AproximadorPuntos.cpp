@@ -61,7 +61,7 @@ void PosicionPropia(const Bicho* ref, Vector3D* punto, PoligonoMapa** poligono, 
 bool GetPosUsoVentana(Bicho* ventana, Bicho* yo, int32_t modo, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
 {
     if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return false;
-    const DatosVentanaPaso* d = GetServiciosColocacion().GetDatosVentana(ventana);
+    const DatosVentana* d = GetServiciosColocacion().GetDatosVentana(ventana);
     if (d == nullptr) return false;
     Bicho* lugar = ventana;
     if (modo == MODO_APROX_VENTANA_DUENO && d->dueno != nullptr) lugar = d->dueno;

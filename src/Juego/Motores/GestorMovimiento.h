@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -48,9 +49,6 @@ enum ResultadoPaso : int32_t {
     PASO_SIGUIENTE = 3,
     PASO_SUSPENDE = 4,
 };
-
-// The behaviour kind of a window (a door's is `TIPO_COMPOR_PUERTA`).
-constexpr int32_t TIPO_COMPOR_VENTANA = 1;
 
 constexpr int32_t NUM_PASOS_MOVIMIENTO = 53;
 constexpr int32_t NUM_COMANDOS_MOVIMIENTO = 24;

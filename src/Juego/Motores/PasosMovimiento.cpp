@@ -506,7 +506,7 @@ int32_t AtraviesaTr(GestorMovimiento& g)
     Vector3D posicion;
     uint32_t angulo = 0;
     if (objetivo->GetTipoCompor() == TIPO_COMPOR_VENTANA) {
-        const DatosVentanaPaso* v = GetServiciosColocacion().GetDatosVentana(objetivo);
+        const DatosVentana* v = GetServiciosColocacion().GetDatosVentana(objetivo);
         if (!v) return PASO_FALLIDO;
         poligono = v->salida.poligono;
         posicion = {v->salida.x, v->salida.y, v->salida.z};

@@ -10,6 +10,7 @@
 #include "Juego/Motores/BuscaCaminoGrafo.h"
 #include "Juego/Motores/EnderezaRutaFachada.h"
 #include "Juego/Motores/PoolRanuras.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Comun/MundoGrabaComun.h"
@@ -96,7 +97,7 @@ int32_t PeticionCamino::CalculaEnFachada(const float posicion[3], DescripcionFac
     if (motor != nullptr && motor->IsPegandoseAFachada()) motor->ParaSinAnimacion();
     DescripcionFachada* actual = bicho != nullptr ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
     if (posicion == nullptr || actual == nullptr || fachada == nullptr || !(velocidad > 0.0f) || !vinculada ||
-        ruta == nullptr || bicho->GetTipoCompor() != TIPO_COMPOR_ESCALADOR_FACHADAS)
+        ruta == nullptr || bicho->GetEstadoFisico() != FST_ENFACHADA)
         return 1;
     float fin[3];
     int32_t accion = SIN_ACCION;
@@ -123,10 +124,10 @@ int32_t PeticionCamino::Calcula(const float posicion[3], DescripcionFachada* fac
     };
     Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
     DescripcionFachada* actual = bicho != nullptr ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
-    const int32_t tipo = bicho != nullptr ? bicho->GetTipoCompor() : 0;
+    // Only a climber on a facade, or changing facade, is moved along it.
+    const int32_t fisico = bicho != nullptr ? bicho->GetEstadoFisico() : 0;
     if (posicion == nullptr || fachada == nullptr || actual == nullptr || motor == nullptr || !(velocidad > 0.0f) ||
-        !vinculada || ruta == nullptr ||
-        (tipo != TIPO_COMPOR_ESCALADOR_FACHADAS && tipo != TIPO_COMPOR_ESCALADOR_FACHADAS_B))
+        !vinculada || ruta == nullptr || (fisico != FST_CAMBIANDO_DE_FACHADA && fisico != FST_ENFACHADA))
         return falla();
     if (GetPoligonoBajoPuntoMundo(fachada->escenario, Vector3D{posicion[0], posicion[1], posicion[2]}) == nullptr)
         return falla();

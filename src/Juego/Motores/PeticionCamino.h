@@ -14,10 +14,6 @@ class Bicho;
 class FlujoGrabaCarga;
 class DescripcionFachada;
 
-// The behaviour kinds of the climbers a facade request serves.
-constexpr int32_t TIPO_COMPOR_ESCALADOR_FACHADAS = 37;
-constexpr int32_t TIPO_COMPOR_ESCALADOR_FACHADAS_B = 36;
-
 class PeticionCamino {
 public:
     enum : int32_t { SIN_ACCION = 0, ACCION_VALLA = 1, ACCION_PALO = 2, ACCION_SALIDA = 3 };
@@ -34,12 +30,13 @@ public:
     void Detiene();
     // A route from the climber's place on its facade to the end point of `fachada` (where the
     // target facade's end action waits: a fence, a pole or the top), straightened and started. 0;
-    // 1 without a position, a current facade, a target, a speed above 0, a bound climber of kind
-    // 37, an end action with its object (or leaving over the top), or when no route is found.
+    // 1 without a position, a current facade, a target, a speed above 0, a bound climber on a
+    // facade (physical state 37), an end action with its object (or leaving over the top), or when no route is found.
     int32_t CalculaEnFachada(const float posicion[3], DescripcionFachada* fachada, float velocidad);
     // The same with the climber's current facade as the target.
     int32_t CalculaEnFachadaActual(const float posicion[3], float velocidad);
-    // A route to `posicion` on `fachada` for climbers of kind 36 or 37 standing over floor in the
+    // A route to `posicion` on `fachada` for a climber on a facade or changing facade (physical
+    // state 37 or 36), the position standing over floor in the
     // facade's scenario: the facade's animation is sped up when it is the current one (restored
     // otherwise); the route is searched when the target gives no end object, otherwise the climber
     // goes straight to the end point. Option bit 0 goes to the facade's end action. On failure

@@ -164,16 +164,16 @@ bool IsHabitaculoValido(const Bicho* objetivo, uint32_t habilidadesVehiculo, Hab
 int32_t GetOrdenSaltoVentana(Bicho* ventana, const LecturaPersonaje& c, bool correr, bool conGancho)
 {
     if (!c.conParametros) return V_NULO;
-    const DatosVentanaInteraccion* v = GetServiciosInteraccion().GetDatosVentana(ventana);
+    const DatosVentana* v = GetServiciosInteraccion().GetDatosVentana(ventana);
     if (!v || !PuedeUsarVentanaModo(ventana, c.bicho)) return V_NULO;
     const uint32_t m = c.modosVentana;
     const bool impulso = (m & 0x20u) && PuedeSaltarPorVentana(ventana, c.bicho);
     if (impulso && correr) return V_SALTA_POR_VENTANA_CON_IMPULSO;
-    if (conGancho && (m & 0x2000u) && v->contraparte) {
-        const DatosVentanaInteraccion* otra = GetServiciosInteraccion().GetDatosVentana(v->contraparte);
-        if (otra && otra->adjuntos[1]) return V_SALTA_POR_VENTANA_A_GANCHO;
+    if (conGancho && (m & 0x2000u) && v->enlazada) {
+        const DatosVentana* otra = GetServiciosInteraccion().GetDatosVentana(v->enlazada);
+        if (otra && otra->cuerda) return V_SALTA_POR_VENTANA_A_GANCHO;
     }
-    if ((m & 0x10u) && v->adjuntos[0]) return V_SALTA_POR_VENTANA_A_ESCALA;
+    if ((m & 0x10u) && v->escala) return V_SALTA_POR_VENTANA_A_ESCALA;
     if ((m & 0x2u) && v->cable) return V_SALTA_POR_VENTANA_A_CABLE;
     if ((m & 0x1u) && v->idFachada != -1) return V_SALTA_POR_VENTANA_A_FACHADA;
     if ((m & 0x8u) && v->canalon) return V_SALTA_POR_VENTANA_A_CANALON;

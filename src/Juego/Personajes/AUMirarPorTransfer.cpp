@@ -47,7 +47,7 @@ const DatosPuerta* DatosDePuerta(const Bicho* puerta)
     return static_cast<const DatosPuerta*>(puerta->GetDatosTipo());
 }
 
-const DatosVentanaPaso* DatosDeVentana(const Bicho* ventana)
+const DatosVentana* RegistroVentana(const Bicho* ventana)
 {
     if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return nullptr;
     return GetServiciosColocacion().GetDatosVentana(ventana);
@@ -142,7 +142,7 @@ bool AUMirarPorTransfer::IsLejosAparte() const
     int32_t lejos = -1;
     switch (TipoPaso(transfer)) {
     case TIPO_PASO_VENTANA: {
-        const DatosVentanaPaso* d = DatosDeVentana(transfer);
+        const DatosVentana* d = RegistroVentana(transfer);
         lejos = d != nullptr && d->salida.poligono != nullptr ? GetEscenarioDePoligono(d->salida.poligono) : -1;
         break;
     }
@@ -273,7 +273,7 @@ void AUMirarPorTransfer::EmpiezaAMirar()
     case TIPO_PASO_VENTANA: {
         bicho->SetVentanaEnUso(transfer, false);
         S().AbreVentana(transfer);
-        const DatosVentanaPaso* d = DatosDeVentana(transfer);
+        const DatosVentana* d = RegistroVentana(transfer);
         if (!IsLejosAparte() && d != nullptr && d->pintaDummy != 0) bicho->InsertaDummy(transfer);
         compor->PonAnimacionAvance(animacion);
         ventanaAbierta = 1;
@@ -327,7 +327,7 @@ void AUMirarPorTransfer::DejaDeMirar(bool camaraVuelve)
         QuitaVista();
     } else {
         if (tipo == TIPO_PASO_VENTANA) {
-            const DatosVentanaPaso* d = DatosDeVentana(transfer);
+            const DatosVentana* d = RegistroVentana(transfer);
             if (d != nullptr && d->pintaDummy != 0) bicho->QuitaDummy();
         } else if (tipo == TIPO_PASO_PUERTA) {
             bicho->SetMotorEvitaBichos(1);
@@ -362,7 +362,7 @@ void AUMirarPorTransfer::DejaDeMirar(bool camaraVuelve)
 void AUMirarPorTransfer::CruzaVentana()
 {
     Motor* motor = bicho->GetMotor();
-    const DatosVentanaPaso* d = DatosDeVentana(transfer);
+    const DatosVentana* d = RegistroVentana(transfer);
     if (!GetSalidaVentanaPara(transfer, bicho) || motor == nullptr || d == nullptr) {
         Finaliza(FIN_PROPIO);
         return;
@@ -457,19 +457,19 @@ void AUMirarPorTransfer::SalDeVentana(Bicho* ventana, int32_t tipo)
 {
     if (!IsCancelable() || !PuedeUsarVentanaModo(ventana, bicho)) return;
     escenarioVisto = EscenarioDe(bicho);
-    const DatosVentanaPaso* enUso = DatosDeVentana(bicho->GetVentanaEnUso());
+    const DatosVentana* enUso = RegistroVentana(bicho->GetVentanaEnUso());
     bicho->SetDatoOrden(
         1, enUso != nullptr && enUso->salida.poligono != nullptr ? GetEscenarioDePoligono(enUso->salida.poligono) : 0);
     Motor* motor = bicho->GetMotor();
-    const DatosVentanaInteraccion* v =
+    const DatosVentana* v =
         TipoPaso(ventana) == TIPO_PASO_VENTANA ? GetServiciosInteraccion().GetDatosVentana(ventana) : nullptr;
     if (v != nullptr && motor != nullptr) {
         // What the window offers: a ladder (its first attached entity), anything for the run-up,
         // a facade, a far-side clone that holds a hook (its second attached entity), a cable.
-        const DatosVentanaInteraccion* clon =
-            v->contraparte != nullptr ? GetServiciosInteraccion().GetDatosVentana(v->contraparte) : nullptr;
-        const bool ofrece[] = {v->adjuntos[0] != nullptr, true, v->idFachada != -1,
-                               clon != nullptr && clon->adjuntos[1] != nullptr, v->cable != nullptr};
+        const DatosVentana* clon =
+            v->enlazada != nullptr ? GetServiciosInteraccion().GetDatosVentana(v->enlazada) : nullptr;
+        const bool ofrece[] = {v->escala != nullptr, true, v->idFachada != -1,
+                               clon != nullptr && clon->cuerda != nullptr, v->cable != nullptr};
         const uint8_t interruptor[] = {salidas.escala, salidas.impulso, salidas.fachada, salidas.gancho, salidas.cable};
         const int32_t i = tipo - V_SAL_DE_VENTANA_A_ESCALA;
         if (ofrece[i] && interruptor[i]) {

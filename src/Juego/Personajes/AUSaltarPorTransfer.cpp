@@ -45,7 +45,7 @@ constexpr uint32_t SALIDA_GANCHO = 0x2000;
 
 // The window's published record, as the window-exit tests read it: its ladder (first attached
 // entity), cable, gutter, facade and far-side clone.
-const DatosVentanaInteraccion* DatosVentana(const Bicho* ventana)
+const DatosVentana* RegistroVentana(const Bicho* ventana)
 {
     return ventana != nullptr && ventana->GetTipoCompor() == TIPO_COMPOR_VENTANA
                ? GetServiciosInteraccion().GetDatosVentana(ventana)
@@ -54,10 +54,10 @@ const DatosVentanaInteraccion* DatosVentana(const Bicho* ventana)
 
 // Whether the window's far-side clone lets a grappling hook be hung from it (its second attached
 // entity).
-bool ClonePermiteGancho(const DatosVentanaInteraccion* v)
+bool ClonePermiteGancho(const DatosVentana* v)
 {
-    const DatosVentanaInteraccion* clon = v->contraparte != nullptr ? DatosVentana(v->contraparte) : nullptr;
-    return clon != nullptr && clon->adjuntos[1] != nullptr;
+    const DatosVentana* clon = v->enlazada != nullptr ? RegistroVentana(v->enlazada) : nullptr;
+    return clon != nullptr && clon->cuerda != nullptr;
 }
 
 int32_t EscenarioDe(const Bicho* b) { return b != nullptr ? b->GetEscenario() : 0; }
@@ -152,11 +152,11 @@ void AUSaltarPorTransfer::Encara()
 
 int32_t AUSaltarPorTransfer::EligeSalida(const Bicho* ventana) const
 {
-    const DatosVentanaInteraccion* d = DatosVentana(ventana);
+    const DatosVentana* d = RegistroVentana(ventana);
     if (d == nullptr) return SALIDA_NINGUNA;
     if (salidas.impulso && conImpulso) return SALIDA_POR_IMPULSO;
     if (ClonePermiteGancho(d) && salidas.gancho) return SALIDA_POR_GANCHO;
-    if (d->adjuntos[0] != nullptr && salidas.escala) return SALIDA_POR_ESCALA;
+    if (d->escala != nullptr && salidas.escala) return SALIDA_POR_ESCALA;
     if (d->cable != nullptr && salidas.cable) return SALIDA_POR_CABLE;
     if (d->idFachada != -1 && salidas.fachada) return SALIDA_POR_FACHADA;
     if (d->canalon != nullptr && salidas.canalon) return SALIDA_POR_CANALON;
@@ -166,14 +166,14 @@ int32_t AUSaltarPorTransfer::EligeSalida(const Bicho* ventana) const
 void AUSaltarPorTransfer::SaltaPorVentana()
 {
     Motor* motor = bicho->GetMotor();
-    const DatosVentanaInteraccion* d = DatosVentana(transfer);
+    const DatosVentana* d = RegistroVentana(transfer);
     const int32_t salida = EligeSalida(transfer);
     if (motor == nullptr || d == nullptr) {
         Finaliza(FIN_PROPIO);
         return;
     }
     escenarioVisto = EscenarioDe(bicho);
-    const int32_t escenarioClon = d->contraparte != nullptr ? EscenarioDe(d->contraparte) : 0;
+    const int32_t escenarioClon = d->enlazada != nullptr ? EscenarioDe(d->enlazada) : 0;
     transfer->RecibeEvento(EVENTO_SALIDA_VENTANA, bicho);
     switch (salida) {
     case SALIDA_POR_IMPULSO:
@@ -256,8 +256,8 @@ void AUSaltarPorTransfer::Paso()
         if (estadoMotor == MOV_BLOQUEADO) {
             Finaliza(FIN_PROPIO);
         } else if (estadoMotor == MOV_TERMINADO) {
-            const DatosVentanaInteraccion* d = DatosVentana(transfer);
-            const bool soloCanalon = d != nullptr && !ClonePermiteGancho(d) && d->adjuntos[0] == nullptr &&
+            const DatosVentana* d = RegistroVentana(transfer);
+            const bool soloCanalon = d != nullptr && !ClonePermiteGancho(d) && d->escala == nullptr &&
                                      !(d->cable != nullptr && salidas.cable) &&
                                      !(d->idFachada != -1 && salidas.fachada) && d->canalon != nullptr &&
                                      salidas.canalon;

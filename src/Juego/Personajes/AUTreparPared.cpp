@@ -92,40 +92,40 @@ void PasoPad(Bicho* b, bool vertical, bool positivo)
 
 // ---- The window ----
 
-const DatosVentanaInteraccion* DatosVentana(const Bicho* ventana) { return GetDatosVentanaUsable(ventana); }
+const DatosVentana* RegistroVentana(const Bicho* ventana) { return GetDatosVentanaUsable(ventana); }
 
 // Open on this side or on the linked one.
 bool VentanaAbierta(const Bicho* ventana)
 {
-    const DatosVentanaInteraccion* d = DatosVentana(ventana);
+    const DatosVentana* d = RegistroVentana(ventana);
     if (d == nullptr) return false;
     if (d->abierta != 0 || d->segundaFlag != 0) return true;
-    const DatosVentanaInteraccion* otra = DatosVentana(d->contraparte);
+    const DatosVentana* otra = RegistroVentana(d->enlazada);
     return otra != nullptr && (otra->abierta != 0 || otra->segundaFlag != 0);
 }
 
 int32_t EscenaVentana(const Bicho* ventana)
 {
-    const DatosVentanaInteraccion* d = DatosVentana(ventana);
-    if (d != nullptr && d->escena >= 0) return d->escena;
+    const DatosVentana* d = RegistroVentana(ventana);
+    if (d != nullptr && d->escenaSalida >= 0) return d->escenaSalida;
     return ventana != nullptr ? ventana->GetEscenario() : -1;
 }
 
 // The scenario on the far side of a window linked to another side; -1 when it is not linked.
 int32_t EscenaOtroLado(const Bicho* ventana)
 {
-    const DatosVentanaInteraccion* d = DatosVentana(ventana);
-    if (d == nullptr || d->contraparte == nullptr) return -1;
-    const DatosVentanaPaso* paso = GetServiciosColocacion().GetDatosVentana(ventana);
+    const DatosVentana* d = RegistroVentana(ventana);
+    if (d == nullptr || d->enlazada == nullptr) return -1;
+    const DatosVentana* paso = GetServiciosColocacion().GetDatosVentana(ventana);
     if (paso != nullptr && paso->salida.poligono != nullptr) return GetEscenarioDePoligono(paso->salida.poligono);
-    return d->contraparte->GetEscenario();
+    return d->enlazada->GetEscenario();
 }
 
 // The window's climbing point on the facade it is linked to: its position brought to the nearest
 // valid place in front of that facade. False when the window names no facade.
 bool PuntoVentanaEnFachada(const Bicho* ventana, DescripcionFachada*& destino, Vector3D& punto)
 {
-    const DatosVentanaInteraccion* d = DatosVentana(ventana);
+    const DatosVentana* d = RegistroVentana(ventana);
     destino = d != nullptr ? d->fachada : nullptr;
     if (destino == nullptr) return false;
     const Vector3D& p = ventana->GetPosicion();

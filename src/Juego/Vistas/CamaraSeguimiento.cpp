@@ -170,8 +170,8 @@ uint32_t AnguloLadoOpuesto(const Bicho* paso)
 {
     if (!paso) return 0;
     if (paso->GetTipoCompor() == TIPO_PASO_VENTANA) {
-        const DatosVentanaInteraccion* v = GetServiciosInteraccion().GetDatosVentana(paso);
-        return v && v->contraparte ? v->contraparte->GetAngulo() : 0;
+        const DatosVentana* v = GetServiciosInteraccion().GetDatosVentana(paso);
+        return v && v->enlazada ? v->enlazada->GetAngulo() : 0;
     }
     if (const DatosPuerta* d = DatosPuertaDe(paso)) {
         const Bicho* otra = BichoDeEnlace(d->otroLado);
@@ -187,7 +187,7 @@ bool GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
     if (!paso) return false;
     switch (paso->GetTipoCompor()) {
     case TIPO_PASO_VENTANA: {
-        const DatosVentanaPaso* v = GetServiciosColocacion().GetDatosVentana(paso);
+        const DatosVentana* v = GetServiciosColocacion().GetDatosVentana(paso);
         if (!v) return false;
         salida.posicion = v->salida;
         salida.angulo = v->mejorAnguloForzado ? v->mejorAngulo : v->angulo + kAnguloCamara90Grados;

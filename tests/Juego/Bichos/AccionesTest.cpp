@@ -205,14 +205,10 @@ public:
         auto it = ventanaDe.find(b);
         return it != ventanaDe.end() ? it->second : nullptr;
     }
-    bool GetDatosVentana(Bicho* v, DatosVentanaAccion& datos) override
+    const DatosVentana* GetDatosVentana(Bicho* v) override
     {
         auto it = datosVentana.find(v);
-        if (it == datosVentana.end()) {
-            return false;
-        }
-        datos = it->second;
-        return true;
+        return it != datosVentana.end() ? &it->second : nullptr;
     }
     void CreaExplosion(const Vector3D& p, PoligonoMapa*, int32_t tipo, Bicho*) override
     {
@@ -248,7 +244,7 @@ public:
 
     std::map<PoligonoMapa*, int32_t> escenas;
     std::map<Bicho*, Bicho*> ventanaDe;
-    std::map<Bicho*, DatosVentanaAccion> datosVentana;
+    std::map<Bicho*, DatosVentana> datosVentana;
     std::vector<std::string> registro;
     std::vector<std::string> precargados;
     std::string falla;
@@ -294,9 +290,8 @@ protected:
     void AlaVentana(uint32_t rumbo)
     {
         mundo.ventanaDe[&actor] = &ventana;
-        DatosVentanaAccion d;
-        d.salida = {0, 0, 0};
-        d.poligonoSalida = &suelo[0];
+        DatosVentana d;
+        d.salida = {0, 0, 0, &suelo[0]};
         d.angulo = rumbo;
         mundo.datosVentana[&ventana] = d;
     }

@@ -285,10 +285,28 @@ TEST_F(BichoColocacionTest, TheObjectInUseAndItsData)
     EXPECT_EQ(salida.y, 40.0f);
     ASSERT_TRUE(b.GetAnguloPuertaEnUso(angulo));
     EXPECT_EQ(angulo, 123u);
-    // No window record is published without the window behaviour.
-    b.SetVentanaEnUso(&ventana, false);
+    // The window's record, as its behaviour publishes it; none from a bicho of another kind.
+    b.SetVentanaEnUso(&otro, false);
     EXPECT_FALSE(b.GetPosVentanaEnUso(salida));
     EXPECT_EQ(b.GetBichoVentanaEnUso(), nullptr);
+    DatosVentana registro;
+    registro.salida = {5, 6, 7, nullptr};
+    registro.angulo = 77;
+    registro.enlazada = &otro;
+    registro.escenaSalida = 3;
+    ventana.SetTipoCompor(TIPO_COMPOR_VENTANA, &registro);
+    b.SetVentanaEnUso(&ventana, false);
+    ASSERT_TRUE(b.GetPosVentanaEnUso(salida));
+    EXPECT_EQ(salida.z, 7.0f);
+    ASSERT_TRUE(b.GetAnguloVentanaEnUso(angulo));
+    EXPECT_EQ(angulo, 77u);
+    EXPECT_EQ(b.GetBichoVentanaEnUso(), &otro);
+    Bicho* lejos = nullptr;
+    int32_t escena = -1;
+    ASSERT_TRUE(b.GetDatosVentanaEnUso(lejos, escena));
+    EXPECT_EQ(lejos, &otro);
+    EXPECT_EQ(escena, 3);
+    b.QuitaVentanaEnUso();
 
     // Ladder scenes: a kind-3 ladder's own floor; another kind without a linked end gives 0.
     Bicho escala, acceso;

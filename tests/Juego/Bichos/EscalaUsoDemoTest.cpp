@@ -508,9 +508,9 @@ TEST_F(EscalaUsoDemo, ASheetLadderHungFromAWindowIsNoPassageAndACancelTakesItBac
 {
     class VentanaPrueba : public ServiciosColocacion {
     public:
-        const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+        const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
         Bicho* ventana = nullptr;
-        DatosVentanaPaso datos;
+        DatosVentana datos;
     } colocacion;
     ServiciosColocacion* anterior = &GetServiciosColocacion();
     ComporEscala* c = Nueva("EscalaSabanaVentana", "[ .SABANA 1 .NUMUNIDADES 1 ]", {2400.0f, 200.0f, 0.0f});

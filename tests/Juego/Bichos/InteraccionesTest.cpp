@@ -88,11 +88,7 @@ public:
         return nullptr;
     }
     Bicho* GetVentanaEnUso(Bicho* b) override { return b == usuarioVentana ? ventanaEnUso : nullptr; }
-    bool GetDatosVentana(Bicho*, DatosVentanaAccion& d) override
-    {
-        d = datosVentana;
-        return true;
-    }
+    const DatosVentana* GetDatosVentana(Bicho*) override { return &datosVentana; }
     Bicho* GetContraparteVentana(Bicho* v) override
     {
         auto it = contraparte.find(v);
@@ -110,7 +106,7 @@ public:
     std::map<Bicho*, Bicho*> contraparte;
     Bicho* usuarioVentana = nullptr;
     Bicho* ventanaEnUso = nullptr;
-    DatosVentanaAccion datosVentana;
+    DatosVentana datosVentana;
     const Bicho* conDatos = nullptr;
     DatosPersonajeInteraccion datos;
 };
@@ -262,7 +258,7 @@ public:
 class MundoPasos : public MundoInteracciones {
 public:
     using MundoInteracciones::GetDatosVentana;
-    const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override
+    const DatosVentana* GetDatosVentana(const Bicho* b) override
     {
         auto it = ventanas.find(b);
         return it != ventanas.end() ? &it->second : nullptr;
@@ -302,7 +298,7 @@ public:
         return true;
     }
 
-    std::map<const Bicho*, DatosVentanaInteraccion> ventanas;
+    std::map<const Bicho*, DatosVentana> ventanas;
     std::map<const Bicho*, DatosEscalaInteraccion> escalas;
     std::map<const Bicho*, DatosPosteInteraccion> postes;
     std::map<const Bicho*, DatosPersonajeInteraccion> otrosDatos;
@@ -331,11 +327,11 @@ public:
         ventana.PonPosicion({100, 0, 0});
         ventana.SetAngulo(0x80000000u);  // facing the character at the origin
         contraparte.PonTipoCompor(1);
-        DatosVentanaInteraccion& v = mundo.ventanas[&ventana];
-        v.opciones = VENTANA_MIRA | VENTANA_SALTA | VENTANA_PASA;
-        v.escena = 0;
-        v.contraparte = &contraparte;
-        mundo.ventanas[&contraparte].contraparte = &ventana;
+        DatosVentana& v = mundo.ventanas[&ventana];
+        v.banderas = BANDERA_VENTANA_MIRA | BANDERA_VENTANA_SALTA | BANDERA_VENTANA_PASA;
+        v.escenaSalida = 0;
+        v.enlazada = &contraparte;
+        mundo.ventanas[&contraparte].enlazada = &ventana;
         puerta.PonTipoCompor(TIPO_COMPOR_PUERTA);
         datosPuerta.inutilizada = 0;
         datosPuerta.cerrada = 1;
@@ -345,7 +341,7 @@ public:
         acceso.SetDatosTipo(&datoAcceso);
         mundo.conDatos = &personaje;
     }
-    DatosVentanaInteraccion& V() { return mundo.ventanas[&ventana]; }
+    DatosVentana& V() { return mundo.ventanas[&ventana]; }
 
     EscenasPasos escenas;
     MundoPasos mundo;
@@ -366,7 +362,7 @@ TEST_F(Pasos, LookingThroughAWindow)
     };
     const Caso casos[] = {
         {"plain window", [](Pasos&) {}, true},
-        {"no look option", [](Pasos& t) { t.V().opciones = VENTANA_PASA; }, false},
+        {"no look option", [](Pasos& t) { t.V().banderas = BANDERA_VENTANA_PASA; }, false},
         {"open", [](Pasos& t) { t.V().abierta = 1; }, false},
         {"counterpart open", [](Pasos& t) { t.mundo.ventanas[&t.contraparte].segundaFlag = 1; }, false},
         {"out of the world", [](Pasos& t) { t.ventana.SetEstado(PALABRA_ENTIDAD, 0x20u); }, false},
@@ -392,12 +388,12 @@ TEST_F(Pasos, LookingThroughAWindow)
         {"facade group, window without facade", [](Pasos& t) { t.mundo.datos.grupoFachada = 7; }, false},
         {"no group, facade, nothing held", [&](Pasos& t) { t.V().fachada = &fachada; }, false},
     };
-    const DatosVentanaInteraccion base = V();
+    const DatosVentana base = V();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         // A fresh state for every case.
         V() = base;
-        mundo.ventanas[&contraparte] = DatosVentanaInteraccion{};
+        mundo.ventanas[&contraparte] = DatosVentana{};
         mundo.datos = {};
         mundo.escalaMotor = mundo.posteMotor = nullptr;
         escenas.apagadas = 0;
@@ -662,15 +658,16 @@ TEST_F(Pasos, SectorDoors)
 TEST_F(Pasos, WindowActions)
 {
     Cable cable;
+    Bicho entidadCable;  // the entity the window's record names for its cable
     // Jumping out: needs both options, the third-word bit, then one of the ways down.
     mundo.datos.terceraPalabra = 0x20u;
     EXPECT_FALSE(PuedeUsarVentanaModo(&ventana, &personaje));
-    V().cable = &cable;
+    V().cable = &entidadCable;
     mundo.datos.habilidadesVentana = 0x2u;
     EXPECT_TRUE(PuedeUsarVentanaModo(&ventana, &personaje));  // a cable, though no floor in front
-    V().opciones = VENTANA_SALTA;
+    V().banderas = BANDERA_VENTANA_SALTA;
     EXPECT_FALSE(PuedeUsarVentanaModo(&ventana, &personaje));
-    V().opciones = VENTANA_SALTA | VENTANA_PASA | VENTANA_CON_SUELO;
+    V().banderas = BANDERA_VENTANA_SALTA | BANDERA_VENTANA_PASA | BANDERA_VENTANA_IMPULSO;
     V().cable = nullptr;
     mundo.datos.habilidadesVentana = 0x20u;
     EXPECT_TRUE(PuedeUsarVentanaModo(&ventana, &personaje));  // through the plain jump
@@ -752,7 +749,7 @@ TEST_F(Pasos, AimingThroughAWindowWithinThirtyDegrees)
     usada.PonTipoCompor(1);
     usada.SetDatosTipo(&datoAcceso);
     usada.SetPoligono(&suelo[0]);
-    mundo.ventanas[&usada].contraparte = &enfrente;
+    mundo.ventanas[&usada].enlazada = &enfrente;
     personaje.SetVentanaEnUso(&usada, false);
     enfrente.PonPosicion({0, 0, 0});
     enfrente.SetAngulo(0);  // toward +x, where the target window stands

@@ -333,9 +333,9 @@ TEST_F(AproximadorTest, ModesAndTypesThatGiveAPointOrFail)
 // The placement face publishing one window record.
 class ColocacionVentana : public ServiciosColocacion {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     const Bicho* ventana = nullptr;
-    DatosVentanaPaso datos;
+    DatosVentana datos;
 };
 
 // A window (behaviour kind 1, approach type VENTANA) at (30, 30) facing west into the room gives

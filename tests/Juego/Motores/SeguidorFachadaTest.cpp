@@ -12,6 +12,7 @@
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Motores/SeguidorFachada.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/RutaFachada.h"
@@ -152,11 +153,11 @@ TEST_F(SeguidorFachadaTest, ARequestRefusesWhatItCannotServeAndRunsItsEndActionO
     PeticionCamino p;
     ASSERT_EQ(p.Inicializa(), 0);
     const float punto[3] = {1.0f, 2.0f, 0.0f};
-    // Unbound, or bound to a climber of the wrong kind or without a current facade: refused.
+    // Unbound, or bound to a climber off a facade or without a current facade: refused.
     EXPECT_NE(p.CalculaEnFachada(punto, &fachadas[0], 2.0f), 0);
     ASSERT_EQ(p.SetBicho(&escalador), 0);
-    for (int32_t tipo : {0, TIPO_COMPOR_ESCALADOR_FACHADAS_B, TIPO_COMPOR_ESCALADOR_FACHADAS}) {
-        escalador.PonTipoCompor(tipo);
+    for (int32_t tipo : {int32_t(FST_ANDANDO), int32_t(FST_CAMBIANDO_DE_FACHADA), int32_t(FST_ENFACHADA)}) {
+        escalador.SetEstadoFisico(tipo);
         EXPECT_NE(p.CalculaEnFachada(punto, &fachadas[0], 2.0f), 0) << tipo;
         EXPECT_NE(p.CalculaEnFachadaActual(punto, 2.0f), 0) << tipo;
         EXPECT_NE(p.Calcula(punto, &fachadas[0], 2.0f, 0), 0) << tipo;

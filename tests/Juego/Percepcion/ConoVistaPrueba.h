@@ -147,13 +147,13 @@ public:
 class ColocacionPrueba : public ServiciosColocacion {
 public:
     bool IsVistaActiva(Bicho* b) override { return activas.count(b) != 0; }
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* v) override
+    const DatosVentana* GetDatosVentana(const Bicho* v) override
     {
         auto it = ventanas.find(v);
         return it != ventanas.end() ? &it->second : nullptr;
     }
     std::set<const Bicho*> activas;
-    std::map<const Bicho*, DatosVentanaPaso> ventanas;
+    std::map<const Bicho*, DatosVentana> ventanas;
 };
 
 // The demo mission's world with drawable scenario views, and bichos of its own.

@@ -183,7 +183,7 @@ TEST_F(DibujoCono, TheWatchedSceneIsTheWindowExitsWhileAtAWindow)
     a->SetObjetoPaso(PASO_VENTANA, &ventana);
     // A window that publishes no record: the character's own scene.
     EXPECT_EQ(Dibujo().GetEscenarioObservado(), 0);
-    DatosVentanaPaso datos;
+    DatosVentana datos;
     datos.salida.poligono = mundo->GetGeometriaEscenario(2)->GetPoligono(0);
     colocacion.ventanas[&ventana] = datos;
     EXPECT_EQ(Dibujo().GetEscenarioObservado(), 2);

@@ -57,13 +57,13 @@ public:
         bichoCanalon.SetNombre("CanalonEdificio");
         Publica(mirador, clonMirador, en(1935.0f, 1740.0f, 0.0f), nullptr);
         Publica(conCanalon, clonCanalon, en(1935.0f, 1690.0f, 0.0f), &bichoCanalon);
-        DatosVentanaPaso& d = paso[conCanalon];
+        DatosVentana& d = paso[conCanalon];
         d.banderas |= BANDERA_VENTANA_SALTA;
         d.inicioSaltoDado = 1;
         d.inicioSalto = en(1900.0f, 1690.0f, PLANTA_ALTA);
         d.puntoCanalon = en(1926.0f, 1690.0f, 80.0f);
-        interaccion[conCanalon].opciones |= VENTANA_SALTA;
-        interaccion[conCanalon].canalon = canalon;
+        interaccion[conCanalon].banderas |= BANDERA_VENTANA_SALTA;
+        interaccion[conCanalon].canalon = &bichoCanalon;
         listas = d.inicioSalto.poligono != nullptr && d.puntoCanalon.poligono != nullptr;
         colocacionAntes = &GetServiciosColocacion();
         interaccionAntes = &GetServiciosInteraccion();
@@ -99,7 +99,7 @@ private:
             b->PonTipoCompor(TIPO_COMPOR_VENTANA);
             b->SetDatosTipo(&interaccion[b]);
         }
-        DatosVentanaPaso& d = paso[ventana];
+        DatosVentana& d = paso[ventana];
         d.banderas = BANDERA_VENTANA_PASA;
         d.salida = calle;
         d.puntoSalto = calle;
@@ -108,40 +108,40 @@ private:
         d.canalon = gutter;
         d.enlazada = &clon;
         d.dueno = ventana;
-        DatosVentanaPaso& c = paso[&clon];
+        DatosVentana& c = paso[&clon];
         c.esVentana = 0;
         c.salida = {ventana->GetPosicion().x, ventana->GetPosicion().y, ventana->GetPosicion().z,
                     ventana->GetPoligono()};
         c.angulo = ventana->GetAngulo();
         c.enlazada = ventana;
         c.dueno = &clon;
-        interaccion[ventana].opciones = VENTANA_MIRA | VENTANA_PASA;
+        interaccion[ventana].banderas = BANDERA_VENTANA_MIRA | BANDERA_VENTANA_PASA;
         interaccion[ventana].colarse = 1;
-        interaccion[ventana].contraparte = &clon;
-        interaccion[&clon].contraparte = ventana;
+        interaccion[ventana].enlazada = &clon;
+        interaccion[&clon].enlazada = ventana;
     }
 
     Bicho clonMirador, clonCanalon, bichoCanalon;
-    std::map<const Bicho*, DatosVentanaPaso> paso;
-    std::map<const Bicho*, DatosVentanaInteraccion> interaccion;
+    std::map<const Bicho*, DatosVentana> paso;
+    std::map<const Bicho*, DatosVentana> interaccion;
     // The game's own faces, answering the windows' records besides.
     struct Colocacion : ServiciosColocacionJuego {
-        explicit Colocacion(std::map<const Bicho*, DatosVentanaPaso>& m) : datos(m) {}
-        const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override
+        explicit Colocacion(std::map<const Bicho*, DatosVentana>& m) : datos(m) {}
+        const DatosVentana* GetDatosVentana(const Bicho* b) override
         {
             const auto i = datos.find(b);
             return i != datos.end() ? &i->second : nullptr;
         }
-        std::map<const Bicho*, DatosVentanaPaso>& datos;
+        std::map<const Bicho*, DatosVentana>& datos;
     } colocacion{paso};
     struct Interaccion : InteraccionPersonajes {
-        explicit Interaccion(std::map<const Bicho*, DatosVentanaInteraccion>& m) : datos(m) {}
-        const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override
+        explicit Interaccion(std::map<const Bicho*, DatosVentana>& m) : datos(m) {}
+        const DatosVentana* GetDatosVentana(const Bicho* b) override
         {
             const auto i = datos.find(b);
             return i != datos.end() ? &i->second : nullptr;
         }
-        std::map<const Bicho*, DatosVentanaInteraccion>& datos;
+        std::map<const Bicho*, DatosVentana>& datos;
     } interaccionJuego{interaccion};
     ServiciosColocacion* colocacionAntes = nullptr;
     ServiciosInteraccion* interaccionAntes = nullptr;

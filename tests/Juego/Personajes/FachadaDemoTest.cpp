@@ -30,12 +30,12 @@ namespace {
 
 class ColocacionVentanas : public ServiciosColocacionJuego {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override
+    const DatosVentana* GetDatosVentana(const Bicho* b) override
     {
         auto it = ventanas.find(b);
         return it != ventanas.end() ? &it->second : ServiciosColocacionJuego::GetDatosVentana(b);
     }
-    std::map<const Bicho*, DatosVentanaPaso> ventanas;
+    std::map<const Bicho*, DatosVentana> ventanas;
 };
 
 TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpAndRoundTheCorner)
@@ -97,7 +97,7 @@ TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpAndRoundTheCorner)
     ventana.SetPoligono(dentro);
     ventana.PonPosicion({1920.0f, 1710.0f, 150.0f});
     ventana.SetAngulo(0x80000000u);
-    DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+    DatosVentana& d = colocacion.ventanas[&ventana];
     d.accesoFachada = 1;
     d.entradaFachada = {1932.0f, 1710.0f, 120.0f};
     d.salida = {1900.0f, 1710.0f, dentro->GetAlturaEn(1900.0f, 1710.0f), dentro};
@@ -188,6 +188,69 @@ TEST(FachadaDemo, TheCommandoClimbsOnAndLetsGoByOrdersToTheClimbingAction)
     EXPECT_EQ(motor->GetFachada(), nullptr) << recorrido.str();
     EXPECT_NE(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "fachada_edificio_ordenes.txt"));
+}
+
+// Order 203 moves a climber along the facade he is on, and only then: from the street it is
+// refused and the commando stays where he is.
+TEST(FachadaDemo, MovingAlongTheFacadeByOrderNeedsTheCommandoOnIt)
+{
+    escena_demo::EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Bicho* comando = m.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    auto* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
+    ASSERT_NE(motor, nullptr);
+    ASSERT_NE(compor, nullptr);
+    auto* trepar = dynamic_cast<AUTreparPared*>(compor->BuscaAccion(AUTreparPared::ID));
+    ASSERT_NE(trepar, nullptr);
+    DespachadorOrdenes* despachador = escena.GetMision().GetDespachador();
+    ASSERT_NE(despachador, nullptr);
+    DescripcionFachada* norte = GetServiciosFachada().BuscaDescripcionFachada(1);
+    ASSERT_NE(norte, nullptr);
+    GeometriaEscenario* g = comando->GetPoligono()->geometria;
+    PoligonoMapa* calle = g->GetPoligonoEnPunto(1835.0f, 1620.0f);
+    ASSERT_NE(calle, nullptr);
+    comando->SetPosicion({1835.0f, 1620.0f, calle->GetAlturaEn(1835.0f, 1620.0f)}, calle, comando->GetAngulo());
+    const auto ticks = [&](int32_t n) {
+        for (int32_t i = 0; i < n && trepar->IsActiva(); ++i) escena.Tick();
+    };
+    Orden mueve;
+    mueve.SetTipo(V_MUEVETE_POR_PARED);
+    ParametrosMoverFachada* pm = mueve.Get<ParametrosMoverFachada>();
+    ASSERT_NE(pm, nullptr);
+    pm->fachada = norte;
+    pm->pos = {1870.0f, 1638.0f, 120.0f, calle};
+
+    // In the street: refused, nobody moves.
+    despachador->EnviaOrden(comando, mueve);
+    EXPECT_NE(trepar->GetEstado(), AUTreparPared::TREPAR_MOVIENDOSE);
+    ticks(20);
+    EXPECT_FLOAT_EQ(comando->GetPosicion().x, 1835.0f);
+    EXPECT_EQ(motor->GetFachada(), nullptr);
+
+    // On the facade: he climbs along and up to the point.
+    Orden trepa;
+    trepa.SetTipo(V_TREPA_PARED);
+    ParametrosFachada* pf = trepa.Get<ParametrosFachada>();
+    ASSERT_NE(pf, nullptr);
+    pf->fachada = norte;
+    pf->posB = {1835.0f, 1620.0f, calle->GetAlturaEn(1835.0f, 1620.0f), calle};
+    despachador->EnviaOrden(comando, trepa);
+    ticks(400);
+    ASSERT_EQ(motor->GetFachada(), norte);
+    ASSERT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA);
+    despachador->EnviaOrden(comando, mueve);
+    EXPECT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_MOVIENDOSE);
+    ticks(400);
+    const Vector3D& llegada = comando->GetPosicion();
+    EXPECT_FALSE(trepar->IsActiva()) << llegada.x << " " << llegada.y << " " << llegada.z << " state "
+                                     << motor->GetEstadoPeaton() << " climb " << trepar->GetEstado() << " motor "
+                                     << motor->GetEstadoMotor() << " mov " << motor->GetEstadoMovimiento();
+    EXPECT_EQ(motor->GetFachada(), norte);
+    EXPECT_NEAR(comando->GetPosicion().x, 1870.0f, 2.0f);
+    EXPECT_NEAR(comando->GetPosicion().z, 120.0f, 2.0f);
 }
 
 }  // namespace

@@ -28,17 +28,17 @@ constexpr int32_t ID_VISTA = 7;
 // The squad's own data, and the test's window record.
 class InteraccionConVentana : public InteraccionPersonajes {
 public:
-    const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     const Bicho* ventana = nullptr;
-    DatosVentanaInteraccion datos;
+    DatosVentana datos;
 };
 
 // The window's placement record: its pass point lies beside the commando, in his scene.
 class ColocacionConVentana : public ServiciosColocacionJuego {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     const Bicho* ventana = nullptr;
-    DatosVentanaPaso datos;
+    DatosVentana datos;
 };
 
 // What the look asks of the viewers and the interface.
@@ -88,7 +88,7 @@ protected:
                                     comando->GetPoligono());
         ventana.SetAngulo(comando->GetAngulo() + MEDIA_VUELTA);
         interaccion.ventana = &ventana;
-        interaccion.datos.opciones = VENTANA_MIRA | VENTANA_PASA;
+        interaccion.datos.banderas = BANDERA_VENTANA_MIRA | BANDERA_VENTANA_PASA;
         colocacion.ventana = &ventana;
         colocacion.datos.salida = {p.x, p.y, p.z, comando->GetPoligono()};
         colocacionAntes = &GetServiciosColocacion();

@@ -31,9 +31,9 @@ constexpr uint32_t MEDIA_VUELTA = 0x80000000u;
 
 class ColocacionVentana : public ServiciosColocacionJuego {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     const Bicho* ventana = nullptr;
-    DatosVentanaPaso datos;
+    DatosVentana datos;
 };
 
 class VentanaAcciones : public prueba::PeatonEnSala, public ServiciosInteraccion {
@@ -56,8 +56,8 @@ protected:
         colocacion.datos.banderas = BANDERA_VENTANA_IMPULSO;
         colocacion.datos.salida = {110.0f, 50.0f, 0.0f, sala};
         colocacion.datos.puntoSuelo = {150.0f, 50.0f, 0.0f, sala};
-        interaccion.opciones = VENTANA_PASA | VENTANA_SALTA;
-        interaccion.contraparte = &clon;
+        interaccion.banderas = BANDERA_VENTANA_PASA | BANDERA_VENTANA_SALTA;
+        interaccion.enlazada = &clon;
         personaje.terceraPalabra = 0x20;
     }
     void TearDown() override
@@ -74,7 +74,7 @@ protected:
         d = personaje;
         return true;
     }
-    const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override
+    const DatosVentana* GetDatosVentana(const Bicho* b) override
     {
         return b == &ventana ? &interaccion : (b == &clon ? &interaccionClon : nullptr);
     }
@@ -98,12 +98,12 @@ protected:
     }
 
     ColocacionVentana colocacion;
-    DatosVentanaInteraccion interaccion;
-    DatosVentanaInteraccion interaccionClon;
+    DatosVentana interaccion;
+    DatosVentana interaccionClon;
     DatosPersonajeInteraccion personaje;
     Bicho ventana, clon, escala, gancho;
-    Cable cable;
-    int canalon = 0;  // the gutter is only told to be there
+    Bicho cable;  // the entities the window names for its cable and its gutter
+    Bicho canalon;
     prueba::ComporPrueba compor{&yo};
 };
 
@@ -139,11 +139,11 @@ TEST_F(VentanaAcciones, TheExitPriorityTakesAUsableLadderBeforeTheFacade)
         SCOPED_TRACE(c.que);
         AUSaltarPorTransfer salto;
         Prepara(salto, c.claves);
-        interaccion.adjuntos[0] = c.escala ? &escala : nullptr;
+        interaccion.escala = c.escala ? &escala : nullptr;
         interaccion.cable = c.cable ? &cable : nullptr;
         interaccion.idFachada = c.fachada ? 3 : -1;
         interaccion.canalon = c.canalon ? &canalon : nullptr;
-        interaccionClon.adjuntos[1] = c.gancho ? &gancho : nullptr;
+        interaccionClon.cuerda = c.gancho ? &gancho : nullptr;
         const Orden orden = OrdenVentana(c.orden);
         EXPECT_TRUE(salto.ProcesaOrden(&orden));
         EXPECT_EQ(salto.GetEstado(), AUSaltarPorTransfer::SALTO_ANDANDO);

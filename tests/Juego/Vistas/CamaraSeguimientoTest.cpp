@@ -405,9 +405,9 @@ TEST_F(SeguimientoTest, AlSalirPorUnaPuertaLaVistaGiraPorElAnguloDeLaSalida)
 // The window record as the window behaviour would publish it.
 class VentanasFalsas : public ServiciosColocacion {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     const Bicho* ventana = nullptr;
-    DatosVentanaPaso datos;
+    DatosVentana datos;
 };
 
 TEST_F(SeguimientoTest, LaSalidaDeCadaPasoSaleDeSuRegistroSegunSuTipo)

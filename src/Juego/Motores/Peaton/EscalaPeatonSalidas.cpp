@@ -543,7 +543,7 @@ void MotorPeaton::PasoEscalaAVentanaT1()
     if (bicho == nullptr || --cuentaAnimacion > 0) return;
     const DatosEscalaMotor* d = EscalaPeaton::Datos(*this);
     Bicho* ventana = d != nullptr ? d->ventana : nullptr;
-    const DatosVentanaPaso* paso = ventana != nullptr ? GetServiciosColocacion().GetDatosVentana(ventana) : nullptr;
+    const DatosVentana* paso = ventana != nullptr ? GetServiciosColocacion().GetDatosVentana(ventana) : nullptr;
     if (paso == nullptr || paso->salida.poligono == nullptr) {
         FinalizaMovimiento();
         return;

@@ -262,8 +262,8 @@ void MotorPeaton::PasoFachadaPegandoseArriba()
 int32_t MotorPeaton::PasaDeVentanaAFachada(Bicho* ventana)
 {
     if (FachadaPeaton::Inmovilizado(*this)) return 1;
-    const DatosVentanaPaso* fuera = FachadaPeaton::ParteExterior(ventana);
-    if (actividad != ACT_LIBRE || bicho == nullptr || fuera == nullptr || fuera->enlaceFachada == -1) {
+    const DatosVentana* fuera = FachadaPeaton::ParteExterior(ventana);
+    if (actividad != ACT_LIBRE || bicho == nullptr || fuera == nullptr || fuera->idFachada == -1) {
         FinalizaMovimiento();
         return 0;
     }
@@ -284,10 +284,10 @@ int32_t MotorPeaton::PasaDeVentanaAFachada(Bicho* ventana)
     return 0;
 }
 
-const DatosVentanaPaso* FachadaPeaton::ParteExterior(const Bicho* ventana)
+const DatosVentana* FachadaPeaton::ParteExterior(const Bicho* ventana)
 {
     if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return nullptr;
-    const DatosVentanaPaso* d = GetServiciosColocacion().GetDatosVentana(ventana);
+    const DatosVentana* d = GetServiciosColocacion().GetDatosVentana(ventana);
     if (d == nullptr || d->parteExterior == nullptr) return nullptr;
     return GetServiciosColocacion().GetDatosVentana(d->parteExterior);
 }
@@ -296,9 +296,9 @@ void MotorPeaton::PasoVentanaAFachadaT1()
 {
     if (bicho == nullptr || --cuentaAnimacion > 0) return;
     // The window's record is read again: it may have changed while the animation ran.
-    const DatosVentanaPaso* fuera = FachadaPeaton::ParteExterior(ventanaEnUso);
-    DescripcionFachada* f = fuera != nullptr && fuera->enlaceFachada != -1
-                                ? GetServiciosFachada().BuscaDescripcionFachada(fuera->enlaceFachada)
+    const DatosVentana* fuera = FachadaPeaton::ParteExterior(ventanaEnUso);
+    DescripcionFachada* f = fuera != nullptr && fuera->idFachada != -1
+                                ? GetServiciosFachada().BuscaDescripcionFachada(fuera->idFachada)
                                 : nullptr;
     if (f == nullptr) {
         FinalizaMovimiento();

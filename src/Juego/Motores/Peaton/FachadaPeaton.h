@@ -116,9 +116,9 @@ struct FachadaPeaton {
     static void TerminaPegadoArriba(MotorPeaton& m);
     static void TerminaSaltoValla(MotorPeaton& m);
     // The record of a window's outer part (a window of behaviour kind 1 naming one); null otherwise.
-    static const DatosVentanaPaso* ParteExterior(const Bicho* ventana);
+    static const DatosVentana* ParteExterior(const Bicho* ventana);
     // The record of a window of behaviour kind 1; null otherwise.
-    static const DatosVentanaPaso* Ventana(const Bicho* ventana);
+    static const DatosVentana* Ventana(const Bicho* ventana);
     // Moving.
     static int32_t CodigoHacia(const MotorPeaton& m, const Vector3D& p);
     static void PasoHaciaPunto(MotorPeaton& m, const Vector3D& t);

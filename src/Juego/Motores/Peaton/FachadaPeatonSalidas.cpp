@@ -348,7 +348,7 @@ void MotorPeaton::PasoFachadaACable()
     movimientoLibre = 1;
 }
 
-const DatosVentanaPaso* FachadaPeaton::Ventana(const Bicho* ventana)
+const DatosVentana* FachadaPeaton::Ventana(const Bicho* ventana)
 {
     if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return nullptr;
     return GetServiciosColocacion().GetDatosVentana(ventana);
@@ -359,7 +359,7 @@ const DatosVentanaPaso* FachadaPeaton::Ventana(const Bicho* ventana)
 bool MotorPeaton::ColarseEnVentanaDesdeFachada(Bicho* ventana)
 {
     if (FachadaPeaton::Inmovilizado(*this)) return true;
-    const DatosVentanaPaso* d = FachadaPeaton::Ventana(ventana);
+    const DatosVentana* d = FachadaPeaton::Ventana(ventana);
     if (actividad != ACT_FACHADA || bicho == nullptr || d == nullptr || d->accesoFachada == 0) {
         FinalizaMovimiento();
         return false;
@@ -386,7 +386,7 @@ bool MotorPeaton::ColarseEnVentanaDesdeFachada(Bicho* ventana)
 void MotorPeaton::PasoFachadaAVentanaT1()
 {
     if (bicho == nullptr || --cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = FachadaPeaton::Ventana(ventanaEnUso);
+    const DatosVentana* d = FachadaPeaton::Ventana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;

@@ -1,7 +1,7 @@
 // Windows: climbing through them, out of them onto their gutter, cable or ladder, hanging from
 // the gutter, and the flights out of them (a run-up jump, a body thrown out).
 //
-// A window publishes its record through the placement face (`DatosVentanaPaso`): its flags, the
+// A window publishes its record through the placement face (`DatosVentana`): its flags, the
 // squeeze byte, the jump start and landing points, the gutter point, the pass point on the other
 // side with its heading, the ladder entry, the ground point below it, its gutter, cable and
 // ladder, and the window linked to it (the clone on its other side, or the window a clone belongs
@@ -71,7 +71,7 @@ constexpr float VOLUMEN_ATERRIZAJE_VENTANA = 0.75f;
 constexpr int32_t PLANTILLA_IMPACTO_BLOQUEO = 10;
 
 // The record of a window (behaviour kind 1) that publishes one; null otherwise.
-const DatosVentanaPaso* DatosDeVentana(const Bicho* ventana)
+const DatosVentana* RegistroVentana(const Bicho* ventana)
 {
     if (ventana == nullptr || ventana->GetTipoCompor() != TIPO_COMPOR_VENTANA) return nullptr;
     return GetServiciosColocacion().GetDatosVentana(ventana);
@@ -81,8 +81,8 @@ const DatosVentanaPaso* DatosDeVentana(const Bicho* ventana)
 // window itself when the link is missing.
 Bicho* VentanaDestino(Bicho* ventana)
 {
-    const DatosVentanaPaso* d = DatosDeVentana(ventana);
-    const DatosVentanaPaso* enlazada = d != nullptr ? DatosDeVentana(d->enlazada) : nullptr;
+    const DatosVentana* d = RegistroVentana(ventana);
+    const DatosVentana* enlazada = d != nullptr ? RegistroVentana(d->enlazada) : nullptr;
     return enlazada != nullptr && enlazada->enlazada != nullptr ? enlazada->enlazada : ventana;
 }
 
@@ -108,10 +108,10 @@ Vector3D Punto(const PosMundo& p) { return Vector3D{p.x, p.y, p.z}; }
 bool IsVentanaEnUso(const Bicho* ventana)
 {
     ServiciosInteraccion& s = GetServiciosInteraccion();
-    const DatosVentanaInteraccion* v = s.GetDatosVentana(ventana);
+    const DatosVentana* v = s.GetDatosVentana(ventana);
     if (v == nullptr) return false;
     if (v->abierta != 0) return true;
-    const DatosVentanaInteraccion* otra = v->contraparte != nullptr ? s.GetDatosVentana(v->contraparte) : nullptr;
+    const DatosVentana* otra = v->enlazada != nullptr ? s.GetDatosVentana(v->enlazada) : nullptr;
     return otra != nullptr && otra->abierta != 0;
 }
 
@@ -132,11 +132,11 @@ struct FamiliaVentana {
 
     // The common start of the moves from the floor: nothing while immobilised, the deferred end
     // cleared, and a refusal without a window record or out of free movement.
-    static const DatosVentanaPaso* Empieza(MotorPeaton& m, Bicho* ventana)
+    static const DatosVentana* Empieza(MotorPeaton& m, Bicho* ventana)
     {
         if (m.inmovilizado) return nullptr;
         m.finPendiente = 0;
-        const DatosVentanaPaso* d = DatosDeVentana(ventana);
+        const DatosVentana* d = RegistroVentana(ventana);
         if (m.bicho == nullptr || m.actividad != ACT_LIBRE || d == nullptr) {
             m.FinalizaMovimiento();
             return nullptr;
@@ -214,7 +214,7 @@ struct FamiliaVentana {
     }
 
     // The horizontal advance a tick of a flight from the pass point to the ground point.
-    static float Avance(const DatosVentanaPaso& w, int32_t frames)
+    static float Avance(const DatosVentana& w, int32_t frames)
     {
         const float dx = w.salida.x - w.puntoSuelo.x;
         const float dy = w.salida.y - w.puntoSuelo.y;
@@ -222,7 +222,7 @@ struct FamiliaVentana {
     }
 
     // The progress, its slow start and the pull of a flight begun with `frames` frames.
-    static void IniciaVuelo(MotorPeaton& m, const DatosVentanaPaso& w, int32_t frames)
+    static void IniciaVuelo(MotorPeaton& m, const DatosVentana& w, int32_t frames)
     {
         m.avanceVuelo = Avance(w, frames);
         m.arranqueLento = m.avanceVuelo > UMBRAL_ARRANQUE_LENTO ? 1 : 0;
@@ -315,7 +315,7 @@ bool MotorPeaton::SaltaPorVentana(Bicho* ventana)
 
 bool MotorPeaton::SaltaPorVentana2(Bicho* ventana)
 {
-    const DatosVentanaPaso* d = FamiliaVentana::Empieza(*this, ventana);
+    const DatosVentana* d = FamiliaVentana::Empieza(*this, ventana);
     if (d == nullptr) return false;
     if (d->canalon == nullptr || d->inicioSaltoDado == 0) {
         FinalizaMovimiento();
@@ -340,7 +340,7 @@ bool MotorPeaton::SaltaPorVentana2(Bicho* ventana)
 
 void MotorPeaton::SalPorVentana(Bicho* ventana)
 {
-    const DatosVentanaPaso* d = FamiliaVentana::Empieza(*this, ventana);
+    const DatosVentana* d = FamiliaVentana::Empieza(*this, ventana);
     if (d == nullptr) return;
     if (d->cable == nullptr || d->inicioSaltoDado == 0) {
         FinalizaMovimiento();
@@ -358,7 +358,7 @@ void MotorPeaton::SalPorVentana(Bicho* ventana)
 
 bool MotorPeaton::SalDeVentanaAEscala(Bicho* ventana)
 {
-    const DatosVentanaPaso* d = FamiliaVentana::Empieza(*this, ventana);
+    const DatosVentana* d = FamiliaVentana::Empieza(*this, ventana);
     if (d == nullptr) return false;
     // A ladder that publishes no record cannot be climbed onto.
     if (d->escala == nullptr || d->inicioSaltoDado == 0 ||
@@ -380,7 +380,7 @@ bool MotorPeaton::SalDeVentanaAEscala(Bicho* ventana)
 
 bool MotorPeaton::ColarsePorVentana(Bicho* ventana)
 {
-    const DatosVentanaPaso* d = FamiliaVentana::Empieza(*this, ventana);
+    const DatosVentana* d = FamiliaVentana::Empieza(*this, ventana);
     if (d == nullptr) return false;
     if (d->colarse == 0) {
         FinalizaMovimiento();
@@ -431,8 +431,9 @@ bool MotorPeaton::SaltaDesdeBaranda(Bicho* ventana)
     finPendiente = 0;
     SalDeEstado();
     // The window entered is the one the given window's linked window links back to.
-    Bicho* entrada = DatosDeVentana(ventana) != nullptr ? VentanaDestino(ventana) : nullptr;
-    if (bicho == nullptr || actividad != ACT_CANALON || DatosDeVentana(entrada) == nullptr || IsVentanaEnUso(ventana)) {
+    Bicho* entrada = RegistroVentana(ventana) != nullptr ? VentanaDestino(ventana) : nullptr;
+    if (bicho == nullptr || actividad != ACT_CANALON || RegistroVentana(entrada) == nullptr ||
+        IsVentanaEnUso(ventana)) {
         FinalizaMovimiento();
         return false;
     }
@@ -454,7 +455,7 @@ bool MotorPeaton::IsInmovilizadoConsulta(int32_t /*ignorado*/)
 void MotorPeaton::PasoVentanaSaltoT1()
 {
     if (--cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    const DatosVentana* d = RegistroVentana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;
@@ -514,7 +515,7 @@ void MotorPeaton::PasoVentanaSaltoT2B()
 void MotorPeaton::PasoVentanaCruzandoT1()
 {
     if (--cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    const DatosVentana* d = RegistroVentana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;
@@ -569,7 +570,7 @@ void MotorPeaton::PasoVentanaCruzandoT2()
 void MotorPeaton::PasoVentanaColandoseT1()
 {
     if (--cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    const DatosVentana* d = RegistroVentana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;
@@ -592,7 +593,7 @@ void MotorPeaton::PasoVentanaColandoseT2()
 void MotorPeaton::PasoVentanaAEscalaT1()
 {
     if (--cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    const DatosVentana* d = RegistroVentana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;
@@ -646,7 +647,7 @@ void MotorPeaton::PasoCanalon107() {}
 void MotorPeaton::PasoCanalonAVentana()
 {
     if (--cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    const DatosVentana* d = RegistroVentana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;
@@ -669,7 +670,7 @@ void MotorPeaton::SaltaAObjeto(Bicho* ventana)
 {
     // A body is helpless: there is no test of the freeze.
     finPendiente = 0;
-    const DatosVentanaPaso* d = DatosDeVentana(ventana);
+    const DatosVentana* d = RegistroVentana(ventana);
     if (bicho == nullptr || d == nullptr || ((d->banderas & BANDERA_VENTANA_IMPULSO) == 0 && d->esVentana != 0)) {
         estado = MOV_BLOQUEADO;
         return;
@@ -681,7 +682,7 @@ void MotorPeaton::SaltaAObjeto(Bicho* ventana)
     velocidad = Punto2D{};
     velocidadVertical = -3.0f;
     estado = MOV_EN_CURSO;
-    const DatosVentanaPaso* w = d->esVentana != 0 ? DatosDeVentana(VentanaDestino(ventana)) : nullptr;
+    const DatosVentana* w = d->esVentana != 0 ? RegistroVentana(VentanaDestino(ventana)) : nullptr;
     if (w != nullptr) {
         SetEstado(EP_CUERPO_LANZADO_VENTANA);
         const float caida = std::fabs(w->puntoSuelo.z - w->salida.z);
@@ -704,7 +705,7 @@ void MotorPeaton::SaltaPorVentanaConImpulso(Bicho* ventana)
 {
     if (inmovilizado) return;
     finPendiente = 0;
-    const DatosVentanaPaso* d = DatosDeVentana(ventana);
+    const DatosVentana* d = RegistroVentana(ventana);
     if (bicho == nullptr || actividad != ACT_LIBRE || d == nullptr) return;
     if ((d->banderas & BANDERA_VENTANA_IMPULSO) == 0) {
         FinalizaMovimiento();
@@ -722,7 +723,7 @@ void MotorPeaton::SaltaPorVentanaConImpulso(Bicho* ventana)
 void MotorPeaton::PasoVentanaSaltoLargoT1()
 {
     if (--cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    const DatosVentana* d = RegistroVentana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;
@@ -746,7 +747,7 @@ void MotorPeaton::PasoVentanaSaltoImpulso() { FamiliaVentana::Vuela(*this, true)
 void FamiliaVentana::Vuela(MotorPeaton& m, bool impulso)
 {
     Bicho* yo = m.bicho;
-    const DatosVentanaPaso* w = DatosDeVentana(impulso ? m.ventanaEnUso : VentanaDestino(m.ventanaEnUso));
+    const DatosVentana* w = RegistroVentana(impulso ? m.ventanaEnUso : VentanaDestino(m.ventanaEnUso));
     if (w == nullptr) {
         m.FinalizaMovimiento();
         return;

@@ -500,9 +500,9 @@ TEST_F(EscalaPeaton, AWindowLadderLeadsInThroughItsWindow)
 {
     class VentanaPrueba : public ServiciosColocacion {
     public:
-        const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+        const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
         Bicho* ventana = nullptr;
-        DatosVentanaPaso datos;
+        DatosVentana datos;
     } colocacion;
     Bicho ventana;
     colocacion.ventana = &ventana;

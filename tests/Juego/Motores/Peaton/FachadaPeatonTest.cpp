@@ -56,12 +56,12 @@ const std::string kLados = ".LADOIZQ [ .ALTURAREAL 100 ] .LADODER [ .ALTURAREAL 
 // Windows publish their records through the placement face.
 class ColocacionVentanas : public ServiciosColocacionJuego {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override
+    const DatosVentana* GetDatosVentana(const Bicho* b) override
     {
         auto it = ventanas.find(b);
         return it != ventanas.end() ? &it->second : nullptr;
     }
-    std::map<const Bicho*, DatosVentanaPaso> ventanas;
+    std::map<const Bicho*, DatosVentana> ventanas;
 };
 
 class FachadaMotor : public prueba::PeatonEnSala, public ServiciosFachada {
@@ -186,14 +186,14 @@ protected:
         }
         ventana.SetNombre("Ventana");
         exterior.SetNombre("Exterior");
-        DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+        DatosVentana& d = colocacion.ventanas[&ventana];
         d.salida = {100.0f, 110.0f, 100.0f, tejado};
         d.angulo = FRENTE;
         d.accesoFachada = 1;
         d.entradaFachada = {100.0f, 88.0f, 60.0f};
         d.parteExterior = &exterior;
-        DatosVentanaPaso& e = colocacion.ventanas[&exterior];
-        e.enlaceFachada = fachada.id;
+        DatosVentana& e = colocacion.ventanas[&exterior];
+        e.idFachada = fachada.id;
         e.puntoExterior = {100.0f, 88.0f, 40.0f};
     }
 };
@@ -524,9 +524,9 @@ TEST_F(FachadaMotor, ClimbingOutOfAWindowNeedsAnOuterPartLinkedToAFacade)
         SCOPED_TRACE(k.nombre);
         LeeFachada(".ID 5 ");
         PonVentana();
-        DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+        DatosVentana& d = colocacion.ventanas[&ventana];
         if (!k.conExterior) d.parteExterior = nullptr;
-        colocacion.ventanas[&exterior].enlaceFachada = k.enlace == 0 ? fachada.id : k.enlace;
+        colocacion.ventanas[&exterior].idFachada = k.enlace == 0 ? fachada.id : k.enlace;
         EnCalle(100.0f, 120.0f, FRENTE, {"PASAR_VENTANA_A_FACHADA_T1", "PASAR_VENTANA_A_FACHADA_T2"});
         yo.SetPoligono(tejado);
         yo.PonPosicion({100.0f, 120.0f, 100.0f});
@@ -572,7 +572,7 @@ TEST_F(FachadaMotor, InThroughAWindowLandsStandingWithinThreeUnitsOfTheFloorElse
         SCOPED_TRACE(k.nombre);
         LeeFachada(".ID 5 ");
         PonVentana();
-        DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+        DatosVentana& d = colocacion.ventanas[&ventana];
         d.accesoFachada = k.acceso;
         d.salida.z = 100.0f + k.sobreSuelo;
         EnFachada(100.0f, 40.0f, {"COLARSE_VENTANA_DESDE_FCHD_T1", "COLARSE_VENTANA_T2", "SALTO_BARANDA_T3"});

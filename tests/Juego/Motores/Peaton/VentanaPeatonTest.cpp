@@ -33,12 +33,12 @@ constexpr uint32_t MEDIA_VUELTA = 0x80000000u;
 
 class ColocacionVentanas : public ServiciosColocacionJuego {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override
+    const DatosVentana* GetDatosVentana(const Bicho* b) override
     {
         auto it = ventanas.find(b);
         return it != ventanas.end() ? &it->second : nullptr;
     }
-    std::map<const Bicho*, DatosVentanaPaso> ventanas;
+    std::map<const Bicho*, DatosVentana> ventanas;
 };
 
 // The window's ladder: its record and its three occupant counts.
@@ -96,7 +96,7 @@ protected:
         soporte.datos.poligonoArriba = fuera;
         soporte.datos.colgadaDeVentana = 1;
         soporte.datos.ventana = &ventana;
-        DatosVentanaPaso& d = colocacion.ventanas[&ventana];
+        DatosVentana& d = colocacion.ventanas[&ventana];
         d.banderas = BANDERA_VENTANA_IMPULSO;
         d.salida = {110.0f, 50.0f, 0.0f, fuera};
         d.angulo = 0;
@@ -112,7 +112,7 @@ protected:
         d.escala = &escala;
         d.entradaEscala = {104.0f, 50.0f, 30.0f, fuera};
         d.anguloEscala = MEDIA_VUELTA;
-        DatosVentanaPaso& c = colocacion.ventanas[&clon];
+        DatosVentana& c = colocacion.ventanas[&clon];
         c.esVentana = 0;
         c.enlazada = &ventana;
         c.salida = {90.0f, 50.0f, 60.0f, sala};
@@ -175,10 +175,7 @@ protected:
         return b == &bichoCanalon ? &canalon : (b == &bichoCable ? &cable : nullptr);
     }
     // ServiciosInteraccion: whether a window is open.
-    const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override
-    {
-        return b == &ventana ? &interaccion : nullptr;
-    }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == &ventana ? &interaccion : nullptr; }
 
     // Ticks while the motor is moving, at most `maximo`; the states seen, in order.
     std::vector<int32_t> Anda(int32_t maximo = 200)
@@ -195,7 +192,7 @@ protected:
     {
         for (int32_t i = 0; i < maximo && motor.GetEstadoPeaton() == estado; ++i) motor.InicioTick();
     }
-    DatosVentanaPaso& Datos() { return colocacion.ventanas[&ventana]; }
+    DatosVentana& Datos() { return colocacion.ventanas[&ventana]; }
     std::vector<uint8_t> Graba(MotorPeaton& m)
     {
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.Serializa(d, f); });
@@ -203,7 +200,7 @@ protected:
 
     PoligonoMapa* fuera = nullptr;
     ColocacionVentanas colocacion;
-    DatosVentanaInteraccion interaccion;
+    DatosVentana interaccion;
     Bicho ventana, clon, bichoCanalon, bichoCable, escala;
     Cable canalon, cable;
     EscalaVentana soporte;
@@ -498,19 +495,19 @@ TEST_F(VentanaPeaton, AMoveWithoutWhatItNeedsIsRefused)
     struct Caso {
         const char* que;
         Movimiento movimiento;
-        void (*quita)(DatosVentanaPaso&);
+        void (*quita)(DatosVentana&);
     } const casos[] = {
-        {"gutter without gutter", CANALON, [](DatosVentanaPaso& d) { d.canalon = nullptr; }},
-        {"gutter without start point", CANALON, [](DatosVentanaPaso& d) { d.inicioSaltoDado = 0; }},
-        {"cable without cable", CABLE, [](DatosVentanaPaso& d) { d.cable = nullptr; }},
-        {"cable without start point", CABLE, [](DatosVentanaPaso& d) { d.inicioSaltoDado = 0; }},
-        {"squeeze without the byte", COLARSE, [](DatosVentanaPaso& d) { d.colarse = 0; }},
-        {"run-up without the flag", IMPULSO, [](DatosVentanaPaso& d) { d.banderas = 0; }},
+        {"gutter without gutter", CANALON, [](DatosVentana& d) { d.canalon = nullptr; }},
+        {"gutter without start point", CANALON, [](DatosVentana& d) { d.inicioSaltoDado = 0; }},
+        {"cable without cable", CABLE, [](DatosVentana& d) { d.cable = nullptr; }},
+        {"cable without start point", CABLE, [](DatosVentana& d) { d.inicioSaltoDado = 0; }},
+        {"squeeze without the byte", COLARSE, [](DatosVentana& d) { d.colarse = 0; }},
+        {"run-up without the flag", IMPULSO, [](DatosVentana& d) { d.banderas = 0; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         Soldado();
-        DatosVentanaPaso guardado = Datos();
+        DatosVentana guardado = Datos();
         c.quita(Datos());
         switch (c.movimiento) {
         case SALTO: motor.SaltaPorVentana(&ventana); break;

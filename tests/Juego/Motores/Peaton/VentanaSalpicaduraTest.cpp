@@ -37,9 +37,9 @@ public:
 
 class ColocacionConVentana : public ServiciosColocacionJuego {
 public:
-    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     const Bicho* ventana = nullptr;
-    DatosVentanaPaso datos;
+    DatosVentana datos;
 };
 
 class VentanaSalpicadura : public ::testing::Test {
