@@ -234,7 +234,6 @@ void ComporVentana::LimpiaCampos()
     datos.esVentana = 1;
     datos.puedeDesenrollarEscala = 1;
     datos.idFachada = -1;
-    cableMundo = canalonMundo = nullptr;
     usuarios.clear();
     recientes.clear();
 }
@@ -358,8 +357,8 @@ void ComporVentana::PostActualiza()
     if (clonar) CreaClon();
     if (datos.banderas & BANDERA_VENTANA_SALTA) {
         ServiciosFachada& s = GetServiciosFachada();
-        cableMundo = nombreCable[0] != '\0' ? s.BuscaCable(nombreCable) : nullptr;
-        canalonMundo = nombreCanalon[0] != '\0' ? s.BuscaCable(nombreCanalon) : nullptr;
+        datos.cable = nombreCable[0] != '\0' ? s.BuscaCable(nombreCable) : nullptr;
+        datos.canalon = nombreCanalon[0] != '\0' ? s.BuscaCable(nombreCanalon) : nullptr;
         if (BuscaSueloExterior()) datos.banderas |= BANDERA_VENTANA_IMPULSO;
     }
     if (datos.puedeDesenrollarEscala) CalculaPuntosEscala();
@@ -649,7 +648,7 @@ int32_t ComporVentana::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         GrabaPunto(d, v.puntoSalto, f) != 0 || GrabaCargaPunteroPoligono(d, &v.puntoSalto.poligono, f) != 0 ||
         GrabaPunto(d, v.puntoSuelo, f) != 0 || GrabaCargaPunteroPoligono(d, &v.puntoSuelo.poligono, f) != 0)
         return 1;
-    if (GrabaCargaPunteroCable(d, &cableMundo, f) != 0 || GrabaCargaPunteroCable(d, &canalonMundo, f) != 0) return 1;
+    if (GrabaCargaPunteroCable(d, &v.cable, f) != 0 || GrabaCargaPunteroCable(d, &v.canalon, f) != 0) return 1;
     if (Valores(d, f, &v.puedeDesenrollarEscala) != 0 || GrabaPos(d, v.puntoEscalaArriba, f) != 0 ||
         GrabaCargaPunteroBicho(d, &v.escala, f) != 0 || GrabaPos(d, v.pieEscala, f) != 0 ||
         Valores(d, f, &v.anguloPieEscala) != 0 || GrabaPos(d, v.entradaEscala, f) != 0 ||

@@ -60,8 +60,6 @@ public:
     uint32_t clonMejorAngulo = 0;  // "MEJOR_ANGULO_CLON"
 
     DatosVentana datos;  // published as the owner's kind data
-    Cable* cableMundo = nullptr;  // the world's cable named "CABLE"
-    Cable* canalonMundo = nullptr;  // the world's cable named "CANALON"
     std::vector<Bicho*> usuarios;
     std::vector<UsuarioVentana> recientes;
 

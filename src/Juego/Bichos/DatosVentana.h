@@ -12,6 +12,7 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class Cable;
 class DescripcionFachada;
 
 // The behaviour kind a window publishes.
@@ -40,8 +41,8 @@ struct DatosVentana {
     PosMundo inicioSalto;  // "XYZ_EMPIEZA_SALTO"
     PosMundo puntoSalto;  // "XYZ_SALTO": where a jump through lands; the exit without it
     PosMundo puntoSuelo;  // the ground found below the outside
-    Bicho* cable = nullptr;  // the entity of the cable "CABLE" when the world has one by that name
-    Bicho* canalon = nullptr;  // the entity of the gutter "CANALON", likewise
+    Cable* cable = nullptr;  // the world's cable named "CABLE"; null when none
+    Cable* canalon = nullptr;  // the world's gutter cable named "CANALON", likewise
     uint8_t puedeDesenrollarEscala = 1;  // "PUEDE_DESENROLLAR_ESCALA"
     PosMundo puntoEscalaArriba;  // where an unrolled rope ladder hangs from
     Bicho* escala = nullptr;  // the ladder hung from this window; null when none

@@ -103,7 +103,7 @@ bool AccionCursorSalDeVentana::IsValidoSobreObjeto(Area* solido, Bicho* seleccio
 
 bool AccionCursorSalDeVentana::IsSobreCableVentana(const PuntoCursor& punto, Bicho* seleccionado)
 {
-    const DatosVentanaInteraccion* v = GetDatosVentanaUsable(GetVentanaAsomado(seleccionado));
+    const DatosVentana* v = GetDatosVentanaUsable(GetVentanaAsomado(seleccionado));
     return v != nullptr && v->cable != nullptr &&
            PuntoCercaDeRecorrido(punto.PuntoPlano, punto.Transformacion, v->cable) &&
            (GetPalabraPersonaje(seleccionado, PALABRA_MODOS_VENTANA) & MODOS_VENTANA_CABLE) != 0;

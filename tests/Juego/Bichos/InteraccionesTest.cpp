@@ -658,11 +658,10 @@ TEST_F(Pasos, SectorDoors)
 TEST_F(Pasos, WindowActions)
 {
     Cable cable;
-    Bicho entidadCable;  // the entity the window's record names for its cable
     // Jumping out: needs both options, the third-word bit, then one of the ways down.
     mundo.datos.terceraPalabra = 0x20u;
     EXPECT_FALSE(PuedeUsarVentanaModo(&ventana, &personaje));
-    V().cable = &entidadCable;
+    V().cable = &cable;
     mundo.datos.habilidadesVentana = 0x2u;
     EXPECT_TRUE(PuedeUsarVentanaModo(&ventana, &personaje));  // a cable, though no floor in front
     V().banderas = BANDERA_VENTANA_SALTA;

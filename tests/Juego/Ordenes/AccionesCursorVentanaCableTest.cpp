@@ -20,10 +20,10 @@ constexpr int32_t PALABRA_MODOS_VENTANA = 10;
 // The window's data and the cable the character hangs from.
 class Ventanas : public ServiciosInteraccion, public ServiciosCable {
 public:
-    const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     Cable* GetCableDe(Bicho* b) override { return b == colgado ? cable : nullptr; }
     Bicho* ventana = nullptr;
-    DatosVentanaInteraccion datos;
+    DatosVentana datos;
     Bicho* colgado = nullptr;
     Cable* cable = nullptr;
 };

@@ -54,19 +54,19 @@ public:
         const auto en = [g](float x, float y, float z) {
             return PosMundo{x, y, z, g->GetPoligonoBajoPunto(x, y, z + 1.0f)};
         };
-        bichoCanalon.SetNombre("CanalonEdificio");
         Publica(mirador, clonMirador, en(1935.0f, 1740.0f, 0.0f), nullptr);
-        Publica(conCanalon, clonCanalon, en(1935.0f, 1690.0f, 0.0f), &bichoCanalon);
+        Publica(conCanalon, clonCanalon, en(1935.0f, 1690.0f, 0.0f), canalon);
         DatosVentana& d = paso[conCanalon];
         d.banderas |= BANDERA_VENTANA_SALTA;
         d.inicioSaltoDado = 1;
         d.inicioSalto = en(1900.0f, 1690.0f, PLANTA_ALTA);
         d.puntoCanalon = en(1926.0f, 1690.0f, 80.0f);
         interaccion[conCanalon].banderas |= BANDERA_VENTANA_SALTA;
-        interaccion[conCanalon].canalon = &bichoCanalon;
+        interaccion[conCanalon].canalon = canalon;
         listas = d.inicioSalto.poligono != nullptr && d.puntoCanalon.poligono != nullptr;
         colocacionAntes = &GetServiciosColocacion();
         interaccionAntes = &GetServiciosInteraccion();
+        cableAntes = &GetServiciosCable();
         PonServiciosColocacion(&colocacion);
         PonServiciosInteraccion(&interaccionJuego);
         PonServiciosCable(this);
@@ -76,12 +76,11 @@ public:
     ~VentanasEdificio() override
     {
         if (colocacionAntes == nullptr) return;
-        PonServiciosCable(nullptr);
+        PonServiciosCable(cableAntes);
         PonServiciosInteraccion(interaccionAntes);
         PonServiciosColocacion(colocacionAntes);
     }
     bool PuedeColgarse(Bicho*) override { return true; }
-    Cable* GetCableDe(Bicho* b) override { return b == &bichoCanalon ? canalon : nullptr; }
 
     Bicho* mirador = nullptr;
     Bicho* conCanalon = nullptr;
@@ -90,7 +89,7 @@ public:
 
 private:
     // A window and its clone on the street: passing, looking, squeezing; each linked to the other.
-    void Publica(Bicho* ventana, Bicho& clon, const PosMundo& calle, Bicho* gutter)
+    void Publica(Bicho* ventana, Bicho& clon, const PosMundo& calle, Cable* gutter)
     {
         clon.SetNombre((std::string("C_") + ventana->GetNombre()).c_str());
         clon.SetPosicionEnEscena(ventana->GetEscenario(), {calle.x, calle.y, calle.z}, calle.poligono);
@@ -121,7 +120,7 @@ private:
         interaccion[&clon].enlazada = ventana;
     }
 
-    Bicho clonMirador, clonCanalon, bichoCanalon;
+    Bicho clonMirador, clonCanalon;
     std::map<const Bicho*, DatosVentana> paso;
     std::map<const Bicho*, DatosVentana> interaccion;
     // The game's own faces, answering the windows' records besides.
@@ -145,6 +144,7 @@ private:
     } interaccionJuego{interaccion};
     ServiciosColocacion* colocacionAntes = nullptr;
     ServiciosInteraccion* interaccionAntes = nullptr;
+    ServiciosCable* cableAntes = nullptr;
 };
 
 class EscalaEdificioDemo : public ::testing::Test {

@@ -102,8 +102,8 @@ protected:
     DatosVentana interaccionClon;
     DatosPersonajeInteraccion personaje;
     Bicho ventana, clon, escala, gancho;
-    Bicho cable;  // the entities the window names for its cable and its gutter
-    Bicho canalon;
+    Cable cable;  // the window's cable and its gutter
+    Cable canalon;
     prueba::ComporPrueba compor{&yo};
 };
 

@@ -86,8 +86,6 @@ Bicho* VentanaDestino(Bicho* ventana)
     return enlazada != nullptr && enlazada->enlazada != nullptr ? enlazada->enlazada : ventana;
 }
 
-Cable* CableDe(Bicho* b) { return b != nullptr ? GetServiciosCable().GetCableDe(b) : nullptr; }
-
 float AlturaEn(const PoligonoMapa* p, float x, float y, float porDefecto)
 {
     return p != nullptr ? p->GetAlturaEn(x, y) : porDefecto;
@@ -331,7 +329,7 @@ bool MotorPeaton::SaltaPorVentana2(Bicho* ventana)
     }
     ventanaEnUso = ventana;
     salidaVentanaAElemento = 1;
-    cableEnUso = CableDe(d->canalon);
+    cableEnUso = d->canalon;
     FamiliaVentana::Coloca(*this, punto, suelo, fuera, nullptr);
     tipoEspecial = ESPECIAL_VENTANA;
     FamiliaVentana::Entra(*this, EP_VENTANA_SALTO_T1, ANIM_SALTO_VENTANA_T1);
@@ -348,7 +346,7 @@ void MotorPeaton::SalPorVentana(Bicho* ventana)
     }
     ventanaEnUso = ventana;
     salidaVentanaAElemento = 1;
-    cableEnUso = CableDe(d->cable);
+    cableEnUso = d->cable;
     const PosMundo& fija = d->inicioSalto;
     FamiliaVentana::Coloca(*this, Vector3D{fija.x, fija.y, AlturaEn(fija.poligono, fija.x, fija.y, fija.z)},
                            fija.poligono, ventana->GetAngulo() + MEDIA_VUELTA, nullptr);
@@ -869,7 +867,7 @@ void MotorPeaton::PasaACable(Bicho* ventana)
     if (inmovilizado) return;
     finPendiente = 0;
     SalDeEstado();
-    if (actividad != ACT_BARRA || bicho == nullptr || DatosDeVentana(ventana) == nullptr || IsVentanaEnUso(ventana)) {
+    if (actividad != ACT_BARRA || bicho == nullptr || RegistroVentana(ventana) == nullptr || IsVentanaEnUso(ventana)) {
         FinalizaMovimiento();
         return;
     }
@@ -885,7 +883,7 @@ void MotorPeaton::PasaACable(Bicho* ventana)
 void MotorPeaton::PasoVentanaCruzado()
 {
     if (bicho == nullptr || --cuentaAnimacion > 0) return;
-    const DatosVentanaPaso* d = DatosDeVentana(ventanaEnUso);
+    const DatosVentana* d = RegistroVentana(ventanaEnUso);
     if (d == nullptr) {
         FinalizaMovimiento();
         return;

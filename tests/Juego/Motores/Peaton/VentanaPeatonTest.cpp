@@ -84,8 +84,6 @@ protected:
 
         Coloca(ventana, "Ventana", sala, {100.0f, 50.0f, 60.0f}, MEDIA_VUELTA);
         Coloca(clon, "Clon", fuera, {100.0f, 50.0f, 60.0f}, 0);
-        Coloca(bichoCanalon, "Canalon", fuera, {102.0f, 50.0f, 0.0f}, 0);
-        Coloca(bichoCable, "Cable", fuera, {120.0f, 50.0f, 0.0f}, 0);
         Coloca(escala, "Escala", fuera, {104.0f, 50.0f, 0.0f}, MEDIA_VUELTA);
         escala.PonTipoCompor(3);
         soporte.escala = &escala;
@@ -106,8 +104,8 @@ protected:
         d.puntoSalto = {150.0f, 50.0f, 0.0f, fuera};
         d.puntoCanalon = {105.0f, 50.0f, 40.0f, fuera};
         d.puntoSuelo = {160.0f, 50.0f, 0.0f, fuera};
-        d.canalon = &bichoCanalon;
-        d.cable = &bichoCable;
+        d.canalon = &canalon;
+        d.cable = &cable;
         d.enlazada = &clon;
         d.escala = &escala;
         d.entradaEscala = {104.0f, 50.0f, 30.0f, fuera};
@@ -168,12 +166,8 @@ protected:
         c.configurado = 1;
     }
 
-    // ServiciosCable: every creature may hang; the gutter's and the cable's entities hand out theirs.
+    // ServiciosCable: every creature may hang.
     bool PuedeColgarse(Bicho*) override { return true; }
-    Cable* GetCableDe(Bicho* b) override
-    {
-        return b == &bichoCanalon ? &canalon : (b == &bichoCable ? &cable : nullptr);
-    }
     // ServiciosInteraccion: whether a window is open.
     const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == &ventana ? &interaccion : nullptr; }
 
@@ -201,7 +195,7 @@ protected:
     PoligonoMapa* fuera = nullptr;
     ColocacionVentanas colocacion;
     DatosVentana interaccion;
-    Bicho ventana, clon, bichoCanalon, bichoCable, escala;
+    Bicho ventana, clon, escala;
     Cable canalon, cable;
     EscalaVentana soporte;
 };
