@@ -25,8 +25,8 @@ enum : uint8_t { VACIO = 0, MADERA = 1, OSCURO = 2, METAL = 3, ROJO = 4, BLANCO 
 demo::PaletaGRL Paleta()
 {
     demo::PaletaGRL p{"OBJETOS", std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0},       {150, 100, 50}, {60, 40, 20},
-                                  {120, 130, 140}, {200, 30, 30},  {240, 240, 240}, {0, 140, 0}};
+    const uint8_t colores[][3] = {{0, 0, 0},     {150, 100, 50},  {60, 40, 20}, {120, 130, 140},
+                                  {200, 30, 30}, {240, 240, 240}, {0, 140, 0}};
     for (size_t i = 0; i < sizeof colores / sizeof colores[0]; ++i)
         for (int c = 0; c < 3; ++c) p.rgb[3 * i + size_t(c)] = colores[i][c];
     return p;

@@ -7,6 +7,7 @@
 
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CamaraBicho.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Comun/PosMundo.h"
@@ -16,9 +17,7 @@
 #include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/ChoqueEnPaso.h"
-#include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
-#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "base/AngulosBinarios.h"
 #include "data/NodoDatos.h"
 
@@ -518,7 +517,7 @@ void MotorLanchaMotora::TomaPasaje()
 {
     DestinoTransferMundo pasaje;
     if (bicho == nullptr || !GetDestinoTransferMundo(pasajePendiente, pasaje) ||
-        (pasaje.automatico & AUTOTRANSFER_VEHICULOS) == 0)
+        (pasaje.automatico & DESTINO_TRANSFER_VEHICULOS) == 0)
         return;
     bicho->SetApoyoSuelo(pasajePendiente);
     const Vector3D antes = bicho->GetPosicion();

@@ -50,7 +50,7 @@ public:
     void MueveDirectoA(const Vector3D& punto, uint32_t rumbo) override;
     void CalculaPaso(Desplazamiento* paso) override;
 
-    bool HayVectorAproximacion() const { return hayAproximacion != 0; }
+    bool IsConVectorAproximacion() const { return hayAproximacion != 0; }
     const Vector3D& GetVectorAproximacion() const { return aproximacion; }
 
     static bool FiltroBarca(const PoligonoMapa* poligono, const void* datos);

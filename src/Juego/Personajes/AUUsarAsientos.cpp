@@ -110,7 +110,7 @@ int32_t AUAccesoVehiculo::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!bien) {
         if (direccion == CARGA) {
             LimpiaCampos();
-            if (LimpiaAlFallar()) {
+            if (IsLimpiaAlFallar()) {
                 LimpiaEnlaces();
                 configurada = 0;
             }
@@ -230,7 +230,7 @@ bool AUUsarAsientoConductor::ProcesaOrden(const Orden* orden)
     case V_INTERIOR_EXTERIOR_VEHICULO: CambiaVista(); return true;
     case V_CONDUCE_A_PUNTO: {
         const ParametrosPunto* p = orden->Get<ParametrosPunto>();
-        if (!Conduce() || p == nullptr || objetivo == nullptr) return true;
+        if (!IsSentadoConduciendo() || p == nullptr || objetivo == nullptr) return true;
         DestinoAsiento destino;
         destino.x = p->pos.x;
         destino.y = p->pos.y;
@@ -240,27 +240,27 @@ bool AUUsarAsientoConductor::ProcesaOrden(const Orden* orden)
         return true;
     }
     case V_DEJA_DE_CONDUCIR:
-        if (Conduce()) {
+        if (IsSentadoConduciendo()) {
             if (objetivo != nullptr) objetivo->RecibeEvento(EV_VEHICULO_PARA, nullptr);
             Finaliza(FIN_PROPIO);
         }
         return true;
     case V_EMPIEZA_CONTROL_POR_TECLADO:
-        if (Conduce() && controlTeclado == 0 && objetivo != nullptr) {
+        if (IsSentadoConduciendo() && controlTeclado == 0 && objetivo != nullptr) {
             s.SetTecladoControl(GetControlInterfazDeBicho(bicho), true);
             objetivo->RecibeEvento(EV_VEHICULO_TECLADO_SI, nullptr);
             controlTeclado = 1;
         }
         return true;
     case V_TERMINA_CONTROL_POR_TECLADO:
-        if (Conduce() && controlTeclado != 0 && objetivo != nullptr) {
+        if (IsSentadoConduciendo() && controlTeclado != 0 && objetivo != nullptr) {
             s.SetTecladoControl(GetControlInterfazDeBicho(bicho), false);
             objetivo->RecibeEvento(EV_VEHICULO_TECLADO_NO, nullptr);
             controlTeclado = 0;
         }
         return true;
     case V_CONDUCE_SEGUN_TECLADO:
-        if (Conduce() && controlTeclado != 0 && objetivo != nullptr) {
+        if (IsSentadoConduciendo() && controlTeclado != 0 && objetivo != nullptr) {
             uint8_t teclas[7];
             TeclasConduccion(*orden, teclas);
             objetivo->RecibeEvento(EV_VEHICULO_TECLAS, teclas);

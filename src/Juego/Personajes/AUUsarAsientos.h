@@ -74,7 +74,7 @@ protected:
     virtual void LimpiaPropios() {}
     virtual int32_t SerializaPropios(int32_t, FlujoGrabaCarga*) { return 0; }
     // Whether a failed load clears the bindings (every class but the driver's).
-    virtual bool LimpiaAlFallar() const { return true; }
+    virtual bool IsLimpiaAlFallar() const { return true; }
     // The states a load accepts.
     virtual bool IsEstadoValido(int32_t e) const { return e >= 0 && e <= estadoMaximo; }
     void LimpiaCampos();
@@ -151,10 +151,10 @@ public:
     bool IsControlTeclado() const { return controlTeclado != 0; }
 
 private:
-    bool Conduce() const { return estado == ASIENTO_SENTADO && conduciendo != 0; }
+    bool IsSentadoConduciendo() const { return estado == ASIENTO_SENTADO && conduciendo != 0; }
     void LimpiaPropios() override { conduciendo = controlTeclado = 0; }
     int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
-    bool LimpiaAlFallar() const override { return false; }
+    bool IsLimpiaAlFallar() const override { return false; }
 
     uint8_t conduciendo = 0;
     uint8_t controlTeclado = 0;

@@ -582,7 +582,7 @@ TEST_F(MotoresVehiculoTest, TheBoatLimitsItsSpeedAndDriftsToAHalt)
     EXPECT_EQ(yo.GetEstadoFisico(), FST_NADANDO) << "afloat";
     IrA(m, x1, PiezaRio(x1, 1000, 1150), 3.0f);
     EXPECT_EQ(m.GetEstadoVehiculo(), ZODIAC_GIRA_HACIA_PUNTO);
-    EXPECT_TRUE(m.HayVectorAproximacion());
+    EXPECT_TRUE(m.IsConVectorAproximacion());
     for (int32_t i = 0; i < 200 && m.GetEstadoVehiculo() != ZODIAC_DERIVA; ++i) m.InicioTick();
     ASSERT_EQ(m.GetEstadoVehiculo(), ZODIAC_DERIVA);
     EXPECT_EQ(m.GetEstadoMovimiento(), MOV_TERMINADO) << "arrival is reported as the drift starts";
@@ -691,7 +691,7 @@ TEST_F(MotoresVehiculoTest, SavesGoOnWhereTheyStoppedAndRefuseBadStatesAndShortB
     MotorZodiac copiaBarca;
     ASSERT_EQ(Carga(copiaBarca, bytesBarca), 0);
     EXPECT_EQ(Graba(copiaBarca), bytesBarca);
-    EXPECT_TRUE(copiaBarca.HayVectorAproximacion());
+    EXPECT_TRUE(copiaBarca.IsConVectorAproximacion());
 
     // A state out of range, a sink depth out of range, a skid out of range, and a cut block.
     const size_t t0 = tanque.InicioPropio(), c0 = coche.InicioPropio(), b0 = barca.InicioPropio();

@@ -353,8 +353,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
     {"ServiciosAudio", "the character identity table and the characters' voices", "player characters"},
-    {"ServiciosCable", "hanging on cables: who may hang and the cable a motor hangs on", "motors"},
-    {"ServiciosCable", "the fixed hanging positions of posts", "scenery behaviours' logic"},
     {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic"},
     {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception"},
     {"ServiciosColocacion", "the harassment counters of a bicho", "scripting"},

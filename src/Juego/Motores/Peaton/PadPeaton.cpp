@@ -8,12 +8,12 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CamaraBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
-#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
