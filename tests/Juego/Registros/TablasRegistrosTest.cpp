@@ -225,6 +225,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUEscalar",
         "AUEncaramarse",
         "AUTreparPared",
+        "AUTreparCable",
         "AUUsarVehiculo",
         "AUUsarInteriorVehiculo",
         "AUUsarAsientoConductor",
@@ -258,8 +259,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 125 behaviours (the track, the suit, the player behaviour, the rail driver and eighteen scenery and item
     // behaviours are built),
-    // 78 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 11 of the 14 motors.
-    EXPECT_EQ(pendientes, 125u + 78u + 3u + 2u + 9u + 1u + 11u);
+    // 77 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 11 of the 14 motors.
+    EXPECT_EQ(pendientes, 125u + 77u + 3u + 2u + 9u + 1u + 11u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
