@@ -534,11 +534,11 @@ void ComporPoste::PostActualiza()
     }
 }
 
-bool ComporPoste::GetPosicionBicho(PosMundo& salida) const
+bool ComporPoste::GetPosicionBicho(const Bicho* poste, PosMundo& salida) const
 {
-    if (dueno == nullptr) return false;
+    if (poste == nullptr) return false;
     constexpr float RADIO_USO = 18.0f;
-    const Vector3D& p = dueno->GetPosicion();
+    const Vector3D& p = poste->GetPosicion();
     Vector3D punto = p;
     if (cable != nullptr && conPosicionAlternativa != 0) {
         punto = posicionAlternativa;
@@ -552,10 +552,10 @@ bool ComporPoste::GetPosicionBicho(PosMundo& salida) const
         const float t = t1 >= 0.0f && t1 <= 1.0f ? t1 : t2;
         punto = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), p.z};
     } else {
-        const float r = UnidadesARadianes(static_cast<int32_t>(dueno->GetAngulo()));
+        const float r = UnidadesARadianes(static_cast<int32_t>(poste->GetAngulo()));
         punto = {p.x - RADIO_USO * std::cos(r), p.y - RADIO_USO * std::sin(r), p.z};
     }
-    PoligonoMapa* desde = dueno->GetPoligono();
+    PoligonoMapa* desde = poste->GetPoligono();
     if (desde == nullptr || desde->geometria == nullptr) return false;
     PoligonoMapa* suelo = desde->geometria->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{punto.x, punto.y}, desde);
     if (suelo == nullptr || !suelo->IsTransitable() || (suelo->flags & POLIGONO_ALAMBRADA) != 0) return false;

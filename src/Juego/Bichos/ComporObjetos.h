@@ -409,8 +409,9 @@ public:
     void PostActualiza() override;
     // Where a character stands to start climbing: on the cable's line 18 from the pole (or the
     // alternative point) when it carries a cable, else 18 behind the pole's heading; on walkable
-    // floor reached from the pole that is not barbed wire. False when there is none.
-    bool GetPosicionBicho(PosMundo& salida) const;
+    // floor reached from the pole that is not barbed wire. False when there is none. Always asked
+    // with the pole's own bicho.
+    bool GetPosicionBicho(const Bicho* poste, PosMundo& salida) const;
 
     float altura = 0.0f;  // "ALTURA"
     int32_t radioOclusor = 0;  // "RADIO_POSTE_OCLUSOR"

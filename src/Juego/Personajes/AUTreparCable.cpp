@@ -257,7 +257,7 @@ void AUTreparCable::UsaPoste(const Orden& orden)
     if (c != nullptr && c->cable != nullptr) escenaCable = c->cable->escenario;
     compor->SetEnAccion(true);
     PosMundo destino;
-    if (c == nullptr || !c->GetPosicionBicho(destino) ||
+    if (c == nullptr || !c->GetPosicionBicho(poste, destino) ||
         compor->IrAPunto(destino, orden.correr == 1, compor->GetEstadoLogicoMarcha()) != 0) {
         Finaliza(FIN_PROPIO);
         return;

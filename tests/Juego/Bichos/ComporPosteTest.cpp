@@ -90,7 +90,7 @@ TEST_F(ComporPosteSala, TheStandingPointFollowsTheCableOrTheHeading)
         const uint32_t flags = sala->flags;
         sala->flags |= c.flagsSuelo;
         PosMundo punto;
-        EXPECT_EQ(p->GetPosicionBicho(punto), c.hay) << c.nombre;
+        EXPECT_EQ(p->GetPosicionBicho(&poste, punto), c.hay) << c.nombre;
         sala->flags = flags;
         if (!c.hay) continue;
         EXPECT_NEAR(punto.x, c.x, 1e-3f) << c.nombre;
