@@ -17,6 +17,7 @@
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -439,6 +440,53 @@ TEST_F(AUTreparCableDemo, TheStateSurvivesASaveAndShortOrBadBlocksAreRefused)
     EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mala.Serializa(d, f); }, bloque), 0);
     EXPECT_FALSE(mala.IsActiva());
     EXPECT_EQ(mala.GetVentana(), nullptr);
+}
+
+// ---- Walking to the pole -------------------------------------------------------------------------
+
+TEST_F(AUTreparCableDemo, OnFootTheCharacterWalksToThePolesStandingPointAndGrabsIt)
+{
+    // A pole 38 ahead of the commando, facing away from it: one stands 18 short of it.
+    comando->SetMotor(motorPropio);
+    const Vector3D inicio = comando->GetPosicion();
+    Bicho poste;
+    poste.SetPoligono(comando->GetPoligono());
+    poste.PonPosicion({inicio.x + 38.0f, inicio.y, inicio.z});
+    poste.SetAngulo(0);
+    ASSERT_EQ(poste.SetCompor(new ComporPoste), 0);
+    PosMundo pie;
+    ASSERT_TRUE(GetComporPoste(&poste)->GetPosicionBicho(&poste, pie));
+    Orden orden = OrdenTipo(V_USA_POSTE_CON_CABLE, &poste);
+    accion->Comienza(&orden);
+    ASSERT_EQ(accion->GetEstado(), AUTreparCable::CABLE_ANDANDO_A_POSTE);
+    EXPECT_TRUE(accion->IsCancelable());
+    int32_t t = 0;
+    for (; t < 600 && andante->compor.GetEstadoMovimiento() != GM_CONSEGUIDO; ++t) {
+        escena.Tick();
+        andante->compor.gestorMovimiento->Actualiza();
+        if (andante->compor.GetEstadoMovimiento() != GM_CONSEGUIDO) accion->Paso();
+    }
+    ASSERT_LT(t, 600) << "the walk never ended";
+    EXPECT_NEAR(comando->GetPosicion().x, pie.x, 2.0f);
+    EXPECT_NEAR(comando->GetPosicion().y, pie.y, 2.0f);
+    comando->SetMotor(&espia);
+    espia.llamadas.clear();
+    accion->Paso();
+    EXPECT_EQ(espia.llamadas, Llamadas{"agarra(0)"}) << "a pole without a cable";
+    EXPECT_EQ(accion->GetEstado(), AUTreparCable::CABLE_AGARRANDO);
+    // Grabbed, the climb goes on up by itself.
+    espia.PonEstado(MOV_TERMINADO);
+    accion->Paso();
+    EXPECT_EQ(espia.llamadas.back(), "sube(0)");
+    EXPECT_EQ(accion->GetEstado(), AUTreparCable::CABLE_SUBIENDO);
+    accion->Finaliza(FIN_PROPIO);
+
+    // A pole that has no standing point (its owner on no floor) ends the order at once.
+    Bicho suelto;
+    ASSERT_EQ(suelto.SetCompor(new ComporPoste), 0);
+    Orden otra = OrdenTipo(V_USA_POSTE_CON_CABLE, &suelto);
+    accion->Comienza(&otra);
+    EXPECT_FALSE(accion->IsActiva());
 }
 
 }  // namespace
