@@ -67,7 +67,7 @@ void MotorPeaton::CimaPoste()
     const ComporPoste* c = DatosPoste(posteEnUso);
     const VolumenColision* v = bicho->GetVolumenColision();
     const float alto = v != nullptr ? v->GetAltura() : alturaNormal;
-    // The pole's cable is not known to the pole's behaviour: the climb stays on the pole.
+    // Going over the top onto the pole's cable is not there yet: the climb stays on the pole.
     usaCablePoste = 0;
     posReferencia.x = destino.destino.x;
     posReferencia.y = destino.destino.y;
