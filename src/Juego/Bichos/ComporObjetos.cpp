@@ -1,12 +1,20 @@
 #include "Juego/Bichos/ComporObjetos.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/EscalasMundoEnCurso.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/ServiciosFachada.h"
+#include "Juego/Comun/PosMundo.h"
+#include "base/AngulosBinarios.h"
+#include "base/Raices.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "data/NodoDatos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -455,23 +463,113 @@ int32_t ComporValla::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 
 // ---- Pole -------------------------------------------------------------------------------
 
+ComporPoste* GetComporPoste(const Bicho* bicho)
+{
+    if (bicho == nullptr || bicho->GetTipoCompor() != TIPO_COMPOR_POSTE) return nullptr;
+    return dynamic_cast<ComporPoste*>(bicho->GetCompor());
+}
+
 void ComporPoste::LimpiaCampos()
 {
     altura = 0.0f;
     radioOclusor = 0;
-    conPosicionAlternativa = 0;
+    conPosicionAlternativa = conPosicionBicho = 0;
     posicionAlternativa = posicionOclusor = posicionBicho = {};
-    enMarcha = 0;
-    personaje = nullptr;
+    angulo = 0;
+    cable = nullptr;
+    std::memset(nombreCable, 0, sizeof nombreCable);
+}
+
+int32_t ComporPoste::Inicializa(const NodoDatos* nodo)
+{
+    LimpiaCampos();
+    if (Compor::Inicializa(nodo) != 0) return 1;
+    if (nodo == nullptr) return 0;
+    auto vector = [nodo](const char* clave, Vector3D& salida) {
+        if (nodo->GetHijo(clave) == nullptr) return false;
+        float v[3] = {};
+        nodo->GetVector3(clave, v, 0.0f, 0.0f, 0.0f);
+        salida = {v[0], v[1], v[2]};
+        return true;
+    };
+    altura = nodo->GetFloat("ALTURA", 0.0f);
+    radioOclusor = nodo->GetInt("RADIO_POSTE_OCLUSOR", 0);
+    vector("POSICION_POSTE_OCLUSOR", posicionOclusor);
+    nodo->GetCadena("CABLE", nombreCable, TAM_NOMBRE_CABLE_POSTE, "");
+    conPosicionBicho = vector("POSICION_BICHO", posicionBicho) ? 1 : 0;
+    conPosicionAlternativa = vector("POSICION_ESCALAR_ALTERNATIVA", posicionAlternativa) ? 1 : 0;
+    return 0;
+}
+
+int32_t ComporPoste::SetDueno(Bicho* nuevoDueno)
+{
+    if (Compor::SetDueno(nuevoDueno) != 0) return 1;
+    angulo = dueno->GetAngulo();
+    PublicaTipo();
+    dueno->PonEstado(PALABRA_COMPOR_2, MASCARA_B_POSTE);
+    return 0;
+}
+
+void ComporPoste::QuitaDueno()
+{
+    if (dueno != nullptr) {
+        dueno->SetTipoCompor(0, nullptr);
+        dueno->QuitaEstado(PALABRA_COMPOR_2, MASCARA_B_POSTE);
+    }
+    Compor::QuitaDueno();
+}
+
+void ComporPoste::PostActualiza()
+{
+    if (dueno == nullptr) return;
+    if (FormaVolumen* forma = dueno->GetZonaSeleccion()) {
+        forma->fija = 1;
+        forma->SetPosicion(posicionOclusor.x, posicionOclusor.y, posicionOclusor.z, altura);
+    }
+    if (nombreCable[0] != '\0') cable = GetServiciosFachada().BuscaCable(nombreCable);
+    if (conPosicionBicho != 0) {
+        PoligonoMapa* suelo = GetPoligonoBajoPuntoMundo(dueno->GetEscenario(), posicionBicho);
+        dueno->SetPosicion(posicionBicho, suelo, dueno->GetAngulo());
+        dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+    }
+}
+
+bool ComporPoste::GetPosicionBicho(const Bicho* poste, PosMundo& salida) const
+{
+    if (poste == nullptr) return false;
+    constexpr float RADIO_USO = 18.0f;
+    const Vector3D& p = poste->GetPosicion();
+    Vector3D punto = p;
+    if (cable != nullptr && conPosicionAlternativa != 0) {
+        punto = posicionAlternativa;
+    } else if (cable != nullptr) {
+        if (cable->numNodos < 2 || cable->nodos.size() < 2) return false;
+        const NodoCable& a = cable->nodos.front();
+        const NodoCable& b = cable->nodos.back();
+        float t1 = 0.0f, t2 = 0.0f;
+        const int n = IntersectaSegmentoCirculo(a.x, a.y, b.x - a.x, b.y - a.y, p.x, p.y, RADIO_USO * RADIO_USO, t1, t2);
+        if (n != 1 && n != 2) return false;
+        const float t = t1 >= 0.0f && t1 <= 1.0f ? t1 : t2;
+        punto = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), p.z};
+    } else {
+        const float r = UnidadesARadianes(static_cast<int32_t>(poste->GetAngulo()));
+        punto = {p.x - RADIO_USO * std::cos(r), p.y - RADIO_USO * std::sin(r), p.z};
+    }
+    PoligonoMapa* desde = poste->GetPoligono();
+    if (desde == nullptr || desde->geometria == nullptr) return false;
+    PoligonoMapa* suelo = desde->geometria->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{punto.x, punto.y}, desde);
+    if (suelo == nullptr || !suelo->IsTransitable() || (suelo->flags & POLIGONO_ALAMBRADA) != 0) return false;
+    salida = {punto.x, punto.y, suelo->GetAlturaEn(punto.x, punto.y), suelo};
+    return true;
 }
 
 int32_t ComporPoste::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
     if (Valores(d, f, &altura, &radioOclusor, &conPosicionAlternativa) != 0 || Relleno(d, 3, f) != 0 ||
-        Punto(d, f, posicionAlternativa) != 0 || Punto(d, f, posicionOclusor) != 0 || Valores(d, f, &enMarcha) != 0) {
+        Punto(d, f, posicionAlternativa) != 0 || Punto(d, f, posicionOclusor) != 0 || Valores(d, f, &angulo) != 0) {
         return 1;
     }
-    return GrabaCargaPunteroBichoLista(d, &personaje, f) != 0 || Punto(d, f, posicionBicho) != 0 ? 1 : 0;
+    return GrabaCargaPunteroCable(d, &cable, f) != 0 || Punto(d, f, posicionBicho) != 0 ? 1 : 0;
 }
 
 // ---- Lamp -------------------------------------------------------------------------------

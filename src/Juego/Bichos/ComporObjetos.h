@@ -25,6 +25,8 @@ class TramoPoligono;
 class DescripcionFachada;
 class ObjetoMundo;
 class FormaVolumen;
+class Cable;
+struct PosMundo;
 
 constexpr int32_t TIPO_COMPOR_SENUELO = 5;
 constexpr int32_t TIPO_COMPOR_PISADA = 9;
@@ -389,17 +391,39 @@ protected:
     void* GetDatosTipo() override { return &datos; }
 };
 
+// A pole characters climb, from which a cable may run. Its record is published as the kind data.
+constexpr uint32_t MASCARA_B_POSTE = 0x1000000;  // in the owner's second object mask
+constexpr int32_t TAM_NOMBRE_CABLE_POSTE = 32;
+
 class ComporPoste : public ComporConGrabacion {
 public:
     ~ComporPoste() override { DestruyeBase(); }
+    // "ALTURA", "RADIO_POSTE_OCLUSOR", "POSICION_POSTE_OCLUSOR", "CABLE", "POSICION_BICHO" and
+    // "POSICION_ESCALAR_ALTERNATIVA"; 0.
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    // Publishes the record with the owner's heading and marks the owner climbable.
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
+    // Pins the selection shape on the pole, finds the named cable and, with "POSICION_BICHO",
+    // places the owner there.
+    void PostActualiza() override;
+    // Where a character stands to start climbing: on the cable's line 18 from the pole (or the
+    // alternative point) when it carries a cable, else 18 behind the pole's heading; on walkable
+    // floor reached from the pole that is not barbed wire. False when there is none. Always asked
+    // with the pole's own bicho.
+    bool GetPosicionBicho(const Bicho* poste, PosMundo& salida) const;
+
     float altura = 0.0f;  // "ALTURA"
     int32_t radioOclusor = 0;  // "RADIO_POSTE_OCLUSOR"
     uint8_t conPosicionAlternativa = 0;
     Vector3D posicionAlternativa;  // "POSICION_ESCALAR_ALTERNATIVA"
     Vector3D posicionOclusor;  // "POSICION_POSTE_OCLUSOR"
-    int32_t enMarcha = 0;
-    Bicho* personaje = nullptr;  // the character on the pole, saved by its list name
+    uint32_t angulo = 0;  // the owner's heading when bound
+    Cable* cable = nullptr;  // the world cable named by "CABLE", saved by its index
+    // Not saved:
+    uint8_t conPosicionBicho = 0;
     Vector3D posicionBicho;  // "POSICION_BICHO"
+    char nombreCable[TAM_NOMBRE_CABLE_POSTE] = {};  // "CABLE"
 
 protected:
     void LimpiaCampos() override;
@@ -407,6 +431,9 @@ protected:
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_POSTE; }
     void* GetDatosTipo() override { return &altura; }
 };
+
+// The pole behaviour of a bicho; null for any other bicho.
+ComporPoste* GetComporPoste(const Bicho* bicho);
 
 constexpr int32_t TAM_DESTROZO_BOMBILLA = 50;
 

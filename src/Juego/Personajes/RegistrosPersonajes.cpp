@@ -10,6 +10,7 @@
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
+#include "Juego/Personajes/AUTreparCable.h"
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
 #include "Juego/Personajes/AUUsarEscala.h"
@@ -79,7 +80,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaInterior"),
     EntradaPendiente<AccionUsuario>("AULanzarMolotov"),
     EntradaPendiente<AccionUsuario>("AUUsarRadio"),
-    EntradaPendiente<AccionUsuario>("AUTreparCable"),
+    Entrada<AUTreparCable, AccionUsuario>("AUTreparCable"),
     EntradaPendiente<AccionUsuario>("AUPegarseABicho"),
     EntradaPendiente<AccionUsuario>("AUEmpujar"),
     EntradaPendiente<AccionUsuario>("AUComidaPerro"),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Juego/Mapa/Cable.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -90,7 +92,7 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
              return 28 + (68 + 2 * P + 2 * T + P + 16 + P + 16 + P + 16 + 12 + P + 24 + 1 + 2 * B + 12) + 4 + B + 12;
          }},
         {"ComporValla", [] { return 47 + BytesPoligonoNulo() + 4 + 84; }},
-        {"ComporPoste", [] { return size_t{40 + 4 + 12}; }},
+        {"ComporPoste", [] { return size_t{36 + 4 + 1 + 12}; }},  // record, heading, cable mark, standing point
         {"ComporBombilla", [] { return 100 + BytesBichoNulo(); }},
         {"ComporBombillaMovil",
          [] { return 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 4 + 4 + 18 + 12 + 12 + 4; }},
@@ -212,8 +214,11 @@ public:
     {
         return clave == 7 && conFachada ? &fachada : nullptr;
     }
+    const char* NombreCable(const Cable* c) override { return c == &cable ? "CABLE_UNO" : nullptr; }
+    Cable* BuscaCable(const char* n) override { return std::string(n) == "CABLE_UNO" ? &cable : nullptr; }
     Bicho uno, dos;
     DescripcionFachada fachada;
+    Cable cable;
     bool conFachada = true;
 };
 
@@ -279,7 +284,7 @@ TEST(ComporObjetos, FenceRoundTripAndMissingIndexedObject)
     EXPECT_EQ(sinFachada.fachada, nullptr);
 }
 
-TEST(ComporObjetos, PoleKeepsItsCharacterByListName)
+TEST(ComporObjetos, PoleKeepsItsCableByName)
 {
     MundoConocido mundo;
     ComporPoste p;
@@ -287,20 +292,25 @@ TEST(ComporObjetos, PoleKeepsItsCharacterByListName)
     p.altura = 300.0f;
     p.conPosicionAlternativa = 1;
     p.posicionAlternativa = {7, 8, 9};
-    p.personaje = &mundo.uno;
+    p.angulo = 0x40000000u;
+    p.cable = &mundo.cable;
     p.posicionBicho = {1, 1, 150};
     const std::vector<uint8_t> bytes = Graba(p);
-    EXPECT_TRUE(Contiene(bytes, "LISTA_UNO"));
+    EXPECT_TRUE(Contiene(bytes, "CABLE_UNO"));
     ComporPoste leido;
     ASSERT_EQ(Carga(leido, bytes), 0);
-    EXPECT_EQ(leido.personaje, &mundo.uno);
+    EXPECT_EQ(leido.cable, &mundo.cable);
+    EXPECT_EQ(leido.angulo, 0x40000000u);
     EXPECT_FLOAT_EQ(leido.altura, 300.0f);
     EXPECT_FLOAT_EQ(leido.posicionAlternativa.z, 9.0f);
     EXPECT_FLOAT_EQ(leido.posicionBicho.z, 150.0f);
     Bicho dueno;
     leido.SetDueno(&dueno);
-    leido.PublicaTipo();
     EXPECT_EQ(dueno.GetTipoCompor(), TIPO_COMPOR_POSTE);
+    EXPECT_TRUE(dueno.IsEstado(PALABRA_COMPOR_2, MASCARA_B_POSTE));
+    leido.QuitaDueno();
+    EXPECT_EQ(dueno.GetTipoCompor(), 0);
+    EXPECT_FALSE(dueno.IsEstado(PALABRA_COMPOR_2, MASCARA_B_POSTE));
 }
 
 TEST(GrabaCargaPunteroBichoLista, PresenceWordThenListName)

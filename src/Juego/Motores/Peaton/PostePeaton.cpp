@@ -9,6 +9,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr float PASO_POSTE = 2.0f;  // height climbed a tick
 constexpr float BAJO_CIMA_POSTE = 20.0f;  // a pole without a cable is left this far below its top
 constexpr float RETROCESO_APUNTAR = 18.0f;  // back from the aiming point toward the pole
-constexpr float RADIO_USO_POSTE = 18.0f;  // where one stands to climb, from the pole
 constexpr int32_t CODIGO_SUBE_POSTE = 39;  // layer 3
 constexpr int32_t CODIGO_BAJA_POSTE = 40;
 constexpr int32_t CODIGO_QUIETO_POSTE = 31;  // layer 4
@@ -38,22 +38,14 @@ const ComporPoste* DatosPoste(const Bicho* poste)
 
 bool IsSueloPoste(const PoligonoMapa* p) { return p != nullptr && p->IsTransitable() && (p->flags & 0x800u) == 0; }
 
-PoligonoMapa* PoligonoDesde(PoligonoMapa* desde, const Vector3D& origen, const Vector3D& hacia)
-{
-    if (desde == nullptr || desde->geometria == nullptr) return nullptr;
-    return desde->geometria->GetPoligonoSegmento(Punto2D{origen.x, origen.y}, Punto2D{hacia.x, hacia.y}, desde);
-}
-
-// Where a character stands to climb the pole: 18 units from it against its heading, on walkable
-// floor reached from the pole; false when there is none.
+// Where a character stands to climb the pole, as the pole tells it; false when there is none.
 bool PuntoDeUsoPoste(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono)
 {
-    const Vector3D& p = poste->GetPosicion();
-    const float a = UnidadesARadianes(static_cast<int32_t>(poste->GetAngulo()));
-    punto = {p.x - RADIO_USO_POSTE * std::cos(a), p.y - RADIO_USO_POSTE * std::sin(a), p.z};
-    poligono = PoligonoDesde(poste->GetPoligono(), p, punto);
-    if (!IsSueloPoste(poligono)) return false;
-    punto.z = poligono->GetAlturaEn(punto.x, punto.y);
+    const ComporPoste* c = DatosPoste(poste);
+    PosMundo pie;
+    if (c == nullptr || !c->GetPosicionBicho(poste, pie)) return false;
+    punto = {pie.x, pie.y, pie.z};
+    poligono = pie.poligono;
     return true;
 }
 
@@ -75,7 +67,7 @@ void MotorPeaton::CimaPoste()
     const ComporPoste* c = DatosPoste(posteEnUso);
     const VolumenColision* v = bicho->GetVolumenColision();
     const float alto = v != nullptr ? v->GetAltura() : alturaNormal;
-    // The pole's cable is not known to the pole's behaviour: the climb stays on the pole.
+    // Going over the top onto the pole's cable is not there yet: the climb stays on the pole.
     usaCablePoste = 0;
     posReferencia.x = destino.destino.x;
     posReferencia.y = destino.destino.y;
