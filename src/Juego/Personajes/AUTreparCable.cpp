@@ -59,17 +59,14 @@ bool TienePuerta(const Bicho* ventana) { return GetDatosVentanaUsable(ventana) !
 
 bool PuertaAbierta(const Bicho* ventana)
 {
-    const DatosVentanaInteraccion* d = GetDatosVentanaUsable(ventana);
-    if (d == nullptr) return false;
-    if (d->abierta != 0 || d->segundaFlag != 0) return true;
-    const DatosVentanaInteraccion* otra = GetDatosVentanaUsable(d->contraparte);
-    return otra != nullptr && (otra->abierta != 0 || otra->segundaFlag != 0);
+    const DatosVentana* d = GetDatosVentanaUsable(ventana);
+    return d != nullptr && d->IsAbierta();
 }
 
 int32_t EscenaVentana(const Bicho* ventana)
 {
-    const DatosVentanaInteraccion* d = GetDatosVentanaUsable(ventana);
-    if (d != nullptr && d->escena >= 0) return d->escena;
+    const DatosVentana* d = GetDatosVentanaUsable(ventana);
+    if (d != nullptr && d->escenaSalida >= 0) return d->escenaSalida;
     return ventana != nullptr ? ventana->GetEscenario() : -1;
 }
 
@@ -341,8 +338,8 @@ void AUTreparCable::AvanzaSegunPad(const Orden& orden)
     const bool correr = orden.correr == 1;
     const ParametrosDireccion* d = orden.Get<ParametrosDireccion>();
     if (Motor* m = MotorDe(bicho))
-        m->MueveEnDireccion(d != nullptr ? uint32_t(d->valor) : bicho->GetAngulo(), GetVelocidadSegunEstado(bicho, correr),
-                            correr);
+        m->MueveEnDireccion(d != nullptr ? uint32_t(d->valor) : bicho->GetAngulo(),
+                            GetVelocidadSegunEstado(bicho, correr), correr);
     estado = CABLE_MOVIENDOSE;
 }
 
@@ -557,14 +554,12 @@ int32_t AUTreparCable::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     }
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    bool ok = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-              GrabaCargaValor(direccion, &ventanaAbierta, flujo) == 0 &&
-              GrabaCargaPunteroBicho(direccion, &poste, flujo) == 0 &&
-              GrabaCargaPunteroBicho(direccion, &ventana, flujo) == 0 &&
-              GrabaCargaValor(direccion, &visto, flujo) == 0 && GrabaCargaValor(direccion, &usoCables, flujo) == 0 &&
-              GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 &&
-              GrabaCargaValor(direccion, &escenaCable, flujo) == 0 &&
-              GrabaCargaValor(direccion, &peticionVista, flujo) == 0;
+    bool ok =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaValor(direccion, &ventanaAbierta, flujo) == 0 &&
+        GrabaCargaPunteroBicho(direccion, &poste, flujo) == 0 &&
+        GrabaCargaPunteroBicho(direccion, &ventana, flujo) == 0 && GrabaCargaValor(direccion, &visto, flujo) == 0 &&
+        GrabaCargaValor(direccion, &usoCables, flujo) == 0 && GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 &&
+        GrabaCargaValor(direccion, &escenaCable, flujo) == 0 && GrabaCargaValor(direccion, &peticionVista, flujo) == 0;
     if (ok && direccion == CARGA)
         ok = estado >= CABLE_INACTIVA && estado <= CABLE_PASANDO_VENTANA && ventanaAbierta <= 1 && visto <= 1 &&
              usoCables <= 1;

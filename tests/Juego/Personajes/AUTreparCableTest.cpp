@@ -31,7 +31,10 @@ namespace {
 
 using prueba::Andante;
 
-std::string Xy(const Vector3D* p) { return p != nullptr ? std::to_string(int(p->x)) + "," + std::to_string(int(p->y)) : "-"; }
+std::string Xy(const Vector3D* p)
+{
+    return p != nullptr ? std::to_string(int(p->x)) + "," + std::to_string(int(p->y)) : "-";
+}
 
 class MotorCableEspia : public Motor {
 public:
@@ -81,9 +84,9 @@ using Llamadas = std::vector<std::string>;
 // The window's door part, as the window behaviour publishes it.
 class VentanaPublicada : public ServiciosInteraccion {
 public:
-    const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
     const Bicho* ventana = nullptr;
-    DatosVentanaInteraccion datos;
+    DatosVentana datos;
 };
 
 class AUTreparCableDemo : public ::testing::Test {
@@ -187,21 +190,56 @@ TEST_F(AUTreparCableDemo, OrdersOnTheCableStartTheMotorsMoves)
         Llamadas llamadas;
         int32_t estado;
     } casos[] = {
-        {"to the first node", V_GOTO_INICIO_CABLE, nullptr, &cable, true, {"extremo(1500,1740)"},
+        {"to the first node",
+         V_GOTO_INICIO_CABLE,
+         nullptr,
+         &cable,
+         true,
+         {"extremo(1500,1740)"},
          AUTreparCable::CABLE_MOVIENDOSE},
-        {"to the last node", V_GOTO_FIN_CABLE, nullptr, &cable, true, {"extremo(1900,1740)"},
+        {"to the last node",
+         V_GOTO_FIN_CABLE,
+         nullptr,
+         &cable,
+         true,
+         {"extremo(1900,1740)"},
          AUTreparCable::CABLE_MOVIENDOSE},
         // The flag word is 0: nothing re-packed.
-        {"drop over walkable floor", V_DEJA_CABLE, nullptr, &cable, true, {"suelta-cable(0)"},
+        {"drop over walkable floor",
+         V_DEJA_CABLE,
+         nullptr,
+         &cable,
+         true,
+         {"suelta-cable(0)"},
          AUTreparCable::CABLE_SOLTANDOSE},
         {"drop over a gap does nothing", V_DEJA_CABLE, nullptr, &cable, false, {}, AUTreparCable::CABLE_INACTIVA},
-        {"peek: to the window's end", V_ASOMATE_A_TRANSFER_EN_CABLE, ventana, &cable, true, {"a-punto"},
+        {"peek: to the window's end",
+         V_ASOMATE_A_TRANSFER_EN_CABLE,
+         ventana,
+         &cable,
+         true,
+         {"a-punto"},
          AUTreparCable::CABLE_A_VENTANA_PARA_MIRAR},
-        {"pass: to the window's end", V_CUELATE_POR_TRANSFER_DESDE_CABLE, ventana, &cable, true, {"a-punto"},
+        {"pass: to the window's end",
+         V_CUELATE_POR_TRANSFER_DESDE_CABLE,
+         ventana,
+         &cable,
+         true,
+         {"a-punto"},
          AUTreparCable::CABLE_A_VENTANA_PARA_PASAR},
-        {"a window the cable does not reach stops it", V_ASOMATE_A_TRANSFER_EN_CABLE, ventana, &otro, true,
-         {"para"}, AUTreparCable::CABLE_QUIETO},
-        {"a pole the cable does not reach stops it", V_USA_POSTE_CON_CABLE, &lejos, &cable, true, {"para"},
+        {"a window the cable does not reach stops it",
+         V_ASOMATE_A_TRANSFER_EN_CABLE,
+         ventana,
+         &otro,
+         true,
+         {"para"},
+         AUTreparCable::CABLE_QUIETO},
+        {"a pole the cable does not reach stops it",
+         V_USA_POSTE_CON_CABLE,
+         &lejos,
+         &cable,
+         true,
+         {"para"},
          AUTreparCable::CABLE_QUIETO},
     };
     for (const Caso& c : casos) {
@@ -257,19 +295,38 @@ TEST_F(AUTreparCableDemo, TheTickFollowsTheMotorToTheWindowAndOffTheCable)
         Llamadas tras;  // the calls of the tick that sees the answer
         int32_t estado;
     } casos[] = {
-        {"the end reached, still hanging", V_GOTO_FIN_CABLE, MOV_TERMINADO, FST_PASANDO_CABLE, {"para"},
+        {"the end reached, still hanging",
+         V_GOTO_FIN_CABLE,
+         MOV_TERMINADO,
+         FST_PASANDO_CABLE,
+         {"para"},
          AUTreparCable::CABLE_QUIETO},
-        {"the end reached, off the cable", V_GOTO_FIN_CABLE, MOV_TERMINADO, FST_ANDANDO, {"para"},
+        {"the end reached, off the cable",
+         V_GOTO_FIN_CABLE,
+         MOV_TERMINADO,
+         FST_ANDANDO,
+         {"para"},
          AUTreparCable::CABLE_INACTIVA},
-        {"refused along the cable", V_GOTO_FIN_CABLE, MOV_BLOQUEADO, FST_PASANDO_CABLE, {"para"},
+        {"refused along the cable",
+         V_GOTO_FIN_CABLE,
+         MOV_BLOQUEADO,
+         FST_PASANDO_CABLE,
+         {"para"},
          AUTreparCable::CABLE_QUIETO},
-        {"at the window: peeking", V_ASOMATE_A_TRANSFER_EN_CABLE, MOV_TERMINADO, FST_PASANDO_CABLE, {},
+        {"at the window: peeking",
+         V_ASOMATE_A_TRANSFER_EN_CABLE,
+         MOV_TERMINADO,
+         FST_PASANDO_CABLE,
+         {},
          AUTreparCable::CABLE_MIRANDO},
-        {"at the window: slipping through", V_CUELATE_POR_TRANSFER_DESDE_CABLE, MOV_TERMINADO, FST_PASANDO_CABLE,
-         {"entra-ventana"}, AUTreparCable::CABLE_PASANDO_VENTANA},
+        {"at the window: slipping through",
+         V_CUELATE_POR_TRANSFER_DESDE_CABLE,
+         MOV_TERMINADO,
+         FST_PASANDO_CABLE,
+         {"entra-ventana"},
+         AUTreparCable::CABLE_PASANDO_VENTANA},
         {"landed on the floor", V_DEJA_CABLE, MOV_TERMINADO, FST_ANDANDO, {"para"}, AUTreparCable::CABLE_INACTIVA},
-        {"dived into deep water", V_DEJA_CABLE, MOV_TERMINADO, FST_BUCEANDO, {},
-         AUTreparCable::CABLE_TRAS_ZAMBULLIDA},
+        {"dived into deep water", V_DEJA_CABLE, MOV_TERMINADO, FST_BUCEANDO, {}, AUTreparCable::CABLE_TRAS_ZAMBULLIDA},
     };
     for (const Caso& c : casos) {
         Colgado();
