@@ -547,7 +547,8 @@ bool ComporPoste::GetPosicionBicho(const Bicho* poste, PosMundo& salida) const
         const NodoCable& a = cable->nodos.front();
         const NodoCable& b = cable->nodos.back();
         float t1 = 0.0f, t2 = 0.0f;
-        const int n = IntersectaSegmentoCirculo(a.x, a.y, b.x - a.x, b.y - a.y, p.x, p.y, RADIO_USO * RADIO_USO, t1, t2);
+        const int n =
+            IntersectaSegmentoCirculo(a.x, a.y, b.x - a.x, b.y - a.y, p.x, p.y, RADIO_USO * RADIO_USO, t1, t2);
         if (n != 1 && n != 2) return false;
         const float t = t1 >= 0.0f && t1 <= 1.0f ? t1 : t2;
         punto = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), p.z};

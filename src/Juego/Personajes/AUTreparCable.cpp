@@ -101,7 +101,7 @@ bool AUTreparCable::IsCancelable()
 
 // ---- Helpers ---------------------------------------------------------------------------------------
 
-bool AUTreparCable::UsaCable() const
+bool AUTreparCable::IsConCable() const
 {
     return usoCables != 0 && compor != nullptr && (compor->GetFlags() & 0xFFu) != 0;
 }
@@ -201,7 +201,7 @@ bool AUTreparCable::ProcesaOrden(const Orden* orden)
     case V_CUELATE_POR_TRANSFER_ASOMADO_EN_CABLE: CuelaAsomado(*orden); break;
     case V_SUBE_POSTE:
         if ((estado == CABLE_INACTIVA || estado == CABLE_BAJANDO || estado == CABLE_EN_CIMA) && m != nullptr) {
-            m->SalDePaloPorArriba(UsaCable() ? 1 : 0);
+            m->SalDePaloPorArriba(IsConCable() ? 1 : 0);
             estado = CABLE_SUBIENDO;
         }
         break;
@@ -399,7 +399,7 @@ void AUTreparCable::Paso()
             break;
         } else if (motor == MOV_TERMINADO) {
             if (estado == CABLE_AGARRANDO) {
-                if (m != nullptr) m->SalDePaloPorArriba(UsaCable() ? 1 : 0);
+                if (m != nullptr) m->SalDePaloPorArriba(IsConCable() ? 1 : 0);
                 estado = CABLE_SUBIENDO;
             } else {
                 estado = CABLE_EN_CIMA;

@@ -88,7 +88,7 @@ private:
     // Grabs the pole: state 14 with the seen bit latched; the action ends when the pole is gone.
     void Agarra();
     void SueltaDeCable();
-    bool UsaCable() const;
+    bool IsConCable() const;
     void Reaparece();
     void CierraVista();
     void LatchVisto();

@@ -37,10 +37,9 @@ protected:
 
 TEST_F(ComporPosteSala, ConfigurationIsReadAndTheRecordPublished)
 {
-    ComporPoste* c = Poste(
-        "[ .ALTURA 300 .RADIO_POSTE_OCLUSOR 6 .POSICION_POSTE_OCLUSOR ( 100 50 10 ) .CABLE Tendedero"
-        " .POSICION_BICHO ( 1 2 3 ) ]",
-        100.0f, MEDIA_VUELTA);
+    ComporPoste* c = Poste("[ .ALTURA 300 .RADIO_POSTE_OCLUSOR 6 .POSICION_POSTE_OCLUSOR ( 100 50 10 ) .CABLE Tendedero"
+                           " .POSICION_BICHO ( 1 2 3 ) ]",
+                           100.0f, MEDIA_VUELTA);
     EXPECT_FLOAT_EQ(c->altura, 300.0f);
     EXPECT_EQ(c->radioOclusor, 6);
     EXPECT_FLOAT_EQ(c->posicionOclusor.z, 10.0f);
@@ -71,10 +70,10 @@ TEST_F(ComporPosteSala, TheStandingPointFollowsTheCableOrTheHeading)
         {"no cable, turned round", "[ ]", 100.0f, MEDIA_VUELTA, -1.0f, 0, true, 118.0f, 50.0f},
         {"no cable: behind it is the wall", "[ ]", 10.0f, 0, -1.0f, 0, false, 0.0f, 0.0f},
         {"the cable's line crosses the circle of 18", "[ ]", 100.0f, 0, 60.0f, 0, true, cruce, 60.0f},
-        {"the alternative point wins with a cable", "[ .POSICION_ESCALAR_ALTERNATIVA ( 120 70 0 ) ]", 100.0f, 0,
-         60.0f, 0, true, 120.0f, 70.0f},
-        {"the alternative point is not used without a cable", "[ .POSICION_ESCALAR_ALTERNATIVA ( 120 70 0 ) ]",
-         100.0f, 0, -1.0f, 0, true, 82.0f, 50.0f},
+        {"the alternative point wins with a cable", "[ .POSICION_ESCALAR_ALTERNATIVA ( 120 70 0 ) ]", 100.0f, 0, 60.0f,
+         0, true, 120.0f, 70.0f},
+        {"the alternative point is not used without a cable", "[ .POSICION_ESCALAR_ALTERNATIVA ( 120 70 0 ) ]", 100.0f,
+         0, -1.0f, 0, true, 82.0f, 50.0f},
         {"a cable that passes farther than 18", "[ ]", 100.0f, 0, 90.0f, 0, false, 0.0f, 0.0f},
         {"barbed wire underfoot", "[ ]", 100.0f, 0, -1.0f, POLIGONO_ALAMBRADA, false, 0.0f, 0.0f},
     };
