@@ -30,7 +30,6 @@ constexpr uint32_t MEDIA_VUELTA = 0x80000000u;
 constexpr int32_t TIPO_ACCESO_ESCALA = 54;
 // The approach kind of the walk to a passage, and the view request kind of a passage.
 constexpr int32_t APROXIMACION_PASO = 2;
-constexpr int32_t PETICION_PASO = 2;
 // The event a window receives when a character squeezes through it.
 constexpr int32_t EVENTO_SALIDA_VENTANA = 76;
 // The door passage kind into water.
@@ -293,7 +292,7 @@ void AUMirarPorTransfer::EstableceVista()
 {
     if (transfer == nullptr) return;
     if (IsLejosAparte()) {
-        idVista = S().PideVistaObjeto(bicho, PETICION_PASO, transfer);
+        idVista = S().PideVistaObjeto(bicho, PETICION_VISTA_PASO, transfer);
         vistaInsertada = 1;
         return;
     }

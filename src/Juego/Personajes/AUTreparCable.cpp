@@ -26,22 +26,12 @@
 
 namespace {
 
-// The view request kind of a passage.
-constexpr int32_t PETICION_PASO = 2;
 // Ticks the camera waits after a drop into deep water before it is moved onto the character.
 constexpr int32_t TICKS_TRAS_ZAMBULLIDA = 10;
 // A pole whose entity state carries this bit cannot be used.
 constexpr uint32_t ENTIDAD_POSTE_INUTIL = 0x1;
 
 ServiciosPersonajes& S() { return GetServiciosPersonajes(); }
-
-Motor* MotorDe(Bicho* b) { return b != nullptr ? b->GetMotor() : nullptr; }
-
-int32_t EstadoDelMotor(Bicho* b)
-{
-    Motor* m = MotorDe(b);
-    return m != nullptr ? m->GetEstadoMovimiento() : MOV_BLOQUEADO;
-}
 
 Cable* CableDe(Bicho* b)
 {
@@ -475,7 +465,7 @@ void AUTreparCable::Paso()
             Para(bicho);
             estado = CABLE_QUIETO;
         } else if (motor == MOV_TERMINADO) {
-            peticionVista = S().PideVistaObjeto(bicho, PETICION_PASO, ventana);
+            peticionVista = S().PideVistaObjeto(bicho, PETICION_VISTA_PASO, ventana);
             ventanaAbierta = 1;
             bicho->SetVentanaEnUso(ventana, false);
             S().AbreVentana(ventana);

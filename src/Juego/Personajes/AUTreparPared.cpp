@@ -28,20 +28,10 @@
 
 namespace {
 
-// The view request kind of a passage.
-constexpr int32_t PETICION_PASO = 2;
 // Ticks the camera waits after a drop into deep water before it is moved onto the character.
 constexpr int32_t TICKS_TRAS_ZAMBULLIDA = 10;
 
 ServiciosPersonajes& S() { return GetServiciosPersonajes(); }
-
-Motor* MotorDe(Bicho* b) { return b != nullptr ? b->GetMotor() : nullptr; }
-
-int32_t EstadoDelMotor(Bicho* b)
-{
-    Motor* m = MotorDe(b);
-    return m != nullptr ? m->GetEstadoMovimiento() : MOV_BLOQUEADO;
-}
 
 // ---- The pedestrian motor's facade operations, through the motor's interface ----
 
@@ -712,11 +702,11 @@ void AUTreparPared::Paso()
         const bool tiene = compor->TieneMarcasAnimacion(ANIM_FACHADA_MIRAR_VENTANA);
         if (animacion == REPRODUCTOR_EN_CURSO) {
             if (tiene && compor->IsEnMarca(ANIM_FACHADA_MIRAR_VENTANA, nullptr)) {
-                peticionVista = S().PideVistaObjeto(bicho, PETICION_PASO, ventana);
+                peticionVista = S().PideVistaObjeto(bicho, PETICION_VISTA_PASO, ventana);
                 estado = TREPAR_MIRANDO;
             }
         } else if (animacion == REPRODUCTOR_TERMINADO) {
-            if (!tiene) peticionVista = S().PideVistaObjeto(bicho, PETICION_PASO, ventana);
+            if (!tiene) peticionVista = S().PideVistaObjeto(bicho, PETICION_VISTA_PASO, ventana);
             estado = TREPAR_MIRANDO;
         } else {
             if (peticion != nullptr) peticion->Detiene();

@@ -1,10 +1,12 @@
 #include "Juego/Personajes/AccionUsuario.h"
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "data/GrabaCarga.h"
 
@@ -197,4 +199,12 @@ void AccionUsuario::LimpiaEnlaces()
 {
     bicho = nullptr;
     compor = nullptr;
+}
+
+Motor* MotorDe(Bicho* b) { return b != nullptr ? b->GetMotor() : nullptr; }
+
+int32_t EstadoDelMotor(Bicho* b)
+{
+    Motor* m = MotorDe(b);
+    return m != nullptr ? m->GetEstadoMovimiento() : MOV_BLOQUEADO;
 }

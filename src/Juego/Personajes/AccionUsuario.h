@@ -16,6 +16,7 @@
 class Bicho;
 class ComporUsuario;
 class FlujoGrabaCarga;
+class Motor;
 class NodoDatos;
 struct Orden;
 struct ParametrosPersonaje;
@@ -41,6 +42,10 @@ enum VozRespuesta : int32_t {
     VOZ_HECHO = 4,
     VOZ_AGOTADO = 8,
 };
+
+// The motor of `b`, null without one; its movement state, blocked without a motor.
+Motor* MotorDe(Bicho* b);
+int32_t EstadoDelMotor(Bicho* b);
 
 class AccionUsuario {
 public:

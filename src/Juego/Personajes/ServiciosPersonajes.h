@@ -27,6 +27,9 @@ struct DatosEscalaAccion {
     uint8_t bajada = 0;  // a sheet rope that has been let down
 };
 
+// The view request kind of a character looking through a passage.
+constexpr int32_t PETICION_VISTA_PASO = 2;
+
 class ServiciosPersonajes {
 public:
     virtual ~ServiciosPersonajes() = default;
@@ -93,7 +96,8 @@ public:
     // ---- Ladders (scenery behaviours' logic; the request and the scene flag, missions) ----
     // The ladder's published record; false for no ladder.
     virtual bool GetDatosEscalaAccion(const Bicho*, DatosEscalaAccion&) { return false; }
-    // A view request of kind `tipo` for a character with an object: its id, or -1.
+    // A view request of kind `tipo` (PETICION_VISTA_PASO: looking through a passage) for a character
+    // with an object: its id, or -1.
     virtual int32_t PideVistaObjeto(Bicho*, int32_t /*tipo*/, Bicho* /*objeto*/) { return -1; }
     // Whether the world's record of that scene has its view-request flag (0x1).
     virtual bool IsEscenarioConPeticiones(int32_t) { return false; }
