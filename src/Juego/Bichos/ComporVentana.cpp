@@ -1,8 +1,8 @@
 #include "Juego/Bichos/ComporVentana.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <new>
 
@@ -367,10 +367,10 @@ void ComporVentana::PostActualiza()
 
 void ComporVentana::CreaClon()
 {
-    char nombre[TAM_NOMBRE_ENTIDAD] = {};
-    std::snprintf(nombre, sizeof nombre, "C_%s", dueno->GetNombre());
+    // The clone is named after its window, cut to fit a name.
+    const std::string nombre = ("C_" + std::string(dueno->GetNombre())).substr(0, TAM_NOMBRE_ENTIDAD - 1);
     std::unique_ptr<Bicho> clon(new (std::nothrow) Bicho);
-    if (clon == nullptr || clon->Crea(nombre, "NEUTRAL", "TVEN", nullptr) != 0) return;
+    if (clon == nullptr || clon->Crea(nombre.c_str(), "NEUTRAL", "TVEN", nullptr) != 0) return;
     datos.enlazada = clon.get();
     clon->SetEscenario(datos.escenaSalida);
     clon->SetPosicion(PuntoDe(datos.salida), datos.salida.poligono, datos.angulo);
