@@ -55,7 +55,8 @@ TEST_F(PadPeaton, AcceleratesAlongTheHeadingWithoutDrift)
     EXPECT_FLOAT_EQ(motor.GetAceleracionMarcha(), 0.8f);
 }
 
-// The walk's first turn steps 18 degrees and snaps within 18; a later turn steps 16.
+// A pad walk turns fast at first so the character answers the stick at once: 18 degrees on its first
+// tick, taking the heading outright when it lies within 18, then 16 degrees a tick.
 TEST_F(PadPeaton, TurnsEighteenThenSixteenDegrees)
 {
     Prepara({}, 100.0f);
