@@ -742,7 +742,8 @@ int32_t ComporGancho::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     if (Bloque(d, f, c.bloque) != 0 || GrabaCargaPunteroPoligono(d, &c.poligonos[0], f) != 0 ||
         GrabaCargaPunteroPoligono(d, &c.poligonos[1], f) != 0 || GrabaCargaRefTramo(d, &c.tramos[0], f) != 0 ||
         GrabaCargaRefTramo(d, &c.tramos[1], f) != 0 ||
-        GrabaCargaPosMundo(d, &c.posicion, &c.poligonoPosicion, f) != 0 || Bloque(d, f, c.bloqueB) != 0 ||
+        GrabaCargaPosMundo(d, &c.posicion, &c.poligonoPosicion, f) != 0 ||
+        Valores(d, f, &c.anguloReposo, &c.desplegado, &c.franjaSuperior, &c.sujeto, &c.usable, &c.relleno) != 0 ||
         GrabaCargaBicho(d, &c.bicho, f) != 0 || Bloque(d, f, c.cola) != 0) {
         return 1;
     }

@@ -527,8 +527,13 @@ struct RegistroColgado {
     TramoPoligono* tramos[2] = {};
     Vector3D posicion;
     PoligonoMapa* poligonoPosicion = nullptr;
-    uint8_t bloqueB[9] = {};
-    Bicho* bicho = nullptr;
+    uint32_t anguloReposo = 0;
+    uint8_t desplegado = 0;  // the rope hangs
+    uint8_t franjaSuperior = 0;
+    uint8_t sujeto = 0;  // it hangs from a window, `bicho`
+    uint8_t usable = 0;
+    uint8_t relleno = 0;
+    Bicho* bicho = nullptr;  // the window it hangs from
     uint8_t cola[12] = {};
 };
 

@@ -4,6 +4,7 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/CortesVolumen.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr uint32_t MEDIA_VUELTA = 0x80000000u;
 // The step limits of the walk towards a preset point: it only has to stay on walkable floor.
 constexpr float ESCALON_LIBRE = 1e9f;
+// The step limits of the walk from a window to its jump start point, as the window's own walks.
+constexpr float ESCALON_VENTANA = 50.0f;
 
 CaraHabitaculoAproximacion* g_Cara = nullptr;
 PuntoAccesoMundo g_AccesoEscala = nullptr;
@@ -53,6 +56,18 @@ void PosicionPropia(const Bicho* ref, Vector3D* punto, PoligonoMapa** poligono, 
     *angulo = ref->GetAngulo();
 }
 
+// The foot of a ladder as its behaviour keeps it, facing as the ladder faces; false for a bicho
+// without a configured ladder or a ladder whose foot has no floor.
+bool PieEscala(const Bicho* escala, Vector3D* punto, PoligonoMapa** poligono, uint32_t* angulo)
+{
+    const ComporEscala* c = GetComporEscala(escala);
+    if (c == nullptr || !c->IsInicializado() || c->escalada.poligonoAbajo == nullptr) return false;
+    *punto = c->escalada.puntoAbajo;
+    *poligono = c->escalada.poligonoAbajo;
+    *angulo = escala->GetAngulo();
+    return true;
+}
+
 }  // namespace
 
 // The window's own place facing out of it (mode 8), beyond the jump start point by the reach of
@@ -69,6 +84,7 @@ bool GetPosUsoVentana(Bicho* ventana, Bicho* yo, int32_t modo, Vector3D* p, Poli
     if (modo == MODO_APROX_VENTANA_DELANTE || modo == MODO_APROX_VENTANA_FIJA) {
         if (d->inicioSaltoDado == 0 || d->inicioSalto.poligono == nullptr) return false;
         Vector3D punto{d->inicioSalto.x, d->inicioSalto.y, d->inicioSalto.z};
+        PoligonoMapa* suelo = d->inicioSalto.poligono;
         const uint32_t fuera = ventana->GetAngulo() + MEDIA_VUELTA;
         if (modo == MODO_APROX_VENTANA_DELANTE && yo != nullptr) {
             Vector3D avance;
@@ -77,9 +93,23 @@ bool GetPosUsoVentana(Bicho* ventana, Bicho* yo, int32_t modo, Vector3D* p, Poli
             punto.x += std::cos(rumbo) * avance.y;
             punto.y += std::sin(rumbo) * avance.y;
         }
-        punto.z = d->inicioSalto.poligono->GetAlturaEn(punto.x, punto.y);
+        // A wall between the window and the point keeps the point at the last free place on the
+        // way, on the floor reached there.
+        PoligonoMapa* origen = ventana->GetPoligono();
+        const GeometriaEscenario* g = origen != nullptr ? origen->geometria : nullptr;
+        PoligonoMapa* alcanzado = nullptr;
+        Vector3D libre = punto;
+        if (g != nullptr &&
+            !g->IsCaminoLibre(ventana->GetPosicion(), punto, origen, ESCALON_VENTANA, ESCALON_VENTANA, &alcanzado,
+                              &libre, nullptr) &&
+            alcanzado != nullptr) {
+            punto.x = libre.x;
+            punto.y = libre.y;
+            suelo = alcanzado;
+        }
+        punto.z = suelo->GetAlturaEn(punto.x, punto.y);
         *p = punto;
-        *pol = d->inicioSalto.poligono;
+        *pol = suelo;
         *ang = fuera;
         return true;
     }
@@ -212,7 +242,8 @@ bool Aproximador::CalculaModo(int32_t m, bool recalculo, Vector3D* p, PoligonoMa
     case MODO_APROX_VENTANA_VINCULADO:
         return Tipo(obj) == APROX_VENTANA && GetPosUsoVentana(obj, GetDueno(), m, p, pol, ang);
     case MODO_APROX_VENTANA_GUARDADO:
-        // The use point a window stores is kept by its behaviour, which publishes none yet.
+        // A window's record keeps no use point of its own apart from the ones it works out for
+        // the character (modes 8 to 12), so there is none to come to here.
         return false;
     case MODO_APROX_PUERTA_OTRO_LADO: return CalculaPuerta(obj, true, p, pol, ang);
     default: return false;
@@ -275,10 +306,7 @@ bool Aproximador::CalculaCruce(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint
         return true;
     case APROX_A_PELO:
     case APROX_ESCONDITE: return PuntoAcceso(obj, false, p, pol, ang);
-    case APROX_ESCALA_AUTOMATICA:
-        // The ladder's foot point is kept by the automatic ladder's behaviour, which publishes
-        // nothing yet.
-        return false;
+    case APROX_ESCALA_AUTOMATICA: return PieEscala(obj, p, pol, ang);
     default: return PuntoAcceso(obj, true, p, pol, ang);
     }
 }
@@ -331,21 +359,30 @@ bool Aproximador::CalculaUso(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32
     case APROX_ASCENSOR: return PuntoAcceso(obj, true, p, pol, ang);
     case APROX_ESCALA_DESENROLLABLE: {
         if (obj->GetTipoCompor() != TIPO_ESCALA_PORTATIL && obj->GetTipoCompor() != TIPO_ESCALA_SABANA) return false;
-        const DatosTramosAcceso* escala = GetDatosEscala(obj);
-        if (!escala) return false;
-        // A rolled-up ladder is approached round its volume. A let-down one is reached at the
-        // world's point: the ladders published so far hang from no window, whose use point would
-        // come first.
-        if (!escala->colocado) return PuntoAcceso(obj, true, p, pol, ang);
+        const ComporEscala* c = GetComporEscala(obj);
+        if (c == nullptr || !c->IsInicializado()) return false;
+        const RegistroEscalada& e = c->escalada;
+        // A rolled-up ladder is approached round its volume; one hung from a window at the
+        // window's own place; any other let-down one at the world's point.
+        if (e.desplegada == 0) return PuntoAcceso(obj, true, p, pol, ang);
+        if (e.sujeta != 0 && e.portador != nullptr)
+            return GetPosUsoVentana(e.portador, GetDueno(), MODO_APROX_VENTANA_DUENO, p, pol, ang);
         return g_AccesoEscala && g_AccesoEscala(obj, p, pol, ang);
     }
     case APROX_GANCHO: {
-        const DatosTramosAcceso* gancho = GetDatosGancho(obj);
-        if (!gancho) return false;
-        // A hook that does not hang is approached round its volume; a hung one at the world's
-        // point (no hook published so far hangs from a window).
-        if (!gancho->colocado) return PuntoAcceso(obj, true, p, pol, ang);
-        return g_AccesoGancho && g_AccesoGancho(obj, p, pol, ang);
+        if (obj->GetTipoCompor() != TIPO_GANCHO) return false;
+        const auto* gancho = dynamic_cast<const ComporGancho*>(obj->GetCompor());
+        if (gancho == nullptr) return false;
+        const RegistroColgado& c = gancho->colgado;
+        // A hook whose rope does not hang is approached round its volume; one hung on a wall at
+        // the world's point; one hung from a window at the window, facing it.
+        if (c.desplegado == 0) return PuntoAcceso(obj, true, p, pol, ang);
+        if (c.sujeto == 0) return g_AccesoGancho && g_AccesoGancho(obj, p, pol, ang);
+        if (c.bicho == nullptr || c.bicho->GetPoligono() == nullptr) return false;
+        PosicionPropia(c.bicho, p, pol, ang);
+        *ang += MEDIA_VUELTA;
+        anguloDeseado = *ang;
+        return true;
     }
     default: return false;
     }
