@@ -2,8 +2,10 @@
 // behaviour would drive them. A guard of the exterior is sent to the crate, then to the barrel,
 // then to the handling point at the north end of the bridge; the sentry of the interior approaches
 // the lift at its lower stop, the lift goes up to the upper floor, and the sentry is sent to the
-// lift again, now at its upper stop. Positions per tick equal a stored reference, and a second run
-// in a fresh world gives the same lines.
+// lift again, now at its upper stop. Then the guard approaches the upper-floor window
+// "VentanaMirador" for its other side, the clone the window made on the street below (the linked
+// window's own place), and the building's ladder at its foot. Positions per tick equal a stored
+// reference, and a second run in a fresh world gives the same lines.
 //
 // The soldiers' own behaviours are not built, so the test owns each soldier's manager, configured
 // and bound as any behaviour does (`Inicializa`, `SetBicho`), and updates it once per tick before
@@ -24,6 +26,7 @@
 #include <string>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mapa/BancoPosiciones.h"
@@ -111,10 +114,13 @@ std::string Recorrido()
     Bicho* caja = mundo.BuscaBicho("Caja");
     Bicho* barril = mundo.BuscaBicho("Barril");
     Bicho* ascensor = mundo.BuscaBicho("Ascensor");
+    Bicho* ventana = mundo.BuscaBicho("VentanaMirador");
+    Bicho* escala = mundo.BuscaBicho("EscalaEdificio");
     auto* motorAscensor = ascensor != nullptr ? dynamic_cast<MotorPuntos*>(ascensor->GetMotor()) : nullptr;
     auto* puente =
         dynamic_cast<PosicionNombrada*>(mundo.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE"));
-    if (caja == nullptr || barril == nullptr || motorAscensor == nullptr || puente == nullptr)
+    if (caja == nullptr || barril == nullptr || motorAscensor == nullptr || puente == nullptr || ventana == nullptr ||
+        escala == nullptr)
         return "error: the demo world is incomplete";
     Soldado guardia;
     guardia.nombre = "Guardia1";
@@ -152,10 +158,26 @@ std::string Recorrido()
     fallida =
         centinela.gestor.AproximaABicho(ascensor, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_NORMAL, TMOV_ALEMAN, FLAGS_RUTA);
     Sigue(escena, centinela, ascensor, "approach the lift at its upper stop", fallida, tick, salida);
+
+    fallida = guardia.gestor.AproximaABicho(ventana, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_VENTANA_VINCULADO, TMOV_ALEMAN,
+                                            FLAGS_RUTA);
+    Sigue(escena, guardia, ascensor, "approach the window's street side", fallida, tick, salida);
+    // The building's ladder is defined without an approach definition; it is named one as a
+    // ladder's behaviour names it, so that the crossing approach comes to the foot it keeps.
+    escala->SetPuntoManejo("ESCALA_AUTOMATICA");
+    if (escala->GetDatosAproximacion() == nullptr) return "error: the ladder takes no approach definition";
+    // The ladder stands in the building's west room, which no route from the street enters on
+    // this map (the door leads to the interior scenario): the guard is put in that room first.
+    const ComporEscala* comporEscala = GetComporEscala(escala);
+    if (comporEscala == nullptr || comporEscala->escalada.poligonoAbajo == nullptr)
+        return "error: the building's ladder keeps no foot";
+    guardia.bicho->SetPosicion({1800.0f, 1700.0f, 0.0f}, comporEscala->escalada.poligonoAbajo, 0);
+    fallida = guardia.gestor.AproximaABicho(escala, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_CRUCE, TMOV_ALEMAN, FLAGS_RUTA);
+    Sigue(escena, guardia, ascensor, "approach the building's ladder", fallida, tick, salida);
     return salida.str();
 }
 
-TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeAndTheLift)
+TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeTheLiftAWindowAndTheLadder)
 {
     const std::string recorrido = Recorrido();
     ASSERT_EQ(recorrido.rfind("error", 0), std::string::npos) << recorrido;
@@ -165,7 +187,8 @@ TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeAndTheLift)
           "Guardia1: go to the handling point by the bridge: ran, status 2", "at 1530.0 850.0 0.0",
           "Centinela: approach the lift at its lower stop: ran, status 2", "at 140.0 40.0 0.0",
           "Ascensor: at point 1.0", "Centinela: approach the lift at its upper stop: ran, status 2",
-          "at 140.0 40.0 100.0"})
+          "at 140.0 40.0 100.0", "Guardia1: approach the window's street side: ran, status 2", "at 1935.0 1740.0 0.0",
+          "Guardia1: approach the building's ladder: ran, status 2", "at 1837.8 1700.1 0.0"})
         EXPECT_NE(recorrido.find(fin), std::string::npos) << fin;
     EXPECT_EQ(Recorrido(), recorrido) << "a second run in a fresh world moves the same way";
     EXPECT_TRUE(referencia::ComparaTexto(recorrido, "Juego/Motores", "aproximacion_demo.txt"));

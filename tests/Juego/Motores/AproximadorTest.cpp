@@ -11,6 +11,7 @@
 
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
@@ -330,34 +331,23 @@ TEST_F(AproximadorTest, ModesAndTypesThatGiveAPointOrFail)
     }
 }
 
-// The placement face publishing one window record.
-class ColocacionVentana : public ServiciosColocacion {
-public:
-    const DatosVentana* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
-    const Bicho* ventana = nullptr;
-    DatosVentana datos;
-};
-
 // A window (behaviour kind 1, approach type VENTANA) at (30, 30) facing west into the room gives
-// the use points of its record: its own place facing out (8), the jump start point (9, 10: the
-// soldier's jump reaches no further), its owner's place (11), its linked window's place (12).
-// A window without a record, without a jump start point, or of another approach type gives none;
-// the stored use point (13) is not published.
+// the use points of the record it publishes: its own place facing out (8), the jump start point
+// (9, 10: the soldier's jump reaches no further), its owner's place (11), its linked window's
+// place (12). A window without a record, without a jump start point, or of another approach type
+// gives none; a window keeps no use point of its own for mode 13.
 TEST_F(AproximadorTest, AWindowGivesTheUsePointsOfItsRecord)
 {
-    ColocacionVentana colocacion;
-    ServiciosColocacion* antes = &GetServiciosColocacion();
-    PonServiciosColocacion(&colocacion);
     auto ventana = Objetivo("[ .TIPO VENTANA ]", Cilindro(1), {30, 30, 0}, MEDIA_VUELTA);
-    ventana->PonTipoCompor(1);
+    DatosVentana datos;
+    ventana->SetTipoCompor(TIPO_COMPOR_VENTANA, &datos);
     Bicho dueno, clon;
     Coloca(dueno, {20, 40, 0}, CUARTO);
     Coloca(clon, {40, 30, 0}, 0);
-    colocacion.ventana = ventana.get();
-    colocacion.datos.inicioSaltoDado = 1;
-    colocacion.datos.inicioSalto = {25.0f, 20.0f, 0.0f, En(25, 20)};
-    colocacion.datos.dueno = &dueno;
-    colocacion.datos.enlazada = &clon;
+    datos.inicioSaltoDado = 1;
+    datos.inicioSalto = {25.0f, 20.0f, 0.0f, En(25, 20)};
+    datos.dueno = &dueno;
+    datos.enlazada = &clon;
     struct Caso {
         const char* nombre;
         int32_t modo;
@@ -381,19 +371,43 @@ TEST_F(AproximadorTest, AWindowGivesTheUsePointsOfItsRecord)
         EXPECT_EQ(s.angulo, c.angulo);
     }
     EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_GUARDADO).r, 1);
-    colocacion.datos.inicioSaltoDado = 0;
+    datos.inicioSaltoDado = 0;
     EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_FIJA).r, 1) << "no jump start point";
     EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_USO).r, 0);
-    colocacion.ventana = nullptr;
+    datos.enlazada = nullptr;
+    EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_VINCULADO).r, 1) << "no window on the other side";
+    ventana->SetTipoCompor(TIPO_COMPOR_VENTANA, nullptr);
     EXPECT_EQ(Calcula(*ventana, MODO_APROX_VENTANA_USO).r, 1) << "no record";
-    colocacion.ventana = ventana.get();
     ventana->SetDatosAproximacion(nullptr);
     auto solido = Objetivo("[ .TIPO SOLIDO_SIMPLE ]", Cilindro(1), {30, 30, 0}, MEDIA_VUELTA);
-    solido->PonTipoCompor(1);
-    colocacion.ventana = solido.get();
+    solido->SetTipoCompor(TIPO_COMPOR_VENTANA, &datos);
     EXPECT_EQ(Calcula(*solido, MODO_APROX_VENTANA_USO).r, 1) << "not handled as a window";
     solido->SetDatosAproximacion(nullptr);
-    PonServiciosColocacion(antes);
+}
+
+// A wall between a window and its jump start point: the window's fixed and front points stop at
+// the last free place on the way from the window, on the floor there, at its height.
+TEST_F(AproximadorTest, AWallKeepsTheJumpStartOnTheWindowsSide)
+{
+    Escena({32});  // the cell west of the window's
+    auto ventana = Objetivo("[ .TIPO VENTANA ]", Cilindro(1), {35, 35, 0}, 0);
+    DatosVentana datos;
+    datos.dueno = ventana.get();
+    datos.inicioSaltoDado = 1;
+    datos.inicioSalto = {15.0f, 35.0f, 0.0f, En(15, 35)};
+    ventana->SetTipoCompor(TIPO_COMPOR_VENTANA, &datos);
+    Coloca(soldado, {55, 55, 0});
+    for (const int32_t modo : {MODO_APROX_VENTANA_FIJA, MODO_APROX_VENTANA_DELANTE}) {
+        SCOPED_TRACE(modo);
+        const Punto s = Calcula(*ventana, modo);
+        ASSERT_EQ(s.r, 0);
+        EXPECT_EQ(s.pol, En(35, 35));
+        EXPECT_NEAR(s.p.x, 30.0f, 0.5f);
+        EXPECT_FLOAT_EQ(s.p.y, 35.0f);
+        EXPECT_EQ(s.angulo, MEDIA_VUELTA);
+    }
+    ventana->SetTipoCompor(0, nullptr);
+    ventana->SetDatosAproximacion(nullptr);
 }
 
 // The world's access points of a let-down ladder and of a hung hook, as the world would give them.
@@ -406,55 +420,132 @@ bool AccesoEscalaPrueba(Bicho* b, Vector3D* p, PoligonoMapa** pol, uint32_t* ang
 }
 bool SinAccesoMundo(Bicho*, Vector3D*, PoligonoMapa**, uint32_t*) { return false; }
 
-TEST_F(AproximadorTest, LaddersAndHooksInMode7FollowTheirRecord)
+// A ladder behaviour configured from its data, installed in the bicho without binding it.
+ComporEscala* EscalaConfigurada(Bicho& b, const char* datos)
 {
+    FicheroDatosTexto f;
+    EXPECT_EQ(f.LeeTexto(datos, nullptr), 0);
+    auto* c = new ComporEscala;
+    EXPECT_EQ(c->Inicializa(f.GetRaiz()), 0);
+    b.PonCompor(c);
+    return c;
+}
+
+// Mode 7 on ladders and hooks, read from their own behaviours: a rolled-up ladder or a hook whose
+// rope does not hang is approached round its volume (on the soldier's side, off the crate); a
+// let-down ladder or a hook hung on a wall at the world's point; a ladder or hook hung from a
+// window at the window's own place, facing it. Anything else fails.
+TEST_F(AproximadorTest, LaddersAndHooksInMode7FollowTheirBehaviours)
+{
+    enum Donde { FALLA, VOLUMEN, MUNDO, VENTANA };
     struct Caso {
         const char* nombre;
         const char* definicion;
         int32_t tipo;
-        bool conRegistro;
-        uint8_t colocado;
+        int32_t compor;  // 0 none, 1 a configured ladder, 2 a ladder never configured, 3 a hook
+        uint8_t colocado;  // let down, or the rope hangs
+        bool deVentana;  // hangs from the window
         bool mundoResponde;
-        int32_t r;
-        bool puntoMundo;  // the world's point, else the access point round the volume
+        Donde donde;
     };
     const Caso casos[] = {
-        {"rolled-up ladder: round its volume", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, true, 0, true, 0,
-         false},
-        {"let-down ladder: the world's point", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_SABANA, true, 1, true, 0,
-         true},
-        {"let-down ladder the world cannot reach", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, true, 1,
-         false, 1, false},
-        {"ladder without its record", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, false, 0, true, 1, false},
-        {"a fixed ladder is not let down", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_FIJA, true, 1, true, 1, false},
-        {"hook that does not hang: round its volume", "[ .TIPO GANCHO ]", TIPO_GANCHO, true, 0, true, 0, false},
-        {"hung hook: the world's point", "[ .TIPO GANCHO ]", TIPO_GANCHO, true, 1, true, 0, true},
-        {"hung hook the world cannot reach", "[ .TIPO GANCHO ]", TIPO_GANCHO, true, 1, false, 1, false},
-        {"hook without its record", "[ .TIPO GANCHO ]", TIPO_GANCHO, false, 0, true, 1, false},
+        {"rolled-up ladder", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, 1, 0, false, true, VOLUMEN},
+        {"let-down ladder", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_SABANA, 1, 1, false, true, MUNDO},
+        {"let-down ladder the world cannot reach", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, 1, 1, false,
+         false, FALLA},
+        {"ladder hung from a window", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_SABANA, 1, 1, true, false, VENTANA},
+        {"ladder never configured", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, 2, 0, false, true, FALLA},
+        {"ladder kind without a ladder", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_PORTATIL, 0, 0, false, true,
+         FALLA},
+        {"a fixed ladder is not let down", "[ .TIPO ESCALA_DESENROLLABLE ]", TIPO_ESCALA_FIJA, 1, 1, false, true,
+         FALLA},
+        {"hook whose rope does not hang", "[ .TIPO GANCHO ]", TIPO_GANCHO, 3, 0, false, true, VOLUMEN},
+        {"hook hung on a wall", "[ .TIPO GANCHO ]", TIPO_GANCHO, 3, 1, false, true, MUNDO},
+        {"hook hung on a wall the world cannot reach", "[ .TIPO GANCHO ]", TIPO_GANCHO, 3, 1, false, false, FALLA},
+        {"hook hung from a window", "[ .TIPO GANCHO ]", TIPO_GANCHO, 3, 1, true, false, VENTANA},
+        {"hook kind without a hook", "[ .TIPO GANCHO ]", TIPO_GANCHO, 1, 0, false, true, FALLA},
+        {"a hook that is no hook object", "[ .TIPO GANCHO ]", TIPO_ESCALA_PORTATIL, 3, 0, false, true, FALLA},
     };
+    Bicho ventana;
+    Coloca(ventana, {50, 50, 0}, CUARTO);
+    DatosVentana registroVentana;
+    registroVentana.dueno = &ventana;
+    ventana.SetTipoCompor(TIPO_COMPOR_VENTANA, &registroVentana);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         PonAccesosMundoAproximador(c.mundoResponde ? AccesoEscalaPrueba : SinAccesoMundo,
                                    c.mundoResponde ? AccesoEscalaPrueba : SinAccesoMundo);
         auto objetivo = Objetivo(c.definicion, Caja(5), {30, 30, 0});
-        DatosTramosAcceso registro;
-        registro.colocado = c.colocado;
+        if (c.compor == 1 || c.compor == 2) {
+            ComporEscala* e = EscalaConfigurada(*objetivo, "[ .PORTATIL 1 ]");
+            if (c.compor == 2) e->DestruyeBase();
+            e->escalada.desplegada = c.colocado;
+            e->escalada.sujeta = c.deVentana ? 1 : 0;
+            e->escalada.portador = c.deVentana ? &ventana : nullptr;
+        } else if (c.compor == 3) {
+            auto* g = new ComporGancho;
+            g->colgado.desplegado = c.colocado;
+            g->colgado.sujeto = c.deVentana ? 1 : 0;
+            g->colgado.bicho = c.deVentana ? &ventana : nullptr;
+            objetivo->PonCompor(g);
+        }
         objetivo->PonTipoCompor(c.tipo);
-        objetivo->SetDatosTipo(c.conRegistro ? &registro : nullptr);
         Coloca(soldado, {10, 30, 0});
         const Punto s = Calcula(*objetivo, MODO_APROX_USO);
-        EXPECT_EQ(s.r, c.r);
-        if (c.r == 0 && c.puntoMundo) {
+        EXPECT_EQ(s.r, c.donde == FALLA ? 1 : 0);
+        if (c.donde == MUNDO) {
             EXPECT_EQ(s.p, (Vector3D{30, 15, 0}));
             EXPECT_EQ(s.angulo, CUARTO);
-        } else if (c.r == 0) {
+        } else if (c.donde == VOLUMEN) {
             EXPECT_LT(s.p.x, 30.0f - 5.0f) << "on the side of the soldier, off the volume";
             EXPECT_EQ(s.p.y, 30.0f);
+        } else if (c.donde == VENTANA) {
+            EXPECT_EQ(s.p, (Vector3D{50, 50, 0}));
+            EXPECT_EQ(s.pol, En(50, 50));
+            EXPECT_EQ(s.angulo, CUARTO + MEDIA_VUELTA);
         }
-        objetivo->SetDatosTipo(nullptr);
         objetivo->SetDatosAproximacion(nullptr);
     }
     PonAccesosMundoAproximador(nullptr, nullptr);
+    ventana.SetTipoCompor(0, nullptr);
+}
+
+// Mode 2 on an automatic ladder: the foot point its behaviour keeps, on the foot's floor, facing
+// as the ladder faces; a ladder without that behaviour, never configured, or whose foot has no
+// floor gives none.
+TEST_F(AproximadorTest, AnAutomaticLadderIsCrossedFromItsFoot)
+{
+    struct Caso {
+        const char* nombre;
+        int32_t compor;  // 0 none, 1 configured, 2 never configured
+        bool conSuelo;
+        int32_t r;
+    };
+    const Caso casos[] = {
+        {"the foot point", 1, true, 0},
+        {"a foot without floor", 1, false, 1},
+        {"never configured", 2, true, 1},
+        {"no ladder behaviour", 0, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto escala = Objetivo("[ .TIPO ESCALA_AUTOMATICA ]", Cilindro(3), {30, 30, 0}, CUARTO);
+        if (c.compor != 0) {
+            ComporEscala* e = EscalaConfigurada(*escala, "[ .AUTOMATICA 1 ]");
+            if (c.compor == 2) e->DestruyeBase();
+            e->escalada.puntoAbajo = {30, 18, 0};
+            e->escalada.poligonoAbajo = c.conSuelo ? En(30, 18) : nullptr;
+        }
+        Coloca(soldado, {50, 50, 0});
+        const Punto s = Calcula(*escala, MODO_APROX_CRUCE);
+        EXPECT_EQ(s.r, c.r);
+        if (c.r == 0) {
+            EXPECT_EQ(s.p, (Vector3D{30, 18, 0}));
+            EXPECT_EQ(s.pol, En(30, 18));
+            EXPECT_EQ(s.angulo, CUARTO);
+        }
+        escala->SetDatosAproximacion(nullptr);
+    }
 }
 
 TEST_F(AproximadorTest, WantedAnglesOfTheTypesAndModesThatTurn)
