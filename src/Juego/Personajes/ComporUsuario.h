@@ -249,6 +249,11 @@ public:
     void Nada() {}
     void SetEnAccion(bool activo);
     void CambiaEstadoLogico(int32_t estadoLogico, Bicho* objetivo);
+    // The character's parachute made (false when it cannot be), and put away again with the
+    // character selectable as before.
+    bool AbreParacaidas();
+    void CierraParacaidas();
+    bool IsParacaidasAbierto() const { return paracaidasActivo != 0; }
 
     // ==== ComporUsuarioEventos.cpp: events and impacts =========================================
     void RecibeEvento(int32_t codigo, void* parametro) override { ProcesaMensaje(codigo, parametro); }
