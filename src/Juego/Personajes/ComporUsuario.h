@@ -230,6 +230,8 @@ public:
     // ==== ComporUsuarioServicios.cpp: animation, line and reach services =====================
     int32_t PonAnimacion(int32_t animacion);
     void ParaAnimacion();
+    // The animation handed to the character's model at once, so that a pose cut short still completes.
+    void AplicaAnimacion(int32_t animacion);
     int32_t GetEstadoAnimacion();
     int32_t GetNumFramesAnimacion(int32_t animacion);
     bool TieneMarcasAnimacion(int32_t animacion);

@@ -50,6 +50,11 @@ void ComporUsuario::ParaAnimacion()
     animacionEnCurso = 0;
 }
 
+void ComporUsuario::AplicaAnimacion(int32_t animacion)
+{
+    if (dueno != nullptr && animacion >= 0) dueno->PonAnimacion(animacion, 0.0f, 0.0f);
+}
+
 int32_t ComporUsuario::GetEstadoAnimacion()
 {
     return reproductor != nullptr ? reproductor->GetEstado() : REPRODUCTOR_TERMINADO;

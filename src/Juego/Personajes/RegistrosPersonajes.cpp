@@ -12,6 +12,7 @@
 #include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
+#include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
 #include "Juego/Personajes/AUTreparCable.h"
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAscensor.h"
@@ -93,7 +94,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUTransportaObjeto"),
     EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
     EntradaPendiente<AccionUsuario>("AUDispararMetralleta"),
-    EntradaPendiente<AccionUsuario>("AUSoltarEscalaEnrollable"),
+    Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
     EntradaPendiente<AccionUsuario>("AUAmordazar"),
     EntradaPendiente<AccionUsuario>("AUDispararRifleCorto"),
     EntradaPendiente<AccionUsuario>("AUPonerCepo"),
