@@ -228,8 +228,10 @@ void AUSoltarEscalaEnrollable::Paso()
             if (animacion >= 0 && compor->IsEnMarca(animacion, nullptr)) ColocaEscalera();
             break;
         }
+        // Without the animation the ladder goes down now and waits to unroll; an animation that
+        // ended or was stopped before its mark ends the action, which still puts the ladder down.
         if (animacion < 0 || !compor->TieneMarcasAnimacion(animacion)) ColocaEscalera();
-        Finaliza(FIN_PROPIO);
+        if (estado == SOLTAR_ANIMANDO) Finaliza(FIN_PROPIO);
         break;
     }
     case SOLTAR_PARANDO:
