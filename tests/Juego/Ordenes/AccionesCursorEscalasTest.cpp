@@ -172,7 +172,6 @@ TEST_F(AccionesCursorEscalas, ALadderIsTakenBackOnlyFromWhereItHangs)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.que);
-        servicios.palabras[&escala].ventanaEscala = k.colgadaDe;
         interfaz.palabras[&escala].ventanaEscala = k.colgadaDe;
         c.bicho.QuitaVentanaEnUso();
         if (k.enUso != nullptr) c.bicho.SetVentanaEnUso(k.enUso, false);

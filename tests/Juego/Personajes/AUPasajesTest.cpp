@@ -84,7 +84,7 @@ protected:
         const Vector3D& c = comando->GetPosicion();
         for (Bicho* b : {&ventana, &ascensor}) {
             b->SetEscenario(comando->GetEscenario());
-            b->SetPosicion({c.x + 30.0f, c.y, c.z}, comando->GetPoligono(), 0);
+            b->SetPosicion({c.x + 5.0f, c.y, c.z}, comando->GetPoligono(), 0);
         }
         ventana.PonTipoCompor(TIPO_COMPOR_VENTANA);
         ventana.PonCompor(comporVentana = new ComporAnotado);

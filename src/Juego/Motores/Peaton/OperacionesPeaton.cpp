@@ -191,7 +191,7 @@ const OperacionPeaton TablaOperacionesPeaton[NUM_OPERACIONES_PEATON] = {
     {"IsBuceando", FAM_MIEMBROS},  // IsSobrecargado
     {"IsEmergido", FAM_NUCLEO},  // IsColocadoEnDestino
     {"IsEnEstadoEspecial", FAM_MIEMBROS},  // IsPosturaEspecial
-    {"SaltaConParacaidas", FAM_BASE},  // the descent starts from a floor polygon: SaltaEnParacaidas
+    {"SaltaConParacaidas", FAM_TRAMPOLIN},  // SaltaEnParacaidas
     {"IsMoviendose", FAM_ESTADOS},
     {"IsEnCableSobreTransitable", FAM_CABLE},  // PuedeSoltarCable
     {"IsEnBarandaSobreTransitable", FAM_VENTANA},  // PuedeSoltarCanalon
