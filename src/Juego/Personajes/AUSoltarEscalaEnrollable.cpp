@@ -170,8 +170,6 @@ void AUSoltarEscalaEnrollable::ColocaEscalera()
         const PosMundo lado = d != nullptr ? d->salida : PosMundo{};
         bicho->SacaObjetoDeGrupo(escalera, lado.x, lado.y, lado.z, lado.poligono, EscenarioDe(lado.poligono));
         if (g_Mundo != nullptr) g_Mundo->CuelgaEscalaDeVentana(bicho, ventana, escalera);
-        // The ladder is out of the character's hands: its own mark goes, the window's stays.
-        escalera->SetEnUso(0);
         if (EsBichoEnFoco(bicho)) {
             bicho->SetVentanaEnUso(ventana, false);
             CamaraSigueBichoPorVentana(bicho, ventana);
@@ -183,6 +181,9 @@ void AUSoltarEscalaEnrollable::ColocaEscalera()
         if (g_Mundo != nullptr)
             g_Mundo->ApoyaEscalaEnPared(tramo, bicho, escalera, Vector3D{p.x, p.y, p.z});
     }
+    // Out of the character's hands the ladder is no longer in use: its own mark goes (the
+    // window's is not touched), also when the action's end is what put it down.
+    escalera->SetEnUso(0);
     escaleraColocada = 1;
     estado = SOLTAR_ENTREGADA;
 }

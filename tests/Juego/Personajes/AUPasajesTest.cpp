@@ -9,6 +9,7 @@
 
 #include "AguaPrueba.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/GestorPasajeros.h"
 #include "Juego/Bichos/Interacciones.h"

@@ -1,14 +1,20 @@
-// Putting a rolled-up ladder down out of a window, on the demo commando with a motor of the test's
-// own (AguaPrueba.h): the window's door part, the drop cut short, the wait for the ladder to
-// unroll, and whose in-use mark goes when the ladder is down.
+// Putting a rolled-up ladder down, on the demo commando with a motor of the test's own
+// (AguaPrueba.h): an open window refuses it; against a wall edge of his floor (made one a ladder
+// may go down from) the drop cut short still puts it down, and the action waits for the ladder to
+// unroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "AguaPrueba.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
 
@@ -41,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        if (borde != nullptr) borde->gemelo->flags = flagsGemelo;
         if (comando != nullptr) {
             compor->accionActual = nullptr;
             comando->GetObjetosPortados()->QuitaSinRestaurar(&escala);
@@ -54,10 +61,33 @@ protected:
         ASSERT_EQ(comando->GetObjetosPortados()->Anade(&escala), 0);
     }
     bool Llevada() { return comando->GetObjetosPortados()->BuscaPorTipo(escala.GetTipoCompor(), nullptr) != nullptr; }
-    // The ladder ordered out of the window: walked there and turned; the drop is next.
+    // An edge of the commando's floor with walkable floor beyond, made one a ladder may be let
+    // down from; the order to lay the ladder there at its middle.
+    Orden OrdenPared(int32_t tipo)
+    {
+        Orden o;
+        o.SetTipo(tipo);
+        PoligonoMapa* suelo = comando->GetPoligono();
+        for (int32_t i = 0; borde == nullptr && i < suelo->numTramos; ++i) {
+            TramoPoligono* t = &suelo->tramos[i];
+            if (t->gemelo != nullptr && t->vecino != nullptr && t->vecino->IsTransitable() && t->origen != nullptr &&
+                t->destino != nullptr) {
+                borde = t;
+                flagsGemelo = t->gemelo->flags;
+                t->gemelo->flags = (flagsGemelo | TRAMO_ESCALA_DESPLEGABLE) & ~TRAMO_ESCALA;
+            }
+        }
+        EXPECT_NE(borde, nullptr);
+        if (borde == nullptr) return o;
+        const float x = 0.5f * (borde->origen->x + borde->destino->x);
+        const float y = 0.5f * (borde->origen->y + borde->destino->y);
+        *o.Get<ParametrosPared>() = {borde, PosMundo{x, y, suelo->GetAlturaEn(x, y), suelo}};
+        return o;
+    }
+    // The ladder ordered against the wall: walked there and turned; the drop is next.
     void HastaSoltar(int32_t orden)
     {
-        const Orden o = OrdenBicho(orden, &ventana);
+        const Orden o = OrdenPared(orden);
         EXPECT_TRUE(soltar->ProcesaOrden(&o));
         ASSERT_EQ(soltar->GetEstado(), AUSoltarEscalaEnrollable::SOLTAR_ANDANDO);
         EXPECT_EQ(escala.GetEnUso(), 1);
@@ -70,61 +100,64 @@ protected:
     }
 
     AUSoltarEscalaEnrollable* soltar = nullptr;
-    Bicho ventana, escala;
-    DatosVentana datosVentana;
+    Bicho ventana, otra, escala;
+    DatosVentana datosVentana, datosOtra;
     ComporAnotado* comporEscala = nullptr;  // owned by the ladder
+    TramoPoligono* borde = nullptr;
+    uint32_t flagsGemelo = 0;
 };
 
-// A window whose door part is open (this side or the other) refuses both ladders; a closed one
-// takes them and marks the ladder in use.
+// A window whose door part is open, on this side or the other, refuses both ladders; so does a
+// window order without the ladder of its kind. The ladder is left carried and not in use.
 TEST_F(AUSoltarEscalaDemo, AnOpenWindowRefusesBothLadders)
 {
+    datosVentana.enlazada = &otra;
+    otra.SetTipoCompor(TIPO_COMPOR_VENTANA, &datosOtra);
     struct Caso {
         int32_t orden, tipo;
-        bool abierta;
+        uint8_t abierta, otraAbierta;
     } const casos[] = {
-        {V_SACA_ESCALA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA, true},
-        {V_SACA_ESCALA_SABANA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA, true},
-        {V_SACA_ESCALA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA, false},
-        {V_SACA_ESCALA_SABANA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA, false},
+        {V_SACA_ESCALA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA, 1, 0},
+        {V_SACA_ESCALA_SABANA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA, 1, 0},
+        {V_SACA_ESCALA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA, 0, 1},
+        {V_SACA_ESCALA_SABANA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA, 0, 1},
         // The rope ladder ordered, only a sheet ladder carried.
-        {V_SACA_ESCALA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA, false},
+        {V_SACA_ESCALA_POR_VENTANA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA, 0, 0},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.orden) + (c.abierta ? " open" : " closed") + " kind " + std::to_string(c.tipo));
+        SCOPED_TRACE(std::to_string(c.orden) + " open " + std::to_string(c.abierta) + "/" +
+                     std::to_string(c.otraAbierta) + " kind " + std::to_string(c.tipo));
         Lleva(c.tipo);
-        datosVentana.abierta = c.abierta ? 1 : 0;
+        datosVentana.abierta = c.abierta;
+        datosOtra.abierta = c.otraAbierta;
+        voces.voces.clear();
         const Orden o = OrdenBicho(c.orden, &ventana);
         EXPECT_TRUE(soltar->ProcesaOrden(&o));
-        const bool acepta = !c.abierta && (c.orden == V_SACA_ESCALA_POR_VENTANA) ==
-                                              (c.tipo == AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA);
-        EXPECT_EQ(soltar->IsActiva(), acepta);
-        EXPECT_EQ(soltar->GetResultado(), acepta ? RESULTADO_ACEPTADA : RESULTADO_RECHAZADA);
-        EXPECT_EQ(escala.GetEnUso(), acepta ? 1 : 0);
+        EXPECT_FALSE(soltar->IsActiva());
+        EXPECT_EQ(soltar->GetResultado(), RESULTADO_RECHAZADA);
+        EXPECT_EQ(escala.GetEnUso(), 0);
+        EXPECT_TRUE(Llevada()) << "nothing was put down";
         EXPECT_EQ(soltar->GetTipoEscalera(), c.orden == V_SACA_ESCALA_POR_VENTANA
                                                  ? AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA
                                                  : AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA);
-        soltar->Finaliza(FIN_ORDEN);
-        EXPECT_EQ(escala.GetEnUso(), 0);
-        EXPECT_TRUE(Llevada()) << "nothing was put down";
         comando->GetObjetosPortados()->QuitaSinRestaurar(&escala);
     }
 }
 
-// The action ended while the drop animation runs still puts the ladder down, out of the window;
-// the ladder's own in-use mark is cleared and the window's is left alone.
+// The action ended while the drop animation runs still puts the ladder down where the character
+// stands by the wall, and tells the world, which tells the ladder; its in-use mark goes.
 TEST_F(AUSoltarEscalaDemo, AnInterruptedDropStillPutsTheLadderDown)
 {
     Lleva(AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA);
-    ventana.SetEnUso(1);
-    HastaSoltar(V_SACA_ESCALA_POR_VENTANA);
+    HastaSoltar(V_DEJA_ESCALA);
     ASSERT_TRUE(Llevada());
     soltar->Finaliza(FIN_ORDEN);
     EXPECT_FALSE(soltar->IsActiva());
     EXPECT_FALSE(Llevada());
-    EXPECT_EQ(escala.GetPosicion().x, datosVentana.salida.x) << "on the window's other side";
     EXPECT_EQ(escala.GetEnUso(), 0);
-    EXPECT_EQ(ventana.GetEnUso(), 1);
+    const std::vector<int32_t>& e = comporEscala->eventos;
+    EXPECT_NE(std::find(e.begin(), e.end(), 62), e.end()) << "the place by the wall";
+    EXPECT_NE(std::find(e.begin(), e.end(), 65), e.end()) << "the character";
 }
 
 // Handed to the world, the action waits for the ladder to say it has unrolled (message 67); any
@@ -132,7 +165,7 @@ TEST_F(AUSoltarEscalaDemo, AnInterruptedDropStillPutsTheLadderDown)
 TEST_F(AUSoltarEscalaDemo, WithoutMessageSixtySevenTheActionWaits)
 {
     Lleva(AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA);
-    HastaSoltar(V_SACA_ESCALA_SABANA_POR_VENTANA);
+    HastaSoltar(V_DEJA_ESCALA_SABANA);
     // The commando has no drop animation: the ladder goes down when it is found finished.
     soltar->Paso();
     ASSERT_EQ(soltar->GetEstado(), AUSoltarEscalaEnrollable::SOLTAR_ENTREGADA);
