@@ -28,7 +28,10 @@ constexpr int32_t ESCENARIO_PARACAIDAS = 0;
 
 const DatosVentana* Ventana(const Bicho* b) { return b != nullptr ? DatosDeVentana(b) : nullptr; }
 
-bool Consulta(bool (*consulta)(const Bicho*), const Bicho* b) { return consulta != nullptr && b != nullptr && consulta(b); }
+bool Consulta(bool (*consulta)(const Bicho*), const Bicho* b)
+{
+    return consulta != nullptr && b != nullptr && consulta(b);
+}
 
 Punto2D Punto2(const PuntoCursor& punto) { return Punto2D{punto.PuntoMundo[0], punto.PuntoMundo[1]}; }
 
@@ -38,10 +41,7 @@ bool IsSobreBicho(AccionCursor& accion, const PuntoCursor& punto, Bicho* selecci
 }
 
 // The hook hangs from the window on this side: its other-side volume active and within reach.
-bool GanchoEnEsteLado(const Bicho* ventana)
-{
-    return Consulta(g_ServiciosPuertaAcceso.otroLadoAlcanzable, ventana);
-}
+bool GanchoEnEsteLado(const Bicho* ventana) { return Consulta(g_ServiciosPuertaAcceso.otroLadoAlcanzable, ventana); }
 // The hook hangs from the window's linked window: that one's other-side volume active.
 bool GanchoEnEnlazada(const Bicho* ventana)
 {
@@ -124,7 +124,10 @@ bool AccionCursorPonGarfio::IsValidoSobreBicho(Bicho* bicho, Bicho*)
     return Ventana(bicho) != nullptr && (GanchoEnEsteLado(bicho) || GanchoEnEnlazada(bicho));
 }
 
-bool AccionCursorPonGarfio::IsCancelablePorClicDerecho(Bicho* seleccionado) { return IsCancelableEstandar(seleccionado); }
+bool AccionCursorPonGarfio::IsCancelablePorClicDerecho(Bicho* seleccionado)
+{
+    return IsCancelableEstandar(seleccionado);
+}
 
 float AccionCursorPonGarfio::AlturaSobreTramo(const PuntoCursor& punto)
 {

@@ -178,8 +178,7 @@ void AUSoltarEscalaEnrollable::ColocaEscalera()
     } else {
         const PosMundo& p = puntoEscalera;
         bicho->SacaObjetoDeGrupo(escalera, p.x, p.y, p.z, p.poligono, EscenarioDe(p.poligono));
-        if (g_Mundo != nullptr)
-            g_Mundo->ApoyaEscalaEnPared(tramo, bicho, escalera, Vector3D{p.x, p.y, p.z});
+        if (g_Mundo != nullptr) g_Mundo->ApoyaEscalaEnPared(tramo, bicho, escalera, Vector3D{p.x, p.y, p.z});
     }
     // Out of the character's hands the ladder is no longer in use: its own mark goes (the
     // window's is not touched), also when the action's end is what put it down.
@@ -289,7 +288,8 @@ int32_t AUSoltarEscalaEnrollable::Serializa(int32_t direccion, FlujoGrabaCarga* 
         GrabaCargaTramo(direccion, &tramo, flujo) != 0 || GrabaCargaBicho(direccion, &ventana, flujo) != 0 ||
         GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) != 0 ||
         GrabaCargaValor(direccion, &escaleraColocada, flujo) != 0 ||
-        GrabaCargaValor(direccion, &escaleraLista, flujo) != 0 || GrabaCargaValor(direccion, &tipoEscalera, flujo) != 0) {
+        GrabaCargaValor(direccion, &escaleraLista, flujo) != 0 ||
+        GrabaCargaValor(direccion, &tipoEscalera, flujo) != 0) {
         ReiniciaCampos();
         LimpiaEnlaces();
         return 1;

@@ -109,8 +109,7 @@ bool AUUsarAscensor::ProcesaOrden(const Orden* orden)
 
 void AUUsarAscensor::Sube()
 {
-    if (bicho->GetPasajero() == nullptr ||
-        !GetServiciosPasajeros().SubeA(bicho->GetPasajero(), ascensor, 0)) {
+    if (bicho->GetPasajero() == nullptr || !GetServiciosPasajeros().SubeA(bicho->GetPasajero(), ascensor, 0)) {
         Finaliza(FIN_PROPIO);
         return;
     }

@@ -97,8 +97,8 @@ TEST_F(AccionesCursorEscalas, EachLadderTakesItsWindowsAndTheSheetLadderAnyEdgeF
     borde.Elemento = &muro;
     EXPECT_EQ(sabana.GetCursor(borde, &c.bicho), 199);
     EXPECT_EQ(cuerda.GetCursor(borde, &c.bicho), 146);
-    for (AccionCursorDejaEscala* a : {static_cast<AccionCursorDejaEscala*>(&cuerda),
-                                      static_cast<AccionCursorDejaEscala*>(&sabana)}) {
+    for (AccionCursorDejaEscala* a :
+         {static_cast<AccionCursorDejaEscala*>(&cuerda), static_cast<AccionCursorDejaEscala*>(&sabana)}) {
         a->ProcesaRaton(Clic(borde), &c.bicho);
         EXPECT_EQ(Enviada().tipo, V_NULO);
     }
@@ -211,12 +211,9 @@ TEST_F(AccionesCursorEscalas, AParachutePointOnWaterIsRefused)
         uint8_t terreno;
         bool transitable, toma;
     } const casos[] = {
-        {"dry floor", 0, 1, TERRENO_TIERRA, true, true},
-        {"water", 0, 1, TERRENO_AGUA, true, false},
-        {"underwater floor", 0, 1, TERRENO_SUBMARINO, true, true},
-        {"not walkable", 0, 1, TERRENO_TIERRA, false, false},
-        {"second scenario", 1, 1, TERRENO_TIERRA, true, false},
-        {"no floor", 0, -1, TERRENO_TIERRA, true, false},
+        {"dry floor", 0, 1, TERRENO_TIERRA, true, true},           {"water", 0, 1, TERRENO_AGUA, true, false},
+        {"underwater floor", 0, 1, TERRENO_SUBMARINO, true, true}, {"not walkable", 0, 1, TERRENO_TIERRA, false, false},
+        {"second scenario", 1, 1, TERRENO_TIERRA, true, false},    {"no floor", 0, -1, TERRENO_TIERRA, true, false},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.que);

@@ -192,7 +192,8 @@ TEST_F(AUPasajesDemo, OrdersWhilePassingAWindowAreAnsweredFalse)
     colarse->Paso();
     ASSERT_EQ(colarse->GetEstado(), AUColarsePorTransfer::COLARSE_PASANDO);
     const Orden ordenes[] = {OrdenDe(V_DEJA_DE_IR), OrdenBicho(V_CUELATE_POR_TRANSFER, &ventana),
-                             OrdenBicho(V_USA_ASCENSOR, &ascensor), OrdenPunto(V_VETE_A_PUNTO, exterior, 1400.0f, 900.0f)};
+                             OrdenBicho(V_USA_ASCENSOR, &ascensor),
+                             OrdenPunto(V_VETE_A_PUNTO, exterior, 1400.0f, 900.0f)};
     for (const Orden& o : ordenes) {
         SCOPED_TRACE(o.tipo);
         EXPECT_FALSE(colarse->ProcesaOrden(&o));

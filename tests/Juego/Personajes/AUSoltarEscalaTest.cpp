@@ -185,7 +185,8 @@ TEST_F(AUSoltarEscalaDemo, WithoutMessageSixtySevenTheActionWaits)
 // The status record offers each ladder while it is carried.
 TEST_F(AUSoltarEscalaDemo, TheCarriedLaddersAreOffered)
 {
-    for (const int32_t tipo : {AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA}) {
+    for (const int32_t tipo :
+         {AUSoltarEscalaEnrollable::TIPO_ESCALA_CUERDA, AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA}) {
         Lleva(tipo);
         ParametrosPersonaje registro;
         soltar->EntregaResultado(&registro);

@@ -44,7 +44,7 @@ TEST_F(TrampolinPeaton, TheHeadingMustBeWithinFiveDegreesOfTheSpringboardRoundTh
         bool acepta;
     };
     const Caso casos[] = {
-        {179.0, -179.0, true}, {-179.0, 179.0, true}, {0.0, 4.9, true},    {10.0, 5.5, true},
+        {179.0, -179.0, true}, {-179.0, 179.0, true}, {0.0, 4.9, true},     {10.0, 5.5, true},
         {0.0, 5.1, false},     {0.0, -5.1, false},    {90.0, -90.0, false}, {178.0, -176.0, false},
     };
     for (const Caso& c : casos) {
