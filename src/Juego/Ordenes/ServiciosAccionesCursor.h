@@ -14,6 +14,7 @@
 
 class Bicho;
 class PoligonoMapa;
+struct Orden;
 
 // Bits of a bicho's life word.
 constexpr uint32_t VIDA_FUERA_DE_COMBATE = 0x1;  // dead or out of action
@@ -76,12 +77,15 @@ public:
     virtual bool IsLibreParaTrepar(const Bicho*) { return false; }
     // The character has a towing part with nothing in tow.
     virtual bool TieneRemolqueLibre(const Bicho*) { return false; }
-    // A portable ladder (kind 70) hangs from a window; which one.
+    // A laid ladder (kind 70 or 122) hangs from a window; which one.
     virtual bool IsEscalaColgadaDeVentana(const Bicho*, Bicho*& ventana)
     {
         ventana = nullptr;
         return false;
     }
+
+    // The window a hung hook (kind 105) is linked to; null when none.
+    virtual Bicho* GetVentanaGancho(const Bicho*) { return nullptr; }
 
     // The ally identity that owns a dropped backpack (kind 81).
     virtual bool GetIdentidadDuenoMochila(const Bicho*, int32_t& identidad)
@@ -100,6 +104,12 @@ public:
     }
 
     // ---- Map, interface, mission ----
+    // The interface's global action (run with no selected character) ends; its button is marked
+    // used (1) or available again (0).
+    virtual void TerminaAccionGlobal(int32_t /*usada*/) {}
+    // The order handed to the send operation of the interface panel of that name; false, the
+    // order dropped, when there is no such panel.
+    virtual bool EnviaOrdenAPanel(const char* /*nombre*/, Orden& /*orden*/, int32_t /*valor*/) { return false; }
     // The polygon lies in a map zone of kind 0 (an escape zone).
     virtual bool IsEnZonaEscape(const PoligonoMapa*) { return false; }
     // The current panel's free-order flag, and its free-aim word.

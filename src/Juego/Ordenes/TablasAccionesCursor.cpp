@@ -12,6 +12,7 @@
 #include "Juego/Ordenes/AccionCursorContextual.h"
 #include "Juego/Ordenes/AccionCursorDisparaPistola.h"
 #include "Juego/Ordenes/AccionCursorEntierrate.h"
+#include "Juego/Ordenes/AccionCursorEscalas.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduce.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduceVehiculo.h"
 #include "Juego/Ordenes/AccionCursorMultipleContextual.h"
@@ -37,7 +38,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
      6,
      {1, 1, 0, 20, 21, 0}},  // 3
     {"AccionCursorBucea"},  // 4
-    {"AccionCursorCogeEscala"},  // 5
+    {"AccionCursorCogeEscala", CreaAccionCursor<AccionCursorCogeEscala>, DestruyeAccionCursor},  // 5
     {"AccionCursorDisparaPistola",
      CreaAccionCursor<AccionCursorDisparaPistola>,
      DestruyeAccionCursor,
@@ -116,7 +117,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorDisparaArpon"},  // 65
     {"AccionCursorLanzarTabaco"},  // 66
     {"AccionCursorVesSobrePared", CreaAccionCursor<AccionCursorVesSobrePared>, DestruyeAccionCursor},  // 67
-    {"AccionCursorDejaEscala"},  // 68
+    {"AccionCursorDejaEscala", CreaAccionCursor<AccionCursorDejaEscala>, DestruyeAccionCursor},  // 68
     {"AccionCursorAmordaza"},  // 69
     {"AccionCursorPonCepo"},  // 70
     {"AccionCursorExcavaTrampaFoso"},  // 71
@@ -132,15 +133,16 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorNadaAPunto"},  // 81
     {"AccionCursorAtonta"},  // 82
     {"AccionCursorLanzaCuchillo"},  // 83
-    {"AccionCursorVeAPuntoEnParacaidas"},  // 84
+    {"AccionCursorVeAPuntoEnParacaidas", CreaAccionCursor<AccionCursorVeAPuntoEnParacaidas>,
+     DestruyeAccionCursor},  // 84
     {"AccionCursorDeslumbraBicho"},  // 85
-    {"AccionCursorPonGarfio"},  // 86
+    {"AccionCursorPonGarfio", CreaAccionCursor<AccionCursorPonGarfio>, DestruyeAccionCursor},  // 86
     {"AccionCursorUsaBombaHumo"},  // 87
     {"AccionCursorLanzaBombaGas"},  // 88
     {"AccionCursorTiraMuerto"},  // 89
     {"AccionCursorPonBotellaNarcotizadaEnPosicion"},  // 90
     {"AccionCursorLanzarComidaPerroNarcotizada"},  // 91
-    {"AccionCursorDejaEscalaSabana"},  // 92
+    {"AccionCursorDejaEscalaSabana", CreaAccionCursor<AccionCursorDejaEscalaSabana>, DestruyeAccionCursor},  // 92
 };
 
 const FilaAccion<AccionCursorMultiple> FilasAccionesAuxiliares[NUM_ACCIONES_AUXILIARES] = {

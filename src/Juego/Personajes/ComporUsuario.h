@@ -230,6 +230,8 @@ public:
     // ==== ComporUsuarioServicios.cpp: animation, line and reach services =====================
     int32_t PonAnimacion(int32_t animacion);
     void ParaAnimacion();
+    // The animation handed to the character's model at once, so that a pose cut short still completes.
+    void AplicaAnimacion(int32_t animacion);
     int32_t GetEstadoAnimacion();
     int32_t GetNumFramesAnimacion(int32_t animacion);
     bool TieneMarcasAnimacion(int32_t animacion);
@@ -249,6 +251,11 @@ public:
     void Nada() {}
     void SetEnAccion(bool activo);
     void CambiaEstadoLogico(int32_t estadoLogico, Bicho* objetivo);
+    // The character's parachute made (false when it cannot be), and put away again with the
+    // character selectable as before.
+    bool AbreParacaidas();
+    void CierraParacaidas();
+    bool IsParacaidasAbierto() const { return paracaidasActivo != 0; }
 
     // ==== ComporUsuarioEventos.cpp: events and impacts =========================================
     void RecibeEvento(int32_t codigo, void* parametro) override { ProcesaMensaje(codigo, parametro); }

@@ -14,6 +14,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ void ComporUsuario::ParaAnimacion()
     if (dueno == nullptr || dueno->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO_O_ABATIDO)) return;
     if (reproductor != nullptr) reproductor->Para();
     animacionEnCurso = 0;
+}
+
+void ComporUsuario::AplicaAnimacion(int32_t animacion)
+{
+    if (dueno != nullptr && animacion >= 0) dueno->PonAnimacion(animacion, 0.0f, 0.0f);
 }
 
 int32_t ComporUsuario::GetEstadoAnimacion()
@@ -148,6 +154,22 @@ void ComporUsuario::SetEnAccion(bool activo)
     // A crouched character stays in action: standing up is what ends it.
     if (!activo && dueno->GetEstadoFisico() == FST_AGACHADO) return;
     dueno->SetEstadoByte1(activo ? 1 : 0);
+}
+
+bool ComporUsuario::AbreParacaidas()
+{
+    if (dueno == nullptr || !GetServiciosPersonajes().CreaParacaidas(dueno)) return false;
+    paracaidasActivo = 1;
+    return true;
+}
+
+void ComporUsuario::CierraParacaidas()
+{
+    if (dueno == nullptr) return;
+    if (paracaidasActivo) GetServiciosPersonajes().QuitaParacaidas(dueno);
+    paracaidasActivo = 0;
+    dueno->QuitaEstado(PALABRA_ENTIDAD, ESTADO_NO_SELECCIONADO);
+    dueno->PonEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE | CONTROL_SELECCIONABLE_2);
 }
 
 void ComporUsuario::CambiaEstadoLogico(int32_t estadoLogico, Bicho* objetivo)

@@ -2,16 +2,20 @@
 
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
+#include "Juego/Personajes/AUColarsePorTransfer.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
+#include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
+#include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
 #include "Juego/Personajes/AUTreparCable.h"
 #include "Juego/Personajes/AUTreparPared.h"
+#include "Juego/Personajes/AUUsarAscensor.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
@@ -63,10 +67,10 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AULanzallamas"),
     EntradaPendiente<AccionUsuario>("AUDispararRifle"),
     EntradaPendiente<AccionUsuario>("AUBazooka"),
-    EntradaPendiente<AccionUsuario>("AUColarsePorTransfer"),
+    Entrada<AUColarsePorTransfer, AccionUsuario>("AUColarsePorTransfer"),
     EntradaPendiente<AccionUsuario>("AUPrismaticos"),
     EntradaPendiente<AccionUsuario>("AUSilbato"),
-    EntradaPendiente<AccionUsuario>("AUUsarAscensor"),
+    Entrada<AUUsarAscensor, AccionUsuario>("AUUsarAscensor"),
     EntradaPendiente<AccionUsuario>("AUManejarExplosivos"),
     EntradaPendiente<AccionUsuario>("AUForzarCerradura"),
     EntradaPendiente<AccionUsuario>("AURomperCuello"),
@@ -90,7 +94,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUTransportaObjeto"),
     EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
     EntradaPendiente<AccionUsuario>("AUDispararMetralleta"),
-    EntradaPendiente<AccionUsuario>("AUSoltarEscalaEnrollable"),
+    Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
     EntradaPendiente<AccionUsuario>("AUAmordazar"),
     EntradaPendiente<AccionUsuario>("AUDispararRifleCorto"),
     EntradaPendiente<AccionUsuario>("AUPonerCepo"),
@@ -109,7 +113,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUNarcotizar"),
     EntradaPendiente<AccionUsuario>("AUUsarBotella"),
     EntradaPendiente<AccionUsuario>("AUUsarTelefono"),
-    EntradaPendiente<AccionUsuario>("AUSaltarParacaidas"),
+    Entrada<AUSaltarParacaidas, AccionUsuario>("AUSaltarParacaidas"),
     EntradaPendiente<AccionUsuario>("AULanzarCuchillo"),
     EntradaPendiente<AccionUsuario>("AUDeslumbrar"),
     EntradaPendiente<AccionUsuario>("AUUsarGarfio"),

@@ -83,6 +83,17 @@ public:
     virtual void LanzaRespuestaVozBicho(Bicho*, int32_t) {}
     // A character joined an owner.
     virtual void AvisaNuevoDueno(Bicho*) {}
+    // The mark of the character's interface element while it rides a lift, and the parachute
+    // button's mark; nothing until the interface is built.
+    virtual void MarcaPersonaje(Bicho*) {}
+    virtual void DesmarcaPersonaje(Bicho*) {}
+    virtual void QuitaMarcaParacaidas() {}
+
+    // ---- The parachute item ----
+    // Makes the character's parachute; false when it cannot be made (no parachute item is built
+    // yet, so it never can). The made parachute is released by `QuitaParacaidas`.
+    virtual bool CreaParacaidas(Bicho*) { return false; }
+    virtual void QuitaParacaidas(Bicho*) {}
 
     // ---- The running mission ----
     virtual bool IsInvulnerableProtas() { return false; }

@@ -508,6 +508,7 @@ public:
 #include "Juego/Motores/Peaton/MiembrosVentana.inc"
 #include "Juego/Motores/Peaton/MiembrosCable.inc"
 #include "Juego/Motores/Peaton/MiembrosPoste.inc"
+#include "Juego/Motores/Peaton/MiembrosTrampolin.inc"
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 
