@@ -1,8 +1,9 @@
 // Twenty vehicles moving among 500 entities that take part in collisions, over the demo mission's
 // exterior: ten tanks ("MotorOrugas") and ten cars ("MotorRuedas") each going round a circle of 30
-// units on the grass south of the river, one step of about 4 units per tick, and 460 fittings with an
-// object motor (lamp posts, cylinders of 12 by 90) standing on a lattice over the whole map, a few
-// of them in the way of a quarter of the vehicles. Per tick every vehicle is put where it stands and its motor answers
+// units on the grass south of the river, one step of about 4 units per tick; the mission's own
+// bichos of the collision list; and fittings with an object motor (lamp posts, cylinders of 12 by
+// 90) that bring the list to 500, on a lattice over the whole map, a few of them in the way of a
+// quarter of the vehicles. Per tick every vehicle is put where it stands and its motor answers
 // whether its next step is blocked.
 //
 // BM_RespuestaTodos asks the motors' own collision response, which tests the step against every
@@ -121,7 +122,8 @@ struct Circuitos {
         Mundo& m = escena.GetMundo();
         const int32_t antes = CuentaChoc();
         error = "the vehicles and fittings do not read";
-        const std::string texto = "[ .BICHOS (\r\n" + Vehiculos() + Accesorios(kEntidades - kVehiculos - antes) + ") ]\r\n";
+        const std::string texto =
+            "[ .BICHOS (\r\n" + Vehiculos() + Accesorios(kEntidades - kVehiculos - antes) + ") ]\r\n";
         if (fichero.LeeTexto(texto.c_str(), nullptr) != 0) return;
         if (!m.LeeBichos(fichero.GetRaiz()->GetHijo("BICHOS"), nullptr)) return;
         m.AplicaOperacionesListas();
@@ -146,7 +148,8 @@ struct Circuitos {
                 PoligonoMapa* alli = geometria->GetPoligonoBajoPunto(q.x, q.y, 0.0f);
                 if (!aqui || !alli) return;
                 const uint32_t rumbo = uint32_t(AnguloDeVector(q.x - p.x, q.y - p.y));
-                const uint32_t anterior = rumbos.size() >= size_t(kVehiculos) ? rumbos[rumbos.size() - kVehiculos] : rumbo;
+                const uint32_t anterior =
+                    rumbos.size() >= size_t(kVehiculos) ? rumbos[rumbos.size() - kVehiculos] : rumbo;
                 posiciones.push_back({p.x, p.y, aqui->GetAlturaEn(p.x, p.y)});
                 suelos.push_back(aqui);
                 rumbos.push_back(rumbo);
