@@ -85,7 +85,7 @@ const char* const kMision = R"([
         .NODOS ( [ .POS ( 1926 1665 0 ) .ALTURA 170 ] [ .POS ( 1926 1755 0 ) .ALTURA 170 ] ) ]
       [ .TOKEN CableVentana .ESC EXTERIOR .ELASTICIDAD 1 .POSTE_INICIO PosteCable .VENTANAFINAL VentanaCable
         .CABLE_INICIO CableRio
-        .NODOS ( [ .POS ( 1880 1480 0 ) .ALTURA 200 ] [ .POS ( 1880 1668 0 ) .ALTURA 150 ] ) ]
+        .NODOS ( [ .POS ( 1880 1480 0 ) .ALTURA 200 ] [ .POS ( 1880 1648 0 ) .ALTURA 150 ] ) ]
       [ .TOKEN CableRio .ESC EXTERIOR .POSTE_INICIO PosteCable .CABLE_INICIO CableVentana
         .NODOS ( [ .POS ( 1880 1480 0 ) .ALTURA 200 ] [ .POS ( 1880 780 0 ) .ALTURA 200 ] ) ]
     )
@@ -489,11 +489,11 @@ const char* const kMision = R"([
       ]
       [
         .TOKEN VentanaCable
-        .POS [ .ESC EXTERIOR .XYZ ( 1880 1668 100 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 1880 1648 100 ) ]
         .ANGULO 90
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
         .PUNTOMANEJO [ .TIPO VENTANA ]
-        .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1880 1640 0 ) .ESC EXTERIOR ] .ANGULO 270
+        .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1880 1680 100 ) .ESC EXTERIOR ] .ANGULO 90
           .MIRA 1 .PASA 1 .SALTA 1 .CABLE CableVentana
           .MARCO_VENTANA [ .MARCO_P1 ( 1865 1650 130 ) .MARCO_P2 ( 1895 1650 170 ) .ALTURA_MARCO 40 ] ] )
       ]
