@@ -83,6 +83,11 @@ const char* const kMision = R"([
         .NODOS ( [ .POS ( 1240 540 0 ) .ALTURA 110 ] [ .POS ( 1370 540 0 ) .ALTURA 110 ] ) ]
       [ .TOKEN CanalonEdificio .ESC EXTERIOR
         .NODOS ( [ .POS ( 1926 1665 0 ) .ALTURA 170 ] [ .POS ( 1926 1755 0 ) .ALTURA 170 ] ) ]
+      [ .TOKEN CableVentana .ESC EXTERIOR .ELASTICIDAD 1 .POSTE_INICIO PosteCable .VENTANAFINAL VentanaCable
+        .CABLE_INICIO CableRio
+        .NODOS ( [ .POS ( 1880 1480 0 ) .ALTURA 200 ] [ .POS ( 1880 1648 0 ) .ALTURA 150 ] ) ]
+      [ .TOKEN CableRio .ESC EXTERIOR .POSTE_INICIO PosteCable .CABLE_INICIO CableVentana
+        .NODOS ( [ .POS ( 1880 1480 0 ) .ALTURA 200 ] [ .POS ( 1880 780 0 ) .ALTURA 200 ] ) ]
     )
     .ZONASFLOTANTES (
       [ .NOMBRE GARITA .ESCENARIO EXTERIOR .LISTA_POLYS ( ( ( 880 380 ) ( 980 380 ) ( 980 540 ) ( 880 540 ) ) ) ]
@@ -482,6 +487,22 @@ const char* const kMision = R"([
           .CANALON CanalonEdificio
           .MARCO_VENTANA [ .MARCO_P1 ( 1920 1675 130 ) .MARCO_P2 ( 1920 1705 170 ) .ALTURA_MARCO 40 ] ] )
       ]
+      [
+        .TOKEN VentanaCable
+        .POS [ .ESC EXTERIOR .XYZ ( 1880 1648 100 ) ]
+        .ANGULO 90
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
+        .PUNTOMANEJO [ .TIPO VENTANA ]
+        .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1880 1680 100 ) .ESC EXTERIOR ] .ANGULO 90
+          .MIRA 1 .PASA 1 .SALTA 1 .CABLE CableVentana
+          .MARCO_VENTANA [ .MARCO_P1 ( 1865 1650 130 ) .MARCO_P2 ( 1895 1650 170 ) .ALTURA_MARCO 40 ] ] )
+      ]
+      [
+        .TOKEN PosteCable
+        .POS [ .ESC EXTERIOR .XYZ ( 1880 1480 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 200 ] )
+        .COMPORTAMIENTO ( ComporPoste [ .ALTURA 200 .CABLE CableVentana .POSICION_POSTE_OCLUSOR ( 1880 1480 0 ) ] )
+      ]
     )
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
@@ -710,7 +731,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 29;
+constexpr int32_t kNumBichosMision = 31;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

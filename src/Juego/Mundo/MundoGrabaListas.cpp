@@ -327,7 +327,9 @@ void Mundo::PreparaTrasCargaPartida()
     for (NodoAnillo* n = listas.GetEntes().GetPrimero(); n != listas.GetEntes().GetCabeza(); n = n->siguiente)
         CLista<Ente*>::Valor(n)->PreparaEnMundo();
     // The cables find their bichos, posts and neighbours by the names they read, and make their
-    // sparks.
+    // sparks. The cables' reader points the name look-ups at this world first: the world they
+    // answered for when the mission was read has been freed by the load.
+    PreparaPaso(PASO_CABLES);
     for (NodoAnillo* n = objetosEscena.GetCables().GetPrimero(); n != objetosEscena.GetCables().GetCabeza();
          n = n->siguiente)
         CLista<Cable*>::Valor(n)->EnlazaYCreaGraficos();

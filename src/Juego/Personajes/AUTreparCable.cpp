@@ -6,6 +6,7 @@
 #include "Juego/Bichos/CamaraBicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
@@ -51,6 +52,17 @@ bool PuertaAbierta(const Bicho* ventana)
 {
     const DatosVentana* d = GetDatosVentanaUsable(ventana);
     return d != nullptr && d->IsAbierta();
+}
+
+// The window's door part opened and closed by the window's own record.
+void AbrePuerta(const Bicho* ventana)
+{
+    if (DatosVentana* d = DatosDeVentana(ventana)) d->Abre();
+}
+
+void CierraPuerta(const Bicho* ventana)
+{
+    if (DatosVentana* d = DatosDeVentana(ventana)) d->Cierra();
 }
 
 int32_t EscenaVentana(const Bicho* ventana)
@@ -116,7 +128,7 @@ void AUTreparCable::CierraVista()
     if (!ventanaAbierta) return;
     if (peticionVista >= 0) S().QuitaPeticionVista(peticionVista);
     peticionVista = -1;
-    if (ventana != nullptr) S().CierraVentana(ventana);
+    if (ventana != nullptr) CierraPuerta(ventana);
     if (bicho != nullptr) {
         bicho->QuitaVentanaEnUso();
         if (IsEscenaVentanaActiva()) bicho->QuitaDummy();
@@ -314,12 +326,12 @@ void AUTreparCable::CuelaAsomado(const Orden& orden)
     (void)orden;
     if (estado != CABLE_MIRANDO) return;
     if (!TienePuerta(ventana) || !PuertaAbierta(ventana)) {
-        if (ventana != nullptr) S().AbreVentana(ventana);
+        if (ventana != nullptr) AbrePuerta(ventana);
         return;
     }
     CierraVista();
     if (Motor* m = MotorDe(bicho)) m->PasaACable(ventana);
-    if (ventana != nullptr) S().AbreVentana(ventana);
+    if (ventana != nullptr) AbrePuerta(ventana);
     estado = CABLE_PASANDO_VENTANA;
 }
 
@@ -468,7 +480,7 @@ void AUTreparCable::Paso()
             peticionVista = S().PideVistaObjeto(bicho, PETICION_VISTA_PASO, ventana);
             ventanaAbierta = 1;
             bicho->SetVentanaEnUso(ventana, false);
-            S().AbreVentana(ventana);
+            AbrePuerta(ventana);
             if (IsEscenaVentanaActiva()) bicho->InsertaDummy(ventana);
             bicho->SetMotorEvitaBichos(0);
             estado = CABLE_MIRANDO;
@@ -483,7 +495,7 @@ void AUTreparCable::Paso()
             estado = CABLE_QUIETO;
         } else if (motor == MOV_TERMINADO) {
             if (m != nullptr) m->PasaACable(ventana);
-            S().AbreVentana(ventana);
+            AbrePuerta(ventana);
             estado = CABLE_PASANDO_VENTANA;
         } else if (motor == MOV_BLOQUEADO) {
             Para(bicho);
@@ -493,10 +505,10 @@ void AUTreparCable::Paso()
     case CABLE_PASANDO_VENTANA:
         if (motor == MOV_TERMINADO) {
             CamaraSigueBichoPorPaso(bicho, ventana, false);
-            S().CierraVentana(ventana);
+            CierraPuerta(ventana);
             Finaliza(FIN_PROPIO);
         } else if (motor == MOV_BLOQUEADO) {
-            S().CierraVentana(ventana);
+            CierraPuerta(ventana);
             Para(bicho);
             estado = CABLE_QUIETO;
         }

@@ -150,6 +150,11 @@ const DatosEscalaInteraccion* InteraccionPersonajes::GetDatosEscala(const Bicho*
     return &d;
 }
 
+const DatosPosteInteraccion* InteraccionPersonajes::GetDatosPoste(const Bicho* poste)
+{
+    return GetComporPoste(poste) != nullptr ? &posteSinVentana : nullptr;
+}
+
 int32_t InteraccionPersonajes::GetUnidadesAccesoEscala(const Bicho* acceso)
 {
     const auto* a = acceso != nullptr ? dynamic_cast<const ComporAccesoEscala*>(acceso->GetCompor()) : nullptr;

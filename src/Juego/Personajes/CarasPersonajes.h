@@ -42,11 +42,15 @@ public:
     Bicho* GetPosteMotor(const Bicho* bicho) override;
     // A ladder's floor polygon and the window it hangs from, out of its behaviour's record.
     const DatosEscalaInteraccion* GetDatosEscala(const Bicho* escala) override;
+    // What a pole publishes to the passage tests: its record names no window, so a character on it
+    // passes none; null for a bicho that is no pole.
+    const DatosPosteInteraccion* GetDatosPoste(const Bicho* poste) override;
     // An access point counts one unit while it names its ladder.
     int32_t GetUnidadesAccesoEscala(const Bicho* acceso) override;
 
 private:
     std::unordered_map<const Bicho*, DatosEscalaInteraccion> escalas;
+    const DatosPosteInteraccion posteSinVentana{};
 };
 
 // What the ladder action reads of a ladder's behaviour: its two standing points, its flags; false

@@ -12,6 +12,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
@@ -65,7 +67,10 @@ public:
     }
     void PasaDeBarraAPoste(Bicho*) override { Empieza("a-poste"); }
     void PasaACable(Bicho*) override { Empieza("entra-ventana"); }
-    void MueveEnDireccion(uint32_t, float, bool) override { Empieza("pad"); }
+    void MueveEnDireccion(uint32_t angulo, float, bool correr) override
+    {
+        Empieza("pad(" + std::to_string(angulo) + "," + std::to_string(correr) + ")");
+    }
     void Para() override { llamadas.push_back("para"); }
     void Empieza(const std::string& nombre)
     {
@@ -395,6 +400,121 @@ TEST_F(AUTreparCableDemo, RunningOutOfGripLetsGoOnceAndAHitLandsAfterTheReaction
     accion->Paso();
     EXPECT_FALSE(accion->IsActiva());
     andante->compor.estadoImpacto = IMPACTO_NINGUNO;
+}
+
+// ---- Peeking through the window, the pad, stopping the walk ---------------------------------------
+
+// Orders 111 and 112 act only while peeking (state 11): 111 closes the peek and stays; 112 slips
+// through a window whose door part the peek holds open, or first opens a door part someone shut.
+// Order 22 hands the pad's direction and run flag to the motor.
+TEST_F(AUTreparCableDemo, PeekingOrdersAndThePadActOnlyWhereTheyShould)
+{
+    struct Caso {
+        const char* nombre;
+        bool mirando;  // peeking first (state 11, door part open)
+        bool puertaCerrada;  // the door part shut by someone else during the peek
+        int32_t tipo;
+        int32_t direccion, correr;
+        Llamadas llamadas;
+        int32_t estado;
+        bool vistaAbierta, puertaAbierta;
+    } const casos[] = {
+        {"111 while peeking closes the peek", true, false, V_DEJA_DE_ASOMARTE_A_TRANSFER_EN_CABLE, 0, 0, {},
+         AUTreparCable::CABLE_MIRANDO, false, false},
+        {"111 while resting does nothing", false, false, V_DEJA_DE_ASOMARTE_A_TRANSFER_EN_CABLE, 0, 0, {},
+         AUTreparCable::CABLE_INACTIVA, false, false},
+        {"112 while peeking slips through", true, false, V_CUELATE_POR_TRANSFER_ASOMADO_EN_CABLE, 0, 0,
+         {"entra-ventana"}, AUTreparCable::CABLE_PASANDO_VENTANA, false, true},
+        {"112 with the door part shut opens it only", true, true, V_CUELATE_POR_TRANSFER_ASOMADO_EN_CABLE, 0, 0, {},
+         AUTreparCable::CABLE_MIRANDO, true, true},
+        {"112 while resting does nothing", false, false, V_CUELATE_POR_TRANSFER_ASOMADO_EN_CABLE, 0, 0, {},
+         AUTreparCable::CABLE_INACTIVA, false, false},
+        {"22 walking", false, false, V_AVANZA_SEGUN_PAD, 0x40000000, 0, {"pad(1073741824,0)"},
+         AUTreparCable::CABLE_MOVIENDOSE, false, false},
+        {"22 running", false, false, V_AVANZA_SEGUN_PAD, 0x20000000, 1, {"pad(536870912,1)"},
+         AUTreparCable::CABLE_MOVIENDOSE, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Colgado();
+        if (c.mirando) {
+            Orden mira = OrdenTipo(V_ASOMATE_A_TRANSFER_EN_CABLE, ventana);
+            ASSERT_TRUE(accion->ProcesaOrden(&mira));
+            accion->Paso();
+            espia.PonEstado(MOV_TERMINADO);
+            accion->Paso();
+            ASSERT_EQ(accion->GetEstado(), AUTreparCable::CABLE_MIRANDO);
+            ASSERT_TRUE(publicada.datos.IsAbierta()) << "the peek opens the door part";
+            if (c.puertaCerrada) publicada.datos.abierta = 0;
+        }
+        espia.llamadas.clear();
+        Orden orden = OrdenTipo(c.tipo, ventana);
+        if (auto* d = orden.Get<ParametrosDireccion>()) d->valor = c.direccion;
+        orden.correr = c.correr;
+        EXPECT_TRUE(accion->ProcesaOrden(&orden));
+        EXPECT_EQ(espia.llamadas, c.llamadas);
+        EXPECT_EQ(accion->GetEstado(), c.estado);
+        EXPECT_EQ(accion->IsVentanaAbierta(), c.vistaAbierta);
+        EXPECT_EQ(comando->GetVentanaEnUso() == ventana, c.vistaAbierta);
+        EXPECT_EQ(publicada.datos.IsAbierta(), c.puertaAbierta);
+        accion->Finaliza(FIN_PROPIO);
+        publicada.datos.abierta = 0;
+        espia.PonEstado(MOV_PARADO);
+    }
+}
+
+// Order 21 stops the walk to the pole (state 1 only): the walk brakes and the action ends when it
+// has; a character not standing normally ends at once; elsewhere the order does nothing.
+TEST_F(AUTreparCableDemo, StoppingTheWalkToThePole)
+{
+    comando->SetMotor(motorPropio);
+    const Vector3D inicio = comando->GetPosicion();
+    Bicho poste;
+    poste.SetPoligono(comando->GetPoligono());
+    poste.PonPosicion({inicio.x + 38.0f, inicio.y, inicio.z});
+    poste.SetAngulo(0);
+    ASSERT_EQ(poste.SetCompor(new ComporPoste), 0);
+    struct Caso {
+        const char* nombre;
+        int32_t postura;
+        bool andando;
+        int32_t estadoTras;
+        bool activa;
+    } const casos[] = {
+        {"walking: brakes", EL_NORMAL, true, AUTreparCable::CABLE_FRENANDO, true},
+        {"crouched: ends", EL_AGACHADO, true, AUTreparCable::CABLE_INACTIVA, false},
+        {"not walking: nothing", EL_NORMAL, false, AUTreparCable::CABLE_INACTIVA, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.andando) {
+            Orden orden = OrdenTipo(V_USA_POSTE_CON_CABLE, &poste);
+            accion->Comienza(&orden);
+            ASSERT_EQ(accion->GetEstado(), AUTreparCable::CABLE_ANDANDO_A_POSTE);
+            for (int32_t i = 0; i < 2; ++i) {
+                escena.Tick();
+                andante->compor.gestorMovimiento->Actualiza();
+            }
+        }
+        EstadoLogico* logico = comando->GetEstadoLogico();
+        ASSERT_NE(logico, nullptr);
+        logico->SetEstado(c.postura, nullptr);
+        Orden para = OrdenTipo(V_DEJA_DE_IR);
+        EXPECT_TRUE(accion->ProcesaOrden(&para));
+        logico->SetEstado(EL_NORMAL, nullptr);
+        EXPECT_EQ(accion->GetEstado(), c.estadoTras);
+        EXPECT_EQ(accion->IsActiva(), c.activa);
+        if (c.estadoTras == AUTreparCable::CABLE_FRENANDO) {
+            int32_t t = 0;
+            for (; t < 100 && accion->IsActiva(); ++t) {
+                escena.Tick();
+                andante->compor.gestorMovimiento->Actualiza();
+                accion->Paso();
+            }
+            EXPECT_LT(t, 100) << "the braking never ended";
+        }
+        accion->Finaliza(FIN_PROPIO);
+    }
 }
 
 // ---- The pole and the visible list -----------------------------------------------------------------

@@ -29,6 +29,7 @@ constexpr int32_t CODIGO_SUBE_POSTE = 39;  // layer 3
 constexpr int32_t CODIGO_BAJA_POSTE = 40;
 constexpr int32_t CODIGO_QUIETO_POSTE = 31;  // layer 4
 constexpr int32_t CUENTA_QUIETO_POSTE = 5;
+constexpr int32_t CODIGO_QUIETO_CABLE = 14;  // layer 4, hanging from the cable
 
 const ComporPoste* DatosPoste(const Bicho* poste)
 {
@@ -65,13 +66,48 @@ void MotorPeaton::QuedaEnPoste()
 void MotorPeaton::CimaPoste()
 {
     const ComporPoste* c = DatosPoste(posteEnUso);
-    const VolumenColision* v = bicho->GetVolumenColision();
-    const float alto = v != nullptr ? v->GetAltura() : alturaNormal;
-    // Going over the top onto the pole's cable is not there yet: the climb stays on the pole.
-    usaCablePoste = 0;
+    Cable* cable = c != nullptr ? c->cable : nullptr;
+    if (cable == nullptr || cable->numNodos < 2 || cable->nodos.size() < 2) usaCablePoste = 0;
     posReferencia.x = destino.destino.x;
     posReferencia.y = destino.destino.y;
+    if (usaCablePoste != 0) {
+        // Up to where the hands reach the cable: the hanging height there, raised by the rise of
+        // the pass over the top.
+        cableEnUso = cable;
+        Vector3D subida;
+        bicho->GetDesplazamientoAnimacion(ANIM_SAL_PALO_POR_ARRIBA, subida);
+        posReferencia.z = AlturaColgadoCable(posReferencia) + subida.z;
+        return;
+    }
+    const VolumenColision* v = bicho->GetVolumenColision();
+    const float alto = v != nullptr ? v->GetAltura() : alturaNormal;
     posReferencia.z = posPoste.z + (c != nullptr ? c->altura : 0.0f) - alto - BAJO_CIMA_POSTE;
+}
+
+// At the top, facing along the cable: the pass over onto it starts (state 94).
+void MotorPeaton::EmpiezaPasoABarra(bool haciaPrimero)
+{
+    haciaPrimerNodo = haciaPrimero ? 1 : 0;
+    const uint32_t rumbo = RumboCable(*cableEnUso, haciaPrimero);
+    anguloDestino = rumbo;
+    destino.angulo = rumbo;
+    destino.pasoAngulo = 0;
+    bicho->SetAngulo(rumbo);
+    SetEstado(EP_PALO_A_BARRA);
+    bicho->SetEstadoFisico(FST_PASANDO_CABLE);
+    PonAnimacionMotor(ANIM_SAL_PALO_POR_ARRIBA, -1);
+}
+
+// Whether the cable's last node is farther from the character than its first.
+bool MotorPeaton::IsUltimoNodoMasLejos() const
+{
+    const Vector3D& p = bicho->GetPosicion();
+    const NodoCable& a = cableEnUso->nodos.front();
+    const NodoCable& b = cableEnUso->nodos[static_cast<size_t>(cableEnUso->numNodos - 1)];
+    const auto d2 = [&p](const NodoCable& n) {
+        return (n.x - p.x) * (n.x - p.x) + (n.y - p.y) * (n.y - p.y) + (n.z - p.z) * (n.z - p.z);
+    };
+    return d2(b) > d2(a);
 }
 
 void MotorPeaton::EmpiezaSubidaPoste()
@@ -208,6 +244,12 @@ void MotorPeaton::PasoPaloMoviendo()
     if (subiendoGarfio) {
         if (destino.destino.z >= posReferencia.z) {
             destino.destino.z = posReferencia.z;
+            if (usaCablePoste != 0 && cableEnUso != nullptr) {
+                // Over the top onto the cable, facing its nearer end.
+                EmpiezaPasoABarra(IsUltimoNodoMasLejos());
+                AplicaPaso();
+                return;
+            }
             AplicaPaso();
             QuedaEnPoste();
             return;
@@ -371,18 +413,140 @@ void MotorPeaton::PasoBarraSaleAPalo()
     TerminaPasoAPoste(true);
 }
 
-// The climb of a cable's own post (states 82, 92, 93) and the pass over a pole's top onto its
-// cable (94) are entered only by climbs that need the pole's cable, which its behaviour does not
-// publish: nothing enters them.
-void MotorPeaton::PasoPosteCableEmpezando() {}
-void MotorPeaton::PasoPosteCableGirando() {}
-void MotorPeaton::PasoPosteCableSubiendo() {}
-void MotorPeaton::PasoPaloABarra() {}
+// ---- Over the top onto the cable ----------------------------------------------------------------
+
+void MotorPeaton::TerminaPasoABarra()
+{
+    Vector3D punto;
+    PoligonoMapa* poligono = nullptr;
+    PuntoCercanoCable(*cableEnUso, punto, poligono);
+    destino.destino = punto;
+    destino.poligono = poligono != nullptr ? poligono : bicho->GetPoligono();
+    destino.dx = destino.dy = 0.0f;
+    destino.angulo = bicho->GetAngulo();
+    destino.pasoAngulo = 0;
+    AplicaPaso();
+    cableEnUso->AnadeBicho(bicho);
+    bicho->QuitaOrdenDibujo();
+    ordenDibujoFijado = 0;
+    subiendoGarfio = 0;
+    QuitaAnimacionMotor();
+    SetEstado(EP_BARRA_QUIETO_2);
+    movimientoLibre = 0;
+    peticion.PonCapa2(0);
+    peticion.PonBase(CODIGO_QUIETO_CABLE);
+    estado = MOV_TERMINADO;
+}
+
+void MotorPeaton::PasoPaloABarra()
+{
+    if (bicho == nullptr || cableEnUso == nullptr || --cuentaAnimacion > 0) return;
+    TerminaPasoABarra();
+}
+
+// ---- A cable's own post -------------------------------------------------------------------------
+
+// The post stands for itself: the character faces it and sorts by it while it climbs.
+bool MotorPeaton::SubeAPalo(Bicho* palo)
+{
+    if (inmovilizado) return false;
+    finPendiente = 0;
+    SalDeEstado();
+    Cable* cable = palo != nullptr ? GetServiciosCable().GetCableDe(palo) : nullptr;
+    const VolumenColision* v = bicho != nullptr ? bicho->GetVolumenColision() : nullptr;
+    if (actividad != ACT_LIBRE || bicho == nullptr || cable == nullptr || cable->numNodos < 2 ||
+        cable->nodos.size() < 2 || v == nullptr || v->GetTipo() != VOLUMEN_CILINDRO) {
+        FinalizaMovimiento();
+        return false;
+    }
+    cableEnUso = cable;
+    haciaPrimerNodo = IsUltimoNodoMasLejos() ? 1 : 0;
+    const uint32_t encara = medidas_peaton::RumboHacia(bicho->GetPosicion(), palo->GetPosicion());
+    if (Animador* animador = bicho->GetAnimador()) animador->SetPosOrdenForzada(palo->GetPosicion());
+    ordenDibujoFijado = 1;
+    movimientoLibre = 0;
+    PoligonoMapa* suelo = bicho->GetPoligono();
+    Vector3D punto = bicho->GetPosicion();
+    if (suelo != nullptr) punto.z = suelo->GetAlturaEn(punto.x, punto.y);
+    ColocaEnPunto(punto, suelo);
+    Vector3D subida;
+    bicho->GetDesplazamientoAnimacion(ANIM_SAL_PALO_POR_ARRIBA, subida);
+    posReferencia = {punto.x, punto.y, AlturaColgadoCable(punto) + subida.z};
+    anguloDestino = encara;
+    if (DiferenciaAngulos(bicho->GetAngulo(), encara) > GRADO_BINARIO) {
+        velocidadGiro = velAngularMax;
+        SetEstado(EP_POSTE_CABLE_GIRANDO);
+        PideGiroEnSitio(encara);
+    } else {
+        EmpiezaSubidaPosteCable();
+    }
+    estado = MOV_EN_CURSO;
+    return true;
+}
+
+void MotorPeaton::EmpiezaSubidaPosteCable()
+{
+    SetEstado(EP_POSTE_CABLE_EMPEZANDO);
+    bicho->SetEstadoFisico(FST_TREPANDO);
+    peticion.PonGiro(0, 0);
+    PonAnimacionMotor(ANIM_EMPIEZA_SUBIR_PALO, -1);
+    PonAlturas(alturaNormal, alturaNormal, 0);
+}
+
+void MotorPeaton::PasoPosteCableGirando()
+{
+    if (bicho == nullptr) return;
+    AvanzaGiro();
+    if (DiferenciaAngulos(destino.angulo, anguloDestino) <= GRADO_BINARIO) {
+        QuitaGiro();
+        destino.angulo = anguloDestino;
+        AplicaGiro();
+        EmpiezaSubidaPosteCable();
+        return;
+    }
+    AplicaGiro();
+}
+
+void MotorPeaton::PasoPosteCableEmpezando()
+{
+    if (bicho == nullptr || --cuentaAnimacion > 0) return;
+    QuedaEnPoste();
+    SetEstado(EP_POSTE_CABLE_SUBIENDO);
+    bicho->SetEstadoFisico(FST_TREPANDO);
+    peticion.PonCapa2(CODIGO_SUBE_POSTE);
+    velocidadVertical = PASO_POSTE;
+}
+
+void MotorPeaton::PasoPosteCableSubiendo()
+{
+    if (bicho == nullptr || cableEnUso == nullptr) return;
+    const Vector3D& p = bicho->GetPosicion();
+    destino.destino = {p.x, p.y, p.z + velocidadVertical};
+    destino.poligono = bicho->GetPoligono();
+    destino.dx = destino.dy = 0.0f;
+    destino.angulo = bicho->GetAngulo();
+    destino.pasoAngulo = 0;
+    if (!IsDestinoValido(&destino) || HayObstaculoEnDestino(&destino)) {
+        FinalizaMovimiento();
+        return;
+    }
+    if (destino.destino.z > posReferencia.z) {
+        Vector3D subida;
+        bicho->GetDesplazamientoAnimacion(ANIM_SAL_PALO_POR_ARRIBA, subida);
+        destino.destino.z = posReferencia.z - subida.z;
+        EmpiezaPasoABarra(haciaPrimerNodo == 0);
+    }
+    AplicaPaso();
+}
 
 void MotorPeaton::SalDeEstadoPoste()
 {
     switch (estadoPeaton) {
-    case EP_PALO_EMPEZANDO: QuedaEnPoste(); break;
+    case EP_PALO_EMPEZANDO:
+    case EP_POSTE_CABLE_EMPEZANDO: QuedaEnPoste(); break;
+    case EP_PALO_A_BARRA:
+        if (bicho != nullptr && cableEnUso != nullptr) TerminaPasoABarra();
+        break;
     case EP_PALO_SALE_ABAJO:
         if (bicho != nullptr) bicho->QuitaOrdenDibujo();
         ordenDibujoFijado = 0;

@@ -423,12 +423,15 @@ protected:
     // The soldier standing at (x, y) facing +x.
     void DePie(float x, float y)
     {
-        Prepara({"EMPIEZA_SUBIR_PALO", "TERMINA_BAJAR_PALO", "SALTO_BARANDA_T3", "SALTO_BARANDA_T4", "EXPLOSION_0"}, x);
+        Prepara({"EMPIEZA_SUBIR_PALO", "TERMINA_BAJAR_PALO", "SALTO_BARANDA_T3", "SALTO_BARANDA_T4", "EXPLOSION_0",
+                 "SAL_PALO_POR_ARRIBA"},
+                x);
         yo.SetPoligono(Casilla(static_cast<int32_t>(x / 100.0f), static_cast<int32_t>(y / 100.0f)));
         yo.PonPosicion({x, y, 0.0f});
         yo.SetMotor(&motor);
     }
     Bicho poste;
+    InteraccionPersonajes interaccionPoste;
 };
 
 // Facing the pole within a degree the climb starts in the same call; otherwise the character turns
@@ -463,6 +466,102 @@ TEST_F(PostePeaton, ClimbingStartsAtOnceWhenFacingAndStopsBelowTheTop)
         EXPECT_FLOAT_EQ(yo.GetPosicion().z, 200.0f - 44.0f - 20.0f);
         EXPECT_EQ(yo.GetEstadoFisico(), FST_TREPANDO);
     }
+}
+
+// A pole carrying a cable at its top, climbed with the use-cable flag: the climb goes on up to where
+// the hands reach the cable and over onto it, hanging there facing the cable's end nearer the pole,
+// whichever way the cable's nodes run. Interrupted during the pass over, the character is put on
+// the cable at once. Without the flag the climb stays on the pole below its top.
+TEST_F(PostePeaton, ClimbingWithTheCableEndsHangingFacingTheNearerNode)
+{
+    struct Caso {
+        const char* que;
+        bool poleFirst;  // the cable's first node at the pole
+        int32_t usaCable;
+        bool interrumpe;
+    } const casos[] = {
+        {"first node at the pole", true, 1, false},
+        {"last node at the pole", false, 1, false},
+        {"interrupted passing over", true, 1, true},
+        {"without the flag", true, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const Vector3D enPoste{150.0f, 150.0f, 200.0f}, lejos{280.0f, 150.0f, 200.0f};
+        Tiende(otro, c.poleFirst ? std::vector<Vector3D>{enPoste, lejos} : std::vector<Vector3D>{lejos, enPoste});
+        GetComporPoste(&poste)->cable = &otro;
+        DePie(190.0f, 150.0f);
+        yo.SetAngulo(0x80000000u);
+        ASSERT_EQ(motor.AgarraPoste(&poste, 1), &poste);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().x, 168.0f) << "on the cable's line, 18 from the pole";
+        Anda();
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_PALO_QUIETO);
+        ASSERT_TRUE(motor.SalDePaloPorArriba(c.usaCable));
+        HastaSalirDe({EP_PALO_MOVIENDO});
+        if (c.usaCable == 0) {
+            EXPECT_EQ(motor.GetEstadoPeaton(), EP_PALO_QUIETO);
+            EXPECT_FLOAT_EQ(yo.GetPosicion().z, 200.0f - 44.0f - 20.0f);
+            EXPECT_TRUE(otro.GetBichos().empty());
+            continue;
+        }
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_PALO_A_BARRA);
+        EXPECT_EQ(yo.GetEstadoFisico(), FST_PASANDO_CABLE);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 200.0f - motor.GetAlturaNormal()) << "the hands at the cable";
+        const Vector3D fin{280.0f, 150.0f, 0.0f};
+        if (c.interrumpe) {
+            ASSERT_TRUE(motor.CableIrA(&fin));
+            EXPECT_EQ(motor.GetActividad(), ACT_BARRA);
+            EXPECT_EQ(otro.GetBichos(), std::vector<Bicho*>{&yo});
+            EXPECT_EQ(motor.GetEstadoPeaton(), EP_BARRA_GIRANDO) << "faces the pole, turns round for the far end";
+            otro.QuitaBicho(&yo);
+            continue;
+        }
+        Anda();
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_BARRA_QUIETO_2);
+        EXPECT_EQ(motor.GetActividad(), ACT_BARRA);
+        EXPECT_EQ(motor.GetCable(), &otro);
+        EXPECT_EQ(otro.GetBichos(), std::vector<Bicho*>{&yo});
+        EXPECT_LE(DiferenciaAngulos(yo.GetAngulo(), 0x80000000u), GRADO) << "toward the node at the pole";
+        EXPECT_EQ(motor.IsHaciaPrimerNodo(), c.poleFirst ? 1 : 0);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().x, 168.0f);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 200.0f - motor.GetAlturaNormal());
+        EXPECT_EQ(interaccionPoste.GetPosteMotor(&yo), nullptr) << "no longer on the pole";
+        otro.QuitaBicho(&yo);
+    }
+}
+
+// A cable's own post: the character turns to face it, climbs it and goes over onto the cable facing
+// its farther end; a character without a cylinder volume is refused.
+TEST_F(CablePeaton, ClimbingACablesPostGoesOverOntoTheCable)
+{
+    Prepara({"EMPIEZA_SUBIR_PALO", "SAL_PALO_POR_ARRIBA"}, 60.0f);
+    yo.SetPoligono(Casilla(0, 1));
+    yo.PonPosicion({60.0f, 150.0f, 0.0f});
+    yo.SetMotor(&motor);
+    ASSERT_TRUE(motor.SubeAPalo(&bichoCable));
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_POSTE_CABLE_GIRANDO) << "the post is behind";
+    // Settling on the post before the climb already reports the motor done: follow the states.
+    std::vector<int32_t> estados{motor.GetEstadoPeaton()};
+    for (int32_t i = 0; i < 400 && estados.back() != EP_BARRA_QUIETO_2; ++i) {
+        motor.InicioTick();
+        if (estados.back() != motor.GetEstadoPeaton()) estados.push_back(motor.GetEstadoPeaton());
+    }
+    EXPECT_EQ(estados, (std::vector<int32_t>{EP_POSTE_CABLE_GIRANDO, EP_POSTE_CABLE_EMPEZANDO,
+                                             EP_POSTE_CABLE_SUBIENDO, EP_PALO_A_BARRA, EP_BARRA_QUIETO_2}));
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+    EXPECT_EQ(cable.GetBichos(), std::vector<Bicho*>{&yo});
+    EXPECT_EQ(motor.IsHaciaPrimerNodo(), 0);
+    EXPECT_LE(DiferenciaAngulos(yo.GetAngulo(), 0u), GRADO) << "toward the far end";
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 60.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, ALTURA_CABLE - motor.GetAlturaNormal());
+    cable.QuitaBicho(&yo);
+
+    Prepara({"EMPIEZA_SUBIR_PALO"}, 60.0f);
+    yo.SetPoligono(Casilla(0, 1));
+    yo.PonPosicion({60.0f, 150.0f, 0.0f});
+    yo.SetVolumenColision(nullptr);
+    EXPECT_FALSE(motor.SubeAPalo(&bichoCable));
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
 }
 
 // Any operation during "EMPIEZA_SUBIR_PALO" leaves the character still on the pole before it starts.
