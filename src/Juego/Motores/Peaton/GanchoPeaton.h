@@ -21,7 +21,6 @@ namespace gancho_peaton {
 
 constexpr int32_t TIPO_GANCHO = 105;
 constexpr float LARGO_MAXIMO = 314.0f;  // a rope this long from a window ends above the floor
-constexpr float FRENTE_VALLA = 22.14f;  // a fence hook's top landing, in front of the fence
 // Layer-4 code while hanging; layer-3 codes climbing up, down, and down after getting on above.
 constexpr int32_t QUIETO = 12;
 constexpr int32_t SUBE = 35;

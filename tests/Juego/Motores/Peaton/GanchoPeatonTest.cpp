@@ -316,6 +316,42 @@ TEST_F(GanchoPeaton, TheTopExitMarksHalfItsCountOrOneAndLandsBeyondTheEdge)
     }
 }
 
+TEST_F(GanchoPeaton, AFenceHookIsJumpedOntoFromAboveAndLeftOverTheFence)
+{
+    PonDatos();
+    datos.enValla = 1;
+    // From the top floor: the jump over the fence lands on the rope, the fence's height below.
+    En(130.0f, 0u - NORTE, arriba);
+    motor.CogeCuerdaGarfio(&gancho, 1);
+    EXPECT_FALSE(motor.IsSubiendo());
+    HastaSalirDe(EP_GARFIO_APROXIMA);
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_GARFIO_ENTRA_VALLA);
+    EXPECT_EQ(Cuentas(), Solo(OCUPANTES_BAJANDO));
+    HastaSalirDe(EP_GARFIO_ENTRA_VALLA);
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_GARFIO_MOVIENDO);
+    EXPECT_FALSE(motor.IsSubiendo());
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f - 67.82f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 88.0f);
+    EXPECT_EQ(yo.GetPoligono(), sala);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_EN_CUERDA_GARFIO);
+    EXPECT_FLOAT_EQ(motor.GetPosReferencia().z, 0.0f);
+
+    // From below the climb ends the fence's height under the hook and goes over onto its top.
+    En(70.0f, FRENTE);
+    motor.CogeCuerdaGarfio(&gancho, 1);
+    EXPECT_TRUE(motor.IsSubiendo());
+    for (int32_t i = 0; i < 400 && motor.GetEstadoPeaton() != EP_GARFIO_SALE_VALLA; ++i) motor.InicioTick();
+    ASSERT_EQ(motor.GetEstadoPeaton(), EP_GARFIO_SALE_VALLA);
+    EXPECT_FLOAT_EQ(motor.GetAlturaSalidaArriba(), 100.0f - 67.82f);
+    HastaSalirDe(EP_GARFIO_SALE_VALLA);
+    EXPECT_EQ(motor.GetActividad(), ACT_LIBRE);
+    EXPECT_EQ(yo.GetPoligono(), arriba);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 100.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f);
+    EXPECT_EQ(motor.GetGarfioEnUso(), nullptr);
+    EXPECT_EQ(Cuentas(), Ninguna());
+}
+
 TEST_F(GanchoPeaton, ReversingTwiceReturnsTheClimberToItsFirstCount)
 {
     struct Caso {
