@@ -14,6 +14,7 @@
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
 #include "Juego/Personajes/AUUsarEscala.h"
+#include "Juego/Personajes/AUUsarGarfio.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -112,7 +113,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUSaltarParacaidas"),
     EntradaPendiente<AccionUsuario>("AULanzarCuchillo"),
     EntradaPendiente<AccionUsuario>("AUDeslumbrar"),
-    EntradaPendiente<AccionUsuario>("AUUsarGarfio"),
+    Entrada<AUUsarGarfio, AccionUsuario>("AUUsarGarfio"),
     EntradaPendiente<AccionUsuario>("AUVolverDueno"),
     EntradaPendiente<AccionUsuario>("AULlevarBrundo"),
     EntradaPendiente<AccionUsuario>("AUTocarFlauta"),
