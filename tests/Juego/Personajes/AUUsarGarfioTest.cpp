@@ -21,6 +21,7 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Personajes/AUUsarGarfio.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "comun/EscenaDemo.h"
 
 namespace {
@@ -239,6 +240,19 @@ TEST_F(AUUsarGarfioDemo, ARopeTooSteepIsApproachedOnlyFromBelow)
         Motor()->ParaEnCuerda();
         for (int32_t i = 0; i < 300 && Motor()->GetEstadoMovimiento() == MOV_EN_CURSO; ++i) andante->Tick();
     }
+}
+
+// The camera follows a climber over the rope's top onto the floor above, facing away from the wall.
+TEST_F(AUUsarGarfioDemo, ThePassageExitOfARopeIsItsTop)
+{
+    SalidaPaso salida;
+    ASSERT_TRUE(GetSalidaPaso(&gancho, salida));
+    EXPECT_EQ(salida.posicion.poligono, meseta);
+    EXPECT_FLOAT_EQ(salida.posicion.y, yPie);
+    EXPECT_FLOAT_EQ(salida.posicion.z, 80.0f);
+    EXPECT_LT(DiferenciaAngulos(salida.angulo, NORTE_NEGATIVO), 11930464u);
+    cuerda.poligonoArriba = nullptr;
+    EXPECT_FALSE(GetSalidaPaso(&gancho, salida));
 }
 
 }  // namespace
