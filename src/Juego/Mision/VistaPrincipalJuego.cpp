@@ -5,11 +5,13 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "base/AngulosBinarios.h"
 
 namespace {
 
@@ -105,6 +107,15 @@ bool VistaPrincipalJuego::GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
         escala = paso;
     } else if (tipo == TIPO_PASO_ACCESO_ESCALA) {
         escala = soportes.GetEscalaDeAcceso(paso, arriba);
+    }
+    if (tipo == TIPO_PASO_ELEVADOR) {
+        // A hook's rope leads to its top: onto the floor above, facing away from the wall.
+        const DatosGanchoMotor* g = soportes.GetDatosGancho(paso);
+        if (g == nullptr || g->poligonoArriba == nullptr || g->tramo == nullptr) return false;
+        const Vector3D& p = g->puntoArriba;
+        salida.posicion = PosMundo{p.x, p.y, g->poligonoArriba->GetAlturaEn(p.x, p.y), g->poligonoArriba};
+        salida.angulo = static_cast<uint32_t>(AnguloDeVector(-g->tramo->dy, g->tramo->dx));
+        return true;
     }
     const DatosEscalaMotor* d = escala != nullptr ? soportes.GetDatosEscala(escala) : nullptr;
     if (d == nullptr) return false;

@@ -372,6 +372,16 @@ public:
     // edge is tried only when the first took the hook.
     bool OcupaGanchos(Bicho* gancho);
     bool LiberaGanchos(Bicho* gancho);
+    // Hanging a grappling hook (MundoGarfios.cpp): the standing places below a wall section and on
+    // its top for the point (0, or 1 when there is none); the hook told where it goes (event 69
+    // with the window, 68 with the wall place) and then who threw it up (71) or let it down (72).
+    // 1 when the hook or the target is not suitable.
+    int32_t GetPuntosGarfioEnPared(TramoPoligono* tramo, const PosMundo& punto, PosMundo& abajo);
+    int32_t GetPuntoGarfioSobrePared(TramoPoligono* tramo, const PosMundo& punto, PosMundo& arriba);
+    int32_t CuelgaGarfioDeVentana(Bicho* personaje, Bicho* ventana, Bicho* gancho);
+    int32_t CuelgaGarfioDesdeVentana(Bicho* personaje, Bicho* ventana, Bicho* gancho);
+    int32_t LanzaGarfioAPared(TramoPoligono* tramo, Bicho* personaje, Bicho* gancho);
+    int32_t CuelgaGarfioDePared(TramoPoligono* tramo, Bicho* personaje, Bicho* gancho);
     bool CompruebaGanchoExtra(Bicho*) const { return false; }
     bool CompruebaGanchoExtraB(void*) const { return false; }
     // Registered characters: a set walked in the order of its slots (an add takes the first free

@@ -18,6 +18,7 @@
 #include "Juego/Personajes/AUUsarAscensor.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
 #include "Juego/Personajes/AUUsarEscala.h"
+#include "Juego/Personajes/AUUsarGarfio.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -116,7 +117,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUSaltarParacaidas, AccionUsuario>("AUSaltarParacaidas"),
     EntradaPendiente<AccionUsuario>("AULanzarCuchillo"),
     EntradaPendiente<AccionUsuario>("AUDeslumbrar"),
-    EntradaPendiente<AccionUsuario>("AUUsarGarfio"),
+    Entrada<AUUsarGarfio, AccionUsuario>("AUUsarGarfio"),
     EntradaPendiente<AccionUsuario>("AUVolverDueno"),
     EntradaPendiente<AccionUsuario>("AULlevarBrundo"),
     EntradaPendiente<AccionUsuario>("AUTocarFlauta"),

@@ -27,6 +27,18 @@ struct DatosEscalaAccion {
     uint8_t bajada = 0;  // a sheet rope that has been let down
 };
 
+// What a grappling hook's behaviour publishes for the hook action: whether its rope hangs
+// (deployed), whether it was let down from above, its rope flag, the rope's two ends on their
+// floors and the height above which the top end is too steep to be approached.
+struct DatosGanchoAccion {
+    uint8_t desplegado = 0;
+    uint8_t descolgado = 0;
+    uint8_t cuerda = 0;
+    PosMundo extremo1;
+    PosMundo extremo2;
+    float umbral = 0.0f;
+};
+
 // The view request kind of a character looking through a passage.
 constexpr int32_t PETICION_VISTA_PASO = 2;
 
@@ -107,6 +119,9 @@ public:
     // ---- Ladders (scenery behaviours' logic; the request and the scene flag, missions) ----
     // The ladder's published record; false for no ladder.
     virtual bool GetDatosEscalaAccion(const Bicho*, DatosEscalaAccion&) { return false; }
+    // A hook's record (false without one: its rope is never deployed), and its rope flag.
+    virtual bool GetDatosGanchoAccion(const Bicho*, DatosGanchoAccion&) { return false; }
+    virtual void MarcaCuerdaGancho(Bicho*, bool) {}
     // A view request of kind `tipo` (PETICION_VISTA_PASO: looking through a passage) for a character
     // with an object: its id, or -1.
     virtual int32_t PideVistaObjeto(Bicho*, int32_t /*tipo*/, Bicho* /*objeto*/) { return -1; }

@@ -122,8 +122,8 @@ public:
         return false;
     }
     // ---- Passages ----
-    // The exit of a ladder (kind 3), a ladder access point (kind 54) or a lift-like passage (kind
-    // 105, when active and linked): their behaviours publish no exit yet. False without one.
+    // The exit of a ladder (kind 3), a ladder access point (kind 54) or a hook's rope (kind 105):
+    // the top the support services publish. False without one.
     virtual bool GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
     {
         (void)paso, (void)salida;

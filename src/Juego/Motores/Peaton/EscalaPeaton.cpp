@@ -82,7 +82,7 @@ void EscalaPeaton::CalculaPuntoAgarre(MotorPeaton& m, bool subiendo)
     }
 }
 
-void EscalaPeaton::PreparaSaltoValla(MotorPeaton& m)
+void EscalaPeaton::PreparaSaltoValla(MotorPeaton& m, int32_t animacion)
 {
     const TramoPoligono& t = *m.tramoEscala;
     const Vector3D& p = m.bicho->GetPosicion();
@@ -95,7 +95,7 @@ void EscalaPeaton::PreparaSaltoValla(MotorPeaton& m)
     m.anguloSaltoValla = static_cast<uint32_t>(AnguloDeVector(salto.x, salto.y)) + MEDIA_VUELTA;
     const Punto2D frente = GetPuntoFrenteTramo(t, q, FRENTE_TRAMO);
     m.posReferencia = {frente.x, frente.y, AlturaSuelo(t.poligono, frente.x, frente.y, p.z)};
-    int32_t e = m.bicho->GetFrameEventoAnimacion(ANIM_INC_ESCALA_POR_VALLA, nullptr);
+    int32_t e = m.bicho->GetFrameEventoAnimacion(animacion >= 0 ? animacion : ANIM_INC_ESCALA_POR_VALLA, nullptr);
     if (e <= 0) e = 1;
     m.pasoSalto = {salto.x / static_cast<float>(e), salto.y / static_cast<float>(e)};
     m.zInicioSalto = p.z;
@@ -560,6 +560,10 @@ void MotorPeaton::TrepaHastaArriba()
 {
     if (inmovilizado) return;
     finPendiente = 0;
+    if (actividad == ACT_GARFIO) {
+        SubeGarfioHastaArriba();
+        return;
+    }
     if (actividad != ACT_ESCALA) return;
     const DatosEscalaMotor* d = EscalaPeaton::Datos(*this);
     if (d == nullptr || (!d->IsConSalidaArriba() && !d->colgadaDeVentana)) {

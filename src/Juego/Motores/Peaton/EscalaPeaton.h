@@ -155,7 +155,9 @@ struct EscalaPeaton {
     }
 
     static void CalculaPuntoAgarre(MotorPeaton& m, bool subiendo);
-    static void PreparaSaltoValla(MotorPeaton& m);
+    // The jump onto the climb over a fence, timed by the event frame of `animacion` (the ladder's
+    // own when none is given).
+    static void PreparaSaltoValla(MotorPeaton& m, int32_t animacion = -1);
     static void EntraEscalaAbajo(MotorPeaton& m);
     static void EntraEscalaArriba(MotorPeaton& m);
     static void EntraEscalaArribaAcceso(MotorPeaton& m);

@@ -343,6 +343,7 @@ public:
 
     // ---- Ladders and climbable walls (EscalaPeaton.cpp) ---------------------------------------
 #include "Juego/Motores/Peaton/MiembrosEscala.inc"
+#include "Juego/Motores/Peaton/MiembrosGancho.inc"
 
 #include "Juego/Motores/Peaton/MiembrosFachada.inc"
 

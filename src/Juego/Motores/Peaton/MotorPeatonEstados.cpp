@@ -315,6 +315,7 @@ void MotorPeaton::FinalizaMovimientoSiPuede()
 void MotorPeaton::SalDeEstado()
 {
     SalDeEstadoEscala();
+    SalDeEstadoGarfio();
     SalDeEstadoFachada();
     SalDeEstadoPoste();
     // Each family finishes its own transition states at once; the landing is finished here.
@@ -398,7 +399,7 @@ void MotorPeaton::CaeIndefenso()
 #define PASO_FAM_VENTANA(Paso)
 #define PASO_FAM_PRECIPICIO(Paso)
 #define PASO_FAM_NATACION(Paso)
-#define PASO_FAM_GARFIO(Paso) PASO_SIN_FAMILIA(Paso)
+#define PASO_FAM_GARFIO(Paso)
 #define PASO_FAM_PUERTA(Paso)
 #define PASO_FAM_PAD(Paso)
 #define PASO_FAM_TRAMPOLIN(Paso)

@@ -56,12 +56,29 @@ struct DatosEscalaMotor {
     bool IsConSalidaAbajo() const { return salidaAbajo.poligono != nullptr; }
 };
 
+// What the motor reads of a hook's rope (behaviour kind 105).
+struct DatosGanchoMotor {
+    float longitud = 0.0f;  // top height minus bottom height
+    Vector3D puntoArriba;  // where the rope is fixed
+    Vector3D puntoAbajo;  // the rope's foot
+    PoligonoMapa* poligonoArriba = nullptr;
+    PoligonoMapa* poligonoAbajo = nullptr;
+    TramoPoligono* tramo = nullptr;  // the edge the hook is fixed on, of the top floor
+    TramoPoligono* tramoGemelo = nullptr;  // the same edge seen from the floor at the foot
+    uint8_t enValla = 0;  // fixed on the top of a fence
+    uint8_t deVentana = 0;  // hung from a window
+    uint8_t fijado = 0;  // fixed: the rope may be climbed
+    Bicho* ventana = nullptr;  // the window it hangs from
+};
+
 class ServiciosSoportePeaton {
 public:
     virtual ~ServiciosSoportePeaton() = default;
     // One more, or one fewer (never below 0), in a count of a ladder (`gancho` false) or a rope.
     virtual void AnadeOcupante(Bicho* /*soporte*/, bool /*gancho*/, int32_t /*cuenta*/) {}
     virtual void QuitaOcupante(Bicho* /*soporte*/, bool /*gancho*/, int32_t /*cuenta*/) {}
+    // The hook's rope; null for no hook.
+    virtual const DatosGanchoMotor* GetDatosGancho(const Bicho* /*gancho*/) { return nullptr; }
     // Whether the ladder's variant byte asks for the second idle on it.
     virtual bool IsVarianteEscala(Bicho* /*escala*/) { return false; }
     // The ladder's top exit; null when it has none.
