@@ -30,8 +30,9 @@ struct V256 {
     static R Promedio(R a, R b) { return _mm256_avg_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm256_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm256_mulhi_epi16(a, b); }
-    // Unsigned bytes of u times signed bytes of w, each pair of products added in its 16-bit lane.
-    static R MultiplicaSumaBytes(R u, R w) { return _mm256_maddubs_epi16(u, w); }
+    static R MinimoSinSigno(R a, R b) { return _mm256_min_epu16(a, b); }
+    // No multiply-add of byte pairs: the opacity mix by channel differences takes fewer
+    // instructions and fewer shifts than the one by byte pairs.
     template <int K>
     static R Shl(R a)
     {
