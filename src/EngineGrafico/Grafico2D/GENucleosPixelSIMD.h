@@ -41,6 +41,14 @@ struct NucleosSIMD {
     static R ConRojo(R r, R gb) { return V::Or(V::And(r, K(0xF800)), gb); }
     static R Resta(R x, R s)
     {
+        if constexpr (requires { V::RestaSatBytes; }) {
+            // Red and blue subtract as bytes: with green's bits cleared, each is alone in its byte,
+            // whose saturation at 0 is the channel's; green in its lane. Each result holds only
+            // its channels.
+            const R m = K(0xF81F), m7e0 = K(0x07E0);
+            const R rb = V::RestaSatBytes(V::And(x, m), V::And(s, m));
+            return V::Or(rb, V::RestaSat(V::And(x, m7e0), V::And(s, m7e0)));
+        }
         const R m1f = K(0x001F), m7e0 = K(0x07E0);
         const R r = V::RestaSat(x, V::And(s, K(0xF800)));
         const R g = V::RestaSat(V::And(x, m7e0), V::And(s, m7e0));
@@ -49,6 +57,17 @@ struct NucleosSIMD {
     }
     static R Suma(R x, R s)
     {
+        if constexpr (requires { V::SumaSatBytes; }) {
+            // Red and blue saturate as bytes, with green's bits of the destination set: red at the
+            // top of its byte, blue with the three bits above it set, so that each byte reaches
+            // 255 just when its channel passes its maximum. Green saturates as the lane with red's
+            // and blue's bits set. The source's zeros carry nothing into the set bits, which stay
+            // set; so each result is its channels with every other bit set, and the two are
+            // joined by an and.
+            const R m = K(0xF81F), m7e0 = K(0x07E0);
+            const R rb = V::SumaSatBytes(V::Or(x, m7e0), V::And(s, m));
+            return V::And(rb, V::SumaSat(V::Or(x, m), V::And(s, m7e0)));
+        }
         if constexpr (requires { V::MinimoSinSigno; }) {
             // Green and blue each added in place, their sums capped by the channel's maximum (no
             // sum reaches the lane's top); red saturates at the top of the lane.
