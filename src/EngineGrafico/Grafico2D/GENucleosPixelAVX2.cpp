@@ -33,7 +33,6 @@ struct V256 {
     static R Promedio(R a, R b) { return _mm256_avg_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm256_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm256_mulhi_epi16(a, b); }
-    static R MinimoSinSigno(R a, R b) { return _mm256_min_epu16(a, b); }
     // No multiply-add of byte pairs: the opacity mix by channel differences takes fewer
     // instructions and fewer shifts than the one by byte pairs.
     template <int K>

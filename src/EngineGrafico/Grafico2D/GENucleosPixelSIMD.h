@@ -7,17 +7,16 @@
 // the rest of the program links to.
 //
 // RGB565 arithmetic in 16-bit lanes, exact for every pixel:
-// - saturating subtract takes each channel masked in place: the lane's saturation at 0 is the
-//   channel's, and the channels below never borrow from it;
-// - saturating add takes red at the top of the lane, where the lane's own saturation is the
-//   channel's, and green and blue in place capped by a minimum where the set has an unsigned one
-//   (else shifted to the top of the lane);
+// - saturating add and subtract take red and blue as bytes and green as the lane where the set
+//   saturates bytes (SSE2, AVX2), with the bits around each channel set or cleared so that the
+//   saturation is the channel's; else one channel at a time to the top of the lane (red is there
+//   already, green and blue are shifted up), where the lane's own saturation is the channel's;
 // - the opacity mix d + (s - d) * a / 32 takes the difference of each channel, multiplies it by
 //   the opacity and adds the floored quotient back in place; the sum of the three stays exact
 //   modulo 2^16 because each channel's result lies in its range; where the vectors multiply and
 //   add bytes in pairs (AVX-512), red and blue take s * a + d * (32 - a) in one instruction.
-// No shift where a mask does: on some processors every vector shift goes to one execution port,
-// which then bounds the kernel.
+// A mask or a byte operation is preferred to a shift: on some processors every vector shift goes
+// to one execution port, which then bounds the kernel.
 #pragma once
 
 #include "EngineGrafico/Grafico2D/GENucleosPixel.h"
@@ -36,9 +35,8 @@ struct NucleosSIMD {
     static R K(uint32_t v) { return V::Uno(v); }
 
     // ---- the rules on whole vectors ----
-    // Each result keeps its channel in place (the other bits are left to Combina565).
-    // Red's bits of r over green and blue that hold nothing else.
-    static R ConRojo(R r, R gb) { return V::Or(V::And(r, K(0xF800)), gb); }
+    // Red is at the top of the lane already; green and blue are shifted there. Each result keeps
+    // its channel in place (the other bits are left to Combina565).
     static R Resta(R x, R s)
     {
         if constexpr (requires { V::RestaSatBytes; }) {
@@ -49,11 +47,10 @@ struct NucleosSIMD {
             const R rb = V::RestaSatBytes(V::And(x, m), V::And(s, m));
             return V::Or(rb, V::RestaSat(V::And(x, m7e0), V::And(s, m7e0)));
         }
-        const R m1f = K(0x001F), m7e0 = K(0x07E0);
         const R r = V::RestaSat(x, V::And(s, K(0xF800)));
-        const R g = V::RestaSat(V::And(x, m7e0), V::And(s, m7e0));
-        const R b = V::RestaSat(V::And(x, m1f), V::And(s, m1f));
-        return ConRojo(r, V::Or(g, b));
+        const R g = V::template Shr<5>(V::RestaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
+        const R b = V::template Shr<11>(V::RestaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
+        return V::Combina565(r, g, b);
     }
     static R Suma(R x, R s)
     {
@@ -75,7 +72,7 @@ struct NucleosSIMD {
             const R r = V::SumaSat(x, V::And(s, K(0xF800)));
             const R g = V::MinimoSinSigno(V::Suma(V::And(x, m7e0), V::And(s, m7e0)), m7e0);
             const R b = V::MinimoSinSigno(V::Suma(V::And(x, m1f), V::And(s, m1f)), m1f);
-            return ConRojo(r, V::Or(g, b));
+            return V::Selecciona(K(0xF800), r, V::Or(g, b));
         }
         const R r = V::SumaSat(x, V::And(s, K(0xF800)));
         const R g = V::template Shr<5>(V::SumaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
