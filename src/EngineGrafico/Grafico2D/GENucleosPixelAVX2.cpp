@@ -27,11 +27,14 @@ struct V256 {
     static R Resta(R a, R b) { return _mm256_sub_epi16(a, b); }
     static R SumaSat(R a, R b) { return _mm256_adds_epu16(a, b); }
     static R RestaSat(R a, R b) { return _mm256_subs_epu16(a, b); }
+    // Byte by byte.
+    static R SumaSatBytes(R a, R b) { return _mm256_adds_epu8(a, b); }
+    static R RestaSatBytes(R a, R b) { return _mm256_subs_epu8(a, b); }
     static R Promedio(R a, R b) { return _mm256_avg_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm256_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm256_mulhi_epi16(a, b); }
-    // Unsigned bytes of u times signed bytes of w, each pair of products added in its 16-bit lane.
-    static R MultiplicaSumaBytes(R u, R w) { return _mm256_maddubs_epi16(u, w); }
+    // No multiply-add of byte pairs: the opacity mix by channel differences takes fewer
+    // instructions and fewer shifts than the one by byte pairs.
     template <int K>
     static R Shl(R a)
     {

@@ -7,12 +7,16 @@
 // the rest of the program links to.
 //
 // RGB565 arithmetic in 16-bit lanes, exact for every pixel:
-// - saturating add and subtract take one channel at a time to the top of the lane (red is there
+// - saturating add and subtract take red and blue as bytes and green as the lane where the set
+//   saturates bytes (SSE2, AVX2), with the bits around each channel set or cleared so that the
+//   saturation is the channel's; else one channel at a time to the top of the lane (red is there
 //   already, green and blue are shifted up), where the lane's own saturation is the channel's;
 // - the opacity mix d + (s - d) * a / 32 takes the difference of each channel, multiplies it by
 //   the opacity and adds the floored quotient back in place; the sum of the three stays exact
 //   modulo 2^16 because each channel's result lies in its range; where the vectors multiply and
-//   add bytes in pairs (AVX2, AVX-512), red and blue take s * a + d * (32 - a) in one instruction.
+//   add bytes in pairs (AVX-512), red and blue take s * a + d * (32 - a) in one instruction.
+// A mask or a byte operation is preferred to a shift: on some processors every vector shift goes
+// to one execution port, which then bounds the kernel.
 #pragma once
 
 #include "EngineGrafico/Grafico2D/GENucleosPixel.h"
@@ -35,6 +39,14 @@ struct NucleosSIMD {
     // its channel in place (the other bits are left to Combina565).
     static R Resta(R x, R s)
     {
+        if constexpr (requires { V::RestaSatBytes; }) {
+            // Red and blue subtract as bytes: with green's bits cleared, each is alone in its byte,
+            // whose saturation at 0 is the channel's; green in its lane. Each result holds only
+            // its channels.
+            const R m = K(0xF81F), m7e0 = K(0x07E0);
+            const R rb = V::RestaSatBytes(V::And(x, m), V::And(s, m));
+            return V::Or(rb, V::RestaSat(V::And(x, m7e0), V::And(s, m7e0)));
+        }
         const R r = V::RestaSat(x, V::And(s, K(0xF800)));
         const R g = V::template Shr<5>(V::RestaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
         const R b = V::template Shr<11>(V::RestaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
@@ -42,6 +54,17 @@ struct NucleosSIMD {
     }
     static R Suma(R x, R s)
     {
+        if constexpr (requires { V::SumaSatBytes; }) {
+            // Red and blue saturate as bytes, with green's bits of the destination set: red at the
+            // top of its byte, blue with the three bits above it set, so that each byte reaches
+            // 255 just when its channel passes its maximum. Green saturates as the lane with red's
+            // and blue's bits set. The source's zeros carry nothing into the set bits, which stay
+            // set; so each result is its channels with every other bit set, and the two are
+            // joined by an and.
+            const R m = K(0xF81F), m7e0 = K(0x07E0);
+            const R rb = V::SumaSatBytes(V::Or(x, m7e0), V::And(s, m));
+            return V::And(rb, V::SumaSat(V::Or(x, m), V::And(s, m7e0)));
+        }
         if constexpr (requires { V::MinimoSinSigno; }) {
             // Green and blue each added in place, their sums capped by the channel's maximum (no
             // sum reaches the lane's top); red saturates at the top of the lane.

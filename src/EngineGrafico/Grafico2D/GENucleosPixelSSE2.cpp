@@ -27,6 +27,9 @@ struct V128 {
     static R Resta(R a, R b) { return _mm_sub_epi16(a, b); }
     static R SumaSat(R a, R b) { return _mm_adds_epu16(a, b); }
     static R RestaSat(R a, R b) { return _mm_subs_epu16(a, b); }
+    // Byte by byte.
+    static R SumaSatBytes(R a, R b) { return _mm_adds_epu8(a, b); }
+    static R RestaSatBytes(R a, R b) { return _mm_subs_epu8(a, b); }
     static R Promedio(R a, R b) { return _mm_avg_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm_mulhi_epi16(a, b); }
