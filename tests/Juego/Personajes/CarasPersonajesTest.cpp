@@ -124,7 +124,9 @@ TEST_F(CarasPersonajesTest, TheInteractionTestsReadTheRecordsWords)
     EXPECT_EQ(datos.habilidadesPaso, 0x1000000u);
     EXPECT_EQ(datos.armas[ARMA_PISTOLA], 12);
     EXPECT_EQ(datos.armas[ARMA_BAZOOKA], 0);
-    EXPECT_EQ(datos.grupoFachada, 3);
+    // The record names a facade by its identity; the tests read the group of its description, and
+    // no facade of that identity is loaded here.
+    EXPECT_EQ(datos.grupoFachada, -1);
     EXPECT_EQ(datos.ventanaA, &ventana);
     Bicho otro;
     EXPECT_FALSE(GetServiciosInteraccion().GetDatosPersonaje(&otro, datos));
