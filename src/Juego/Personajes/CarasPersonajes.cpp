@@ -99,11 +99,7 @@ bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonaje
     datos.cable = p->cableOPoste;
     // The record names the facade climbed by its identity; the passage tests compare groups of
     // connected facades, so the group of the description the character is on is handed over.
-    const DescripcionFachada* fachada = nullptr;
-    if (p->fachada != -1) {
-        fachada = GetServiciosFachada().GetFachadaBicho(bicho);
-        if (fachada == nullptr) fachada = GetServiciosFachada().BuscaDescripcionFachada(p->fachada);
-    }
+    const DescripcionFachada* fachada = p->fachada != -1 ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
     datos.grupoFachada = fachada != nullptr ? fachada->grupo : -1;
     return true;
 }
