@@ -473,6 +473,7 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
         .PUNTOMANEJO [ .TIPO VENTANA ]
         .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1935 1740 0 ) .ESC EXTERIOR ] .ANGULO 0 .CLONAR 1
+          .SE_PUEDE_MIRAR_DESDE_CLON 1 .PUEDEN_COLARSE_DESDE_CLON 1
           .MIRA 1 .PASA 1 .COLARSE 1
           .MARCO_VENTANA [ .MARCO_P1 ( 1920 1725 130 ) .MARCO_P2 ( 1920 1755 170 ) .ALTURA_MARCO 40 ] ] )
       ]

@@ -13,6 +13,8 @@
 #    onto the top, and runs from there to the river's bank below, jumping down the cliff;
 #  - carril: the rail vehicle's driver is seated in the vehicle and drives its patrol, with the
 #    mission event its route waits for, out to the second edge and back to the first.
+#  - fachada: the commando walks to the building's north facade and climbs it from the street,
+#    then along and up it toward its east corner.
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
 # program with exit code 5 and says which line on standard error. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
@@ -88,7 +90,14 @@ alguna saltos Comando 'f == 8 && y < 1275' || falla "the commando never jumped o
 cumple saltos Comando 'e == 0 && z == 0 && y > 1240 && y < 1260' ||
     falla "the commando did not land on the bank below the cliff: $(final saltos Comando)"
 
-# 5. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# 5. On the building's north facade: on it (physical state 37) in front of it, first low by the
+# street, at the end 120 up by its east corner.
+recorrido fachada 800 Comando
+alguna fachada Comando 'f == 37 && z < 30 && y < 1650' || falla "the commando never took hold of the north facade: $(final fachada Comando)"
+cumple fachada Comando 'f == 37 && y < 1650 && x > 1898 && z > 118' ||
+    falla "the commando did not end up the north facade by its corner: $(final fachada Comando)"
+
+# 6. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
 prepara_copia_demo
 printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
@@ -103,5 +112,5 @@ salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXIS
 grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
 
 sin_sanitizer
-echo "5 passed, 0 failed"
+echo "6 passed, 0 failed"
 

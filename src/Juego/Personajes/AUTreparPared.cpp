@@ -111,14 +111,17 @@ int32_t EscenaOtroLado(const Bicho* ventana)
     return d->enlazada->GetEscenario();
 }
 
-// The window's climbing point on the facade it is linked to: its position brought to the nearest
-// valid place in front of that facade. False when the window names no facade.
+// The window's climbing point on the facade it is linked to: the point below its frame on that
+// facade (its own position when no frame gives one), brought to the nearest valid place in front
+// of the facade. False when the window names no facade.
 bool PuntoVentanaEnFachada(const Bicho* ventana, DescripcionFachada*& destino, Vector3D& punto)
 {
     const DatosVentana* d = RegistroVentana(ventana);
     destino = d != nullptr ? d->fachada : nullptr;
     if (destino == nullptr) return false;
-    const Vector3D& p = ventana->GetPosicion();
+    const DatosVentana* otra = d->enlazada != nullptr ? RegistroVentana(d->enlazada) : nullptr;
+    const bool conMarco = d->conMarco || (otra != nullptr && otra->conMarco);
+    const Vector3D& p = conMarco ? d->puntosFachada[1] : ventana->GetPosicion();
     const float entrada[3] = {p.x, p.y, p.z};
     float salida[3] = {p.x, p.y, p.z};
     destino->AjustaPunto(entrada, salida, true);

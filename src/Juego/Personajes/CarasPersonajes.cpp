@@ -7,6 +7,8 @@
 #include "Juego/Bichos/GestorPasajeros.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Personajes/ComporUsuario.h"
@@ -83,7 +85,9 @@ bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonaje
     datos.palabraModo = p->banderasModo;
     // The window exits the actions publish count as window abilities.
     datos.habilidadesVentana = p->habilidadesVentana | p->salidasVentana;
-    datos.habilidadesPaso = p->habilidadesPaso;
+    // The passage abilities are the tenth capability word, where the actions publish them (slipping
+    // through a window 0x100, crampons 0x800, wall climbing 0x1000).
+    datos.habilidadesPaso = p->habilidadesPaso | p->salidasVentana;
     datos.armas[ARMA_PISTOLA] = p->municionPistola;
     datos.armas[ARMA_FRANCOTIRADOR] = p->municionFusil;
     datos.armas[ARMA_FUSIL] = p->municionRifleCorto;
@@ -93,7 +97,10 @@ bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonaje
     datos.pasoRef1 = p->bichoAccion;
     datos.pasoRef2 = p->objetivoVentana;
     datos.cable = p->cableOPoste;
-    datos.grupoFachada = p->fachada;
+    // The record names the facade climbed by its identity; the passage tests compare groups of
+    // connected facades, so the group of the description the character is on is handed over.
+    const DescripcionFachada* fachada = p->fachada != -1 ? GetServiciosFachada().GetFachadaBicho(bicho) : nullptr;
+    datos.grupoFachada = fachada != nullptr ? fachada->grupo : -1;
     return true;
 }
 

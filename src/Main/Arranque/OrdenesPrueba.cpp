@@ -11,6 +11,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Motores/ComporConductorRailes.h"
 #include "Juego/Mundo/Mundo.h"
@@ -154,6 +155,17 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         e.otro = p[4];
         e.conPunto = e.conDosPuntos = true;
         return "";
+    case PARAM_FACHADA:
+        if (p.size() != 7 || !Entero(p[4], 0, INT32_MAX, e.fachada) || !Real(p[5], e.x) || !Real(p[6], e.y))
+            return p[3] + " takes a facade and the point at its foot: <facade> x y";
+        e.conPunto = true;
+        return "";
+    case PARAM_MOVER_FACHADA:
+        if (p.size() != 8 || !Entero(p[4], 0, INT32_MAX, e.fachada) || !Real(p[5], e.x) || !Real(p[6], e.y) ||
+            !Real(p[7], e.z))
+            return p[3] + " takes a facade and a point on it: <facade> x y z";
+        e.conPunto = true;
+        return "";
     default: return p[3] + " takes parameters a recorded run cannot give";
     }
 }
@@ -229,6 +241,11 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         error = linea + "the mission has no order dispatcher";
         return false;
     }
+    DescripcionFachada* fachada = nullptr;
+    if (e.fachada != -1 && (fachada = GetServiciosFachada().BuscaDescripcionFachada(e.fachada)) == nullptr) {
+        error = linea + "the mission has no facade " + std::to_string(e.fachada);
+        return false;
+    }
     Orden orden;
     if (!orden.SetTipo(e.numero)) {
         error = linea + "the order cannot be made";
@@ -257,6 +274,13 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
     } else if (ParametrosValla* valla = orden.Get<ParametrosValla>()) {
         valla->valla = otro;
         if (!suelo(e.x, e.y, valla->posA) || !suelo(e.x2, e.y2, valla->posB)) return false;
+    } else if (ParametrosFachada* pared = orden.Get<ParametrosFachada>()) {
+        pared->fachada = fachada;
+        if (!suelo(e.x, e.y, pared->posB)) return false;
+    } else if (ParametrosMoverFachada* mover = orden.Get<ParametrosMoverFachada>()) {
+        mover->fachada = fachada;
+        if (!suelo(e.x, e.y, mover->pos)) return false;
+        mover->pos.z = e.z;
     }
     orden.correr = e.corriendo ? 1 : 0;
     despachador->EnviaOrden(b, orden);

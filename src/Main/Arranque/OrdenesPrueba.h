@@ -1,13 +1,15 @@
 // The recorded order input of a developer run ("-PruebaOrdenes"), and the characters it follows
 // ("-PruebaSigue"). The input is a text file, one entry a line, each sent at the start of its tick
 // (before the mission's tick of that number) through the game's own entry points:
-//   <tick> ORDEN <bicho> <order type name> [x y | <other bicho> | x y x y | <fence> x y x y]
-//           [CORRIENDO]
+//   <tick> ORDEN <bicho> <order type name> [x y | <other bicho> | x y x y | <fence> x y x y |
+//           <facade> x y | <facade> x y z] [CORRIENDO]
 //       an order posted through the mission's order dispatcher, as the player's interface posts
 //       it; an order with a point takes the floor under (x, y) of the bicho's scenario at the
 //       moment it is sent, at that floor's height there; one with a bicho names it; one with two
 //       points (climbing a ledge) takes both so, and a fence vault its fence and the points either
-//       side of it; CORRIENDO gives the order with its run flag set;
+//       side of it; climbing a facade takes the facade's number and the point at its foot (on the
+//       floor, as above), and moving on or off a facade the facade's number and a point on it;
+//       CORRIENDO gives the order with its run flag set;
 //   <tick> EVENTO <bicho> <event number> [<other bicho>]
 //       an event told to the bicho, as another part of the game tells it (only the events of
 //       the table in OrdenesPrueba.cpp, whose parameter is known);
@@ -42,6 +44,8 @@ struct EntradaOrdenes {
     bool conDosPuntos = false;  // an order with a second point
     float x2 = 0.0f, y2 = 0.0f;
     std::string otro;  // the bicho parameter of an order or an event, or empty
+    int32_t fachada = -1;  // the facade an order names, or -1
+    float z = 0.0f;  // the height of a point on a facade
     uint32_t codigo = 0;  // the mission event
 };
 
@@ -50,7 +54,7 @@ struct EntradaOrdenes {
 bool LeeEntradasOrdenes(const std::string& texto, std::vector<EntradaOrdenes>& entradas, std::string& error);
 
 // Sends one entry to the running mission. False, with why in `error`, when the mission lacks a
-// bicho it names, the floor under its point or the dispatcher.
+// bicho or facade it names, the floor under its point or the dispatcher.
 bool EnviaEntradaOrdenes(const EntradaOrdenes& entrada, std::string& error);
 
 // "Prueba: sigue <tick> <bicho> <x> <y> <z> escena <n> fst <state>" for each bicho of the

@@ -113,6 +113,7 @@ TEST_F(CarasPersonajesTest, TheInteractionTestsReadTheRecordsWords)
     parametros.accionesPosibles2 = 0x10000;
     parametros.accionesPosibles3 = 0x40000;
     parametros.habilidadesPaso = 0x1000000;
+    parametros.PonCapacidad(328);  // published by the slipping-through action: passage ability 0x100
     parametros.municionPistola = 12;
     parametros.fachada = 3;
     parametros.ventanaMira = &ventana;
@@ -121,10 +122,12 @@ TEST_F(CarasPersonajesTest, TheInteractionTestsReadTheRecordsWords)
     EXPECT_EQ(datos.palabraEstado, 0x40000000u);
     EXPECT_EQ(datos.segundaPalabra, 0x10000u);
     EXPECT_EQ(datos.terceraPalabra, 0x40000u);
-    EXPECT_EQ(datos.habilidadesPaso, 0x1000000u);
+    EXPECT_EQ(datos.habilidadesPaso, 0x1000100u);
     EXPECT_EQ(datos.armas[ARMA_PISTOLA], 12);
     EXPECT_EQ(datos.armas[ARMA_BAZOOKA], 0);
-    EXPECT_EQ(datos.grupoFachada, 3);
+    // The record names a facade by its identity; the tests read the group of the description the
+    // character climbs, and this one climbs none.
+    EXPECT_EQ(datos.grupoFachada, -1);
     EXPECT_EQ(datos.ventanaA, &ventana);
     Bicho otro;
     EXPECT_FALSE(GetServiciosInteraccion().GetDatosPersonaje(&otro, datos));

@@ -1,18 +1,15 @@
 // End to end on the demo building's facades, with the game's own motor: the commando, standing in
 // the street in front of the north facade, climbs onto it, climbs along and up it, goes on
-// sideways by direction input until he has turned the corner onto the east facade, climbs to the
-// opening in the east facade and slips in through the window set in it onto the floor inside.
-// The window's record reaches the motor through the placement face, as the window behaviour
-// publishes it. Per tick: position, physical state, motor state and the facade climbed; the run
-// equals a stored reference.
+// sideways by direction input until he has turned the corner onto the east facade, then, by
+// orders to his climbing action, climbs to the building's window set in the east facade, peeks
+// in and slips through onto the upper floor inside. The window is the building's own, its record
+// as its behaviour publishes it. Per tick: position, physical state, motor state and the facade
+// climbed; the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
 
-#include <map>
-
-#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Motores/CarasMotor.h"
@@ -21,28 +18,29 @@
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Personajes/AUTreparPared.h"
+#include "Juego/Personajes/AccionUsuario.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
 
 namespace {
 
-class ColocacionVentanas : public ServiciosColocacionJuego {
+// The slipping-through action is not built yet. Slipping through a window from a facade asks for
+// the ability that action publishes every tick (capability 328), which this stand-in publishes.
+class PuedeColarse : public AccionUsuario {
 public:
-    const DatosVentana* GetDatosVentana(const Bicho* b) override
+    int32_t EntregaResultado(ParametrosPersonaje* parametros) override
     {
-        auto it = ventanas.find(b);
-        return it != ventanas.end() ? &it->second : ServiciosColocacionJuego::GetDatosVentana(b);
+        if (parametros != nullptr) parametros->PonCapacidad(CAPACIDAD_COLARSE);
+        return 0;
     }
-    std::map<const Bicho*, DatosVentana> ventanas;
+    static constexpr int32_t CAPACIDAD_COLARSE = 328;
 };
 
-TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpAndRoundTheCorner)
+TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpRoundTheCornerAndInThroughItsWindow)
 {
-    // Declared first, so that they outlive the commando who leans on the window.
-    Bicho ventana;
-    ColocacionVentanas colocacion;
     escena_demo::EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     Mundo& m = escena.GetMundo();
@@ -87,36 +85,40 @@ TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpAndRoundTheCorner)
     EXPECT_EQ(motor->GetFachada(), este) << recorrido.str();
     EXPECT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
 
-    // The window in the east facade's opening (y 1690 to 1730, from 150 up), facing into the
-    // building; one goes in from under it, on the facade, and lands inside at (1900, 1710).
-    GeometriaEscenario* g = comando->GetPoligono()->geometria;
-    PoligonoMapa* dentro = g->GetPoligonoEnPunto(1900.0f, 1710.0f);
+    // The building's window above, by orders to the climbing action: its outer side, standing in
+    // the street below it. He climbs to the point below it and peeks in, then slips through onto
+    // the upper floor inside, where the window gives.
+    Bicho* ventana = m.BuscaBicho("C_VentanaMirador");
+    Bicho* dentro = m.BuscaBicho("VentanaMirador");
+    ASSERT_NE(ventana, nullptr);
     ASSERT_NE(dentro, nullptr);
-    ventana.SetNombre("VentanaEste");
-    ventana.PonTipoCompor(TIPO_COMPOR_VENTANA);
-    ventana.SetPoligono(dentro);
-    ventana.PonPosicion({1920.0f, 1710.0f, 150.0f});
-    ventana.SetAngulo(0x80000000u);
-    DatosVentana& d = colocacion.ventanas[&ventana];
-    d.accesoFachada = 1;
-    d.entradaFachada = {1932.0f, 1710.0f, 120.0f};
-    d.salida = {1900.0f, 1710.0f, dentro->GetAlturaEn(1900.0f, 1710.0f), dentro};
-    d.angulo = 0x80000000u;
-    ServiciosColocacion* previa = &GetServiciosColocacion();
-    PonServiciosColocacion(&colocacion);
-    struct Restaura {
-        ServiciosColocacion* previa;
-        ~Restaura() { PonServiciosColocacion(previa); }
-    } restaura{previa};
-    const Vector3D bajoVentana{1932.0f, 1710.0f, 120.0f};
-    motor->FachadaIrA(&bajoVentana);
-    for (const int32_t fin = t + 200; t < fin && motor->GetEstadoPeaton() != EP_FACHADA_QUIETO; ++t) tick(t);
-    motor->ColarseEnVentanaDesdeFachada(&ventana);
-    for (const int32_t fin = t + 200; t < fin && motor->GetEstadoMotor() == MOV_EN_CURSO; ++t) tick(t);
-    EXPECT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO) << recorrido.str();
+    auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
+    ASSERT_NE(compor, nullptr);
+    auto* trepar = dynamic_cast<AUTreparPared*>(compor->BuscaAccion(AUTreparPared::ID));
+    ASSERT_NE(trepar, nullptr);
+    DespachadorOrdenes* despachador = escena.GetMision().GetDespachador();
+    ASSERT_NE(despachador, nullptr);
+    compor->GetAcciones().Anade(new PuedeColarse);
+    const auto conVentana = [&](int32_t tipo) {
+        Orden orden;
+        orden.SetTipo(tipo);
+        if (ParametrosBicho* p = orden.Get<ParametrosBicho>()) p->bicho = ventana;
+        return orden;
+    };
+    despachador->EnviaOrden(comando, conVentana(V_ASOMATE_A_TRANSFER_EN_PARED));
+    ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_A_VENTANA_PARA_MIRAR) << recorrido.str();
+    for (const int32_t fin = t + 300; t < fin && trepar->GetEstado() != AUTreparPared::TREPAR_MIRANDO; ++t) tick(t);
+    ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_MIRANDO) << recorrido.str();
+    EXPECT_EQ(motor->GetFachada(), este) << recorrido.str();
+    for (const int32_t fin = t + 10; t < fin; ++t) tick(t);
+    despachador->EnviaOrden(comando, conVentana(V_CUELATE_POR_TRANSFER_ASOMADO_EN_PARED));
+    EXPECT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_PASANDO_VENTANA) << recorrido.str();
+    for (const int32_t fin = t + 200; t < fin && trepar->IsActiva(); ++t) tick(t);
+    EXPECT_FALSE(trepar->IsActiva()) << recorrido.str();
     EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO) << recorrido.str();
-    EXPECT_EQ(comando->GetPoligono(), dentro) << recorrido.str();
-    EXPECT_FLOAT_EQ(comando->GetPosicion().x, 1900.0f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().x, dentro->GetPosicion().x, 0.5f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().y, dentro->GetPosicion().y, 0.5f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().z, 100.0f, 0.5f) << recorrido.str();
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "fachada_edificio.txt"));
 }
 
@@ -251,6 +253,106 @@ TEST(FachadaDemo, MovingAlongTheFacadeByOrderNeedsTheCommandoOnIt)
     EXPECT_EQ(motor->GetFachada(), norte);
     EXPECT_NEAR(comando->GetPosicion().x, 1870.0f, 2.0f);
     EXPECT_NEAR(comando->GetPosicion().z, 120.0f, 2.0f);
+}
+
+// From the east facade, by orders to the climbing action, with the building's own window (its
+// outer side, standing in the street below it): the commando climbs to the point below it and
+// peeks in, then slips through it; or he slips through it straight away. Able to slip through
+// windows, he ends on the upper floor inside, where the window gives, off the facade; without
+// that ability the slip is refused and he stays where he was, peeking or on the facade.
+TEST(FachadaDemo, FromTheFacadeTheCommandoPeeksThroughTheBuildingsWindowAndSlipsIn)
+{
+    struct Caso {
+        const char* nombre;
+        bool mirandoAntes;
+        bool puedeColarse;
+    };
+    for (const Caso& caso : {Caso{"peeks, then slips in", true, true}, Caso{"slips in", false, true},
+                             Caso{"peeks, cannot slip in", true, false}, Caso{"cannot slip in", false, false}}) {
+        SCOPED_TRACE(caso.nombre);
+        escena_demo::EscenaDemo escena;
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        Mundo& m = escena.GetMundo();
+        Bicho* comando = m.BuscaBicho("Comando");
+        Bicho* ventana = m.BuscaBicho("C_VentanaMirador");
+        Bicho* dentro = m.BuscaBicho("VentanaMirador");
+        ASSERT_NE(comando, nullptr);
+        ASSERT_NE(ventana, nullptr);
+        ASSERT_NE(dentro, nullptr);
+        auto* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+        auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
+        ASSERT_NE(motor, nullptr);
+        ASSERT_NE(compor, nullptr);
+        auto* trepar = dynamic_cast<AUTreparPared*>(compor->BuscaAccion(AUTreparPared::ID));
+        ASSERT_NE(trepar, nullptr);
+        DespachadorOrdenes* despachador = escena.GetMision().GetDespachador();
+        ASSERT_NE(despachador, nullptr);
+        if (caso.puedeColarse) compor->GetAcciones().Anade(new PuedeColarse);
+        DescripcionFachada* este = GetServiciosFachada().BuscaDescripcionFachada(2);
+        ASSERT_NE(este, nullptr);
+        GeometriaEscenario* g = comando->GetPoligono()->geometria;
+        PoligonoMapa* calle = g->GetPoligonoEnPunto(1935.0f, 1680.0f);
+        ASSERT_NE(calle, nullptr);
+        comando->SetPosicion({1935.0f, 1680.0f, calle->GetAlturaEn(1935.0f, 1680.0f)}, calle, comando->GetAngulo());
+        std::ostringstream recorrido;
+        const auto ticks = [&](int32_t n, auto hasta) {
+            for (int32_t i = 0; i < n && !hasta(); ++i) {
+                escena.Tick();
+                const Vector3D& p = comando->GetPosicion();
+                recorrido << p.x << " " << p.y << " " << p.z << " fst " << comando->GetEstadoFisico() << " climb "
+                          << trepar->GetEstado() << "\n";
+            }
+        };
+        const auto inactiva = [&] { return !trepar->IsActiva(); };
+        const auto conVentana = [&](int32_t tipo) {
+            Orden orden;
+            orden.SetTipo(tipo);
+            if (ParametrosBicho* p = orden.Get<ParametrosBicho>()) p->bicho = ventana;
+            return orden;
+        };
+
+        Orden trepa;
+        trepa.SetTipo(V_TREPA_PARED);
+        ParametrosFachada* pf = trepa.Get<ParametrosFachada>();
+        ASSERT_NE(pf, nullptr);
+        pf->fachada = este;
+        pf->posB = {1935.0f, 1680.0f, calle->GetAlturaEn(1935.0f, 1680.0f), calle};
+        despachador->EnviaOrden(comando, trepa);
+        ticks(400, inactiva);
+        ASSERT_EQ(motor->GetFachada(), este) << recorrido.str();
+        ASSERT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
+
+        if (caso.mirandoAntes) {
+            despachador->EnviaOrden(comando, conVentana(V_ASOMATE_A_TRANSFER_EN_PARED));
+            ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_A_VENTANA_PARA_MIRAR) << recorrido.str();
+            ticks(400, [&] { return trepar->GetEstado() == AUTreparPared::TREPAR_MIRANDO || inactiva(); });
+            ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_MIRANDO) << recorrido.str();
+            EXPECT_EQ(motor->GetFachada(), este);
+            despachador->EnviaOrden(comando, conVentana(V_CUELATE_POR_TRANSFER_ASOMADO_EN_PARED));
+            EXPECT_EQ(trepar->GetEstado(), caso.puedeColarse ? AUTreparPared::TREPAR_PASANDO_VENTANA
+                                                             : AUTreparPared::TREPAR_MIRANDO)
+                << recorrido.str();
+        } else {
+            despachador->EnviaOrden(comando, conVentana(V_CUELATE_POR_TRANSFER_EN_PARED));
+            EXPECT_EQ(trepar->GetEstado(), caso.puedeColarse ? AUTreparPared::TREPAR_A_VENTANA_PARA_PASAR
+                                                             : AUTreparPared::TREPAR_INACTIVA)
+                << recorrido.str();
+        }
+        if (!caso.puedeColarse) {
+            ticks(20, [] { return false; });
+            EXPECT_EQ(motor->GetFachada(), este) << recorrido.str();
+            EXPECT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
+            EXPECT_GT(comando->GetPosicion().x, 1920.0f) << recorrido.str();
+            continue;
+        }
+        ticks(400, inactiva);
+        EXPECT_FALSE(trepar->IsActiva()) << recorrido.str();
+        EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO) << recorrido.str();
+        const Vector3D& fin = comando->GetPosicion();
+        EXPECT_NEAR(fin.x, dentro->GetPosicion().x, 0.5f) << recorrido.str();
+        EXPECT_NEAR(fin.y, dentro->GetPosicion().y, 0.5f) << recorrido.str();
+        EXPECT_NEAR(fin.z, 100.0f, 0.5f) << recorrido.str();
+    }
 }
 
 }  // namespace

@@ -92,6 +92,60 @@ TEST(OrdenesPrueba, TwoPointOrdersAndRunning)
     }
 }
 
+// Facade orders: climbing one takes its number and the point at its foot, moving on or off one
+// its number and a point on it, height included. A number that is no count, or a point short of
+// a coordinate, is refused.
+TEST(OrdenesPrueba, FacadeOrdersTakeTheFacadeAndAPoint)
+{
+    const struct {
+        const char* linea;
+        int32_t fachada;
+        float x, y, z;
+    } buenos[] = {
+        {"9 ORDEN Comando V_TREPA_PARED 3 1885 1785", 3, 1885, 1785, 0},
+        {"9 ORDEN Comando V_TREPA_PARED 1 1835 1620 CORRIENDO", 1, 1835, 1620, 0},
+        {"9 ORDEN Comando V_MUEVETE_POR_PARED 2 1920 1740 105.5", 2, 1920, 1740, 105.5f},
+        {"9 ORDEN Comando V_SAL_DE_FACHADA 3 1885 1770 300", 3, 1885, 1770, 300},
+    };
+    for (const auto& caso : buenos) {
+        SCOPED_TRACE(caso.linea);
+        std::vector<EntradaOrdenes> entradas;
+        std::string error;
+        ASSERT_TRUE(LeeEntradasOrdenes(caso.linea, entradas, error)) << error;
+        ASSERT_EQ(entradas.size(), 1u);
+        EXPECT_EQ(entradas[0].fachada, caso.fachada);
+        EXPECT_FLOAT_EQ(entradas[0].x, caso.x);
+        EXPECT_FLOAT_EQ(entradas[0].y, caso.y);
+        EXPECT_FLOAT_EQ(entradas[0].z, caso.z);
+    }
+    const struct {
+        const char* linea;
+        const char* motivo;
+    } malos[] = {
+        {"9 ORDEN Comando V_TREPA_PARED 1835 1620", "takes a facade and the point at its foot"},
+        {"9 ORDEN Comando V_TREPA_PARED -1 1835 1620", "takes a facade and the point at its foot"},
+        {"9 ORDEN Comando V_TREPA_PARED uno 1835 1620", "takes a facade and the point at its foot"},
+        {"9 ORDEN Comando V_TREPA_PARED 1 1835 1620 0", "takes a facade and the point at its foot"},
+        {"9 ORDEN Comando V_MUEVETE_POR_PARED 2 1920 1740", "takes a facade and a point on it"},
+        {"9 ORDEN Comando V_MUEVETE_POR_PARED 2 1920 1740 nan", "takes a facade and a point on it"},
+        {"9 ORDEN Comando V_MUEVETE_POR_PARED 99999999999999 1920 1740 1", "takes a facade and a point on it"},
+    };
+    for (const auto& caso : malos) {
+        SCOPED_TRACE(caso.linea);
+        std::vector<EntradaOrdenes> entradas;
+        std::string error;
+        EXPECT_FALSE(LeeEntradasOrdenes(caso.linea, entradas, error));
+        EXPECT_NE(error.find(caso.motivo), std::string::npos) << error;
+        EXPECT_TRUE(entradas.empty());
+    }
+    // Without a loaded world the facade it names is not there: refused with the line.
+    std::vector<EntradaOrdenes> entradas;
+    std::string error;
+    ASSERT_TRUE(LeeEntradasOrdenes("1 ORDEN Comando V_MUEVETE_POR_PARED 2 1920 1740 100", entradas, error));
+    EXPECT_FALSE(EnviaEntradaOrdenes(entradas[0], error));
+    EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+}
+
 // Every bad line is refused with its number and what is wrong with it, and nothing of the file is
 // kept; the lines before it (comments, blanks, good entries) are counted.
 TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
