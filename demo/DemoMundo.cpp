@@ -123,7 +123,10 @@ const char* const kMision = R"([
                                                       ( AUEncaramarse [ ] ) ( AUTreparPared [ .CRAMPEA 1 ] )
                                                       ( AUUsarVehiculo [ ] ) ( AUUsarInteriorVehiculo [ ] )
                                                       ( AUUsarAsientoConductor [ ] ) ( AUUsarAsientoArtillero [ ] )
-                                                      ( AUUsarEscotilla [ ] ) ( AUTreparCable [ ] ) )
+                                                      ( AUUsarEscotilla [ ] ) ( AUTreparCable [ ] )
+                                                      ( AUColarsePorTransfer [ ] ) ( AUUsarGarfio [ ] )
+                                                      ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
+                                                      ( AUSaltarParacaidas [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100

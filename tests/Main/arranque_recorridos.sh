@@ -15,6 +15,8 @@
 #    mission event its route waits for, out to the second edge and back to the first.
 #  - fachada: the commando walks to the building's north facade and climbs it from the street,
 #    then along and up it toward its east corner.
+#  - ventana_fachada: the commando climbs the building's east facade below its window, leans in
+#    at the window and slips through it onto the upper floor.
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
 # program with exit code 5 and says which line on standard error. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
@@ -97,7 +99,15 @@ alguna fachada Comando 'f == 37 && z < 30 && y < 1650' || falla "the commando ne
 cumple fachada Comando 'f == 37 && y < 1650 && x > 1898 && z > 118' ||
     falla "the commando did not end up the north facade by its corner: $(final fachada Comando)"
 
-# 6. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# 6. Through the window of the building's east facade: on that facade (physical state 37) by the
+# street, then leaning in at the window, and at the end inside on the upper floor (100 up), off
+# the facade.
+recorrido ventana_fachada 1100 Comando
+alguna ventana_fachada Comando 'f == 37 && z < 30' || falla "the commando never took hold of the east facade: $(final ventana_fachada Comando)"
+cumple ventana_fachada Comando 'f != 37 && z > 99 && x < 1930' ||
+    falla "the commando did not slip in through the window: $(final ventana_fachada Comando)"
+
+# 7. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
 prepara_copia_demo
 printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"

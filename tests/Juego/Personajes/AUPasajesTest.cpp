@@ -94,16 +94,13 @@ protected:
         ascensor.PonTipoCompor(TPB_ASCENSOR_INTERESCENARIOS);
         ascensor.PonCompor(comporAscensor = new ComporAnotado);
         comando->SetPasajero(reinterpret_cast<PasajeroBicho*>(&cabina));
-        colarse = new AUColarsePorTransfer;
-        usarAscensor = new AUUsarAscensor;
-        paracaidas = new AUSaltarParacaidas;
-        // Owned by the behaviour from here on.
-        for (AccionUsuario* a : {static_cast<AccionUsuario*>(colarse), static_cast<AccionUsuario*>(usarAscensor),
-                                 static_cast<AccionUsuario*>(paracaidas)}) {
-            ASSERT_EQ(a->Configura(nullptr), 0);
-            ASSERT_EQ(a->Engancha(comando, compor), 0);
-            compor->acciones.Anade(a);
-        }
+        // The commando's own actions, from his "ACCIONES".
+        colarse = dynamic_cast<AUColarsePorTransfer*>(compor->BuscaAccion(AUColarsePorTransfer::ID));
+        usarAscensor = dynamic_cast<AUUsarAscensor*>(compor->BuscaAccion(AUUsarAscensor::ID));
+        paracaidas = dynamic_cast<AUSaltarParacaidas*>(compor->BuscaAccion(AUSaltarParacaidas::ID));
+        ASSERT_NE(colarse, nullptr);
+        ASSERT_NE(usarAscensor, nullptr);
+        ASSERT_NE(paracaidas, nullptr);
     }
     void TearDown() override
     {

@@ -19,6 +19,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
+#include "Juego/Personajes/AUColarsePorTransfer.h"
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AccionUsuario.h"
 #include "Juego/Personajes/ComporUsuario.h"
@@ -27,17 +28,21 @@
 
 namespace {
 
-// The slipping-through action is not built yet. Slipping through a window from a facade asks for
-// the ability that action publishes every tick (capability 328), which this stand-in publishes.
-class PuedeColarse : public AccionUsuario {
-public:
-    int32_t EntregaResultado(ParametrosPersonaje* parametros) override
-    {
-        if (parametros != nullptr) parametros->PonCapacidad(CAPACIDAD_COLARSE);
-        return 0;
+// Takes the slipping-through action away from a character: nothing then publishes the ability
+// to slip through a window (capability 328) that the slip from a facade asks for.
+void QuitaColarse(ComporUsuario* compor)
+{
+    CIteradorLista<AccionUsuario*> it;
+    for (it.Inicia(&compor->GetAcciones(), true); !it.IsFinal();) {
+        AccionUsuario* accion = it.Actual();
+        if (accion->GetIdAccion() != AUColarsePorTransfer::ID) {
+            it.Avanza();
+            continue;
+        }
+        it.BorraActual();
+        delete accion;
     }
-    static constexpr int32_t CAPACIDAD_COLARSE = 328;
-};
+}
 
 TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpRoundTheCornerAndInThroughItsWindow)
 {
@@ -98,7 +103,7 @@ TEST(FachadaDemo, TheCommandoClimbsTheBuildingAlongAndUpRoundTheCornerAndInThrou
     ASSERT_NE(trepar, nullptr);
     DespachadorOrdenes* despachador = escena.GetMision().GetDespachador();
     ASSERT_NE(despachador, nullptr);
-    compor->GetAcciones().Anade(new PuedeColarse);
+    ASSERT_NE(compor->BuscaAccion(AUColarsePorTransfer::ID), nullptr);
     const auto conVentana = [&](int32_t tipo) {
         Orden orden;
         orden.SetTipo(tipo);
@@ -287,7 +292,7 @@ TEST(FachadaDemo, FromTheFacadeTheCommandoPeeksThroughTheBuildingsWindowAndSlips
         ASSERT_NE(trepar, nullptr);
         DespachadorOrdenes* despachador = escena.GetMision().GetDespachador();
         ASSERT_NE(despachador, nullptr);
-        if (caso.puedeColarse) compor->GetAcciones().Anade(new PuedeColarse);
+        if (!caso.puedeColarse) QuitaColarse(compor);
         DescripcionFachada* este = GetServiciosFachada().BuscaDescripcionFachada(2);
         ASSERT_NE(este, nullptr);
         GeometriaEscenario* g = comando->GetPoligono()->geometria;
@@ -329,13 +334,13 @@ TEST(FachadaDemo, FromTheFacadeTheCommandoPeeksThroughTheBuildingsWindowAndSlips
             ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_MIRANDO) << recorrido.str();
             EXPECT_EQ(motor->GetFachada(), este);
             despachador->EnviaOrden(comando, conVentana(V_CUELATE_POR_TRANSFER_ASOMADO_EN_PARED));
-            EXPECT_EQ(trepar->GetEstado(), caso.puedeColarse ? AUTreparPared::TREPAR_PASANDO_VENTANA
-                                                             : AUTreparPared::TREPAR_MIRANDO)
+            EXPECT_EQ(trepar->GetEstado(),
+                      caso.puedeColarse ? AUTreparPared::TREPAR_PASANDO_VENTANA : AUTreparPared::TREPAR_MIRANDO)
                 << recorrido.str();
         } else {
             despachador->EnviaOrden(comando, conVentana(V_CUELATE_POR_TRANSFER_EN_PARED));
-            EXPECT_EQ(trepar->GetEstado(), caso.puedeColarse ? AUTreparPared::TREPAR_A_VENTANA_PARA_PASAR
-                                                             : AUTreparPared::TREPAR_INACTIVA)
+            EXPECT_EQ(trepar->GetEstado(),
+                      caso.puedeColarse ? AUTreparPared::TREPAR_A_VENTANA_PARA_PASAR : AUTreparPared::TREPAR_INACTIVA)
                 << recorrido.str();
         }
         if (!caso.puedeColarse) {
