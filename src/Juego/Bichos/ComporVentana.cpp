@@ -128,6 +128,16 @@ DatosVentana* DatosDeVentana(const Bicho* bicho)
     return static_cast<DatosVentana*>(bicho->GetDatosTipo());
 }
 
+void AbrePuertaVentana(const Bicho* ventana)
+{
+    if (DatosVentana* d = DatosDeVentana(ventana)) d->Abre();
+}
+
+void CierraPuertaVentana(const Bicho* ventana)
+{
+    if (DatosVentana* d = DatosDeVentana(ventana)) d->Cierra();
+}
+
 DatosVentana* DatosVentana::GetEnlazada() const { return DatosDeVentana(enlazada); }
 
 bool DatosVentana::IsAbierta() const

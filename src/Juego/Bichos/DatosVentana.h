@@ -95,3 +95,7 @@ struct DatosVentana {
 
 // The window record a bicho publishes (kind 1); null for any other bicho.
 DatosVentana* DatosDeVentana(const Bicho* bicho);
+// Opens and closes a window bicho's door part (both sides) through its own record; nothing for any
+// other bicho.
+void AbrePuertaVentana(const Bicho* ventana);
+void CierraPuertaVentana(const Bicho* ventana);

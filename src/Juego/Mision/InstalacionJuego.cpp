@@ -45,6 +45,7 @@
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/ListaMisiones.h"
@@ -549,6 +550,12 @@ int32_t InstalacionJuego::Instala()
     PonFiltrosMundo(&caras->filtros);
     PonServiciosMotorBicho(&caras->motores);
     PonLeeEstadoLogico(&LeeEstadoLogicoPosicion);
+    // A named position opens, closes and tests its window through the window's own record.
+    PonOperacionesVentana({[](Bicho* v) { AbrePuertaVentana(v); }, [](Bicho* v) { CierraPuertaVentana(v); },
+                           [](Bicho* v) {
+                               const DatosVentana* d = DatosDeVentana(v);
+                               return d != nullptr && d->IsAbierta();
+                           }});
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
     PonServiciosMuerte(&caras->muerte);
@@ -615,6 +622,7 @@ void InstalacionJuego::Retira()
     PonServiciosColocacion(nullptr);
     PonServiciosGrabaBicho(nullptr);
     PonLeeEstadoLogico(nullptr);
+    PonOperacionesVentana({});
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);

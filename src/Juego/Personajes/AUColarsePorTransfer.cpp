@@ -1,6 +1,7 @@
 #include "Juego/Personajes/AUColarsePorTransfer.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
@@ -115,7 +116,7 @@ void AUColarsePorTransfer::Paso()
         if (!IsUsable()) break;
         if (movimiento == GM_CONSEGUIDO) {
             if (Motor* motor = bicho->GetMotor()) motor->ColarsePorVentana(pasaje);
-            GetServiciosPersonajes().AbreVentana(pasaje);
+            AbrePuertaVentana(pasaje);
             pasaje->RecibeEvento(EVENTO_SALIDA_VENTANA, bicho);
             puertaAbierta = 1;
             estado = COLARSE_PASANDO;
@@ -144,7 +145,7 @@ void AUColarsePorTransfer::Finaliza(int32_t /*motivo*/)
     if (compor != nullptr) compor->DetieneMovimiento();
     estado = COLARSE_QUIETO;
     if (compor != nullptr) compor->SetEnAccion(false);
-    if (puertaAbierta && pasaje != nullptr) GetServiciosPersonajes().CierraVentana(pasaje);
+    if (puertaAbierta && pasaje != nullptr) CierraPuertaVentana(pasaje);
     puertaAbierta = 0;
     pasaje = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Interacciones.h"
@@ -271,7 +272,7 @@ void AUMirarPorTransfer::EmpiezaAMirar()
     switch (tipo) {
     case TIPO_PASO_VENTANA: {
         bicho->SetVentanaEnUso(transfer, false);
-        S().AbreVentana(transfer);
+        AbrePuertaVentana(transfer);
         const DatosVentana* d = RegistroVentana(transfer);
         if (!IsLejosAparte() && d != nullptr && d->pintaDummy != 0) bicho->InsertaDummy(transfer);
         compor->PonAnimacionAvance(animacion);
@@ -345,7 +346,7 @@ void AUMirarPorTransfer::DejaDeMirar(bool camaraVuelve)
     case TIPO_PASO_VENTANA:
         bicho->QuitaVentanaEnUso();
         ventanaAbierta = 0;
-        S().CierraVentana(transfer);
+        CierraPuertaVentana(transfer);
         break;
     case TIPO_PASO_PUERTA: bicho->QuitaPuertaEnUso(); break;
     case COMPOR_ESCALA: bicho->QuitaEscalaEnUso(); break;
@@ -366,7 +367,7 @@ void AUMirarPorTransfer::CruzaVentana()
         Finaliza(FIN_PROPIO);
         return;
     }
-    if (ventanaAbierta) S().CierraVentana(transfer);
+    if (ventanaAbierta) CierraPuertaVentana(transfer);
     QuitaVista();
     bicho->SetDatoOrden(1, d->salida.poligono != nullptr ? GetEscenarioDePoligono(d->salida.poligono) : 0);
     bicho->QuitaVentanaEnUso();
@@ -605,7 +606,7 @@ void AUMirarPorTransfer::Paso()
     case MIRAR_SALIENDO:
         if (estadoMotor == MOV_EN_CURSO && transfer != nullptr && CambioEscenario()) {
             bicho->QuitaDummy();
-            S().CierraVentana(transfer);
+            CierraPuertaVentana(transfer);
             ventanaAbierta = 0;
             bicho->QuitaVentanaEnUso();
             vistaInsertada = 0;

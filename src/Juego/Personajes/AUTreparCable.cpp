@@ -54,17 +54,6 @@ bool PuertaAbierta(const Bicho* ventana)
     return d != nullptr && d->IsAbierta();
 }
 
-// The window's door part opened and closed by the window's own record.
-void AbrePuerta(const Bicho* ventana)
-{
-    if (DatosVentana* d = DatosDeVentana(ventana)) d->Abre();
-}
-
-void CierraPuerta(const Bicho* ventana)
-{
-    if (DatosVentana* d = DatosDeVentana(ventana)) d->Cierra();
-}
-
 int32_t EscenaVentana(const Bicho* ventana)
 {
     const DatosVentana* d = GetDatosVentanaUsable(ventana);
@@ -128,7 +117,7 @@ void AUTreparCable::CierraVista()
     if (!ventanaAbierta) return;
     if (peticionVista >= 0) S().QuitaPeticionVista(peticionVista);
     peticionVista = -1;
-    if (ventana != nullptr) CierraPuerta(ventana);
+    if (ventana != nullptr) CierraPuertaVentana(ventana);
     if (bicho != nullptr) {
         bicho->QuitaVentanaEnUso();
         if (IsEscenaVentanaActiva()) bicho->QuitaDummy();
@@ -326,12 +315,12 @@ void AUTreparCable::CuelaAsomado(const Orden& orden)
     (void)orden;
     if (estado != CABLE_MIRANDO) return;
     if (!TienePuerta(ventana) || !PuertaAbierta(ventana)) {
-        if (ventana != nullptr) AbrePuerta(ventana);
+        if (ventana != nullptr) AbrePuertaVentana(ventana);
         return;
     }
     CierraVista();
     if (Motor* m = MotorDe(bicho)) m->PasaACable(ventana);
-    if (ventana != nullptr) AbrePuerta(ventana);
+    if (ventana != nullptr) AbrePuertaVentana(ventana);
     estado = CABLE_PASANDO_VENTANA;
 }
 
@@ -480,7 +469,7 @@ void AUTreparCable::Paso()
             peticionVista = S().PideVistaObjeto(bicho, PETICION_VISTA_PASO, ventana);
             ventanaAbierta = 1;
             bicho->SetVentanaEnUso(ventana, false);
-            AbrePuerta(ventana);
+            AbrePuertaVentana(ventana);
             if (IsEscenaVentanaActiva()) bicho->InsertaDummy(ventana);
             bicho->SetMotorEvitaBichos(0);
             estado = CABLE_MIRANDO;
@@ -495,7 +484,7 @@ void AUTreparCable::Paso()
             estado = CABLE_QUIETO;
         } else if (motor == MOV_TERMINADO) {
             if (m != nullptr) m->PasaACable(ventana);
-            AbrePuerta(ventana);
+            AbrePuertaVentana(ventana);
             estado = CABLE_PASANDO_VENTANA;
         } else if (motor == MOV_BLOQUEADO) {
             Para(bicho);
@@ -505,10 +494,10 @@ void AUTreparCable::Paso()
     case CABLE_PASANDO_VENTANA:
         if (motor == MOV_TERMINADO) {
             CamaraSigueBichoPorPaso(bicho, ventana, false);
-            CierraPuerta(ventana);
+            CierraPuertaVentana(ventana);
             Finaliza(FIN_PROPIO);
         } else if (motor == MOV_BLOQUEADO) {
-            CierraPuerta(ventana);
+            CierraPuertaVentana(ventana);
             Para(bicho);
             estado = CABLE_QUIETO;
         }

@@ -2,6 +2,7 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Interacciones.h"
@@ -221,7 +222,7 @@ void AUTreparPared::CierraVista()
 {
     if (peticionVista >= 0) S().QuitaPeticionVista(peticionVista);
     peticionVista = -1;
-    if (ventana != nullptr && VentanaAbierta(ventana)) S().CierraVentana(ventana);
+    if (ventana != nullptr && VentanaAbierta(ventana)) CierraPuertaVentana(ventana);
     if (IsEscenaVentanaActiva()) bicho->QuitaDummy();
 }
 
@@ -518,7 +519,7 @@ void AUTreparPared::DejaDeMirar()
 void AUTreparPared::CuelaAsomado(const Orden& orden)
 {
     if (estado != TREPAR_MIRANDO) return;
-    if (ventana != nullptr && VentanaAbierta(ventana)) S().CierraVentana(ventana);
+    if (ventana != nullptr && VentanaAbierta(ventana)) CierraPuertaVentana(ventana);
     ventanaAbierta = 0;
     const ParametrosBicho* p = orden.Get<ParametrosBicho>();
     Bicho* mirada = ventana;
@@ -528,7 +529,7 @@ void AUTreparPared::CuelaAsomado(const Orden& orden)
         // The look goes on through the window it was given.
         if (ventana == nullptr) ventana = mirada;
         if (ventana != nullptr) {
-            S().AbreVentana(ventana);
+            AbrePuertaVentana(ventana);
             ventanaAbierta = 1;
         }
         return;
@@ -691,7 +692,7 @@ void AUTreparPared::Paso()
             compor->PonAnimacion(ANIM_FACHADA_MIRAR_VENTANA);
             estado = TREPAR_EMPEZANDO_A_MIRAR;
             bicho->SetVentanaEnUso(ventana, false);
-            S().AbreVentana(ventana);
+            AbrePuertaVentana(ventana);
             if (IsEscenaVentanaActiva()) bicho->InsertaDummy(ventana);
             bicho->SetMotorEvitaBichos(0);
             ventanaAbierta = 1;

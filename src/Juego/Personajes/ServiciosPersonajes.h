@@ -128,13 +128,10 @@ public:
     // Whether the world's record of that scene has its view-request flag (0x1).
     virtual bool IsEscenarioConPeticiones(int32_t) { return false; }
 
-    // ---- Looking through passages (the interface and the windows' behaviour) ----
+    // ---- Looking through passages (the interface) ----
     // The character's interface control told that a look through a passage began or ended.
     virtual void EmpiezaMirada(Bicho*) {}
     virtual void TerminaMirada(Bicho*) {}
-    // A window's shutters opened and closed again by a character leaning out.
-    virtual void AbreVentana(Bicho*) {}
-    virtual void CierraVentana(Bicho*) {}
 
     // ---- Riding (the interface's keyboard driving; the balloon's behaviour) ----
     // Keyboard driving on and off for a character the local player controls.

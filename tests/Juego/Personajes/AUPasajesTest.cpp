@@ -58,8 +58,6 @@ public:
         return hayParacaidas;
     }
     void QuitaParacaidas(Bicho*) override { llamadas.push_back("quita paracaidas"); }
-    void AbreVentana(Bicho*) override { llamadas.push_back("abre ventana"); }
-    void CierraVentana(Bicho*) override { llamadas.push_back("cierra ventana"); }
     bool Hizo(const std::string& l) const
     {
         for (const std::string& x : llamadas)
@@ -89,6 +87,7 @@ protected:
         }
         ventana.PonTipoCompor(TIPO_COMPOR_VENTANA);
         ventana.PonCompor(comporVentana = new ComporAnotado);
+        ventana.SetDatosTipo(&datosVentana);
         datosVentana.banderas = BANDERA_VENTANA_PASA;
         datosVentana.colarse = 1;
         ascensor.PonTipoCompor(TPB_ASCENSOR_INTERESCENARIOS);
@@ -171,13 +170,13 @@ TEST_F(AUPasajesDemo, APassageThatStopsBeingUsableKeepsTheActionWaiting)
         colarse->Paso();
         EXPECT_EQ(colarse->GetEstado(), AUColarsePorTransfer::COLARSE_GIRANDO);
     }
-    EXPECT_FALSE(interfaz.Hizo("abre ventana"));
+    EXPECT_EQ(datosVentana.abierta, 0);
     EXPECT_TRUE(comporVentana->eventos.empty());
     datosVentana.colarse = 1;
     colarse->Paso();
     EXPECT_EQ(colarse->GetEstado(), AUColarsePorTransfer::COLARSE_PASANDO);
     EXPECT_TRUE(colarse->IsPuertaAbierta());
-    EXPECT_TRUE(interfaz.Hizo("abre ventana"));
+    EXPECT_EQ(datosVentana.abierta, 1);
     EXPECT_EQ(comporVentana->eventos, std::vector<int32_t>{76});
 }
 
@@ -200,11 +199,11 @@ TEST_F(AUPasajesDemo, OrdersWhilePassingAWindowAreAnsweredFalse)
         EXPECT_EQ(colarse->GetEstado(), AUColarsePorTransfer::COLARSE_PASANDO);
     }
     EXPECT_EQ(usarAscensor->GetEstado(), AUUsarAscensor::ASCENSOR_QUIETO);
-    EXPECT_FALSE(interfaz.Hizo("cierra ventana"));
+    EXPECT_EQ(datosVentana.abierta, 1);
     motor.estadoMotor = MOV_TERMINADO;
     colarse->Paso();
     EXPECT_FALSE(colarse->IsActiva());
-    EXPECT_TRUE(interfaz.Hizo("cierra ventana"));
+    EXPECT_EQ(datosVentana.abierta, 0);
 }
 
 // Up and down before boarding are taken and do nothing; aboard they go to the lift.

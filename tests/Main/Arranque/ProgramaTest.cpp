@@ -343,7 +343,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"LectorSeccionMundo", "VISTA_COMPARTIDA", "perception"},
     {"LectorSeccionMundo", "ZONAS_ALARMA", "scripting"},
     {"OperacionesImpacto", "impacts of the world", "weapons' impacts"},
-    {"PonOperacionesVentana", "opening and closing the window of a named position", "scenery behaviours' logic"},
     {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
     {"ReceptorBotonesVentanasJuego", "the in-game information windows' page buttons", "interface"},
