@@ -44,17 +44,18 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
              "VallaMadera",    "Barril",         "Pistola",       "Botiquin",      "Botiquin2",     "Jeep",
              "Tanque",         "Neumatica",      "Vagoneta",      "Maquinista",    "Morsa",         "Cocodrilo",
              "Patrullera",     "Reflector",      "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio",
-             "VentanaMirador", "VentanaCanalon", "VentanaCable", "PosteCable", "Centinela",     "Ascensor"}},
+             "VentanaMirador", "VentanaCanalon", "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor"}},
         {1, {"COMANDO",        "ESPIA",          "RATERO",        "BRUNDO",        "Guardia1",      "Guardia2",
              "Caja",           "VallaMadera",    "Barril",        "Pistola",       "Botiquin",      "Jeep",
              "Tanque",         "Neumatica",      "Vagoneta",      "Maquinista",    "Morsa",         "Cocodrilo",
              "Patrullera",     "Reflector",      "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio",
-             "VentanaMirador", "VentanaCanalon", "VentanaCable", "PosteCable", "Centinela",     "Ascensor"}},
+             "VentanaMirador", "VentanaCanalon", "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor"}},
         {2, {"COMANDO",       "ESPIA",          "RATERO",         "BRUNDO",         "Guardia1",      "Guardia2",
              "Guardia3",      "Perro",          "Caja",           "VallaMadera",    "Barril",        "Pistola",
              "Botiquin",      "Jeep",           "Tanque",         "Neumatica",      "Vagoneta",      "Maquinista",
              "Morsa",         "Cocodrilo",      "Patrullera",     "Reflector",      "CajaEdificio1", "CajaEdificio2",
-             "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon", "VentanaCable", "PosteCable", "Centinela",     "Ascensor"}},
+             "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon", "VentanaCable",  "PosteCable",
+             "Centinela",     "Ascensor"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);

@@ -546,8 +546,8 @@ TEST_F(CablePeaton, ClimbingACablesPostGoesOverOntoTheCable)
         motor.InicioTick();
         if (estados.back() != motor.GetEstadoPeaton()) estados.push_back(motor.GetEstadoPeaton());
     }
-    EXPECT_EQ(estados, (std::vector<int32_t>{EP_POSTE_CABLE_GIRANDO, EP_POSTE_CABLE_EMPEZANDO,
-                                             EP_POSTE_CABLE_SUBIENDO, EP_PALO_A_BARRA, EP_BARRA_QUIETO_2}));
+    EXPECT_EQ(estados, (std::vector<int32_t>{EP_POSTE_CABLE_GIRANDO, EP_POSTE_CABLE_EMPEZANDO, EP_POSTE_CABLE_SUBIENDO,
+                                             EP_PALO_A_BARRA, EP_BARRA_QUIETO_2}));
     EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
     EXPECT_EQ(cable.GetBichos(), std::vector<Bicho*>{&yo});
     EXPECT_EQ(motor.IsHaciaPrimerNodo(), 0);
