@@ -92,9 +92,11 @@ bool AUTreparCable::IsCancelable()
 
 // ---- Helpers ---------------------------------------------------------------------------------------
 
+// The character's control word (the bicho's, written when a player behaviour binds it) must have
+// something in its low byte as well as the data allowing cables.
 bool AUTreparCable::IsConCable() const
 {
-    return usoCables != 0 && compor != nullptr && (compor->GetFlags() & 0xFFu) != 0;
+    return usoCables != 0 && bicho != nullptr && (bicho->GetEstado(PALABRA_CONTROL) & 0xFFu) != 0;
 }
 
 void AUTreparCable::Reaparece()
@@ -138,10 +140,10 @@ void AUTreparCable::Agarra()
     visto = bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES) ? 1 : 0;
 }
 
-// The character's flag word re-packed for the motor: its bits from 13 up moved to bit 8, and bit 5.
+// The character's control word re-packed for the motor: its bits from 13 up moved to bit 8, and bit 5.
 void AUTreparCable::SueltaDeCable()
 {
-    const uint32_t palabra = compor != nullptr ? compor->GetFlags() : 0;
+    const uint32_t palabra = bicho != nullptr ? bicho->GetEstado(PALABRA_CONTROL) : 0;
     if (Motor* m = MotorDe(bicho)) m->SueltaCable(((palabra >> 13) << 8) + (palabra & 0x20u));
     estado = CABLE_SOLTANDOSE;
 }

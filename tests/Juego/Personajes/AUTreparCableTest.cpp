@@ -209,7 +209,7 @@ TEST_F(AUTreparCableDemo, OrdersOnTheCableStartTheMotorsMoves)
          true,
          {"extremo(1900,1740)"},
          AUTreparCable::CABLE_MOVIENDOSE},
-        // The flag word is 0: nothing re-packed.
+        // The bound commando's control word has no bit 5 and nothing from bit 13 up: nothing re-packed.
         {"drop over walkable floor",
          V_DEJA_CABLE,
          nullptr,
@@ -590,7 +590,7 @@ TEST_F(AUTreparCableDemo, AnUnseenClimberLeavesTheVisibleListUntilItEnds)
         comando->SetEstadoFisico(FST_TREPANDO);
         Orden sube = OrdenTipo(V_SUBE_POSTE);
         accion->ProcesaOrden(&sube);
-        EXPECT_EQ(espia.llamadas.back(), "sube(0)") << c.nombre << ": the flag word allows no cable";
+        EXPECT_EQ(espia.llamadas.back(), "sube(1)") << c.nombre << ": a bound character may go on to a cable";
         // The world's tick works the seen bits out; a sighting is set after it.
         escena.Tick();
         if (c.visto) comando->PonEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES);
@@ -616,21 +616,55 @@ TEST_F(AUTreparCableDemo, AnUnseenClimberLeavesTheVisibleListUntilItEnds)
     }
 }
 
-TEST_F(AUTreparCableDemo, WithTheFlagWordTheClimbGoesOnToTheCableUnlessTheDataSaysNo)
+// Whether the climb goes on over the top onto the cable is the character's own: its control word
+// (written when a player behaviour binds it) and the action's "USO_CABLES". The behaviour's costume
+// flags have nothing to do with it. Letting go of a cable hands the motor that same word re-packed.
+TEST_F(AUTreparCableDemo, ABoundCharacterGoesOnToTheCableUnlessTheDataSaysNo)
 {
+    const uint32_t ligado = comando->GetEstado(PALABRA_CONTROL);
+    ASSERT_TRUE(comando->IsEstado(PALABRA_CONTROL, CONTROL_ENGANCHADO)) << "the mission binds the commando";
     struct Caso {
+        const char* nombre;
         const char* datos;
+        uint32_t control;
+        uint32_t trajes;
         const char* sube;
-    } casos[] = {{"[ ]", "sube(1)"}, {"[ .USO_CABLES 0 ]", "sube(0)"}};
-    andante->compor.flags = 0x1;
+    } casos[] = {
+        {"bound, cables by default", "[ ]", ligado, 0, "sube(1)"},
+        {"bound, the data says no", "[ .USO_CABLES 0 ]", ligado, 0, "sube(0)"},
+        {"only the bound bit", "[ ]", CONTROL_ENGANCHADO, 0, "sube(1)"},
+        {"not bound, costume flags set", "[ ]", 0, 0xFF, "sube(0)"},
+        {"high bits only", "[ ]", 0xFF00u, 0, "sube(0)"},
+    };
     for (const Caso& c : casos) {
+        comando->SetEstado(PALABRA_CONTROL, c.control);
+        andante->compor.flags = c.trajes;
         AUTreparCable* a = Instala(c.datos);
         Orden sube = OrdenTipo(V_SUBE_POSTE);
         a->ProcesaOrden(&sube);
-        EXPECT_EQ(espia.llamadas.back(), c.sube) << c.datos;
+        EXPECT_EQ(espia.llamadas.back(), c.sube) << c.nombre;
         a->Finaliza(FIN_PROPIO);
     }
+    struct Suelta {
+        uint32_t control;
+        const char* llamada;
+    } sueltas[] = {
+        {CONTROL_ENGANCHADO | CONTROL_SELECCIONABLE, "suelta-cable(0)"},
+        {0x20u, "suelta-cable(32)"},
+        {0x2000u | CONTROL_ENGANCHADO, "suelta-cable(256)"},
+        {0xE0A0u, "suelta-cable(1824)"},
+    };
+    andante->compor.flags = 0xFFFFFFFFu;
+    Colgado();
+    for (const Suelta& c : sueltas) {
+        comando->SetEstado(PALABRA_CONTROL, c.control);
+        Orden deja = OrdenTipo(V_DEJA_CABLE);
+        accion->ProcesaOrden(&deja);
+        EXPECT_EQ(espia.llamadas.back(), c.llamada) << c.control;
+        accion->Finaliza(FIN_PROPIO);
+    }
     andante->compor.flags = 0;
+    comando->SetEstado(PALABRA_CONTROL, ligado);
 }
 
 // ---- Saving --------------------------------------------------------------------------------------
@@ -710,7 +744,7 @@ TEST_F(AUTreparCableDemo, OnFootTheCharacterWalksToThePolesStandingPointAndGrabs
     // Grabbed, the climb goes on up by itself.
     espia.PonEstado(MOV_TERMINADO);
     accion->Paso();
-    EXPECT_EQ(espia.llamadas.back(), "sube(0)");
+    EXPECT_EQ(espia.llamadas.back(), "sube(1)");
     EXPECT_EQ(accion->GetEstado(), AUTreparCable::CABLE_SUBIENDO);
     accion->Finaliza(FIN_PROPIO);
 
