@@ -17,6 +17,10 @@
 #    then along and up it toward its east corner.
 #  - ventana_fachada: the commando climbs the building's east facade below its window, leans in
 #    at the window and slips through it onto the upper floor.
+#  - cable: the commando walks to the pole north of the building, climbs it, rides the cable from
+#    its top hand over hand to the building's upper window and climbs in;
+#  - cable_rio: up the same pole, he rides back over it onto the cable linked there, out over the
+#    river, lets go and dives into the deep water.
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
 # program with exit code 5 and says which line on standard error. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
@@ -107,7 +111,23 @@ alguna ventana_fachada Comando 'f == 37 && z < 30' || falla "the commando never 
 cumple ventana_fachada Comando 'f != 37 && z > 99 && x < 1930' ||
     falla "the commando did not slip in through the window: $(final ventana_fachada Comando)"
 
-# 7. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# 7. Up the pole (physical state 20), along the cable (3) as it sags toward the window, and at the
+# end standing in the upper floor (100 up) behind the window, off the cable.
+recorrido cable 480 Comando
+alguna cable Comando 'f == 20 && z > 50' || falla "the commando never climbed the pole: $(final cable Comando)"
+alguna cable Comando 'f == 3 && y > 1600' || falla "the commando never rode the cable: $(final cable Comando)"
+cumple cable Comando 'f == 1 && z > 99.5 && z < 100.5 && y > 1650' ||
+    falla "the commando did not climb in at the window: $(final cable Comando)"
+
+# 8. On the cable linked at the pole over the river, falling off it (8), and at the end swimming
+# (5) in the river below it.
+recorrido cable_rio 720 Comando
+alguna cable_rio Comando 'f == 3 && y < 1000' || falla "the commando never rode the river cable: $(final cable_rio Comando)"
+alguna cable_rio Comando 'f == 8' || falla "the commando never let go of the cable: $(final cable_rio Comando)"
+cumple cable_rio Comando 'e == 0 && f == 5 && y < 1000 && z < -40' ||
+    falla "the commando did not dive into the river: $(final cable_rio Comando)"
+
+# 9. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
 prepara_copia_demo
 printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
@@ -122,5 +142,5 @@ salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXIS
 grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
 
 sin_sanitizer
-echo "6 passed, 0 failed"
+echo "8 passed, 0 failed"
 
