@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Juego/Mapa/Cable.h"
+#include "Juego/Motores/Peaton/LineaPlomada.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
@@ -46,10 +47,8 @@ protected:
         PoligonoMapa* hierba = comando->GetPoligono()->geometria->GetPoligonoEnPunto(1880.0f, 1560.0f);
         ASSERT_NE(hierba, nullptr);
         comando->SetPosicion({1880.0f, 1560.0f, hierba->GetAlturaEn(1880.0f, 1560.0f)}, hierba, comando->GetAngulo());
-        // The low byte of his flag word lets him go over a pole's top onto its cable.
-        auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
-        ASSERT_NE(compor, nullptr);
-        compor->flags |= 0x1u;
+        // Bound to his player behaviour, he may go over a pole's top onto its cable.
+        ASSERT_TRUE(comando->IsEstado(PALABRA_CONTROL, CONTROL_ENGANCHADO));
     }
 
     void Envia(int32_t tipo, Bicho* objeto)
@@ -150,6 +149,22 @@ TEST_F(CableDemo, TheCommandoRidesOntoTheLinkedCableLetsGoOverTheRiverAndDives)
     EXPECT_TRUE(cableRio->GetBichos().empty());
     Hasta(30, [] { return false; });
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "cable_rio.txt"));
+}
+
+// Hanging on the cable the commando has his plumb line, with its ground marker, on the floor below
+// him; a line of no height in the same world is the marker alone.
+TEST_F(CableDemo, ThePlumbLineAndItsMarkerInTheDemoWorld)
+{
+    SubeAlCable();
+    const LineaPlomada* colgado = motor->GetLineaPlomada();
+    ASSERT_NE(colgado, nullptr);
+    EXPECT_NE(colgado->GetMarca(), nullptr);
+    EXPECT_GT(colgado->GetAltura(), 90.0f);
+    LineaPlomada sinAltura;
+    ASSERT_EQ(sinAltura.Configura({1880.0f, 1560.0f, 0.0f}, comando->GetEscenario(), 0.0f), 0);
+    EXPECT_NE(sinAltura.GetMarca(), nullptr);
+    EXPECT_EQ(LineaPlomada::FilasVisibles(sinAltura.GetAltura()), 0);
+    sinAltura.Libera();
 }
 
 // A saved game keeps the cables linked: the loaded world's cables find each other, the window and

@@ -338,4 +338,51 @@ TEST(LineaPlomada, TheDrawnLineMatchesItsReference)
                                     "LineaPlomada.bmp"));
 }
 
+// Whole lines as drawn: no height draws no row (the marker alone shows), one visible row is a cap,
+// and a line taller than the image is dashed down all its 400 rows, capped only at the top.
+TEST(LineaPlomada, ShortAndOverlongLinesAsDrawn)
+{
+    struct Caso {
+        float altura;
+        int32_t fase;
+        int32_t pintadas;  // rows with any pixel drawn
+        const char* fila0;  // x = 0..3, '#' drawn
+        const char* fila399;
+    };
+    constexpr uint16_t G = 0x8410;
+    const Caso casos[] = {
+        {0.0f, 0, 0, "....", "...."},
+        {-30.0f, 3, 0, "....", "...."},
+        {1.4f, 5, 1, ".##.", "...."},
+        {600.0f, 0, 200, ".##.", "...."},
+        {600.0f, 4, 201, ".##.", "..##"},
+    };
+    std::unique_ptr<GEImagenRLE16> imagen = LineaPlomada::CreaImagen();
+    ASSERT_NE(imagen, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.altura << " phase " << c.fase);
+        LineaPlomada::DibujaFilas(*imagen, c.altura, c.fase);
+        GEBlitter pinta = imagen->SeleccionaBlitter(1, false, false);
+        ASSERT_NE(pinta, nullptr);
+        std::vector<uint16_t> lienzo(size_t(ANCHO_LINEA_PLOMADA) * FILAS_LINEA_PLOMADA, G);
+        int32_t pintadas = 0;
+        for (int32_t fila = 0; fila < FILAS_LINEA_PLOMADA; ++fila) {
+            uint16_t* linea = &lienzo[size_t(fila) * ANCHO_LINEA_PLOMADA];
+            pinta(*imagen, fila, linea, ANCHO_LINEA_PLOMADA, 0, 0, nullptr, nullptr, 32);
+            bool algo = false;
+            for (int32_t x = 0; x < ANCHO_LINEA_PLOMADA; ++x) algo = algo || linea[x] != G;
+            pintadas += algo ? 1 : 0;
+        }
+        EXPECT_EQ(pintadas, c.pintadas);
+        const auto fila = [&](int32_t f) {
+            std::string r;
+            for (int32_t x = 0; x < ANCHO_LINEA_PLOMADA; ++x)
+                r += lienzo[size_t(f) * ANCHO_LINEA_PLOMADA + size_t(x)] != G ? '#' : '.';
+            return r;
+        };
+        EXPECT_EQ(fila(0), c.fila0);
+        EXPECT_EQ(fila(399), c.fila399);
+    }
+}
+
 }  // namespace

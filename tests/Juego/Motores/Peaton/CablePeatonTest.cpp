@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
+#include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Comun/Bandos.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/Cable.h"
@@ -266,6 +268,44 @@ TEST_F(CablePeaton, ADropOverFloorLandsOnTheSamePolygon)
     EXPECT_FLOAT_EQ(yo.GetPosicion().x, 50.0f);
     EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
     EXPECT_TRUE(motor.GetAnimacionActual() == ANIM_CAIDA_GRANDE || motor.GetAnimacionActual() == ANIM_SALTO_BARANDA_T4);
+}
+
+// The landing animation of a drop: a fall that hurts (every fall of an ally) lands with the big
+// landing; any other with the short one, started a tick before touch-down when the fall does not
+// hurt. An ally already out of action takes no hit, but its fall still counts as hurting.
+TEST_F(CablePeaton, ADropLandsBigOrShortByWhetherTheFallHurts)
+{
+    struct Caso {
+        const char* que;
+        int32_t bando;
+        uint32_t entidad;
+        int32_t animacion;
+        bool antes;  // the short landing started while still falling
+    } const casos[] = {
+        {"a neutral soldier", BANDO_NEUTRAL, 0, ANIM_SALTO_BARANDA_T4, true},
+        {"an enemy soldier", BANDO_ALEMAN, 0, ANIM_SALTO_BARANDA_T4, true},
+        {"an ally", BANDO_ALIADO, 0, ANIM_CAIDA_GRANDE, false},
+        {"an ally out of action", BANDO_ALIADO, 0x20, ANIM_SALTO_BARANDA_T4, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Cuelga(50.0f);
+        yo.SetBando(c.bando);
+        yo.SetEstado(PALABRA_ENTIDAD, c.entidad);
+        motor.SueltaCable(0);
+        ASSERT_EQ(motor.GetEstadoPeaton(), EP_CAYENDO_DE_PALO);
+        bool antes = false;
+        for (int32_t i = 0; i < 100 && motor.GetEstadoPeaton() == EP_CAYENDO_DE_PALO; ++i) {
+            antes = antes || motor.GetAnimacionActual() == ANIM_SALTO_BARANDA_T4;
+            motor.InicioTick();
+        }
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_ATERRIZANDO);
+        EXPECT_EQ(motor.GetAnimacionActual(), c.animacion);
+        EXPECT_EQ(antes, c.antes);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
+        yo.SetEstado(PALABRA_ENTIDAD, 0);
+        yo.SetBando(BANDO_NEUTRAL);
+    }
 }
 
 // Over a gap the landing is looked for 80 units to the left of the cable, then right, forward

@@ -68,4 +68,32 @@ TEST_F(LineaEnVista, TheLineInAFrameMatchesItsReferencePicture)
     EXPECT_EQ(Capas().Cuenta(), 0u);
 }
 
+// A character on the floor or below it: the line, all of it transparent, adds nothing to the frame.
+TEST_F(LineaEnVista, AtNoHeightTheLineDrawsNothing)
+{
+    for (float altura : {0.0f, -15.0f}) {
+        SCOPED_TRACE(altura);
+        LineaPlomada linea;
+        ASSERT_EQ(linea.Configura({100, 40, 0}, 0, altura), 0);
+        ASSERT_NE(linea.GetObjeto(), nullptr);
+        linea.Avanza();
+        GETransformacion t = prueba::CamaraSimple();
+        ContextoVista contexto{0, 0, &t};
+        prueba::LienzoPrueba lienzo(40, 120);
+        lienzo.Llena(0x8410);
+        const OrigenVista origen{80.0f, -130.0f, 1.0f};
+        for (const auto& o : Capas().objetos) {
+            if (o->capa != 0) continue;
+            o->PreparaVista(0, contexto, EscalaVista{}, 1);
+            o->PreparaPartes(lienzo.lienzo, 0, contexto, origen, 0, false);
+            o->PintaPartes(lienzo.lienzo, 0, contexto, origen, nullptr);
+        }
+        int32_t pintados = 0;
+        for (int32_t y = 0; y < 120; ++y)
+            for (int32_t x = 0; x < 40; ++x) pintados += lienzo.Pixel(x, y) != 0x8410 ? 1 : 0;
+        EXPECT_EQ(pintados, 0);
+        linea.Libera();
+    }
+}
+
 }  // namespace
