@@ -482,14 +482,19 @@ TEST_F(PostePeaton, ClimbingStartsAtOnceWhenFacingAndStopsBelowTheTop)
     struct Caso {
         const char* que;
         float x, y;
+        uint32_t angulo;  // the soldier's heading; the pole lies at heading 0 from (100, 150)
         int32_t estado;
     } const casos[] = {
-        {"facing", 100.0f, 150.0f, EP_PALO_EMPEZANDO},
-        {"side on", 132.0f, 110.0f, EP_PALO_GIRANDO},
+        {"facing", 100.0f, 150.0f, 0, EP_PALO_EMPEZANDO},
+        {"within a degree left", 100.0f, 150.0f, GRADO - 1000u, EP_PALO_EMPEZANDO},
+        {"within a degree right", 100.0f, 150.0f, 0u - (GRADO - 1000u), EP_PALO_EMPEZANDO},
+        {"just over a degree off", 100.0f, 150.0f, GRADO + 1000u, EP_PALO_GIRANDO},
+        {"side on", 132.0f, 110.0f, 0, EP_PALO_GIRANDO},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         DePie(c.x, c.y);
+        yo.SetAngulo(c.angulo);
         ASSERT_EQ(motor.AgarraPoste(&poste, 1), &poste);
         EXPECT_EQ(motor.GetEstadoPeaton(), c.estado);
         EXPECT_FLOAT_EQ(yo.GetPosicion().x, 132.0f);
