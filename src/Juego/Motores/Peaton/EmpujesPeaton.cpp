@@ -128,7 +128,7 @@ bool MotorPeaton::CalculaEmpujes()
     const ConsultasMision* mision = GetConsultasMision();
     const bool invulnerable = bicho != nullptr && bicho->GetBandoActual() == BANDO_ALIADO && mision != nullptr &&
                               mision->IsInvulnerable();
-    if (inmovilizado || !golpe || invulnerable || (flags & 0x4) != 0) return numEmpujes > 0;
+    if (inmovilizado || !golpe || invulnerable || (flags & PEATON_SIN_DERRIBOS) != 0) return numEmpujes > 0;
     if (empujador == nullptr) {
         // Thrown by the blast.
         PonMuereExplosion();

@@ -15,6 +15,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -270,6 +271,30 @@ TEST_F(DerriboPeatonTest, ContactPushesAreAveragedAndAHitKillsThrown)
     EXPECT_EQ(motor.GetEstadoPeaton(), EP_MUERE_EXPLOSION) << "no pusher: thrown";
     // Facing the last contact, plus an eighteenth of the (empty) name angle.
     EXPECT_EQ(yo.GetAngulo(), static_cast<uint32_t>(AnguloDeVector(0.0f, -20.0f)));
+}
+
+TEST_F(DerriboPeatonTest, AnImmobilisedCharacterIsPushedButNeverKilled)
+{
+    Coloca(100.0f);
+    motor.SetInmovilizado(true);
+    const ContactoMotor c = Contacto(80.0f, 50.0f, 9.9f);
+    motor.AnadeContacto(&c);
+    EXPECT_TRUE(motor.CalculaEmpujes());
+    EXPECT_NEAR(motor.GetEmpuje().x, 2.0f, 1e-5f);
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_NORMAL);
+}
+
+TEST_F(DerriboPeatonTest, ABodyPutDownSettlesThroughTheGameFace)
+{
+    Coloca(100.0f);
+    yo.PonPosicion({100.0f, 50.0f, 12.0f});
+    yo.SetMotor(&motor);
+    ServiciosMuerteJuego muerte;
+    muerte.AsientaCuerpo(&yo);
+    HastaReposar();
+    EXPECT_EQ(motor.GetEstadoPeaton(), EP_MUERTO);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().z, 0.0f);
+    yo.SetMotor(nullptr);
 }
 
 TEST_F(DerriboPeatonTest, ACharacterOnAContactPointIsPushedAlongItsNameAngle)
