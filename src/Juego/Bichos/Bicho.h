@@ -477,6 +477,9 @@ public:
     }
     // Whether the other is within this bicho's handling radius and a walker can reach it.
     bool BichoEnRadioManejo(Bicho* otro);
+    // The entity the world names as pushing this one; the motor takes it (TomaEmpujador).
+    void SetEmpujador(Bicho* otro) { empujador = otro; }
+    Bicho* GetEmpujador() const { return empujador; }
 
     // ---- Sides, links, switches, sight and company (BichoInterruptores.cpp) ----
     void SetBando(int32_t bando);
@@ -770,6 +773,7 @@ private:
     uint8_t byteReserva = 0;
     Bicho* objetoManipulado = nullptr;  // the door or object the bicho operates
     int32_t valorManipulado = 0;
+    Bicho* empujador = nullptr;  // named by the world; not saved (named again each time it pushes)
     Bicho* referencias[3] = {};  // kept by the behaviours
     uint8_t transferibleAAleman = 0;  // "TRANSFERIBLEAALEMAN"
     uint8_t transferibleAChusma = 0;  // "TRANSFERIBLEACHUSMA"

@@ -94,6 +94,8 @@ public:
     virtual void DestruyeHabitaculo(Habitaculo*) {}
     // The i-th occupant of a cabin; null past the end.
     virtual Bicho* GetOcupante(Habitaculo*, int32_t) { return nullptr; }
+    // The cabin's enemy-side passengers are told that their vehicle ran someone over.
+    virtual void AvisaPasajerosAlemanes(Habitaculo*) {}
 };
 ServiciosVehiculoBicho& GetServiciosVehiculoBicho();
 void PonServiciosVehiculoBicho(ServiciosVehiculoBicho* servicios);

@@ -205,6 +205,11 @@ void ServiciosMuerteJuego::MuereEnAgua(Bicho* bicho)
     if (Motor* motor = MotorDe(bicho)) motor->Ahogarse();
 }
 
+void ServiciosMuerteJuego::AsientaCuerpo(Bicho* bicho)
+{
+    if (auto* peaton = dynamic_cast<MotorPeaton*>(MotorDe(bicho))) peaton->AsientaCuerpo();
+}
+
 int32_t ServiciosMuerteJuego::GetEstadoGestor(GestorMovimiento* gestor)
 {
     return gestor != nullptr ? gestor->GetEstado() : GM_INACTIVO;

@@ -80,6 +80,8 @@ public:
     void RestauraEstadoFisico(Bicho* bicho) override;
     // Dying in water: the motor's answer (a pedestrian's body floats).
     void MuereEnAgua(Bicho* bicho) override;
+    // A body put down: a pedestrian's drops to its floor and lies dead.
+    void AsientaCuerpo(Bicho* bicho) override;
     // The movement manager's commands.
     int32_t GetEstadoGestor(GestorMovimiento* gestor) override;
     void CancelaGestor(GestorMovimiento* gestor) override;

@@ -157,10 +157,10 @@ struct CamposPeaton {
     // ---- Pushes and knock-downs -----------------------------------------------------------------
     Bicho* empujador = nullptr;  // the entity that pushes the character
     Bicho* objetoGolpe = nullptr;  // the object that hit it
-    int32_t ticksDerribo = 0;  // the ticks a knock-down has lasted
-    int32_t ticksTotalesDerribo = 0;
+    Bicho* ultimoAtropellador = nullptr;  // the entity that last ran the character over
+    int32_t ticksTotalesDerribo = 0;  // the ticks of the push a knocked-down body decays over
     Punto2D empuje;  // the displacement the pushes of the tick add up to
-    Punto2D vectorEmpuje;  // the drag of an object carrying a knocked-down body
+    Punto2D vectorEmpuje;  // the push a knocked-down body moves by, decaying
     std::unique_ptr<LineaPlomada> lineaPlomada;  // while hanging: where the character would land
 
     // ---- Stopping, pushes, manual diving --------------------------------------------------------

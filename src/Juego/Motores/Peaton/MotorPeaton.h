@@ -256,7 +256,7 @@ public:
     // over the floor. A living character stopped by a wall gets no polygon; a dying one stops
     // at the wall.
     void PosicionDesdeDesplazamiento(bool muriendo);
-    // Whether pushes were gathered this tick (into the displacement `empuje`).
+    // Whether pushes were gathered this tick (into the displacement `empuje`): CalculaEmpujes.
     virtual bool IsEmpujadoDesdeFuera();
     // The walk variation (SetVariacionAndar): rows 0 to 6; any other value is ignored.
     void SetTipoMarcha(uint32_t tipo) override
@@ -391,19 +391,12 @@ public:
     // The body's look for the movement mode: model mode, lean, the moving layer, running effect,
     // and the plumb line while hanging.
     void ActualizaVisualModo();
-    // The ends of a knock-down: the flight's last slide then the fall (TerminaVueloDerribo); the
-    // character put on the object that hit it and dragged along (EmpujaDesdeObjeto).
-    void TerminaVueloDerribo();
-    void EmpujaDesdeObjeto();
     // The plumb line released and forgotten.
     void QuitaLineaPlomada();
     const LineaPlomada* GetLineaPlomada() const { return lineaPlomada.get(); }
-    // Who pushes the character, what hit it, and the ticks its knock-down has lasted.
-    void SetEmpujador(Bicho* valor) { empujador = valor; }
-    void SetObjetoGolpe(Bicho* valor) { objetoGolpe = valor; }
-    void SetTicksDerribo(int32_t valor) { ticksDerribo = valor; }
-    int32_t GetTicksTotalesDerribo() const { return ticksTotalesDerribo; }
-    const Punto2D& GetVectorEmpuje() const { return vectorEmpuje; }
+    // ---- Knock-downs, dying, drowning, pushes, run-overs, doors, wounds (DerriboPeaton.cpp,
+    // EmpujesPeaton.cpp) ----
+#include "Juego/Motores/Peaton/MiembrosDerribo.inc"
     // The displacement the pushes of the tick add up to.
     void SetEmpuje(const Punto2D& valor) { empuje = valor; }
     bool IsContactoEsteTick() const { return contactoEsteTick != 0; }

@@ -194,7 +194,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Valor(escalaAgua).Posicion(puntoEmerger, poligonoEmerger);
     // Capabilities and counters.
     c.Valor(capacidades).Valor(temporizadorBurbujas).Valor(cuentaAnimacion).Valor(cuentaManejador);
-    c.Valor(ticksDerribo).Valor(ticksTotalesDerribo).Valor(framesSalto).Valor(marcaCuenta).Valor(ticksDeslizamiento);
+    c.Valor(ticksTotalesDerribo).Valor(framesSalto).Valor(marcaCuenta).Valor(ticksDeslizamiento);
     c.Valor(contadorContactosA).Valor(contadorContactosB);
     // Posture.
     c.Rango(indicePostura, 0, NUM_POSTURAS).Rango(estadoFisicoDestino, 0, MAX_ESTADO_FISICO);

@@ -95,13 +95,6 @@ bool MotorPeaton::DaPaso(Desplazamiento& paso)
 
 // ---- Pushes from outside ----------------------------------------------------------------------------
 
-bool MotorPeaton::IsEmpujadoDesdeFuera()
-{
-    // The pushes of the tick are gathered by the push and run-over family; until it is built no
-    // push is ever gathered.
-    return false;
-}
-
 void MotorPeaton::PosicionDesdeDesplazamiento(bool muriendo)
 {
     destino.poligono = nullptr;
@@ -127,9 +120,7 @@ void MotorPeaton::AplicaDesplazamientoExterno()
 {
     if (estadoPeaton == EP_MUERTO || actividad == ACT_MONTADO || actividad == ACT_HABITACULO) return;
     if (!IsEmpujadoDesdeFuera()) return;
-    destino.dx = empuje.x;
-    destino.dy = empuje.y;
-    PosicionDesdeDesplazamiento(estadoPeaton == EP_MUERE_SITIO || estadoPeaton == EP_MUERE_EMPUJADO);
+    PasoEmpujado();
     if (!IsPasoAceptado(destino)) return;
     AplicaPasoPropuesto(destino);
     contactoEsteTick = 1;

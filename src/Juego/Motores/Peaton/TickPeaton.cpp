@@ -33,8 +33,6 @@ constexpr float PASO_INCLINACION = 0.2f;
 constexpr float INCLINACION_MINIMA = 0.1f;
 constexpr int32_t BANDO_NEUTRAL_PASO = 2;  // a neutral character is given way to by everyone
 constexpr float TICKS_GIRO_CERCANO = 49.0f;
-constexpr float EMPUJE_OBJETO =
-    10.0f;  // the push of an object that carries a knocked-down body  // squared ticks to the target point for a running turn
 
 // Layer-3 codes of the moving animations.
 constexpr int32_t CODIGO_ANDAR = 1;
@@ -106,7 +104,8 @@ void MotorPeaton::ReiniciaTick()
     peticionesControl[0] = peticionesControl[1] = peticionesControl[2] = 0;
     controlPedidoPrevio = 0;
     empujador = objetoGolpe = nullptr;
-    ticksDerribo = ticksTotalesDerribo = 0;
+    ticksTotalesDerribo = 0;
+    ultimoAtropellador = nullptr;
     empuje = vectorEmpuje = Punto2D{};
     QuitaLineaPlomada();
 }
@@ -209,7 +208,7 @@ int32_t MotorPeaton::InicioTick()
         // Pushes from the contacts, then the end of a knock-down flight once its contacts stop.
         contactoEsteTick = 0;
         if (contadorContactosB > 0 || contactos.GetCuenta() > 0) AplicaDesplazamientoExterno();
-        const bool finContacto = contactoTickPrevio == 1 && (contactoEsteTick == 0 || ticksDerribo == 0);
+        const bool finContacto = contactoTickPrevio == 1 && (contactoEsteTick == 0 || cuentaAnimacion == 0);
         if (finContacto && estadoPeaton == EP_MUERE_EXPLOSION) {
             TerminaVueloDerribo();
         } else if (finContacto && estadoPeaton == EP_MUERE_SITIO) {
@@ -469,41 +468,4 @@ void MotorPeaton::PideAnimacionAndar()
         peticion.PonCapa2(CODIGO_BAJAR_ESCALERAS);
     else if (!bajando && (capacidades & CAP_SUBIR_ESCALERAS))
         peticion.PonCapa2(CODIGO_SUBIR_ESCALERAS);
-}
-
-void MotorPeaton::TerminaVueloDerribo()
-{
-    if (bicho == nullptr) return;
-    // The flight ends with a last slide along the push, shorter the shorter the flight was.
-    Motor* motorEmpujador = empujador != nullptr ? empujador->GetMotor() : nullptr;
-    const Punto2D* fuente = motorEmpujador != nullptr ? motorEmpujador->GetVectorVelocidad() : &velocidad;
-    const float n = static_cast<float>(ticksDerribo);
-    ticksTotalesDerribo = ticksDerribo + 1;
-    const float f = std::pow(n / (n + 1.0f), 3.0f);
-    destino.dx = f * fuente->x;
-    destino.dy = f * fuente->y;
-    PosicionDesdeDesplazamiento(true);
-    if (IsDestinoValido(&destino) && (!HayObstaculoEnDestino(&destino) || bichoBloqueador == empujador))
-        AplicaPasoPropuesto(destino);
-    PonMuertoDesplazado();
-    puedeEsperar = 0;
-}
-
-void MotorPeaton::EmpujaDesdeObjeto()
-{
-    if (bicho == nullptr) return;
-    ticksTotalesDerribo = ticksDerribo + 1;
-    if (objetoGolpe != nullptr) {
-        // The object carries the character along: it stands on it, facing away.
-        const uint32_t rumbo = objetoGolpe->GetAngulo();
-        destino.poligono = objetoGolpe->GetPoligono();
-        destino.destino = objetoGolpe->GetPosicion();
-        destino.angulo = rumbo + ANGULO_180;
-        bicho->SetPosicion(destino.destino, destino.poligono, destino.angulo);
-        bicho->SetApoyoObjeto(objetoGolpe);
-        const float r = static_cast<float>(static_cast<int32_t>(rumbo)) * RADIANES_POR_UNIDAD;
-        vectorEmpuje = Punto2D{EMPUJE_OBJETO * std::cos(r), EMPUJE_OBJETO * std::sin(r)};
-    }
-    PonMuereEmpujado();
-    puedeEsperar = 0;
 }

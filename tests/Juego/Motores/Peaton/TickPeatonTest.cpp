@@ -69,11 +69,12 @@ TEST_F(TickPeatonTest, CarriersByPostureCode)
         EXPECT_EQ(motor.GetActividad(), c.modo);
         EXPECT_EQ(motor.GetEstadoPeaton(), EP_NORMAL) << "boarding rests the character";
         if (c.postura == 39) EXPECT_FALSE(motor.IsPuedeEsperar());
-        // A state with a handler and a request made while aboard.
-        ASSERT_TRUE(motor.SetEstado(EP_PREPARADO));
+        // A state with a handler (one that has nothing left to do) and a request made while aboard.
+        ASSERT_TRUE(motor.SetEstado(EP_MUERE_SITIO));
+        motor.SetCuentaAnimacion(0);
         motor.GetPeticion().PonCapa2(22);
         motor.InicioTick();
-        EXPECT_EQ(motor.GetEstadoPeaton(), EP_PREPARADO) << "boarding rests only once";
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_MUERE_SITIO) << "boarding rests only once";
         EXPECT_EQ(motor.GetActividad(), c.modo);
         EXPECT_EQ(motor.GetPeticion().GetUltimaCapa2() == 22, c.sigueActuando);
         EXPECT_EQ(motor.GetPeticion().GetCapa2() == 0, c.sigueActuando) << "a sent request is cleared";
@@ -371,21 +372,25 @@ TEST_F(EmpujePeatonTest, OnlyContactsOfTheTickBringThePushes)
 TEST_F(EmpujePeatonTest, AKnockDownFlightEndsWhenItsPushesStop)
 {
     Coloca(100.0f);
-    empujado.PonMuereExplosion();
-    ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EXPLOSION);
-    empujado.SetTicksDerribo(1);
     empujado.empujado = true;
     empujado.empuje = Punto2D{4.0f, 0.0f};
     Bicho otro;
-    // Pushed this tick: the flight goes on.
+    // The tick whose push knocks the character down.
     empujado.AnadeContactoPasivo(&otro);
     empujado.InicioTick();
     ASSERT_FLOAT_EQ(yo.GetPosicion().x, 104.0f);
+    empujado.PonMuereExplosion();
+    ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EXPLOSION);
+    empujado.SetCuentaAnimacion(3);
+    // Pushed this tick: the flight goes on.
+    empujado.AnadeContactoPasivo(&otro);
+    empujado.InicioTick();
+    ASSERT_FLOAT_EQ(yo.GetPosicion().x, 108.0f);
     EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EXPLOSION);
     // No contact: a last slide of (1/2)^3 of the last velocity, then the fall.
     empujado.InicioTick();
     EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERTO_DESPLAZADO);
-    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 104.5f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 108.5f);
     EXPECT_EQ(empujado.GetTicksTotalesDerribo(), 2);
     EXPECT_TRUE(empujado.GetFlags() & PEATON_CAIDO);
     EXPECT_FALSE(empujado.IsPuedeEsperar());
@@ -394,16 +399,16 @@ TEST_F(EmpujePeatonTest, AKnockDownFlightEndsWhenItsPushesStop)
 TEST_F(EmpujePeatonTest, AFlightWithoutTicksEndsWithoutASlideEvenWhilePushed)
 {
     Coloca(100.0f);
-    empujado.PonMuereExplosion();
     empujado.empujado = true;
     empujado.empuje = Punto2D{4.0f, 0.0f};
     Bicho otro;
     empujado.AnadeContactoPasivo(&otro);
     empujado.InicioTick();
-    ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EXPLOSION);
+    empujado.PonMuereExplosion();
+    empujado.SetCuentaAnimacion(1);
     empujado.AnadeContactoPasivo(&otro);
     empujado.InicioTick();
-    // Pushed again to 108, then the end: the counter is 0, so no slide.
+    // Pushed again to 108, then the end: the counter is out, so no slide.
     EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERTO_DESPLAZADO);
     EXPECT_FLOAT_EQ(yo.GetPosicion().x, 108.0f);
     EXPECT_EQ(empujado.GetTicksTotalesDerribo(), 1);
@@ -419,7 +424,7 @@ TEST_F(EmpujePeatonTest, AnObjectThatHitTheCharacterCarriesItAway)
     empujado.PonMuereSitio();
     ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_SITIO);
     empujado.SetObjetoGolpe(&objeto);
-    empujado.SetTicksDerribo(3);
+    empujado.SetCuentaAnimacion(3);  // counted down by the handler: 1 left when the pushes stop
     empujado.empujado = true;
     empujado.empuje = Punto2D{1.0f, 0.0f};
     Bicho otro;
@@ -428,7 +433,7 @@ TEST_F(EmpujePeatonTest, AnObjectThatHitTheCharacterCarriesItAway)
     ASSERT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_SITIO);
     empujado.InicioTick();
     EXPECT_EQ(empujado.GetEstadoPeaton(), EP_MUERE_EMPUJADO);
-    EXPECT_EQ(empujado.GetTicksTotalesDerribo(), 4);
+    EXPECT_EQ(empujado.GetTicksTotalesDerribo(), 2);
     // On the object, facing away from its heading, dragged 10 a tick along it.
     EXPECT_FLOAT_EQ(yo.GetPosicion().x, 150.0f);
     EXPECT_FLOAT_EQ(yo.GetPosicion().y, 60.0f);
