@@ -17,6 +17,8 @@
 #    then along and up it toward its east corner.
 #  - ventana_fachada: the commando climbs the building's east facade below its window, leans in
 #    at the window and slips through it onto the upper floor.
+#  - techo: the commando climbs the building's east facade, along and up it, round its south-east
+#    corner onto the south facade by order, and off that facade over its top onto the roof terrace.
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
 # program with exit code 5 and says which line on standard error. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
@@ -107,7 +109,16 @@ alguna ventana_fachada Comando 'f == 37 && z < 30' || falla "the commando never 
 cumple ventana_fachada Comando 'f != 37 && z > 99 && x < 1930' ||
     falla "the commando did not slip in through the window: $(final ventana_fachada Comando)"
 
-# 7. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# 7. Over the top onto the roof: on the east facade (physical state 37) by the street, then on
+# the south facade (in front of it, y 1782) after turning the corner, and at the end standing on
+# the roof terrace (300 up, behind the south facade's line), off the facade.
+recorrido techo 1500 Comando
+alguna techo Comando 'f == 37 && z < 30 && x > 1925' || falla "the commando never took hold of the east facade: $(final techo Comando)"
+alguna techo Comando 'f == 37 && y > 1781 && x < 1800' || falla "the commando never turned the corner onto the south facade: $(final techo Comando)"
+cumple techo Comando 'f != 37 && z > 299.5 && y < 1760 && x > 1760 && x < 1815' ||
+    falla "the commando did not leave over the top onto the roof: $(final techo Comando)"
+
+# 8. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
 prepara_copia_demo
 printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
@@ -122,5 +133,5 @@ salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXIS
 grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
 
 sin_sanitizer
-echo "6 passed, 0 failed"
+echo "7 passed, 0 failed"
 
