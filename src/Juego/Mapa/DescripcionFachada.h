@@ -150,8 +150,7 @@ public:
     // leave over the top) with its object, and the end point is where the climber takes it: in
     // front of the edge, lowered for the element as a climb straight up is. 0 when there is one;
     // 1 without (no action, no object, the end point is P).
-    int32_t GetAccionFinal(Bicho* b, const float p[3], float fin[3], int32_t* accion, void** objeto,
-                           uint32_t opciones);
+    int32_t GetAccionFinal(Bicho* b, const float p[3], float fin[3], int32_t* accion, void** objeto, uint32_t opciones);
     bool IsBaseLibreBajoBicho(const Bicho* b) const;
     // The point of P mapped onto the nearest top edge (from the third outline point on) whose
     // span P's projection falls within; false when none.

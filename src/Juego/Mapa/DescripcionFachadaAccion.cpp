@@ -7,8 +7,8 @@ constexpr float HOLGURA_TOMA = 2.0f;
 
 }  // namespace
 
-int32_t DescripcionFachada::GetAccionFinal(Bicho* b, const float p[3], float fin[3], int32_t* accion,
-                                           void** objeto, uint32_t /*opciones*/)
+int32_t DescripcionFachada::GetAccionFinal(Bicho* b, const float p[3], float fin[3], int32_t* accion, void** objeto,
+                                           uint32_t /*opciones*/)
 {
     if (accion != nullptr) *accion = 0;
     if (objeto != nullptr) *objeto = nullptr;

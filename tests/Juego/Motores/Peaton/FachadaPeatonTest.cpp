@@ -718,9 +718,9 @@ TEST_F(FachadaMotor, ARouteToTheTopExitEndsOnTheRoofAndAnUnreachablePointEndsFai
         const char* nombre;
         std::vector<std::string> extra;
     };
-    for (const Caso& k : {Caso{"without the animation", {}},
-                          Caso{"with the animation",
-                               {"FACHADA_SALIR_POR_ARRIBA .MARCAS_TIEMPO ( [ .NOMBRE SUBE .POS 3 ] )"}}}) {
+    for (const Caso& k :
+         {Caso{"without the animation", {}},
+          Caso{"with the animation", {"FACHADA_SALIR_POR_ARRIBA .MARCAS_TIEMPO ( [ .NOMBRE SUBE .POS 3 ] )"}}}) {
         SCOPED_TRACE(k.nombre);
         LeeFachada(".ELEMENTOS_SOBRE_FACHADA ( [ .TIPO SALIDA .ARISTA 2 ] ) ");
         EnFachada(60.0f, 30.0f, k.extra);
