@@ -448,6 +448,12 @@ SectorDescrito SectorDemoExterior()
         Suelo(extremo, TERRENOGRAFICO_MADERA);
         Zona(extremo, ZONA_RIO);
     }
+    // The building's roof terrace, walkable at the top of its walls, where a climber leaving the
+    // south facade over the top steps: over the south end of the west room only, clear of the
+    // upper floor, the stairs and the door below, whose floors a point picked there must find.
+    PoligonoSector& terraza = mapa.malla.Anade({{1760, 1735}, {1815, 1735}, {1815, 1760}, {1760, 1760}}, true);
+    Suelo(terraza, TERRENOGRAFICO_ADOQUINES, kTejado);
+    Zona(terraza, ZONA_EDIFICIO);
     // One empty polygon record, as map tools leave them.
     mapa.malla.AnadeVacio();
     return mapa.malla.Termina("EXTERIOR", kZonasExterior);

@@ -21,6 +21,8 @@
 #    its top hand over hand to the building's upper window and climbs in;
 #  - cable_rio: up the same pole, he rides back over it onto the cable linked there, out over the
 #    river, lets go and dives into the deep water.
+#  - techo: the commando climbs the building's east facade, along and up it, round its south-east
+#    corner onto the south facade by order, and off that facade over its top onto the roof terrace.
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
 # program with exit code 5 and says which line on standard error. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
@@ -127,7 +129,16 @@ alguna cable_rio Comando 'f == 8' || falla "the commando never let go of the cab
 cumple cable_rio Comando 'e == 0 && f == 5 && y < 1000 && z < -40' ||
     falla "the commando did not dive into the river: $(final cable_rio Comando)"
 
-# 9. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# 9. Over the top onto the roof: on the east facade (physical state 37) by the street, then on
+# the south facade (in front of it, y 1782) after turning the corner, and at the end standing on
+# the roof terrace (300 up, behind the south facade's line), off the facade.
+recorrido techo 1500 Comando
+alguna techo Comando 'f == 37 && z < 30 && x > 1925' || falla "the commando never took hold of the east facade: $(final techo Comando)"
+alguna techo Comando 'f == 37 && y > 1781 && x < 1800' || falla "the commando never turned the corner onto the south facade: $(final techo Comando)"
+cumple techo Comando 'f != 37 && z > 299.5 && y < 1760 && x > 1760 && x < 1815' ||
+    falla "the commando did not leave over the top onto the roof: $(final techo Comando)"
+
+# 10. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
 prepara_copia_demo
 printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
@@ -142,5 +153,5 @@ salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXIS
 grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
 
 sin_sanitizer
-echo "8 passed, 0 failed"
+echo "9 passed, 0 failed"
 

@@ -144,12 +144,13 @@ public:
     // The element ahead of a 2D point along the front normal, the point on the top edge in `salida`.
     ElementoFachada* BuscaElementoFrente(const float p[2], float salida[3]);
     int32_t PuntoCimaSobreBicho(const Bicho* b, float w[3]) const;
-    // The action at the end of a route that ends at P on this facade: the element of the top edge
+    // The action at the end of a route that ends at P on this facade: when P lies up by the top
+    // edge (no lower than where the climber takes the element there), the element of the top edge
     // ahead of P (`BuscaElementoFrente`) names it (1 climb onto a fence, 2 move onto a pole, 3
-    // leave over the top) with its object, and the end point is on that top edge. 0 when there is
-    // one; 1 without (no action, no object, the end point is P).
-    int32_t GetAccionFinal(const Bicho* b, const float p[3], float fin[3], int32_t* accion, void** objeto,
-                           uint32_t opciones);
+    // leave over the top) with its object, and the end point is where the climber takes it: in
+    // front of the edge, lowered for the element as a climb straight up is. 0 when there is one;
+    // 1 without (no action, no object, the end point is P).
+    int32_t GetAccionFinal(Bicho* b, const float p[3], float fin[3], int32_t* accion, void** objeto, uint32_t opciones);
     bool IsBaseLibreBajoBicho(const Bicho* b) const;
     // The point of P mapped onto the nearest top edge (from the third outline point on) whose
     // span P's projection falls within; false when none.

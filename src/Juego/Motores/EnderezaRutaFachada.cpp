@@ -108,9 +108,11 @@ int32_t CreaPasoFachada(const DescripcionFachada* desde, const DescripcionFachad
     // A right junction is this facade's right edge and the next one's left edge; a left one the
     // other way round.
     const float haciaDentro = lado != 0 ? -kSeparacion : kSeparacion;
-    desde->mapa->APosicionMundo(PuntoFachada{cruce[0] + haciaDentro, cruce[1]}, puntoCruce);
-    hacia->mapa->APosicionMundo(PuntoFachada{cruce[0] - desplazamiento[0] - haciaDentro, cruce[1] - desplazamiento[1]},
-                                puntoNueva);
+    // Climbers hang in front of a facade: both points are where they hang, as every other point
+    // a climber is sent to.
+    desde->mapa->APosicionMundoDelante(PuntoFachada{cruce[0] + haciaDentro, cruce[1]}, puntoCruce);
+    hacia->mapa->APosicionMundoDelante(
+        PuntoFachada{cruce[0] - desplazamiento[0] - haciaDentro, cruce[1] - desplazamiento[1]}, puntoNueva);
     return 0;
 }
 

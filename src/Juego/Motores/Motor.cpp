@@ -423,7 +423,8 @@ int32_t Motor::SerializaBase(int32_t guardando, FlujoGrabaCarga* flujo)
         Reinicia();
     }
     const int32_t resultado = SerializaCuerpo(guardando, flujo);
-    if (resultado != 0) {
+    // A save that fails leaves the motor as it was; a failed load leaves it unconfigured.
+    if (resultado != 0 && !guardando) {
         LiberaZonasAtropello();
         configurado = 0;
     }

@@ -62,7 +62,8 @@ TEST_F(SectoresDemo, CadaClaseDeRegistroApareceAlMenosUnaVez)
 {
     GeometriaEscenario& g = Exterior();
     EXPECT_GT(g.numZonas, 10u);
-    EXPECT_EQ(g.numPoligonosSuperiores, 4u) << "the bridge, the upper floor and the footbridge's two decks";
+    EXPECT_EQ(g.numPoligonosSuperiores, 5u)
+        << "the bridge, the upper floor, the footbridge's two decks and the building's roof terrace";
     EXPECT_EQ(g.numPoligonos, 335u) << "the ground polygons demo/README.md counts";
     bool vacio = false;
     uint32_t flagsTramos = 0;
@@ -147,9 +148,21 @@ TEST_F(SectoresDemo, ElEdificioDeDosPlantas)
     ASSERT_NE(bajo, nullptr);
     EXPECT_FALSE(bajo->IsSuperior());
     EXPECT_TRUE(bajo->flags & POLIGONO_CUBIERTO) << "under the upper floor";
+    // The west room is open up to the top of the walls but for the roof terrace over its south
+    // end, walkable at 300; that covers it.
     PoligonoMapa* abierto = g.GetPoligonoBajoPunto(1800, 1720, 0);
     ASSERT_NE(abierto, nullptr);
-    EXPECT_FALSE(abierto->flags & POLIGONO_CUBIERTO) << "the west part is open to the roof";
+    EXPECT_TRUE(abierto->flags & POLIGONO_CUBIERTO) << "the roof terrace lies over the west room's south end";
+    PoligonoMapa* terraza = g.GetPoligonoBajoPunto(1790, 1750, 310);
+    ASSERT_NE(terraza, nullptr);
+    EXPECT_TRUE(terraza->IsSuperior());
+    EXPECT_TRUE(terraza->IsTransitable());
+    EXPECT_FLOAT_EQ(terraza->GetAlturaEn(1790, 1750), 300.0f);
+    EXPECT_EQ(g.GetPoligonoBajoPunto(1790, 1750, 0), abierto) << "the room's floor under it";
+    PoligonoMapa* umbral = g.GetPoligonoEnPunto(1835, 1765);
+    ASSERT_NE(umbral, nullptr) << "a point picked on the door's threshold finds it, not the terrace";
+    EXPECT_FALSE(umbral->IsSuperior());
+    EXPECT_TRUE(umbral->IsTransitable());
 
     PoligonoMapa* escalera = g.GetPoligonoBajoPunto(1805, 1675, 60);
     ASSERT_NE(escalera, nullptr);

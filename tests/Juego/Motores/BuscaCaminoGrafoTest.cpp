@@ -144,7 +144,9 @@ TEST_F(CaminoFachadas, AStraightenedRouteCrossesEachJunctionOnTheStraightLine)
         EXPECT_NEAR(paso.puntoNueva[2], alturas[i], 0.01f);
         EXPECT_NEAR(paso.cruce[0], juntas[i] - 12, 0.01f);  // on the facade left
         EXPECT_NEAR(paso.puntoNueva[0], juntas[i] + 12, 0.01f);  // on the facade entered
-        EXPECT_NEAR(paso.cruce[1], 0.0f, 0.01f);
+        // Both 12 in front of the row, where climbers hang.
+        EXPECT_NEAR(paso.cruce[1], -12.0f, 0.01f);
+        EXPECT_NEAR(paso.puntoNueva[1], -12.0f, 0.01f);
     }
 
     // With no steps there is nothing to straighten; a route without a start is refused.

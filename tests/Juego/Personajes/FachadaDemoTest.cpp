@@ -197,6 +197,115 @@ TEST(FachadaDemo, TheCommandoClimbsOnAndLetsGoByOrdersToTheClimbingAction)
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "fachada_edificio_ordenes.txt"));
 }
 
+// By orders to the climbing action only, as the player gives them: from the street by the east
+// facade the commando climbs onto it, climbs along and up it, moves round its south corner onto
+// the south facade (the route turns the corner, animated), and leaves over the south facade's top
+// onto the building's roof terrace, where he ends standing, off the facade. Per tick: position,
+// physical state, motor state, the facade climbed and the action's state; the run equals a stored
+// reference.
+TEST(FachadaDemo, TheCommandoTurnsTheCornerByOrderAndLeavesOverTheTopOntoTheRoof)
+{
+    escena_demo::EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Bicho* comando = m.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    auto* motor = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
+    ASSERT_NE(motor, nullptr);
+    ASSERT_NE(compor, nullptr);
+    auto* trepar = dynamic_cast<AUTreparPared*>(compor->BuscaAccion(AUTreparPared::ID));
+    ASSERT_NE(trepar, nullptr);
+    DespachadorOrdenes* despachador = escena.GetMision().GetDespachador();
+    ASSERT_NE(despachador, nullptr);
+    DescripcionFachada* este = GetServiciosFachada().BuscaDescripcionFachada(2);
+    DescripcionFachada* sur = GetServiciosFachada().BuscaDescripcionFachada(3);
+    ASSERT_NE(este, nullptr);
+    ASSERT_NE(sur, nullptr);
+    GeometriaEscenario* g = comando->GetPoligono()->geometria;
+    PoligonoMapa* calle = g->GetPoligonoEnPunto(1935.0f, 1750.0f);
+    PoligonoMapa* terraza = g->GetPoligonoEnPunto(1790.0f, 1750.0f);
+    ASSERT_NE(calle, nullptr);
+    ASSERT_NE(terraza, nullptr);
+    ASSERT_TRUE(terraza->IsTransitable());
+    ASSERT_FLOAT_EQ(terraza->GetAlturaEn(1790.0f, 1750.0f), 300.0f);
+    comando->SetPosicion({1935.0f, 1750.0f, calle->GetAlturaEn(1935.0f, 1750.0f)}, calle, comando->GetAngulo());
+    std::ostringstream recorrido;
+    int32_t t = 0;
+    bool cambiando = false;
+    const auto tick = [&] {
+        escena.Tick();
+        const Vector3D& p = comando->GetPosicion();
+        const DescripcionFachada* f = motor->GetFachada();
+        cambiando = cambiando || motor->GetEstadoPeaton() == EP_FACHADA_CAMBIANDO;
+        char linea[160];
+        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d state %d facade %d climb %d\n", t, p.x, p.y, p.z,
+                      comando->GetEstadoFisico(), motor->GetEstadoPeaton(), f != nullptr ? f->id : -1,
+                      trepar->GetEstado());
+        recorrido << linea;
+        ++t;
+    };
+    const auto mientrasActiva = [&](int32_t maximo) {
+        for (const int32_t fin = t + maximo; t < fin && trepar->IsActiva();) tick();
+    };
+    const auto mueve = [&](int32_t tipo, DescripcionFachada* f, float x, float y, float z) {
+        Orden orden;
+        orden.SetTipo(tipo);
+        ParametrosMoverFachada* pm = orden.Get<ParametrosMoverFachada>();
+        pm->fachada = f;
+        pm->pos = {x, y, z, g->GetPoligonoEnPunto(x, y)};
+        despachador->EnviaOrden(comando, orden);
+    };
+
+    Orden trepa;
+    trepa.SetTipo(V_TREPA_PARED);
+    ParametrosFachada* pf = trepa.Get<ParametrosFachada>();
+    ASSERT_NE(pf, nullptr);
+    pf->fachada = este;
+    pf->posB = {1935.0f, 1750.0f, calle->GetAlturaEn(1935.0f, 1750.0f), calle};
+    despachador->EnviaOrden(comando, trepa);
+    mientrasActiva(400);
+    ASSERT_EQ(motor->GetFachada(), este) << recorrido.str();
+    ASSERT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
+
+    // Along and up the east facade, south of its window.
+    mueve(V_MUEVETE_POR_PARED, este, 1932.0f, 1755.0f, 150.0f);
+    ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_MOVIENDOSE) << recorrido.str();
+    mientrasActiva(400);
+    EXPECT_FALSE(trepar->IsActiva()) << recorrido.str();
+    EXPECT_EQ(motor->GetFachada(), este) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().y, 1755.0f, 2.0f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().z, 150.0f, 2.0f) << recorrido.str();
+
+    // Round the corner onto the south facade, to a point above the roof terrace.
+    mueve(V_MUEVETE_POR_PARED, sur, 1790.0f, 1782.0f, 200.0f);
+    ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_MOVIENDOSE) << recorrido.str();
+    mientrasActiva(600);
+    EXPECT_FALSE(trepar->IsActiva()) << recorrido.str();
+    EXPECT_TRUE(cambiando) << "the corner is turned by the animated change\n" << recorrido.str();
+    EXPECT_EQ(motor->GetFachada(), sur) << recorrido.str();
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_ENFACHADA) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().x, 1790.0f, 2.0f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().y, 1782.0f, 0.5f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().z, 200.0f, 2.0f) << recorrido.str();
+
+    // Off over the top: up to where the exit is taken, out, and onto the terrace ahead. The action
+    // is done once the route has brought him there; the motor carries the exit through.
+    mueve(V_SAL_DE_FACHADA, sur, 1790.0f, 1782.0f, 300.0f);
+    ASSERT_EQ(trepar->GetEstado(), AUTreparPared::TREPAR_SALIENDO) << recorrido.str();
+    mientrasActiva(400);
+    EXPECT_FALSE(trepar->IsActiva()) << recorrido.str();
+    for (const int32_t fin = t + 100; t < fin && motor->GetEstadoMotor() == MOV_EN_CURSO;) tick();
+    EXPECT_EQ(motor->GetEstadoMotor(), MOV_TERMINADO) << recorrido.str();
+    EXPECT_EQ(motor->GetFachada(), nullptr) << recorrido.str();
+    EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO) << recorrido.str();
+    EXPECT_EQ(comando->GetPoligono(), terraza) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().x, 1790.0f, 2.0f) << recorrido.str();
+    EXPECT_NEAR(comando->GetPosicion().y, 1782.0f - 25.18f, 0.01f) << recorrido.str();
+    EXPECT_FLOAT_EQ(comando->GetPosicion().z, 300.0f) << recorrido.str();
+    EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "fachada_techo.txt"));
+}
+
 // Order 203 moves a climber along the facade he is on, and only then: from the street it is
 // refused and the commando stays where he is.
 TEST(FachadaDemo, MovingAlongTheFacadeByOrderNeedsTheCommandoOnIt)

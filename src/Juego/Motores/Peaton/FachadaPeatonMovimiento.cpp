@@ -191,7 +191,11 @@ void FachadaPeaton::HaciaReferencia(MotorPeaton& m, bool conCambio)
                 return;
             }
         } else {
-            if (!MueveSobre(m, m.puntoIntermedio)) {
+            // The next reachable point; when it is the one just reached, the target lies where
+            // the facade leads no nearer (off its climbable surface): the move ends there, failed,
+            // rather than stepping on the spot for ever.
+            const Vector3D alcanzado = m.puntoIntermedio;
+            if (!MueveSobre(m, alcanzado) || Distancia2(m.puntoIntermedio, alcanzado) < LLEGADA2) {
                 m.FinalizaMovimiento();
                 return;
             }

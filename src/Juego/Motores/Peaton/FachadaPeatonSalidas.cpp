@@ -120,7 +120,10 @@ void FachadaPeaton::SubeHastaIntermedio(MotorPeaton& m, int32_t animacion, float
 {
     Bicho* b = m.bicho;
     if (animacion >= 0) {
+        // The rise ends at the animation's first event; an animation without one rises all
+        // through, so that the step ahead still starts from over the top.
         int32_t e = b->GetFrameEventoAnimacion(animacion, nullptr);
+        if (e <= 0) e = m.cuentaAnimacion;
         if (e <= 0) e = 1;
         m.marcaCuenta = m.cuentaAnimacion - e;
         m.velocidadVertical = altura / static_cast<float>(e);

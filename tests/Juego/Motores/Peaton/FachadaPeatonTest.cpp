@@ -27,7 +27,10 @@
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Motores/CarasMotor.h"
+#include "Juego/Motores/BuscaCaminoGrafo.h"
+#include "Juego/Motores/EnderezaRutaFachada.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Motores/Peaton/FachadaPeaton.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "base/AngulosBinarios.h"
@@ -702,6 +705,62 @@ TEST_F(FachadaMotor, OverTheTopOfASmallFacadeShowsTheClimberLowerAndPlaysItsOwnA
         EXPECT_FALSE(Listado(fachada));
         fachada.Libera();
     }
+}
+
+// A route ending up by a top edge with an exit, as a move or leave order asks for it: the motor
+// climbs to where the exit is taken, the request then runs the exit, and both report arrival with
+// the climber on the roof, with or without the exit's animation. A plain move towards a point the
+// facade cannot lead nearer to (on its very surface) ends failed instead of stepping for ever.
+TEST_F(FachadaMotor, ARouteToTheTopExitEndsOnTheRoofAndAnUnreachablePointEndsFailed)
+{
+    ASSERT_EQ(BuscaCaminoGrafo::Inicializa(16), 0);
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> extra;
+    };
+    for (const Caso& k :
+         {Caso{"without the animation", {}},
+          Caso{"with the animation", {"FACHADA_SALIR_POR_ARRIBA .MARCAS_TIEMPO ( [ .NOMBRE SUBE .POS 3 ] )"}}}) {
+        SCOPED_TRACE(k.nombre);
+        LeeFachada(".ELEMENTOS_SOBRE_FACHADA ( [ .TIPO SALIDA .ARISTA 2 ] ) ");
+        EnFachada(60.0f, 30.0f, k.extra);
+        PeticionCamino peticion;
+        ASSERT_EQ(peticion.Inicializa(), 0);
+        ASSERT_EQ(peticion.SetBicho(&yo), 0);
+        const float cima[3] = {140.0f, 88.0f, 100.0f};
+        ASSERT_EQ(peticion.CalculaEnFachada(cima, &fachada, 1.0f), 0);
+        EXPECT_EQ(peticion.accionFinal, PeticionCamino::ACCION_SALIDA);
+        int32_t ticks = 0;
+        for (; ticks < 600 && (peticion.estado == SeguidorFachada::MOVIENDO || peticion.accionEnCurso); ++ticks) {
+            motor.InicioTick();
+            peticion.Actualiza();
+        }
+        EXPECT_LT(ticks, 600);
+        EXPECT_EQ(peticion.estado, SeguidorFachada::LLEGADO);
+        EXPECT_EQ(peticion.accionEnCurso, 0);
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_FINALIZANDO);
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_TERMINADO);
+        EXPECT_NEAR(yo.GetPosicion().x, 140.0f, 2.0f);
+        EXPECT_NEAR(yo.GetPosicion().y, 88.0f + 25.18f, 1e-3f);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().z, 100.0f);
+        EXPECT_EQ(yo.GetPoligono(), tejado);
+        EXPECT_EQ(motor.GetFachada(), nullptr);
+        EXPECT_FALSE(Listado(fachada));
+        peticion.Libera();
+        fachada.Libera();
+    }
+
+    LeeFachada();
+    EnFachada(100.0f, 40.0f);
+    const Vector3D enLaPared{100.0f, 100.0f, 60.0f};  // on the wall itself, not where climbers hang
+    motor.FachadaIrA(&enLaPared);
+    Anda(200);
+    // Stopped at the last step short of where the facade leads, still on it.
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+    EXPECT_NEAR(yo.GetPosicion().z, 60.0f, 3.0f);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 88.0f);
+    BuscaCaminoGrafo::Libera();
+    LiberaBufferFachadas();
 }
 
 TEST_F(FachadaMotor, TheStepOntoTheRoofCrossesUnwalkableFloorForwardOrStaysPut)
