@@ -407,6 +407,8 @@ void MotorTiburon::TickReposo()
 {
     desplazamiento.destino = bicho->GetPosicion();
     desplazamiento.poligono = bicho->GetPoligono();
+    desplazamiento.angulo = bicho->GetAngulo();
+    desplazamiento.pasoAngulo = 0;
     if (!IsDestinoValido(&desplazamiento)) {
         EntraEstado(TIBURON_BLOQUEADO);
         return;

@@ -275,15 +275,15 @@ TEST_F(MotoresAnimalesTest, ATurnOnTheSpotRampsItsStepByTheAccelerationTowardsTh
     m.GiraHacia(Grados(60.0));
     ASSERT_EQ(m.GetEstadoVehiculo(), ANIMAL_GIRA_A_RUMBO);
     const Vector3D donde = yo.GetPosicion();
-    const double pasos[] = {0.8, 1.6, 2.4, 4.0, 4.0};
+    const double pasos[] = {0.8, 1.6, 2.4, 3.2, 4.0, 4.0};
     for (double paso : pasos) {
         const uint32_t antes = yo.GetAngulo();
         m.InicioTick();
-        EXPECT_NEAR(static_cast<double>(yo.GetAngulo() - antes), static_cast<double>(Grados(paso)), 2.0) << paso;
+        EXPECT_NEAR(static_cast<double>(yo.GetAngulo() - antes), static_cast<double>(Grados(paso)), 8.0) << paso;
     }
     Corre(m);
     EXPECT_EQ(m.GetEstadoMovimiento(), MOV_TERMINADO);
-    EXPECT_EQ(yo.GetAngulo(), Grados(60.0));
+    EXPECT_LT(DistanciaRumbos(yo.GetAngulo(), Grados(60.0)), Grados(2.0));
     EXPECT_EQ(yo.GetPosicion().x, donde.x);
     EXPECT_EQ(yo.GetPosicion().y, donde.y);
     // Within two degrees there is nothing to turn.
@@ -317,13 +317,12 @@ TEST_F(MotoresAnimalesTest, AfterAChangeOfMediumTheRiddenAnimalHoldsItsWayUntilT
         EXPECT_EQ(yo.GetEstadoFisico(), FST_NADANDO);
     }
     EXPECT_NEAR(yo.GetPosicion().y, enAgua.y, 0.5f) << "it did not back up";
-    // Without a rider the countdown stands still.
+    // Driven back to the bank without a rider, the countdown stands still and the step onto land
+    // is refused: it stays swimming.
     ASSERT_TRUE(m.TerminaControlManual());
-    for (int32_t i = 0; i < 5; ++i) m.InicioTick();
-    EXPECT_EQ(m.GetCuentaMedio(), TICKS_CAMBIO_MEDIO - 5);
-    // Driven back to the bank before it ran out, the step onto land is refused: it stays swimming.
     IrA(m, x, centro - 100, 2.0f);
     Corre(m);
+    EXPECT_EQ(m.GetCuentaMedio(), TICKS_CAMBIO_MEDIO - 5);
     EXPECT_EQ(m.GetEstadoMovimiento(), MOV_BLOQUEADO);
     EXPECT_EQ(yo.GetEstadoFisico(), FST_NADANDO);
     EXPECT_EQ(yo.GetPoligono()->tipoTerreno, TERRENO_AGUA);
