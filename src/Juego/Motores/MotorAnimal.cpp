@@ -193,7 +193,7 @@ bool MotorAnimal::PruebaDesplazamiento(Desplazamiento* paso)
     if (paso == nullptr || bicho == nullptr) return false;
     paso->angulo = RumboDueno();
     paso->pasoAngulo = 0;
-    Camina(paso, 10.0f, 10.0f, false);
+    Camina(paso, 10.0f, 10.0f, false, true);
     if (IsDestinoValido(paso)) return !RespondeAColision(paso);
     return CompruebaPasoEscenario(paso);
 }
@@ -376,10 +376,10 @@ uint32_t MotorAnimal::Encaramiento(uint32_t rumbo) const
     return velocidad < 0.0f ? rumbo + ANGULO_180 : rumbo;
 }
 
-void MotorAnimal::Camina(Desplazamiento* paso, float subida, float bajada, bool alObjetivo)
+void MotorAnimal::Camina(Desplazamiento* paso, float subida, float bajada, bool alObjetivo, bool empujado)
 {
     MezclaEmpuje(paso);
-    Inercia(paso, estadoVehiculo == ANIMAL_EMPUJADO ? InerciaEmpujado() : InerciaNormal());
+    Inercia(paso, empujado ? InerciaEmpujado() : InerciaNormal());
     const Vector3D p = PosicionDueno();
     paso->destino = Vector3D{p.x + paso->dx, p.y + paso->dy, p.z};
     PoligonoMapa* suelo = bicho != nullptr ? bicho->GetPoligono() : nullptr;
@@ -420,7 +420,7 @@ void MotorAnimal::CalculaPaso(Desplazamiento* paso)
     case ANIMAL_EMPUJADO:
         paso->angulo = rumbo;
         paso->pasoAngulo = 0;
-        Camina(paso, 10.0f, 10.0f, false);
+        Camina(paso, 10.0f, 10.0f, false, true);
         break;
     case ANIMAL_INERCIA:
         paso->angulo = rumbo;

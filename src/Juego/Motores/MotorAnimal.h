@@ -83,8 +83,9 @@ private:
     // nor swimming).
     bool CambiaMedio();
     // The step's end: pushes, momentum and the walk over the floor with the two height limits.
-    // `alObjetivo`: a blocked walk still ends at its stop point when that reached the target.
-    void Camina(Desplazamiento* paso, float subida, float bajada, bool alObjetivo);
+    // `alObjetivo`: a blocked walk still ends at its stop point when that reached the target;
+    // `empujado`: the momentum blend of a pushed step.
+    void Camina(Desplazamiento* paso, float subida, float bajada, bool alObjetivo, bool empujado = false);
     void PasoManual(Desplazamiento* paso);
     void PasoGiro(Desplazamiento* paso);
     // The heading the animal turns its front (or, backing up, its rear) to.
