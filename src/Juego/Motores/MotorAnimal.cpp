@@ -456,9 +456,17 @@ void MotorAnimal::CalculaPaso(Desplazamiento* paso)
 
 void MotorAnimal::PasoManual(Desplazamiento* paso)
 {
-    // Just after a change of medium it only goes on the way it went.
-    if (cuentaMedio > 0 && (marchaAtras ? 0 : 1) != sentidoFijado) return;
     const uint32_t rumbo = RumboDueno();
+    // Just after a change of medium it only goes on the way it went. Held, it stays where it is:
+    // the last step, maybe one that was refused, is not taken again.
+    if (cuentaMedio > 0 && (marchaAtras ? 0 : 1) != sentidoFijado) {
+        paso->angulo = rumbo;
+        paso->pasoAngulo = 0;
+        paso->dx = paso->dy = 0.0f;
+        paso->destino = PosicionDueno();
+        paso->poligono = bicho->GetPoligono();
+        return;
+    }
     int32_t giro;
     if (teclaGiro && teclaAvance) {
         giro = velocidadAngular;
