@@ -421,7 +421,7 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 14 ] )
         .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 6 .ALTURA 12 ] ) .ANIM SOLDADO.ANI ] )
         .MOTOR ( MotorAnimal [ .VELMAX 4 .MANIOBRABILIDAD 1 .ANFIBIO 1 ] )
-        .LISTAS ( CHOC VISI )
+        .LISTAS ( CHOC VISI EJEC )
         .VIDA 20
       ]
       [
@@ -436,7 +436,7 @@ const char* const kMision = R"([
             .ACEL_TORSION_DORSAL 1 .MAX_TORSION_DORSAL 8 .MAX_VEL_ANG_TORSION_DORSAL 9
             .ACEL_TORSION_ANTECOLA 2 .MAX_TORSION_ANTECOLA 15 .MAX_VEL_ANG_TORSION_ANTECOLA 9
             .ACEL_TORSION_COLA 3 .MAX_TORSION_COLA 25 .MAX_VEL_ANG_TORSION_COLA 9 ] )
-        .LISTAS ( CHOC )
+        .LISTAS ( CHOC EJEC )
         .VIDA 150
       ]
       [

@@ -24,7 +24,7 @@ namespace {
 // The shark's round under the deep river, then where it is immobilised.
 const float kRonda[][3] = {{820.0f, 1350.0f, -80.0f}, {760.0f, 1330.0f, -125.0f}, {730.0f, 1380.0f, -90.0f}};
 
-TEST(AnimalesDemo, TheOtterIsRiddenAcrossTheRiverAndTheSharkSwimsItsRound)
+TEST(NutriaTiburonDemo, TheOtterIsRiddenAcrossTheRiverAndTheSharkSwimsItsRound)
 {
     escena_demo::EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
@@ -97,7 +97,7 @@ TEST(AnimalesDemo, TheOtterIsRiddenAcrossTheRiverAndTheSharkSwimsItsRound)
     EXPECT_FLOAT_EQ(tiburon->GetPosicion().z, tiburon->GetPoligono()->GetAlturaEn(tiburon->GetPosicion().x,
                                                                                     tiburon->GetPosicion().y) +
                                                   ALTURA_REPOSO_TIBURON);
-    EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Motores", "animales_demo.txt"));
+    EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Motores", "nutria_tiburon_demo.txt"));
 }
 
 }  // namespace
