@@ -414,7 +414,7 @@ const char* const kMision = R"([
       ]
       [
         .TOKEN Nutria
-        .POS [ .ESC EXTERIOR .XYZ ( 480 1110 0 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 320 1110 0 ) ]
         .ANGULO 90
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 12 ] )

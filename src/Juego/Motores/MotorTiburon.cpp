@@ -202,6 +202,7 @@ void MotorTiburon::SigueCamino3D(const PosMundo* destino, TramoPoligono* tramo, 
     if (IsDestinoValido(&desplazamiento)) {
         AplicaDesplazamiento(&desplazamiento);
         EntraEstado(TIBURON_LLEGADO);
+        finLibre = 0;
     } else {
         EntraEstado(TIBURON_BLOQUEADO);
     }
@@ -507,6 +508,7 @@ void MotorTiburon::TickArista()
         } else if (desplazamiento.poligono == mas && aristaAlcanzada) {
             AplicaDesplazamiento(&desplazamiento);
             EntraEstado(TIBURON_LLEGADO);
+            finLibre = 0;
         } else if (!inicio) {
             CruzaArista();
             AplicaDesplazamiento(&desplazamiento);

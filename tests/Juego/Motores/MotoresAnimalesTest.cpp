@@ -486,6 +486,42 @@ TEST_F(MotoresAnimalesTest, AnEdgeOfAnotherPolygonBlocksAGoToAcrossIt)
     EXPECT_EQ(m.GetEstadoTiburon(), TIBURON_BLOQUEADO);
 }
 
+TEST_F(MotoresAnimalesTest, AGoToAcrossAnEdgeEndsJustInsideThePolygonBeyondIt)
+{
+    // The river's pieces west and east of the column line at x 850.
+    const float y = PiezaRio(850.0f, 700.0f, 850.0f);
+    PoligonoMapa* oeste = Suelo(845.0f, y);
+    PoligonoMapa* este = Suelo(855.0f, y);
+    ASSERT_NE(oeste, nullptr);
+    ASSERT_NE(este, nullptr);
+    ASSERT_NE(oeste, este);
+    TramoPoligono* borde = oeste->BuscaTramoVecino(este);
+    ASSERT_NE(borde, nullptr);
+    struct Caso {
+        const char* que;
+        float desdeX;
+        int32_t ticks;  // at most
+    };
+    for (const Caso& c : {Caso{"from close by, at once", 848.5f, 0}, Caso{"from afar, swimming", 790.0f, 60}}) {
+        SCOPED_TRACE(c.que);
+        MotorTiburon m;
+        ASSERT_EQ(Configura(m), 0);
+        Pon(m, c.desdeX, y, 0, 30.0f);
+        ASSERT_EQ(yo.GetPoligono(), oeste);
+        PosMundo p;
+        p.x = 849.9f;
+        p.y = y;
+        p.z = yo.GetPosicion().z;
+        m.SigueCamino3D(&p, borde, 3.0f, 0);
+        EXPECT_LE(Corre(m), c.ticks);
+        EXPECT_EQ(m.GetEstadoTiburon(), TIBURON_LLEGADO);
+        EXPECT_EQ(yo.GetPoligono(), este);
+        EXPECT_GT(yo.GetPosicion().x, 850.0f);
+        EXPECT_LT(yo.GetPosicion().x, 851.0f);
+        EXPECT_FALSE(m.IsFinLibre());
+    }
+}
+
 // ---- Saves -----------------------------------------------------------------------------------------------
 
 template <class M>
