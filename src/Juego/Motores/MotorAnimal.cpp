@@ -293,8 +293,8 @@ void MotorAnimal::AnimaCambioMedio(bool aguaAntes, const Vector3D& antes)
     const Vector3D ahora = bicho->GetPosicion();
     const Punto2D h = Unitario(bicho->GetAngulo());
     const bool atras = (ahora.x - antes.x) * h.x + (ahora.y - antes.y) * h.y < 0.0f;
-    const int32_t codigo = agua ? (atras ? ANIM_ENTRA_AGUA_ATRAS : ANIM_ENTRA_AGUA)
-                                : (atras ? ANIM_SALE_AGUA_ATRAS : ANIM_SALE_AGUA);
+    const int32_t codigo =
+        agua ? (atras ? ANIM_ENTRA_AGUA_ATRAS : ANIM_ENTRA_AGUA) : (atras ? ANIM_SALE_AGUA_ATRAS : ANIM_SALE_AGUA);
     if (animador->GetAnimacionCapa3() != codigo) animador->PideAvanceAnimal(codigo);
 }
 
@@ -398,12 +398,11 @@ void MotorAnimal::Camina(Desplazamiento* paso, float subida, float bajada, bool 
             if (tx * tx + ty * ty >= 4.0f) {
                 paso->destino.x = puntoObjetivo.x;
                 paso->destino.y = puntoObjetivo.y;
-                paso->poligono = g->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{puntoObjetivo.x, puntoObjetivo.y},
-                                                        suelo);
+                paso->poligono =
+                    g->GetPoligonoSegmento(Punto2D{p.x, p.y}, Punto2D{puntoObjetivo.x, puntoObjetivo.y}, suelo);
             }
         }
-        if (paso->poligono != nullptr)
-            paso->destino.z = paso->poligono->GetAlturaEn(paso->destino.x, paso->destino.y);
+        if (paso->poligono != nullptr) paso->destino.z = paso->poligono->GetAlturaEn(paso->destino.x, paso->destino.y);
     } else if (alObjetivo && alcanzado != nullptr && Llegada(parada)) {
         paso->destino = parada;
         paso->poligono = alcanzado;
@@ -480,9 +479,9 @@ void MotorAnimal::PasoManual(Desplazamiento* paso)
     }
     paso->pasoAngulo = marchaAtras ? -giro : giro;
     paso->angulo = rumbo + static_cast<uint32_t>(paso->pasoAngulo);
-    const float v = cuartaSeleccionada ? velocidadCuarta
-                                       : (marchaRapida ? velocidadManualRapida
-                                                       : (marchaAtras ? -velocidadAtras : velocidadManual));
+    const float v = cuartaSeleccionada
+                        ? velocidadCuarta
+                        : (marchaRapida ? velocidadManualRapida : (marchaAtras ? -velocidadAtras : velocidadManual));
     if (teclaAvance) {
         const Punto2D u = Unitario(rumbo);
         const float m = Absoluto(v), signo = v < 0.0f ? -1.0f : 1.0f;

@@ -8,16 +8,16 @@
 
 bool MotorAnimal::CamposValidos() const
 {
-    const uint8_t banderas[] = {anfibio,       sentidoFijado,    conduccionManual, teclaAvance, teclaGiro,
-                                teclaRapida,   teclaAccion2,     acercandose,      conducidoUltimoTick,
-                                marchaRapida,  cuartaSeleccionada, saltaEscenario, marchaAtras, inercia,
-                                movidoEsteTick};
+    const uint8_t banderas[] = {
+        anfibio,      sentidoFijado, conduccionManual,    teclaAvance,  teclaGiro,          teclaRapida,
+        teclaAccion2, acercandose,   conducidoUltimoTick, marchaRapida, cuartaSeleccionada, saltaEscenario,
+        marchaAtras,  inercia,       movidoEsteTick};
     for (uint8_t b : banderas)
         if (b > 1) return false;
-    const float numeros[] = {mejorDistancia,   maniobrabilidad, velocidadMax, velocidadAtras, velocidadManual,
-                             velocidadManualRapida, velocidadCuarta, velocidad, aceleracion, puntoObjetivo.x,
-                             puntoObjetivo.y,  puntoObjetivo.z, velocidadVector.x, velocidadVector.y,
-                             sumaEmpujes.x,    sumaEmpujes.y};
+    const float numeros[] = {mejorDistancia,    maniobrabilidad,       velocidadMax,    velocidadAtras,
+                             velocidadManual,   velocidadManualRapida, velocidadCuarta, velocidad,
+                             aceleracion,       puntoObjetivo.x,       puntoObjetivo.y, puntoObjetivo.z,
+                             velocidadVector.x, velocidadVector.y,     sumaEmpujes.x,   sumaEmpujes.y};
     for (float n : numeros)
         if (!std::isfinite(n)) return false;
     return EstadosValidos(ANIMAL_BLOQUEADO) && cuentaMedio >= 0 && cuentaMedio <= TICKS_CAMBIO_MEDIO &&
@@ -31,22 +31,22 @@ int32_t MotorAnimal::Serializa(int32_t g, FlujoGrabaCarga* f)
     if (base != 0 || !IsConfigurado()) return base;
     int32_t reservado = 0;
     uint8_t reservado2 = 0;
-    const bool fallo =
-        GrabaCargaValor(g, &estadoVehiculo, f) || GrabaCargaValor(g, &estadoAntesPausa, f) ||
-        GrabaCargaValor(g, &anfibio, f) || GrabaCargaValor(g, &cuentaMedio, f) ||
-        GrabaCargaValor(g, &sentidoFijado, f) || GrabaCargaValor(g, &reservado, f) ||
-        GrabaCargaValor(g, &conduccionManual, f) || GrabaCargaValor(g, &teclaAvance, f) ||
-        GrabaCargaValor(g, &teclaGiro, f) || GrabaCargaValor(g, &teclaRapida, f) ||
-        GrabaCargaValor(g, &teclaAccion2, f) || GrabaCargaValor(g, &acercandose, f) ||
-        GrabaCargaValor(g, &conducidoUltimoTick, f) || GrabaCargaValor(g, &marchaRapida, f) ||
-        GrabaCargaValor(g, &cuartaSeleccionada, f) || GrabaCargaValor(g, &saltaEscenario, f) ||
-        GrabaCargaValor(g, &mejorDistancia, f) || GrabaCargaValor(g, &maniobrabilidad, f) ||
-        GrabaCargaDesplazamiento(g, &desplazamiento, f) || GrabaCargaDesplazamiento(g, &desplazamientoAnterior, f) ||
-        GrabaCinematica(g, f) || GrabaCargaValor(g, &marchaAtras, f) || GrabaCargaValor(g, &velocidadMax, f) ||
-        GrabaCargaValor(g, &velocidadAtras, f) || GrabaCargaValor(g, &velocidadManual, f) ||
-        GrabaCargaValor(g, &velocidadManualRapida, f) || GrabaCargaValor(g, &velocidadCuarta, f) ||
-        GrabaCargaValor(g, &velocidad, f) || GrabaCargaValor(g, &aceleracion, f) || GrabaEmpujes(g, f) ||
-        GrabaCargaValor(g, &movidoEsteTick, f) || GrabaCargaValor(g, &reservado2, f);
+    const bool fallo = GrabaCargaValor(g, &estadoVehiculo, f) || GrabaCargaValor(g, &estadoAntesPausa, f) ||
+                       GrabaCargaValor(g, &anfibio, f) || GrabaCargaValor(g, &cuentaMedio, f) ||
+                       GrabaCargaValor(g, &sentidoFijado, f) || GrabaCargaValor(g, &reservado, f) ||
+                       GrabaCargaValor(g, &conduccionManual, f) || GrabaCargaValor(g, &teclaAvance, f) ||
+                       GrabaCargaValor(g, &teclaGiro, f) || GrabaCargaValor(g, &teclaRapida, f) ||
+                       GrabaCargaValor(g, &teclaAccion2, f) || GrabaCargaValor(g, &acercandose, f) ||
+                       GrabaCargaValor(g, &conducidoUltimoTick, f) || GrabaCargaValor(g, &marchaRapida, f) ||
+                       GrabaCargaValor(g, &cuartaSeleccionada, f) || GrabaCargaValor(g, &saltaEscenario, f) ||
+                       GrabaCargaValor(g, &mejorDistancia, f) || GrabaCargaValor(g, &maniobrabilidad, f) ||
+                       GrabaCargaDesplazamiento(g, &desplazamiento, f) ||
+                       GrabaCargaDesplazamiento(g, &desplazamientoAnterior, f) || GrabaCinematica(g, f) ||
+                       GrabaCargaValor(g, &marchaAtras, f) || GrabaCargaValor(g, &velocidadMax, f) ||
+                       GrabaCargaValor(g, &velocidadAtras, f) || GrabaCargaValor(g, &velocidadManual, f) ||
+                       GrabaCargaValor(g, &velocidadManualRapida, f) || GrabaCargaValor(g, &velocidadCuarta, f) ||
+                       GrabaCargaValor(g, &velocidad, f) || GrabaCargaValor(g, &aceleracion, f) || GrabaEmpujes(g, f) ||
+                       GrabaCargaValor(g, &movidoEsteTick, f) || GrabaCargaValor(g, &reservado2, f);
     if (fallo || (!g && !CamposValidos())) {
         Libera();
         if (!g) Resetea();

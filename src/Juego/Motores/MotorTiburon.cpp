@@ -466,7 +466,8 @@ void MotorTiburon::TickLibre()
     if (IsDestinoValido(&desplazamiento) && desplazamiento.poligono == bicho->GetPoligono()) {
         const Vector3D& d = desplazamiento.destino;
         const float largo = Distancia(d, p);
-        const bool pasado = Pasado(p.x, d.x, objetivo.x) || Pasado(p.y, d.y, objetivo.y) || Pasado(p.z, d.z, objetivo.z);
+        const bool pasado =
+            Pasado(p.x, d.x, objetivo.x) || Pasado(p.y, d.y, objetivo.y) || Pasado(p.z, d.z, objetivo.z);
         if (Distancia(d, objetivo) < largo || pasado) {
             finLibre = 1;
             EntraEstado(TIBURON_LLEGADO);
@@ -533,7 +534,7 @@ void MotorTiburon::PasoGiro()
     desplazamiento.pasoAngulo = 0;
     if (rumbo == rumboObjetivo) return;
     int32_t paso = static_cast<int32_t>(rumboObjetivo - rumbo) > 0 ? static_cast<int32_t>(velocidadAngular)
-                                                                    : -static_cast<int32_t>(velocidadAngular);
+                                                                   : -static_cast<int32_t>(velocidadAngular);
     uint32_t nuevo = rumbo + static_cast<uint32_t>(paso);
     if (DistanciaRumbos(nuevo, rumboObjetivo) < GIRO_TIBURON) {
         nuevo = rumboObjetivo;
@@ -556,7 +557,8 @@ void MotorTiburon::Paso3D()
         // Mostly horizontal: only as fast as the heading lines up with the target.
         const float h = UnidadesARadianes(static_cast<int32_t>(bicho->GetAngulo()));
         const float g = (u.x * std::cos(h) + u.y * std::sin(h)) / horizontal;
-        if (std::isfinite(g) && g > 0.1f) paso = Vector3D{u.x * g * velocidad, u.y * g * velocidad, u.z * g * velocidad};
+        if (std::isfinite(g) && g > 0.1f)
+            paso = Vector3D{u.x * g * velocidad, u.y * g * velocidad, u.z * g * velocidad};
     } else {
         paso = Vector3D{u.x * velocidad, u.y * velocidad, u.z * velocidad};
     }

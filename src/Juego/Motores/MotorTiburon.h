@@ -102,10 +102,7 @@ public:
 private:
     void Resetea();
     void EntraEstado(int32_t nuevo);
-    bool IsInmovilizado() const
-    {
-        return estadoTiburon == TIBURON_INMOVILIZANDO || estadoTiburon == TIBURON_INMOVIL;
-    }
+    bool IsInmovilizado() const { return estadoTiburon == TIBURON_INMOVILIZANDO || estadoTiburon == TIBURON_INMOVIL; }
     void PonMovimiento(bool activo)
     {
         if (activo)

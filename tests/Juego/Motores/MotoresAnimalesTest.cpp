@@ -159,13 +159,13 @@ TEST_F(MotoresAnimalesTest, OnlyAmphibiousAnimalsTakeWaterAndNoneTakesTheDeepPon
         bool tierra, anfibio;
     };
     const uint32_t T = POLIGONO_TRANSITABLE;
-    for (const Caso& c : {Caso{TERRENO_TIERRA, T, true, true}, Caso{TERRENO_NIEVE, T, true, true},
-                          Caso{TERRENO_AGUA, T, false, true}, Caso{TERRENO_ORILLA, T, true, true},
-                          Caso{TERRENO_SUBMARINO, T, false, false}, Caso{TERRENO_TIERRA, 0, false, false},
-                          Caso{TERRENO_TIERRA, T | POLIGONO_SOLOAGACHADO, false, false},
-                          Caso{TERRENO_TIERRA, T | POLIGONO_FUERA_MAPA, false, false},
-                          Caso{TERRENO_AGUA, T | POLIGONO_PROX_INTRANSITABLE, false, false},
-                          Caso{TERRENO_TIERRA, T | POLIGONO_INTRANSITABLE_VEHICULOS, false, false}}) {
+    for (const Caso& c :
+         {Caso{TERRENO_TIERRA, T, true, true}, Caso{TERRENO_NIEVE, T, true, true}, Caso{TERRENO_AGUA, T, false, true},
+          Caso{TERRENO_ORILLA, T, true, true}, Caso{TERRENO_SUBMARINO, T, false, false},
+          Caso{TERRENO_TIERRA, 0, false, false}, Caso{TERRENO_TIERRA, T | POLIGONO_SOLOAGACHADO, false, false},
+          Caso{TERRENO_TIERRA, T | POLIGONO_FUERA_MAPA, false, false},
+          Caso{TERRENO_AGUA, T | POLIGONO_PROX_INTRANSITABLE, false, false},
+          Caso{TERRENO_TIERRA, T | POLIGONO_INTRANSITABLE_VEHICULOS, false, false}}) {
         PoligonoMapa p;
         p.tipoTerreno = c.terreno;
         p.flags = c.flags;
@@ -232,8 +232,8 @@ TEST_F(MotoresAnimalesTest, ATargetBehindIsReachedBackingUpWithTheRearTurnedToIt
         EXPECT_EQ(m.GetEstadoMovimiento(), MOV_TERMINADO);
         EXPECT_LT(Distancia(PRADO_X + c.dx, PRADO_Y + c.dy), 3.5f);
         // It ends with its back to the way it came.
-        const uint32_t haciaOrigen = static_cast<uint32_t>(
-            AnguloDeVector(PRADO_X - yo.GetPosicion().x, PRADO_Y - yo.GetPosicion().y));
+        const uint32_t haciaOrigen =
+            static_cast<uint32_t>(AnguloDeVector(PRADO_X - yo.GetPosicion().x, PRADO_Y - yo.GetPosicion().y));
         EXPECT_LT(DistanciaRumbos(yo.GetAngulo(), haciaOrigen), Grados(30.0));
     }
 }
@@ -355,13 +355,11 @@ TEST_F(MotoresAnimalesTest, NearVerticalTargetsAreSwumDirectlyAndOthersByTheAlig
         Vector3D hacia;  // from the shark, which faces +x
         bool mueve;
     };
-    for (const Caso& c : {Caso{"straight up", {0.0f, 0.0f, 40.0f}, true},
-                          Caso{"steeply down ahead", {10.0f, 0.0f, -40.0f}, true},
-                          Caso{"steeply up behind", {-15.0f, 5.0f, 40.0f}, true},
-                          Caso{"level ahead", {40.0f, 0.0f, 0.0f}, true},
-                          Caso{"level at 45 degrees", {40.0f, 40.0f, 0.0f}, true},
-                          Caso{"level abeam", {0.0f, 40.0f, 0.0f}, false},
-                          Caso{"level behind", {-40.0f, 0.0f, 0.0f}, false}}) {
+    for (const Caso& c :
+         {Caso{"straight up", {0.0f, 0.0f, 40.0f}, true}, Caso{"steeply down ahead", {10.0f, 0.0f, -40.0f}, true},
+          Caso{"steeply up behind", {-15.0f, 5.0f, 40.0f}, true}, Caso{"level ahead", {40.0f, 0.0f, 0.0f}, true},
+          Caso{"level at 45 degrees", {40.0f, 40.0f, 0.0f}, true}, Caso{"level abeam", {0.0f, 40.0f, 0.0f}, false},
+          Caso{"level behind", {-40.0f, 0.0f, 0.0f}, false}}) {
         SCOPED_TRACE(c.que);
         MotorTiburon m;
         ASSERT_EQ(Configura(m), 0);
@@ -454,9 +452,10 @@ TEST_F(MotoresAnimalesTest, ImmobilisedTheSharkSettles38AboveItsPolygonThenIgnor
         EXPECT_EQ(m.GetEstadoTiburon(), TIBURON_INMOVIL);
         EXPECT_EQ(yo.GetPosicion().z, reposo);
         EXPECT_EQ(yo.GetPosicion().x, x);
-        const int32_t esperados = std::fabs(sobre - ALTURA_REPOSO_TIBURON) <= 4.5f
-                                      ? 1
-                                      : static_cast<int32_t>(std::ceil((std::fabs(sobre - ALTURA_REPOSO_TIBURON) - 4.5f) / 3.0f)) + 1;
+        const int32_t esperados =
+            std::fabs(sobre - ALTURA_REPOSO_TIBURON) <= 4.5f
+                ? 1
+                : static_cast<int32_t>(std::ceil((std::fabs(sobre - ALTURA_REPOSO_TIBURON) - 4.5f) / 3.0f)) + 1;
         EXPECT_EQ(ticks, esperados);
         Nada(m, x + 100.0f, y, reposo, 3.0f);
         m.GiraHacia(Grados(90.0));
@@ -595,9 +594,9 @@ TEST_F(MotoresAnimalesTest, SavesGoOnWhereTheyStoppedAndRefuseBadValuesAndShortB
     const size_t inicio = t0 + 4;
     // Its request record (the bound flag first) comes before the five torsion tables.
     PeticionAnimacion registro = tiburon.GetPeticion();
-    const size_t peticion = bytesTiburon.size() - 5 * 20 -
-                            GrabaEnMemoria([&registro](int32_t d, FlujoGrabaCarga* f) { return registro.Serializa(d, f); })
-                                .size();
+    const size_t peticion = bytesTiburon.size() - 5 * 20 - GrabaEnMemoria([&registro](int32_t d, FlujoGrabaCarga* f) {
+                                                               return registro.Serializa(d, f);
+                                                           }).size();
     struct Caso {
         const char* que;
         std::vector<uint8_t> datos;

@@ -94,9 +94,9 @@ TEST(NutriaTiburonDemo, TheOtterIsRiddenAcrossTheRiverAndTheSharkSwimsItsRound)
     EXPECT_EQ(siguiente, std::size(kRonda)) << recorrido.str();
     EXPECT_TRUE(inmovilizado) << recorrido.str();
     EXPECT_EQ(nadador->GetEstadoTiburon(), TIBURON_INMOVIL) << recorrido.str();
-    EXPECT_FLOAT_EQ(tiburon->GetPosicion().z, tiburon->GetPoligono()->GetAlturaEn(tiburon->GetPosicion().x,
-                                                                                    tiburon->GetPosicion().y) +
-                                                  ALTURA_REPOSO_TIBURON);
+    EXPECT_FLOAT_EQ(tiburon->GetPosicion().z,
+                    tiburon->GetPoligono()->GetAlturaEn(tiburon->GetPosicion().x, tiburon->GetPosicion().y) +
+                        ALTURA_REPOSO_TIBURON);
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Motores", "nutria_tiburon_demo.txt"));
 }
 
