@@ -413,6 +413,33 @@ const char* const kMision = R"([
         .VIDA 120
       ]
       [
+        .TOKEN Nutria
+        .POS [ .ESC EXTERIOR .XYZ ( 320 1110 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 12 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 14 ] )
+        .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 6 .ALTURA 12 ] ) .ANIM SOLDADO.ANI ] )
+        .MOTOR ( MotorAnimal [ .VELMAX 4 .MANIOBRABILIDAD 1 .ANFIBIO 1 ] )
+        .LISTAS ( CHOC VISI EJEC )
+        .VIDA 20
+      ]
+      [
+        .TOKEN Tiburon
+        .POS [ .ESC FONDO_RIO .XYZ ( 720 1370 -100 ) ]
+        .ANGULO 0
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 14 .ALTURA 14 ] )
+        .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 14 .ALTURA 14 ] ) .ANIM SOLDADO.ANI ] )
+        .MOTOR ( MotorTiburon [ .ACEL_TORSION_RAIZ 1 .MAX_TORSION_RAIZ 20 .MAX_VEL_ANG_TORSION_RAIZ 10
+            .ACEL_TORSION_CABEZA 2 .MAX_TORSION_CABEZA 15 .MAX_VEL_ANG_TORSION_CABEZA 9
+            .ACEL_TORSION_DORSAL 1 .MAX_TORSION_DORSAL 8 .MAX_VEL_ANG_TORSION_DORSAL 9
+            .ACEL_TORSION_ANTECOLA 2 .MAX_TORSION_ANTECOLA 15 .MAX_VEL_ANG_TORSION_ANTECOLA 9
+            .ACEL_TORSION_COLA 3 .MAX_TORSION_COLA 25 .MAX_VEL_ANG_TORSION_COLA 9 ] )
+        .LISTAS ( CHOC EJEC )
+        .VIDA 150
+      ]
+      [
         .TOKEN Patrullera
         .BANDO ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 1750 880 -45 ) ]
@@ -736,7 +763,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 31;
+constexpr int32_t kNumBichosMision = 33;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

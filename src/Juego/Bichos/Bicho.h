@@ -266,6 +266,8 @@ public:
     // The six bend angles (chest, neck, tail 1 to 4; radians) of the walrus and the crocodile.
     void SetTorsionMorsa(const float* angulos);
     void SetTorsionCocodrilo(const float* angulos);
+    // The shark's four bend angles (head, dorsal, pre-tail, tail; radians).
+    void SetTorsionTiburon(const float* angulos);
     // The highest fall the bicho takes unhurt; -1 (none) while no character parameters carry one.
     float GetAlturaCaidaMax() const { return -1.0f; }
     int32_t PosePonPar(int32_t a, int32_t b);

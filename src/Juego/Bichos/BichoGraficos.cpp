@@ -319,6 +319,11 @@ void Bicho::SetTorsionCocodrilo(const float* angulos)
     if (animador != nullptr) animador->SetFlexiones6B(angulos);
 }
 
+void Bicho::SetTorsionTiburon(const float* angulos)
+{
+    if (animador != nullptr) animador->SetFlexiones4(angulos);
+}
+
 int32_t Bicho::PosePonPar(int32_t a, int32_t b)
 {
     if (animador != nullptr) animador->SetInclinacionCuerpo(static_cast<float>(a), static_cast<float>(b));

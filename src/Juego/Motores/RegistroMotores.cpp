@@ -1,12 +1,14 @@
 // The motors' class registry, in table order (the index is the row number). Each motor fills its
 // row when it is built; until then a row is only its name, and a bicho whose definition names it
 // is read without a motor.
+#include "Juego/Motores/MotorAnimal.h"
 #include "Juego/Motores/MotorLanchaMotora.h"
 #include "Juego/Motores/MotorObjeto.h"
 #include "Juego/Motores/MotorOrugas.h"
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Motores/MotorRailes.h"
 #include "Juego/Motores/MotorRuedas.h"
+#include "Juego/Motores/MotorTiburon.h"
 #include "Juego/Motores/MotorZodiac.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
@@ -19,8 +21,8 @@ EntradaRegistro<Motor> s_motores[] = {
     Entrada<MotorRuedas, Motor>("MotorRuedas"),  Entrada<MotorZodiac, Motor>("MotorZodiac"),
     Entrada<MotorObjeto, Motor>("MotorObjeto"),  Entrada<MotorRailes, Motor>("MotorRailes"),
     Entrada<MotorPuntos, Motor>("MotorPuntos"),  EntradaPendiente<Motor>("MotorMina"),
-    EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
-    EntradaPendiente<Motor>("MotorAnimal"),      Entrada<MotorLanchaMotora, Motor>("MotorLanchaMotora"),
+    Entrada<MotorTiburon, Motor>("MotorTiburon"), EntradaPendiente<Motor>("MotorRebote"),
+    Entrada<MotorAnimal, Motor>("MotorAnimal"), Entrada<MotorLanchaMotora, Motor>("MotorLanchaMotora"),
     EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),
 };
 

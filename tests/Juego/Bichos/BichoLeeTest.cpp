@@ -167,7 +167,7 @@ const std::vector<CasoLectura>& CasosLectura()
         {"a vision whose configuration fails", Definicion(".VISTA ( VistaTriangular [ .FALLA 1 ] )"), 1, nullptr},
         {"an unknown motor fails", Definicion(".MOTOR ( DesconocidoMotor [ .X 1 ] )"), 1,
          [](const Bicho& b) { EXPECT_EQ(b.GetMotor(), nullptr); }},
-        {"a motor whose class is not built yet", Definicion(".MOTOR ( MotorTiburon [ .X 1 ] )"), 0,
+        {"a motor whose class is not built yet", Definicion(".MOTOR ( MotorGlobo [ .X 1 ] )"), 0,
          [](const Bicho& b) { EXPECT_EQ(b.GetMotor(), nullptr); }},
         {"motor classes are case-sensitive", Definicion(".MOTOR ( motorpeaton [ .X 1 ] )"), 1, nullptr},
         {"a motor without class", Definicion(".MOTOR ( )"), 1, nullptr},

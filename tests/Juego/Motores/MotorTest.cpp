@@ -652,7 +652,7 @@ TEST(RegistroMotor, NamesAreExactAndRowsStayPendingUntilTheirMotorsAreBuilt)
     EXPECT_STREQ(RegistroMotor::GetNombrePorIndice(13), "MotorGlobo");
     EXPECT_EQ(RegistroMotor::GetNombrePorIndice(14), nullptr);
     EXPECT_EQ(RegistroMotor::GetNumClases(), 14u);
-    EXPECT_EQ(RegistroMotor::CreaPorNombre("MotorTiburon"), nullptr);
+    EXPECT_EQ(RegistroMotor::CreaPorNombre("MotorGlobo"), nullptr);
     // A motor made outside the registry has no name.
     MotorPrueba m;
     EXPECT_EQ(RegistroMotor::GetNombreDeObjeto(&m), nullptr);

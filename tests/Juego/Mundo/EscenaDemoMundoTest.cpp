@@ -188,8 +188,8 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
     EXPECT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 3);
 }
 
-// A creature that nothing sends anywhere stands at rest where its data put it, playing its idle: those
-// whose motor waits for a request, and the dog, whose motor class is not built yet.
+// A creature that nothing sends anywhere stands at rest where its data put it, playing its idle: its
+// motor waits for a request.
 TEST(EscenaDemoMundo, QuienNadaMueveEstaEnReposo)
 {
     EscenaDemo escena;
@@ -199,7 +199,7 @@ TEST(EscenaDemoMundo, QuienNadaMueveEstaEnReposo)
         bool motor;
     } casos[] = {
         {"Comando", true}, {"Guardia1", true},  {"Guardia3", true}, {"Centinela", true},
-        {"Morsa", true},   {"Cocodrilo", true}, {"Perro", false},
+        {"Morsa", true},   {"Cocodrilo", true}, {"Perro", true},
     };
     std::vector<Vector3D> inicio;
     for (const auto& c : casos) {

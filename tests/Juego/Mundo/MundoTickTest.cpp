@@ -380,7 +380,7 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     EXPECT_EQ(Plegado(registro),
               (Registro{"pinta:COMANDO", "pinta:ESPIA", "pinta:RATERO", "pinta:BRUNDO", "pinta:Guardia1",
                         "pinta:Guardia2", "pinta:Caja", "pinta:Barril", "pinta:Pistola", "pinta:Botiquin",
-                        "pinta:Morsa", "pinta:Cocodrilo", "pinta:Patrullera", "pinta:CajaEdificio1",
+                        "pinta:Morsa", "pinta:Cocodrilo", "pinta:Nutria", "pinta:Patrullera", "pinta:CajaEdificio1",
                         "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pinta:EscalaEdificio", "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
