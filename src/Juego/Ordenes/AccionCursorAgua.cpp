@@ -278,7 +278,8 @@ void AccionCursorNadaAPunto::ProcesaRaton(const EventoRatonMundo& evento, Bicho*
         } else if (IsValidoSobreObjeto(punto.AreaCursor, seleccionado)) {
             float fachada[3] = {};
             PoligonoMapa* poligono = nullptr;
-            if (PuntoEnFachada(punto.AreaCursor, punto, fachada, &poligono) && orden.SetTipo(V_TREPA_PARED_DESDE_AGUA)) {
+            if (PuntoEnFachada(punto.AreaCursor, punto, fachada, &poligono) &&
+                orden.SetTipo(V_TREPA_PARED_DESDE_AGUA)) {
                 ParametrosFachada* f = orden.Get<ParametrosFachada>();
                 f->fachada = GetDescripcionDeSolido(punto.AreaCursor);
                 f->posB = PosMundo{fachada[0], fachada[1], fachada[2], poligono};
@@ -322,7 +323,8 @@ int32_t AccionCursorBucea::GetCursor(const PuntoCursor& punto, Bicho* selecciona
     if (seleccionado == nullptr) return CURSOR_FLECHA;
     if (b != nullptr) {
         if (TipoDe(b) == K_PUERTA)
-            return GetCursorPuertaBicho(b, seleccionado, TieneCapacidad(seleccionado, CAPACIDAD_FORZAR_CERRADURAS), true);
+            return GetCursorPuertaBicho(b, seleccionado, TieneCapacidad(seleccionado, CAPACIDAD_FORZAR_CERRADURAS),
+                                        true);
         if (IsMinaDelLanchero(b, seleccionado)) return CURSOR_USAR;
         if (!IsValidoSobreBicho(b, seleccionado)) return CURSOR_FLECHA;
         if (IsConocido(seleccionado, b)) return CURSOR_USAR;

@@ -38,8 +38,8 @@ bool IsSobreAgua(const PoligonoMapa* p)
 
 bool AccionCursorTiraMuerto::IsCuerpo(const Bicho* bicho)
 {
-    return bicho != nullptr &&
-           ((Sv().GetEstadoVida(bicho) & VIDA_FUERA_DE_COMBATE) != 0 || Sv().IsEstadoBicho(bicho, ESTADO_BICHO_AMORDAZADO));
+    return bicho != nullptr && ((Sv().GetEstadoVida(bicho) & VIDA_FUERA_DE_COMBATE) != 0 ||
+                                Sv().IsEstadoBicho(bicho, ESTADO_BICHO_AMORDAZADO));
 }
 
 bool AccionCursorTiraMuerto::ArrastraCuerpo(const Bicho* personaje)

@@ -110,10 +110,7 @@ protected:
         ventana.SetEscenario(exterior);
         ventana.SetPosicion({c.x + 40.0f, c.y, c.z}, comando->GetPoligono(), 0);
     }
-    void Encara(uint32_t angulo)
-    {
-        comando->SetPosicion(comando->GetPosicion(), comando->GetPoligono(), angulo);
-    }
+    void Encara(uint32_t angulo) { comando->SetPosicion(comando->GetPosicion(), comando->GetPoligono(), angulo); }
 
     std::unique_ptr<AULlevarMuerto> accion;
     OcupantesRemolque* remolque = nullptr;
