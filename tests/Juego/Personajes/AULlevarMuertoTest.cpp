@@ -97,9 +97,10 @@ protected:
         accion->Paso();
         ASSERT_EQ(accion->GetEstado(), AULlevarMuerto::LLEVAR_CARGANDO);
         eventos->eventos.clear();
+        eventos->golpeadoEnEvento.clear();
         motor.llamadas.clear();
     }
-    // A window 40 units to the commando's east; `suelta`: it lets bodies out.
+    // A window 30 units to the commando's east; `suelta`: it lets bodies out.
     void PonVentana(bool suelta)
     {
         datosVentana = DatosVentana{};
@@ -108,7 +109,7 @@ protected:
         ventana.SetTipoCompor(TIPO_COMPOR_VENTANA, &datosVentana);
         const Vector3D& c = comando->GetPosicion();
         ventana.SetEscenario(exterior);
-        ventana.SetPosicion({c.x + 40.0f, c.y, c.z}, comando->GetPoligono(), 0);
+        ventana.SetPosicion({c.x + 30.0f, c.y, c.z}, comando->GetPoligono(), 0);
     }
     void Encara(uint32_t angulo) { comando->SetPosicion(comando->GetPosicion(), comando->GetPoligono(), angulo); }
 
