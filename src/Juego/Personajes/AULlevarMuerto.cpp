@@ -231,8 +231,8 @@ void AULlevarMuerto::TiraMuertoAPos(const Orden& orden)
     PoligonoMapa* poligonoOrilla = nullptr;
     uint32_t angulo = 0;
     if (BuscaPuntoOrilla(bicho, puntoLanzamiento, poligonoLanzamiento, &orilla, &poligonoOrilla, &angulo)) {
-        puntoLanzamiento = orilla;
-        poligonoLanzamiento = poligonoOrilla;
+        // He throws from the shore, but the body lands in the water where it was aimed: put down at
+        // the shore point it would lie on dry ground.
         anguloLanzamiento = angulo;
         const PosMundo destino{orilla.x, orilla.y, orilla.z, poligonoOrilla};
         if (compor->IrAPunto(destino, orden.correr == 1, compor->GetEstadoLogicoMarcha()) == 0) {

@@ -43,8 +43,9 @@ protected:
             const Vector3D& p = comando->GetPosicion();
             const Vector3D& c = guardia->GetPosicion();
             char linea[200];
-            std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d body %.2f %.2f %.2f carried %d shown %d\n",
-                          tick, p.x, p.y, p.z, comando->GetEstadoFisico(), c.x, c.y, c.z,
+            std::snprintf(linea, sizeof linea,
+                          "%d %.2f %.2f %.2f fst %d body %.2f %.2f %.2f fst %d carried %d shown %d\n", tick, p.x, p.y,
+                          p.z, comando->GetEstadoFisico(), c.x, c.y, c.z, guardia->GetEstadoFisico(),
                           comando->GetOcupantes()->Contiene(guardia) ? 1 : 0, guardia->GetVisible());
             recorrido << linea;
         }
