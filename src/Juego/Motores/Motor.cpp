@@ -423,7 +423,8 @@ int32_t Motor::SerializaBase(int32_t guardando, FlujoGrabaCarga* flujo)
         Reinicia();
     }
     const int32_t resultado = SerializaCuerpo(guardando, flujo);
-    if (resultado != 0) {
+    // A load cut short leaves the motor unconfigured; a save that fails leaves it as it was.
+    if (resultado != 0 && !guardando) {
         LiberaZonasAtropello();
         configurado = 0;
     }
