@@ -118,6 +118,8 @@ public:
     // The access points of a sector door's two sides (one passing faces their midpoint); false
     // while the door publishes none.
     virtual bool GetAccesosPuertaSector(const Bicho*, Vector3D&, Vector3D&) { return false; }
+    // Whether a sector door stands open; false while the door publishes no leaf state.
+    virtual bool GetAperturaPuertaSector(const Bicho*, bool& /*abierta*/) { return false; }
     virtual int32_t GetUnidadesAccesoEscala(const Bicho*) { return 0; }
     // The ladder and the post the character's motor holds; null for none.
     virtual Bicho* GetEscalaMotor(const Bicho*) { return nullptr; }

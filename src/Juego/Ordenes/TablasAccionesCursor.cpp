@@ -21,6 +21,7 @@
 #include "Juego/Ordenes/AccionCursorMultipleVeteAPunto.h"
 #include "Juego/Ordenes/AccionCursorPared.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
+#include "Juego/Ordenes/AccionCursorTiraMuerto.h"
 #include "Juego/Ordenes/AccionCursorUsaObjeto.h"
 #include "Juego/Ordenes/AccionCursorVentanaCable.h"
 #include "Juego/Ordenes/AccionCursorVeteAPunto.h"
@@ -37,7 +38,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
      DestruyeAccionCursor,
      6,
      {1, 1, 0, 20, 21, 0}},  // 3
-    {"AccionCursorBucea"},  // 4
+    {"AccionCursorBucea", CreaAccionCursor<AccionCursorBucea>, DestruyeAccionCursor},  // 4
     {"AccionCursorCogeEscala", CreaAccionCursor<AccionCursorCogeEscala>, DestruyeAccionCursor},  // 5
     {"AccionCursorDisparaPistola",
      CreaAccionCursor<AccionCursorDisparaPistola>,
@@ -130,7 +131,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorNarcotizaABicho"},  // 78
     {"AccionCursorPonBotellaEnPosicion"},  // 79
     {"AccionCursorCogeZodiac"},  // 80
-    {"AccionCursorNadaAPunto"},  // 81
+    {"AccionCursorNadaAPunto", CreaAccionCursor<AccionCursorNadaAPunto>, DestruyeAccionCursor},  // 81
     {"AccionCursorAtonta"},  // 82
     {"AccionCursorLanzaCuchillo"},  // 83
     {"AccionCursorVeAPuntoEnParacaidas", CreaAccionCursor<AccionCursorVeAPuntoEnParacaidas>,
@@ -139,7 +140,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorPonGarfio", CreaAccionCursor<AccionCursorPonGarfio>, DestruyeAccionCursor},  // 86
     {"AccionCursorUsaBombaHumo"},  // 87
     {"AccionCursorLanzaBombaGas"},  // 88
-    {"AccionCursorTiraMuerto"},  // 89
+    {"AccionCursorTiraMuerto", CreaAccionCursor<AccionCursorTiraMuerto>, DestruyeAccionCursor},  // 89
     {"AccionCursorPonBotellaNarcotizadaEnPosicion"},  // 90
     {"AccionCursorLanzarComidaPerroNarcotizada"},  // 91
     {"AccionCursorDejaEscalaSabana", CreaAccionCursor<AccionCursorDejaEscalaSabana>, DestruyeAccionCursor},  // 92

@@ -7,6 +7,7 @@
 #include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
+#include "Juego/Personajes/AULlevarMuerto.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
@@ -40,7 +41,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUSoltarBicho"),
     EntradaPendiente<AccionUsuario>("AUDetenido"),
     Entrada<AUUsarEscala, AccionUsuario>("AUUsarEscala"),
-    EntradaPendiente<AccionUsuario>("AULlevarMuerto"),
+    Entrada<AULlevarMuerto, AccionUsuario>("AULlevarMuerto"),
     Entrada<AUNadar, AccionUsuario>("AUNadar"),
     EntradaPendiente<AccionUsuario>("AUDistraerAleman"),
     Entrada<AUSaltarValla, AccionUsuario>("AUSaltarValla"),

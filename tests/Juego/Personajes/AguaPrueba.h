@@ -67,6 +67,8 @@ public:
         llamadas.push_back("Agachate");
         return false;
     }
+    void PonPosturaConParametro(int32_t carga) override { Anota("LlevaCuerpo", carga, nullptr); }
+    void MueveEnDireccion(uint32_t rumbo, float, bool) override { Anota("Pad", int32_t(rumbo), nullptr); }
     bool PuedeEstarNormal() override { return puedeNormal; }
     bool PuedeEstarEnPostura11() override { return puedeAgachado; }
     void Para() override { llamadas.push_back("Para"); }

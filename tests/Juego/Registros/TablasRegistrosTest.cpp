@@ -237,6 +237,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUUsarAsientoConductor",
         "AUUsarAsientoArtillero",
         "AUUsarEscotilla",
+        "AULlevarMuerto",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -272,8 +273,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 72 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 4 of the 14 motors.
-    EXPECT_EQ(pendientes, 124u + 72u + 3u + 2u + 9u + 1u + 4u);
+    // 71 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 4 of the 14 motors.
+    EXPECT_EQ(pendientes, 124u + 71u + 3u + 2u + 9u + 1u + 4u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);

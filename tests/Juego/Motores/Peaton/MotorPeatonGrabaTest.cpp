@@ -287,6 +287,22 @@ TEST_F(MotorPeatonGrabaTest, AShortBlockFailsAtEveryLength)
     }
 }
 
+// A save that runs out of room anywhere fails and leaves the motor as it was: configured, saving
+// the same bytes. A world save cut short must not change the world it saves.
+TEST_F(MotorPeatonGrabaTest, ASaveCutShortLeavesTheMotorAsItWas)
+{
+    MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));
+    Prepara({});
+    PonEnMarcha();
+    const std::vector<uint8_t> bytes = Graba(motor);
+    for (uint32_t limite = 0; limite < bytes.size(); ++limite) {
+        FlujoQueFalla flujo(limite);
+        EXPECT_EQ(motor.Serializa(GRABA, &flujo), 1) << limite;
+        ASSERT_TRUE(motor.IsConfigurado()) << limite;
+        ASSERT_EQ(Graba(motor), bytes) << limite;
+    }
+}
+
 TEST_F(MotorPeatonGrabaTest, IndicesOutOfTheirRangesAreRefused)
 {
     MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));
