@@ -434,7 +434,7 @@ const char* const kMision = R"([
       [
         .TOKEN MinaRio
         .BANDO ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 1225 1150 -45 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 300 1247 -45 ) ]
         .TIPOCOLISION CONSTRUCCION
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
         .MOTOR ( MotorMina [ ] )
@@ -459,7 +459,6 @@ const char* const kMision = R"([
       [
         .TOKEN Globo
         .POS [ .ESC EXTERIOR .XYZ ( 1950 1615 0 ) ]
-        .VOLCOLISION ( Cilindro [ .RADIO 25 .ALTURA 60 ] )
         .MOTOR ( MotorGlobo [ .VELANGULARMAX 45 .ACELANGULAR 5 ] )
         .LISTAS ( EJEC )
       ]

@@ -39,8 +39,8 @@ TEST(MotoresPequenosDemo, TheMineDriftsTheBallBouncesTheLocomotiveIsPlacedAndThe
     ASSERT_NE(geometria, nullptr);
 
     PosMundo rumbo;
-    rumbo.x = 1300.0f;
-    rumbo.y = 1153.0f;
+    rumbo.x = 380.0f;
+    rumbo.y = 1234.0f;
     rumbo.z = -45.0f;
     motorMina->MueveA(&rumbo, 2);
     // Dropped from 60 above the grass with a push to the north-east.
@@ -75,7 +75,7 @@ TEST(MotoresPequenosDemo, TheMineDriftsTheBallBouncesTheLocomotiveIsPlacedAndThe
         recorrido << linea;
     }
     EXPECT_EQ(motorMina->GetSubestado(), MINA_MOVIENDOSE) << "the mine still drifts east\n" << recorrido.str();
-    EXPECT_GT(mina->GetPosicion().x, 1225.0f);
+    EXPECT_GT(mina->GetPosicion().x, 300.0f);
     EXPECT_EQ(motorPelota->GetEstadoMovimiento(), MOV_TERMINADO) << "the ball came to rest\n" << recorrido.str();
     EXPECT_TRUE(rechazada) << "the pier was refused";
     EXPECT_EQ(locomotora->GetPosicion().x, 2880.0f - 5.0f * 35.0f) << "and the locomotive stayed where it was";
