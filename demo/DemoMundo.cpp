@@ -460,6 +460,37 @@ const char* const kMision = R"([
         .LISTAS ( EJEC )
       ]
       [
+        .TOKEN MinaRio
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 300 1247 -45 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+        .MOTOR ( MotorMina [ ] )
+        .LISTAS ( CHOC EJEC )
+      ]
+      [
+        .TOKEN Pelota
+        .POS [ .ESC EXTERIOR .XYZ ( 1400 1650 0 ) ]
+        .MOTOR ( MotorRebote [ ] )
+        .LISTAS ( EJEC )
+      ]
+      [
+        .TOKEN Locomotora
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2880 430 0 ) ]
+        .ANGULO 180
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 30 .ALTURA 60 ] )
+        .MOTOR ( MotorMaquinaTren [ ] )
+        .LISTAS ( CHOC EJEC )
+      ]
+      [
+        .TOKEN Globo
+        .POS [ .ESC EXTERIOR .XYZ ( 1950 1615 0 ) ]
+        .MOTOR ( MotorGlobo [ .VELANGULARMAX 45 .ACELANGULAR 5 ] )
+        .LISTAS ( EJEC )
+      ]
+      [
         .TOKEN CajaEdificio1
         .POS [ .ESC EXTERIOR .XYZ ( 1785 1860 0 ) ]
         .TIPOCOLISION CONSTRUCCION
@@ -764,7 +795,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 33;
+constexpr int32_t kNumBichosMision = 37;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

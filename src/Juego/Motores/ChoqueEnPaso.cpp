@@ -1,6 +1,7 @@
 #include "Juego/Motores/ChoqueEnPaso.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/CortesVolumen.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -25,4 +26,22 @@ bool ChocaEnPasoConBicho(Bicho* bicho, const Desplazamiento* paso, Bicho* otro)
     if (otro == nullptr) return false;
     const Vector3D posicion = otro->GetPosicion();
     return ChocaEnPaso(bicho, paso, otro, &posicion, otro->GetAngulo());
+}
+
+bool PasoEnVolumenDe(Bicho* bicho, const Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
+                     uint32_t anguloOtro, bool soloRangoMenor)
+{
+    if (paso == nullptr || otro == nullptr || posicionOtro == nullptr || bicho == nullptr) return false;
+    VolumenColision* suyo = otro->GetVolumenColision();
+    const PoligonoMapa* suelo = bicho->GetPoligono();
+    const PoligonoMapa* sueloOtro = otro->GetPoligono();
+    if (suyo == nullptr || sueloOtro == nullptr || suelo == nullptr || suelo->geometria != sueloOtro->geometria)
+        return false;
+    if (soloRangoMenor &&
+        static_cast<uint32_t>(otro->GetTipoColision()) >= static_cast<uint32_t>(bicho->GetTipoColision()))
+        return false;
+    if (!IsPuntoEnVolumen(paso->destino, *suyo, *posicionOtro, static_cast<int32_t>(anguloOtro))) return false;
+    const VolumenColision* mio = bicho->GetVolumenColision();
+    const float alturaMia = mio != nullptr ? mio->GetAltura() : 0.0f;
+    return posicionOtro->z + suyo->GetAltura() >= paso->destino.z && paso->destino.z + alturaMia >= posicionOtro->z;
 }

@@ -16,3 +16,9 @@ bool ChocaEnPaso(Bicho* bicho, const Desplazamiento* paso, Bicho* otro, const Ve
                  uint32_t anguloOtro);
 // The same with the other creature where it stands now.
 bool ChocaEnPasoConBicho(Bicho* bicho, const Desplazamiento* paso, Bicho* otro);
+// The test of the movers that only stand in the way (turning objects, balloons, locomotives): the
+// step's end point inside the other creature's volume placed at `posicionOtro` and `anguloOtro`,
+// their height ranges meeting, both on the same scene. With `soloRangoMenor`, only a creature of a
+// lower contact rank than the mover counts.
+bool PasoEnVolumenDe(Bicho* bicho, const Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
+                     uint32_t anguloOtro, bool soloRangoMenor);

@@ -7,7 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Geometria/CortesVolumen.h"
+#include "Juego/Motores/ChoqueEnPaso.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "base/AngulosBinarios.h"
@@ -49,7 +49,7 @@ bool FiltroPoligonoObjeto(const PoligonoMapa* poligono, const void*)
            (poligono->flags & POLIGONO_PROX_INTRANSITABLE) == 0;
 }
 
-MotorObjeto::MotorObjeto() { Resetea(); }
+MotorObjeto::MotorObjeto() : margenGiroInmediato(GIRO_INMEDIATO) { Resetea(); }
 
 MotorObjeto::~MotorObjeto() = default;
 
@@ -130,7 +130,7 @@ void MotorObjeto::Reanuda()
 void MotorObjeto::GiraHacia(uint32_t rumbo)
 {
     if (IsInmovilizado() || bicho == nullptr) return;
-    if (DistanciaAngular(rumbo, bicho->GetAngulo()) <= GIRO_INMEDIATO) {
+    if (DistanciaAngular(rumbo, bicho->GetAngulo()) <= margenGiroInmediato) {
         bicho->SetEstadoFisico(FST_ANDANDO);
         PonEstado(OBJETO_HECHO, MOV_TERMINADO, false);
         return;
@@ -233,17 +233,7 @@ bool MotorObjeto::IsDestinoValido(Desplazamiento* paso)
 bool MotorObjeto::ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
                                      uint32_t anguloOtro)
 {
-    if (paso == nullptr || otro == nullptr || posicionOtro == nullptr || bicho == nullptr) return false;
-    VolumenColision* suyo = otro->GetVolumenColision();
-    const PoligonoMapa* suelo = bicho->GetPoligono();
-    const PoligonoMapa* sueloOtro = otro->GetPoligono();
-    if (suyo == nullptr || sueloOtro == nullptr || suelo == nullptr || suelo->geometria != sueloOtro->geometria)
-        return false;
-    if (static_cast<uint32_t>(otro->GetTipoColision()) >= static_cast<uint32_t>(bicho->GetTipoColision())) return false;
-    if (!IsPuntoEnVolumen(paso->destino, *suyo, *posicionOtro, static_cast<int32_t>(anguloOtro))) return false;
-    const VolumenColision* mio = bicho->GetVolumenColision();
-    const float alturaMia = mio != nullptr ? mio->GetAltura() : 0.0f;
-    return posicionOtro->z + suyo->GetAltura() >= paso->destino.z && paso->destino.z + alturaMia >= posicionOtro->z;
+    return PasoEnVolumenDe(bicho, paso, otro, posicionOtro, anguloOtro, true);
 }
 
 bool MotorObjeto::ColisionaConBicho(Desplazamiento* paso, Bicho* otro)

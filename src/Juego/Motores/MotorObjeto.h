@@ -73,7 +73,7 @@ public:
     uint32_t GetAceleracionAngular() const { return aceleracionAngular; }
     bool IsInmovilizado() const { return (flags & OBJETO_BIT_INMOVILIZADO) != 0; }
 
-private:
+protected:
     friend struct GrabaMotorObjeto;
 
     void Resetea();
@@ -88,6 +88,8 @@ private:
     uint32_t velocidadAngular = 0;
     uint32_t pasoGiro = 0;  // the heading change of the last committed turn (its size)
     uint32_t aceleracionAngular = 0;  // "ACELANGULAR"
+    // A turn asked within this of the present heading is done at once (2 degrees for an object).
+    uint32_t margenGiroInmediato = 0;
 };
 
 // The object motor's polygon filter: walkable or lamp-post floor, not next to an unwalkable one.

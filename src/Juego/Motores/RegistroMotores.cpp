@@ -2,11 +2,15 @@
 // row when it is built; until then a row is only its name, and a bicho whose definition names it
 // is read without a motor.
 #include "Juego/Motores/MotorAnimal.h"
+#include "Juego/Motores/MotorGlobo.h"
 #include "Juego/Motores/MotorLanchaMotora.h"
+#include "Juego/Motores/MotorMaquinaTren.h"
+#include "Juego/Motores/MotorMina.h"
 #include "Juego/Motores/MotorObjeto.h"
 #include "Juego/Motores/MotorOrugas.h"
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Motores/MotorRailes.h"
+#include "Juego/Motores/MotorRebote.h"
 #include "Juego/Motores/MotorRuedas.h"
 #include "Juego/Motores/MotorTiburon.h"
 #include "Juego/Motores/MotorZodiac.h"
@@ -20,10 +24,10 @@ EntradaRegistro<Motor> s_motores[] = {
     Entrada<MotorPeaton, Motor>("MotorPeaton"),  Entrada<MotorOrugas, Motor>("MotorOrugas"),
     Entrada<MotorRuedas, Motor>("MotorRuedas"),  Entrada<MotorZodiac, Motor>("MotorZodiac"),
     Entrada<MotorObjeto, Motor>("MotorObjeto"),  Entrada<MotorRailes, Motor>("MotorRailes"),
-    Entrada<MotorPuntos, Motor>("MotorPuntos"),  EntradaPendiente<Motor>("MotorMina"),
-    Entrada<MotorTiburon, Motor>("MotorTiburon"), EntradaPendiente<Motor>("MotorRebote"),
+    Entrada<MotorPuntos, Motor>("MotorPuntos"),  Entrada<MotorMina, Motor>("MotorMina"),
+    Entrada<MotorTiburon, Motor>("MotorTiburon"), Entrada<MotorRebote, Motor>("MotorRebote"),
     Entrada<MotorAnimal, Motor>("MotorAnimal"), Entrada<MotorLanchaMotora, Motor>("MotorLanchaMotora"),
-    EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),
+    Entrada<MotorMaquinaTren, Motor>("MotorMaquinaTren"), Entrada<MotorGlobo, Motor>("MotorGlobo"),
 };
 
 }  // namespace

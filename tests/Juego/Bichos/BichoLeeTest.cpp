@@ -329,7 +329,7 @@ TEST_F(LecturaBicho, UnknownClassesFailClassesNotBuiltYetAreSkipped)
         const char* mensaje;
     } kCasos[] = {
         {".MOTOR ( MotorInventado [ .X 1 ] )", 1, "MOTOR names the unknown class \"MotorInventado\""},
-        {".MOTOR ( MotorGlobo [ .X 1 ] )", 0, "MOTOR class \"MotorGlobo\" is not built yet"},
+        {".MOTOR ( MotorTiburon [ .X 1 ] )", 0, "MOTOR class \"MotorTiburon\" is not built yet"},
         {".COMPORTAMIENTO ( ComporInventado [ .X 1 ] )", 1,
          "COMPORTAMIENTO names the unknown class \"ComporInventado\""},
         {".COMPORTAMIENTO ( ComporTanque [ .X 1 ] )", 0, "COMPORTAMIENTO class \"ComporTanque\" is not built yet"},
