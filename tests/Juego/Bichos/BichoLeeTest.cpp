@@ -167,8 +167,8 @@ const std::vector<CasoLectura>& CasosLectura()
         {"a vision whose configuration fails", Definicion(".VISTA ( VistaTriangular [ .FALLA 1 ] )"), 1, nullptr},
         {"an unknown motor fails", Definicion(".MOTOR ( DesconocidoMotor [ .X 1 ] )"), 1,
          [](const Bicho& b) { EXPECT_EQ(b.GetMotor(), nullptr); }},
-        {"a motor whose class is not built yet", Definicion(".MOTOR ( MotorGlobo [ .X 1 ] )"), 0,
-         [](const Bicho& b) { EXPECT_EQ(b.GetMotor(), nullptr); }},
+        {"a behaviour whose class is not built yet", Definicion(".COMPORTAMIENTO ( ComporTanque [ .X 1 ] )"), 0,
+         [](const Bicho& b) { EXPECT_EQ(b.GetCompor(), nullptr); }},
         {"motor classes are case-sensitive", Definicion(".MOTOR ( motorpeaton [ .X 1 ] )"), 1, nullptr},
         {"a motor without class", Definicion(".MOTOR ( )"), 1, nullptr},
         {"an unknown behaviour fails", Definicion(".COMPORTAMIENTO ( DesconocidoCompor [ .X 1 ] )"), 1,
@@ -329,7 +329,6 @@ TEST_F(LecturaBicho, UnknownClassesFailClassesNotBuiltYetAreSkipped)
         const char* mensaje;
     } kCasos[] = {
         {".MOTOR ( MotorInventado [ .X 1 ] )", 1, "MOTOR names the unknown class \"MotorInventado\""},
-        {".MOTOR ( MotorTiburon [ .X 1 ] )", 0, "MOTOR class \"MotorTiburon\" is not built yet"},
         {".COMPORTAMIENTO ( ComporInventado [ .X 1 ] )", 1,
          "COMPORTAMIENTO names the unknown class \"ComporInventado\""},
         {".COMPORTAMIENTO ( ComporTanque [ .X 1 ] )", 0, "COMPORTAMIENTO class \"ComporTanque\" is not built yet"},

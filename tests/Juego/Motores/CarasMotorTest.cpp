@@ -193,7 +193,7 @@ TEST_F(CarasConMotor, AMotorIsReadFromItsNodeAndAFailedConfigurationDeletesIt)
     EXPECT_EQ(s.ConfiguraMotor(nullptr, datos.GetRaiz(), &dueno), 1);
     s.DestruyeMotor(m);
     EXPECT_EQ(s.CreaMotor("motorruedas"), nullptr);
-    EXPECT_EQ(s.CreaMotor("MotorGlobo"), nullptr);  // not built yet
+    EXPECT_EQ(s.CreaMotor("MotorInventado"), nullptr);
 }
 
 TEST_F(CarasConMotor, TheBichosQueriesTurnAndTheWatcherSwitchesTheMotor)

@@ -1,6 +1,7 @@
 // The motor base through a motor made for the tests: configuration, manual control, the start of a
 // tick, contacts, the collision response against the world's collision list, the save block and
 // the interface's list of operations.
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -644,7 +645,7 @@ TEST(MotorInterfaz, TheSpecialFloorIsAShadowOrOffMapPolygon)
     EXPECT_FALSE(sinDueno.IsSobrePoligonoEspecial());
 }
 
-TEST(RegistroMotor, NamesAreExactAndRowsStayPendingUntilTheirMotorsAreBuilt)
+TEST(RegistroMotor, NamesAreExactAndEveryRowMakesItsMotor)
 {
     EXPECT_NE(RegistroMotor::BuscaEntrada("MotorRuedas"), nullptr);
     for (const char* nombre : {"motorruedas", "MOTORRUEDAS", "MotorRuedas ", "Motor"})
@@ -652,7 +653,10 @@ TEST(RegistroMotor, NamesAreExactAndRowsStayPendingUntilTheirMotorsAreBuilt)
     EXPECT_STREQ(RegistroMotor::GetNombrePorIndice(13), "MotorGlobo");
     EXPECT_EQ(RegistroMotor::GetNombrePorIndice(14), nullptr);
     EXPECT_EQ(RegistroMotor::GetNumClases(), 14u);
-    EXPECT_EQ(RegistroMotor::CreaPorNombre("MotorGlobo"), nullptr);
+    for (uint32_t i = 0; i < RegistroMotor::GetNumClases(); ++i) {
+        std::unique_ptr<Motor> hecho(RegistroMotor::CreaPorNombre(RegistroMotor::GetNombrePorIndice(i)));
+        EXPECT_NE(hecho, nullptr) << RegistroMotor::GetNombrePorIndice(i);
+    }
     // A motor made outside the registry has no name.
     MotorPrueba m;
     EXPECT_EQ(RegistroMotor::GetNombreDeObjeto(&m), nullptr);
