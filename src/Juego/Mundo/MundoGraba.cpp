@@ -25,6 +25,7 @@
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Mundo/ControlAtropello.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Mundo/MarcaPosicion.h"
@@ -258,10 +259,11 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         PonPropio(gestores.GetDirectorioAnims(), directorio);
     }
-    // The run-over control, the script groups, the jails, the breakable wall lines, the
-    // destruction scripts, the alarm zones, the per-scenario masks and noises and the lights save
-    // no block of their own yet: each is stored as absent and a stored one is refused.
-    int32_t error = FlagAusente(direccion, flujo);
+    // The script groups, the jails, the breakable wall lines, the destruction scripts, the alarm
+    // zones, the per-scenario masks and noises and the lights save no block of their own yet: each
+    // is stored as absent and a stored one is refused. The contact pass's block is always there
+    // (a world without one stores its unset flag); a load makes the pass anew.
+    int32_t error = GrabaCargaControlAtropello(direccion, flujo);
     if (!error)
         error = MiembroOpcional(
             direccion, gestores.GetGeneradorTokens(), flujo, [] { return new (std::nothrow) GeneradorTokens; },
@@ -309,6 +311,17 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         return false;
     }
     return Marca(direccion, "MISA", flujo) == 0;
+}
+
+int32_t Mundo::GrabaCargaControlAtropello(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (direccion == CARGA) {
+        auto* control = new (std::nothrow) ControlAtropello;
+        if (!control) return 1;
+        PonPropio(gestores.GetControlAtropello(), control);
+    }
+    if (!gestores.GetControlAtropello()) return FlagAusente(direccion, flujo);
+    return gestores.GetControlAtropello()->GrabaCarga(direccion, flujo);
 }
 
 bool Mundo::GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo)
