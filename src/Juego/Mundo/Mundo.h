@@ -677,7 +677,6 @@ private:
     ListaEscenarios* CreaListaEscenarios();
     bool GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaControlAtropello(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -47,6 +47,19 @@ using namespace mundo_graba;
 
 namespace {
 
+// The contact pass's block, always there: a world without one stores its unset flag; a load
+// makes the pass anew.
+int32_t GrabaCargaControlAtropello(Propio<ControlAtropello>& control, int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (direccion == CARGA) {
+        auto* nuevo = new (std::nothrow) ControlAtropello;
+        if (!nuevo) return 1;
+        PonPropio(control, nuevo);
+    }
+    if (!control) return mundo_graba::FlagAusente(direccion, flujo);
+    return control->GrabaCarga(direccion, flujo);
+}
+
 // The buffer a sector file name is read into.
 constexpr uint32_t TAM_FICHERO_SECTOR = 260;
 constexpr const char* CARPETA_ANIMS_3D = "DATA\\ANIMS\\ABI\\";
@@ -261,9 +274,8 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     }
     // The script groups, the jails, the breakable wall lines, the destruction scripts, the alarm
     // zones, the per-scenario masks and noises and the lights save no block of their own yet: each
-    // is stored as absent and a stored one is refused. The contact pass's block is always there
-    // (a world without one stores its unset flag); a load makes the pass anew.
-    int32_t error = GrabaCargaControlAtropello(direccion, flujo);
+    // is stored as absent and a stored one is refused.
+    int32_t error = GrabaCargaControlAtropello(gestores.GetControlAtropello(), direccion, flujo);
     if (!error)
         error = MiembroOpcional(
             direccion, gestores.GetGeneradorTokens(), flujo, [] { return new (std::nothrow) GeneradorTokens; },
@@ -311,17 +323,6 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         return false;
     }
     return Marca(direccion, "MISA", flujo) == 0;
-}
-
-int32_t Mundo::GrabaCargaControlAtropello(int32_t direccion, FlujoGrabaCarga* flujo)
-{
-    if (direccion == CARGA) {
-        auto* control = new (std::nothrow) ControlAtropello;
-        if (!control) return 1;
-        PonPropio(gestores.GetControlAtropello(), control);
-    }
-    if (!gestores.GetControlAtropello()) return FlagAusente(direccion, flujo);
-    return gestores.GetControlAtropello()->GrabaCarga(direccion, flujo);
 }
 
 bool Mundo::GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo)
