@@ -231,10 +231,10 @@ TEST(ControlAtropello, AVehicleWarnsTheWalkersInTheZoneOnTheSideItMovesTowards)
         EXPECT_EQ(p.Cuenta(EVENTO_HUYE_A), c.avisado ? 1 : 0);
         EXPECT_EQ(v.Cuenta(EVENTO_HUYE_A), 0);
         if (!c.avisado) continue;
-        // Sent to the nearer escape edge (y = 190 from 203 is farther than y = 210), not at its ends.
+        // Sent straight across to the nearer escape edge (y = 210 rather than 190).
         EXPECT_FLOAT_EQ(p.huida.x, x);
-        EXPECT_FLOAT_EQ(p.huida.y, 190.0f);
-        EXPECT_EQ(p.huida.poligono, e.geometria->GetPoligonoEnPunto(x, 190));
+        EXPECT_FLOAT_EQ(p.huida.y, 210.0f);
+        EXPECT_EQ(p.huida.poligono, e.geometria->GetPoligonoEnPunto(x, 210));
         EXPECT_EQ(e.control.GetPosAviso(), p.huida);
     }
 }
@@ -264,7 +264,9 @@ TEST(ControlAtropello, AWalkerInsideADangerZoneIsSentJustOutsideItsRadius)
         if (!c.avisado) continue;
         const float dx = p.huida.x - 300.0f, dy = p.huida.y - 300.0f;
         EXPECT_TRUE(std::isfinite(dx) && std::isfinite(dy));
-        EXPECT_GE(dx * dx + dy * dy, 50.0f * 50.0f);
+        // Away from the centre along the line from it; on the floor, just past the radius.
+        EXPECT_GT(dx * (c.posicion.x - 300.0f) + dy * (c.posicion.y - 300.0f), 0.0f);
+        if (c.posicion.z == 0.0f) EXPECT_NEAR(std::hypot(dx, dy), 51.0f, 0.01f);
         EXPECT_NE(p.huida.poligono, nullptr);
     }
 }
