@@ -384,8 +384,9 @@ void ControlAtropello::AvisosZonasPeligro(EntornoContactos& entorno)
                           if (!(largo > 0.0f)) return;
                           const float k = (r + 1.0f) / largo;
                           const Vector3D huida{c.x + dx * k, c.y + dy * k, c.z + dz * k};
+                          // A walk that ends where it was headed leaves the point as it is.
                           PoligonoMapa* alcanzado = nullptr;
-                          Vector3D punto;
+                          Vector3D punto = huida;
                           geometria->MueveHastaConVolumen(pb, huida, b->GetPoligono(), CLASE_VOLUMEN_HUIDA,
                                                           &alcanzado, &punto, nullptr, nullptr);
                           if (alcanzado == nullptr) return;

@@ -276,11 +276,13 @@ TEST(ControlAtropello, AContactIsRecordedOnlyByTheMotorOfTheLessSolidBody)
     const struct {
         const char* caso;
         int32_t claseVehiculo;
+        bool registraPeaton;
         bool registraVehiculo;
     } kCasos[] = {
-        {"walker and heavy vehicle", COLISION_VEHICULO_PESADO, false},
-        {"walker and vehicle", COLISION_VEHICULO, false},
-        {"walker and walker-class body", COLISION_PEATON + 1, true},
+        {"walker and heavy vehicle", COLISION_VEHICULO_PESADO, true, false},
+        {"walker and vehicle", COLISION_VEHICULO, true, false},
+        // A body of an unnamed class is less solid than a walker.
+        {"walker and a body of another class", COLISION_OTRO, false, true},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.caso);
@@ -291,7 +293,7 @@ TEST(ControlAtropello, AContactIsRecordedOnlyByTheMotorOfTheLessSolidBody)
         e.Pasa();
         EXPECT_EQ(v.Cuenta(EVENTO_CONTACTO, &p), 1);
         EXPECT_EQ(p.Cuenta(EVENTO_CONTACTO, &v), 1);
-        EXPECT_TRUE(Registra(p.GetMotor()->GetContactosPasivos(), &v));
+        EXPECT_EQ(Registra(p.GetMotor()->GetContactosPasivos(), &v), c.registraPeaton);
         EXPECT_EQ(Registra(v.GetMotor()->GetContactosActivos(), &p), c.registraVehiculo);
         // The moved flag is spent: the next pass sees a still body.
         EXPECT_FALSE(v.GetEstado(PALABRA_ENTIDAD) & ENTIDAD_COLOCADO);
