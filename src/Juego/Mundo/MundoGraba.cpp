@@ -129,7 +129,10 @@ bool Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
                 GrabaCargaValor(direccion, &colorVistaAliadoFoco, flujo) ||
                 GrabaCargaValor(direccion, &anguloBichosCercanos, flujo) ||
                 GrabaCargaBytes(flujo, direccion, nombreMision, TAM_NOMBRE_MISION) ||
-                GrabaCargaBytes(flujo, direccion, tiposBichoMarcados, NUM_TIPOS_BICHO_MARCADOS);
+                GrabaCargaBytes(flujo, direccion, tiposBichoMarcados, NUM_TIPOS_BICHO_MARCADOS) ||
+                // The bichos keep their visit stamps: the world's goes on from where it stood,
+                // or a pass would take a bicho still carrying a reached stamp as visited.
+                GrabaCargaValor(direccion, &marcaVisita, flujo);
         nombreMision[TAM_NOMBRE_MISION - 1] = '\0';
         alumbrado.SetModoLuz(modoLuz);
         objetosEscena.SetSiguienteIdZonaOcupacion(siguienteIdZonaOcupacion);
