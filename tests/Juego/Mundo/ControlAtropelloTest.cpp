@@ -266,7 +266,9 @@ TEST(ControlAtropello, AWalkerInsideADangerZoneIsSentJustOutsideItsRadius)
         EXPECT_TRUE(std::isfinite(dx) && std::isfinite(dy));
         // Away from the centre along the line from it; on the floor, just past the radius.
         EXPECT_GT(dx * (c.posicion.x - 300.0f) + dy * (c.posicion.y - 300.0f), 0.0f);
-        if (c.posicion.z == 0.0f) EXPECT_NEAR(std::hypot(dx, dy), 51.0f, 0.01f);
+        if (c.posicion.z == 0.0f) {
+            EXPECT_NEAR(std::hypot(dx, dy), 51.0f, 0.01f);
+        }
         EXPECT_NE(p.huida.poligono, nullptr);
     }
 }
