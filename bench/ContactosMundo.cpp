@@ -50,6 +50,7 @@ public:
     }
     std::vector<Bicho*> tocados;
     float dx = 0.0f, dy = 0.0f;
+    int32_t indice = 0;
 };
 
 class Mundo600 : public EntornoContactos {
@@ -60,6 +61,7 @@ public:
         std::uniform_real_distribution<float> pos(0.0f, kLado), radio(10.0f, kRadioMax), rumbo(0.0f, 6.2831853f);
         for (int32_t i = 0; i < kMovidos + kQuietos; ++i) {
             auto c = std::make_unique<Cuerpo>();
+            c->indice = i;
             c->SetTipoColision(COLISION_OTRO);
             c->SetEscenario(0);
             c->SetPoligono(&suelo);
@@ -146,12 +148,13 @@ public:
     uint32_t marca = 0;
 };
 
-// The contacts each body was told of, sorted, for every body.
-std::vector<std::vector<Bicho*>> Contactos(Mundo600& m)
+// The bodies each body was told it touched, by their numbers, sorted, for every body.
+std::vector<std::vector<int32_t>> Contactos(Mundo600& m)
 {
-    std::vector<std::vector<Bicho*>> r;
+    std::vector<std::vector<int32_t>> r;
     for (auto& c : m.cuerpos) {
-        r.push_back(c->tocados);
+        r.emplace_back();
+        for (Bicho* otro : c->tocados) r.back().push_back(static_cast<Cuerpo*>(otro)->indice);
         std::sort(r.back().begin(), r.back().end());
     }
     return r;
