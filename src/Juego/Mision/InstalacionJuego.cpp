@@ -18,6 +18,7 @@
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mundo/RegistrosMundo.h"
+#include "Juego/Mundo/PasosAtropello.h"
 #include "Juego/Mundo/PasosEfectosAnimados.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
@@ -429,6 +430,8 @@ struct InstalacionJuego::Lectores {
     ServiciosCableDinamicoMundo cablesDinamicos;
     ServiciosCableJuego colgados;
     ServiciosAccionesMundo acciones;
+    LectorControlAtropello atropello;
+    ActorControlAtropello actorAtropello;
 };
 
 struct InstalacionJuego::Sonidos {
@@ -525,6 +528,8 @@ int32_t InstalacionJuego::Instala()
     PonActorTickMundo(TICK_MAPA_INVASION, &lectores->actorMapaInvasion);
     PonActorTickMundo(TICK_CABLES, &lectores->actorCables);
     PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
+    PonLectorSeccionMundo(PASO_ATROPELLO, &lectores->atropello);
+    PonActorTickMundo(TICK_ATROPELLO, &lectores->actorAtropello);
     PonCaraObjetosMundo(&lectores->objetos);
     PonServiciosCableDinamico(&lectores->cablesDinamicos);
     PonServiciosCable(&lectores->colgados);
@@ -643,6 +648,8 @@ void InstalacionJuego::Retira()
     PonActorTickMundo(TICK_MAPA_INVASION, nullptr);
     PonActorTickMundo(TICK_CABLES, nullptr);
     PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
+    PonLectorSeccionMundo(PASO_ATROPELLO, nullptr);
+    PonActorTickMundo(TICK_ATROPELLO, nullptr);
     PonCaraObjetosMundo(nullptr);
     PonServiciosCableDinamico(nullptr);
     PonServiciosCable(nullptr);

@@ -25,6 +25,7 @@
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Mundo/ControlAtropello.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Mundo/MarcaPosicion.h"
@@ -45,6 +46,19 @@
 using namespace mundo_graba;
 
 namespace {
+
+// The contact pass's block, always there: a world without one stores its unset flag; a load
+// makes the pass anew.
+int32_t GrabaCargaControlAtropello(Propio<ControlAtropello>& control, int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (direccion == CARGA) {
+        auto* nuevo = new (std::nothrow) ControlAtropello;
+        if (!nuevo) return 1;
+        PonPropio(control, nuevo);
+    }
+    if (!control) return mundo_graba::FlagAusente(direccion, flujo);
+    return control->GrabaCarga(direccion, flujo);
+}
 
 // The buffer a sector file name is read into.
 constexpr uint32_t TAM_FICHERO_SECTOR = 260;
@@ -115,7 +129,10 @@ bool Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
                 GrabaCargaValor(direccion, &colorVistaAliadoFoco, flujo) ||
                 GrabaCargaValor(direccion, &anguloBichosCercanos, flujo) ||
                 GrabaCargaBytes(flujo, direccion, nombreMision, TAM_NOMBRE_MISION) ||
-                GrabaCargaBytes(flujo, direccion, tiposBichoMarcados, NUM_TIPOS_BICHO_MARCADOS);
+                GrabaCargaBytes(flujo, direccion, tiposBichoMarcados, NUM_TIPOS_BICHO_MARCADOS) ||
+                // The bichos keep their visit stamps: the world's goes on from where it stood,
+                // or a pass would take a bicho still carrying a reached stamp as visited.
+                GrabaCargaValor(direccion, &marcaVisita, flujo);
         nombreMision[TAM_NOMBRE_MISION - 1] = '\0';
         alumbrado.SetModoLuz(modoLuz);
         objetosEscena.SetSiguienteIdZonaOcupacion(siguienteIdZonaOcupacion);
@@ -258,10 +275,10 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         PonPropio(gestores.GetDirectorioAnims(), directorio);
     }
-    // The run-over control, the script groups, the jails, the breakable wall lines, the
-    // destruction scripts, the alarm zones, the per-scenario masks and noises and the lights save
-    // no block of their own yet: each is stored as absent and a stored one is refused.
-    int32_t error = FlagAusente(direccion, flujo);
+    // The script groups, the jails, the breakable wall lines, the destruction scripts, the alarm
+    // zones, the per-scenario masks and noises and the lights save no block of their own yet: each
+    // is stored as absent and a stored one is refused.
+    int32_t error = GrabaCargaControlAtropello(gestores.GetControlAtropello(), direccion, flujo);
     if (!error)
         error = MiembroOpcional(
             direccion, gestores.GetGeneradorTokens(), flujo, [] { return new (std::nothrow) GeneradorTokens; },

@@ -57,17 +57,14 @@ RejillaColision* RejillaDe(const PoligonoMapa* poligono)
 }
 
 // Every scene's second collision grid emptied, then refilled from where the visible bichos and
-// the shown dummies stand. A walker entered on a polygon linked to another one is stepped into it.
+// the shown dummies stand.
 void RellenaRejillas(Mundo& mundo)
 {
     for (int32_t i = 0; i < mundo.GetNumEscenariosGeometria(); ++i)
         if (GeometriaEscenario* g = mundo.GetGeometriaEscenario(i); g && g->rejillaColision2)
             g->rejillaColision2->Vacia();
-    Recorre(mundo.Listas().GetListaVisi(), [&mundo](Bicho* b) {
-        RejillaColision* r = RejillaDe(b->GetPoligono());
-        if (r == nullptr) return;
-        r->AnadeBicho(b);
-        mundo.PasaAPoligonoEnlazado(b);
+    Recorre(mundo.Listas().GetListaVisi(), [](Bicho* b) {
+        if (RejillaColision* r = RejillaDe(b->GetPoligono())) r->AnadeBicho(b);
     });
     RecorreDummies(mundo.Listas().GetConjuntoDibujo(), [](Dummy* d) {
         if (RejillaColision* r = RejillaDe(d->sector)) r->AnadeObjeto(d, d->posicion);

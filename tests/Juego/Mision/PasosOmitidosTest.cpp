@@ -31,7 +31,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
     const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA",
                                                     "VISTA_COMPARTIDA",
-                                                    "CONTROL_ATROPELLO",
                                                     "FINMISION",
                                                     "ALARMAS",
                                                     "REACTS",
@@ -57,7 +56,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_PARTICULAS,
                                                TICK_PAREDES_ROMPIBLES,
                                                TICK_EVENTOS_DESTRUCCION,
-                                               TICK_ATROPELLO,
                                                TICK_LLAMADAS_DIFERIDAS,
                                                TICK_VISTA_ENEMIGO,
                                                TICK_DETECTORES_EXPLOSION,

@@ -31,6 +31,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Mundo/ControlAtropello.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/SonidosMundo.h"
@@ -87,8 +88,10 @@ TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
         EXPECT_TRUE(m.Gestores().GetAvisosZona());
         EXPECT_NE(GetCaraSonidoFisico(), nullptr);
         EXPECT_EQ(m.Gestores().GetEscenarios()->GetServicios().creaClima, &CreaLluvia);
-        // A part not built yet is still skipped and said so.
-        EXPECT_TRUE(Omitido(m, "CONTROL_ATROPELLO"));
+        // The contact pass is made and configured by its step.
+        EXPECT_FALSE(Omitido(m, "CONTROL_ATROPELLO"));
+        ASSERT_TRUE(m.Gestores().GetControlAtropello());
+        EXPECT_TRUE(m.Gestores().GetControlAtropello()->IsConfigurado());
         // Every scenario has its real view; the creatures their representations, configured in
         // the drawing layers of their scenario's view; the items their placed objects.
         for (int32_t i = 0; i < m.Gestores().GetEscenarios()->GetNumEscenarios(); ++i)
