@@ -1,10 +1,10 @@
 // The motor base through a motor made for the tests: configuration, manual control, the start of a
 // tick, contacts, the collision response against the world's collision list, the save block and
 // the interface's list of operations.
-#include <memory>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
