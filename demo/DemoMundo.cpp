@@ -780,7 +780,7 @@ const char* const kBase = R"([
         .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 1 ] ) ]
         .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 3 ] ) ] .FLAGS ( ESCALABLE )
         .RECTANGULOS ( [ .SUPERIOR_IZQUIERDA ( 1920 1690 200 ) .INFERIOR_DERECHA ( 1920 1730 150 )
-          .BICHOS_ASOCIADOS ( VentanaMirador VentanaCanalon ) ] ) ]
+          .BICHOS_ASOCIADOS ( C_VentanaMirador C_VentanaCanalon ) ] ) ]
       [ .ID 3 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1920 1770 0 ) .BASEDER ( 1750 1770 0 ) ]
         .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 2 ] ) ]
         .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 4 ] ) ] .FLAGS ( ESCALABLE )

@@ -1,21 +1,18 @@
 // End to end over the demo building's ladder, with the game's own motor, the ladder's own
 // behaviour and the orders through the mission's dispatcher. The ladder stands in the west room
 // against the partition under the open west edge of the upper floor; the commando, put in that
-// room, is ordered to it, walks to its foot, climbs and steps off on the upper floor; there he
-// looks out of one window of the east wall, then climbs out of the other onto the gutter in front
-// of it and lets go. Per tick: position, physical state and the ladder's three occupant counts;
+// room, is ordered to it, walks to its foot, climbs and steps off on the upper floor; there, with
+// the east wall's windows as their own behaviour publishes them, he is refused a look out of one
+// and climbs out of the other onto the gutter in front of it and lets go. Per tick: position, physical state and the ladder's three occupant counts;
 // the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <string>
 #include <sstream>
 
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/Interacciones.h"
-#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
@@ -35,117 +32,6 @@ namespace {
 
 constexpr float PLANTA_ALTA = 100.0f;
 constexpr float ALTURA_CANALON = 170.0f;
-
-// The records the window behaviour publishes for the demo building's two upper-floor windows and
-// the clones it makes on their far side, from the windows' data: both stand in the east wall
-// facing into the room and lead to the street (1935, y, 0) facing east; "VentanaCanalon" lets one
-// jump out from (1900, 1690, 100) onto the gutter "CanalonEdificio" in front of it, reached at
-// (1926, 1690, 80), 170 high. Installed on the game's own faces for as long as this object lives.
-class VentanasEdificio : public ServiciosCable {
-public:
-    explicit VentanasEdificio(Mundo& mundo)
-    {
-        mirador = mundo.BuscaBicho("VentanaMirador");
-        conCanalon = mundo.BuscaBicho("VentanaCanalon");
-        canalon = mundo.BuscaCable("CanalonEdificio");
-        if (mirador == nullptr || conCanalon == nullptr || canalon == nullptr) return;
-        GeometriaEscenario* g = mirador->GetPoligono() != nullptr ? mirador->GetPoligono()->geometria : nullptr;
-        if (g == nullptr) return;
-        const auto en = [g](float x, float y, float z) {
-            return PosMundo{x, y, z, g->GetPoligonoBajoPunto(x, y, z + 1.0f)};
-        };
-        Publica(mirador, clonMirador, en(1935.0f, 1740.0f, 0.0f), nullptr);
-        Publica(conCanalon, clonCanalon, en(1935.0f, 1690.0f, 0.0f), canalon);
-        DatosVentana& d = paso[conCanalon];
-        d.banderas |= BANDERA_VENTANA_SALTA;
-        d.inicioSaltoDado = 1;
-        d.inicioSalto = en(1900.0f, 1690.0f, PLANTA_ALTA);
-        d.puntoCanalon = en(1926.0f, 1690.0f, 80.0f);
-        interaccion[conCanalon].banderas |= BANDERA_VENTANA_SALTA;
-        interaccion[conCanalon].canalon = canalon;
-        listas = d.inicioSalto.poligono != nullptr && d.puntoCanalon.poligono != nullptr;
-        colocacionAntes = &GetServiciosColocacion();
-        interaccionAntes = &GetServiciosInteraccion();
-        cableAntes = &GetServiciosCable();
-        PonServiciosColocacion(&colocacion);
-        PonServiciosInteraccion(&interaccionJuego);
-        PonServiciosCable(this);
-    }
-    VentanasEdificio(const VentanasEdificio&) = delete;
-    VentanasEdificio& operator=(const VentanasEdificio&) = delete;
-    ~VentanasEdificio() override
-    {
-        if (colocacionAntes == nullptr) return;
-        PonServiciosCable(cableAntes);
-        PonServiciosInteraccion(interaccionAntes);
-        PonServiciosColocacion(colocacionAntes);
-    }
-    bool PuedeColgarse(Bicho*) override { return true; }
-
-    Bicho* mirador = nullptr;
-    Bicho* conCanalon = nullptr;
-    Cable* canalon = nullptr;
-    bool listas = false;
-
-private:
-    // A window and its clone on the street: passing, looking, squeezing; each linked to the other.
-    void Publica(Bicho* ventana, Bicho& clon, const PosMundo& calle, Cable* gutter)
-    {
-        clon.SetNombre((std::string("C_") + ventana->GetNombre()).c_str());
-        clon.SetPosicionEnEscena(ventana->GetEscenario(), {calle.x, calle.y, calle.z}, calle.poligono);
-        clon.SetAngulo(0);
-        for (Bicho* b : {ventana, &clon}) {
-            b->PonTipoCompor(TIPO_COMPOR_VENTANA);
-            b->SetDatosTipo(&interaccion[b]);
-        }
-        DatosVentana& d = paso[ventana];
-        d.banderas = BANDERA_VENTANA_PASA;
-        d.salida = calle;
-        d.puntoSalto = calle;
-        d.angulo = 0;
-        d.colarse = 1;
-        d.canalon = gutter;
-        d.enlazada = &clon;
-        d.dueno = ventana;
-        DatosVentana& c = paso[&clon];
-        c.esVentana = 0;
-        c.salida = {ventana->GetPosicion().x, ventana->GetPosicion().y, ventana->GetPosicion().z,
-                    ventana->GetPoligono()};
-        c.angulo = ventana->GetAngulo();
-        c.enlazada = ventana;
-        c.dueno = &clon;
-        interaccion[ventana].banderas = BANDERA_VENTANA_MIRA | BANDERA_VENTANA_PASA;
-        interaccion[ventana].colarse = 1;
-        interaccion[ventana].enlazada = &clon;
-        interaccion[&clon].enlazada = ventana;
-    }
-
-    Bicho clonMirador, clonCanalon;
-    std::map<const Bicho*, DatosVentana> paso;
-    std::map<const Bicho*, DatosVentana> interaccion;
-    // The game's own faces, answering the windows' records besides.
-    struct Colocacion : ServiciosColocacionJuego {
-        explicit Colocacion(std::map<const Bicho*, DatosVentana>& m) : datos(m) {}
-        const DatosVentana* GetDatosVentana(const Bicho* b) override
-        {
-            const auto i = datos.find(b);
-            return i != datos.end() ? &i->second : nullptr;
-        }
-        std::map<const Bicho*, DatosVentana>& datos;
-    } colocacion{paso};
-    struct Interaccion : InteraccionPersonajes {
-        explicit Interaccion(std::map<const Bicho*, DatosVentana>& m) : datos(m) {}
-        const DatosVentana* GetDatosVentana(const Bicho* b) override
-        {
-            const auto i = datos.find(b);
-            return i != datos.end() ? &i->second : nullptr;
-        }
-        std::map<const Bicho*, DatosVentana>& datos;
-    } interaccionJuego{interaccion};
-    ServiciosColocacion* colocacionAntes = nullptr;
-    ServiciosInteraccion* interaccionAntes = nullptr;
-    ServiciosCable* cableAntes = nullptr;
-};
 
 class EscalaEdificioDemo : public ::testing::Test {
 protected:
@@ -212,9 +98,9 @@ TEST_F(EscalaEdificioDemo, TheLadderStandsAgainstThePartitionBetweenTheTwoFloors
 
 // Ordered to the ladder through the dispatcher, the commando walks to its foot, climbs and steps
 // off onto the upper floor; the occupant counts rise while he is on it and are back at nothing.
-// Then, ordered through the dispatcher too, he leans out of one window and stays there until told
-// to stop, walks to the other, jumps onto its gutter and hangs there, and lets go: 40 lower at
-// once, off the gutter, then falling to the street.
+// Then, ordered through the dispatcher too, he is refused a look out of one window, walks to the
+// other, jumps onto its gutter and hangs there, and lets go: 40 lower at once, off the gutter,
+// then falling to the street.
 TEST_F(EscalaEdificioDemo, TheCommandoClimbsTheLadderToTheUpperFloor)
 {
     PoligonoMapa* sala = compor->escalada.poligonoAbajo;
@@ -242,10 +128,17 @@ TEST_F(EscalaEdificioDemo, TheCommandoClimbsTheLadderToTheUpperFloor)
     EXPECT_EQ(comando->GetPoligono(), compor->escalada.poligonoArriba);
     EXPECT_FALSE(compor->IsOcupada());
 
-    // Upstairs he looks out of one window, then climbs out of the other onto the gutter in front
-    // of it and lets go, down to the street.
-    VentanasEdificio ventanas(escena.GetMundo());
-    ASSERT_TRUE(ventanas.listas);
+    // Upstairs he tries to look out of one window, then climbs out of the other onto the gutter in
+    // front of it and lets go, down to the street.
+    struct {
+        Bicho* mirador;
+        Bicho* conCanalon;
+        Cable* canalon;
+    } ventanas{escena.GetMundo().BuscaBicho("VentanaMirador"), escena.GetMundo().BuscaBicho("VentanaCanalon"),
+               escena.GetMundo().BuscaCable("CanalonEdificio")};
+    ASSERT_NE(ventanas.mirador, nullptr);
+    ASSERT_NE(ventanas.conCanalon, nullptr);
+    ASSERT_NE(ventanas.canalon, nullptr);
     auto* usuario = dynamic_cast<ComporUsuario*>(comando->GetCompor());
     ASSERT_NE(usuario, nullptr);
     auto* mirar = dynamic_cast<AUMirarPorTransfer*>(usuario->BuscaAccion(AUMirarPorTransfer::ID));
@@ -265,14 +158,16 @@ TEST_F(EscalaEdificioDemo, TheCommandoClimbsTheLadderToTheUpperFloor)
         return cumplido();
     };
 
+    // The window on the east facade is looked through only from outside: from the upper floor,
+    // neither on the facade nor on a ladder or pole, the order is refused and he stays where he is.
+    const Vector3D arriba = comando->GetPosicion();
     ordena(V_ASOMATE_A_TRANSFER, ventanas.mirador);
-    ASSERT_TRUE(hasta([&] { return comando->GetVentanaEnUso() == ventanas.mirador && !mirar->IsActiva(); }, 300))
-        << recorrido.str();
-    EXPECT_TRUE(mirar->IsVentanaAbierta()) << "he stays leaning out";
-    EXPECT_EQ(mirar->GetTransfer(), ventanas.mirador);
-    ordena(V_DEJA_DE_ASOMARTE, nullptr);
+    EXPECT_EQ(mirar->GetResultado(), RESULTADO_RECHAZADA);
+    EXPECT_FALSE(mirar->IsActiva());
+    tick(t++);
     EXPECT_EQ(comando->GetVentanaEnUso(), nullptr);
-    EXPECT_FALSE(mirar->IsVentanaAbierta());
+    EXPECT_FLOAT_EQ(comando->GetPosicion().x, arriba.x);
+    EXPECT_FLOAT_EQ(comando->GetPosicion().y, arriba.y);
 
     ordena(V_SALTA_POR_VENTANA_A_CANALON, ventanas.conCanalon);
     ASSERT_TRUE(hasta([&] { return saltar->GetEstado() == AUSaltarPorTransfer::SALTO_EN_CANALON; }, 400))
