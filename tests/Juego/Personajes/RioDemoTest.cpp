@@ -103,15 +103,16 @@ TEST_F(RioDemo, TheCommandoWadesSwimsDivesAcrossAndClimbsOutOnTheFarBank)
     EXPECT_EQ(terrenoAlNadar, -1);
     EXPECT_FALSE(salpicado) << "wading makes no splash";
     // Walked on into the deep river east of the ford: off the sandbar head first into the water,
-    // with a splash, where he swims.
-    Ordena(V_VETE_A_PUNTO, 775.0f, 1345.0f);
+    // with a splash, where he swims (short of the inflatable boat moored at 775, 1351, whose hull
+    // would push him aside).
+    Ordena(V_VETE_A_PUNTO, 760.0f, 1325.0f);
     Ticks(200);
     ASSERT_EQ(comando->GetEstadoFisico(), FST_NADANDO) << recorrido.str();
     EXPECT_EQ(comando->GetPoligono()->tipoTerreno, TERRENO_AGUA);
     EXPECT_EQ(terrenoAlNadar, TERRENO_ORILLA) << "he took to the water from the ford\n" << recorrido.str();
     EXPECT_TRUE(salpicado);
-    EXPECT_NEAR(comando->GetPosicion().x, 775.0f, 0.01f);
-    EXPECT_NEAR(comando->GetPosicion().y, 1345.0f, 0.01f);
+    EXPECT_NEAR(comando->GetPosicion().x, 760.0f, 0.01f);
+    EXPECT_NEAR(comando->GetPosicion().y, 1325.0f, 0.01f);
     // Down into the scenario under the river.
     Ordena(V_SUMERGETE);
     int32_t abajo = -1;
