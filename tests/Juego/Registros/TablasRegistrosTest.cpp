@@ -228,6 +228,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUEncaramarse",
         "AUTreparPared",
         "AUTreparCable",
+        "AUEsconderse",
+        "AUEnterrarse",
         "AUUsarVehiculo",
         "AUColarsePorTransfer",
         "AUUsarAscensor",
@@ -270,8 +272,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 72 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 6 of the 14 motors.
-    EXPECT_EQ(pendientes, 124u + 72u + 3u + 2u + 9u + 1u + 6u);
+    // 70 user actions, 3 senses, 2 wall kinds, 9 scripted actions, the patrol entity and 6 of the 14 motors.
+    EXPECT_EQ(pendientes, 124u + 70u + 3u + 2u + 9u + 1u + 6u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
