@@ -256,8 +256,7 @@ int32_t AUEsconderse::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
               GrabaCargaValor(direccion, &anguloGuardado, flujo) == 0 &&
               GrabaCargaValor(direccion, &anguloSalida, flujo) == 0;
     if (direccion == GRABA) return ok ? 0 : 1;
-    ok = ok && estado >= ESCONDERSE_INACTIVA && estado <= ESCONDERSE_PARANDO && escondido <= 1 &&
-         salirConAngulo <= 1;
+    ok = ok && estado >= ESCONDERSE_INACTIVA && estado <= ESCONDERSE_PARANDO && escondido <= 1 && salirConAngulo <= 1;
     if (!ok) {
         // A load that fails leaves nothing half read.
         ReiniciaCampos();
