@@ -4,7 +4,9 @@
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
 #include "Juego/Personajes/AUEncaramarse.h"
+#include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEscalar.h"
+#include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULlevarMuerto.h"
@@ -78,8 +80,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AURomperCuello"),
     EntradaPendiente<AccionUsuario>("AUUsarJeringuilla"),
     EntradaPendiente<AccionUsuario>("AUDesactivarMinaMarina"),
-    EntradaPendiente<AccionUsuario>("AUEsconderse"),
-    EntradaPendiente<AccionUsuario>("AUEnterrarse"),
+    Entrada<AUEsconderse, AccionUsuario>("AUEsconderse"),
+    Entrada<AUEnterrarse, AccionUsuario>("AUEnterrarse"),
     Entrada<AUTreparPared, AccionUsuario>("AUTreparPared"),
     EntradaPendiente<AccionUsuario>("AUAtontar"),
     EntradaPendiente<AccionUsuario>("AUGolpearPared"),
