@@ -118,8 +118,8 @@ public:
                         // Each pair of moved bodies once, as the pass does.
                         if (j < kMovidos && j <= i) continue;
                         Cuerpo* b = cuerpos[size_t(j)].get();
-                        if (!ChocanVolumenes(*a->GetVolumenColision(), p, 0, *b->GetVolumenColision(),
-                                             b->GetPosicion(), 0))
+                        if (!ChocanVolumenes(*a->GetVolumenColision(), p, 0, *b->GetVolumenColision(), b->GetPosicion(),
+                                             0))
                             continue;
                         a->RecibeEvento(EVENTO_CONTACTO, b);
                         b->RecibeEvento(EVENTO_CONTACTO, a);

@@ -91,7 +91,7 @@ private:
     // The heading the animal turns its front (or, backing up, its rear) to.
     uint32_t Encaramiento(uint32_t rumbo) const;
     void AnimaCambioMedio(bool aguaAntes, const Vector3D& antes);
-    bool CamposValidos() const;
+    bool IsCargaValida() const;
 
     uint8_t anfibio = 0;
     int32_t cuentaMedio = 0;

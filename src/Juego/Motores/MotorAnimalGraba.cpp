@@ -6,7 +6,7 @@
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 
-bool MotorAnimal::CamposValidos() const
+bool MotorAnimal::IsCargaValida() const
 {
     const uint8_t banderas[] = {
         anfibio,      sentidoFijado, conduccionManual,    teclaAvance,  teclaGiro,          teclaRapida,
@@ -47,7 +47,7 @@ int32_t MotorAnimal::Serializa(int32_t g, FlujoGrabaCarga* f)
                        GrabaCargaValor(g, &velocidadManualRapida, f) || GrabaCargaValor(g, &velocidadCuarta, f) ||
                        GrabaCargaValor(g, &velocidad, f) || GrabaCargaValor(g, &aceleracion, f) || GrabaEmpujes(g, f) ||
                        GrabaCargaValor(g, &movidoEsteTick, f) || GrabaCargaValor(g, &reservado2, f);
-    if (fallo || (!g && !CamposValidos())) {
+    if (fallo || (!g && !IsCargaValida())) {
         Libera();
         if (!g) Resetea();
         return 1;

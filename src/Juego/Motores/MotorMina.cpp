@@ -139,8 +139,8 @@ void MotorMina::Inmoviliza()
     estado = MOV_TERMINADO;
 }
 
-bool MotorMina::IrAPosicionEscenario(PoligonoMapa* poligono, const Vector3D* posicion, uint32_t angulo,
-                                     bool comprueba, int32_t)
+bool MotorMina::IrAPosicionEscenario(PoligonoMapa* poligono, const Vector3D* posicion, uint32_t angulo, bool comprueba,
+                                     int32_t)
 {
     if (IsInmovilizada() || posicion == nullptr || bicho == nullptr) return false;
     desplazamientoAnterior = desplazamiento;
@@ -196,8 +196,8 @@ void MotorMina::CalculaDesplazamiento()
         // A walk that meets a step too high, or the floor, ends the destination there.
         suelo->geometria->IsCaminoLibreAltura(desde, destino, suelo, &ultimo, &tope, &tramo);
         destino = tope;
-        llegada = suelo->geometria->GetPoligonoSegmento(Punto2D{desde.x, desde.y}, Punto2D{destino.x, destino.y},
-                                                        suelo);
+        llegada =
+            suelo->geometria->GetPoligonoSegmento(Punto2D{desde.x, desde.y}, Punto2D{destino.x, destino.y}, suelo);
     }
     desplazamiento.destino = destino;
     desplazamiento.poligono = llegada;
@@ -266,13 +266,9 @@ bool MotorMina::CompruebaVolumenEnDestino(VolumenColision* volumen, const Vector
                                          this, SUBIDA_MINA, false);
 }
 
-bool MotorMina::ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
-                                   uint32_t anguloOtro)
+bool MotorMina::ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro, uint32_t anguloOtro)
 {
     return ChocaEnPaso(bicho, paso, otro, posicionOtro, anguloOtro);
 }
 
-bool MotorMina::ColisionaConBicho(Desplazamiento* paso, Bicho* otro)
-{
-    return ChocaEnPasoConBicho(bicho, paso, otro);
-}
+bool MotorMina::ColisionaConBicho(Desplazamiento* paso, Bicho* otro) { return ChocaEnPasoConBicho(bicho, paso, otro); }

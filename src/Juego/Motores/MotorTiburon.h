@@ -126,7 +126,7 @@ private:
     void Paso3D();
     void ActualizaTorsiones();
     void SombraAlSuelo();
-    bool CamposValidos() const;
+    bool IsCargaValida() const;
 
     int32_t estadoTiburon = TIBURON_PARADO;
     uint8_t inicio = 1;  // steps are blended with the velocity; a refused step turns the shark first

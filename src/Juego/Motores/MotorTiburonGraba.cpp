@@ -9,7 +9,7 @@
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 
-bool MotorTiburon::CamposValidos() const
+bool MotorTiburon::IsCargaValida() const
 {
     for (uint8_t b : {inicio, finLibre, aristaAlcanzada})
         if (b > 1) return false;
@@ -42,7 +42,7 @@ int32_t MotorTiburon::Serializa(int32_t g, FlujoGrabaCarga* f)
                  peticion.Serializa(g, f) != 0;
     for (float* tabla : {torsionObjetivo, torsion, pasoTorsion, maxTorsion, saturacionTorsion})
         for (int32_t i = 0; i < NUM_TORSIONES_TIBURON && !fallo; ++i) fallo = GrabaCargaValor(g, &tabla[i], f) != 0;
-    if (fallo || (!g && !CamposValidos())) {
+    if (fallo || (!g && !IsCargaValida())) {
         Libera();
         if (!g) Resetea();
         return 1;

@@ -21,12 +21,12 @@
 namespace {
 
 EntradaRegistro<Motor> s_motores[] = {
-    Entrada<MotorPeaton, Motor>("MotorPeaton"),  Entrada<MotorOrugas, Motor>("MotorOrugas"),
-    Entrada<MotorRuedas, Motor>("MotorRuedas"),  Entrada<MotorZodiac, Motor>("MotorZodiac"),
-    Entrada<MotorObjeto, Motor>("MotorObjeto"),  Entrada<MotorRailes, Motor>("MotorRailes"),
-    Entrada<MotorPuntos, Motor>("MotorPuntos"),  Entrada<MotorMina, Motor>("MotorMina"),
-    Entrada<MotorTiburon, Motor>("MotorTiburon"), Entrada<MotorRebote, Motor>("MotorRebote"),
-    Entrada<MotorAnimal, Motor>("MotorAnimal"), Entrada<MotorLanchaMotora, Motor>("MotorLanchaMotora"),
+    Entrada<MotorPeaton, Motor>("MotorPeaton"),           Entrada<MotorOrugas, Motor>("MotorOrugas"),
+    Entrada<MotorRuedas, Motor>("MotorRuedas"),           Entrada<MotorZodiac, Motor>("MotorZodiac"),
+    Entrada<MotorObjeto, Motor>("MotorObjeto"),           Entrada<MotorRailes, Motor>("MotorRailes"),
+    Entrada<MotorPuntos, Motor>("MotorPuntos"),           Entrada<MotorMina, Motor>("MotorMina"),
+    Entrada<MotorTiburon, Motor>("MotorTiburon"),         Entrada<MotorRebote, Motor>("MotorRebote"),
+    Entrada<MotorAnimal, Motor>("MotorAnimal"),           Entrada<MotorLanchaMotora, Motor>("MotorLanchaMotora"),
     Entrada<MotorMaquinaTren, Motor>("MotorMaquinaTren"), Entrada<MotorGlobo, Motor>("MotorGlobo"),
 };
 

@@ -211,8 +211,7 @@ void ControlAtropello::ImpactosEscenario(Bicho* v)
         if (!IsPuntoCercaVolumen(punto, o->GetMargen(), *v->GetVolumenColision(), v->GetPosicion(),
                                  int32_t(v->GetAngulo())))
             continue;
-        const uint32_t rumbo =
-            uint32_t(AnguloDeVector(punto.x - v->GetPosicion().x, punto.y - v->GetPosicion().y));
+        const uint32_t rumbo = uint32_t(AnguloDeVector(punto.x - v->GetPosicion().x, punto.y - v->GetPosicion().y));
         o->Golpea(GOLPE_VEHICULO, CLASE_GOLPE_VEHICULO, rumbo, v->GetMotor()->GetModuloVelocidad());
     }
 }
@@ -239,7 +238,8 @@ void ControlAtropello::AvisoAtropello(EntornoContactos& entorno, Bicho* v)
     PoligonoMapa* poligonoDetras = nullptr;
     bool delante = false, detras = false;
     if (s > 0.0f || parado)
-        delante = situa(aviso->SituaZonaDelante(&origen, v->GetAngulo()), aviso->GetZonaDelanteMundo(), poligonoDelante);
+        delante =
+            situa(aviso->SituaZonaDelante(&origen, v->GetAngulo()), aviso->GetZonaDelanteMundo(), poligonoDelante);
     if (s < 0.0f || parado)
         detras = situa(aviso->SituaZonaDetras(&origen, v->GetAngulo()), aviso->GetZonaDetrasMundo(), poligonoDetras);
     if (!delante && !detras) return;
@@ -252,8 +252,7 @@ void ControlAtropello::AvisoAtropello(EntornoContactos& entorno, Bicho* v)
     auto dentro = [](Bicho* p, const ArrayPuntos& zona, float altura, float banda) {
         const Vector3D& pp = p->GetPosicion();
         const float alto = p->GetVolumenColision() ? p->GetVolumenColision()->GetAltura() : 0.0f;
-        return IsPuntoEnPoligono(zona, Punto2D{pp.x, pp.y}) && pp.z >= altura - banda - alto &&
-               pp.z <= altura + banda;
+        return IsPuntoEnPoligono(zona, Punto2D{pp.x, pp.y}) && pp.z >= altura - banda - alto && pp.z <= altura + banda;
     };
     auto alturaEn = [](PoligonoMapa* p, const ArrayPuntos& zona, float otra) {
         return p ? p->GetAlturaEn(zona.puntos[0].x, zona.puntos[0].y) : otra;
@@ -284,9 +283,9 @@ void ControlAtropello::Avisa(EntornoContactos& entorno, Bicho* v, Bicho* p, bool
     posAviso.x = escape.x;
     posAviso.y = escape.y;
     posAviso.z = escape.z;
-    posAviso.poligono = geometria ? geometria->GetPoligonoSegmento(Punto2D{pv.x, pv.y}, Punto2D{escape.x, escape.y},
-                                                                   v->GetPoligono())
-                                  : nullptr;
+    posAviso.poligono =
+        geometria ? geometria->GetPoligonoSegmento(Punto2D{pv.x, pv.y}, Punto2D{escape.x, escape.y}, v->GetPoligono())
+                  : nullptr;
     p->RecibeEvento(EVENTO_HUYE_A, &posAviso);
 }
 
@@ -387,8 +386,8 @@ void ControlAtropello::AvisosZonasPeligro(EntornoContactos& entorno)
                           // A walk that ends where it was headed leaves the point as it is.
                           PoligonoMapa* alcanzado = nullptr;
                           Vector3D punto = huida;
-                          geometria->MueveHastaConVolumen(pb, huida, b->GetPoligono(), CLASE_VOLUMEN_HUIDA,
-                                                          &alcanzado, &punto, nullptr, nullptr);
+                          geometria->MueveHastaConVolumen(pb, huida, b->GetPoligono(), CLASE_VOLUMEN_HUIDA, &alcanzado,
+                                                          &punto, nullptr, nullptr);
                           if (alcanzado == nullptr) return;
                           posAviso = PosMundo{punto.x, punto.y, punto.z, alcanzado};
                           b->RecibeEvento(EVENTO_HUYE_A, &posAviso);

@@ -50,7 +50,7 @@ int32_t AUEsconderse::Engancha(Bicho* personaje, ComporUsuario* comportamiento)
     return AccionUsuario::Engancha(personaje, comportamiento);
 }
 
-bool AUEsconderse::PuedeEsconderse() const
+bool AUEsconderse::IsEsconditeUsable() const
 {
     if (escondido != 0 || escondite == nullptr || bicho == nullptr) return false;
     const DatosEscondite* datos = GetDatosEscondite(escondite);
@@ -111,7 +111,7 @@ void AUEsconderse::IrAEscondite(const Orden& orden)
 {
     const ParametrosBicho* p = orden.Get<ParametrosBicho>();
     escondite = p != nullptr ? p->bicho : nullptr;
-    if (escondido != 0 || !PuedeEsconderse()) {
+    if (escondido != 0 || !IsEsconditeUsable()) {
         RechazaOrden(bicho, VOZ_RECHAZO);
         Finaliza(FIN_PROPIO);
         return;
@@ -143,7 +143,7 @@ bool AUEsconderse::ProcesaMensaje(int32_t codigo, void* datos)
 
 void AUEsconderse::Esconde()
 {
-    if (!PuedeEsconderse()) {
+    if (!IsEsconditeUsable()) {
         Finaliza(FIN_PROPIO);
         return;
     }
@@ -163,9 +163,9 @@ void AUEsconderse::Paso()
     switch (estado) {
     case ESCONDERSE_ANDANDO:
         if (movimiento == GM_EN_CURSO) {
-            if (!PuedeEsconderse()) Finaliza(FIN_PROPIO);
+            if (!IsEsconditeUsable()) Finaliza(FIN_PROPIO);
         } else if (movimiento == GM_CONSEGUIDO) {
-            if (!PuedeEsconderse()) {
+            if (!IsEsconditeUsable()) {
                 Finaliza(FIN_PROPIO);
                 break;
             }

@@ -65,7 +65,7 @@ public:
 private:
     void ReiniciaCampos();
     // Not hidden yet, a place that publishes its record, and small enough when it asks for that.
-    bool PuedeEsconderse() const;
+    bool IsEsconditeUsable() const;
     void IrAEscondite(const Orden& orden);
     void Esconde();
 

@@ -127,9 +127,7 @@ TEST_F(MotorMaquinaTrenTest, TheSaveLoadsBackAndRefusesBadValuesAndCutBlocks)
     const Vector3D otra{2210.0f, 430.0f, 0.0f};
     ASSERT_TRUE(motor.SituaEnPosicion(Suelo(otra), &otra, 0, true));
     EXPECT_FALSE(motor.SituaEnPosicion(Suelo(kPilar), &kPilar, 0, true));
-    auto rutina = [](MotorMaquinaTren& m) {
-        return [&m](int32_t d, FlujoGrabaCarga* f) { return m.Serializa(d, f); };
-    };
+    auto rutina = [](MotorMaquinaTren& m) { return [&m](int32_t d, FlujoGrabaCarga* f) { return m.Serializa(d, f); }; };
     const std::vector<uint8_t> bytes = GrabaEnMemoria(rutina(motor));
     MotorMaquinaTren copia;
     bool todo = false;

@@ -247,9 +247,9 @@ TEST_F(MotorMinaTest, TheSaveLoadsBackAndRefusesBadValuesAndCutBlocks)
         size_t donde;
         uint32_t valor;
     };
-    for (const Caso& c : {Caso{"sub-state 5", propio, 5u}, Caso{"negative sub-state", propio, 0xFFFFFFFFu},
-                          Caso{"target not a number", propio + 8, 0x7FC00000u},
-                          Caso{"speed infinite", propio + 32, 0x7F800000u}}) {
+    for (const Caso& c :
+         {Caso{"sub-state 5", propio, 5u}, Caso{"negative sub-state", propio, 0xFFFFFFFFu},
+          Caso{"target not a number", propio + 8, 0x7FC00000u}, Caso{"speed infinite", propio + 32, 0x7F800000u}}) {
         SCOPED_TRACE(c.que);
         std::vector<uint8_t> malo = bytes;
         for (int32_t i = 0; i < 4; ++i) malo[c.donde + size_t(i)] = uint8_t(c.valor >> (8 * i));

@@ -70,8 +70,8 @@ TEST(MotoresPequenosDemo, TheMineDriftsTheBallBouncesTheLocomotiveIsPlacedAndThe
         char linea[256];
         std::snprintf(linea, sizeof linea,
                       "%d mine %.3f %.3f %.3f %d ball %.3f %.3f %.3f %d train %.1f %.1f %d %d balloon %u\n", t, pm.x,
-                      pm.y, pm.z, motorMina->GetSubestado(), pp.x, pp.y, pp.z, motorPelota->GetEstadoMovimiento(),
-                      pl.x, pl.y, aceptada ? 1 : 0, motorLocomotora->GetEstadoMovimiento(), globo->GetAngulo());
+                      pm.y, pm.z, motorMina->GetSubestado(), pp.x, pp.y, pp.z, motorPelota->GetEstadoMovimiento(), pl.x,
+                      pl.y, aceptada ? 1 : 0, motorLocomotora->GetEstadoMovimiento(), globo->GetAngulo());
         recorrido << linea;
     }
     EXPECT_EQ(motorMina->GetSubestado(), MINA_MOVIENDOSE) << "the mine still drifts east\n" << recorrido.str();

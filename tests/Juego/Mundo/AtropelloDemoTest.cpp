@@ -100,9 +100,10 @@ TEST(AtropelloDemo, TheJeepWarnsTheGuardOnTheRoadWhoRunsAsideAndTheJeepPasses)
         const Vector3D& g = guardia->GetPosicion();
         if (tickPaso < 0 && j.x > g.x + 60.0f) tickPaso = t;
         char linea[200];
-        std::snprintf(linea, sizeof linea, "%d jeep %.2f %.2f ang %.2f | guard %.2f %.2f st %d | warned %d touched %d\n",
-                      t, j.x, j.y, jeep->GetAngulo() * 360.0 / 4294967296.0, g.x, g.y, peaton->GetEstadoMotor(),
-                      escucha->avisos, escucha->contactos);
+        std::snprintf(linea, sizeof linea,
+                      "%d jeep %.2f %.2f ang %.2f | guard %.2f %.2f st %d | warned %d touched %d\n", t, j.x, j.y,
+                      jeep->GetAngulo() * 360.0 / 4294967296.0, g.x, g.y, peaton->GetEstadoMotor(), escucha->avisos,
+                      escucha->contactos);
         recorrido << linea;
     }
     EXPECT_GE(primerAviso, 0) << "the guard was warned\n" << recorrido.str();

@@ -212,10 +212,8 @@ TEST(ControlAtropello, AVehicleWarnsTheWalkersInTheZoneOnTheSideItMovesTowards)
         {"standing kind 114, in front 76 above", 0.0f, COMPOR_AVISA_PARADO, DELANTE, 76.0f, false},
         {"standing kind 114, behind 125 above", 0.0f, COMPOR_AVISA_PARADO, DETRAS, 125.0f, true},
         {"standing kind 114, behind 126 above", 0.0f, COMPOR_AVISA_PARADO, DETRAS, 126.0f, false},
-        {"standing kind 114, behind a height and 125 below", 0.0f, COMPOR_AVISA_PARADO, DETRAS, -kAlto - 125.0f,
-         true},
-        {"standing kind 114, behind a height and 126 below", 0.0f, COMPOR_AVISA_PARADO, DETRAS, -kAlto - 126.0f,
-         false},
+        {"standing kind 114, behind a height and 125 below", 0.0f, COMPOR_AVISA_PARADO, DETRAS, -kAlto - 125.0f, true},
+        {"standing kind 114, behind a height and 126 below", 0.0f, COMPOR_AVISA_PARADO, DETRAS, -kAlto - 126.0f, false},
         {"moving kind 114, walker behind", 2.0f, COMPOR_AVISA_PARADO, DETRAS, 0.0f, false},
     };
     for (const auto& c : kCasos) {

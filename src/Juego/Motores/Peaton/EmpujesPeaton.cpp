@@ -126,8 +126,8 @@ bool MotorPeaton::CalculaEmpujes()
         empuje.y /= static_cast<float>(numEmpujes);
     }
     const ConsultasMision* mision = GetConsultasMision();
-    const bool invulnerable = bicho != nullptr && bicho->GetBandoActual() == BANDO_ALIADO && mision != nullptr &&
-                              mision->IsInvulnerable();
+    const bool invulnerable =
+        bicho != nullptr && bicho->GetBandoActual() == BANDO_ALIADO && mision != nullptr && mision->IsInvulnerable();
     if (inmovilizado || !golpe || invulnerable || (flags & PEATON_SIN_DERRIBOS) != 0) return numEmpujes > 0;
     if (empujador == nullptr) {
         // Thrown by the blast.

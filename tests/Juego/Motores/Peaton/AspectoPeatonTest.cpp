@@ -351,11 +351,8 @@ TEST(LineaPlomada, ShortAndOverlongLinesAsDrawn)
     };
     constexpr uint16_t G = 0x8410;
     const Caso casos[] = {
-        {0.0f, 0, 0, "....", "...."},
-        {-30.0f, 3, 0, "....", "...."},
-        {1.4f, 5, 1, ".##.", "...."},
-        {600.0f, 0, 200, ".##.", "...."},
-        {600.0f, 4, 201, ".##.", "..##"},
+        {0.0f, 0, 0, "....", "...."},     {-30.0f, 3, 0, "....", "...."},   {1.4f, 5, 1, ".##.", "...."},
+        {600.0f, 0, 200, ".##.", "...."}, {600.0f, 4, 201, ".##.", "..##"},
     };
     std::unique_ptr<GEImagenRLE16> imagen = LineaPlomada::CreaImagen();
     ASSERT_NE(imagen, nullptr);

@@ -68,9 +68,8 @@ TEST(DerriboDemo, TheJeepKnocksAGuardDownAndTheBodySlidesToRest)
         derribado = derribado || peaton->GetEstadoPeaton() == EP_MUERE_EXPLOSION;
         char linea[200];
         std::snprintf(linea, sizeof linea, "%d jeep %.2f %.2f | body %.2f %.2f %.2f state %d count %d\n", t,
-                      jeep->GetPosicion().x, jeep->GetPosicion().y, guardia->GetPosicion().x,
-                      guardia->GetPosicion().y, guardia->GetPosicion().z, peaton->GetEstadoPeaton(),
-                      peaton->GetCuentaAnimacion());
+                      jeep->GetPosicion().x, jeep->GetPosicion().y, guardia->GetPosicion().x, guardia->GetPosicion().y,
+                      guardia->GetPosicion().z, peaton->GetEstadoPeaton(), peaton->GetCuentaAnimacion());
         recorrido << linea;
     }
     EXPECT_TRUE(derribado) << recorrido.str();
