@@ -48,8 +48,10 @@ int32_t MotorAnimal::Serializa(int32_t g, FlujoGrabaCarga* f)
                        GrabaCargaValor(g, &velocidad, f) || GrabaCargaValor(g, &aceleracion, f) || GrabaEmpujes(g, f) ||
                        GrabaCargaValor(g, &movidoEsteTick, f) || GrabaCargaValor(g, &reservado2, f);
     if (fallo || (!g && !IsCargaValida())) {
-        Libera();
-        if (!g) Resetea();
+        if (!g) {
+            Libera();
+            Resetea();
+        }
         return 1;
     }
     if (!g) filtroPoligono = anfibio ? FiltroAnfibio : FiltroTierra;

@@ -79,7 +79,9 @@ int32_t MotorLanchaMotora::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         if (!guardando) filtroPoligono = FiltroPoligonoLancha;
         return 0;
     }
-    Libera();
-    if (!guardando) Resetea();
+    if (!guardando) {
+        Libera();
+        Resetea();
+    }
     return 1;
 }

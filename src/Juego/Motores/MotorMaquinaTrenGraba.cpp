@@ -31,7 +31,9 @@ int32_t MotorMaquinaTren::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
     }
     if (!configurado) return 0;
     if (GrabaMotorMaquinaTren::Propio(*this, guardando, flujo) == 0) return 0;
-    Libera();
-    if (!guardando) Resetea();
+    if (!guardando) {
+        Libera();
+        Resetea();
+    }
     return 1;
 }

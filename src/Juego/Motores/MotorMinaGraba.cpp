@@ -40,7 +40,9 @@ int32_t MotorMina::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         if (!guardando) filtroPoligono = FiltroPoligonoAgua;
         return 0;
     }
-    Libera();
-    if (!guardando) Resetea();
+    if (!guardando) {
+        Libera();
+        Resetea();
+    }
     return 1;
 }

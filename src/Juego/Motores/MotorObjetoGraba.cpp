@@ -40,7 +40,9 @@ int32_t MotorObjeto::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         if (!guardando) filtroPoligono = FiltroPoligonoObjeto;
         return 0;
     }
-    Libera();
-    if (!guardando) Resetea();
+    if (!guardando) {
+        Libera();
+        Resetea();
+    }
     return 1;
 }

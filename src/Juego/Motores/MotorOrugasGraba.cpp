@@ -27,8 +27,10 @@ int32_t MotorOrugas::Serializa(int32_t g, FlujoGrabaCarga* f)
         GrabaCargaValor(g, &reservado2, f) || GrabaTransfer(g, f);
     if (fallo ||
         (!g && (!EstadosValidos(ORUGAS_BLOQUEADO) || !(hundimiento >= 0.0f && hundimiento <= HUNDIMIENTO_MAXIMO)))) {
-        Libera();
-        if (!g) Resetea();
+        if (!g) {
+            Libera();
+            Resetea();
+        }
         return 1;
     }
     if (!g) filtroPoligono = anfibio ? FiltroAnfibio : FiltroTierra;

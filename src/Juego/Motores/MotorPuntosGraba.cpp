@@ -59,14 +59,18 @@ int32_t MotorPuntos::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
     }
     const int32_t base = SerializaBase(guardando, flujo);
     if (base != 0) {
-        LiberaPuntos();
-        if (!guardando) Resetea();
+        if (!guardando) {
+            LiberaPuntos();
+            Resetea();
+        }
         return base;
     }
     if (!configurado) return 0;
     if (SerializaPropio(guardando, flujo) == 0) return 0;
-    Libera();
-    if (!guardando) Resetea();
+    if (!guardando) {
+        Libera();
+        Resetea();
+    }
     return 1;
 }
 

@@ -88,7 +88,9 @@ int32_t MotorRailes::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         if (!guardando && bicho != nullptr) bicho->GetPosicionRail() = posicionRail;
         return 0;
     }
-    Libera();
-    if (!guardando) Resetea();
+    if (!guardando) {
+        Libera();
+        Resetea();
+    }
     return 1;
 }

@@ -123,7 +123,9 @@ int32_t MotorRebote::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
     if (GrabaCargaVector(guardando, &velocidad, flujo) == 0 &&
         (guardando || (std::isfinite(velocidad.x) && std::isfinite(velocidad.y) && std::isfinite(velocidad.z))))
         return 0;
-    Libera();
-    if (!guardando) velocidad = Vector3D();
+    if (!guardando) {
+        Libera();
+        velocidad = Vector3D();
+    }
     return 1;
 }

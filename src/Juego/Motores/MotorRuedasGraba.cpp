@@ -29,8 +29,10 @@ int32_t MotorRuedas::Serializa(int32_t g, FlujoGrabaCarga* f)
                        GrabaCargaValor(g, &contadorGiro, f);
     if (fallo || (!g && (!EstadosValidos(RUEDAS_BLOQUEADO) || derrape < SIN_DERRAPE || derrape > DERRAPE_DECRECIENTE ||
                          contadorGiro < -CONTADOR_GIRO_MAXIMO || contadorGiro > CONTADOR_GIRO_MAXIMO))) {
-        Libera();
-        if (!g) Resetea();
+        if (!g) {
+            Libera();
+            Resetea();
+        }
         return 1;
     }
     if (!g) filtroPoligono = FiltroRuedas;

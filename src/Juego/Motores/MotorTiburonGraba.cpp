@@ -43,8 +43,10 @@ int32_t MotorTiburon::Serializa(int32_t g, FlujoGrabaCarga* f)
     for (float* tabla : {torsionObjetivo, torsion, pasoTorsion, maxTorsion, saturacionTorsion})
         for (int32_t i = 0; i < NUM_TORSIONES_TIBURON && !fallo; ++i) fallo = GrabaCargaValor(g, &tabla[i], f) != 0;
     if (fallo || (!g && !IsCargaValida())) {
-        Libera();
-        if (!g) Resetea();
+        if (!g) {
+            Libera();
+            Resetea();
+        }
         return 1;
     }
     return 0;

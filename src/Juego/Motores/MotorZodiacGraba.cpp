@@ -26,8 +26,10 @@ int32_t MotorZodiac::Serializa(int32_t g, FlujoGrabaCarga* f)
                        GrabaCargaValor(g, &movidoEsteTick, f) || GrabaCargaValor(g, &reservado2, f) ||
                        GrabaTransfer(g, f);
     if (fallo || (!g && !EstadosValidos(ZODIAC_BLOQUEADO))) {
-        Libera();
-        if (!g) Resetea();
+        if (!g) {
+            Libera();
+            Resetea();
+        }
         return 1;
     }
     if (!g) filtroPoligono = FiltroBarca;

@@ -745,4 +745,24 @@ TEST_F(MotoresVehiculoTest, SavesGoOnWhereTheyStoppedAndRefuseBadStatesAndShortB
     }
 }
 
+// A save that runs out of room part-way fails and leaves the live motor as it was: still
+// configured, and saving it again gives the same bytes.
+TEST_F(MotoresVehiculoTest, ASaveCutShortLeavesEachMotorAsItWas)
+{
+    MotorOrugas tanque;
+    MotorRuedas coche;
+    MotorZodiac barca;
+    for (MotorVehiculo* m : {static_cast<MotorVehiculo*>(&tanque), static_cast<MotorVehiculo*>(&coche),
+                             static_cast<MotorVehiculo*>(&barca)}) {
+        ASSERT_EQ(Configura(*m), 0);
+        const std::vector<uint8_t> bytes = Graba(*m);
+        for (uint32_t limite = 0; limite < bytes.size(); ++limite) {
+            FlujoQueFalla flujo(limite);
+            EXPECT_EQ(m->Serializa(GRABA, &flujo), 1) << limite;
+            ASSERT_TRUE(m->IsConfigurado()) << limite;
+            ASSERT_EQ(Graba(*m), bytes) << limite;
+        }
+    }
+}
+
 }  // namespace
