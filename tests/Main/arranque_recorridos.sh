@@ -26,8 +26,9 @@
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
 # program with exit code 5 and says which line on standard error. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
-# comparing: look at them before committing.
-#   arranque_recorridos.sh <brandolar2> <demo data folder> <recorded runs folder> <references folder>
+# comparing: look at them before committing. An optional fifth argument, a comma-separated list of
+# run names ("malas" for the bad inputs), runs only those, so that ctest can share them out.
+#   arranque_recorridos.sh <brandolar2> <demo data folder> <recorded runs folder> <references folder> [runs]
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 prepara_arranque "$1"
@@ -35,7 +36,12 @@ sin_pantalla
 demo="$(realpath "$2")"
 recorridos="$(realpath "$3")"
 referencias="$(realpath "$4")"
+seleccion="${5:-}"
+hechos=0
 cd "$tmp"
+
+# Whether the run <name> is among those asked for (all of them when none was named).
+toca() { [[ -z "$seleccion" || ",$seleccion," == *",$1,"* ]]; }
 
 # recorrido <name> <ticks> <bichos>: the recorded run <name>.txt, twice, for <ticks> ticks,
 # following the bichos (comma-separated); its "sigue" lines and final checksum in $tmp/<name>.txt.
@@ -73,85 +79,114 @@ alguna() { grep "^Prueba: sigue [0-9]* $2 " "$tmp/$1.txt" | awk '{x = $5; y = $6
 # out onto the grass south of the river is sent, but no route leads out of the deep river onto its
 # banks while the ford is closed (deep water gives onto land only through shallow water, and the
 # sandbar is the river's only shallow water): he stays swimming by the far bank, which is checked.
-recorrido rio 1000 Comando
-alguna rio Comando 'e == 0 && f == 5 && y < 1360' || falla "the commando never swam: $(final rio Comando)"
-alguna rio Comando 'e == 4 && f == 6 && z < -100' || falla "the commando never dived under the river: $(final rio Comando)"
-cumple rio Comando 'e == 0 && y > 1400 && y < 1480 && (f == 5 || f == 11)' ||
-    falla "the commando did not come up by the far bank: $(final rio Comando)"
+if toca rio; then
+    recorrido rio 1000 Comando
+    alguna rio Comando 'e == 0 && f == 5 && y < 1360' || falla "the commando never swam: $(final rio Comando)"
+    alguna rio Comando 'e == 4 && f == 6 && z < -100' || falla "the commando never dived under the river: $(final rio Comando)"
+    cumple rio Comando 'e == 0 && y > 1400 && y < 1480 && (f == 5 || f == 11)' ||
+        falla "the commando did not come up by the far bank: $(final rio Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 2. Into the building and up: in the interior (scenario 2) on the upper floor, 100 up.
-recorrido planta_alta 520 Comando
-cumple planta_alta Comando 'e == 2 && z > 99.5 && z < 100.5' ||
-    falla "the commando did not end on the upper floor: $(final planta_alta Comando)"
+if toca planta_alta; then
+    recorrido planta_alta 520 Comando
+    cumple planta_alta Comando 'e == 2 && z > 99.5 && z < 100.5' ||
+        falla "the commando did not end on the upper floor: $(final planta_alta Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 3. The rail patrol: out to the middle of the second edge (2700) and back a quarter along the
 # first (2200).
-recorrido carril 300 Vagoneta,Maquinista
-alguna carril Vagoneta 'x > 2690' || falla "the rail vehicle never reached the second edge: $(final carril Vagoneta)"
-cumple carril Vagoneta 'x > 2190 && x < 2210' || falla "the rail vehicle did not drive back: $(final carril Vagoneta)"
+if toca carril; then
+    recorrido carril 300 Vagoneta,Maquinista
+    alguna carril Vagoneta 'x > 2690' || falla "the rail vehicle never reached the second edge: $(final carril Vagoneta)"
+    cumple carril Vagoneta 'x > 2190 && x < 2210' || falla "the rail vehicle did not drive back: $(final carril Vagoneta)"
+    hechos=$((hechos + 1))
+fi
 
 # 4. Up the rock and down its cliff: on the top (200 up) after climbing its ledge, in the air off
 # the cliff (physical state 8), and standing on the bank below it at the end.
-recorrido saltos 760 Comando
-alguna saltos Comando 'z > 199.5 && y < 1330' || falla "the commando never stood on the rock's top: $(final saltos Comando)"
-alguna saltos Comando 'f == 8 && y < 1275' || falla "the commando never jumped off the cliff: $(final saltos Comando)"
-cumple saltos Comando 'e == 0 && z == 0 && y > 1240 && y < 1260' ||
-    falla "the commando did not land on the bank below the cliff: $(final saltos Comando)"
+if toca saltos; then
+    recorrido saltos 760 Comando
+    alguna saltos Comando 'z > 199.5 && y < 1330' || falla "the commando never stood on the rock's top: $(final saltos Comando)"
+    alguna saltos Comando 'f == 8 && y < 1275' || falla "the commando never jumped off the cliff: $(final saltos Comando)"
+    cumple saltos Comando 'e == 0 && z == 0 && y > 1240 && y < 1260' ||
+        falla "the commando did not land on the bank below the cliff: $(final saltos Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 5. On the building's north facade: on it (physical state 37) in front of it, first low by the
 # street, at the end 120 up by its east corner.
-recorrido fachada 800 Comando
-alguna fachada Comando 'f == 37 && z < 30 && y < 1650' || falla "the commando never took hold of the north facade: $(final fachada Comando)"
-cumple fachada Comando 'f == 37 && y < 1650 && x > 1898 && z > 118' ||
-    falla "the commando did not end up the north facade by its corner: $(final fachada Comando)"
+if toca fachada; then
+    recorrido fachada 800 Comando
+    alguna fachada Comando 'f == 37 && z < 30 && y < 1650' || falla "the commando never took hold of the north facade: $(final fachada Comando)"
+    cumple fachada Comando 'f == 37 && y < 1650 && x > 1898 && z > 118' ||
+        falla "the commando did not end up the north facade by its corner: $(final fachada Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 6. Through the window of the building's east facade: on that facade (physical state 37) by the
 # street, then leaning in at the window, and at the end inside on the upper floor (100 up), off
 # the facade.
-recorrido ventana_fachada 1100 Comando
-alguna ventana_fachada Comando 'f == 37 && z < 30' || falla "the commando never took hold of the east facade: $(final ventana_fachada Comando)"
-cumple ventana_fachada Comando 'f != 37 && z > 99 && x < 1930' ||
-    falla "the commando did not slip in through the window: $(final ventana_fachada Comando)"
+if toca ventana_fachada; then
+    recorrido ventana_fachada 1100 Comando
+    alguna ventana_fachada Comando 'f == 37 && z < 30' || falla "the commando never took hold of the east facade: $(final ventana_fachada Comando)"
+    cumple ventana_fachada Comando 'f != 37 && z > 99 && x < 1930' ||
+        falla "the commando did not slip in through the window: $(final ventana_fachada Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 7. Up the pole (physical state 20), along the cable (3) as it sags toward the window, and at the
 # end standing in the upper floor (100 up) behind the window, off the cable.
-recorrido cable 480 Comando
-alguna cable Comando 'f == 20 && z > 50' || falla "the commando never climbed the pole: $(final cable Comando)"
-alguna cable Comando 'f == 3 && y > 1600' || falla "the commando never rode the cable: $(final cable Comando)"
-cumple cable Comando 'f == 1 && z > 99.5 && z < 100.5 && y > 1650' ||
-    falla "the commando did not climb in at the window: $(final cable Comando)"
+if toca cable; then
+    recorrido cable 480 Comando
+    alguna cable Comando 'f == 20 && z > 50' || falla "the commando never climbed the pole: $(final cable Comando)"
+    alguna cable Comando 'f == 3 && y > 1600' || falla "the commando never rode the cable: $(final cable Comando)"
+    cumple cable Comando 'f == 1 && z > 99.5 && z < 100.5 && y > 1650' ||
+        falla "the commando did not climb in at the window: $(final cable Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 8. On the cable linked at the pole over the river, falling off it (8), and at the end swimming
 # (5) in the river below it.
-recorrido cable_rio 720 Comando
-alguna cable_rio Comando 'f == 3 && y < 1000' || falla "the commando never rode the river cable: $(final cable_rio Comando)"
-alguna cable_rio Comando 'f == 8' || falla "the commando never let go of the cable: $(final cable_rio Comando)"
-cumple cable_rio Comando 'e == 0 && f == 5 && y < 1000 && z < -40' ||
-    falla "the commando did not dive into the river: $(final cable_rio Comando)"
+if toca cable_rio; then
+    recorrido cable_rio 720 Comando
+    alguna cable_rio Comando 'f == 3 && y < 1000' || falla "the commando never rode the river cable: $(final cable_rio Comando)"
+    alguna cable_rio Comando 'f == 8' || falla "the commando never let go of the cable: $(final cable_rio Comando)"
+    cumple cable_rio Comando 'e == 0 && f == 5 && y < 1000 && z < -40' ||
+        falla "the commando did not dive into the river: $(final cable_rio Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 9. Over the top onto the roof: on the east facade (physical state 37) by the street, then on
 # the south facade (in front of it, y 1782) after turning the corner, and at the end standing on
 # the roof terrace (300 up, behind the south facade's line), off the facade.
-recorrido techo 1500 Comando
-alguna techo Comando 'f == 37 && z < 30 && x > 1925' || falla "the commando never took hold of the east facade: $(final techo Comando)"
-alguna techo Comando 'f == 37 && y > 1781 && x < 1800' || falla "the commando never turned the corner onto the south facade: $(final techo Comando)"
-cumple techo Comando 'f != 37 && z > 299.5 && y < 1760 && x > 1760 && x < 1815' ||
-    falla "the commando did not leave over the top onto the roof: $(final techo Comando)"
+if toca techo; then
+    recorrido techo 1500 Comando
+    alguna techo Comando 'f == 37 && z < 30 && x > 1925' || falla "the commando never took hold of the east facade: $(final techo Comando)"
+    alguna techo Comando 'f == 37 && y > 1781 && x < 1800' || falla "the commando never turned the corner onto the south facade: $(final techo Comando)"
+    cumple techo Comando 'f != 37 && z > 299.5 && y < 1760 && x > 1760 && x < 1815' ||
+        falla "the commando did not leave over the top onto the roof: $(final techo Comando)"
+    hechos=$((hechos + 1))
+fi
 
 # 10. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
-prepara_copia_demo
-printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
-salida=5 plazo=120 corre 10 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\MALA.TXT'
-grep -q "line 2: V_VETE_A_PUNTO takes a point" "$tmp/err10" || falla "the malformed line was not reported"
-prepara_copia_demo
-printf '3 ORDEN Nadie V_SUMERGETE\n' >"$instalacion/OUTPUT/NADIE.TXT"
-salida=5 plazo=180 corre 11 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NADIE.TXT'
-grep -q "line 1: the mission has no bicho 'Nadie'" "$tmp/err11" || falla "the unknown bicho was not reported"
-[[ -z "$(linea 11 50)" ]] || falla "the run with an unknown bicho went on to tick 50"
-salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXISTE.TXT'
-grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
+if toca malas; then
+    prepara_copia_demo
+    printf '# bad\r\n10 ORDEN Comando V_VETE_A_PUNTO 1500\r\n' >"$instalacion/OUTPUT/MALA.TXT"
+    salida=5 plazo=120 corre 10 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\MALA.TXT'
+    grep -q "line 2: V_VETE_A_PUNTO takes a point" "$tmp/err10" || falla "the malformed line was not reported"
+    prepara_copia_demo
+    printf '3 ORDEN Nadie V_SUMERGETE\n' >"$instalacion/OUTPUT/NADIE.TXT"
+    salida=5 plazo=180 corre 11 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NADIE.TXT'
+    grep -q "line 1: the mission has no bicho 'Nadie'" "$tmp/err11" || falla "the unknown bicho was not reported"
+    [[ -z "$(linea 11 50)" ]] || falla "the run with an unknown bicho went on to tick 50"
+    salida=5 plazo=120 corre 12 -Warp DEMO -Prueba 50 -PruebaOrdenes 'OUTPUT\NO_EXISTE.TXT'
+    grep -q "the file cannot be opened" "$tmp/err12" || falla "the missing order file was not reported"
+fi
 
 sin_sanitizer
-echo "9 passed, 0 failed"
+echo "$hechos passed, 0 failed"
 
