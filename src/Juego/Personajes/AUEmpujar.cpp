@@ -59,16 +59,18 @@ bool AUEmpujar::ProcesaOrden(const Orden* orden)
 void AUEmpujar::Empuja(const Orden& orden)
 {
     const ParametrosBicho* p = orden.Get<ParametrosBicho>();
-    objetivo = p != nullptr ? p->bicho : nullptr;
-    if (!IsEmpujable(objetivo)) {
+    Bicho* entidad = p != nullptr ? p->bicho : nullptr;
+    // An entity that was never told of the push is not told that it ended.
+    if (!IsEmpujable(entidad)) {
         RechazaOrden(bicho, VOZ_RECHAZO);
         Finaliza(FIN_PROPIO);
         return;
     }
-    if (compor->IrAPuntoManejo(objetivo, orden.correr == 1, APROXIMACION_MANEJO) != 0) {
+    if (compor->IrAPuntoManejo(entidad, orden.correr == 1, APROXIMACION_MANEJO) != 0) {
         Finaliza(FIN_PROPIO);
         return;
     }
+    objetivo = entidad;
     compor->SetEnAccion(true);
     estado = EMPUJAR_ANDANDO;
     objetivo->RecibeEvento(EVENTO_ANUNCIO, nullptr);
