@@ -3,6 +3,7 @@
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
+#include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEscalar.h"
@@ -12,10 +13,12 @@
 #include "Juego/Personajes/AULlevarMuerto.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
+#include "Juego/Personajes/AUPegarseABicho.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
 #include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
+#include "Juego/Personajes/AUTransportaObjeto.h"
 #include "Juego/Personajes/AUTreparCable.h"
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAscensor.h"
@@ -89,13 +92,13 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AULanzarMolotov"),
     EntradaPendiente<AccionUsuario>("AUUsarRadio"),
     Entrada<AUTreparCable, AccionUsuario>("AUTreparCable"),
-    EntradaPendiente<AccionUsuario>("AUPegarseABicho"),
-    EntradaPendiente<AccionUsuario>("AUEmpujar"),
+    Entrada<AUPegarseABicho, AccionUsuario>("AUPegarseABicho"),
+    Entrada<AUEmpujar, AccionUsuario>("AUEmpujar"),
     EntradaPendiente<AccionUsuario>("AUComidaPerro"),
     EntradaPendiente<AccionUsuario>("AUUsarComidaPeces"),
     EntradaPendiente<AccionUsuario>("AUDispararArpon"),
     EntradaPendiente<AccionUsuario>("AULanzarTabaco"),
-    EntradaPendiente<AccionUsuario>("AUTransportaObjeto"),
+    Entrada<AUTransportaObjeto, AccionUsuario>("AUTransportaObjeto"),
     EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
     EntradaPendiente<AccionUsuario>("AUDispararMetralleta"),
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),

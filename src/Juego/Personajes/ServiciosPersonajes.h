@@ -100,6 +100,11 @@ public:
     virtual void MarcaPersonaje(Bicho*) {}
     virtual void DesmarcaPersonaje(Bicho*) {}
     virtual void QuitaMarcaParacaidas() {}
+    // The theft inventory window: whether the character may open an exchange now (no window, no
+    // theft), the window opened for a thief and its victim, and whether a player plays here.
+    virtual bool PuedeAbrirInventario(Bicho*) { return false; }
+    virtual void AbreInventarioRobo(Bicho* /*ladron*/, Bicho* /*victima*/) {}
+    virtual bool IsJugadorLocal(int32_t /*jugador*/) { return false; }
 
     // ---- The parachute item ----
     // Makes the character's parachute; false when it cannot be made (no parachute item is built
