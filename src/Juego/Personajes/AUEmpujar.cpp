@@ -138,8 +138,8 @@ int32_t AUEmpujar::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) ReiniciaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    bool ok = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-              GrabaCargaPunteroBicho(direccion, &objetivo, flujo) == 0;
+    bool ok =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaPunteroBicho(direccion, &objetivo, flujo) == 0;
     if (direccion == GRABA) return ok ? 0 : 1;
     ok = ok && estado >= EMPUJAR_INACTIVA && estado <= EMPUJAR_EMPUJANDO;
     if (!ok) {

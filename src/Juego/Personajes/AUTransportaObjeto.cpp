@@ -124,8 +124,8 @@ void AUTransportaObjeto::Anda(const Orden& orden)
         if (!IsPoligonoValidoParaBicho(destino.poligono, bicho, 0, 0)) {
             PoligonoMapa* poligono = nullptr;
             Vector3D cerca;
-            hayDestino = BuscaPosicionValidaBicho({destino.x, destino.y, destino.z}, destino.poligono, bicho,
-                                                  &poligono, &cerca, 0, 0) &&
+            hayDestino = BuscaPosicionValidaBicho({destino.x, destino.y, destino.z}, destino.poligono, bicho, &poligono,
+                                                  &cerca, 0, 0) &&
                          poligono != nullptr;
             if (hayDestino) destino = PosMundo{cerca.x, cerca.y, cerca.z, poligono};
         }
@@ -183,7 +183,7 @@ void AUTransportaObjeto::Coge()
     objeto->RecibeEvento(EVENTO_COGIDO, bicho);
     if (Motor* motor = bicho->GetMotor())
         motor->PonPosturaConParametro(objeto->GetTipoCompor() == TIPO_COMPOR_CARGA_ALTA ? CARGA_OBJETO_ALTO
-                                                                                       : CARGA_OBJETO);
+                                                                                        : CARGA_OBJETO);
     if (Animador* a = objeto->GetAnimador()) {
         a->EnganchaABicho(bicho);
         a->SetPortador(objeto, bicho);
@@ -292,10 +292,9 @@ int32_t AUTransportaObjeto::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) ReiniciaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    bool ok = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-              GrabaCargaPunteroBicho(direccion, &objeto, flujo) == 0 &&
-              GrabaCargaPunteroBicho(direccion, &pasaje, flujo) == 0 &&
-              GrabaCargaValor(direccion, &golpeado, flujo) == 0;
+    bool ok =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaPunteroBicho(direccion, &objeto, flujo) == 0 &&
+        GrabaCargaPunteroBicho(direccion, &pasaje, flujo) == 0 && GrabaCargaValor(direccion, &golpeado, flujo) == 0;
     if (direccion == GRABA) return ok ? 0 : 1;
     ok = ok && estado >= TRANSPORTE_INACTIVA && estado <= TRANSPORTE_A_PASO && golpeado <= 1;
     if (!ok) {

@@ -97,7 +97,10 @@ protected:
         pegarse.Paso();
         ASSERT_EQ(pegarse.GetEstado(), AUPegarseABicho::PEGARSE_SIGUIENDO);
     }
-    bool Pegado() const { return comando->IsEstado(AUPegarseABicho::PALABRA_PEGADO, AUPegarseABicho::CRIATURA2_PEGADO); }
+    bool Pegado() const
+    {
+        return comando->IsEstado(AUPegarseABicho::PALABRA_PEGADO, AUPegarseABicho::CRIATURA2_PEGADO);
+    }
     void Empujable(bool si)
     {
         if (si)
@@ -125,12 +128,16 @@ TEST_F(AUContacto, StickingEndsOnceTheCreatureIsDisabledOrRobbedOrTheTheftIsOver
         std::vector<int32_t> eventos;
     } const casos[] = {
         {"dead while walking", false, [](AUContacto& t) { t.otro.PonEstado(PALABRA_ENTIDAD, 0x1); }, {}},
-        {"destroyed while following", true, [](AUContacto& t) { t.otro.PonEstado(PALABRA_ENTIDAD, 0x20); },
+        {"destroyed while following",
+         true,
+         [](AUContacto& t) { t.otro.PonEstado(PALABRA_ENTIDAD, 0x20); },
          {AUPegarseABicho::EVENTO_PEGADO, AUPegarseABicho::EVENTO_DESPEGADO}},
-        {"robbed by another", true,
+        {"robbed by another",
+         true,
          [](AUContacto& t) { t.otro.PonEstado(PALABRA_ENTIDAD, AUPegarseABicho::ESTADO_ROBO); },
          {AUPegarseABicho::EVENTO_PEGADO, AUPegarseABicho::EVENTO_DESPEGADO}},
-        {"message 172", true,
+        {"message 172",
+         true,
          [](AUContacto& t) {
              EXPECT_TRUE(t.pegarse.ProcesaMensaje(AUPegarseABicho::MENSAJE_ROBADO, nullptr));
              EXPECT_TRUE(t.pegarse.IsActiva());
@@ -187,7 +194,8 @@ TEST_F(AUContacto, StealingMarksBothPartiesUntilTheCharacterStopsExamining)
     EXPECT_FALSE(comando->IsEstado(PALABRA_ENTIDAD, AUPegarseABicho::ESTADO_ROBO));
     EXPECT_FALSE(otro.IsEstado(PALABRA_ENTIDAD, AUPegarseABicho::ESTADO_ROBO));
     EXPECT_FALSE(Pegado());
-    EXPECT_EQ(anotado->eventos, (std::vector<int32_t>{AUPegarseABicho::EVENTO_PEGADO, AUPegarseABicho::EVENTO_DESPEGADO}));
+    EXPECT_EQ(anotado->eventos,
+              (std::vector<int32_t>{AUPegarseABicho::EVENTO_PEGADO, AUPegarseABicho::EVENTO_DESPEGADO}));
 }
 
 TEST_F(AUContacto, APushNeedsItsTargetPushableUntilThePushStarts)
