@@ -9,6 +9,7 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
@@ -20,6 +21,8 @@
 #include "Juego/Ordenes/AccionesOrden.h"
 #include "Juego/Ordenes/GrabaCargaOrden.h"
 #include "Juego/Personajes/AccionUsuario.h"
+#include "Juego/Personajes/ManejadorArma.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
 #include "Juego/Registros/Registros.h"
 #include "data/Dificultad.h"
 #include "data/FlujoGrabaCarga.h"
@@ -135,6 +138,7 @@ void ComporUsuario::LiberaPartes()
     gestorMovimiento.reset();
     gestorMuerte.reset();
     reproductor.reset();
+    manejadorArma.reset();
     registroInicio.reset();
     objetosNumerados.Vacia();
     ordenPendiente = Orden{};
@@ -203,7 +207,7 @@ int32_t ComporUsuario::Configura(const NodoDatos* nodo)
         reproductor.reset(new (std::nothrow) ReproductorAnimacion);
         fallo = !reproductor || reproductor->Inicializa() != 0;
     }
-    // The weapon handler is built with the weapons: none yet.
+    if (!fallo) fallo = PonManejadorArma(GetServiciosPersonajes().CreaManejadorArma(), nodo);
     if (!fallo && nodo != nullptr) {
         empiezaTorturado = nodo->GetBool("EMPIEZA_TORTURADO", false) ? 1 : 0;
         empiezaAtado = nodo->GetBool("EMPIEZA_ATADO", false) ? 1 : 0;
@@ -310,11 +314,45 @@ int32_t ComporUsuario::SetBicho(Bicho* bicho)
         retardoInquieto = 300 + (300 - 27 * GetIdentidadPorNombre(nombre)) % 300;
     }
     // 9. Always: the identity's mark, and the dog's model out of the hands. The script executor
-    // and the weapon handler are not built yet.
+    // is not built yet.
     if (GetFilaRuidosPasosPorNombre(bicho->GetNombre()).marca)
         bicho->PonEstado(PALABRA_ENTIDAD, ESTADO_IDENTIDAD_MARCADA);
     bicho->QuitaModeloArma("brundo");
+    EnganchaManejadorArma();
     return 0;
+}
+
+int32_t ComporUsuario::PonManejadorArma(std::unique_ptr<ManejadorArma> manejador, const NodoDatos* nodo)
+{
+    manejadorArma = std::move(manejador);
+    if (manejadorArma == nullptr) return 0;
+    if (manejadorArma->Inicializa(nodo) != 0) {
+        manejadorArma.reset();
+        return 1;
+    }
+    if (dueno != nullptr) EnganchaManejadorArma();
+    return 0;
+}
+
+// The handler bound to the character, which then holds the first weapon it carries of the pistol,
+// the machine gun, the short rifle and the bazooka, in that order (refused when that one is empty).
+void ComporUsuario::EnganchaManejadorArma()
+{
+    if (manejadorArma == nullptr || manejadorArma->SetDueno(dueno, this) != 0) return;
+    ObjetosPortados* portados = dueno->GetObjetosPortados();
+    if (portados == nullptr) return;
+    constexpr struct {
+        int32_t tipoObjeto;
+        int32_t arma;
+    } kArmasIniciales[] = {{OBJ_PISTOLA, ARMA_PISTOLA},
+                           {OBJ_METRALLETA, ARMA_METRALLETA},
+                           {OBJ_RIFLE, ARMA_RIFLE_CORTO},
+                           {OBJ_BAZOOKA, ARMA_BAZOOKA}};
+    for (const auto& inicial : kArmasIniciales)
+        if (portados->TieneTipo(inicial.tipoObjeto)) {
+            manejadorArma->SeleccionaArma(inicial.arma);
+            return;
+        }
 }
 
 void ComporUsuario::QuitaDueno()
@@ -411,12 +449,19 @@ int32_t ComporUsuario::SerializaPartes(int32_t direccion, FlujoGrabaCarga* flujo
         if (!reproductor || GrabaCargaReproductor(direccion, *reproductor, flujo) != 0) return 1;
         if (!direccion) reproductor->dueno = dueno;
     }
-    // The weapon handler and the script executor are not built yet: saved absent, and a save
-    // that holds one cannot be loaded.
-    for (int i = 0; i < 2; ++i) {
-        hay = false;
-        if (GrabaCargaPresencia(direccion, hay, flujo) || hay) return 1;
+    // The weapon handler is made again by the weapons part before it loads: a save that holds one
+    // cannot be loaded where none is made.
+    hay = manejadorArma != nullptr;
+    if (GrabaCargaPresencia(direccion, hay, flujo)) return 1;
+    if (hay) {
+        if (!direccion) manejadorArma = GetServiciosPersonajes().CreaManejadorArma();
+        if (!manejadorArma || manejadorArma->Serializa(direccion, flujo) != 0) return 1;
+        if (!direccion) manejadorArma->ReenganchaTrasCarga(0, this);
     }
+    // The script executor is not built yet: saved absent, and a save that holds one cannot be
+    // loaded.
+    hay = false;
+    if (GrabaCargaPresencia(direccion, hay, flujo) || hay) return 1;
     return 0;
 }
 

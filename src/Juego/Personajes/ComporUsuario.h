@@ -137,11 +137,15 @@ public:
     void AlEntrarEnMundo();
     // Deletes the actions and the parts, the start record and the parachute graphic.
     void LiberaPartes();
+    void EnganchaManejadorArma();
     // Remembers a carried item: a numbered item (kind 7) in the list, a watched door (kind 5)
     // when none is set.
     void AnadeObjetoVigilado(Bicho* objeto);
     // The posting action, looked up again by id.
     void BuscaAccionApostarse();
+    // Takes the weapon handler (configured, or released on failure: 1); when the behaviour is
+    // bound, the handler is bound too and the starting weapon chosen.
+    int32_t PonManejadorArma(std::unique_ptr<ManejadorArma> manejador, const NodoDatos* nodo);
 
     // ==== ComporUsuarioOrdenes.cpp: orders and the running action ============================
     // Dispatches an order by type; the result is not relied on.
@@ -276,7 +280,7 @@ public:
     GestorMovimiento* GetGestorMovimiento() const { return gestorMovimiento.get(); }
     GestorMuerte* GetGestorMuerte() const { return gestorMuerte.get(); }
     ReproductorAnimacion* GetReproductor() const { return reproductor.get(); }
-    ManejadorArma* GetManejadorArma() const { return manejadorArma; }
+    ManejadorArma* GetManejadorArma() const { return manejadorArma.get(); }
     EjecutorScript* GetEjecutorScript() const { return ejecutorScript; }
     ParametrosPersonaje& GetParametros() { return parametros; }
     const Orden& GetOrdenPendiente() const { return ordenPendiente; }
@@ -300,8 +304,8 @@ public:
     std::unique_ptr<GestorMovimiento> gestorMovimiento;
     std::unique_ptr<GestorMuerte> gestorMuerte;
     std::unique_ptr<ReproductorAnimacion> reproductor;
-    // Not built yet: always null, saved absent.
-    ManejadorArma* manejadorArma = nullptr;
+    // Made by the weapons part through `ServiciosPersonajes::CreaManejadorArma`; null without one.
+    std::unique_ptr<ManejadorArma> manejadorArma;
     GeneradorAleatorio aleatorio;
     Orden ordenPendiente;  // type V_NULO: none
     float alcance = ALCANCE_POR_DEFECTO;

@@ -26,6 +26,7 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Personajes/AccionUsuario.h"
+#include "Juego/Personajes/ManejadorArma.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "data/Dificultad.h"
 
@@ -236,7 +237,7 @@ void ComporUsuario::PasoModo()
         PasoAccionActual(false);
         PasoReproductor(false);
         PasoInquieto();
-        // The weapon handler's step waits for the weapon handler.
+        if (manejadorArma != nullptr) manejadorArma->Actualiza();
         PasoHundimiento();
         PasoReconocimiento();
         PasoZonaTraje();
@@ -377,7 +378,7 @@ void ComporUsuario::ActualizaParametros()
     p.porcentajeAire = maxAire != 0.0f ? aire * 100.0f / maxAire : 0.0f;
     p.porcentajeAgarre = agarreMaximo != 0.0f ? agarre * 100.0f / agarreMaximo : 0.0f;
     p.porcentajeFrio = frioMaximo != 0.0f ? frio * 100.0f / frioMaximo : 0.0f;
-    // The weapon handler's status operation waits for the weapon handler.
+    if (manejadorArma != nullptr) manejadorArma->RellenaEstado(p);
     if (modo == MODO_DISTRAYENDO && enemigoDistraido != nullptr) {
         const Vector3D& e = enemigoDistraido->GetPosicion();
         p.posEnemigoDistraido = PosMundo{e.x, e.y, e.z, enemigoDistraido->GetPoligono()};

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Juego/Comun/PosMundo.h"
 
 class Bicho;
 class ComporUsuario;
 class ControlPersonaje;
+class ManejadorArma;
 
 // What a ladder's behaviour publishes for the actions that use it: its two access points, each on
 // its floor polygon, and its flags.
@@ -111,6 +113,11 @@ public:
     // yet, so it never can). The made parachute is released by `QuitaParacaidas`.
     virtual bool CreaParacaidas(Bicho*) { return false; }
     virtual void QuitaParacaidas(Bicho*) {}
+
+    // ---- The weapon handler (weapons) ----
+    // A new handler for a player behaviour; none until the weapons part makes them, and then the
+    // character holds no weapon.
+    virtual std::unique_ptr<ManejadorArma> CreaManejadorArma() { return nullptr; }
 
     // ---- The running mission ----
     virtual bool IsInvulnerableProtas() { return false; }
