@@ -7,18 +7,13 @@
 
 #include "GrabaOTrampa.h"
 #include "Juego/Motores/Aproximador.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 int32_t Carga(Aproximador& a, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = a.Serializa(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return a.Serializa(d, f); }, datos, tamano, todo);
 }
 
 std::vector<uint8_t> Graba(Aproximador& a)

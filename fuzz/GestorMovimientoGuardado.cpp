@@ -9,18 +9,13 @@
 #include "GrabaOTrampa.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PathTool.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 int32_t Carga(GestorMovimiento& g, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = g.GrabaCarga(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return g.GrabaCarga(d, f); }, datos, tamano, todo);
 }
 
 std::vector<uint8_t> Graba(GestorMovimiento& g)

@@ -1,13 +1,25 @@
-// The bytes a save routine writes, for the targets that load a record and save it again: the
-// routine is called as `graba(GRABA, &flujo)`, and a save that fails after a load that succeeded
-// is a finding, so it stops the run.
+// Both ends of a round trip through a save routine, for the targets that load a record and save
+// it again. The routine is called as `rutina(CARGA, &flujo)` to load and `rutina(GRABA, &flujo)` to
+// save; a save that fails after a load that succeeded is a finding, so it stops the run.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+
+// The routine's answer to loading the bytes; `todo`, when given, tells whether it read them all.
+template <class Rutina>
+int32_t CargaDeBytes(Rutina&& carga, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
+{
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(datos, tamano);
+    const int32_t r = carga(CARGA, &lectura);
+    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
+    return r;
+}
 
 template <class Rutina>
 std::vector<uint8_t> GrabaOTrampa(Rutina&& graba)

@@ -14,7 +14,6 @@
 #include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Navegacion/Motor.h"
 #include "data/FicheroDatos.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -31,11 +30,7 @@ std::vector<uint8_t> Graba(T& objeto)
 template <class T>
 int32_t Carga(T& objeto, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = objeto.Serializa(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return objeto.Serializa(d, f); }, datos, tamano, todo);
 }
 
 // Loads, and on success checks that the object saves, loads back whole and saves the same bytes.

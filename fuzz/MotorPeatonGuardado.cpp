@@ -7,18 +7,13 @@
 
 #include "GrabaOTrampa.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 int32_t Carga(MotorPeaton& motor, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = motor.Serializa(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return motor.Serializa(d, f); }, datos, tamano, todo);
 }
 
 std::vector<uint8_t> Graba(MotorPeaton& motor)

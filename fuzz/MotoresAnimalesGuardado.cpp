@@ -10,7 +10,6 @@
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Motores/MotorAnimal.h"
 #include "Juego/Motores/MotorTiburon.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -18,11 +17,7 @@ namespace {
 template <class M>
 int32_t Carga(M& m, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = m.Serializa(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return m.Serializa(d, f); }, datos, tamano, todo);
 }
 
 template <class M>

@@ -13,7 +13,6 @@
 #include "Juego/Motores/MotorMaquinaTren.h"
 #include "Juego/Motores/MotorMina.h"
 #include "Juego/Motores/MotorRebote.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -21,11 +20,7 @@ namespace {
 template <class T>
 int32_t Carga(T& m, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = m.Serializa(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return m.Serializa(d, f); }, datos, tamano, todo);
 }
 
 template <class T>

@@ -8,7 +8,6 @@
 
 #include "GrabaOTrampa.h"
 #include "Juego/Motores/PathTool.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -20,11 +19,7 @@ std::vector<uint8_t> Graba(PathTool& t)
 
 int32_t Carga(PathTool& t, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = t.Serializa(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return t.Serializa(d, f); }, datos, tamano, todo);
 }
 
 }  // namespace

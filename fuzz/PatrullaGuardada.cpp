@@ -8,18 +8,13 @@
 
 #include "GrabaOTrampa.h"
 #include "Juego/Motores/PatrullaGrabada.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 int32_t Carga(PatrullaGrabada& p, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = p.GrabaCarga(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return p.GrabaCarga(d, f); }, datos, tamano, todo);
 }
 
 std::vector<uint8_t> Graba(PatrullaGrabada& p)

@@ -12,7 +12,6 @@
 #include "Juego/Motores/RutasRail.h"
 #include "Juego/Motores/SeguidorRail.h"
 #include "data/FicheroDatos.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -43,11 +42,7 @@ void Texto(const uint8_t* datos, uint32_t tamano)
 
 int32_t Carga(BancoRutasRail& b, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = b.GrabaCarga(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return b.GrabaCarga(d, f); }, datos, tamano, todo);
 }
 
 void Bloque(const uint8_t* datos, uint32_t tamano)

@@ -12,7 +12,6 @@
 #include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Motores/SeguidorRail.h"
 #include "Juego/Motores/SoporteRutaVehiculo.h"
-#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -20,11 +19,7 @@ namespace {
 template <class T>
 int32_t Carga(T& objeto, const uint8_t* datos, uint32_t tamano, bool* todo = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(datos, tamano);
-    const int32_t r = objeto.Graba(CARGA, &lectura);
-    if (todo != nullptr) *todo = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeBytes([&](int32_t d, FlujoGrabaCarga* f) { return objeto.Graba(d, f); }, datos, tamano, todo);
 }
 
 template <class T>
