@@ -5,6 +5,7 @@
 #include "AccionesCursorPrueba.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Interacciones.h"
+#include "Juego/Navegacion/DatosAproximacion.h"
 #include "Juego/Ordenes/AccionCursorApuntaPorTransfer.h"
 #include "Juego/Ordenes/AccionCursorArmaEstaticaDispara.h"
 #include "Juego/Ordenes/AccionCursorDispVentana.h"
@@ -414,6 +415,51 @@ TEST_F(Armas, LosCamposSeGuardanEnSuOrden)
     EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return corta.Serializa(d, f); },
                              std::vector<uint8_t>{1, 0, 0, 0, 0, 0}),
               0);
+}
+
+// The reach of a mounted gun depends on its kind; in this world only the kinds that use action 43
+// (10 and 15) reach the floor in front of the character.
+TEST_F(Armas, ElArmaEstaticaAlcanzaSegunSuTipo)
+{
+    AccionCursorArmaEstaticaDispara estatica;
+    ASSERT_EQ(estatica.InicializaFila(nullptr), 0);
+    Personaje p;
+    p.bicho.SetPoligono(GetPoligono(0, 0));
+    p.bicho.PonPosicion({2, 5, 0});
+    int32_t datosCanon = 0;
+    Bicho canon;
+    canon.SetTipoCompor(21, &datosCanon);
+    p.bicho.PonVehiculo(&canon);
+    const struct {
+        int32_t tipo;
+        Bicho* blanco;
+        int32_t poligono;
+        int32_t cursor, orden;
+    } casos[] = {
+        {10, nullptr, 0, 23, V_ARMA_ESTATICA_DISPARA_POSICION},
+        {15, nullptr, 0, 23, V_ARMA_ESTATICA_DISPARA_POSICION},
+        {10, &soldado, 0, 23, V_ARMA_ESTATICA_DISPARA_BICHO},
+        {10, nullptr, -1, 24, V_NULO},
+        {8, nullptr, 0, 24, V_NULO},
+        {11, nullptr, 0, 24, V_NULO},
+        {12, nullptr, 0, 24, V_NULO},
+    };
+    for (const auto& c : casos) {
+        // The handling record as a save holds it: configured, kind, no points, the rest zero.
+        std::vector<uint8_t> bytes(1 + 4 + 4 + 1 + 4 * 4 + 2 * 12, 0);
+        bytes[0] = 1;
+        bytes[1] = uint8_t(c.tipo);
+        DatosAproximacion manejo;
+        ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return manejo.GrabaCarga(d, f); }, bytes), 0);
+        ASSERT_EQ(manejo.GetTipo(), c.tipo);
+        canon.SetDatosAproximacion(&manejo);
+        const PuntoCursor punto = Punto(5, 5, 0, c.poligono, c.blanco);
+        EXPECT_EQ(estatica.GetCursor(punto, &p.bicho), c.cursor) << c.tipo;
+        EXPECT_EQ(Clic(estatica, punto, &p.bicho, RATON_DOBLE_CLIC).tipo, c.orden) << c.tipo;
+        canon.SetDatosAproximacion(nullptr);
+    }
+    p.bicho.PonVehiculo(nullptr);
+    EXPECT_FALSE(estatica.IsValidoSobreBicho(&soldado, &p.bicho));
 }
 
 // Every weapon cursor action is made in the table the interface reads.
