@@ -132,8 +132,12 @@ TEST_F(Armas, LasArmasADistanciaSegunAlcanceYModoLibre)
         EXPECT_EQ(c.arma->GetCursor(punto, &p.bicho), c.cursor) << c.caso;
         const Orden o = Clic(*c.arma, punto, &p.bicho, RATON_DOBLE_CLIC);
         EXPECT_EQ(o.tipo, c.tipo) << c.caso;
-        if (o.tipo != V_NULO) EXPECT_EQ(o.correr, 1) << c.caso;
-        if (const ParametrosBicho* pb = o.Get<ParametrosBicho>()) EXPECT_EQ(pb->bicho, b) << c.caso;
+        if (o.tipo != V_NULO) {
+            EXPECT_EQ(o.correr, 1) << c.caso;
+        }
+        if (const ParametrosBicho* pb = o.Get<ParametrosBicho>()) {
+            EXPECT_EQ(pb->bicho, b) << c.caso;
+        }
         if (const ParametrosPunto* pp = o.Get<ParametrosPunto>()) {
             EXPECT_EQ(pp->pos.poligono, GetPoligono(1, 1)) << c.caso;
             EXPECT_EQ(pp->pos.x, 115.0f) << c.caso;
@@ -261,7 +265,9 @@ TEST_F(Armas, ElCuchilloSeLanzaAlBlancoOAlPunto)
         EXPECT_EQ(cuchillo.GetCursor(punto, &p.bicho), c.cursor) << c.caso;
         const Orden o = Clic(cuchillo, punto, &p.bicho, c.evento);
         EXPECT_EQ(o.tipo, c.tipo) << c.caso;
-        if (const ParametrosPunto* pp = o.Get<ParametrosPunto>()) EXPECT_EQ(pp->pos.poligono, punto.PoligonoSuelo);
+        if (const ParametrosPunto* pp = o.Get<ParametrosPunto>()) {
+            EXPECT_EQ(pp->pos.poligono, punto.PoligonoSuelo);
+        }
     }
     // From a window only the scene beyond it counts, even for the reach tests.
     armas.libre = false;

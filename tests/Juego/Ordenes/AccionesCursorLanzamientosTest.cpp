@@ -178,10 +178,11 @@ TEST_F(Lanzamientos, MolotovYGranadaPorPasoAlPuntoOImposibles)
         const Enviado e = Lee(Clic(*c.accion, punto));
         EXPECT_EQ(e.tipo, c.tipo) << c.caso;
         if (c.tipo == V_NULO) continue;
-        if (c.alPunto)
+        if (c.alPunto) {
             EXPECT_EQ(e.poligono, suelo) << c.caso;
-        else
+        } else {
             EXPECT_EQ(e.bicho, c.blanco) << c.caso;
+        }
     }
 }
 
@@ -285,7 +286,9 @@ TEST_F(Lanzamientos, LaBombaDeGasYLaDeHumo)
         EXPECT_EQ(c.accion->GetCursor(punto, &p.bicho), c.cursor) << c.caso;
         const Enviado e = Lee(Clic(*c.accion, punto, RATON_DOBLE_CLIC));
         EXPECT_EQ(e.tipo, c.tipo) << c.caso;
-        if (e.bicho) EXPECT_EQ(e.bicho, c.blanco) << c.caso;
+        if (e.bicho) {
+            EXPECT_EQ(e.bicho, c.blanco) << c.caso;
+        }
     }
     EXPECT_TRUE(gas.IsValidoSobreBicho(&trampa, &p.bicho));
     EXPECT_FALSE(gas.IsValidoSobreBicho(&trampaCargada, &p.bicho));
@@ -354,7 +357,9 @@ TEST_F(Lanzamientos, LosExplosivosLejosDeLosNinosYFueraDelAgua)
         EXPECT_EQ(c.accion->GetCursor(punto, &p.bicho), c.cursor) << c.caso;
         const Enviado e = Lee(Clic(*c.accion, punto));
         EXPECT_EQ(e.tipo, c.tipo) << c.caso;
-        if (e.tipo != V_NULO) EXPECT_EQ(e.poligono, punto.PoligonoSuelo) << c.caso;
+        if (e.tipo != V_NULO) {
+            EXPECT_EQ(e.poligono, punto.PoligonoSuelo) << c.caso;
+        }
     }
     // The boundary counts: a child exactly at the distance keeps the bomb away.
     items.libre = false;
@@ -455,7 +460,9 @@ TEST_F(Lanzamientos, LosSeniuelosSegunElSueloYSoloConUnClic)
         EXPECT_EQ(c.accion->GetCursor(punto, &p.bicho), c.cursor) << c.caso;
         const Enviado e = Lee(Clic(*c.accion, punto, c.evento));
         EXPECT_EQ(e.tipo, c.tipo) << c.caso;
-        if (e.tipo != V_NULO) EXPECT_EQ(e.poligono, punto.PoligonoSuelo) << c.caso;
+        if (e.tipo != V_NULO) {
+            EXPECT_EQ(e.poligono, punto.PoligonoSuelo) << c.caso;
+        }
     }
 }
 
@@ -509,7 +516,9 @@ TEST(TablaAccionesLanzamiento, CadaAccionSeCreaEnSuIndice)
     ASSERT_EQ(CreaAccionesCursor(), 0);
     EXPECT_NE(dynamic_cast<AccionCursorLanzaGranada*>(GetAccionCursor(25)), nullptr);
     EXPECT_NE(dynamic_cast<AccionCursorDesactivaExplosivo*>(GetAccionCursor(26)), nullptr);
-    for (int32_t i = 48; i <= 51; ++i) EXPECT_NE(dynamic_cast<AccionCursorPonExplosivo*>(GetAccionCursor(i)), nullptr);
+    for (int32_t i = 48; i <= 51; ++i) {
+        EXPECT_NE(dynamic_cast<AccionCursorPonExplosivo*>(GetAccionCursor(i)), nullptr);
+    }
     EXPECT_NE(dynamic_cast<AccionCursorLanzaMolotov*>(GetAccionCursor(58)), nullptr);
     EXPECT_NE(dynamic_cast<AccionCursorLanzarComidaPerro*>(GetAccionCursor(63)), nullptr);
     EXPECT_NE(dynamic_cast<AccionCursorLanzarTabaco*>(GetAccionCursor(66)), nullptr);
