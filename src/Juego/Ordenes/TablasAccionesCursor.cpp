@@ -102,7 +102,11 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorLanzaGranada", CreaAccionCursor<AccionCursorLanzaGranada>, DestruyeAccionCursor},  // 25
     {"AccionCursorDesactivaExplosivo", CreaAccionCursor<AccionCursorDesactivaExplosivo>, DestruyeAccionCursor},  // 26
     {"AccionCursorAsomateATransfer", CreaAccionCursor<AccionCursorAsomateATransfer>, DestruyeAccionCursor},  // 27
-    {"AccionCursorApuntaPorTransfer", CreaAccionCursor<AccionCursorApuntaPorTransfer>, DestruyeAccionCursor, 5, {58, 59, 20, 125, 127}},  // 28
+    {"AccionCursorApuntaPorTransfer",
+     CreaAccionCursor<AccionCursorApuntaPorTransfer>,
+     DestruyeAccionCursor,
+     5,
+     {58, 59, 20, 125, 127}},  // 28
     {"AccionCursorDispVentana", CreaAccionCursor<AccionCursorDispVentana>, DestruyeAccionCursor},  // 29
     {"AccionCursorEnCable", CreaAccionCursor<AccionCursorEnCable>, DestruyeAccionCursor},  // 30
     {},  // 31
@@ -110,7 +114,11 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {},  // 33
     {"AccionCursorCamina", CreaAccionCursor<AccionCursorCamina>, DestruyeAccionCursor},  // 34
     {"AccionCursorUsaObjeto", CreaAccionCursor<AccionCursorUsaObjeto>, DestruyeAccionCursor},  // 35
-    {"AccionCursorDisparaPistolaABicho", CreaAccionCursor<AccionCursorDisparaPistolaABicho>, DestruyeAccionCursor, 3, {3, 4, 2}},  // 36
+    {"AccionCursorDisparaPistolaABicho",
+     CreaAccionCursor<AccionCursorDisparaPistolaABicho>,
+     DestruyeAccionCursor,
+     3,
+     {3, 4, 2}},  // 36
     {"AccionCursorVigilaZona"},  // 37
     {"AccionCursorApostado"},  // 38
     {"AccionCursorVigilaEnVentana", nullptr, nullptr, 4, {73, 72, 149, 150}},  // 39
@@ -153,7 +161,8 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorUsaMuneco"},  // 76
     {"AccionCursorPonSenuelo"},  // 77
     {"AccionCursorNarcotizaABicho"},  // 78
-    {"AccionCursorPonBotellaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaEnPosicion>, DestruyeAccionCursor},  // 79
+    {"AccionCursorPonBotellaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaEnPosicion>,
+     DestruyeAccionCursor},  // 79
     {"AccionCursorCogeZodiac"},  // 80
     {"AccionCursorNadaAPunto", CreaAccionCursor<AccionCursorNadaAPunto>, DestruyeAccionCursor},  // 81
     {"AccionCursorAtonta"},  // 82
@@ -165,8 +174,10 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorUsaBombaHumo", CreaAccionCursor<AccionCursorUsaBombaHumo>, DestruyeAccionCursor},  // 87
     {"AccionCursorLanzaBombaGas", CreaAccionCursor<AccionCursorLanzaBombaGas>, DestruyeAccionCursor},  // 88
     {"AccionCursorTiraMuerto", CreaAccionCursor<AccionCursorTiraMuerto>, DestruyeAccionCursor},  // 89
-    {"AccionCursorPonBotellaNarcotizadaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaNarcotizadaEnPosicion>, DestruyeAccionCursor},  // 90
-    {"AccionCursorLanzarComidaPerroNarcotizada", CreaAccionCursor<AccionCursorLanzarComidaPerroNarcotizada>, DestruyeAccionCursor},  // 91
+    {"AccionCursorPonBotellaNarcotizadaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaNarcotizadaEnPosicion>,
+     DestruyeAccionCursor},  // 90
+    {"AccionCursorLanzarComidaPerroNarcotizada", CreaAccionCursor<AccionCursorLanzarComidaPerroNarcotizada>,
+     DestruyeAccionCursor},  // 91
     {"AccionCursorDejaEscalaSabana", CreaAccionCursor<AccionCursorDejaEscalaSabana>, DestruyeAccionCursor},  // 92
 };
 

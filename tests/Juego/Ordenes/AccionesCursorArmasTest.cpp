@@ -489,3 +489,65 @@ TEST(TablaAccionesArmas, CadaAccionDeArmaSeCreaEnSuIndice)
 }
 
 }  // namespace
+
+namespace {
+
+// The orders these actions fill carry the parameters their types declare: a point order whose type
+// took no point would reach its action without a destination.
+TEST(OrdenesArmasCursor, CadaOrdenLlevaLosParametrosQueSeLeDan)
+{
+    const struct {
+        int32_t clase;
+        std::vector<int32_t> tipos;
+    } casos[] = {
+        {PARAM_PUNTO,
+         {V_DISPARA_PISTOLA_A_POSICION,
+          V_DISPARA_RIFLE_A_POSICION,
+          V_APUNTA_A_DIRECCION,
+          V_VETE_A_PUNTO,
+          V_VEHICULO_DISPARA_POSICION,
+          V_ARMA_ESTATICA_DISPARA_POSICION,
+          V_DISPVENTANA_A_POSICION,
+          V_VIGILA_ZONA,
+          V_DISPARA_LANZALLAMAS,
+          V_DISPARA_BAZOOKA_A_POSICION,
+          V_DISPARA_METRALLETA_A_POSICION,
+          V_DISPARA_RIFLECORTO_A_POSICION,
+          V_DISPARA_TIRACHINAS_A_POSICION,
+          V_DISPARA_ARPON_A_POSICION,
+          V_LANZA_CUCHILLO_A_POS,
+          V_LANZA_GRANADA,
+          V_VETE_A_PUNTO_DETECTANDO,
+          V_PON_BOMBA_ACT_EN_POSICION,
+          V_PON_BOMBA_TIEMPO_EN_POSICION,
+          V_PON_MINA_EN_POSICION,
+          V_PON_MINACONTRACARRO_EN_POSICION,
+          V_LANZA_MOLOTOV,
+          V_LANZARCOMIDAPERRO,
+          V_LANZARCOMIDAPERRO_NARCOTIZADA,
+          V_PON_BOTELLA_EN_POSICION,
+          V_PON_BOTELLA_NARCOTIZADA_EN_POSICION,
+          V_LANZARTABACO,
+          V_LANZA_BOMBA_GAS,
+          V_USA_BOMBA_HUMO}},
+        {PARAM_BICHO,
+         {V_DISPARA_PISTOLA_A_BICHO, V_DISPARA_RIFLE_A_BICHO, V_METE_MIRA_EN_VENTANA, V_APUNTA_POR_TRANSFER,
+          V_VEHICULO_DISPARA_BICHO, V_ARMA_ESTATICA_DISPARA_BICHO, V_DISPVENTANA_A_BICHO, V_DISPARA_BAZOOKA_A_BICHO,
+          V_DISPARA_METRALLETA_A_BICHO, V_DISPARA_RIFLECORTO_A_BICHO, V_DISPARA_TIRACHINAS_A_BICHO,
+          V_DISPARA_ARPON_A_BICHO, V_LANZA_CUCHILLO_A_BICHO, V_LANZA_GRANADA_POR_TRANSFER, V_DESACTIVA_EXPLOSIVO,
+          V_LANZA_MOLOTOV_POR_TRANSFER, V_LANZA_BOMBA_GAS_POR_TRANSFER, V_USA_BOMBA_HUMO_EN_VENTANA}},
+        {PARAM_DUMMY,
+         {V_DISPARA_RIFLE_A_DUMMY, V_DISPVENTANA_A_DUMMY, V_DISPARA_BAZOOKA_A_DUMMY, V_DISPARA_METRALLETA_A_DUMMY,
+          V_DISPARA_RIFLECORTO_A_DUMMY, V_DISPARA_TIRACHINAS_A_DUMMY, V_DISPARA_ARPON_A_DUMMY,
+          V_LANZA_CUCHILLO_A_DUMMY}},
+        {PARAM_TRAMPA, {V_CARGA_EXPLOSIVO_EN_TRAMPA_CABLE}},
+        {PARAM_NINGUNO,
+         {V_ENFUNDA_ARMA, V_SACA_MIRA_DE_VENTANA, V_DEJA_DE_IR, V_SAL_DE_ASIENTO_ARTILLERO,
+          V_DEJA_DE_APUNTAR_POR_TRANSFER, V_DEJA_DISPARAR_LANZALLAMAS}},
+    };
+    for (const auto& c : casos) {
+        for (int32_t tipo : c.tipos) EXPECT_EQ(GetTipoParametrosOrden(tipo), c.clase) << tipo;
+    }
+}
+
+}  // namespace
