@@ -424,6 +424,15 @@ bool HayProtegidoCercaPos(const PosicionObjetivo& posicion, float distancia, boo
     return false;
 }
 
+bool HayNinoCercaDePunto(const PosicionObjetivo& posicion, float distancia, bool saltaTipo46, bool saltaMarcados)
+{
+    for (int32_t i = 0; const Bicho* p = s_servicios->GetProtegido(i); ++i) {
+        if (!ProtegidoCuenta(p, saltaTipo46, saltaMarcados)) continue;
+        if (DistanciaCuadBichoPos(p, posicion) <= distancia * distancia) return true;
+    }
+    return false;
+}
+
 bool HayProtegidoCerca(const Bicho* bicho, float distancia, bool saltaTipo46, bool saltaMarcados)
 {
     if (bicho == nullptr) return false;

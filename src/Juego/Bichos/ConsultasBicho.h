@@ -180,6 +180,8 @@ bool HayComandoEnEscena(int32_t escena);
 
 // ---- The protected list ----
 bool HayProtegidoCercaPos(const PosicionObjetivo& posicion, float distancia, bool saltaTipo46, bool saltaMarcados);
+// The same with the boundary included: a child of the protected list at the distance counts.
+bool HayNinoCercaDePunto(const PosicionObjetivo& posicion, float distancia, bool saltaTipo46, bool saltaMarcados);
 bool HayProtegidoCerca(const Bicho* bicho, float distancia, bool saltaTipo46, bool saltaMarcados);
 // Whether an explosive with an impact of this code may go off: codes 1, 4 to 8 and 13, with no
 // protected bicho within its radius + 100.

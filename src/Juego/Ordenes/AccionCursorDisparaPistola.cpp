@@ -7,6 +7,7 @@
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Mapa/Area.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
+#include "Juego/Ordenes/ReglasArmasCursor.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 
 namespace {
@@ -19,13 +20,6 @@ constexpr uint32_t BIT_RIFLE = 0x400;
 constexpr int32_t BLANCO_BICHO = 1;
 constexpr int32_t BLANCO_DUMMY = 2;
 constexpr int32_t BLANCO_PUNTO = 3;
-
-bool GetPuntoDummy(Dummy* dummy, PuntoObjeto& punto)
-{
-    if (dummy == nullptr) return false;
-    punto.dueno = dummy->dueno;
-    return dummy->GetPosicion(punto.posicion, punto.poligono);
-}
 }  // namespace
 
 int32_t AccionCursorDisparaPistola::InicializaFila(const int32_t* parametros)

@@ -103,6 +103,23 @@ public:
         return false;
     }
 
+    // ---- Traps, bombs and windows, as their behaviours publish them ----
+    // A trip-wire trap (kind 77): the explosive attached to it and the character loading it (null
+    // for none); false while the trap publishes nothing.
+    virtual bool GetEstadoTrampaCable(const Bicho*, Bicho*& explosivo, Bicho*& cargador)
+    {
+        explosivo = cargador = nullptr;
+        return false;
+    }
+    // The distance a bomb (kinds 6 and 7) keeps from children; false while it publishes none.
+    virtual bool GetDistanciaNinosBomba(const Bicho*, float& distancia)
+    {
+        distancia = 0.0f;
+        return false;
+    }
+    // A window (kind 1) a smoke bomb may be thrown into.
+    virtual bool IsVentanaBombaHumo(const Bicho*) { return false; }
+
     // ---- Map, interface, mission ----
     // The interface's global action (run with no selected character) ends; its button is marked
     // used (1) or available again (0).

@@ -6,13 +6,32 @@
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Ordenes/AccionCursorAcuchilla.h"
 #include "Juego/Ordenes/AccionCursorAgua.h"
+#include "Juego/Ordenes/AccionCursorApuntaPorTransfer.h"
+#include "Juego/Ordenes/AccionCursorArmaEstaticaDispara.h"
 #include "Juego/Ordenes/AccionCursorCamina.h"
 #include "Juego/Ordenes/AccionCursorCogeBicho.h"
 #include "Juego/Ordenes/AccionCursorConduceAPunto.h"
 #include "Juego/Ordenes/AccionCursorContextual.h"
+#include "Juego/Ordenes/AccionCursorDesactivaExplosivo.h"
+#include "Juego/Ordenes/AccionCursorDispVentana.h"
+#include "Juego/Ordenes/AccionCursorDisparaArpon.h"
+#include "Juego/Ordenes/AccionCursorDisparaBazooka.h"
+#include "Juego/Ordenes/AccionCursorDisparaLanzallamas.h"
+#include "Juego/Ordenes/AccionCursorDisparaMetralleta.h"
 #include "Juego/Ordenes/AccionCursorDisparaPistola.h"
+#include "Juego/Ordenes/AccionCursorDisparaPistolaABicho.h"
+#include "Juego/Ordenes/AccionCursorDisparaRifle.h"
+#include "Juego/Ordenes/AccionCursorDisparaRifleCorto.h"
+#include "Juego/Ordenes/AccionCursorDisparaTirachinas.h"
 #include "Juego/Ordenes/AccionCursorEntierrate.h"
 #include "Juego/Ordenes/AccionCursorEscalas.h"
+#include "Juego/Ordenes/AccionCursorLanzaBombaGas.h"
+#include "Juego/Ordenes/AccionCursorLanzaCuchillo.h"
+#include "Juego/Ordenes/AccionCursorLanzaGranada.h"
+#include "Juego/Ordenes/AccionCursorLanzaMolotov.h"
+#include "Juego/Ordenes/AccionCursorLanzarComidaPerro.h"
+#include "Juego/Ordenes/AccionCursorLanzarComidaPerroNarcotizada.h"
+#include "Juego/Ordenes/AccionCursorLanzarTabaco.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduce.h"
 #include "Juego/Ordenes/AccionCursorMultipleConduceVehiculo.h"
 #include "Juego/Ordenes/AccionCursorMultipleContextual.h"
@@ -20,9 +39,14 @@
 #include "Juego/Ordenes/AccionCursorMultipleSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorMultipleVeteAPunto.h"
 #include "Juego/Ordenes/AccionCursorPared.h"
+#include "Juego/Ordenes/AccionCursorPonBotellaEnPosicion.h"
+#include "Juego/Ordenes/AccionCursorPonBotellaNarcotizadaEnPosicion.h"
+#include "Juego/Ordenes/AccionCursorPonExplosivo.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorTiraMuerto.h"
+#include "Juego/Ordenes/AccionCursorUsaBombaHumo.h"
 #include "Juego/Ordenes/AccionCursorUsaObjeto.h"
+#include "Juego/Ordenes/AccionCursorVehiculoDispara.h"
 #include "Juego/Ordenes/AccionCursorVentanaCable.h"
 #include "Juego/Ordenes/AccionCursorVeteAPunto.h"
 #include "Juego/Ordenes/AccionCursorVistaPaso.h"
@@ -45,9 +69,9 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
      DestruyeAccionCursor,
      5,
      {165, 164, 2, 8, 1}},  // 6
-    {"AccionCursorDisparaMetralleta"},  // 7
-    {"AccionCursorDisparaRifleCorto"},  // 8
-    {"AccionCursorDisparaTirachinas"},  // 9
+    {"AccionCursorDisparaMetralleta", CreaAccionCursor<AccionCursorDisparaMetralleta>, DestruyeAccionCursor},  // 7
+    {"AccionCursorDisparaRifleCorto", CreaAccionCursor<AccionCursorDisparaRifleCorto>, DestruyeAccionCursor},  // 8
+    {"AccionCursorDisparaTirachinas", CreaAccionCursor<AccionCursorDisparaTirachinas>, DestruyeAccionCursor},  // 9
     {"AccionCursorAcuchilla",
      CreaAccionCursor<AccionCursorAcuchilla>,
      DestruyeAccionCursor,
@@ -60,33 +84,41 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
      5,
      {13, 28, 29, 0, 0}},  // 12
     {"AccionCursorSubeBaja", CreaAccionCursor<AccionCursorSubeBaja>, DestruyeAccionCursor},  // 13
-    {"AccionCursorVehiculoDispara"},  // 14
+    {"AccionCursorVehiculoDispara", CreaAccionCursor<AccionCursorVehiculoDispara>, DestruyeAccionCursor},  // 14
     {"AccionCursorCogeBicho",
      CreaAccionCursor<AccionCursorCogeBicho>,
      DestruyeAccionCursor,
      4,
      {15, 16, 20, 44}},  // 15
     {"AccionCursorNadar", CreaAccionCursor<AccionCursorNadar>, DestruyeAccionCursor},  // 16
-    {"AccionCursorDisparaRifle"},  // 17
+    {"AccionCursorDisparaRifle", CreaAccionCursor<AccionCursorDisparaRifle>, DestruyeAccionCursor},  // 17
     {"AccionCursorDistraeSegunRango"},  // 18
     {"AccionCursorDistraeABicho"},  // 19
     {"AccionCursorBuceaAPunto", CreaAccionCursor<AccionCursorBuceaAPunto>, DestruyeAccionCursor},  // 20
-    {"AccionCursorArmaEstaticaDispara"},  // 21
+    {"AccionCursorArmaEstaticaDispara", CreaAccionCursor<AccionCursorArmaEstaticaDispara>, DestruyeAccionCursor},  // 21
     {"AccionCursorExaminaBicho"},  // 22
     {},  // 23
     {"AccionCursorReparaVehiculo", nullptr, nullptr, 5, {48, 49, 20, 104, 21}},  // 24
-    {"AccionCursorLanzaGranada"},  // 25
-    {"AccionCursorDesactivaExplosivo"},  // 26
+    {"AccionCursorLanzaGranada", CreaAccionCursor<AccionCursorLanzaGranada>, DestruyeAccionCursor},  // 25
+    {"AccionCursorDesactivaExplosivo", CreaAccionCursor<AccionCursorDesactivaExplosivo>, DestruyeAccionCursor},  // 26
     {"AccionCursorAsomateATransfer", CreaAccionCursor<AccionCursorAsomateATransfer>, DestruyeAccionCursor},  // 27
-    {"AccionCursorApuntaPorTransfer", nullptr, nullptr, 5, {58, 59, 20, 125, 127}},  // 28
-    {"AccionCursorDispVentana"},  // 29
+    {"AccionCursorApuntaPorTransfer",
+     CreaAccionCursor<AccionCursorApuntaPorTransfer>,
+     DestruyeAccionCursor,
+     5,
+     {58, 59, 20, 125, 127}},  // 28
+    {"AccionCursorDispVentana", CreaAccionCursor<AccionCursorDispVentana>, DestruyeAccionCursor},  // 29
     {"AccionCursorEnCable", CreaAccionCursor<AccionCursorEnCable>, DestruyeAccionCursor},  // 30
     {},  // 31
     {},  // 32
     {},  // 33
     {"AccionCursorCamina", CreaAccionCursor<AccionCursorCamina>, DestruyeAccionCursor},  // 34
     {"AccionCursorUsaObjeto", CreaAccionCursor<AccionCursorUsaObjeto>, DestruyeAccionCursor},  // 35
-    {"AccionCursorDisparaPistolaABicho"},  // 36
+    {"AccionCursorDisparaPistolaABicho",
+     CreaAccionCursor<AccionCursorDisparaPistolaABicho>,
+     DestruyeAccionCursor,
+     3,
+     {3, 4, 2}},  // 36
     {"AccionCursorVigilaZona"},  // 37
     {"AccionCursorApostado"},  // 38
     {"AccionCursorVigilaEnVentana", nullptr, nullptr, 4, {73, 72, 149, 150}},  // 39
@@ -95,28 +127,28 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorAbreConSoplete"},  // 42
     {"AccionCursorMandaQueTeSiga"},  // 43
     {"AccionCursorMandaQueEspere"},  // 44
-    {"AccionCursorDisparaLanzallamas"},  // 45
-    {"AccionCursorDisparaBazooka"},  // 46
+    {"AccionCursorDisparaLanzallamas", CreaAccionCursor<AccionCursorDisparaLanzallamas>, DestruyeAccionCursor},  // 45
+    {"AccionCursorDisparaBazooka", CreaAccionCursor<AccionCursorDisparaBazooka>, DestruyeAccionCursor},  // 46
     {"AccionCursorMiraConPrismaticos"},  // 47
-    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {1}},  // 48
-    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {2}},  // 49
-    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {3}},  // 50
-    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {4}},  // 51
+    {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {1}},  // 48
+    {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {2}},  // 49
+    {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {3}},  // 50
+    {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {4}},  // 51
     {"AccionCursorFuerzaCerradura"},  // 52
     {"AccionCursorFuerzaCerradura"},  // 53
     {"AccionCursorRompeCuello"},  // 54
     {"AccionCursorUsaJeringuilla"},  // 55
     {"AccionCursorEntierrate", CreaAccionCursor<AccionCursorEntierrate>, DestruyeAccionCursor},  // 56
     {"AccionCursorGolpea"},  // 57
-    {"AccionCursorLanzaMolotov"},  // 58
+    {"AccionCursorLanzaMolotov", CreaAccionCursor<AccionCursorLanzaMolotov>, DestruyeAccionCursor},  // 58
     {"AccionCursorSalDeVentana", CreaAccionCursor<AccionCursorSalDeVentana>, DestruyeAccionCursor},  // 59
     {"AccionCursorSubePorPared", CreaAccionCursor<AccionCursorSubePorPared>, DestruyeAccionCursor},  // 60
     {"AccionCursorMuevetePorPared", CreaAccionCursor<AccionCursorMuevetePorPared>, DestruyeAccionCursor},  // 61
     {"AccionCursorPegateABicho"},  // 62
-    {"AccionCursorLanzarComidaPerro"},  // 63
+    {"AccionCursorLanzarComidaPerro", CreaAccionCursor<AccionCursorLanzarComidaPerro>, DestruyeAccionCursor},  // 63
     {"AccionCursorUsarComidaPeces"},  // 64
-    {"AccionCursorDisparaArpon"},  // 65
-    {"AccionCursorLanzarTabaco"},  // 66
+    {"AccionCursorDisparaArpon", CreaAccionCursor<AccionCursorDisparaArpon>, DestruyeAccionCursor},  // 65
+    {"AccionCursorLanzarTabaco", CreaAccionCursor<AccionCursorLanzarTabaco>, DestruyeAccionCursor},  // 66
     {"AccionCursorVesSobrePared", CreaAccionCursor<AccionCursorVesSobrePared>, DestruyeAccionCursor},  // 67
     {"AccionCursorDejaEscala", CreaAccionCursor<AccionCursorDejaEscala>, DestruyeAccionCursor},  // 68
     {"AccionCursorAmordaza"},  // 69
@@ -129,20 +161,23 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorUsaMuneco"},  // 76
     {"AccionCursorPonSenuelo"},  // 77
     {"AccionCursorNarcotizaABicho"},  // 78
-    {"AccionCursorPonBotellaEnPosicion"},  // 79
+    {"AccionCursorPonBotellaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaEnPosicion>,
+     DestruyeAccionCursor},  // 79
     {"AccionCursorCogeZodiac"},  // 80
     {"AccionCursorNadaAPunto", CreaAccionCursor<AccionCursorNadaAPunto>, DestruyeAccionCursor},  // 81
     {"AccionCursorAtonta"},  // 82
-    {"AccionCursorLanzaCuchillo"},  // 83
+    {"AccionCursorLanzaCuchillo", CreaAccionCursor<AccionCursorLanzaCuchillo>, DestruyeAccionCursor},  // 83
     {"AccionCursorVeAPuntoEnParacaidas", CreaAccionCursor<AccionCursorVeAPuntoEnParacaidas>,
      DestruyeAccionCursor},  // 84
     {"AccionCursorDeslumbraBicho"},  // 85
     {"AccionCursorPonGarfio", CreaAccionCursor<AccionCursorPonGarfio>, DestruyeAccionCursor},  // 86
-    {"AccionCursorUsaBombaHumo"},  // 87
-    {"AccionCursorLanzaBombaGas"},  // 88
+    {"AccionCursorUsaBombaHumo", CreaAccionCursor<AccionCursorUsaBombaHumo>, DestruyeAccionCursor},  // 87
+    {"AccionCursorLanzaBombaGas", CreaAccionCursor<AccionCursorLanzaBombaGas>, DestruyeAccionCursor},  // 88
     {"AccionCursorTiraMuerto", CreaAccionCursor<AccionCursorTiraMuerto>, DestruyeAccionCursor},  // 89
-    {"AccionCursorPonBotellaNarcotizadaEnPosicion"},  // 90
-    {"AccionCursorLanzarComidaPerroNarcotizada"},  // 91
+    {"AccionCursorPonBotellaNarcotizadaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaNarcotizadaEnPosicion>,
+     DestruyeAccionCursor},  // 90
+    {"AccionCursorLanzarComidaPerroNarcotizada", CreaAccionCursor<AccionCursorLanzarComidaPerroNarcotizada>,
+     DestruyeAccionCursor},  // 91
     {"AccionCursorDejaEscalaSabana", CreaAccionCursor<AccionCursorDejaEscalaSabana>, DestruyeAccionCursor},  // 92
 };
 
