@@ -166,21 +166,19 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
     case V_DISPARA_A_BICHO_RAW: {
         const ParametrosBicho* p = orden->Get<ParametrosBicho>();
         Bicho* objetivo = p != nullptr ? p->bicho : nullptr;
-        if (objetivo != nullptr) {
-            LimpiaObjetivos();
-            objetivoBicho = objetivo;
-        }
-        if (objetivo == nullptr) {
+        if (objetivo == nullptr || manejador == nullptr || !PuedeUsarPistola()) {
             RechazaOrden(bicho, VOZ_RECHAZO);
             return true;
         }
+        LimpiaObjetivos();
+        objetivoBicho = objetivo;
         Dispara(OBJETIVO_BICHO);
         return true;
     }
     case V_DISPARA_PISTOLA_A_POSICION:
     case V_DISPARA_A_POSICION_RAW: {
         const ParametrosPunto* p = orden->Get<ParametrosPunto>();
-        if (p == nullptr || p->pos.poligono == nullptr) {
+        if (p == nullptr || p->pos.poligono == nullptr || manejador == nullptr || !PuedeUsarPistola()) {
             RechazaOrden(bicho, VOZ_RECHAZO);
             return true;
         }
@@ -191,7 +189,7 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
     }
     case V_DISPARA_PISTOLA_A_DUMMY: {
         const ParametrosDummy* p = orden->Get<ParametrosDummy>();
-        if (p == nullptr || p->dummy == nullptr) {
+        if (p == nullptr || p->dummy == nullptr || manejador == nullptr || !PuedeUsarPistola()) {
             RechazaOrden(bicho, VOZ_RECHAZO);
             return true;
         }

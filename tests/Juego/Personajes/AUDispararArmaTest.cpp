@@ -160,15 +160,17 @@ TEST_F(AUDispararArmaDemo, OtraOrdenEnfundaPrimeroYEmpiezaDespues)
     EXPECT_EQ(andante->compor.GetAccionActual(), accion);
     EXPECT_EQ(accion->GetEstado(), AUDispararArma::ARMA_ESPERA_ENFUNDAR);
     EXPECT_EQ(andante->compor.GetOrdenPendiente().tipo, V_VETE_A_PUNTO);
-    // Three ticks of wait, then the holster animation of the handler (three ticks of the fake).
+    // Three ticks of wait while the handler's holster animation (six ticks here) runs; the action
+    // ends when that animation has.
+    arma->ticksOperacion = 6;
     for (int32_t i = 0; i < AUDispararArma::TICKS_ESPERA_ENFUNDAR; ++i) {
         EXPECT_EQ(accion->GetEstado(), AUDispararArma::ARMA_ESPERA_ENFUNDAR) << i;
         Tick();
     }
     EXPECT_EQ(accion->GetEstado(), AUDispararArma::ARMA_ENFUNDANDO);
     EXPECT_EQ(arma->operacion, OPERACION_ARMA_ENFUNDANDO);
-    int32_t ticks = 0;
-    while (andante->compor.GetAccionActual() == accion && ticks < 10) {
+    int32_t ticks = AUDispararArma::TICKS_ESPERA_ENFUNDAR;
+    while (andante->compor.GetAccionActual() == accion && ticks < 20) {
         Tick();
         ++ticks;
     }
