@@ -101,7 +101,7 @@ protected:
     {
         Orden orden;
         orden.SetTipo(tipo);
-        orden.Get<ParametrosBicho>()->bicho = objeto;
+        if (ParametrosBicho* p = orden.Get<ParametrosBicho>()) p->bicho = objeto;
         return orden;
     }
 
