@@ -49,6 +49,8 @@ public:
     // The occupancy records of the cabin's passenger list, in order (null past the end).
     virtual OcupacionPlaza* GetOcupacionPasajero(Habitaculo*, int32_t) { return nullptr; }
     virtual void ActualizaGraficoPasajero(Habitaculo*, Bicho*) {}
+    // Where the passenger's place in the cabin lies; false when the bicho rides in no place of it.
+    virtual bool GetPosicionPasajero(Habitaculo*, const Bicho*, Vector3D&, PoligonoMapa*&) { return false; }
     // The passenger has got off: its seat is emptied (`VaciaPlaza`), or, for an entry cancelled
     // half-way, freed (`LiberaPlaza`).
     virtual void VaciaPlaza(Habitaculo*, int32_t) {}

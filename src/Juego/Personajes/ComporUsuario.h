@@ -164,9 +164,17 @@ public:
     void Come(Bicho* comida);
     void PasaObjeto(Bicho* objeto, Bicho* receptor, Bicho* dador, int32_t columna, int32_t fila, uint8_t dato);
     void SueltaObjeto(Bicho* objeto);
-    void DuplicaObjeto(CeldaMochila* celda);
-    void CreaCargador(CeldaMochila* celda);
+    // The new item (taken into the backpack of the source's carrier), or null when none was made.
+    Bicho* DuplicaObjeto(CeldaMochila* celda);
+    Bicho* CreaCargador(CeldaMochila* celda);
     void AvisaObjetoUsado(Bicho* objeto);
+    // ==== ComporUsuarioInventario.cpp: the orders above, by type ====
+    void DespachaOrdenPropia(Orden* orden);
+    void DisparoRaw(Orden* orden);
+    void ColocaObjeto(Bicho* objeto, int32_t columna, int32_t fila);
+    void CuraConObjeto(Bicho* objeto);
+    void DejaDeExaminar(Orden* orden);
+    void AbreInventario(Orden* orden);
 
     // ==== ComporUsuarioMovimiento.cpp: movement requests ======================================
     // The values the character's state dictates.

@@ -97,9 +97,11 @@ uint8_t ComporUsuario::DespachaOrden(Orden* orden)
         return evento != nullptr && LanzaEventoIntendencia(uint32_t(evento->valor)) ? 1 : 0;
     }
     if (dueno->IsEstado(PALABRA_CAPTURA, CAPTURA_TORTURADO | CAPTURA_ATADO)) return 0;
-    // The inventory, healing and raw firing orders are the behaviour's own; they are not carried
-    // out yet.
-    if (IsOrdenPropia(orden->tipo)) return 0;
+    // The inventory, healing and raw firing orders are the behaviour's own.
+    if (IsOrdenPropia(orden->tipo)) {
+        DespachaOrdenPropia(orden);
+        return 1;
+    }
     return ProcesaOrden(orden) ? 1 : 0;
 }
 

@@ -1,8 +1,10 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AUAcuchillar.h"
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
+#include "Juego/Personajes/AUDispararArma.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
@@ -10,6 +12,7 @@
 #include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
+#include "Juego/Personajes/AULanzarCuchillo.h"
 #include "Juego/Personajes/AULlevarMuerto.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
@@ -34,9 +37,9 @@
 namespace {
 
 EntradaRegistro<AccionUsuario> s_tabla[] = {
-    EntradaPendiente<AccionUsuario>("AUAcuchillar"),
+    Entrada<AUAcuchillar, AccionUsuario>("AUAcuchillar"),
     Entrada<AUGoTo, AccionUsuario>("AUGoTo"),
-    EntradaPendiente<AccionUsuario>("AUDispararArma"),
+    Entrada<AUDispararArma, AccionUsuario>("AUDispararArma"),
     Entrada<AUUsarVehiculo, AccionUsuario>("AUUsarVehiculo"),
     Entrada<AUUsarTransfer, AccionUsuario>("AUUsarTransfer"),
     EntradaPendiente<AccionUsuario>("AUCoger"),
@@ -121,7 +124,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUUsarBotella"),
     EntradaPendiente<AccionUsuario>("AUUsarTelefono"),
     Entrada<AUSaltarParacaidas, AccionUsuario>("AUSaltarParacaidas"),
-    EntradaPendiente<AccionUsuario>("AULanzarCuchillo"),
+    Entrada<AULanzarCuchillo, AccionUsuario>("AULanzarCuchillo"),
     EntradaPendiente<AccionUsuario>("AUDeslumbrar"),
     Entrada<AUUsarGarfio, AccionUsuario>("AUUsarGarfio"),
     EntradaPendiente<AccionUsuario>("AUVolverDueno"),

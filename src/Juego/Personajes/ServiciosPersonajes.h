@@ -107,6 +107,10 @@ public:
     virtual bool PuedeAbrirInventario(Bicho*) { return false; }
     virtual void AbreInventarioRobo(Bicho* /*ladron*/, Bicho* /*victima*/) {}
     virtual bool IsJugadorLocal(int32_t /*jugador*/) { return false; }
+    // The inventory display shows the character's items again; the inventory window opened on a
+    // character and the character it examines (null for its own).
+    virtual void RefrescaInventario(Bicho*) {}
+    virtual void AbreVentanaInventario(Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
 
     // ---- The parachute item ----
     // Makes the character's parachute; false when it cannot be made (no parachute item is built
