@@ -21,6 +21,9 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
      [] { return Llena("interface"); }},
     {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", "missions",
      [] { return Llena("missions"); }},
+    {"ServiciosPersonajes", "the patrol that holds a character prisoner", "perception",
+     [] { return Llena("perception"); }},
+    {"ServiciosPersonajes", "the free places of the jails", "scripting", [] { return Llena("scripting"); }},
 };
 
 }  // namespace
