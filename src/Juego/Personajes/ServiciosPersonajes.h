@@ -166,7 +166,7 @@ public:
     // A hot-air balloon's state word (from its data record); -1 for anything else.
     virtual int32_t GetEstadoGlobo(const Bicho*) { return -1; }
 
-    // ---- Picking up items (missions; scenery behaviours' logic) ----
+    // ---- Picking up items (mission rules; scenery behaviours' logic) ----
     // The mission rules hear that a character took an item.
     virtual void NotificaObjetoCogido(Bicho* /*objeto*/, Bicho* /*personaje*/) {}
     // The mission's collection entry of that index is marked found.
