@@ -308,6 +308,7 @@ const char* const kMision = R"([
       [
         .TOKEN Pistola
         .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
         .ANIMADOR ( Animador2d [ .ANI PISTOLA .VOL ( Cilindro [ .RADIO 6 .ALTURA 4 ] ) ] )
         .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
@@ -835,7 +836,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 37;
+constexpr int32_t kNumBichosMision = 40;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

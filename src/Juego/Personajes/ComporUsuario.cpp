@@ -246,6 +246,21 @@ void ComporUsuario::AnadeObjetoVigilado(Bicho* objeto)
     }
 }
 
+void ComporUsuario::AvisaObjetoUsado(Bicho* objeto)
+{
+    // Bombs, grenades and mines hear that a squad member now holds them.
+    constexpr int32_t EVENTO_OBJETO_USADO = 188;
+    if (objeto == nullptr) return;
+    switch (objeto->GetTipoCompor()) {
+    case 6:
+    case 7:
+    case OBJ_GRANADA:
+    case OBJ_MINA:
+    case OBJ_MINA_CONTRACARRO: objeto->RecibeEvento(EVENTO_OBJETO_USADO, dueno); break;
+    default: break;
+    }
+}
+
 int32_t ComporUsuario::SetBicho(Bicho* bicho)
 {
     if (bicho == nullptr) return 1;

@@ -23,6 +23,7 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/PasosMovimiento.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/AUCoger.h"
@@ -87,7 +88,11 @@ struct Item : ObjetoPrueba {
         bicho.PonCompor(anotado = new Anotado);
         bicho.SetTipoCompor(tipo, datos);
         bicho.SetDimCuadricula(new DimCuadricula{1, 1});
+        volumen.SetCilindro(4.0f, 6.0f);
+        bicho.SetVolumenColision(&volumen);
     }
+    ~Item() { bicho.SueltaVolumenColision(); }
+    VolumenColision volumen;
     Anotado* anotado = nullptr;  // owned by the bicho
 };
 
@@ -340,8 +345,8 @@ TEST_F(AUObjetos, DroppingPutsTheItemAtAFreeSpotOnceOnly)
         bool empieza;
     } const casos[] = {
         {"an item selected in the inventory is refused", [](AUObjetos&, Item& o) { o->SetMarcaSeleccion(1); }, false},
-        {"no free spot: standing in the middle of the pond",
-         [](AUObjetos& t, Item&) { t.Pon(t.exterior, 2450.0f, 1300.0f, FST_ANDANDO); }, false},
+        {"no free spot: diving on dry land, the drop looks for water around",
+         [](AUObjetos& t, Item&) { t.comando->SetEstadoFisico(FST_BUCEANDO); }, false},
         {"a plain item", [](AUObjetos&, Item&) {}, true},
     };
     for (const Caso& c : casos) {
@@ -358,7 +363,7 @@ TEST_F(AUObjetos, DroppingPutsTheItemAtAFreeSpotOnceOnly)
         EXPECT_EQ(soltar.IsActiva(), c.empieza);
         if (c.empieza) {
             // The spot is beside the character, not where he stands.
-            const Vector3D& p = soltar.GetPuntoSoltar();
+            const Vector3D p = soltar.GetPuntoSoltar();
             const Vector3D& yo = comando->GetPosicion();
             EXPECT_GT(std::abs(p.x - yo.x) + std::abs(p.y - yo.y), 10.0f);
             TerminaMarcha(true);
