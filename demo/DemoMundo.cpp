@@ -143,7 +143,10 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
+                                                      ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .CONTENEDOR 1
+        .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]
@@ -158,7 +161,20 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUUsarTenazas [ ] )
+                                                      ( AUUsarSoplete [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .CONTENEDOR 1
+        .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
+        .BICHOS (
+          [
+            .TOKEN Tenazas
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporTenazas [ ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 1200
+          ]
+        )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]
@@ -292,6 +308,7 @@ const char* const kMision = R"([
       [
         .TOKEN Pistola
         .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
         .ANIMADOR ( Animador2d [ .ANI PISTOLA .VOL ( Cilindro [ .RADIO 6 .ALTURA 4 ] ) ] )
         .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
@@ -306,6 +323,30 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN CajaGranadas
+        .POS [ .ESC EXTERIOR .XYZ ( 2200 1450 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 8 ] )
+        .COMPORTAMIENTO ( ComporCajaGranadas [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 4000
+      ]
+      [
+        .TOKEN MochilaSuelta
+        .POS [ .ESC EXTERIOR .XYZ ( 2225 1450 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 8 ] )
+        .COMPORTAMIENTO ( ComporMochila [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 2000
+      ]
+      [
+        .TOKEN Coleccionable
+        .POS [ .ESC EXTERIOR .XYZ ( 2250 1450 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporChichinabo [ .ID_CHICHINABO 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 100
       ]
       [
         .TOKEN Botiquin2
@@ -795,7 +836,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 37;
+constexpr int32_t kNumBichosMision = 40;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

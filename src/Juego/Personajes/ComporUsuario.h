@@ -199,6 +199,7 @@ public:
     uint32_t EncararPunto(const Vector3D& punto);
     uint32_t EncararAngulo(uint32_t angulo);
     float CalculaDistanciaCamino(Bicho* objetivo);
+    float CalculaDistanciaCamino(const PosMundo& destino);
     // The running command: 1 in progress, 2 completed, 3 idle, 4 failed, 5 suspended.
     int32_t GetEstadoMovimiento();
     void DetieneMovimiento();

@@ -295,11 +295,15 @@ uint32_t ComporUsuario::EncararAngulo(uint32_t angulo)
 
 float ComporUsuario::CalculaDistanciaCamino(Bicho* objetivo)
 {
+    if (objetivo == nullptr) return 0.0f;
+    return CalculaDistanciaCamino(PosMundo{objetivo->GetPosicion().x, objetivo->GetPosicion().y,
+                                           objetivo->GetPosicion().z, objetivo->GetPoligono()});
+}
+
+float ComporUsuario::CalculaDistanciaCamino(const PosMundo& destino)
+{
     GestorMovimiento* g = gestorMovimiento.get();
-    if (g == nullptr || objetivo == nullptr) return 0.0f;
-    const PosMundo destino{objetivo->GetPosicion().x, objetivo->GetPosicion().y, objetivo->GetPosicion().z,
-                           objetivo->GetPoligono()};
-    return g->CalculaDistanciaCamino(destino, CLASE_DETENIDO, OPCIONES_DETENIDO);
+    return g != nullptr ? g->CalculaDistanciaCamino(destino, CLASE_DETENIDO, OPCIONES_DETENIDO) : 0.0f;
 }
 
 // ---- The running command -------------------------------------------------------------------------

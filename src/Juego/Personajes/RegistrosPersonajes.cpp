@@ -3,8 +3,10 @@
 #include "Juego/Personajes/AUAcuchillar.h"
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
+#include "Juego/Personajes/AUCoger.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
 #include "Juego/Personajes/AUDispararArma.h"
+#include "Juego/Personajes/AUDetenido.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
@@ -20,6 +22,7 @@
 #include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
+#include "Juego/Personajes/AUSoltarBicho.h"
 #include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
 #include "Juego/Personajes/AUTransportaObjeto.h"
 #include "Juego/Personajes/AUTreparCable.h"
@@ -28,6 +31,8 @@
 #include "Juego/Personajes/AUUsarAsientos.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarGarfio.h"
+#include "Juego/Personajes/AUUsarSoplete.h"
+#include "Juego/Personajes/AUUsarTenazas.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -42,12 +47,12 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUDispararArma, AccionUsuario>("AUDispararArma"),
     Entrada<AUUsarVehiculo, AccionUsuario>("AUUsarVehiculo"),
     Entrada<AUUsarTransfer, AccionUsuario>("AUUsarTransfer"),
-    EntradaPendiente<AccionUsuario>("AUCoger"),
+    Entrada<AUCoger, AccionUsuario>("AUCoger"),
     EntradaPendiente<AccionUsuario>("AUManejarSenuelo"),
     EntradaPendiente<AccionUsuario>("AUPonerSenuelo"),
     Entrada<AUEscalar, AccionUsuario>("AUEscalar"),
-    EntradaPendiente<AccionUsuario>("AUSoltarBicho"),
-    EntradaPendiente<AccionUsuario>("AUDetenido"),
+    Entrada<AUSoltarBicho, AccionUsuario>("AUSoltarBicho"),
+    Entrada<AUDetenido, AccionUsuario>("AUDetenido"),
     Entrada<AUUsarEscala, AccionUsuario>("AUUsarEscala"),
     Entrada<AULlevarMuerto, AccionUsuario>("AULlevarMuerto"),
     Entrada<AUNadar, AccionUsuario>("AUNadar"),
@@ -72,8 +77,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarAsientoArtillero, AccionUsuario>("AUUsarAsientoArtillero"),
     Entrada<AUUsarEscotilla, AccionUsuario>("AUUsarEscotilla"),
     EntradaPendiente<AccionUsuario>("AUUsarBotiquin"),
-    EntradaPendiente<AccionUsuario>("AUUsarTenazas"),
-    EntradaPendiente<AccionUsuario>("AUUsarSoplete"),
+    Entrada<AUUsarTenazas, AccionUsuario>("AUUsarTenazas"),
+    Entrada<AUUsarSoplete, AccionUsuario>("AUUsarSoplete"),
     EntradaPendiente<AccionUsuario>("AULanzallamas"),
     EntradaPendiente<AccionUsuario>("AUDispararRifle"),
     EntradaPendiente<AccionUsuario>("AUBazooka"),

@@ -21,6 +21,13 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
      [] { return Llena("interface"); }},
     {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", "missions",
      [] { return Llena("missions"); }},
+    {"ServiciosPersonajes", "the patrol that holds a character prisoner", "perception",
+     [] { return Llena("perception"); }},
+    {"ServiciosPersonajes", "the free places of the jails", "scripting", [] { return Llena("scripting"); }},
+    {"ServiciosPersonajes", "the items a character takes and the mission's collection", "mission rules",
+     [] { return Llena("mission rules"); }},
+    {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
+     "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 class Bicho;
 class ComporUsuario;
+class Ente;
 class ControlPersonaje;
 class ManejadorArma;
 
@@ -39,6 +40,15 @@ struct DatosGanchoAccion {
     PosMundo extremo1;
     PosMundo extremo2;
     float umbral = 0.0f;
+};
+
+// How a portable ladder or hook may be taken: it has no record, somebody is on it (or it is
+// busy), it is deployed (hung, hooked: it must be handed over), or it lies free.
+enum EstadoCogida : int32_t {
+    ESTADO_COGIDA_SIN_DATOS = 0,
+    ESTADO_COGIDA_OCUPADO = 1,
+    ESTADO_COGIDA_DESPLEGADO = 2,
+    ESTADO_COGIDA_SUELTO = 3,
 };
 
 // The view request kind of a character looking through a passage.
@@ -159,6 +169,30 @@ public:
     virtual void SetTecladoControl(ControlPersonaje*, bool) {}
     // A hot-air balloon's state word (from its data record); -1 for anything else.
     virtual int32_t GetEstadoGlobo(const Bicho*) { return -1; }
+
+    // ---- Picking up items (mission rules; scenery behaviours' logic) ----
+    // The mission rules hear that a character took an item.
+    virtual void NotificaObjetoCogido(Bicho* /*objeto*/, Bicho* /*personaje*/) {}
+    // The mission's collection entry of that index is marked found.
+    virtual void MarcaColeccionable(int32_t /*indice*/) {}
+    // How a portable ladder or a grappling hook may be taken up (ESTADO_COGIDA_...).
+    virtual int32_t GetEstadoCogida(const Bicho*) { return ESTADO_COGIDA_SIN_DATOS; }
+    // Asks a deployed ladder or hook to be handed over to the character (from the window it stands
+    // at, or null): 0 when the object agreed and will answer with its hand-over event.
+    virtual int32_t PideEntregaObjeto(Bicho* /*objeto*/, Bicho* /*personaje*/, Bicho* /*ventana*/) { return 1; }
+
+    // ---- Being held (patrols; mission scripting's jails) ----
+    // The walking speed a patrol asks of its prisoner at that path distance.
+    virtual float GetVelocidadSeguimientoPatrulla(Ente*, float /*distancia*/) { return 0.0f; }
+    // The patrol lets the character go.
+    virtual void QuitaPrisioneroPatrulla(Ente*, Bicho*) {}
+    // A free place of the jail of that index, or null when it is full or there is none.
+    virtual Bicho* BuscaPlazaLibreCarcel(int32_t /*indice*/) { return nullptr; }
+
+    // ---- Wire fences (scenery behaviours' logic) ----
+    // The two handling points of a wire fence (its cutting position first): 2, or 0 when the
+    // bicho has no fence record.
+    virtual int32_t GetPuntosAlambrada(const Bicho*, PosMundo* /*puntos*/) { return 0; }
 };
 
 void PonServiciosPersonajes(ServiciosPersonajes* servicios);

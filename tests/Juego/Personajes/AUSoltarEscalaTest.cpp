@@ -166,7 +166,8 @@ TEST_F(AUSoltarEscalaDemo, WithoutMessageSixtySevenTheActionWaits)
 {
     Lleva(AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA);
     HastaSoltar(V_DEJA_ESCALA_SABANA);
-    // The commando has no drop animation: the ladder goes down when it is found finished.
+    // The ladder goes down when the drop animation is found finished (here stopped at once).
+    compor->ParaAnimacion();
     soltar->Paso();
     ASSERT_EQ(soltar->GetEstado(), AUSoltarEscalaEnrollable::SOLTAR_ENTREGADA);
     EXPECT_TRUE(soltar->IsEscaleraColocada());
