@@ -138,8 +138,6 @@ public:
     // Created, initialised and given its bicho.
     virtual ContadoresAcoso* CreaContadoresAcoso(Bicho*) { return nullptr; }
     virtual void DestruyeContadoresAcoso(ContadoresAcoso*) {}
-    // Whether the third counter is above zero; none while the counters are not made.
-    virtual bool HayContadorC(ContadoresAcoso*) { return false; }
 };
 ServiciosAcosoBicho& GetServiciosAcosoBicho();
 void PonServiciosAcosoBicho(ServiciosAcosoBicho* servicios);

@@ -9,22 +9,12 @@
 
 #include <cstdint>
 
-#include "Juego/Comun/PosMundo.h"
 #include "base/Vectores.h"
 
 class Bicho;
-class Dummy;
 class GestorMovimiento;
 class PoligonoMapa;
 struct Vista;
-
-// One entry of a vision's seen lists: list 1 holds creatures, list 2 the dummies that name a
-// creature; each with the position where it was seen.
-struct EntradaVista {
-    Bicho* bicho = nullptr;
-    Dummy* dummy = nullptr;
-    PosMundo posicion;
-};
 
 class ServiciosVigilador {
 public:
@@ -58,15 +48,6 @@ public:
     virtual Bicho* GetVisto(Vista*, int32_t) { return nullptr; }
     // Sets bits of its flag word.
     virtual void PonFlagsVista(Vista*, uint32_t) {}
-    // Its mode word and second word: set to the values, or (`anade`) the bits added.
-    virtual void PonModoVista(Vista*, uint32_t /*modo*/, uint32_t /*segunda*/, bool /*anade*/) {}
-    // Its watch byte.
-    virtual void SetVigilanciaVista(Vista*, bool) {}
-    // Both seen lists emptied.
-    virtual void VaciaListasVista(Vista*) {}
-    // The entries of seen list 1 or 2, in order; false past the end.
-    virtual int32_t GetNumEntradasVista(Vista*, int32_t /*lista*/) { return 0; }
-    virtual bool GetEntradaVista(Vista*, int32_t /*lista*/, int32_t /*indice*/, EntradaVista&) { return false; }
 
     // ---- The bicho's motor and logical state ----
     virtual void SetMotorEvitaBichos(Bicho*, int32_t) {}

@@ -11,7 +11,7 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
-#include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Bichos/ListasVista.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
@@ -46,7 +46,7 @@ constexpr struct {
 } ACCIONES_DE_ARMA[] = {{3, ARMA_PISTOLA},  {42, 2},           {73, ARMA_RIFLE_CORTO}, {70, ARMA_METRALLETA},
                         {66, ARMA_ARPON}, {43, ARMA_BAZOOKA}, {81, ARMA_TIRACHINAS}};
 
-ServiciosVigilador& V() { return GetServiciosVigilador(); }
+ServiciosListasVista& V() { return GetServiciosListasVista(); }
 
 bool IsBlancoValido(const Bicho* b)
 {
@@ -167,8 +167,7 @@ bool AUApostarse::Prepara()
     }
     if (!elegida) return false;
     if (Vista* v = VistaPropia()) {
-        V().ActivaVista(v);
-        V().SetVigilanciaVista(v, true);
+        V().EnciendeVista(v, true);
     }
     if (g_Mundo != nullptr) g_Mundo->MarcaBicho(bicho);
     m->AplicaArmaPedidaApostado();

@@ -14,6 +14,8 @@ struct PosMundo;
 class AUApuntarPorTransfer : public AccionUsuario {
 public:
     static constexpr int32_t ID = 29;
+    // The view request kind of a scope put into a window.
+    static constexpr int32_t PETICION_VISTA_MIRA = 4;
 
     enum EstadoApuntar : int32_t {
         APUNTAR_QUIETO = 0,

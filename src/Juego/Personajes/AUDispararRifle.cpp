@@ -16,7 +16,6 @@
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
-#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -242,9 +241,9 @@ bool AUDispararRifle::ProcesaOrden(const Orden* orden)
     case V_DESENFUNDA_RIFLE:
         if (!bicho->TieneObjetoDeTipo(OBJ_RIFLE_FRANCO) || estado == RIFLE_DESENFUNDANDO) break;
         EmpiezaApuntar();
-        // Seen from a pole only while nobody harasses the character.
-        if (EnPoste() && (bicho->GetBitsListas() & LISTA_VISI) != 0 &&
-            !GetServiciosAcosoBicho().HayContadorC(bicho->GetContadoresAcoso()))
+        // Seen from a pole only while nobody harasses the character: a character without harassment
+        // counters (none are made yet) has a third counter of 0.
+        if (EnPoste() && (bicho->GetBitsListas() & LISTA_VISI) != 0 && bicho->GetContadoresAcoso() == nullptr)
             QuitaBichoListasMundo(bicho, LISTA_VISI);
         estado = RIFLE_DESENFUNDANDO;
         SeleccionaObjetoDeTipo(bicho, OBJ_RIFLE_FRANCO, true);

@@ -42,6 +42,8 @@ public:
     static constexpr float ALTURA_APUNTANDO = 23.0f;
     static constexpr float ALTURA_AGACHADO = 10.0f;
     static constexpr int32_t EVENTO_SIN_AGARRE = 177;
+    // The view request kind of a scope put into a window.
+    static constexpr int32_t PETICION_VISTA_MIRA = 4;
 
     ~AUDispararRifle() override;
     void Aborta() override;

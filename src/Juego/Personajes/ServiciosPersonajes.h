@@ -43,8 +43,6 @@ struct DatosGanchoAccion {
 
 // The view request kind of a character looking through a passage.
 constexpr int32_t PETICION_VISTA_PASO = 2;
-// The view request kind of a rifle's scope put into a window.
-constexpr int32_t PETICION_VISTA_MIRA = 4;
 
 class ServiciosPersonajes {
 public:

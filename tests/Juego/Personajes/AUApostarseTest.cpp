@@ -14,7 +14,7 @@
 #include "../../comun/ManejadorArmaFalso.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConoVision.h"
-#include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Bichos/ListasVista.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/AUApostarse.h"
 #include "PersonajePrueba.h"
@@ -22,9 +22,9 @@
 namespace {
 
 // The vision of the test: its seen lists, and what the watch post writes to it.
-class VisionPrueba : public ServiciosVigilador {
+class VisionPrueba : public ServiciosListasVista {
 public:
-    void ActivaVista(Vista*) override { encendida = true; }
+    void EnciendeVista(Vista*, bool) override { encendida = true; }
     void ApagaVista(Vista*) override { encendida = false; }
     void VaciaListasVista(Vista*) override { ++vaciadas; }
     void PonModoVista(Vista*, uint32_t m, uint32_t s, bool anade) override
@@ -58,7 +58,7 @@ protected:
         arma = m.get();
         arma->ticksOperacion = 2;
         ASSERT_EQ(compor->PonManejadorArma(std::move(m), nullptr), 0);
-        PonServiciosVigilador(&vision);
+        PonServiciosListasVista(&vision);
         bicho.SetVista(reinterpret_cast<Vista*>(&marcaVista));
         bicho.SetPosicion({0.0f, 0.0f, 0.0f}, nullptr, 0);
         accion = new AUApostarse;
@@ -72,7 +72,7 @@ protected:
     void TearDown() override
     {
         bicho.SetVista(nullptr);
-        PonServiciosVigilador(nullptr);
+        PonServiciosListasVista(nullptr);
         prueba::PersonajePrueba::TearDown();
     }
     void Ordena(int32_t tipo)

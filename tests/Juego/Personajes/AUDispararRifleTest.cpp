@@ -356,7 +356,7 @@ TEST_F(AUDispararRifleDemo, WindowFiringUsesTheWindowShots)
                 Ordena(OrdenBicho(V_METE_MIRA_EN_VENTANA, &ventana));
                 ASSERT_EQ(rifle->GetEstado(), AUDispararRifle::RIFLE_EN_VENTANA);
                 ASSERT_EQ(vistas.pedidas.size(), 1u);
-                EXPECT_EQ(vistas.pedidas[0].first, PETICION_VISTA_MIRA);
+                EXPECT_EQ(vistas.pedidas[0].first, AUDispararRifle::PETICION_VISTA_MIRA);
                 EXPECT_EQ(vistas.pedidas[0].second, &ventana);
                 Publica();
                 EXPECT_EQ(comando->GetParametrosPersonaje()->ventanaMira, &ventana);
@@ -646,7 +646,7 @@ TEST_F(AUApuntarPorTransferDemo, Order127Twice)
     andante->Ordena(OrdenBicho(V_METE_MIRA_EN_VENTANA, &ventana));
     ASSERT_EQ(apuntar->GetEstado(), AUApuntarPorTransfer::APUNTAR_EN_VENTANA);
     ASSERT_EQ(vistas.pedidas.size(), 1u);
-    EXPECT_EQ(vistas.pedidas[0].first, PETICION_VISTA_MIRA);
+    EXPECT_EQ(vistas.pedidas[0].first, AUDispararRifle::PETICION_VISTA_MIRA);
     EXPECT_EQ(vistas.pedidas[0].second, &ventana);
     andante->Ordena(prueba::OrdenDe(V_DEJA_DE_APUNTAR_POR_TRANSFER));
     EXPECT_EQ(apuntar->GetEstado(), AUApuntarPorTransfer::APUNTAR_LISTO);
