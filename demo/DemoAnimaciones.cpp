@@ -70,6 +70,11 @@ std::string GrupoHumanos()
     grupo += TransicionesPostura();
     // The lean out of a window, on the character and on its dummy.
     grupo += "  [ .SEC MIRAR_POR_VENTANA .USAR QUIETO ]\r\n";
+    // The sniper rifle drawn, fired and put back, standing, crouched and on a pole.
+    for (const char* fusil : {"DESENFUNDAR_FUSIL", "DESENFUNDAR_FUSIL_EN_TIERRA", "DESENFUNDAR_FUSIL_EN_POSTE",
+                              "DISPARAR_FUSIL", "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL",
+                              "ENFUNDAR_FUSIL_EN_TIERRA", "ENFUNDAR_FUSIL_EN_POSTE"})
+        grupo += std::string("  [ .SEC ") + fusil + " .USAR QUIETO ]\r\n";
     return grupo + ") ]\r\n";
 }
 

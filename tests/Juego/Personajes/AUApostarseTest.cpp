@@ -92,6 +92,7 @@ protected:
     // Watching standing, the pistol drawn.
     void Vigila()
     {
+        vision.vistos.clear();
         Ordena(V_SET_AP_DEPIE);
         ASSERT_EQ(accion->GetEstado(), AUApostarse::APOSTADO_DESENFUNDANDO);
         Ciclos(3);
@@ -149,7 +150,8 @@ TEST_F(AUApostarsePrueba, FiresAtTheNearestWithinFourDegrees)
         blancos[0].SetEstado(PALABRA_ENTIDAD, c.muerto ? 0x1u : 0u);
         Ciclos(1);
         if (c.disparo != nullptr) {
-            EXPECT_TRUE(Llamo(c.disparo));
+            EXPECT_TRUE(Llamo(c.disparo)) << ::testing::PrintToString(arma->llamadas) << " fase " << arma->fase
+                                          << " fuera " << arma->IsDesenfundada();
             EXPECT_EQ(accion->GetObjetivo(), c.muerto ? &blancos[1] : &blancos[0]);
         } else {
             EXPECT_TRUE(arma->llamadas.empty());
@@ -211,8 +213,8 @@ TEST_F(AUApostarsePrueba, AMatchingFiringActionKeepsTheWeapon)
         compor->ultimaAccion = c.accionNueva;
         accion->Finaliza(FIN_ORDEN);
         EXPECT_FALSE(vision.encendida);
-        EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, AUApostarse::ESTADO_APOSTADO));
         if (c.conserva) {
+            EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, AUApostarse::ESTADO_APOSTADO));
             EXPECT_FALSE(accion->IsActiva());
             EXPECT_TRUE(arma->IsDesenfundada());
             EXPECT_TRUE(arma->llamadas.empty());
@@ -222,8 +224,11 @@ TEST_F(AUApostarsePrueba, AMatchingFiringActionKeepsTheWeapon)
             Ciclos(4);
             EXPECT_FALSE(accion->IsActiva());
             EXPECT_TRUE(Llamo("QuitaArma"));
+            EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, AUApostarse::ESTADO_APOSTADO));
         }
         arma->desenfundada = false;
+        arma->operacion = OPERACION_ARMA_NINGUNA;
+        arma->fase = FASE_ARMA_QUIETA;
         arma->armaEnMano = ARMA_NINGUNA;
         arma->armaPedida = ARMA_NINGUNA;
     }
