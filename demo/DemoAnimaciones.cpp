@@ -76,6 +76,11 @@ std::string GrupoHumanos()
         grupo += std::string("  [ .SEC ") + sec + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE MANO .POS 4 ] ) ]\r\n";
     for (const char* sec : {"USAR_CIZALLAS", "USAR_CIZALLAS_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sec + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CORTA_ALAMBRADA .POS 6 ] ) ]\r\n";
+    // The sniper rifle drawn, fired and put back, standing, crouched and on a pole.
+    for (const char* fusil : {"DESENFUNDAR_FUSIL", "DESENFUNDAR_FUSIL_EN_TIERRA", "DESENFUNDAR_FUSIL_EN_POSTE",
+                              "DISPARAR_FUSIL", "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL",
+                              "ENFUNDAR_FUSIL_EN_TIERRA", "ENFUNDAR_FUSIL_EN_POSTE"})
+        grupo += std::string("  [ .SEC ") + fusil + " .USAR QUIETO ]\r\n";
     return grupo + ") ]\r\n";
 }
 

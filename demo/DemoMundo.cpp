@@ -126,7 +126,9 @@ const char* const kMision = R"([
                                                       ( AUUsarEscotilla [ ] ) ( AUTreparCable [ ] )
                                                       ( AUColarsePorTransfer [ ] ) ( AUUsarGarfio [ ] )
                                                       ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
-                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] ) )
+                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] )
+                                                      ( AUDispararRifle [ ] ) ( AUApuntarPorTransfer [ ] )
+                                                      ( AUApostarse [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )

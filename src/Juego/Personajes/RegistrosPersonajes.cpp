@@ -1,12 +1,15 @@
 #include "Juego/Registros/Registros.h"
 
 #include "Juego/Personajes/AUAcuchillar.h"
+#include "Juego/Personajes/AUApostarse.h"
+#include "Juego/Personajes/AUApuntarPorTransfer.h"
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUCoger.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
 #include "Juego/Personajes/AUDispararArma.h"
 #include "Juego/Personajes/AUDetenido.h"
+#include "Juego/Personajes/AUDispararRifle.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
@@ -67,7 +70,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AULanzarGranada"),
     EntradaPendiente<AccionUsuario>("AUDetectarExplosivos"),
     Entrada<AUMirarPorTransfer, AccionUsuario>("AUMirarPorTransfer"),
-    EntradaPendiente<AccionUsuario>("AUApuntarPorTransfer"),
+    Entrada<AUApuntarPorTransfer, AccionUsuario>("AUApuntarPorTransfer"),
     Entrada<AUSaltarPorTransfer, AccionUsuario>("AUSaltarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUAbrirCajaFuerte"),
     EntradaPendiente<AccionUsuario>("AUTirarseDeCabeza"),
@@ -80,7 +83,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarTenazas, AccionUsuario>("AUUsarTenazas"),
     Entrada<AUUsarSoplete, AccionUsuario>("AUUsarSoplete"),
     EntradaPendiente<AccionUsuario>("AULanzallamas"),
-    EntradaPendiente<AccionUsuario>("AUDispararRifle"),
+    Entrada<AUDispararRifle, AccionUsuario>("AUDispararRifle"),
     EntradaPendiente<AccionUsuario>("AUBazooka"),
     Entrada<AUColarsePorTransfer, AccionUsuario>("AUColarsePorTransfer"),
     EntradaPendiente<AccionUsuario>("AUPrismaticos"),
@@ -121,7 +124,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUInterrogar"),
     EntradaPendiente<AccionUsuario>("AUDispararTirachinas"),
     EntradaPendiente<AccionUsuario>("AUUsarMuneco"),
-    EntradaPendiente<AccionUsuario>("AUApostarse"),
+    Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
     EntradaPendiente<AccionUsuario>("AUDerribarPuerta"),
     EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
     EntradaPendiente<AccionUsuario>("AUInteractuar"),
