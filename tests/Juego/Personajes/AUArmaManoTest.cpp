@@ -59,14 +59,22 @@ public:
     std::vector<int32_t> tipos;
 };
 
+// The handler also writes the bazooka rounds into the status record, as the real one does.
+class ManejadorConCohetes : public ManejadorArmaFalso {
+public:
+    void RellenaEstado(ParametrosPersonaje& p) override { p.municionBazooka = cohetes; }
+    int32_t cohetes = 1;
+};
+
 class AUArmaManoTest : public PersonajePrueba {
 protected:
     void SetUp() override
     {
         Prepara("Tiburon");
-        auto falso = std::make_unique<ManejadorArmaFalso>();
+        auto falso = std::make_unique<ManejadorConCohetes>();
         arma = falso.get();
         ASSERT_EQ(compor->PonManejadorArma(std::move(falso), nullptr), 0);
+        arma->llamadas.clear();
         portados.Inicializa(&bicho);
         bicho.SetObjetosPortados(&portados);
         suelo.tipoTerreno = TERRENO_TIERRA;
@@ -131,7 +139,7 @@ protected:
         return a->IsResultadoPendiente() && a->GetResultado() == RESULTADO_RECHAZADA;
     }
 
-    ManejadorArmaFalso* arma = nullptr;
+    ManejadorConCohetes* arma = nullptr;
     ObjetosPortados portados;
     Bicho item;
     int32_t palabras[4] = {};
@@ -303,6 +311,7 @@ TEST_F(AUArmaManoTest, LosDisparosSinTipoNoLlegananLaTirachinas)
 TEST_F(AUArmaManoTest, UnBazookaSinCohetesRechazaElDisparo)
 {
     auto* bazooka = Arma<AUBazooka>();
+    arma->cohetes = 0;
     compor->GetParametros().municionBazooka = 0;
     DaPunto(V_DISPARA_BAZOOKA_A_POSICION, 100.0f, 0.0f);
     EXPECT_TRUE(Rechazada(bazooka));
