@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,13 @@
 #include "Juego/Personajes/AUDispararRifleCorto.h"
 #include "Juego/Personajes/AUDispararTirachinas.h"
 #include "Juego/Registros/RegistroClases.h"
+#include "Juego/Personajes/AUAbrirCajaFuerte.h"
+#include "Juego/Personajes/AULanzallamas.h"
+#include "Juego/Personajes/AUReparar.h"
+#include "Juego/Personajes/AUTirarseDeCabeza.h"
 #include "PersonajePrueba.h"
+#include "comun/GrabaEnMemoria.h"
+#include "comun/MundoGrabaCargaVacio.h"
 
 namespace {
 
@@ -410,6 +418,85 @@ TEST_F(AUArmaManoTest, SinManejadorNoHayArma)
     EXPECT_TRUE(Rechazada(metralleta));
     Da(V_DESENFUNDA_METRALLETA);
     EXPECT_FALSE(metralleta->IsActiva());
+}
+
+// The save blocks of the weapon, flamethrower, safe, repair and springboard actions: an idle
+// action and a holstering machine gun load back to the same bytes; a state word out of range, or
+// a cut block, fails the load and leaves the action idle.
+class MundoSoloBicho : public MundoGrabaCargaVacio {
+public:
+    explicit MundoSoloBicho(Bicho* b) : bicho(b) {}
+    const char* NombreBicho(const Bicho* b) override { return b != nullptr ? b->GetNombre() : nullptr; }
+    Bicho* BuscaBicho(const char* n) override { return std::strcmp(n, bicho->GetNombre()) == 0 ? bicho : nullptr; }
+    Bicho* bicho;
+};
+
+TEST_F(AUArmaManoTest, LosBloquesGuardadosVuelvenIgualesYLosMalosFallan)
+{
+    MundoSoloBicho mundo(&bicho);
+    PonMundoGrabaCarga(&mundo);
+    auto guarda = [](AccionUsuario& a) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a.Serializa(d, f); });
+    };
+    auto carga = [](AccionUsuario& a, const std::vector<uint8_t>& b) {
+        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a.Serializa(d, f); }, b);
+    };
+    prueba::AccionAnotada base;
+    ASSERT_EQ(base.Configura(nullptr), 0);
+    ASSERT_EQ(base.Engancha(&bicho, compor), 0);
+    const size_t inicio = guarda(base).size();
+
+    struct Caso {
+        const char* que;
+        std::function<std::unique_ptr<AccionUsuario>()> crea;
+        int32_t estadoMalo;
+    } const casos[] = {
+        {"metralleta", [] { return std::make_unique<AUDispararMetralleta>(); }, 12},
+        {"tirachinas", [] { return std::make_unique<AUDispararTirachinas>(); }, 12},
+        {"lanzallamas", [] { return std::make_unique<AULanzallamas>(); }, 6},
+        {"caja fuerte", [] { return std::make_unique<AUAbrirCajaFuerte>(); }, 6},
+        {"reparar", [] { return std::make_unique<AUReparar>(); }, 4},
+        {"trampolin", [] { return std::make_unique<AUTirarseDeCabeza>(); }, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::unique_ptr<AccionUsuario> accion = c.crea();
+        ASSERT_EQ(accion->Configura(nullptr), 0);
+        ASSERT_EQ(accion->Engancha(&bicho, compor), 0);
+        const std::vector<uint8_t> bytes = guarda(*accion);
+        ASSERT_GE(bytes.size(), inicio + 4);
+        std::unique_ptr<AccionUsuario> cargada = c.crea();
+        ASSERT_EQ(carga(*cargada, bytes), 0);
+        EXPECT_FALSE(cargada->IsActiva());
+        EXPECT_EQ(guarda(*cargada), bytes);
+        for (const int32_t estado : {c.estadoMalo, -1}) {
+            std::vector<uint8_t> mala = bytes;
+            std::memcpy(&mala[inicio], &estado, sizeof estado);
+            std::unique_ptr<AccionUsuario> rota = c.crea();
+            EXPECT_EQ(carga(*rota, mala), 1) << estado;
+            EXPECT_FALSE(rota->IsActiva());
+        }
+        const std::vector<uint8_t> corta(bytes.begin(), bytes.end() - 1);
+        std::unique_ptr<AccionUsuario> cortada = c.crea();
+        EXPECT_EQ(carga(*cortada, corta), 1);
+        EXPECT_FALSE(cortada->IsActiva());
+    }
+
+    // A machine gun holstering, with its count, comes back as it was.
+    auto* metralleta = Arma<AUDispararMetralleta>();
+    Da(V_DESENFUNDA_METRALLETA);
+    Ticks(4);
+    Da(V_ENFUNDA_METRALLETA);
+    Ticks(2);
+    ASSERT_EQ(metralleta->GetEstado(), AUArmaMano::ARMA_ENFUNDANDO);
+    const std::vector<uint8_t> bytes = guarda(*metralleta);
+    AUDispararMetralleta cargada;
+    ASSERT_EQ(cargada.Configura(nullptr), 0);
+    ASSERT_EQ(carga(cargada, bytes), 0);
+    EXPECT_EQ(cargada.GetEstado(), AUArmaMano::ARMA_ENFUNDANDO);
+    EXPECT_EQ(cargada.GetBicho(), &bicho);
+    EXPECT_EQ(guarda(cargada), bytes);
+    PonMundoGrabaCarga(nullptr);
 }
 
 }  // namespace
