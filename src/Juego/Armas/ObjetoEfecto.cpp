@@ -53,6 +53,8 @@ int32_t ObjetoEfecto::Inicia(int32_t, const Vector3D&, int32_t, int32_t, int32_t
     return 1;
 }
 
+int32_t ObjetoEfecto::IniciaArpon(Bicho*, const Vector3D&) { return 1; }
+
 int32_t ObjetoEfecto::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {
     if (guardando) {

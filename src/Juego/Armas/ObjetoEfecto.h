@@ -13,6 +13,7 @@
 #include "Juego/Registros/RegistroClases.h"
 #include "base/Vectores.h"
 
+class Bicho;
 class FlujoGrabaCarga;
 class GELienzo;
 class NodoDatos;
@@ -43,6 +44,9 @@ public:
     // duration and drift velocity (null for none). Only that kind starts this way: 1 elsewhere.
     virtual int32_t Inicia(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion,
                            int32_t oscuro, int32_t duracion, const Vector3D* velocidad);
+    // The start operation of the harpoon rope kind ("ARPON"): from the shooter to the point its
+    // harpoon flies to. Only that kind starts this way: 1 elsewhere.
+    virtual int32_t IniciaArpon(Bicho* tirador, const Vector3D& destino);
 
     bool IsActivo() const { return activo != 0; }
     int32_t GetId() const { return id; }

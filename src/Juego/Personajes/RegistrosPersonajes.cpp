@@ -3,6 +3,8 @@
 #include "Juego/Personajes/AUAcuchillar.h"
 #include "Juego/Personajes/AUApostarse.h"
 #include "Juego/Personajes/AUApuntarPorTransfer.h"
+#include "Juego/Personajes/AUAbrirCajaFuerte.h"
+#include "Juego/Personajes/AUBazooka.h"
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUCoger.h"
@@ -10,6 +12,10 @@
 #include "Juego/Personajes/AUDispararArma.h"
 #include "Juego/Personajes/AUDetenido.h"
 #include "Juego/Personajes/AUDispararRifle.h"
+#include "Juego/Personajes/AUDispararArpon.h"
+#include "Juego/Personajes/AUDispararMetralleta.h"
+#include "Juego/Personajes/AUDispararRifleCorto.h"
+#include "Juego/Personajes/AUDispararTirachinas.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
@@ -18,15 +24,18 @@
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
+#include "Juego/Personajes/AULanzallamas.h"
 #include "Juego/Personajes/AULlevarMuerto.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
+#include "Juego/Personajes/AUReparar.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
 #include "Juego/Personajes/AUSoltarBicho.h"
 #include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
+#include "Juego/Personajes/AUTirarseDeCabeza.h"
 #include "Juego/Personajes/AUTransportaObjeto.h"
 #include "Juego/Personajes/AUTreparCable.h"
 #include "Juego/Personajes/AUTreparPared.h"
@@ -66,14 +75,14 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUUsarArmaEstatica"),
     EntradaPendiente<AccionUsuario>("AUExaminar"),
     Entrada<AUIrPegaoAPared, AccionUsuario>("AUIrPegaoAPared"),
-    EntradaPendiente<AccionUsuario>("AUReparar"),
+    Entrada<AUReparar, AccionUsuario>("AUReparar"),
     EntradaPendiente<AccionUsuario>("AULanzarGranada"),
     EntradaPendiente<AccionUsuario>("AUDetectarExplosivos"),
     Entrada<AUMirarPorTransfer, AccionUsuario>("AUMirarPorTransfer"),
     Entrada<AUApuntarPorTransfer, AccionUsuario>("AUApuntarPorTransfer"),
     Entrada<AUSaltarPorTransfer, AccionUsuario>("AUSaltarPorTransfer"),
-    EntradaPendiente<AccionUsuario>("AUAbrirCajaFuerte"),
-    EntradaPendiente<AccionUsuario>("AUTirarseDeCabeza"),
+    Entrada<AUAbrirCajaFuerte, AccionUsuario>("AUAbrirCajaFuerte"),
+    Entrada<AUTirarseDeCabeza, AccionUsuario>("AUTirarseDeCabeza"),
     Entrada<AUCambiarPostura, AccionUsuario>("AUCambiarPostura"),
     Entrada<AUUsarInteriorVehiculo, AccionUsuario>("AUUsarInteriorVehiculo"),
     Entrada<AUUsarAsientoConductor, AccionUsuario>("AUUsarAsientoConductor"),
@@ -82,9 +91,9 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUUsarBotiquin"),
     Entrada<AUUsarTenazas, AccionUsuario>("AUUsarTenazas"),
     Entrada<AUUsarSoplete, AccionUsuario>("AUUsarSoplete"),
-    EntradaPendiente<AccionUsuario>("AULanzallamas"),
+    Entrada<AULanzallamas, AccionUsuario>("AULanzallamas"),
     Entrada<AUDispararRifle, AccionUsuario>("AUDispararRifle"),
-    EntradaPendiente<AccionUsuario>("AUBazooka"),
+    Entrada<AUBazooka, AccionUsuario>("AUBazooka"),
     Entrada<AUColarsePorTransfer, AccionUsuario>("AUColarsePorTransfer"),
     EntradaPendiente<AccionUsuario>("AUPrismaticos"),
     EntradaPendiente<AccionUsuario>("AUSilbato"),
@@ -107,14 +116,14 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUEmpujar, AccionUsuario>("AUEmpujar"),
     EntradaPendiente<AccionUsuario>("AUComidaPerro"),
     EntradaPendiente<AccionUsuario>("AUUsarComidaPeces"),
-    EntradaPendiente<AccionUsuario>("AUDispararArpon"),
+    Entrada<AUDispararArpon, AccionUsuario>("AUDispararArpon"),
     EntradaPendiente<AccionUsuario>("AULanzarTabaco"),
     Entrada<AUTransportaObjeto, AccionUsuario>("AUTransportaObjeto"),
     EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
-    EntradaPendiente<AccionUsuario>("AUDispararMetralleta"),
+    Entrada<AUDispararMetralleta, AccionUsuario>("AUDispararMetralleta"),
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
     EntradaPendiente<AccionUsuario>("AUAmordazar"),
-    EntradaPendiente<AccionUsuario>("AUDispararRifleCorto"),
+    Entrada<AUDispararRifleCorto, AccionUsuario>("AUDispararRifleCorto"),
     EntradaPendiente<AccionUsuario>("AUPonerCepo"),
     EntradaPendiente<AccionUsuario>("AUExcavarTrampaFoso"),
     EntradaPendiente<AccionUsuario>("AUTenderTrampaCable"),
@@ -122,7 +131,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUPonerseTraje"),
     EntradaPendiente<AccionUsuario>("AULiberarChusma"),
     EntradaPendiente<AccionUsuario>("AUInterrogar"),
-    EntradaPendiente<AccionUsuario>("AUDispararTirachinas"),
+    Entrada<AUDispararTirachinas, AccionUsuario>("AUDispararTirachinas"),
     EntradaPendiente<AccionUsuario>("AUUsarMuneco"),
     Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
     EntradaPendiente<AccionUsuario>("AUDerribarPuerta"),

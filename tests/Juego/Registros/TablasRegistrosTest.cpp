@@ -254,6 +254,15 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUDispararRifle",
         "AUApuntarPorTransfer",
         "AUApostarse",
+        "AUDispararMetralleta",
+        "AUDispararRifleCorto",
+        "AUBazooka",
+        "AUDispararArpon",
+        "AUDispararTirachinas",
+        "AULanzallamas",
+        "AUAbrirCajaFuerte",
+        "AUReparar",
+        "AUTirarseDeCabeza",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -293,8 +302,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 55 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
-    EXPECT_EQ(pendientes, 124u + 55u + 3u + 2u + 9u + 1u);
+    // 46 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
+    EXPECT_EQ(pendientes, 124u + 46u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
