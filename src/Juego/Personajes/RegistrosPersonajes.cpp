@@ -2,6 +2,9 @@
 
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
+#include "Juego/Personajes/AUDesactivarDetonador.h"
+#include "Juego/Personajes/AUDesactivarMinaMarina.h"
+#include "Juego/Personajes/AUDetectarExplosivos.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
@@ -10,7 +13,9 @@
 #include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
+#include "Juego/Personajes/AULanzarGranada.h"
 #include "Juego/Personajes/AULlevarMuerto.h"
+#include "Juego/Personajes/AUManejarExplosivos.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
@@ -56,8 +61,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUExaminar"),
     Entrada<AUIrPegaoAPared, AccionUsuario>("AUIrPegaoAPared"),
     EntradaPendiente<AccionUsuario>("AUReparar"),
-    EntradaPendiente<AccionUsuario>("AULanzarGranada"),
-    EntradaPendiente<AccionUsuario>("AUDetectarExplosivos"),
+    Entrada<AULanzarGranada, AccionUsuario>("AULanzarGranada"),
+    Entrada<AUDetectarExplosivos, AccionUsuario>("AUDetectarExplosivos"),
     Entrada<AUMirarPorTransfer, AccionUsuario>("AUMirarPorTransfer"),
     EntradaPendiente<AccionUsuario>("AUApuntarPorTransfer"),
     Entrada<AUSaltarPorTransfer, AccionUsuario>("AUSaltarPorTransfer"),
@@ -78,11 +83,11 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUPrismaticos"),
     EntradaPendiente<AccionUsuario>("AUSilbato"),
     Entrada<AUUsarAscensor, AccionUsuario>("AUUsarAscensor"),
-    EntradaPendiente<AccionUsuario>("AUManejarExplosivos"),
+    Entrada<AUManejarExplosivos, AccionUsuario>("AUManejarExplosivos"),
     EntradaPendiente<AccionUsuario>("AUForzarCerradura"),
     EntradaPendiente<AccionUsuario>("AURomperCuello"),
     EntradaPendiente<AccionUsuario>("AUUsarJeringuilla"),
-    EntradaPendiente<AccionUsuario>("AUDesactivarMinaMarina"),
+    Entrada<AUDesactivarMinaMarina, AccionUsuario>("AUDesactivarMinaMarina"),
     Entrada<AUEsconderse, AccionUsuario>("AUEsconderse"),
     Entrada<AUEnterrarse, AccionUsuario>("AUEnterrarse"),
     Entrada<AUTreparPared, AccionUsuario>("AUTreparPared"),
@@ -129,7 +134,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUTocarFlauta"),
     EntradaPendiente<AccionUsuario>("AUActuarSobre"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaConLlave"),
-    EntradaPendiente<AccionUsuario>("AUDesactivarDetonador"),
+    Entrada<AUDesactivarDetonador, AccionUsuario>("AUDesactivarDetonador"),
 };
 
 }  // namespace
