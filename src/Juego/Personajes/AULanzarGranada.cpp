@@ -225,7 +225,7 @@ void AULanzarGranada::EncaraDestino(bool porTransfer)
 bool AULanzarGranada::HaSoltado()
 {
     const int32_t animacion = GetAnimacionLanzar();
-    if (animacion >= 0 && compor->TieneMarcasAnimacion(animacion)) return compor->IsEnMarca(animacion, nullptr);
+    if (animacion >= 0 && compor->TieneMarca(animacion, nullptr)) return compor->IsEnMarca(animacion, nullptr);
     return compor->GetEstadoAnimacion() != REPRODUCTOR_EN_CURSO;
 }
 

@@ -219,7 +219,7 @@ void AUManejarExplosivos::SoltarObjeto()
 bool AUManejarExplosivos::IsMomentoSoltar()
 {
     const int32_t animacion = AnimacionSoltar();
-    if (compor->TieneMarcasAnimacion(animacion)) return compor->IsEnMarca(animacion, nullptr);
+    if (compor->TieneMarca(animacion, nullptr)) return compor->IsEnMarca(animacion, nullptr);
     return compor->IsEnFrame(animacion, 0);
 }
 
