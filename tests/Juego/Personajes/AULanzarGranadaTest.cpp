@@ -33,7 +33,7 @@ protected:
         for (int32_t i = 0; i < 40 && lanzar->GetEstado() == AULanzarGranada::LANZAR_ANIMANDO; ++i) Tick(lanzar);
         ASSERT_TRUE(lanzar->GetEstado() != AULanzarGranada::LANZAR_ANIMANDO) << "never released";
     }
-    int32_t NumBichos() const { return escena.GetMundo().Listas().GetBichos().GetElementos().GetCuenta(); }
+    int32_t NumBichos() { return escena.GetMundo().Listas().GetBichos().GetElementos().GetCuenta(); }
     // The smoke canister the world made: the newest bicho whose name says so.
     Bicho* Bote()
     {

@@ -11,6 +11,7 @@
 
 #include "AguaPrueba.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
