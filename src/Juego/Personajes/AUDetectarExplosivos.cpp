@@ -59,9 +59,9 @@ int32_t AUDetectarExplosivos::Barre(Bicho* personaje, float radioCuadrado, CList
     CIteradorLista<Bicho*> it;
     for (it.Inicia(&bichos, true); !it.IsFinal(); it.Avanza()) {
         Bicho* b = it.Actual();
-        if (b == nullptr || b == personaje) continue;
+        // The kind first: the reach reads the radius from the kind data of a mine only.
+        if (b == nullptr || (b->GetTipoCompor() != TIPO_MINA && b->GetTipoCompor() != TIPO_MINA_CONTRACARRO)) continue;
         if (DistanciaCuadDentroDeRadio(personaje, b) >= radioCuadrado) continue;
-        if (b->GetTipoCompor() != TIPO_MINA && b->GetTipoCompor() != TIPO_MINA_CONTRACARRO) continue;
         b->RecibeEvento(EVENTO_DETECTADA, nullptr);
         ++reveladas;
     }

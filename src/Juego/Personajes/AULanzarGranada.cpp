@@ -8,6 +8,7 @@
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/EstadoLogico.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
@@ -195,7 +196,7 @@ void AULanzarGranada::BombaHumoEnVentana(const Orden& orden)
     const PosMundo punto{t.x, t.y, t.z, transfer->GetPoligono()};
     if (compor->IrAPuntoYEncararPorValor(punto, transfer->GetAngulo() + MEDIA_VUELTA, orden.correr == 1,
                                          compor->GetEstadoLogicoMarcha()) != 0 ||
-        compor->GetEstadoMovimiento() != GM_EN_CURSO) {
+        compor->GetEstadoMovimiento() == GM_FALLIDO) {
         Finaliza(FIN_PROPIO);
         return;
     }
@@ -287,7 +288,10 @@ void AULanzarGranada::ColocaBoteHumo(Bicho* bomba, bool porTransfer)
         const double radianes = std::atan2(double(destino.y - origen.y), double(destino.x - origen.x));
         angulo = uint32_t(int64_t(std::llround(radianes * (2147483648.0 / PI))));
     }
-    if (g_Mundo != nullptr) g_Mundo->CreaBoteHumo(origen, suelo, angulo);
+    if (g_Mundo == nullptr) return;
+    // A canister whose behaviour could not start is answered outside the world, ours to delete.
+    Bicho* bote = g_Mundo->CreaBoteHumo(origen, suelo, angulo);
+    if (bote != nullptr && (bote->GetMarcasMundo() & MARCA_EN_MUNDO) == 0) delete bote;
 }
 
 void AULanzarGranada::PideVistaDestino()

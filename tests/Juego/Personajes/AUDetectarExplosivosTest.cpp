@@ -35,6 +35,7 @@ protected:
         const Vector3D& c = comando->GetPosicion();
         m->SetEscenario(exterior);
         m->SetPosicion({c.x + dx, c.y + dy, c.z}, Suelo(exterior, c.x + dx, c.y + dy), 0);
+        escena.GetMundo().AplicaOperacionesListas();
         return m;
     }
     // The detector taken out, standing.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "ExplosivosPrueba.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
@@ -33,20 +35,6 @@ protected:
         for (int32_t i = 0; i < 40 && lanzar->GetEstado() == AULanzarGranada::LANZAR_ANIMANDO; ++i) Tick(lanzar);
         ASSERT_TRUE(lanzar->GetEstado() != AULanzarGranada::LANZAR_ANIMANDO) << "never released";
     }
-    int32_t NumBichos() { return escena.GetMundo().Listas().GetBichos().GetElementos().GetCuenta(); }
-    // The smoke canister the world made: the newest bicho whose name says so.
-    Bicho* Bote()
-    {
-        Bicho* bote = nullptr;
-        CIteradorLista<Bicho*> it;
-        for (it.Inicia(&escena.GetMundo().Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
-            if (Bicho* b = it.Actual(); b != nullptr && b->GetNombre() != nullptr &&
-                                        std::string(b->GetNombre()).find("HUMO") != std::string::npos)
-                bote = b;
-        it.Termina();
-        return bote;
-    }
-
     AULanzarGranada* lanzar = nullptr;
 };
 
@@ -71,13 +59,15 @@ TEST_F(AULanzarGranadaDemo, TheLastGrenadeFliesItselfAStackLeavesOneBehind)
 
     prueba::ExplosivoAnotado* pila = nullptr;
     Bicho* tres = Objeto(OBJ_GRANADA, 3, true, &pila);
-    const int32_t antes = NumBichos();
+    const std::set<Bicho*> antes = Bichos();
     ASSERT_TRUE(lanzar->ProcesaOrden(&o));
     HastaSoltar();
     EXPECT_TRUE(Llevado(tres));
     EXPECT_EQ(GetPalabraObjeto(tres, 0), 2);
     EXPECT_EQ(pila->Cuenta(AULanzarGranada::EVENTO_LANZADO), 0) << "the stack stays in the hand";
-    EXPECT_EQ(NumBichos(), antes + 1) << "a fresh grenade flies";
+    const std::vector<Bicho*> nuevos = Nuevos(antes);
+    ASSERT_EQ(nuevos.size(), 1u) << "a fresh grenade flies";
+    EXPECT_EQ(nuevos[0]->GetPortador(), nullptr);
 }
 
 // The throwing animation by logical state: standing, the demo figure's grenade throw, released at
@@ -170,10 +160,12 @@ TEST_F(AULanzarGranadaDemo, TheSmokeCanisterAtTheFeetAndBeyondAWindow)
 {
     Objeto(OBJ_BOMBA_HUMO, 3);
     const Orden o = Ahi(V_USA_BOMBA_HUMO);
+    std::set<Bicho*> antes = Bichos();
     ASSERT_TRUE(lanzar->ProcesaOrden(&o));
     HastaSoltar();
-    Bicho* bote = Bote();
-    ASSERT_NE(bote, nullptr);
+    std::vector<Bicho*> nuevos = Nuevos(antes);
+    ASSERT_EQ(nuevos.size(), 1u) << "the canister";
+    Bicho* bote = nuevos[0];
     const Vector3D& pie = comando->GetPosicion();
     EXPECT_NEAR(bote->GetPosicion().x, pie.x, 0.01f);
     EXPECT_NEAR(bote->GetPosicion().y, pie.y, 0.01f);
@@ -189,18 +181,20 @@ TEST_F(AULanzarGranadaDemo, TheSmokeCanisterAtTheFeetAndBeyondAWindow)
     datosFuera.enlazada = &ventana;
     const Vector3D& c = comando->GetPosicion();
     ventana.SetEscenario(exterior);
-    ventana.SetPosicion({c.x + 40.0f, c.y, c.z}, comando->GetPoligono(), 0);
+    ventana.SetPosicion({c.x + 40.0f, c.y, c.z}, Suelo(exterior, c.x + 40.0f, c.y), 0);
     fuera.SetEscenario(exterior);
     fuera.SetPosicion({c.x + 80.0f, c.y + 10.0f, c.z}, Suelo(exterior, c.x + 80.0f, c.y + 10.0f), 0x20000000u);
     const Orden enVentana = OrdenBicho(V_USA_BOMBA_HUMO_EN_VENTANA, &ventana);
+    antes = Bichos();
     ASSERT_TRUE(lanzar->ProcesaOrden(&enVentana));
     ASSERT_EQ(lanzar->GetEstado(), AULanzarGranada::LANZAR_A_VENTANA);
     TerminaMarcha(true);
     Tick(lanzar);
     ASSERT_EQ(lanzar->GetEstado(), AULanzarGranada::LANZAR_BOTE_EN_VENTANA);
     for (int32_t i = 0; i < 40 && lanzar->GetEstado() == AULanzarGranada::LANZAR_BOTE_EN_VENTANA; ++i) Tick(lanzar);
-    bote = Bote();
-    ASSERT_NE(bote, nullptr);
+    nuevos = Nuevos(antes);
+    ASSERT_EQ(nuevos.size(), 1u) << "the canister";
+    bote = nuevos[0];
     EXPECT_NEAR(bote->GetPosicion().x, c.x + 80.0f, 0.01f);
     EXPECT_NEAR(bote->GetPosicion().y, c.y + 10.0f, 0.01f);
     EXPECT_EQ(bote->GetAngulo(), 0x20000000u);

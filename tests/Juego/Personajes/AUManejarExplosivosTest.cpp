@@ -101,18 +101,17 @@ TEST_F(AUManejarExplosivosDemo, OneMineFromAStackOfThree)
     Bicho* pila = Objeto(AU::TIPO_MINA, 0, true, &a);
     SetPalabraObjeto(pila, AU::PALABRA_PILA_MINAS, 3);
     HastaSoltar(V_PON_MINA_EN_POSICION);
-    for (int32_t i = 0; i < 60 && manejar->GetObjeto() == pila; ++i) Tick(manejar);
-    Bicho* nueva = manejar->GetObjeto();
-    ASSERT_NE(nueva, nullptr);
-    ASSERT_NE(nueva, pila);
+    const PosMundo sitio = manejar->GetPosicionColocacion();
+    const std::set<Bicho*> antes = Bichos();
+    Suelta();
     EXPECT_TRUE(Llevado(pila));
     EXPECT_EQ(GetPalabraObjeto(pila, AU::PALABRA_PILA_MINAS), 2);
     EXPECT_EQ(a->Cuenta(AU::EVENTO_ACTIVA), 0);
-    EXPECT_EQ(nueva->GetPortador(), nullptr);
-    const PosMundo& sitio = manejar->GetPosicionColocacion();
-    EXPECT_NEAR(nueva->GetPosicion().x, sitio.x, 0.01f);
-    EXPECT_NEAR(nueva->GetPosicion().y, sitio.y, 0.01f);
-    Suelta();
+    const std::vector<Bicho*> nuevas = Nuevos(antes);
+    ASSERT_EQ(nuevas.size(), 1u);
+    EXPECT_EQ(nuevas[0]->GetPortador(), nullptr);
+    EXPECT_NEAR(nuevas[0]->GetPosicion().x, sitio.x, 0.01f);
+    EXPECT_NEAR(nuevas[0]->GetPosicion().y, sitio.y, 0.01f);
 }
 
 // Two remote bombs placed one after the other take buttons 1 and 2. "V_ACTIVA_BOMBA_2" sets off

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "AguaPrueba.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/AULanzarGranada.h"
@@ -29,12 +32,22 @@ public:
         eventos.push_back(codigo);
         if (codigo == AULanzarGranada::EVENTO_LANZADO && datos != nullptr)
             lanzamiento = *static_cast<const DatosLanzamiento*>(datos);
+        if (codigo == EVENTO_BOTE_HUMO && datos != nullptr) bote = *static_cast<const ParametrosBoteHumo*>(datos);
         origenes.push_back(static_cast<Bicho*>(datos));
     }
     int32_t Cuenta(int32_t codigo) const { return int32_t(std::count(eventos.begin(), eventos.end(), codigo)); }
     std::vector<int32_t> eventos;
     std::vector<Bicho*> origenes;  // the datum of each event, as a bicho
     DatosLanzamiento lanzamiento;
+    ParametrosBoteHumo bote;
+};
+
+// Smoke canisters get a recording behaviour, so that they enter the world.
+class BotesAnotados : public ServiciosEfectosMundo {
+public:
+    Compor* CreaComporBoteHumo() override { return new ExplosivoAnotado; }
+    int32_t InicializaComporBoteHumo(Compor*) override { return 0; }
+    void DestruyeCompor(Compor* c) override { delete c; }
 };
 
 // The inset views asked for.
@@ -62,10 +75,12 @@ protected:
         ASSERT_NE(portados, nullptr);
         ASSERT_NE(comando->GetEstadoLogico(), nullptr);
         PonServiciosPersonajes(&vistas);
+        PonServiciosEfectosMundo(&botes);
     }
     void TearDown() override
     {
         PonServiciosPersonajes(nullptr);
+        PonServiciosEfectosMundo(nullptr);
         if (compor != nullptr) compor->accionActual = nullptr;
         AguaDemo::TearDown();
     }
@@ -97,17 +112,38 @@ protected:
         return b;
     }
     static ExplosivoAnotado* Anotado(Bicho* b) { return dynamic_cast<ExplosivoAnotado*>(b->GetCompor()); }
-    // One tick of the animation player and of the action.
+    // One tick of the action and of the animation player, in the behaviour's order.
     void Tick(AccionUsuario* a)
     {
-        compor->PasoReproductor(false);
         a->Paso();
+        compor->PasoReproductor(false);
     }
+    // The world's bichos, its pending list changes applied.
+    std::set<Bicho*> Bichos()
+    {
+        escena.GetMundo().AplicaOperacionesListas();
+        std::set<Bicho*> todos;
+        CIteradorLista<Bicho*> it;
+        for (it.Inicia(&escena.GetMundo().Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
+            todos.insert(it.Actual());
+        it.Termina();
+        return todos;
+    }
+    // The bichos the world gained since `antes`.
+    std::vector<Bicho*> Nuevos(const std::set<Bicho*>& antes)
+    {
+        std::vector<Bicho*> nuevos;
+        for (Bicho* b : Bichos())
+            if (antes.count(b) == 0) nuevos.push_back(b);
+        return nuevos;
+    }
+
     void PonLogico(int32_t estado) { comando->GetEstadoLogico()->SetEstado(estado, nullptr); }
     bool Llevado(const Bicho* b) const { return b->GetPortador() == comando; }
 
     ObjetosPortados* portados = nullptr;
     VistasPedidas vistas;
+    BotesAnotados botes;
     int32_t usados = 0;
 };
 
