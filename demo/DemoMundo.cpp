@@ -126,7 +126,10 @@ const char* const kMision = R"([
                                                       ( AUUsarEscotilla [ ] ) ( AUTreparCable [ ] )
                                                       ( AUColarsePorTransfer [ ] ) ( AUUsarGarfio [ ] )
                                                       ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
-                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] ) )
+                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] )
+                                                      ( AULanzarGranada [ ] ) ( AUManejarExplosivos [ ] )
+                                                      ( AUDesactivarMinaMarina [ ] ) ( AUDesactivarDetonador [ ] )
+                                                      ( AUDetectarExplosivos [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
