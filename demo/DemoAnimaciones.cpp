@@ -71,13 +71,11 @@ std::string GrupoHumanos()
     // The lean out of a window, on the character and on its dummy.
     grupo += "  [ .SEC MIRAR_POR_VENTANA .USAR QUIETO ]\r\n";
     // Throwing: the object leaves the hand at the mark; crouched figures have only the general
-    // throw. Setting an item down, defusing, and the mine detector taken out and put away.
+    // throw. Defusing, and the mine detector taken out and put away.
     grupo += "  [ .SEC LANZA_GRANADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]\r\n";
     grupo += "  [ .SEC LANZAR_OBJETO_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]\r\n";
     grupo += "  [ .SEC TIRAR_BOTE_HUMO .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 4 ] ) ]\r\n";
     grupo += "  [ .SEC TIRAR_BOTE_HUMO_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 4 ] ) ]\r\n";
-    grupo += "  [ .SEC SOLTAR .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 5 ] ) ]\r\n";
-    grupo += "  [ .SEC SOLTAR_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 5 ] ) ]\r\n";
     grupo += "  [ .SEC DESACTIVAR_EXPLOSIVO .USAR QUIETO ]\r\n";
     grupo += "  [ .SEC DESACTIVAR_MINA_SUBMARINA .USAR QUIETO ]\r\n";
     grupo += "  [ .SEC SACAR_DETECTOR .USAR QUIETO ]\r\n";
