@@ -81,6 +81,16 @@ std::string GrupoHumanos()
                               "DISPARAR_FUSIL", "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL",
                               "ENFUNDAR_FUSIL_EN_TIERRA", "ENFUNDAR_FUSIL_EN_POSTE"})
         grupo += std::string("  [ .SEC ") + fusil + " .USAR QUIETO ]\r\n";
+    // Throwing: the object leaves the hand at the mark; crouched figures have only the general
+    // throw. Defusing, and the mine detector taken out and put away.
+    grupo += "  [ .SEC LANZA_GRANADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]\r\n";
+    grupo += "  [ .SEC LANZAR_OBJETO_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]\r\n";
+    grupo += "  [ .SEC TIRAR_BOTE_HUMO .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 4 ] ) ]\r\n";
+    grupo += "  [ .SEC TIRAR_BOTE_HUMO_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 4 ] ) ]\r\n";
+    grupo += "  [ .SEC DESACTIVAR_EXPLOSIVO .USAR QUIETO ]\r\n";
+    grupo += "  [ .SEC DESACTIVAR_MINA_SUBMARINA .USAR QUIETO ]\r\n";
+    grupo += "  [ .SEC SACAR_DETECTOR .USAR QUIETO ]\r\n";
+    grupo += "  [ .SEC GUARDAR_DETECTOR .USAR QUIETO ]\r\n";
     return grupo + ") ]\r\n";
 }
 

@@ -128,7 +128,10 @@ const char* const kMision = R"([
                                                       ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
                                                       ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] )
                                                       ( AUDispararRifle [ ] ) ( AUApuntarPorTransfer [ ] )
-                                                      ( AUApostarse [ ] ) )
+                                                      ( AUApostarse [ ] )
+                                                      ( AULanzarGranada [ ] ) ( AUManejarExplosivos [ ] )
+                                                      ( AUDesactivarMinaMarina [ ] ) ( AUDesactivarDetonador [ ] )
+                                                      ( AUDetectarExplosivos [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )

@@ -8,6 +8,9 @@
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUCoger.h"
+#include "Juego/Personajes/AUDesactivarDetonador.h"
+#include "Juego/Personajes/AUDesactivarMinaMarina.h"
+#include "Juego/Personajes/AUDetectarExplosivos.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
 #include "Juego/Personajes/AUDispararArma.h"
 #include "Juego/Personajes/AUDetenido.h"
@@ -25,7 +28,9 @@
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
 #include "Juego/Personajes/AULanzallamas.h"
+#include "Juego/Personajes/AULanzarGranada.h"
 #include "Juego/Personajes/AULlevarMuerto.h"
+#include "Juego/Personajes/AUManejarExplosivos.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
@@ -76,8 +81,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUExaminar"),
     Entrada<AUIrPegaoAPared, AccionUsuario>("AUIrPegaoAPared"),
     Entrada<AUReparar, AccionUsuario>("AUReparar"),
-    EntradaPendiente<AccionUsuario>("AULanzarGranada"),
-    EntradaPendiente<AccionUsuario>("AUDetectarExplosivos"),
+    Entrada<AULanzarGranada, AccionUsuario>("AULanzarGranada"),
+    Entrada<AUDetectarExplosivos, AccionUsuario>("AUDetectarExplosivos"),
     Entrada<AUMirarPorTransfer, AccionUsuario>("AUMirarPorTransfer"),
     Entrada<AUApuntarPorTransfer, AccionUsuario>("AUApuntarPorTransfer"),
     Entrada<AUSaltarPorTransfer, AccionUsuario>("AUSaltarPorTransfer"),
@@ -98,11 +103,11 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUPrismaticos"),
     EntradaPendiente<AccionUsuario>("AUSilbato"),
     Entrada<AUUsarAscensor, AccionUsuario>("AUUsarAscensor"),
-    EntradaPendiente<AccionUsuario>("AUManejarExplosivos"),
+    Entrada<AUManejarExplosivos, AccionUsuario>("AUManejarExplosivos"),
     EntradaPendiente<AccionUsuario>("AUForzarCerradura"),
     EntradaPendiente<AccionUsuario>("AURomperCuello"),
     EntradaPendiente<AccionUsuario>("AUUsarJeringuilla"),
-    EntradaPendiente<AccionUsuario>("AUDesactivarMinaMarina"),
+    Entrada<AUDesactivarMinaMarina, AccionUsuario>("AUDesactivarMinaMarina"),
     Entrada<AUEsconderse, AccionUsuario>("AUEsconderse"),
     Entrada<AUEnterrarse, AccionUsuario>("AUEnterrarse"),
     Entrada<AUTreparPared, AccionUsuario>("AUTreparPared"),
@@ -149,7 +154,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUTocarFlauta"),
     EntradaPendiente<AccionUsuario>("AUActuarSobre"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaConLlave"),
-    EntradaPendiente<AccionUsuario>("AUDesactivarDetonador"),
+    Entrada<AUDesactivarDetonador, AccionUsuario>("AUDesactivarDetonador"),
 };
 
 }  // namespace

@@ -263,6 +263,11 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUAbrirCajaFuerte",
         "AUReparar",
         "AUTirarseDeCabeza",
+        "AULanzarGranada",
+        "AUManejarExplosivos",
+        "AUDesactivarMinaMarina",
+        "AUDesactivarDetonador",
+        "AUDetectarExplosivos",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -302,8 +307,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 46 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
-    EXPECT_EQ(pendientes, 124u + 46u + 3u + 2u + 9u + 1u);
+    // 41 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
+    EXPECT_EQ(pendientes, 124u + 41u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
