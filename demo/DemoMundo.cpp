@@ -126,7 +126,8 @@ const char* const kMision = R"([
                                                       ( AUUsarEscotilla [ ] ) ( AUTreparCable [ ] )
                                                       ( AUColarsePorTransfer [ ] ) ( AUUsarGarfio [ ] )
                                                       ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
-                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] ) )
+                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] )
+                                                      ( AUUsarBotiquin [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -143,7 +144,8 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUDistraerAleman [ ] ) )
+                                          .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]
@@ -303,7 +305,7 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 850 420 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .ANIMADOR ( Animador2d [ .ANI BOTIQUIN .VOL ( Cilindro [ .RADIO 6 .ALTURA 5 ] ) ] )
-        .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+        .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -313,7 +315,7 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 1480 860 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .ANIMADOR ( Animador2d [ .ANI BOTIQUIN .VOL ( Cilindro [ .RADIO 6 .ALTURA 5 ] ) ] )
-        .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+        .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]

@@ -15,6 +15,7 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "data/Dificultad.h"
 
 namespace {
 
@@ -182,4 +183,20 @@ void ComporUsuario::CambiaEstadoLogico(int32_t estadoLogico, Bicho* objetivo)
             dueno->QuitaEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
     }
     cambiandoPostura = 1;
+}
+
+// ---- Healing ------------------------------------------------------------------------------------
+
+void ComporUsuario::Cura(Bicho* bicho, bool fuerte)
+{
+    if (bicho == nullptr) return;
+    const int32_t maxima = bicho->GetVidaMaxima();
+    // The share of the maximum given back: easy, normal, hard; a strong healing on the easy level
+    // gives it all.
+    static constexpr int32_t DIVISOR_DEBIL[3] = {2, 4, 8};
+    static constexpr int32_t DIVISOR_FUERTE[3] = {1, 2, 4};
+    const int32_t dificultad = GetDificultadDatos();
+    const int32_t divisor = fuerte ? DIVISOR_FUERTE[dificultad] : DIVISOR_DEBIL[dificultad];
+    const int64_t vida = int64_t(bicho->GetVida()) + maxima / divisor;
+    bicho->SetVida(int32_t(vida < maxima ? vida : maxima));
 }

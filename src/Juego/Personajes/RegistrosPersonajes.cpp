@@ -3,6 +3,7 @@
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
+#include "Juego/Personajes/AUDistraerAleman.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
@@ -23,6 +24,7 @@
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAscensor.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
+#include "Juego/Personajes/AUUsarBotiquin.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarGarfio.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
@@ -48,7 +50,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarEscala, AccionUsuario>("AUUsarEscala"),
     Entrada<AULlevarMuerto, AccionUsuario>("AULlevarMuerto"),
     Entrada<AUNadar, AccionUsuario>("AUNadar"),
-    EntradaPendiente<AccionUsuario>("AUDistraerAleman"),
+    Entrada<AUDistraerAleman, AccionUsuario>("AUDistraerAleman"),
     Entrada<AUSaltarValla, AccionUsuario>("AUSaltarValla"),
     Entrada<AUBucear, AccionUsuario>("AUBucear"),
     Entrada<AUEncaramarse, AccionUsuario>("AUEncaramarse"),
@@ -68,7 +70,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarAsientoConductor, AccionUsuario>("AUUsarAsientoConductor"),
     Entrada<AUUsarAsientoArtillero, AccionUsuario>("AUUsarAsientoArtillero"),
     Entrada<AUUsarEscotilla, AccionUsuario>("AUUsarEscotilla"),
-    EntradaPendiente<AccionUsuario>("AUUsarBotiquin"),
+    Entrada<AUUsarBotiquin, AccionUsuario>("AUUsarBotiquin"),
     EntradaPendiente<AccionUsuario>("AUUsarTenazas"),
     EntradaPendiente<AccionUsuario>("AUUsarSoplete"),
     EntradaPendiente<AccionUsuario>("AULanzallamas"),

@@ -108,6 +108,12 @@ public:
     virtual void AbreInventarioRobo(Bicho* /*ladron*/, Bicho* /*victima*/) {}
     virtual bool IsJugadorLocal(int32_t /*jugador*/) { return false; }
 
+    // ---- Perception ----
+    // Whether the line of sight between the two characters' visual positions is clear; until the
+    // perception part answers it is taken as broken (a soldier Mirelda distracts loses her as soon
+    // as she walks away).
+    virtual bool HayLineaVisionEntreBichos(const Bicho*, const Bicho*) { return false; }
+
     // ---- The parachute item ----
     // Makes the character's parachute; false when it cannot be made (no parachute item is built
     // yet, so it never can). The made parachute is released by `QuitaParacaidas`.
