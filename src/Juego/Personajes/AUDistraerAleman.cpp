@@ -290,9 +290,9 @@ void AUDistraerAleman::Paso()
             Termina();
             break;
         }
-        if (compor->GetEstadoAnimacion() == REPRODUCTOR_EN_CURSO) {
-            if (!compor->TieneMarcasAnimacion(ANIM_SENALAR) || !compor->IsEnMarca(ANIM_SENALAR, nullptr)) break;
-        }
+        // While the pointing plays, its first time mark passes the order; one without marks
+        // passes it when it ends.
+        if (compor->GetEstadoAnimacion() == REPRODUCTOR_EN_CURSO && !compor->IsEnMarca(ANIM_SENALAR, nullptr)) break;
         AplicaDistraccion();
         estado = DISTRAER_SENALANDO;
         break;

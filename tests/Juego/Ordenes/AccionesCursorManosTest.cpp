@@ -330,8 +330,19 @@ TEST_F(ManosPrueba, JeringuillaYCuelloSoloSobreSoldadosVivos)
     EXPECT_FALSE(cuello.IsValidoSobreAliados());
 }
 
+// The sector doors' records, which their behaviour publishes.
+class SectoresPrueba : public ServiciosInteraccion {
+public:
+    const DatosPuertaSector* GetDatosPuertaSector(const Bicho* b) override
+    {
+        return static_cast<const DatosPuertaSector*>(b->GetDatosTipo());
+    }
+};
+
 TEST_F(ManosPrueba, LasCerradurasSegunElModo)
 {
+    SectoresPrueba sectores;
+    PonServiciosInteraccion(&sectores);
     int32_t resultado = -1;
     std::unique_ptr<AccionCursor> forzar(CreaAccionCursorCerradura<0>(FilasAccionesCursor[52].parametros, resultado));
     EXPECT_EQ(resultado, 0);
@@ -379,6 +390,7 @@ TEST_F(ManosPrueba, LasCerradurasSegunElModo)
         {"the key on a closed safe", candado.get(), &fuerte, 105, V_VETE_A_PUNTO},
     };
     for (const Caso& c : casos) Prueba(c);
+    PonServiciosInteraccion(nullptr);
 }
 
 TEST_F(ManosPrueba, ElSopleteAbreOQuemaSegunSusUsos)

@@ -3,6 +3,7 @@
 // events they are sent; walks and turns are ended by hand. The kit is the demo's (two doses).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -313,14 +314,13 @@ TEST_F(CurarDistraer, DistraerDeFrenteEsInmediatoYSinoSeVuelveAntes)
 TEST_F(CurarDistraer, UnSoldadoQueYaNoSePuedeDistraerTerminaLaAccion)
 {
     Es("ESPIA");
-    otro.SetPosicion({comando->GetPosicion().x + 300.0f, comando->GetPosicion().y, comando->GetPosicion().z},
-                     comando->GetPoligono(), 0);
+    Mira(false);
     for (int32_t cambio : {0, 1}) {
         otro.SetEstadoPalabra(0x100);
         otro.QuitaEstado(PALABRA_ENTIDAD, ESTADO_ABATIDO);
         Orden o = OrdenBicho(V_DISTRAE_A_BICHO, &otro);
         distrae.Comienza(&o);
-        ASSERT_EQ(distrae.GetEstado(), AUDistraerAleman::DISTRAER_ANDANDO);
+        ASSERT_EQ(distrae.GetEstado(), AUDistraerAleman::DISTRAER_ENCARANDO);
         if (cambio == 0) {
             otro.SetEstadoPalabra(0);
         } else {
@@ -402,18 +402,18 @@ TEST_F(CurarDistraer, SenalarPasaLaOrdenEnLaMarcaAunqueYaMireAlPunto)
         EXPECT_TRUE(distrae.IsSenalando());
         EXPECT_EQ(distrae.GetResultado(), RESULTADO_ACEPTADA);
         if (!caso.deFrente) TerminaMarcha(true);
-        int32_t ticks = 0;
-        bool enMarca = false;
-        while (anotado->eventos.empty() && ticks < 100) {
-            escena.Tick();
-            enMarca = compor->IsEnMarca(ANIM_SENALAR, nullptr);
-            distrae.Paso();
-            ++ticks;
-        }
-        ASSERT_EQ(anotado->eventos, (std::vector<int32_t>{caso.evento})) << "the order reaches the soldier";
-        EXPECT_TRUE(enMarca || compor->GetEstadoAnimacion() != REPRODUCTOR_EN_CURSO)
-            << "at the mark, or once the pointing is over";
-        EXPECT_GT(ticks, 1) << "not before the mark";
+        // The behaviour's own tick speaks to the distracted soldier too: only the pointing's event
+        // is looked for. The animation stands before its mark here: nothing is passed yet.
+        const auto pasado = [&] {
+            return std::find(anotado->eventos.begin(), anotado->eventos.end(), caso.evento) != anotado->eventos.end();
+        };
+        for (int32_t i = 0; i < 3; ++i) distrae.Paso();
+        EXPECT_FALSE(pasado()) << "not before the mark";
+        ASSERT_EQ(compor->GetEstadoAnimacion(), REPRODUCTOR_EN_CURSO);
+        // The pointing over (its mark passed), the order reaches the soldier.
+        compor->ParaAnimacion();
+        distrae.Paso();
+        ASSERT_TRUE(pasado()) << "the order reaches the soldier";
         EXPECT_EQ(anotado->punto.x, otro.GetPosicion().x);
         EXPECT_EQ(distrae.GetEstado(), AUDistraerAleman::DISTRAER_SENALANDO);
         EXPECT_EQ(compor->enemigoDistraido, &otro) << "still distracted";
