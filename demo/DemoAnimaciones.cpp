@@ -170,7 +170,10 @@ int EscribeAnimaciones(const fs::path& instalacion)
 {
     const fs::path anims = instalacion / "DATA" / "ANIMS";
     const std::pair<const char*, std::string> kFicheros[] = {
-        {"SOLDADO.ANI", Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 ]")},
+        {"SOLDADO.ANI", Soldado("Fusilero",
+                                "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 .MARCAS_TIEMPO ( [ .NOMBRE SENALA .POS 4 ] ) ]"
+                                " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]"
+                                " [ .SEC CUCLILLAS_ACTIVIDAD .USAR QUIETO ]")},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},

@@ -130,7 +130,7 @@ const char* const kBichos = R"([
       .POS [ .ESC EXTERIOR .XYZ ( 850 420 0 ) ]
       .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
       .ANIMADOR ( Animador2d [ .GRAFICO BOTIQUIN ] )
-      .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+      .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 2 ] )
       .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CMALETIN ]
       .COLORPUNTOLIBRETA OBJETO
       .PESOENGRAMOS 1500

@@ -131,7 +131,8 @@ const char* const kMision = R"([
                                                       ( AUApostarse [ ] )
                                                       ( AULanzarGranada [ ] ) ( AUManejarExplosivos [ ] )
                                                       ( AUDesactivarMinaMarina [ ] ) ( AUDesactivarDetonador [ ] )
-                                                      ( AUDetectarExplosivos [ ] ) )
+                                                      ( AUDetectarExplosivos [ ] )
+                                                      ( AUUsarBotiquin [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -149,7 +150,8 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
-                                                      ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
+                                                      ( AUDistraerAleman [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -325,7 +327,7 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 850 420 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .ANIMADOR ( Animador2d [ .ANI BOTIQUIN .VOL ( Cilindro [ .RADIO 6 .ALTURA 5 ] ) ] )
-        .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+        .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -359,7 +361,7 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 1480 860 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .ANIMADOR ( Animador2d [ .ANI BOTIQUIN .VOL ( Cilindro [ .RADIO 6 .ALTURA 5 ] ) ] )
-        .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+        .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]

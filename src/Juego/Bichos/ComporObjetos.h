@@ -58,9 +58,13 @@ public:
     void PublicaTipo() override;
 };
 
+// A first-aid kit: its doses ("CANT_DE_DOSIS", at least 1); event 110 takes one, never below 0.
 class ComporBotiquin : public ComporConGrabacion {
 public:
+    static constexpr int32_t EVENTO_DOSIS_USADA = 110;
     ~ComporBotiquin() override { DestruyeBase(); }
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
     int32_t dosis = 0;  // "CANT_DE_DOSIS"
 
 protected:

@@ -119,6 +119,20 @@ public:
     }
     // A window (kind 1) a smoke bomb may be thrown into.
     virtual bool IsVentanaBombaHumo(const Bicho*) { return false; }
+    // ---- Targets of hands, tools and words ----
+    // The bicho's rank: 0 none, 1 soldier, 2 corporal, 3 officer.
+    virtual int32_t GetRango(const Bicho*) { return 0; }
+    // The bicho's flag word (bit 0x1: it may be healed only while its healing state is 2).
+    virtual uint32_t GetFlagsBicho(const Bicho*) { return 0; }
+    // The item that can be stolen from the bicho; null when none.
+    virtual Bicho* GetObjetoRobable(const Bicho*) { return nullptr; }
+    // The inflatable boat publishes its kind data and may be picked up.
+    virtual bool IsZodiacCogible(const Bicho*) { return false; }
+    // A safe (kind 20) not opened yet; a box (kind 43) with its lock.
+    virtual bool IsCajaFuerteCerrada(const Bicho*) { return false; }
+    virtual bool IsCajaConCerradura(const Bicho*) { return false; }
+    // A wire fence (kind 31 or 91) with kind data, neither cut nor being cut.
+    virtual bool IsAlambradaIntacta(const Bicho*) { return false; }
 
     // ---- Map, interface, mission ----
     // The interface's global action (run with no selected character) ends; its button is marked

@@ -9,9 +9,11 @@
 #include "Juego/Ordenes/AccionCursorApuntaPorTransfer.h"
 #include "Juego/Ordenes/AccionCursorArmaEstaticaDispara.h"
 #include "Juego/Ordenes/AccionCursorCamina.h"
+#include "Juego/Ordenes/AccionCursorCautivo.h"
 #include "Juego/Ordenes/AccionCursorCogeBicho.h"
 #include "Juego/Ordenes/AccionCursorConduceAPunto.h"
 #include "Juego/Ordenes/AccionCursorContextual.h"
+#include "Juego/Ordenes/AccionCursorCuraDistrae.h"
 #include "Juego/Ordenes/AccionCursorDesactivaExplosivo.h"
 #include "Juego/Ordenes/AccionCursorDispVentana.h"
 #include "Juego/Ordenes/AccionCursorDisparaArpon.h"
@@ -25,6 +27,7 @@
 #include "Juego/Ordenes/AccionCursorDisparaTirachinas.h"
 #include "Juego/Ordenes/AccionCursorEntierrate.h"
 #include "Juego/Ordenes/AccionCursorEscalas.h"
+#include "Juego/Ordenes/AccionCursorHerramientas.h"
 #include "Juego/Ordenes/AccionCursorLanzaBombaGas.h"
 #include "Juego/Ordenes/AccionCursorLanzaCuchillo.h"
 #include "Juego/Ordenes/AccionCursorLanzaGranada.h"
@@ -42,6 +45,7 @@
 #include "Juego/Ordenes/AccionCursorPonBotellaEnPosicion.h"
 #include "Juego/Ordenes/AccionCursorPonBotellaNarcotizadaEnPosicion.h"
 #include "Juego/Ordenes/AccionCursorPonExplosivo.h"
+#include "Juego/Ordenes/AccionCursorSobreBicho.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorTiraMuerto.h"
 #include "Juego/Ordenes/AccionCursorUsaBombaHumo.h"
@@ -92,13 +96,17 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
      {15, 16, 20, 44}},  // 15
     {"AccionCursorNadar", CreaAccionCursor<AccionCursorNadar>, DestruyeAccionCursor},  // 16
     {"AccionCursorDisparaRifle", CreaAccionCursor<AccionCursorDisparaRifle>, DestruyeAccionCursor},  // 17
-    {"AccionCursorDistraeSegunRango"},  // 18
-    {"AccionCursorDistraeABicho"},  // 19
+    {"AccionCursorDistraeSegunRango", CreaAccionCursor<AccionCursorDistraeSegunRango>, DestruyeAccionCursor},  // 18
+    {"AccionCursorDistraeABicho", CreaAccionCursor<AccionCursorDistraeABicho>, DestruyeAccionCursor},  // 19
     {"AccionCursorBuceaAPunto", CreaAccionCursor<AccionCursorBuceaAPunto>, DestruyeAccionCursor},  // 20
     {"AccionCursorArmaEstaticaDispara", CreaAccionCursor<AccionCursorArmaEstaticaDispara>, DestruyeAccionCursor},  // 21
     {"AccionCursorExaminaBicho"},  // 22
     {},  // 23
-    {"AccionCursorReparaVehiculo", nullptr, nullptr, 5, {48, 49, 20, 104, 21}},  // 24
+    {"AccionCursorReparaVehiculo",
+     CreaAccionCursor<AccionCursorReparaVehiculo>,
+     DestruyeAccionCursor,
+     5,
+     {48, 49, 20, 104, 21}},  // 24
     {"AccionCursorLanzaGranada", CreaAccionCursor<AccionCursorLanzaGranada>, DestruyeAccionCursor},  // 25
     {"AccionCursorDesactivaExplosivo", CreaAccionCursor<AccionCursorDesactivaExplosivo>, DestruyeAccionCursor},  // 26
     {"AccionCursorAsomateATransfer", CreaAccionCursor<AccionCursorAsomateATransfer>, DestruyeAccionCursor},  // 27
@@ -122,11 +130,11 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorVigilaZona"},  // 37
     {"AccionCursorApostado"},  // 38
     {"AccionCursorVigilaEnVentana", nullptr, nullptr, 4, {73, 72, 149, 150}},  // 39
-    {"AccionCursorCuraABicho"},  // 40
-    {"AccionCursorCortaAlambrada"},  // 41
-    {"AccionCursorAbreConSoplete"},  // 42
-    {"AccionCursorMandaQueTeSiga"},  // 43
-    {"AccionCursorMandaQueEspere"},  // 44
+    {"AccionCursorCuraABicho", CreaAccionCursor<AccionCursorCuraABicho>, DestruyeAccionCursor},  // 40
+    {"AccionCursorCortaAlambrada", CreaAccionCursor<AccionCursorCortaAlambrada>, DestruyeAccionCursor},  // 41
+    {"AccionCursorAbreConSoplete", CreaAccionCursor<AccionCursorAbreConSoplete>, DestruyeAccionCursor},  // 42
+    {"AccionCursorMandaQueTeSiga", CreaAccionCursor<AccionCursorMandaQueTeSiga>, DestruyeAccionCursor},  // 43
+    {"AccionCursorMandaQueEspere", CreaAccionCursor<AccionCursorMandaQueEspere>, DestruyeAccionCursor},  // 44
     {"AccionCursorDisparaLanzallamas", CreaAccionCursor<AccionCursorDisparaLanzallamas>, DestruyeAccionCursor},  // 45
     {"AccionCursorDisparaBazooka", CreaAccionCursor<AccionCursorDisparaBazooka>, DestruyeAccionCursor},  // 46
     {"AccionCursorMiraConPrismaticos"},  // 47
@@ -134,42 +142,42 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {2}},  // 49
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {3}},  // 50
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {4}},  // 51
-    {"AccionCursorFuerzaCerradura"},  // 52
-    {"AccionCursorFuerzaCerradura"},  // 53
-    {"AccionCursorRompeCuello"},  // 54
-    {"AccionCursorUsaJeringuilla"},  // 55
+    {"AccionCursorFuerzaCerradura", CreaAccionCursorCerradura<0>, DestruyeAccionCursor},  // 52
+    {"AccionCursorFuerzaCerradura", CreaAccionCursorCerradura<1>, DestruyeAccionCursor},  // 53
+    {"AccionCursorRompeCuello", CreaAccionCursor<AccionCursorRompeCuello>, DestruyeAccionCursor},  // 54
+    {"AccionCursorUsaJeringuilla", CreaAccionCursor<AccionCursorUsaJeringuilla>, DestruyeAccionCursor},  // 55
     {"AccionCursorEntierrate", CreaAccionCursor<AccionCursorEntierrate>, DestruyeAccionCursor},  // 56
-    {"AccionCursorGolpea"},  // 57
+    {"AccionCursorGolpea", CreaAccionCursor<AccionCursorGolpea>, DestruyeAccionCursor},  // 57
     {"AccionCursorLanzaMolotov", CreaAccionCursor<AccionCursorLanzaMolotov>, DestruyeAccionCursor},  // 58
     {"AccionCursorSalDeVentana", CreaAccionCursor<AccionCursorSalDeVentana>, DestruyeAccionCursor},  // 59
     {"AccionCursorSubePorPared", CreaAccionCursor<AccionCursorSubePorPared>, DestruyeAccionCursor},  // 60
     {"AccionCursorMuevetePorPared", CreaAccionCursor<AccionCursorMuevetePorPared>, DestruyeAccionCursor},  // 61
-    {"AccionCursorPegateABicho"},  // 62
+    {"AccionCursorPegateABicho", CreaAccionCursor<AccionCursorPegateABicho>, DestruyeAccionCursor},  // 62
     {"AccionCursorLanzarComidaPerro", CreaAccionCursor<AccionCursorLanzarComidaPerro>, DestruyeAccionCursor},  // 63
-    {"AccionCursorUsarComidaPeces"},  // 64
+    {"AccionCursorUsarComidaPeces", CreaAccionCursor<AccionCursorUsarComidaPeces>, DestruyeAccionCursor},  // 64
     {"AccionCursorDisparaArpon", CreaAccionCursor<AccionCursorDisparaArpon>, DestruyeAccionCursor},  // 65
     {"AccionCursorLanzarTabaco", CreaAccionCursor<AccionCursorLanzarTabaco>, DestruyeAccionCursor},  // 66
     {"AccionCursorVesSobrePared", CreaAccionCursor<AccionCursorVesSobrePared>, DestruyeAccionCursor},  // 67
     {"AccionCursorDejaEscala", CreaAccionCursor<AccionCursorDejaEscala>, DestruyeAccionCursor},  // 68
-    {"AccionCursorAmordaza"},  // 69
+    {"AccionCursorAmordaza", CreaAccionCursor<AccionCursorAmordaza>, DestruyeAccionCursor},  // 69
     {"AccionCursorPonCepo"},  // 70
     {"AccionCursorExcavaTrampaFoso"},  // 71
     {"AccionCursorTiendeTrampaCable"},  // 72
-    {"AccionCursorOrdenaMirar"},  // 73
-    {"AccionCursorOrdenaIrAPunto"},  // 74
-    {"AccionCursorInterrogaABicho"},  // 75
+    {"AccionCursorOrdenaMirar", CreaAccionCursor<AccionCursorOrdenaMirar>, DestruyeAccionCursor},  // 73
+    {"AccionCursorOrdenaIrAPunto", CreaAccionCursor<AccionCursorOrdenaIrAPunto>, DestruyeAccionCursor},  // 74
+    {"AccionCursorInterrogaABicho", CreaAccionCursor<AccionCursorInterrogaABicho>, DestruyeAccionCursor},  // 75
     {"AccionCursorUsaMuneco"},  // 76
     {"AccionCursorPonSenuelo"},  // 77
-    {"AccionCursorNarcotizaABicho"},  // 78
+    {"AccionCursorNarcotizaABicho", CreaAccionCursor<AccionCursorNarcotizaABicho>, DestruyeAccionCursor},  // 78
     {"AccionCursorPonBotellaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaEnPosicion>,
      DestruyeAccionCursor},  // 79
-    {"AccionCursorCogeZodiac"},  // 80
+    {"AccionCursorCogeZodiac", CreaAccionCursor<AccionCursorCogeZodiac>, DestruyeAccionCursor},  // 80
     {"AccionCursorNadaAPunto", CreaAccionCursor<AccionCursorNadaAPunto>, DestruyeAccionCursor},  // 81
-    {"AccionCursorAtonta"},  // 82
+    {"AccionCursorAtonta", CreaAccionCursor<AccionCursorAtonta>, DestruyeAccionCursor},  // 82
     {"AccionCursorLanzaCuchillo", CreaAccionCursor<AccionCursorLanzaCuchillo>, DestruyeAccionCursor},  // 83
     {"AccionCursorVeAPuntoEnParacaidas", CreaAccionCursor<AccionCursorVeAPuntoEnParacaidas>,
      DestruyeAccionCursor},  // 84
-    {"AccionCursorDeslumbraBicho"},  // 85
+    {"AccionCursorDeslumbraBicho", CreaAccionCursor<AccionCursorDeslumbraBicho>, DestruyeAccionCursor},  // 85
     {"AccionCursorPonGarfio", CreaAccionCursor<AccionCursorPonGarfio>, DestruyeAccionCursor},  // 86
     {"AccionCursorUsaBombaHumo", CreaAccionCursor<AccionCursorUsaBombaHumo>, DestruyeAccionCursor},  // 87
     {"AccionCursorLanzaBombaGas", CreaAccionCursor<AccionCursorLanzaBombaGas>, DestruyeAccionCursor},  // 88

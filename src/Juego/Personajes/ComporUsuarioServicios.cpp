@@ -15,6 +15,7 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "data/Dificultad.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "Juego/Personajes/AUDispararMetralleta.h"
 #include "Juego/Personajes/AUDispararRifleCorto.h"
 #include "Juego/Personajes/AUDispararTirachinas.h"
+#include "Juego/Personajes/AUDistraerAleman.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
@@ -46,6 +47,7 @@
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAscensor.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
+#include "Juego/Personajes/AUUsarBotiquin.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarGarfio.h"
 #include "Juego/Personajes/AUUsarSoplete.h"
@@ -73,7 +75,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarEscala, AccionUsuario>("AUUsarEscala"),
     Entrada<AULlevarMuerto, AccionUsuario>("AULlevarMuerto"),
     Entrada<AUNadar, AccionUsuario>("AUNadar"),
-    EntradaPendiente<AccionUsuario>("AUDistraerAleman"),
+    Entrada<AUDistraerAleman, AccionUsuario>("AUDistraerAleman"),
     Entrada<AUSaltarValla, AccionUsuario>("AUSaltarValla"),
     Entrada<AUBucear, AccionUsuario>("AUBucear"),
     Entrada<AUEncaramarse, AccionUsuario>("AUEncaramarse"),
@@ -93,7 +95,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarAsientoConductor, AccionUsuario>("AUUsarAsientoConductor"),
     Entrada<AUUsarAsientoArtillero, AccionUsuario>("AUUsarAsientoArtillero"),
     Entrada<AUUsarEscotilla, AccionUsuario>("AUUsarEscotilla"),
-    EntradaPendiente<AccionUsuario>("AUUsarBotiquin"),
+    Entrada<AUUsarBotiquin, AccionUsuario>("AUUsarBotiquin"),
     Entrada<AUUsarTenazas, AccionUsuario>("AUUsarTenazas"),
     Entrada<AUUsarSoplete, AccionUsuario>("AUUsarSoplete"),
     Entrada<AULanzallamas, AccionUsuario>("AULanzallamas"),

@@ -122,6 +122,12 @@ public:
     virtual void RefrescaInventario(Bicho*) {}
     virtual void AbreVentanaInventario(Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
 
+    // ---- Perception ----
+    // Whether the line of sight between the two characters' visual positions is clear; until the
+    // perception part answers it is taken as broken (a soldier Mirelda distracts loses her as soon
+    // as she walks away).
+    virtual bool HayLineaVisionEntreBichos(const Bicho*, const Bicho*) { return false; }
+
     // ---- The parachute item ----
     // Makes the character's parachute; false when it cannot be made (no parachute item is built
     // yet, so it never can). The made parachute is released by `QuitaParacaidas`.

@@ -268,6 +268,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUDesactivarMinaMarina",
         "AUDesactivarDetonador",
         "AUDetectarExplosivos",
+        "AUUsarBotiquin",
+        "AUDistraerAleman",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -307,8 +309,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 41 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
-    EXPECT_EQ(pendientes, 124u + 41u + 3u + 2u + 9u + 1u);
+    // 39 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
+    EXPECT_EQ(pendientes, 124u + 39u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
