@@ -1,19 +1,26 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AUAmordazar.h"
+#include "Juego/Personajes/AUAtontar.h"
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUColarsePorTransfer.h"
+#include "Juego/Personajes/AUDeslumbrar.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AUGolpearPared.h"
+#include "Juego/Personajes/AUInterrogar.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULlevarMuerto.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
+#include "Juego/Personajes/AUNarcotizar.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
+#include "Juego/Personajes/AURomperCuello.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
@@ -23,8 +30,10 @@
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAscensor.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
+#include "Juego/Personajes/AUUsarBotella.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarGarfio.h"
+#include "Juego/Personajes/AUUsarJeringuilla.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -80,14 +89,14 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarAscensor, AccionUsuario>("AUUsarAscensor"),
     EntradaPendiente<AccionUsuario>("AUManejarExplosivos"),
     EntradaPendiente<AccionUsuario>("AUForzarCerradura"),
-    EntradaPendiente<AccionUsuario>("AURomperCuello"),
-    EntradaPendiente<AccionUsuario>("AUUsarJeringuilla"),
+    Entrada<AURomperCuello, AccionUsuario>("AURomperCuello"),
+    Entrada<AUUsarJeringuilla, AccionUsuario>("AUUsarJeringuilla"),
     EntradaPendiente<AccionUsuario>("AUDesactivarMinaMarina"),
     Entrada<AUEsconderse, AccionUsuario>("AUEsconderse"),
     Entrada<AUEnterrarse, AccionUsuario>("AUEnterrarse"),
     Entrada<AUTreparPared, AccionUsuario>("AUTreparPared"),
-    EntradaPendiente<AccionUsuario>("AUAtontar"),
-    EntradaPendiente<AccionUsuario>("AUGolpearPared"),
+    Entrada<AUAtontar, AccionUsuario>("AUAtontar"),
+    Entrada<AUGolpearPared, AccionUsuario>("AUGolpearPared"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaInterior"),
     EntradaPendiente<AccionUsuario>("AULanzarMolotov"),
     EntradaPendiente<AccionUsuario>("AUUsarRadio"),
@@ -102,7 +111,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
     EntradaPendiente<AccionUsuario>("AUDispararMetralleta"),
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
-    EntradaPendiente<AccionUsuario>("AUAmordazar"),
+    Entrada<AUAmordazar, AccionUsuario>("AUAmordazar"),
     EntradaPendiente<AccionUsuario>("AUDispararRifleCorto"),
     EntradaPendiente<AccionUsuario>("AUPonerCepo"),
     EntradaPendiente<AccionUsuario>("AUExcavarTrampaFoso"),
@@ -110,19 +119,19 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUAsociarBombaATrampa"),
     EntradaPendiente<AccionUsuario>("AUPonerseTraje"),
     EntradaPendiente<AccionUsuario>("AULiberarChusma"),
-    EntradaPendiente<AccionUsuario>("AUInterrogar"),
+    Entrada<AUInterrogar, AccionUsuario>("AUInterrogar"),
     EntradaPendiente<AccionUsuario>("AUDispararTirachinas"),
     EntradaPendiente<AccionUsuario>("AUUsarMuneco"),
     EntradaPendiente<AccionUsuario>("AUApostarse"),
     EntradaPendiente<AccionUsuario>("AUDerribarPuerta"),
     EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
     EntradaPendiente<AccionUsuario>("AUInteractuar"),
-    EntradaPendiente<AccionUsuario>("AUNarcotizar"),
-    EntradaPendiente<AccionUsuario>("AUUsarBotella"),
+    Entrada<AUNarcotizar, AccionUsuario>("AUNarcotizar"),
+    Entrada<AUUsarBotella, AccionUsuario>("AUUsarBotella"),
     EntradaPendiente<AccionUsuario>("AUUsarTelefono"),
     Entrada<AUSaltarParacaidas, AccionUsuario>("AUSaltarParacaidas"),
     EntradaPendiente<AccionUsuario>("AULanzarCuchillo"),
-    EntradaPendiente<AccionUsuario>("AUDeslumbrar"),
+    Entrada<AUDeslumbrar, AccionUsuario>("AUDeslumbrar"),
     Entrada<AUUsarGarfio, AccionUsuario>("AUUsarGarfio"),
     EntradaPendiente<AccionUsuario>("AUVolverDueno"),
     EntradaPendiente<AccionUsuario>("AULlevarBrundo"),

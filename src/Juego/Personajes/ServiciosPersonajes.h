@@ -107,6 +107,8 @@ public:
     virtual bool PuedeAbrirInventario(Bicho*) { return false; }
     virtual void AbreInventarioRobo(Bicho* /*ladron*/, Bicho* /*victima*/) {}
     virtual bool IsJugadorLocal(int32_t /*jugador*/) { return false; }
+    // The item display of the interface drawn again (an item was used up or changed).
+    virtual void RefrescaObjetos() {}
 
     // ---- The parachute item ----
     // Makes the character's parachute; false when it cannot be made (no parachute item is built
