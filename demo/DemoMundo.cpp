@@ -58,6 +58,7 @@ const char* const kMision = R"([
         .ZSUPERFICIE -45
         .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] [ .ZONA RIO .DESTINO FONDO_RIO ] )
         .PAREDESSOLIDAS_FINALMUNDO 1
+        .PAREDESSOLIDAS_GOLPEABLES 1
         .ESCENARIOS_RESONANTES ( INTERIOR )
         .MUSICA DEMO
       ]
@@ -126,7 +127,11 @@ const char* const kMision = R"([
                                                       ( AUUsarEscotilla [ ] ) ( AUTreparCable [ ] )
                                                       ( AUColarsePorTransfer [ ] ) ( AUUsarGarfio [ ] )
                                                       ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
-                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] ) )
+                                                      ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] )
+                                                      ( AURomperCuello [ ] ) ( AUAtontar [ ] )
+                                                      ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
+                                                      ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
+                                                      ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -143,7 +148,8 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUGolpearPared [ ] ) )
+                                          .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]

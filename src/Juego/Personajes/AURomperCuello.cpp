@@ -69,7 +69,13 @@ void AURomperCuello::Empieza(const Orden& orden)
     Bicho* nueva = p != nullptr ? p->bicho : nullptr;
     // A new victim while running: the one marked so far is let go first, so that it hears its
     // release and the new one its mark.
-    if (nueva != victima && victimaMarcada) MarcaVictima(false);
+    if (nueva != victima) {
+        if (victimaMarcada) MarcaVictima(false);
+        if (graficosEnganchados) {
+            if (Animador* a = victima != nullptr ? victima->GetAnimador() : nullptr) a->Desengancha();
+            graficosEnganchados = 0;
+        }
+    }
     victima = nueva;
     if (!IsVictimaValida()) {
         Termina();
