@@ -127,7 +127,7 @@ void AUNarcotizar::Narcotiza(Bicho* narcotico, Bicho* objetivo)
         if (auto* datos = static_cast<uint8_t*>(narcotico->GetDatosTipo())) datos[BYTE_CAJA_NARCOTIZADA] = 1;
     }
     if (GetPalabraObjeto(narcotico, 0) <= 0) {
-        if (Bicho* portador = narcotico->GetContenedor()) portador->DejaObjetoEnSuelo(narcotico);
+        bicho->DejaObjetoEnSuelo(narcotico);
         narcotico->SetVisible(0);
         BorraBichoMundo(narcotico);
     }

@@ -9,6 +9,7 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Ordenes/Orden.h"
@@ -83,8 +84,11 @@ void AURomperCuello::Empieza(const Orden& orden)
     }
     const float rumbo = UnidadesARadianes(int32_t(victima->GetAngulo()));
     const Vector3D& v = victima->GetPosicion();
-    const PosMundo espalda{v.x - DISTANCIA_ESPALDA * std::cos(rumbo), v.y - DISTANCIA_ESPALDA * std::sin(rumbo), v.z,
-                           victima->GetPoligono()};
+    const Vector3D punto{v.x - DISTANCIA_ESPALDA * std::cos(rumbo), v.y - DISTANCIA_ESPALDA * std::sin(rumbo), v.z};
+    // The floor under that point; off the victim's own floor (behind a wall, say) the walk is
+    // asked to the victim's floor all the same, and refused.
+    PoligonoMapa* suelo = GetPoligonoBajoPuntoMundo(victima->GetEscenario(), punto);
+    const PosMundo espalda{punto.x, punto.y, punto.z, suelo != nullptr ? suelo : victima->GetPoligono()};
     if (compor->IrAPunto(espalda, orden.correr == 1, Postura()) != 0) {
         Termina();
         return;

@@ -6,6 +6,7 @@
 // by hand, so that each rule is seen on the tick it applies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@
 #include "Juego/Personajes/AUUsarJeringuilla.h"
 #include "Juego/Personajes/ManejadorArma.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "base/AngulosBinarios.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -93,6 +95,8 @@ protected:
         if (HasFatalFailure()) return;
         Pon(exterior, 1470.0f, 900.0f, FST_ANDANDO);
         comando->GetEstadoLogico()->SetEstado(EL_NORMAL, nullptr);
+        // Unseen: an attack on a victim gives up while the character's state has that bit.
+        comando->QuitaEstado(PALABRA_ENTIDAD, AccionCuerpoACuerpo::ENTIDAD_SIN_ATAQUE);
         PonVictima(a, recA, 1520.0f, 870.0f);
         PonVictima(b, recB, 1420.0f, 870.0f);
         cursorAntes = &GetServiciosAccionesCursor();
@@ -102,7 +106,7 @@ protected:
     {
         PonServiciosAccionesCursor(cursorAntes);
         for (Bicho* o : portados)
-            if (o->GetContenedor() == comando) comando->QuitaObjeto(o);
+            if (Llevado(o)) comando->QuitaObjeto(o);
         if (compor != nullptr)
             for (AccionUsuario* accion : {static_cast<AccionUsuario*>(Accion<AURomperCuello>()),
                                           static_cast<AccionUsuario*>(Accion<AUAtontar>())})
@@ -144,11 +148,12 @@ protected:
         o->SetNombre(("Objeto" + std::to_string(objetos.size())).c_str());
         o->SetTipoCompor(tipo, datos);
         o->SetDimCuadricula(new DimCuadricula{1, 1});
-        EXPECT_EQ(comando->CogeObjeto(o, 0, -1, 0), 0);
-        EXPECT_EQ(o->GetContenedor(), comando);
+        EXPECT_EQ(comando->CogeObjeto(o, 1, -1, 0), 0);
+        EXPECT_TRUE(Llevado(o));
         portados.push_back(o);
         return o;
     }
+    bool Llevado(Bicho* o) { return comando->BuscaObjetoDeTipo(o->GetTipoCompor()) == o; }
     void Anima(int32_t ticks = 1)
     {
         for (int32_t i = 0; i < ticks; ++i) compor->GetReproductor()->Actualiza();
@@ -243,16 +248,37 @@ TEST_F(CuerpoACuerpo, NeckBreakMatchesTheVictimsPosture)
     }
 }
 
-// A victim with its back to a wall: the point behind it cannot be reached, so the action ends on
-// the order without marking anyone.
+// A victim with its back to the edge of the map (a solid wall): the point behind it cannot be
+// reached, so the action ends on the order without marking anyone.
 TEST_F(CuerpoACuerpo, NeckBreakOfAVictimAgainstAWallEndsAtOnce)
 {
     AURomperCuello* cuello = Accion<AURomperCuello>();
     ASSERT_NE(cuello, nullptr);
-    // Facing east, against the east wall of the building.
-    PoligonoMapa* fuera = Suelo(exterior, 1975.0f, 1730.0f);
-    ASSERT_NE(fuera, nullptr);
-    a.SetPosicion({1975.0f, 1730.0f, fuera->GetAlturaEn(1975.0f, 1730.0f)}, fuera, 0);
+    GeometriaEscenario* g = comando->GetPoligono()->geometria;
+    TramoPoligono* borde = nullptr;
+    float mejor = 1e30f;
+    for (uint32_t i = 0; i < g->numPoligonos; ++i) {
+        PoligonoMapa& p = g->poligonos[i];
+        if (!p.IsTransitable()) continue;
+        for (uint16_t j = 0; p.tramos != nullptr && j < p.numTramos; ++j) {
+            TramoPoligono& t = p.tramos[j];
+            if (t.vecino != nullptr || (t.flags & TRAMO_SOLIDA) == 0 || t.GetLongitud() < 40.0f) continue;
+            const float mx = (t.origen->x + t.destino->x) * 0.5f - 1470.0f;
+            const float my = (t.origen->y + t.destino->y) * 0.5f - 900.0f;
+            if (mx * mx + my * my < mejor) {
+                mejor = mx * mx + my * my;
+                borde = &t;
+            }
+        }
+    }
+    ASSERT_NE(borde, nullptr);
+    // 10 units inside, facing away from the edge (the inside is on the edge's left).
+    const float l = borde->GetLongitud();
+    const float nx = -borde->dy / l;
+    const float ny = borde->dx / l;
+    const float x = (borde->origen->x + borde->destino->x) * 0.5f + nx * 10.0f;
+    const float y = (borde->origen->y + borde->destino->y) * 0.5f + ny * 10.0f;
+    a.SetPosicion({x, y, borde->poligono->GetAlturaEn(x, y)}, borde->poligono, uint32_t(AnguloDeVector(nx, ny)));
     Orden orden = OrdenBicho(V_ROMPE_CUELLO, &a);
     EXPECT_TRUE(cuello->ProcesaOrden(&orden));
     EXPECT_FALSE(cuello->IsActiva());
@@ -378,13 +404,13 @@ TEST_F(CuerpoACuerpo, StunWithBottlesUsesTheDruggedOneWhenItIsTheOnlyOne)
         EXPECT_EQ(recA->eventos, (Eventos{AUAtontar::EVENTO_ATONTADO})) << c.nombre;
         EXPECT_EQ(recA->valores.back(), GetValorEventoAliado(comando)) << c.nombre;
         Bicho* rota = c.usada == TPB_BOTELLA ? botella : narcotizada;
-        EXPECT_NE(rota->GetContenedor(), comando) << c.nombre << ": the bottle broke";
+        EXPECT_FALSE(Llevado(rota)) << c.nombre << ": the bottle broke";
         EXPECT_EQ(rota->GetVisible(), 0) << c.nombre;
-        if (botella != nullptr && rota != botella) EXPECT_EQ(botella->GetContenedor(), comando) << c.nombre;
-        if (narcotizada != nullptr && rota != narcotizada) EXPECT_EQ(narcotizada->GetContenedor(), comando);
+        if (botella != nullptr && rota != botella) EXPECT_TRUE(Llevado(botella)) << c.nombre;
+        if (narcotizada != nullptr && rota != narcotizada) EXPECT_TRUE(Llevado(narcotizada));
         atontar->Finaliza(FIN_PROPIO);
         for (Bicho* o : portados)
-            if (o->GetContenedor() == comando) comando->QuitaObjeto(o);
+            if (Llevado(o)) comando->QuitaObjeto(o);
     }
 }
 
@@ -646,7 +672,7 @@ TEST_F(CuerpoACuerpo, LastDoseFromTheInventoryClearsTheNarcoticCapability)
     EXPECT_EQ(recBotella->eventos, (Eventos{AUNarcotizar::EVENTO_NARCOTIZADO}));
     EXPECT_FALSE(narcotizar->IsActiva());
     EXPECT_FALSE(EnAccion()) << "nothing keeps the character busy";
-    EXPECT_NE(narcotico->GetContenedor(), comando);
+    EXPECT_FALSE(Llevado(narcotico));
     EXPECT_EQ(narcotico->GetVisible(), 0);
     ParametrosPersonaje despues;
     narcotizar->EntregaResultado(&despues);
@@ -692,9 +718,13 @@ TEST_F(CuerpoACuerpo, BottleThrowsIntoAnotherScenarioAndOnAStop)
                 usarBotella->Paso();
             }
         }
-        EXPECT_EQ(recBotella->eventos, (Eventos{AUUsarBotella::EVENTO_LANZADA})) << c.nombre;
+        // Put down (its own event), then thrown once.
+        ASSERT_FALSE(recBotella->eventos.empty()) << c.nombre;
+        EXPECT_EQ(recBotella->eventos.back(), AUUsarBotella::EVENTO_LANZADA) << c.nombre;
+        EXPECT_EQ(std::count(recBotella->eventos.begin(), recBotella->eventos.end(), AUUsarBotella::EVENTO_LANZADA), 1)
+            << c.nombre;
         EXPECT_EQ(recBotella->valores.back(), 1) << c.nombre;
-        EXPECT_NE(botella->GetContenedor(), comando) << c.nombre;
+        EXPECT_FALSE(Llevado(botella)) << c.nombre;
         EXPECT_EQ(botella->GetPoligono(), orden.Get<ParametrosPunto>()->pos.poligono) << c.nombre;
         EXPECT_EQ(botella->GetVisible(), 0) << c.nombre;
         usarBotella->Finaliza(FIN_PROPIO);
