@@ -70,16 +70,14 @@ std::string GrupoHumanos()
     grupo += TransicionesPostura();
     // The lean out of a window, on the character and on its dummy.
     grupo += "  [ .SEC MIRAR_POR_VENTANA .USAR QUIETO ]\r\n";
-    // The close actions: the strikes land at their "GOLPE" mark, the first of each; the push, the
-    // blows from the ground, the gag and the throw from the ground have no mark (they land when
-    // they end).
+    // The close actions: the strikes land at their "GOLPE" mark, the first of each; the blows from
+    // the ground, the gag and the throw from the ground have no mark (they land when they end).
     for (const char* golpe : {"ROMPER_CUELLO", "ROMPER_CUELLO_EN_TIERRA", "ATONTAR", "ATONTAR_ENEMIGO_EN_TIERRA",
                               "INYECTAR", "INYECTAR_EN_TIERRA", "INYECTAR_ENEMIGO_EN_TIERRA",
                               "INYECTAR_EN_TIERRA_A_EN_TIERRA", "GOLPEAR_PARED", "GOLPEAR_PARED_DESDE_PARED",
                               "CUCLILLAS_ACTIVIDAD", "LANZAR_OBJETO"})
         grupo += std::string("  [ .SEC ") + golpe + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]\r\n";
-    for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "EMPUJAR", "EMPUJAR_EN_TIERRA",
-                                 "EMPUJAR_ENEMIGO_EN_TIERRA", "EMPUJAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
+    for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
                                  "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE",
                                  "LANZAR_OBJETO_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sinMarca + " .USAR QUIETO ]\r\n";

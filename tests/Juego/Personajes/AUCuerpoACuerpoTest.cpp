@@ -445,16 +445,18 @@ TEST_F(CuerpoACuerpo, StunRetargetedBeforeTheMarkStunsTheFirstAtOnce)
     EXPECT_EQ(recA->eventos.size(), 1u);
 }
 
-// An animation without time marks (the push): the blow lands on the tick the animation has
-// ended, not before; the action ends on the next one.
+// An animation without time marks (the blow from the ground): the blow lands on the tick the
+// animation has ended, not before; the action ends on the next one.
 TEST_F(CuerpoACuerpo, StunWithoutMarksLandsWhenTheAnimationEnds)
 {
-    auto atontar = Propia<AUAtontar>("[ .EMPUJA 1 ]");
+    AUAtontar* atontar = Accion<AUAtontar>();
+    ASSERT_NE(atontar, nullptr);
+    comando->SetEstadoFisico(FST_AGACHADO);
     Orden orden = OrdenBicho(V_ATONTA, &a);
     ASSERT_TRUE(atontar->ProcesaOrden(&orden));
     Llega(*atontar);
     Llega(*atontar);
-    ASSERT_EQ(AnimacionPuesta(), ANIM_EMPUJAR);
+    ASSERT_EQ(AnimacionPuesta(), ANIM_ATONTAR_EN_TIERRA);
     ASSERT_TRUE(Animando());
     int32_t ticks = 0;
     while (Animando() && ticks < 100) {
