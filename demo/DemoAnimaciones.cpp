@@ -91,6 +91,16 @@ std::string GrupoHumanos()
     grupo += "  [ .SEC DESACTIVAR_MINA_SUBMARINA .USAR QUIETO ]\r\n";
     grupo += "  [ .SEC SACAR_DETECTOR .USAR QUIETO ]\r\n";
     grupo += "  [ .SEC GUARDAR_DETECTOR .USAR QUIETO ]\r\n";
+    // The close actions: the strikes land at their "GOLPE" mark, the first of each; the blows from
+    // the ground, the gag and the throw from the ground have no mark (they land when they end).
+    for (const char* golpe : {"ROMPER_CUELLO", "ROMPER_CUELLO_EN_TIERRA", "ATONTAR", "ATONTAR_ENEMIGO_EN_TIERRA",
+                              "INYECTAR", "INYECTAR_EN_TIERRA", "INYECTAR_ENEMIGO_EN_TIERRA",
+                              "INYECTAR_EN_TIERRA_A_EN_TIERRA", "GOLPEAR_PARED", "GOLPEAR_PARED_DESDE_PARED",
+                              "CUCLILLAS_ACTIVIDAD", "LANZAR_OBJETO"})
+        grupo += std::string("  [ .SEC ") + golpe + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]\r\n";
+    for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
+                                 "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE"})
+        grupo += std::string("  [ .SEC ") + sinMarca + " .USAR QUIETO ]\r\n";
     return grupo + ") ]\r\n";
 }
 
@@ -172,8 +182,7 @@ int EscribeAnimaciones(const fs::path& instalacion)
     const std::pair<const char*, std::string> kFicheros[] = {
         {"SOLDADO.ANI", Soldado("Fusilero",
                                 "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 .MARCAS_TIEMPO ( [ .NOMBRE SENALA .POS 4 ] ) ]"
-                                " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]"
-                                " [ .SEC CUCLILLAS_ACTIVIDAD .USAR QUIETO ]")},
+                                " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]")},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},

@@ -58,6 +58,7 @@ const char* const kMision = R"([
         .ZSUPERFICIE -45
         .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] [ .ZONA RIO .DESTINO FONDO_RIO ] )
         .PAREDESSOLIDAS_FINALMUNDO 1
+        .PAREDESSOLIDAS_GOLPEABLES 1
         .ESCENARIOS_RESONANTES ( INTERIOR )
         .MUSICA DEMO
       ]
@@ -132,7 +133,11 @@ const char* const kMision = R"([
                                                       ( AULanzarGranada [ ] ) ( AUManejarExplosivos [ ] )
                                                       ( AUDesactivarMinaMarina [ ] ) ( AUDesactivarDetonador [ ] )
                                                       ( AUDetectarExplosivos [ ] )
-                                                      ( AUUsarBotiquin [ ] ) )
+                                                      ( AUUsarBotiquin [ ] )
+                                                      ( AURomperCuello [ ] ) ( AUAtontar [ ] )
+                                                      ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
+                                                      ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
+                                                      ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -151,7 +156,7 @@ const char* const kMision = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
-                                                      ( AUDistraerAleman [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )

@@ -5,6 +5,8 @@
 #include "Juego/Personajes/AUApuntarPorTransfer.h"
 #include "Juego/Personajes/AUAbrirCajaFuerte.h"
 #include "Juego/Personajes/AUBazooka.h"
+#include "Juego/Personajes/AUAmordazar.h"
+#include "Juego/Personajes/AUAtontar.h"
 #include "Juego/Personajes/AUBucear.h"
 #include "Juego/Personajes/AUCambiarPostura.h"
 #include "Juego/Personajes/AUCoger.h"
@@ -20,12 +22,15 @@
 #include "Juego/Personajes/AUDispararRifleCorto.h"
 #include "Juego/Personajes/AUDispararTirachinas.h"
 #include "Juego/Personajes/AUDistraerAleman.h"
+#include "Juego/Personajes/AUDeslumbrar.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Personajes/AUGolpearPared.h"
+#include "Juego/Personajes/AUInterrogar.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
 #include "Juego/Personajes/AULanzallamas.h"
@@ -34,8 +39,10 @@
 #include "Juego/Personajes/AUManejarExplosivos.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
+#include "Juego/Personajes/AUNarcotizar.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
 #include "Juego/Personajes/AUReparar.h"
+#include "Juego/Personajes/AURomperCuello.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
@@ -52,6 +59,10 @@
 #include "Juego/Personajes/AUUsarGarfio.h"
 #include "Juego/Personajes/AUUsarSoplete.h"
 #include "Juego/Personajes/AUUsarTenazas.h"
+#include "Juego/Personajes/AUUsarBotella.h"
+#include "Juego/Personajes/AUUsarEscala.h"
+#include "Juego/Personajes/AUUsarGarfio.h"
+#include "Juego/Personajes/AUUsarJeringuilla.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -107,14 +118,14 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarAscensor, AccionUsuario>("AUUsarAscensor"),
     Entrada<AUManejarExplosivos, AccionUsuario>("AUManejarExplosivos"),
     EntradaPendiente<AccionUsuario>("AUForzarCerradura"),
-    EntradaPendiente<AccionUsuario>("AURomperCuello"),
-    EntradaPendiente<AccionUsuario>("AUUsarJeringuilla"),
+    Entrada<AURomperCuello, AccionUsuario>("AURomperCuello"),
+    Entrada<AUUsarJeringuilla, AccionUsuario>("AUUsarJeringuilla"),
     Entrada<AUDesactivarMinaMarina, AccionUsuario>("AUDesactivarMinaMarina"),
     Entrada<AUEsconderse, AccionUsuario>("AUEsconderse"),
     Entrada<AUEnterrarse, AccionUsuario>("AUEnterrarse"),
     Entrada<AUTreparPared, AccionUsuario>("AUTreparPared"),
-    EntradaPendiente<AccionUsuario>("AUAtontar"),
-    EntradaPendiente<AccionUsuario>("AUGolpearPared"),
+    Entrada<AUAtontar, AccionUsuario>("AUAtontar"),
+    Entrada<AUGolpearPared, AccionUsuario>("AUGolpearPared"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaInterior"),
     EntradaPendiente<AccionUsuario>("AULanzarMolotov"),
     EntradaPendiente<AccionUsuario>("AUUsarRadio"),
@@ -129,7 +140,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
     Entrada<AUDispararMetralleta, AccionUsuario>("AUDispararMetralleta"),
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
-    EntradaPendiente<AccionUsuario>("AUAmordazar"),
+    Entrada<AUAmordazar, AccionUsuario>("AUAmordazar"),
     Entrada<AUDispararRifleCorto, AccionUsuario>("AUDispararRifleCorto"),
     EntradaPendiente<AccionUsuario>("AUPonerCepo"),
     EntradaPendiente<AccionUsuario>("AUExcavarTrampaFoso"),
@@ -137,19 +148,19 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUAsociarBombaATrampa"),
     EntradaPendiente<AccionUsuario>("AUPonerseTraje"),
     EntradaPendiente<AccionUsuario>("AULiberarChusma"),
-    EntradaPendiente<AccionUsuario>("AUInterrogar"),
+    Entrada<AUInterrogar, AccionUsuario>("AUInterrogar"),
     Entrada<AUDispararTirachinas, AccionUsuario>("AUDispararTirachinas"),
     EntradaPendiente<AccionUsuario>("AUUsarMuneco"),
     Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
     EntradaPendiente<AccionUsuario>("AUDerribarPuerta"),
     EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
     EntradaPendiente<AccionUsuario>("AUInteractuar"),
-    EntradaPendiente<AccionUsuario>("AUNarcotizar"),
-    EntradaPendiente<AccionUsuario>("AUUsarBotella"),
+    Entrada<AUNarcotizar, AccionUsuario>("AUNarcotizar"),
+    Entrada<AUUsarBotella, AccionUsuario>("AUUsarBotella"),
     EntradaPendiente<AccionUsuario>("AUUsarTelefono"),
     Entrada<AUSaltarParacaidas, AccionUsuario>("AUSaltarParacaidas"),
     Entrada<AULanzarCuchillo, AccionUsuario>("AULanzarCuchillo"),
-    EntradaPendiente<AccionUsuario>("AUDeslumbrar"),
+    Entrada<AUDeslumbrar, AccionUsuario>("AUDeslumbrar"),
     Entrada<AUUsarGarfio, AccionUsuario>("AUUsarGarfio"),
     EntradaPendiente<AccionUsuario>("AUVolverDueno"),
     EntradaPendiente<AccionUsuario>("AULlevarBrundo"),

@@ -127,6 +127,8 @@ public:
     // perception part answers it is taken as broken (a soldier Mirelda distracts loses her as soon
     // as she walks away).
     virtual bool HayLineaVisionEntreBichos(const Bicho*, const Bicho*) { return false; }
+    // The item display of the interface drawn again (an item was used up or changed).
+    virtual void RefrescaObjetos() {}
 
     // ---- The parachute item ----
     // Makes the character's parachute; false when it cannot be made (no parachute item is built
