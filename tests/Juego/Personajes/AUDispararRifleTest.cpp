@@ -1,4 +1,4 @@
-// The sniper rifle on the demo commando, standing on the grass by the bridge facing east with a
+// The sniper rifle on the demo commando, standing on the grass west of the road facing east with a
 // rifle of ten rounds: a creature straight ahead is shot at once, one off to the side after a
 // turn; an idle character draws and fires on one order; a shot refuses the next order until its
 // animation ends; with the scope in a window the shots are the window's (they reach what a
@@ -21,6 +21,7 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/EstadoLogico.h"
+#include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
@@ -30,6 +31,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/AUApuntarPorTransfer.h"
 #include "Juego/Personajes/AUDispararRifle.h"
@@ -37,10 +39,14 @@
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "comun/EscenaDemo.h"
 #include "comun/GrabaEnMemoria.h"
+#include "comun/LineaVistaEscenario.h"
 
 namespace {
 
 constexpr uint32_t MEDIA_VUELTA = 0x80000000u;
+// The row the commando and his targets stand on: open grass on both sides of the road, north of the
+// river (a row further south runs into the river east of the road, under the bridge's deck).
+constexpr float FILA = 700.0f;
 constexpr int32_t ID_VISTA = 9;
 constexpr int32_t EVENTO_IMPACTO = 5;
 constexpr uint32_t APUNTABLE = 0x2u;  // a creature a shot may aim at
@@ -96,15 +102,19 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        linea = std::make_unique<prueba::LineaVistaEscenario>();
         comando = escena.GetMundo().BuscaBicho("Comando");
         ASSERT_NE(comando, nullptr);
         exterior = comando->GetEscenario();
-        Pon(1470.0f, 900.0f, 0);
+        Pon(1470.0f, FILA, 0);
         andante = std::make_unique<prueba::Andante>(escena, comando);
         ASSERT_TRUE(andante->listo);
         andante->compor.reproductor = std::make_unique<ReproductorAnimacion>();
         andante->compor.reproductor->Inicializa();
         andante->compor.reproductor->SetDueno(comando);
+        // A character speaks its replies only through its health manager.
+        andante->compor.gestorMuerte = std::make_unique<GestorMuerte>();
+        andante->compor.gestorMuerte->dueno = comando;
         ASSERT_NE(comando->GetVolumenColision(), nullptr);
         alturaInicial = comando->GetVolumenColision()->altura;
 
@@ -122,7 +132,7 @@ protected:
         blanco.PonCompor(registro = new ComporBlanco);
         blanco.PonEstado(PALABRA_COMPOR_1, APUNTABLE);
         blanco.QuitaEstado(PALABRA_ENTIDAD, 0x21u);  // in play, alive
-        PonBlanco(1570.0f, 900.0f);
+        PonBlanco(1570.0f, FILA);
 
         vocesAntes = &GetServiciosMuerte();
         PonServiciosMuerte(&voces);
@@ -234,6 +244,7 @@ protected:
     int32_t Rondas() const { return datosFusil[1]; }
 
     escena_demo::EscenaDemo escena;
+    std::unique_ptr<prueba::LineaVistaEscenario> linea;  // installed once the game's parts are
     Bicho* comando = nullptr;
     int32_t exterior = 0;
     std::unique_ptr<prueba::Andante> andante;
@@ -255,9 +266,34 @@ protected:
     ServiciosInteraccion* interaccionAntes = nullptr;
 };
 
+// A shot needs a free line of sight: a creature in the river east of the bridge, seen from the grass
+// west of the road, lies below the bridge's deck; the order is refused, no round is spent and
+// nothing is hit. The same creature on the open grass further north is shot.
+TEST_F(AUDispararRifleDemo, AHiddenCreatureIsNotShot)
+{
+    const struct {
+        float y;
+        bool acierta;
+    } casos[] = {{900.0f, false}, {FILA, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.y);
+        Pon(1470.0f, c.y, 0);
+        PonBlanco(1570.0f, c.y);
+        Desenfunda();
+        registro->eventos.clear();
+        const int32_t consultas = linea->consultas;
+        Ordena(OrdenBicho(V_DISPARA_RIFLE_A_BICHO, &blanco));
+        EXPECT_GT(linea->consultas, consultas);
+        EXPECT_EQ(rifle->GetEstado(), c.acierta ? AUDispararRifle::RIFLE_DISPARANDO : AUDispararRifle::RIFLE_LISTO);
+        EXPECT_EQ(Rondas(), c.acierta ? 9 : 10);
+        EXPECT_EQ(registro->Impactos(), c.acierta ? 1 : 0);
+        rifle->Finaliza(FIN_ORDEN);
+    }
+}
+
 // Within 2 degrees of the heading the creature is shot at once, without a turn; 2 degrees or more
 // off, the commando turns first and fires when the turn has ended.
-TEST_F(AUDispararRifleDemo, DISABLED_WithinTwoDegreesFiresWithoutTurning)
+TEST_F(AUDispararRifleDemo, WithinTwoDegreesFiresWithoutTurning)
 {
     const struct {
         double grados;
@@ -265,15 +301,18 @@ TEST_F(AUDispararRifleDemo, DISABLED_WithinTwoDegreesFiresWithoutTurning)
     } casos[] = {{0.0, true}, {1.5, true}, {-1.9, true}, {3.0, false}, {-25.0, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.grados);
-        Pon(1470.0f, 900.0f, 0);
+        Pon(1470.0f, FILA, 0);
         Desenfunda();
         BlancoEnAngulo(100.0f, c.grados);
         registro->eventos.clear();
+        // The walking manager is given no turn: its state stays what the last case left.
+        const int32_t movimiento = andante->compor.GetEstadoMovimiento();
+        ASSERT_NE(movimiento, GM_EN_CURSO);
         Ordena(OrdenBicho(V_DISPARA_RIFLE_A_BICHO, &blanco));
         if (c.enSeguida) {
             EXPECT_EQ(rifle->GetEstado(), AUDispararRifle::RIFLE_DISPARANDO);
             EXPECT_EQ(registro->Impactos(), 1);
-            EXPECT_EQ(andante->compor.GetEstadoMovimiento(), GM_INACTIVO);
+            EXPECT_EQ(andante->compor.GetEstadoMovimiento(), movimiento);
             EXPECT_EQ(comando->GetAngulo(), 0u);
         } else {
             EXPECT_EQ(rifle->GetEstado(), AUDispararRifle::RIFLE_GIRANDO_A_BICHO);
@@ -289,7 +328,7 @@ TEST_F(AUDispararRifleDemo, DISABLED_WithinTwoDegreesFiresWithoutTurning)
 
 // A firing order to an idle character draws and fires at once: the fire animation of the posture
 // replaces the draw, one round is spent, and the action stays current.
-TEST_F(AUDispararRifleDemo, DISABLED_AnIdleFireOrderDrawsAndFires)
+TEST_F(AUDispararRifleDemo, AnIdleFireOrderDrawsAndFires)
 {
     const struct {
         int32_t fisico;
@@ -315,7 +354,7 @@ TEST_F(AUDispararRifleDemo, DISABLED_AnIdleFireOrderDrawsAndFires)
 
 // While the fire animation plays, a firing order is refused (result 5, voice 3) and nothing is
 // shot; once it has ended the next order fires again. A rifle with no rounds left cannot fire.
-TEST_F(AUDispararRifleDemo, DISABLED_AFireOrderDuringAShotIsRefused)
+TEST_F(AUDispararRifleDemo, AFireOrderDuringAShotIsRefused)
 {
     Ordena(OrdenBicho(V_DISPARA_RIFLE_A_BICHO, &blanco));
     ASSERT_EQ(rifle->GetEstado(), AUDispararRifle::RIFLE_DISPARANDO);
@@ -344,12 +383,12 @@ TEST_F(AUDispararRifleDemo, DISABLED_AFireOrderDuringAShotIsRefused)
 // through) the shots are the window's own, which reach beyond a shot from the spot: a creature
 // or a position 1300 units away is hit through the window and out of reach without it. Taking
 // the scope out withdraws the view request.
-TEST_F(AUDispararRifleDemo, DISABLED_WindowFiringUsesTheWindowShots)
+TEST_F(AUDispararRifleDemo, WindowFiringUsesTheWindowShots)
 {
     for (const bool porVentana : {false, true}) {
         for (const bool aPosicion : {false, true}) {
             SCOPED_TRACE(std::string(porVentana ? "window " : "spot ") + (aPosicion ? "position" : "creature"));
-            Pon(1470.0f, 900.0f, 0);
+            Pon(1470.0f, FILA, 0);
             PonVentana();
             vistas = VistasMira{};
             Desenfunda();
@@ -366,9 +405,9 @@ TEST_F(AUDispararRifleDemo, DISABLED_WindowFiringUsesTheWindowShots)
             registro->eventos.clear();
             const float x = 1470.0f + 1300.0f;
             if (aPosicion) {
-                Ordena(OrdenPunto(V_DISPARA_RIFLE_A_POSICION, x, 900.0f));
+                Ordena(OrdenPunto(V_DISPARA_RIFLE_A_POSICION, x, FILA));
             } else {
-                PonBlanco(x, 900.0f);
+                PonBlanco(x, FILA);
                 Ordena(OrdenBicho(V_DISPARA_RIFLE_A_BICHO, &blanco));
             }
             EXPECT_EQ(Rondas(), porVentana ? antes - 1 : antes);
@@ -413,7 +452,7 @@ TEST_F(AUDispararRifleDemo, Order21HolstersOrEndsTheHolster)
 // through the motor; when the grip runs out (event 177) while drawing, ready, firing or
 // holstering the character lets go, and the action ends once the motor has stopped. In a state
 // without the rifle up the event is taken and nothing happens.
-TEST_F(AUDispararRifleDemo, DISABLED_Message177OnAPoleLetsGo)
+TEST_F(AUDispararRifleDemo, Message177OnAPoleLetsGo)
 {
     propio = comando->GetMotor();
     poste.SetBicho(comando);
@@ -461,9 +500,11 @@ TEST_F(AUDispararRifleDemo, DISABLED_Message177OnAPoleLetsGo)
     rifle->Paso();
     BlancoEnAngulo(100.0f, 40.0);
     poste.llamadas.clear();
+    const int32_t movimiento = andante->compor.GetEstadoMovimiento();
+    ASSERT_NE(movimiento, GM_EN_CURSO);
     Ordena(OrdenBicho(V_DISPARA_RIFLE_A_BICHO, &blanco));
     EXPECT_EQ(poste.llamadas, std::vector<std::string>{"Gira"});
-    EXPECT_EQ(andante->compor.GetEstadoMovimiento(), GM_INACTIVO);
+    EXPECT_EQ(andante->compor.GetEstadoMovimiento(), movimiento);
     EXPECT_EQ(rifle->GetEstado(), AUDispararRifle::RIFLE_GIRANDO_A_BICHO);
 }
 
@@ -535,10 +576,13 @@ TEST_F(AUDispararRifleDemo, AnActionWhoseRifleCannotBeHeldEnds)
 
 // A load gives back what was saved (and saves the same bytes again); a state out of range fails
 // the load and leaves the action unbound.
-TEST_F(AUDispararRifleDemo, DISABLED_TheSaveFieldByField)
+TEST_F(AUDispararRifleDemo, TheSaveFieldByField)
 {
+    // References save by name through the running world's save hook.
+    GanchoGrabaMundo gancho(escena.GetMundo());
+    const GanchoGrabaMundo::Instalado instalado(gancho);
     Desenfunda();
-    Ordena(OrdenPunto(V_DISPARA_RIFLE_A_POSICION, 1570.0f, 900.0f));
+    Ordena(OrdenPunto(V_DISPARA_RIFLE_A_POSICION, 1570.0f, FILA));
     ASSERT_EQ(rifle->GetEstado(), AUDispararRifle::RIFLE_DISPARANDO);
     const std::vector<uint8_t> bytes =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return rifle->Serializa(d, f); });
@@ -601,7 +645,7 @@ protected:
 };
 
 // A shot spends a round of a limited rifle; a rifle of 32,000 rounds is unlimited and keeps them.
-TEST_F(AUApuntarPorTransferDemo, DISABLED_ThirtyTwoThousandRoundsStay)
+TEST_F(AUApuntarPorTransferDemo, ThirtyTwoThousandRoundsStay)
 {
     for (const int32_t rondas : {10, 32000}) {
         SCOPED_TRACE(rondas);
@@ -625,7 +669,7 @@ TEST_F(AUApuntarPorTransferDemo, DISABLED_ThirtyTwoThousandRoundsStay)
 TEST_F(AUApuntarPorTransferDemo, HolsterBeforeReplacement)
 {
     Apunta();
-    andante->Ordena(prueba::OrdenIrA(comando, 1470.0f, 960.0f));
+    andante->Ordena(prueba::OrdenIrA(comando, 1470.0f, FILA + 60.0f));
     EXPECT_EQ(andante->compor.GetAccionActual(), apuntar);
     EXPECT_EQ(apuntar->GetEstado(), AUApuntarPorTransfer::APUNTAR_ENFUNDANDO);
     EXPECT_EQ(Animacion(), ANIM_ENFUNDAR_FUSIL);
@@ -639,7 +683,7 @@ TEST_F(AUApuntarPorTransferDemo, HolsterBeforeReplacement)
 
 // With the scope in a window (an inset view of kind 4 for it), order 127 only takes the scope out
 // and withdraws the view; a second order 127 holsters. Order 125 is not this action's to take.
-TEST_F(AUApuntarPorTransferDemo, DISABLED_Order127Twice)
+TEST_F(AUApuntarPorTransferDemo, Order127Twice)
 {
     PonVentana();
     Apunta();

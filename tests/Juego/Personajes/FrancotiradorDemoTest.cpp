@@ -1,7 +1,7 @@
 // End to end on the demo building, with the game's own motors and the orders through the
 // mission's dispatcher: the commando stands on the upper floor before the window `VentanaMirador`
 // with the sniper rifle he carries, draws it, puts the scope into the window and shoots a guard
-// standing on the street below; then he takes a watch post at the window with the weapon handler
+// standing in the alley below; then he takes a watch post at the window with the weapon handler
 // of the test, and leaves it. Per tick: his position, heading and physical state, the rifle's state
 // and rounds, the view request, the hits the guard took and the handler's calls; the run equals a
 // stored reference.
@@ -24,6 +24,7 @@
 #include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/LineaVistaEscenario.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        linea = std::make_unique<prueba::LineaVistaEscenario>();
         Mundo& m = escena.GetMundo();
         comando = m.BuscaBicho("Comando");
         guardia = m.BuscaBicho("Guardia1");
@@ -68,10 +70,11 @@ protected:
         PoligonoMapa* planta = g->GetPoligonoBajoPunto(1880.0f, 1740.0f, PLANTA_ALTA + 1.0f);
         ASSERT_NE(planta, nullptr);
         comando->SetPosicion({1880.0f, 1740.0f, planta->GetAlturaEn(1880.0f, 1740.0f)}, planta, 0);
-        // The guard on the street east of the building, a target shots may aim at.
-        PoligonoMapa* calle = g->GetPoligonoBajoPunto(2060.0f, 1740.0f, 1.0f);
+        // The guard in the alley east of the building (the next house starts at x 1980), below the
+        // window, a target shots may aim at.
+        PoligonoMapa* calle = g->GetPoligonoBajoPunto(1965.0f, 1740.0f, 1.0f);
         ASSERT_NE(calle, nullptr);
-        guardia->SetPosicion({2060.0f, 1740.0f, calle->GetAlturaEn(2060.0f, 1740.0f)}, calle, 0x80000000u);
+        guardia->SetPosicion({1965.0f, 1740.0f, calle->GetAlturaEn(1965.0f, 1740.0f)}, calle, 0x80000000u);
         guardia->PonEstado(PALABRA_COMPOR_1, APUNTABLE);
         guardia->QuitaEstado(PALABRA_ENTIDAD, 0x21u);
         if (guardia->GetCompor() == nullptr) guardia->PonCompor(blanco = new ComporBlanco);
@@ -107,6 +110,7 @@ protected:
     }
 
     escena_demo::EscenaDemo escena;
+    std::unique_ptr<prueba::LineaVistaEscenario> linea;  // installed once the game's parts are
     Bicho* comando = nullptr;
     Bicho* guardia = nullptr;
     Bicho* ventana = nullptr;
@@ -122,7 +126,7 @@ protected:
     std::ostringstream recorrido;
 };
 
-TEST_F(FrancotiradorDemo, DISABLED_TheCommandoSnipesFromTheUpperWindowAndTakesAWatchPost)
+TEST_F(FrancotiradorDemo, TheCommandoSnipesFromTheUpperWindowAndTakesAWatchPost)
 {
     Ordena(V_DESENFUNDA_RIFLE);
     ASSERT_TRUE(rifle->IsActiva()) << recorrido.str();
