@@ -199,20 +199,26 @@ TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeTheLiftAWindowAndTheLadd
 
 namespace {
 
-// An item is approached for use (the pick-up approach) at its own place when it has no approach
-// definition. The walk ends there whatever body the item has: none (the demo's pistol), a point
-// or a small cylinder (items read from a definition, set down on the pistol's spot).
+// An item without an approach definition is approached at its own place, for use (the pick-up
+// approach) as for its preset points (the safe's approach). The walk ends there whatever body the
+// item has: none (the demo's pistol), a point or a small cylinder (items read from a definition,
+// set down on the pistol's spot).
 TEST(AproximacionDemo, AnItemWithoutApproachDefinitionIsReachedWithOrWithoutAVolume)
 {
     struct Caso {
         const char* nombre;
         const char* definicion;  // empty: the demo's pistol itself
+        int32_t modo;
     };
     const Caso casos[] = {
-        {"no volume", ""},
-        {"a point", "[ .TOKEN Punto1 .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ] .VOLCOLISION ( Punto [ .ALTURA 4 ] ) ]"},
-        {"a cylinder", "[ .TOKEN Cilindro1 .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ] "
-                       ".VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 4 ] ) ]"},
+        {"no volume", "", MODO_APROX_USO},
+        {"no volume, preset points", "", MODO_APROX_PRECONFIGURADO},
+        {"a point", "[ .TOKEN Punto1 .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ] .VOLCOLISION ( Punto [ .ALTURA 4 ] ) ]",
+         MODO_APROX_USO},
+        {"a cylinder",
+         "[ .TOKEN Cilindro1 .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ] "
+         ".VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 4 ] ) ]",
+         MODO_APROX_USO},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -238,7 +244,7 @@ TEST(AproximacionDemo, AnItemWithoutApproachDefinitionIsReachedWithOrWithoutAVol
         Soldado s;
         s.nombre = "Guardia1";
         ASSERT_EQ(Prepara(mundo, s), "");
-        ASSERT_FALSE(s.gestor.AproximaABicho(objeto, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_USO, TMOV_ALEMAN, FLAGS_RUTA));
+        ASSERT_FALSE(s.gestor.AproximaABicho(objeto, VELOCIDAD, 0, EL_NORMAL, c.modo, TMOV_ALEMAN, FLAGS_RUTA));
         int32_t ticks = 0;
         for (; ticks < TICKS_POR_ORDEN && s.gestor.GetEstado() == GM_EN_CURSO; ++ticks) {
             s.gestor.Actualiza();
