@@ -7,6 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Navegacion/DatosAproximacion.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -162,7 +163,16 @@ bool Aproximador::IsLlegado()
     Bicho* obj = GetObjetivo();
     if (!yo || !obj) return false;
     const DatosAproximacion* d = tieneDatos ? Datos(obj) : nullptr;
-    if (!d) return yo->BichoEnRadioManejo(obj);
+    if (!d) {
+        // The handling reach is measured between a walker's cylinder and the target's volume.
+        // Without those the reach can never hold and the walk would go on for ever, standing on
+        // the target's spot (a target without a volume is approached at its own place): the
+        // route's end is then the arrival.
+        const VolumenColision* propio = yo->GetVolumenColision();
+        if (!obj->GetVolumenColision() || !propio || propio->GetTipo() != VOLUMEN_CILINDRO)
+            return pathTool && pathTool->GetEstado() == PATHTOOL_LLEGADO;
+        return yo->BichoEnRadioManejo(obj);
+    }
     switch (d->GetTipo()) {
     case APROX_SOLIDO_SIMPLE_ASEGURA_LLEGADA_CON_ANGULO:
     case APROX_ZODIAC:

@@ -20,6 +20,7 @@
 // BRDL_REGENERA_REFERENCIAS=1 rewrites the reference (tests/Juego/Motores/referencias).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -192,6 +193,69 @@ TEST(AproximacionDemo, SoldiersApproachTheCrateTheBridgeTheLiftAWindowAndTheLadd
         EXPECT_NE(recorrido.find(fin), std::string::npos) << fin;
     EXPECT_EQ(Recorrido(), recorrido) << "a second run in a fresh world moves the same way";
     EXPECT_TRUE(referencia::ComparaTexto(recorrido, "Juego/Motores", "aproximacion_demo.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// An item without an approach definition is approached at its own place, for use (the pick-up
+// approach) as for its preset points (the safe's approach). The walk ends there whatever body the
+// item has: none (the demo's pistol), a point or a small cylinder (items read from a definition,
+// set down on the pistol's spot).
+TEST(AproximacionDemo, AnItemWithoutApproachDefinitionIsReachedWithOrWithoutAVolume)
+{
+    struct Caso {
+        const char* nombre;
+        const char* definicion;  // empty: the demo's pistol itself
+        int32_t modo;
+    };
+    const Caso casos[] = {
+        {"no volume", "", MODO_APROX_USO},
+        {"no volume, preset points", "", MODO_APROX_PRECONFIGURADO},
+        {"a point", "[ .TOKEN Punto1 .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ] .VOLCOLISION ( Punto [ .ALTURA 4 ] ) ]",
+         MODO_APROX_USO},
+        {"a cylinder",
+         "[ .TOKEN Cilindro1 .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ] "
+         ".VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 4 ] ) ]",
+         MODO_APROX_USO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escena_demo::EscenaDemo escena;
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        InicializaRegistrosClases();
+        Mundo& mundo = escena.GetMundo();
+        Bicho* pistola = mundo.BuscaBicho("Pistola");
+        ASSERT_NE(pistola, nullptr);
+        ASSERT_EQ(pistola->GetDatosAproximacion(), nullptr);
+        Bicho leido;
+        Bicho* objeto = pistola;
+        if (*c.definicion != '\0') {
+            FicheroDatosTexto texto;
+            ASSERT_EQ(texto.LeeTexto(c.definicion, nullptr), 0);
+            ASSERT_EQ(leido.Lee(texto.GetRaiz()), 0);
+            leido.SetEscenario(pistola->GetEscenario());
+            leido.SetPosicion(pistola->GetPosicion(), pistola->GetPoligono(), 0);
+            objeto = &leido;
+        } else {
+            ASSERT_EQ(pistola->GetVolumenColision(), nullptr);
+        }
+        Soldado s;
+        s.nombre = "Guardia1";
+        ASSERT_EQ(Prepara(mundo, s), "");
+        ASSERT_FALSE(s.gestor.AproximaABicho(objeto, VELOCIDAD, 0, EL_NORMAL, c.modo, TMOV_ALEMAN, FLAGS_RUTA));
+        int32_t ticks = 0;
+        for (; ticks < TICKS_POR_ORDEN && s.gestor.GetEstado() == GM_EN_CURSO; ++ticks) {
+            s.gestor.Actualiza();
+            escena.Tick();
+        }
+        EXPECT_EQ(s.gestor.GetEstado(), GM_CONSEGUIDO) << "after " << ticks << " ticks";
+        EXPECT_EQ(s.gestor.GetAproximador().GetEstado(), APROXIMADOR_LLEGADO);
+        const Vector3D& g = s.bicho->GetPosicion();
+        const Vector3D& o = objeto->GetPosicion();
+        EXPECT_LT(std::hypot(g.x - o.x, g.y - o.y), 30.0f) << "the guard stops next to the item";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AguaPrueba.h"
@@ -56,9 +57,15 @@ protected:
         objeto = escena.GetMundo().BuscaBicho("Guardia1");
         ASSERT_NE(caja, nullptr);
         ASSERT_NE(objeto, nullptr);
-        const Vector3D& c = comando->GetPosicion();
-        objeto->SetPosicion({c.x + 40.0f, c.y, c.z}, comando->GetPoligono(), 0);
-        caja->SetPosicion({c.x + 40.0f, c.y + 40.0f, c.z}, comando->GetPoligono(), 0);
+        // Each on the floor under its own point: the route to a spot is asked with that spot's
+        // polygon, which has to hold it.
+        const Vector3D c = comando->GetPosicion();
+        for (auto [b, x, y] : {std::tuple{objeto, c.x + 40.0f, c.y}, std::tuple{caja, c.x + 40.0f, c.y + 40.0f}}) {
+            PoligonoMapa* suelo = Suelo(exterior, x, y);
+            ASSERT_NE(suelo, nullptr);
+            b->SetEscenario(exterior);
+            b->SetPosicion({x, y, suelo->GetAlturaEn(x, y)}, suelo, 0);
+        }
         aproximacionCaja = caja->GetDatosAproximacion();
         caja->SetDatosAproximacion(nullptr);
         QuitaBichoListasMundo(caja, LISTA_CHOC);
@@ -133,9 +140,7 @@ protected:
 
 // A forcing cut short by a new order still opens the safe and says so; cut during the walk or the
 // turn it does not. Left to end, the safe opens exactly once.
-// Disabled: the movement manager refuses the approach to a safe's own place (approach kind 4) for
-// every entity the demo world has, so the walk never starts; enable it once the demo has a safe.
-TEST_F(AUCajaRepararTrampolin, DISABLED_LaCajaForzadaSeAbreAunqueSeInterrumpa)
+TEST_F(AUCajaRepararTrampolin, LaCajaForzadaSeAbreAunqueSeInterrumpa)
 {
     struct Caso {
         const char* nombre;

@@ -138,11 +138,8 @@ TEST_F(MirarPorVentanaDemo, AnInsetViewOrTheCamera)
         andante->Ordena(OrdenVentana(V_ASOMATE_A_TRANSFER));
         ASSERT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_ANDANDO);
         EXPECT_EQ(mirar->GetResultado(), RESULTADO_ACEPTADA);
-        // The approach to an object outside the world's data never reports done: once the
-        // commando stands at the window, a turn in place takes the command's place and reports it.
-        for (int32_t i = 0; i < 60; ++i) andante->Tick();
-        ASSERT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_ANDANDO);
-        andante->compor.EncararAngulo(comando->GetAngulo());
+        // The window has neither an approach definition nor a body: the approach ends once the
+        // commando stands on its spot.
         EXPECT_LT(andante->TickHastaFin(400), 400);
         EXPECT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_QUIETO);
         EXPECT_EQ(comando->GetVentanaEnUso(), &ventana) << "leaning at the window";
@@ -202,8 +199,6 @@ TEST_F(MirarPorVentanaDemo, Order122DuringTheLookLeavesTheCameraAlone)
         SCOPED_TRACE(caso.nombre);
         vistas = VistasMirada{};
         andante->Ordena(OrdenVentana(V_ASOMATE_A_TRANSFER));
-        for (int32_t i = 0; i < 60; ++i) andante->Tick();
-        andante->compor.EncararAngulo(comando->GetAngulo());
         for (int32_t i = 0; i < 400 && mirar->GetEstado() != AUMirarPorTransfer::MIRAR_MIRANDO; ++i) andante->Tick();
         ASSERT_EQ(mirar->GetEstado(), AUMirarPorTransfer::MIRAR_MIRANDO);
         if (caso.estadoAlOrdenar == AUMirarPorTransfer::MIRAR_QUIETO) {
