@@ -57,7 +57,8 @@ struct Campo {
         error = "the commando's scene has no floor";
         if (g == nullptr) return;
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&m.Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza()) lista.Anade(it.Actual());
+        for (it.Inicia(&m.Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
+            lista.Anade(it.Actual());
         it.Termina();
         uint32_t semilla = 12345;
         auto azar = [&semilla] {
@@ -110,7 +111,10 @@ struct Campo {
     }
 };
 
-void BM_BarridoDetector(benchmark::State& state)
+// One sweep a tick over a field of range(0) mines, the character a step further each tick; the
+// counter is the mines found a tick, which both ways must agree on.
+template <class Barrido>
+void MideBarrido(benchmark::State& state, Barrido barre)
 {
     Campo campo(int32_t(state.range(0)));
     if (!campo.error.empty()) {
@@ -121,27 +125,20 @@ void BM_BarridoDetector(benchmark::State& state)
     int32_t paso = 0;
     for (auto _ : state) {
         campo.Coloca(paso++);
-        encontradas += AUDetectarExplosivos::Barre(campo.comando, kRadio * kRadio, campo.lista);
+        encontradas += barre(campo);
         ++ticks;
     }
     state.counters["minas"] = double(encontradas) / double(ticks);
 }
 
+void BM_BarridoDetector(benchmark::State& state)
+{
+    MideBarrido(state, [](Campo& c) { return AUDetectarExplosivos::Barre(c.comando, kRadio * kRadio, c.lista); });
+}
+
 void BM_RejillaUniforme(benchmark::State& state)
 {
-    Campo campo(int32_t(state.range(0)));
-    if (!campo.error.empty()) {
-        state.SkipWithError(campo.error.c_str());
-        return;
-    }
-    int64_t encontradas = 0, ticks = 0;
-    int32_t paso = 0;
-    for (auto _ : state) {
-        campo.Coloca(paso++);
-        encontradas += campo.BuscaEnRejilla(kRadio * kRadio);
-        ++ticks;
-    }
-    state.counters["minas"] = double(encontradas) / double(ticks);
+    MideBarrido(state, [](Campo& c) { return c.BuscaEnRejilla(kRadio * kRadio); });
 }
 
 BENCHMARK(BM_BarridoDetector)->Arg(10)->Arg(100)->Arg(1000);
