@@ -75,7 +75,8 @@ std::string GrupoHumanos()
     for (const char* sec : {"COGER", "COGER_EN_TIERRA", "SOLTAR", "SOLTAR_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sec + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE MANO .POS 4 ] ) ]\r\n";
     for (const char* sec : {"USAR_CIZALLAS", "USAR_CIZALLAS_EN_TIERRA"})
-        grupo += std::string("  [ .SEC ") + sec + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CORTA_ALAMBRADA .POS 6 ] ) ]\r\n";
+        grupo += std::string("  [ .SEC ") + sec +
+                 " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CORTA_ALAMBRADA .POS 6 ] ) ]\r\n";
     // The sniper rifle drawn, fired and put back, standing, crouched and on a pole.
     for (const char* fusil : {"DESENFUNDAR_FUSIL", "DESENFUNDAR_FUSIL_EN_TIERRA", "DESENFUNDAR_FUSIL_EN_POSTE",
                               "DISPARAR_FUSIL", "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL",
@@ -93,10 +94,10 @@ std::string GrupoHumanos()
     grupo += "  [ .SEC GUARDAR_DETECTOR .USAR QUIETO ]\r\n";
     // The close actions: the strikes land at their "GOLPE" mark, the first of each; the blows from
     // the ground, the gag and the throw from the ground have no mark (they land when they end).
-    for (const char* golpe : {"ROMPER_CUELLO", "ROMPER_CUELLO_EN_TIERRA", "ATONTAR", "ATONTAR_ENEMIGO_EN_TIERRA",
-                              "INYECTAR", "INYECTAR_EN_TIERRA", "INYECTAR_ENEMIGO_EN_TIERRA",
-                              "INYECTAR_EN_TIERRA_A_EN_TIERRA", "GOLPEAR_PARED", "GOLPEAR_PARED_DESDE_PARED",
-                              "CUCLILLAS_ACTIVIDAD", "LANZAR_OBJETO"})
+    for (const char* golpe :
+         {"ROMPER_CUELLO", "ROMPER_CUELLO_EN_TIERRA", "ATONTAR", "ATONTAR_ENEMIGO_EN_TIERRA", "INYECTAR",
+          "INYECTAR_EN_TIERRA", "INYECTAR_ENEMIGO_EN_TIERRA", "INYECTAR_EN_TIERRA_A_EN_TIERRA", "GOLPEAR_PARED",
+          "GOLPEAR_PARED_DESDE_PARED", "CUCLILLAS_ACTIVIDAD", "LANZAR_OBJETO"})
         grupo += std::string("  [ .SEC ") + golpe + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]\r\n";
     for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
                                  "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE"})
@@ -180,9 +181,9 @@ int EscribeAnimaciones(const fs::path& instalacion)
 {
     const fs::path anims = instalacion / "DATA" / "ANIMS";
     const std::pair<const char*, std::string> kFicheros[] = {
-        {"SOLDADO.ANI", Soldado("Fusilero",
-                                "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 .MARCAS_TIEMPO ( [ .NOMBRE SENALA .POS 4 ] ) ]"
-                                " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]")},
+        {"SOLDADO.ANI",
+         Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 .MARCAS_TIEMPO ( [ .NOMBRE SENALA .POS 4 ] ) ]"
+                             " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]")},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},

@@ -30,8 +30,8 @@ bool AjustaPosicionDestino(const Bicho* personaje, PosMundo& posicion)
     if (personaje == nullptr || posicion.poligono == nullptr) return false;
     PoligonoMapa* poligono = nullptr;
     Vector3D punto{};
-    if (!BuscaPosicionValidaBicho(Vector3D{posicion.x, posicion.y, posicion.z}, posicion.poligono, personaje,
-                                  &poligono, &punto, 0, 0) ||
+    if (!BuscaPosicionValidaBicho(Vector3D{posicion.x, posicion.y, posicion.z}, posicion.poligono, personaje, &poligono,
+                                  &punto, 0, 0) ||
         poligono == nullptr)
         return false;
     posicion = PosMundo{punto.x, punto.y, punto.z, poligono};
@@ -44,8 +44,7 @@ void BuscaPosicionColocacion(const Bicho* personaje, const Bicho* objeto, const 
     *pie = PosMundo{};
     *sitio = PosMundo{};
     *angulo = 0;
-    if (personaje == nullptr || posicion.poligono == nullptr || !IsPoligonoTransitableLibre(posicion.poligono))
-        return;
+    if (personaje == nullptr || posicion.poligono == nullptr || !IsPoligonoTransitableLibre(posicion.poligono)) return;
     const Vector3D& c = personaje->GetPosicion();
     float dx = c.x - posicion.x, dy = c.y - posicion.y;
     float d = std::sqrt(dx * dx + dy * dy);

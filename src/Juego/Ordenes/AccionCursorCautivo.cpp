@@ -100,9 +100,9 @@ int32_t AccionCursorOrdenaIrAPunto::GetCursor(const PuntoCursor& punto, Bicho* s
     const Vector3D destino{punto.PuntoMundo[0], punto.PuntoMundo[1], punto.PuntoMundo[2]};
     PoligonoMapa* llegada = nullptr;
     Vector3D alcanzado;
-    if (geometria == nullptr || !geometria->MueveHastaConVolumen(cautivo->GetPosicion(), destino, origen,
-                                                                 VOLUMEN_CAUTIVO, &llegada, &alcanzado, nullptr,
-                                                                 nullptr)) {
+    if (geometria == nullptr ||
+        !geometria->MueveHastaConVolumen(cautivo->GetPosicion(), destino, origen, VOLUMEN_CAUTIVO, &llegada, &alcanzado,
+                                         nullptr, nullptr)) {
         return 163;
     }
     // The distance counts from the character who gives the order, not from the captive.

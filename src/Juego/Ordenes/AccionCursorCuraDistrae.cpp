@@ -42,7 +42,8 @@ bool AccionCursorCuraABicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionad
     }
     if (bicho->GetVida() == bicho->GetVidaMaxima()) return false;
     if (bicho->GetTipoCompor() == TIPO_ALIADO_SCRIPT) return false;
-    return IsVivoCursor(bicho) || GetDificultadDatos() == DIFICULTAD_FACIL || GetIdentidadBicho(bicho) == IDENTIDAD_PERRO;
+    return IsVivoCursor(bicho) || GetDificultadDatos() == DIFICULTAD_FACIL ||
+           GetIdentidadBicho(bicho) == IDENTIDAD_PERRO;
 }
 
 // ---- Followers ---------------------------------------------------------------------------------

@@ -124,8 +124,7 @@ AccionCursorFuerzaCerradura::AccionCursorFuerzaCerradura(int32_t modo)
     : AccionCursorObjetivoEstandar(modo == MODO_CANDADO ? 103 : 101, modo == MODO_CANDADO ? 105 : 102,
                                    modo == MODO_CANDADO ? V_ABRE_CON_LLAVE : V_FUERZA_CERRADURA, false),
       modoCerradura(modo)
-{
-}
+{}
 
 bool AccionCursorFuerzaCerradura::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {

@@ -23,8 +23,7 @@ public:
 protected:
     AccionCursorObjetivoEstandar(int32_t valido, int32_t invalido, int32_t orden, bool estricto)
         : cursorValido(valido), cursorInvalido(invalido), ordenObjetivo(orden), cancelaEstricto(estricto)
-    {
-    }
+    {}
     // The order a click on a bicho the action has just accepted gives; the fixed one by default.
     virtual int32_t GetOrdenObjetivo(Bicho*) { return ordenObjetivo; }
     // A click: the target order with the bicho under the pointer, else walking to the floor point,

@@ -74,8 +74,7 @@ bool AccionCursorAmordaza::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 
 AccionCursorDeslumbraBicho::AccionCursorDeslumbraBicho()
     : AccionCursorObjetivoEstandar(185, 186, V_DESLUMBRA_BICHO, false)
-{
-}
+{}
 
 bool AccionCursorDeslumbraBicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionado)
 {
@@ -85,8 +84,7 @@ bool AccionCursorDeslumbraBicho::IsValidoSobreBicho(Bicho* bicho, Bicho* selecci
 
 AccionCursorNarcotizaABicho::AccionCursorNarcotizaABicho()
     : AccionCursorObjetivoEstandar(177, 178, V_NARCOTIZA_A_BICHO, false)
-{
-}
+{}
 
 bool AccionCursorNarcotizaABicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionado)
 {
@@ -97,7 +95,8 @@ bool AccionCursorNarcotizaABicho::IsValidoSobreBicho(Bicho* bicho, Bicho* selecc
     if (tipo != OBJ_BOTELLA && tipo != TIPO_COMIDA_PERRO) return false;
     // The last pill of the narcotics is not given to a bottle or to food lying about.
     const Bicho* narcoticos = seleccionado->BuscaObjetoDeTipo(TIPO_NARCOTICOS);
-    return narcoticos == nullptr || GetPalabraObjeto(narcoticos, 0) != 1 || (GetPalabraObjeto(narcoticos, 1) & 0xFF) != 0;
+    return narcoticos == nullptr || GetPalabraObjeto(narcoticos, 0) != 1 ||
+           (GetPalabraObjeto(narcoticos, 1) & 0xFF) != 0;
 }
 
 AccionCursorCogeZodiac::AccionCursorCogeZodiac() : AccionCursorObjetivoEstandar(179, 180, V_COGE_BICHO, false) {}
@@ -109,8 +108,7 @@ bool AccionCursorCogeZodiac::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 
 AccionCursorUsarComidaPeces::AccionCursorUsarComidaPeces()
     : AccionCursorObjetivoEstandar(137, 138, V_USARCOMIDAPECES, false)
-{
-}
+{}
 
 bool AccionCursorUsarComidaPeces::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {

@@ -264,8 +264,8 @@ void AUAcuchillar::Paso()
     case ACUCHILLAR_A_ESPALDA:
         if (movimiento == GM_CONSEGUIDO) {
             const int32_t v = EstadoLogicoDe(victima);
-            const bool victimaDePie = v == EL_NORMAL || v == EL_VENTANA_LATERAL || v == EL_PARAPETADO_DE_PIE ||
-                                      v == EL_MEDIA_ALTURA || v < 0;
+            const bool victimaDePie =
+                v == EL_NORMAL || v == EL_VENTANA_LATERAL || v == EL_PARAPETADO_DE_PIE || v == EL_MEDIA_ALTURA || v < 0;
             const int32_t propio = EstadoLogicoDe(bicho);
             if ((propio == EL_NORMAL || propio < 0) && victimaDePie)
                 ApunalaCuello();

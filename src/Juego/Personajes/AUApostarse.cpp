@@ -43,8 +43,9 @@ constexpr int32_t CAPACIDAD_PUEDE_APOSTARSE = 334;
 constexpr struct {
     int32_t accion;
     int32_t arma;
-} ACCIONES_DE_ARMA[] = {{3, ARMA_PISTOLA},  {42, 2},           {73, ARMA_RIFLE_CORTO}, {70, ARMA_METRALLETA},
-                        {66, ARMA_ARPON}, {43, ARMA_BAZOOKA}, {81, ARMA_TIRACHINAS}};
+} ACCIONES_DE_ARMA[] = {{3, ARMA_PISTOLA},     {42, 2},          {73, ARMA_RIFLE_CORTO},
+                        {70, ARMA_METRALLETA}, {66, ARMA_ARPON}, {43, ARMA_BAZOOKA},
+                        {81, ARMA_TIRACHINAS}};
 
 ServiciosListasVista& V() { return GetServiciosListasVista(); }
 
@@ -185,7 +186,8 @@ bool AUApostarse::Prepara()
 
 void AUApostarse::GuardaArma()
 {
-    if (arma != nullptr && bicho->GetObjetosPortados() != nullptr) bicho->GetObjetosPortados()->MarcaEntrada(arma, false);
+    if (arma != nullptr && bicho->GetObjetosPortados() != nullptr)
+        bicho->GetObjetosPortados()->MarcaEntrada(arma, false);
     arma = nullptr;
     if (ManejadorArma* m = Manejador()) m->QuitaArma();
     compor->ParaAnimacion();
@@ -423,7 +425,8 @@ void AUApostarse::PasoVigilancia()
         }
         return;
     }
-    if (DiferenciaAngulo(bicho->GetAngulo(), anguloVigilancia) > LIMITE_DISPARO) compor->EncararAngulo(anguloVigilancia);
+    if (DiferenciaAngulo(bicho->GetAngulo(), anguloVigilancia) > LIMITE_DISPARO)
+        compor->EncararAngulo(anguloVigilancia);
 }
 
 void AUApostarse::Paso()
@@ -559,7 +562,8 @@ int32_t AUApostarse::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaBicho(direccion, &candidato, flujo) != 0 || GrabaCargaBicho(direccion, &arma, flujo) != 0 ||
         GrabaCargaPosMundo(direccion, &punto, &puntoObjetivo.poligono, flujo) != 0 ||
         GrabaCargaPosMundo(direccion, &zona, &zonaVigilancia.poligono, flujo) != 0 ||
-        GrabaCargaValor(direccion, &vigilarZona, flujo) != 0 || GrabaCargaValor(direccion, &anguloVigilancia, flujo) != 0)
+        GrabaCargaValor(direccion, &vigilarZona, flujo) != 0 ||
+        GrabaCargaValor(direccion, &anguloVigilancia, flujo) != 0)
         return falla();
     puntoObjetivo.x = punto.x, puntoObjetivo.y = punto.y, puntoObjetivo.z = punto.z;
     zonaVigilancia.x = zona.x, zonaVigilancia.y = zona.y, zonaVigilancia.z = zona.z;

@@ -263,8 +263,7 @@ bool AUArmaMano::ProcesaOrden(const Orden* orden)
     } else if (t == datos.ordenEnfundar) {
         if (!CondicionesArma(false) || estado == ARMA_ENFUNDADA) return true;
         // A draw or a shot in progress is finished first; the holster follows it.
-        if (estado == ARMA_DESENFUNDANDO ||
-            (estado >= ARMA_DISPARANDO_BICHO && estado <= ARMA_DISPARANDO_POSICION)) {
+        if (estado == ARMA_DESENFUNDANDO || (estado >= ARMA_DISPARANDO_BICHO && estado <= ARMA_DISPARANDO_POSICION)) {
             enfundarPendiente = 1;
             return true;
         }
@@ -413,7 +412,8 @@ int32_t AUArmaMano::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!IsConfigurada()) return 0;
     Vector3D punto{posicion.x, posicion.y, posicion.z};
     PoligonoMapa* poligono = posicion.poligono;
-    bool ok = GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaValor(direccion, &enfundarPendiente, flujo) == 0 &&
+    bool ok = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
+              GrabaCargaValor(direccion, &enfundarPendiente, flujo) == 0 &&
               GrabaCargaValor(direccion, &cuenta, flujo) == 0 && GrabaCargaBicho(direccion, &objetivo, flujo) == 0 &&
               GrabaCargaPunteroDummy(direccion, &dummy, flujo) == 0 &&
               GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) == 0;

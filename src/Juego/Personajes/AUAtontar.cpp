@@ -203,8 +203,7 @@ void AUAtontar::PasoGolpe()
 void AUAtontar::Finaliza(int32_t /*motivo*/)
 {
     if (compor != nullptr) compor->ParaAnimacion();
-    if (bicho != nullptr && compor != nullptr && victima != nullptr && estado == ATONTAR_GOLPEANDO &&
-        !efectoAplicado) {
+    if (bicho != nullptr && compor != nullptr && victima != nullptr && estado == ATONTAR_GOLPEANDO && !efectoAplicado) {
         compor->AplicaAnimacion(Animacion());
         AplicaGolpe();
     }

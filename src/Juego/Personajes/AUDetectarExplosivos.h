@@ -67,4 +67,3 @@ private:
     PosMundo destino;
     uint8_t correr = 0;
 };
-

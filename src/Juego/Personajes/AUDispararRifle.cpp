@@ -516,12 +516,10 @@ int32_t AUDispararRifle::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) ReiniciaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool valores = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                         GrabaCargaValor(direccion, &pendiente, flujo) == 0 &&
-                         GrabaCargaValor(direccion, &alturaGuardada, flujo) == 0 &&
-                         GrabaCargaValor(direccion, &reservado, flujo) == 0 &&
-                         GrabaCargaValor(direccion, &peticionVista, flujo) == 0 &&
-                         GrabaCargaValor(direccion, &enVentana, flujo) == 0;
+    const bool valores =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaValor(direccion, &pendiente, flujo) == 0 &&
+        GrabaCargaValor(direccion, &alturaGuardada, flujo) == 0 && GrabaCargaValor(direccion, &reservado, flujo) == 0 &&
+        GrabaCargaValor(direccion, &peticionVista, flujo) == 0 && GrabaCargaValor(direccion, &enVentana, flujo) == 0;
     const bool enRango = estado >= RIFLE_GIRANDO_A_VENTANA && estado <= RIFLE_INACTIVO &&
                          (pendiente == PENDIENTE_NADA || pendiente == PENDIENTE_VENTANA);
     if (!valores || !enRango || GrabaCargaBicho(direccion, &ventana, flujo) != 0 ||

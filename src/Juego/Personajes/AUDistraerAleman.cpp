@@ -156,8 +156,8 @@ void AUDistraerAleman::Distrae(const Orden& orden)
         estado = DISTRAER_ENCARANDO;
         return;
     }
-    if (compor->SigueListaPuntos(objetivo, orden.correr == 1, compor->GetEstadoLogicoMarcha(),
-                                 APROXIMACION_SOLDADO) != 0) {
+    if (compor->SigueListaPuntos(objetivo, orden.correr == 1, compor->GetEstadoLogicoMarcha(), APROXIMACION_SOLDADO) !=
+        0) {
         RechazaOrden(bicho, VOZ_RECHAZO);
         Termina();
         return;

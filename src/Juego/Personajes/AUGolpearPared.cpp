@@ -226,13 +226,11 @@ int32_t AUGolpearPared::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!IsConfigurada()) return 0;
     Vector3D p{punto.x, punto.y, punto.z};
     PoligonoMapa* poligono = punto.poligono;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaPosMundo(direccion, &p, &poligono, flujo) == 0 &&
-                      GrabaCargaTramo(direccion, &tramo, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &anguloPared, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &efectoAplicado, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &fuerte, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &desdePared, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaPosMundo(direccion, &p, &poligono, flujo) == 0 &&
+        GrabaCargaTramo(direccion, &tramo, flujo) == 0 && GrabaCargaValor(direccion, &anguloPared, flujo) == 0 &&
+        GrabaCargaValor(direccion, &efectoAplicado, flujo) == 0 && GrabaCargaValor(direccion, &fuerte, flujo) == 0 &&
+        GrabaCargaValor(direccion, &desdePared, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < GOLPEAR_INACTIVA || estado > GOLPEAR_FRENANDO ||
         (estado != GOLPEAR_INACTIVA && tramo == nullptr)) {

@@ -171,10 +171,9 @@ int32_t AUInterrogar::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &pregunta, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &respondida, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &victima, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaValor(direccion, &pregunta, flujo) == 0 &&
+        GrabaCargaValor(direccion, &respondida, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     const bool conocido = estado == INTERROGAR_NUEVA || estado == INTERROGAR_INACTIVA ||
                           estado == INTERROGAR_ACERCANDOSE || estado == INTERROGAR_ENCARANDO ||

@@ -91,8 +91,7 @@ void AULanzallamas::NombreLlama(char* nombre, const char* dueno)
     std::snprintf(nombre, TAM_NOMBRE_ENTIDAD, "%.*s_L", MAX_NOMBRE_DUENO_LLAMA, dueno != nullptr ? dueno : "");
 }
 
-const NodoDatos* AULanzallamas::NodoLlama(ReservaNodosTexto& r, const char* dueno, float ancho, float largo,
-                                          float alto)
+const NodoDatos* AULanzallamas::NodoLlama(ReservaNodosTexto& r, const char* dueno, float ancho, float largo, float alto)
 {
     char nombre[TAM_NOMBRE_ENTIDAD];
     NombreLlama(nombre, dueno);

@@ -41,10 +41,7 @@ Bicho* ClonDe(const Bicho* paso)
     return static_cast<const DatosVentana*>(paso->GetDatosTipo())->enlazada;
 }
 
-float AlturaSuelo(const PoligonoMapa* p, float x, float y, float z)
-{
-    return p != nullptr ? p->GetAlturaEn(x, y) : z;
-}
+float AlturaSuelo(const PoligonoMapa* p, float x, float y, float z) { return p != nullptr ? p->GetAlturaEn(x, y) : z; }
 
 }  // namespace
 
@@ -247,7 +244,7 @@ void AULanzarGranada::SueltaObjeto()
             proyectil = objeto;
         } else {
             SetPalabraObjeto(objeto, 0, unidades - 1);
-            proyectil = tipoObjeto == OBJ_MOLOTOV   ? CreaMolotovMacro(1)
+            proyectil = tipoObjeto == OBJ_MOLOTOV     ? CreaMolotovMacro(1)
                         : tipoObjeto == OBJ_BOMBA_GAS ? CreaBombaGasMacro(1)
                                                       : CreaGranadaMacro(1);
             SeleccionaObjetoDeTipo(bicho, tipoObjeto, true);

@@ -368,8 +368,7 @@ int32_t AUManejarExplosivos::EntregaResultado(ParametrosPersonaje* parametros)
             const Bicho* bomba = it.Actual();
             if (bomba == nullptr || bomba->GetTipoCompor() != TIPO_BOMBA_REMOTA) continue;
             const uint32_t f = Banderas(bomba);
-            if ((f & BOMBA_EXPLOTADA) == 0 && (f & BOMBA_COLOCADA) != 0 && bomba->GetPortador() == nullptr)
-                ++colocadas;
+            if ((f & BOMBA_EXPLOTADA) == 0 && (f & BOMBA_COLOCADA) != 0 && bomba->GetPortador() == nullptr) ++colocadas;
         }
         it.Termina();
         parametros->numBombasColocadas = colocadas;

@@ -68,8 +68,8 @@ void AUReparar::Repara(const Orden& orden)
     if (p == nullptr || p->bicho == nullptr) return;
     vehiculo = p->bicho;
     compor->SetEnAccion(true);
-    if (compor->SigueListaPuntos(vehiculo, orden.correr == 1, compor->GetEstadoLogicoMarcha(),
-                                 APROXIMACION_VEHICULO) != 0) {
+    if (compor->SigueListaPuntos(vehiculo, orden.correr == 1, compor->GetEstadoLogicoMarcha(), APROXIMACION_VEHICULO) !=
+        0) {
         RechazaOrden(bicho, VOZ_RECHAZO);
         Finaliza(FIN_PROPIO);
         return;

@@ -102,8 +102,8 @@ void AUUsarBotella::Paso()
         switch (estado) {
         case BOTELLA_LANZANDO: {
             if (!lanzada) {
-                const bool enMarca = TieneMarcas(animacion) ? EnPrimeraMarca(animacion)
-                                                            : compor->IsEnFrame(animacion, 0);
+                const bool enMarca =
+                    TieneMarcas(animacion) ? EnPrimeraMarca(animacion) : compor->IsEnFrame(animacion, 0);
                 if (enMarca) {
                     if (Portado(TipoBotella()) == nullptr) {
                         Termina();
@@ -166,7 +166,8 @@ int32_t AUUsarBotella::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     const bool bien =
         GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0 &&
         GrabaCargaValor(direccion, &reservado, flujo) == 0 && GrabaCargaValor(direccion, &narcotizada, flujo) == 0 &&
-        GrabaCargaValor(direccion, &lanzada, flujo) == 0 && GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) == 0;
+        GrabaCargaValor(direccion, &lanzada, flujo) == 0 &&
+        GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || (estado != BOTELLA_INACTIVA && estado != BOTELLA_LANZANDO && estado != BOTELLA_MIRANDO)) {
         LimpiaCampos();

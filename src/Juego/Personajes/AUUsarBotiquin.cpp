@@ -69,8 +69,8 @@ void AUUsarBotiquin::Cura(const Orden& orden)
         EmpiezaCura();
         return;
     }
-    if (compor->SigueListaPuntos(paciente, orden.correr == 1, compor->GetEstadoLogicoMarcha(),
-                                 APROXIMACION_PACIENTE) != 0) {
+    if (compor->SigueListaPuntos(paciente, orden.correr == 1, compor->GetEstadoLogicoMarcha(), APROXIMACION_PACIENTE) !=
+        0) {
         RechazaOrden(bicho, VOZ_RECHAZO);
         Finaliza(FIN_PROPIO);
         return;

@@ -12,7 +12,10 @@
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "base/AngulosBinarios.h"
 
-bool AccionCuerpoACuerpo::IsMuerto(const Bicho* b) { return b == nullptr || b->IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO); }
+bool AccionCuerpoACuerpo::IsMuerto(const Bicho* b)
+{
+    return b == nullptr || b->IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
+}
 
 bool AccionCuerpoACuerpo::IsAgachado(const Bicho* b) { return b != nullptr && b->GetEstadoFisico() == FST_AGACHADO; }
 

@@ -327,7 +327,8 @@ void ComporUsuario::DespachaOrdenPropia(Orden* orden)
             PasaObjeto(p->objeto, p->receptor, p->dador, p->columna, p->fila, p->dato);
         break;
     case V_COLOCA_OBJETO:
-        if (const ParametrosColocarObjeto* p = orden->Get<ParametrosColocarObjeto>()) ColocaObjeto(p->objeto, p->columna, p->fila);
+        if (const ParametrosColocarObjeto* p = orden->Get<ParametrosColocarObjeto>())
+            ColocaObjeto(p->objeto, p->columna, p->fila);
         break;
     case V_SUELTA_BICHO_DESDE_INVENTARIO:
         if (const ParametrosSoltarObjeto* p = orden->Get<ParametrosSoltarObjeto>()) SueltaObjeto(p->objeto);

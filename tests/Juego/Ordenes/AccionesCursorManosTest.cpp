@@ -271,15 +271,15 @@ TEST_F(ManosPrueba, GolpearAturdeOLlamaALaPared)
         int32_t cursor, tipo;
     } casos[] = {
         {"an armed character, a soldier", 0x1, false, &soldado, nullptr, 1, nullptr, RATON_CLIC, 118, V_ATONTA},
-        {"a scripted ally on the enemy side", 0x1, false, &aliadoAleman, nullptr, 1, nullptr, RATON_CLIC, 118, V_ATONTA},
+        {"a scripted ally on the enemy side", 0x1, false, &aliadoAleman, nullptr, 1, nullptr, RATON_CLIC, 118,
+         V_ATONTA},
         {"a neutral scripted ally", 0x1, false, &aliadoNeutral, nullptr, 1, nullptr, RATON_CLIC, 119, V_VETE_A_PUNTO},
         {"an unarmed character", 0, false, &soldado, nullptr, 1, nullptr, RATON_CLIC, 119, V_VETE_A_PUNTO},
         {"a character that lost its blow", 0x10001, false, &soldado, nullptr, 1, nullptr, RATON_CLIC, 119,
          V_VETE_A_PUNTO},
         {"the spy", 0x1, true, &soldado, nullptr, 1, nullptr, RATON_CLIC, 119, V_VETE_A_PUNTO},
         {"a dead soldier", 0x1, false, &muerto, nullptr, 1, nullptr, RATON_CLIC, 119, V_VETE_A_PUNTO},
-        {"a wall, whatever the abilities", 0, true, nullptr, &golpeable, 1, nullptr, RATON_CLIC, 118,
-         V_GOLPEA_PARED},
+        {"a wall, whatever the abilities", 0, true, nullptr, &golpeable, 1, nullptr, RATON_CLIC, 118, V_GOLPEA_PARED},
         {"a wall, double click: loud", 0, false, nullptr, &golpeable, 1, nullptr, RATON_DOBLE_CLIC, 118,
          V_GOLPEA_FUERTE_PARED},
         {"from the wall it stands against", 0, false, nullptr, &golpeable, 13, &golpeable, RATON_CLIC, 118,
@@ -356,8 +356,8 @@ TEST_F(ManosPrueba, LasCerradurasSegunElModo)
     DatosPuertaSector bloqueada, retenida, libre;
     bloqueada.bloqueada = 1;
     retenida.cerradaPorEvento = 1;
-    Bicho puertaConLlave, puertaCandada, puertaAmbas, puertaNoForzable, sectorBloqueada, sectorRetenida,
-        sectorLibre, fuerte, fuerteAbierta, caja, cajaAbierta;
+    Bicho puertaConLlave, puertaCandada, puertaAmbas, puertaNoForzable, sectorBloqueada, sectorRetenida, sectorLibre,
+        fuerte, fuerteAbierta, caja, cajaAbierta;
     puertaConLlave.SetTipoCompor(TIPO_COMPOR_PUERTA, &conLlave);
     puertaCandada.SetTipoCompor(TIPO_COMPOR_PUERTA, &candada);
     puertaAmbas.SetTipoCompor(TIPO_COMPOR_PUERTA, &candadaYConLlave);

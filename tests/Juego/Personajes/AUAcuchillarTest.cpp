@@ -128,8 +128,8 @@ TEST_F(AUAcuchillarDemo, LaEspaldaVueltaDentroDe23GradosYALaMismaAltura)
         bool esperado;
     };
     const Caso casos[] = {
-        {0, 0.0f, false, true},    {22, 0.0f, false, true},  {-22, 0.0f, false, true}, {24, 0.0f, false, false},
-        {-24, 0.0f, false, false}, {180, 0.0f, false, false}, {0, 9.0f, false, true},  {0, 11.0f, false, false},
+        {0, 0.0f, false, true},    {22, 0.0f, false, true},   {-22, 0.0f, false, true}, {24, 0.0f, false, false},
+        {-24, 0.0f, false, false}, {180, 0.0f, false, false}, {0, 9.0f, false, true},   {0, 11.0f, false, false},
         {0, -11.0f, false, false}, {0, 0.0f, true, false},
     };
     const Vector3D g = guardia->GetPosicion();

@@ -200,11 +200,8 @@ TEST_F(AUApostarsePrueba, AMatchingFiringActionKeepsTheWeapon)
         int32_t armaEnMano;
         bool conserva;
     } casos[] = {
-        {3, ARMA_PISTOLA, true},
-        {70, ARMA_METRALLETA, true},
-        {43, ARMA_BAZOOKA, true},
-        {70, ARMA_PISTOLA, false},
-        {1, ARMA_PISTOLA, false},
+        {3, ARMA_PISTOLA, true},   {70, ARMA_METRALLETA, true}, {43, ARMA_BAZOOKA, true},
+        {70, ARMA_PISTOLA, false}, {1, ARMA_PISTOLA, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.accionNueva);

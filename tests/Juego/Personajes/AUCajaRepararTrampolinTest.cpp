@@ -106,8 +106,8 @@ protected:
         comando->SetPosicion(comando->GetPosicion(), comando->GetPoligono(),
                              encarada ? AnguloEntrePuntos(caja->GetPosicion().x, caja->GetPosicion().y, 0.0f,
                                                           comando->GetPosicion().x, comando->GetPosicion().y)
-                                      : AnguloEntrePuntos(caja->GetPosicion().x, caja->GetPosicion().y + 400.0f,
-                                                          0.0f, comando->GetPosicion().x, comando->GetPosicion().y));
+                                      : AnguloEntrePuntos(caja->GetPosicion().x, caja->GetPosicion().y + 400.0f, 0.0f,
+                                                          comando->GetPosicion().x, comando->GetPosicion().y));
         Orden o = OrdenBicho(V_ABRE_CAJA_FUERTE, caja);
         forzar.Comienza(&o);
         ASSERT_EQ(forzar.GetEstado(), AUAbrirCajaFuerte::CAJA_ANDANDO);
@@ -171,8 +171,8 @@ TEST_F(AUCajaRepararTrampolin, LaCajaForzadaSeAbreAunqueSeInterrumpa)
         ASSERT_EQ(forzar.GetEstado(), c.hasta);
         forzar.Finaliza(c.motivo);
         EXPECT_FALSE(forzar.IsActiva());
-        EXPECT_EQ(anotado->eventos, c.abre ? std::vector<int32_t>{AUAbrirCajaFuerte::EVENTO_ABRE_CAJA}
-                                           : std::vector<int32_t>{});
+        EXPECT_EQ(anotado->eventos,
+                  c.abre ? std::vector<int32_t>{AUAbrirCajaFuerte::EVENTO_ABRE_CAJA} : std::vector<int32_t>{});
         EXPECT_EQ(Hechos(), c.abre ? 1 : 0);
         comando->GetObjetosPortados()->QuitaSinRestaurar(&ganzua);
     }
@@ -214,8 +214,8 @@ TEST_F(AUCajaRepararTrampolin, ElTrampolinComparaSuDireccionConElRumbo)
         bool giraPrimero;
     };
     const Caso casos[] = {
-        {0.0, 90.0, true}, {0.0, 3.0, false}, {0.0, 350.0, true}, {350.0, 350.0, false}, {358.0, 2.0, false},
-        {90.0, 0.0, true},
+        {0.0, 90.0, true},     {0.0, 3.0, false},   {0.0, 350.0, true},
+        {350.0, 350.0, false}, {358.0, 2.0, false}, {90.0, 0.0, true},
     };
     trampolin->SetTipoCompor(TPB_TRAMPOLIN, &direccionTrampolin);
     for (const Caso& c : casos) {

@@ -901,8 +901,10 @@ TEST_F(CuerpoACuerpo, WallKnocks)
             Anima();
         }
         EXPECT_EQ(oidos, (std::vector<uint32_t>{CodigoCuatro("PUNE")})) << c.nombre;
-        if (c.animacion < 0) EXPECT_EQ(ticks, 1) << c.nombre;
-        else EXPECT_GT(ticks, 2) << c.nombre;
+        if (c.animacion < 0)
+            EXPECT_EQ(ticks, 1) << c.nombre;
+        else
+            EXPECT_GT(ticks, 2) << c.nombre;
     }
 }
 

@@ -84,8 +84,7 @@ protected:
     {
         cura.Aborta();
         distrae.Aborta();
-        if (comando != nullptr && kit != nullptr && Lleva())
-            comando->GetObjetosPortados()->QuitaSinRestaurar(kit);
+        if (comando != nullptr && kit != nullptr && Lleva()) comando->GetObjetosPortados()->QuitaSinRestaurar(kit);
         if (comando != nullptr) compor->SetEnemigoDistraido(nullptr);
         VaciaPlantilla();
         PonServiciosPersonajes(nullptr);

@@ -411,7 +411,8 @@ TEST_F(AUDispararRifleDemo, WindowFiringUsesTheWindowShots)
                 Ordena(OrdenBicho(V_DISPARA_RIFLE_A_BICHO, &blanco));
             }
             EXPECT_EQ(Rondas(), porVentana ? antes - 1 : antes);
-            EXPECT_EQ(rifle->GetEstado(), porVentana ? AUDispararRifle::RIFLE_DISPARANDO : AUDispararRifle::RIFLE_LISTO);
+            EXPECT_EQ(rifle->GetEstado(),
+                      porVentana ? AUDispararRifle::RIFLE_DISPARANDO : AUDispararRifle::RIFLE_LISTO);
             if (!aPosicion) EXPECT_EQ(registro->Impactos(), porVentana ? 1 : 0);
             if (porVentana) {
                 andante->compor.reproductor->estado = REPRODUCTOR_TERMINADO;
@@ -604,8 +605,7 @@ TEST_F(AUDispararRifleDemo, TheSaveFieldByField)
     ASSERT_EQ(vacia.Engancha(comando, &andante->compor), 0);
     const std::vector<uint8_t> conBase =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacia.AccionUsuario::Serializa(d, f); });
-    std::vector<uint8_t> mala =
-        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacia.Serializa(d, f); });
+    std::vector<uint8_t> mala = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacia.Serializa(d, f); });
     ASSERT_GT(mala.size(), conBase.size() + 18);
     for (const int32_t valor : {99, -1}) {
         std::memcpy(&mala[conBase.size()], &valor, 4);

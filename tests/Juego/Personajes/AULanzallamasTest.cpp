@@ -47,7 +47,8 @@ TEST(AULanzallamasLlama, ElNodoDeLaLlamaNoDependeDelNombre)
         EXPECT_LE(std::strlen(nombre), 31u);
 
         ReservaNodosTexto reserva;
-        const auto* raiz = dynamic_cast<const NodoBloque*>(AULanzallamas::NodoLlama(reserva, c.dueno, 60.0f, 150.0f, 40.0f));
+        const auto* raiz =
+            dynamic_cast<const NodoBloque*>(AULanzallamas::NodoLlama(reserva, c.dueno, 60.0f, 150.0f, 40.0f));
         ASSERT_NE(raiz, nullptr);
         ASSERT_EQ(raiz->GetMiembros().size(), 4u);
         EXPECT_STREQ(raiz->GetHijo("TOKEN")->ValorTexto(), c.llama);
@@ -138,13 +139,15 @@ protected:
             escena.Tick();
             const Vector3D& p = comando->GetPosicion();
             char linea[240];
-            int32_t k = std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f ang %u estado %d quema %d cuenta %d fuel %d",
-                                      tick, p.x, p.y, p.z, comando->GetAngulo() >> 20, accion->GetEstado(),
-                                      accion->IsDisparando() ? 1 : 0, accion->GetCuenta(), datos->combustible);
+            int32_t k =
+                std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f ang %u estado %d quema %d cuenta %d fuel %d",
+                              tick, p.x, p.y, p.z, comando->GetAngulo() >> 20, accion->GetEstado(),
+                              accion->IsDisparando() ? 1 : 0, accion->GetCuenta(), datos->combustible);
             if (Bicho* llama = accion->GetLlama()) {
                 const Vector3D& q = llama->GetPosicion();
-                std::snprintf(linea + k, sizeof linea - size_t(k), " llama %s %.2f %.2f ang %u choc %d", llama->GetNombre(),
-                              q.x, q.y, llama->GetAngulo() >> 20, (llama->GetBitsListas() & LISTA_CHOC) != 0 ? 1 : 0);
+                std::snprintf(linea + k, sizeof linea - size_t(k), " llama %s %.2f %.2f ang %u choc %d",
+                              llama->GetNombre(), q.x, q.y, llama->GetAngulo() >> 20,
+                              (llama->GetBitsListas() & LISTA_CHOC) != 0 ? 1 : 0);
             }
             recorrido << linea << "\n";
         }

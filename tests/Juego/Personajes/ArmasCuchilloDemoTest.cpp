@@ -85,9 +85,9 @@ protected:
             std::snprintf(linea, sizeof linea,
                           "%d cmd %.2f %.2f %.2f a %u pistol %d op %d ph %d out %d | spy %.2f %.2f %.2f a %u throw %d "
                           "knives %d knife %s %.2f %.2f %.2f\n",
-                          tick, c.x, c.y, c.z, comando->GetAngulo(), pistola->GetEstado(), arma->operacion,
-                          arma->fase, arma->desenfundada ? 1 : 0, e.x, e.y, e.z, espia->GetAngulo(),
-                          lanzar->GetEstado(), espia->CuentaObjetosDeTipo(OBJ_CUCHILLO),
+                          tick, c.x, c.y, c.z, comando->GetAngulo(), pistola->GetEstado(), arma->operacion, arma->fase,
+                          arma->desenfundada ? 1 : 0, e.x, e.y, e.z, espia->GetAngulo(), lanzar->GetEstado(),
+                          espia->CuentaObjetosDeTipo(OBJ_CUCHILLO),
                           cuchillo.GetPortador() == espia ? "carried" : "world", k.x, k.y, k.z);
             recorrido << linea;
         }
