@@ -142,7 +142,7 @@ public:
     int32_t GetOperacion() const override { return operacion; }
     int32_t GetFase() const override { return fase; }
     bool IsDesenfundada() const override { return desenfundada; }
-    bool TieneMunicion() const override { return municion && armaEnMano != ARMA_TIRACHINAS; }
+    bool IsConMunicion() const override { return municion && armaEnMano != ARMA_TIRACHINAS; }
     bool IsDisparando() const override
     {
         return fase == FASE_ARMA_EN_CURSO && operacion >= OPERACION_ARMA_DISPARO_DUMMY;

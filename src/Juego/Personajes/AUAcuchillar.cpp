@@ -77,7 +77,7 @@ int32_t AUAcuchillar::EstadoLogicoDe(const Bicho* b) const
     return logico != nullptr ? logico->GetEstado() : -1;
 }
 
-bool AUAcuchillar::PuedeAcuchillarPorDetras() const
+bool AUAcuchillar::IsAcuchillablePorDetras() const
 {
     if (victima == nullptr || bicho == nullptr) return false;
     if (bicho->GetEstadoFisico() == FST_AGACHADO || victima->GetPortador() != nullptr) return false;
@@ -89,7 +89,7 @@ bool AUAcuchillar::PuedeAcuchillarPorDetras() const
     return DiferenciaAngulos(victima->GetAngulo(), direccion) < ANGULO_ESPALDA;
 }
 
-bool AUAcuchillar::VictimaEnSuelo() const
+bool AUAcuchillar::IsVictimaEnSuelo() const
 {
     if (victima->IsEstado(PALABRA_MARCADO, MARCADO_EN_SUELO) || victima->IsEstado(PALABRA_MARCADO_2, MARCADO2_EN_SUELO))
         return true;
@@ -188,7 +188,7 @@ void AUAcuchillar::Apunala()
     victima->SetMotorEvitaBichos(0);
     bicho->SetMotorEvitaBichos(0);
     compor->EncararPunto(victima->GetPosicion());
-    const bool enSuelo = VictimaEnSuelo();
+    const bool enSuelo = IsVictimaEnSuelo();
     const int32_t propio = EstadoLogicoDe(bicho);
     const bool agachado = propio == EL_TUMBADO || propio == EL_AGACHADO || propio > EL_MEDIA_ALTURA;
     const char* nombre = agachado ? (enSuelo ? "CUCH_EN_TIERRA_A_EN_TIERRA" : "CUCHILLO_EN_TIERRA")
@@ -244,7 +244,7 @@ void AUAcuchillar::Paso()
     case ACUCHILLAR_APROXIMANDO:
         if (movimiento == GM_CONSEGUIDO) {
             const int32_t marcha = compor->GetEstadoLogicoMarcha();
-            if (PuedeAcuchillarPorDetras() &&
+            if (IsAcuchillablePorDetras() &&
                 compor->SigueListaPuntos(victima, correr != 0, marcha, APROXIMACION_ESPALDA) == 0) {
                 estado = ACUCHILLAR_A_ESPALDA;
             } else {

@@ -56,7 +56,7 @@ public:
     int32_t GetAnimacion() const { return animacion; }
     int32_t GetFrameGolpe() const { return frameGolpe; }
     // The victim turns its back to the character, at its height, and neither is down or carried.
-    bool PuedeAcuchillarPorDetras() const;
+    bool IsAcuchillablePorDetras() const;
 
 private:
     void LimpiaCampos();
@@ -65,7 +65,7 @@ private:
     void Apunala();
     void ApunalaCuello();
     void SueltaVictima();
-    bool VictimaEnSuelo() const;
+    bool IsVictimaEnSuelo() const;
     int32_t EstadoLogicoDe(const Bicho* b) const;
 
     int32_t estado = ACUCHILLAR_QUIETO;

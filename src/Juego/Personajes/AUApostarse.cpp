@@ -406,7 +406,7 @@ void AUApostarse::PasoVigilancia()
     if (cono != nullptr) cono->Actualiza();
     if (m == nullptr) return;
     EligeObjetivo(m->GetArmaEnMano());
-    if (!m->TieneMunicion()) {
+    if (!m->IsConMunicion()) {
         Enfunda();
         estado = APOSTADO_CAMBIANDO_ARMA;
         return;

@@ -60,7 +60,7 @@ int32_t AUArmaMano::Configura(const NodoDatos* nodo)
 
 // ---- Rules -----------------------------------------------------------------------------------------
 
-bool AUArmaMano::CondicionesArma(bool paraDisparar) const
+bool AUArmaMano::IsArmaEnCondiciones(bool paraDisparar) const
 {
     if (bicho == nullptr || compor == nullptr || compor->GetManejadorArma() == nullptr) return false;
     if (bicho->GetVehiculo() != nullptr) return false;
@@ -72,13 +72,13 @@ bool AUArmaMano::CondicionesArma(bool paraDisparar) const
 }
 
 // The terrain kind of the character's floor: at the surface of the water, or under it.
-bool AUArmaMano::EnAgua() const
+bool AUArmaMano::IsEnAgua() const
 {
     const PoligonoMapa* p = bicho != nullptr ? bicho->GetPoligono() : nullptr;
     return p != nullptr && p->tipoTerreno == TERRENO_AGUA;
 }
 
-bool AUArmaMano::BajoAgua() const
+bool AUArmaMano::IsBajoAgua() const
 {
     const PoligonoMapa* p = bicho != nullptr ? bicho->GetPoligono() : nullptr;
     return p != nullptr && p->tipoTerreno == TERRENO_SUBMARINO;
@@ -105,7 +105,7 @@ bool AUArmaMano::PuntoObjetivo(Vector3D& punto) const
 }
 
 // At a window or a door the character fires the way the passage faces, without turning.
-bool AUArmaMano::Apuntado() const
+bool AUArmaMano::IsApuntado() const
 {
     if (bicho->GetObjetoEnUso() != nullptr) return true;
     Vector3D punto;
@@ -120,7 +120,7 @@ void AUArmaMano::Gira()
 
 void AUArmaMano::Rechaza()
 {
-    if (datos.arpon && EnAgua()) return;
+    if (datos.arpon && IsEnAgua()) return;
     RechazaOrden(bicho, VOZ_RECHAZO);
 }
 
@@ -147,7 +147,7 @@ int32_t AUArmaMano::DisparoManejador()
 void AUArmaMano::EfectoArpon()
 {
     Vector3D punto;
-    if (!BajoAgua() || !PuntoObjetivo(punto)) return;
+    if (!IsBajoAgua() || !PuntoObjetivo(punto)) return;
     ObjetoEfecto* efecto = CreaObjetoEfecto("ARPON");
     if (efecto == nullptr) return;
     if (efecto->IniciaArpon(bicho, punto) != 0 || g_Mundo == nullptr) {
@@ -160,7 +160,7 @@ void AUArmaMano::EfectoArpon()
 void AUArmaMano::EmpiezaEnfundar()
 {
     compor->SetEnAccion(false);
-    if (!CondicionesArma(false)) return;
+    if (!IsArmaEnCondiciones(false)) return;
     compor->GetManejadorArma()->PideEnfundar();
     enfundarPendiente = 0;
     cuenta = 0;
@@ -176,7 +176,7 @@ void AUArmaMano::Desenfunda()
     arma->Desenfunda();
     SeleccionaObjetoDeTipo(bicho, datos.tipoObjeto, true);
     estado = ARMA_DESENFUNDANDO;
-    if (!(datos.arpon && EnAgua())) AceptaOrden(bicho, VOZ_EMPEZAR);
+    if (!(datos.arpon && IsEnAgua())) AceptaOrden(bicho, VOZ_EMPEZAR);
     compor->SetEnAccion(true);
     // The harpoon gun is drawn level, whatever tilt swimming gave the model.
     if (datos.arpon) bicho->SetGiroModelo(0);
@@ -184,7 +184,7 @@ void AUArmaMano::Desenfunda()
 
 void AUArmaMano::Dispara()
 {
-    if (!CondicionesArma(true)) {
+    if (!IsArmaEnCondiciones(true)) {
         if (datos.vozSinCondiciones) RechazaOrden(bicho, VOZ_RECHAZO);
         return;
     }
@@ -194,11 +194,11 @@ void AUArmaMano::Dispara()
     if (!arma->IsDesenfundada() && estado != ARMA_DESENFUNDANDO) {
         if (datos.seleccionaAlDisparar) SeleccionaObjetoDeTipo(bicho, datos.tipoObjeto, true);
         estado = ARMA_GIRANDO_BICHO + tipo;
-        if (!Apuntado()) Gira();
+        if (!IsApuntado()) Gira();
         arma->Desenfunda();
         return;
     }
-    if (!Apuntado()) {
+    if (!IsApuntado()) {
         Gira();
         estado = ARMA_GIRANDO_BICHO + tipo;
         return;
@@ -237,7 +237,7 @@ bool AUArmaMano::ProcesaOrden(const Orden* orden)
     if (t == datos.ordenBicho || bichoRaw) {
         const ParametrosBicho* p = orden->Get<ParametrosBicho>();
         if (p == nullptr || p->bicho == nullptr) return true;
-        if (CondicionesArma(true)) {
+        if (IsArmaEnCondiciones(true)) {
             LimpiaObjetivos();
             objetivo = p->bicho;
         }
@@ -245,7 +245,7 @@ bool AUArmaMano::ProcesaOrden(const Orden* orden)
     } else if (t == datos.ordenPosicion || posicionRaw) {
         const ParametrosPunto* p = orden->Get<ParametrosPunto>();
         if (p == nullptr || p->pos.poligono == nullptr) return true;
-        if (CondicionesArma(true)) {
+        if (IsArmaEnCondiciones(true)) {
             LimpiaObjetivos();
             posicion = p->pos;
         }
@@ -253,7 +253,7 @@ bool AUArmaMano::ProcesaOrden(const Orden* orden)
     } else if (t == datos.ordenDummy) {
         const ParametrosDummy* p = orden->Get<ParametrosDummy>();
         if (p == nullptr || p->dummy == nullptr) return true;
-        if (CondicionesArma(true)) {
+        if (IsArmaEnCondiciones(true)) {
             LimpiaObjetivos();
             dummy = p->dummy;
         }
@@ -261,7 +261,7 @@ bool AUArmaMano::ProcesaOrden(const Orden* orden)
     } else if (t == datos.ordenDesenfundar) {
         Desenfunda();
     } else if (t == datos.ordenEnfundar) {
-        if (!CondicionesArma(false) || estado == ARMA_ENFUNDADA) return true;
+        if (!IsArmaEnCondiciones(false) || estado == ARMA_ENFUNDADA) return true;
         // A draw or a shot in progress is finished first; the holster follows it.
         if (estado == ARMA_DESENFUNDANDO || (estado >= ARMA_DISPARANDO_BICHO && estado <= ARMA_DISPARANDO_POSICION)) {
             enfundarPendiente = 1;
@@ -271,7 +271,7 @@ bool AUArmaMano::ProcesaOrden(const Orden* orden)
         if (datos.avisaAlEnfundar && estado == ARMA_ENFUNDANDO) NotificaMundo(bicho, VOZ_HECHO);
     } else if (t == V_APUNTA_A_DIRECCION) {
         const ParametrosPunto* p = orden->Get<ParametrosPunto>();
-        if (p == nullptr || p->pos.poligono == nullptr || !CondicionesArma(false)) return true;
+        if (p == nullptr || p->pos.poligono == nullptr || !IsArmaEnCondiciones(false)) return true;
         if (estado == ARMA_DESENFUNDANDO || estado == ARMA_LISTA || estado == ARMA_GIRANDO_DIRECCION) {
             compor->EncararPunto(Vector3D{p->pos.x, p->pos.y, p->pos.z});
             estado = ARMA_GIRANDO_DIRECCION;
@@ -289,7 +289,7 @@ void AUArmaMano::Paso()
     ManejadorArma* arma = compor->GetManejadorArma();
     // Without the weapon, or out of the postures that hold it, the action ends as a finished
     // holster does instead of waiting for an order that can no longer come.
-    if (estado < ARMA_ENFUNDANDO && !CondicionesArma(false)) estado = ARMA_ENFUNDADA;
+    if (estado < ARMA_ENFUNDANDO && !IsArmaEnCondiciones(false)) estado = ARMA_ENFUNDADA;
     switch (estado) {
     case ARMA_DESENFUNDANDO:
         if (arma->GetFase() != FASE_ARMA_TERMINADA) break;
@@ -304,7 +304,7 @@ void AUArmaMano::Paso()
     case ARMA_GIRANDO_BICHO:
     case ARMA_GIRANDO_DUMMY:
     case ARMA_GIRANDO_POSICION:
-        if (!Apuntado() || !CondicionesArma(true)) break;
+        if (!IsApuntado() || !IsArmaEnCondiciones(true)) break;
         if (datos.arpon) {
             estado = DisparoManejador() == 0 ? estado + 3 : ARMA_LISTA;
             if (estado == ARMA_LISTA) break;
@@ -334,7 +334,7 @@ void AUArmaMano::Paso()
         break;
     case ARMA_ENFUNDADA:
         if (arma != nullptr && arma->GetFase() == FASE_ARMA_EN_CURSO) break;
-        if (!(datos.arpon && EnAgua())) NotificaMundo(bicho, VOZ_HECHO);
+        if (!(datos.arpon && IsEnAgua())) NotificaMundo(bicho, VOZ_HECHO);
         Finaliza(FIN_PROPIO);
         break;
     default: break;
@@ -379,7 +379,7 @@ void AUArmaMano::Finaliza(int32_t motivo)
     if (estado == ARMA_ENFUNDANDO) return;
     // A weapon that can no longer be holstered (handed over, a vehicle, another posture) ends the
     // action as a finished holster does.
-    if (estado != ARMA_ENFUNDADA && !CondicionesArma(false)) estado = ARMA_ENFUNDADA;
+    if (estado != ARMA_ENFUNDADA && !IsArmaEnCondiciones(false)) estado = ARMA_ENFUNDADA;
     if (estado == ARMA_ENFUNDADA) {
         TerminaEnfundada(motivo);
         return;

@@ -102,12 +102,12 @@ public:
 private:
     enum TipoObjetivo : int32_t { OBJETIVO_BICHO = 0, OBJETIVO_DUMMY = 1, OBJETIVO_POSICION = 2, OBJETIVO_NINGUNO = 3 };
 
-    bool CondicionesArma(bool paraDisparar) const;
-    bool EnAgua() const;
-    bool BajoAgua() const;
+    bool IsArmaEnCondiciones(bool paraDisparar) const;
+    bool IsEnAgua() const;
+    bool IsBajoAgua() const;
     TipoObjetivo Objetivo() const;
     bool PuntoObjetivo(Vector3D& punto) const;
-    bool Apuntado() const;
+    bool IsApuntado() const;
     void Gira();
     void LimpiaObjetivos();
     void ReiniciaCampos();

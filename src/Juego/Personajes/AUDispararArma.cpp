@@ -48,7 +48,7 @@ int32_t AUDispararArma::Configura(const NodoDatos* nodo)
     return AccionUsuario::Configura(nodo);
 }
 
-bool AUDispararArma::PuedeUsarPistola() const
+bool AUDispararArma::IsPistolaUsable() const
 {
     if (bicho == nullptr || bicho->GetPortador() != nullptr) return false;
     const int32_t fisico = bicho->GetEstadoFisico();
@@ -104,7 +104,7 @@ int32_t AUDispararArma::Lanza(int32_t tipo)
 void AUDispararArma::Dispara(int32_t tipo)
 {
     ManejadorArma* manejador = compor->GetManejadorArma();
-    if (manejador == nullptr || !PuedeUsarPistola() || !TieneObjetivo(tipo)) {
+    if (manejador == nullptr || !IsPistolaUsable() || !TieneObjetivo(tipo)) {
         RechazaOrden(bicho, VOZ_RECHAZO);
         return;
     }
@@ -134,7 +134,7 @@ void AUDispararArma::Enfunda()
 {
     compor->SetEnAccion(false);
     ManejadorArma* manejador = compor->GetManejadorArma();
-    if (manejador == nullptr || !PuedeUsarPistola()) return;
+    if (manejador == nullptr || !IsPistolaUsable()) return;
     manejador->PideEnfundar();
     enfundadoPendiente = 0;
     ticksEnfundar = 0;
@@ -166,7 +166,7 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
     case V_DISPARA_A_BICHO_RAW: {
         const ParametrosBicho* p = orden->Get<ParametrosBicho>();
         Bicho* objetivo = p != nullptr ? p->bicho : nullptr;
-        if (objetivo == nullptr || manejador == nullptr || !PuedeUsarPistola()) {
+        if (objetivo == nullptr || manejador == nullptr || !IsPistolaUsable()) {
             RechazaOrden(bicho, VOZ_RECHAZO);
             return true;
         }
@@ -178,7 +178,7 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
     case V_DISPARA_PISTOLA_A_POSICION:
     case V_DISPARA_A_POSICION_RAW: {
         const ParametrosPunto* p = orden->Get<ParametrosPunto>();
-        if (p == nullptr || p->pos.poligono == nullptr || manejador == nullptr || !PuedeUsarPistola()) {
+        if (p == nullptr || p->pos.poligono == nullptr || manejador == nullptr || !IsPistolaUsable()) {
             RechazaOrden(bicho, VOZ_RECHAZO);
             return true;
         }
@@ -189,7 +189,7 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
     }
     case V_DISPARA_PISTOLA_A_DUMMY: {
         const ParametrosDummy* p = orden->Get<ParametrosDummy>();
-        if (p == nullptr || p->dummy == nullptr || manejador == nullptr || !PuedeUsarPistola()) {
+        if (p == nullptr || p->dummy == nullptr || manejador == nullptr || !IsPistolaUsable()) {
             RechazaOrden(bicho, VOZ_RECHAZO);
             return true;
         }
@@ -200,7 +200,7 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
     }
     case V_APUNTA_A_DIRECCION: {
         const ParametrosPunto* p = orden->Get<ParametrosPunto>();
-        if (PuedeUsarPistola() && p != nullptr && p->pos.poligono != nullptr &&
+        if (IsPistolaUsable() && p != nullptr && p->pos.poligono != nullptr &&
             (estado == ARMA_DESENFUNDANDO || estado == ARMA_LISTA || estado == ARMA_APUNTANDO)) {
             compor->EncararPunto({p->pos.x, p->pos.y, p->pos.z});
             estado = ARMA_APUNTANDO;
@@ -208,7 +208,7 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
         return true;
     }
     case V_ENFUNDA_ARMA:
-        if (!PuedeUsarPistola() || estado == ARMA_ENFUNDANDO) return true;
+        if (!IsPistolaUsable() || estado == ARMA_ENFUNDANDO) return true;
         if (estado == ARMA_DESENFUNDANDO)
             enfundadoPendiente = 1;
         else
@@ -242,7 +242,7 @@ void AUDispararArma::Paso()
     case ARMA_GIRANDO_DUMMY:
     case ARMA_GIRANDO_POSICION: {
         const int32_t tipo = estado - ARMA_GIRANDO_BICHO;
-        if (!TieneObjetivo(tipo) || !MiraAlObjetivo(tipo) || !PuedeUsarPistola()) return;
+        if (!TieneObjetivo(tipo) || !MiraAlObjetivo(tipo) || !IsPistolaUsable()) return;
         estado = ARMA_DISPARANDO_BICHO + tipo;
         compor->SetEnAccion(true);
         Lanza(tipo);

@@ -68,7 +68,7 @@ private:
     void LimpiaCampos();
     void LimpiaObjetivos();
     // The character stands or crouches, is not carried and carries a pistol.
-    bool PuedeUsarPistola() const;
+    bool IsPistolaUsable() const;
     bool TieneObjetivo(int32_t tipo) const;
     Vector3D PuntoObjetivo(int32_t tipo) const;
     bool MiraAlObjetivo(int32_t tipo) const;

@@ -106,9 +106,9 @@ int32_t AUDispararRifle::Engancha(Bicho* personaje, ComporUsuario* comporUsuario
 
 // ---- Shared steps -------------------------------------------------------------------------------
 
-bool AUDispararRifle::EnPoste() const { return bicho != nullptr && bicho->GetEstadoFisico() == FST_TREPANDO; }
+bool AUDispararRifle::IsEnPoste() const { return bicho != nullptr && bicho->GetEstadoFisico() == FST_TREPANDO; }
 
-bool AUDispararRifle::CondicionesArma() const
+bool AUDispararRifle::IsArmaEnCondiciones() const
 {
     const int32_t fisico = bicho->GetEstadoFisico();
     return bicho->GetVehiculo() == nullptr && bicho->TieneObjetoDeTipo(OBJ_RIFLE_FRANCO) &&
@@ -130,7 +130,7 @@ void AUDispararRifle::PonAltura(float altura)
 void AUDispararRifle::EmpiezaApuntar()
 {
     compor->SetEnAccion(true);
-    if (EnPoste()) {
+    if (IsEnPoste()) {
         if (Motor* m = MotorDe(bicho)) m->PreparaDisparoEnPalo();
     }
     compor->PonAnimacion(Animacion(USO_DESENFUNDAR));
@@ -138,7 +138,7 @@ void AUDispararRifle::EmpiezaApuntar()
 
 void AUDispararRifle::Gira(const Vector3D& punto)
 {
-    if (EnPoste()) {
+    if (IsEnPoste()) {
         const Vector3D& p = bicho->GetPosicion();
         if (Motor* m = MotorDe(bicho)) m->GiraHacia(AnguloBinarioDe(punto.x - p.x, punto.y - p.y));
     } else {
@@ -148,7 +148,7 @@ void AUDispararRifle::Gira(const Vector3D& punto)
 
 bool AUDispararRifle::GiroTerminado()
 {
-    if (EnPoste()) return EstadoDelMotor(bicho) != MOV_EN_CURSO;
+    if (IsEnPoste()) return EstadoDelMotor(bicho) != MOV_EN_CURSO;
     return compor->GetEstadoMovimiento() != GM_EN_CURSO;
 }
 
@@ -243,7 +243,7 @@ bool AUDispararRifle::ProcesaOrden(const Orden* orden)
         EmpiezaApuntar();
         // Seen from a pole only while nobody harasses the character: a character without harassment
         // counters (none are made yet) has a third counter of 0.
-        if (EnPoste() && (bicho->GetBitsListas() & LISTA_VISI) != 0 && bicho->GetContadoresAcoso() == nullptr)
+        if (IsEnPoste() && (bicho->GetBitsListas() & LISTA_VISI) != 0 && bicho->GetContadoresAcoso() == nullptr)
             QuitaBichoListasMundo(bicho, LISTA_VISI);
         estado = RIFLE_DESENFUNDANDO;
         SeleccionaObjetoDeTipo(bicho, OBJ_RIFLE_FRANCO, true);
@@ -362,7 +362,7 @@ void AUDispararRifle::OrdenVentana(Bicho* nueva)
     case RIFLE_GIRANDO:
         if (!PuedeUsarVentana(nueva, bicho, true)) break;
         ventana = nueva;
-        if (EnPoste() || PuntoEnAnguloDeBicho(bicho, ventana->GetPosicion(), LIMITE_SIN_GIRO)) {
+        if (IsEnPoste() || PuntoEnAnguloDeBicho(bicho, ventana->GetPosicion(), LIMITE_SIN_GIRO)) {
             PideVistaVentana();
         } else {
             Gira(ventana->GetPosicion());
@@ -372,7 +372,7 @@ void AUDispararRifle::OrdenVentana(Bicho* nueva)
     case RIFLE_INACTIVO:
         if (!PuedeUsarVentana(nueva, bicho, true)) break;
         ventana = nueva;
-        if (EnPoste()) {
+        if (IsEnPoste()) {
             PideVistaVentana();
             break;
         }
@@ -404,7 +404,7 @@ void AUDispararRifle::Finaliza(int32_t motivo)
 {
     // Handing over to the watch post keeps the rifle up, the pole pose and the height.
     if (bicho != nullptr && compor != nullptr && compor->ultimaAccion != ID_ACCION_APOSTARSE) {
-        if (EnPoste()) {
+        if (IsEnPoste()) {
             if (Motor* m = MotorDe(bicho)) m->TerminaDisparoEnPalo();
         }
         SeleccionaObjetoDeTipo(bicho, OBJ_RIFLE_FRANCO, false);
@@ -435,7 +435,7 @@ void AUDispararRifle::Paso()
     if (bicho == nullptr || compor == nullptr || estado == RIFLE_INACTIVO) return;
     // The rifle given away, a vehicle entered or another posture taken: the action ends as a
     // holster does, rather than staying current with nothing to hold.
-    if (estado != RIFLE_ENFUNDANDO && estado != RIFLE_SOLTANDO_POSTE && !CondicionesArma()) {
+    if (estado != RIFLE_ENFUNDANDO && estado != RIFLE_SOLTANDO_POSTE && !IsArmaEnCondiciones()) {
         Finaliza(FIN_PROPIO);
         return;
     }
@@ -454,7 +454,7 @@ void AUDispararRifle::Paso()
     case RIFLE_DESENFUNDANDO: {
         if (compor->GetEstadoAnimacion() == REPRODUCTOR_EN_CURSO) break;
         const EstadoLogico* logico = bicho->GetEstadoLogico();
-        if (!EnPoste() && (logico == nullptr || logico->GetEstado() == EL_NORMAL)) PonAltura(ALTURA_APUNTANDO);
+        if (!IsEnPoste() && (logico == nullptr || logico->GetEstado() == EL_NORMAL)) PonAltura(ALTURA_APUNTANDO);
         estado = RIFLE_LISTO;
         if (pendiente == PENDIENTE_NADA && enVentana) {
             estado = RIFLE_EN_VENTANA;

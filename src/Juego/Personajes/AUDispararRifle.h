@@ -80,10 +80,10 @@ private:
     enum Blanco { BLANCO_BICHO, BLANCO_DUMMY, BLANCO_POSICION };
 
     void ReiniciaCampos();
-    bool EnPoste() const;
+    bool IsEnPoste() const;
     // Whether the rifle can still be held: carried, outside any vehicle, standing, crouched or on
     // a pole.
-    bool CondicionesArma() const;
+    bool IsArmaEnCondiciones() const;
     // The animation of a use (0 draw, 1 fire, 2 holster) in the posture of the moment.
     int32_t Animacion(int32_t uso) const;
     void EmpiezaApuntar();

@@ -76,7 +76,7 @@ int32_t AULanzarGranada::EstadoLogicoActual() const
     return logico != nullptr ? logico->GetEstado() : EL_NORMAL;
 }
 
-bool AULanzarGranada::EnVentana() const { return bicho != nullptr && bicho->GetVentanaEnUso() != nullptr; }
+bool AULanzarGranada::IsEnVentana() const { return bicho != nullptr && bicho->GetVentanaEnUso() != nullptr; }
 
 int32_t AULanzarGranada::GetAnimacionLanzar() const
 {
@@ -143,7 +143,7 @@ void AULanzarGranada::LanzaAPosicion(const Orden& orden)
     EncaraDestino(false);
     const int32_t animacion = GetAnimacionLanzar();
     compor->PonAnimacion(animacion);
-    if (EnVentana()) compor->PonAnimacionAvance(animacion);
+    if (IsEnVentana()) compor->PonAnimacionAvance(animacion);
     estado = LANZAR_ANIMANDO;
     AceptaOrden(bicho, VOZ_EMPEZAR);
 }
@@ -270,7 +270,7 @@ void AULanzarGranada::ColocaBoteHumo(Bicho* bomba, bool porTransfer)
         SeleccionaObjetoDeTipo(bicho, OBJ_BOMBA_HUMO, true);
     }
     Bicho* referencia = bicho;
-    if (EnVentana() && ClonDe(bicho->GetVentanaEnUso()) != nullptr)
+    if (IsEnVentana() && ClonDe(bicho->GetVentanaEnUso()) != nullptr)
         referencia = ClonDe(bicho->GetVentanaEnUso());
     else if (porTransfer && ClonDe(transfer) != nullptr)
         referencia = ClonDe(transfer);
@@ -313,7 +313,7 @@ void AULanzarGranada::Paso()
         break;
     case LANZAR_SOLTADO:
         if (compor->GetEstadoAnimacion() == REPRODUCTOR_EN_CURSO) break;
-        if (EnVentana()) {
+        if (IsEnVentana()) {
             compor->PonAnimacion(ANIM_MIRAR_POR_VENTANA);
             compor->PonAnimacionAvance(ANIM_MIRAR_POR_VENTANA);
             estado = LANZAR_VOLVIENDO_A_VENTANA;
@@ -366,7 +366,7 @@ void AULanzarGranada::Finaliza(int32_t motivo)
 {
     if (compor != nullptr) {
         compor->DetieneMovimiento();
-        if (motivo != FIN_MUERTE && !EnVentana()) compor->ParaAnimacion();
+        if (motivo != FIN_MUERTE && !IsEnVentana()) compor->ParaAnimacion();
         // An interrupted throw always throws.
         if (soltado == 0 && destino.poligono != nullptr && estado == LANZAR_ANIMANDO && bicho != nullptr &&
             bicho->TieneObjetoDeTipo(tipoObjeto)) {

@@ -65,7 +65,7 @@ private:
     void SueltaObjeto();
     void ColocaBoteHumo(Bicho* bomba, bool porTransfer);
     void PideVistaDestino();
-    bool EnVentana() const;
+    bool IsEnVentana() const;
     int32_t EstadoLogicoActual() const;
     void LimpiaCampos();
 

@@ -51,7 +51,7 @@ int32_t AUReparar::Engancha(Bicho* personaje, ComporUsuario* comportamiento)
 }
 
 // A vehicle still there and not destroyed.
-bool AUReparar::VehiculoUtil() const
+bool AUReparar::IsVehiculoUtil() const
 {
     return vehiculo != nullptr && !vehiculo->IsEstado(PALABRA_ENTIDAD, ESTADO_ABATIDO);
 }
@@ -103,7 +103,7 @@ void AUReparar::Paso()
     const int32_t movimiento = compor->GetEstadoMovimiento();
     switch (estado) {
     case REPARAR_ANDANDO:
-        if (!VehiculoUtil()) {
+        if (!IsVehiculoUtil()) {
             Finaliza(FIN_PROPIO);
         } else if (movimiento == GM_CONSEGUIDO) {
             if (bicho->GetEstadoFisico() == FST_AGACHADO) {
@@ -119,7 +119,7 @@ void AUReparar::Paso()
         break;
     case REPARAR_LEVANTANDOSE:
         if (movimiento != GM_CONSEGUIDO) break;
-        if (!VehiculoUtil()) {
+        if (!IsVehiculoUtil()) {
             RechazaOrden(bicho, VOZ_RECHAZO);
             Finaliza(FIN_PROPIO);
             break;

@@ -36,7 +36,7 @@ public:
 
 private:
     void Repara(const Orden& orden);
-    bool VehiculoUtil() const;
+    bool IsVehiculoUtil() const;
     void Sonido();
 
     int32_t estado = REPARAR_INACTIVA;

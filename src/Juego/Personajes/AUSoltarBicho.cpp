@@ -51,7 +51,7 @@ int32_t AUSoltarBicho::GetTipoCamino(const Bicho* /*item*/) const
     return bicho != nullptr && bicho->GetEstadoFisico() == FST_BUCEANDO ? CAMINO_AGUA : CAMINO_SUELO;
 }
 
-bool AUSoltarBicho::PuedeSoltar() const
+bool AUSoltarBicho::IsSoltable() const
 {
     return bicho != nullptr && bicho->GetVehiculo() == nullptr && objeto != nullptr && objeto->GetMarcaSeleccion() == 0;
 }
@@ -77,7 +77,7 @@ void AUSoltarBicho::SueltaObjeto(const Orden& orden)
     if (item != nullptr && item == objeto) return;
     compor->DetieneMovimiento();
     objeto = item;
-    if (!PuedeSoltar()) {
+    if (!IsSoltable()) {
         Termina();
         return;
     }
@@ -130,7 +130,7 @@ void AUSoltarBicho::Paso()
         break;
     }
     case SOLTAR_ANIMANDO: {
-        if (!PuedeSoltar()) {
+        if (!IsSoltable()) {
             Termina();
             break;
         }

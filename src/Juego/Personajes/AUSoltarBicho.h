@@ -58,7 +58,7 @@ public:
 private:
     void SueltaObjeto(const Orden& orden);
     // The character rides nothing, the item exists and is not selected.
-    bool PuedeSoltar() const;
+    bool IsSoltable() const;
     // Puts the item down at the spot when the way there is free.
     void PonEnSuelo();
     void Termina() { Finaliza(FIN_PROPIO); }

@@ -102,7 +102,7 @@ public:
     // Whether the weapon is out (set when a draw or a shot starts, cleared when a holster ends).
     virtual bool IsDesenfundada() const = 0;
     // Whether the character's record holds ammunition for the weapon in hand.
-    virtual bool TieneMunicion() const = 0;
+    virtual bool IsConMunicion() const = 0;
     virtual bool IsDisparando() const = 0;
     virtual bool IsLibre() const = 0;
     virtual int32_t GetTiempoRecarga(int32_t codigo) const = 0;

@@ -201,13 +201,13 @@ namespace {
 
 // An item without an approach definition is approached at its own place, for use (the pick-up
 // approach) as for its preset points (the safe's approach). The walk ends there whatever body the
-// item has: none (the demo's pistol), a point or a small cylinder (items read from a definition,
-// set down on the pistol's spot).
+// item has: none (the demo's first-aid kit), a point or a small cylinder (items read from a
+// definition, set down on the kit's spot).
 TEST(AproximacionDemo, AnItemWithoutApproachDefinitionIsReachedWithOrWithoutAVolume)
 {
     struct Caso {
         const char* nombre;
-        const char* definicion;  // empty: the demo's pistol itself
+        const char* definicion;  // empty: the demo's first-aid kit itself
         int32_t modo;
     };
     const Caso casos[] = {
@@ -226,20 +226,20 @@ TEST(AproximacionDemo, AnItemWithoutApproachDefinitionIsReachedWithOrWithoutAVol
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         InicializaRegistrosClases();
         Mundo& mundo = escena.GetMundo();
-        Bicho* pistola = mundo.BuscaBicho("Pistola");
-        ASSERT_NE(pistola, nullptr);
-        ASSERT_EQ(pistola->GetDatosAproximacion(), nullptr);
+        Bicho* kit = mundo.BuscaBicho("Botiquin");
+        ASSERT_NE(kit, nullptr);
+        ASSERT_EQ(kit->GetDatosAproximacion(), nullptr);
         Bicho leido;
-        Bicho* objeto = pistola;
+        Bicho* objeto = kit;
         if (*c.definicion != '\0') {
             FicheroDatosTexto texto;
             ASSERT_EQ(texto.LeeTexto(c.definicion, nullptr), 0);
             ASSERT_EQ(leido.Lee(texto.GetRaiz()), 0);
-            leido.SetEscenario(pistola->GetEscenario());
-            leido.SetPosicion(pistola->GetPosicion(), pistola->GetPoligono(), 0);
+            leido.SetEscenario(kit->GetEscenario());
+            leido.SetPosicion(kit->GetPosicion(), kit->GetPoligono(), 0);
             objeto = &leido;
         } else {
-            ASSERT_EQ(pistola->GetVolumenColision(), nullptr);
+            ASSERT_EQ(kit->GetVolumenColision(), nullptr);
         }
         Soldado s;
         s.nombre = "Guardia1";

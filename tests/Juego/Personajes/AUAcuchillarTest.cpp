@@ -137,7 +137,7 @@ TEST_F(AUAcuchillarDemo, LaEspaldaVueltaDentroDe23GradosYALaMismaAltura)
         guardia->SetPosicion({g.x, g.y, g.z + c.altura}, guardia->GetPoligono(), guardia->GetAngulo());
         GiraGuardia(static_cast<uint32_t>(c.desvioGrados * GRADO));
         comando->SetEstadoFisico(c.agachado ? FST_AGACHADO : FST_ANDANDO);
-        EXPECT_EQ(accion->PuedeAcuchillarPorDetras(), c.esperado) << c.desvioGrados << " " << c.altura;
+        EXPECT_EQ(accion->IsAcuchillablePorDetras(), c.esperado) << c.desvioGrados << " " << c.altura;
     }
     comando->SetEstadoFisico(FST_ANDANDO);
     guardia->SetPosicion(g, guardia->GetPoligono(), guardia->GetAngulo());
