@@ -23,7 +23,7 @@ public:
     // ---- What the test scripts ----
     int32_t respuestaSeleccion = 0;  // SeleccionaArma, AplicaArmaPedida(Apostado), SeleccionaPistolaCargada
     int32_t respuestaMejorArma = 0;  // SeleccionaMejorArma
-    int32_t armaMejor = ARMA_PISTOLA;  // what SeleccionaMejorArma requests when it answers 0
+    int32_t armaMejor = CODIGO_ARMA_PISTOLA;  // what SeleccionaMejorArma requests when it answers 0
     int32_t respuestaDisparo = 0;  // the three Dispara...
     bool puedeDisparar = true;
     bool municion = true;
@@ -31,8 +31,8 @@ public:
     int32_t tiempoRecarga = 0;
 
     // ---- The state an action sees ----
-    int32_t armaEnMano = ARMA_NINGUNA;
-    int32_t armaPedida = ARMA_NINGUNA;
+    int32_t armaEnMano = CODIGO_ARMA_NINGUNA;
+    int32_t armaPedida = CODIGO_ARMA_NINGUNA;
     int32_t operacion = OPERACION_ARMA_NINGUNA;
     int32_t fase = FASE_ARMA_QUIETA;
     bool desenfundada = false;
@@ -63,7 +63,7 @@ public:
         fase = FASE_ARMA_TERMINADA;
         if (operacion == OPERACION_ARMA_ENFUNDANDO) {
             desenfundada = false;
-            armaEnMano = ARMA_NINGUNA;
+            armaEnMano = CODIGO_ARMA_NINGUNA;
         } else if (operacion == OPERACION_ARMA_DESENFUNDANDO) {
             desenfundada = true;
         }
@@ -88,7 +88,7 @@ public:
     {
         Anota("SeleccionaPistolaCargada");
         if (respuestaSeleccion != 0) return 1;
-        armaEnMano = armaPedida = ARMA_PISTOLA;
+        armaEnMano = armaPedida = CODIGO_ARMA_PISTOLA;
         return 0;
     }
     int32_t SeleccionaMejorArma() override
@@ -101,8 +101,8 @@ public:
     int32_t QuitaArma() override
     {
         Anota("QuitaArma");
-        if (armaEnMano == ARMA_NINGUNA) return 1;
-        armaEnMano = ARMA_NINGUNA;
+        if (armaEnMano == CODIGO_ARMA_NINGUNA) return 1;
+        armaEnMano = CODIGO_ARMA_NINGUNA;
         operacion = OPERACION_ARMA_NINGUNA;
         fase = FASE_ARMA_QUIETA;
         desenfundada = false;
@@ -142,7 +142,7 @@ public:
     int32_t GetOperacion() const override { return operacion; }
     int32_t GetFase() const override { return fase; }
     bool IsDesenfundada() const override { return desenfundada; }
-    bool IsConMunicion() const override { return municion && armaEnMano != ARMA_TIRACHINAS; }
+    bool IsConMunicion() const override { return municion && armaEnMano != CODIGO_ARMA_TIRACHINAS; }
     bool IsDisparando() const override
     {
         return fase == FASE_ARMA_EN_CURSO && operacion >= OPERACION_ARMA_DISPARO_DUMMY;
@@ -169,7 +169,7 @@ private:
     int32_t Aplica(const char* llamada, bool enApostado)
     {
         Anota(llamada);
-        if (armaPedida == ARMA_NINGUNA) return 1;
+        if (armaPedida == CODIGO_ARMA_NINGUNA) return 1;
         if (respuestaSeleccion != 0) {
             armaPedida = armaEnMano;
             return 1;

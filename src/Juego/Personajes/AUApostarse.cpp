@@ -43,9 +43,10 @@ constexpr int32_t CAPACIDAD_PUEDE_APOSTARSE = 334;
 constexpr struct {
     int32_t accion;
     int32_t arma;
-} ACCIONES_DE_ARMA[] = {{3, ARMA_PISTOLA},     {42, 2},          {73, ARMA_RIFLE_CORTO},
-                        {70, ARMA_METRALLETA}, {66, ARMA_ARPON}, {43, ARMA_BAZOOKA},
-                        {81, ARMA_TIRACHINAS}};
+} ACCIONES_DE_ARMA[] = {{3, CODIGO_ARMA_PISTOLA},      {42, 2},
+                        {73, CODIGO_ARMA_RIFLE_CORTO}, {70, CODIGO_ARMA_METRALLETA},
+                        {66, CODIGO_ARMA_ARPON},       {43, CODIGO_ARMA_BAZOOKA},
+                        {81, CODIGO_ARMA_TIRACHINAS}};
 
 ServiciosListasVista& V() { return GetServiciosListasVista(); }
 
@@ -160,7 +161,7 @@ bool AUApostarse::Prepara()
     const bool elegida = m->AplicaArmaPedida() == 0 || m->SeleccionaMejorArma() == 0;
     const int32_t tipoArma = m->GetArmaPedida();
     if (Vista* v = VistaPropia()) {
-        if (elegida && tipoArma == ARMA_BAZOOKA) {
+        if (elegida && tipoArma == CODIGO_ARMA_BAZOOKA) {
             V().PonModoVista(v, MODO_VISTA_BAZOOKA, 0, false);
         } else {
             V().PonModoVista(v, MODO_VISTA_VIGILANCIA, SEGUNDA_VISTA_VIGILANCIA, false);
@@ -366,7 +367,7 @@ void AUApostarse::EligeObjetivo(int32_t tipoArma)
     for (int32_t i = 0; i < n1; ++i) {
         EntradaVista e;
         if (!V().GetEntradaVista(v, 1, i, e) || e.bicho == nullptr) continue;
-        if (tipoArma != ARMA_BAZOOKA &&
+        if (tipoArma != CODIGO_ARMA_BAZOOKA &&
             (!IsBlancoValido(e.bicho) || (e.bicho->GetEstado(PALABRA_ENTIDAD) & ENTIDAD_MUERTO) != 0))
             continue;
         const float d = DistanciaCuad(PuntoDe(e.posicion));
@@ -376,7 +377,7 @@ void AUApostarse::EligeObjetivo(int32_t tipoArma)
             mejor = d;
         }
     }
-    if (tipoArma == ARMA_BAZOOKA) return;
+    if (tipoArma == CODIGO_ARMA_BAZOOKA) return;
     // The dummies seen: one is the target only when nearer than any creature chosen, so the point
     // aimed at is always that of the nearest choice.
     const int32_t n2 = v != nullptr ? V().GetNumEntradasVista(v, 2) : 0;
@@ -497,7 +498,7 @@ void AUApostarse::Finaliza(int32_t motivo)
         return;
     }
     ManejadorArma* m = Manejador();
-    const int32_t tipoArma = m != nullptr ? m->GetArmaEnMano() : ARMA_NINGUNA;
+    const int32_t tipoArma = m != nullptr ? m->GetArmaEnMano() : CODIGO_ARMA_NINGUNA;
     for (const auto& a : ACCIONES_DE_ARMA) {
         if (a.accion == compor->ultimaAccion && a.arma == tipoArma) {
             // The firing action of the same weapon takes over with the weapon drawn.

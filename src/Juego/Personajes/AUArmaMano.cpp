@@ -21,11 +21,11 @@
 
 // clang-format off
 //                                                     id  item            weapon            draw holst bicho pos  dummy raw    dive   rounds select voiceR voiceC done   post   harpoon cap
-const DatosArmaMano ARMA_MANO_METRALLETA  = {70, OBJ_METRALLETA, ARMA_METRALLETA, 237, 238, 239, 240, 241, true,  false, false, true,  true,  true,  false, false, false,  41};
-const DatosArmaMano ARMA_MANO_RIFLE_CORTO = {73, OBJ_RIFLE,      ARMA_RIFLE_CORTO, 247, 248, 249, 250, 251, true,  false, false, true,  true,  true,  false, false, false,  42};
-const DatosArmaMano ARMA_MANO_BAZOOKA     = {43, OBJ_BAZOOKA,    ARMA_BAZOOKA,    169, 170, 166, 168, 167, true,  false, true,  false, false, true,  true,  true,  false,  24};
-const DatosArmaMano ARMA_MANO_ARPON       = {66, OBJ_ARPON,      ARMA_ARPON,      229, 233, 230, 231, 232, true,  true,  false, true,  true,  false, false, false, true,   37};
-const DatosArmaMano ARMA_MANO_TIRACHINAS  = {81, OBJ_TIRACHINAS, ARMA_TIRACHINAS, 277, 278, 279, 280, 281, false, false, false, false, false, true,  true,  true,  false,  -1};
+const DatosArmaMano ARMA_MANO_METRALLETA  = {70, OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 237, 238, 239, 240, 241, true,  false, false, true,  true,  true,  false, false, false,  41};
+const DatosArmaMano ARMA_MANO_RIFLE_CORTO = {73, OBJ_RIFLE,      CODIGO_ARMA_RIFLE_CORTO, 247, 248, 249, 250, 251, true,  false, false, true,  true,  true,  false, false, false,  42};
+const DatosArmaMano ARMA_MANO_BAZOOKA     = {43, OBJ_BAZOOKA,    CODIGO_ARMA_BAZOOKA,    169, 170, 166, 168, 167, true,  false, true,  false, false, true,  true,  true,  false,  24};
+const DatosArmaMano ARMA_MANO_ARPON       = {66, OBJ_ARPON,      CODIGO_ARMA_ARPON,      229, 233, 230, 231, 232, true,  true,  false, true,  true,  false, false, false, true,   37};
+const DatosArmaMano ARMA_MANO_TIRACHINAS  = {81, OBJ_TIRACHINAS, CODIGO_ARMA_TIRACHINAS, 277, 278, 279, 280, 281, false, false, false, false, false, true,  true,  true,  false,  -1};
 // clang-format on
 
 AUArmaMano::~AUArmaMano() { ReiniciaCampos(); }

@@ -108,7 +108,7 @@ void AUDispararArma::Dispara(int32_t tipo)
         RechazaOrden(bicho, VOZ_RECHAZO);
         return;
     }
-    manejador->SeleccionaArma(ARMA_PISTOLA);
+    manejador->SeleccionaArma(CODIGO_ARMA_PISTOLA);
     if (!manejador->IsDesenfundada() && estado != ARMA_DESENFUNDANDO) {
         SeleccionaObjetoDeTipo(bicho, OBJ_PISTOLA, true);
         estado = ARMA_GIRANDO_BICHO + tipo;
@@ -149,8 +149,8 @@ bool AUDispararArma::ProcesaOrden(const Orden* orden)
     case V_DESENFUNDA_PISTOLA:
         if (!bicho->TieneObjetoDeTipo(OBJ_PISTOLA)) return true;
         if (manejador != nullptr) {
-            manejador->SeleccionaArma(ARMA_PISTOLA);
-            manejador->SeleccionaArma(ARMA_PISTOLA);
+            manejador->SeleccionaArma(CODIGO_ARMA_PISTOLA);
+            manejador->SeleccionaArma(CODIGO_ARMA_PISTOLA);
         }
         if (manejador == nullptr || manejador->Desenfunda() != 0) {
             RechazaOrden(bicho, VOZ_RECHAZO);

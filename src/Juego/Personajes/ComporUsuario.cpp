@@ -344,10 +344,10 @@ void ComporUsuario::EnganchaManejadorArma()
     constexpr struct {
         int32_t tipoObjeto;
         int32_t arma;
-    } kArmasIniciales[] = {{OBJ_PISTOLA, ARMA_PISTOLA},
-                           {OBJ_METRALLETA, ARMA_METRALLETA},
-                           {OBJ_RIFLE, ARMA_RIFLE_CORTO},
-                           {OBJ_BAZOOKA, ARMA_BAZOOKA}};
+    } kArmasIniciales[] = {{OBJ_PISTOLA, CODIGO_ARMA_PISTOLA},
+                           {OBJ_METRALLETA, CODIGO_ARMA_METRALLETA},
+                           {OBJ_RIFLE, CODIGO_ARMA_RIFLE_CORTO},
+                           {OBJ_BAZOOKA, CODIGO_ARMA_BAZOOKA}};
     for (const auto& inicial : kArmasIniciales)
         if (portados->TieneTipo(inicial.tipoObjeto)) {
             manejadorArma->SeleccionaArma(inicial.arma);

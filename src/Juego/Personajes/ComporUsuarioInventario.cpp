@@ -65,12 +65,12 @@ bool IsAccionDeDisparo(int32_t id)
 int32_t AccionDeArma(int32_t arma)
 {
     switch (arma) {
-    case ARMA_PISTOLA: return ID_DISPARAR_ARMA;
+    case CODIGO_ARMA_PISTOLA: return ID_DISPARAR_ARMA;
     case ARMA_RIFLE: return ID_DISPARAR_RIFLE;
-    case ARMA_RIFLE_CORTO: return ID_DISPARAR_RIFLE_CORTO;
-    case ARMA_METRALLETA: return ID_DISPARAR_METRALLETA;
-    case ARMA_ARPON: return ID_DISPARAR_ARPON;
-    case ARMA_BAZOOKA: return ID_BAZOOKA;
+    case CODIGO_ARMA_RIFLE_CORTO: return ID_DISPARAR_RIFLE_CORTO;
+    case CODIGO_ARMA_METRALLETA: return ID_DISPARAR_METRALLETA;
+    case CODIGO_ARMA_ARPON: return ID_DISPARAR_ARPON;
+    case CODIGO_ARMA_BAZOOKA: return ID_BAZOOKA;
     default: return 0;
     }
 }

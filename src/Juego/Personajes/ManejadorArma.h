@@ -21,13 +21,13 @@ class NodoDatos;
 struct ParametrosPersonaje;
 
 // Hand-weapon codes. 2 and 6 are no weapons of the handler: choosing them is refused.
-constexpr int32_t ARMA_NINGUNA = 0;
-constexpr int32_t ARMA_PISTOLA = 1;
-constexpr int32_t ARMA_RIFLE_CORTO = 3;
-constexpr int32_t ARMA_METRALLETA = 4;
-constexpr int32_t ARMA_ARPON = 5;
-constexpr int32_t ARMA_BAZOOKA = 7;
-constexpr int32_t ARMA_TIRACHINAS = 8;
+constexpr int32_t CODIGO_ARMA_NINGUNA = 0;
+constexpr int32_t CODIGO_ARMA_PISTOLA = 1;
+constexpr int32_t CODIGO_ARMA_RIFLE_CORTO = 3;
+constexpr int32_t CODIGO_ARMA_METRALLETA = 4;
+constexpr int32_t CODIGO_ARMA_ARPON = 5;
+constexpr int32_t CODIGO_ARMA_BAZOOKA = 7;
+constexpr int32_t CODIGO_ARMA_TIRACHINAS = 8;
 
 // What the handler is doing (`GetOperacion`).
 constexpr int32_t OPERACION_ARMA_NINGUNA = 0;

@@ -200,8 +200,8 @@ TEST_F(AUApostarsePrueba, AMatchingFiringActionKeepsTheWeapon)
         int32_t armaEnMano;
         bool conserva;
     } casos[] = {
-        {3, ARMA_PISTOLA, true},   {70, ARMA_METRALLETA, true}, {43, ARMA_BAZOOKA, true},
-        {70, ARMA_PISTOLA, false}, {1, ARMA_PISTOLA, false},
+        {3, CODIGO_ARMA_PISTOLA, true},   {70, CODIGO_ARMA_METRALLETA, true}, {43, CODIGO_ARMA_BAZOOKA, true},
+        {70, CODIGO_ARMA_PISTOLA, false}, {1, CODIGO_ARMA_PISTOLA, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.accionNueva);
@@ -226,8 +226,8 @@ TEST_F(AUApostarsePrueba, AMatchingFiringActionKeepsTheWeapon)
         arma->desenfundada = false;
         arma->operacion = OPERACION_ARMA_NINGUNA;
         arma->fase = FASE_ARMA_QUIETA;
-        arma->armaEnMano = ARMA_NINGUNA;
-        arma->armaPedida = ARMA_NINGUNA;
+        arma->armaEnMano = CODIGO_ARMA_NINGUNA;
+        arma->armaPedida = CODIGO_ARMA_NINGUNA;
     }
 }
 

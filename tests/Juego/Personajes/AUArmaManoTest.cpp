@@ -188,11 +188,11 @@ TEST_F(AUArmaManoTest, DentroDeCincoGradosDisparaSinSegundaOrden)
         int32_t codigo;
     };
     const Caso casos[] = {
-        {"metralleta", V_DISPARA_METRALLETA_A_POSICION, ARMA_METRALLETA},
-        {"rifle corto", V_DISPARA_RIFLECORTO_A_POSICION, ARMA_RIFLE_CORTO},
-        {"bazooka", V_DISPARA_BAZOOKA_A_POSICION, ARMA_BAZOOKA},
-        {"arpon", V_DISPARA_ARPON_A_POSICION, ARMA_ARPON},
-        {"tirachinas", V_DISPARA_TIRACHINAS_A_POSICION, ARMA_TIRACHINAS},
+        {"metralleta", V_DISPARA_METRALLETA_A_POSICION, CODIGO_ARMA_METRALLETA},
+        {"rifle corto", V_DISPARA_RIFLECORTO_A_POSICION, CODIGO_ARMA_RIFLE_CORTO},
+        {"bazooka", V_DISPARA_BAZOOKA_A_POSICION, CODIGO_ARMA_BAZOOKA},
+        {"arpon", V_DISPARA_ARPON_A_POSICION, CODIGO_ARMA_ARPON},
+        {"tirachinas", V_DISPARA_TIRACHINAS_A_POSICION, CODIGO_ARMA_TIRACHINAS},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -200,10 +200,10 @@ TEST_F(AUArmaManoTest, DentroDeCincoGradosDisparaSinSegundaOrden)
         SetUp();
         AUArmaMano* a = nullptr;
         switch (c.codigo) {
-        case ARMA_METRALLETA: a = Arma<AUDispararMetralleta>(); break;
-        case ARMA_RIFLE_CORTO: a = Arma<AUDispararRifleCorto>(); break;
-        case ARMA_BAZOOKA: a = Arma<AUBazooka>(); break;
-        case ARMA_ARPON: a = Arma<AUDispararArpon>(); break;
+        case CODIGO_ARMA_METRALLETA: a = Arma<AUDispararMetralleta>(); break;
+        case CODIGO_ARMA_RIFLE_CORTO: a = Arma<AUDispararRifleCorto>(); break;
+        case CODIGO_ARMA_BAZOOKA: a = Arma<AUBazooka>(); break;
+        case CODIGO_ARMA_ARPON: a = Arma<AUDispararArpon>(); break;
         default: a = Arma<AUDispararTirachinas>(); break;
         }
         compor->GetParametros().municionBazooka = 1;

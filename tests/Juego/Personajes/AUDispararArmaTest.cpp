@@ -116,7 +116,7 @@ TEST_F(AUDispararArmaDemo, SinPistolaDesenfundadaDesenfundaGiraYDispara)
     Ordena(orden);
     EXPECT_EQ(andante->compor.GetAccionActual(), accion);
     EXPECT_EQ(accion->GetEstado(), AUDispararArma::ARMA_GIRANDO_POSICION);
-    EXPECT_EQ(arma->armaEnMano, ARMA_PISTOLA);
+    EXPECT_EQ(arma->armaEnMano, CODIGO_ARMA_PISTOLA);
     EXPECT_TRUE(Llamado("Desenfunda"));
     EXPECT_FALSE(Llamado("DisparaAPosicion"));
 

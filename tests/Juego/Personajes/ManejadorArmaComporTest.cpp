@@ -43,9 +43,9 @@ TEST_F(ManejadorArmaCompor, LaFabricaLoHaceAlConfigurarYElTickLoAvanza)
     // Bound to the character with its behaviour; nothing carried, so no starting weapon.
     EXPECT_EQ(fabrica.hecho->dueno, &bicho);
     EXPECT_EQ(fabrica.hecho->compor, compor);
-    EXPECT_EQ(fabrica.hecho->armaEnMano, ARMA_NINGUNA);
+    EXPECT_EQ(fabrica.hecho->armaEnMano, CODIGO_ARMA_NINGUNA);
 
-    fabrica.hecho->armaEnMano = ARMA_PISTOLA;
+    fabrica.hecho->armaEnMano = CODIGO_ARMA_PISTOLA;
     fabrica.hecho->Desenfunda();
     Ticks(2);
     EXPECT_EQ(fabrica.hecho->GetFase(), FASE_ARMA_EN_CURSO);

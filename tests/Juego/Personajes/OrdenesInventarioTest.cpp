@@ -214,9 +214,9 @@ TEST_F(OrdenesInventario, UnDisparoSinTipoEmpiezaLaAccionDelArmaEnMano)
     compor->acciones.Anade(pistola);
     compor->acciones.Anade(rifleCorto);
     Bicho blanco;
-    arma->armaPedida = ARMA_RIFLE_CORTO;
+    arma->armaPedida = CODIGO_ARMA_RIFLE_CORTO;
     Ordena(OrdenCon(V_DISPARA_A_BICHO_RAW, &blanco));
-    EXPECT_EQ(arma->armaEnMano, ARMA_RIFLE_CORTO);
+    EXPECT_EQ(arma->armaEnMano, CODIGO_ARMA_RIFLE_CORTO);
     EXPECT_EQ(compor->GetAccionActual(), rifleCorto);
     EXPECT_EQ(rifleCorto->ordenes, std::vector<int32_t>{V_DISPARA_A_BICHO_RAW});
     EXPECT_TRUE(pistola->ordenes.empty());
@@ -226,7 +226,7 @@ TEST_F(OrdenesInventario, UnDisparoSinTipoEmpiezaLaAccionDelArmaEnMano)
     rifleCorto->activa = false;
     compor->accionActual = nullptr;
     prueba::AccionAnotada* andar = Accion(1, true);
-    arma->armaPedida = ARMA_PISTOLA;
+    arma->armaPedida = CODIGO_ARMA_PISTOLA;
     Ordena(OrdenCon(V_DISPARA_A_BICHO_RAW, &blanco));
     EXPECT_EQ(compor->GetAccionActual(), andar);
     EXPECT_TRUE(andar->finales.empty());
