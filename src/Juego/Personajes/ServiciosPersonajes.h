@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "Juego/Comun/PosMundo.h"
+#include "Juego/Personajes/ManejadorArma.h"
 
 class Bicho;
 class ComporUsuario;
 class Ente;
 class ControlPersonaje;
-class ManejadorArma;
 
 // What a ladder's behaviour publishes for the actions that use it: its two access points, each on
 // its floor polygon, and its flags.
