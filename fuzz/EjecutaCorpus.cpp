@@ -10,8 +10,9 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano);
-// A target's start-up, when it has one: called once before the first file, as libFuzzer does.
-extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+// The start-up that picks the target by the program's name: called once before the first file, as
+// libFuzzer does.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 int main(int argc, char** argv)
 {
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
         return 2;
     }
-    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+    LLVMFuzzerInitialize(&argc, &argv);
     std::vector<std::filesystem::path> ficheros;
     for (const auto& entrada : std::filesystem::directory_iterator(argv[1]))
         if (entrada.is_regular_file()) ficheros.push_back(entrada.path());
