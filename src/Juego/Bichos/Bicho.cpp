@@ -75,6 +75,7 @@ void Bicho::InicializaCampos()
     radioExtraManejo = 5.0f;
     tipoCompor = 0;
     datosTipo = nullptr;
+    tamanoDatosTipo = 0;
     contadoresAcoso = nullptr;
     escenario = -1;
     posicion = {};
@@ -364,6 +365,15 @@ void Bicho::Actualiza()
     else
         QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES);
     QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO);
+}
+
+float Bicho::GetRadioTipo() const
+{
+    constexpr uint32_t DESPLAZAMIENTO_RADIO = 12;
+    if (datosTipo == nullptr || tamanoDatosTipo < DESPLAZAMIENTO_RADIO + sizeof(float)) return 0.0f;
+    float radio = 0.0f;
+    std::memcpy(&radio, static_cast<const uint8_t*>(datosTipo) + DESPLAZAMIENTO_RADIO, sizeof radio);
+    return radio;
 }
 
 bool Bicho::IsSueloMarcado(const PoligonoMapa* suelo)

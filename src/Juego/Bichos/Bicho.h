@@ -15,6 +15,7 @@
 // reached through `ServiciosBicho`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -169,11 +170,21 @@ public:
     // Installs a motor made elsewhere.
     void SetMotor(Motor* nuevo) { motor = nuevo; }
     void SetFantasma(uint8_t valor) { fantasma = valor; }
-    // Where a behaviour publishes what it is: its kind code (0 to 129) and its kind data.
-    void SetTipoCompor(int32_t codigo, void* datos)
+    // Where a behaviour publishes what it is: its kind code (0 to 129) and its kind data, with the
+    // data's size, so that a reader of a field every kind may hold (the radius) finds nothing in a
+    // kind whose data is shorter instead of the bytes that follow it. A typed pointer gives its own
+    // size (an array's, one element's); untyped data of no stated size publishes no such field.
+    void SetTipoCompor(int32_t codigo, void* datos, uint32_t tamano)
     {
         tipoCompor = codigo;
         datosTipo = datos;
+        tamanoDatosTipo = datos != nullptr ? tamano : 0;
+    }
+    void SetTipoCompor(int32_t codigo, void* datos) { SetTipoCompor(codigo, datos, 0); }
+    template <class T>
+    void SetTipoCompor(int32_t codigo, T* datos)
+    {
+        SetTipoCompor(codigo, static_cast<void*>(datos), sizeof(T));
     }
     // Both sides from "ALEMAN", "ALIADO" or "NEUTRAL" (exact), entering the world's list of that
     // side; 1 for any other name.
@@ -586,7 +597,15 @@ public:
     int32_t GetTipoCompor() const { return tipoCompor; }
     void PonTipoCompor(int32_t valor) { tipoCompor = valor; }
     void* GetDatosTipo() const { return datosTipo; }
-    void SetDatosTipo(void* valor) { datosTipo = valor; }
+    void SetDatosTipo(void* valor) { SetTipoCompor(tipoCompor, valor, 0); }
+    template <class T>
+    void SetDatosTipo(T* valor)
+    {
+        SetTipoCompor(tipoCompor, static_cast<void*>(valor), sizeof(T));
+    }
+    // The radius a behaviour keeps in its kind data, the float after its first three words; 0 when
+    // it publishes no data or data too short to hold one.
+    float GetRadioTipo() const;
     ContadoresAcoso* GetContadoresAcoso() const { return contadoresAcoso; }
     void SetContadoresAcoso(ContadoresAcoso* valor) { contadoresAcoso = valor; }
     void* GetObjetoNavegacion() const { return objetoNavegacion; }
@@ -727,6 +746,7 @@ private:
     float radioExtraManejo = 5.0f;  // "RADIOEXTRAMANEJO"
     int32_t tipoCompor = 0;  // the kind code the behaviour publishes
     void* datosTipo = nullptr;  // the kind data the behaviour publishes
+    uint32_t tamanoDatosTipo = 0;  // its size in bytes
     ContadoresAcoso* contadoresAcoso = nullptr;
     // Kept by the movement manager and saved: the map-graph element the bicho is on, a value, an
     // indexed world object and a byte.

@@ -112,7 +112,7 @@ int32_t ComporConGrabacion::SetDueno(Bicho* nuevoDueno)
 void ComporConGrabacion::PublicaTipo()
 {
     if (dueno != nullptr && GetCodigoTipo() != 0) {
-        dueno->SetTipoCompor(GetCodigoTipo(), GetDatosTipo());
+        dueno->SetTipoCompor(GetCodigoTipo(), GetDatosTipo(), GetTamanoDatosTipo());
     }
 }
 

@@ -52,6 +52,7 @@ protected:
     // bound when asked, so that a world read from its mission already holds it.
     virtual int32_t GetCodigoTipo() const { return 0; }
     virtual void* GetDatosTipo() { return nullptr; }
+    virtual uint32_t GetTamanoDatosTipo() const { return 0; }
     virtual bool PublicaAlEnlazar() const { return false; }
 
 public:
@@ -72,6 +73,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_BOTIQUIN; }
     void* GetDatosTipo() override { return &dosis; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof dosis; }
     bool PublicaAlEnlazar() const override { return true; }
 };
 
@@ -89,6 +91,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_LANZALLAMAS; }
     void* GetDatosTipo() override { return &combustible; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof combustible; }
 };
 
 class ComporLlama : public ComporConGrabacion {
@@ -113,6 +116,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_BAZOOKA; }
     void* GetDatosTipo() override { return &unidades; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof unidades; }
 };
 
 class ComporSenuelo : public ComporConGrabacion {
@@ -129,6 +133,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_SENUELO; }
     void* GetDatosTipo() override { return &disparado; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof disparado; }
 };
 
 class ComporPisada : public ComporConGrabacion {
@@ -145,6 +150,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_PISADA; }
     void* GetDatosTipo() override { return &autor; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof autor; }
 };
 
 // A ladder's access point at one of its destinations: which end it is, where a climber comes out
@@ -167,6 +173,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_ACCESO_ESCALA; }
     void* GetDatosTipo() override { return &superior; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof superior; }
     bool PublicaAlEnlazar() const override { return true; }
 };
 
@@ -322,6 +329,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return GetTipo(); }
     void* GetDatosTipo() override { return &enlace; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof enlace; }
 
 private:
     // Writes the kind and the record into the owner (the link is left as it is).
@@ -393,6 +401,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_VALLA; }
     void* GetDatosTipo() override { return &datos; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof datos; }
 };
 
 // A pole characters climb, from which a cable may run. Its record is published as the kind data.
@@ -434,6 +443,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_POSTE; }
     void* GetDatosTipo() override { return &altura; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof altura; }
 };
 
 // The pole behaviour of a bicho; null for any other bicho.

@@ -68,6 +68,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_VENTANA; }
     void* GetDatosTipo() override { return &datos; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof datos; }
 
 private:
     void Publica();

@@ -69,15 +69,6 @@ uint32_t Rumbo(const Vector3D& desde, const Vector3D& hacia)
     return AnguloEntrePuntos(hacia.x, hacia.y, hacia.z, desde.x, desde.y);
 }
 
-// The radius a behaviour keeps in its kind data, after the first three words; 0 without data.
-float RadioDeTipo(const Bicho* bicho)
-{
-    if (bicho->GetDatosTipo() == nullptr) return 0.0f;
-    float radio = 0.0f;
-    std::memcpy(&radio, static_cast<const uint8_t*>(bicho->GetDatosTipo()) + 12, sizeof radio);
-    return radio;
-}
-
 bool PosicionDeDummy(const Dummy* dummy, PosicionObjetivo& p)
 {
     return dummy != nullptr && dummy->GetPosicion(p.posicion, p.poligono);
@@ -266,7 +257,7 @@ float DistanciaCuadDentroDeRadio(const Bicho* a, const Bicho* b)
 {
     const float d = DistanciaCuadBichos(a, b);
     if (b == nullptr) return DISTANCIA_NO_COMPARABLE;
-    const float r = RadioDeTipo(b);
+    const float r = b->GetRadioTipo();
     return d >= r * r + 5000.0f ? DISTANCIA_NO_COMPARABLE : d;
 }
 
@@ -456,7 +447,7 @@ bool DetonaExplosivo(const Bicho* explosivo, int32_t codigoImpacto)
     case 13: break;
     default: return false;
     }
-    const float alcance = RadioDeTipo(explosivo) + 100.0f;
+    const float alcance = explosivo->GetRadioTipo() + 100.0f;
     for (int32_t i = 0; const Bicho* p = s_servicios->GetProtegido(i); ++i) {
         if (p->IsEstado(PALABRA_COMPOR_8, 0x2)) continue;
         if (DistanciaCuadBichos(explosivo, p) < alcance * alcance) return false;

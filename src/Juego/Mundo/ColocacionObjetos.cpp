@@ -14,12 +14,10 @@ constexpr double PI = 3.14159265358979323846;
 // The reach of a character with no radius of its own in its kind data.
 constexpr float RADIO_PERSONAJE = 12.0f;
 
-// The radius a behaviour keeps in its kind data, after the first three words.
+// The radius a behaviour keeps in its kind data, when it is a usable one.
 float RadioDatos(const Bicho* b)
 {
-    if (b == nullptr || b->GetDatosTipo() == nullptr) return 0.0f;
-    float radio = 0.0f;
-    std::memcpy(&radio, static_cast<const uint8_t*>(b->GetDatosTipo()) + 12, sizeof radio);
+    const float radio = b != nullptr ? b->GetRadioTipo() : 0.0f;
     return std::isfinite(radio) && radio > 0.0f ? radio : 0.0f;
 }
 

@@ -126,6 +126,19 @@ TEST_F(ConsultasEscenas, ScenesAndDistances)
     EXPECT_EQ(DistanciaCuadDentroDeRadio(&a, &b), 4900.0f);
     Pon(b, 0, {80, 0, 0});
     EXPECT_EQ(DistanciaCuadDentroDeRadio(&a, &b), NC);
+    // A kind whose data ends before a radius (a dose count, say) has none: the distance compares
+    // with 5000 alone, and nothing past its data is read.
+    int32_t dosis = 2;
+    b.SetDatosTipo(&dosis);
+    EXPECT_EQ(b.GetRadioTipo(), 0.0f);
+    Pon(b, 0, {70, 0, 0});
+    EXPECT_EQ(DistanciaCuadDentroDeRadio(&a, &b), 4900.0f);
+    Pon(b, 0, {71, 0, 0});
+    EXPECT_EQ(DistanciaCuadDentroDeRadio(&a, &b), NC);
+    b.SetTipoCompor(39, &datos);
+    EXPECT_EQ(b.GetRadioTipo(), 10.0f);
+    b.SetTipoCompor(0, nullptr);
+    EXPECT_EQ(b.GetRadioTipo(), 0.0f);
 }
 
 TEST(ConsultasAngulos, BearingsAndDifferences)

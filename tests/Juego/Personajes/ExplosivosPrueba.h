@@ -104,7 +104,7 @@ protected:
         int32_t* d = s_datosExplosivos[usados++ % 32];
         std::fill(d, d + 48, 0);
         d[0] = palabra0;
-        b->SetTipoCompor(tipo, d);
+        b->SetTipoCompor(tipo, d, 48 * sizeof(int32_t));
         auto* a = new ExplosivoAnotado;
         b->PonCompor(a);
         if (anotado != nullptr) *anotado = a;

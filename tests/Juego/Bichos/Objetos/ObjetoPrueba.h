@@ -12,7 +12,7 @@
 struct ObjetoPrueba {
     Bicho bicho;
     int32_t datos[48] = {};
-    explicit ObjetoPrueba(int32_t tipo = 0) { bicho.SetTipoCompor(tipo, datos); }
+    explicit ObjetoPrueba(int32_t tipo = 0) { bicho.SetTipoCompor(tipo, datos, sizeof datos); }
     Bicho* operator->() { return &bicho; }
     Bicho* Ptr() { return &bicho; }
 };
