@@ -1,9 +1,9 @@
 // The item macros of the demo data set: "DATA\MACROS\<name>.MAC", one per item the game makes
 // while a mission runs (first-aid kit, food can, poison ampoule, sheet ladder, grenade, gas and
 // smoke bombs, Molotov cocktail, mines, the weapons and their magazines, tobacco, rag, documents
-// and every uniform of the uniform table). Each macro takes the token and the world position the
-// makers pass, and describes the item: its behaviour, its backpack footprint and picture (one of
-// the item graphic classes) and its weight.
+// (and the codebook, map and reference a folder holds) and every uniform of the uniform table).
+// Each macro takes the token and the world position the makers pass, and describes the item: its
+// behaviour, its backpack footprint and picture (one of the item graphic classes) and its weight.
 // Every macro is expanded once with a sample call and parsed back with the game's own parser, so
 // a macro that does not read fails the build.
 #include "EscritorDemo.h"
@@ -82,6 +82,10 @@ std::vector<MacroObjeto> Macros()
         {"TABACO", "CTABACO", "ComporTabaco", "[ .CIGARROS $NumCigarros ]", 1, 1, 50, "P NumCigarros 20\n"},
         {"TRAPO", "CTRAPO", "ComporTrapo", "[ .RETALES 10 .RANGO $Rango ]", 1, 1, 100, "P Rango RANGO_NINGUNO\n"},
         {"DOCUMENTOS_COLDITZ", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .PARTE 1 ]", 1, 1, 50, ""},
+        // The three documents a full folder spreads when it is dropped.
+        {"DOCSCOLDITZ_CODEBOOK", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC CODEBOOK ]", 1, 1, 50, ""},
+        {"DOCSCOLDITZ_MAP", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCMAP ]", 1, 1, 50, ""},
+        {"DOCSCOLDITZ_REF", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCREF ]", 1, 1, 50, ""},
     };
     // Every uniform of the table: a suit of type UNIFORME with its own key; the rank follows
     // the name.
