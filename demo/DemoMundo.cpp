@@ -138,7 +138,7 @@ const char* const kMision = R"([
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
                                                       ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
-                                                      ( AUCoger [ ] ) ( AUDispararArma [ ] ) ( AUAcuchillar [ ] )
+                                                      ( AUCoger [ ] ) ( AUDispararArma [ ] )
                                                       ( AULanzarCuchillo [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
@@ -365,6 +365,7 @@ const char* const kMision = R"([
       [
         .TOKEN Cuchillo1
         .POS [ .ESC EXTERIOR .XYZ ( 2280 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporCuchillo [ ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCUCHI ]
@@ -374,6 +375,7 @@ const char* const kMision = R"([
       [
         .TOKEN Cuchillo2
         .POS [ .ESC EXTERIOR .XYZ ( 2280 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporCuchillo [ ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCUCHI ]
@@ -383,6 +385,7 @@ const char* const kMision = R"([
       [
         .TOKEN Cuchillo3
         .POS [ .ESC EXTERIOR .XYZ ( 2280 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporCuchillo [ ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCUCHI ]
@@ -392,6 +395,7 @@ const char* const kMision = R"([
       [
         .TOKEN LataComida1
         .POS [ .ESC EXTERIOR .XYZ ( 2305 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporLataComida [ .UNIDADES 1 ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CLATACOMIDA ]
@@ -401,6 +405,7 @@ const char* const kMision = R"([
       [
         .TOKEN LataComida2
         .POS [ .ESC EXTERIOR .XYZ ( 2305 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporLataComida [ .UNIDADES 1 ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CLATACOMIDA ]
@@ -410,6 +415,7 @@ const char* const kMision = R"([
       [
         .TOKEN CargadoresPistola
         .POS [ .ESC EXTERIOR .XYZ ( 2330 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
@@ -419,6 +425,7 @@ const char* const kMision = R"([
       [
         .TOKEN CargadoresPistola2
         .POS [ .ESC EXTERIOR .XYZ ( 2330 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
@@ -428,6 +435,7 @@ const char* const kMision = R"([
       [
         .TOKEN DocCodigos
         .POS [ .ESC EXTERIOR .XYZ ( 2355 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporDocsColditz [ .TIPODOC CODEBOOK ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CDOCSCOLDITZ ]
@@ -437,6 +445,7 @@ const char* const kMision = R"([
       [
         .TOKEN DocMapa
         .POS [ .ESC EXTERIOR .XYZ ( 2355 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporDocsColditz [ .TIPODOC DOCMAP ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CDOCSCOLDITZ ]
@@ -446,6 +455,7 @@ const char* const kMision = R"([
       [
         .TOKEN DocReferencia
         .POS [ .ESC EXTERIOR .XYZ ( 2355 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .COMPORTAMIENTO ( ComporDocsColditz [ .TIPODOC DOCREF ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CDOCSCOLDITZ ]
