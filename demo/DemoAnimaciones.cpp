@@ -105,6 +105,22 @@ std::string GrupoHumanos()
     return grupo + ") ]\r\n";
 }
 
+// The knife, the first soldier's own: the stabs strike at their "GOLPE" mark (the neck stab, which
+// holds its victim, has none); the standing throw lets the knife go at its "SUELTA" mark, the
+// crouched one has no mark (the knife leaves when it ends). The other soldier has neither, so his
+// throw lets go at once.
+std::string ArmaBlanca()
+{
+    std::string texto;
+    for (const char* golpe :
+         {"CUCHILLO_COSTADO", "CUCHILLO_EN_TIERRA", "CUCHILLO_ENEMIGO_EN_TIERRA", "CUCH_EN_TIERRA_A_EN_TIERRA"})
+        texto += std::string(" [ .SEC ") + golpe + " .USAR SALUDO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 12 ] ) ]";
+    return texto +
+           " [ .SEC CUCHILLO_CUELLO .USAR SALUDO ]"
+           " [ .SEC LANZAR_CUCHILLO .USAR SALUDO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 8 ] ) ]"
+           " [ .SEC LANZAR_CUCHILLO_EN_TIERRA .USAR QUIETO ]";
+}
+
 std::string Soldado(const char* aspecto, const char* propias)
 {
     return std::string("[ .REPRESENTACIONES ( [\r\n"
@@ -182,8 +198,10 @@ int EscribeAnimaciones(const fs::path& instalacion)
     const fs::path anims = instalacion / "DATA" / "ANIMS";
     const std::pair<const char*, std::string> kFicheros[] = {
         {"SOLDADO.ANI",
-         Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 .MARCAS_TIEMPO ( [ .NOMBRE SENALA .POS 4 ] ) ]"
-                             " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]")},
+         Soldado("Fusilero", ("[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 .MARCAS_TIEMPO ( [ .NOMBRE SENALA .POS 4 ] ) ]"
+                              " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]" +
+                              ArmaBlanca())
+                                 .c_str())},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},

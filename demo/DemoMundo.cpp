@@ -137,7 +137,9 @@ const char* const kMision = R"([
                                                       ( AURomperCuello [ ] ) ( AUAtontar [ ] )
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
-                                                      ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] ) )
+                                                      ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
+                                                      ( AUCoger [ ] ) ( AUDispararArma [ ] )
+                                                      ( AULanzarCuchillo [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -155,7 +157,7 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
-                                                      ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
+                                                      ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
@@ -359,6 +361,106 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporChichinabo [ .ID_CHICHINABO 3 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 100
+      ]
+      [
+        .TOKEN Cuchillo1
+        .POS [ .ESC EXTERIOR .XYZ ( 2280 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCuchillo [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCUCHI ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 300
+      ]
+      [
+        .TOKEN Cuchillo2
+        .POS [ .ESC EXTERIOR .XYZ ( 2280 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCuchillo [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCUCHI ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 300
+      ]
+      [
+        .TOKEN Cuchillo3
+        .POS [ .ESC EXTERIOR .XYZ ( 2280 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCuchillo [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCUCHI ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 300
+      ]
+      [
+        .TOKEN LataComida1
+        .POS [ .ESC EXTERIOR .XYZ ( 2305 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporLataComida [ .UNIDADES 1 ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CLATACOMIDA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 350
+      ]
+      [
+        .TOKEN LataComida2
+        .POS [ .ESC EXTERIOR .XYZ ( 2305 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporLataComida [ .UNIDADES 1 ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CLATACOMIDA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 350
+      ]
+      [
+        .TOKEN CargadoresPistola
+        .POS [ .ESC EXTERIOR .XYZ ( 2330 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 150
+      ]
+      [
+        .TOKEN CargadoresPistola2
+        .POS [ .ESC EXTERIOR .XYZ ( 2330 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 150
+      ]
+      [
+        .TOKEN DocCodigos
+        .POS [ .ESC EXTERIOR .XYZ ( 2355 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporDocsColditz [ .TIPODOC CODEBOOK ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CDOCSCOLDITZ ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN DocMapa
+        .POS [ .ESC EXTERIOR .XYZ ( 2355 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporDocsColditz [ .TIPODOC DOCMAP ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CDOCSCOLDITZ ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN DocReferencia
+        .POS [ .ESC EXTERIOR .XYZ ( 2355 1450 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporDocsColditz [ .TIPODOC DOCREF ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CDOCSCOLDITZ ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
       ]
       [
         .TOKEN Botiquin2
@@ -848,7 +950,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 40;
+constexpr int32_t kNumBichosMision = 50;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -1,9 +1,9 @@
 // The item macros of the demo data set: "DATA\MACROS\<name>.MAC", one per item the game makes
 // while a mission runs (first-aid kit, food can, poison ampoule, sheet ladder, grenade, gas and
 // smoke bombs, Molotov cocktail, mines, the weapons and their magazines, tobacco, rag, documents
-// and every uniform of the uniform table). Each macro takes the token and the world position the
-// makers pass, and describes the item: its behaviour, its backpack footprint and picture (one of
-// the item graphic classes) and its weight.
+// (and the codebook, map and reference a folder holds) and every uniform of the uniform table).
+// Each macro takes the token and the world position the makers pass, and describes the item: its
+// behaviour, its backpack footprint and picture (one of the item graphic classes) and its weight.
 // Every macro is expanded once with a sample call and parsed back with the game's own parser, so
 // a macro that does not read fails the build.
 #include "EscritorDemo.h"
@@ -33,6 +33,7 @@ struct MacroObjeto {
     int ancho, alto;  // backpack footprint
     int gramos;
     std::string parametros;  // extra parameters with their defaults, one per line
+    bool volumen = false;  // a body of its own, so that a free spot can be found for it on the ground
 };
 
 // The backpack picture of a uniform: the German ones have their own, the rest the plain one.
@@ -82,6 +83,10 @@ std::vector<MacroObjeto> Macros()
         {"TABACO", "CTABACO", "ComporTabaco", "[ .CIGARROS $NumCigarros ]", 1, 1, 50, "P NumCigarros 20\n"},
         {"TRAPO", "CTRAPO", "ComporTrapo", "[ .RETALES 10 .RANGO $Rango ]", 1, 1, 100, "P Rango RANGO_NINGUNO\n"},
         {"DOCUMENTOS_COLDITZ", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .PARTE 1 ]", 1, 1, 50, ""},
+        // The three documents a full folder spreads when it is dropped.
+        {"DOCSCOLDITZ_CODEBOOK", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC CODEBOOK ]", 1, 1, 50, "", true},
+        {"DOCSCOLDITZ_MAP", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCMAP ]", 1, 1, 50, "", true},
+        {"DOCSCOLDITZ_REF", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCREF ]", 1, 1, 50, "", true},
     };
     // Every uniform of the table: a suit of type UNIFORME with its own key; the rank follows
     // the name.
@@ -104,7 +109,8 @@ std::string TextoMacro(const MacroObjeto& m)
            "---\r\n[\r\n  .TOKEN $Token\r\n  .POS $PosMundo\r\n  .COMPORTAMIENTO ( " + m.clase + " " + m.configuracion +
            " )\r\n  .BICHOENCUAD [ .DIMBICHOX " + std::to_string(m.ancho) + " .DIMBICHOY " + std::to_string(m.alto) +
            " .GFX " + m.grafico + " ]\r\n  .PESOENGRAMOS " + std::to_string(m.gramos) +
-           "\r\n  .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )\r\n  .TIPOCOLISION NINGUNA\r\n]\r\n";
+           "\r\n  .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )\r\n" +
+           (m.volumen ? "  .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )\r\n" : "") + "  .TIPOCOLISION NINGUNA\r\n]\r\n";
 }
 
 // The macro expanded with the makers' call reads back as an item with its token.

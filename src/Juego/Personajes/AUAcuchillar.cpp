@@ -196,7 +196,7 @@ void AUAcuchillar::Apunala()
     animacion = GetIndiceAnimacion(nombre);
     compor->PonAnimacionAvance(animacion);
     compor->PonAnimacion(animacion);
-    const bool conMarcas = animacion >= 0 && bicho->AnimacionTieneDesplazamiento(animacion);
+    const bool conMarcas = animacion >= 0 && compor->TieneMarcasAnimacion(animacion);
     frameGolpe = conMarcas ? bicho->GetFrameEventoAnimacion(animacion, nullptr) - FRAMES_ANTES_DEL_EVENTO : 0;
     victima->RecibeEvento(EVENTO_ACUCHILLADA, bicho);
     estado = ACUCHILLAR_APUNALANDO;

@@ -68,7 +68,11 @@ int32_t ComporUsuario::GetNumFramesAnimacion(int32_t animacion)
 
 bool ComporUsuario::TieneMarcasAnimacion(int32_t animacion)
 {
-    return reproductor != nullptr && reproductor->TieneAnimacion(animacion);
+    // The character's set holds the animation with a table of time marks (whether the animation
+    // moves the body is another matter: the player's displacement flag). Without a player no mark
+    // is ever reached, so none is waited for.
+    const Animador* animador = dueno != nullptr ? dueno->GetAnimador() : nullptr;
+    return reproductor != nullptr && animador != nullptr && animador->TieneMarcasTiempo(animacion);
 }
 
 bool ComporUsuario::IsEnMarca(int32_t animacion, const char* marca)

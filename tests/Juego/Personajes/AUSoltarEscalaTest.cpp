@@ -166,9 +166,11 @@ TEST_F(AUSoltarEscalaDemo, WithoutMessageSixtySevenTheActionWaits)
 {
     Lleva(AUSoltarEscalaEnrollable::TIPO_ESCALA_SABANA);
     HastaSoltar(V_DEJA_ESCALA_SABANA);
-    // The ladder goes down when the drop animation is found finished (here stopped at once).
-    compor->ParaAnimacion();
-    soltar->Paso();
+    // The ladder goes down at the drop animation's mark.
+    for (int32_t i = 0; i < 30 && !soltar->IsEscaleraColocada(); ++i) {
+        soltar->Paso();
+        compor->PasoReproductor(false);
+    }
     ASSERT_EQ(soltar->GetEstado(), AUSoltarEscalaEnrollable::SOLTAR_ENTREGADA);
     EXPECT_TRUE(soltar->IsEscaleraColocada());
     EXPECT_FALSE(Llevada());

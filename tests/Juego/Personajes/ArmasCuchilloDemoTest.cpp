@@ -1,9 +1,11 @@
 // End to end on the demo world, with the orders through the mission's dispatcher and the world's
-// own tick: the commando draws the pistol, turns to the barrel's dummy, fires at it and holsters
-// (the weapon handler is the recording one, the weapons part not being in play); the spy throws a
-// knife at a point on the grass. Per tick: both characters' positions and headings, the actions'
-// states, the handler's operation and phase, and where the knife is; the run equals a stored
-// reference.
+// own tick (the weapon handler is the recording one, the weapons part not being in play). First the
+// commando draws the pistol, turns to the barrel's dummy, fires at it and holsters while the spy
+// throws a knife at a point on the grass. Then the commando walks to the pistol lying by the road,
+// picks it up, fires it at the dummy and holsters, while the spy throws one of the demo's knives
+// at a point and walks over to pick it up again. Per tick: both characters' positions and
+// headings, what they carry, the actions' states, the handler's operation and phase, and where
+// the knife and the pistol are; each run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,11 +14,13 @@
 
 #include "../../comun/ManejadorArmaFalso.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Ordenes/Orden.h"
+#include "Juego/Personajes/AUCoger.h"
 #include "Juego/Personajes/AUDispararArma.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
 #include "Juego/Personajes/ComporUsuario.h"
@@ -44,10 +48,15 @@ protected:
         auto manejador = std::make_unique<ManejadorArmaFalso>();
         arma = manejador.get();
         ASSERT_EQ(cc->PonManejadorArma(std::move(manejador), nullptr), 0);
-        pistola = Anade<AUDispararArma>(cc, comando);
-        lanzar = Anade<AULanzarCuchillo>(ce, espia);
+        // The demo gives the commando the pistol action and the spy the knife throw.
+        pistola = dynamic_cast<AUDispararArma*>(cc->BuscaAccion(AUDispararArma::ID));
+        lanzar = dynamic_cast<AULanzarCuchillo*>(ce->BuscaAccion(AULanzarCuchillo::ID));
         ASSERT_NE(pistola, nullptr);
         ASSERT_NE(lanzar, nullptr);
+    }
+    // The test's own pistol on the commando and knife on the spy.
+    void LlevaArmasPropias()
+    {
         arma_.SetNombre("PistolaComando");
         arma_.PonTipoCompor(OBJ_PISTOLA);
         arma_.SetDimCuadricula(new DimCuadricula{1, 1});
@@ -62,17 +71,6 @@ protected:
         if (arma_.GetPortador() == comando) comando->QuitaObjeto(&arma_);
         if (cuchillo.GetPortador() == espia) espia->QuitaObjeto(&cuchillo);
     }
-    template <class A>
-    A* Anade(ComporUsuario* compor, Bicho* b)
-    {
-        auto* accion = new A;
-        if (accion->Configura(nullptr) != 0 || accion->Engancha(b, compor) != 0) {
-            delete accion;
-            return nullptr;
-        }
-        compor->acciones.Anade(accion);
-        return accion;
-    }
     void Ordena(Bicho* b, const Orden& orden) { escena.GetMision().GetDespachador()->EnviaOrden(b, orden); }
     void Ticks(int32_t n)
     {
@@ -80,19 +78,42 @@ protected:
             escena.Tick();
             const Vector3D& c = comando->GetPosicion();
             const Vector3D& e = espia->GetPosicion();
-            const Vector3D& k = cuchillo.GetPosicion();
-            char linea[300];
+            const Vector3D& k = cuchilloVisto->GetPosicion();
+            const Vector3D& p = pistolaVista->GetPosicion();
+            char linea[400];
             std::snprintf(linea, sizeof linea,
-                          "%d cmd %.2f %.2f %.2f a %u pistol %d op %d ph %d out %d | spy %.2f %.2f %.2f a %u throw %d "
-                          "knives %d knife %s %.2f %.2f %.2f\n",
-                          tick, c.x, c.y, c.z, comando->GetAngulo(), pistola->GetEstado(), arma->operacion, arma->fase,
-                          arma->desenfundada ? 1 : 0, e.x, e.y, e.z, espia->GetAngulo(), lanzar->GetEstado(),
+                          "%d cmd %.2f %.2f %.2f a %u items %d pick %d pistol %d op %d ph %d out %d gun %s %.2f %.2f | "
+                          "spy %.2f %.2f %.2f a %u items %d pick %d throw %d knives %d knife %s %.2f %.2f %.2f\n",
+                          tick, c.x, c.y, c.z, comando->GetAngulo(), comando->GetNumObjetos(), Coger(comando),
+                          pistola->GetEstado(), arma->operacion, arma->fase, arma->desenfundada ? 1 : 0,
+                          pistolaVista->GetPortador() == comando ? "carried" : "world", p.x, p.y, e.x, e.y, e.z,
+                          espia->GetAngulo(), espia->GetNumObjetos(), Coger(espia), lanzar->GetEstado(),
                           espia->CuentaObjetosDeTipo(OBJ_CUCHILLO),
-                          cuchillo.GetPortador() == espia ? "carried" : "world", k.x, k.y, k.z);
+                          cuchilloVisto->GetPortador() == espia ? "carried" : "world", k.x, k.y, k.z);
             recorrido << linea;
         }
     }
+    // The state of a character's pick-up action.
+    static int32_t Coger(Bicho* b)
+    {
+        auto* compor = dynamic_cast<ComporUsuario*>(b->GetCompor());
+        auto* coger = compor != nullptr ? dynamic_cast<AUCoger*>(compor->BuscaAccion(AUCoger::ID)) : nullptr;
+        return coger != nullptr ? coger->GetEstado() : -1;
+    }
+    PosMundo Punto(float x, float y)
+    {
+        PoligonoMapa* s = espia->GetPoligono()->geometria->GetPoligonoEnPunto(x, y);
+        EXPECT_NE(s, nullptr);
+        return {x, y, s != nullptr ? s->GetAlturaEn(x, y) : 0.0f, s};
+    }
+    void Coloca(Bicho* b, float x, float y)
+    {
+        const PosMundo p = Punto(x, y);
+        b->SetPosicion({p.x, p.y, p.z}, p.poligono, b->GetAngulo());
+    }
 
+    // The kind data of the demo's pistol, outliving the world that points at it.
+    int32_t datosPistola[4] = {};
     escena_demo::EscenaDemo escena;
     Bicho* comando = nullptr;
     Bicho* espia = nullptr;
@@ -102,12 +123,15 @@ protected:
     AULanzarCuchillo* lanzar = nullptr;
     Bicho arma_;
     Bicho cuchillo;
+    Bicho* cuchilloVisto = &cuchillo;
+    Bicho* pistolaVista = &arma_;
     int32_t tick = 0;
     std::ostringstream recorrido;
 };
 
 TEST_F(ArmasCuchilloDemo, ElComandoDisparaAlDummyYEnfundaYLaEspiaLanzaUnCuchillo)
 {
+    LlevaArmasPropias();
     Orden dispara;
     dispara.SetTipo(V_DISPARA_PISTOLA_A_DUMMY);
     dispara.Get<ParametrosDummy>()->dummy = barril->GetDummy();
@@ -127,7 +151,7 @@ TEST_F(ArmasCuchilloDemo, ElComandoDisparaAlDummyYEnfundaYLaEspiaLanzaUnCuchillo
     Orden enfunda;
     enfunda.SetTipo(V_ENFUNDA_ARMA);
     Ordena(comando, enfunda);
-    for (int32_t i = 0; i < 50 && pistola->IsActiva(); ++i) Ticks(1);
+    for (int32_t i = 0; i < 50 && (pistola->IsActiva() || lanzar->IsActiva()); ++i) Ticks(1);
     Ticks(5);
     EXPECT_FALSE(pistola->IsActiva());
     EXPECT_FALSE(arma->IsDesenfundada());
@@ -136,6 +160,73 @@ TEST_F(ArmasCuchilloDemo, ElComandoDisparaAlDummyYEnfundaYLaEspiaLanzaUnCuchillo
     EXPECT_EQ(cuchillo.GetPosicion().x, x);
     EXPECT_EQ(cuchillo.GetPosicion().y, y);
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "armas_cuchillo_demo.txt"));
+}
+
+TEST_F(ArmasCuchilloDemo, ElComandoCogeLaPistolaDisparaYEnfundaYLaEspiaRecuperaSuCuchillo)
+{
+    Bicho* pistolaDemo = escena.GetMundo().BuscaBicho("Pistola");
+    Bicho* cuchilloDemo = escena.GetMundo().BuscaBicho("Cuchillo1");
+    ASSERT_NE(pistolaDemo, nullptr);
+    ASSERT_NE(cuchilloDemo, nullptr);
+    // The items' own behaviours are not built: they would publish the kind, the pistol's
+    // ammunition and the pick-up class.
+    datosPistola[0] = 1;
+    datosPistola[1] = 8;
+    pistolaDemo->SetTipoCompor(OBJ_PISTOLA, datosPistola);
+    pistolaDemo->PonEstado(PALABRA_INTERFAZ, 0x10);
+    cuchilloDemo->SetTipoCompor(OBJ_CUCHILLO, nullptr);
+    cuchilloDemo->PonEstado(PALABRA_INTERFAZ, 0x10);
+    pistolaVista = pistolaDemo;
+    cuchilloVisto = cuchilloDemo;
+    // The commando on the road 140 east of the pistol; the spy where the demo puts him, with the
+    // knife in his backpack.
+    Coloca(comando, 1000.0f, 430.0f);
+    ASSERT_EQ(espia->CogeObjeto(cuchilloDemo, 0, -1, -1), 0);
+    Ticks(2);
+
+    Orden coge;
+    coge.SetTipo(V_COGE_BICHO);
+    coge.Get<ParametrosBicho>()->bicho = pistolaDemo;
+    Ordena(comando, coge);
+    const Vector3D e = espia->GetPosicion();
+    const PosMundo blanco = Punto(e.x, e.y - 80.0f);
+    ASSERT_NE(blanco.poligono, nullptr);
+    Orden lanza;
+    lanza.SetTipo(V_LANZA_CUCHILLO_A_POS);
+    lanza.Get<ParametrosPunto>()->pos = blanco;
+    Ordena(espia, lanza);
+    for (int32_t i = 0; i < 600 && (pistolaDemo->GetPortador() != comando || lanzar->IsActiva()); ++i) Ticks(1);
+    ASSERT_EQ(pistolaDemo->GetPortador(), comando) << recorrido.str();
+    ASSERT_FALSE(lanzar->IsActiva());
+    EXPECT_EQ(cuchilloDemo->GetPortador(), nullptr);
+    EXPECT_EQ(cuchilloDemo->GetPosicion().x, blanco.x);
+    EXPECT_EQ(cuchilloDemo->GetPosicion().y, blanco.y);
+
+    // The commando fires the pistol he picked up at the barrel's dummy; the spy goes for his knife.
+    Orden dispara;
+    dispara.SetTipo(V_DISPARA_PISTOLA_A_DUMMY);
+    dispara.Get<ParametrosDummy>()->dummy = barril->GetDummy();
+    Ordena(comando, dispara);
+    coge.Get<ParametrosBicho>()->bicho = cuchilloDemo;
+    Ordena(espia, coge);
+    for (int32_t i = 0; i < 600 && (pistola->GetEstado() != AUDispararArma::ARMA_LISTA ||
+                                    cuchilloDemo->GetPortador() != espia);
+         ++i)
+        Ticks(1);
+    ASSERT_EQ(pistola->GetEstado(), AUDispararArma::ARMA_LISTA) << recorrido.str();
+    EXPECT_NE(recorrido.str().find("op 3"), std::string::npos) << "the handler fired at the dummy";
+    EXPECT_EQ(cuchilloDemo->GetPortador(), espia) << recorrido.str();
+
+    Orden enfunda;
+    enfunda.SetTipo(V_ENFUNDA_ARMA);
+    Ordena(comando, enfunda);
+    for (int32_t i = 0; i < 50 && pistola->IsActiva(); ++i) Ticks(1);
+    Ticks(5);
+    EXPECT_FALSE(pistola->IsActiva());
+    EXPECT_FALSE(arma->IsDesenfundada());
+    EXPECT_EQ(pistolaDemo->GetPortador(), comando);
+    EXPECT_EQ(espia->CuentaObjetosDeTipo(OBJ_CUCHILLO), 1);
+    EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "coger_disparar_recuperar_demo.txt"));
 }
 
 }  // namespace
