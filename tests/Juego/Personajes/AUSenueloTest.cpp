@@ -53,10 +53,11 @@ protected:
         senuelo->SetPosicion({c.x + distancia, escena == exterior ? c.y : 1300.0f, c.z}, suelo, 0);
     }
     // The record rebuilt by both actions, in the behaviour's order.
-    const ParametrosPersonaje& Publica()
+    // `previos`: the put-down bit already set by another action of the list.
+    const ParametrosPersonaje& Publica(uint32_t previos = 0)
     {
         p.Inicializa();
-        p.accionesPosibles1 = 0xFFu;
+        p.accionesPosibles1 = previos;
         poner->EntregaResultado(&p);
         manejar->EntregaResultado(&p);
         return p;
@@ -101,7 +102,9 @@ TEST_F(AUSenuelo, WorkingTheDecoyThroughTheActivator)
         voces.voces.clear();
         const Orden o = OrdenDe(c.orden);
         EXPECT_TRUE(fresca.ProcesaOrden(&o));
-        EXPECT_EQ(registro->eventos.empty() ? 0 : registro->eventos.back(), c.evento);
+        EXPECT_EQ(registro->Cuenta(AUManejarSenuelo::EVENTO_ACTIVA), c.evento == AUManejarSenuelo::EVENTO_ACTIVA ? 1 : 0);
+        EXPECT_EQ(registro->Cuenta(AUManejarSenuelo::EVENTO_DESACTIVA),
+                  c.evento == AUManejarSenuelo::EVENTO_DESACTIVA ? 1 : 0);
         EXPECT_EQ(fresca.GetResultado(), c.resultado);
         EXPECT_EQ(voces.voces, std::vector<int32_t>{c.voz});
         EXPECT_FALSE(fresca.IsActiva());
@@ -144,8 +147,8 @@ TEST_F(AUSenuelo, NearAndFarAt600Units)
         SCOPED_TRACE(c.que);
         static_cast<uint8_t*>(senuelo->GetDatosTipo())[1] = c.activo ? 1 : 0;
         Situa(senuelo, c.otraEscena ? fondo : exterior, c.distancia);
-        Publica();
-        EXPECT_EQ(p.accionesPosibles1 & AUPonerSenuelo::ACCION_PONER_SENUELO, 0u);
+        Publica(AUPonerSenuelo::ACCION_PONER_SENUELO);
+        EXPECT_EQ(p.accionesPosibles1 & AUPonerSenuelo::ACCION_PONER_SENUELO, 0u) << "it lies in the world";
         EXPECT_EQ(p.banderasEstado & 0xCu, c.cerca);
         EXPECT_EQ(p.salidasVentana & 0x600u, c.lejos);
     }
@@ -160,14 +163,14 @@ TEST_F(AUSenuelo, PuttingTheDecoyDown)
         SCOPED_TRACE(interrumpe ? "interrupted" : "to the end");
         Bicho* senuelo = Senuelo(false, false, true);
         voces.voces.clear();
-        const Orden o = OrdenPunto(V_PON_SENUELO, exterior, 1470.0f, 1000.0f);
+        const Orden o = OrdenPunto(V_PON_SENUELO, exterior, 1470.0f, 960.0f);
         ASSERT_TRUE(poner->ProcesaOrden(&o));
         ASSERT_EQ(poner->GetEstado(), AUPonerSenuelo::SENUELO_ANDANDO);
         EXPECT_EQ(poner->GetResultado(), RESULTADO_ACEPTADA);
         const PosMundo sitio = poner->GetPuntoSoltar();
         ASSERT_NE(sitio.poligono, nullptr);
         EXPECT_NEAR(sitio.x, 1470.0f, 1.0f);
-        EXPECT_NEAR(sitio.y, 1000.0f, 1.0f);
+        EXPECT_NEAR(sitio.y, 960.0f, 1.0f);
         TerminaMarcha(true);
         Tick(poner);
         ASSERT_EQ(poner->GetEstado(), AUPonerSenuelo::SENUELO_SOLTANDO);
