@@ -917,7 +917,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 40;
+constexpr int32_t kNumBichosMision = 48;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

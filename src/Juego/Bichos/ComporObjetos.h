@@ -129,6 +129,8 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_SENUELO; }
     void* GetDatosTipo() override { return &disparado; }
+    // A decoy placed by a mission is a decoy from the start, not only after a saved game is read.
+    bool PublicaAlEnlazar() const override { return true; }
 };
 
 class ComporPisada : public ComporConGrabacion {

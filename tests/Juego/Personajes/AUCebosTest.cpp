@@ -12,6 +12,7 @@
 #include "ExplosivosPrueba.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/EstadoLogico.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -358,7 +359,7 @@ TEST_F(AUCebos, FeedingFishUsesOnePortion)
             continue;
         }
         EXPECT_EQ(comida->GetVisible(), 0);
-        EXPECT_EQ(Bichos().count(comida), 0u) << "deleted at the end of the tick";
+        EXPECT_NE(comida->GetMarcasMundo() & MARCA_BORRADO, 0) << "deleted at the end of the tick";
     }
 }
 

@@ -80,7 +80,7 @@ TEST(CebosDemo, TheCommandoThrowsACigaretteTowardTheGuardAndPutsTheDecoyDown)
     auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
     ASSERT_NE(compor, nullptr);
     ASSERT_EQ(tabaco->GetTipoCompor(), OBJ_TABACO);
-    ASSERT_EQ(GetPalabraObjeto(tabaco, 1), 5) << "a pack of five";
+    ASSERT_EQ(GetPalabraObjeto(tabaco, 1), 5) << "a pack of five; " << GetPalabraObjeto(tabaco, 0);
     ASSERT_EQ(senuelo->GetTipoCompor(), AUPonerSenuelo::TIPO_SENUELO);
     comando->CogeObjeto(tabaco, 0, -1, -1);
     comando->CogeObjeto(senuelo, 0, -1, -1);
