@@ -71,7 +71,9 @@ protected:
         auto* volumen = new Cilindro;
         volumen->SetCilindro(6.0f, 4.0f);
         b->SetVolumenColision(volumen);
-        if (llevado) EXPECT_EQ(portados->Anade(b), 0);
+        if (llevado) {
+            EXPECT_EQ(portados->Anade(b), 0);
+        }
         return b;
     }
     static CeboAnotado* De(Bicho* b) { return dynamic_cast<CeboAnotado*>(b->GetCompor()); }
@@ -350,7 +352,9 @@ TEST_F(AUCebos, FeedingFishUsesOnePortion)
         EXPECT_FALSE(peces->IsActiva());
         EXPECT_TRUE(voces.voces.empty());
         EXPECT_EQ(De(banco)->Cuenta(AUUsarComidaPeces::EVENTO_COMIDA) - antes, c.alimenta ? 1 : 0);
-        if (c.alimenta) EXPECT_EQ(De(banco)->origenes.back(), comando);
+        if (c.alimenta) {
+            EXPECT_EQ(De(banco)->origenes.back(), comando);
+        }
         EXPECT_EQ(anotada->Cuenta(AUUsarComidaPeces::EVENTO_USA_RACION), c.alimenta ? 1 : 0);
         EXPECT_EQ(Llevado(comida), c.queda);
         if (c.queda) {
