@@ -133,6 +133,9 @@ const char* const kMision = R"([
                                                       ( AULanzarGranada [ ] ) ( AUManejarExplosivos [ ] )
                                                       ( AUDesactivarMinaMarina [ ] ) ( AUDesactivarDetonador [ ] )
                                                       ( AUDetectarExplosivos [ ] )
+                                                      ( AUComidaPerro [ ] ) ( AULanzarTabaco [ ] ) ( AULanzarMolotov [ ] )
+                                                      ( AUUsarComidaPeces [ ] ) ( AUUsarMuneco [ ] )
+                                                      ( AUManejarSenuelo [ ] ) ( AUPonerSenuelo [ ] )
                                                       ( AUUsarBotiquin [ ] )
                                                       ( AURomperCuello [ ] ) ( AUAtontar [ ] )
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
@@ -471,6 +474,72 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN ComidaPerro
+        .POS [ .ESC EXTERIOR .XYZ ( 1300 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporComidaPerro [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 300
+      ]
+      [
+        .TOKEN ComidaPerroNarcotizada
+        .POS [ .ESC EXTERIOR .XYZ ( 1315 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporComidaPerro [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 300
+      ]
+      [
+        .TOKEN Tabaco
+        .POS [ .ESC EXTERIOR .XYZ ( 1330 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporTabaco [ .NUMCIGARROS 20 .NUMUNIDADES 5 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN Molotov
+        .POS [ .ESC EXTERIOR .XYZ ( 1345 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporMolotov [ .NUMUNIDADES 1 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 700
+      ]
+      [
+        .TOKEN ComidaPeces
+        .POS [ .ESC EXTERIOR .XYZ ( 1300 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporComidaPeces [ .NUM_USOS 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 200
+      ]
+      [
+        .TOKEN Muneco
+        .POS [ .ESC EXTERIOR .XYZ ( 1315 780 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 8 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporMuneco [ .GESTOR_MOVIMIENTO [ ] ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 800
+      ]
+      [
+        .TOKEN Senuelo
+        .POS [ .ESC EXTERIOR .XYZ ( 1330 780 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 8 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporSenuelo [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN ActivadorSenuelo
+        .POS [ .ESC EXTERIOR .XYZ ( 1345 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporActivador [ .TOKEN_SENUELO Senuelo ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 200
       ]
       [
         .TOKEN Jeep
@@ -950,7 +1019,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 50;
+constexpr int32_t kNumBichosMision = 58;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -134,6 +134,8 @@ protected:
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_SENUELO; }
     void* GetDatosTipo() override { return &disparado; }
     uint32_t GetTamanoDatosTipo() const override { return sizeof disparado; }
+    // A decoy placed by a mission is a decoy from the start, not only after a saved game is read.
+    bool PublicaAlEnlazar() const override { return true; }
 };
 
 class ComporPisada : public ComporConGrabacion {

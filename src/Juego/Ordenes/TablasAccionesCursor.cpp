@@ -45,6 +45,7 @@
 #include "Juego/Ordenes/AccionCursorPonBotellaEnPosicion.h"
 #include "Juego/Ordenes/AccionCursorPonBotellaNarcotizadaEnPosicion.h"
 #include "Juego/Ordenes/AccionCursorPonExplosivo.h"
+#include "Juego/Ordenes/AccionCursorSenueloMuneco.h"
 #include "Juego/Ordenes/AccionCursorSobreBicho.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
 #include "Juego/Ordenes/AccionCursorTiraMuerto.h"
@@ -166,8 +167,8 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorOrdenaMirar", CreaAccionCursor<AccionCursorOrdenaMirar>, DestruyeAccionCursor},  // 73
     {"AccionCursorOrdenaIrAPunto", CreaAccionCursor<AccionCursorOrdenaIrAPunto>, DestruyeAccionCursor},  // 74
     {"AccionCursorInterrogaABicho", CreaAccionCursor<AccionCursorInterrogaABicho>, DestruyeAccionCursor},  // 75
-    {"AccionCursorUsaMuneco"},  // 76
-    {"AccionCursorPonSenuelo"},  // 77
+    {"AccionCursorUsaMuneco", CreaAccionCursor<AccionCursorUsaMuneco>, DestruyeAccionCursor},  // 76
+    {"AccionCursorPonSenuelo", CreaAccionCursor<AccionCursorPonSenuelo>, DestruyeAccionCursor},  // 77
     {"AccionCursorNarcotizaABicho", CreaAccionCursor<AccionCursorNarcotizaABicho>, DestruyeAccionCursor},  // 78
     {"AccionCursorPonBotellaEnPosicion", CreaAccionCursor<AccionCursorPonBotellaEnPosicion>,
      DestruyeAccionCursor},  // 79

@@ -18,6 +18,13 @@
 #include "Juego/Personajes/AUDetenido.h"
 #include "Juego/Personajes/AUDispararRifle.h"
 #include "Juego/Personajes/AUDispararArpon.h"
+#include "Juego/Personajes/AUComidaPerro.h"
+#include "Juego/Personajes/AULanzarMolotov.h"
+#include "Juego/Personajes/AULanzarTabaco.h"
+#include "Juego/Personajes/AUManejarSenuelo.h"
+#include "Juego/Personajes/AUPonerSenuelo.h"
+#include "Juego/Personajes/AUUsarComidaPeces.h"
+#include "Juego/Personajes/AUUsarMuneco.h"
 #include "Juego/Personajes/AUDispararMetralleta.h"
 #include "Juego/Personajes/AUDispararRifleCorto.h"
 #include "Juego/Personajes/AUDispararTirachinas.h"
@@ -78,8 +85,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarVehiculo, AccionUsuario>("AUUsarVehiculo"),
     Entrada<AUUsarTransfer, AccionUsuario>("AUUsarTransfer"),
     Entrada<AUCoger, AccionUsuario>("AUCoger"),
-    EntradaPendiente<AccionUsuario>("AUManejarSenuelo"),
-    EntradaPendiente<AccionUsuario>("AUPonerSenuelo"),
+    Entrada<AUManejarSenuelo, AccionUsuario>("AUManejarSenuelo"),
+    Entrada<AUPonerSenuelo, AccionUsuario>("AUPonerSenuelo"),
     Entrada<AUEscalar, AccionUsuario>("AUEscalar"),
     Entrada<AUSoltarBicho, AccionUsuario>("AUSoltarBicho"),
     Entrada<AUDetenido, AccionUsuario>("AUDetenido"),
@@ -127,15 +134,15 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUAtontar, AccionUsuario>("AUAtontar"),
     Entrada<AUGolpearPared, AccionUsuario>("AUGolpearPared"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaInterior"),
-    EntradaPendiente<AccionUsuario>("AULanzarMolotov"),
+    Entrada<AULanzarMolotov, AccionUsuario>("AULanzarMolotov"),
     EntradaPendiente<AccionUsuario>("AUUsarRadio"),
     Entrada<AUTreparCable, AccionUsuario>("AUTreparCable"),
     Entrada<AUPegarseABicho, AccionUsuario>("AUPegarseABicho"),
     Entrada<AUEmpujar, AccionUsuario>("AUEmpujar"),
-    EntradaPendiente<AccionUsuario>("AUComidaPerro"),
-    EntradaPendiente<AccionUsuario>("AUUsarComidaPeces"),
+    Entrada<AUComidaPerro, AccionUsuario>("AUComidaPerro"),
+    Entrada<AUUsarComidaPeces, AccionUsuario>("AUUsarComidaPeces"),
     Entrada<AUDispararArpon, AccionUsuario>("AUDispararArpon"),
-    EntradaPendiente<AccionUsuario>("AULanzarTabaco"),
+    Entrada<AULanzarTabaco, AccionUsuario>("AULanzarTabaco"),
     Entrada<AUTransportaObjeto, AccionUsuario>("AUTransportaObjeto"),
     EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
     Entrada<AUDispararMetralleta, AccionUsuario>("AUDispararMetralleta"),
@@ -150,7 +157,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AULiberarChusma"),
     Entrada<AUInterrogar, AccionUsuario>("AUInterrogar"),
     Entrada<AUDispararTirachinas, AccionUsuario>("AUDispararTirachinas"),
-    EntradaPendiente<AccionUsuario>("AUUsarMuneco"),
+    Entrada<AUUsarMuneco, AccionUsuario>("AUUsarMuneco"),
     Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
     EntradaPendiente<AccionUsuario>("AUDerribarPuerta"),
     EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
