@@ -195,10 +195,9 @@ int32_t AUAbrirPuertaInterior::Serializa(int32_t direccion, FlujoGrabaCarga* flu
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &victima, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &abriendo, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &necesitaLlave, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0 &&
+        GrabaCargaValor(direccion, &abriendo, flujo) == 0 && GrabaCargaValor(direccion, &necesitaLlave, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < INTERIOR_INACTIVA || estado > INTERIOR_ENCARANDO || abriendo > 1 || necesitaLlave > 1 ||
         (estado != INTERIOR_INACTIVA && victima == nullptr)) {

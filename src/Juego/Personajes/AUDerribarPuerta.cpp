@@ -172,12 +172,12 @@ int32_t AUDerribarPuerta::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &victima, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &registrado, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &camaraSeguida, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0 &&
+        GrabaCargaValor(direccion, &registrado, flujo) == 0 && GrabaCargaValor(direccion, &camaraSeguida, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
-    const bool estadoConocido = (estado >= DERRIBAR_INACTIVA && estado <= DERRIBAR_CARGANDO) || estado == DERRIBAR_HECHO;
+    const bool estadoConocido =
+        (estado >= DERRIBAR_INACTIVA && estado <= DERRIBAR_CARGANDO) || estado == DERRIBAR_HECHO;
     if (!bien || !estadoConocido || registrado > 1 || camaraSeguida > 1 ||
         (estado != DERRIBAR_INACTIVA && victima == nullptr)) {
         LimpiaCampos();

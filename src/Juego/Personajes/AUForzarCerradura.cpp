@@ -237,10 +237,9 @@ int32_t AUForzarCerradura::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &efectoAplicado, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &conGanzua, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &victima, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaValor(direccion, &efectoAplicado, flujo) == 0 &&
+        GrabaCargaValor(direccion, &conGanzua, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     // A state outside the table, or a running forcing whose target is not in this world, is a
     // damaged save.

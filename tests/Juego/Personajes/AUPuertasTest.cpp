@@ -691,7 +691,8 @@ TEST_F(AccionesPuerta, ADamagedStateIsRefusedOnLoad)
 {
     for (AccionUsuario* a : Acciones()) {
         SCOPED_TRACE(a->GetIdAccion());
-        const auto base = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a->AccionUsuario::Serializa(d, f); });
+        const auto base =
+            GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a->AccionUsuario::Serializa(d, f); });
         auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a->Serializa(d, f); });
         ASSERT_GT(bytes.size(), base.size() + 4);
         bool todo = false;
