@@ -137,6 +137,8 @@ const char* const kMision = R"([
                                                       ( AUUsarComidaPeces [ ] ) ( AUUsarMuneco [ ] )
                                                       ( AUManejarSenuelo [ ] ) ( AUPonerSenuelo [ ] )
                                                       ( AUUsarBotiquin [ ] )
+                                                      ( AUForzarCerradura [ ] ) ( AUAbrirPuertaConLlave [ ] )
+                                                      ( AUAbrirPuertaInterior [ ] ) ( AUDerribarPuerta [ ] )
                                                       ( AURomperCuello [ ] ) ( AUAtontar [ ] )
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
@@ -745,6 +747,39 @@ const char* const kMision = R"([
         .LISTAS ( CHOC OCLU VISI ESQU )
       ]
       [
+        .TOKEN PuertaCandado
+        .POS [ .ESC EXTERIOR .XYZ ( 1725 1763 0 ) ]
+        .ANGULO 0
+        .ZONASELECCION ( Cilindro [ .RADIO 20 .ALTURA 80 ] )
+        .COMPORTAMIENTO ( ComporPuerta [ .POS [ .ESC INTERIOR .XYZ ( 60 80 0 ) ] .ANGULO 0 .MODO_AL_ENTRAR ANDAR ] )
+        .LISTAS ( VISI )
+      ]
+      [
+        .TOKEN PuertaCerrada
+        .POS [ .ESC EXTERIOR .XYZ ( 1725 1690 0 ) ]
+        .ANGULO 0
+        .ZONASELECCION ( Cilindro [ .RADIO 20 .ALTURA 80 ] )
+        .COMPORTAMIENTO ( ComporPuerta [ .POS [ .ESC INTERIOR .XYZ ( 60 80 0 ) ] .ANGULO 0 .FORZABLE 1
+                                         .MODO_AL_ENTRAR ANDAR ] )
+        .LISTAS ( VISI )
+      ]
+      [
+        .TOKEN Ganzua
+        .POS [ .ESC EXTERIOR .XYZ ( 1690 1730 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporGanzua [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 100
+      ]
+      [
+        .TOKEN LlavePuerta
+        .POS [ .ESC EXTERIOR .XYZ ( 1690 1790 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporLlave [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
         .TOKEN EscalaEdificio
         .POS [ .ESC EXTERIOR .XYZ ( 1849 1700 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 100 ] )
@@ -827,6 +862,9 @@ const char* const kMision = R"([
         [ .TOKEN RIBERA .NODO_A 8 .NODO_B 3 .ID 8 ]
       )
     ]
+    .MODIF_DAT_POST_INIT [ .PUERTAS ( [ .TOKEN PuertaCandado .FLAGS ( CANDADA ) ]
+                                      [ .TOKEN PuertaCerrada .FLAGS ( CERRADA_CON_LLAVE ) ]
+                                      [ .TOKEN PuertaSector .FLAGS ( CANDADA ) ] ) ]
     .PAREDES_GOLPEABLES (
       [ .NOMBRE TAPIA_EDIFICIO .ESCENARIO EXTERIOR .BASEIZ ( 1960 1700 0 ) .BASEDER ( 1960 1760 0 ) .ALTURA 80 ]
     )
@@ -993,6 +1031,13 @@ const char* const kBase = R"([
         .PUNTOMANEJO [ .TIPO ASCENSOR .POS_ABAJO ( 0 0 0 ) .POS_ARRIBA ( 0 0 100 ) ]
         .LISTAS ( CHOC EJEC )
       ]
+      [
+        .TOKEN PuertaSector
+        .POS [ .ESC INTERIOR .XYZ ( 120 100 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 20 .ALTURA 80 ] )
+        .COMPORTAMIENTO ( ComporPuertaSector [ .ALTO 80 .GROSOR 4 ] )
+        .LISTAS ( VISI )
+      ]
     )
     .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )
     .TRANSFERS_HERMANOS ( ( Guardia1 Centinela ) )
@@ -1019,8 +1064,8 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 58;
-constexpr int32_t kNumBichosBase = 3;
+constexpr int32_t kNumBichosMision = 62;
+constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
 int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)

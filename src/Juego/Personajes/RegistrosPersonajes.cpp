@@ -4,6 +4,8 @@
 #include "Juego/Personajes/AUApostarse.h"
 #include "Juego/Personajes/AUApuntarPorTransfer.h"
 #include "Juego/Personajes/AUAbrirCajaFuerte.h"
+#include "Juego/Personajes/AUAbrirPuertaConLlave.h"
+#include "Juego/Personajes/AUAbrirPuertaInterior.h"
 #include "Juego/Personajes/AUBazooka.h"
 #include "Juego/Personajes/AUAmordazar.h"
 #include "Juego/Personajes/AUAtontar.h"
@@ -30,11 +32,13 @@
 #include "Juego/Personajes/AUDispararTirachinas.h"
 #include "Juego/Personajes/AUDistraerAleman.h"
 #include "Juego/Personajes/AUDeslumbrar.h"
+#include "Juego/Personajes/AUDerribarPuerta.h"
 #include "Juego/Personajes/AUEmpujar.h"
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUEsconderse.h"
+#include "Juego/Personajes/AUForzarCerradura.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUGolpearPared.h"
 #include "Juego/Personajes/AUInterrogar.h"
@@ -124,7 +128,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUSilbato"),
     Entrada<AUUsarAscensor, AccionUsuario>("AUUsarAscensor"),
     Entrada<AUManejarExplosivos, AccionUsuario>("AUManejarExplosivos"),
-    EntradaPendiente<AccionUsuario>("AUForzarCerradura"),
+    Entrada<AUForzarCerradura, AccionUsuario>("AUForzarCerradura"),
     Entrada<AURomperCuello, AccionUsuario>("AURomperCuello"),
     Entrada<AUUsarJeringuilla, AccionUsuario>("AUUsarJeringuilla"),
     Entrada<AUDesactivarMinaMarina, AccionUsuario>("AUDesactivarMinaMarina"),
@@ -133,7 +137,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUTreparPared, AccionUsuario>("AUTreparPared"),
     Entrada<AUAtontar, AccionUsuario>("AUAtontar"),
     Entrada<AUGolpearPared, AccionUsuario>("AUGolpearPared"),
-    EntradaPendiente<AccionUsuario>("AUAbrirPuertaInterior"),
+    Entrada<AUAbrirPuertaInterior, AccionUsuario>("AUAbrirPuertaInterior"),
     Entrada<AULanzarMolotov, AccionUsuario>("AULanzarMolotov"),
     EntradaPendiente<AccionUsuario>("AUUsarRadio"),
     Entrada<AUTreparCable, AccionUsuario>("AUTreparCable"),
@@ -159,7 +163,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUDispararTirachinas, AccionUsuario>("AUDispararTirachinas"),
     Entrada<AUUsarMuneco, AccionUsuario>("AUUsarMuneco"),
     Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
-    EntradaPendiente<AccionUsuario>("AUDerribarPuerta"),
+    Entrada<AUDerribarPuerta, AccionUsuario>("AUDerribarPuerta"),
     EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
     EntradaPendiente<AccionUsuario>("AUInteractuar"),
     Entrada<AUNarcotizar, AccionUsuario>("AUNarcotizar"),
@@ -173,7 +177,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AULlevarBrundo"),
     EntradaPendiente<AccionUsuario>("AUTocarFlauta"),
     EntradaPendiente<AccionUsuario>("AUActuarSobre"),
-    EntradaPendiente<AccionUsuario>("AUAbrirPuertaConLlave"),
+    Entrada<AUAbrirPuertaConLlave, AccionUsuario>("AUAbrirPuertaConLlave"),
     Entrada<AUDesactivarDetonador, AccionUsuario>("AUDesactivarDetonador"),
 };
 

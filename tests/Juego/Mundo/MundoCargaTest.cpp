@@ -49,8 +49,8 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
              "ActivadorSenuelo", "Jeep",           "Tanque",         "Neumatica",
              "Vagoneta",      "Maquinista",    "Morsa",         "Cocodrilo",      "Nutria",         "Tiburon",
              "Patrullera",    "Reflector",     "MinaRio",       "Pelota",         "Locomotora",     "Globo",
-             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
-             "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor"}},
+             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "PuertaCandado", "PuertaCerrada", "Ganzua", "LlavePuerta", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
+             "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor",       "PuertaSector"}},
         {1, {"COMANDO",       "ESPIA",         "Tenazas",       "RATERO",         "BRUNDO",         "Guardia1",
              "Guardia2",      "Caja",          "VallaMadera",   "Barril",         "Pistola",        "Botiquin",
              "CajaGranadas",  "MochilaSuelta", "Coleccionable", "Cuchillo1", "Cuchillo2", "Cuchillo3", "LataComida1", "LataComida2", "CargadoresPistola",
@@ -60,8 +60,8 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
              "ActivadorSenuelo", "Jeep",           "Tanque",         "Neumatica",
              "Vagoneta",      "Maquinista",    "Morsa",         "Cocodrilo",      "Nutria",         "Tiburon",
              "Patrullera",    "Reflector",     "MinaRio",       "Pelota",         "Locomotora",     "Globo",
-             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
-             "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor"}},
+             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "PuertaCandado", "PuertaCerrada", "Ganzua", "LlavePuerta", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
+             "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor",       "PuertaSector"}},
         {2, {"COMANDO",        "ESPIA",          "Tenazas",       "RATERO",        "BRUNDO",        "Guardia1",
              "Guardia2",       "Guardia3",       "Perro",         "Caja",          "VallaMadera",   "Barril",
              "Pistola",        "Botiquin",       "CajaGranadas",  "MochilaSuelta", "Coleccionable", "Cuchillo1", "Cuchillo2", "Cuchillo3", "LataComida1", "LataComida2", "CargadoresPistola",
@@ -71,8 +71,8 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
              "ActivadorSenuelo", "Jeep",
              "Tanque",         "Neumatica",      "Vagoneta",      "Maquinista",    "Morsa",         "Cocodrilo",
              "Nutria",         "Tiburon",        "Patrullera",    "Reflector",     "MinaRio",       "Pelota",
-             "Locomotora",     "Globo",          "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio",
-             "VentanaMirador", "VentanaCanalon", "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor"}},
+             "Locomotora",     "Globo",          "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "PuertaCandado", "PuertaCerrada", "Ganzua", "LlavePuerta", "EscalaEdificio",
+             "VentanaMirador", "VentanaCanalon", "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor",       "PuertaSector"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);
