@@ -4,6 +4,7 @@
 #include "Juego/Personajes/AUApostarse.h"
 #include "Juego/Personajes/AUApuntarPorTransfer.h"
 #include "Juego/Personajes/AUAbrirCajaFuerte.h"
+#include "Juego/Personajes/AUAsociarBombaATrampa.h"
 #include "Juego/Personajes/AUBazooka.h"
 #include "Juego/Personajes/AUAmordazar.h"
 #include "Juego/Personajes/AUAtontar.h"
@@ -28,6 +29,7 @@
 #include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUEsconderse.h"
+#include "Juego/Personajes/AUExcavarTrampaFoso.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUGolpearPared.h"
 #include "Juego/Personajes/AUInterrogar.h"
@@ -41,6 +43,7 @@
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUNarcotizar.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
+#include "Juego/Personajes/AUPonerCepo.h"
 #include "Juego/Personajes/AUReparar.h"
 #include "Juego/Personajes/AURomperCuello.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
@@ -48,6 +51,7 @@
 #include "Juego/Personajes/AUSaltarValla.h"
 #include "Juego/Personajes/AUSoltarBicho.h"
 #include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
+#include "Juego/Personajes/AUTenderTrampaCable.h"
 #include "Juego/Personajes/AUTirarseDeCabeza.h"
 #include "Juego/Personajes/AUTransportaObjeto.h"
 #include "Juego/Personajes/AUTreparCable.h"
@@ -142,10 +146,10 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
     Entrada<AUAmordazar, AccionUsuario>("AUAmordazar"),
     Entrada<AUDispararRifleCorto, AccionUsuario>("AUDispararRifleCorto"),
-    EntradaPendiente<AccionUsuario>("AUPonerCepo"),
-    EntradaPendiente<AccionUsuario>("AUExcavarTrampaFoso"),
-    EntradaPendiente<AccionUsuario>("AUTenderTrampaCable"),
-    EntradaPendiente<AccionUsuario>("AUAsociarBombaATrampa"),
+    Entrada<AUPonerCepo, AccionUsuario>("AUPonerCepo"),
+    Entrada<AUExcavarTrampaFoso, AccionUsuario>("AUExcavarTrampaFoso"),
+    Entrada<AUTenderTrampaCable, AccionUsuario>("AUTenderTrampaCable"),
+    Entrada<AUAsociarBombaATrampa, AccionUsuario>("AUAsociarBombaATrampa"),
     EntradaPendiente<AccionUsuario>("AUPonerseTraje"),
     EntradaPendiente<AccionUsuario>("AULiberarChusma"),
     Entrada<AUInterrogar, AccionUsuario>("AUInterrogar"),
