@@ -138,6 +138,7 @@ const char* const kMision = R"([
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
                                                       ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
+                                                      ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
                                                       ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
