@@ -92,6 +92,8 @@ std::string GrupoHumanos()
     grupo += "  [ .SEC DESACTIVAR_MINA_SUBMARINA .USAR QUIETO ]\r\n";
     grupo += "  [ .SEC SACAR_DETECTOR .USAR QUIETO ]\r\n";
     grupo += "  [ .SEC GUARDAR_DETECTOR .USAR QUIETO ]\r\n";
+    // Digging a pit trap: the pit appears at the mark.
+    grupo += "  [ .SEC EXCAVAR_TRAMPA_FOSO .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CAVA .POS 6 ] ) ]\r\n";
     // The close actions: the strikes land at their "GOLPE" mark, the first of each; the blows from
     // the ground, the gag and the throw from the ground have no mark (they land when they end).
     for (const char* golpe :

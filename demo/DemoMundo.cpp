@@ -144,7 +144,9 @@ const char* const kMision = R"([
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
                                                       ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
                                                       ( AUCoger [ ] ) ( AUDispararArma [ ] )
-                                                      ( AULanzarCuchillo [ ] ) )
+                                                      ( AULanzarCuchillo [ ] )
+                                                      ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
+                                                      ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -181,7 +183,8 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUUsarTenazas [ ] )
-                                                      ( AUUsarSoplete [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUUsarSoplete [ ] ) ( AUPonerCepo [ ] )
+                                                      ( AUExcavarTrampaFoso [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (

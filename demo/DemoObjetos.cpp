@@ -81,6 +81,9 @@ std::vector<MacroObjeto> Macros()
         {"CARGADORARPON", "CCARGAA", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 5 ]", 1, 1, 300, ""},
         {"CARGADORBAZOOKA", "CCARGAB", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 7 ]", 1, 2, 2000, ""},
         {"TABACO", "CTABACO", "ComporTabaco", "[ .CIGARROS $NumCigarros ]", 1, 1, 50, "P NumCigarros 20\n"},
+        {"CEPO", "CCEPO", "ComporCepo", "[ ]", 2, 1, 2500, ""},
+        {"PALA", "CPALA", "ComporPala", "[ .NUMDEUSOS $NumDeUsos ]", 1, 3, 1800, "P NumDeUsos 2\n"},
+        {"TRAMPACABLE", "CCABLETRAMPA", "ComporTrampaCable", "[ ]", 1, 1, 300, ""},
         {"TRAPO", "CTRAPO", "ComporTrapo", "[ .RETALES 10 .RANGO $Rango ]", 1, 1, 100, "P Rango RANGO_NINGUNO\n"},
         {"DOCUMENTOS_COLDITZ", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .PARTE 1 ]", 1, 1, 50, ""},
         // The three documents a full folder spreads when it is dropped.

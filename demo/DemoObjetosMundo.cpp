@@ -1,6 +1,7 @@
 // The graphic sets of the demo mission's placed world objects and scenery dummies: a graphic
 // library "DATA\ANIMS\GRL\OBJETOSMUNDO.GRL" of small sprites drawn by code (a crate, a barrel, a
-// pistol, a first-aid kit and the two frames of the plumb line's ground marker), and one sequence
+// pistol, a first-aid kit, a dug pit, a trip wire's stake and the two frames of the plumb line's
+// ground marker), and one sequence
 // library per
 // object, "DATA\ANIMS\<name>", with its animation "a_QUIETO". Every set is read back with the
 // game's own reader, so that a set that does not load fails the build.
@@ -63,6 +64,12 @@ std::vector<demo::ImagenGRL> Imagenes()
     v.push_back(Sprite("BOTIQUIN", 10, 8, [](int32_t x, int32_t y) -> uint8_t {
         return (x == 4 || x == 5) && y > 1 && y < 7 ? ROJO : (y == 3 || y == 4) && x > 1 && x < 8 ? ROJO : BLANCO;
     }));
+    // A dug pit trap: a dark hollow on the floor; a trip wire's stake: a thin wooden peg.
+    v.push_back(Sprite("HOYO", 24, 12, [](int32_t x, int32_t y) -> uint8_t {
+        const int32_t dx = 2 * x - 23, dy = 4 * y - 22;
+        return dx * dx + dy * dy <= 23 * 23 ? OSCURO : VACIO;
+    }));
+    v.push_back(Sprite("PIQUETA", 3, 14, [](int32_t, int32_t y) -> uint8_t { return y == 0 ? OSCURO : MADERA; }));
     // The plumb line's ground marker: a green ring on the floor, pulsing between two sizes.
     for (const int32_t radio : {5, 3}) {
         v.push_back(Sprite(radio == 5 ? "LPBASE_A" : "LPBASE_B", 12, 6, [radio](int32_t x, int32_t y) -> uint8_t {
@@ -85,6 +92,8 @@ const Conjunto kConjuntos[] = {
     {"PISTOLA", "( PISTOLA )"},
     {"BOTIQUIN", "( BOTIQUIN )"},
     {"LPBASE.AN2", "( LPBASE_A LPBASE_B )"},
+    {"HOYO.AN2", "( HOYO )"},
+    {"PIQUETA.AN2", "( PIQUETA )"},
 };
 
 int EscribeObjetosMundo(const std::filesystem::path& instalacion)

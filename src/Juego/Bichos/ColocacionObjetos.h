@@ -19,3 +19,6 @@ bool AjustaPosicionDestino(const Bicho* personaje, PosMundo& posicion);
 // null when nothing was found.
 void BuscaPosicionColocacion(const Bicho* personaje, const Bicho* objeto, const PosMundo& posicion, float hueco,
                              PosMundo* pie, uint32_t* angulo, PosMundo* sitio);
+// The same for something not yet made that will take a cylinder of `radio` at the spot.
+void BuscaPosicionColocacionCilindro(const Bicho* personaje, float radio, const PosMundo& posicion, float hueco,
+                                     PosMundo* pie, uint32_t* angulo, PosMundo* sitio);

@@ -1,5 +1,5 @@
 // What the running mission answers of the cursor actions' reads: its developer invulnerability
-// switches. The rest keeps the answers of parts not built yet.
+// switches, and what a trip-wire trap publishes. The rest keeps the answers of parts not built yet.
 #pragma once
 
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
@@ -7,6 +7,7 @@
 class ServiciosAccionesCursorMision : public ServiciosAccionesCursor {
 public:
     bool IsInvulnerable() override;
+    bool GetEstadoTrampaCable(const Bicho* trampa, Bicho*& explosivo, Bicho*& cargador) override;
 };
 
 // The one instance start-up installs.

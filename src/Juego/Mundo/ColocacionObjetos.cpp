@@ -39,6 +39,12 @@ bool AjustaPosicionDestino(const Bicho* personaje, PosMundo& posicion)
 void BuscaPosicionColocacion(const Bicho* personaje, const Bicho* objeto, const PosMundo& posicion, float hueco,
                              PosMundo* pie, uint32_t* angulo, PosMundo* sitio)
 {
+    BuscaPosicionColocacionCilindro(personaje, RadioDatos(objeto), posicion, hueco, pie, angulo, sitio);
+}
+
+void BuscaPosicionColocacionCilindro(const Bicho* personaje, float radio, const PosMundo& posicion, float hueco,
+                                     PosMundo* pie, uint32_t* angulo, PosMundo* sitio)
+{
     *pie = PosMundo{};
     *sitio = PosMundo{};
     *angulo = 0;
@@ -53,7 +59,7 @@ void BuscaPosicionColocacion(const Bicho* personaje, const Bicho* objeto, const 
         dy = -float(std::sin(a));
         d = 1.0f;
     }
-    const float r = std::max(RadioDatos(personaje), RADIO_PERSONAJE) + RadioDatos(objeto) + hueco;
+    const float r = std::max(RadioDatos(personaje), RADIO_PERSONAJE) + radio + hueco;
     const Vector3D punto{posicion.x + dx / d * r, posicion.y + dy / d * r, posicion.z};
     PoligonoMapa* suelo = nullptr;
     Vector3D salida{};

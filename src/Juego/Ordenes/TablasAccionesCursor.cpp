@@ -48,6 +48,7 @@
 #include "Juego/Ordenes/AccionCursorSenueloMuneco.h"
 #include "Juego/Ordenes/AccionCursorSobreBicho.h"
 #include "Juego/Ordenes/AccionCursorSubeBaja.h"
+#include "Juego/Ordenes/AccionCursorTrampas.h"
 #include "Juego/Ordenes/AccionCursorTiraMuerto.h"
 #include "Juego/Ordenes/AccionCursorUsaBombaHumo.h"
 #include "Juego/Ordenes/AccionCursorUsaObjeto.h"
@@ -161,9 +162,11 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorVesSobrePared", CreaAccionCursor<AccionCursorVesSobrePared>, DestruyeAccionCursor},  // 67
     {"AccionCursorDejaEscala", CreaAccionCursor<AccionCursorDejaEscala>, DestruyeAccionCursor},  // 68
     {"AccionCursorAmordaza", CreaAccionCursor<AccionCursorAmordaza>, DestruyeAccionCursor},  // 69
-    {"AccionCursorPonCepo"},  // 70
-    {"AccionCursorExcavaTrampaFoso"},  // 71
-    {"AccionCursorTiendeTrampaCable"},  // 72
+    {"AccionCursorPonCepo", CreaAccionCursor<AccionCursorPonCepo>, DestruyeAccionCursor},  // 70
+    {"AccionCursorExcavaTrampaFoso", CreaAccionCursor<AccionCursorExcavaTrampaFoso>,
+     DestruyeAccionCursor},  // 71
+    {"AccionCursorTiendeTrampaCable", CreaAccionCursor<AccionCursorTiendeTrampaCable>,
+     DestruyeAccionCursor},  // 72
     {"AccionCursorOrdenaMirar", CreaAccionCursor<AccionCursorOrdenaMirar>, DestruyeAccionCursor},  // 73
     {"AccionCursorOrdenaIrAPunto", CreaAccionCursor<AccionCursorOrdenaIrAPunto>, DestruyeAccionCursor},  // 74
     {"AccionCursorInterrogaABicho", CreaAccionCursor<AccionCursorInterrogaABicho>, DestruyeAccionCursor},  // 75

@@ -151,7 +151,7 @@ void AUUsarGarfio::CreaCable()
         cableDinamico->SetExtremos(a, a, bicho->GetEscenario());
         cableDinamico->Activa(true);
     }
-    if (Motor* m = bicho->GetMotor()) m->TiendeCable(nullptr, nullptr);
+    if (Motor* m = bicho->GetMotor()) m->TiendeCable(&puntoFinal, &puntoInicial);
     estado = GARFIO_TENDIENDO;
     cableCreado = 1;
     GetServiciosPersonajes().MarcaCuerdaGancho(garfio, true);

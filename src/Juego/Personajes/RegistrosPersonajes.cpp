@@ -6,6 +6,7 @@
 #include "Juego/Personajes/AUAbrirCajaFuerte.h"
 #include "Juego/Personajes/AUAbrirPuertaConLlave.h"
 #include "Juego/Personajes/AUAbrirPuertaInterior.h"
+#include "Juego/Personajes/AUAsociarBombaATrampa.h"
 #include "Juego/Personajes/AUBazooka.h"
 #include "Juego/Personajes/AUAmordazar.h"
 #include "Juego/Personajes/AUAtontar.h"
@@ -39,6 +40,7 @@
 #include "Juego/Personajes/AUEscalar.h"
 #include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUForzarCerradura.h"
+#include "Juego/Personajes/AUExcavarTrampaFoso.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUGolpearPared.h"
 #include "Juego/Personajes/AUInterrogar.h"
@@ -52,6 +54,7 @@
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUNarcotizar.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
+#include "Juego/Personajes/AUPonerCepo.h"
 #include "Juego/Personajes/AUReparar.h"
 #include "Juego/Personajes/AURomperCuello.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
@@ -59,6 +62,7 @@
 #include "Juego/Personajes/AUSaltarValla.h"
 #include "Juego/Personajes/AUSoltarBicho.h"
 #include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
+#include "Juego/Personajes/AUTenderTrampaCable.h"
 #include "Juego/Personajes/AUTirarseDeCabeza.h"
 #include "Juego/Personajes/AUTransportaObjeto.h"
 #include "Juego/Personajes/AUTreparCable.h"
@@ -153,10 +157,10 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
     Entrada<AUAmordazar, AccionUsuario>("AUAmordazar"),
     Entrada<AUDispararRifleCorto, AccionUsuario>("AUDispararRifleCorto"),
-    EntradaPendiente<AccionUsuario>("AUPonerCepo"),
-    EntradaPendiente<AccionUsuario>("AUExcavarTrampaFoso"),
-    EntradaPendiente<AccionUsuario>("AUTenderTrampaCable"),
-    EntradaPendiente<AccionUsuario>("AUAsociarBombaATrampa"),
+    Entrada<AUPonerCepo, AccionUsuario>("AUPonerCepo"),
+    Entrada<AUExcavarTrampaFoso, AccionUsuario>("AUExcavarTrampaFoso"),
+    Entrada<AUTenderTrampaCable, AccionUsuario>("AUTenderTrampaCable"),
+    Entrada<AUAsociarBombaATrampa, AccionUsuario>("AUAsociarBombaATrampa"),
     EntradaPendiente<AccionUsuario>("AUPonerseTraje"),
     EntradaPendiente<AccionUsuario>("AULiberarChusma"),
     Entrada<AUInterrogar, AccionUsuario>("AUInterrogar"),

@@ -503,6 +503,7 @@ public:
 #include "Juego/Motores/Peaton/MiembrosCable.inc"
 #include "Juego/Motores/Peaton/MiembrosPoste.inc"
 #include "Juego/Motores/Peaton/MiembrosTrampolin.inc"
+#include "Juego/Motores/Peaton/MiembrosTendido.inc"
 
     // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
 
