@@ -1,5 +1,6 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AUActuarSobre.h"
 #include "Juego/Personajes/AUAcuchillar.h"
 #include "Juego/Personajes/AUApostarse.h"
 #include "Juego/Personajes/AUApuntarPorTransfer.h"
@@ -30,6 +31,7 @@
 #include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUGolpearPared.h"
+#include "Juego/Personajes/AUInteractuar.h"
 #include "Juego/Personajes/AUInterrogar.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
@@ -62,7 +64,10 @@
 #include "Juego/Personajes/AUUsarBotella.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarGarfio.h"
+#include "Juego/Personajes/AUUsarInterruptor.h"
 #include "Juego/Personajes/AUUsarJeringuilla.h"
+#include "Juego/Personajes/AUUsarRadio.h"
+#include "Juego/Personajes/AUUsarTelefono.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -128,7 +133,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUGolpearPared, AccionUsuario>("AUGolpearPared"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaInterior"),
     EntradaPendiente<AccionUsuario>("AULanzarMolotov"),
-    EntradaPendiente<AccionUsuario>("AUUsarRadio"),
+    Entrada<AUUsarRadio, AccionUsuario>("AUUsarRadio"),
     Entrada<AUTreparCable, AccionUsuario>("AUTreparCable"),
     Entrada<AUPegarseABicho, AccionUsuario>("AUPegarseABicho"),
     Entrada<AUEmpujar, AccionUsuario>("AUEmpujar"),
@@ -137,7 +142,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUDispararArpon, AccionUsuario>("AUDispararArpon"),
     EntradaPendiente<AccionUsuario>("AULanzarTabaco"),
     Entrada<AUTransportaObjeto, AccionUsuario>("AUTransportaObjeto"),
-    EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
+    Entrada<AUUsarInterruptor, AccionUsuario>("AUUsarInterruptor"),
     Entrada<AUDispararMetralleta, AccionUsuario>("AUDispararMetralleta"),
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
     Entrada<AUAmordazar, AccionUsuario>("AUAmordazar"),
@@ -154,10 +159,10 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
     EntradaPendiente<AccionUsuario>("AUDerribarPuerta"),
     EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
-    EntradaPendiente<AccionUsuario>("AUInteractuar"),
+    Entrada<AUInteractuar, AccionUsuario>("AUInteractuar"),
     Entrada<AUNarcotizar, AccionUsuario>("AUNarcotizar"),
     Entrada<AUUsarBotella, AccionUsuario>("AUUsarBotella"),
-    EntradaPendiente<AccionUsuario>("AUUsarTelefono"),
+    Entrada<AUUsarTelefono, AccionUsuario>("AUUsarTelefono"),
     Entrada<AUSaltarParacaidas, AccionUsuario>("AUSaltarParacaidas"),
     Entrada<AULanzarCuchillo, AccionUsuario>("AULanzarCuchillo"),
     Entrada<AUDeslumbrar, AccionUsuario>("AUDeslumbrar"),
@@ -165,7 +170,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUVolverDueno"),
     EntradaPendiente<AccionUsuario>("AULlevarBrundo"),
     EntradaPendiente<AccionUsuario>("AUTocarFlauta"),
-    EntradaPendiente<AccionUsuario>("AUActuarSobre"),
+    Entrada<AUActuarSobre, AccionUsuario>("AUActuarSobre"),
     EntradaPendiente<AccionUsuario>("AUAbrirPuertaConLlave"),
     Entrada<AUDesactivarDetonador, AccionUsuario>("AUDesactivarDetonador"),
 };
