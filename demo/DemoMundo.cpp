@@ -134,6 +134,9 @@ const char* const kMision = R"([
                                                       ( AUDesactivarMinaMarina [ ] ) ( AUDesactivarDetonador [ ] )
                                                       ( AUDetectarExplosivos [ ] )
                                                       ( AUUsarBotiquin [ ] )
+                                                      ( AUUsarInterruptor [ .INTERRUPTORES ( PALANCA ) ] )
+                                                      ( AUUsarTelefono [ ] ) ( AUUsarRadio [ ] ) ( AUInteractuar [ ] )
+                                                      ( AUActuarSobre [ .TOKENSACTUASOBRE ( Barril ) ] )
                                                       ( AURomperCuello [ ] ) ( AUAtontar [ ] )
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
@@ -174,7 +177,8 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUUsarTenazas [ ] )
-                                                      ( AUUsarSoplete [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUUsarSoplete [ ] )
+                                                      ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -369,6 +373,48 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN Interruptor
+        .POS [ .ESC EXTERIOR .XYZ ( 1440 960 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 42 ] )
+        .COMPORTAMIENTO ( ComporInterruptor [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN Telefono
+        .POS [ .ESC EXTERIOR .XYZ ( 1400 980 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 30 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 32 ] )
+        .COMPORTAMIENTO ( ComporTelefono [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN Radio
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 980 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 20 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 22 ] )
+        .COMPORTAMIENTO ( ComporRadio [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN CajaFuerte
+        .POS [ .ESC EXTERIOR .XYZ ( 1320 960 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 42 ] )
+        .COMPORTAMIENTO ( ComporCajaFuerte [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN JeepAveriado
+        .POS [ .ESC EXTERIOR .XYZ ( 1240 860 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 40 .ALTURA 70 ] )
+        .COMPORTAMIENTO ( ComporWillis [ ] )
+        .LISTAS ( VISI SELE )
+        .VIDA 40
       ]
       [
         .TOKEN Jeep
@@ -848,7 +894,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 40;
+constexpr int32_t kNumBichosMision = 45;
 constexpr int32_t kNumBichosBase = 3;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
