@@ -151,8 +151,7 @@ int32_t AUActuarSobre::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     }
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    bool bien =
-        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0;
+    bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0;
     uint32_t cuenta = uint32_t(resueltos.size());
     bien = bien && GrabaCargaValor(direccion, &cuenta, flujo) == 0;
     if (direccion == GRABA) {

@@ -60,8 +60,7 @@ bool AUUsarTelefono::IsUsable(const Bicho* telefono)
 bool AUUsarTelefono::ProcesaOrden(const Orden* orden)
 {
     if (orden == nullptr) return false;
-    if (orden->tipo != V_USA_TELEFONO && orden->tipo != V_CUELGA_TELEFONO && orden->tipo != V_DEJA_DE_IR)
-        return false;
+    if (orden->tipo != V_USA_TELEFONO && orden->tipo != V_CUELGA_TELEFONO && orden->tipo != V_DEJA_DE_IR) return false;
     if (bicho == nullptr || compor == nullptr) return true;
     if (orden->tipo == V_USA_TELEFONO) {
         Empieza(*orden);
@@ -217,10 +216,9 @@ int32_t AUUsarTelefono::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &victima, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &puedoMandarAPunto, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &idVista, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &victima, flujo) == 0 &&
+        GrabaCargaValor(direccion, &puedoMandarAPunto, flujo) == 0 && GrabaCargaValor(direccion, &idVista, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < TELEFONO_INACTIVA || estado > TELEFONO_FRENANDO || puedoMandarAPunto > 1 ||
         (IsActiva() && victima == nullptr)) {

@@ -126,8 +126,8 @@ protected:
         PonServiciosPersonajes(personajesAntes);
         PonServiciosAccionesCursor(cursorAntes);
         if (compor != nullptr)
-            for (int32_t id : {AUUsarInterruptor::ID, AUUsarTelefono::ID, AUUsarRadio::ID, AUActuarSobre::ID,
-                               AUInteractuar::ID})
+            for (int32_t id :
+                 {AUUsarInterruptor::ID, AUUsarTelefono::ID, AUUsarRadio::ID, AUActuarSobre::ID, AUInteractuar::ID})
                 if (AccionUsuario* a = compor->BuscaAccion(id); a != nullptr && a->IsActiva()) a->Finaliza(FIN_PROPIO);
         prueba::AguaDemo::TearDown();
     }
@@ -403,8 +403,7 @@ TEST_F(Telefono, HangsUpFirstWith237)
     const Caso casos[] = {
         {"hang-up order", [&] { Ordena(OrdenBicho(V_CUELGA_TELEFONO, &aparato)); }, false},
         {"stop order", [&] { Ordena(OrdenDe(V_DEJA_DE_IR)); }, false},
-        {"message 240",
-         [&] { EXPECT_TRUE(telefono->ProcesaMensaje(AUUsarTelefono::MENSAJE_CUELGA, nullptr)); }, false},
+        {"message 240", [&] { EXPECT_TRUE(telefono->ProcesaMensaje(AUUsarTelefono::MENSAJE_CUELGA, nullptr)); }, false},
         {"replacing order", [&] { Ordena(OrdenBicho(V_USA_RADIO, &otro)); }, true},
     };
     for (const Caso& c : casos) {
@@ -538,11 +537,7 @@ TEST_F(Aparatos, ActOnNamesResolveOnceAndUnknownNamesAreDropped)
         int32_t configura;
         size_t conocidos;
     } const casos[] = {
-        {"Barril", 0, 1},
-        {"Barril NoHayTal", 0, 1},
-        {"NoHayTal", 0, 0},
-        {largo31, 0, 0},
-        {"Barril " + largo32, 1, 0},
+        {"Barril", 0, 1}, {"Barril NoHayTal", 0, 1}, {"NoHayTal", 0, 0}, {largo31, 0, 0}, {"Barril " + largo32, 1, 0},
     };
     Bicho* barril = escena.GetMundo().BuscaBicho("Barril");
     ASSERT_NE(barril, nullptr);
@@ -730,9 +725,9 @@ TEST_F(Aparatos, SavedDeviceActionsReadBackAndDamageIsRefused)
     AUUsarInterruptor propio;
     ASSERT_EQ(carga(propio, guarda(*interruptor)), 0);
     EXPECT_EQ(propio.GetMascara(), INTERRUPTOR_GENERICO | INTERRUPTOR_RUEDA);
-    for (AccionUsuario* a : {static_cast<AccionUsuario*>(interruptor.get()), static_cast<AccionUsuario*>(telefono.get()),
-                             static_cast<AccionUsuario*>(radio.get()), static_cast<AccionUsuario*>(actuar.get()),
-                             static_cast<AccionUsuario*>(habla.get())})
+    for (AccionUsuario* a : {static_cast<AccionUsuario*>(interruptor.get()),
+                             static_cast<AccionUsuario*>(telefono.get()), static_cast<AccionUsuario*>(radio.get()),
+                             static_cast<AccionUsuario*>(actuar.get()), static_cast<AccionUsuario*>(habla.get())})
         a->Finaliza(FIN_PROPIO);
 }
 

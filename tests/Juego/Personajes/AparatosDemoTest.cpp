@@ -60,8 +60,9 @@ TEST(AparatosDemo, TheCommandoThrowsTheSwitchThenHealsTheSpy)
         AccionUsuario* actual = compor->GetAccionActual();
         char linea[200];
         std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d action %d spy %d doses %d switch", t, p.x, p.y,
-                      p.z, comando->GetEstadoFisico(), actual != nullptr && actual->IsActiva() ? actual->GetIdAccion() : 0,
-                      espia->GetVida(), GetPalabraObjeto(kit, 0));
+                      p.z, comando->GetEstadoFisico(),
+                      actual != nullptr && actual->IsActiva() ? actual->GetIdAccion() : 0, espia->GetVida(),
+                      GetPalabraObjeto(kit, 0));
         recorrido << linea << anotado->texto << "\n";
     };
     Orden orden;
