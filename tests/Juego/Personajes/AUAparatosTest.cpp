@@ -657,6 +657,29 @@ TEST_F(Aparatos, InteractionOnlyWithWhoOffersIt)
     }
 }
 
+// Someone riding is walked to where the carrier stands; and the one told is the rider.
+TEST_F(Aparatos, InteractionWithARiderGoesToTheCarrier)
+{
+    AUInteractuar* habla = Accion<AUInteractuar>();
+    ASSERT_NE(habla, nullptr);
+    for (Bicho* montura : {static_cast<Bicho*>(nullptr), &otro}) {
+        SCOPED_TRACE(montura != nullptr ? "riding" : "on foot");
+        rec->eventos.clear();
+        aparato.SetVehiculo(montura);
+        Orden orden = OrdenBicho(V_INTERACTUO_CONTIGO, &aparato);
+        EXPECT_TRUE(habla->ProcesaOrden(&orden));
+        ASSERT_TRUE(habla->IsActiva());
+        EXPECT_EQ(compor->GetGestorMovimiento()->GetObjetivo(), montura != nullptr ? montura : &aparato);
+        EXPECT_EQ(habla->GetObjetivo(), &aparato);
+        Llega(*habla);
+        Llega(*habla);
+        EXPECT_FALSE(habla->IsActiva());
+        EXPECT_EQ(rec->eventos, Eventos{AUInteractuar::EVENTO_INTERACCION});
+        EXPECT_TRUE(recOtro->eventos.empty());
+    }
+    aparato.SetVehiculo(nullptr);
+}
+
 // ---- Saves --------------------------------------------------------------------------------------
 
 // Each action saves its running state and reads it back the same; a state out of range or a cut
