@@ -94,6 +94,12 @@ std::string GrupoHumanos()
     grupo += "  [ .SEC GUARDAR_DETECTOR .USAR QUIETO ]\r\n";
     // Digging a pit trap: the pit appears at the mark.
     grupo += "  [ .SEC EXCAVAR_TRAMPA_FOSO .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CAVA .POS 6 ] ) ]\r\n";
+    // The devices: a standing switch is thrown at its "GOLPE" mark, a crouched one when the pose
+    // ends; a telephone is picked up, talked into and hung up.
+    grupo += "  [ .SEC USAR_INTERRUPTOR .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]\r\n";
+    for (const char* aparato :
+         {"USAR_INTERRUPTOR_EN_TIERRA", "DESCOLGAR_TELEFONO", "HABLAR_POR_TELEFONO", "COLGAR_TELEFONO"})
+        grupo += std::string("  [ .SEC ") + aparato + " .USAR QUIETO ]\r\n";
     // The close actions: the strikes land at their "GOLPE" mark, the first of each; the blows from
     // the ground, the gag and the throw from the ground have no mark (they land when they end).
     for (const char* golpe :

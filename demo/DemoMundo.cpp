@@ -139,6 +139,9 @@ const char* const kMision = R"([
                                                       ( AUUsarBotiquin [ ] )
                                                       ( AUForzarCerradura [ ] ) ( AUAbrirPuertaConLlave [ ] )
                                                       ( AUAbrirPuertaInterior [ ] ) ( AUDerribarPuerta [ ] )
+                                                      ( AUUsarInterruptor [ .INTERRUPTORES ( PALANCA ) ] )
+                                                      ( AUUsarTelefono [ ] ) ( AUUsarRadio [ ] ) ( AUInteractuar [ ] )
+                                                      ( AUActuarSobre [ .TOKENSACTUASOBRE ( Barril ) ] )
                                                       ( AURomperCuello [ ] ) ( AUAtontar [ ] )
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
@@ -184,7 +187,8 @@ const char* const kMision = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUUsarTenazas [ ] )
                                                       ( AUUsarSoplete [ ] ) ( AUPonerCepo [ ] )
-                                                      ( AUExcavarTrampaFoso [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUExcavarTrampaFoso [ ] )
+                                                      ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -545,6 +549,48 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporActivador [ .TOKEN_SENUELO Senuelo ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 200
+      ]
+      [
+        .TOKEN Interruptor
+        .POS [ .ESC EXTERIOR .XYZ ( 1440 960 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 42 ] )
+        .COMPORTAMIENTO ( ComporInterruptor [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN Telefono
+        .POS [ .ESC EXTERIOR .XYZ ( 1400 980 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 30 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 32 ] )
+        .COMPORTAMIENTO ( ComporTelefono [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN Radio
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 980 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 20 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 22 ] )
+        .COMPORTAMIENTO ( ComporRadio [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN CajaFuerte
+        .POS [ .ESC EXTERIOR .XYZ ( 1320 960 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 42 ] )
+        .COMPORTAMIENTO ( ComporCajaFuerte [ ] )
+        .LISTAS ( VISI SELE )
+      ]
+      [
+        .TOKEN JeepAveriado
+        .POS [ .ESC EXTERIOR .XYZ ( 1240 860 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 40 .ALTURA 70 ] )
+        .COMPORTAMIENTO ( ComporWillis [ ] )
+        .LISTAS ( VISI SELE )
+        .VIDA 40
       ]
       [
         .TOKEN Jeep
@@ -1067,7 +1113,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 62;
+constexpr int32_t kNumBichosMision = 67;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -1,5 +1,6 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Personajes/AUActuarSobre.h"
 #include "Juego/Personajes/AUAcuchillar.h"
 #include "Juego/Personajes/AUApostarse.h"
 #include "Juego/Personajes/AUApuntarPorTransfer.h"
@@ -43,6 +44,7 @@
 #include "Juego/Personajes/AUExcavarTrampaFoso.h"
 #include "Juego/Personajes/AUGoTo.h"
 #include "Juego/Personajes/AUGolpearPared.h"
+#include "Juego/Personajes/AUInteractuar.h"
 #include "Juego/Personajes/AUInterrogar.h"
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
@@ -77,7 +79,10 @@
 #include "Juego/Personajes/AUUsarBotella.h"
 #include "Juego/Personajes/AUUsarEscala.h"
 #include "Juego/Personajes/AUUsarGarfio.h"
+#include "Juego/Personajes/AUUsarInterruptor.h"
 #include "Juego/Personajes/AUUsarJeringuilla.h"
+#include "Juego/Personajes/AUUsarRadio.h"
+#include "Juego/Personajes/AUUsarTelefono.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
 #include "Juego/Personajes/AccionUsuario.h"
@@ -143,7 +148,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUGolpearPared, AccionUsuario>("AUGolpearPared"),
     Entrada<AUAbrirPuertaInterior, AccionUsuario>("AUAbrirPuertaInterior"),
     Entrada<AULanzarMolotov, AccionUsuario>("AULanzarMolotov"),
-    EntradaPendiente<AccionUsuario>("AUUsarRadio"),
+    Entrada<AUUsarRadio, AccionUsuario>("AUUsarRadio"),
     Entrada<AUTreparCable, AccionUsuario>("AUTreparCable"),
     Entrada<AUPegarseABicho, AccionUsuario>("AUPegarseABicho"),
     Entrada<AUEmpujar, AccionUsuario>("AUEmpujar"),
@@ -152,7 +157,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUDispararArpon, AccionUsuario>("AUDispararArpon"),
     Entrada<AULanzarTabaco, AccionUsuario>("AULanzarTabaco"),
     Entrada<AUTransportaObjeto, AccionUsuario>("AUTransportaObjeto"),
-    EntradaPendiente<AccionUsuario>("AUUsarInterruptor"),
+    Entrada<AUUsarInterruptor, AccionUsuario>("AUUsarInterruptor"),
     Entrada<AUDispararMetralleta, AccionUsuario>("AUDispararMetralleta"),
     Entrada<AUSoltarEscalaEnrollable, AccionUsuario>("AUSoltarEscalaEnrollable"),
     Entrada<AUAmordazar, AccionUsuario>("AUAmordazar"),
@@ -169,10 +174,10 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
     Entrada<AUDerribarPuerta, AccionUsuario>("AUDerribarPuerta"),
     EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
-    EntradaPendiente<AccionUsuario>("AUInteractuar"),
+    Entrada<AUInteractuar, AccionUsuario>("AUInteractuar"),
     Entrada<AUNarcotizar, AccionUsuario>("AUNarcotizar"),
     Entrada<AUUsarBotella, AccionUsuario>("AUUsarBotella"),
-    EntradaPendiente<AccionUsuario>("AUUsarTelefono"),
+    Entrada<AUUsarTelefono, AccionUsuario>("AUUsarTelefono"),
     Entrada<AUSaltarParacaidas, AccionUsuario>("AUSaltarParacaidas"),
     Entrada<AULanzarCuchillo, AccionUsuario>("AULanzarCuchillo"),
     Entrada<AUDeslumbrar, AccionUsuario>("AUDeslumbrar"),
@@ -180,7 +185,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     EntradaPendiente<AccionUsuario>("AUVolverDueno"),
     EntradaPendiente<AccionUsuario>("AULlevarBrundo"),
     EntradaPendiente<AccionUsuario>("AUTocarFlauta"),
-    EntradaPendiente<AccionUsuario>("AUActuarSobre"),
+    Entrada<AUActuarSobre, AccionUsuario>("AUActuarSobre"),
     Entrada<AUAbrirPuertaConLlave, AccionUsuario>("AUAbrirPuertaConLlave"),
     Entrada<AUDesactivarDetonador, AccionUsuario>("AUDesactivarDetonador"),
 };
