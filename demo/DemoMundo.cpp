@@ -156,9 +156,45 @@ const char* const kMision = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
-                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
+                                                      ( AUPonerseTraje [ ] ) ( AUExaminar [ ] ) ( AULiberarChusma [ ] )
+                                                      ( AUUsarArmaEstatica [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
+        .BICHOS (
+          [
+            .TOKEN UniformeSoldado
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_SOLDADO .TIPOUNIFORME UNIFORME_FUSILERO ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 1200
+          ]
+          [
+            .TOKEN UniformeOficial
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_OFICIAL .TIPOUNIFORME UNIFORME_OFICIAL ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 1200
+          ]
+          [
+            .TOKEN TrajeFrio
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE TRAJENIEVEALIADO .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 1500
+          ]
+          [
+            .TOKEN VestidoMirelda
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE VESTIDOMIRELDA .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 600
+          ]
+        )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]

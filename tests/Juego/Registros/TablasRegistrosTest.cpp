@@ -279,6 +279,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUDeslumbrar",
         "AUInterrogar",
         "AUGolpearPared",
+        "AUPonerseTraje",
+        "AULiberarChusma",
+        "AUExaminar",
+        "AUUsarArmaEstatica",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -318,8 +322,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 30 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
-    EXPECT_EQ(pendientes, 124u + 30u + 3u + 2u + 9u + 1u);
+    // 26 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
+    EXPECT_EQ(pendientes, 124u + 26u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
