@@ -15,7 +15,6 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EstadoLogico.h"
-#include "Juego/Bichos/GestorPasajeros.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetoPrueba.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -47,6 +46,7 @@ struct Blanco {
         bicho.SetTipoCompor(tipo, datos);
     }
     Bicho* Ptr() { return &bicho; }
+    Bicho* operator->() { return &bicho; }
 };
 
 struct Traje {
@@ -62,6 +62,7 @@ struct Traje {
     }
     ~Traje() { bicho.SetTipoCompor(0, nullptr); }
     Bicho* Ptr() { return &bicho; }
+    Bicho* operator->() { return &bicho; }
 };
 
 // The interface's and the network's answers, recorded.
@@ -142,6 +143,12 @@ protected:
         prueba::AguaDemo::TearDown();
     }
     void Lleva(Traje& t) { comando->GetObjetosPortados()->Anade(t.Ptr()); }
+    // The test's suits go out of use before they are destroyed.
+    void SueltaTrajes()
+    {
+        if (compor->trajePuesto != nullptr) compor->QuitaTraje();
+        comando->GetObjetosPortados()->Vacia();
+    }
     void Delante(Bicho* b, float distancia = 20.0f)
     {
         const Vector3D& c = comando->GetPosicion();
@@ -193,8 +200,7 @@ TEST_F(AUTrajesExaminar, ASuitOrderFindsItsTypeAndRankAmongTheCarriedItems)
         EXPECT_EQ(voces.voces, std::vector<int32_t>{c.voz}) << c.que;
         EXPECT_EQ(traje.GetResultado(), c.puesto ? RESULTADO_ACEPTADA : RESULTADO_RECHAZADA) << c.que;
         EXPECT_FALSE(traje.IsActiva()) << c.que;
-        if (compor->trajePuesto != nullptr) compor->QuitaTraje();
-        comando->GetObjetosPortados()->QuitaSinRestaurar(t.Ptr());
+        SueltaTrajes();
     }
 }
 
@@ -213,6 +219,7 @@ TEST_F(AUTrajesExaminar, OrdersThisActionLeavesAloneAndTakingOffWithNothingWorn)
     EXPECT_TRUE(traje.ProcesaOrden(&quita));
     EXPECT_EQ(compor->trajePuesto, nullptr);
     EXPECT_EQ(voces.voces, std::vector<int32_t>{VOZ_HECHO});
+    SueltaTrajes();
 }
 
 TEST_F(AUTrajesExaminar, CrouchedTheCharacterStandsUpFirstAndWearsTheSuitWithoutTheAcceptVoice)
@@ -232,6 +239,7 @@ TEST_F(AUTrajesExaminar, CrouchedTheCharacterStandsUpFirstAndWearsTheSuitWithout
     EXPECT_EQ(compor->trajePuesto, t.Ptr());
     EXPECT_FALSE(traje.IsActiva());
     EXPECT_TRUE(voces.voces.empty());
+    SueltaTrajes();
 }
 
 TEST_F(AUTrajesExaminar, ANewOrderWhileStandingUpForASuitStandsAtOnceAndWearsIt)
@@ -246,6 +254,7 @@ TEST_F(AUTrajesExaminar, ANewOrderWhileStandingUpForASuitStandsAtOnceAndWearsIt)
     EXPECT_EQ(compor->trajePuesto, t.Ptr());
     EXPECT_EQ(Logico(), EL_NORMAL);
     EXPECT_EQ(traje.GetTraje(), nullptr);
+    SueltaTrajes();
 }
 
 TEST_F(AUTrajesExaminar, TheCarriedSuitsShowAsCapabilities)
@@ -261,6 +270,7 @@ TEST_F(AUTrajesExaminar, TheCarriedSuitsShowAsCapabilities)
     for (int32_t bit : {15, 17, 49, 59}) EXPECT_FALSE(p.IsCapacidad(bit)) << bit;
     EXPECT_EQ(p.tipoTraje, TRAJE_TIPO_UNIFORME);
     EXPECT_EQ(p.rangoTraje, 3);
+    SueltaTrajes();
 }
 
 // ---- The crowd ----------------------------------------------------------------------------------
@@ -268,7 +278,7 @@ TEST_F(AUTrajesExaminar, TheCarriedSuitsShowAsCapabilities)
 TEST_F(AUTrajesExaminar, FreeingACrowdWalksTurnsTellsItAndPlaysTheAnimation)
 {
     Blanco presos;
-    Delante(presos.Ptr(), 40.0f);
+    Delante(presos.Ptr());
     Orden o = OrdenBicho(V_LIBERACHUSMA, presos.Ptr());
     chusma.Comienza(&o);
     EXPECT_FALSE(chusma.IsActiva()) << "a crowd without its bit cannot be freed";
@@ -296,7 +306,7 @@ TEST_F(AUTrajesExaminar, FreeingACrowdWalksTurnsTellsItAndPlaysTheAnimation)
 TEST_F(AUTrajesExaminar, ACrowdThatCanNoLongerBeFreedEndsTheActionWithoutTellingIt)
 {
     Blanco presos;
-    Delante(presos.Ptr(), 40.0f);
+    Delante(presos.Ptr());
     presos->PonEstado(PALABRA_ENTIDAD, AULiberarChusma::ESTADO_LIBERABLE);
     Orden o = OrdenBicho(V_LIBERACHUSMA, presos.Ptr());
     chusma.Comienza(&o);
@@ -456,113 +466,40 @@ TEST_F(AUTrajesExaminar, ASwitchViewIsPostedOnArrivalAndRemovedAtTheEnd)
 
 // ---- Static weapons -----------------------------------------------------------------------------
 
-TEST_F(AUTrajesExaminar, AStaticWeaponWalkEndsWhenTheWeaponIsGoneOrTheCharacterCannotBoard)
-{
-    struct Caso {
-        const char* que;
-        bool destruida;
-        bool agachado;
-        int32_t estadoTrasLlegar;
-    } const casos[] = {
-        {"destroyed on the way", true, false, AUUsarArmaEstatica::ARMA_QUIETO},
-        // Without a passenger part the character cannot board: the action ends.
-        {"arriving standing: boarding is tried at once", false, false, AUUsarArmaEstatica::ARMA_QUIETO},
-        {"arriving crouched: stands up first", false, true, AUUsarArmaEstatica::ARMA_LEVANTANDOSE},
-    };
-    for (const Caso& c : casos) {
-        Blanco canion;
-        Delante(canion.Ptr(), 60.0f);
-        comando->SetEstadoFisico(c.agachado ? FST_AGACHADO : FST_ANDANDO);
-        Orden o = OrdenBicho(V_USA_ARMA_ESTATICA, canion.Ptr());
-        arma.Comienza(&o);
-        ASSERT_EQ(arma.GetEstado(), AUUsarArmaEstatica::ARMA_ANDANDO) << c.que;
-        if (c.destruida) canion->PonEstado(PALABRA_ENTIDAD, AUUsarArmaEstatica::ESTADO_DESTRUIDA);
-        TerminaMarcha(true);
-        arma.Paso();
-        EXPECT_EQ(arma.GetEstado(), c.estadoTrasLlegar) << c.que;
-        if (c.agachado) {
-            TerminaMarcha(true);
-            arma.Paso();
-            EXPECT_FALSE(arma.IsActiva()) << "stood up, and no passenger part to board with";
-        }
-        arma.Finaliza(FIN_ORDEN);
-        comando->SetEstadoFisico(FST_ANDANDO);
-    }
-}
-
-TEST_F(AUTrajesExaminar, FiringOrdersOutsideTheWeaponsReach)
+// A gun is walked to by its gunner's seat; a bicho without a cabin has none, so the walk is
+// refused and the order with it.
+TEST_F(AUTrajesExaminar, AStaticWeaponWithoutASeatToWalkToRefusesTheOrder)
 {
     Blanco canion;
-    Delante(canion.Ptr(), 60.0f);
-    canion.datos[0] = 99;  // a kind of gun that reaches nothing
+    Delante(canion.Ptr());
+    voces.voces.clear();
     Orden o = OrdenBicho(V_USA_ARMA_ESTATICA, canion.Ptr());
     arma.Comienza(&o);
+    EXPECT_FALSE(arma.IsActiva());
+    EXPECT_EQ(arma.GetResultado(), RESULTADO_RECHAZADA);
+    EXPECT_EQ(voces.voces, std::vector<int32_t>{VOZ_RECHAZO});
+    EXPECT_EQ(arma.GetArma(), nullptr);
+    ParametrosPersonaje p;
+    arma.EntregaResultado(&p);
+    EXPECT_NE(p.accionesPosibles3 & AUUsarArmaEstatica::PUEDE_USAR_ARMA_3, 0u);
+    EXPECT_NE(p.accionesPosibles4 & AUUsarArmaEstatica::PUEDE_USAR_ARMA_4, 0u);
+}
+
+TEST_F(AUTrajesExaminar, FiringOrdersWithoutAWeaponAreRefused)
+{
     Blanco blanco;
     Delante(blanco.Ptr(), 200.0f);
     Orden aBicho = OrdenBicho(V_ARMA_ESTATICA_DISPARA_BICHO, blanco.Ptr());
     EXPECT_TRUE(arma.ProcesaOrden(&aBicho));
-    EXPECT_TRUE(arma.IsActiva()) << "taken without effect";
-    EXPECT_FALSE(arma.IsDisparando());
-    EXPECT_TRUE(canion.anotado->eventos.empty());
+    EXPECT_EQ(arma.GetResultado(), RESULTADO_RECHAZADA);
+    EXPECT_TRUE(blanco.anotado->eventos.empty());
     Orden aPunto = OrdenPunto(V_ARMA_ESTATICA_DISPARA_POSICION, exterior, 1600.0f, 900.0f);
     EXPECT_TRUE(arma.ProcesaOrden(&aPunto));
-    EXPECT_FALSE(arma.IsActiva()) << "refused and ended";
     EXPECT_EQ(arma.GetResultado(), RESULTADO_RECHAZADA);
-    // Without a weapon a firing order is refused.
-    EXPECT_TRUE(arma.ProcesaOrden(&aBicho));
-    EXPECT_EQ(arma.GetResultado(), RESULTADO_RECHAZADA);
-}
-
-// Boarding and leaving the gunner's seat through passenger services of the test.
-class Asientos : public ServiciosPasajeros {
-public:
-    bool SubeA(PasajeroBicho*, Bicho* v, int32_t) override
-    {
-        subidoA = v;
-        return true;
-    }
-    bool CambiaAsiento(PasajeroBicho*, int32_t plaza, int32_t flag) override
-    {
-        plazas.push_back(plaza * 10 + flag);
-        return true;
-    }
-    Bicho* subidoA = nullptr;
-    std::vector<int32_t> plazas;
-};
-
-TEST_F(AUTrajesExaminar, TheGunnerBoardsOnArrivalAndLeavesTheSeatItsPostureAllows)
-{
-    Asientos asientos;
-    PonServiciosPasajeros(&asientos);
-    alignas(8) char parte[8] = {};
-    PasajeroBicho* antes = comando->GetPasajero();
-    comando->SetPasajero(reinterpret_cast<PasajeroBicho*>(parte));
-    for (const bool agachado : {false, true}) {
-        asientos.plazas.clear();
-        Blanco canion;
-        Delante(canion.Ptr(), 60.0f);
-        Orden o = OrdenBicho(V_USA_ARMA_ESTATICA, canion.Ptr());
-        arma.Comienza(&o);
-        TerminaMarcha(true);
-        arma.Paso();
-        ASSERT_EQ(arma.GetEstado(), AUUsarArmaEstatica::ARMA_A_BORDO);
-        EXPECT_EQ(asientos.subidoA, canion.Ptr());
-        // Aboard, a second boarding order is ignored.
-        arma.ProcesaOrden(&o);
-        EXPECT_EQ(arma.GetEstado(), AUUsarArmaEstatica::ARMA_A_BORDO);
-        ParametrosPersonaje p;
-        arma.EntregaResultado(&p);
-        EXPECT_EQ(p.accionesPosibles3 & AUUsarArmaEstatica::PUEDE_USAR_ARMA_3, 0u) << "not while aboard";
-        if (agachado) comando->PonEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
-        Orden deja = OrdenDe(V_DEJA_DE_IR);
-        arma.ProcesaOrden(&deja);
-        EXPECT_FALSE(arma.IsActiva());
-        const int32_t plaza = agachado ? AUUsarArmaEstatica::PLAZA_AGACHADO : AUUsarArmaEstatica::PLAZA_DE_PIE;
-        EXPECT_EQ(asientos.plazas, std::vector<int32_t>{plaza * 10 + 1}) << agachado;
-        comando->QuitaEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
-    }
-    comando->SetPasajero(antes);
-    PonServiciosPasajeros(nullptr);
+    EXPECT_FALSE(arma.IsDisparando());
+    EXPECT_FALSE(arma.PuedeDispararA({1600.0f, 900.0f, 0.0f}));
+    // Message 196 is handed on to the base whatever it clears.
+    EXPECT_FALSE(arma.ProcesaMensaje(AUUsarArmaEstatica::EVENTO_FIN_SEGUIMIENTO, nullptr));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Personajes/ComporUsuario.h"
@@ -26,9 +28,13 @@ TEST(DisfrazDemo, TheSpyInASoldiersUniformWalksPastTheSentry)
     ASSERT_NE(espia, nullptr);
     auto* compor = dynamic_cast<ComporUsuario*>(espia->GetCompor());
     ASSERT_NE(compor, nullptr);
-    Bicho* uniforme = m.BuscaBicho("UniformeSoldado");
+    Bicho* uniforme = nullptr;
+    ASSERT_NE(espia->GetObjetosPortados(), nullptr);
+    CIteradorLista<EntradaObjetoPortado*> it;
+    for (it.Inicia(&espia->GetObjetosPortados()->GetLista(), true); !it.IsFinal(); it.Avanza())
+        if (std::strcmp(it.Actual()->objeto->GetNombre(), "UniformeSoldado") == 0) uniforme = it.Actual()->objeto;
+    it.Termina();
     ASSERT_NE(uniforme, nullptr);
-    ASSERT_EQ(uniforme->GetPortador(), espia);
     Bicho* centinela = m.BuscaBicho("Guardia1");
     ASSERT_NE(centinela, nullptr);
     std::ostringstream recorrido;

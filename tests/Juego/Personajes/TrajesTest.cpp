@@ -34,6 +34,7 @@ struct Traje {
     }
     ~Traje() { bicho.SetTipoCompor(0, nullptr); }
     Bicho* Ptr() { return &bicho; }
+    Bicho* operator->() { return &bicho; }
 };
 
 // A game whose characters are owned by players, on demand.
@@ -86,6 +87,7 @@ TEST_F(Trajes, AColdSuitOverAUniformTakesTheUniformOffFirst)
     // Taking "the" suit off leaves the cold suit on.
     EXPECT_EQ(compor->QuitaTraje(), nullptr);
     EXPECT_EQ(compor->GetFlags() & FL_TRAJE_FRIO_COMPLETO, FL_TRAJE_FRIO_COMPLETO);
+    compor->QuitaTraje();
 }
 
 TEST_F(Trajes, EachSuitSetsItsOwnFlagsAndTakingItOffUndoesThem)
@@ -162,6 +164,7 @@ TEST_F(Trajes, AUniformWearsOutTickByTickUnlessItNeverWears)
         EXPECT_EQ(t.datos.desgaste, c.desgasteTras5) << c.que;
         EXPECT_EQ(t.datos.unidades, c.unidadesTras5) << c.que;
         EXPECT_EQ(compor->trajePuesto, t.Ptr()) << c.que;
+        compor->QuitaTraje();
         PonServiciosConsultasBicho(nullptr);
         if (ObjetosPortados* p = bicho.SueltaObjetosPortados()) {
             p->Vacia();
@@ -183,6 +186,7 @@ TEST_F(Trajes, AWornOutUniformComesOffAndLeavesTheCarriedItems)
     EXPECT_EQ(compor->trajePuesto, nullptr);
     EXPECT_FALSE(bicho.GetObjetosPortados()->TieneTipo(OBJ_TRAJE));
     EXPECT_EQ(compor->GetFlags() & FL_DISFRAZADO, 0u);
+    compor->QuitaTraje();
 }
 
 TEST_F(Trajes, ADrawnWeaponSeenByTheEnemyGivesTheDisguiseAwayAndTheCharacterBlinks)
@@ -214,6 +218,7 @@ TEST_F(Trajes, ADrawnWeaponSeenByTheEnemyGivesTheDisguiseAwayAndTheCharacterBlin
     compor->PonTraje(buzo.Ptr());
     compor->CompruebaDisfraz();
     EXPECT_EQ(compor->trajePuesto, buzo.Ptr());
+    compor->QuitaTraje();
 }
 
 TEST_F(Trajes, TheSpyOutOfUniformByEvent89OnlyWhenHeWearsOne)
@@ -234,6 +239,7 @@ TEST_F(Trajes, TheSpyOutOfUniformByEvent89OnlyWhenHeWearsOne)
         compor->ProcesaMensaje(89, nullptr);
         EXPECT_EQ(compor->trajePuesto == nullptr, c.quitado) << c.quien << " " << c.tipo;
         EXPECT_EQ(compor->parpadeando != 0, c.quitado) << c.quien << " " << c.tipo;
+        compor->QuitaTraje();
         Suelta();
     }
 }
@@ -275,6 +281,7 @@ TEST_F(Trajes, TheItemOperationsReachThePlayerBehaviourThroughItsFace)
     EXPECT_STREQ(cara.GetPaginaTipo(79), "CAJAS");
     EXPECT_STREQ(cara.GetPaginaTipo(35), "LANZALLAMAS");
     EXPECT_STREQ(cara.GetPaginaTipo(4), "");
+    compor->QuitaTraje();
 }
 
 }  // namespace
