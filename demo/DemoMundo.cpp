@@ -156,45 +156,9 @@ const char* const kMision = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
-                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
-                                                      ( AUPonerseTraje [ ] ) ( AUExaminar [ ] ) ( AULiberarChusma [ ] )
-                                                      ( AUUsarArmaEstatica [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
-        .BICHOS (
-          [
-            .TOKEN UniformeSoldado
-            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
-            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
-            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_SOLDADO .TIPOUNIFORME UNIFORME_FUSILERO ] )
-            .LISTAS ( VISI SELE )
-            .PESOENGRAMOS 1200
-          ]
-          [
-            .TOKEN UniformeOficial
-            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
-            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
-            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_OFICIAL .TIPOUNIFORME UNIFORME_OFICIAL ] )
-            .LISTAS ( VISI SELE )
-            .PESOENGRAMOS 1200
-          ]
-          [
-            .TOKEN TrajeFrio
-            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
-            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
-            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE TRAJENIEVEALIADO .SEGASTA 0 ] )
-            .LISTAS ( VISI SELE )
-            .PESOENGRAMOS 1500
-          ]
-          [
-            .TOKEN VestidoMirelda
-            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
-            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
-            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE VESTIDOMIRELDA .SEGASTA 0 ] )
-            .LISTAS ( VISI SELE )
-            .PESOENGRAMOS 600
-          ]
-        )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]
@@ -210,7 +174,9 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUUsarTenazas [ ] )
-                                                      ( AUUsarSoplete [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUUsarSoplete [ ] ) ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
+                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] ) )
+                                          .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -221,6 +187,38 @@ const char* const kMision = R"([
             .COMPORTAMIENTO ( ComporTenazas [ ] )
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 1200
+          ]
+          [
+            .TOKEN UniformeSoldado
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_SOLDADO .TIPOUNIFORME UNIFORME_FUSILERO .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
+          ]
+          [
+            .TOKEN UniformeOficial
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_OFICIAL .TIPOUNIFORME UNIFORME_OFICIAL ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
+          ]
+          [
+            .TOKEN TrajeFrio
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE TRAJENIEVEALIADO .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
+          ]
+          [
+            .TOKEN VestidoMirelda
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE VESTIDOMIRELDA .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
           ]
         )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
