@@ -186,9 +186,15 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUUsarTenazas [ ] )
+<<<<<<< HEAD
                                                       ( AUUsarSoplete [ ] ) ( AUPonerCepo [ ] )
                                                       ( AUExcavarTrampaFoso [ ] )
                                                       ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+=======
+                                                      ( AUUsarSoplete [ ] ) ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
+                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] ) )
+                                          .GESTOR_MOVIMIENTO [ ] ] )
+>>>>>>> 93trajes
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -199,6 +205,38 @@ const char* const kMision = R"([
             .COMPORTAMIENTO ( ComporTenazas [ ] )
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 1200
+          ]
+          [
+            .TOKEN UniformeSoldado
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_SOLDADO .TIPOUNIFORME UNIFORME_FUSILERO .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
+          ]
+          [
+            .TOKEN UniformeOficial
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_OFICIAL .TIPOUNIFORME UNIFORME_OFICIAL ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
+          ]
+          [
+            .TOKEN TrajeFrio
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE TRAJENIEVEALIADO .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
+          ]
+          [
+            .TOKEN VestidoMirelda
+            .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+            .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE VESTIDOMIRELDA .SEGASTA 0 ] )
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 300
           ]
         )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )

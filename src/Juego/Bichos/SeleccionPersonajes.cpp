@@ -36,6 +36,14 @@ void PonMarcas(int32_t jugador, uint8_t valor)
 
 void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos) { s_duenos = duenos; }
 
+int32_t GetJugadorDePersonaje(const Bicho* bicho)
+{
+    if (s_duenos == nullptr || bicho == nullptr) return -1;
+    const int32_t identidad = GetIdentidadBicho(bicho);
+    if (identidad < 1 || identidad > 10) return -1;
+    return s_duenos->GetJugadorDeComando(GetNombrePlantilla(identidad));
+}
+
 void MarcaSeleccionPersonaje(int32_t jugador) { PonMarcas(jugador, 1); }
 
 void DesmarcaSeleccionPersonaje(int32_t jugador) { PonMarcas(jugador, 0); }

@@ -16,6 +16,10 @@ public:
 };
 void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos);
 
+// The owner player of a player character by its roster identity; -1 outside a shared game or for
+// a bicho not in the roster.
+int32_t GetJugadorDePersonaje(const Bicho* bicho);
+
 // Sets (or clears) the selection mark of every player character whose owner is the player; the
 // characters not in the roster are skipped.
 void MarcaSeleccionPersonaje(int32_t jugador);

@@ -409,6 +409,7 @@ struct InstalacionJuego::Caras {
     ConsultasBichoPersonajes consultas;
     InteraccionPersonajes interaccion;
     ServiciosPersonajesMision personajes;
+    ServiciosPersonajeBichoJuego personajeBicho;
     // The ladders' answers to the pedestrian motor.
     SoportesPeatonJuego soportes;
 };
@@ -573,6 +574,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosConsultasBicho(&caras->consultas);
     PonServiciosInteraccion(&caras->interaccion);
     PonServiciosPersonajes(&caras->personajes);
+    PonServiciosPersonajeBicho(&caras->personajeBicho);
     SetServiciosSoportePeaton(&caras->soportes);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_ServiciosMovilidad.limitesClase = &LimitesClaseMovilidad;
@@ -618,6 +620,7 @@ void InstalacionJuego::Retira()
     if (&GetServiciosConsultasBicho() == &caras->consultas) PonServiciosConsultasBicho(nullptr);
     if (&GetServiciosInteraccion() == &caras->interaccion) PonServiciosInteraccion(nullptr);
     if (&GetServiciosPersonajes() == &caras->personajes) PonServiciosPersonajes(nullptr);
+    if (&GetServiciosPersonajeBicho() == &caras->personajeBicho) PonServiciosPersonajeBicho(nullptr);
     if (&GetServiciosSoportePeaton() == &caras->soportes) SetServiciosSoportePeaton(nullptr);
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);

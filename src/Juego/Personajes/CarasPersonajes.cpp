@@ -183,3 +183,94 @@ bool LeeDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos)
     datos.bajada = e.desplegada;
     return true;
 }
+
+// ---- The suits and pages of a player behaviour ---------------------------------------------------
+
+namespace {
+
+ComporUsuario* ComporUsuarioDe(Bicho* bicho)
+{
+    return bicho != nullptr ? dynamic_cast<ComporUsuario*>(bicho->GetCompor()) : nullptr;
+}
+
+struct PaginaTipo {
+    int32_t tipo;
+    const char* pagina;
+};
+
+// The manual page of each item and scenery kind.
+constexpr PaginaTipo PAGINAS_TIPO[] = {
+    {32, "CIZALLAS"},
+    {29, "BOTIQUIN"},
+    {95, "ARMARIOS"},
+    {20, "CAJAS"},
+    {43, "CAJAS"},
+    {63, "CAJAS"},
+    {79, "CAJAS"},
+    {38, "DETECTOR_DE_MINAS"},
+    {70, "ESCALA_PORTATIL"},
+    {48, "GANZUA"},
+    {42, "PRISMATICOS"},
+    {57, "RADIO"},
+    {86, "RATA"},
+    {5, "SENYUELO"},
+    {93, "SENYUELO"},
+    {34, "SOPLETE"},
+    {19, "TABACO"},
+    {80, "UNIFORME_ALEMAN"},
+    {23, "VEHICULO"},
+    {24, "VEHICULO"},
+    {11, "PISTOLA"},
+    {36, "BAZOOKA"},
+    {7, "BOMBA_ACTIVABLE"},
+    {14, "CUCHILLO"},
+    {37, "GRANADA"},
+    {109, "GRANADA_GAS"},
+    {12, "RIFLE_CORTO"},
+    {13, "RIFLE_FRANCOTIRADOR"},
+    {39, "MINA_ANTIPERSONAL"},
+    {40, "MINA_ANTITANQUE"},
+    {53, "POSTE"},
+    {30, "ALEMANES"},
+    {8, "ALEMANES"},
+    {3, "ESCALA"},
+    {54, "ESCALA"},
+    {2, "PUERTA"},
+    {52, "PUERTA"},
+    {1, "VENTANA"},
+    {56, "METRALLETA"},
+    {51, "ESCONDITE"},
+    {65, "ESCONDITE"},
+    {28, "ALIADOS"},
+    {17, "ARROJAR_BOTELLA"},
+    {112, "ARROJAR_BOTELLA"},
+    {77, "TRAMPA_GARFIO"},
+    {55, "MOLOTOV"},
+    {111, "BOMBA_HUMO"},
+    {103, "BOMBA_HUMO"},
+    {94, "LATA_COMIDA"},
+    {35, "LANZALLAMAS"},
+};
+
+}  // namespace
+
+uint32_t ServiciosPersonajeBichoJuego::GetFlagsTrajeUsuario(Bicho* bicho)
+{
+    const ComporUsuario* compor = ComporUsuarioDe(bicho);
+    return compor != nullptr ? compor->GetFlags() : 0;
+}
+
+int32_t ServiciosPersonajeBichoJuego::PonTrajeUsuario(Bicho* bicho, Bicho* traje)
+{
+    ComporUsuario* compor = ComporUsuarioDe(bicho);
+    if (compor == nullptr) return 1;
+    compor->PonTraje(traje);
+    return 0;
+}
+
+const char* ServiciosPersonajeBichoJuego::GetPaginaTipo(int32_t tipo)
+{
+    for (const PaginaTipo& p : PAGINAS_TIPO)
+        if (p.tipo == tipo) return p.pagina;
+    return "";
+}

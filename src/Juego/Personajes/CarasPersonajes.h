@@ -67,3 +67,15 @@ public:
     void CambiaAsiento(Bicho* bicho, int32_t plaza, int32_t flag) override;
     int32_t GetVoz(Bicho* bicho) override;
 };
+
+// What the item operations ask of a bicho's player behaviour: its suit flags, wearing a suit at
+// once, and the manual page of a behaviour kind.
+class ServiciosPersonajeBichoJuego : public ServiciosPersonajeBicho {
+public:
+    // The behaviour flags (FL_...) of the bicho's player behaviour; 0 without one.
+    uint32_t GetFlagsTrajeUsuario(Bicho* bicho) override;
+    // 0 worn, 1 when the bicho has no player behaviour.
+    int32_t PonTrajeUsuario(Bicho* bicho, Bicho* traje) override;
+    // "" for a kind without a page.
+    const char* GetPaginaTipo(int32_t tipo) override;
+};

@@ -32,6 +32,7 @@ class NodoDatos;
 class ObjetoMundo;
 class ReproductorAnimacion;
 struct ImpactoBicho;
+struct DatosTraje;
 
 // ---- Where the bicho keeps the words the player behaviour writes --------------------------------
 // control flags: 0x1 selectable, 0x10, 0x80 bound to a player behaviour, 0x800 interactable
@@ -76,6 +77,13 @@ constexpr uint32_t FL_DE_BUZO = 0x20;  // diving suit
 constexpr uint32_t FL_VESTIDOMIRELDA = 0x40;  // the dress
 constexpr uint32_t FL_ARMA_OCULTA = 0x80;  // the suit hides the weapon
 constexpr uint32_t FL_TRAJE_FRIO = 0x100;
+// A cold suit sets the diving-suit and dress bits along with its own.
+constexpr uint32_t FL_TRAJE_FRIO_COMPLETO = FL_TRAJE_FRIO | FL_DE_BUZO | FL_VESTIDOMIRELDA;
+// The entity state of a character in a disguise enemies take for one of theirs.
+constexpr uint32_t ESTADO_DISFRAZADO = 0x400000;
+// A lost disguise blinks six times, four ticks each.
+constexpr int32_t PARPADEOS_TRAJE = 6;
+constexpr int32_t TICKS_PARPADEO_TRAJE = 4;
 
 // The behaviour's modes.
 enum ModoComporUsuario : int32_t {
@@ -236,9 +244,27 @@ public:
     void SetEnemigoInterrogado(Bicho* enemigo);
     void PideVistaPosicion(const PosMundo& pos, int32_t tipo, bool larga);
     void QuitaVista();
-    // Suits and the dog's own rules.
-    void PonTraje(Bicho* traje);
     void PasoPerro();
+
+    // ==== ComporUsuarioTrajes.cpp: suits, disguise, wear and blinking ==========================
+    // Puts the suit on, or takes the worn one off (null).
+    void PonTraje(Bicho* traje);
+    void VisteTraje(Bicho* traje);
+    // The worn suit taken off and handed back; null when none is worn (a cold suit stays on).
+    Bicho* QuitaTraje();
+    // After event 88 or 89, or a disguise given away: the suit comes off and the character blinks.
+    void QuitaTrajeYParpadea();
+    void EmpiezaParpadeo();
+    // Each tick in modes 2 to 4.
+    void CompruebaDisfraz();
+    void DesgastaUniforme();
+    void Parpadea();
+    // Mirelda puts on the dress she carries.
+    void VisteVestido();
+    // Order 62: the stack's keys turn until another key shows; false when nothing changed.
+    static bool RotaUniforme(Bicho* uniforme);
+    // The shown key's look (its two bytes and its look word) taken from a uniform made by its macro.
+    static void RenuevaAspectoUniforme(DatosTraje* datos);
 
     // ==== ComporUsuarioServicios.cpp: animation, line and reach services =====================
     int32_t PonAnimacion(int32_t animacion);

@@ -156,10 +156,10 @@ void ComporUsuario::ProcesaMensaje(int32_t codigo, void* datos)
         return;
     case EV_QUITA_TRAJE:
         if (accionActual != nullptr) accionActual->ProcesaMensaje(codigo, datos);
-        s.QuitaTrajeYParpadea(this);
+        QuitaTrajeYParpadea();
         return;
     case EV_QUITA_DISFRAZ_ESPIA:
-        if (Identidad(dueno) == ALIADO_ESPIA && (flags & FL_DISFRAZADO) != 0) s.QuitaTrajeYParpadea(this);
+        if (Identidad(dueno) == ALIADO_ESPIA && (flags & FL_DISFRAZADO) != 0) QuitaTrajeYParpadea();
         return;
     case EV_ESTADO_EJECUTOR:
         if (datos != nullptr) *static_cast<void**>(datos) = s.GetEstadoEjecutor(this);

@@ -356,7 +356,7 @@ void ComporUsuario::DespachaOrdenPropia(Orden* orden)
         }
         break;
     case V_ROTA_UNIFORME:
-        // The uniform's list of types belongs to the suit's behaviour, which has no rotation yet.
+        if (const ParametrosBicho* p = orden->Get<ParametrosBicho>()) RotaUniforme(p->bicho);
         break;
     case V_DEJA_DE_EXAMINAR: DejaDeExaminar(orden); break;
     case V_CURATE_DESDE_INVENTARIO:
@@ -443,6 +443,10 @@ void ComporUsuario::AbreInventario(Orden* orden)
         return;
     }
     if (IsExaminado(dueno)) return;
+    // Another player's squad member opens only through the examining action, on its owner's Yes.
+    if (servicios.IsJuegoConDuenos() && objetivo != nullptr && EsMiembroComando(objetivo) &&
+        GetJugadorDePersonaje(objetivo) != GetJugadorDePersonaje(dueno))
+        return;
     MarcaSeleccionPersonaje(orden->jugador);
     dueno->PonEstado(PALABRA_ENTIDAD, ESTADO_EXAMINADO);
     if (objetivo != nullptr && EsMiembroComando(objetivo)) objetivo->PonEstado(PALABRA_ENTIDAD, ESTADO_EXAMINADO);

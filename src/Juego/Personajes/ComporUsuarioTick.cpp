@@ -229,7 +229,7 @@ void ComporUsuario::PasoModo()
     case MODO_A_BORDO: ActualizaParametros(); break;
     case MODO_NORMAL:
         ActualizaParametros();
-        GetServiciosPersonajes().CompruebaDisfraz(this);
+        CompruebaDisfraz();
         PasoAire();
         PasoAgarre();
         PasoFrio();
@@ -241,19 +241,19 @@ void ComporUsuario::PasoModo()
         PasoHundimiento();
         PasoReconocimiento();
         PasoZonaTraje();
-        GetServiciosPersonajes().DesgastaUniforme(this);
-        GetServiciosPersonajes().Parpadea(this);
+        DesgastaUniforme();
+        Parpadea();
         break;
     case MODO_DISTRAYENDO:
     case MODO_INTERROGANDO:
         ActualizaParametros();
-        GetServiciosPersonajes().CompruebaDisfraz(this);
+        CompruebaDisfraz();
         PasoFrio();
         PasoPostura();
         PasoAccionActual(modo == MODO_INTERROGANDO);
         PasoReproductor(true);
-        GetServiciosPersonajes().DesgastaUniforme(this);
-        GetServiciosPersonajes().Parpadea(this);
+        DesgastaUniforme();
+        Parpadea();
         break;
     case MODO_SCRIPT:
         ActualizaParametros();
@@ -281,7 +281,7 @@ void ComporUsuario::PrimerTick()
         }
         modo = MODO_NORMAL;
     }
-    if (vestidoAlInicio != 0 && Identidad(dueno) == ALIADO_MIRELDA) GetServiciosPersonajes().VisteVestido(this);
+    if (vestidoAlInicio != 0 && Identidad(dueno) == ALIADO_MIRELDA) VisteVestido();
     GetServiciosPersonajes().PonFlagsAcoso(dueno, ACOSO_PRIMER_TICK);
     if (Intendencia* intendencia = GetIntendenciaEnCurso()) {
         if (eventoManejable != 0) intendencia->EncolaEventoBicho(eventoManejable, dueno);
@@ -636,9 +636,7 @@ void ComporUsuario::RenumeraObjetosVigilados(Bicho* objeto)
     it.Termina();
 }
 
-// ---- Suits and the dog ------------------------------------------------------------------------------
-
-void ComporUsuario::PonTraje(Bicho* traje) { GetServiciosPersonajes().PonTraje(this, traje); }
+// ---- The dog ------------------------------------------------------------------------------
 
 void ComporUsuario::PasoPerro()
 {

@@ -39,6 +39,7 @@
 #include "Juego/Personajes/AUEncaramarse.h"
 #include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEscalar.h"
+#include "Juego/Personajes/AUExaminar.h"
 #include "Juego/Personajes/AUEsconderse.h"
 #include "Juego/Personajes/AUForzarCerradura.h"
 #include "Juego/Personajes/AUExcavarTrampaFoso.h"
@@ -55,6 +56,8 @@
 #include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUNadar.h"
 #include "Juego/Personajes/AUNarcotizar.h"
+#include "Juego/Personajes/AULiberarChusma.h"
+#include "Juego/Personajes/AUPonerseTraje.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
 #include "Juego/Personajes/AUPonerCepo.h"
 #include "Juego/Personajes/AUReparar.h"
@@ -70,6 +73,7 @@
 #include "Juego/Personajes/AUTreparCable.h"
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/AUUsarAscensor.h"
+#include "Juego/Personajes/AUUsarArmaEstatica.h"
 #include "Juego/Personajes/AUUsarAsientos.h"
 #include "Juego/Personajes/AUUsarBotiquin.h"
 #include "Juego/Personajes/AUUsarEscala.h"
@@ -110,8 +114,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUSaltarValla, AccionUsuario>("AUSaltarValla"),
     Entrada<AUBucear, AccionUsuario>("AUBucear"),
     Entrada<AUEncaramarse, AccionUsuario>("AUEncaramarse"),
-    EntradaPendiente<AccionUsuario>("AUUsarArmaEstatica"),
-    EntradaPendiente<AccionUsuario>("AUExaminar"),
+    Entrada<AUUsarArmaEstatica, AccionUsuario>("AUUsarArmaEstatica"),
+    Entrada<AUExaminar, AccionUsuario>("AUExaminar"),
     Entrada<AUIrPegaoAPared, AccionUsuario>("AUIrPegaoAPared"),
     Entrada<AUReparar, AccionUsuario>("AUReparar"),
     Entrada<AULanzarGranada, AccionUsuario>("AULanzarGranada"),
@@ -166,8 +170,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUExcavarTrampaFoso, AccionUsuario>("AUExcavarTrampaFoso"),
     Entrada<AUTenderTrampaCable, AccionUsuario>("AUTenderTrampaCable"),
     Entrada<AUAsociarBombaATrampa, AccionUsuario>("AUAsociarBombaATrampa"),
-    EntradaPendiente<AccionUsuario>("AUPonerseTraje"),
-    EntradaPendiente<AccionUsuario>("AULiberarChusma"),
+    Entrada<AUPonerseTraje, AccionUsuario>("AUPonerseTraje"),
+    Entrada<AULiberarChusma, AccionUsuario>("AULiberarChusma"),
     Entrada<AUInterrogar, AccionUsuario>("AUInterrogar"),
     Entrada<AUDispararTirachinas, AccionUsuario>("AUDispararTirachinas"),
     Entrada<AUUsarMuneco, AccionUsuario>("AUUsarMuneco"),

@@ -10,7 +10,7 @@ ServiciosPersonajes* s_servicios = nullptr;
 bool Llena(const char* d) { return s_servicios != nullptr && s_servicios->IsParteLlena(d); }
 
 const AltaGrupoCara ALTAS_PERSONAJES[] = {
-    {"ServiciosPersonajes", "suits, disguise, blinking and the carried dog", "player characters",
+    {"ServiciosPersonajes", "the carried dog", "player characters",
      [] { return Llena("player characters"); }},
     {"ServiciosPersonajes", "the script executor and the harassment counters of a player character", "scripting",
      [] { return Llena("scripting"); }},
@@ -29,6 +29,10 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the weapon handler of a player character", "weapons' impacts",
      [] { return Llena("weapons' impacts"); }},
     {"ServiciosPersonajes", "the inventory display and window", "interface", [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the inventory exchange pop-ups and the network inventory screen", "interface",
+     [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic",
+     [] { return Llena("scenery behaviours' logic"); }},
     {"ServiciosPersonajes", "the line of sight between two characters", "perception",
      [] { return Llena("perception"); }},
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",

@@ -61,16 +61,7 @@ public:
     // group below).
     virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
-    // ---- Suits, disguise and the dog's rules (player characters) ----
-    virtual void CompruebaDisfraz(ComporUsuario*) {}
-    virtual void DesgastaUniforme(ComporUsuario*) {}
-    virtual void Parpadea(ComporUsuario*) {}
-    // Mirelda puts on the dress she carries.
-    virtual void VisteVestido(ComporUsuario*) {}
-    // The suit put on, or the worn one taken off (null).
-    virtual void PonTraje(ComporUsuario*, Bicho*) {}
-    // The suit taken off after event 88 or 89, and the blinking that follows.
-    virtual void QuitaTrajeYParpadea(ComporUsuario*) {}
+    // ---- The carried dog (player characters) ----
     // The dog a dying character carries is set down.
     virtual void SueltaPerroLlevado(Bicho*) {}
 
@@ -121,6 +112,22 @@ public:
     // character and the character it examines (null for its own).
     virtual void RefrescaInventario(Bicho*) {}
     virtual void AbreVentanaInventario(Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
+
+    // ---- Exchanging inventories between players (the interface) ----
+    // The request pop-up on the asking side (it offers No) and the answer pop-up on the owner's
+    // side (Yes and No), each naming the player asked or asking, the character and its target;
+    // their closing; whether the network inventory screen is the current one, and its closing.
+    virtual void AbrePeticionInventario(int32_t /*jugador*/, Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
+    virtual void AbreRespuestaInventario(int32_t /*jugador*/, Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
+    virtual void CierraPeticionInventario() {}
+    virtual void CierraRespuestaInventario() {}
+    virtual bool IsPantallaInventarioRed() { return false; }
+    virtual void CierraInventarioRed() {}
+
+    // ---- Switches (scenery behaviours' logic) ----
+    // An inset view of what the switch acts on, posted for the character: its request id, or -1
+    // (no switch record, or a character another player commands).
+    virtual int32_t PideVistaInterruptor(Bicho* /*personaje*/, Bicho* /*interruptor*/) { return -1; }
 
     // ---- Perception ----
     // Whether the line of sight between the two characters' visual positions is clear; until the

@@ -40,7 +40,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         int32_t dificultad;
         std::vector<std::string> bichos;
     } casos[] = {
-        {0, {"COMANDO",       "ESPIA",         "Tenazas",       "RATERO",         "BRUNDO",         "Guardia1",
+        {0, {"COMANDO",       "ESPIA",         "Tenazas", "UniformeSoldado", "UniformeOficial", "TrajeFrio", "VestidoMirelda",       "RATERO",         "BRUNDO",         "Guardia1",
              "Caja",          "VallaMadera",   "Barril",        "Pistola",        "Botiquin",       "CajaGranadas",
              "MochilaSuelta", "Coleccionable", "Cuchillo1", "Cuchillo2", "Cuchillo3", "LataComida1", "LataComida2", "CargadoresPistola",
              "CargadoresPistola2", "DocCodigos", "DocMapa", "DocReferencia", "Botiquin2",     "Jeep",           "Tanque",         "Neumatica",
@@ -52,6 +52,9 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
              "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "PuertaCandado", "PuertaCerrada", "Ganzua", "LlavePuerta", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
              "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor",       "PuertaSector"}},
         {1, {"COMANDO",       "ESPIA",         "Tenazas",       "RATERO",         "BRUNDO",         "Guardia1",
+             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
+             "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor"}},
+        {1, {"COMANDO",       "ESPIA",         "Tenazas", "UniformeSoldado", "UniformeOficial", "TrajeFrio", "VestidoMirelda",       "RATERO",         "BRUNDO",         "Guardia1",
              "Guardia2",      "Caja",          "VallaMadera",   "Barril",         "Pistola",        "Botiquin",
              "CajaGranadas",  "MochilaSuelta", "Coleccionable", "Cuchillo1", "Cuchillo2", "Cuchillo3", "LataComida1", "LataComida2", "CargadoresPistola",
              "CargadoresPistola2", "DocCodigos", "DocMapa", "DocReferencia", "Jeep",           "Tanque",         "Neumatica",
@@ -63,6 +66,9 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
              "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "PuertaCandado", "PuertaCerrada", "Ganzua", "LlavePuerta", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
              "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor",       "PuertaSector"}},
         {2, {"COMANDO",        "ESPIA",          "Tenazas",       "RATERO",        "BRUNDO",        "Guardia1",
+             "CajaEdificio1", "CajaEdificio2", "CajaEdificio3", "EscalaEdificio", "VentanaMirador", "VentanaCanalon",
+             "VentanaCable",  "PosteCable",    "Centinela",     "Ascensor"}},
+        {2, {"COMANDO",        "ESPIA",          "Tenazas", "UniformeSoldado", "UniformeOficial", "TrajeFrio", "VestidoMirelda",       "RATERO",        "BRUNDO",        "Guardia1",
              "Guardia2",       "Guardia3",       "Perro",         "Caja",          "VallaMadera",   "Barril",
              "Pistola",        "Botiquin",       "CajaGranadas",  "MochilaSuelta", "Coleccionable", "Cuchillo1", "Cuchillo2", "Cuchillo3", "LataComida1", "LataComida2", "CargadoresPistola",
              "CargadoresPistola2", "DocCodigos", "DocMapa", "DocReferencia", "Jeep",

@@ -31,6 +31,20 @@ int32_t CuentaClaves(const DatosTraje& d)
     return n;
 }
 
+// A saved list holds known keys up to its end marker, and only markers after it.
+bool IsListaClavesValida(const DatosTraje& d)
+{
+    bool fin = false;
+    for (const int32_t clave : d.claves) {
+        if (clave == UNIFORME_NINGUNO) {
+            fin = true;
+        } else if (fin || TablaUniformes::GetNombre(clave) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int32_t GetTipoTrajePorNombre(const char* nombre)
@@ -161,6 +175,10 @@ int32_t ComporTraje::Serializa(int32_t d, FlujoGrabaCarga* f)
     error = error || GrabaCargaBicho(d, &copiaDueno, f);
     for (int32_t& clave : datos.claves) error = error || GrabaCargaValor(d, &clave, f);
     if (error) return 1;
+    if (!d && !IsListaClavesValida(datos)) {
+        Reinicia();
+        return 1;
+    }
     if (!d && dueno != nullptr) dueno->SetTipoCompor(OBJ_TRAJE, &datos);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,46 @@ TEST_F(ComporTrajeTest, GuardaYCarga)
         FlujoLecturaMemoria l;
         l.SetDatos(bytes.data(), corte);
         EXPECT_NE(roto.Serializa(CARGA, &l), 0) << corte;
+    }
+    dueno.SetTipoCompor(0, nullptr);
+}
+
+// The saved list of uniform keys is checked on load: only known keys, up to the end marker.
+TEST_F(ComporTrajeTest, ASavedKeyListWithAnUnknownKeyOrAKeyPastItsEndIsRefused)
+{
+    MundoObjetosFalso mundo;
+    Bicho dueno;
+    mundo.Nombra(&dueno, "Uniforme1");
+    Texto t("[ .TIPOTRAJE UNIFORME .RANGO RANGO_SOLDADO .TIPOUNIFORME UNIFORME_FUSILERO .NUMUNIDADES 2 ]");
+    ComporTraje traje;
+    ASSERT_EQ(traje.Inicializa(t.Raiz()), 0);
+    ASSERT_EQ(traje.SetDueno(&dueno), 0);
+    traje.PostActualiza();
+    FlujoEscrituraMemoria escritura(64, 64);
+    ASSERT_EQ(traje.Serializa(GRABA, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    const std::vector<uint8_t> buenos(datos, datos + n);
+    const uint32_t claves = n - 4 * NUM_CLAVES_TRAJE;
+    struct Caso {
+        const char* que;
+        int32_t indice;
+        int32_t clave;
+        bool vale;
+    } const casos[] = {
+        {"the saved list as it is", 0, 1, true},
+        {"a known key in the first free slot", 2, 4, true},
+        {"a key past the table", 1, 39, false},
+        {"a negative key", 0, -1, false},
+        {"a known key after the end marker", 3, 4, false},
+    };
+    for (const Caso& c : casos) {
+        std::vector<uint8_t> bytes = buenos;
+        std::memcpy(&bytes[claves + 4 * c.indice], &c.clave, 4);
+        ComporTraje cargado;
+        FlujoLecturaMemoria lectura;
+        lectura.SetDatos(bytes.data(), n);
+        EXPECT_EQ(cargado.Serializa(CARGA, &lectura) == 0, c.vale) << c.que;
     }
     dueno.SetTipoCompor(0, nullptr);
 }
