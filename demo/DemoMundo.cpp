@@ -137,7 +137,8 @@ const char* const kMision = R"([
                                                       ( AURomperCuello [ ] ) ( AUAtontar [ ] )
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
-                                                      ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] ) )
+                                                      ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
+                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -156,7 +157,8 @@ const char* const kMision = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
-                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
+                                                      ( AUPrismaticos [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -200,7 +202,8 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
         .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
         .MOTOR ( MotorAnimal [ .VELMAX 8 .ACEL 1 .VELANGULARMAX 20 .ACELANGULAR 5 ] )
-        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ]
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUVolverDueno [ ] )
+                                                      ( AULadrarDistraer [ ] ) ) .GESTOR_MOVIMIENTO [ ]
                                           .DUENO COMANDO ] )
         .LISTAS ( CHOC VISI SELP EJEC )
         .VIDA 30

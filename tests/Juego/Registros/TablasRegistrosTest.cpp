@@ -277,6 +277,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUNarcotizar",
         "AUUsarBotella",
         "AUDeslumbrar",
+        "AUSilbato",
+        "AULadrarDistraer",
+        "AUTocarFlauta",
+        "AUPrismaticos",
+        "AUVolverDueno",
+        "AULlevarBrundo",
         "AUInterrogar",
         "AUGolpearPared",
         // Actions.
@@ -318,8 +324,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 30 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
-    EXPECT_EQ(pendientes, 124u + 30u + 3u + 2u + 9u + 1u);
+    // 24 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
+    EXPECT_EQ(pendientes, 124u + 24u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
