@@ -1,4 +1,5 @@
 #include "Juego/Bichos/Interacciones.h"
+#include "Juego/Bichos/MiradaVentana.h"
 
 #include <cmath>
 #include <limits>

@@ -177,11 +177,6 @@ bool PuedeUsarAccesoEscala(Bicho* acceso, Bicho* personaje);
 // Whether the character on the cable may stay at the window: one of the cable's end windows.
 bool PuedeSeguirEnVentana(Bicho* ventana, const Cable* cable, Bicho* personaje);
 bool PuedeUsarPuertaCerca(Bicho* puerta, Bicho* personaje);
-// Whether the character may watch the window through the binoculars: the window is free (present,
-// with its data, neither open nor with its second flag), stands in the character's scene (each
-// taken on its carrier's floor when carried), the character leans out of no window and watches none,
-// and the scene beyond the window is shown.
-bool PuedeMirarPorVentana(Bicho* ventana, Bicho* personaje);
 bool PuedeUsarEscalaCerca(Bicho* escala, Bicho* personaje);
 bool PuedeUsarAccesoEscalaCerca(Bicho* acceso, Bicho* personaje);
 

@@ -3,6 +3,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Interacciones.h"
+#include "Juego/Bichos/MiradaVentana.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosBicho.h"
