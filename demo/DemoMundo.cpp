@@ -201,6 +201,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
         .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorAnimal [ .VELMAX 8 .ACEL 1 .VELANGULARMAX 20 .ACELANGULAR 5 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUVolverDueno [ ] )
                                                       ( AULadrarDistraer [ ] ) ) .GESTOR_MOVIMIENTO [ ]

@@ -150,7 +150,7 @@ int32_t AULlevarBrundo::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < LLEVAR_INACTIVO || estado > LLEVAR_ANDANDO) {
         LimpiaCampos();
-        LimpiaEnlaces();
+        Reinicia();
         return 1;
     }
     return 0;

@@ -243,7 +243,7 @@ int32_t AUPrismaticos::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         enPasoMismaEscena > 1 ||
         (estado != PRISMATICOS_INACTIVO && objetivo == nullptr)) {
         LimpiaCampos();
-        LimpiaEnlaces();
+        Reinicia();
         return 1;
     }
     return 0;

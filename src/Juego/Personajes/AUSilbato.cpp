@@ -132,7 +132,7 @@ int32_t AUSilbato::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < SILBATO_INACTIVO || estado > SILBATO_SONANDO || silbado > 1) {
         LimpiaCampos();
-        LimpiaEnlaces();
+        Reinicia();
         return 1;
     }
     return 0;

@@ -80,7 +80,7 @@ int32_t AUVolverDueno::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < VOLVER_INACTIVO || estado > VOLVER_CORRIENDO) {
         estado = VOLVER_INACTIVO;
-        LimpiaEnlaces();
+        Reinicia();
         return 1;
     }
     return 0;

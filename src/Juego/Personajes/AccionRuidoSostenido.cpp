@@ -65,7 +65,7 @@ int32_t AccionRuidoSostenido::Serializa(int32_t direccion, FlujoGrabaCarga* fluj
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < 0 || estado > ultimoEstado || cuentaAtras < 0 || ticks < 0) {
         LimpiaCampos();
-        LimpiaEnlaces();
+        Reinicia();
         return 1;
     }
     // The sound of a noise still held plays again where the character stands.

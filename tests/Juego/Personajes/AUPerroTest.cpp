@@ -21,6 +21,7 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/ListasMundo.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/AULadrarDistraer.h"
@@ -96,7 +97,7 @@ protected:
     {
         DaSilbato(false);
         PonCaraSonidoFisico(caraAntes);
-        if (parametrosAntes != nullptr) g_ParGlobal = parametrosAntes;
+        if (parametrosPuestos) g_ParGlobal = parametrosAntes;
         prueba::AguaDemo::TearDown();
     }
     void DaSilbato(bool dar)
@@ -114,7 +115,8 @@ protected:
         ASSERT_EQ(datosParametros.LeeTexto(texto.c_str(), nullptr), 0);
         parametros.Libera();
         parametros.LeeDe(*datosParametros.GetRaiz());
-        if (parametrosAntes == nullptr) parametrosAntes = g_ParGlobal;
+        if (!parametrosPuestos) parametrosAntes = g_ParGlobal;
+        parametrosPuestos = true;
         g_ParGlobal = &parametros;
     }
     template <class A>
@@ -137,6 +139,7 @@ protected:
     FicheroDatosTexto datosParametros;
     ParGlobal parametros;
     ParGlobal* parametrosAntes = nullptr;
+    bool parametrosPuestos = false;
 };
 
 // ---- The pipe ------------------------------------------------------------------------------------
@@ -219,7 +222,9 @@ TEST_F(PerroDemo, TheDogRunsToWhoeverCalledLast)
     AUVolverDueno* volver = AccionDe<AUVolverDueno>(comporPerro, AUVolverDueno::ID);
     ASSERT_NE(volver, nullptr);
     perro->RecibeEvento(AUVolverDueno::MENSAJE_LLAMADA, comando);
-    EXPECT_EQ(volver->GetEstado(), AUVolverDueno::VOLVER_CORRIENDO);
+    EXPECT_EQ(volver->GetEstado(), AUVolverDueno::VOLVER_CORRIENDO)
+        << comporPerro->GetEstadoMovimiento() << " " << (comporPerro->GetAccionActual() == volver) << " "
+        << comporPerro->GetDuenoPersonaje();
     ParametrosPersonaje p;
     volver->EntregaResultado(&p);
     EXPECT_EQ(p.amo, comando);
@@ -256,6 +261,7 @@ TEST_F(PerroDemo, TheBarkLastsItsTicksAndABarkWhileBarkingStartsAgain)
         ASSERT_EQ(ladrar.Engancha(perro, comporPerro), 0);
         EXPECT_EQ(ladrar.GetTicks(), c.ticks);
         sonidos.oidos.clear();
+        sonidos.ultimo = 0;
         Orden orden = OrdenDe(V_LADRA_DISTRAE);
         EXPECT_FALSE(ladrar.ProcesaOrden(&orden));
         ASSERT_TRUE(ladrar.IsActiva());
@@ -279,6 +285,7 @@ TEST_F(PerroDemo, TheBarkLastsItsTicksAndABarkWhileBarkingStartsAgain)
     ASSERT_EQ(ladrar.Configura(nullptr), 0);
     ASSERT_EQ(ladrar.Engancha(perro, comporPerro), 0);
     sonidos.oidos.clear();
+    sonidos.ultimo = 0;
     Orden orden = OrdenDe(V_LADRA_DISTRAE);
     ladrar.ProcesaOrden(&orden);
     ladrar.Paso();
@@ -299,11 +306,15 @@ TEST_F(PerroDemo, TheBarkLastsItsTicksAndABarkWhileBarkingStartsAgain)
 TEST_F(PerroDemo, ABarkSavedKeepsItsNoiseAndRestartsItsSound)
 {
     PonDuraciones(10, 5);
+    GanchoGrabaMundo gancho(escena.GetMundo());
+    GanchoGrabaMundo::Instalado puesto(gancho);
     AULadrarDistraer ladrar;
     ASSERT_EQ(ladrar.Configura(nullptr), 0);
     ASSERT_EQ(ladrar.Engancha(perro, comporPerro), 0);
     Orden orden = OrdenDe(V_LADRA_DISTRAE);
     ladrar.ProcesaOrden(&orden);
+    // The world takes the new noise among its active ones.
+    escena.Tick();
     ladrar.Paso();
     Ruido* ruido = ladrar.GetRuido();
     ASSERT_NE(ruido, nullptr);
@@ -311,6 +322,7 @@ TEST_F(PerroDemo, ABarkSavedKeepsItsNoiseAndRestartsItsSound)
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return ladrar.Serializa(d, f); });
 
     sonidos.oidos.clear();
+    sonidos.ultimo = 0;
     AULadrarDistraer cargado;
     bool todo = false;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, bytes, &todo),

@@ -99,6 +99,10 @@ protected:
     // Steps until the binoculars are out (at most 40 ticks).
     void HastaMirar()
     {
+        if (accion->GetEstado() == AUPrismaticos::PRISMATICOS_GIRANDO) {
+            TerminaMarcha(true);
+            accion->Paso();
+        }
         for (int32_t i = 0; i < 40 && accion->GetEstado() == AUPrismaticos::PRISMATICOS_SACANDO; ++i) {
             escena.Tick();
             accion->Paso();
