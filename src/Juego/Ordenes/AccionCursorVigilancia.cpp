@@ -292,8 +292,8 @@ void AccionCursorExaminaBicho::ProcesaRaton(const EventoRatonMundo& evento, Bich
     if (evento.tipo == RATON_SUELTA_DERECHO) {
         if (IsModoFachada(modo))
             orden.SetTipo(V_DEJA_DE_ASOMARTE_A_TRANSFER_EN_PARED);
-        else if ((GetEstadoPersonaje(seleccionado) & ESTADO_YENDO_A_PUNTO) != 0 || EscalaMotor(seleccionado) != nullptr ||
-                 CuerdaMotor(seleccionado) != nullptr)
+        else if ((GetEstadoPersonaje(seleccionado) & ESTADO_YENDO_A_PUNTO) != 0 ||
+                 EscalaMotor(seleccionado) != nullptr || CuerdaMotor(seleccionado) != nullptr)
             orden.SetTipo(V_DEJA_DE_IR);
         else
             orden.SetTipo(V_DEJA_DE_EXAMINAR);

@@ -92,11 +92,8 @@ bool AULlevarBrundo::ProcesaOrden(const Orden* orden)
             Finaliza(FIN_PROPIO);
         }
         return true;
-    case V_DEJA_DE_IR:
-        Finaliza(FIN_PROPIO);
-        return true;
-    default:
-        return false;
+    case V_DEJA_DE_IR: Finaliza(FIN_PROPIO); return true;
+    default: return false;
     }
 }
 
@@ -145,8 +142,7 @@ int32_t AULlevarBrundo::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien =
-        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &perro, flujo) == 0;
+    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &perro, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < LLEVAR_INACTIVO || estado > LLEVAR_ANDANDO) {
         LimpiaCampos();

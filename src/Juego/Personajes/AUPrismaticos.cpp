@@ -197,8 +197,7 @@ void AUPrismaticos::Paso()
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -231,17 +230,15 @@ int32_t AUPrismaticos::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &objetivo, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &peticionActiva, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &vistaRestante, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &enPasoMismaEscena, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &idPeticion, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &objetoPaso, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaBicho(direccion, &objetivo, flujo) == 0 &&
+        GrabaCargaValor(direccion, &peticionActiva, flujo) == 0 &&
+        GrabaCargaValor(direccion, &vistaRestante, flujo) == 0 &&
+        GrabaCargaValor(direccion, &enPasoMismaEscena, flujo) == 0 &&
+        GrabaCargaValor(direccion, &idPeticion, flujo) == 0 && GrabaCargaBicho(direccion, &objetoPaso, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < PRISMATICOS_INACTIVO || estado > PRISMATICOS_MIRANDO || peticionActiva > 1 ||
-        enPasoMismaEscena > 1 ||
-        (estado != PRISMATICOS_INACTIVO && objetivo == nullptr)) {
+        enPasoMismaEscena > 1 || (estado != PRISMATICOS_INACTIVO && objetivo == nullptr)) {
         LimpiaCampos();
         Reinicia();
         return 1;

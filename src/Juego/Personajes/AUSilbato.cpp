@@ -128,7 +128,8 @@ int32_t AUSilbato::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
     const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaBicho(direccion, &perro, flujo) == 0 && GrabaCargaValor(direccion, &silbado, flujo) == 0;
+                      GrabaCargaBicho(direccion, &perro, flujo) == 0 &&
+                      GrabaCargaValor(direccion, &silbado, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < SILBATO_INACTIVO || estado > SILBATO_SONANDO || silbado > 1) {
         LimpiaCampos();

@@ -70,8 +70,7 @@ void AUTocarFlauta::Paso()
         case TROMPETILLA_GUARDANDO:
             if (!animando) Finaliza(FIN_PROPIO);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     AccionUsuario::Paso();

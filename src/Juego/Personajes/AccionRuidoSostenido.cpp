@@ -58,10 +58,9 @@ int32_t AccionRuidoSostenido::Serializa(int32_t direccion, FlujoGrabaCarga* fluj
     if (direccion == CARGA) LimpiaCampos();
     if (AccionUsuario::Serializa(direccion, flujo) != 0) return 1;
     if (!IsConfigurada()) return 0;
-    const bool bien = GrabaCargaValor(direccion, &estado, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 &&
-                      GrabaCargaValor(direccion, &ticks, flujo) == 0 &&
-                      GrabaCargaIndiceRuido(direccion, &ruido, flujo) == 0;
+    const bool bien =
+        GrabaCargaValor(direccion, &estado, flujo) == 0 && GrabaCargaValor(direccion, &cuentaAtras, flujo) == 0 &&
+        GrabaCargaValor(direccion, &ticks, flujo) == 0 && GrabaCargaIndiceRuido(direccion, &ruido, flujo) == 0;
     if (direccion == GRABA) return bien ? 0 : 1;
     if (!bien || estado < 0 || estado > ultimoEstado || cuentaAtras < 0 || ticks < 0) {
         LimpiaCampos();

@@ -187,10 +187,8 @@ TEST_F(AccionesCursorVigilancia, BinocularsTargetSoldiersAndPutAwayOnPress)
         Bicho* bicho;
         bool valido;
     } const casos[] = {
-        {"a soldier", &soldado, true},
-        {"a patrolling soldier", &patrullero, true},
-        {"a door", &puerta, false},
-        {"another character", &otro, false},
+        {"a soldier", &soldado, true}, {"a patrolling soldier", &patrullero, true},
+        {"a door", &puerta, false},    {"another character", &otro, false},
         {"a point", nullptr, false},
     };
     for (const Caso& c : casos) {

@@ -325,8 +325,7 @@ TEST_F(PerroDemo, ABarkSavedKeepsItsNoiseAndRestartsItsSound)
     sonidos.ultimo = 0;
     AULadrarDistraer cargado;
     bool todo = false;
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, bytes, &todo),
-              0);
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.Serializa(d, f); }, bytes, &todo), 0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(cargado.GetEstado(), AULadrarDistraer::LADRANDO);
     EXPECT_EQ(cargado.GetCuentaAtras(), 9);

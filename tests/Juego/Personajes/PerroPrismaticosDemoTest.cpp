@@ -58,9 +58,8 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
         const Vector3D& d = perro->GetPosicion();
         const Vector3D& e = espia->GetPosicion();
         char linea[200];
-        std::snprintf(linea, sizeof linea, "%d dog %.2f %.2f back %d calls %d spy %.2f %.2f %u binoculars %d\n", t,
-                      d.x, d.y, volver->GetEstado(), llamadas, e.x, e.y, espia->GetAngulo() >> 24,
-                      prismaticos->GetEstado());
+        std::snprintf(linea, sizeof linea, "%d dog %.2f %.2f back %d calls %d spy %.2f %.2f %u binoculars %d\n", t, d.x,
+                      d.y, volver->GetEstado(), llamadas, e.x, e.y, espia->GetAngulo() >> 24, prismaticos->GetEstado());
         recorrido << linea;
     };
     auto Ordena = [&](Bicho* b, int32_t tipo, Bicho* objetivo, float x, float y) {
