@@ -131,7 +131,9 @@ TEST_F(AccionesCursorVigilancia, ZoneWatchAndAmbushPostClicks)
         const Orden o = Enviada();
         EXPECT_EQ(o.tipo, c.orden);
         EXPECT_EQ(o.correr, c.correr);
-        if (c.orden == V_VIGILA_ZONA) EXPECT_FLOAT_EQ(o.Get<ParametrosPunto>()->pos.x, 15.0f);
+        if (c.orden == V_VIGILA_ZONA) {
+            EXPECT_FLOAT_EQ(o.Get<ParametrosPunto>()->pos.x, 15.0f);
+        }
     }
     EXPECT_EQ(zona.GetCursor(aqui, &yo.bicho), AccionCursorVigilaZona::CURSOR);
     EXPECT_EQ(apostado.GetCursor(aqui, &yo.bicho), AccionCursorApostado::CURSOR);
@@ -198,7 +200,9 @@ TEST_F(AccionesCursorVigilancia, BinocularsTargetSoldiersAndPutAwayOnPress)
         prismaticos.ProcesaRaton(Evento(RATON_CLIC, p), &yo.bicho);
         const Orden o = Enviada();
         EXPECT_EQ(o.tipo, c.valido ? V_MIRA_CON_PRISMATICOS : V_NULO);
-        if (c.valido) EXPECT_EQ(o.Get<ParametrosBicho>()->bicho, c.bicho);
+        if (c.valido) {
+            EXPECT_EQ(o.Get<ParametrosBicho>()->bicho, c.bicho);
+        }
     }
 
     Dummy dummy;

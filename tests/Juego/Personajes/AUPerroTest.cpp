@@ -180,7 +180,9 @@ TEST_F(PerroDemo, ThePipeCallsTheDogOnceWithOrWithoutMarks)
         Ticks(3);
         EXPECT_EQ(sonidos.Cuenta("SILB"), 1);
         EXPECT_EQ(comporPerro->GetDuenoPersonaje(), comando);
-        if (c.fisico != FST_AGACHADO) EXPECT_EQ(comando->GetEstadoByte1(), 0);
+        if (c.fisico != FST_AGACHADO) {
+            EXPECT_EQ(comando->GetEstadoByte1(), 0);
+        }
         comando->SetEstadoFisico(FST_ANDANDO);
     }
 }
