@@ -107,6 +107,15 @@ std::string GrupoHumanos()
           "INYECTAR_EN_TIERRA", "INYECTAR_ENEMIGO_EN_TIERRA", "INYECTAR_EN_TIERRA_A_EN_TIERRA", "GOLPEAR_PARED",
           "GOLPEAR_PARED_DESDE_PARED", "CUCLILLAS_ACTIVIDAD", "LANZAR_OBJETO"})
         grupo += std::string("  [ .SEC ") + golpe + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]\r\n";
+    // The pipe sounds at its "SILBA" mark when blown standing; blown crouched it has no mark (it
+    // sounds at once). The binoculars and the trumpet are taken out, used and put away.
+    grupo += "  [ .SEC USAR_SILBATO .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SILBA .POS 4 ] ) ]\r\n";
+    for (const char* sec : {"USAR_SILBATO_EN_TIERRA", "SACAR_PRISMATICOS", "MIRAR_PRISMATICOS", "GUARDAR_PRISMATICOS",
+                            "SACAR_PRISMATICOS_EN_TIERRA", "MIRAR_PRISMATICOS_EN_TIERRA",
+                            "GUARDAR_PRISMATICOS_EN_TIERRA", "SACAR_TROMPETILLA", "TOCAR_TROMPETILLA",
+                            "GUARDAR_TROMPETILLA", "SACAR_TROMPETILLA_EN_TIERRA", "TOCAR_TROMPETILLA_EN_TIERRA",
+                            "GUARDAR_TROMPETILLA_EN_TIERRA"})
+        grupo += std::string("  [ .SEC ") + sec + " .USAR QUIETO ]\r\n";
     for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
                                  "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE"})
         grupo += std::string("  [ .SEC ") + sinMarca + " .USAR QUIETO ]\r\n";

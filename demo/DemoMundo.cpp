@@ -146,10 +146,14 @@ const char* const kMision = R"([
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
                                                       ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
+<<<<<<< HEAD
                                                       ( AUCoger [ ] ) ( AUDispararArma [ ] )
                                                       ( AULanzarCuchillo [ ] )
                                                       ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
                                                       ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] ) )
+=======
+                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] ) )
+>>>>>>> 93perro
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -167,8 +171,14 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
+<<<<<<< HEAD
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+=======
+                                                      ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
+                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
+                                                      ( AUPrismaticos [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+>>>>>>> 93perro
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -251,8 +261,10 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
         .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorAnimal [ .VELMAX 8 .ACEL 1 .VELANGULARMAX 20 .ACELANGULAR 5 ] )
-        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ) .GESTOR_MOVIMIENTO [ ]
+        .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUVolverDueno [ ] )
+                                                      ( AULadrarDistraer [ ] ) ) .GESTOR_MOVIMIENTO [ ]
                                           .DUENO COMANDO ] )
         .LISTAS ( CHOC VISI SELP EJEC )
         .VIDA 30

@@ -1,4 +1,5 @@
 #include "Juego/Bichos/Interacciones.h"
+#include "Juego/Bichos/MiradaVentana.h"
 
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Mapa/Area.h"
 #include "base/RegistroCaras.h"
 #include "Juego/Bichos/ConsultasMision.h"
@@ -470,6 +472,19 @@ bool ExtremoDeCable(const Cable* cable, const Bicho* ventana)
 const DatosVentana* GetDatosVentanaUsable(const Bicho* ventana)
 {
     return Usable(ventana, TIPO_VENTANA) ? s_servicios->GetDatosVentana(ventana) : nullptr;
+}
+
+bool PuedeMirarPorVentana(Bicho* ventana, Bicho* personaje)
+{
+    if (ventana == nullptr || personaje == nullptr) return false;
+    const DatosVentana* v = VentanaLibre(ventana);
+    const ParametrosPersonaje* p = personaje->GetParametrosPersonaje();
+    if (v == nullptr || p == nullptr || p->ventanaAsomado != nullptr || p->objetivoVentana != nullptr) return false;
+    auto suelo = [](const Bicho* b) {
+        return b->GetPortador() != nullptr ? b->GetPortador()->GetPoligono() : b->GetPoligono();
+    };
+    if (!MismaEscena(suelo(ventana), suelo(personaje))) return false;
+    return EscenaActiva(v->escenaSalida);
 }
 
 bool PuedePasarVentana(Bicho* ventana, Bicho* personaje)

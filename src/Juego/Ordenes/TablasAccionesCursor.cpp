@@ -55,6 +55,7 @@
 #include "Juego/Ordenes/AccionCursorVehiculoDispara.h"
 #include "Juego/Ordenes/AccionCursorVentanaCable.h"
 #include "Juego/Ordenes/AccionCursorVeteAPunto.h"
+#include "Juego/Ordenes/AccionCursorVigilancia.h"
 #include "Juego/Ordenes/AccionCursorVistaPaso.h"
 #include "Juego/Ordenes/AccionCursorVuelveConDueno.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
@@ -102,7 +103,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorDistraeABicho", CreaAccionCursor<AccionCursorDistraeABicho>, DestruyeAccionCursor},  // 19
     {"AccionCursorBuceaAPunto", CreaAccionCursor<AccionCursorBuceaAPunto>, DestruyeAccionCursor},  // 20
     {"AccionCursorArmaEstaticaDispara", CreaAccionCursor<AccionCursorArmaEstaticaDispara>, DestruyeAccionCursor},  // 21
-    {"AccionCursorExaminaBicho"},  // 22
+    {"AccionCursorExaminaBicho", CreaAccionCursor<AccionCursorExaminaBicho>, DestruyeAccionCursor},  // 22
     {},  // 23
     {"AccionCursorReparaVehiculo",
      CreaAccionCursor<AccionCursorReparaVehiculo>,
@@ -129,9 +130,13 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
      DestruyeAccionCursor,
      3,
      {3, 4, 2}},  // 36
-    {"AccionCursorVigilaZona"},  // 37
-    {"AccionCursorApostado"},  // 38
-    {"AccionCursorVigilaEnVentana", nullptr, nullptr, 4, {73, 72, 149, 150}},  // 39
+    {"AccionCursorVigilaZona", CreaAccionCursor<AccionCursorVigilaZona>, DestruyeAccionCursor},  // 37
+    {"AccionCursorApostado", CreaAccionCursor<AccionCursorApostado>, DestruyeAccionCursor},  // 38
+    {"AccionCursorVigilaEnVentana",
+     CreaAccionCursor<AccionCursorVigilaEnVentana>,
+     DestruyeAccionCursor,
+     4,
+     {73, 72, 149, 150}},  // 39
     {"AccionCursorCuraABicho", CreaAccionCursor<AccionCursorCuraABicho>, DestruyeAccionCursor},  // 40
     {"AccionCursorCortaAlambrada", CreaAccionCursor<AccionCursorCortaAlambrada>, DestruyeAccionCursor},  // 41
     {"AccionCursorAbreConSoplete", CreaAccionCursor<AccionCursorAbreConSoplete>, DestruyeAccionCursor},  // 42
@@ -139,7 +144,8 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorMandaQueEspere", CreaAccionCursor<AccionCursorMandaQueEspere>, DestruyeAccionCursor},  // 44
     {"AccionCursorDisparaLanzallamas", CreaAccionCursor<AccionCursorDisparaLanzallamas>, DestruyeAccionCursor},  // 45
     {"AccionCursorDisparaBazooka", CreaAccionCursor<AccionCursorDisparaBazooka>, DestruyeAccionCursor},  // 46
-    {"AccionCursorMiraConPrismaticos"},  // 47
+    {"AccionCursorMiraConPrismaticos", CreaAccionCursor<AccionCursorMiraConPrismaticos>,
+     DestruyeAccionCursor},  // 47
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {1}},  // 48
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {2}},  // 49
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {3}},  // 50

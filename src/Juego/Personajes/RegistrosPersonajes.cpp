@@ -50,7 +50,9 @@
 #include "Juego/Personajes/AUIrPegaoAPared.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
 #include "Juego/Personajes/AULanzallamas.h"
+#include "Juego/Personajes/AULadrarDistraer.h"
 #include "Juego/Personajes/AULanzarGranada.h"
+#include "Juego/Personajes/AULlevarBrundo.h"
 #include "Juego/Personajes/AULlevarMuerto.h"
 #include "Juego/Personajes/AUManejarExplosivos.h"
 #include "Juego/Personajes/AUMirarPorTransfer.h"
@@ -60,15 +62,18 @@
 #include "Juego/Personajes/AUPonerseTraje.h"
 #include "Juego/Personajes/AUPegarseABicho.h"
 #include "Juego/Personajes/AUPonerCepo.h"
+#include "Juego/Personajes/AUPrismaticos.h"
 #include "Juego/Personajes/AUReparar.h"
 #include "Juego/Personajes/AURomperCuello.h"
 #include "Juego/Personajes/AUSaltarParacaidas.h"
 #include "Juego/Personajes/AUSaltarPorTransfer.h"
 #include "Juego/Personajes/AUSaltarValla.h"
+#include "Juego/Personajes/AUSilbato.h"
 #include "Juego/Personajes/AUSoltarBicho.h"
 #include "Juego/Personajes/AUSoltarEscalaEnrollable.h"
 #include "Juego/Personajes/AUTenderTrampaCable.h"
 #include "Juego/Personajes/AUTirarseDeCabeza.h"
+#include "Juego/Personajes/AUTocarFlauta.h"
 #include "Juego/Personajes/AUTransportaObjeto.h"
 #include "Juego/Personajes/AUTreparCable.h"
 #include "Juego/Personajes/AUTreparPared.h"
@@ -89,6 +94,7 @@
 #include "Juego/Personajes/AUUsarTelefono.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/AUUsarVehiculo.h"
+#include "Juego/Personajes/AUVolverDueno.h"
 #include "Juego/Personajes/AccionUsuario.h"
 
 // The user actions of the player's characters, in table order (the position is not the action's
@@ -137,8 +143,8 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUDispararRifle, AccionUsuario>("AUDispararRifle"),
     Entrada<AUBazooka, AccionUsuario>("AUBazooka"),
     Entrada<AUColarsePorTransfer, AccionUsuario>("AUColarsePorTransfer"),
-    EntradaPendiente<AccionUsuario>("AUPrismaticos"),
-    EntradaPendiente<AccionUsuario>("AUSilbato"),
+    Entrada<AUPrismaticos, AccionUsuario>("AUPrismaticos"),
+    Entrada<AUSilbato, AccionUsuario>("AUSilbato"),
     Entrada<AUUsarAscensor, AccionUsuario>("AUUsarAscensor"),
     Entrada<AUManejarExplosivos, AccionUsuario>("AUManejarExplosivos"),
     Entrada<AUForzarCerradura, AccionUsuario>("AUForzarCerradura"),
@@ -177,7 +183,7 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AUUsarMuneco, AccionUsuario>("AUUsarMuneco"),
     Entrada<AUApostarse, AccionUsuario>("AUApostarse"),
     Entrada<AUDerribarPuerta, AccionUsuario>("AUDerribarPuerta"),
-    EntradaPendiente<AccionUsuario>("AULadrarDistraer"),
+    Entrada<AULadrarDistraer, AccionUsuario>("AULadrarDistraer"),
     Entrada<AUInteractuar, AccionUsuario>("AUInteractuar"),
     Entrada<AUNarcotizar, AccionUsuario>("AUNarcotizar"),
     Entrada<AUUsarBotella, AccionUsuario>("AUUsarBotella"),
@@ -186,9 +192,9 @@ EntradaRegistro<AccionUsuario> s_tabla[] = {
     Entrada<AULanzarCuchillo, AccionUsuario>("AULanzarCuchillo"),
     Entrada<AUDeslumbrar, AccionUsuario>("AUDeslumbrar"),
     Entrada<AUUsarGarfio, AccionUsuario>("AUUsarGarfio"),
-    EntradaPendiente<AccionUsuario>("AUVolverDueno"),
-    EntradaPendiente<AccionUsuario>("AULlevarBrundo"),
-    EntradaPendiente<AccionUsuario>("AUTocarFlauta"),
+    Entrada<AUVolverDueno, AccionUsuario>("AUVolverDueno"),
+    Entrada<AULlevarBrundo, AccionUsuario>("AULlevarBrundo"),
+    Entrada<AUTocarFlauta, AccionUsuario>("AUTocarFlauta"),
     Entrada<AUActuarSobre, AccionUsuario>("AUActuarSobre"),
     Entrada<AUAbrirPuertaConLlave, AccionUsuario>("AUAbrirPuertaConLlave"),
     Entrada<AUDesactivarDetonador, AccionUsuario>("AUDesactivarDetonador"),
