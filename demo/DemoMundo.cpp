@@ -146,14 +146,11 @@ const char* const kMision = R"([
                                                       ( AUUsarJeringuilla [ ] ) ( AUAmordazar [ ] )
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
                                                       ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
-<<<<<<< HEAD
                                                       ( AUCoger [ ] ) ( AUDispararArma [ ] )
                                                       ( AULanzarCuchillo [ ] )
                                                       ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
-                                                      ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] ) )
-=======
+                                                      ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] )
                                                       ( AUSilbato [ ] ) ( AULlevarBrundo [ ] ) )
->>>>>>> 93perro
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -171,14 +168,9 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
-<<<<<<< HEAD
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
-                                                      ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
-=======
-                                                      ( AUSoltarBicho [ ] ) ( AUDetenido [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
                                                       ( AUPrismaticos [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
->>>>>>> 93perro
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -196,15 +188,11 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUUsarTenazas [ ] )
-<<<<<<< HEAD
                                                       ( AUUsarSoplete [ ] ) ( AUPonerCepo [ ] )
                                                       ( AUExcavarTrampaFoso [ ] )
-                                                      ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
-=======
-                                                      ( AUUsarSoplete [ ] ) ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
-                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] ) )
-                                          .GESTOR_MOVIMIENTO [ ] ] )
->>>>>>> 93trajes
+                                                      ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] )
+                                                      ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
+                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (

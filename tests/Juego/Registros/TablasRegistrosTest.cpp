@@ -286,6 +286,29 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "AUDeslumbrar",
         "AUInterrogar",
         "AUGolpearPared",
+        "AUAbrirPuertaConLlave",
+        "AUAbrirPuertaInterior",
+        "AUActuarSobre",
+        "AUAsociarBombaATrampa",
+        "AUDerribarPuerta",
+        "AUExaminar",
+        "AUExcavarTrampaFoso",
+        "AUForzarCerradura",
+        "AUInteractuar",
+        "AULadrarDistraer",
+        "AULiberarChusma",
+        "AULlevarBrundo",
+        "AUPonerCepo",
+        "AUPonerseTraje",
+        "AUPrismaticos",
+        "AUSilbato",
+        "AUTenderTrampaCable",
+        "AUTocarFlauta",
+        "AUUsarArmaEstatica",
+        "AUUsarInterruptor",
+        "AUUsarRadio",
+        "AUUsarTelefono",
+        "AUVolverDueno",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -325,8 +348,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 23 user actions, 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every motor is built.
-    EXPECT_EQ(pendientes, 124u + 23u + 3u + 2u + 9u + 1u);
+    // 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every user action and every motor is
+    // built.
+    EXPECT_EQ(pendientes, 124u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
