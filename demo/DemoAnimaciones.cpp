@@ -110,11 +110,11 @@ std::string GrupoHumanos()
     // The pipe sounds at its "SILBA" mark when blown standing; blown crouched it has no mark (it
     // sounds at once). The binoculars and the trumpet are taken out, used and put away.
     grupo += "  [ .SEC USAR_SILBATO .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SILBA .POS 4 ] ) ]\r\n";
-    for (const char* sec : {"USAR_SILBATO_EN_TIERRA", "SACAR_PRISMATICOS", "MIRAR_PRISMATICOS", "GUARDAR_PRISMATICOS",
-                            "SACAR_PRISMATICOS_EN_TIERRA", "MIRAR_PRISMATICOS_EN_TIERRA",
-                            "GUARDAR_PRISMATICOS_EN_TIERRA", "SACAR_TROMPETILLA", "TOCAR_TROMPETILLA",
-                            "GUARDAR_TROMPETILLA", "SACAR_TROMPETILLA_EN_TIERRA", "TOCAR_TROMPETILLA_EN_TIERRA",
-                            "GUARDAR_TROMPETILLA_EN_TIERRA"})
+    for (const char* sec :
+         {"USAR_SILBATO_EN_TIERRA", "SACAR_PRISMATICOS", "MIRAR_PRISMATICOS", "GUARDAR_PRISMATICOS",
+          "SACAR_PRISMATICOS_EN_TIERRA", "MIRAR_PRISMATICOS_EN_TIERRA", "GUARDAR_PRISMATICOS_EN_TIERRA",
+          "SACAR_TROMPETILLA", "TOCAR_TROMPETILLA", "GUARDAR_TROMPETILLA", "SACAR_TROMPETILLA_EN_TIERRA",
+          "TOCAR_TROMPETILLA_EN_TIERRA", "GUARDAR_TROMPETILLA_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sec + " .USAR QUIETO ]\r\n";
     for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
                                  "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE"})
@@ -135,10 +135,9 @@ std::string ArmaBlanca()
     for (const char* golpe :
          {"CUCHILLO_COSTADO", "CUCHILLO_EN_TIERRA", "CUCHILLO_ENEMIGO_EN_TIERRA", "CUCH_EN_TIERRA_A_EN_TIERRA"})
         texto += std::string(" [ .SEC ") + golpe + " .USAR SALUDO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 12 ] ) ]";
-    return texto +
-           " [ .SEC CUCHILLO_CUELLO .USAR SALUDO ]"
-           " [ .SEC LANZAR_CUCHILLO .USAR SALUDO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 8 ] ) ]"
-           " [ .SEC LANZAR_CUCHILLO_EN_TIERRA .USAR QUIETO ]";
+    return texto + " [ .SEC CUCHILLO_CUELLO .USAR SALUDO ]"
+                   " [ .SEC LANZAR_CUCHILLO .USAR SALUDO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 8 ] ) ]"
+                   " [ .SEC LANZAR_CUCHILLO_EN_TIERRA .USAR QUIETO ]";
 }
 
 std::string Soldado(const char* aspecto, const char* propias)

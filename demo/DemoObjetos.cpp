@@ -113,7 +113,8 @@ std::string TextoMacro(const MacroObjeto& m)
            " )\r\n  .BICHOENCUAD [ .DIMBICHOX " + std::to_string(m.ancho) + " .DIMBICHOY " + std::to_string(m.alto) +
            " .GFX " + m.grafico + " ]\r\n  .PESOENGRAMOS " + std::to_string(m.gramos) +
            "\r\n  .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )\r\n" +
-           (m.volumen ? "  .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )\r\n" : "") + "  .TIPOCOLISION NINGUNA\r\n]\r\n";
+           (m.volumen ? "  .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )\r\n" : "") +
+           "  .TIPOCOLISION NINGUNA\r\n]\r\n";
 }
 
 // The macro expanded with the makers' call reads back as an item with its token.

@@ -3,10 +3,16 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosTrampas.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
 
 bool ServiciosAccionesCursorMision::IsInvulnerable()
 {
     return g_Mision != nullptr && (g_Mision->IsInvulnerable() || g_Mision->IsInvulnerableProtas());
+}
+
+bool ServiciosAccionesCursorMision::PuedeAbrirInventario(const Bicho* bicho)
+{
+    return GetServiciosPersonajes().PuedeAbrirInventario(const_cast<Bicho*>(bicho));
 }
 
 bool ServiciosAccionesCursorMision::GetEstadoTrampaCable(const Bicho* trampa, Bicho*& explosivo, Bicho*& cargador)

@@ -7,6 +7,7 @@
 class ServiciosAccionesCursorMision : public ServiciosAccionesCursor {
 public:
     bool IsInvulnerable() override;
+    bool PuedeAbrirInventario(const Bicho* bicho) override;
     bool GetEstadoTrampaCable(const Bicho* trampa, Bicho*& explosivo, Bicho*& cargador) override;
 };
 

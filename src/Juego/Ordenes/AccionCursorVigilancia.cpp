@@ -15,7 +15,6 @@
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/ReglasArmasCursor.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
-#include "Juego/Personajes/ServiciosPersonajes.h"
 
 namespace {
 
@@ -218,8 +217,7 @@ bool AccionCursorExaminaBicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccion
     const uint32_t clases = s.GetClasesObjetivo(bicho);
     if (clases & CLASE_INVENTARIO) {
         return bicho->GetMochila() != nullptr && seleccionado->GetMochila() != nullptr &&
-               (s.GetEstadoVida(bicho) & VIDA_SIN_INVENTARIO) == 0 &&
-               GetServiciosPersonajes().PuedeAbrirInventario(bicho) &&
+               (s.GetEstadoVida(bicho) & VIDA_SIN_INVENTARIO) == 0 && s.PuedeAbrirInventario(bicho) &&
                !(bicho->GetPortador() != nullptr && IsDuenosPersonajes());
     }
     if (clases & CLASE_EXAMINABLE) return true;
@@ -280,7 +278,7 @@ int32_t AccionCursorExaminaBicho::OrdenDe(Bicho* bicho, Bicho* seleccionado)
     case K_ACCESO_ESCALA: return V_ASOMATE_A_TRANSFER;
     case K_ESCALA: return V_ASOMATE_A_ESCALA;
     case K_INTERRUPTOR: return V_EXAMINA_INTERRUPTOR;
-    default: return GetServiciosPersonajes().PuedeAbrirInventario(bicho) ? V_EXAMINA_BICHO : V_NULO;
+    default: return GetServiciosAccionesCursor().PuedeAbrirInventario(bicho) ? V_EXAMINA_BICHO : V_NULO;
     }
 }
 

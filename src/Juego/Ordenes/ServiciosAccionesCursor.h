@@ -148,6 +148,8 @@ public:
     virtual int32_t GetApuntadoLibre() { return 0; }
     // Either developer invulnerability switch is on.
     virtual bool IsInvulnerable() { return false; }
+    // The inventory screen would open the bicho's inventory from here.
+    virtual bool PuedeAbrirInventario(const Bicho*) { return false; }
 };
 
 ServiciosAccionesCursor& GetServiciosAccionesCursor();

@@ -144,8 +144,7 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorMandaQueEspere", CreaAccionCursor<AccionCursorMandaQueEspere>, DestruyeAccionCursor},  // 44
     {"AccionCursorDisparaLanzallamas", CreaAccionCursor<AccionCursorDisparaLanzallamas>, DestruyeAccionCursor},  // 45
     {"AccionCursorDisparaBazooka", CreaAccionCursor<AccionCursorDisparaBazooka>, DestruyeAccionCursor},  // 46
-    {"AccionCursorMiraConPrismaticos", CreaAccionCursor<AccionCursorMiraConPrismaticos>,
-     DestruyeAccionCursor},  // 47
+    {"AccionCursorMiraConPrismaticos", CreaAccionCursor<AccionCursorMiraConPrismaticos>, DestruyeAccionCursor},  // 47
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {1}},  // 48
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {2}},  // 49
     {"AccionCursorPonExplosivo", CreaAccionCursor<AccionCursorPonExplosivo>, DestruyeAccionCursor, 1, {3}},  // 50
@@ -169,10 +168,8 @@ const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
     {"AccionCursorDejaEscala", CreaAccionCursor<AccionCursorDejaEscala>, DestruyeAccionCursor},  // 68
     {"AccionCursorAmordaza", CreaAccionCursor<AccionCursorAmordaza>, DestruyeAccionCursor},  // 69
     {"AccionCursorPonCepo", CreaAccionCursor<AccionCursorPonCepo>, DestruyeAccionCursor},  // 70
-    {"AccionCursorExcavaTrampaFoso", CreaAccionCursor<AccionCursorExcavaTrampaFoso>,
-     DestruyeAccionCursor},  // 71
-    {"AccionCursorTiendeTrampaCable", CreaAccionCursor<AccionCursorTiendeTrampaCable>,
-     DestruyeAccionCursor},  // 72
+    {"AccionCursorExcavaTrampaFoso", CreaAccionCursor<AccionCursorExcavaTrampaFoso>, DestruyeAccionCursor},  // 71
+    {"AccionCursorTiendeTrampaCable", CreaAccionCursor<AccionCursorTiendeTrampaCable>, DestruyeAccionCursor},  // 72
     {"AccionCursorOrdenaMirar", CreaAccionCursor<AccionCursorOrdenaMirar>, DestruyeAccionCursor},  // 73
     {"AccionCursorOrdenaIrAPunto", CreaAccionCursor<AccionCursorOrdenaIrAPunto>, DestruyeAccionCursor},  // 74
     {"AccionCursorInterrogaABicho", CreaAccionCursor<AccionCursorInterrogaABicho>, DestruyeAccionCursor},  // 75

@@ -87,7 +87,8 @@ int32_t AUComidaPerro::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!IsConfigurada()) return 0;
     Vector3D punto{destino.x, destino.y, destino.z};
     PoligonoMapa* poligono = destino.poligono;
-    if (GrabaCargaValor(direccion, &estado, flujo) != 0 || GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) != 0 ||
+    if (GrabaCargaValor(direccion, &estado, flujo) != 0 ||
+        GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) != 0 ||
         GrabaCargaValor(direccion, &lanzado, flujo) != 0 || GrabaCargaValor(direccion, &narcotizada, flujo) != 0 ||
         GrabaCargaBicho(direccion, &comida, flujo) != 0 ||
         (direccion == CARGA && estado != CEBO_QUIETO && estado != CEBO_LANZANDO)) {

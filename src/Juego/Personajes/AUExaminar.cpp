@@ -244,8 +244,9 @@ int32_t AUExaminar::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         LimpiaCampos();
         return 1;
     }
-    if (GrabaCargaValor(direccion, &interruptor, flujo) != 0 || GrabaCargaValor(direccion, &idPeticionVista, flujo) != 0 ||
-        estado < EXAMINAR_QUIETO || estado > EXAMINAR_INTERCAMBIO || (estado != EXAMINAR_QUIETO && objetivo == nullptr)) {
+    if (GrabaCargaValor(direccion, &interruptor, flujo) != 0 ||
+        GrabaCargaValor(direccion, &idPeticionVista, flujo) != 0 || estado < EXAMINAR_QUIETO ||
+        estado > EXAMINAR_INTERCAMBIO || (estado != EXAMINAR_QUIETO && objetivo == nullptr)) {
         if (direccion == CARGA) LimpiaCampos();
         return 1;
     }

@@ -31,7 +31,7 @@ int32_t AULanzarCebo::Configura(const NodoDatos* nodo)
 int32_t AULanzarCebo::GetAnimacionLanzar() const
 {
     return bicho != nullptr && bicho->GetEstadoFisico() == FST_AGACHADO ? ANIM_LANZAR_OBJETO_EN_TIERRA
-                                                                         : ANIM_LANZAR_OBJETO;
+                                                                        : ANIM_LANZAR_OBJETO;
 }
 
 bool AULanzarCebo::IsEnVentana() const { return bicho != nullptr && bicho->GetVentanaEnUso() != nullptr; }
@@ -60,8 +60,7 @@ void AULanzarCebo::Paso()
     }
     if (estado != CEBO_LANZANDO) return;
     const int32_t animacion = GetAnimacionLanzar();
-    const bool terminada =
-        !bicho->TieneAnimacion(animacion) || compor->GetEstadoAnimacion() != REPRODUCTOR_EN_CURSO;
+    const bool terminada = !bicho->TieneAnimacion(animacion) || compor->GetEstadoAnimacion() != REPRODUCTOR_EN_CURSO;
     const bool momento = compor->TieneMarcasAnimacion(animacion) ? compor->IsEnMarca(animacion, nullptr) : terminada;
     // Only one item leaves per order, even when the animation has no mark to time it.
     if (momento && lanzado == 0) {

@@ -127,7 +127,7 @@ int32_t AULanzarMolotov::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (GrabaCargaValor(direccion, &estado, flujo) != 0 || GrabaCargaValor(direccion, &cuentaAtras, flujo) != 0 ||
         GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) != 0 ||
         (direccion == CARGA && (estado < MOLOTOV_QUIETO || estado > MOLOTOV_LANZANDO || cuentaAtras < 0 ||
-                                 cuentaAtras > TICKS_HASTA_LANZAR))) {
+                                cuentaAtras > TICKS_HASTA_LANZAR))) {
         LimpiaCampos();
         LimpiaEnlaces();
         return 1;

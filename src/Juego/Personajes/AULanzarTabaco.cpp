@@ -87,9 +87,11 @@ int32_t AULanzarTabaco::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!IsConfigurada()) return 0;
     Vector3D punto{destino.x, destino.y, destino.z};
     PoligonoMapa* poligono = destino.poligono;
-    if (GrabaCargaValor(direccion, &estado, flujo) != 0 || GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) != 0 ||
+    if (GrabaCargaValor(direccion, &estado, flujo) != 0 ||
+        GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) != 0 ||
         GrabaCargaValor(direccion, &lanzado, flujo) != 0 ||
-        (direccion == CARGA && estado != CEBO_QUIETO && estado != CEBO_LANZANDO && estado != CEBO_MIRANDO_POR_VENTANA)) {
+        (direccion == CARGA && estado != CEBO_QUIETO && estado != CEBO_LANZANDO &&
+         estado != CEBO_MIRANDO_POR_VENTANA)) {
         LimpiaCampos();
         LimpiaEnlaces();
         return 1;

@@ -154,7 +154,7 @@ int32_t AUPonerseTraje::GetCapacidadTraje(const Bicho* t)
     case TRAJE_PRESO: return CAPACIDAD_TRAJE_PRESO;
     case TRAJE_VESTIDO_MIRELDA:
         return GetPalabraObjeto(t, PALABRA_DUENA_VESTIDO) == IDENTIDAD_MIRELDA ? CAPACIDAD_VESTIDO_MIRELDA
-                                                                                : CAPACIDAD_VESTIDO;
+                                                                               : CAPACIDAD_VESTIDO;
     case TRAJE_TIPO_UNIFORME:
         if (d->esJapones != 0) return d->rango == 1 ? CAPACIDAD_UNIFORME_JAPONES : -1;
         switch (d->rango) {

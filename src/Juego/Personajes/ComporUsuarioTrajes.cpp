@@ -22,7 +22,7 @@ namespace {
 DatosTraje* DatosDe(Bicho* traje)
 {
     return traje != nullptr && traje->GetTipoCompor() == OBJ_TRAJE ? static_cast<DatosTraje*>(traje->GetDatosTipo())
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 int32_t IdentidadDe(const Bicho* b) { return b != nullptr ? GetIdentidadPorNombre(b->GetNombre()) : 0; }
@@ -161,8 +161,7 @@ void ComporUsuario::DesgastaUniforme()
     if (dueno->IsEstado(PALABRA_MARCADO, MARCADO_ESPIA)) return;
     if (d->tipoTraje != TRAJE_NIEVE && d->tipoTraje != TRAJE_TIPO_UNIFORME) return;
     // While another player looks into the character's inventory the uniform does not wear.
-    if (GetServiciosConsultasBicho().IsDuenosPersonajes() && dueno->IsEstado(PALABRA_ENTIDAD, ESTADO_EXAMINADO))
-        return;
+    if (GetServiciosConsultasBicho().IsDuenosPersonajes() && dueno->IsEstado(PALABRA_ENTIDAD, ESTADO_EXAMINADO)) return;
     if (--d->desgaste <= 0) {
         QuitaTraje();
         dueno->QuitaObjeto(traje);

@@ -10,8 +10,7 @@ ServiciosPersonajes* s_servicios = nullptr;
 bool Llena(const char* d) { return s_servicios != nullptr && s_servicios->IsParteLlena(d); }
 
 const AltaGrupoCara ALTAS_PERSONAJES[] = {
-    {"ServiciosPersonajes", "the carried dog", "player characters",
-     [] { return Llena("player characters"); }},
+    {"ServiciosPersonajes", "the carried dog", "player characters", [] { return Llena("player characters"); }},
     {"ServiciosPersonajes", "the script executor and the harassment counters of a player character", "scripting",
      [] { return Llena("scripting"); }},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic",

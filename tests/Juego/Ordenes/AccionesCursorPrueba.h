@@ -88,6 +88,8 @@ public:
     bool IsEnZonaEscape(const PoligonoMapa* p) override { return p != nullptr && p == zonaEscape; }
     int32_t GetApuntadoLibre() override { return apuntadoLibre; }
     bool IsInvulnerable() override { return invulnerable; }
+    bool PuedeAbrirInventario(const Bicho*) override { return abreInventario; }
+    bool abreInventario = true;
 };
 
 // A character: a bicho with a status record, walking in scene 0 at the origin.

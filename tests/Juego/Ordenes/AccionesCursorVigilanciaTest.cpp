@@ -15,7 +15,6 @@
 #include "Juego/Ordenes/AccionCursorVigilancia.h"
 #include "Juego/Ordenes/ReglasArmasCursor.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
-#include "Juego/Personajes/ServiciosPersonajes.h"
 #include "comun/GrabaEnMemoria.h"
 
 namespace {
@@ -24,13 +23,6 @@ using prueba_acciones::Personaje;
 
 constexpr int32_t ARMA_PISTOLA = 1;
 constexpr int32_t CAPACIDAD_PISTOLA = 6;
-
-// The inventory screen's answer, as the test sets it.
-class Inventarios : public ServiciosPersonajes {
-public:
-    bool PuedeAbrirInventario(Bicho*) override { return abre; }
-    bool abre = true;
-};
 
 // A motor whose current ladder and hook rope the test sets.
 class MotorColgado : public Motor {
@@ -49,8 +41,6 @@ protected:
     void SetUp() override
     {
         AccionesCursor::SetUp();
-        serviciosAntes = &GetServiciosPersonajes();
-        PonServiciosPersonajes(&inventarios);
         s_red = false;
         PonDuenosPersonajes(&EnRed);
         yo.bicho.SetPosicion({5.0f, 5.0f, 0.0f}, GetPoligono(0, 0), 0);
@@ -62,7 +52,6 @@ protected:
         yo.bicho.SueltaVolumenColision();
         yo.bicho.SetMotor(nullptr);
         PonDuenosPersonajes(nullptr);
-        PonServiciosPersonajes(serviciosAntes);
         AccionesCursor::TearDown();
     }
     // A bicho of a behaviour kind standing on a polygon of a scene.
@@ -82,8 +71,6 @@ protected:
 
     Personaje yo;
     VolumenColision volumen;
-    Inventarios inventarios;
-    ServiciosPersonajes* serviciosAntes = nullptr;
     int32_t datos[16] = {};
 };
 
@@ -258,9 +245,9 @@ TEST_F(AccionesCursorVigilancia, ExaminingTargetsAndCursors)
     servicios.palabras[&compa.bicho].vida = AccionCursorExaminaBicho::VIDA_SIN_INVENTARIO;
     EXPECT_FALSE(examina.IsValidoSobreBicho(&compa.bicho, &yo.bicho));
     servicios.palabras[&compa.bicho].vida = 0;
-    inventarios.abre = false;
+    servicios.abreInventario = false;
     EXPECT_FALSE(examina.IsValidoSobreBicho(&compa.bicho, &yo.bicho));
-    inventarios.abre = true;
+    servicios.abreInventario = true;
 
     struct Caso {
         int32_t tipo;

@@ -87,7 +87,7 @@ protected:
     }
 
     prueba_bichos::FilaSustituta<Compor> tabaco{RegistroCompor::BuscaEntrada("ComporTabaco"),
-                                                 Entrada<TabacoAnotado, Compor>("")};
+                                                Entrada<TabacoAnotado, Compor>("")};
 };
 
 // The throw of each bait: what leaves the backpack, where it lies, whether it is hidden, and the
@@ -105,8 +105,8 @@ TEST_F(AUCebos, EachBaitLeavesTheBackpackAtTheTarget)
     } const casos[] = {
         {"plain food", V_LANZARCOMIDAPERRO, AUComidaPerro::TIPO_COMIDA, 0, false, false, -1},
         {"drugged food", V_LANZARCOMIDAPERRO_NARCOTIZADA, AUComidaPerro::TIPO_COMIDA_NARCOTIZADA, 0, false, false, -1},
-        {"plain food ordered, only drugged food carried", V_LANZARCOMIDAPERRO,
-         AUComidaPerro::TIPO_COMIDA_NARCOTIZADA, 0, true, false, -1},
+        {"plain food ordered, only drugged food carried", V_LANZARCOMIDAPERRO, AUComidaPerro::TIPO_COMIDA_NARCOTIZADA,
+         0, true, false, -1},
         {"a single cigarette", V_LANZARTABACO, OBJ_TABACO, 1, false, true, -1},
         {"a pack of five", V_LANZARTABACO, OBJ_TABACO, 5, false, true, 4},
     };

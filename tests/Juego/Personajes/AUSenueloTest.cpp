@@ -81,7 +81,8 @@ TEST_F(AUSenuelo, WorkingTheDecoyThroughTheActivator)
         int32_t resultado;
         int32_t voz;
     } const casos[] = {
-        {"switched on", V_ACTIVA_SENUELO, false, false, AUManejarSenuelo::EVENTO_ACTIVA, RESULTADO_ACEPTADA, VOZ_EMPEZAR},
+        {"switched on", V_ACTIVA_SENUELO, false, false, AUManejarSenuelo::EVENTO_ACTIVA, RESULTADO_ACEPTADA,
+         VOZ_EMPEZAR},
         {"switched off", V_DESACTIVA_SENUELO, false, false, AUManejarSenuelo::EVENTO_DESACTIVA, 0, VOZ_HECHO},
         {"hit", V_ACTIVA_SENUELO, true, false, 0, RESULTADO_RECHAZADA, VOZ_RECHAZO},
         {"carried", V_ACTIVA_SENUELO, false, true, 0, RESULTADO_RECHAZADA, VOZ_RECHAZO},
@@ -102,7 +103,8 @@ TEST_F(AUSenuelo, WorkingTheDecoyThroughTheActivator)
         voces.voces.clear();
         const Orden o = OrdenDe(c.orden);
         EXPECT_TRUE(fresca.ProcesaOrden(&o));
-        EXPECT_EQ(registro->Cuenta(AUManejarSenuelo::EVENTO_ACTIVA), c.evento == AUManejarSenuelo::EVENTO_ACTIVA ? 1 : 0);
+        EXPECT_EQ(registro->Cuenta(AUManejarSenuelo::EVENTO_ACTIVA),
+                  c.evento == AUManejarSenuelo::EVENTO_ACTIVA ? 1 : 0);
         EXPECT_EQ(registro->Cuenta(AUManejarSenuelo::EVENTO_DESACTIVA),
                   c.evento == AUManejarSenuelo::EVENTO_DESACTIVA ? 1 : 0);
         EXPECT_EQ(fresca.GetResultado(), c.resultado);

@@ -209,9 +209,8 @@ TEST_F(ArmasCuchilloDemo, ElComandoCogeLaPistolaDisparaYEnfundaYLaEspiaRecuperaS
     Ordena(comando, dispara);
     coge.Get<ParametrosBicho>()->bicho = cuchilloDemo;
     Ordena(espia, coge);
-    for (int32_t i = 0; i < 600 && (pistola->GetEstado() != AUDispararArma::ARMA_LISTA ||
-                                    cuchilloDemo->GetPortador() != espia);
-         ++i)
+    for (int32_t i = 0;
+         i < 600 && (pistola->GetEstado() != AUDispararArma::ARMA_LISTA || cuchilloDemo->GetPortador() != espia); ++i)
         Ticks(1);
     ASSERT_EQ(pistola->GetEstado(), AUDispararArma::ARMA_LISTA) << recorrido.str();
     EXPECT_NE(recorrido.str().find("op 3"), std::string::npos) << "the handler fired at the dummy";

@@ -45,8 +45,9 @@ TEST(DisfrazDemo, ASquadMemberInASoldiersUniformWalksPastTheSentry)
         const Vector3D& c = centinela->GetPosicion();
         const float dx = p.x - c.x, dy = p.y - c.y;
         char linea[200];
-        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d side %d known %d taken %d disguised %d suit %s sentry %.0f\n",
-                      t, p.x, p.y, p.z, ladron->GetEstadoFisico(), ladron->GetBandoActual(),
+        std::snprintf(linea, sizeof linea,
+                      "%d %.2f %.2f %.2f fst %d side %d known %d taken %d disguised %d suit %s sentry %.0f\n", t, p.x,
+                      p.y, p.z, ladron->GetEstadoFisico(), ladron->GetBandoActual(),
                       ladron->IsEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE) ? 1 : 0,
                       ladron->IsEstado(PALABRA_ENTIDAD, ESTADO_DISFRAZADO) ? 1 : 0,
                       (compor->GetFlags() & FL_DISFRAZADO) != 0 ? 1 : 0,

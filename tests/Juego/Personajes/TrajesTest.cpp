@@ -139,8 +139,7 @@ TEST_F(Trajes, AUniformWearsOutTickByTickUnlessItNeverWears)
         int32_t desgasteTras5;
         int32_t unidadesTras5;
     } const casos[] = {
-        {"a plain uniform loses one a tick, and a scrap below 10 x (units - 1)", "COMANDO", 23, 3, false, false, 18,
-         2},
+        {"a plain uniform loses one a tick, and a scrap below 10 x (units - 1)", "COMANDO", 23, 3, false, false, 18, 2},
         {"wear -1 never wears out", "COMANDO", -1, 1, false, false, -1, 1},
         {"the spy's uniform never wears out", "ESPIA", 23, 3, false, false, 23, 3},
         {"nothing wears while the characters cannot be hurt", "COMANDO", 23, 3, true, false, 23, 3},

@@ -143,7 +143,8 @@ TEST(TrampasDemo, APitIsDugAWireLaidAcrossTheRoadAndLoadedAndAGuardTripsIt)
     {
         m.AplicaOperacionesListas();
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&m.Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza()) antes.insert(it.Actual());
+        for (it.Inicia(&m.Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
+            antes.insert(it.Actual());
         it.Termina();
     }
     std::ostringstream recorrido;
