@@ -6,6 +6,7 @@
 // also writes the interface's picture libraries the mission loads: "DATA\INTERFAZ\TERMINAL.GRL"
 // (the character markers, the magnifier outline and the parapet) and "CARASSELECC.GRL" (a
 // selection portrait). The mission text is read back with the game's own reader before it is kept.
+#include "DemoInterfaz.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
@@ -142,6 +143,8 @@ std::vector<demo::ImagenGRL> ImagenesTerminal()
     for (int32_t n = 1; n <= 20; ++n) imagenes.push_back(Numero(n));
     imagenes.push_back(Anillo("CONTORNOLUPA", 64, 30.0f, 7));
     imagenes.push_back(Caja("PARAPETO", 32, 8, 7, 6));
+    // The in-game interface's buttons, backgrounds and portraits.
+    for (demo::ImagenGRL& im : demo::ImagenesTerminalInterfaz()) imagenes.push_back(std::move(im));
     return imagenes;
 }
 
@@ -158,6 +161,14 @@ demo::ImagenGRL MapaLibreta()
     for (int32_t y = 1; y < 255; ++y)
         for (int32_t d = 0; d < 8; ++d) Punto(im, 187 + d, y, 7);
     return im;
+}
+
+// The selection portrait and the interface's faces.
+std::vector<demo::ImagenGRL> Caras()
+{
+    std::vector<demo::ImagenGRL> caras = {Caja("CARA_COMANDO", 32, 40, 7, 1)};
+    for (demo::ImagenGRL& im : demo::ImagenesCarasInterfaz()) caras.push_back(std::move(im));
+    return caras;
 }
 
 std::string LeeTexto(const fs::path& ruta)
@@ -202,7 +213,7 @@ int EscribeMision(const fs::path& instalacion)
     const fs::path interfaz = instalacion / "DATA" / "INTERFAZ";
     if (!Escribe(carpeta / "LIBRETA.GRL", {MapaLibreta()}, "LIBRETA") ||
         !Escribe(interfaz / "TERMINAL.GRL", ImagenesTerminal(), "TERMINAL") ||
-        !Escribe(interfaz / "CARASSELECC.GRL", {Caja("CARA_COMANDO", 32, 40, 7, 1)}, "CARAS"))
+        !Escribe(interfaz / "CARASSELECC.GRL", Caras(), "CARAS"))
         return 1;
     return 0;
 }
