@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Juego/Interfaz/TablasBotones.h"
 #include "Juego/Ordenes/TablaItems.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -36,6 +37,9 @@ void CompruebaReguardado(B& boton)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
+    // The button tables, filled once as the start-up fills them.
+    static const bool llenas = CreaTablaItemsIndividuales() == 0 && CreaTablaItemsMultiples() == 0;
+    if (!llenas) __builtin_trap();
     if (tamano > UINT32_MAX) return 0;
     FlujoLecturaMemoria flujo;
     flujo.SetDatos(datos, static_cast<uint32_t>(tamano));

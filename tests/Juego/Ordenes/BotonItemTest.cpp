@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Interfaz/TablasBotones.h"
 #include "Juego/Ordenes/BotonItemMultiple.h"
 #include "Juego/Ordenes/TablaItems.h"
 #include "PanelesPrueba.h"
@@ -19,10 +20,18 @@
 
 namespace {
 
+// The button tables as the start-up fills them.
+void LlenaTablasItems()
+{
+    EXPECT_EQ(CreaTablaItemsIndividuales(), 0);
+    EXPECT_EQ(CreaTablaItemsMultiples(), 0);
+}
+
 class BotonItemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        LlenaTablasItems();
         personaje.SetEstadoFisico(1);
         portados.Inicializa(&personaje);
         personaje.SetObjetosPortados(&portados);
@@ -145,7 +154,9 @@ protected:
                      {"RATERO", &miembros[2]},
                      {"FRANCOTIRADOR", &miembros[3]},
                      {"BRUNDO", &perro}})
-    {}
+    {
+        LlenaTablasItems();
+    }
     Bicho miembros[4];
     Bicho perro;
     Bicho chusma;  // selected, but no squad member
@@ -216,6 +227,7 @@ TEST_F(BotonItemMultipleTest, WeaponButtonDrawsAndHolstersForAll)
 
 TEST(TablaItems, NamesAndIdsMakeTheirButtons)
 {
+    LlenaTablasItems();
     EXPECT_EQ(CreaItemPorNombre("IT_NO_EXISTE_S"), nullptr);
     EXPECT_EQ(CreaItemPorNombre(nullptr), nullptr);
     EXPECT_EQ(CreaItemPorNombre("IT_PISTOLA_M"), nullptr);  // a name of the other set
@@ -256,6 +268,7 @@ std::vector<uint8_t> Graba(BotonItemMultiple& boton)
 
 TEST(BotonItemGuardado, AReloadedButtonIsRecreatedByIdWithItsFields)
 {
+    LlenaTablasItems();
     PanelGrabador panel;
     for (const char* nombre : {"IT_ZODIAK_S", "IT_INTERROGAR_S", "IT_RIFLE_S"}) {
         SCOPED_TRACE(nombre);
@@ -307,6 +320,7 @@ TEST(BotonItemGuardado, AReloadedButtonIsRecreatedByIdWithItsFields)
 // written back as zeros.
 TEST(BotonItemGuardado, AnUnterminatedNameIsReadToItsEnd)
 {
+    LlenaTablasItems();
     std::unique_ptr<BotonItem> boton = CreaItemPorNombre("IT_AGACHARSE_S");
     ASSERT_TRUE(boton);
     std::vector<uint8_t> bytes = Graba(*boton);
@@ -327,6 +341,7 @@ TEST(BotonItemGuardado, AnUnterminatedNameIsReadToItsEnd)
 // Out-of-range numbers and short saves fail the load and leave the button uninitialised.
 TEST(BotonItemGuardado, DamagedSavesFailCleanly)
 {
+    LlenaTablasItems();
     std::unique_ptr<BotonItem> rifle = CreaItemPorNombre("IT_RIFLE_S");
     const std::vector<uint8_t> buenos = Graba(*rifle);
     auto ponEntero = [](std::vector<uint8_t>& v, size_t en, int32_t valor) {
