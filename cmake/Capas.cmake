@@ -27,4 +27,5 @@ set(BRDL_CAPAS_JUEGO
     Vistas
     Ordenes
     Personajes
+    Interfaz
     Mision)
