@@ -47,8 +47,8 @@ demo::ImagenGRL Caja(const std::string& nombre, int32_t ancho, int32_t alto, uin
     for (int32_t y = 0; y < alto; ++y)
         for (int32_t x = 0; x < ancho; ++x) {
             const bool enBorde = x == 0 || y == 0 || x == ancho - 1 || y == alto - 1;
-            const bool enMarca = marca != 0 && x >= ancho / 3 && x < ancho - ancho / 3 && y >= alto / 3 &&
-                                 y < alto - alto / 3;
+            const bool enMarca =
+                marca != 0 && x >= ancho / 3 && x < ancho - ancho / 3 && y >= alto / 3 && y < alto - alto / 3;
             im.indices[size_t(y * ancho + x)] = enBorde ? borde : enMarca ? marca : fondo;
         }
     return im;
@@ -71,7 +71,7 @@ struct SetBotones {
 
 // The main terminal's sets (pictures in "TERMINAL.GRL"), then the panels' (in "ITEMSMOCHILA.GRL").
 const SetBotones kSetsTerminal[] = {
-    {"OJO", "", false},        {"CAMARA", "", false},       {"MAPA", "", false},       {"INTERROGACION", "", false},
+    {"OJO", "", false},        {"CAMARA", "", false},        {"MAPA", "", false},       {"INTERROGACION", "", false},
     {"CAMINO", "", false},     {"COLECCIONARIO", "", false}, {"SCROLLIZDA", "", false}, {"SCROLLDCHA", "", false},
     {"PLAYGLOBAL", "", false}, {"MOCHILA", "", false},
 };
@@ -156,7 +156,8 @@ std::string Layout()
         if (c.comando[0] != '\0') t += std::string(" .JVKEY ") + c.comando;
         t += " ] )\n";
     }
-    t += R"(      ( CARASELECCIONADA [ .ELEM CARASELECCIONADA .GRUPO GRUPO_PRINCIPAL .COORDS ( -232 -80 ) .SIZE ( 64 80 ) .PESO 20 ] )
+    t +=
+        R"(      ( CARASELECCIONADA [ .ELEM CARASELECCIONADA .GRUPO GRUPO_PRINCIPAL .COORDS ( -232 -80 ) .SIZE ( 64 80 ) .PESO 20 ] )
       ( STATIC [ .ELEM FONDO_OJO .GRUPO GRUPO_PRINCIPAL .EMPIEZADISPONIBLE 1 .LIBRERIA "TERMINAL.GRL" .BMP FONDOOJO .COORDS ( -160 -64 ) ] )
       ( BOTON [ .ELEM OJO .GRUPO GRUPO_PRINCIPAL .EMPIEZADISPONIBLE 1 .BMPS OJO .JVKEY OJO .HTIP HOJO .PESO 10 .TAM BOTON32 .COORDS ( -152 -56 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM CAMARA .GRUPO GRUPO_PRINCIPAL .EMPIEZADISPONIBLE 1 .BMPS CAMARA .JVKEY CAMARA .HTIP HCAM .PESO 10 .TAM BOTON32 .COORDS ( -116 -56 ) .AREARECTANGULAR 1 ] )
@@ -316,8 +317,8 @@ std::vector<ImagenGRL> ImagenesTerminalInterfaz()
     std::vector<ImagenGRL> imagenes;
     uint8_t marca = 2;
     for (const SetBotones& s : kSetsTerminal) {
-        Boton(imagenes, s.nombre, s.nombre == std::string("SCROLLIZDA") || s.nombre == std::string("SCROLLDCHA") ? 12 : 32,
-              marca);
+        Boton(imagenes, s.nombre,
+              s.nombre == std::string("SCROLLIZDA") || s.nombre == std::string("SCROLLDCHA") ? 12 : 32, marca);
         marca = uint8_t(marca % 5 + 2);
     }
     imagenes.push_back(Caja("FONDOCARAS", 320, 64, 7, 6));

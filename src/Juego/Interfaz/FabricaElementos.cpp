@@ -12,6 +12,7 @@
 #include "Juego/Interfaz/ElementosTerminal.h"
 #include "Juego/Interfaz/FicheroInterfaz.h"
 #include "Juego/Interfaz/NombresElementos.h"
+#include "Juego/Interfaz/VentanasElementos.h"
 #include "data/NodoDatos.h"
 #include "data/NombreDatos.h"
 #include "data/ParGlobal.h"
@@ -205,7 +206,7 @@ void LayoutInterfaz::AnadeLibreria(const char* nombre)
         char linea[320];
         std::snprintf(linea, sizeof linea, "Interface: INTERFAZ.MSB: the library \"%.200s\" is refused (outside %s)\n",
                       nombre, CARPETA_INTERFAZ);
-        SalidaDepuracion(linea);
+        plataforma::SalidaDepuracion(linea);
         return;
     }
     const std::string ruta = std::string(CARPETA_INTERFAZ) + nombre;

@@ -25,14 +25,14 @@ namespace {
 constexpr int32_t kElementosFijos[] = {105, 82, 87, 88, 120, 121, 124, 90, 89, 91, 92, 106, 83, 84, 85, 86};
 
 constexpr const char* kPalabrasTipo[NUM_TIPOS_ELEMENTO_INTERFAZ] = {
-    "MULTI",    "BOTON", "STATIC",   "CARA", "GESTORCARAS", "LIBRETA", "TECLA",
+    "MULTI", "BOTON",    "STATIC",           "CARA",    "GESTORCARAS", "LIBRETA", "TECLA",
     "BARRA", "TRIBARRA", "CARASELECCIONADA", "CONTADOR"};
 
 void Informa(const char* formato, const char* texto)
 {
     char linea[512];
     std::snprintf(linea, sizeof linea, formato, texto);
-    SalidaDepuracion(linea);
+    plataforma::SalidaDepuracion(linea);
 }
 
 std::string Texto(const NodoDatos* nodo)
@@ -97,7 +97,8 @@ int32_t LayoutInterfaz::Carga(DuenoLayout* nuevoDueno)
     if (fichero == nullptr && g_GestorFicherosDatos != nullptr)
         fichero = g_GestorFicherosDatos->Carga(FICHERO_LAYOUT_INTERFAZ, nullptr);
     raiz = fichero != nullptr ? fichero->GetRaiz() : nullptr;
-    if (fichero == nullptr || raiz == nullptr) Informa("Interface: the layout file %s cannot be read\n", FICHERO_LAYOUT_INTERFAZ);
+    if (fichero == nullptr || raiz == nullptr)
+        Informa("Interface: the layout file %s cannot be read\n", FICHERO_LAYOUT_INTERFAZ);
 
     bool panelesBien = true;
     if (IsConsola()) {

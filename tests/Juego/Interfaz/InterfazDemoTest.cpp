@@ -1,0 +1,163 @@
+// The demo data set's layout file read as a mission reads it: from "DATA\INTERFAZ\", with the
+// mission's interface libraries. Every kind of element it defines is built, in the main terminal
+// and in the twelve panel terminals; the notebook map waits for its window.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Interfaz/ControlMulti.h"
+#include "Juego/Interfaz/ElementosTerminal.h"
+#include "Juego/Interfaz/FicheroInterfaz.h"
+#include "Juego/Interfaz/NombresElementos.h"
+#include "Juego/Interfaz/VentanasElementos.h"
+#include "data/Configuracion.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/SistemaFicheros.h"
+#include "utils/EventoInput.h"
+#include "utils/V_Ventana.h"
+
+namespace {
+
+// The faces are drawn by parts of the interface made elsewhere; here they draw nothing.
+struct CaraMuda : DibujoCara {
+    void Pinta(GELienzo&, const GERect&, const DescriptorElemento::Cara&) override {}
+};
+struct ColaMuda : ColaCara {
+    void Encola(int32_t, int32_t, int32_t, int32_t, bool, bool) override {}
+    void EncolaDos(int32_t, int32_t, int32_t, int32_t, bool, int32_t, int32_t, int32_t) override {}
+    bool Pinta(GELienzo&, int32_t, int32_t) override { return false; }
+    GEImagen* GetImagenActual() override { return nullptr; }
+};
+
+struct DuenoDemo : DuenoLayout {
+    GEConjuntoLibrerias librerias;
+    V_Ventana* raiz = nullptr;
+    void PulsaElemento(int32_t, int32_t) override {}
+    void PulsaElementoSecundario(int32_t, int32_t) override {}
+    bool IsComandoEnEvento(int32_t, const EventoInput&) override { return false; }
+    GEConjuntoLibrerias* GetLibreriasInterfaz() override { return &librerias; }
+    V_Ventana* GetRaiz() override { return raiz; }
+    std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos&, const InfoBoton*) override
+    {
+        return std::make_unique<CaraMuda>();
+    }
+    std::unique_ptr<ColaCara> CreaColaCara() override { return std::make_unique<ColaMuda>(); }
+};
+
+TipoElementoInterfaz Tipo(ControlTerminal* e)
+{
+    if (dynamic_cast<ControlMulti*>(e)) return ELEMENTO_MULTI;
+    if (dynamic_cast<ControlBoton*>(e)) return ELEMENTO_BOTON;
+    if (dynamic_cast<ControlStatic*>(e)) return ELEMENTO_STATIC;
+    if (dynamic_cast<ControlCara*>(e)) return ELEMENTO_CARA;
+    if (dynamic_cast<ControlGestorCaras*>(e)) return ELEMENTO_GESTORCARAS;
+    if (dynamic_cast<ControlLibreta*>(e)) return ELEMENTO_LIBRETA;
+    if (dynamic_cast<ControlBarra*>(e)) return ELEMENTO_BARRA;
+    if (dynamic_cast<ControlTriBarra*>(e)) return ELEMENTO_TRIBARRA;
+    if (dynamic_cast<ControlCaraSeleccionada*>(e)) return ELEMENTO_CARASELECCIONADA;
+    if (dynamic_cast<ControlContador*>(e)) return ELEMENTO_CONTADOR;
+    return ELEMENTO_TECLA;
+}
+
+class InterfazDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sistema.Inicializa(BRDL_DIR_DEMO);
+        anteriorSistema = g_SistemaFicheros;
+        g_SistemaFicheros = &sistema;
+        gestor.Inicializa();
+        anteriorGestor = g_GestorFicherosDatos;
+        g_GestorFicherosDatos = &gestor;
+        anteriorOpciones = g_Configuracion;
+        g_Configuracion = &opciones;
+        const GERect rect{0, 0, 800, 600};
+        raiz.Crea(1, "RAIZ", &rect);
+        dueno.raiz = &raiz;
+        dueno.librerias.Inicializa();
+        ASSERT_NE(dueno.librerias.AnadeLibreria("DATA\\INTERFAZ\\TERMINAL.GRL"), nullptr);
+    }
+    void TearDown() override
+    {
+        layout.Libera();
+        dueno.librerias.Libera();
+        g_Configuracion = anteriorOpciones;
+        g_GestorFicherosDatos = anteriorGestor;
+        gestor.Termina();
+        g_SistemaFicheros = anteriorSistema;
+        sistema.Libera();
+    }
+
+    SistemaFicheros sistema;
+    SistemaFicheros* anteriorSistema = nullptr;
+    GestorFicherosDatos gestor;
+    GestorFicherosDatos* anteriorGestor = nullptr;
+    Configuracion opciones;
+    Configuracion* anteriorOpciones = nullptr;
+    V_Ventana raiz;
+    DuenoDemo dueno;
+    LayoutInterfaz layout;
+};
+
+TEST_F(InterfazDemoTest, ConstruyeSusElementosEnLosTreceTerminales)
+{
+    ASSERT_EQ(layout.Carga(&dueno), 0);
+    EXPECT_NE(layout.GetLibreriaFondos(), nullptr);
+    // The fixed elements of the main terminal; the notebook map waits for its window.
+    for (const char* n : {"OJO", "CAMARA", "MAPA", "INTERROGACION", "SCROLLCARASIZDA", "SCROLLCARASDCHA",
+                          "CARASELECCIONADA", "FONDO_CARAS", "FONDO_OJO", "FONDO_BARRA", "CUADERNO", "CAMINO",
+                          "COLECCIONARIO", "FONDO_CAMINO", "FONDO_COLECCIONARIO", "GESTORCARAS"})
+        EXPECT_NE(layout.BuscaElemento(0, GetIndiceElementoInterfaz(n)), nullptr) << n;
+    EXPECT_EQ(layout.BuscaElemento(0, GetIndiceElementoInterfaz("LIBRETA")), nullptr);
+
+    // What the interface registers: the faces and the global elements in terminal 0, a backpack
+    // panel's elements in each panel terminal (the last two hold the multiple and crowd panels).
+    for (int32_t id = 1; id < NUM_IDS_ELEMENTO_INTERFAZ; ++id) ASSERT_EQ(layout.CreaElementoPorId(0, 0, id), 0);
+    for (int32_t t = 1; t <= 10; ++t)
+        for (int32_t id = 1; id < NUM_IDS_ELEMENTO_INTERFAZ; ++id) layout.CreaElementoPorId(t, 1, id);
+    for (int32_t id = 1; id < NUM_IDS_ELEMENTO_INTERFAZ; ++id) {
+        layout.CreaElementoPorId(11, 2, id);
+        layout.CreaElementoPorId(12, 3, id);
+    }
+    ASSERT_EQ(layout.FinalizaCarga(800, 600), 0);
+
+    std::map<TipoElementoInterfaz, int32_t> tipos;
+    std::map<int32_t, int32_t> porTerminal;
+    for (int32_t t = 0; t < NUM_TERMINALES_INTERFAZ; ++t) {
+        CIteradorLista<ControlTerminal*> it;
+        for (it.Inicia(layout.GetElementos(t), true); !it.IsFinal(); it.Avanza()) {
+            ++tipos[Tipo(it.Actual())];
+            ++porTerminal[t];
+        }
+    }
+    EXPECT_EQ(tipos[ELEMENTO_CARA], 10);
+    EXPECT_EQ(tipos[ELEMENTO_CARASELECCIONADA], 1);
+    EXPECT_EQ(tipos[ELEMENTO_GESTORCARAS], 1);
+    EXPECT_EQ(tipos[ELEMENTO_CONTADOR], 1);
+    EXPECT_EQ(tipos[ELEMENTO_TECLA], 1);
+    EXPECT_EQ(tipos[ELEMENTO_STATIC], 6 + 2);
+    EXPECT_EQ(tipos[ELEMENTO_MULTI], 10);
+    EXPECT_EQ(tipos[ELEMENTO_BARRA], 10);
+    EXPECT_EQ(tipos[ELEMENTO_TRIBARRA], 10);
+    EXPECT_EQ(tipos[ELEMENTO_LIBRETA], 0);
+    for (int32_t t = 1; t <= 10; ++t) EXPECT_EQ(porTerminal[t], 15) << t;
+    EXPECT_EQ(porTerminal[11], 4);
+    EXPECT_EQ(porTerminal[12], 3);
+
+    // The weapons are members of their pop-up group, and the faces of the face row.
+    auto* armas = static_cast<ControlMulti*>(layout.BuscaElemento(3, GetIndiceElementoInterfaz("ARMAS")));
+    ASSERT_NE(armas, nullptr);
+    EXPECT_EQ(armas->GetMiembros().size(), 3u);
+    EXPECT_EQ(layout.BuscaElemento(0, GetIndiceElementoInterfaz("CARAESPIA"))->GetContenedor(),
+              layout.BuscaElemento(0, GetIndiceElementoInterfaz("GESTORCARAS")));
+    // The mode buttons sit in the bottom-right corner of an 800 x 600 screen.
+    int32_t x = 0, y = 0;
+    layout.BuscaElemento(0, GetIndiceElementoInterfaz("INTERROGACION"))->GetPosicion(x, y);
+    EXPECT_EQ(x, 800 - 44);
+    EXPECT_EQ(y, 600 - 56);
+}
+
+}  // namespace
