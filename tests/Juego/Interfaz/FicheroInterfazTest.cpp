@@ -176,7 +176,7 @@ TEST_P(BotonesTest, LeeLosConjuntos)
         "[ .INFOBOTON ( VIOLETA ( ( V1 ) ) ) .MORADO 1 ] "
         "[ .INFOBOTON ( SINESTADOS ) ] "
         "[ .LIBRERIA \"X.GRL\" ] "
-        "[ .INFOBOTON ( ( ( N1 ) ) ) ] "
+        "[ .INFOBOTON ( \"\" ( ( N1 ) ) ) ] "
         "[ .INFOBOTON ( SINNORMAL ( ( N1 ) ( \"\" I2 ) ) ) ] "
         "[ .INFOBOTON ( FUERA ( ( F1 ) ) ) .LIBRERIA \"..\\\\OTRA\\\\X.GRL\" ] "
         "[ .INFOBOTON ( RAIZ ( ( F1 ) ) ) .LIBRERIA \"\\\\X.GRL\" ] "
