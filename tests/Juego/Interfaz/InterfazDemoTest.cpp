@@ -3,7 +3,10 @@
 // and in the twelve panel terminals; the notebook map waits for its window.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "Juego/Interfaz/VentanasElementos.h"
 #include "data/Configuracion.h"
 #include "data/GestorFicherosDatos.h"
+#include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
@@ -158,6 +162,63 @@ TEST_F(InterfazDemoTest, ConstruyeSusElementosEnLosTreceTerminales)
     layout.BuscaElemento(0, GetIndiceElementoInterfaz("INTERROGACION"))->GetPosicion(x, y);
     EXPECT_EQ(x, 800 - 44);
     EXPECT_EQ(y, 600 - 56);
+}
+
+// The console-style interface registers the pictures of the faces and buttons in its panels
+// instead of creating elements.
+struct PanelGrabador : PanelConsola {
+    std::vector<std::pair<int32_t, GEImagen*>> imagenes;
+    void AnadeImagen(int32_t id, GEImagen* imagen) override { imagenes.emplace_back(id, imagen); }
+    void Libera() override {}
+};
+std::array<PanelGrabador*, NUM_PANELES_CONSOLA> s_paneles{};
+
+int32_t CreaPanelesGrabadores(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles)
+{
+    for (int32_t i = 0; i < NUM_PANELES_CONSOLA; ++i) {
+        auto panel = std::make_unique<PanelGrabador>();
+        s_paneles[static_cast<size_t>(i)] = panel.get();
+        paneles[static_cast<size_t>(i)] = std::move(panel);
+    }
+    return 0;
+}
+
+TEST_F(InterfazDemoTest, EnLaInterfazDeConsolaLasCarasYLosBotonesVanALosPaneles)
+{
+    ParGlobal parametros;
+    parametros.interfazConsolas = 1;
+    ParGlobal* anteriores = g_ParGlobal;
+    g_ParGlobal = &parametros;
+    CreadorPanelesConsola anterior = g_CreadorPanelesConsola;
+    g_CreadorPanelesConsola = &CreaPanelesGrabadores;
+    ASSERT_NE(dueno.librerias.AnadeLibreria("DATA\\INTERFAZ\\CARASSELECC.GRL"), nullptr);
+    const size_t librerias = dueno.librerias.GetNumLibrerias();
+
+    ASSERT_EQ(layout.Carga(&dueno), 0);
+    for (const char* n : {"CARAESPIA", "PISTOLA", "BARRA_VIDA"})
+        EXPECT_EQ(layout.CreaElementoPorId(1, n[0] == 'C' ? 0 : 1, GetIndiceElementoInterfaz(n)), 0) << n;
+    for (int32_t t = 0; t < NUM_TERMINALES_INTERFAZ; ++t) EXPECT_EQ(layout.GetElementos(t)->GetCuenta(), 0) << t;
+    using Registro = std::pair<int32_t, GEImagen*>;
+    const int32_t espia = GetIndiceElementoInterfaz("CARAESPIA");
+    EXPECT_EQ(s_paneles[PANEL_CONSOLA_CARAS]->imagenes,
+              (std::vector<Registro>{{espia, dueno.librerias.BuscaImagen("CARA_ESPIA")}}));
+    // The fixed buttons of the main terminal, then the pistol, whose set takes the backpack library.
+    std::vector<Registro> botones;
+    for (const char* n :
+         {"OJO", "CAMARA", "MAPA", "SCROLLIZDA", "SCROLLDCHA", "INTERROGACION", "CAMINO", "COLECCIONARIO", "PISTOLA"})
+        botones.emplace_back(0, dueno.librerias.BuscaImagen((std::string(n) + "_N").c_str()));
+    const char* elementos[] = {"OJO",           "CAMARA", "MAPA",          "SCROLLCARASIZDA", "SCROLLCARASDCHA",
+                               "INTERROGACION", "CAMINO", "COLECCIONARIO", "PISTOLA"};
+    for (size_t i = 0; i < botones.size(); ++i) botones[i].first = GetIndiceElementoInterfaz(elementos[i]);
+    for (const Registro& r : botones) EXPECT_NE(r.second, nullptr);
+    EXPECT_EQ(s_paneles[PANEL_CONSOLA_ITEMS_1]->imagenes, botones);
+    EXPECT_EQ(s_paneles[PANEL_CONSOLA_ITEMS_2]->imagenes, botones);
+    EXPECT_TRUE(s_paneles[1]->imagenes.empty());
+    EXPECT_EQ(dueno.librerias.GetNumLibrerias(), librerias + 1);  // ITEMSMOCHILA.GRL
+
+    layout.Libera();
+    g_CreadorPanelesConsola = anterior;
+    g_ParGlobal = anteriores;
 }
 
 }  // namespace
