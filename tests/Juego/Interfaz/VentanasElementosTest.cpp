@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GEColor565.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/GraficosPrueba.h"
 #include "Juego/Interfaz/EntornoTerminalPrueba.h"
 #include "comun/ImagenReferencia.h"
 
@@ -383,6 +385,90 @@ TEST(VentanasElementos, DibujoDeLosElementos)
     for (auto& e : elementos) e->GetGrafico()->Pinta(limpia.lienzo);
     gauge->GetGrafico()->Pinta(limpia.lienzo);
     for (const uint16_t p : limpia.Pixeles()) ASSERT_EQ(p, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The number and the key letter of buttons, in small fonts of blocks: every digit 3 x 5, 'U' 4 x 5.
+class NumeroYTecla : public prueba::ConFicheros {
+protected:
+    std::unique_ptr<GEFuente> Fuente(const char* nombre)
+    {
+        demo::FuenteDemo f;
+        f.espaciado = 1;
+        f.altoLinea = 8;
+        auto glifo = [](uint8_t c, int32_t w) {
+            demo::GlifoDemo g;
+            g.caracter = c;
+            g.ancho = w;
+            g.alto = 5;
+            g.offsetVertical = 5;
+            g.presente = true;
+            g.pixeles.assign(size_t(w) * 5u, 2);
+            return g;
+        };
+        for (uint8_t c = '0'; c <= '9'; ++c) f.glifos.push_back(glifo(c, 3));
+        f.glifos.push_back(glifo('U', 4));
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(demo::ConstruyeFNM(f, bytes));
+        Escribe(nombre, bytes);
+        return GEFuente::Crea(nombre);
+    }
+};
+
+using prueba_interfaz::EntornoPrueba;
+using prueba_interfaz::Superficie;
+
+class EntornoConFuentes : public EntornoPrueba {
+public:
+    GEFuente* GetFuente(int32_t cual) override { return cual == FUENTE_8 ? ocho : cual == FUENTE_6 ? seis : nullptr; }
+    GEFuente* ocho = nullptr;
+    GEFuente* seis = nullptr;
+};
+
+TEST_F(NumeroYTecla, DibujoDelNumeroYLaLetra)
+{
+    auto ocho = Fuente("DATA\\FONTS\\Font_8.fnm");
+    auto seis = Fuente("DATA\\FONTS\\Font_6.fnm");
+    ASSERT_TRUE(ocho && seis);
+    EntornoConFuentes entorno;
+    entorno.ocho = ocho.get();
+    entorno.seis = seis.get();
+    entorno.AnadeImagen("N", 22, 22, {200, 200, 200}, {120, 120, 120});
+    entorno.conjuntos["CONJUNTO"].estados = {{"N", "", "", ""}};
+    struct Boton {
+        const char* claves;
+        int32_t numero;
+        bool rojo, apagado, pulsado;
+    } botones[] = {
+        {".GRUPO GRUPO_PRINCIPAL", 7, false, false, false},  // a number, no letter outside groups 3 and 5
+        {".GRUPO GRUPO_MOCHILA", 12, true, false, false},  // red, with its letter
+        {".GRUPO GRUPO_MOCHILA .TLE ARRIBA", 0, false, false, false},  // the letter moved by TLE
+        {".GRUPO GRUPO_MOCHILA", 3, false, true, false},  // switched off: grey letter
+        {".GRUPO GRUPO_GLOBAL", 0, false, false, true},  // sunk: the letter moves by (2, 2)
+        {".GRUPO GRUPO_GLOBAL", 0, false, false, false},
+    };
+    Superficie l(6 * 24 + 2, 26, Color565(40, 80, 40));
+    std::vector<std::unique_ptr<ControlBoton>> elementos;
+    int32_t x = 2;
+    for (const Boton& b : botones) {
+        auto boton = entorno.Crea<ControlBoton>(std::string("[ .ELEM BOTON_A .JVKEY USAR .BMPS CONJUNTO .COORDS ( ") +
+                                                std::to_string(x) + " 2 ) " + b.claves + " ]");
+        ASSERT_TRUE(boton) << b.claves;
+        DescriptorElemento d;
+        d.id = 1;
+        d.disponible = 1;
+        d.boton = {0, b.numero, b.rojo, 0, b.apagado};
+        boton->RecibeDescriptor(d);
+        boton->GetGrafico()->SetFlag(V_GraficoControl::PULSADO, b.pulsado);
+        boton->GetGrafico()->Pinta(l.lienzo);
+        elementos.push_back(std::move(boton));
+        x += 24;
+    }
+    const std::vector<uint16_t> pixeles = l.Pixeles();
+    EXPECT_TRUE(referencia::Compara(pixeles.data(), l.ancho, l.alto, "Juego/Interfaz", "numero_y_tecla.bmp"));
 }
 
 }  // namespace
