@@ -240,7 +240,7 @@ TEST(VentanasElementos, BarraDesdeAbajo)
     } casos[] = {{0, 0}, {100, 20}, {50, 10}, {33, 6}, {150, 20}, {-5, 0}};
     for (const Caso& caso : casos) {
         EntornoPrueba entorno;
-        entorno.AnadeImagen("CHAPA", 10, 20, {1, 2, 3});
+        entorno.AnadeImagen("CHAPA", 10, 22, {1, 2, 3});
         entorno.AnadeImagen("BARRA", 6, 20, {200, 0, 0}, {200, 0, 0});
         auto barra = entorno.Crea<ControlBarra>(
             "[ .ELEM NIVEL .NOMBRECHAPA CHAPA .NOMBREBARRA BARRA .OFFSET ( 2 1 ) .COORDS ( 5 5 ) ]");
@@ -301,7 +301,7 @@ TEST(VentanasElementos, DibujoDeLosElementos)
     entorno.AnadeImagen("OXI", 3, 30, {0, 120, 255}, {0, 120, 255});
     entorno.AnadeImagen("ESF", 8, 30, {255, 200, 0}, {255, 200, 0});
     entorno.AnadeImagen("RES", 12, 30, {0, 200, 60}, {0, 200, 60});
-    entorno.AnadeImagen("CRISTAL", 12, 30, {200, 200, 255}, {255, 255, 255});
+    entorno.AnadeImagen("CRISTAL", 12, 3, {200, 200, 255}, {255, 255, 255});  // a cap over the bars
     entorno.conjuntos["CONJUNTO"].estados = {{"N", "", "", ""}};
     entorno.conjuntos["CONDESACTIVADO"].estados = {{"N", "", "", "D"}};
     entorno.conjuntos["SINESTADOS"];
@@ -404,7 +404,7 @@ protected:
             g.caracter = c;
             g.ancho = w;
             g.alto = 5;
-            g.offsetVertical = 5;
+            g.offsetVertical = 0;  // drawn from the point down
             g.presente = true;
             g.pixeles.assign(size_t(w) * 5u, 2);
             return g;
@@ -437,7 +437,8 @@ TEST_F(NumeroYTecla, DibujoDelNumeroYLaLetra)
     entorno.ocho = ocho.get();
     entorno.seis = seis.get();
     entorno.AnadeImagen("N", 22, 22, {200, 200, 200}, {120, 120, 120});
-    entorno.conjuntos["CONJUNTO"].estados = {{"N", "", "", ""}};
+    entorno.AnadeImagen("P", 22, 22, {60, 60, 60}, {20, 20, 20});
+    entorno.conjuntos["CONJUNTO"].estados = {{"N", "", "P", ""}};
     struct Boton {
         const char* claves;
         int32_t numero;
