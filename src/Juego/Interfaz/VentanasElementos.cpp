@@ -266,6 +266,8 @@ int32_t V_GraficoBoton::Lee(ControlTerminal& e, const NodoDatos& bloque, const I
             if (GEImagen* normal = imagenes[InfoBoton::NORMAL]; normal != nullptr && normal->paleta != nullptr) {
                 GEPaleta* paleta = normal->paleta;
                 if (paleta->GetNumNiveles() < 4) paleta->SetNumNiveles(4);
+                // The levels stay as computed here: the colour converter would replace them by its ramp.
+                paleta->conversor = nullptr;
                 paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);
                 paleta->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, 1, 0, -1);
                 paleta->CalculaNivel(g_FormatoRGB565, 1.2f, 1.2f, 1.2f, 2, 0, -1);
@@ -404,6 +406,7 @@ void V_GraficoBoton::Pinta(GELienzo& lienzo)
         if (GEImagen* fondo = marco != nullptr ? entorno->BuscaMarco(marco) : nullptr) {
             int32_t nivelMarco = 0;
             if (apagado && fondo->paleta != nullptr) {
+                fondo->paleta->conversor = nullptr;
                 fondo->paleta->SetNumNiveles(1);
                 fondo->paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);
                 TintaPaletaGris(fondo->paleta, 1);
