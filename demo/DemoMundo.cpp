@@ -589,6 +589,70 @@ const char* const kMision = R"([
         .PESOENGRAMOS 200
       ]
       [
+        .TOKEN Granadas
+        .POS [ .ESC EXTERIOR .XYZ ( 1300 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporGranada [ .NUMUNIDADES 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN BombaGas
+        .POS [ .ESC EXTERIOR .XYZ ( 1315 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBombaGas [ .NUMUNIDADES 1 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 500
+      ]
+      [
+        .TOKEN BombaHumo
+        .POS [ .ESC EXTERIOR .XYZ ( 1330 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBombaHumo [ .NUMUNIDADES 1 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 500
+      ]
+      [
+        .TOKEN BombaRemota1
+        .POS [ .ESC EXTERIOR .XYZ ( 1345 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN BombaRemota2
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN Minas
+        .POS [ .ESC EXTERIOR .XYZ ( 1375 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporMina [ .NUMUNIDADES 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN DetectorMinas
+        .POS [ .ESC EXTERIOR .XYZ ( 1390 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporDetector [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 2000
+      ]
+      [
+        .TOKEN Detonador
+        .POS [ .ESC EXTERIOR .XYZ ( 1405 740 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 10 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 10 ] )
+        .COMPORTAMIENTO ( ComporDetonadorAlicates [ ] )
+        .LISTAS ( VISI )
+      ]
+      [
         .TOKEN Interruptor
         .POS [ .ESC EXTERIOR .XYZ ( 1440 960 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 40 ] )
@@ -779,6 +843,7 @@ const char* const kMision = R"([
         .TIPOCOLISION CONSTRUCCION
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
         .MOTOR ( MotorMina [ ] )
+        .COMPORTAMIENTO ( ComporMinaSubmarina [ ] )
         .LISTAS ( CHOC EJEC )
       ]
       [
@@ -1151,7 +1216,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 67;
+constexpr int32_t kNumBichosMision = 75;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

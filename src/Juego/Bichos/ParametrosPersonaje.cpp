@@ -55,6 +55,7 @@ void ParametrosPersonaje::Inicializa()
     numCuchillos = numBotellas = numBotellasNarcotizadas = dosisJeringuilla = numAmpollas = dosisNarcotico = 0;
     numBombasTiempo = numBombasRemotas = numBombasColocadas = numMinas = numMinasContraCarro = 0;
     bombasColocadas = numCigarros = 0;
+    numGranadas = numBombasGas = numBombasHumo = numMolotovs = 0;
     puntoTrampaCable = Vector3D{};
     tipoTraje = rangoTraje = modoEscala = estadoCuracion = escalandoMuro = combustibleSoplete = 0;
     lanzallamasDisparando = 0;
@@ -132,6 +133,10 @@ int32_t ParametrosPersonaje::GrabaCarga(int32_t direccion, FlujoGrabaCarga* fluj
                           &numMinasContraCarro,
                           &bombasColocadas,
                           &numCigarros,
+                          &numGranadas,
+                          &numBombasGas,
+                          &numBombasHumo,
+                          &numMolotovs,
                           &tipoTraje,
                           &rangoTraje,
                           &modoEscala,

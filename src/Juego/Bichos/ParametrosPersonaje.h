@@ -109,6 +109,11 @@ struct ParametrosPersonaje {
     int32_t numMinasContraCarro = 0;
     int32_t bombasColocadas = 0;
     int32_t numCigarros = 0;
+    // The units of the first carried grenade, gas bomb, smoke bomb and Molotov stack.
+    int32_t numGranadas = 0;
+    int32_t numBombasGas = 0;
+    int32_t numBombasHumo = 0;
+    int32_t numMolotovs = 0;
     Vector3D puntoTrampaCable;  // the trip wire's first point
     int32_t tipoTraje = 0;
     int32_t rangoTraje = 0;

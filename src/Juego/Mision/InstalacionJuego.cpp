@@ -342,12 +342,20 @@ public:
     bool IsInvulnerableProtas() override { return g_Mision != nullptr && g_Mision->IsInvulnerableProtas(); }
     int32_t PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo) override
     {
+        return PideVistaPosicionOrientada(bicho, pos, tipo, AngulosVista{});
+    }
+    int32_t PideVistaPosicionOrientada(Bicho* bicho, const PosMundo& pos, int32_t tipo,
+                                       const AngulosVista& angulos) override
+    {
         ColaPeticionesVista* cola = Cola();
         if (cola == nullptr) return -1;
         PosicionVista vista;
         vista.posicion = {pos.x, pos.y, pos.z};
         vista.poligono = pos.poligono;
         vista.escenario = g_Mundo != nullptr ? g_Mundo->GetEscenarioDePoligono(pos.poligono) : -1;
+        vista.giro = angulos.giro;
+        vista.inclinacion = angulos.inclinacion;
+        vista.zoom = angulos.zoom;
         return cola->AnadePosicion(bicho, vista, tipo);
     }
     int32_t PideVistaBicho(Bicho* bicho, int32_t tipo) override

@@ -39,6 +39,12 @@ uint32_t VistaPrincipalJuego::GetInclinacion()
     return uint32_t(inclinacion);
 }
 
+float VistaPrincipalJuego::GetZoom()
+{
+    V_Visor* visor = visores.GetVisorActivo();
+    return visor ? visor->GetZoom() : 1.0f;
+}
+
 bool VistaPrincipalJuego::IsPuntoDentro(const float punto[3]) { return visores.IsVisibleActivo(punto); }
 
 // The point's place on the screen, through the main view's projection and screen mapping, inside

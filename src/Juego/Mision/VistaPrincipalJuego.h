@@ -19,6 +19,7 @@ public:
     int32_t GetEscenario() override;
     uint32_t GetGiro() override;
     uint32_t GetInclinacion() override;
+    float GetZoom() override;
     bool IsPuntoDentro(const float punto[3]) override;
     bool IsBajoDrama(const float punto[3]) override;
     void MuestraConservandoPunto(int32_t escenario, const float objetivo[3], uint32_t giro, uint32_t inclinacion,

@@ -4,12 +4,15 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -21,6 +24,8 @@
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadoresPasoMovimiento.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -28,7 +33,7 @@ namespace {
 constexpr uint32_t MEDIA_VUELTA = 0x80000000u;
 constexpr double PI = 3.14159265358979323846;
 constexpr int32_t TIPO_ESCALA = 3;
-constexpr int32_t TIPO_ACCESO_ESCALA = 54;
+constexpr int32_t TIPO_ACCESO_ESCALA = TIPO_COMPOR_ACCESO_ESCALA;
 constexpr int32_t VISTA_POSICION = 0;
 
 int32_t UnidadesDe(const Bicho* objeto) { return GetPalabraObjeto(objeto, 0); }
@@ -39,6 +44,28 @@ Bicho* ClonDe(const Bicho* paso)
     if (paso == nullptr || paso->GetTipoCompor() != TIPO_COMPOR_VENTANA || paso->GetDatosTipo() == nullptr)
         return nullptr;
     return static_cast<const DatosVentana*>(paso->GetDatosTipo())->enlazada;
+}
+
+// The bicho whose point a throw through `paso` aims at: a window, door or ladder itself; the
+// ladder a ladder access belongs to. Null for anything else, or an access without its ladder.
+const Bicho* PuntoDePaso(const Bicho* paso)
+{
+    const int32_t clase = paso != nullptr ? paso->GetTipoCompor() : -1;
+    if (clase == TIPO_COMPOR_VENTANA || clase == TIPO_COMPOR_PUERTA || clase == TIPO_ESCALA) return paso;
+    if (clase != TIPO_ACCESO_ESCALA) return nullptr;
+    const auto* acceso = dynamic_cast<const ComporAccesoEscala*>(paso->GetCompor());
+    return acceso != nullptr ? acceso->escala : nullptr;
+}
+
+// The heading at a passage's far side: a window's or a door's exit; the passage's own otherwise.
+uint32_t AnguloSalida(const Bicho* paso)
+{
+    const void* datos = paso->GetDatosTipo();
+    if (datos != nullptr && paso->GetTipoCompor() == TIPO_COMPOR_VENTANA)
+        return static_cast<const DatosVentana*>(datos)->angulo;
+    if (datos != nullptr && paso->GetTipoCompor() == TIPO_COMPOR_PUERTA)
+        return static_cast<const DatosPuerta*>(datos)->anguloSalida;
+    return paso->GetAngulo();
 }
 
 float AlturaSuelo(const PoligonoMapa* p, float x, float y, float z) { return p != nullptr ? p->GetAlturaEn(x, y) : z; }
@@ -159,15 +186,15 @@ void AULanzarGranada::LanzaPorTransfer(const Orden& orden)
     compor->SetEnAccion(true);
     const ParametrosBicho* p = orden.Get<ParametrosBicho>();
     transfer = p != nullptr ? p->bicho : nullptr;
-    const int32_t clase = transfer != nullptr ? transfer->GetTipoCompor() : -1;
-    if (clase != TIPO_COMPOR_VENTANA && clase != TIPO_COMPOR_PUERTA && clase != TIPO_ESCALA &&
-        clase != TIPO_ACCESO_ESCALA) {
+    const Bicho* punto = PuntoDePaso(transfer);
+    if (punto == nullptr) {
+        // Not a passage: the order is taken and nothing starts.
         transfer = nullptr;
         return;
     }
     SeleccionaObjetoDeTipo(bicho, tipoObjeto, true);
-    const Vector3D& t = transfer->GetPosicion();
-    destino = PosMundo{t.x, t.y, t.z, transfer->GetPoligono()};
+    const Vector3D& t = punto->GetPosicion();
+    destino = PosMundo{t.x, t.y, t.z, punto->GetPoligono()};
     pideVista = 1;
     EncaraDestino(true);
     compor->PonAnimacion(GetAnimacionLanzar());
@@ -295,7 +322,21 @@ void AULanzarGranada::PideVistaDestino()
 {
     PosMundo vista = destino;
     vista.z = AlturaSuelo(destino.poligono, destino.x, destino.y, destino.z);
-    compor->PideVistaPosicion(vista, VISTA_POSICION, false);
+    AngulosVista angulos;
+    if (g_VistaPrincipal != nullptr) {
+        angulos.giro = g_VistaPrincipal->GetGiro();
+        angulos.inclinacion = g_VistaPrincipal->GetInclinacion();
+        angulos.zoom = g_VistaPrincipal->GetZoom();
+    }
+    const int32_t escenario = destino.poligono != nullptr ? GetEscenarioDePoligono(destino.poligono) : -1;
+    if (GetServiciosPersonajes().IsEscenarioConPeticiones(escenario)) {
+        // A scene the main camera does not follow into: the inset looks on as the main view
+        // would after turning through the passage.
+        if (transfer != nullptr) angulos.giro += AnguloSalida(transfer) - transfer->GetAngulo() - MEDIA_VUELTA;
+    } else if (vista.poligono != nullptr && !IsPosicionVisibleDesde(vista, angulos.giro, angulos.inclinacion)) {
+        BuscaDireccionLibreEnEscena(vista, angulos.giro, angulos.inclinacion);
+    }
+    compor->PideVistaPosicion(vista, VISTA_POSICION, false, &angulos);
 }
 
 void AULanzarGranada::Paso()
@@ -378,6 +419,31 @@ void AULanzarGranada::Finaliza(int32_t motivo)
     destino = PosMundo{};
     estado = LANZAR_QUIETO;
     soltado = 0;
+}
+
+int32_t AULanzarGranada::EntregaResultado(ParametrosPersonaje* parametros)
+{
+    const int32_t r = AccionUsuario::EntregaResultado(parametros);
+    ObjetosPortados* portados = bicho != nullptr ? bicho->GetObjetosPortados() : nullptr;
+    if (parametros == nullptr || portados == nullptr) return r;
+    struct Fila {
+        int32_t tipo;
+        int32_t ParametrosPersonaje::*cuenta;
+        int32_t capacidad;
+    };
+    static constexpr Fila FILAS[] = {
+        {OBJ_GRANADA, &ParametrosPersonaje::numGranadas, CAPACIDAD_GRANADAS},
+        {OBJ_BOMBA_GAS, &ParametrosPersonaje::numBombasGas, CAPACIDAD_BOMBAS_GAS},
+        {OBJ_BOMBA_HUMO, &ParametrosPersonaje::numBombasHumo, CAPACIDAD_BOMBAS_HUMO},
+        {OBJ_MOLOTOV, &ParametrosPersonaje::numMolotovs, CAPACIDAD_MOLOTOVS},
+    };
+    for (const Fila& f : FILAS) {
+        const Bicho* objeto = portados->BuscaPorTipo(f.tipo, nullptr);
+        if (objeto == nullptr) continue;
+        parametros->*f.cuenta = UnidadesDe(objeto);
+        if (parametros->*f.cuenta > 0) parametros->PonCapacidad(f.capacidad);
+    }
+    return r;
 }
 
 int32_t AULanzarGranada::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)

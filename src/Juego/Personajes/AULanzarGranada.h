@@ -35,6 +35,12 @@ public:
     static constexpr int32_t EVENTO_LANZADO = 129;
     // Within this binary angle of the heading the character throws without turning (5 degrees).
     static constexpr uint32_t ANGULO_SIN_GIRO = 59652323u;
+    // Capabilities published while a stack of the kind is carried: grenades, gas bombs, smoke
+    // bombs, Molotovs (their units go into the record's counts of the same names).
+    static constexpr int32_t CAPACIDAD_GRANADAS = 160;
+    static constexpr int32_t CAPACIDAD_BOMBAS_GAS = 161;
+    static constexpr int32_t CAPACIDAD_BOMBAS_HUMO = 162;
+    static constexpr int32_t CAPACIDAD_MOLOTOVS = 163;
 
     ~AULanzarGranada() override;
     void Aborta() override;
@@ -46,6 +52,7 @@ public:
     bool IsActiva() override { return estado != LANZAR_QUIETO; }
     bool IsCancelable() override { return true; }
     int32_t GetIdAccion() override { return ID; }
+    int32_t EntregaResultado(ParametrosPersonaje* parametros) override;
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
 
     int32_t GetEstado() const { return estado; }

@@ -14,6 +14,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Ordenes/Orden.h"
+#include "Juego/Personajes/AUManejarSenuelo.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadoresPasoMovimiento.h"
 #include "data/GrabaCarga.h"
@@ -84,9 +85,14 @@ bool AUManejarExplosivos::IsNumeracionDesplazada() const
     if (bicho == nullptr || bicho->GetParametrosPersonaje() == nullptr) return false;
     const ParametrosPersonaje& p = *bicho->GetParametrosPersonaje();
     ObjetosPortados* portados = bicho->GetObjetosPortados();
-    if (portados == nullptr || portados->BuscaPorTipo(TIPO_ACTIVADOR_SENUELO, nullptr) == nullptr) return false;
-    return p.IsCapacidad(CAPACIDAD_SENUELO) &&
-           (p.IsCapacidad(CAPACIDAD_SENUELO_FORZADO) || p.IsCapacidad(CAPACIDAD_SENUELO_ACTIVO));
+    Bicho* activador = portados != nullptr ? portados->BuscaPorTipo(TIPO_ACTIVADOR_SENUELO, nullptr) : nullptr;
+    if (activador == nullptr || !p.IsCapacidad(CAPACIDAD_SENUELO)) return false;
+    if (p.IsCapacidad(CAPACIDAD_SENUELO_FORZADO)) return true;
+    // Otherwise only while the activator's decoy exists: its first data byte, or the active bit.
+    const Bicho* senuelo = AUManejarSenuelo::GetSenueloDe(activador);
+    if (senuelo == nullptr) return false;
+    const auto* datos = static_cast<const uint8_t*>(senuelo->GetDatosTipo());
+    return (datos != nullptr && datos[0] != 0) || p.IsCapacidad(CAPACIDAD_SENUELO_ACTIVO);
 }
 
 bool AUManejarExplosivos::ProcesaOrden(const Orden* orden)

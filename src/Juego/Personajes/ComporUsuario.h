@@ -31,6 +31,7 @@ class ManejadorArma;
 class NodoDatos;
 class ObjetoMundo;
 class ReproductorAnimacion;
+struct AngulosVista;
 struct ImpactoBicho;
 struct DatosTraje;
 
@@ -242,7 +243,8 @@ public:
     void SetModo(int32_t nuevoModo);
     void SetEnemigoDistraido(Bicho* enemigo);
     void SetEnemigoInterrogado(Bicho* enemigo);
-    void PideVistaPosicion(const PosMundo& pos, int32_t tipo, bool larga);
+    // `angulos`: the camera the view looks with; null leaves it to the queue.
+    void PideVistaPosicion(const PosMundo& pos, int32_t tipo, bool larga, const AngulosVista* angulos = nullptr);
     void QuitaVista();
     void PasoPerro();
 

@@ -547,16 +547,20 @@ void ComporUsuario::PasoZonaTraje()
 
 // ---- View requests ---------------------------------------------------------------------------------
 
-void ComporUsuario::PideVistaPosicion(const PosMundo& pos, int32_t tipo, bool larga)
+void ComporUsuario::PideVistaPosicion(const PosMundo& pos, int32_t tipo, bool larga, const AngulosVista* angulos)
 {
     QuitaVista();
     ServiciosPersonajes& s = GetServiciosPersonajes();
+    auto pide = [&] {
+        return angulos != nullptr ? s.PideVistaPosicionOrientada(dueno, pos, TIPO_PETICION_POSICION, *angulos)
+                                  : s.PideVistaPosicion(dueno, pos, TIPO_PETICION_POSICION);
+    };
     int32_t id = -1;
     int32_t ticks = larga ? TICKS_VISTA_LARGA : TICKS_VISTA_CORTA;
     switch (tipo) {
-    case 0: id = s.PideVistaPosicion(dueno, pos, TIPO_PETICION_POSICION); break;
+    case 0: id = pide(); break;
     case 1:
-        id = s.PideVistaPosicion(dueno, pos, TIPO_PETICION_POSICION);
+        id = pide();
         ticks = TICKS_VISTA_PASO;
         break;
     case 2: {

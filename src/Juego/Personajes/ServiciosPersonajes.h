@@ -20,6 +20,13 @@ class ControlPersonaje;
 
 // What a ladder's behaviour publishes for the actions that use it: its two access points, each on
 // its floor polygon, and its flags.
+// The camera of an inset view of a position: rotation and tilt (binary angles) and zoom.
+struct AngulosVista {
+    uint32_t giro = 0;
+    uint32_t inclinacion = 0;
+    float zoom = 1.0f;
+};
+
 struct DatosEscalaAccion {
     PosMundo accesoArriba;  // pairs with the climb-up destination's polygon
     PosMundo accesoAbajo;  // pairs with the climb-down destination's polygon
@@ -153,6 +160,12 @@ public:
     // The viewers' request queue: a request's id, or -1 when none was posted; the main view moved
     // to a character.
     virtual int32_t PideVistaPosicion(Bicho*, const PosMundo&, int32_t) { return -1; }
+    // The same request looking with the given camera (rotation, tilt, zoom); without a camera of
+    // its own the queue shows the plain request.
+    virtual int32_t PideVistaPosicionOrientada(Bicho* bicho, const PosMundo& pos, int32_t tipo, const AngulosVista&)
+    {
+        return PideVistaPosicion(bicho, pos, tipo);
+    }
     virtual int32_t PideVistaBicho(Bicho*, int32_t) { return -1; }
     virtual bool MuestraBicho(Bicho*) { return false; }
     virtual void QuitaPeticionVista(int32_t) {}

@@ -66,6 +66,7 @@ public:
     virtual int32_t GetEscenario() { return -1; }
     virtual uint32_t GetGiro() { return 0; }
     virtual uint32_t GetInclinacion() { return 0; }
+    virtual float GetZoom() { return 1.0f; }
     // Whether a world point lies inside the main view; whether its projection falls under the
     // dramatic inset.
     virtual bool IsPuntoDentro(const float punto[3])

@@ -10,12 +10,16 @@
 
 #include "ExplosivosPrueba.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
 
 namespace {
 
@@ -231,6 +235,147 @@ TEST_F(AULanzarGranadaDemo, APassageThrowWithoutTheItemIsRefused)
     ASSERT_EQ(vistas.vistas.size(), 1u);
     EXPECT_NEAR(vistas.vistas[0].y, c.y + 60.0f, 0.01f);
     lanzar->Finaliza(FIN_PROPIO);
+}
+
+// Each carried stack is published in its own count with its own capability, from the units of
+// the stack; a stack of no units offers nothing, and a throw is seen on the next rebuild.
+TEST_F(AULanzarGranadaDemo, TheCarriedStacksArePublishedInTheirOwnCounts)
+{
+    using PP = ParametrosPersonaje;
+    struct Caso {
+        const char* que;
+        int32_t tipo;
+        int32_t unidades;
+        int32_t PP::*cuenta;
+        int32_t capacidad;
+    } const casos[] = {
+        {"three grenades", OBJ_GRANADA, 3, &PP::numGranadas, AULanzarGranada::CAPACIDAD_GRANADAS},
+        {"two gas bombs", OBJ_BOMBA_GAS, 2, &PP::numBombasGas, AULanzarGranada::CAPACIDAD_BOMBAS_GAS},
+        {"one smoke bomb", OBJ_BOMBA_HUMO, 1, &PP::numBombasHumo, AULanzarGranada::CAPACIDAD_BOMBAS_HUMO},
+        {"a Molotov stack of none", OBJ_MOLOTOV, 0, &PP::numMolotovs, AULanzarGranada::CAPACIDAD_MOLOTOVS},
+    };
+    compor->ActualizaParametros();
+    for (const Caso& c : casos) {
+        EXPECT_EQ(compor->GetParametros().*c.cuenta, 0) << c.que;
+        EXPECT_FALSE(compor->GetParametros().IsCapacidad(c.capacidad)) << c.que;
+    }
+    for (const Caso& c : casos) Objeto(c.tipo, c.unidades);
+    compor->ActualizaParametros();
+    for (const Caso& c : casos) {
+        EXPECT_EQ(compor->GetParametros().*c.cuenta, c.unidades) << c.que;
+        EXPECT_EQ(compor->GetParametros().IsCapacidad(c.capacidad), c.unidades > 0) << c.que;
+    }
+    const Orden o = Ahi();
+    ASSERT_TRUE(lanzar->ProcesaOrden(&o));
+    HastaSoltar();
+    lanzar->Finaliza(FIN_PROPIO);
+    compor->ActualizaParametros();
+    EXPECT_EQ(compor->GetParametros().numGranadas, 2);
+    EXPECT_EQ(compor->GetParametros().numBombasGas, 2);
+}
+
+// A throw through a passage aims at the passage's own point, or, through a ladder access, at the
+// point of the ladder it belongs to. Through anything else the order is taken and nothing starts.
+TEST_F(AULanzarGranadaDemo, AThrowThroughAPassageAimsAtItsPoint)
+{
+    constexpr int32_t TIPO_SOLDADO = 30;
+    const Vector3D& c = comando->GetPosicion();
+    auto coloca = [&](Bicho& b, float dx, float dy) {
+        b.SetEscenario(exterior);
+        b.SetPosicion({c.x + dx, c.y + dy, c.z}, Suelo(exterior, c.x + dx, c.y + dy), 0);
+    };
+    Bicho puerta, escala, acceso, soldado;
+    DatosPuerta datosPuerta;
+    puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datosPuerta);
+    coloca(puerta, 0.0f, 60.0f);
+    int32_t datosEscala = 0;
+    escala.SetTipoCompor(3, &datosEscala);
+    coloca(escala, 30.0f, 120.0f);
+    auto* comporAcceso = new ComporAccesoEscala;
+    comporAcceso->escala = &escala;
+    acceso.PonCompor(comporAcceso);
+    acceso.SetTipoCompor(TIPO_COMPOR_ACCESO_ESCALA, &comporAcceso->superior);
+    coloca(acceso, -20.0f, 40.0f);
+    soldado.SetTipoCompor(TIPO_SOLDADO, &datosEscala);
+    coloca(soldado, 0.0f, 80.0f);
+    struct Caso {
+        const char* que;
+        Bicho* paso;
+        const Bicho* punto;  // null: nothing starts
+    } const casos[] = {
+        {"a door", &puerta, &puerta},
+        {"a ladder", &escala, &escala},
+        {"a ladder access: its ladder", &acceso, &escala},
+        {"a soldier", &soldado, nullptr},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        Objeto(OBJ_GRANADA, 1);
+        const Orden o = OrdenBicho(V_LANZA_GRANADA_POR_TRANSFER, k.paso);
+        EXPECT_TRUE(lanzar->ProcesaOrden(&o));
+        EXPECT_EQ(lanzar->IsActiva(), k.punto != nullptr);
+        if (k.punto != nullptr) {
+            EXPECT_EQ(lanzar->GetTransfer(), k.paso);
+            EXPECT_NEAR(lanzar->GetDestino().x, k.punto->GetPosicion().x, 0.01f);
+            EXPECT_NEAR(lanzar->GetDestino().y, k.punto->GetPosicion().y, 0.01f);
+            EXPECT_EQ(lanzar->GetDestino().poligono, k.punto->GetPoligono());
+        }
+        lanzar->Finaliza(FIN_PROPIO);
+    }
+}
+
+// The main view the inset of a throw takes its camera from.
+class VistaFija : public CaraVistaPrincipal {
+public:
+    bool HayVista() override { return true; }
+    uint32_t GetGiro() override { return 0x10000000u; }
+    uint32_t GetInclinacion() override { return 0x08000000u; }
+    float GetZoom() override { return 1.5f; }
+};
+
+// The inset of a throw through a door looks with the main view's tilt and zoom. Into a scene the
+// main camera follows into, it keeps the main view's rotation; into a scene shown apart it turns
+// as the view turns through the door: by the door's exit heading, less its own heading and half
+// a turn.
+TEST_F(AULanzarGranadaDemo, TheInsetOfAThrowLooksAsTheMainViewThroughThePassage)
+{
+    VistaFija principal;
+    struct Guarda {
+        CaraVistaPrincipal* antes = g_VistaPrincipal;
+        ~Guarda() { g_VistaPrincipal = antes; }
+    } guarda;
+    g_VistaPrincipal = &principal;
+    Bicho puerta;
+    DatosPuerta datos;
+    datos.anguloSalida = 0x50000000u;
+    puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
+    const Vector3D& c = comando->GetPosicion();
+    puerta.SetEscenario(exterior);
+    puerta.SetPosicion({c.x, c.y + 60.0f, c.z}, comando->GetPoligono(), 0x20000000u);
+    struct Caso {
+        const char* que;
+        bool aparte;
+        uint32_t giro;
+    } const casos[] = {
+        {"a scene the main camera follows into", false, 0x10000000u},
+        {"a scene shown apart", true, 0x10000000u + 0x50000000u - 0x20000000u - 0x80000000u},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        vistas.vistas.clear();
+        vistas.angulos.clear();
+        vistas.aparte.clear();
+        if (k.aparte) vistas.aparte.insert(GetEscenarioDePoligono(comando->GetPoligono()));
+        Objeto(OBJ_GRANADA, 1);
+        const Orden o = OrdenBicho(V_LANZA_GRANADA_POR_TRANSFER, &puerta);
+        ASSERT_TRUE(lanzar->ProcesaOrden(&o));
+        HastaSoltar();
+        ASSERT_EQ(vistas.angulos.size(), 1u);
+        EXPECT_EQ(vistas.angulos[0].giro, k.giro);
+        EXPECT_EQ(vistas.angulos[0].inclinacion, 0x08000000u);
+        EXPECT_EQ(vistas.angulos[0].zoom, 1.5f);
+        lanzar->Finaliza(FIN_PROPIO);
+    }
 }
 
 }  // namespace

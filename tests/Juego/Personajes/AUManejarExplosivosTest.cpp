@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "ExplosivosPrueba.h"
@@ -231,6 +232,47 @@ TEST_F(AUManejarExplosivosDemo, RefusalsLeaveNothingRunning)
     ASSERT_TRUE(manejar->ProcesaOrden(&d));
     EXPECT_FALSE(manejar->IsActiva());
     EXPECT_TRUE(m->eventos.empty());
+}
+
+// The buttons are read one lower only while the character carries the decoy's activator and the
+// decoy's switch is on, and then either the forcing switch is on, or the decoy exists and is
+// either marked in its first data byte or published active.
+TEST_F(AUManejarExplosivosDemo, TheButtonsShiftOnlyWithTheDecoysSwitches)
+{
+    constexpr int32_t SENUELO = 51, ACTIVO = 290, FORZADO = 291;
+    struct Caso {
+        const char* que;
+        bool interruptor, forzado, activo, haySenuelo;
+        uint8_t primerByte;
+        bool desplazada;
+    } const casos[] = {
+        {"the decoy's switch off", false, true, true, true, 1, false},
+        {"forced, the decoy gone", true, true, false, false, 0, true},
+        {"the decoy marked in its first byte", true, false, false, true, 1, true},
+        {"published active with the decoy", true, false, true, true, 0, true},
+        {"published active, the decoy gone", true, false, true, false, 0, false},
+        {"the decoy quiet", true, false, false, true, 0, false},
+    };
+    ASSERT_EQ(comando->GetParametrosPersonaje(), &compor->GetParametros());
+    ParametrosPersonaje& p = compor->GetParametros();
+    p.Inicializa();
+    p.PonCapacidad(SENUELO);
+    p.PonCapacidad(FORZADO);
+    EXPECT_FALSE(manejar->IsNumeracionDesplazada()) << "without the activator";
+    Bicho* activador = Objeto(AU::TIPO_ACTIVADOR_SENUELO, 0);
+    Bicho senuelo;
+    uint8_t datos[2] = {};
+    senuelo.SetTipoCompor(5, datos, sizeof datos);
+    for (const Caso& c : casos) {
+        p.Inicializa();
+        if (c.interruptor) p.PonCapacidad(SENUELO);
+        if (c.forzado) p.PonCapacidad(FORZADO);
+        if (c.activo) p.PonCapacidad(ACTIVO);
+        Bicho* referencia = c.haySenuelo ? &senuelo : nullptr;
+        std::memcpy(activador->GetDatosTipo(), &referencia, sizeof referencia);
+        datos[0] = c.primerByte;
+        EXPECT_EQ(manejar->IsNumeracionDesplazada(), c.desplazada) << c.que;
+    }
 }
 
 }  // namespace

@@ -50,15 +50,25 @@ public:
     void DestruyeCompor(Compor* c) override { delete c; }
 };
 
-// The inset views asked for.
+// The inset views asked for, with the camera each looks with; the scenes shown apart.
 class VistasPedidas : public ServiciosPersonajes {
 public:
     int32_t PideVistaPosicion(Bicho*, const PosMundo& pos, int32_t) override
     {
         vistas.push_back(pos);
+        angulos.emplace_back();
         return int32_t(vistas.size());
     }
+    int32_t PideVistaPosicionOrientada(Bicho* b, const PosMundo& pos, int32_t tipo, const AngulosVista& a) override
+    {
+        const int32_t id = PideVistaPosicion(b, pos, tipo);
+        angulos.back() = a;
+        return id;
+    }
+    bool IsEscenarioConPeticiones(int32_t escenario) override { return aparte.count(escenario) != 0; }
     std::vector<PosMundo> vistas;
+    std::vector<AngulosVista> angulos;
+    std::set<int32_t> aparte;
 };
 
 // Kind data of the test's items; they outlive the world that deletes the items.
