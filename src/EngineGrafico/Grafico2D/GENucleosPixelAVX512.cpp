@@ -3,7 +3,6 @@
 // is used only on processors that report it.
 #if (defined(__x86_64__) || defined(_M_X64)) && defined(__AVX512BW__)
 
-#include <cpuid.h>
 #include <immintrin.h>
 
 #include "EngineGrafico/Grafico2D/GENucleosPixelSIMD.h"
@@ -110,21 +109,10 @@ void CoberturaTablas(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bo
     K512::Cubre(d, m, n, cubiertos, [&t](__m512i x) { return AplicaTablas(t, x); });
 }
 
-// The flat fill. Where a span's lines are not in the first-level cache, each store must first
-// own its line, and the stores leave the store buffer one at a time in order: every line waits
-// for the one before. Asking for all the span's lines for writing first (PREFETCHW) lets their
-// transfers overlap, which brings a long span to the speed of the C library's fill of the same
-// bytes. The stores are aligned: the first and last lines by masked stores, none split across
-// two lines.
-// Whether the processor has PREFETCHW (extended CPUID leaf, ECX bit 8).
-bool TienePrefetchEscritura()
-{
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    return __get_cpuid(0x80000001u, &a, &b, &c, &d) != 0 && (c & (1u << 8)) != 0;
-}
-
-// Within this target a write prefetch is PREFETCHW.
-__attribute__((target("prfchw"))) void RellenoAnticipado(uint16_t* d, size_t n, uint32_t color)
+// The flat fill by aligned stores: the first and last lines by masked stores, every other line
+// by whole stores, none split across two lines. (Asking for the span's lines for writing first,
+// PREFETCHW, measured slower, with the frame in the second-level cache and beyond it.)
+void RellenoAlineado(uint16_t* d, size_t n, uint32_t color)
 {
     const __m512i c = V512::Uno(color & 0xFFFF);
     const uintptr_t a = reinterpret_cast<uintptr_t>(d);
@@ -133,7 +121,6 @@ __attribute__((target("prfchw"))) void RellenoAnticipado(uint16_t* d, size_t n, 
         return;
     }
     const uintptr_t fin = a + 2 * n;
-    for (uintptr_t q = a & ~uintptr_t(63); q < fin; q += 64) __builtin_prefetch(reinterpret_cast<void*>(q), 1, 3);
     auto* p = reinterpret_cast<uint8_t*>(a & ~uintptr_t(63));
     auto* const ultima = reinterpret_cast<uint8_t*>(fin & ~uintptr_t(63));
     if ((a & 63) != 0) {
@@ -157,7 +144,7 @@ GENucleosPixel TablaAVX512()
     t.restaPlano = &PlanoTablas<false>;
     t.cobertura[5] = &CoberturaTablas<true>;
     t.cobertura[2] = &CoberturaTablas<false>;
-    if (TienePrefetchEscritura()) t.relleno = &RellenoAnticipado;
+    t.relleno = &RellenoAlineado;
     return t;
 }
 

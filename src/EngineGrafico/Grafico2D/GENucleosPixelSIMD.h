@@ -443,34 +443,23 @@ struct NucleosSIMD {
         FilaRLE16<M>(d, p, largo, tipo, n, a);
     }
 
-    // The rows of a sprite in one call: the row walk inlined in the loop over the rows. Two rows
-    // ahead, the lines of the destination and the first lines of the runs are asked for in the
-    // cache: a row's next run is found only once its counts are read, and the destination's lines
-    // must be read before they are written, so without it the rows wait on the cache one by one.
+    // The rows of a sprite in one call: the row walk inlined in the loop over the rows. Nothing is
+    // fetched ahead by hand: the processor's own prefetchers follow the rows, and fetching each
+    // row's destination lines two rows ahead measured slower, with the destination in the cache
+    // and out of it.
     template <int M>
     static void CFilasRLE16(uint16_t* d, ptrdiff_t pitch, const uint8_t* datos, const uint32_t* tabla, uint32_t filas,
                             uint32_t x, uint32_t n, uint32_t a)
     {
-        constexpr uint32_t kAdelanto = 2;
-        auto anticipa = [&](uint32_t f) __attribute__((always_inline))
-        {
-            if (f + kAdelanto >= filas) return;
-            const auto* destino = reinterpret_cast<const uint8_t*>(d + kAdelanto * pitch);
-            const uint8_t* fin = reinterpret_cast<const uint8_t*>(d + kAdelanto * pitch + n);
-            for (; destino < fin + 63; destino += 64) __builtin_prefetch(destino);
-            __builtin_prefetch(datos + tabla[f + kAdelanto]);
-        };
         if (x == 0) {
             // From the row's start: its first run, transparent.
             for (uint32_t f = 0; f < filas; ++f, d += pitch) {
-                anticipa(f);
                 const uint8_t* p = datos + tabla[f];
                 FilaRLE16<M>(d, p + 1, p[0], 0, n, a);
             }
             return;
         }
         for (uint32_t f = 0; f < filas; ++f, d += pitch) {
-            anticipa(f);
             uint32_t tipo, largo;
             const uint8_t* p = ge_nucleos::AvanzaAColumnaRLE16(datos + tabla[f], x, tipo, largo);
             FilaRLE16<M>(d, p, largo, tipo, n, a);
