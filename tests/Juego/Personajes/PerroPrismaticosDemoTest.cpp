@@ -1,9 +1,9 @@
 // End to end over the demo scene, with the game's own motors and the orders through the mission's
 // dispatcher: the dog is sent off across the meadow, the commando blows his pipe (an item of the
-// test's own: no pipe item behaviour exists yet) and the dog sets off back to him; meanwhile the spy
-// watches the guard who patrols over the bridge through the binoculars. Per tick: the dog's and the
-// spy's positions, the dog's return and the spy's binoculars states, and the pipe calls heard; the
-// run equals a stored reference.
+// test's own: no pipe item behaviour exists yet) and the dog runs back to him and stops beside him;
+// meanwhile the spy watches the guard who patrols over the bridge through the binoculars. Per tick:
+// the dog's and the spy's positions, the dog's return and the spy's binoculars states, and the pipe
+// calls heard; the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -92,8 +92,10 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
                           (cerca.y - comando->GetPosicion().y) * (cerca.y - comando->GetPosicion().y);
     EXPECT_EQ(llamadas, 1) << recorrido.str();
     EXPECT_TRUE(corrio) << recorrido.str();
-    // The demo dog's animal motor does not carry it along a path yet: its run is ordered and held.
-    EXPECT_LE(despues, antes) << recorrido.str();
+    // The dog went off, came back beside its owner and its run ended there.
+    EXPECT_GT(antes, 100.0f * 100.0f) << recorrido.str();
+    EXPECT_LT(despues, 60.0f * 60.0f) << recorrido.str();
+    EXPECT_EQ(volver->GetEstado(), AUVolverDueno::VOLVER_INACTIVO) << recorrido.str();
     EXPECT_NE(prismaticos->GetEstado(), AUPrismaticos::PRISMATICOS_INACTIVO) << recorrido.str();
     comando->GetObjetosPortados()->QuitaSinRestaurar(&silbato);
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "perro_prismaticos_demo.txt"));
