@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
@@ -44,6 +45,9 @@ bool IsListaClavesValida(const DatosTraje& d)
     }
     return true;
 }
+
+// A saved hand graphic is an animation the wearer may show, or 0.
+bool IsGraficoValido(int32_t grafico) { return grafico >= 0 && grafico < NUM_ANIMACIONES; }
 
 }  // namespace
 
@@ -179,7 +183,8 @@ int32_t ComporTraje::Serializa(int32_t d, FlujoGrabaCarga* f)
     for (int32_t& clave : datos.claves) error = error || GrabaCargaValor(d, &clave, f);
     error = error || GrabaCargaValor(d, &datos.grafico, f) || GrabaCargaValor(d, &datos.graficoRestaura, f);
     if (error) return 1;
-    if (!d && !IsListaClavesValida(datos)) {
+    if (!d &&
+        (!IsListaClavesValida(datos) || !IsGraficoValido(datos.grafico) || !IsGraficoValido(datos.graficoRestaura))) {
         Reinicia();
         return 1;
     }

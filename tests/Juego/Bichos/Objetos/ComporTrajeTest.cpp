@@ -200,6 +200,17 @@ TEST_F(ComporTrajeTest, AFullListOfElevenKeysAndTheGraphicsComeBackFromASave)
     EXPECT_EQ(cargado.GetDatos().ocultaArma, 1);
     EXPECT_EQ(cargado.GetDatos().grafico, 31);
     EXPECT_EQ(cargado.GetDatos().graficoRestaura, 7);
+    // A graphic number that is no animation is refused.
+    for (const int32_t malo : {-1, 100000}) {
+        for (const uint32_t palabra : {n - 8, n - 4}) {
+            std::vector<uint8_t> roto = bytes;
+            std::memcpy(&roto[palabra], &malo, 4);
+            ComporTraje rechazado;
+            FlujoLecturaMemoria l;
+            l.SetDatos(roto.data(), n);
+            EXPECT_NE(rechazado.Serializa(CARGA, &l), 0) << malo << " " << palabra;
+        }
+    }
     dueno.SetTipoCompor(0, nullptr);
 }
 
