@@ -62,7 +62,7 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
                       d.y, volver->GetEstado(), llamadas, e.x, e.y, espia->GetAngulo() >> 24, prismaticos->GetEstado());
         recorrido << linea;
     };
-    auto Ordena = [&](Bicho* b, int32_t tipo, Bicho* objetivo, float x, float y) {
+    auto ordena = [&](Bicho* b, int32_t tipo, Bicho* objetivo, float x, float y) {
         Orden orden;
         orden.SetTipo(tipo);
         if (ParametrosPunto* p = orden.Get<ParametrosPunto>()) {
@@ -75,13 +75,13 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
 
     int32_t t = 0;
     // The dog goes off west along the meadow, the spy raises the binoculars at the guard.
-    Ordena(perro, V_VETE_A_PUNTO, nullptr, 1250.0f, 800.0f);
-    Ordena(espia, V_MIRA_CON_PRISMATICOS, guardia, 0.0f, 0.0f);
+    ordena(perro, V_VETE_A_PUNTO, nullptr, 1250.0f, 800.0f);
+    ordena(espia, V_MIRA_CON_PRISMATICOS, guardia, 0.0f, 0.0f);
     for (; t < 120; ++t) tick(t);
     const Vector3D lejos = perro->GetPosicion();
     const float antes = (lejos.x - comando->GetPosicion().x) * (lejos.x - comando->GetPosicion().x) +
                         (lejos.y - comando->GetPosicion().y) * (lejos.y - comando->GetPosicion().y);
-    Ordena(comando, V_USA_SILBATO, nullptr, 0.0f, 0.0f);
+    ordena(comando, V_USA_SILBATO, nullptr, 0.0f, 0.0f);
     bool corrio = false;
     for (; t < 320; ++t) {
         tick(t);
