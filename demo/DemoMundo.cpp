@@ -250,7 +250,7 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
         .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
-        .MOTOR ( MotorAnimal [ .VELMAX 8 .ACEL 1 .VELANGULARMAX 20 .ACELANGULAR 5 ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUVolverDueno [ ] )
                                                       ( AULadrarDistraer [ ] ) ) .GESTOR_MOVIMIENTO [ ]
                                           .DUENO COMANDO ] )

@@ -151,6 +151,12 @@ int32_t MotorAnimal::IrAPunto(const PosMundo* destino)
     return 0;
 }
 
+int32_t MotorAnimal::IrAConVelocidad(const PosMundo* destino, float valor)
+{
+    SetVelocidad(valor);
+    return IrAPunto(destino);
+}
+
 bool MotorAnimal::Conduce(uint32_t ritmoGiro, float adelante, float rapida, float cuarta, float atras)
 {
     if (IsInmovilizado() || bicho == nullptr) return false;

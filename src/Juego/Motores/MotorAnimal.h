@@ -42,6 +42,9 @@ public:
     int32_t InicioTick() override;
     void SetVelocidad(float valor) override;
     int32_t IrAPunto(const PosMundo* destino) override;
+    // The speed (clamped to the maximum), then the drive to the point. The pedestrian go-to
+    // requests of a route follower are not this motor's: they are refused and change nothing.
+    int32_t IrAConVelocidad(const PosMundo* destino, float velocidad) override;
     bool Conduce(uint32_t ritmoGiro, float adelante, float rapida, float cuarta, float atras) override;
     float GetVelocidad() override;
     bool IsMoviendose() override;

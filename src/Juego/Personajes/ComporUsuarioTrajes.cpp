@@ -39,6 +39,16 @@ void PonGraficoMano(Bicho* b, int32_t grafico)
     if (Dummy* dummy = b->GetDummy()) dummy->PonAnimacion(grafico);
 }
 
+// The hand graphic that shows a suit: its own when the wearer's animation set has it, else a
+// stand-in the set has, else the last stand-in.
+int32_t GraficoTrajeMostrado(Bicho* b, int32_t grafico)
+{
+    constexpr int32_t SUSTITUTO = 12;
+    constexpr int32_t ULTIMO = 14;
+    if (b->TieneAnimacion(grafico)) return grafico;
+    return b->TieneAnimacion(SUSTITUTO) ? SUSTITUTO : ULTIMO;
+}
+
 }  // namespace
 
 void ComporUsuario::PonTraje(Bicho* traje)
@@ -79,11 +89,16 @@ void ComporUsuario::VisteTraje(Bicho* traje)
     parpadeando = 0;
     parpadeosRestantes = 0;
     ticksParpadeo = 0;
-    if (d->tipoTraje != TRAJE_NIEVE_ALIADO) {
+    if (d->tipoTraje == TRAJE_NIEVE_ALIADO) {
+        graficoNormal = d->graficoRestaura;
+    } else {
         trajePuesto = traje;
         traje->SetMarcaSeleccion(1);
     }
+    if (d->ocultaArma != 0) flags |= FL_ARMA_OCULTA;
     PonGraficoMano(dueno, 0);
+    graficoTraje = d->grafico;
+    if (graficoTraje != 0) PonGraficoMano(dueno, GraficoTrajeMostrado(dueno, graficoTraje));
 }
 
 Bicho* ComporUsuario::QuitaTraje()
@@ -115,8 +130,9 @@ Bicho* ComporUsuario::QuitaTraje()
     default: dueno->QuitaEstado(PALABRA_ENTIDAD, ESTADO_DISFRAZADO); break;
     }
     parpadeando = 0;
-    flags &= ~FL_ARMA_OCULTA;
+    if (d->ocultaArma != 0) flags &= ~FL_ARMA_OCULTA;
     PonGraficoMano(dueno, 0);
+    if ((flags & FL_TRAJE_FRIO) != 0) PonGraficoMano(dueno, graficoNormal);
     traje->SetMarcaSeleccion(0);
     trajePuesto = nullptr;
     return traje;
@@ -180,10 +196,12 @@ void ComporUsuario::Parpadea()
     --parpadeosRestantes;
     PonGraficoMano(dueno, 0);
     if (parpadeosRestantes > 0) {
-        if ((parpadeosRestantes & 1) != 0 && graficoTraje != 0) PonGraficoMano(dueno, graficoTraje);
+        if ((parpadeosRestantes & 1) != 0 && graficoTraje != 0)
+            PonGraficoMano(dueno, GraficoTrajeMostrado(dueno, graficoTraje));
         return;
     }
     parpadeando = 0;
+    if ((flags & FL_TRAJE_FRIO) != 0) PonGraficoMano(dueno, graficoNormal);
 }
 
 void ComporUsuario::VisteVestido()

@@ -201,6 +201,41 @@ TEST_F(MotoresAnimalesTest, OnlyAmphibiousAnimalsTakeWaterAndNoneTakesTheDeepPon
     EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
 }
 
+// An animal is driven to a point with a speed; the go-to of a walking character (what a route
+// follower asks) is refused and leaves the animal where it is.
+TEST_F(MotoresAnimalesTest, AnAnimalTakesAGoToWithASpeedButNotAPedestrianGoTo)
+{
+    struct Caso {
+        const char* que;
+        bool peatonal;
+        float velocidad;
+        float velocidadTomada;
+        int32_t estadoTras;
+    } const casos[] = {
+        {"a go-to with a speed", false, 4.0f, 4.0f, MOV_TERMINADO},
+        {"a speed above the maximum is clamped", false, 20.0f, 7.0f, MOV_TERMINADO},
+        {"a pedestrian go-to", true, 4.0f, 0.0f, MOV_PARADO},
+    };
+    for (const Caso& c : casos) {
+        MotorAnimal m;
+        ASSERT_EQ(Configura(m), 0);
+        Pon(m, PRADO_X, PRADO_Y, 0);
+        PosMundo p;
+        p.x = PRADO_X + 120.0f;
+        p.y = PRADO_Y;
+        p.poligono = Suelo(p.x, p.y);
+        if (c.peatonal)
+            EXPECT_FALSE(m.IrAPosicion(&p, c.velocidad, 0)) << c.que;
+        else
+            EXPECT_EQ(m.IrAConVelocidad(&p, c.velocidad), 0) << c.que;
+        EXPECT_FLOAT_EQ(m.GetVelocidad(), c.velocidadTomada) << c.que;
+        Corre(m);
+        for (int32_t i = 0; i < 3; ++i) m.InicioTick();
+        EXPECT_EQ(m.GetEstadoMovimiento(), c.estadoTras) << c.que;
+        EXPECT_LT(Distancia(c.peatonal ? PRADO_X : p.x, p.y), 3.5f) << c.que;
+    }
+}
+
 TEST_F(MotoresAnimalesTest, ATargetBehindIsReachedBackingUpWithTheRearTurnedToIt)
 {
     struct Caso {

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "AguaPrueba.h"
+#include "Juego/Animadores/AnimadorHumano.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EstadoLogico.h"
+#include "Juego/Bichos/GestorPasajeros.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetoPrueba.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -25,7 +27,10 @@
 #include "Juego/Personajes/AULiberarChusma.h"
 #include "Juego/Personajes/AUPonerseTraje.h"
 #include "Juego/Personajes/AUUsarArmaEstatica.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "comun/GrabaEnMemoria.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -202,6 +207,57 @@ TEST_F(AUTrajesExaminar, ASuitOrderFindsItsTypeAndRankAmongTheCarriedItems)
         EXPECT_FALSE(traje.IsActiva()) << c.que;
         SueltaTrajes();
     }
+}
+
+// A suit shows its hand graphic when the wearer's animation set has it and a stand-in otherwise,
+// hides the weapon when it says so, and taking it off clears both; under a cold suit the
+// wearer's normal graphic, the one the cold suit gave, comes back.
+TEST_F(AUTrajesExaminar, ASuitShowsItsGraphicOrAStandInAndMayHideTheWeapon)
+{
+    auto* animador = dynamic_cast<AnimadorHumano*>(comando->GetAnimador());
+    ASSERT_NE(animador, nullptr);
+    ASSERT_TRUE(comando->TieneAnimacion(ANIM_ANDAR));
+    ASSERT_FALSE(comando->TieneAnimacion(ANIM_JAULA_MENEANDOSE));
+    ASSERT_TRUE(comando->TieneAnimacion(ANIM_QUIETO_GIRO_90_IZQ)) << "the first stand-in";
+    struct Caso {
+        const char* que;
+        int32_t grafico;
+        uint8_t ocultaArma;
+        int32_t mostrado;
+    } const casos[] = {
+        {"a graphic the set has", ANIM_ANDAR, 1, ANIM_ANDAR},
+        {"a graphic the set lacks: the stand-in it has", ANIM_JAULA_MENEANDOSE, 0, ANIM_QUIETO_GIRO_90_IZQ},
+        {"no graphic", 0, 1, -1},
+    };
+    for (const Caso& c : casos) {
+        Traje t(TRAJE_TIPO_UNIFORME, 1);
+        t.datos.grafico = c.grafico;
+        t.datos.ocultaArma = c.ocultaArma;
+        compor->PonTraje(t.Ptr());
+        EXPECT_EQ(animador->GetAnimLibrePedida(), c.mostrado) << c.que;
+        EXPECT_EQ((compor->GetFlags() & FL_ARMA_OCULTA) != 0, c.ocultaArma != 0) << c.que;
+        compor->PonTraje(nullptr);
+        EXPECT_EQ(animador->GetAnimLibrePedida(), -1) << c.que;
+        EXPECT_EQ(compor->GetFlags() & FL_ARMA_OCULTA, 0u) << c.que;
+    }
+    // The weapon a suit did not hide stays hidden when that suit comes off.
+    compor->flags |= FL_ARMA_OCULTA;
+    Traje sinOcultar(TRAJE_TIPO_UNIFORME, 1);
+    compor->PonTraje(sinOcultar.Ptr());
+    compor->PonTraje(nullptr);
+    EXPECT_NE(compor->GetFlags() & FL_ARMA_OCULTA, 0u);
+    compor->flags &= ~FL_ARMA_OCULTA;
+
+    Traje frio(TRAJE_NIEVE_ALIADO, 0);
+    frio.datos.graficoRestaura = ANIM_ANDAR;
+    compor->PonTraje(frio.Ptr());
+    Traje uniforme(TRAJE_TIPO_UNIFORME, 1);
+    uniforme.datos.grafico = ANIM_JAULA_MENEANDOSE;
+    compor->PonTraje(uniforme.Ptr());
+    EXPECT_EQ(animador->GetAnimLibrePedida(), ANIM_QUIETO_GIRO_90_IZQ);
+    compor->PonTraje(nullptr);
+    EXPECT_EQ(animador->GetAnimLibrePedida(), ANIM_ANDAR) << "the cold suit's graphic again";
+    compor->flags &= ~FL_TRAJE_FRIO_COMPLETO;
 }
 
 TEST_F(AUTrajesExaminar, OrdersThisActionLeavesAloneAndTakingOffWithNothingWorn)
@@ -500,6 +556,150 @@ TEST_F(AUTrajesExaminar, FiringOrdersWithoutAWeaponAreRefused)
     EXPECT_FALSE(arma.PuedeDispararA({1600.0f, 900.0f, 0.0f}));
     // Message 196 is handed on to the base whatever it clears.
     EXPECT_FALSE(arma.ProcesaMensaje(AUUsarArmaEstatica::EVENTO_FIN_SEGUIMIENTO, nullptr));
+}
+
+// The gunner's seat of a gun: boarding and leaving answered as the test says. Gun cabins are not
+// built; the game reaches them through this same face, whose own answer refuses.
+class AsientoArtillero : public ServiciosPasajeros {
+public:
+    bool SubeA(PasajeroBicho*, Bicho* v, int32_t flag) override
+    {
+        subidas.push_back(v);
+        flags.push_back(flag);
+        return admite;
+    }
+    bool CambiaAsiento(PasajeroBicho*, int32_t plaza, int32_t flag) override
+    {
+        plazas.push_back(plaza);
+        flags.push_back(flag);
+        return true;
+    }
+    bool admite = true;
+    std::vector<Bicho*> subidas;
+    std::vector<int32_t> plazas;
+    std::vector<int32_t> flags;
+};
+
+// The world's names, and the test's gun among them.
+class GanchoConArma : public GanchoGrabaMundo {
+public:
+    GanchoConArma(Mundo& m, Bicho* arma) : GanchoGrabaMundo(m), arma(arma) {}
+    const char* NombreBicho(const Bicho* b) override
+    {
+        return b == arma ? "ArmaPrueba" : GanchoGrabaMundo::NombreBicho(b);
+    }
+    Bicho* BuscaBicho(const char* nombre) override
+    {
+        return std::strcmp(nombre, "ArmaPrueba") == 0 ? arma : GanchoGrabaMundo::BuscaBicho(nombre);
+    }
+    Bicho* arma;
+};
+
+// A gunner comes back from a save walking to the gun, standing up by it or aboard, and goes on from
+// there: on arrival it boards through the seat's face (a crouched gunner stands up first), a
+// refused seat or a destroyed gun ends the action, and aboard "V_DEJA_DE_IR" ceases fire while the
+// gun fires and otherwise leaves the seat, crouched or standing as the gunner is.
+TEST_F(AUTrajesExaminar, AGunnerFromASaveBoardsFiresAndLeavesThroughTheSeat)
+{
+    enum Paso { LLEGA, LLEGA_AGACHADO, DESTRUIDA, DEJA_DE_IR, DEJA_DE_IR_AGACHADO };
+    using A = AUUsarArmaEstatica;
+    constexpr int32_t quieto = A::ARMA_QUIETO, anda = A::ARMA_ANDANDO, aBordo = A::ARMA_A_BORDO,
+                      arriba = A::ARMA_LEVANTANDOSE, alto = A::EVENTO_ALTO_EL_FUEGO, dePie = A::PLAZA_DE_PIE,
+                      abajo = A::PLAZA_AGACHADO;
+    struct Caso {
+        const char* que;
+        int32_t estado;
+        uint8_t disparando;
+        Paso paso;
+        bool admite;
+        int32_t estadoTras;
+        std::vector<int32_t> eventos;
+        std::vector<int32_t> plazas;
+        int32_t subidas;
+    } const casos[] = {
+        {"walking, arrives and boards", anda, 0, LLEGA, true, aBordo, {}, {}, 1},
+        {"walking, arrives and the seat refuses", anda, 0, LLEGA, false, quieto, {}, {}, 1},
+        {"walking, arrives crouched and stands up first", anda, 0, LLEGA_AGACHADO, true, arriba, {}, {}, 0},
+        {"standing up, up and boards", arriba, 0, LLEGA, true, aBordo, {}, {}, 1},
+        {"walking to a destroyed gun", anda, 0, DESTRUIDA, true, quieto, {}, {}, 0},
+        {"standing up by a destroyed gun", arriba, 0, DESTRUIDA, true, quieto, {}, {}, 0},
+        {"aboard and firing: cease fire, still aboard", aBordo, 1, DEJA_DE_IR, true, aBordo, {alto}, {}, 0},
+        {"aboard, not firing: leaves the seat standing", aBordo, 0, DEJA_DE_IR, true, quieto, {}, {dePie}, 0},
+        {"aboard crouched: leaves the seat crouched", aBordo, 0, DEJA_DE_IR_AGACHADO, true, quieto, {}, {abajo}, 0},
+    };
+    AsientoArtillero asiento;
+    ServiciosPasajeros* pasajerosAntes = &GetServiciosPasajeros();
+    PonServiciosPasajeros(&asiento);
+    comando->SetPasajero(reinterpret_cast<PasajeroBicho*>(&asiento));
+    for (const Caso& c : casos) {
+        asiento.subidas.clear();
+        asiento.plazas.clear();
+        asiento.flags.clear();
+        asiento.admite = c.admite;
+        Blanco canion;
+        Delante(canion.Ptr());
+        GanchoConArma gancho(escena.GetMundo(), canion.Ptr());
+        GanchoGrabaMundo::Instalado puesto(gancho);
+        const bool enCuclillas = c.paso == LLEGA_AGACHADO || c.paso == DEJA_DE_IR_AGACHADO;
+        Pon(exterior, 1470.0f, 900.0f, enCuclillas ? FST_AGACHADO : FST_ANDANDO);
+        if (enCuclillas)
+            comando->PonEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
+        else
+            comando->QuitaEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
+        Bicho* arma = canion.Ptr();
+        int32_t estado = c.estado;
+        uint8_t disparando = c.disparando;
+        AUUsarArmaEstatica vacia;
+        ASSERT_EQ(vacia.Configura(nullptr), 0);
+        ASSERT_EQ(vacia.Engancha(comando, compor), 0);
+        const std::vector<uint8_t> bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
+            return vacia.AccionUsuario::Serializa(d, f) || GrabaCargaValor(d, &estado, f) ||
+                           GrabaCargaBicho(d, &arma, f) || GrabaCargaValor(d, &disparando, f)
+                       ? 1
+                       : 0;
+        });
+        AUUsarArmaEstatica artillero;
+        ASSERT_EQ(
+            CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return artillero.SerializaYReengancha(d, f, compor); },
+                           bytes),
+            0)
+            << c.que;
+        ASSERT_EQ(artillero.GetArma(), arma) << c.que;
+        EXPECT_EQ(artillero.IsCancelable(), c.disparando == 0) << c.que;
+        switch (c.paso) {
+        case LLEGA:
+        case LLEGA_AGACHADO:
+            TerminaMarcha(true);
+            artillero.Paso();
+            break;
+        case DESTRUIDA:
+            canion->PonEstado(PALABRA_ENTIDAD, AUUsarArmaEstatica::ESTADO_DESTRUIDA);
+            TerminaMarcha(true);
+            artillero.Paso();
+            break;
+        case DEJA_DE_IR:
+        case DEJA_DE_IR_AGACHADO: {
+            Orden alto = OrdenDe(V_DEJA_DE_IR);
+            EXPECT_TRUE(artillero.ProcesaOrden(&alto)) << c.que;
+            break;
+        }
+        }
+        EXPECT_EQ(artillero.GetEstado(), c.estadoTras) << c.que;
+        EXPECT_EQ(canion.anotado->eventos, c.eventos) << c.que;
+        EXPECT_EQ(asiento.plazas, c.plazas) << c.que;
+        EXPECT_EQ(static_cast<int32_t>(asiento.subidas.size()), c.subidas) << c.que;
+        if (c.subidas > 0) EXPECT_EQ(asiento.subidas[0], arma) << c.que;
+        // Aboard, the gunner is told the gun stopped following its target: cancellable again.
+        if (artillero.GetEstado() == AUUsarArmaEstatica::ARMA_A_BORDO && artillero.IsDisparando()) {
+            artillero.ProcesaMensaje(AUUsarArmaEstatica::EVENTO_FIN_SEGUIMIENTO, nullptr);
+            EXPECT_TRUE(artillero.IsCancelable()) << c.que;
+        }
+        artillero.Aborta();
+        vacia.Aborta();
+    }
+    comando->QuitaEstado(PALABRA_ENTIDAD, ESTADO_AGACHADO);
+    comando->SetPasajero(nullptr);
+    PonServiciosPasajeros(pasajerosAntes);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // End to end over the demo scene, with the game's own motors and the orders through the mission's
 // dispatcher: the dog is sent off across the meadow, the commando blows his pipe (an item of the
-// test's own: no pipe item behaviour exists yet) and the dog sets off back to him; meanwhile the spy
-// watches the guard who patrols over the bridge through the binoculars. Per tick: the dog's and the
-// spy's positions, the dog's return and the spy's binoculars states, and the pipe calls heard; the
-// run equals a stored reference.
+// test's own: no pipe item behaviour exists yet) and the dog runs back to him and stops beside him;
+// meanwhile the spy watches the guard who patrols over the bridge through the binoculars. Per tick:
+// the dog's and the spy's positions, the dog's return and the spy's binoculars states, and the pipe
+// calls heard; the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,7 +62,7 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
                       d.y, volver->GetEstado(), llamadas, e.x, e.y, espia->GetAngulo() >> 24, prismaticos->GetEstado());
         recorrido << linea;
     };
-    auto Ordena = [&](Bicho* b, int32_t tipo, Bicho* objetivo, float x, float y) {
+    auto ordena = [&](Bicho* b, int32_t tipo, Bicho* objetivo, float x, float y) {
         Orden orden;
         orden.SetTipo(tipo);
         if (ParametrosPunto* p = orden.Get<ParametrosPunto>()) {
@@ -75,13 +75,13 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
 
     int32_t t = 0;
     // The dog goes off west along the meadow, the spy raises the binoculars at the guard.
-    Ordena(perro, V_VETE_A_PUNTO, nullptr, 1250.0f, 800.0f);
-    Ordena(espia, V_MIRA_CON_PRISMATICOS, guardia, 0.0f, 0.0f);
+    ordena(perro, V_VETE_A_PUNTO, nullptr, 1250.0f, 800.0f);
+    ordena(espia, V_MIRA_CON_PRISMATICOS, guardia, 0.0f, 0.0f);
     for (; t < 120; ++t) tick(t);
     const Vector3D lejos = perro->GetPosicion();
     const float antes = (lejos.x - comando->GetPosicion().x) * (lejos.x - comando->GetPosicion().x) +
                         (lejos.y - comando->GetPosicion().y) * (lejos.y - comando->GetPosicion().y);
-    Ordena(comando, V_USA_SILBATO, nullptr, 0.0f, 0.0f);
+    ordena(comando, V_USA_SILBATO, nullptr, 0.0f, 0.0f);
     bool corrio = false;
     for (; t < 320; ++t) {
         tick(t);
@@ -92,8 +92,10 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
                           (cerca.y - comando->GetPosicion().y) * (cerca.y - comando->GetPosicion().y);
     EXPECT_EQ(llamadas, 1) << recorrido.str();
     EXPECT_TRUE(corrio) << recorrido.str();
-    // The demo dog's animal motor does not carry it along a path yet: its run is ordered and held.
-    EXPECT_LE(despues, antes) << recorrido.str();
+    // The dog went off, came back beside its owner and its run ended there.
+    EXPECT_GT(antes, 100.0f * 100.0f) << recorrido.str();
+    EXPECT_LT(despues, 60.0f * 60.0f) << recorrido.str();
+    EXPECT_EQ(volver->GetEstado(), AUVolverDueno::VOLVER_INACTIVO) << recorrido.str();
     EXPECT_NE(prismaticos->GetEstado(), AUPrismaticos::PRISMATICOS_INACTIVO) << recorrido.str();
     comando->GetObjetosPortados()->QuitaSinRestaurar(&silbato);
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "perro_prismaticos_demo.txt"));

@@ -254,7 +254,11 @@ TEST_F(Trajes, RotatingAStackShowsTheNextDifferentKey)
         {"all the same key: nothing changes", {3, 3, 3}, false, {3, 3, 3}},
         {"a single key: nothing changes", {3}, false, {3}},
         {"the first different key comes first", {3, 3, 7, 3}, true, {7, 3, 3, 3}},
-        {"a full stack", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, true, {2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"ten keys", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, true, {2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"eleven keys, a full stack without its end marker",
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+         true,
+         {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
     };
     for (const Caso& c : casos) {
         Traje t(TRAJE_TIPO_UNIFORME, 1);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
@@ -44,6 +45,9 @@ bool IsListaClavesValida(const DatosTraje& d)
     }
     return true;
 }
+
+// A saved hand graphic is an animation the wearer may show, or 0.
+bool IsGraficoValido(int32_t grafico) { return grafico >= 0 && grafico < NUM_ANIMACIONES; }
 
 }  // namespace
 
@@ -99,6 +103,9 @@ int32_t ComporTraje::Inicializa(const NodoDatos* nodo)
     datos.claves[0] = TablaUniformes::GetClave(nombre);
     datos.esDeNieve = nodo->GetBool("ESDENIEVE", false) ? 1 : 0;
     datos.esJapones = nodo->GetBool("ESJAPONES", false) ? 1 : 0;
+    datos.ocultaArma = nodo->GetBool("OCULTAARMA", false) ? 1 : 0;
+    datos.grafico = nodo->GetInt("GRAFICO", 0);
+    datos.graficoRestaura = nodo->GetInt("GRAFICORESTAURA", 0);
     nodo->GetCadena("ZONAPRESO", zonaPreso, TAM_ZONA_PRESO, "");
     const bool seGasta = nodo->GetBool("SEGASTA", true);
     datos.unidades = nodo->GetInt("NUMUNIDADES", 1);
@@ -169,13 +176,15 @@ int32_t ComporTraje::Serializa(int32_t d, FlujoGrabaCarga* f)
             error = error || GrabaCargaValor(d, p, f);
         } else {
             error = error || GrabaCargaValor(d, &datos.esDeNieve, f) || GrabaCargaValor(d, &datos.esJapones, f) ||
-                    GrabaCargaValor(d, &datos.relleno[0], f) || GrabaCargaValor(d, &datos.relleno[1], f);
+                    GrabaCargaValor(d, &datos.ocultaArma, f) || GrabaCargaValor(d, &datos.relleno, f);
         }
     }
     error = error || GrabaCargaBicho(d, &copiaDueno, f);
     for (int32_t& clave : datos.claves) error = error || GrabaCargaValor(d, &clave, f);
+    error = error || GrabaCargaValor(d, &datos.grafico, f) || GrabaCargaValor(d, &datos.graficoRestaura, f);
     if (error) return 1;
-    if (!d && !IsListaClavesValida(datos)) {
+    if (!d &&
+        (!IsListaClavesValida(datos) || !IsGraficoValido(datos.grafico) || !IsGraficoValido(datos.graficoRestaura))) {
         Reinicia();
         return 1;
     }

@@ -8,7 +8,9 @@
 
 #include "Juego/Bichos/Compor.h"
 
-constexpr int32_t NUM_CLAVES_TRAJE = 10;
+// A stack of uniforms carries at most this many uniform keys, one per unit; a shorter list ends
+// at the key 38.
+constexpr int32_t NUM_CLAVES_TRAJE = 11;
 constexpr int32_t TAM_ZONA_PRESO = 40;
 
 // Suit types.
@@ -22,22 +24,29 @@ enum TipoTraje : int32_t {
     TRAJE_NINGUNO = 6,
 };
 
-// The kind data, word by word: 0 tipoTraje, 1 rango, 2 the two bytes, 3 zonaPreso, 4 desgaste,
-// 5 desgastePorUnidad, 6 unidades, 7 aspecto, then the ten keys.
+// The kind data, word by word: 0 tipoTraje, 1 rango, 2 the three flag bytes, 3 zonaPreso,
+// 4 desgaste, 5 desgastePorUnidad, 6 unidades, 7 aspecto, then the eleven keys and the two
+// graphic numbers.
 struct DatosTraje {
     int32_t tipoTraje = TRAJE_NINGUNO;
     int32_t rango = 0;
     uint8_t esDeNieve = 0;
     uint8_t esJapones = 0;
-    uint8_t relleno[2] = {};
+    uint8_t ocultaArma = 0;  // the wearer's weapon is hidden while the suit is worn
+    uint8_t relleno = 0;
     int32_t zonaPreso = -1;
     int32_t desgaste = -1;  // scraps left; -1 when the suit does not wear out
     int32_t desgastePorUnidad = -1;
     int32_t unidades = 1;
     int32_t aspecto = 0;
-    int32_t claves[NUM_CLAVES_TRAJE] = {38, 38, 38, 38, 38, 38, 38, 38, 38, 38};
+    int32_t claves[NUM_CLAVES_TRAJE] = {38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38};
+    // The hand graphic the wearer shows while the suit is worn, 0 none; for a cold suit, which is
+    // never the worn suit, `graficoRestaura` is the graphic the wearer shows again once another
+    // suit comes off.
+    int32_t grafico = 0;
+    int32_t graficoRestaura = 0;
 };
-static_assert(sizeof(DatosTraje) == 4 * (8 + NUM_CLAVES_TRAJE));
+static_assert(sizeof(DatosTraje) == 4 * (8 + NUM_CLAVES_TRAJE + 2));
 
 // Suit type by name, letter case ignored; any other name is `TRAJE_NINGUNO`.
 int32_t GetTipoTrajePorNombre(const char* nombre);
@@ -60,8 +69,8 @@ public:
     bool GetTextoEstado(char* buffer, int32_t longitud) override;
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
 
-    // Appends the merged suit's keys (its list ends at 38) while the stack holds fewer than ten,
-    // one unit more per key; the number of keys read.
+    // Appends the merged suit's keys (its list ends at 38 or after eleven keys) while the stack
+    // holds fewer than eleven, one unit more per key; the number of keys read.
     static int32_t AnadeClaves(DatosTraje* pila, const DatosTraje* otro);
     // Takes the last unit's key off the list and one unit off the stack; 38 when none is left.
     static int32_t SacaClaveUnidad(DatosTraje* traje);

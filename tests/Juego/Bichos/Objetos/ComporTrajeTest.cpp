@@ -129,6 +129,91 @@ TEST_F(ComporTrajeTest, ClavesDeUnidades)
     EXPECT_EQ(pila.unidades, 2);
 }
 
+// A stack carries up to eleven keys: a merge takes the other's keys while fewer than eleven are
+// held, reads the other's list only up to its end marker or its eleventh key, and a full list
+// of eleven (no end marker) is taken apart, rotated and saved whole.
+TEST_F(ComporTrajeTest, AStackHoldsElevenKeysAndAMergeStopsAtEleven)
+{
+    struct Caso {
+        const char* que;
+        int32_t tengo;
+        int32_t llegan;
+        int32_t leidas;
+        int32_t quedan;
+    } const casos[] = {
+        {"nine and one: ten", 9, 1, 1, 10},
+        {"ten and one: eleven, the list full", 10, 1, 1, 11},
+        {"ten and two: the twelfth is left out", 10, 2, 2, 11},
+        {"eleven and one: nothing taken", 11, 1, 1, 11},
+        {"one and a full list of eleven without its end marker", 1, 11, 11, 11},
+    };
+    for (const Caso& c : casos) {
+        DatosTraje pila, otro;
+        for (int32_t i = 0; i < c.tengo; ++i) pila.claves[i] = 3;
+        pila.unidades = c.tengo;
+        for (int32_t i = 0; i < c.llegan; ++i) otro.claves[i] = 4;
+        EXPECT_EQ(ComporTraje::AnadeClaves(&pila, &otro), c.leidas) << c.que;
+        EXPECT_EQ(pila.unidades, c.quedan) << c.que;
+        for (int32_t i = 0; i < NUM_CLAVES_TRAJE; ++i)
+            EXPECT_EQ(pila.claves[i], i < c.tengo ? 3 : (i < c.quedan ? 4 : UNIFORME_NINGUNO)) << c.que << " " << i;
+    }
+    // A full stack gives its last key first.
+    DatosTraje lleno;
+    for (int32_t i = 0; i < NUM_CLAVES_TRAJE; ++i) lleno.claves[i] = i;
+    lleno.unidades = NUM_CLAVES_TRAJE;
+    EXPECT_EQ(ComporTraje::SacaClaveUnidad(&lleno), NUM_CLAVES_TRAJE - 1);
+    EXPECT_EQ(lleno.claves[NUM_CLAVES_TRAJE - 1], UNIFORME_NINGUNO);
+    EXPECT_EQ(lleno.unidades, NUM_CLAVES_TRAJE - 1);
+}
+
+TEST_F(ComporTrajeTest, EveryUnitUpToTheEleventhTakesTheFirstKey)
+{
+    parametros.valores["MAXUNIFORMES"] = 12;
+    Texto t("[ .TIPOTRAJE UNIFORME .TIPOUNIFORME UNIFORME_CABO .NUMUNIDADES 12 ]");
+    ComporTraje traje;
+    ASSERT_EQ(traje.Inicializa(t.Raiz()), 0);
+    traje.PostActualiza();
+    EXPECT_EQ(traje.GetDatos().unidades, 12);
+    for (int32_t i = 0; i < NUM_CLAVES_TRAJE; ++i) EXPECT_EQ(traje.GetDatos().claves[i], 3) << i;
+}
+
+TEST_F(ComporTrajeTest, AFullListOfElevenKeysAndTheGraphicsComeBackFromASave)
+{
+    MundoObjetosFalso mundo;
+    Bicho dueno;
+    mundo.Nombra(&dueno, "Uniforme1");
+    Texto t("[ .TIPOTRAJE UNIFORME .TIPOUNIFORME UNIFORME_CABO .OCULTAARMA 1 .GRAFICO 31 .GRAFICORESTAURA 7 ]");
+    ComporTraje traje;
+    ASSERT_EQ(traje.Inicializa(t.Raiz()), 0);
+    ASSERT_EQ(traje.SetDueno(&dueno), 0);
+    for (int32_t i = 0; i < NUM_CLAVES_TRAJE; ++i) traje.GetDatos().claves[i] = i;
+    FlujoEscrituraMemoria escritura(64, 64);
+    ASSERT_EQ(traje.Serializa(GRABA, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    const std::vector<uint8_t> bytes(datos, datos + n);
+    ComporTraje cargado;
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bytes.data(), n);
+    ASSERT_EQ(cargado.Serializa(CARGA, &lectura), 0);
+    for (int32_t i = 0; i < NUM_CLAVES_TRAJE; ++i) EXPECT_EQ(cargado.GetDatos().claves[i], i) << i;
+    EXPECT_EQ(cargado.GetDatos().ocultaArma, 1);
+    EXPECT_EQ(cargado.GetDatos().grafico, 31);
+    EXPECT_EQ(cargado.GetDatos().graficoRestaura, 7);
+    // A graphic number that is no animation is refused.
+    for (const int32_t malo : {-1, 100000}) {
+        for (const uint32_t palabra : {n - 8, n - 4}) {
+            std::vector<uint8_t> roto = bytes;
+            std::memcpy(&roto[palabra], &malo, 4);
+            ComporTraje rechazado;
+            FlujoLecturaMemoria l;
+            l.SetDatos(roto.data(), n);
+            EXPECT_NE(rechazado.Serializa(CARGA, &l), 0) << malo << " " << palabra;
+        }
+    }
+    dueno.SetTipoCompor(0, nullptr);
+}
+
 TEST_F(ComporTrajeTest, GuardaYCarga)
 {
     MundoObjetosFalso mundo;
@@ -147,7 +232,7 @@ TEST_F(ComporTrajeTest, GuardaYCarga)
     uint32_t n = 0;
     const uint8_t* datos = escritura.GetDatos(n);
     const std::vector<uint8_t> bytes(datos, datos + n);
-    EXPECT_EQ(bytes.size(), 1u + 4 + 10 + 32 + 4 + 10 + 40);
+    EXPECT_EQ(bytes.size(), 1u + 4 + 10 + 32 + 4 + 10 + 44 + 8);
 
     ComporTraje cargado;
     FlujoLecturaMemoria lectura;
@@ -184,7 +269,7 @@ TEST_F(ComporTrajeTest, ASavedKeyListWithAnUnknownKeyOrAKeyPastItsEndIsRefused)
     uint32_t n = 0;
     const uint8_t* datos = escritura.GetDatos(n);
     const std::vector<uint8_t> buenos(datos, datos + n);
-    const uint32_t claves = n - 4 * NUM_CLAVES_TRAJE;
+    const uint32_t claves = n - 4 * NUM_CLAVES_TRAJE - 8;  // the two graphic words follow the keys
     struct Caso {
         const char* que;
         int32_t indice;
