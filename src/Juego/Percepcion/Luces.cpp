@@ -124,17 +124,17 @@ bool Luz::CreaLuz3D()
         return false;
     }
     luz3D = nueva;
+    graficoLuz3D = grafico;
     return true;
 }
 
 void Luz::LiberaLuz3D()
 {
     if (!luz3D) return;
-    if (GEEscenario3D* grafico = GraficoEscenario(numEscenario))
-        grafico->BorraLuz(luz3D);
-    else
-        delete luz3D;
+    // Deleted by the graphics it was made in, which list it.
+    graficoLuz3D->BorraLuz(luz3D);
     luz3D = nullptr;
+    graficoLuz3D = nullptr;
 }
 
 void Luz::SetPosicion(int32_t escenario, const Vector3D& nuevaPosicion, const Vector3D& mira, float nuevoRadio)

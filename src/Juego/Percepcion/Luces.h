@@ -15,6 +15,7 @@
 class Bicho;
 class Dummy;
 class FlujoGrabaCarga;
+class GEEscenario3D;
 class GELuz;
 class ReferenciaObjetivo;
 
@@ -138,6 +139,7 @@ private:
     ConoLuz conoExterior;
     char nombre[32] = {};
     GELuz* luz3D = nullptr;
+    GEEscenario3D* graficoLuz3D = nullptr;  // the scenario graphics the 3D light was made in
     CLista<Bicho*> bichosIluminados;
     CLista<Dummy*> dummiesIluminados;
 };

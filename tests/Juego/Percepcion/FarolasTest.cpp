@@ -16,6 +16,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Farolas.h"
 #include "comun/EscenaDemoCompartida.h"
+#include "comun/SemillaFuzz.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -127,6 +128,7 @@ TEST_F(FarolasDemo, ALampSavesAndLoadsFieldByFieldAndAShortBlockFails)
     uint32_t largo = 0;
     const uint8_t* datos = escritura.GetDatos(largo);
     const std::vector<uint8_t> bloque(datos, datos + largo);
+    EscribeSemillaFuzz("BRDL_SEMILLAS_LUCES_FAROLAS", "farola_demo", 1, bloque);
     Farola leida;
     FlujoLecturaMemoria lectura;
     lectura.SetDatos(bloque.data(), largo);

@@ -8,6 +8,7 @@
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Percepcion/Luces.h"
 #include "Juego/Percepcion/LucesJuego.h"
+#include "comun/SemillaFuzz.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
@@ -192,6 +193,7 @@ TEST(Luces, TheSavedBlockComesBackWholeAndAShortOneFails)
     uint32_t largo = 0;
     const uint8_t* datos = escritura.GetDatos(largo);
     const std::vector<uint8_t> bloque(datos, datos + largo);
+    EscribeSemillaFuzz("BRDL_SEMILLAS_LUCES_FAROLAS", "luz_guardada", 0, bloque);
 
     Luz leida;
     FlujoLecturaMemoria lectura;
