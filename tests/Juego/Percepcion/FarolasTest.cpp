@@ -135,7 +135,8 @@ TEST_F(FarolasDemo, ALampSavesAndLoadsFieldByFieldAndAShortBlockFails)
     ASSERT_EQ(leida.GrabaCarga(CARGA, &lectura), 0);
     EXPECT_EQ(leida.GetPosicion(), f->GetPosicion());
     EXPECT_EQ(leida.GetEscenario(), f->GetEscenario());
-    EXPECT_EQ(leida.GetPoligonoSuelo(), f->GetPoligonoSuelo());
+    // The floor polygon goes by its indices only inside a world's save; alone it is stored as none.
+    EXPECT_EQ(leida.GetPoligonoSuelo(), nullptr);
     EXPECT_EQ(leida.GetAnguloFinal(), f->GetAnguloFinal());
     EXPECT_EQ(leida.GetVolumen()->GetRadio(), 6.0f);
     FlujoEscrituraMemoria otra(512, 512);
