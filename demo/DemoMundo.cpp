@@ -12,6 +12,8 @@
 // name their motors, and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
+// Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each with the arc
+// it may not fall into.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
 // fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
@@ -1021,6 +1023,10 @@ const char* const kMision = R"([
       [ .NOMBRE TAPIA_EDIFICIO .ESCENARIO EXTERIOR .BASEIZ ( 1960 1700 0 ) .BASEDER ( 1960 1760 0 ) .ALTURA 80 ]
     )
     .HUELLAS [ .TONO_HUELLAS TONO_GRIS ]
+    .FAROLAS (
+      [ .POSMUNDO [ .XYZ ( 1400 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 0 .OFFSET_ANG 90 ]
+      [ .POSMUNDO [ .XYZ ( 1560 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 180 .OFFSET_ANG 45 ]
+    )
     .INFILTRACION 1
     .SONIDOSAMBIENTE (
       [ .ESC EXTERIOR .FLISONIDO RIOS .CONTINUO 1 .VOL 0.6

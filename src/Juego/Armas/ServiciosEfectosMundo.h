@@ -62,6 +62,8 @@ public:
     virtual VolumenColision* GetVolumenFarola(const Farola*) { return nullptr; }
     // The impact, the heading from the blast's centre to the lamp (binary angle) and the amount.
     virtual void RecibeImpactoFarola(Farola*, const DescImpacto&, uint32_t, float) {}
+    // The lamp's block of a saved game (1 saves, 0 loads into a lamp made by `CreaFarola`); 0, or 1.
+    virtual int32_t GrabaCargaFarola(int32_t, Farola*, FlujoGrabaCarga*) { return 1; }
 
     // ---- Explosion detectors ----
     virtual DetectorExplosion* CreaDetector() { return nullptr; }

@@ -9,6 +9,7 @@
 
 class Bicho;
 class Dummy;
+class FlujoGrabaCarga;
 class Luz;
 
 class CaraLuces {
@@ -40,6 +41,9 @@ public:
     // refused (an iterator is attached to the list).
     virtual bool AnadeIluminado(Luz*, Bicho*) { return false; }
     virtual bool AnadeIluminado(Luz*, Dummy*) { return false; }
+    // The light's block of a saved game (1 saves, 0 loads into a light made by `Crea` without a
+    // name); 0, or 1 on failure.
+    virtual int32_t GrabaCarga(Luz*, int32_t, FlujoGrabaCarga*) { return 1; }
 };
 
 void PonCaraLuces(CaraLuces* cara);

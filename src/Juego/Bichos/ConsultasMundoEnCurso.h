@@ -30,6 +30,9 @@ int32_t GetNumEscenariosMundo();
 // The light at a point of a scene; false (and the record untouched) without a world.
 bool GetIluminacionMundo(const Vector3D& punto, int32_t escenario, Iluminacion& salida);
 bool IsModoNocturnoMundo();
+// Whether the world's lighting lets a point of a scene be seen (`Mundo::IsPuntoIluminado`): by
+// the light mode, and in a night scene inside some light's footprint; false without a world.
+bool IsPuntoIluminadoMundo(const Vector3D& punto, int32_t escenario);
 // Whether characters on a shore are drawn with their feet model ("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA");
 // false without a world.
 bool IsPiesEnOrillaMundo();

@@ -70,6 +70,7 @@
 #include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
+#include "Juego/Percepcion/LucesJuego.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
@@ -451,6 +452,7 @@ struct InstalacionJuego::Sonidos {
     LectorLuzAmbiente lectorLuz;
     ActorTickRuidos actorRuidos;
     ActorTickLuces actorLuces;
+    CaraLucesJuego luces;
     // The physical sound manager and the ambient sources.
     LectorSonidoFisico lectorSonidoFisico;
     LectorSonidosAmbiente lectorSonidosAmbiente;
@@ -547,6 +549,7 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, &sonidos->lectorLuz);
     PonActorTickMundo(TICK_RUIDOS, &sonidos->actorRuidos);
     PonActorTickMundo(TICK_LUCES, &sonidos->actorLuces);
+    PonCaraLuces(&sonidos->luces);
     PonLectorSeccionMundo(PASO_SONIDO_FISICO, &sonidos->lectorSonidoFisico);
     PonLectorSeccionMundo(PASO_SONIDOS_AMBIENTE, &sonidos->lectorSonidosAmbiente);
     PonActorTickMundo(TICK_SONIDO_FISICO, &sonidos->actorSonidoFisico);
@@ -642,6 +645,7 @@ void InstalacionJuego::Retira()
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
+    PonCaraLuces(nullptr);
     PonCaraSonidoFisico(nullptr);
     for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
         PonLectorSeccionMundo(paso, nullptr);

@@ -92,6 +92,10 @@ bool GetIluminacionMundo(const Vector3D& punto, int32_t escenario, Iluminacion& 
     return true;
 }
 bool IsModoNocturnoMundo() { return g_Mundo != nullptr && g_Mundo->IsModoNocturno(); }
+bool IsPuntoIluminadoMundo(const Vector3D& punto, int32_t escenario)
+{
+    return g_Mundo != nullptr && g_Mundo->IsPuntoIluminado(punto, escenario);
+}
 bool IsPiesEnOrillaMundo() { return g_Mundo != nullptr && g_Mundo->GetPintarPiesEnOrilla() != 0; }
 bool HayTransferMundo(const PoligonoMapa* poligono)
 {

@@ -461,8 +461,10 @@ public:
     // with it: true, or false when refused (walked, or no node), the caller keeping it.
     bool AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*));
     bool AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*));
-    // "DETECTORES_EXPLOSION" and "FAROLAS" (either may be null): each entry made and read; one
-    // that fails to read is deleted and ends the reading. False when a reading failed (true for none).
+    // "DETECTORES_EXPLOSION" and "FAROLAS" (either may be null): each entry made and read. A
+    // detector that fails to read is deleted and ends the reading (false). A lamp that fails to
+    // read is refused with a message naming it and the others are read; false only when a lamp
+    // cannot be made.
     bool LeeDetectoresExplosion(const NodoDatos* nodo);
     bool LeeFarolas(const NodoDatos* nodo);
     // The per-tick pass: every explosion grows; one whose count reached its duration is deleted,
@@ -515,6 +517,11 @@ public:
     bool GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The lights and the street lamps: a count, then each one's block. A load refuses a count the
+    // bytes cannot hold before anything changes, then releases the ones there were, and fails at
+    // the first one that does not read (that one is not kept).
+    bool GrabaCargaLuces(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaFarolas(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // ---- The world's chunk of a saved game (MundoGraba*.cpp) ----------------------------------
     // The whole world: a presence byte, then, between "MUND" markers, the names, the world's own

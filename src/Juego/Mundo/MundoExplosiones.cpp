@@ -25,6 +25,8 @@
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
 
+void InformaCargaMundo(const char* formato, ...);
+
 namespace {
 
 // The lines of an explosion start this far above its centre: low first, then high.
@@ -202,11 +204,20 @@ bool Mundo::LeeDetectoresExplosion(const NodoDatos* nodo)
 
 bool Mundo::LeeFarolas(const NodoDatos* nodo)
 {
+    if (!nodo) return true;
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
-    return LeeElementos<Farola>(
-               nodo, [&] { return s.CreaFarola(); }, [&](Farola* f, const NodoDatos* n) { return s.LeeFarola(f, n); },
-               [&](Farola* f) { s.DestruyeFarola(f); },
-               [&](Farola* f) { return alumbrado.GetFarolas().AnadePropio(f, &LiberaFarola); }) == 0;
+    for (int32_t i = 0; i < nodo->GetNumHijos(); ++i) {
+        Farola* f = s.CreaFarola();
+        if (!f) return false;
+        // A lamp that cannot be read is refused alone; the lamps after it still stand.
+        if (s.LeeFarola(f, nodo->GetHijoIndice(i)) != 0) {
+            InformaCargaMundo("World: street lamp %d of FAROLAS is refused\n", i + 1);
+            s.DestruyeFarola(f);
+            continue;
+        }
+        if (!alumbrado.GetFarolas().AnadePropio(f, &LiberaFarola)) s.DestruyeFarola(f);
+    }
+    return true;
 }
 
 void Mundo::ActualizaExplosiones()

@@ -276,7 +276,7 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         PonPropio(gestores.GetDirectorioAnims(), directorio);
     }
     // The script groups, the jails, the breakable wall lines, the destruction scripts, the alarm
-    // zones, the per-scenario masks and noises and the lights save no block of their own yet: each
+    // zones and the per-scenario masks and noises save no block of their own yet: each
     // is stored as absent and a stored one is refused.
     int32_t error = GrabaCargaControlAtropello(gestores.GetControlAtropello(), direccion, flujo);
     if (!error)
@@ -286,7 +286,7 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error) error = !GrabaCargaEscenas(direccion, flujo);
     if (!error) error = !GrabaCargaEscenarios(direccion, flujo);
     if (!error) error = !GrabaCargaCablesDinamicos(direccion, flujo);
-    if (!error) error = CuentaVacia(direccion, flujo);  // luces
+    if (!error) error = !GrabaCargaLuces(direccion, flujo);
     if (!error)
         error = MiembroOpcional(
             direccion, gestores.GetFuentesSonido(), flujo, [] { return new (std::nothrow) FuentesSonidoEscenario; },

@@ -19,6 +19,7 @@
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/GrabaCarga.h"
 
 using namespace mundo_graba;
@@ -37,8 +38,8 @@ bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error) error = !GrabaCargaConoVista(direccion, flujo);
     // testigo, gestorMarcadores: neither saves a block of its own yet.
     for (int32_t i = 0; i < 2 && !error; ++i) error = PresenciaAusente(direccion, flujo);
-    // Explosion detectors and street lamps save no block of their own yet.
-    if (!error) error = CuentaVacia(direccion, flujo) || CuentaVacia(direccion, flujo);
+    // Explosion detectors save no block of their own yet.
+    if (!error) error = CuentaVacia(direccion, flujo) || !GrabaCargaFarolas(direccion, flujo);
     if (!error) error = !GrabaCargaVolumenesOcupacion(direccion, flujo);
 
     if (direccion == GRABA) {
@@ -103,4 +104,33 @@ void Mundo::PreparaReferenciasTrasCarga()
         const std::vector<Bicho*> vallas = e->vallas;
         for (Bicho* v : vallas) PreparaPasoValla(v);
     }
+}
+
+namespace {
+// A lamp's block takes at least its flags, its empty name, position and scenario.
+constexpr uint32_t TAM_MINIMO_FAROLA = 23;
+void LiberaFarolaCargada(Farola* f) { GetServiciosEfectosMundo().DestruyeFarola(f); }
+}  // namespace
+
+bool Mundo::GrabaCargaFarolas(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    CListaPropia<Farola>& farolas = alumbrado.GetFarolas();
+    int32_t n = farolas.GetCuenta();
+    if (Cuenta(direccion, n, TAM_MINIMO_FAROLA, flujo) != 0) return false;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = farolas.GetPrimero(); nodo != farolas.GetCabeza(); nodo = nodo->siguiente)
+            if (s.GrabaCargaFarola(GRABA, CLista<Farola*>::Valor(nodo), flujo) != 0) return false;
+        return true;
+    }
+    farolas.VaciaBorrando();
+    for (int32_t i = 0; i < n; ++i) {
+        Farola* f = s.CreaFarola();
+        if (!f) return false;
+        if (s.GrabaCargaFarola(CARGA, f, flujo) != 0 || !farolas.AnadePropio(f, &LiberaFarolaCargada)) {
+            s.DestruyeFarola(f);
+            return false;
+        }
+    }
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
 #include "base/RegistroCaras.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -137,4 +138,34 @@ Luz* Mundo::BuscaLuz(const char* nombre)
         if (suyo && IgualesSinMayusculas(suyo, nombre)) return l;
     }
     return nullptr;
+}
+
+namespace {
+// A light's block takes at least its flags, scenario, radii, points, footprints, empty name and
+// its 3D light's presence byte.
+constexpr uint32_t TAM_MINIMO_LUZ = 90;
+}  // namespace
+
+bool Mundo::GrabaCargaLuces(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    CaraLuces* cara = g_caraLuces;
+    CListaPropia<Luz>& luces = alumbrado.GetLuces();
+    int32_t n = luces.GetCuenta();
+    if (mundo_graba::Cuenta(direccion, n, TAM_MINIMO_LUZ, flujo) != 0) return false;
+    if (n > 0 && !cara) return false;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = luces.GetPrimero(); nodo != luces.GetCabeza(); nodo = nodo->siguiente)
+            if (cara->GrabaCarga(CLista<Luz*>::Valor(nodo), GRABA, flujo) != 0) return false;
+        return true;
+    }
+    luces.VaciaBorrando();
+    for (int32_t i = 0; i < n; ++i) {
+        Luz* luz = cara->Crea(nullptr, false);
+        if (!luz) return false;
+        if (cara->GrabaCarga(luz, CARGA, flujo) != 0 || !luces.AnadePropio(luz, &LiberaLuz)) {
+            LiberaLuz(luz);
+            return false;
+        }
+    }
+    return true;
 }

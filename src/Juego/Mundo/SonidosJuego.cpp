@@ -6,11 +6,15 @@
 
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
+#include "Juego/Intendencia/MundoIntendencia.h"
 #include "Juego/Mapa/CableDinamico.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Navegacion/Motor.h"
+#include "Juego/Percepcion/Farolas.h"
 #include "data/NodoDatos.h"
 #include "sound/GestorSndFis.h"
 
@@ -180,4 +184,44 @@ void ServiciosEfectosJuego::AnadeContactoDummy(Motor* motor, const ParteExplosio
 {
     const ContactoMotor c = ContactoDeExplosion(parte);
     if (motor != nullptr) motor->AnadeContactoB(&c);
+}
+
+Farola* ServiciosEfectosJuego::CreaFarola() { return new (std::nothrow) Farola; }
+
+int32_t ServiciosEfectosJuego::LeeFarola(Farola* farola, const NodoDatos* nodo)
+{
+    if (!farola || farola->Lee(nodo) != 0) return 1;
+    CaraCambiosSectores* cambios = GetCaraCambiosSectoresMundo();
+    if (farola->GetPoligonoSuelo() && cambios) {
+        cambios->PonFlagsSector(farola->GetPoligonoSuelo(), POLIGONO_FAROLA);
+        cambios->QuitaFlagsSector(farola->GetPoligonoSuelo(), POLIGONO_TRANSITABLE);
+    }
+    return 0;
+}
+
+void ServiciosEfectosJuego::DestruyeFarola(Farola* farola) { delete farola; }
+
+bool ServiciosEfectosJuego::IsFarolaCaida(const Farola* farola) { return !farola || farola->IsRota(); }
+
+int32_t ServiciosEfectosJuego::GetEscenarioFarola(const Farola* farola) { return farola ? farola->GetEscenario() : -1; }
+
+Vector3D ServiciosEfectosJuego::GetPosicionFarola(const Farola* farola)
+{
+    return farola ? farola->GetPosicion() : Vector3D{};
+}
+
+VolumenColision* ServiciosEfectosJuego::GetVolumenFarola(const Farola* farola)
+{
+    return farola ? const_cast<Farola*>(farola)->GetVolumen() : nullptr;
+}
+
+void ServiciosEfectosJuego::RecibeImpactoFarola(Farola* farola, const DescImpacto& impacto, uint32_t direccion,
+                                                float fuerza)
+{
+    if (farola) farola->RecibeImpacto(impacto, direccion, fuerza);
+}
+
+int32_t ServiciosEfectosJuego::GrabaCargaFarola(int32_t direccion, Farola* farola, FlujoGrabaCarga* flujo)
+{
+    return farola ? farola->GrabaCarga(direccion, flujo) : 1;
 }

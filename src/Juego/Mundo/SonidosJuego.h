@@ -55,6 +55,17 @@ public:
     int32_t GetEstadoMotor(const Motor* motor) override;
     void AnadeContacto(Motor* motor, const ParteExplosion& parte, int32_t marca) override;
     void AnadeContactoDummy(Motor* motor, const ParteExplosion& parte, int32_t marca) override;
+    // Street lamps: made, read (the floor under a lamp read whole becomes a lamp's floor, no
+    // longer walkable, through the world's sector changes when it keeps them), hit, saved, deleted.
+    Farola* CreaFarola() override;
+    int32_t LeeFarola(Farola* farola, const NodoDatos* nodo) override;
+    void DestruyeFarola(Farola* farola) override;
+    bool IsFarolaCaida(const Farola* farola) override;
+    int32_t GetEscenarioFarola(const Farola* farola) override;
+    Vector3D GetPosicionFarola(const Farola* farola) override;
+    VolumenColision* GetVolumenFarola(const Farola* farola) override;
+    void RecibeImpactoFarola(Farola* farola, const DescImpacto& impacto, uint32_t direccion, float fuerza) override;
+    int32_t GrabaCargaFarola(int32_t direccion, Farola* farola, FlujoGrabaCarga* flujo) override;
 };
 
 // `Mundo::LeeRailes`: a missing section or one without entries makes nothing (0); otherwise the

@@ -334,8 +334,8 @@ TEST_F(MundoExplosiones, LampsAndDetectorsAreReadAndReachedByTheBlast)
         efectos.farolasPorHacer.push_back(f);
     FicheroDatosTexto f;
     ASSERT_EQ(f.LeeTexto("( [ ] [ ] [ ] [ ] [ ] [ ] )", nullptr), 0);
-    EXPECT_FALSE(mundo->LeeFarolas(f.GetRaiz())) << "the fifth fails and ends the reading";
-    EXPECT_EQ(mundo->Alumbrado().GetFarolas().GetCuenta(), 4);
+    EXPECT_TRUE(mundo->LeeFarolas(f.GetRaiz())) << "the fifth is refused alone; the sixth is still read";
+    EXPECT_EQ(mundo->Alumbrado().GetFarolas().GetCuenta(), 5);
     EXPECT_EQ(efectos.registro, std::vector<std::string>{"farola destruida 1"});
     DetectorEspia detector;
     efectos.detectoresPorHacer.push_back(&detector);
@@ -352,7 +352,7 @@ TEST_F(MundoExplosiones, LampsAndDetectorsAreReadAndReachedByTheBlast)
     EXPECT_EQ(detector.comprobaciones, 4);
     efectos.registro.clear();
     mundo->LiberaContenido();
-    EXPECT_EQ(efectos.registro.size(), 5u) << "four lamps and one detector released with the world";
+    EXPECT_EQ(efectos.registro.size(), 6u) << "five lamps and one detector released with the world";
 }
 
 }  // namespace

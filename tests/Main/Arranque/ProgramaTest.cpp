@@ -327,7 +327,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraDestrozos", "the destruction managers and their event scripts", "weapons' impacts"},
     {"CaraMarcadores", "the witness marker and the target of the shown vision cone", "interface"},
     {"CaraConsultasArea", "openings and facades in an area ahead", "navigation"},
-    {"CaraLuces", "the world's lights", "perception"},
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
     {"CaraMundoGestorMovimiento", "whether a bicho's vision sees a point", "perception"},
     {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
