@@ -589,6 +589,54 @@ const char* const kMision = R"([
         .PESOENGRAMOS 200
       ]
       [
+        .TOKEN Botella
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBotella [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN Botella2
+        .POS [ .ESC EXTERIOR .XYZ ( 1375 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBotella [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN BotellaNarcotizada
+        .POS [ .ESC EXTERIOR .XYZ ( 1390 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBotella [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN Narcoticos
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporNarcoticos [ .NUM_PASTILLAS 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN Jeringuilla
+        .POS [ .ESC EXTERIOR .XYZ ( 1375 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporJeringuilla [ .NUMDOSIS 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN Espejo
+        .POS [ .ESC EXTERIOR .XYZ ( 1390 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporEspejo [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 150
+      ]
+      [
         .TOKEN Interruptor
         .POS [ .ESC EXTERIOR .XYZ ( 1440 960 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 40 ] )
