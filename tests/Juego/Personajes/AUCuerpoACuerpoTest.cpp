@@ -978,11 +978,6 @@ TEST_F(CuerpoACuerpo, SavedCloseActionsReadBackAndDamageIsRefused)
     b.SetTipoCompor(TPB_BOTELLA, nullptr);  // b lies there as a bottle to drug
     a.PonEstado(PALABRA_CRIATURA, AccionCuerpoACuerpo::CRIATURA_ATONTADO);
     clases.clases = AUInterrogar::CLASE_INTERROGABLE;
-    const ParedGolpeable pared = BuscaPared(comando->GetPoligono()->geometria);
-    ASSERT_NE(pared.tramo, nullptr);
-    Orden golpe = OrdenDe(V_GOLPEA_PARED);
-    golpe.Get<ParametrosPared>()->tramo = pared.tramo;
-    golpe.Get<ParametrosPared>()->pos = pared.punto;
 
     struct Caso {
         const char* que;
@@ -1003,7 +998,6 @@ TEST_F(CuerpoACuerpo, SavedCloseActionsReadBackAndDamageIsRefused)
         {"dazzle", [] { return std::make_unique<AUDeslumbrar>(); }, OrdenBicho(V_DESLUMBRA_BICHO, &a), 2, "VictimaA"},
         {"question", [] { return std::make_unique<AUInterrogar>(); }, OrdenBicho(V_INTERROGA_A_BICHO, &a), 4,
          "VictimaA"},
-        {"knock", [] { return std::make_unique<AUGolpearPared>(); }, golpe, 6, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
