@@ -599,6 +599,14 @@ const char* const kMision = R"([
         .PESOENGRAMOS 600
       ]
       [
+        .TOKEN Botella
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBotella [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
         .TOKEN BombaGas
         .POS [ .ESC EXTERIOR .XYZ ( 1315 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
@@ -653,6 +661,46 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 10 ] )
         .COMPORTAMIENTO ( ComporDetonadorAlicates [ ] )
         .LISTAS ( VISI )
+      ]
+      [
+        .TOKEN Botella2
+        .POS [ .ESC EXTERIOR .XYZ ( 1375 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBotella [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN BotellaNarcotizada
+        .POS [ .ESC EXTERIOR .XYZ ( 1390 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBotella [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN Narcoticos
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporNarcoticos [ .NUM_PASTILLAS 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN Jeringuilla
+        .POS [ .ESC EXTERIOR .XYZ ( 1375 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporJeringuilla [ .NUMDOSIS 3 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN Espejo
+        .POS [ .ESC EXTERIOR .XYZ ( 1390 780 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporEspejo [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 150
       ]
       [
         .TOKEN Interruptor
@@ -1222,7 +1270,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 75;
+constexpr int32_t kNumBichosMision = 81;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

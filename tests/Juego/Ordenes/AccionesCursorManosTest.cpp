@@ -3,6 +3,7 @@
 // knock, syringe, neck, locks, blowtorch, wire cutters, repair), and the captive's cursors. Each
 // table gives (pointer, character, target) and the cursor shown and the order a click sends.
 #include <cstring>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -527,6 +528,59 @@ TEST_F(ManosPrueba, InterrogarYElCautivo)
     p.bicho.SetObjetoPaso(PASO_VENTANA, nullptr);
     p.Palabra(PALABRA_ESTADO) = ESTADO_DIBUJANDO;
     EXPECT_FALSE(interroga.IsCancelablePorClicDerecho(&p.bicho));
+}
+
+// A right click stops a character walking to a point and does nothing to one standing. Whether
+// it also gives the action up follows the action: the standard answer keeps the action only for a
+// walking character, the strict one (blowtorch, wire cutters) also for one without a status record.
+TEST_F(ManosPrueba, ElClicDerechoParaAlQueAndaYCancelaSegunLaAccion)
+{
+    int32_t resultado = -1;
+    std::unique_ptr<AccionCursor> forzar(CreaAccionCursorCerradura<0>(FilasAccionesCursor[52].parametros, resultado));
+    std::unique_ptr<AccionCursor> candado(CreaAccionCursorCerradura<1>(FilasAccionesCursor[53].parametros, resultado));
+    AccionCursorAtonta atonta;
+    AccionCursorAmordaza amordaza;
+    AccionCursorDeslumbraBicho deslumbra;
+    AccionCursorNarcotizaABicho narcotiza;
+    AccionCursorCogeZodiac zodiac;
+    AccionCursorUsarComidaPeces peces;
+    AccionCursorGolpea golpea;
+    AccionCursorUsaJeringuilla jeringuilla;
+    AccionCursorRompeCuello cuello;
+    AccionCursorAbreConSoplete soplete;
+    AccionCursorCortaAlambrada cizalla;
+    AccionCursorInterrogaABicho interroga;
+    const struct {
+        const char* caso;
+        AccionCursor* accion;
+        bool estricta;
+    } casos[] = {
+        {"knocking out", &atonta, false},
+        {"gagging", &amordaza, false},
+        {"dazzling", &deslumbra, false},
+        {"drugging", &narcotiza, false},
+        {"the boat", &zodiac, false},
+        {"fish food", &peces, false},
+        {"stun or knock", &golpea, false},
+        {"the syringe", &jeringuilla, false},
+        {"the neck", &cuello, false},
+        {"picking a lock", forzar.get(), false},
+        {"the padlock's key", candado.get(), false},
+        {"the blowtorch", &soplete, true},
+        {"the wire cutters", &cizalla, true},
+        {"questioning", &interroga, false},
+    };
+    for (const auto& c : casos) {
+        p.Palabra(PALABRA_ESTADO) = ESTADO_YENDO_A_PUNTO;
+        EXPECT_EQ(Apunta(*c.accion, nullptr, RATON_SUELTA_DERECHO).second.tipo, V_DEJA_DE_IR) << c.caso;
+        p.Palabra(PALABRA_ESTADO) = 0;
+        EXPECT_EQ(Apunta(*c.accion, nullptr, RATON_SUELTA_DERECHO).second.tipo, V_NULO) << c.caso;
+        if (c.accion == &interroga) continue;  // its own answer: the questioning test above
+        EXPECT_TRUE(c.accion->IsCancelablePorClicDerecho(&p.bicho)) << c.caso << ": standing";
+        p.Palabra(PALABRA_ESTADO) = ESTADO_YENDO_A_PUNTO;
+        EXPECT_FALSE(c.accion->IsCancelablePorClicDerecho(&p.bicho)) << c.caso << ": walking";
+        EXPECT_EQ(c.accion->IsCancelablePorClicDerecho(&otro), !c.estricta) << c.caso << ": without a status record";
+    }
 }
 
 // The maximum distance as a saved game brings it back.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@
 #include "Juego/Personajes/ManejadorArma.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "base/AngulosBinarios.h"
+#include "comun/GrabaEnMemoria.h"
+#include "comun/MundoGrabaCargaVacio.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -85,6 +88,41 @@ public:
 class MotorPared : public prueba::MotorAgua {
 public:
     void IrPegadoAPared(const Vector3D* p) override { Anota("IrPegadoAPared", 0, p); }
+};
+
+// The names a save gives the test's bichos; floors and wall edges are the demo world's.
+class NombresCuerpo : public MundoGrabaCargaVacio {
+public:
+    const char* NombreBicho(const Bicho* b) override
+    {
+        for (const auto& [nombre, bicho] : nombres)
+            if (bicho == b) return nombre.c_str();
+        return nullptr;
+    }
+    Bicho* BuscaBicho(const char* n) override
+    {
+        for (const auto& [nombre, bicho] : nombres)
+            if (nombre == n) return bicho;
+        return nullptr;
+    }
+    bool IndicesPoligono(const PoligonoMapa* p, int32_t& poligono, int32_t& escena) override
+    {
+        return mundo != nullptr && mundo->IndicesPoligono(p, poligono, escena);
+    }
+    PoligonoMapa* BuscaPoligono(int32_t escena, int32_t poligono) override
+    {
+        return mundo != nullptr ? mundo->BuscaPoligono(escena, poligono) : nullptr;
+    }
+    PoligonoMapa* DuenoTramo(const TramoPoligono* t, int32_t& indice) override
+    {
+        return mundo != nullptr ? mundo->DuenoTramo(t, indice) : nullptr;
+    }
+    TramoPoligono* GetTramo(PoligonoMapa* p, int32_t indice) override
+    {
+        return mundo != nullptr ? mundo->GetTramo(p, indice) : nullptr;
+    }
+    std::vector<std::pair<std::string, Bicho*>> nombres;
+    MundoGrabaCarga* mundo = nullptr;
 };
 
 class CuerpoACuerpo : public prueba::AguaDemo {
@@ -906,6 +944,98 @@ TEST_F(CuerpoACuerpo, WallKnocks)
         else
             EXPECT_GT(ticks, 2) << c.nombre;
     }
+}
+
+// ---- Saving ------------------------------------------------------------------------------------
+
+// Each close action saves its running state and reads it back the same. A state out of its table,
+// a cut block, or a victim the world no longer knows is refused: the action is left idle and bound
+// to nobody.
+TEST_F(CuerpoACuerpo, SavedCloseActionsReadBackAndDamageIsRefused)
+{
+    NombresCuerpo nombres;
+    nombres.mundo = GetMundoGrabaCarga();
+    MundoGrabaCarga* antes = nombres.mundo;
+    PonMundoGrabaCarga(&nombres);
+    auto guarda = [](AccionUsuario& a) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a.Serializa(d, f); });
+    };
+    auto carga = [](AccionUsuario& a, const std::vector<uint8_t>& b) {
+        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a.Serializa(d, f); }, b);
+    };
+    nombres.nombres = {{"Comando", comando}, {"VictimaA", &a}, {"BotellaB", &b}};
+    AccionUsuario base;
+    ASSERT_EQ(base.Configura(nullptr), 0);
+    ASSERT_EQ(base.Engancha(comando, compor), 0);
+    const size_t inicio = guarda(base).size();
+
+    int32_t dosis = 3;
+    Lleva(TPB_JERINGUILLA, &dosis);
+    int32_t datosNarcotico[2] = {3, 0};
+    Lleva(TPB_NARCOTICOS, datosNarcotico);
+    Bicho* botella = Lleva(TPB_BOTELLA, nullptr);
+    nombres.nombres.push_back({botella->GetNombre(), botella});
+    b.SetTipoCompor(TPB_BOTELLA, nullptr);  // b lies there as a bottle to drug
+    a.PonEstado(PALABRA_CRIATURA, AccionCuerpoACuerpo::CRIATURA_ATONTADO);
+    clases.clases = AUInterrogar::CLASE_INTERROGABLE;
+
+    struct Caso {
+        const char* que;
+        std::function<std::unique_ptr<AccionUsuario>()> crea;
+        Orden orden;
+        int32_t estadoMalo;
+        const char* victima;  // the name whose loss fails the load, when the action has one
+    };
+    const Caso casos[] = {
+        {"neck", [] { return std::make_unique<AURomperCuello>(); }, OrdenBicho(V_ROMPE_CUELLO, &a), 8, "VictimaA"},
+        {"stun", [] { return std::make_unique<AUAtontar>(); }, OrdenBicho(V_ATONTA, &a), 5, "VictimaA"},
+        {"syringe", [] { return std::make_unique<AUUsarJeringuilla>(); }, OrdenBicho(V_USA_JERINGUILLA, &a), 5,
+         "VictimaA"},
+        {"gag", [] { return std::make_unique<AUAmordazar>(); }, OrdenBicho(V_AMORDAZA, &a), 4, "VictimaA"},
+        {"drug", [] { return std::make_unique<AUNarcotizar>(); }, OrdenBicho(V_NARCOTIZA_A_BICHO, &b), 6, "BotellaB"},
+        {"bottle", [] { return std::make_unique<AUUsarBotella>(); },
+         OrdenPunto(V_PON_BOTELLA_EN_POSICION, exterior, 1500.0f, 950.0f), 3, nullptr},
+        {"dazzle", [] { return std::make_unique<AUDeslumbrar>(); }, OrdenBicho(V_DESLUMBRA_BICHO, &a), 2, "VictimaA"},
+        {"question", [] { return std::make_unique<AUInterrogar>(); }, OrdenBicho(V_INTERROGA_A_BICHO, &a), 4,
+         "VictimaA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::unique_ptr<AccionUsuario> accion = c.crea();
+        ASSERT_EQ(accion->Configura(nullptr), 0);
+        ASSERT_EQ(accion->Engancha(comando, compor), 0);
+        ASSERT_TRUE(accion->ProcesaOrden(&c.orden));
+        ASSERT_TRUE(accion->IsActiva());
+        const std::vector<uint8_t> bytes = guarda(*accion);
+        ASSERT_GE(bytes.size(), inicio + 4);
+        std::unique_ptr<AccionUsuario> leida = c.crea();
+        ASSERT_EQ(carga(*leida, bytes), 0);
+        EXPECT_TRUE(leida->IsActiva());
+        EXPECT_EQ(guarda(*leida), bytes);
+        for (const int32_t malo : {c.estadoMalo, -1}) {
+            std::vector<uint8_t> mala = bytes;
+            std::memcpy(&mala[inicio], &malo, 4);
+            std::unique_ptr<AccionUsuario> rota = c.crea();
+            EXPECT_EQ(carga(*rota, mala), 1) << malo;
+            EXPECT_FALSE(rota->IsActiva()) << malo;
+            EXPECT_EQ(rota->GetBicho(), nullptr) << malo;
+        }
+        std::unique_ptr<AccionUsuario> cortada = c.crea();
+        EXPECT_EQ(carga(*cortada, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)), 1);
+        EXPECT_FALSE(cortada->IsActiva());
+        if (c.victima != nullptr) {
+            const auto guardados = nombres.nombres;
+            std::erase_if(nombres.nombres, [&](const auto& n) { return n.first == c.victima; });
+            std::unique_ptr<AccionUsuario> huerfana = c.crea();
+            EXPECT_EQ(carga(*huerfana, bytes), 1) << "the victim is gone";
+            EXPECT_FALSE(huerfana->IsActiva());
+            EXPECT_EQ(huerfana->GetBicho(), nullptr);
+            nombres.nombres = guardados;
+        }
+        accion->Finaliza(FIN_PROPIO);
+    }
+    b.SetTipoCompor(0, nullptr);
+    PonMundoGrabaCarga(antes);
 }
 
 }  // namespace
