@@ -599,14 +599,6 @@ const char* const kMision = R"([
         .PESOENGRAMOS 600
       ]
       [
-        .TOKEN Botella
-        .POS [ .ESC EXTERIOR .XYZ ( 1360 760 0 ) ]
-        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .COMPORTAMIENTO ( ComporBotella [ ] )
-        .LISTAS ( VISI SELE )
-        .PESOENGRAMOS 600
-      ]
-      [
         .TOKEN BombaGas
         .POS [ .ESC EXTERIOR .XYZ ( 1315 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
@@ -661,6 +653,14 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 10 ] )
         .COMPORTAMIENTO ( ComporDetonadorAlicates [ ] )
         .LISTAS ( VISI )
+      ]
+      [
+        .TOKEN Botella
+        .POS [ .ESC EXTERIOR .XYZ ( 1360 760 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBotella [ ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
       ]
       [
         .TOKEN Botella2
