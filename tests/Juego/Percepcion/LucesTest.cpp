@@ -23,7 +23,7 @@ void Prepara(Luz& luz, const Vector3D& posicion, const Vector3D& mira)
     luz.Enciende(true);
 }
 
-TEST(Luces, FootprintsOfALightAimedDownAndAimedLevel)
+TEST(LucesYFocos, FootprintsOfALightAimedDownAndAimedLevel)
 {
     Luz abajo, nivel;
     Prepara(abajo, {0, 0, 1000}, {0, 0, 0});
@@ -57,7 +57,7 @@ TEST(Luces, FootprintsOfALightAimedDownAndAimedLevel)
     EXPECT_FALSE(nivel.IsPuntoIluminado({1000, 0, 0})) << "a light switched off lights nothing";
 }
 
-TEST(Luces, TheRimFractionRunsFromInsideToOutside)
+TEST(LucesYFocos, TheRimFractionRunsFromInsideToOutside)
 {
     Luz abajo, nivel;
     Prepara(abajo, {0, 0, 1000}, {0, 0, 0});
@@ -83,7 +83,7 @@ TEST(Luces, TheRimFractionRunsFromInsideToOutside)
     EXPECT_FALSE(nivel.IsPuntoAlcanzado({1545, 0, 0}));
 }
 
-TEST(Luces, ShadowsPointAwayFromTheLightAndBlendAcrossTheRim)
+TEST(LucesYFocos, ShadowsPointAwayFromTheLightAndBlendAcrossTheRim)
 {
     Luz luz;
     Prepara(luz, {0, 0, 100}, {0, 0, 0});
@@ -122,7 +122,7 @@ TEST(Luces, ShadowsPointAwayFromTheLightAndBlendAcrossTheRim)
     EXPECT_NEAR(elongacion, std::sqrt(x * x + y * y), 0.01f);
 }
 
-TEST(Luces, ALightWithoutANameIsNotInitialisedAndTheFaceTurnsItsShadowIntoABinaryAngle)
+TEST(LucesYFocos, ALightWithoutANameIsNotInitialisedAndTheFaceTurnsItsShadowIntoABinaryAngle)
 {
     Luz sinNombre;
     sinNombre.Inicializa(true, nullptr);
@@ -145,7 +145,7 @@ TEST(Luces, ALightWithoutANameIsNotInitialisedAndTheFaceTurnsItsShadowIntoABinar
     cara.Destruye(luz);
 }
 
-TEST(Luces, TheListsHoldWhatWasLitThisTick)
+TEST(LucesYFocos, TheListsHoldWhatWasLitThisTick)
 {
     Luz luz;
     Prepara(luz, {0, 0, 100}, {0, 0, 0});
@@ -168,7 +168,7 @@ TEST(Luces, TheListsHoldWhatWasLitThisTick)
     EXPECT_FALSE(luz.IsDummyIluminado(d));
 }
 
-TEST(Luces, AnOutlineHasTwentyPointsOnTheEllipse)
+TEST(LucesYFocos, AnOutlineHasTwentyPointsOnTheEllipse)
 {
     Luz luz;
     Prepara(luz, {0, 0, 0}, {1000, 0, 50});
@@ -183,7 +183,7 @@ TEST(Luces, AnOutlineHasTwentyPointsOnTheEllipse)
     for (const Vector3D& p : interior) EXPECT_EQ(p.z, 50.0f) << "at the aim point's height";
 }
 
-TEST(Luces, TheSavedBlockComesBackWholeAndAShortOneFails)
+TEST(LucesYFocos, TheSavedBlockComesBackWholeAndAShortOneFails)
 {
     Luz luz;
     Prepara(luz, {10, 20, 300}, {400, 20, 0});
