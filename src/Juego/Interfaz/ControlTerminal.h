@@ -124,10 +124,31 @@ public:
     virtual GEImagen* GetImagenActual() = 0;
 };
 
+// The parts of the interface that are made elsewhere: the faces of the face elements and the
+// notebook map. Null until they exist, and the element's reader fails.
+class CreadorPartesCara {
+public:
+    virtual ~CreadorPartesCara() = default;
+    // The face of a player character's face element, read from its block (and picture set).
+    virtual std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto)
+    {
+        (void)bloque, (void)conjunto;
+        return nullptr;
+    }
+    // The face animation queue of the selected character's face.
+    virtual std::unique_ptr<ColaCara> CreaColaCara() { return nullptr; }
+    // The notebook map window of the element, read from its block with the mission's notebook settings.
+    virtual std::unique_ptr<V_GraficoControl> CreaVentanaLibreta(ControlTerminal& elemento, const NodoDatos& bloque)
+    {
+        (void)elemento, (void)bloque;
+        return nullptr;
+    }
+};
+
 // What the elements and their windows need of the layout that made them and of the running
 // interface around it. Every answer has an honest empty default: no data, no pictures, no fonts,
 // no window tree, actions dropped.
-class EntornoTerminal {
+class EntornoTerminal : public CreadorPartesCara {
 public:
     static constexpr int32_t FUENTE_8 = 0, FUENTE_6 = 1, FUENTE_CONTADOR = 2;
 
@@ -196,22 +217,6 @@ public:
     virtual void RecuerdaEleccion(ControlMulti& multi, int32_t miembro) = 0;
     virtual void AnadeMulti(ControlMulti& multi) = 0;
     virtual void QuitaMulti(ControlMulti& multi) = 0;
-
-    // ---- Parts of the interface made elsewhere: null until they exist, and the reader fails ----
-    // The face of a player character's face element, read from its block (and picture set).
-    virtual std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto)
-    {
-        (void)bloque, (void)conjunto;
-        return nullptr;
-    }
-    // The face animation queue of the selected character's face.
-    virtual std::unique_ptr<ColaCara> CreaColaCara() { return nullptr; }
-    // The notebook map window of the element, read from its block with the mission's notebook settings.
-    virtual std::unique_ptr<V_GraficoControl> CreaVentanaLibreta(ControlTerminal& elemento, const NodoDatos& bloque)
-    {
-        (void)elemento, (void)bloque;
-        return nullptr;
-    }
 };
 
 // The base of every element; the kind "TECLA" is the base alone (no window: it acts through its

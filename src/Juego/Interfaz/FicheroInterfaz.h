@@ -79,7 +79,7 @@ struct DefinicionElemento {
 // elements, the key commands of an input event, and what the elements' windows need of the running
 // mission (its interface pictures, root window, fonts, key names, faces and notebook). Every answer
 // but the presses has an honest empty default: no pictures, no window tree, no faces.
-class DuenoLayout {
+class DuenoLayout : public CreadorPartesCara {
 public:
     virtual ~DuenoLayout() = default;
     // The primary and secondary press of an element.
@@ -113,18 +113,6 @@ public:
     virtual GEFuente* GetFuente(int32_t cual)
     {
         (void)cual;
-        return nullptr;
-    }
-    // The faces and the notebook map of the elements (see `EntornoTerminal`).
-    virtual std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto)
-    {
-        (void)bloque, (void)conjunto;
-        return nullptr;
-    }
-    virtual std::unique_ptr<ColaCara> CreaColaCara() { return nullptr; }
-    virtual std::unique_ptr<V_GraficoControl> CreaVentanaLibreta(ControlTerminal& elemento, const NodoDatos& bloque)
-    {
-        (void)elemento, (void)bloque;
         return nullptr;
     }
 };
