@@ -278,16 +278,6 @@ std::vector<demo::ImagenGRL> ImagenesFondos()
             Caja("BotonActivadorNormal", 28, 28, 0, 3)};
 }
 
-demo::PaletaGRL Paleta(const char* nombre)
-{
-    demo::PaletaGRL paleta{nombre, std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0},     {255, 255, 255}, {250, 210, 40}, {220, 40, 30},
-                                  {40, 80, 200}, {50, 170, 60},   {10, 10, 10},   {128, 128, 128}};
-    for (size_t i = 0; i < std::size(colores); ++i)
-        for (size_t c = 0; c < 3; ++c) paleta.rgb[i * 3 + c] = colores[i][c];
-    return paleta;
-}
-
 int EscribeInterfaz(const fs::path& instalacion)
 {
     const fs::path carpeta = instalacion / "DATA" / "INTERFAZ";
@@ -298,8 +288,8 @@ int EscribeInterfaz(const fs::path& instalacion)
     }
     std::string error;
     if (!demo::GuardaBytes(carpeta / "INTERFAZ.MSB", texto, &error) ||
-        !demo::EscribeGRL(carpeta / "ITEMSMOCHILA.GRL", ImagenesMochila(), {Paleta("ITEMS")}, &error) ||
-        !demo::EscribeGRL(carpeta / "FONDOITEMS.GRL", ImagenesFondos(), {Paleta("FONDOS")}, &error)) {
+        !demo::EscribeGRL(carpeta / "ITEMSMOCHILA.GRL", ImagenesMochila(), {demo::PaletaInterfaz("ITEMS")}, &error) ||
+        !demo::EscribeGRL(carpeta / "FONDOITEMS.GRL", ImagenesFondos(), {demo::PaletaInterfaz("FONDOS")}, &error)) {
         std::fprintf(stderr, "DemoInterfaz: %s\n", error.c_str());
         return 1;
     }
@@ -311,6 +301,16 @@ const demo::RegistroEscritorDemo registro("INTERFAZ.MSB, ITEMSMOCHILA.GRL, FONDO
 }  // namespace
 
 namespace demo {
+
+PaletaGRL PaletaInterfaz(const char* nombre)
+{
+    PaletaGRL paleta{nombre, std::vector<uint8_t>(256 * 3, 0)};
+    const uint8_t colores[][3] = {{0, 0, 0},     {255, 255, 255}, {250, 210, 40}, {220, 40, 30},
+                                  {40, 80, 200}, {50, 170, 60},   {10, 10, 10},   {128, 128, 128}};
+    for (size_t i = 0; i < std::size(colores); ++i)
+        for (size_t c = 0; c < 3; ++c) paleta.rgb[i * 3 + c] = colores[i][c];
+    return paleta;
+}
 
 std::vector<ImagenGRL> ImagenesTerminalInterfaz()
 {

@@ -11,6 +11,8 @@ namespace demo {
 
 // Colour indices of the mission's interface palette: 1 white, 2 yellow, 3 red, 4 blue, 5 green,
 // 6 black, 7 grey.
+// The palette of the mission's interface libraries: colour 0 transparent, then the colours above.
+PaletaGRL PaletaInterfaz(const char* nombre);
 std::vector<ImagenGRL> ImagenesTerminalInterfaz();
 std::vector<ImagenGRL> ImagenesCarasInterfaz();
 

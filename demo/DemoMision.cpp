@@ -54,17 +54,6 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"DMP1", "El vado est\xe1 cerrado: los guardias lo vigilan"},
 };
 
-// Colour 0 transparent; 1 white, 2 yellow, 3 red, 4 blue, 5 green, 6 black, 7 grey.
-demo::PaletaGRL Paleta(const char* nombre)
-{
-    demo::PaletaGRL paleta{nombre, std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0},     {255, 255, 255}, {250, 210, 40}, {220, 40, 30},
-                                  {40, 80, 200}, {50, 170, 60},   {10, 10, 10},   {128, 128, 128}};
-    for (size_t i = 0; i < std::size(colores); ++i)
-        for (size_t c = 0; c < 3; ++c) paleta.rgb[i * 3 + c] = colores[i][c];
-    return paleta;
-}
-
 demo::ImagenGRL Imagen(const std::string& nombre, int32_t ancho, int32_t alto)
 {
     demo::ImagenGRL imagen;
@@ -182,7 +171,7 @@ std::string LeeTexto(const fs::path& ruta)
 bool Escribe(const fs::path& ruta, const std::vector<demo::ImagenGRL>& imagenes, const char* paleta)
 {
     std::string error;
-    if (demo::EscribeGRL(ruta, imagenes, {Paleta(paleta)}, &error)) return true;
+    if (demo::EscribeGRL(ruta, imagenes, {demo::PaletaInterfaz(paleta)}, &error)) return true;
     std::fprintf(stderr, "DemoMision: %s: %s\n", ruta.filename().c_str(), error.c_str());
     return false;
 }
