@@ -85,12 +85,14 @@ protected:
         ASSERT_NE(portados, nullptr);
         ASSERT_NE(comando->GetEstadoLogico(), nullptr);
         PonServiciosPersonajes(&vistas);
+        // The game's effects services stay to free what the world made with them (its lamps).
+        efectosJuego = &GetServiciosEfectosMundo();
         PonServiciosEfectosMundo(&botes);
     }
     void TearDown() override
     {
         PonServiciosPersonajes(nullptr);
-        PonServiciosEfectosMundo(nullptr);
+        PonServiciosEfectosMundo(efectosJuego);
         if (compor != nullptr) compor->accionActual = nullptr;
         AguaDemo::TearDown();
     }
@@ -153,6 +155,7 @@ protected:
 
     ObjetosPortados* portados = nullptr;
     VistasPedidas vistas;
+    ServiciosEfectosMundo* efectosJuego = nullptr;
     BotesAnotados botes;
     int32_t usados = 0;
 };

@@ -38,9 +38,10 @@ protected:
     }
     void TearDown() override
     {
+        // The world goes first: the game's services free what it made with them.
+        EntornoMundo::TearDown();
         juego.reset();
         PonServiciosAudio(nullptr);
-        EntornoMundo::TearDown();
     }
     std::optional<prueba::JuegoInstalado> juego;
 };
