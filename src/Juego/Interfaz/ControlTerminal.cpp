@@ -8,6 +8,14 @@
 #include "data/NodoDatos.h"
 #include "data/TablaTextos.h"
 
+// Defined here, where the parts are complete types.
+std::unique_ptr<DibujoCara> CreadorPartesCara::CreaDibujoCara(const NodoDatos&, const InfoBoton*) { return nullptr; }
+std::unique_ptr<ColaCara> CreadorPartesCara::CreaColaCara() { return nullptr; }
+std::unique_ptr<V_GraficoControl> CreadorPartesCara::CreaVentanaLibreta(ControlTerminal&, const NodoDatos&)
+{
+    return nullptr;
+}
+
 const char* EntornoTerminal::GetTexto(int32_t identificador)
 {
     return g_TablaTextos != nullptr ? g_TablaTextos->GetTexto(static_cast<uint32_t>(identificador)) : nullptr;

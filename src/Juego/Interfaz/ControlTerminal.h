@@ -130,19 +130,11 @@ class CreadorPartesCara {
 public:
     virtual ~CreadorPartesCara() = default;
     // The face of a player character's face element, read from its block (and picture set).
-    virtual std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto)
-    {
-        (void)bloque, (void)conjunto;
-        return nullptr;
-    }
+    virtual std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto);
     // The face animation queue of the selected character's face.
-    virtual std::unique_ptr<ColaCara> CreaColaCara() { return nullptr; }
+    virtual std::unique_ptr<ColaCara> CreaColaCara();
     // The notebook map window of the element, read from its block with the mission's notebook settings.
-    virtual std::unique_ptr<V_GraficoControl> CreaVentanaLibreta(ControlTerminal& elemento, const NodoDatos& bloque)
-    {
-        (void)elemento, (void)bloque;
-        return nullptr;
-    }
+    virtual std::unique_ptr<V_GraficoControl> CreaVentanaLibreta(ControlTerminal& elemento, const NodoDatos& bloque);
 };
 
 // What the elements and their windows need of the layout that made them and of the running

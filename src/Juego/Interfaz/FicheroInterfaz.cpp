@@ -324,7 +324,7 @@ int32_t GrabaCargaNombrePanel(int32_t direccion, char (&nombre)[LARGO_NOMBRE_PAN
                               FlujoGrabaCarga* flujo)
 {
     char campo[LARGO_NOMBRE_PANEL_GUARDADO] = {};
-    if (direccion == GRABA) std::strncpy(campo, nombre, sizeof campo);
+    if (direccion == GRABA) std::memcpy(campo, nombre, LongitudTextoHasta(nombre, sizeof campo));
     if (GrabaCargaBytes(flujo, direccion, campo, sizeof campo) != 0) return 1;
     if (direccion == CARGA) {
         const size_t largo = LongitudTextoHasta(campo, sizeof campo);
