@@ -1,12 +1,14 @@
 #include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Mapa/Area.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/FachadasMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mapa/GestoresMapaMundo.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/MundoScript.h"
 #include "base/CLista.h"
 
 ListaEscenarios* GetEscenariosMundoEnCurso()
@@ -96,3 +98,11 @@ Cable* BuscaCableDeMundo(Mundo& mundo, const char* nombre) { return mundo.BuscaC
 int32_t GetNumEscenarioDeMundo(Mundo& mundo, const char* nombre) { return mundo.GetNumEscenario(nombre); }
 
 Bicho* BuscaBichoDeMundo(Mundo& mundo, const char* nombre) { return mundo.BuscaBicho(nombre); }
+
+Ente* BuscaEnteMundoScript(const char* nombre) { return g_Mundo != nullptr ? g_Mundo->BuscaEnte(nombre) : nullptr; }
+
+Posicion* BuscaPosicionMundoScript(const char* nombre)
+{
+    BancoPosiciones* banco = g_Mundo != nullptr ? g_Mundo->Gestores().GetBancoPosiciones().get() : nullptr;
+    return banco != nullptr && nombre != nullptr ? banco->BuscaPosicion(nombre) : nullptr;
+}
