@@ -3,10 +3,15 @@
 
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "base/RegistroCaras.h"
+#include "platform/Plataforma.h"
+
+#include <cstdarg>
+#include <cstdio>
 
 namespace {
 
 ServiciosScript* s_servicios = nullptr;
+char s_ultimoDiagnostico[512] = {};
 
 bool Lleno() { return s_servicios != nullptr; }
 const AltaGrupoCara alta{"ServiciosScript", "script groups by name", "scripting", &Lleno};
@@ -28,3 +33,25 @@ int32_t BuscaGrupoScriptPorNombre(const char* nombre)
     if (s_servicios == nullptr || nombre == nullptr || nombre[0] == '\0') return -1;
     return s_servicios->BuscaGrupoScript(nombre);
 }
+
+uint32_t GetEstadoPublicoGrupoScript(int32_t grupo)
+{
+    return s_servicios != nullptr && grupo >= 0 ? s_servicios->GetEstadoPublicoGrupo(grupo) : 0;
+}
+
+uint32_t GetFlagConfigurableGrupoScript(int32_t grupo, const char* nombre)
+{
+    if (s_servicios == nullptr || grupo < 0 || nombre == nullptr) return 0;
+    return s_servicios->GetFlagConfigurableGrupo(grupo, nombre);
+}
+
+void DiagnosticoScript(const char* formato, ...)
+{
+    va_list argumentos;
+    va_start(argumentos, formato);
+    std::vsnprintf(s_ultimoDiagnostico, sizeof s_ultimoDiagnostico, formato, argumentos);
+    va_end(argumentos);
+    plataforma::SalidaDepuracion(s_ultimoDiagnostico);
+}
+
+const char* GetUltimoDiagnosticoScript() { return s_ultimoDiagnostico; }

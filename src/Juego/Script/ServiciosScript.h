@@ -13,6 +13,10 @@ public:
     virtual ~ServiciosScript() = default;
     // The index of the script group of that name, or -1.
     virtual int32_t BuscaGrupoScript(const char* nombre) = 0;
+    // The public state word of the group of that index; 0 for none.
+    virtual uint32_t GetEstadoPublicoGrupo(int32_t) { return 0; }
+    // The bit of the group's configurable public flag of that name (case ignored); 0 for none.
+    virtual uint32_t GetFlagConfigurableGrupo(int32_t, const char*) { return 0; }
 };
 
 // The face in use, or null.
@@ -22,3 +26,11 @@ void PonServiciosScript(ServiciosScript* servicios);
 Bicho* BuscaBichoScript(const char* nombre);
 // Through the face: -1 while there is none.
 int32_t BuscaGrupoScriptPorNombre(const char* nombre);
+// Through the face: 0 while there is none.
+uint32_t GetEstadoPublicoGrupoScript(int32_t grupo);
+uint32_t GetFlagConfigurableGrupoScript(int32_t grupo, const char* nombre);
+
+// The diagnostic sink of the script language: each line ("ERR: ...", "WAR: ...", "INF: ...") goes
+// to the debug output and is kept as the last diagnostic, which callers may read back.
+void DiagnosticoScript(const char* formato, ...);
+const char* GetUltimoDiagnosticoScript();
