@@ -1028,6 +1028,7 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporPoste [ .ALTURA 200 .CABLE CableVentana .POSICION_POSTE_OCLUSOR ( 1880 1480 0 ) ] )
       ]
     )
+    .FILE_GRUPOS_SCRIPT GRUPOS.DAT
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
       ( EntePatrulla [ .TOKEN Patrulla ] )

@@ -56,6 +56,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Script/DefScriptMision.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -530,6 +531,7 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_TRAMOS_PARED, &lectores->tramos);
     PonLectorSeccionMundo(PASO_GENERADOR_TOKENS, &lectores->tokens);
     PonLectorSeccionMundo(PASO_FACHADAS, &lectores->fachadas);
+    PonLectorSeccionMundo(PASO_GRUPOS_SCRIPT, &GetProgramasMision());
     PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
     PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
@@ -672,6 +674,8 @@ void InstalacionJuego::Retira()
     PonActorTickMundo(TICK_TRAMOS_PARED, nullptr);
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);
+    PonLectorSeccionMundo(PASO_GRUPOS_SCRIPT, nullptr);
+    GetProgramasMision().Libera();
     PonCreaPosicion(nullptr);
     PonServiciosAnimador(nullptr);
     animadores->TerminaMision();

@@ -9,6 +9,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mapa/LectoresPosicionMundo.h"
 #include "Juego/Script/MundoScript.h"
+#include "Juego/Script/OperandosScript.h"
 #include "Juego/Script/ServiciosScript.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
@@ -162,4 +163,9 @@ bool TieneHijoTexto(const NodoDatos* nodo, int32_t indice, const char* texto)
 {
     const char* h = TextoHijo(nodo, indice);
     return h != nullptr && texto != nullptr && IgualesSinMayusculas(h, texto);
+}
+
+int32_t GetTipoExpresion(const NodoDatos* nodo, const VariablesScript* variables)
+{
+    return ExpresionScript::InfiereTipo(nodo, variables);
 }

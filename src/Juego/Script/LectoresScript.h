@@ -84,3 +84,9 @@ int32_t LeeEstadoLogicoScript(const NodoDatos* nodo, int32_t& estado, const char
 void LeeNombre32(const NodoDatos* nodo, char* nombre32);
 // Whether child `indice` exists and its text equals `texto`, case ignored.
 bool TieneHijoTexto(const NodoDatos* nodo, int32_t indice, const char* texto);
+
+class VariablesScript;
+// The value type an argument expression gives, without reading it: a variable's type ($name), a
+// list element's type ($name { i }), a query call's result type, TDS_BOOL for an operator form,
+// the type of a typed literal ( TDS_NUMERO 5 ); -1 otherwise (and for a variable without block).
+int32_t GetTipoExpresion(const NodoDatos* nodo, const VariablesScript* variables);
