@@ -340,7 +340,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"LectorSeccionMundo", "DESTROZOS_LOGICOS", "weapons' impacts"},
     {"LectorSeccionMundo", "GESTOR_CARCELES", "scripting"},
     {"LectorSeccionMundo", "GESTOR_EJECUCIONES", "scripting"},
-    {"LectorSeccionMundo", "GRUPOS_SCRIPT", "scripting"},
     {"LectorSeccionMundo", "LINEAS_PAREDES_ROMPIBLES", "weapons' impacts"},
     {"LectorSeccionMundo", "PARAMETRICA_CHUSMA", "perception"},
     {"LectorSeccionMundo", "PARTICULAS", "scripting"},

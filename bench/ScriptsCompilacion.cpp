@@ -1,0 +1,118 @@
+// Compiling the demo mission's script groups (GRUPOS.DAT: parsing the text, reading each group's
+// variables and members and compiling each member script) beside parsing the same text alone, the
+// floor no compiler can go under. Both run in the loaded demo world, whose scenarios and bank of
+// positions the scripts name. Throughput is the bytes of the file per second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "ObjetivosBench.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Registros/Registros.h"
+#include "Juego/Script/DefScriptMision.h"
+#include "base/CPoolMemoria.h"
+#include "data/FicheroDatos.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/SistemaFicheros.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The demo data set mounted from the build's packs, with the demo mission loaded.
+struct Demo {
+    fs::path carpeta;
+    SistemaFicheros sistema;
+    GestorFicherosDatos gestor;
+    Mision mision;
+    std::string texto;
+    bool listo = false;
+
+    Demo()
+    {
+        InicializaPools();
+        const std::string demo = BRDL_DIR_DEMO;
+        carpeta = fs::temp_directory_path() / ("bench_scripts_" + std::to_string(std::random_device{}()));
+        std::error_code ec;
+        fs::create_directories(carpeta / "DATA", ec);
+        for (const char* pack : {"DATA.PCK", "DATA2.PCK"})
+            if (!ec) fs::copy_file(fs::path(demo) / pack, carpeta / pack, ec);
+        for (const char* suelta : {"DATA/FONDOS", "OUTPUT"})
+            if (!ec) fs::copy(fs::path(demo) / suelta, carpeta / suelta, fs::copy_options::recursive, ec);
+        if (ec || sistema.Inicializa((carpeta.string() + "/").c_str()) != 0 ||
+            sistema.Monta((carpeta.string() + "/DATA2.PCK").c_str(), false) != 0 ||
+            sistema.Monta((carpeta.string() + "/DATA.PCK").c_str(), false) != 0)
+            return;
+        g_SistemaFicheros = &sistema;
+        gestor.Inicializa();
+        g_GestorFicherosDatos = &gestor;
+        InicializaRegistrosClases();
+        if (InstalacionJuego::Instancia().Instala() != 0 || mision.Carga("DEMO", "DEMO") != 0) return;
+        size_t tamano = 0;
+        std::unique_ptr<char[]> datos = LeeFicheroEntero("DATA\\MISIONES\\DEMO\\GRUPOS.DAT", &tamano);
+        if (!datos) return;
+        texto.assign(datos.get(), tamano);
+        listo = GetProgramasMision().GetNumFallos() == 0;
+    }
+    ~Demo()
+    {
+        mision.Descarga();
+        std::error_code ec;
+        fs::remove_all(carpeta, ec);
+    }
+};
+
+Demo& GetDemo()
+{
+    static Demo demo;
+    return demo;
+}
+
+void BM_CompilaScripts(benchmark::State& state)
+{
+    Demo& demo = GetDemo();
+    if (!demo.listo) {
+        state.SkipWithError("the demo mission does not load with its scripts");
+        return;
+    }
+    for (auto _ : state) {
+        FicheroDatosTexto fichero;
+        fichero.LeeTexto(demo.texto.c_str(), nullptr);
+        ProgramasMision programas;
+        programas.LeeSeccion(fichero.GetRaiz());
+        if (programas.GetNumFallos() != 0) {
+            state.SkipWithError("a demo script does not compile");
+            return;
+        }
+        benchmark::DoNotOptimize(programas.GetNumGrupos());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(demo.texto.size()));
+}
+BENCHMARK(BM_CompilaScripts);
+
+void BM_ParseaTexto(benchmark::State& state)
+{
+    Demo& demo = GetDemo();
+    if (!demo.listo) {
+        state.SkipWithError("the demo mission does not load with its scripts");
+        return;
+    }
+    for (auto _ : state) {
+        FicheroDatosTexto fichero;
+        benchmark::DoNotOptimize(fichero.LeeTexto(demo.texto.c_str(), nullptr));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(demo.texto.size()));
+}
+BENCHMARK(BM_ParseaTexto);
+
+const std::vector<ObjetivoBench> kObjetivos = {
+    {"compiling the demo scripts vs parsing their text alone", "BM_CompilaScripts", "BM_ParseaTexto", 0.1},
+};
+
+}  // namespace
+
+BRDL_BENCHMARK_MAIN(kObjetivos)

@@ -1,0 +1,43 @@
+// Fuzz target: the mission's script groups as the world reads them, the text of a "GRUPOS_SCRIPT"
+// section (or of the file "FILE_GRUPOS_SCRIPT" names): each group's variables and member list, and
+// each member script compiled from its ORDENES. Every compiled program is then listed and walked a
+// few steps as an executor would, on its own copy of the variables. No world is mounted: names of
+// scenarios, positions and bichos are found nowhere.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Juego/Registros/Registros.h"
+#include "Juego/Script/DefScriptMision.h"
+#include "Juego/Script/VariablesScript.h"
+#include "data/FicheroDatos.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    InicializaRegistrosClases();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
+    if (tamano > (1u << 18)) return 0;
+    const std::string texto(reinterpret_cast<const char*>(datos), tamano);
+    FicheroDatosTexto fichero;
+    if (fichero.LeeTexto(texto.c_str(), nullptr) != 0) return 0;
+    ProgramasMision programas;
+    if (programas.LeeSeccion(fichero.GetRaiz()) != 0) __builtin_trap();
+    programas.Listado();
+    for (int32_t g = 0; g < programas.GetNumGrupos(); ++g)
+        for (const auto& def : programas.GetGrupo(g)->scripts) {
+            if (!def->IsCompilado()) continue;
+            VariablesScript variables;
+            if (def->GetVariables() != nullptr && variables.Copia(*def->GetVariables()) != 0) continue;
+            VariablesScript* v = def->GetVariables() != nullptr ? &variables : nullptr;
+            int32_t i = def->SiguienteComando(0, v, true);
+            for (int paso = 0; paso < 64 && !def->IsFin(i); ++paso) {
+                if (i < 0 || i >= def->GetNumInstrucciones()) __builtin_trap();
+                i = def->SiguienteComando(i, v);
+            }
+        }
+    return 0;
+}
