@@ -373,13 +373,13 @@ protected:
             prueba::Caja(malla, x, 0, x + 10, 10, h, POLIGONO_TRANSITABLE);
             x += 10.0f;
         }
-        escena = prueba::CargaEscena(malla.Termina("FILA", {"Z"}));
-        ASSERT_TRUE(escena);
+        escenas.push_back(prueba::CargaEscena(malla.Termina("FILA", {"Z"})));
+        ASSERT_TRUE(escenas.back());
     }
     // Puts the target at x (y 5) on the floor under it.
     void Pon(Bicho* b, float x)
     {
-        GeometriaEscenario* g = escena->GetGeometria(0);
+        GeometriaEscenario* g = escenas.back()->GetGeometria(0);
         b->PonPosicion({x, 5, 0});
         b->SetPoligono(g->GetPoligonoBajoPunto(x, 5, 0));
     }
@@ -388,7 +388,8 @@ protected:
         int32_t tick = 0;
     } reloj;
     ServiciosMovilidad antes;
-    std::unique_ptr<ListaGeometriasEscenario> escena;
+    // Kept until the world goes: its bichos stand on their floors.
+    std::vector<std::unique_ptr<ListaGeometriasEscenario>> escenas;
 };
 
 TEST_F(PrevisionTest, ATargetMovingHalfAUnitATickIsExpectedTenUnitsAheadUnlessAWallStopsIt)
