@@ -35,7 +35,9 @@ std::string TextoNodo(const NodoDatos* nodo)
     if (nodo->ValorTexto() != nullptr && nodo->GetNumHijos() == 0) return nodo->ValorTexto();
     BufferTexto b;
     nodo->Escribe(b);
-    return b.GetTexto() != nullptr ? b.GetTexto() : "";
+    std::string texto = b.GetTexto() != nullptr ? b.GetTexto() : "";
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto;
 }
 
 }  // namespace
@@ -183,7 +185,8 @@ int32_t DefScript::CompilaOrdenes(const NodoDatos* ordenes)
     const struct {
         const std::vector<int32_t>& pila;
         const char* nombre;
-    } pilas[] = {{c.pilaIf, "IF"}, {c.pilaElse, "ELSE"}, {c.pilaFor, "FOR"}, {c.pilaWhileDo, "WHILE_DO"}, {c.pilaDo, "DO"}};
+    } pilas[] = {
+        {c.pilaIf, "IF"}, {c.pilaElse, "ELSE"}, {c.pilaFor, "FOR"}, {c.pilaWhileDo, "WHILE_DO"}, {c.pilaDo, "DO"}};
     for (const auto& p : pilas)
         if (!p.pila.empty()) return Falla(p.pila.back() + 1, "a structure left open", p.nombre);
     return 0;
@@ -342,8 +345,7 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
         PonDestino(i, 1, c.pilaDo.back() + 1);
         c.pilaDo.pop_back();
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -416,12 +418,10 @@ int32_t DefScript::EvaluaFlujo(int32_t i, VariablesScript* vars) const
         return v != nullptr && v->IsVerdadero();
     };
     switch (ins->comando->id) {
-    case INS_IF:
-        return Cierto(0) ? Destino(i, 2) : Destino(i, 4);
+    case INS_IF: return Cierto(0) ? Destino(i, 2) : Destino(i, 4);
     case INS_GOTO:
     case INS_ELSE:
-    case INS_END_WHILE_DO:
-        return Destino(i, 0);
+    case INS_END_WHILE_DO: return Destino(i, 0);
     case INS_FOR: {
         const OperandoScript& var = ins->operandos[0];
         const ValorScript* inicio = GetOperando(i, 1, vars);
@@ -439,12 +439,9 @@ int32_t DefScript::EvaluaFlujo(int32_t i, VariablesScript* vars) const
         actual->SumaEntero(1);
         return fin->IsMenor(*actual) ? i + 1 : bucle + 1;
     }
-    case INS_WHILE_DO:
-        return Cierto(0) ? i + 1 : Destino(i, 1);
-    case INS_WHILE:
-        return Cierto(0) ? Destino(i, 1) : i + 1;
-    default:
-        return i;
+    case INS_WHILE_DO: return Cierto(0) ? i + 1 : Destino(i, 1);
+    case INS_WHILE: return Cierto(0) ? Destino(i, 1) : i + 1;
+    default: return i;
     }
 }
 
@@ -489,7 +486,8 @@ std::string DefScript::Listado() const
         for (const OperandoScript& o : ins.operandos) {
             s += ' ';
             s += o.texto;
-            if (const DatoEtiqueta* e = o.GetEtiqueta()) {
+            const DatoEtiqueta* e = o.GetEtiqueta();
+            if (e != nullptr && ins.comando != nullptr && ins.comando->id != INS_ETIQUETA) {
                 std::snprintf(linea, sizeof linea, "@%d", e->destino);
                 s += linea;
             }

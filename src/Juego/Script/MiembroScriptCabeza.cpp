@@ -83,8 +83,10 @@ PosMundo SeguimientoObjetivo::GetPosPrevista() const
     if (objetivo != nullptr) ignorado.SetBicho(objetivo);
     PoligonoMapa* salida = nullptr;
     Vector3D alcanzado = inicio;
-    pos.poligono->geometria->MueveHastaConVolumen(inicio, deseado, pos.poligono, CLASE_PREVISION, &salida, &alcanzado,
-                                                  nullptr, &ignorado);
+    // A free walk reaches the wanted point itself; a stopped one tells where it stopped.
+    if (pos.poligono->geometria->MueveHastaConVolumen(inicio, deseado, pos.poligono, CLASE_PREVISION, &salida,
+                                                      &alcanzado, nullptr, &ignorado))
+        alcanzado = deseado;
     if (salida == nullptr) return pos;
     return PosMundo{alcanzado.x, alcanzado.y, alcanzado.z, salida};
 }

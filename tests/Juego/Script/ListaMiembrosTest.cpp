@@ -246,6 +246,7 @@ TEST_F(MiembrosDelMundo, AMemberAddedDuringAWalkJoinsWhenTheWalkEnds)
     Bicho* c = Nuevo("C");
     ListaMiembros l;
     Lee(l, "( A )");
+    ASSERT_EQ(l.Resuelve(), 0);
     {
         RecorridoMiembros fuera(l);
         {
@@ -365,7 +366,7 @@ protected:
         g_ServiciosMovilidad = antes;
         MiembrosDelMundo::TearDown();
     }
-    void Escena(std::initializer_list<float> alturas)
+    void Escena(const std::vector<float>& alturas)
     {
         demo::MallaSector malla;
         float x = 0.0f;
@@ -395,7 +396,7 @@ protected:
 TEST_F(PrevisionTest, ATargetMovingHalfAUnitATickIsExpectedTenUnitsAheadUnlessAWallStopsIt)
 {
     struct Caso {
-        std::initializer_list<float> alturas;
+        std::vector<float> alturas;
         float esperadoX;
     } casos[] = {
         {{0, 0, 0, 0}, 22.0f},  // from 12, twenty ticks of half a unit
