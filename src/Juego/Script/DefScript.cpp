@@ -271,7 +271,7 @@ const char* DefScript::TextoOperando(int32_t i, int32_t n) const
 int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::string& texto)
 {
     const int32_t linea = i + 1;
-    auto PonDestino = [&](int32_t linea2, int32_t operando, int32_t destino) {
+    auto ponDestino = [&](int32_t linea2, int32_t operando, int32_t destino) {
         if (DatoEtiqueta* e = Etiqueta(linea2, operando)) e->destino = destino;
     };
     switch (instrucciones[static_cast<size_t>(i)].comando->id) {
@@ -282,10 +282,10 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
         if (static_cast<int32_t>(c.pilaIf.size()) >= MAX_ANIDAMIENTO)
             return Falla(linea, "IF blocks nested more than 10 deep", texto);
         if (w1 == "NOGOTO") {
-            PonDestino(i, 2, i + 1);
+            ponDestino(i, 2, i + 1);
             c.pilaIf.push_back(i);
         } else if (w2 == "ENDIF") {
-            PonDestino(i, 4, i + 1);
+            ponDestino(i, 4, i + 1);
         } else if (w2 == "NOELSE") {
             c.pilaIf.push_back(i);
             c.elseInmediato = true;
@@ -298,17 +298,17 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
             return Falla(linea, "ELSE must follow its IF ... GOTO ... NOELSE line", texto);
         if (static_cast<int32_t>(c.pilaElse.size()) >= MAX_ANIDAMIENTO)
             return Falla(linea, "ELSE blocks nested more than 10 deep", texto);
-        PonDestino(c.pilaIf.back(), 4, i + 1);
+        ponDestino(c.pilaIf.back(), 4, i + 1);
         c.pilaElse.push_back(i);
         c.elseInmediato = false;
         return 0;
     case INS_ENDIF:
         if (c.pilaIf.empty()) return Falla(linea, "ENDIF without IF", texto);
         if (!c.pilaElse.empty() && c.pilaElse.back() > c.pilaIf.back()) {
-            PonDestino(c.pilaElse.back(), 0, i + 1);
+            ponDestino(c.pilaElse.back(), 0, i + 1);
             c.pilaElse.pop_back();
         } else {
-            PonDestino(c.pilaIf.back(), 4, i + 1);
+            ponDestino(c.pilaIf.back(), 4, i + 1);
         }
         c.pilaIf.pop_back();
         return 0;
@@ -320,8 +320,8 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
         return 0;
     case INS_NEXT:
         if (c.pilaFor.empty()) return Falla(linea, "NEXT without FOR", texto);
-        PonDestino(i, 0, c.pilaFor.back());
-        PonDestino(c.pilaFor.back(), 4, i + 1);
+        ponDestino(i, 0, c.pilaFor.back());
+        ponDestino(c.pilaFor.back(), 4, i + 1);
         c.pilaFor.pop_back();
         return 0;
     case INS_WHILE_DO:
@@ -331,8 +331,8 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
         return 0;
     case INS_END_WHILE_DO:
         if (c.pilaWhileDo.empty()) return Falla(linea, "END_WHILE_DO without WHILE_DO", texto);
-        PonDestino(c.pilaWhileDo.back(), 1, i + 1);
-        PonDestino(i, 0, c.pilaWhileDo.back());
+        ponDestino(c.pilaWhileDo.back(), 1, i + 1);
+        ponDestino(i, 0, c.pilaWhileDo.back());
         c.pilaWhileDo.pop_back();
         return 0;
     case INS_DO:
@@ -342,7 +342,7 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
         return 0;
     case INS_WHILE:
         if (c.pilaDo.empty()) return Falla(linea, "WHILE without DO", texto);
-        PonDestino(i, 1, c.pilaDo.back() + 1);
+        ponDestino(i, 1, c.pilaDo.back() + 1);
         c.pilaDo.pop_back();
         return 0;
     default: return 0;
@@ -409,38 +409,38 @@ int32_t DefScript::EvaluaFlujo(int32_t i, VariablesScript* vars) const
 {
     const InstruccionScript* ins = GetInstruccion(i);
     if (ins == nullptr || ins->comando == nullptr) return i;
-    auto Destino = [&](int32_t linea, int32_t n) {
+    auto destino = [&](int32_t linea, int32_t n) {
         const DatoEtiqueta* e = Etiqueta(linea, n);
         return e != nullptr && e->destino >= 0 ? e->destino : linea + 1;
     };
-    auto Cierto = [&](int32_t n) {
+    auto cierto = [&](int32_t n) {
         const ValorScript* v = GetOperando(i, n, vars);
         return v != nullptr && v->IsVerdadero();
     };
     switch (ins->comando->id) {
-    case INS_IF: return Cierto(0) ? Destino(i, 2) : Destino(i, 4);
+    case INS_IF: return cierto(0) ? destino(i, 2) : destino(i, 4);
     case INS_GOTO:
     case INS_ELSE:
-    case INS_END_WHILE_DO: return Destino(i, 0);
+    case INS_END_WHILE_DO: return destino(i, 0);
     case INS_FOR: {
         const OperandoScript& var = ins->operandos[0];
         const ValorScript* inicio = GetOperando(i, 1, vars);
         if (var.expresion && inicio != nullptr) var.expresion->Asigna(*inicio, vars);
         const ValorScript* actual = GetOperando(i, 0, vars);
         const ValorScript* fin = GetOperando(i, 3, vars);
-        if (actual == nullptr || fin == nullptr) return Destino(i, 4);
-        return !fin->IsMenor(*actual) ? i + 1 : Destino(i, 4);
+        if (actual == nullptr || fin == nullptr) return destino(i, 4);
+        return !fin->IsMenor(*actual) ? i + 1 : destino(i, 4);
     }
     case INS_NEXT: {
-        const int32_t bucle = Destino(i, 0);
+        const int32_t bucle = destino(i, 0);
         ValorScript* actual = GetOperando(bucle, 0, vars);
         const ValorScript* fin = GetOperando(bucle, 3, vars);
         if (actual == nullptr || fin == nullptr) return i + 1;
         actual->SumaEntero(1);
         return fin->IsMenor(*actual) ? i + 1 : bucle + 1;
     }
-    case INS_WHILE_DO: return Cierto(0) ? i + 1 : Destino(i, 1);
-    case INS_WHILE: return Cierto(0) ? Destino(i, 1) : i + 1;
+    case INS_WHILE_DO: return cierto(0) ? i + 1 : destino(i, 1);
+    case INS_WHILE: return cierto(0) ? destino(i, 1) : i + 1;
     default: return i;
     }
 }

@@ -37,7 +37,7 @@ void PorCadaNombre(const NodoDatos* nodo, F&& f)
 
 }  // namespace
 
-bool CondicionFlagsGrupo::Cumple() const { return (mascara & GetEstadoPublicoGrupoScript(grupo)) == mascara; }
+bool CondicionFlagsGrupo::IsCumplida() const { return (mascara & GetEstadoPublicoGrupoScript(grupo)) == mascara; }
 
 int32_t LeeCondicionGrupo(const NodoDatos* nodo, bool directo, std::unique_ptr<CondicionGrupo>& condicion,
                           const char* contexto)

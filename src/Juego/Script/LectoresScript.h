@@ -23,7 +23,7 @@ public:
     static constexpr int32_t EVENTO = 0, FLAGS_GRUPO = 1;
     virtual ~CondicionGrupo() = default;
     virtual int32_t GetTipo() const = 0;
-    virtual bool Cumple() const = 0;
+    virtual bool IsCumplida() const = 0;
 };
 
 // The event's four-character identifier; `disparado` is set by the group when the event comes to
@@ -31,7 +31,7 @@ public:
 class CondicionEvento : public CondicionGrupo {
 public:
     int32_t GetTipo() const override { return EVENTO; }
-    bool Cumple() const override { return disparado; }
+    bool IsCumplida() const override { return disparado; }
     uint32_t evento = 0;
     bool disparado = false;
 };
@@ -40,7 +40,7 @@ public:
 class CondicionFlagsGrupo : public CondicionGrupo {
 public:
     int32_t GetTipo() const override { return FLAGS_GRUPO; }
-    bool Cumple() const override;
+    bool IsCumplida() const override;
     uint32_t mascara = 0;
     int32_t grupo = -1;
 };

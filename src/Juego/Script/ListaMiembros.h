@@ -81,7 +81,7 @@ public:
     // asks that they be operative.
     RegistroMiembro* MasCercanoDisponibleEnEscenario(const PosMundo& punto, bool operativo = false) const;
 
-    bool TodosMuertos() const { return CuentaVivos() == 0; }
+    bool IsTodosMuertos() const { return CuentaVivos() == 0; }
     int32_t CuentaVivos() const;
     int32_t CuentaVivosSinFlagEspecial() const;
     bool TodosEnZonaMapa(int32_t zona) const;

@@ -93,16 +93,16 @@ TEST(CondicionGrupo, FlagsOfTheGroupHoldOnlyWhenEveryBitIsUp)
     ASSERT_EQ(LeeCondicionGrupo(t.Raiz(), true, cond, "prueba"), 0);
     for (uint32_t estado : {0u, 1u, 1u << 12}) {
         grupos.estado = estado;
-        EXPECT_FALSE(cond->Cumple()) << estado;
+        EXPECT_FALSE(cond->IsCumplida()) << estado;
     }
     grupos.estado = (1u << 12) | 1u | (1u << 20);
-    EXPECT_TRUE(cond->Cumple());
+    EXPECT_TRUE(cond->IsCumplida());
 
     Texto e("( EVENTO ABCD )");
     ASSERT_EQ(LeeCondicionGrupo(e.Raiz(), true, cond, "prueba"), 0);
-    EXPECT_FALSE(cond->Cumple()) << "an event waits until the group marks it";
+    EXPECT_FALSE(cond->IsCumplida()) << "an event waits until the group marks it";
     static_cast<CondicionEvento&>(*cond).disparado = true;
-    EXPECT_TRUE(cond->Cumple());
+    EXPECT_TRUE(cond->IsCumplida());
     EXPECT_STREQ(GetNombreFlagGrupo(1), "TODOS_MIEMBROS_MUERTOS");
     EXPECT_STREQ(GetNombreFlagGrupo(4096), "DESCONOCIDO");
 }

@@ -116,7 +116,7 @@ TEST_F(MiembrosDelMundo, AnEmptyListHasEveryMemberDeadAndNoneAlive)
 {
     ListaMiembros l;
     l.Vacia();
-    EXPECT_TRUE(l.TodosMuertos());
+    EXPECT_TRUE(l.IsTodosMuertos());
     EXPECT_EQ(l.CuentaVivos(), 0);
     EXPECT_EQ(l.PrimeroDisponible(), nullptr);
     EXPECT_EQ(l.MasCercanoAPos({}), nullptr);
@@ -202,7 +202,7 @@ TEST_F(MiembrosDelMundo, LivingCountsAndAvailabilityFollowTheMembers)
     c->SetEstado(PALABRA_CRIATURA, MiembroScript::FLAG_ESPECIAL);
     EXPECT_EQ(l.CuentaVivos(), 2);
     EXPECT_EQ(l.CuentaVivosSinFlagEspecial(), 1);
-    EXPECT_FALSE(l.TodosMuertos());
+    EXPECT_FALSE(l.IsTodosMuertos());
 
     // A member that runs a script is not available; the second available one is then C.
     DefScript corriendo;
