@@ -109,7 +109,11 @@ int32_t ExpresionScript::LeeVariable(const char* palabra, int32_t tipoEsperado, 
                                      const ContextoScript& contexto)
 {
     const char* nombre = nullptr;
-    const int32_t i = variables != nullptr && NombreVariable(palabra, nombre) ? variables->BuscaIndice(nombre) : -1;
+    if (!NombreVariable(palabra, nombre)) {
+        TrazaErrorScript(contexto, "a variable name longer than 30 characters", palabra);
+        return 1;
+    }
+    const int32_t i = variables != nullptr ? variables->BuscaIndice(nombre) : -1;
     if (i < 0) {
         TrazaErrorScript(contexto, "no variable of that name", palabra);
         return 1;
