@@ -116,8 +116,10 @@ TEST_F(LineasVistaTest, BetweenTwoCharactersTheTargetsCarrierBlocks)
 {
     Bicho* coche = NuevoBicho("coche", 100.0f, 0.0f);
     coche->SetVolumenColision(Cilindro(80.0f, 20.0f));
-    entorno.ocluyentes = {a, b, coche};
+    entorno.ocluyentes = {a, b};
     EXPECT_TRUE(IsLineaLibreBichos(a, b)) << "A and B themselves never block";
+    entorno.ocluyentes = {a, b, coche};
+    EXPECT_FALSE(IsLineaLibreBichos(a, b)) << "a vehicle between them does";
     a->PonVehiculo(coche);
     a->SetEstadoFisico(FST_EN_EXTERIOR_HABITACULO);
     EXPECT_TRUE(IsLineaLibreBichos(a, b)) << "nor A's carrier";

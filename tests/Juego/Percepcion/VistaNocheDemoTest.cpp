@@ -1,5 +1,5 @@
 // A sentry's vision at night in the running demo world: the first guard, his scene taken for a
-// night one, looks for every kind of character. The commando stands 200 units in front of him and
+// night one, looks for the squad's category. The commando stands 200 units in front of him and
 // is seen; crouched there he is not (by night a low body is seen only within the short band);
 // under a lamp aimed at him, crouched as he is, he is seen again. What the guard's vision lists
 // every tick, with the saved world's checksum at the end, is compared with a stored text.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int32_t MODO_NOCHE = 1;
 constexpr float DISTANCIA = 200.0f;
+constexpr uint32_t CATEGORIA_ESCUADRA = 0x2;
 
 class VistaNocheDemo : public prueba::EscenaDemoCompartida {
 protected:
@@ -46,7 +48,9 @@ protected:
         ASSERT_NE(escenario, nullptr);
         escenario->modoLuz = Escenario::LUZ_NOCHE;
         M().Alumbrado().SetModoLuz(MODO_NOCHE);
-        vista->mascaraObjetivos = ~uint64_t(0);
+        // The commando carries the squad's category (character flag 1), which the guard looks for.
+        comando->PonEstado(PALABRA_CRIATURA, CATEGORIA_ESCUADRA);
+        vista->mascaraObjetivos = CATEGORIA_ESCUADRA;
         // The commando 200 units ahead of the guard, on the floor there.
         const Vector3D& g = guardia->GetPosicion();
         const float a = UnidadesARadianes(int32_t(guardia->GetAngulo()));

@@ -235,6 +235,9 @@ TEST_F(VistaGrabaTest, ASavedVisionLoadsBackFieldByField)
 {
     MundoGrabaCargaBichos gancho({dueno, objetivo}, &escena);
     Tick({objetivo});
+    // Off the floor the hook knows, so that the entry's polygon saves as none and loads as none.
+    objetivo->SetPoligono(nullptr);
+    Tick({});
     vista.SetRango(500.0f);
     vista.SetModo(MODO_VISTA_CONO_CERCANO);
     vista.alturaOjos = 12.5f;
