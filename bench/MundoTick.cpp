@@ -25,6 +25,7 @@
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Percepcion/CarasVista.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ std::string Soldados(int32_t n)
 struct MundoDemo {
     SistemaFicheros sistema;
     GestorFicherosDatos gestor;
+    ServiciosSentidosVista sentidos;
     std::unique_ptr<Mundo> mundo = std::make_unique<Mundo>();
     FicheroDatosTexto soldados;
     const char* fallo = "the demo data set is not mounted";
@@ -114,6 +116,8 @@ struct MundoDemo {
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
         PonCreaPosicion(&CreaPosicionNombrada);
+        // The guards' visions are configured through the senses' face.
+        PonServiciosSentidosBicho(&sentidos);
         mundo->SetServiciosEscenarios({&CreaVistaMuda, nullptr, nullptr});
         InstalacionJuego::PublicaMundo(mundo.get());
         fallo = "the demo world did not load";
@@ -133,6 +137,7 @@ struct MundoDemo {
     ~MundoDemo()
     {
         mundo.reset();
+        PonServiciosSentidosBicho(nullptr);
         InstalacionJuego::PublicaMundo(nullptr);
         PonCreaPosicion(nullptr);
         LiberaPools();

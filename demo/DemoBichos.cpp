@@ -47,7 +47,7 @@ const char* const kBichos = R"([
       .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
       .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
       .MOTOR ( MotorPeaton [ .VELMAX 3 .ACEL 0.5 .VELANGULARMAX 12 .ACELANGULAR 4 ] )
-      .VISTA ( VistaTriangular [ .ALCANCE 600 .AMPLITUD 90 ] )
+      .VISTA ( VistaTriangular [ .ALCANCE 600 .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
       .OIDO ( Oido )
       .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
       .COLORPUNTOLIBRETA ALEMAN
@@ -65,7 +65,7 @@ const char* const kBichos = R"([
       .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
       .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
       .MOTOR ( MotorPeaton [ .VELMAX 3 .ACEL 0.5 .VELANGULARMAX 12 .ACELANGULAR 4 ] )
-      .VISTA ( VistaTriangular [ .ALCANCE 600 .AMPLITUD 90 ] )
+      .VISTA ( VistaTriangular [ .ALCANCE 600 .AMPLITUD 90 .VELGIROCABEZA 2 ] )
       .OIDO ( Oido )
       .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
       .COLORPUNTOLIBRETA ALEMAN

@@ -269,6 +269,7 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -285,6 +286,7 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO STOPPED .VEL 3
@@ -312,6 +314,7 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .VELGIROCABEZA 2 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO LOOP .VEL 3 .BUCLE [ .ITERACIONES 1 .RUTA_AL_FINAL VADO ]
@@ -1210,6 +1213,7 @@ const char* const kBase = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 120 .VELGIROCABEZA 4 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
             [ .NOMBRE GUARDIA .TIPO PINGPONG .VEL 2

@@ -46,8 +46,8 @@ public:
     virtual void AnadeContactoDummy(Motor*, const ParteExplosion&, int32_t) {}
 
     // ---- Perception ----
-    // Where the creature is seen from outside (the line target of a blast); its position until
-    // the perception part gives a better one.
+    // Where the creature is seen from outside (the line target of a blast): its visual position
+    // (Percepcion/LineasVista.h).
     virtual Vector3D GetPosVisualBicho(const Bicho* bicho);
 
     // ---- Street lamps ----

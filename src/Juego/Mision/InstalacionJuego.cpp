@@ -53,6 +53,7 @@
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
 #include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
@@ -72,6 +73,9 @@
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Percepcion/LucesJuego.h"
+#include "Juego/Percepcion/CarasVista.h"
+#include "Juego/Percepcion/MundoVista.h"
+#include "Juego/Percepcion/Vista.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
@@ -318,10 +322,19 @@ private:
     MovimientoMundo& movimiento;
 };
 
-// The world's answers to the movement manager: where a diver goes under and where it surfaces.
+// The world's answers to the movement manager: where a diver goes under and where it surfaces,
+// and whether a character's active vision sees a point.
 class MundoGestorMovimientoJuego : public CaraMundoGestorMovimiento {
 public:
-    bool IsParteLlena(const char* dueno) const override { return dueno != nullptr && std::strcmp(dueno, "world") == 0; }
+    bool IsParteLlena(const char* dueno) const override
+    {
+        return dueno != nullptr && (std::strcmp(dueno, "world") == 0 || std::strcmp(dueno, PARTE_PERCEPCION) == 0);
+    }
+    bool VePunto(Bicho* bicho, const PosMundo& punto) override
+    {
+        Vista* vista = bicho != nullptr ? bicho->GetVistaActiva() : nullptr;
+        return vista != nullptr && vista->VePunto(punto);
+    }
     int32_t GetEscenarioBuceo(const PoligonoMapa* poligono) override
     {
         return g_Mundo ? g_Mundo->GetEscenarioBuceo(poligono) : -1;
@@ -405,12 +418,13 @@ struct InstalacionJuego::Caras {
     PartesMisionJuego partesMision{movimiento};
     // The motors' answers to the bichos' faces.
     ServiciosBichoJuego motores;
-    ServiciosGrabaBichoJuego grabaBicho;
-    ServiciosColocacionJuego colocacion;
+    // The motors' and the vision's answers to the save, placement, watcher and shooter faces.
+    ServiciosGrabaBichoVista grabaBicho;
+    ServiciosColocacionVista colocacion;
     // The motors' and the player characters' answers to the health part.
     ServiciosMuertePersonajes muerte;
-    ServiciosVigiladorJuego vigilador;
-    ServiciosDisparadorJuego disparador;
+    ServiciosVigiladorVista vigilador;
+    ServiciosDisparadorVista disparador;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
     MundoGestorMovimientoJuego mundoGestor;
@@ -468,6 +482,29 @@ struct InstalacionJuego::Sonidos {
     ActorExplosiones actorExplosiones;
     ActorObjetosEfecto actorObjetosEfecto;
 };
+
+// ---- Vision ------------------------------------------------------------------------------------
+
+namespace {
+
+ServiciosSentidosVista s_sentidosVista;
+
+// The developer's invisibility switch of the running mission's application.
+bool InvisiblesMision() { return g_Mision != nullptr && g_Mision->App().GetInterruptor(3); }
+
+void InstalaVision()
+{
+    PonServiciosSentidosBicho(&s_sentidosVista);
+    PonConsultaInvisibles(&InvisiblesMision);
+}
+
+void RetiraVision()
+{
+    if (&GetServiciosSentidosBicho() == &s_sentidosVista) PonServiciosSentidosBicho(nullptr);
+    PonConsultaInvisibles(nullptr);
+}
+
+}  // namespace
 
 // ---- The installation ---------------------------------------------------------------------------
 
@@ -580,6 +617,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosMuerte(&caras->muerte);
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
+    InstalaVision();
     PonServiciosPasajeros(&caras->pasajeros);
     PonServiciosPisadas(&caras->pisadas);
     PonCaraMundoGestorMovimiento(&caras->mundoGestor);
@@ -637,6 +675,7 @@ void InstalacionJuego::Retira()
     if (&GetServiciosSoportePeaton() == &caras->soportes) SetServiciosSoportePeaton(nullptr);
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
+    RetiraVision();
     PonServiciosDisparador(nullptr);
     PonServiciosVigilador(nullptr);
     PonServiciosMuerte(nullptr);

@@ -1,16 +1,14 @@
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Percepcion/LineasVista.h"
 
 namespace {
 ServiciosEfectosMundo g_sinPartes;
 ServiciosEfectosMundo* g_servicios = nullptr;
 }  // namespace
 
-Vector3D ServiciosEfectosMundo::GetPosVisualBicho(const Bicho* bicho)
-{
-    return bicho ? bicho->GetPosicion() : Vector3D{};
-}
+Vector3D ServiciosEfectosMundo::GetPosVisualBicho(const Bicho* bicho) { return ::GetPosVisualBicho(bicho, 0.0f); }
 
 ServiciosEfectosMundo& GetServiciosEfectosMundo() { return g_servicios ? *g_servicios : g_sinPartes; }
 

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Dummy.h"
-#include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/FlagsPoligono.h"
@@ -16,6 +14,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/Motor.h"
+#include "Juego/Percepcion/LineasVista.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
@@ -68,14 +67,11 @@ BandasVision CalculaBandasVision(float rangoCuad, uint32_t inclinacion, bool noc
     return b;
 }
 
-Vector3D ReglasVision::GetPosVisual(const Bicho* bicho) const
-{
-    return GetServiciosEfectosMundo().GetPosVisualBicho(bicho);
-}
+Vector3D ReglasVision::GetPosVisual(const Bicho* bicho) const { return GetPosVisualBicho(bicho, 0.0f); }
 
 bool ReglasVision::IsLineaLibre(const PosOjos& ojo, const Vector3D& hasta, Bicho* excluido1, Bicho* excluido2) const
 {
-    return GetServiciosVigilador().IsLineaLibre(ojo.posicion, ojo.poligono, hasta, excluido1, excluido2);
+    return ::IsLineaLibre(ojo.posicion, ojo.poligono, hasta, excluido1, excluido2);
 }
 
 bool ReglasVision::IsPuntoIluminado(const Vector3D& punto, const PoligonoMapa* poligono) const

@@ -109,7 +109,7 @@ protected:
     // The dummy's candidate test and the facing rule of a dummy at a window.
     virtual bool IsDummyCandidato(const Dummy* dummy, const PosOjos& ojo) const = 0;
 
-    // ---- What the world answers (the game's faces by default) ----
+    // ---- What the world answers (the sight lines and visual positions by default) ----
     // Where the character's body is seen.
     virtual Vector3D GetPosVisual(const Bicho* bicho) const;
     // Whether nothing blocks the sight line; the two characters (either may be null) excepted.

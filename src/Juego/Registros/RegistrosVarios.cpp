@@ -1,14 +1,13 @@
 #include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 
-// The senses and the scripted actions, in table order, and the start-up pass over every registry.
-// The senses come with perception and the scripted actions with mission scripting; until then those
-// rows are only names. The registries whose rows are built classes keep their tables beside
-// those classes (RegistrosMapa.cpp, RegistrosAnimadores.cpp, RegistrosBichos.cpp,
-// RegistrosScript.cpp, Motores/RegistroMotores.cpp).
+// The hearing, the smell and the scripted actions, in table order, and the start-up pass over every
+// registry. Hearing and smell come with perception and the scripted actions with mission
+// scripting; until then those rows are only names. The registries whose rows are built classes
+// keep their tables beside those classes (RegistrosMapa.cpp, RegistrosAnimadores.cpp,
+// RegistrosBichos.cpp, RegistrosScript.cpp, Motores/RegistroMotores.cpp, Percepcion/RegistroVistas.cpp).
 namespace {
 
-EntradaRegistro<Vista> s_vistas[] = {EntradaPendiente<Vista>("VistaTriangular")};
 EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
 EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
 
@@ -25,12 +24,6 @@ EntradaRegistro<AccionScript> s_accionesScript[] = {
 };
 
 }  // namespace
-
-RegistroClases<Vista>& RegistroVista::Registro()
-{
-    static RegistroClases<Vista> registro(s_vistas);
-    return registro;
-}
 
 RegistroClases<Olfato>& RegistroOlfato::Registro()
 {

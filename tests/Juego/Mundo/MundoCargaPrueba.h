@@ -15,6 +15,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Motores/CarasMotor.h"
+#include "Juego/Percepcion/CarasVista.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/Dificultad.h"
@@ -94,17 +95,21 @@ protected:
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         InstalacionJuego::PublicaMundo(mundo.get());
-        // The demo's characters have motors, which the motors' face makes and configures.
+        // The demo's characters have motors, which the motors' face makes and configures, and
+        // visions, which the senses' face configures.
         PonServiciosMotorBicho(&motores);
+        PonServiciosSentidosBicho(&sentidos);
     }
     void TearDown() override
     {
         // The motors go with their bichos through the face, which a fixture's game installation
         // may have taken down already.
         PonServiciosMotorBicho(&motores);
+        PonServiciosSentidosBicho(&sentidos);
         mundo.reset();
         LiberaNavegacionMision();
         PonServiciosMotorBicho(nullptr);
+        PonServiciosSentidosBicho(nullptr);
         InstalacionJuego::PublicaMundo(nullptr);
         for (int32_t p = 0; p < NUM_PASOS_MUNDO; ++p) PonLectorSeccionMundo(PasoMundo(p), nullptr);
         PonFuncionDificultad(nullptr);
@@ -145,6 +150,7 @@ protected:
     GestorFicherosDatos* gestorAnterior = nullptr;
     prueba_escenarios::RegistroVistas vistas;
     ServiciosBichoJuego motores;
+    ServiciosSentidosVista sentidos;
     std::unique_ptr<Mundo> mundo;
     std::unique_ptr<prueba_escenarios::Datos> datosMision, datosBase;
 };

@@ -173,6 +173,8 @@ protected:
     }
     void TearDown() override
     {
+        // The visions are stand-in tokens, not visions the senses' face may delete.
+        for (auto& b : bichos) b->SetVista(nullptr);
         bichos.clear();
         EntornoMundo::TearDown();
         PonServiciosColocacion(nullptr);

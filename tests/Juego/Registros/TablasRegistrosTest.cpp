@@ -113,6 +113,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
 {
     const std::set<std::string> kConstruidas = {
         "Ente",
+        "VistaTriangular",
         // Behaviours.
         "ComporTraje",
         "OperCambiaFlagIntendencia",
@@ -331,8 +332,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroVista",      "RegistroOlfato", "RegistroOido", "RegistroCompor",
-        "RegistroTiposPared", "RegistroAS",     "RegistroAU",   "RegistroMotor",
+        "RegistroOlfato", "RegistroOido", "RegistroCompor", "RegistroTiposPared",
+        "RegistroAS",     "RegistroAU",   "RegistroMotor",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
@@ -348,9 +349,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 3 senses, 2 wall kinds, 9 scripted actions and the patrol entity; every user action and every motor is
-    // built.
-    EXPECT_EQ(pendientes, 124u + 3u + 2u + 9u + 1u);
+    // 2 senses (the vision is built), 2 wall kinds, 9 scripted actions and the patrol entity; every user action and
+    // every motor is built.
+    EXPECT_EQ(pendientes, 124u + 2u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);

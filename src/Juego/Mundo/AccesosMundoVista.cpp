@@ -1,0 +1,53 @@
+// What the visions and the sight lines read of the running world (Percepcion/MundoVista.h).
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/LineasVista.h"
+#include "Juego/Percepcion/MundoVista.h"
+
+CListaProtegida<Bicho*>* GetOcluyentesMundo()
+{
+    return g_Mundo != nullptr ? &g_Mundo->Listas().GetListaOclu() : nullptr;
+}
+
+// The special volumes are a part of the world not built yet: until then there is none to test.
+int32_t GetNumVolumenesVistaMundo() { return 0; }
+bool GetVolumenVistaMundo(int32_t, VolumenEspecialVista&) { return false; }
+
+// The world's per-scene interest masks come with the world-level lists; until they exist every
+// scene may hold a candidate.
+bool HayCandidatosVistaMundo(const Bicho*, uint64_t) { return true; }
+
+uint32_t TomaSelloVistaMundo() { return g_Mundo != nullptr ? g_Mundo->AvanzaMarcaVisita() : 0; }
+
+namespace {
+
+Escenario* EscenarioMundo(int32_t escenario)
+{
+    ListaEscenarios* lista = g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
+    return lista != nullptr ? lista->GetEscenario(escenario) : nullptr;
+}
+
+}  // namespace
+
+bool IsEscenarioNocturnoMundo(int32_t escenario)
+{
+    const Escenario* e = EscenarioMundo(escenario);
+    return e != nullptr && e->modoLuz == Escenario::LUZ_NOCHE;
+}
+
+float GetFactorVentanaMundo(int32_t escenario, int32_t piso)
+{
+    const Escenario* e = EscenarioMundo(escenario);
+    return e != nullptr && piso >= 0 && piso < 4 ? e->factoresVision[piso] : 1.0f;
+}
+
+CListaProtegida<Dummy*>* GetDummiesMundo() { return g_Mundo != nullptr ? &g_Mundo->Listas().GetDummies() : nullptr; }
+
+// The witness marker belongs to the interface, not built yet: there is no marker to see.
+bool GetTestigoMundo(Vector3D&, PoligonoMapa*&) { return false; }
+void AvisaTestigoMundo(Bicho* bicho)
+{
+    if (g_Mundo != nullptr) g_Mundo->AvisaTestigo(bicho);
+}
