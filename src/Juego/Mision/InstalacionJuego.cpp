@@ -71,6 +71,8 @@
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Percepcion/LucesJuego.h"
+#include "Juego/Percepcion/OidoOlfatoJuego.h"
+#include "Juego/Mundo/PasosListasMundo.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
@@ -404,7 +406,8 @@ struct InstalacionJuego::Caras {
     PartesMisionJuego partesMision{movimiento};
     // The motors' answers to the bichos' faces.
     ServiciosBichoJuego motores;
-    ServiciosGrabaBichoJuego grabaBicho;
+    // The saved motor, hearing and smell.
+    ServiciosGrabaOidoOlfato grabaBicho;
     ServiciosColocacionJuego colocacion;
     // The motors' and the player characters' answers to the health part.
     ServiciosMuertePersonajes muerte;
@@ -442,6 +445,54 @@ struct InstalacionJuego::Lectores {
     ServiciosAccionesMundo acciones;
     LectorControlAtropello atropello;
     ActorControlAtropello actorAtropello;
+};
+
+// ---- Hearing, smell and the world-level lists --------------------------------------------------
+
+struct InstalacionJuego::ListasSentidos {
+    ServiciosOidoOlfatoJuego sentidos;
+    CaraMundoSentidosJuego mundo;
+    LectorParticulas lectorParticulas;
+    ActorParticulas actorParticulas;
+    LectorRegistroEstimulos lectorRegistro;
+    ActorRegistroEstimulos actorRegistro;
+    LectorZonasAlarma lectorZonas;
+    ActorZonasAlarma actorZonas;
+    LectorPorEscenario lectorPorEscenario;
+    ActorMascaras actorMascaras;
+    ActorRuidosEscenario actorRuidosEscenario;
+    LectorAvistamientos lectorAvistamientos;
+    ActorRecogeAvistamientos actorRecoge;
+    ActorAvistamientos actorAvistamientos;
+
+    void Instala()
+    {
+        PonServiciosSentidosBicho(&sentidos);
+        PonCaraMundoSentidos(&mundo);
+        PonLectorSeccionMundo(PASO_PARTICULAS, &lectorParticulas);
+        PonActorTickMundo(TICK_PARTICULAS, &actorParticulas);
+        PonLectorSeccionMundo(PASO_TABLA_RESERVAS, &lectorRegistro);
+        PonActorTickMundo(TICK_RESERVAS, &actorRegistro);
+        PonLectorSeccionMundo(PASO_ZONAS_ALARMA, &lectorZonas);
+        PonActorTickMundo(TICK_ZONAS_ALARMA, &actorZonas);
+        PonLectorSeccionMundo(PASO_POR_ESCENARIO, &lectorPorEscenario);
+        PonActorTickMundo(TICK_MASCARAS, &actorMascaras);
+        PonActorTickMundo(TICK_RUIDOS_ESCENARIO, &actorRuidosEscenario);
+        PonLectorSeccionMundo(PASO_AVISTAMIENTOS, &lectorAvistamientos);
+        PonActorTickMundo(TICK_RECOGE_AVISTAMIENTOS, &actorRecoge);
+        PonActorTickMundo(TICK_AVISTAMIENTOS, &actorAvistamientos);
+    }
+    void Retira()
+    {
+        if (&GetServiciosSentidosBicho() == &sentidos) PonServiciosSentidosBicho(nullptr);
+        if (&GetCaraMundoSentidos() == &mundo) PonCaraMundoSentidos(nullptr);
+        for (PasoMundo paso :
+             {PASO_PARTICULAS, PASO_TABLA_RESERVAS, PASO_ZONAS_ALARMA, PASO_POR_ESCENARIO, PASO_AVISTAMIENTOS})
+            PonLectorSeccionMundo(paso, nullptr);
+        for (PasoTick paso : {TICK_PARTICULAS, TICK_RESERVAS, TICK_ZONAS_ALARMA, TICK_MASCARAS, TICK_RUIDOS_ESCENARIO,
+                              TICK_RECOGE_AVISTAMIENTOS, TICK_AVISTAMIENTOS})
+            PonActorTickMundo(paso, nullptr);
+    }
 };
 
 struct InstalacionJuego::Sonidos {
@@ -502,7 +553,8 @@ bool PuntoAccesoGanchoMundo(Bicho* gancho, Vector3D* salida, PoligonoMapa** poli
 
 InstalacionJuego::InstalacionJuego()
     : animadores(std::make_unique<ServiciosAnimadorMundo>()), entidades(std::make_unique<EntidadesJuego>()),
-      lectores(std::make_unique<Lectores>()), sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>())
+      lectores(std::make_unique<Lectores>()), sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>()),
+      listasSentidos(std::make_unique<ListasSentidos>())
 {
     animadoresEnUso = animadores.get();
 }
@@ -603,6 +655,7 @@ int32_t InstalacionJuego::Instala()
     // The viewers' clicks go to the mission's selection and its cursor action.
     g_InterfazRaton = &GetInterfazRatonJuego();
     PonServiciosAccionesCursor(&GetServiciosAccionesCursorMision());
+    listasSentidos->Instala();
     instalada = true;
     return 0;
 }
@@ -610,6 +663,7 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    listasSentidos->Retira();
     if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
     if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;

@@ -1,16 +1,15 @@
 #include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 
-// The senses and the scripted actions, in table order, and the start-up pass over every registry.
-// The senses come with perception and the scripted actions with mission scripting; until then those
+// The vision and the scripted actions, in table order, and the start-up pass over every registry.
+// The vision comes with perception (the hearing's and the smell's tables sit with them,
+// Percepcion/OidoOlfatoJuego.cpp) and the scripted actions with mission scripting; until then those
 // rows are only names. The registries whose rows are built classes keep their tables beside
 // those classes (RegistrosMapa.cpp, RegistrosAnimadores.cpp, RegistrosBichos.cpp,
 // RegistrosScript.cpp, Motores/RegistroMotores.cpp).
 namespace {
 
 EntradaRegistro<Vista> s_vistas[] = {EntradaPendiente<Vista>("VistaTriangular")};
-EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
-EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
 
 EntradaRegistro<AccionScript> s_accionesScript[] = {
     EntradaPendiente<AccionScript>("ASGoTo"),
@@ -29,18 +28,6 @@ EntradaRegistro<AccionScript> s_accionesScript[] = {
 RegistroClases<Vista>& RegistroVista::Registro()
 {
     static RegistroClases<Vista> registro(s_vistas);
-    return registro;
-}
-
-RegistroClases<Olfato>& RegistroOlfato::Registro()
-{
-    static RegistroClases<Olfato> registro(s_olfatos);
-    return registro;
-}
-
-RegistroClases<Oido>& RegistroOido::Registro()
-{
-    static RegistroClases<Oido> registro(s_oidos);
     return registro;
 }
 
