@@ -9,7 +9,7 @@
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
 // puts where it is needed, and a clothes line hangs behind the crate; three more crates stand on the
 // open ground in front of the building, south of its door, off the way to it. The soldiers and the dog
-// name their motors, and a jeep by the road carries a wheeled vehicle's motor with its run-over
+// name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
 // Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each with the arc
@@ -270,6 +270,8 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .OIDO ( Oido )
+        .OLFATO ( Olfato )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60

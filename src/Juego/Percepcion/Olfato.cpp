@@ -68,6 +68,9 @@ int32_t Olfato::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (GrabaCargaValor(direccion, &vinculado, flujo) != 0) return falla();
     if (!vinculado) return 0;
     if (direccion == CARGA && vinculado > 1) return falla();
+    // The bound byte once more, then the flags and the reach.
+    uint8_t copia = vinculado;
+    if (GrabaCargaValor(direccion, &copia, flujo) != 0 || copia != vinculado) return falla();
     if (GrabaCargaValor(direccion, &flags, flujo) != 0 || GrabaCargaValor(direccion, &radio, flujo) != 0 ||
         GrabaCargaValor(direccion, &radioCuad, flujo) != 0)
         return falla();

@@ -27,7 +27,8 @@ public:
     void Activa(bool activo);
     virtual void Libera();
     virtual void Actualiza();
-    // The bound byte; when set the flags, the reach and its square, then the owner. Loading
+    // The bound byte; when set the bound byte again, the flags, the reach and its square, then
+    // the owner. Loading
     // resets first; 1 when the owner cannot be restored (the list is then emptied and the
     // binding dropped).
     virtual int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo);

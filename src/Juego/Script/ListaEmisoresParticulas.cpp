@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "Juego/Animadores/EmisorEfectos.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "data/NodoDatos.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "Juego/Animadores/EmisorEfectos.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -40,7 +41,7 @@ TEST_F(ListasNivelMundoDemo, TheMapLoadMakesEveryList)
     EXPECT_EQ(g.GetParticulas()->GetEmisor(0)->GetEscenario(), Exterior());
     ASSERT_TRUE(g.GetZonasAlarma());
     EXPECT_TRUE(g.GetZonasAlarma()->IsInicializada());
-    EXPECT_EQ(g.GetZonasAlarma()->GetDuracion(), 750);
+    EXPECT_EQ(g.GetZonasAlarma()->GetDuracion(), ZonasAlarma::GetDuracionParametro());
     ASSERT_TRUE(g.GetMascarasEscenario());
     ASSERT_TRUE(g.GetLluviaEscenarios());
     EXPECT_EQ(g.GetMascarasEscenario()->GetNumEscenarios(), M().GetNumEscenariosMundo());

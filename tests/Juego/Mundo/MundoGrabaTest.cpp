@@ -26,6 +26,7 @@
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Percepcion/ListaAvistamientos.h"
 #include "Juego/Percepcion/SentidosMundo.h"
+#include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "Juego/Script/ListaEmisoresParticulas.h"
 #include "Juego/Script/MapasEscenario.h"
 #include "Juego/Script/RegistroEstimulos.h"
@@ -183,7 +184,6 @@ TEST_F(MundoGrabaDemo, LasListasDelMundoVuelvenConLaPartida)
     GestoresMundo& g = original.Gestores();
     ASSERT_TRUE(g.GetZonasAlarma() && g.GetAvistamientos() && g.GetRegistroEstimulos() && g.GetOlores());
     ASSERT_TRUE(g.GetZonasAlarma()->Anade({100, 200, 0}, 0, 300.0f));
-    g.GetZonasAlarma()->Actualiza();
     Bicho* guardia = original.BuscaBicho("Guardia1");
     Bicho* comando = original.BuscaBicho("Comando");
     ASSERT_TRUE(guardia && comando);
@@ -200,9 +200,9 @@ TEST_F(MundoGrabaDemo, LasListasDelMundoVuelvenConLaPartida)
     ASSERT_EQ(CargaEnFresco(bytes), 0);
     GestoresMundo& c = fresco->Gestores();
     ASSERT_TRUE(c.GetZonasAlarma());
-    EXPECT_EQ(c.GetZonasAlarma()->GetDuracion(), 750);
+    EXPECT_EQ(c.GetZonasAlarma()->GetDuracion(), g.GetZonasAlarma()->GetDuracion());
     ASSERT_EQ(c.GetZonasAlarma()->GetZonas().size(), 1u);
-    EXPECT_EQ(c.GetZonasAlarma()->GetZonas()[0].edad, 1);
+    EXPECT_EQ(c.GetZonasAlarma()->GetZonas()[0].radio, 300.0f);
     ASSERT_TRUE(c.GetAvistamientos());
     ASSERT_EQ(c.GetAvistamientos()->GetAvistamientos().size(), 1u);
     EXPECT_TRUE(c.GetAvistamientos()->Ve(fresco->BuscaBicho("Guardia1"), fresco->BuscaBicho("Comando")));

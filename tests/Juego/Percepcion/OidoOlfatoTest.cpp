@@ -37,7 +37,8 @@ public:
         lluvia.Dimensiona(2);
         PonCaraMundoSentidos(this);
     }
-    ~MundoSentidos() override { PonCaraMundoSentidos(nullptr); }
+    ~MundoSentidos() override { PonCaraMundoSentidos(anterior); }
+    CaraMundoSentidos* anterior = &GetCaraMundoSentidos();
 
     bool IsPantallaInterrumpida() override { return interrumpida; }
     bool IsInvisibles() override { return invisibles; }
@@ -98,8 +99,9 @@ public:
 // A window whose look-out point the bicho using it hears from.
 class ColocacionVentana : public ServiciosColocacion {
 public:
-    ColocacionVentana() { PonServiciosColocacion(this); }
-    ~ColocacionVentana() override { PonServiciosColocacion(nullptr); }
+    ColocacionVentana() : anterior(&GetServiciosColocacion()) { PonServiciosColocacion(this); }
+    ~ColocacionVentana() override { PonServiciosColocacion(anterior); }
+    ServiciosColocacion* anterior;
     const DatosVentana* GetDatosVentana(const Bicho* v) override { return v == ventana ? &datos : nullptr; }
     Bicho* ventana = nullptr;
     DatosVentana datos;
@@ -354,7 +356,7 @@ TEST_F(OidoOlfato, BothSensesSaveAndReadBack)
     Olfato& olfato = *oyente->GetOlfato();
     const std::vector<uint8_t> bo =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return olfato.Serializa(d, f); });
-    EXPECT_EQ(bo.size(), 1u + 13u + 4u + 7u);
+    EXPECT_EQ(bo.size(), 1u + 1u + 12u + 4u + 7u);
     Olfato olf;
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return olf.Serializa(d, f); }, bo), 0);
     EXPECT_EQ(olf.GetDueno(), oyente);

@@ -81,24 +81,20 @@ TEST_F(RegistroPrueba, RequestsShareAGroupOnlyWithTheSameKindTickAndStimulus)
 {
     const struct Caso {
         const char* que;
-        PeticionAtencion segunda;
+        PeticionAtencion primera, segunda;
         bool misma;
     } casos[] = {
-        {"the same request", Peticion(1, 7, 42), true},
-        {"kind 1, another stimulus word", Peticion(1, 7, 43), false},
-        {"kind 2, another stimulus word", Peticion(2, 7, 43), false},
-        {"kind 3, another stimulus word", Peticion(3, 7, 43), true},
-        {"another tick", Peticion(1, 8, 42), false},
-        {"another kind", Peticion(2, 7, 42), false},
+        {"the same request", Peticion(1, 7, 42), Peticion(1, 7, 42), true},
+        {"kind 1, another stimulus word", Peticion(1, 7, 42), Peticion(1, 7, 43), false},
+        {"kind 2, another stimulus word", Peticion(2, 7, 42), Peticion(2, 7, 43), false},
+        {"kind 3, another stimulus word", Peticion(3, 7, 42), Peticion(3, 7, 43), true},
+        {"another tick", Peticion(1, 7, 42), Peticion(1, 8, 42), false},
+        {"another kind", Peticion(1, 7, 42), Peticion(2, 7, 42), false},
     };
     for (const Caso& c : casos) {
         registro.Inicializa();
         int32_t g1, h1, g2, h2;
-        PeticionAtencion primera = c.segunda;
-        primera.estimulo = 42;
-        primera.tipo = c.segunda.tipo == 2 && c.misma ? 2 : (c.segunda.tipo == 3 ? 3 : 1);
-        primera.tick = 7;
-        ASSERT_TRUE(registro.Anade(En(0), 0, primera, 3, g1, h1));
+        ASSERT_TRUE(registro.Anade(En(0), 0, c.primera, 3, g1, h1));
         ASSERT_TRUE(registro.Anade(En(0), 0, c.segunda, 3, g2, h2));
         EXPECT_EQ(g1 == g2, c.misma) << c.que;
         EXPECT_EQ(registro.GetGrupos().size(), c.misma ? 1u : 2u) << c.que;
