@@ -58,7 +58,7 @@ public:
     ListaOlores* GetOlores() override { return &olores; }
 
     // A noise of squared radius r2 at the point of a scene's polygon, made by `fuente`.
-    Ruido* Ruido_(float r2, Vector3D p, PoligonoMapa* poligono, Bicho* fuente = nullptr)
+    Ruido* Emite(float r2, Vector3D p, PoligonoMapa* poligono, Bicho* fuente = nullptr)
     {
         auto r = std::make_unique<Ruido>();
         r->radioCuadrado = r2;
@@ -189,9 +189,9 @@ TEST_F(OidoOlfato, ANoiseIsHeardInTheEarsSceneWithinItsRadiusOrEverywhereThere)
     };
     for (const Caso& c : casos) {
         mundo.ruidos.clear();
-        mundo.Ruido_(c.r2, c.p, c.escena < 0 ? nullptr : c.escena == 0 ? &mundo.suelo0 : &mundo.suelo1, c.fuente);
+        mundo.Emite(c.r2, c.p, c.escena < 0 ? nullptr : c.escena == 0 ? &mundo.suelo0 : &mundo.suelo1, c.fuente);
         // A noise of the scene elsewhere keeps the gate open for every case.
-        mundo.Ruido_(1.0f, {-3000, 0, 0}, &mundo.suelo0, otro);
+        mundo.Emite(1.0f, {-3000, 0, 0}, &mundo.suelo0, otro);
         EXPECT_EQ(Oye(oyente), c.oido ? Indices{0} : Indices{}) << c.que;
     }
 }
@@ -199,7 +199,7 @@ TEST_F(OidoOlfato, ANoiseIsHeardInTheEarsSceneWithinItsRadiusOrEverywhereThere)
 TEST_F(OidoOlfato, TheNoiseMapIsAskedBeforeTheNoisesAreWalked)
 {
     Bicho* oyente = Nuevo("OYENTE", 0, {0, 0, 0});
-    mundo.Ruido_(100.0f, {1, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {1, 0, 0}, &mundo.suelo0);
     // A map that says the scene is quiet: the noise is not even looked at.
     mundo.lluvia.Actualiza(nullptr, 0);
     oyente->GetOido()->Actualiza();
@@ -228,7 +228,7 @@ TEST_F(OidoOlfato, ARiderHearsAndSmellsFromItsVehicleWhoseHearingMustBeOn)
     Bicho* coche = Nuevo("COCHE", 0, {1000, 0, 0});
     Bicho* jinete = Nuevo("JINETE", -1, {0, 0, 0});
     jinete->PonVehiculo(coche);
-    mundo.Ruido_(100.0f, {1005, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {1005, 0, 0}, &mundo.suelo0);
     EXPECT_EQ(Oye(jinete), Indices{0});
     mundo.olores.Anade({1040, 0, 0}, &mundo.suelo0, nullptr);
     EXPECT_EQ(Huele(jinete), 1u);
@@ -251,19 +251,19 @@ TEST_F(OidoOlfato, AWindowUserHearsTheSceneHeLooksOutOn)
     colocacion.datos.salida = {2000, 0, 0, &mundo.suelo0};
     Bicho* oyente = Nuevo("OYENTE", 1, {0, 0, 0});
     oyente->SetObjetoPaso(PASO_VENTANA, &ventana);
-    mundo.Ruido_(1e8f, {-7000, 0, 0}, &mundo.suelo0);
-    mundo.Ruido_(100.0f, {2009, 0, 0}, &mundo.suelo0);
-    mundo.Ruido_(100.0f, {2011, 0, 0}, &mundo.suelo0);
+    mundo.Emite(1e8f, {-7000, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {2009, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {2011, 0, 0}, &mundo.suelo0);
     EXPECT_EQ(Oye(oyente), (Indices{0, 1}));
     // Its own scene's noises still come first.
-    mundo.Ruido_(4.0f, {1, 0, 0}, &mundo.suelo1);
+    mundo.Emite(4.0f, {1, 0, 0}, &mundo.suelo1);
     EXPECT_EQ(Oye(oyente), (Indices{0, 1, 3}));
 }
 
 TEST_F(OidoOlfato, SwitchingOffWaitsForTheTickAndOnAgainCancelsIt)
 {
     Bicho* oyente = Nuevo("OYENTE", 0, {0, 0, 0});
-    mundo.Ruido_(100.0f, {1, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {1, 0, 0}, &mundo.suelo0);
     ASSERT_EQ(Oye(oyente), Indices{0});
     Oido& oido = *oyente->GetOido();
     oido.Activa(false);
@@ -288,7 +288,7 @@ TEST_F(OidoOlfato, TheDeveloperSwitchSilencesTheEnemySideAndAnInterruptedScreenE
     aleman->SetBandoActual(BANDO_ALEMAN);
     Bicho* aliado = Nuevo("ALIADO", 0, {0, 0, 0});
     aliado->SetBandoActual(BANDO_ALIADO);
-    mundo.Ruido_(100.0f, {1, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {1, 0, 0}, &mundo.suelo0);
     ASSERT_EQ(Oye(aleman), Indices{0});
     mundo.invisibles = true;
     EXPECT_EQ(Oye(aleman), Indices{}) << "emptied";
@@ -333,9 +333,9 @@ TEST_F(OidoOlfato, BothSensesSaveAndReadBack)
 {
     Bicho* oyente = Nuevo("OYENTE", 0, {0, 0, 0});
     NombresSentidos nombres({oyente}, mundo);
-    mundo.Ruido_(100.0f, {50, 0, 0}, &mundo.suelo0);
-    mundo.Ruido_(100.0f, {1, 0, 0}, &mundo.suelo0);
-    mundo.Ruido_(1e8f, {0, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {50, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {1, 0, 0}, &mundo.suelo0);
+    mundo.Emite(1e8f, {0, 0, 0}, &mundo.suelo0);
     ASSERT_EQ(Oye(oyente), (Indices{1, 2}));
     oyente->GetOido()->Activa(false);
     auto grabaOido = [&](Oido& o) {
@@ -369,7 +369,7 @@ TEST_F(OidoOlfato, AMalformedHearingRecordIsRefusedAndLeavesItUnbound)
 {
     Bicho* oyente = Nuevo("OYENTE", 0, {0, 0, 0});
     NombresSentidos nombres({oyente}, mundo);
-    mundo.Ruido_(100.0f, {1, 0, 0}, &mundo.suelo0);
+    mundo.Emite(100.0f, {1, 0, 0}, &mundo.suelo0);
     ASSERT_EQ(Oye(oyente), Indices{0});
     auto graba = [&] {
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return oyente->GetOido()->Serializa(d, f); });
