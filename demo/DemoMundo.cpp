@@ -9,11 +9,12 @@
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
 // puts where it is needed, and a clothes line hangs behind the crate; three more crates stand on the
 // open ground in front of the building, south of its door, off the way to it. The soldiers and the dog
-// name their motors, and a jeep by the road carries a wheeled vehicle's motor with its run-over
+// name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
 // Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each with the arc
-// it may not fall into.
+// it may not fall into. A group of two particle hoses ("PARTICULAS") sprays on the river of the day
+// exterior.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
 // fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
@@ -270,6 +271,8 @@ const char* const kMision = R"([
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
+        .OIDO ( Oido )
+        .OLFATO ( Olfato )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -1078,6 +1081,12 @@ const char* const kMision = R"([
     .FAROLAS (
       [ .POSMUNDO [ .XYZ ( 1400 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 0 .OFFSET_ANG 90 ]
       [ .POSMUNDO [ .XYZ ( 1560 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 180 .OFFSET_ANG 45 ]
+    )
+    .PARTICULAS (
+      [ .ESC EXTERIOR .POSVOL ( 1300 1155 -45 ) .ANGVOL 20
+        .MANGUERAS (
+          [ .POS ( 1280 1150 -45 ) .TIPO CHAPOTEO_ESTELA .VEL 2 ]
+          [ .POS ( 1320 1160 -45 ) .TIPO CHAPOTEO_SUAVE .ANGREL 15 .VEL 1.5 ] ) ]
     )
     .INFILTRACION 1
     .SONIDOSAMBIENTE (

@@ -1,4 +1,5 @@
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Registros/Registros.h"
 
 #include "base/RegistroCaras.h"
 
@@ -72,3 +73,15 @@ ServiciosPuertasBicho& GetServiciosPuertasBicho() { return s_puertas.Get(); }
 void PonServiciosPuertasBicho(ServiciosPuertasBicho* s) { s_puertas.puesta = s; }
 void PonDuenosPersonajes(DuenosPersonajes funcion) { s_duenos = funcion; }
 bool IsDuenosPersonajes() { return s_duenos != nullptr && s_duenos(); }
+
+void ServiciosSentidosBicho::DestruyeOido(Oido* oido)
+{
+    const EntradaRegistro<Oido>* fila = oido != nullptr ? RegistroOido::BuscaEntrada("Oido") : nullptr;
+    if (fila != nullptr && fila->destructor != nullptr) fila->destructor(oido);
+}
+
+void ServiciosSentidosBicho::DestruyeOlfato(Olfato* olfato)
+{
+    const EntradaRegistro<Olfato>* fila = olfato != nullptr ? RegistroOlfato::BuscaEntrada("Olfato") : nullptr;
+    if (fila != nullptr && fila->destructor != nullptr) fila->destructor(olfato);
+}

@@ -68,11 +68,13 @@ public:
     virtual void VinculaOido(Oido*, Bicho*) {}
     virtual void ActivaOido(Oido*, bool) {}
     virtual void ActualizaOido(Oido*) {}
-    virtual void DestruyeOido(Oido*) {}
+    // A hearing or smell the registries made is deleted through its registry row even while no
+    // face is installed, so that a bicho read then still frees its senses.
+    virtual void DestruyeOido(Oido* oido);
     virtual void VinculaOlfato(Olfato*, Bicho*, float) {}
     virtual void ActivaOlfato(Olfato*, bool) {}
     virtual void ActualizaOlfato(Olfato*) {}
-    virtual void DestruyeOlfato(Olfato*) {}
+    virtual void DestruyeOlfato(Olfato* olfato);
 };
 ServiciosSentidosBicho& GetServiciosSentidosBicho();
 void PonServiciosSentidosBicho(ServiciosSentidosBicho* servicios);

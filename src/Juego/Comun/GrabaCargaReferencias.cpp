@@ -173,8 +173,10 @@ int32_t GrabaCargaIndiceRuido(int32_t direccion, Ruido** campo, FlujoGrabaCarga*
     MG* mundo = GetMundoGrabaCarga();
     int32_t indice = *campo != nullptr && mundo != nullptr ? mundo->GetIndiceRuido(*campo) : -1;
     if (Clave(direccion, indice, flujo)) return 1;
-    if (!direccion) *campo = indice >= 0 && mundo != nullptr ? mundo->GetRuidoPorIndice(indice) : nullptr;
-    return 0;
+    if (direccion) return 0;
+    *campo = indice >= 0 && mundo != nullptr ? mundo->GetRuidoPorIndice(indice) : nullptr;
+    // An index past the active list names no noise the save could have held.
+    return indice >= 0 && *campo == nullptr ? 1 : 0;
 }
 
 int32_t GrabaCargaPunteroDescripcionFachada(int32_t direccion, DescripcionFachada** campo, FlujoGrabaCarga* flujo)

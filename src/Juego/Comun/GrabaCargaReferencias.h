@@ -51,7 +51,7 @@ int32_t GrabaCargaPunteroBichoLista(int32_t direccion, Bicho** campo, FlujoGraba
 // ---- References as a signed 32-bit key or index (-1 for none) --------------------------------
 
 int32_t GrabaCargaPunteroObjetoEfecto(int32_t direccion, ObjetoEfecto** campo, FlujoGrabaCarga* flujo);
-// A negative index loads as null.
+// A negative index loads as null; one that names no active noise fails (1).
 int32_t GrabaCargaIndiceRuido(int32_t direccion, Ruido** campo, FlujoGrabaCarga* flujo);
 // -1 leaves the field as it was; a key not found fails (1).
 int32_t GrabaCargaPunteroDescripcionFachada(int32_t direccion, DescripcionFachada** campo, FlujoGrabaCarga* flujo);

@@ -76,6 +76,8 @@
 #include "Juego/Percepcion/CarasVista.h"
 #include "Juego/Percepcion/MundoVista.h"
 #include "Juego/Percepcion/Vista.h"
+#include "Juego/Percepcion/OidoOlfatoJuego.h"
+#include "Juego/Mundo/PasosListasMundo.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
@@ -418,7 +420,8 @@ struct InstalacionJuego::Caras {
     PartesMisionJuego partesMision{movimiento};
     // The motors' answers to the bichos' faces.
     ServiciosBichoJuego motores;
-    // The motors' and the vision's answers to the save, placement, watcher and shooter faces.
+    // The motors', the vision's, the hearing's and the smell's answers to the save, and the
+    // vision's to the placement, watcher and shooter faces.
     ServiciosGrabaBichoVista grabaBicho;
     ServiciosColocacionVista colocacion;
     // The motors' and the player characters' answers to the health part.
@@ -459,6 +462,55 @@ struct InstalacionJuego::Lectores {
     ActorControlAtropello actorAtropello;
 };
 
+// ---- The senses and the world-level lists ------------------------------------------------------
+
+struct InstalacionJuego::ListasSentidos {
+    // The vision, the hearing and the smell.
+    ServiciosSentidosVista sentidos;
+    CaraMundoSentidosJuego mundo;
+    LectorParticulas lectorParticulas;
+    ActorParticulas actorParticulas;
+    LectorRegistroEstimulos lectorRegistro;
+    ActorRegistroEstimulos actorRegistro;
+    LectorZonasAlarma lectorZonas;
+    ActorZonasAlarma actorZonas;
+    LectorPorEscenario lectorPorEscenario;
+    ActorMascaras actorMascaras;
+    ActorRuidosEscenario actorRuidosEscenario;
+    LectorAvistamientos lectorAvistamientos;
+    ActorRecogeAvistamientos actorRecoge;
+    ActorAvistamientos actorAvistamientos;
+
+    void Instala()
+    {
+        PonServiciosSentidosBicho(&sentidos);
+        PonCaraMundoSentidos(&mundo);
+        PonLectorSeccionMundo(PASO_PARTICULAS, &lectorParticulas);
+        PonActorTickMundo(TICK_PARTICULAS, &actorParticulas);
+        PonLectorSeccionMundo(PASO_TABLA_RESERVAS, &lectorRegistro);
+        PonActorTickMundo(TICK_RESERVAS, &actorRegistro);
+        PonLectorSeccionMundo(PASO_ZONAS_ALARMA, &lectorZonas);
+        PonActorTickMundo(TICK_ZONAS_ALARMA, &actorZonas);
+        PonLectorSeccionMundo(PASO_POR_ESCENARIO, &lectorPorEscenario);
+        PonActorTickMundo(TICK_MASCARAS, &actorMascaras);
+        PonActorTickMundo(TICK_RUIDOS_ESCENARIO, &actorRuidosEscenario);
+        PonLectorSeccionMundo(PASO_AVISTAMIENTOS, &lectorAvistamientos);
+        PonActorTickMundo(TICK_RECOGE_AVISTAMIENTOS, &actorRecoge);
+        PonActorTickMundo(TICK_AVISTAMIENTOS, &actorAvistamientos);
+    }
+    void Retira()
+    {
+        if (&GetServiciosSentidosBicho() == &sentidos) PonServiciosSentidosBicho(nullptr);
+        if (&GetCaraMundoSentidos() == &mundo) PonCaraMundoSentidos(nullptr);
+        for (PasoMundo paso :
+             {PASO_PARTICULAS, PASO_TABLA_RESERVAS, PASO_ZONAS_ALARMA, PASO_POR_ESCENARIO, PASO_AVISTAMIENTOS})
+            PonLectorSeccionMundo(paso, nullptr);
+        for (PasoTick paso : {TICK_PARTICULAS, TICK_RESERVAS, TICK_ZONAS_ALARMA, TICK_MASCARAS, TICK_RUIDOS_ESCENARIO,
+                              TICK_RECOGE_AVISTAMIENTOS, TICK_AVISTAMIENTOS})
+            PonActorTickMundo(paso, nullptr);
+    }
+};
+
 struct InstalacionJuego::Sonidos {
     CaraSonidoFisicoJuego fisico;
     ServiciosEfectosJuego efectos;
@@ -487,22 +539,12 @@ struct InstalacionJuego::Sonidos {
 
 namespace {
 
-ServiciosSentidosVista s_sentidosVista;
-
 // The developer's invisibility switch of the running mission's application.
 bool InvisiblesMision() { return g_Mision != nullptr && g_Mision->App().GetInterruptor(3); }
 
-void InstalaVision()
-{
-    PonServiciosSentidosBicho(&s_sentidosVista);
-    PonConsultaInvisibles(&InvisiblesMision);
-}
+void InstalaVision() { PonConsultaInvisibles(&InvisiblesMision); }
 
-void RetiraVision()
-{
-    if (&GetServiciosSentidosBicho() == &s_sentidosVista) PonServiciosSentidosBicho(nullptr);
-    PonConsultaInvisibles(nullptr);
-}
+void RetiraVision() { PonConsultaInvisibles(nullptr); }
 
 }  // namespace
 
@@ -540,7 +582,8 @@ bool PuntoAccesoGanchoMundo(Bicho* gancho, Vector3D* salida, PoligonoMapa** poli
 
 InstalacionJuego::InstalacionJuego()
     : animadores(std::make_unique<ServiciosAnimadorMundo>()), entidades(std::make_unique<EntidadesJuego>()),
-      lectores(std::make_unique<Lectores>()), sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>())
+      lectores(std::make_unique<Lectores>()), sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>()),
+      listasSentidos(std::make_unique<ListasSentidos>())
 {
     animadoresEnUso = animadores.get();
 }
@@ -643,6 +686,7 @@ int32_t InstalacionJuego::Instala()
     // The viewers' clicks go to the mission's selection and its cursor action.
     g_InterfazRaton = &GetInterfazRatonJuego();
     PonServiciosAccionesCursor(&GetServiciosAccionesCursorMision());
+    listasSentidos->Instala();
     instalada = true;
     return 0;
 }
@@ -650,6 +694,7 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    listasSentidos->Retira();
     if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
     if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;

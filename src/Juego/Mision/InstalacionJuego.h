@@ -184,6 +184,7 @@ private:
     struct Lectores;
     struct Sonidos;
     struct Caras;
+    struct ListasSentidos;
     static void LiberaRegistroDefAnimacion();
     bool instalada = false;
     bool (*opcionLinea)(const char*) = nullptr;
@@ -193,5 +194,7 @@ private:
     std::unique_ptr<Lectores> lectores;
     std::unique_ptr<Sonidos> sonidos;
     std::unique_ptr<Caras> caras;
+    // The hearing, the smell and the world-level lists.
+    std::unique_ptr<ListasSentidos> listasSentidos;
     CaraEntornoVisor* entornoVisorDado = nullptr;
 };

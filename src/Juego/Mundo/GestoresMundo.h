@@ -14,7 +14,7 @@ class CPoolMemoria;
 class CambiosSectores;
 class ColaGranadas;
 class ColaLlamadasDiferidas;
-class ConjuntoParticulas;
+class ListaEmisoresParticulas;
 class ControlAtropello;
 class CreadorTramosPared;
 class DibujoConoVista;
@@ -36,17 +36,18 @@ class ListaAvistamientos;
 class ListaEscenarios;
 class ListaGeometriasEscenario;
 class ListaGruposScript;
+class ListaOlores;
 class ListaPuertas;
 class ListaTransfers;
 class MI_Mapa;
-class MascarasPorEscenario;
+class MascarasEscenario;
 class PasoAvistamientos;
 class PuntosHuidaDisimulo;
 class RegistroEscalas;
 class RegistroPuertas;
-class RuidosPorEscenario;
+class LluviaEscenarios;
 class ScriptsEventosDestruccion;
-class TablaReservas;
+class RegistroEstimulos;
 class Testigo;
 class ZonasAlarma;
 class ZonasPerdidas;
@@ -88,10 +89,10 @@ public:
     const Propio<FuentesSonidoEscenario>& GetFuentesSonido() const { return fuentesSonido; }
     Propio<ListaGruposScript>& GetGruposScript() { return gruposScript; }
     const Propio<ListaGruposScript>& GetGruposScript() const { return gruposScript; }
-    Propio<ConjuntoParticulas>& GetParticulas() { return particulas; }
-    const Propio<ConjuntoParticulas>& GetParticulas() const { return particulas; }
-    Propio<TablaReservas>& GetTablaReservas() { return tablaReservas; }
-    const Propio<TablaReservas>& GetTablaReservas() const { return tablaReservas; }
+    Propio<ListaEmisoresParticulas>& GetParticulas() { return particulas; }
+    const Propio<ListaEmisoresParticulas>& GetParticulas() const { return particulas; }
+    Propio<RegistroEstimulos>& GetRegistroEstimulos() { return registroEstimulos; }
+    const Propio<RegistroEstimulos>& GetRegistroEstimulos() const { return registroEstimulos; }
     Propio<ListaPuertas>& GetModificacionesDatos() { return modificacionesDatos; }
     const Propio<ListaPuertas>& GetModificacionesDatos() const { return modificacionesDatos; }
     Propio<ColaLlamadasDiferidas>& GetLlamadasDiferidas() { return llamadasDiferidas; }
@@ -139,10 +140,13 @@ public:
     {
         return gestorEjecuciones;
     }
-    Propio<MascarasPorEscenario>& GetMascarasEscenario() { return mascarasEscenario; }
-    const Propio<MascarasPorEscenario>& GetMascarasEscenario() const { return mascarasEscenario; }
-    Propio<RuidosPorEscenario>& GetRuidosPorEscenario() { return ruidosPorEscenario; }
-    const Propio<RuidosPorEscenario>& GetRuidosPorEscenario() const { return ruidosPorEscenario; }
+    Propio<MascarasEscenario>& GetMascarasEscenario() { return mascarasEscenario; }
+    const Propio<MascarasEscenario>& GetMascarasEscenario() const { return mascarasEscenario; }
+    Propio<LluviaEscenarios>& GetLluviaEscenarios() { return lluviaEscenarios; }
+    const Propio<LluviaEscenarios>& GetLluviaEscenarios() const { return lluviaEscenarios; }
+    // The scent sources the smells walk.
+    Propio<ListaOlores>& GetOlores() { return olores; }
+    const Propio<ListaOlores>& GetOlores() const { return olores; }
 
 private:
     Propio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
@@ -161,8 +165,8 @@ private:
     Propio<GestorMarcadores> gestorMarcadores;
     Propio<FuentesSonidoEscenario> fuentesSonido;
     Propio<ListaGruposScript> gruposScript;
-    Propio<ConjuntoParticulas> particulas;
-    Propio<TablaReservas> tablaReservas;
+    Propio<ListaEmisoresParticulas> particulas;
+    Propio<RegistroEstimulos> registroEstimulos;
     Propio<ListaPuertas> modificacionesDatos;
     Propio<ColaLlamadasDiferidas> llamadasDiferidas;
     Propio<ListaTransfers> listaTransfers;
@@ -185,6 +189,7 @@ private:
     Propio<PuntosHuidaDisimulo> puntosHuidaDisimulo;
     Propio<GestorPuntosHuida> puntosHuida;
     Propio<GestorEjecucionesScript, LiberacionEjecuciones> gestorEjecuciones;
-    Propio<MascarasPorEscenario> mascarasEscenario;
-    Propio<RuidosPorEscenario> ruidosPorEscenario;
+    Propio<MascarasEscenario> mascarasEscenario;
+    Propio<LluviaEscenarios> lluviaEscenarios;
+    Propio<ListaOlores> olores;
 };

@@ -128,14 +128,15 @@ void Mundo::LiberaContenido()
     puntosSalida.reset();
     numPuntosSalida = 0;
     gestores.GetControlAtropello().reset();
+    // The particle hoses take their objects out of the scenarios' views, so they go first.
+    gestores.GetParticulas().reset();
     gestores.GetEscenarios().reset();
     gestores.GetIntendencia().reset();
     gestores.GetZonasPerdidas().reset();
     gestores.GetDirectorioAnims().reset();
     gestores.GetFuentesSonido().reset();
     gestores.GetGruposScript().reset();
-    gestores.GetParticulas().reset();
-    gestores.GetTablaReservas().reset();
+    gestores.GetRegistroEstimulos().reset();
     gestores.GetGestorRuidos().reset();
     gestores.GetGeneradorTokens().reset();
     // 7.
@@ -177,7 +178,8 @@ void Mundo::LiberaContenido()
     efectos.GetCablesDinamicos().Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES);
     bytesEscenario.reset();
     gestores.GetMascarasEscenario().reset();
-    gestores.GetRuidosPorEscenario().reset();
+    gestores.GetLluviaEscenarios().reset();
+    gestores.GetOlores().reset();
     objetosEscena.GetCambiosSectorPendientes().VaciaBorrando();
 }
 

@@ -36,6 +36,9 @@
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
+#include "Juego/Percepcion/SentidosMundo.h"
+#include "Juego/Script/MapasEscenario.h"
+#include "Juego/Script/ZonasAlarma.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -315,10 +318,21 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error && direccion == CARGA) error = !LeeZonasPerdidas(seccion);
     if (!error && direccion == CARGA) error = !PasoLector(PASO_RAILES, seccion, nullptr);
     if (!error) error = !GrabaCargaClavesGrafos(direccion, flujo);
-    if (!error) error = PresenciaAusente(direccion, flujo);  // zonasAlarma
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetZonasAlarma(), flujo, [] { return new (std::nothrow) ZonasAlarma; },
+            [&](ZonasAlarma& z) { return z.GrabaCarga(direccion, flujo); });
     if (!error) error = !GrabaCargaMarcasPosicion(direccion, flujo);
-    if (!error) error = PresenciaAusente(direccion, flujo);  // mascarasEscenario
-    if (!error) error = PresenciaAusente(direccion, flujo);  // ruidosPorEscenario
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetMascarasEscenario(), flujo, [] { return new (std::nothrow) MascarasEscenario; },
+            [&](MascarasEscenario& m) { return m.GrabaCarga(direccion, flujo); });
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetLluviaEscenarios(), flujo, [] { return new (std::nothrow) LluviaEscenarios; },
+            [&](LluviaEscenarios& l) { return l.GrabaCarga(direccion, flujo); });
+    // The scent sources are not saved: a loaded world starts without any.
+    if (!error && direccion == CARGA) PonPropio(gestores.GetOlores(), new (std::nothrow) ListaOlores);
     if (error) {
         // The closing marker still goes into a save that failed half-way, so that its length
         // never depends on where it stopped; a load stops here.

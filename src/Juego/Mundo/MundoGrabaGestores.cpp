@@ -1,5 +1,5 @@
 // The late members of the world's save: sightings, enemy view, witness marker, marker manager,
-// detectors, lamps, occupancy volumes, reservations, the ladder and door registries, sector
+// detectors, lamps, occupancy volumes, the ladder and door registries, sector
 // changes, explosions, effect objects and script executions, in this order. On both directions
 // the squad roster is filled again from the world's bichos in the middle of the block. A load
 // then resolves the named positions' references, binds the mission logic's names again and
@@ -16,6 +16,8 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
+#include "Juego/Percepcion/ListaAvistamientos.h"
+#include "Juego/Script/RegistroEstimulos.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
@@ -33,8 +35,10 @@ bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         paso->Inicializa();
         PonPropio(gestores.GetPasoAvistamientos(), paso);
     }
-    // The sightings list saves no block of its own yet.
-    int32_t error = PresenciaAusente(direccion, flujo);
+    int32_t error = MiembroOpcional(
+        direccion, gestores.GetAvistamientos(), flujo, [] { return new (std::nothrow) ListaAvistamientos; },
+        [&](ListaAvistamientos& l) { return l.GrabaCarga(direccion, flujo); });
+    if (error && direccion == CARGA) gestores.GetAvistamientos().reset();
     if (!error) error = !GrabaCargaConoVista(direccion, flujo);
     // testigo, gestorMarcadores: neither saves a block of its own yet.
     for (int32_t i = 0; i < 2 && !error; ++i) error = PresenciaAusente(direccion, flujo);
@@ -56,7 +60,13 @@ bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         }
     }
 
-    if (PresenciaAusente(direccion, flujo) != 0) return false;  // tablaReservas
+    // The attention register is not saved: it starts empty after a load.
+    if (direccion == CARGA) {
+        auto* registro = new (std::nothrow) RegistroEstimulos;
+        if (!registro) return false;
+        registro->Inicializa();
+        PonPropio(gestores.GetRegistroEstimulos(), registro);
+    }
     if (!GrabaCargaRegistrosEscalasPuertas(direccion, flujo)) return false;
     if (MiembroOpcional(
             direccion, gestores.GetCambiosSectores(), flujo, [] { return new (std::nothrow) CambiosSectores; },

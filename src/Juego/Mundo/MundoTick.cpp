@@ -136,7 +136,7 @@ void Mundo::Actualiza()
     Paso(*this, TICK_AVISOS_ZONA, bool(gestores.GetAvisosZona()));
     if (gestores.GetEscenarios()) gestores.GetEscenarios()->Actualiza();
     Paso(*this, TICK_RUIDOS, bool(gestores.GetGestorRuidos()));
-    Paso(*this, TICK_RUIDOS_ESCENARIO, gestores.GetRuidosPorEscenario() && gestores.GetGestorRuidos());
+    Paso(*this, TICK_RUIDOS_ESCENARIO, gestores.GetLluviaEscenarios() && gestores.GetGestorRuidos());
     Paso(*this, TICK_SONIDO_FISICO, bool(gestores.GetGestorSndFis()));
     Paso(*this, TICK_EJECUCIONES, bool(gestores.GetGestorEjecuciones()));
     Paso(*this, TICK_CABLES, !objetosEscena.GetCables().IsVacia());
@@ -146,7 +146,7 @@ void Mundo::Actualiza()
     RellenaRejillas(*this);
     Recorre(listas.GetListaEjec(), [](Bicho* b) { b->Actualiza(); });
     Paso(*this, TICK_GRUPOS_VISTA);
-    Paso(*this, TICK_RESERVAS, bool(gestores.GetTablaReservas()));
+    Paso(*this, TICK_RESERVAS, bool(gestores.GetRegistroEstimulos()));
     ActualizaEntes(*this);
     AvanzaEfectosGraficos(*this);
     ActualizaImpactos();

@@ -117,26 +117,26 @@ bool ServiciosColocacionVista::HayLineaVista(Bicho* bicho, const Vector3D& ojo, 
 
 bool ServiciosGrabaBichoVista::IsParteLlena(const char* dueno) const
 {
-    return IsPercepcion(dueno) || ServiciosGrabaBichoJuego::IsParteLlena(dueno);
+    return IsPercepcion(dueno) || ServiciosGrabaOidoOlfato::IsParteLlena(dueno);
 }
 
 const char* ServiciosGrabaBichoVista::GetNombreClase(ParteGrabada tipo, const void* parte)
 {
     if (tipo == PARTE_VISTA)
         return parte != nullptr ? RegistroVista::GetNombreDeObjeto(static_cast<const Vista*>(parte)) : nullptr;
-    return ServiciosGrabaBichoJuego::GetNombreClase(tipo, parte);
+    return ServiciosGrabaOidoOlfato::GetNombreClase(tipo, parte);
 }
 
 void* ServiciosGrabaBichoVista::CreaPorNombre(ParteGrabada tipo, const char* clase)
 {
     if (tipo == PARTE_VISTA) return RegistroVista::CreaPorNombre(clase);
-    return ServiciosGrabaBichoJuego::CreaPorNombre(tipo, clase);
+    return ServiciosGrabaOidoOlfato::CreaPorNombre(tipo, clase);
 }
 
 int32_t ServiciosGrabaBichoVista::Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte,
                                         Bicho* bicho)
 {
-    if (tipo != PARTE_VISTA) return ServiciosGrabaBichoJuego::Graba(tipo, direccion, flujo, parte, bicho);
+    if (tipo != PARTE_VISTA) return ServiciosGrabaOidoOlfato::Graba(tipo, direccion, flujo, parte, bicho);
     auto* vista = static_cast<Vista*>(parte);
     if (vista == nullptr || vista->Serializa(direccion, flujo) != 0) return 1;
     if (!direccion) vista->PonDuenoCargado(bicho);

@@ -8,12 +8,14 @@
 
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Motores/CarasMotor.h"
+#include "Juego/Percepcion/OidoOlfatoJuego.h"
 
 // The part of the game these classes fill, as the faces name it.
 inline constexpr const char* PARTE_PERCEPCION = "perception";
 
-// A vision is configured from the character's node, ticked and deleted.
-class ServiciosSentidosVista : public ServiciosSentidosBicho {
+// A vision is configured from the character's node, ticked and deleted; the hearing and the
+// smell are the class it extends.
+class ServiciosSentidosVista : public ServiciosOidoOlfatoJuego {
 public:
     int32_t ConfiguraVista(Vista* vista, const NodoDatos* nodo, Bicho* bicho) override;
     void ActualizaVista(Vista* vista) override;
@@ -68,7 +70,7 @@ public:
 };
 
 // The vision in a character's save: its class name from the registry and its own block.
-class ServiciosGrabaBichoVista : public ServiciosGrabaBichoJuego {
+class ServiciosGrabaBichoVista : public ServiciosGrabaOidoOlfato {
 public:
     bool IsParteLlena(const char* dueno) const override;
     const char* GetNombreClase(ParteGrabada tipo, const void* parte) override;

@@ -1,15 +1,12 @@
 #include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 
-// The hearing, the smell and the scripted actions, in table order, and the start-up pass over every
-// registry. Hearing and smell come with perception and the scripted actions with mission
-// scripting; until then those rows are only names. The registries whose rows are built classes
-// keep their tables beside those classes (RegistrosMapa.cpp, RegistrosAnimadores.cpp,
-// RegistrosBichos.cpp, RegistrosScript.cpp, Motores/RegistroMotores.cpp, Percepcion/RegistroVistas.cpp).
+// The scripted actions, in table order, and the start-up pass over every registry. The scripted
+// actions come with mission scripting; until then those rows are only names. The registries whose
+// rows are built classes keep their tables beside those classes (RegistrosMapa.cpp,
+// RegistrosAnimadores.cpp, RegistrosBichos.cpp, RegistrosScript.cpp, Motores/RegistroMotores.cpp,
+// Percepcion/RegistroVistas.cpp, Percepcion/OidoOlfatoJuego.cpp).
 namespace {
-
-EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
-EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
 
 EntradaRegistro<AccionScript> s_accionesScript[] = {
     EntradaPendiente<AccionScript>("ASGoTo"),
@@ -24,18 +21,6 @@ EntradaRegistro<AccionScript> s_accionesScript[] = {
 };
 
 }  // namespace
-
-RegistroClases<Olfato>& RegistroOlfato::Registro()
-{
-    static RegistroClases<Olfato> registro(s_olfatos);
-    return registro;
-}
-
-RegistroClases<Oido>& RegistroOido::Registro()
-{
-    static RegistroClases<Oido> registro(s_oidos);
-    return registro;
-}
 
 RegistroClases<AccionScript>& RegistroAS::Registro()
 {

@@ -29,29 +29,17 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
-    const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA",
-                                                    "VISTA_COMPARTIDA",
-                                                    "FINMISION",
-                                                    "ALARMAS",
-                                                    "REACTS",
-                                                    "LOCAL",
-                                                    "SCORE",
-                                                    "AVISTAMIENTOS",
-                                                    "TABLA_RESERVAS",
-                                                    "GESTOR_EJECUCIONES",
-                                                    "ZONAS_ALARMA",
-                                                    "POR_ESCENARIO"};
+    const std::vector<std::string> cargaEsperada = {
+        "PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE",
+        "GESTOR_EJECUCIONES"};
     EXPECT_EQ(carga, cargaEsperada);
     std::vector<int32_t> tick;
     for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)
         if (!GetActorTickMundo(PasoTick(paso))) tick.push_back(paso);
     const std::vector<int32_t> tickEsperado = {
-        TICK_MASCARAS,          TICK_ZONAS_ALARMA,         TICK_RUIDOS_ESCENARIO,
-        TICK_EJECUCIONES,       TICK_VISTA_COMPARTIDA,     TICK_GRUPOS_VISTA,
-        TICK_RESERVAS,          TICK_GRUPOS_SCRIPT,        TICK_PARTICULAS,
-        TICK_PAREDES_ROMPIBLES, TICK_EVENTOS_DESTRUCCION,  TICK_LLAMADAS_DIFERIDAS,
-        TICK_VISTA_ENEMIGO,     TICK_DETECTORES_EXPLOSION, TICK_RECOGE_AVISTAMIENTOS,
-        TICK_AVISTAMIENTOS,     PINTADO_PAREDES_ROMPIBLES};
+        TICK_EJECUCIONES,          TICK_VISTA_COMPARTIDA,    TICK_GRUPOS_VISTA,       TICK_GRUPOS_SCRIPT,
+        TICK_PAREDES_ROMPIBLES,    TICK_EVENTOS_DESTRUCCION, TICK_LLAMADAS_DIFERIDAS, TICK_VISTA_ENEMIGO,
+        TICK_DETECTORES_EXPLOSION, PINTADO_PAREDES_ROMPIBLES};
     EXPECT_EQ(tick, tickEsperado);
 }
 

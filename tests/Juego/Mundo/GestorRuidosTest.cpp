@@ -254,7 +254,7 @@ TEST_F(MundoRuidos, ReleaseGivesEveryRecordBack)
 }
 
 // A reference to a noise is saved as its place among the active noises; one to a noise that is
-// no longer active is saved as -1 and loads as null.
+// no longer active is saved as -1 and loads as null; a place past the list is refused.
 TEST_F(MundoRuidos, AReferenceToANoiseIsItsPlaceAmongTheActiveOnes)
 {
     PoligonosDelMundo referencias(mundo);
@@ -277,6 +277,9 @@ TEST_F(MundoRuidos, AReferenceToANoiseIsItsPlaceAmongTheActiveOnes)
     bytes = GrabaEnMemoria(referencia(rata));
     EXPECT_EQ(bytes, (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
     ASSERT_EQ(CargaDeMemoria(referencia(leido), bytes), 0);
+    EXPECT_EQ(leido, nullptr);
+    // A place past the active list fails the load.
+    EXPECT_EQ(CargaDeMemoria(referencia(leido), std::vector<uint8_t>{5, 0, 0, 0}), 1);
     EXPECT_EQ(leido, nullptr);
 }
 

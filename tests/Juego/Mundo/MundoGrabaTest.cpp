@@ -24,6 +24,13 @@
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
 #include "Juego/Mundo/MarcaPosicion.h"
+#include "Juego/Percepcion/ListaAvistamientos.h"
+#include "Juego/Percepcion/SentidosMundo.h"
+#include "EngineGrafico/Efectos/GESistemaParticulas.h"
+#include "Juego/Script/ListaEmisoresParticulas.h"
+#include "Juego/Script/MapasEscenario.h"
+#include "Juego/Script/RegistroEstimulos.h"
+#include "Juego/Script/ZonasAlarma.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
@@ -165,6 +172,52 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
         EXPECT_EQ(suma(GrabaMundo(cargado)), sumas[size_t(tramo)]);
     }
     InstalacionJuego::PublicaRelojMision(relojMision);
+    InstalacionJuego::PublicaMundo(&original);
+}
+
+// The alarm zones, the sightings and both per-scenario maps come back from a saved game; the
+// particle hoses are read again from the map, and the attention register and the scent sources
+// start empty.
+TEST_F(MundoGrabaDemo, LasListasDelMundoVuelvenConLaPartida)
+{
+    Mundo& original = escena.GetMundo();
+    GestoresMundo& g = original.Gestores();
+    ASSERT_TRUE(g.GetZonasAlarma() && g.GetAvistamientos() && g.GetRegistroEstimulos() && g.GetOlores());
+    ASSERT_TRUE(g.GetZonasAlarma()->Anade({100, 200, 0}, 0, 300.0f));
+    Bicho* guardia = original.BuscaBicho("Guardia1");
+    Bicho* comando = original.BuscaBicho("Comando");
+    ASSERT_TRUE(guardia && comando);
+    ASSERT_TRUE(g.GetAvistamientos()->Informa(guardia, comando, false));
+    g.GetAvistamientos()->Actualiza();
+    int32_t grupo, hueco;
+    ASSERT_TRUE(g.GetRegistroEstimulos()->Anade(guardia, 1, PeticionAtencion{}, 1, grupo, hueco));
+    ASSERT_NE(g.GetOlores()->Anade({0, 0, 0}, nullptr, guardia), nullptr);
+    const int32_t exterior = g.GetEscenarios()->BuscaIndice("EXTERIOR");
+    const MarcaRuidoEscenario ruido[] = {{exterior, false}};
+    g.GetLluviaEscenarios()->Actualiza(ruido, 1);
+    const std::vector<uint8_t> bytes = GrabaMundo(original);
+
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    GestoresMundo& c = fresco->Gestores();
+    ASSERT_TRUE(c.GetZonasAlarma());
+    EXPECT_EQ(c.GetZonasAlarma()->GetDuracion(), g.GetZonasAlarma()->GetDuracion());
+    ASSERT_EQ(c.GetZonasAlarma()->GetZonas().size(), 1u);
+    EXPECT_EQ(c.GetZonasAlarma()->GetZonas()[0].radio, 300.0f);
+    ASSERT_TRUE(c.GetAvistamientos());
+    ASSERT_EQ(c.GetAvistamientos()->GetAvistamientos().size(), 1u);
+    EXPECT_TRUE(c.GetAvistamientos()->Ve(fresco->BuscaBicho("Guardia1"), fresco->BuscaBicho("Comando")));
+    ASSERT_TRUE(c.GetLluviaEscenarios());
+    EXPECT_EQ(c.GetLluviaEscenarios()->GetByte(exterior), LluviaEscenarios::RUIDO);
+    ASSERT_TRUE(c.GetMascarasEscenario());
+    EXPECT_EQ(c.GetMascarasEscenario()->GetNumEscenarios(), g.GetMascarasEscenario()->GetNumEscenarios());
+    ASSERT_TRUE(c.GetRegistroEstimulos());
+    EXPECT_TRUE(c.GetRegistroEstimulos()->GetGrupos().empty());
+    ASSERT_TRUE(c.GetOlores());
+    EXPECT_EQ(c.GetOlores()->GetFuentes().GetCuenta(), 0);
+    ASSERT_TRUE(c.GetParticulas());
+    EXPECT_EQ(c.GetParticulas()->GetNumEmisores(), g.GetParticulas()->GetNumEmisores());
+    InstalacionJuego::PublicaMundo(fresco.get());
+    EXPECT_EQ(GrabaMundo(*fresco), bytes);
     InstalacionJuego::PublicaMundo(&original);
 }
 

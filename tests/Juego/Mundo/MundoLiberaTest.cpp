@@ -104,7 +104,7 @@ protected:
         Pon(mundo.Gestores().GetFuentesSonido(), "fuentesSonido");
         Pon(mundo.Gestores().GetGruposScript(), "gruposScript");
         Pon(mundo.Gestores().GetParticulas(), "particulas");
-        Pon(mundo.Gestores().GetTablaReservas(), "tablaReservas");
+        Pon(mundo.Gestores().GetRegistroEstimulos(), "registroEstimulos");
         Pon(mundo.Gestores().GetGestorRuidos(), "gestorRuidos");
         Pon(mundo.Gestores().GetGeneradorTokens(), "generadorTokens");
         Anade(mundo.ObjetosEscena().GetAreas(), "areas");
@@ -142,7 +142,8 @@ protected:
         ASSERT_GE(i, 0);
         Pon(mundo.Efectos().GetCablesDinamicos()[i], "cablesDinamicos");
         Pon(mundo.Gestores().GetMascarasEscenario(), "mascarasEscenario");
-        Pon(mundo.Gestores().GetRuidosPorEscenario(), "ruidosPorEscenario");
+        Pon(mundo.Gestores().GetLluviaEscenarios(), "lluviaEscenarios");
+        Pon(mundo.Gestores().GetOlores(), "olores");
         Anade(mundo.ObjetosEscena().GetCambiosSectorPendientes(), "cambiosSectorPendientes");
         Pon(mundo.Gestores().GetListaTransfers(), "listaTransfers");
         Pon(mundo.Gestores().GetLlamadasDiferidas(), "llamadasDiferidas");
@@ -203,9 +204,8 @@ TEST_F(MundoLibera, ElContenidoSeLiberaEnSuOrden)
         // 5
         "dummy", "detectoresExplosion", "farolas", "luces", "volumenesOcupacion", "objetosEfecto",
         // 6
-        "geometrias", "grafosManiobra", "controlAtropello", "escenarios", "intendencia", "zonasPerdidas",
-        "directorioAnims", "fuentesSonido", "gruposScript", "particulas", "tablaReservas", "gestorRuidos",
-        "generadorTokens",
+        "geometrias", "grafosManiobra", "controlAtropello", "particulas", "escenarios", "intendencia", "zonasPerdidas",
+        "directorioAnims", "fuentesSonido", "gruposScript", "registroEstimulos", "gestorRuidos", "generadorTokens",
         // 7
         "areas",
         // 8
@@ -215,7 +215,8 @@ TEST_F(MundoLibera, ElContenidoSeLiberaEnSuOrden)
         "gestorEjecuciones", "modificacionesDatos", "destrozosLogicos", "destrozosGraficos", "gestorCarceles",
         "lineasParedesRompibles", "scriptsEventosDestruccion", "puntosHuidaDisimulo", "puntosHuida",
         // 9
-        "marcasPosicion", "cablesDinamicos", "mascarasEscenario", "ruidosPorEscenario", "cambiosSectorPendientes",
+        "marcasPosicion", "cablesDinamicos", "mascarasEscenario", "lluviaEscenarios", "olores",
+        "cambiosSectorPendientes",
         // the embedded members last, as Libera empties them
         "listaTransfers", "llamadasDiferidas"};
     EXPECT_EQ(entidades.orden, esperado);

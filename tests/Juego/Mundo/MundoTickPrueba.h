@@ -293,13 +293,13 @@ protected:
         Ficha(m.Gestores().GetZonasAlarma());
         Ficha(m.Gestores().GetAvisosZona());
         Ficha(m.Gestores().GetGestorRuidos());
-        Ficha(m.Gestores().GetRuidosPorEscenario());
+        Ficha(m.Gestores().GetLluviaEscenarios());
         Ficha(m.Gestores().GetGestorSndFis());
         PonPropio(m.Gestores().GetGestorEjecuciones(), reinterpret_cast<GestorEjecucionesScript*>(&ficha), &ejecuciones,
                   [](GestorEjecucionesScript*) {});
         Ficha(m.ObjetosEscena().GetCables());
         Ficha(m.Alumbrado().GetLuces());
-        Ficha(m.Gestores().GetTablaReservas());
+        Ficha(m.Gestores().GetRegistroEstimulos());
         Ficha(m.Efectos().GetEfectosAnimados());
         Ficha(m.Gestores().GetGruposScript());
         Ficha(m.Gestores().GetParticulas());

@@ -114,6 +114,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     const std::set<std::string> kConstruidas = {
         "Ente",
         "VistaTriangular",
+        "Oido",
+        "Olfato",
         // Behaviours.
         "ComporTraje",
         "OperCambiaFlagIntendencia",
@@ -349,9 +351,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     }
     // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
     // behaviours are built),
-    // 2 senses (the vision is built), 2 wall kinds, 9 scripted actions and the patrol entity; every user action and
-    // every motor is built.
-    EXPECT_EQ(pendientes, 124u + 2u + 2u + 9u + 1u);
+    // 2 wall kinds, 9 scripted actions and the patrol entity; every sense, every user action and every motor is
+    // built.
+    EXPECT_EQ(pendientes, 124u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);

@@ -1,0 +1,76 @@
+// What the hearing and the smell of the bichos ask of the running world: the screen and developer
+// switches that silence them, the active noise events with the gate that says whether any can
+// reach an ear, the scene of a floor polygon, and the world's scent sources. The world fills it (`PonCaraMundoSentidos`);
+// until then no noise reaches anyone and nothing can be smelled.
+#pragma once
+
+#include <cstdint>
+
+#include "base/CLista.h"
+#include "base/Vectores.h"
+
+class Bicho;
+class PoligonoMapa;
+class Ruido;
+
+// The fields of a noise event the hearing reads; the event itself stays the world's record.
+struct DatosRuido {
+    float radioCuadrado = 0.0f;  // RADIO_CUADRADO_OIDO_TOTAL: heard anywhere in its scene
+    Vector3D posicion;
+    PoligonoMapa* poligono = nullptr;
+    Bicho* fuente = nullptr;
+};
+
+// The squared radius of a noise heard anywhere in its scene.
+constexpr float RADIO_CUADRADO_OIDO_TOTAL = 1e8f;
+
+// A scent source: where it is and the bicho it belongs to.
+struct FuenteOlor {
+    Vector3D posicion;
+    PoligonoMapa* poligono = nullptr;
+    Bicho* bicho = nullptr;
+};
+
+// The world's scent sources, owned by the list, in the order they were added.
+class ListaOlores {
+public:
+    ListaOlores() = default;
+    ~ListaOlores() { fuentes.VaciaLiberando(); }
+    ListaOlores(const ListaOlores&) = delete;
+    ListaOlores& operator=(const ListaOlores&) = delete;
+
+    // A new source; null when it cannot be made or the list is being walked.
+    FuenteOlor* Anade(const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho);
+    // Removes and frees a source of the list; false when it is not in it.
+    bool Quita(FuenteOlor* fuente);
+    CLista<FuenteOlor*>& GetFuentes() { return fuentes; }
+
+private:
+    CLista<FuenteOlor*> fuentes;
+};
+
+class CaraMundoSentidos {
+public:
+    virtual ~CaraMundoSentidos() = default;
+    // While the mission screen is interrupted by another screen every hearing empties its list.
+    virtual bool IsPantallaInterrumpida() { return false; }
+    // The developer switch under which the enemy side perceives nothing.
+    virtual bool IsInvisibles() { return false; }
+    // The ear of a bicho (itself on a floor polygon, else what it rides) and whether a noise may
+    // reach it: the ear has a floor polygon and an active hearing and its scene has noise.
+    virtual bool HayRuidosParaOido(Bicho*, Bicho*& oreja)
+    {
+        oreja = nullptr;
+        return false;
+    }
+    // Every active noise event in list order.
+    using VisitaRuido = void (*)(void* datos, Ruido* ruido, const DatosRuido& campos);
+    virtual void RecorreRuidos(VisitaRuido, void*) {}
+    // The scene of a floor polygon; -1 for none.
+    virtual int32_t GetEscenarioDePoligono(const PoligonoMapa*) { return -1; }
+    // The world's scent sources; null without a world.
+    virtual ListaOlores* GetOlores() { return nullptr; }
+};
+
+void PonCaraMundoSentidos(CaraMundoSentidos* cara);
+CaraMundoSentidos& GetCaraMundoSentidos();
