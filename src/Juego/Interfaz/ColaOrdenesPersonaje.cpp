@@ -71,7 +71,10 @@ void ColaOrdenesPersonaje::Actualiza()
 
 int32_t ColaOrdenesPersonaje::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    if (!direccion) Libera();
+    if (!direccion) {
+        Libera();
+        Limpia();
+    }
     if (GrabaCargaValor(direccion, &vinculada, flujo) != 0) {
         vinculada = 0;
         return 1;
@@ -86,7 +89,6 @@ int32_t ColaOrdenesPersonaje::Serializa(int32_t direccion, FlujoGrabaCarga* fluj
         }
         return 1;
     };
-    if (!direccion) Limpia();
     if (GrabaCargaBytes(flujo, direccion, nombre, LARGO_NOMBRE) != 0) return falla();
     if (!direccion) {
         // Read to the first zero; nothing after it is kept.

@@ -122,10 +122,10 @@ TEST_F(ColaOrdenesPersonajeTest, ARepeatedOrderReplacesTheLastOne)
         Orden primera, segunda;
         size_t quedan;
     } casos[] = {
-        {"the same point twice", Punto(10, 20), Punto(10, 20), 1},
+        {"an outfit taken off twice", DeTipo(V_QUITAR_TRAJE), DeTipo(V_QUITAR_TRAJE), 1},
         {"two different points", Punto(10, 20), Punto(30, 20), 2},
         {"a replaceable-always kind twice", DeTipo(V_PONTE_TRAJENIEVE), DeTipo(V_PONTE_TRAJENIEVE), 1},
-        {"two kinds that never replace", DeTipo(V_AGACHATE), DeTipo(V_AGACHATE), 2},
+        {"a point without a floor is never the same place", Punto(10, 20), Punto(10, 20), 2},
         {"different types", DeTipo(V_PONTE_TRAJENIEVE), Punto(1, 1), 2},
     };
     for (const Caso& c : casos) {

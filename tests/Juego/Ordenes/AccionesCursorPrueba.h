@@ -33,7 +33,6 @@ public:
     // active panel and its route the panels' route.
     void Instala()
     {
-        comando.SetNombre("COMANDO");
         s_comando = &comando;
         RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
         FicheroDatosTexto entrada;
