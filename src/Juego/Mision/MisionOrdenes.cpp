@@ -2,6 +2,7 @@
 // cursor actions' orders and makes the main view with the viewers, and the global key commands.
 #include <vector>
 
+#include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
@@ -17,16 +18,36 @@
 
 // ---- The dispatcher ----
 
+namespace {
+// The interface panels' and order queues' route to the world: the mission's dispatcher, while the
+// mission has one. The local player is 0 until games with owners per player are part of the game.
+class EnvioOrdenesMision : public EnvioOrdenesPaneles {
+public:
+    int32_t EnviaOrden(Bicho* bicho, const Orden& orden) override
+    {
+        return mision ? mision->EnviaOrden(bicho, orden) : -1;
+    }
+    Mision* mision = nullptr;
+};
+EnvioOrdenesMision s_envioPaneles;
+}  // namespace
+
 void Mision::CreaDespachador()
 {
     LiberaDespachador();
     Despachador = std::make_unique<DespachadorOrdenes>();
     // An inconsistent order-type table leaves it uninitialised; it works on all the same.
     Despachador->Inicializa(App().IsPartidaRed());
+    s_envioPaneles.mision = this;
+    PonEnvioOrdenesPaneles(&s_envioPaneles);
 }
 
 void Mision::LiberaDespachador()
 {
+    if (s_envioPaneles.mision == this) {
+        PonEnvioOrdenesPaneles(nullptr);
+        s_envioPaneles.mision = nullptr;
+    }
     if (Despachador && Despachador->IsInicializado()) Despachador->Libera();
     Despachador.reset();
 }

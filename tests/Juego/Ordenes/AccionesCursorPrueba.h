@@ -1,10 +1,11 @@
 #pragma once
 // What the cursor-action tests share: the order test world (two scenes of three polygons), the
-// panel that keeps the orders the actions post, the answers of the parts that publish target
-// words, cabins and lifts (set per bicho by the test), characters with a status record, and picks
-// built on the world's polygons.
+// backpack panel the actions post their orders to (its route keeps them), the answers of the parts
+// that publish target words, cabins and lifts (set per bicho by the test), characters with a status
+// record, and picks built on the world's polygons.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,19 +13,55 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 #include "MundoOrdenesPrueba.h"
+#include "data/FicheroDatos.h"
 
 namespace prueba_acciones {
 
-class PanelPrueba : public PanelOrdenes {
+// The panel the actions' orders reach: the real backpack panel of a squad character (the
+// commando), whose route to the world keeps what it is given.
+class PanelPrueba : public EnvioOrdenesPaneles {
 public:
-    void EnviaOrden(Orden& orden, int32_t) override { enviadas.push_back(orden); }
+    // Loads the commando's panel (the roster names him only while it loads) and makes it the
+    // active panel and its route the panels' route.
+    void Instala()
+    {
+        s_comando = &comando;
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
+        FicheroDatosTexto entrada;
+        ASSERT_EQ(entrada.LeeTexto("[ .TOKEN COMANDO ]", nullptr), 0);
+        ASSERT_EQ(mochila.Carga(1, entrada.GetRaiz(), nullptr), 0);
+        VaciaPlantilla();
+        s_comando = nullptr;
+        ASSERT_EQ(mochila.GetBicho(), &comando);
+        PonEnvioOrdenesPaneles(this);
+        PonPanelOrdenes(&mochila);
+    }
+    void Retira(PanelOrdenes* anterior)
+    {
+        PonPanelOrdenes(anterior);
+        PonEnvioOrdenesPaneles(nullptr);
+    }
+    int32_t EnviaOrden(Bicho* bicho, const Orden& orden) override
+    {
+        EXPECT_EQ(bicho, &comando);
+        enviadas.push_back(orden);
+        return 0;
+    }
+
     std::vector<Orden> enviadas;
+    Bicho comando;
+    SubInterfazMochila mochila;
+
+private:
+    static inline Bicho* s_comando = nullptr;
 };
 
 // The words of one bicho as the test sets them.
@@ -114,14 +151,14 @@ protected:
         anteriores = &GetServiciosAccionesCursor();
         panelAnterior = GetPanelOrdenes();
         PonServiciosAccionesCursor(&servicios);
-        PonPanelOrdenes(&panel);
+        panel.Instala();
         // Looking straight down: the screen y grows toward smaller world y.
         const float origen[3] = {0.0f, 0.0f, 0.0f};
         transformacion.Inicializa(0, 0x40000000, origen);
     }
     void TearDown() override
     {
-        PonPanelOrdenes(panelAnterior);
+        panel.Retira(panelAnterior);
         PonServiciosAccionesCursor(anteriores);
         MundoOrdenes::TearDown();
     }
