@@ -113,7 +113,8 @@ protected:
         mision.GetMacros()->Anade(std::move(macro));
     }
 
-    prueba_bichos::FilaSustituta<Compor> fila{RegistroCompor::BuscaEntrada("ComporPistola"), Entrada<ComporObjetoSoldado, Compor>("")};
+    prueba_bichos::FilaSustituta<Compor> fila{RegistroCompor::BuscaEntrada("ComporPistola"),
+                                              Entrada<ComporObjetoSoldado, Compor>("")};
     prueba_mundo::EscenasNombradas escenas{{{"EXTERIOR", std::vector<float>{-5000, -5000, 5000, 5000, 0}}}};
     Mundo& mundo = escenas.mundo;
     GestorFicherosDatos gestor;

@@ -11,6 +11,7 @@
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "MundoSoldadoPrueba.h"
 
 namespace {
@@ -31,9 +32,12 @@ TEST_F(ObjetosSoldado, TheUniformItemIsNamedAfterTheSoldierAndTakenOnce)
         {"Nadie.ani", nullptr, 0},
         {"Oficinista.ani", nullptr, 0},  // its macro is not in this mission's set
     };
+    int32_t n = 0;
     for (const Caso& c : casos) {
+        // Each its own name: the world would make a second "U_Centinela" unique.
+        const std::string nombre = "Centinela" + std::to_string(n++);
         Bicho s;
-        s.SetNombre("Centinela");
+        s.SetNombre(nombre.c_str());
         s.SetEscenario(0);
         s.SetPoligono(escenas.Suelo(0));
         s.SetObjetosPortados(new ObjetosPortados);
@@ -47,7 +51,7 @@ TEST_F(ObjetosSoldado, TheUniformItemIsNamedAfterTheSoldierAndTakenOnce)
             continue;
         }
         ASSERT_NE(uniforme, nullptr) << c.animacion;
-        EXPECT_STREQ(uniforme->GetNombre(), "U_Centinela");
+        EXPECT_EQ(uniforme->GetNombre(), "U_" + nombre);
         EXPECT_EQ(uniforme->GetPortador(), &s);
         EXPECT_TRUE(IsTrajeTipo4(uniforme));
         EXPECT_EQ(static_cast<const DatosTraje*>(uniforme->GetDatosTipo())->claves[0],

@@ -179,14 +179,17 @@ TEST(UniformesSoldado, CharacterClassesAndTheWeaponTable)
     EXPECT_EQ(GetClasePersonaje(nullptr, 0, 0), CLASE_PERSONAJE_NULO);
     EXPECT_EQ(GetTipoArmaDeObjeto(nullptr, 12, 0, 0), 0);
 
-    ObjetoPrueba aleman, aliado, neutral;
+    ObjetoPrueba aleman, aliado(28), neutral;
     aleman->SetBandoActual(1);
     aliado->SetBandoActual(0);
     neutral->SetBandoActual(2);
     // By the set's weapon for the bicho's side, always the German class on side 1.
     EXPECT_EQ(GetTipoObjetoArmaDeAnimacion(aleman.Ptr(), "japofus.ani"), 12);
     EXPECT_EQ(GetTipoObjetoArmaDeAnimacion(aleman.Ptr(), "AleGra.ani"), 11);
+    // A scripted ally's class (6) has the allies' rifle of weapon kind 9; the plain class 5 has not.
     EXPECT_EQ(GetTipoObjetoArmaDeAnimacion(aliado.Ptr(), "AliFus1.ani"), 12);
+    aliado->PonTipoCompor(0);
+    EXPECT_EQ(GetTipoObjetoArmaDeAnimacion(aliado.Ptr(), "AliFus1.ani"), 0);
     EXPECT_EQ(GetTipoObjetoArmaDeAnimacion(neutral.Ptr(), "AleFus.ani"), 0);
     EXPECT_EQ(GetTipoObjetoArmaDeAnimacion(aleman.Ptr(), "Nadie.ani"), 0);
     EXPECT_EQ(GetTipoObjetoArmaDeAnimacion(nullptr, "AleFus.ani"), 0);
