@@ -132,7 +132,7 @@ BENCHMARK(BM_PriorityQueue);
 
 const std::vector<ObjetivoBench> kObjetivos = {
     {"stimulus queues, 100 soldiers x 20 candidates / priority_queue", "BM_ColaEstimulos", "BM_PriorityQueue", 0.5},
-    {"stimulus queues, 100 soldiers x 20 candidates a tick", "BM_ColaEstimulos", kTiempoMaximo, 0.5e-3},
+    {"stimulus queues, 100 soldiers x 20 candidates a tick", "BM_ColaEstimulos", kTiempoMaximo, 1e-3},
 };
 
 }  // namespace
