@@ -27,5 +27,6 @@ set(BRDL_CAPAS_JUEGO
     Vistas
     Ordenes
     Personajes
+    IA
     Interfaz
     Mision)

@@ -74,6 +74,13 @@ std::vector<MacroObjeto> Macros()
         {"METRALLETAALEMANA", "CMETRALL", "ComporMetralleta", "[ .MUNICION 32 ]", 1, 3, 4200, ""},
         {"ARPONALEMAN", "CARPON", "ComporArpon", "[ .MUNICION 1 ]", 1, 3, 3000, ""},
         {"BAZOOKA", "CBAZOKA", "ComporBazooka", "[ .MUNICION 1 ]", 1, 4, 7000, ""},
+        // The weapons the soldiers' weapon table names for the allies' classes, and the
+        // grenadier's grenades.
+        {"PISTOLA", "CPISTOLA", "ComporPistola", "[ .MUNICION 8 ]", 1, 1, 900, ""},
+        {"RIFLE", "CRIFLE", "ComporRifle", "[ .MUNICION 5 ]", 1, 4, 4000, ""},
+        {"METRALLETA", "CMETRALL", "ComporMetralleta", "[ .MUNICION 32 ]", 1, 3, 4200, ""},
+        {"ARPON", "CARPON", "ComporArpon", "[ .MUNICION 1 ]", 1, 3, 3000, ""},
+        {"GRANADAGRANADERO", "CGRANA", "ComporGranadaGranadero", "[ .UNIDADES 4 ]", 1, 1, 600, ""},
         {"CARGADORPISTOLA", "CCARGAP", "ComporCargador", "[ .BALAS 8 .TIPOCARGADOR 1 ]", 1, 1, 150, ""},
         {"CARGADORRIFLE", "CCARGA", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 2 ]", 1, 1, 150, ""},
         {"CARGADORRIFLECORTO", "CCARGARC", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 3 ]", 1, 1, 120, ""},

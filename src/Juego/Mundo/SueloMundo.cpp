@@ -14,6 +14,11 @@ const char* GetNombreEscenarioDePoligonoMundo(const PoligonoMapa* poligono)
     return e ? e->nombre.c_str() : nullptr;
 }
 
+const char* GetNombreEscenarioMundo(int32_t escenario)
+{
+    return g_Mundo ? g_Mundo->GetNombreEscenario(escenario) : nullptr;
+}
+
 bool HayGeometriaMundo(int32_t escenario) { return g_Mundo && g_Mundo->GetGeometriaEscenario(escenario) != nullptr; }
 
 PoligonoMapa* GetPoligonoBajoPuntoMundo(int32_t escenario, const Vector3D& punto)

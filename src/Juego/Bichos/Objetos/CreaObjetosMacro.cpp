@@ -231,3 +231,38 @@ Bicho* CreaTrapoMacro(int32_t rango, uint8_t sinNombre)
     return CreaConToken(sinNombre ? PREFIJO_SIN_NOMBRE : "13OPART13", "TRAPO", resto,
                         {SIN_TOCAR, LISTA_SELE | LISTA_VISI | LISTA_EJEC, false});
 }
+
+bool FormateaObjetoPersonaje(char* texto, size_t tamano, const char* macro, const char* prefijo, const char* nombre,
+                             const Vector3D& posicion, const char* escena)
+{
+    if (texto == nullptr || tamano == 0) return false;
+    texto[0] = '\0';
+    if (prefijo == nullptr || nombre == nullptr || !IsNombreParaTextoMacro(macro) || !IsNombreParaTextoMacro(escena))
+        return false;
+    char token[TAM_NOMBRE_TOKEN];
+    const int t = std::snprintf(token, sizeof token, "%s%s", prefijo, nombre);
+    if (t < 0 || t >= static_cast<int>(sizeof token) || !IsNombreParaTextoMacro(token)) return false;
+    char cx[48], cy[48], cz[48];
+    if (!Decimal(posicion.x, cx, sizeof cx) || !Decimal(posicion.y, cy, sizeof cy) ||
+        !Decimal(posicion.z, cz, sizeof cz))
+        return false;
+    const int n = std::snprintf(texto, tamano, " MACRO %s  Token %s  PosMundo [ .XYZ ( %s %s %s ) .ESC %s ]  ENDMACRO ",
+                                macro, token, cx, cy, cz, escena);
+    if (n < 0 || static_cast<size_t>(n) >= tamano) {
+        texto[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+Bicho* CreaObjetoPersonajeMacro(const char* macro, const char* prefijo, const char* nombre, const Vector3D& posicion,
+                                const char* escena, uint16_t listas)
+{
+    char texto[TAM_TEXTO_MACRO_OBJETO];
+    if (!FormateaObjetoPersonaje(texto, sizeof texto, macro, prefijo, nombre, posicion, escena)) {
+        std::fprintf(stderr, "Items: no item \"%s\" for \"%s%s\": a name does not fit the macro text\n",
+                     macro != nullptr ? macro : "", prefijo != nullptr ? prefijo : "", nombre != nullptr ? nombre : "");
+        return nullptr;
+    }
+    return CreaDeTexto(texto, {SIN_TOCAR, listas, false});
+}

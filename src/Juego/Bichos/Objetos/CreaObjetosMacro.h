@@ -13,7 +13,10 @@
 // macro set, a macro that does not read, a bicho that does not load.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "base/Vectores.h"
 
 class Bicho;
 class PoligonoMapa;
@@ -42,6 +45,17 @@ Bicho* CreaTabacoMacro();
 Bicho* CreaUniformeMacro(int32_t clave);
 // Null for rank 0.
 Bicho* CreaTrapoMacro(int32_t rango, uint8_t sinNombre);
+// An item a character is given (a soldier's uniform, its weapons): the macro named with the
+// token `prefijo` + `nombre` at the character's place in the named scene, entering the world in
+// the given lists (`ListasMundoEnCurso.h`); the item is not shown. A token longer than 31
+// characters is refused, not cut.
+Bicho* CreaObjetoPersonajeMacro(const char* macro, const char* prefijo, const char* nombre, const Vector3D& posicion,
+                                const char* escena, uint16_t listas);
+// The text that maker reads: " MACRO m  Token pn  PosMundo [ .XYZ ( x y z ) .ESC e ]  ENDMACRO "
+// with the coordinates in six decimals whatever the program's locale; false (an empty text) when
+// a name may not go into the text or the token or the text would not fit.
+bool FormateaObjetoPersonaje(char* texto, size_t tamano, const char* macro, const char* prefijo, const char* nombre,
+                             const Vector3D& posicion, const char* escena);
 
 // The macro names of the weapon and magazine makers; "" for a type without one.
 const char* GetMacroArma(int32_t tipoArma, uint8_t japones);
