@@ -35,7 +35,7 @@ bool Lleno(const char* cara, const char* grupo)
     return false;
 }
 
-TEST(CarasMotor, TheInstallerFillsTheMotorsGroupsAndOnlyThem)
+TEST(CarasMotor, TheInstallerFillsTheMotorsAndPerceptionsGroupsAndOnlyThem)
 {
     const struct {
         const char* cara;
@@ -44,16 +44,16 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsGroupsAndOnlyThem)
     } kGrupos[] = {
         {"ServiciosMotorBicho", "the motor of a bicho", true},
         {"ServiciosGrabaBicho", "the saved motor of a bicho", true},
-        {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", false},
+        {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", true},
         {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", true},
-        {"ServiciosColocacion", "a bicho's vision and its lines of sight", false},
+        {"ServiciosColocacion", "a bicho's vision and its lines of sight", true},
         {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", true},
         {"ServiciosMuerte", "the movement manager's commands", true},
         {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", true},
         {"ServiciosVigilador", "the state and the turns of a movement manager", true},
-        {"ServiciosVigilador", "the sight-line test of the world", false},
+        {"ServiciosVigilador", "the sight-line test of the world", true},
         {"ServiciosDisparador", "the velocity of a target's motor", true},
-        {"ServiciosDisparador", "what the owner sees and its line of fire", false},
+        {"ServiciosDisparador", "what the owner sees and its line of fire", true},
         {"ServiciosPasajeros", "the heading offset of a seated passenger's motor", true},
         {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", false},
         {"ServiciosConsultasBicho", "turning a motor toward an angle", true},
@@ -61,7 +61,7 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsGroupsAndOnlyThem)
         {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker", true},
         {"ServiciosPisadas", "making and configuring a footprint behaviour", false},
         {"CaraMundoGestorMovimiento", "the dive and surfacing scenarios of the world", true},
-        {"CaraMundoGestorMovimiento", "whether a bicho's vision sees a point", false},
+        {"CaraMundoGestorMovimiento", "whether a bicho's vision sees a point", true},
         {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", false},
     };
     {
