@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoMontada.h"
 #include "ObjetivosBench.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mision/Mision.h"
@@ -26,41 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The demo data set as an installed game has it: both packs, the backgrounds' folder (read straight
-// from disk) and a writable OUTPUT, copied to a folder of its own; every other data file is read
-// from the packs. The game's parts are in.
-struct Demo {
-    fs::path carpeta;
-    SistemaFicheros sistema;
-    GestorFicherosDatos gestor;
-    bool listo = false;
-
-    Demo()
-    {
-        InicializaPools();
-        const std::string demo = BRDL_DIR_DEMO;
-        carpeta = fs::temp_directory_path() / ("bench_mision_" + std::to_string(std::random_device{}()));
-        std::error_code ec;
-        fs::create_directories(carpeta / "DATA", ec);
-        for (const char* pack : {"DATA.PCK", "DATA2.PCK"})
-            if (!ec) fs::copy_file(fs::path(demo) / pack, carpeta / pack, ec);
-        for (const char* suelta : {"DATA/FONDOS", "OUTPUT"})
-            if (!ec) fs::copy(fs::path(demo) / suelta, carpeta / suelta, fs::copy_options::recursive, ec);
-        if (ec || sistema.Inicializa((carpeta.string() + "/").c_str()) != 0 ||
-            sistema.Monta((carpeta.string() + "/DATA2.PCK").c_str(), false) != 0 ||
-            sistema.Monta((carpeta.string() + "/DATA.PCK").c_str(), false) != 0)
-            return;
-        g_SistemaFicheros = &sistema;
-        gestor.Inicializa();
-        g_GestorFicherosDatos = &gestor;
-        InicializaRegistrosClases();
-        listo = InstalacionJuego::Instancia().Instala() == 0;
-    }
-    ~Demo()
-    {
-        std::error_code ec;
-        fs::remove_all(carpeta, ec);
-    }
+// The demo data set with the game's parts in.
+struct Demo : DemoMontada {
+    bool listo;
+    Demo() : DemoMontada("bench_mision_"), listo(montada) {}
 };
 
 Demo& GetDemo()

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "DemoMontada.h"
 #include "ObjetivosBench.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/Mision.h"
@@ -24,46 +25,21 @@ namespace {
 namespace fs = std::filesystem;
 
 // The demo data set mounted from the build's packs, with the demo mission loaded.
-struct Demo {
-    fs::path carpeta;
-    SistemaFicheros sistema;
-    GestorFicherosDatos gestor;
+struct Demo : DemoMontada {
     Mision mision;
     std::string texto;
     bool listo = false;
 
-    Demo()
+    Demo() : DemoMontada("bench_scripts_")
     {
-        InicializaPools();
-        const std::string demo = BRDL_DIR_DEMO;
-        carpeta = fs::temp_directory_path() / ("bench_scripts_" + std::to_string(std::random_device{}()));
-        std::error_code ec;
-        fs::create_directories(carpeta / "DATA", ec);
-        for (const char* pack : {"DATA.PCK", "DATA2.PCK"})
-            if (!ec) fs::copy_file(fs::path(demo) / pack, carpeta / pack, ec);
-        for (const char* suelta : {"DATA/FONDOS", "OUTPUT"})
-            if (!ec) fs::copy(fs::path(demo) / suelta, carpeta / suelta, fs::copy_options::recursive, ec);
-        if (ec || sistema.Inicializa((carpeta.string() + "/").c_str()) != 0 ||
-            sistema.Monta((carpeta.string() + "/DATA2.PCK").c_str(), false) != 0 ||
-            sistema.Monta((carpeta.string() + "/DATA.PCK").c_str(), false) != 0)
-            return;
-        g_SistemaFicheros = &sistema;
-        gestor.Inicializa();
-        g_GestorFicherosDatos = &gestor;
-        InicializaRegistrosClases();
-        if (InstalacionJuego::Instancia().Instala() != 0 || mision.Carga("DEMO", "DEMO") != 0) return;
+        if (!montada || mision.Carga("DEMO", "DEMO") != 0) return;
         size_t tamano = 0;
         std::unique_ptr<char[]> datos = LeeFicheroEntero("DATA\\MISIONES\\DEMO\\GRUPOS.DAT", &tamano);
         if (!datos) return;
         texto.assign(datos.get(), tamano);
         listo = GetProgramasMision().GetNumFallos() == 0;
     }
-    ~Demo()
-    {
-        mision.Descarga();
-        std::error_code ec;
-        fs::remove_all(carpeta, ec);
-    }
+    ~Demo() { mision.Descarga(); }
 };
 
 Demo& GetDemo()
