@@ -2,11 +2,11 @@
 
 #include <new>
 
-// ---- ColaEstimulos -----------------------------------------------------------------------------
+namespace {
 
-ColaEstimulos::ColaEstimulos() { cabeza.anterior = cabeza.siguiente = &cabeza; }
-
-void ColaEstimulos::Vacia()
+// Deletes every node of a ring closed by its head and leaves the ring empty.
+template <typename Nodo>
+void VaciaAnillo(Nodo& cabeza, uint32_t& numElementos)
 {
     Nodo* nodo = cabeza.siguiente;
     while (nodo != &cabeza) {
@@ -17,6 +17,14 @@ void ColaEstimulos::Vacia()
     cabeza.anterior = cabeza.siguiente = &cabeza;
     numElementos = 0;
 }
+
+}  // namespace
+
+// ---- ColaEstimulos -----------------------------------------------------------------------------
+
+ColaEstimulos::ColaEstimulos() { cabeza.anterior = cabeza.siguiente = &cabeza; }
+
+void ColaEstimulos::Vacia() { VaciaAnillo(cabeza, numElementos); }
 
 bool ColaEstimulos::CopiaFrente(Estimulo& salida) const
 {
@@ -149,14 +157,4 @@ bool ListaPendientes::Quita(int32_t entrada, int32_t hueco)
     return false;
 }
 
-void ListaPendientes::Vacia()
-{
-    Nodo* nodo = cabeza.siguiente;
-    while (nodo != &cabeza) {
-        Nodo* siguiente = nodo->siguiente;
-        delete nodo;
-        nodo = siguiente;
-    }
-    cabeza.anterior = cabeza.siguiente = &cabeza;
-    numElementos = 0;
-}
+void ListaPendientes::Vacia() { VaciaAnillo(cabeza, numElementos); }
