@@ -12,7 +12,7 @@
 void MiembroScript::SetNombre(const char* texto)
 {
     std::memset(nombre, 0, sizeof nombre);
-    if (texto != nullptr) std::strncpy(nombre, texto, sizeof nombre - 1);
+    if (texto != nullptr) std::memcpy(nombre, texto, strnlen(texto, sizeof nombre - 1));
     bicho = nullptr;
     ente = nullptr;
     tipo = SIN_RESOLVER;
@@ -61,7 +61,8 @@ void MiembroScript::CopiaNombre()
     const EntidadReferenciable* e = GetEntidad();
     if (e == nullptr) return;
     std::memset(nombre, 0, sizeof nombre);
-    std::strncpy(nombre, e->GetNombre(), sizeof nombre - 1);
+    const char* propio = e->GetNombre();
+    if (propio != nullptr) std::memcpy(nombre, propio, strnlen(propio, sizeof nombre - 1));
 }
 
 EntidadReferenciable* MiembroScript::GetEntidad() const
