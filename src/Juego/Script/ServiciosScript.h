@@ -1,8 +1,8 @@
 // What the script conditions, operations and query functions ask of the running mission to find
 // the things they name: characters by name (the running world answers), script groups by name,
-// with their member lists and scripts (the mission's
-// script groups hand this face over with `PonServiciosScript`; while none is given no group is
-// found, and the conditions and operations keep no group).
+// with their member lists and scripts (the mission's script groups hand this face over with
+// `PonServiciosScript`; while none is given no group is found, the conditions and operations keep
+// no group and the query functions answer "none").
 #pragma once
 
 #include <cstdint>
