@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Script/CriterioSeleccion.h"
+#include "Juego/Script/LectoresScript.h"
 #include "Juego/Script/OperandosScript.h"
+#include "Juego/Script/ServiciosScript.h"
 #include "Juego/Script/TablaFunciones.h"
 #include "Juego/Script/ValoresScript.h"
 #include "data/FicheroDatos.h"
@@ -70,6 +73,40 @@ TEST_F(FuncionesDemo, TheWorldsAnswersToTheQueries)
         {"( %GetDificultad ( 0 ) )", TDS_NUMERO, "1"},
     };
     for (const auto& c : kCasos) EXPECT_EQ(Evalua(c.texto, c.tipo), c.valor) << c.texto;
+}
+
+TEST_F(FuncionesDemo, ZoneQuestionsOfAGuardMovedToTheFord)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    Bicho* guardia = BuscaBichoScript("Guardia1");
+    ASSERT_NE(guardia, nullptr);
+    // The ford's sandbar in the middle of the river.
+    FicheroDatosTexto f;
+    ASSERT_EQ(f.LeeTexto("( 625 1329 0 EXTERIOR )", nullptr), 0);
+    PosMundo p;
+    ASSERT_EQ(LeePosicionEscenario(f.GetRaiz(), true, p, true), 0);
+    const char* const kPreguntas[] = {
+        "( %IsBichoEnZona ( Guardia1 ( %GetNumZona ( VADO ( %GetNumEscenario ( EXTERIOR ) ) ) ) "
+        "( %GetNumEscenario ( EXTERIOR ) ) ) )",
+        "( %IsMiembroEnZona ( Guardia1 ( %GetNumZona ( VADO ( %GetNumEscenario ( EXTERIOR ) ) ) ) "
+        "( %GetNumEscenario ( EXTERIOR ) ) ) )",
+        "( %IsBichoEnZonaInt ( Guardia1 VADO ) )",
+        "( %EstaMiembroEnZonaIntSz ( Guardia1 VADO ) )",
+    };
+    // At the guard post, then on the ford.
+    for (const char* texto : kPreguntas) EXPECT_EQ(Evalua(texto, TDS_BOOL), "FALSE") << texto;
+    guardia->PonPosicion(Vector3D{p.x, p.y, p.z});
+    guardia->SetPoligono(p.poligono);
+    for (const char* texto : kPreguntas) EXPECT_EQ(Evalua(texto, TDS_BOOL), "TRUE") << texto;
+    // The zone of another scenario, and a zone the floor does not carry.
+    EXPECT_EQ(Evalua("( %IsMiembroEnZona ( Guardia1 ( %GetNumZona ( VADO ( %GetNumEscenario ( EXTERIOR ) ) ) ) 99 ) )",
+                     TDS_BOOL),
+              "FALSE");
+    EXPECT_EQ(Evalua("( %IsBichoEnZona ( Guardia1 ( %GetNumZona ( PUENTE ( %GetNumEscenario ( EXTERIOR ) ) ) ) "
+                     "( %GetNumEscenario ( EXTERIOR ) ) ) )",
+                     TDS_BOOL),
+              "FALSE");
+    EXPECT_EQ(Evalua("( %GetAngMiembro ( ESPIA ) )", TDS_ANGULO), "90");
 }
 
 TEST_F(FuncionesDemo, CriteriaThatNameAPointOrPredefinedPositionsReadAgainstTheWorld)
