@@ -156,9 +156,7 @@ void ServiciosAnimadorMundo::EmpiezaMision()
     if (directorio.Crea("DATA\\ANIMS\\GRL\\", "DATA\\ANIMS\\ABI\\") == 0) biblioteca.SetDirectorioAnims(&directorio);
     libreriasGraficas.Inicia();
     secuencias.Inicia();
-    // Graphics start stamped with frame 0: counting from 1, one never drawn is never taken for
-    // one drawn in the current frame (objects and animators advance only while on screen).
-    frameMision = 1;
+    frameMision = 0;
     // The flame images of the jets and burning bodies.
     Animador::InicializaRepresentaciones();
 }

@@ -92,7 +92,7 @@ private:
     BibliotecaRepresentaciones biblioteca;
     ListaLibreriasGraficas libreriasGraficas;
     ConjuntoLibreriasSecuencias secuencias{&libreriasGraficas};
-    int32_t frameMision = 1;
+    int32_t frameMision = 0;
 };
 
 // The world's entities with the drawing pass: before a frame, the graphics of a bicho (its

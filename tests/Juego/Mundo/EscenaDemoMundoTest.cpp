@@ -431,7 +431,9 @@ TEST(EscenaDemoMundo, ElFotogramaDeLaCajaConElDummyEsElGuardado)
 TEST(EscenaDemoMundo, LoQueMuestraUnTickNoDependeDeLosFotogramasPintadosAntes)
 {
     // The picture of each drawn tick, in a run that draws the ticks `pinta` picks and the last,
-    // and the checksum of the world saved after the last tick.
+    // and the checksum of the world saved after the last tick. Every run draws the first tick:
+    // until a mission's first drawing every graphic counts as drawn in the current frame (both
+    // counts start at 0), so objects off screen advance in the ticks before it.
     struct Recorrido {
         std::map<int32_t, std::vector<uint16_t>> fotos;
         uint32_t suma = 0;
@@ -474,7 +476,7 @@ TEST(EscenaDemoMundo, LoQueMuestraUnTickNoDependeDeLosFotogramasPintadosAntes)
         std::function<bool(int32_t)> pinta;
     } casos[] = {
         {"all of them again", [](int32_t) { return true; }},
-        {"one in three", [](int32_t t) { return t % 3 == 0; }},
+        {"one in three", [](int32_t t) { return t % 3 == 1; }},
         {"four in five", [](int32_t t) { return t % 5 != 2; }},
         {"the first and the last", [](int32_t t) { return t == 1; }},
     };
