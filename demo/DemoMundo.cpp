@@ -13,7 +13,8 @@
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
 // Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each with the arc
-// it may not fall into.
+// it may not fall into. A group of two particle hoses ("PARTICULAS") sprays on the river of the day
+// exterior.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
 // fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
@@ -1080,6 +1081,12 @@ const char* const kMision = R"([
     .FAROLAS (
       [ .POSMUNDO [ .XYZ ( 1400 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 0 .OFFSET_ANG 90 ]
       [ .POSMUNDO [ .XYZ ( 1560 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 180 .OFFSET_ANG 45 ]
+    )
+    .PARTICULAS (
+      [ .ESC EXTERIOR .POSVOL ( 1300 1155 -45 ) .ANGVOL 20
+        .MANGUERAS (
+          [ .POS ( 1280 1150 -45 ) .TIPO CHAPOTEO_ESTELA .VEL 2 ]
+          [ .POS ( 1320 1160 -45 ) .TIPO CHAPOTEO_SUAVE .ANGREL 15 .VEL 1.5 ] ) ]
     )
     .INFILTRACION 1
     .SONIDOSAMBIENTE (

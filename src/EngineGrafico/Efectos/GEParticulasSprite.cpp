@@ -47,6 +47,20 @@ int32_t GEParticulasSprite::NivelSegunEdad(uint32_t total, uint32_t queda, int32
     return nivel < 0 ? 0 : nivel > maximo ? maximo : nivel;
 }
 
+void GEParticulasSprite::Actualiza()
+{
+    GESistemaParticulas::Actualiza();
+    if (imagenes.empty()) return;
+    for (uint32_t e = 0; e < numEmisores; ++e) {
+        GEEmisorParticulas& em = emisores[e];
+        for (uint32_t i = 0; i < em.numParticulas; ++i) {
+            GEParticula& p = em.particulas[i];
+            if (p.IsViva() && (p.imagen < 0 || uint32_t(p.imagen) >= imagenes.size()))
+                p.imagen = static_cast<int16_t>(uint32_t(AleatorioEfectos()) % imagenes.size());
+        }
+    }
+}
+
 int32_t GEParticulasSprite::GetRect(int32_t vista, const GETransformacion& transformacion, GERect& rect)
 {
     if (!IsVistaValida(vista) || imagenes.empty()) {
@@ -60,8 +74,7 @@ int32_t GEParticulasSprite::GetRect(int32_t vista, const GETransformacion& trans
         for (uint32_t i = 0; i < em.numParticulas; ++i) {
             GEParticula& p = em.particulas[i];
             if (!p.IsViva()) continue;
-            if (p.imagen < 0 || uint32_t(p.imagen) >= imagenes.size())
-                p.imagen = static_cast<int16_t>(uint32_t(AleatorioEfectos()) % imagenes.size());
+            if (p.imagen < 0 || uint32_t(p.imagen) >= imagenes.size()) continue;
             float s[2];
             transformacion.Proyecta(s, p.posicion);
             p.pantalla[vista].x = s[0];

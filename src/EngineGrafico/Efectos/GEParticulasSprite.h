@@ -1,6 +1,8 @@
 // The particle systems drawn as sprites: the jet of a flame thrower (one emitter per nozzle, moved
 // by the owner every frame) and a flame at a point. Each particle shows one of the images, chosen
-// at random when it is first seen, added to the canvas and brightening then fading over its life.
+// at random in the tick it is born, added to the canvas and brightening then fading over its life.
+// The choice belongs to the tick, not to the drawing, so that how many frames are drawn never moves
+// the effects' random numbers.
 #pragma once
 
 #include "EngineGrafico/Efectos/GESistemaParticulas.h"
@@ -16,6 +18,8 @@ public:
     void Pinta(GELienzo& lienzo, int32_t vista, const OrigenVista& contexto, const GERect& rect,
                GEMascaraOclusion* mascara) override;
     void Libera() override;
+    // One step; then every live particle without an image takes one.
+    void Actualiza() override;
 
     // The five flame images "Lanzallamas00" to "Lanzallamas04" of a library, in order; the count
     // found before the first missing one.

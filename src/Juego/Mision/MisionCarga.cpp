@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "EngineGrafico/Efectos/AleatorioEfectos.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Bichos/Acciones.h"
@@ -320,6 +321,9 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
     // The footsteps loaded ahead and the drawing buffers (the trace line buffer belongs to the
     // trace overlays).
     PrecargaPasos();
+    // The effects' random stream starts afresh with every mission, so that what its effects show
+    // on a tick is the same in every run.
+    ReiniciaAleatorioEfectos();
     if (DimensionaBuffers() != 0) return 1;
     if (!partes.HayTrazas()) Omite("TRAZAS");
     // The viewers' views start afresh.

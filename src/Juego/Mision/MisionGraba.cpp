@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "EngineGrafico/Efectos/AleatorioEfectos.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Bichos/Acciones.h"
@@ -362,6 +363,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
     // Loaded: it waits for its first drawing before it ticks.
     if (!error) {
         PrecargaPasos();
+        ReiniciaAleatorioEfectos();
         Cargada = 1;
         EsperaPintado = 1;
         AjustaVolumenEfectos();

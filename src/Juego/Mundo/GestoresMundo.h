@@ -37,6 +37,7 @@ class ListaEscenarios;
 class ListaGeometriasEscenario;
 class ListaGruposScript;
 class ListaOlores;
+class ListaRastros;
 class ListaPuertas;
 class ListaTransfers;
 class MI_Mapa;
@@ -147,6 +148,9 @@ public:
     // The scent sources the smells walk.
     Propio<ListaOlores>& GetOlores() { return olores; }
     const Propio<ListaOlores>& GetOlores() const { return olores; }
+    // The trails, each a scent source while it lasts.
+    Propio<ListaRastros>& GetRastros() { return rastros; }
+    const Propio<ListaRastros>& GetRastros() const { return rastros; }
 
 private:
     Propio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
@@ -192,4 +196,5 @@ private:
     Propio<MascarasEscenario> mascarasEscenario;
     Propio<LluviaEscenarios> lluviaEscenarios;
     Propio<ListaOlores> olores;
+    Propio<ListaRastros> rastros;
 };

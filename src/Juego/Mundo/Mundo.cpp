@@ -179,6 +179,8 @@ void Mundo::LiberaContenido()
     bytesEscenario.reset();
     gestores.GetMascarasEscenario().reset();
     gestores.GetLluviaEscenarios().reset();
+    // The trails take their scent sources out of the list, so they go first.
+    gestores.GetRastros().reset();
     gestores.GetOlores().reset();
     objetosEscena.GetCambiosSectorPendientes().VaciaBorrando();
 }

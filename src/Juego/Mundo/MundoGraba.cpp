@@ -38,6 +38,7 @@
 #include "Juego/Mundo/ZonasPerdidas.h"
 #include "Juego/Percepcion/SentidosMundo.h"
 #include "Juego/Script/MapasEscenario.h"
+#include "Juego/Script/ListaRastros.h"
 #include "Juego/Script/ZonasAlarma.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -331,7 +332,17 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         error = MiembroOpcional(
             direccion, gestores.GetLluviaEscenarios(), flujo, [] { return new (std::nothrow) LluviaEscenarios; },
             [&](LluviaEscenarios& l) { return l.GrabaCarga(direccion, flujo); });
-    // The scent sources are not saved: a loaded world starts without any.
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetRastros(), flujo,
+            [] {
+                auto* rastros = new (std::nothrow) ListaRastros;
+                if (rastros) rastros->Activa(true);
+                return rastros;
+            },
+            [&](ListaRastros& r) { return r.GrabaCarga(direccion, flujo); });
+    // The scent sources are not saved: a loaded world starts without any but its trails', which
+    // the trails put back on their next tick.
     if (!error && direccion == CARGA) PonPropio(gestores.GetOlores(), new (std::nothrow) ListaOlores);
     if (error) {
         // The closing marker still goes into a save that failed half-way, so that its length

@@ -20,6 +20,7 @@
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/ListaRastros.h"
 #include "Juego/Comun/PasosTickMundo.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 
@@ -137,6 +138,7 @@ void Mundo::Actualiza()
     if (gestores.GetEscenarios()) gestores.GetEscenarios()->Actualiza();
     Paso(*this, TICK_RUIDOS, bool(gestores.GetGestorRuidos()));
     Paso(*this, TICK_RUIDOS_ESCENARIO, gestores.GetLluviaEscenarios() && gestores.GetGestorRuidos());
+    if (gestores.GetRastros()) gestores.GetRastros()->Actualiza();
     Paso(*this, TICK_SONIDO_FISICO, bool(gestores.GetGestorSndFis()));
     Paso(*this, TICK_EJECUCIONES, bool(gestores.GetGestorEjecuciones()));
     Paso(*this, TICK_CABLES, !objetosEscena.GetCables().IsVacia());

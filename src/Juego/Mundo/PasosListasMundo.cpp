@@ -12,7 +12,9 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
 #include "Juego/Percepcion/ListaAvistamientos.h"
+#include "Juego/Percepcion/Olfato.h"
 #include "Juego/Script/ListaEmisoresParticulas.h"
+#include "Juego/Script/ListaRastros.h"
 #include "Juego/Script/MapasEscenario.h"
 #include "Juego/Script/RegistroEstimulos.h"
 #include "Juego/Script/ZonasAlarma.h"
@@ -71,10 +73,14 @@ int32_t LectorPorEscenario::Lee(Mundo& mundo, const NodoDatos*)
     auto* mascaras = new (std::nothrow) MascarasEscenario;
     auto* lluvia = new (std::nothrow) LluviaEscenarios;
     auto* olores = new (std::nothrow) ListaOlores;
+    auto* rastros = new (std::nothrow) ListaRastros;
     PonPropio(mundo.Gestores().GetMascarasEscenario(), mascaras);
     PonPropio(mundo.Gestores().GetLluviaEscenarios(), lluvia);
+    PonPropio(mundo.Gestores().GetRastros(), nullptr);
     PonPropio(mundo.Gestores().GetOlores(), olores);
-    if (!mascaras || !lluvia || !olores) return 1;
+    PonPropio(mundo.Gestores().GetRastros(), rastros);
+    if (!mascaras || !lluvia || !olores || !rastros) return 1;
+    rastros->Activa(true);
     return mascaras->Dimensiona(n) != 0 || lluvia->Dimensiona(n) != 0 ? 1 : 0;
 }
 
@@ -174,3 +180,11 @@ int32_t CaraMundoSentidosJuego::GetEscenarioDePoligono(const PoligonoMapa* polig
 }
 
 ListaOlores* CaraMundoSentidosJuego::GetOlores() { return g_Mundo ? g_Mundo->Gestores().GetOlores().get() : nullptr; }
+
+void CaraMundoSentidosJuego::OlvidaOlor(const FuenteOlor* fuente)
+{
+    if (!g_Mundo) return;
+    CIteradorLista<Bicho*> it;
+    for (it.Inicia(&g_Mundo->Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
+        if (Bicho* b = it.Actual(); b && b->GetOlfato()) b->GetOlfato()->Olvida(fuente);
+}

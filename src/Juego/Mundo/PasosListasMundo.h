@@ -80,4 +80,5 @@ public:
     void RecorreRuidos(VisitaRuido visita, void* datos) override;
     int32_t GetEscenarioDePoligono(const PoligonoMapa* poligono) override;
     ListaOlores* GetOlores() override;
+    void OlvidaOlor(const FuenteOlor* fuente) override;
 };

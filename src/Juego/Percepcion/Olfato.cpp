@@ -52,6 +52,16 @@ void Olfato::Actualiza()
     }
 }
 
+void Olfato::Olvida(const FuenteOlor* fuente)
+{
+    CIteradorLista<FuenteOlor*> it;
+    for (it.Inicia(&olores, true); !it.IsFinal();)
+        if (it.Actual() == fuente)
+            it.BorraActual();
+        else
+            it.Avanza();
+}
+
 int32_t Olfato::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (flujo == nullptr) return 1;

@@ -38,6 +38,8 @@ public:
     float GetRadio() const { return radio; }
     Bicho* GetDueno() const { return dueno; }
     CLista<FuenteOlor*>& GetOlores() { return olores; }
+    // Drops a source from the catch (the world is about to free it).
+    void Olvida(const FuenteOlor* fuente);
 
 private:
     uint8_t vinculado = 0;

@@ -16,9 +16,9 @@ void PonCaraMundoSentidos(CaraMundoSentidos* cara) { s_cara = cara != nullptr ? 
 
 CaraMundoSentidos& GetCaraMundoSentidos() { return *s_cara; }
 
-FuenteOlor* ListaOlores::Anade(const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho)
+FuenteOlor* ListaOlores::Anade(const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho, const void* origen)
 {
-    auto* fuente = new (std::nothrow) FuenteOlor{posicion, poligono, bicho};
+    auto* fuente = new (std::nothrow) FuenteOlor{posicion, poligono, bicho, origen};
     if (fuente != nullptr && !fuentes.Anade(fuente)) {
         delete fuente;
         return nullptr;
@@ -34,8 +34,28 @@ bool ListaOlores::Quita(FuenteOlor* fuente)
     for (it.Inicia(&fuentes, true); !it.IsFinal(); it.Avanza())
         if (it.Actual() == fuente) {
             it.BorraActual();
+            GetCaraMundoSentidos().OlvidaOlor(fuente);
             delete fuente;
             return true;
         }
     return false;
+}
+
+int32_t ListaOlores::QuitaDe(const void* origen)
+{
+    if (origen == nullptr) return 0;
+    int32_t n = 0;
+    CIteradorLista<FuenteOlor*> it;
+    for (it.Inicia(&fuentes, true); !it.IsFinal();) {
+        FuenteOlor* f = it.Actual();
+        if (f == nullptr || f->origen != origen) {
+            it.Avanza();
+            continue;
+        }
+        it.BorraActual();
+        GetCaraMundoSentidos().OlvidaOlor(f);
+        delete f;
+        ++n;
+    }
+    return n;
 }

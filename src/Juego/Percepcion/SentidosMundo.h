@@ -24,11 +24,12 @@ struct DatosRuido {
 // The squared radius of a noise heard anywhere in its scene.
 constexpr float RADIO_CUADRADO_OIDO_TOTAL = 1e8f;
 
-// A scent source: where it is and the bicho it belongs to.
+// A scent source: where it is and the bicho it belongs to, and what made it (a trail), if anything.
 struct FuenteOlor {
     Vector3D posicion;
     PoligonoMapa* poligono = nullptr;
     Bicho* bicho = nullptr;
+    const void* origen = nullptr;
 };
 
 // The world's scent sources, owned by the list, in the order they were added.
@@ -40,9 +41,12 @@ public:
     ListaOlores& operator=(const ListaOlores&) = delete;
 
     // A new source; null when it cannot be made or the list is being walked.
-    FuenteOlor* Anade(const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho);
-    // Removes and frees a source of the list; false when it is not in it.
+    FuenteOlor* Anade(const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho, const void* origen = nullptr);
+    // Removes and frees a source of the list; false when it is not in it. The smells that caught
+    // it forget it first (through the world's face), so no smell keeps a freed source.
     bool Quita(FuenteOlor* fuente);
+    // Removes and frees every source made by `origen` (never null); how many went.
+    int32_t QuitaDe(const void* origen);
     CLista<FuenteOlor*>& GetFuentes() { return fuentes; }
 
 private:
@@ -70,6 +74,8 @@ public:
     virtual int32_t GetEscenarioDePoligono(const PoligonoMapa*) { return -1; }
     // The world's scent sources; null without a world.
     virtual ListaOlores* GetOlores() { return nullptr; }
+    // Every smell of the world drops a source from its catch (the source is about to be freed).
+    virtual void OlvidaOlor(const FuenteOlor*) {}
 };
 
 void PonCaraMundoSentidos(CaraMundoSentidos* cara);

@@ -17,7 +17,9 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
+#include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/EmisorEfectos.h"
 #include "Juego/Animadores/AnimadorHumano.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
@@ -39,7 +41,10 @@
 #include "sound/GestorSndFis.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Script/ListaEmisoresParticulas.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/GrabaCarga.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
 
@@ -425,9 +430,17 @@ TEST(EscenaDemoMundo, ElFotogramaDeLaCajaConElDummyEsElGuardado)
 // creatures' animations move by ticks, not by drawings.
 TEST(EscenaDemoMundo, LoQueMuestraUnTickNoDependeDeLosFotogramasPintadosAntes)
 {
-    // The picture of each drawn tick, in a run that draws the ticks `pinta` picks and the last.
-    auto recorre = [](const std::function<bool(int32_t)>& pinta) {
+    // The picture of each drawn tick, in a run that draws the ticks `pinta` picks and the last,
+    // and the checksum of the world saved after the last tick. Every run draws the first tick:
+    // until a mission's first drawing every graphic counts as drawn in the current frame (both
+    // counts start at 0), so objects off screen advance in the ticks before it.
+    struct Recorrido {
         std::map<int32_t, std::vector<uint16_t>> fotos;
+        uint32_t suma = 0;
+        uint32_t particulasVivas = 0;
+    };
+    auto recorre = [](const std::function<bool(int32_t)>& pinta) {
+        Recorrido r;
         EscenaDemo escena;
         EXPECT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         EXPECT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
@@ -438,25 +451,41 @@ TEST(EscenaDemoMundo, LoQueMuestraUnTickNoDependeDeLosFotogramasPintadosAntes)
             if (!pinta(tick) && tick != kTicks) continue;
             lienzo.Llena(0);
             escena.Pinta(lienzo.lienzo);
-            fotos[tick] = Pixeles(lienzo, kAncho, kAlto);
+            r.fotos[tick] = Pixeles(lienzo, kAncho, kAlto);
         }
-        return fotos;
+        if (const ListaEmisoresParticulas* hoses = escena.GetMundo().Gestores().GetParticulas().get())
+            for (int32_t i = 0; i < hoses->GetNumEmisores(); ++i)
+                for (int32_t j = 0; j < hoses->GetEmisor(i)->GetNumEmisores(); ++j)
+                    if (const EmisorEfecto* e = hoses->GetEmisor(i)->GetEmisor(j); e && e->parte)
+                        r.particulasVivas += e->parte->CuentaVivas();
+        FlujoEscrituraMemoria f(1 << 16, 1 << 16);
+        EXPECT_TRUE(escena.GetMundo().GrabaCargaBloque(GRABA, &f));
+        uint32_t n = 0;
+        const uint8_t* datos = f.GetDatos(n);
+        r.suma = 2166136261u;
+        for (uint32_t i = 0; i < n; ++i) r.suma = (r.suma ^ datos[i]) * 16777619u;
+        return r;
     };
-    const auto todas = recorre([](int32_t) { return true; });
-    ASSERT_EQ(todas.size(), size_t(kTicks));
-    ASSERT_GT(Distintos(todas.at(kTicks - 1), todas.at(kTicks)), 0) << "nothing moves from one tick to the next";
+    const Recorrido todas = recorre([](int32_t) { return true; });
+    ASSERT_EQ(todas.fotos.size(), size_t(kTicks));
+    ASSERT_GT(Distintos(todas.fotos.at(kTicks - 1), todas.fotos.at(kTicks)), 0)
+        << "nothing moves from one tick to the next";
+    EXPECT_GT(todas.particulasVivas, 0u) << "the river's hoses spray";
     const struct {
         const char* caso;
         std::function<bool(int32_t)> pinta;
     } casos[] = {
-        {"one in three", [](int32_t t) { return t % 3 == 0; }},
+        {"all of them again", [](int32_t) { return true; }},
+        {"one in three", [](int32_t t) { return t % 3 == 1; }},
         {"four in five", [](int32_t t) { return t % 5 != 2; }},
         {"the first and the last", [](int32_t t) { return t == 1; }},
     };
     for (const auto& c : casos) {
-        const auto fotos = recorre(c.pinta);
-        for (const auto& [tick, foto] : fotos)
-            EXPECT_EQ(Distintos(foto, todas.at(tick)), 0) << c.caso << ", tick " << tick;
+        const Recorrido r = recorre(c.pinta);
+        for (const auto& [tick, foto] : r.fotos)
+            EXPECT_EQ(Distintos(foto, todas.fotos.at(tick)), 0) << c.caso << ", tick " << tick;
+        EXPECT_EQ(r.suma, todas.suma) << c.caso;
+        EXPECT_EQ(r.particulasVivas, todas.particulasVivas) << c.caso;
     }
 }
 

@@ -1,22 +1,28 @@
 // The demo mission's world-level lists and senses as the map load makes them: the river's hoses,
 // the alarm zones with the mission's duration, the per-scenario maps, the attention register, the
-// sightings and the scent sources; a noise of a scenario opening its hearing gate for a guard who
-// hears it; a hose group without hoses stopping the reading; and the lists through a saved game.
+// sightings, the scent sources and the trails; a noise of a scenario opening its hearing gate for a
+// guard who hears it; a guard smelling the commando's trail while it lasts; a hose group without hoses stopping the reading; and the lists through a saved game.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "Juego/Animadores/EmisorEfectos.h"
+#include "Juego/Armas/EfectoRastro.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/ListaAvistamientos.h"
 #include "Juego/Percepcion/Oido.h"
+#include "Juego/Percepcion/Olfato.h"
 #include "Juego/Percepcion/SentidosMundo.h"
 #include "Juego/Script/ListaEmisoresParticulas.h"
+#include "Juego/Script/ListaRastros.h"
 #include "Juego/Script/MapasEscenario.h"
 #include "Juego/Script/RegistroEstimulos.h"
 #include "Juego/Script/ZonasAlarma.h"
@@ -34,9 +40,11 @@ protected:
 TEST_F(ListasNivelMundoDemo, TheMapLoadMakesEveryList)
 {
     GestoresMundo& g = M().Gestores();
-    // The demo world has no hoses: the particles of a hose still advance with the frames drawn,
-    // not with the ticks, which the demo's pictures would show.
-    if (g.GetParticulas()) EXPECT_EQ(g.GetParticulas()->GetNumEmisores(), 0);
+    ASSERT_TRUE(g.GetParticulas());
+    EXPECT_TRUE(g.GetParticulas()->IsValida());
+    ASSERT_EQ(g.GetParticulas()->GetNumEmisores(), 1);
+    EXPECT_EQ(g.GetParticulas()->GetEmisor(0)->GetNumEmisores(), 2);
+    EXPECT_EQ(g.GetParticulas()->GetEmisor(0)->GetEscenario(), Exterior());
     ASSERT_TRUE(g.GetZonasAlarma());
     EXPECT_TRUE(g.GetZonasAlarma()->IsInicializada());
     EXPECT_EQ(g.GetZonasAlarma()->GetDuracion(), ZonasAlarma::GetDuracionParametro());
@@ -48,6 +56,8 @@ TEST_F(ListasNivelMundoDemo, TheMapLoadMakesEveryList)
     EXPECT_TRUE(g.GetAvistamientos());
     EXPECT_TRUE(g.GetPasoAvistamientos());
     EXPECT_TRUE(g.GetOlores());
+    ASSERT_TRUE(g.GetRastros());
+    EXPECT_TRUE(g.GetRastros()->IsActiva());
     // The guards' hearing is made from their definition and switched on.
     Bicho* guardia = M().BuscaBicho("Guardia1");
     ASSERT_NE(guardia, nullptr);
@@ -69,6 +79,33 @@ TEST_F(ListasNivelMundoDemo, ANoiseOpensItsScenarioToTheGuardsThere)
     EXPECT_EQ(guardia->GetOido()->GetOidos().GetCuenta(), 1);
     for (int32_t i = 0; i < 10; ++i) s_escena->Tick();
     EXPECT_EQ(guardia->GetOido()->GetOidos().GetCuenta(), 0) << "the noise ended";
+}
+
+TEST_F(ListasNivelMundoDemo, TheGuardSmellsTheCommandosTrailWhileItLasts)
+{
+    Bicho* guardia = M().BuscaBicho("Guardia1");
+    Bicho* comando = M().BuscaBicho("Comando");
+    ASSERT_NE(guardia, nullptr);
+    ASSERT_NE(comando, nullptr);
+    ASSERT_NE(guardia->GetOlfato(), nullptr);
+    ASSERT_TRUE(guardia->GetOlfato()->IsActivo());
+    ListaRastros& rastros = *M().Gestores().GetRastros();
+    const Vector3D p = guardia->GetPosicion();
+    ASSERT_TRUE(rastros.Anade(comando, {p.x + 20, p.y, p.z}, guardia->GetPoligono(), {}, 2));
+    s_escena->Tick();
+    ASSERT_EQ(rastros.GetNumActivos(), 1);
+    const EfectoRastro* rastro = rastros.GetActivo(0);
+    EXPECT_EQ(std::strncmp(rastro->GetNombre(), "RASTRO", 6), 0) << rastro->GetNombre();
+    std::string minusculas = rastro->GetNombre();
+    for (char& c : minusculas) c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(rastros.BuscaPorNombre(minusculas.c_str()), rastro);
+    EXPECT_EQ(rastros.BuscaPorNombre("RASTRO_NINGUNO"), nullptr);
+    ASSERT_EQ(guardia->GetOlfato()->GetOlores().GetCuenta(), 1);
+    EXPECT_EQ(CLista<FuenteOlor*>::Valor(guardia->GetOlfato()->GetOlores().GetPrimero())->bicho, comando);
+    for (int32_t i = 0; i < 2; ++i) s_escena->Tick();
+    EXPECT_EQ(rastros.GetNumActivos(), 0);
+    EXPECT_EQ(guardia->GetOlfato()->GetOlores().GetCuenta(), 0) << "the trail ran out";
+    EXPECT_EQ(M().Gestores().GetOlores()->GetFuentes().GetCuenta(), 0);
 }
 
 TEST_F(ListasNivelMundoDemo, AGroupWithoutHosesStopsTheReadingWithTheGroupsBeforeIt)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Armas/EfectoRastro.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -28,6 +29,7 @@
 #include "Juego/Percepcion/SentidosMundo.h"
 #include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "Juego/Script/ListaEmisoresParticulas.h"
+#include "Juego/Script/ListaRastros.h"
 #include "Juego/Script/MapasEscenario.h"
 #include "Juego/Script/RegistroEstimulos.h"
 #include "Juego/Script/ZonasAlarma.h"
@@ -117,6 +119,35 @@ protected:
     const NodoDatos* seccion = nullptr;
     std::unique_ptr<Mundo> fresco;
 };
+
+// The commando's trails (one active, one still new) go into the world's save and come back in a
+// loaded world, named and bound to the loaded commando, and saving that world gives the same bytes.
+TEST_F(MundoGrabaDemo, LosRastrosVuelvenConLaPartida)
+{
+    Mundo& original = escena.GetMundo();
+    ListaRastros* rastros = original.Gestores().GetRastros().get();
+    ASSERT_NE(rastros, nullptr);
+    Bicho* comando = original.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_TRUE(rastros->AnadeDeBicho(comando, 40));
+    escena.Tick();
+    ASSERT_TRUE(rastros->AnadeDeBicho(comando, EfectoRastro::VIDA_ETERNA));
+    ASSERT_EQ(rastros->GetNumActivos(), 1);
+    const std::string nombre = rastros->GetActivo(0)->GetNombre();
+    const std::vector<uint8_t> bytes = GrabaMundo(original);
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    ListaRastros* leidos = fresco->Gestores().GetRastros().get();
+    ASSERT_NE(leidos, nullptr);
+    EXPECT_TRUE(leidos->IsActiva());
+    ASSERT_EQ(leidos->GetNumActivos(), 1);
+    ASSERT_EQ(leidos->GetNumNuevos(), 1);
+    EXPECT_EQ(leidos->GetActivo(0)->GetNombre(), nombre);
+    EXPECT_EQ(leidos->GetActivo(0)->GetVida(), 39);
+    EXPECT_EQ(leidos->GetActivo(0)->GetOrigen(), fresco->BuscaBicho("Comando"));
+    EXPECT_NE(leidos->GetActivo(0)->GetOrigen(), nullptr);
+    EXPECT_EQ(leidos->GetNuevo(0)->GetVida(), EfectoRastro::VIDA_ETERNA);
+    EXPECT_EQ(GrabaMundo(*fresco), bytes);
+}
 
 TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
 {

@@ -1,7 +1,7 @@
 // Hearing and smell over a small world of two scenes: which noises reach an ear (its own, across
 // scenes, heard anywhere, through a window, from a vehicle), the gate of the per-scene noise map,
-// switching on and off, the developer and screen switches, the smell's reach, and both senses'
-// save records with their malformed forms.
+// switching on and off, the developer and screen switches, the smell's reach, both senses'
+// save records with their malformed forms, and the trails that the smell finds while they last.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Armas/EfectoRastro.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
@@ -22,6 +23,7 @@
 #include "Juego/Percepcion/Olfato.h"
 #include "Juego/Percepcion/SentidosMundo.h"
 #include "Juego/Registros/Registros.h"
+#include "Juego/Script/ListaRastros.h"
 #include "Juego/Script/MapasEscenario.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/GrabaCarga.h"
@@ -56,6 +58,10 @@ public:
     Ruido* GetRuidoPorIndice(int32_t i) { return i >= 0 && size_t(i) < ruidos.size() ? ruidos[size_t(i)] : nullptr; }
     int32_t GetEscenarioDePoligono(const PoligonoMapa* p) override { return p == &suelo0 ? 0 : p == &suelo1 ? 1 : -1; }
     ListaOlores* GetOlores() override { return &olores; }
+    void OlvidaOlor(const FuenteOlor* f) override
+    {
+        for (Olfato* o : olfatos) o->Olvida(f);
+    }
 
     // A noise of squared radius r2 at the point of a scene's polygon, made by `fuente`.
     Ruido* Emite(float r2, Vector3D p, PoligonoMapa* poligono, Bicho* fuente = nullptr)
@@ -80,6 +86,7 @@ public:
     PoligonoMapa suelo0, suelo1;
     LluviaEscenarios lluvia;
     ListaOlores olores;
+    std::vector<Olfato*> olfatos;  // the smells told when a source is freed
     std::vector<Ruido*> ruidos;
     std::vector<std::unique_ptr<Ruido>> propios;
     bool interrumpida = false, invisibles = false;
@@ -124,6 +131,7 @@ protected:
         sentidos.VinculaOlfato(olfato, b.get(), 50.0f);
         sentidos.ActivaOlfato(olfato, true);
         b->SetOlfato(olfato);
+        mundo.olfatos.push_back(olfato);
         bichos.push_back(std::move(b));
         return bichos.back().get();
     }
@@ -135,6 +143,8 @@ protected:
     }
     void TearDown() override
     {
+        rastros.Vacia();
+        mundo.olfatos.clear();
         for (auto& b : bichos) {
             sentidos.DestruyeOido(b->GetOido());
             b->SetOido(nullptr);
@@ -162,6 +172,7 @@ protected:
     MundoSentidos mundo;
     ServiciosOidoOlfatoJuego sentidos;
     std::vector<std::unique_ptr<Bicho>> bichos;
+    ListaRastros rastros;
 };
 
 using Indices = std::vector<int32_t>;
@@ -444,3 +455,121 @@ TEST_F(OidoOlfato, TheRegistriesMakeTheirOneClassAndTheBichoSaveFaceUsesThem)
 }
 
 }  // namespace
+
+TEST(EfectoRastro, ALifetimeCountsDownToZeroAndStaysThereUnlessItNeverEnds)
+{
+    const struct Caso {
+        int32_t vida;
+        std::vector<int32_t> cuentas;
+    } casos[] = {{3, {2, 1, 0, 0}}, {-1, {-1, -1, -1}}, {0, {0, 0}}};
+    for (const Caso& c : casos) {
+        EfectoRastro r;
+        const int32_t par[2] = {4, -5};
+        ASSERT_EQ(r.Inicia(nullptr, {1, 2, 3}, nullptr, par, c.vida), 0);
+        EXPECT_TRUE(r.IsActivo());
+        std::vector<int32_t> cuentas;
+        for (size_t i = 0; i < c.cuentas.size(); ++i) cuentas.push_back(r.Cuenta());
+        EXPECT_EQ(cuentas, c.cuentas) << c.vida;
+    }
+}
+
+// A trail waits a tick in the new list, then is a scent source of its bicho while it lasts; the
+// tick its lifetime runs out it goes inactive, and the tick after it is dropped with its scent,
+// which a smell that caught it forgets at once.
+TEST_F(OidoOlfato, ATrailIsSmelledWhileItLastsAndForgottenWhenItGoes)
+{
+    Bicho* nariz = Nuevo("NARIZ", 0, {0, 0, 0});
+    Bicho* paso = Nuevo("PASO", 0, {30, 0, 0});
+    rastros.Activa(true);
+    ASSERT_TRUE(rastros.AnadeDeBicho(paso, 2));
+    ASSERT_TRUE(rastros.Anade(nariz, {10, 0, 0}, &mundo.suelo0, {}, 5)) << "its own trail";
+    ASSERT_FALSE(rastros.AnadeDeBicho(nullptr, 2));
+    EXPECT_EQ(rastros.GetNumNuevos(), 2);
+    EXPECT_EQ(Huele(nariz), 0u) << "not before the trails' tick";
+    const struct Paso {
+        int32_t activos;
+        bool activo;
+        size_t olido;
+    } pasos[] = {{2, true, 1}, {2, false, 1}, {1, false, 0}};
+    for (size_t t = 0; t < std::size(pasos); ++t) {
+        const int32_t olidosAntes = nariz->GetOlfato()->GetOlores().GetCuenta();
+        rastros.Actualiza();
+        EXPECT_EQ(rastros.GetNumNuevos(), 0);
+        EXPECT_EQ(rastros.GetNumActivos(), pasos[t].activos) << t;
+        if (pasos[t].activos == 2) {
+            EXPECT_EQ(rastros.GetActivo(0)->IsActivo(), pasos[t].activo) << t;
+            EXPECT_EQ(rastros.GetActivo(0)->GetOrigen(), paso);
+        } else {
+            // The freed source left the smell's catch before the smell ticked again.
+            EXPECT_EQ(nariz->GetOlfato()->GetOlores().GetCuenta(), olidosAntes - 1);
+        }
+        EXPECT_EQ(Huele(nariz), pasos[t].olido) << t;
+    }
+    EXPECT_EQ(mundo.olores.GetFuentes().GetCuenta(), 1) << "the nose's own trail";
+    rastros.Vacia();
+    EXPECT_EQ(mundo.olores.GetFuentes().GetCuenta(), 0);
+}
+
+TEST_F(OidoOlfato, TrailsSaveAndReadBackWithTheirCountsCheckedAgainstTheBytes)
+{
+    Bicho* paso = Nuevo("PASO", 0, {30, 0, 0});
+    NombresSentidos nombres({paso}, mundo);
+    ASSERT_TRUE(rastros.Anade(paso, {1, 2, 3}, nullptr, {2.5f, -1.0f, 0.0f}, 7));
+    rastros.Actualiza();
+    ASSERT_TRUE(rastros.Anade(paso, {4, 5, 6}, nullptr, {}, -1));
+    auto graba = [](ListaRastros& l) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return l.GrabaCarga(d, f); });
+    };
+    const std::vector<uint8_t> bytes = graba(rastros);
+    // Active count, a trail (fields, polygon index and scene, owner name), new count, a trail.
+    const size_t porRastro = EfectoRastro::BYTES_DATOS + 8u + 4u + 5u;
+    ASSERT_EQ(bytes.size(), 4u + porRastro + 4u + porRastro);
+    ListaRastros leida;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leida.GrabaCarga(d, f); }, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    ASSERT_EQ(leida.GetNumActivos(), 1);
+    ASSERT_EQ(leida.GetNumNuevos(), 1);
+    const EfectoRastro& a = *leida.GetActivo(0);
+    EXPECT_EQ(a.GetOrigen(), paso);
+    EXPECT_EQ(a.GetVida(), 6);
+    EXPECT_EQ(a.GetParMotor()[0], 2);
+    EXPECT_EQ(a.GetParMotor()[1], -1);
+    EXPECT_EQ(a.GetPosicion().z, 3.0f);
+    EXPECT_EQ(leida.GetNuevo(0)->GetVida(), -1);
+    EXPECT_EQ(graba(leida), bytes);
+
+    auto conEntero = [&](size_t donde, int32_t valor) {
+        std::vector<uint8_t> b = bytes;
+        for (int i = 0; i < 4; ++i) b[donde + size_t(i)] = uint8_t(uint32_t(valor) >> (8 * i));
+        return b;
+    };
+    const size_t cuentaNuevos = 4u + porRastro;
+    const struct Caso {
+        const char* que;
+        std::vector<uint8_t> bytes;
+    } malos[] = {
+        {"an active count larger than the bytes", conEntero(0, 3)},
+        {"a negative active count", conEntero(0, -1)},
+        {"a new count larger than the bytes", conEntero(cuentaNuevos, 2)},
+        {"an active byte of 2",
+         [&] {
+             std::vector<uint8_t> b = bytes;
+             b[4] = 2;
+             return b;
+         }()},
+    };
+    for (const Caso& c : malos) {
+        ListaRastros l;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return l.GrabaCarga(d, f); }, c.bytes), 1)
+            << c.que;
+        EXPECT_EQ(l.GetNumActivos() + l.GetNumNuevos(), 0) << c.que;
+    }
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        ListaRastros l;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return l.GrabaCarga(d, f); },
+                                 std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::ptrdiff_t(n))),
+                  1)
+            << n;
+    }
+}
