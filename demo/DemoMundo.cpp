@@ -272,7 +272,8 @@ const char* const kMision = R"([
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
         .OIDO ( Oido )
         .OLFATO ( Olfato )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ]
+                                               .MUERTE [ ] .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -289,7 +290,8 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA .ANIMACION AleGra.ani .NUM_GRANADAS 2 .DISPARADOR [ ]
+          .VIGILADOR [ ] .MUERTE [ ] .EVENTOS_RUTA ( RODE PUEN )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO STOPPED .VEL 3
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 430 0 ) .ESC EXTERIOR ] )
@@ -317,7 +319,8 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA .ANIMACION japofus.ani .DISPARADOR [ ] .VIGILADOR [ ]
+          .MUERTE [ ] .EVENTOS_RUTA ( VADO )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO LOOP .VEL 3 .BUCLE [ .ITERACIONES 1 .RUTA_AL_FINAL VADO ]
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
@@ -1216,7 +1219,8 @@ const char* const kBase = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 120 .VELGIROCABEZA 4 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA .ANIMACION alemet.ani .DISPARADOR [ ] .VIGILADOR [ ]
+          .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
             [ .NOMBRE GUARDIA .TIPO PINGPONG .VEL 2
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 95 100 0 ) .ESC INTERIOR ] )
