@@ -272,8 +272,8 @@ const char* const kMision = R"([
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
         .OIDO ( Oido )
         .OLFATO ( Olfato )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ]
-                                               .MUERTE [ ] .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]
+                                               .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
