@@ -26,6 +26,9 @@
 // sides (the crates stand south of it), the third over the bridge and along the road to the ford,
 // where it kneels and watches along its north bank (the ford is closed), and the sentry between
 // the two ends of the ground floor.
+// Each soldier's behaviour names its animation set, which arms and dresses it (the door guard a
+// rifleman, the second guard a grenadier, the third a Japanese rifleman, the sentry a machine
+// gunner), its parts and the mission events of its route ("EVENTOS_RUTA").
 // The commando stands in the logical posture "GEL" too: the walks the demo scene orders him to make
 // go through his movement manager. With him on the meadow west of the bridge's north end stand the
 // spy, the thief and the dog Brundo, whose owner is the commando: player characters like him, named

@@ -115,7 +115,6 @@ ComporAlemanScript::ComporAlemanScript() { Reinicia(); }
 ComporAlemanScript::~ComporAlemanScript()
 {
     if (inicializado) Libera();
-    QuitaLinterna();
     bichosRecordados.Vacia();
     DestruyeBase();
 }
@@ -124,7 +123,8 @@ ComporAlemanScript::~ComporAlemanScript()
 
 void ComporAlemanScript::Reinicia()
 {
-    QuitaLinterna();
+    // The torch light belongs to the world, which frees it with its other lights.
+    luzLinterna = nullptr;
     bichosRecordados.Vacia();
     pareja.Desenlaza();
     // Every field back to its start; the argument records are rebuilt in place, which releases
@@ -195,7 +195,7 @@ void ComporAlemanScript::Reinicia()
 
 void ComporAlemanScript::LiberaPartes()
 {
-    QuitaLinterna();
+    luzLinterna = nullptr;
     if (dueno != nullptr && dueno->GetDatosTipo() == &bloque) dueno->SetTipoCompor(0, nullptr);
     sentidos.reset();
     reproductor.reset();
