@@ -16,6 +16,8 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Percepcion/Luces.h"
+#include "Juego/Percepcion/LucesJuego.h"
 #include "MundoSoldadoPrueba.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
@@ -308,6 +310,28 @@ TEST_F(ComporAlemanScriptTest, TheIdleGestureComesEvery1300To1700Ticks)
     soldado.SetEstadoLogico(nullptr);
     soldado.QuitaObjeto(bebida.Ptr());
     soldado.QuitaObjeto(cigarrillo.Ptr());
+}
+
+TEST_F(ComporAlemanScriptTest, TheTorchFollowsTheSoldierUntilHeIsBusy)
+{
+    struct Luces {
+        CaraLucesJuego cara;
+        Luces() { PonCaraLuces(&cara); }
+        ~Luces() { PonCaraLuces(nullptr); }
+    } luces;
+    ComporAlemanScript& s = Soldado(".TENGO_LINTERNA 1");
+    s.Actualiza();
+    Luz* luz = mundo.BuscaLuz("Guardia1");
+    ASSERT_NE(luz, nullptr) << "made under the soldier's name";
+    EXPECT_EQ(s.GetLuzLinterna(), luz);
+    EXPECT_FLOAT_EQ(s.faseLinterna, 0.1f);
+    s.Actualiza();
+    EXPECT_EQ(mundo.BuscaLuz("Guardia1"), luz) << "made once";
+    // A busy soldier puts it out and it goes from the world.
+    s.flags |= SOLDADO_OCUPADO;
+    s.Actualiza();
+    EXPECT_EQ(s.GetLuzLinterna(), nullptr);
+    EXPECT_EQ(mundo.BuscaLuz("Guardia1"), nullptr);
 }
 
 // ---- The "ALES" block ----
