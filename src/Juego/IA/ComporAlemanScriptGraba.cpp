@@ -89,12 +89,12 @@ public:
         fallo = fallo || GrabaCargaObjetoPorNombre(d, &objeto, f) != 0;
         return *this;
     }
-    Campos& Ruta_(Ruta*& ruta)
+    Campos& RutaNombrada(Ruta*& ruta)
     {
         fallo = fallo || GrabaCargaRuta(d, &ruta, f) != 0;
         return *this;
     }
-    Campos& Luz_(Luz*& luz)
+    Campos& LuzNombrada(Luz*& luz)
     {
         fallo = fallo || GrabaCargaLuz(d, &luz, f) != 0;
         return *this;
@@ -180,7 +180,7 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     c.V(b.flagsPublicos, b.tipoArma, b.tipoComando, b.estado, b.actividad, b.faseActividad, b.faseComando, alertado,
         ticksAlerta, tiempoParaLaCalma, flags, escaneando, listasAntesDeFantasma);
     c.P(a.posComando4).RO(a.act1).OP(a.act1Pos).V(tiempoApuntandoFijo, a.act1Palabra5).B(a.act1Bicho).A(a.act1Palabras);
-    c.V(gritoHeridoDado, tengoLinterna, faseLinterna, tieneFocoAsociado).B(bichoFoco).Luz_(focoAsociado);
+    c.V(gritoHeridoDado, tengoLinterna, faseLinterna, tieneFocoAsociado).B(bichoFoco).LuzNombrada(focoAsociado);
     c.V(noMirarAlPerro, tiempoSenuelo, tiempoTabaco, tiempoCadaver, tiempoAtontado, tiempoAtontadoFacil,
         tiempoEmpujado);
     c.R(a.act27).A(a.act27Palabras).V(a.act27Byte, rol, soyBuzo, francotiradorApuntando, a.act25Palabra1);
@@ -233,7 +233,7 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     c.V(modoHuida, huidaReactivada, percepcionInvasion, ticksEstado5, a.invasionBytes[1], a.invasionPalabras[0]);
     c.B(a.alambradaActual).V(a.invasionPalabras[1], tiempoEsperaGmovFallado).B(a.act1Bicho2);
     c.V(enfundado, a.act13Bytes[1]).R40(a.act18).V(a.act18Byte, a.act18Palabra1);
-    c.P(a.posComando1).V(a.estiloComando1, a.velocidadComando1).Ruta_(a.rutaPatrulla);
+    c.P(a.posComando1).V(a.estiloComando1, a.velocidadComando1).RutaNombrada(a.rutaPatrulla);
     if (!c.fallo) c.Falla(SerializaEventosRuta(direccion, flujo) != 0);
     // The record of activity 18 a second time: what is read last holds.
     c.R40(a.act18).V(a.act18Byte, a.act18Palabra1, a.act18Byte2).P(a.comando18Pos).V(a.comando18Byte);
