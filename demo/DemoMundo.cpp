@@ -27,6 +27,9 @@
 // sides (the crates stand south of it), the third over the bridge and along the road to the ford,
 // where it kneels and watches along its north bank (the ford is closed), and the sentry between
 // the two ends of the ground floor.
+// Each soldier's behaviour names its animation set, which arms and dresses it (the door guard a
+// rifleman, the second guard a grenadier, the third a Japanese rifleman, the sentry a machine
+// gunner), its parts and the mission events of its route ("EVENTOS_RUTA").
 // The commando stands in the logical posture "GEL" too: the walks the demo scene orders him to make
 // go through his movement manager. With him on the meadow west of the bridge's north end stand the
 // spy, the thief and the dog Brundo, whose owner is the commando: player characters like him, named
@@ -273,7 +276,8 @@ const char* const kMision = R"([
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
         .OIDO ( Oido )
         .OLFATO ( Olfato )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]
+                                               .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -290,7 +294,8 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA .ANIMACION AleGra.ani .NUM_GRANADAS 2 .DISPARADOR [ ]
+          .VIGILADOR [ ] .MUERTE [ ] .EVENTOS_RUTA ( RODE PUEN )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO STOPPED .VEL 3
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 430 0 ) .ESC EXTERIOR ] )
@@ -318,7 +323,8 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA .ANIMACION japofus.ani .DISPARADOR [ ] .VIGILADOR [ ]
+          .MUERTE [ ] .EVENTOS_RUTA ( VADO )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO LOOP .VEL 3 .BUCLE [ .ITERACIONES 1 .RUTA_AL_FINAL VADO ]
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
@@ -1223,7 +1229,8 @@ const char* const kBase = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 120 .VELGIROCABEZA 4 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA .ANIMACION alemet.ani .DISPARADOR [ ] .VIGILADOR [ ]
+          .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
             [ .NOMBRE GUARDIA .TIPO PINGPONG .VEL 2
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 95 100 0 ) .ESC INTERIOR ] )

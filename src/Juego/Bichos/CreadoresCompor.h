@@ -8,3 +8,5 @@ class Compor;
 Compor* CreaComporUsuario();
 // A new, unconfigured rail driver; null when memory runs out.
 Compor* CreaComporConductorRailes();
+// A new, unconfigured enemy soldier; null when memory runs out.
+Compor* CreaComporAlemanScript();

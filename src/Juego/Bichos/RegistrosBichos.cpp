@@ -36,7 +36,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporCargador"),  // scenery and items
     EntradaPendiente<Compor>("ComporBotella"),  // scenery and items
     EntradaPendiente<Compor>("ComporTabaco"),  // scenery and items
-    EntradaPendiente<Compor>("ComporAlemanScript"),  // enemy soldiers
+    EntradaPorCreador<Compor>("ComporAlemanScript", &CreaComporAlemanScript),  // enemy soldiers
     EntradaPendiente<Compor>("ComporAliadoScript"),  // animals and other characters
     EntradaPendiente<Compor>("ComporCajaFuerte"),  // scenery and items
     EntradaPendiente<Compor>("ComporTrampolin"),  // scenery and items

@@ -166,8 +166,9 @@ TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("escuadra"))->CuentaVivos(false), 4);
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->CuentaVivos(false), guardias);
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->cuentaVivos, 4);
-    // The soldiers' behaviour publishes no kind yet: the list of all German soldiers is empty.
-    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("todos_los_alemanes"))->GetNumMiembros(), 0);
+    // Every soldier's behaviour publishes the soldier's kind: the list of all German soldiers
+    // holds each of them.
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("todos_los_alemanes"))->GetNumMiembros(), guardias);
     // The sequence bound to "VADO" shows the clue and the ford as an escape zone.
     EXPECT_TRUE(i.LanzaEvento(EmpaquetaCodigo("VADO")));
     EXPECT_EQ(i.GetInfo()->GetItem(i.GetInfo()->GetIndiceInfo("DMP1"))->visible, 1);

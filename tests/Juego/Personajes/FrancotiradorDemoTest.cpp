@@ -32,7 +32,7 @@ constexpr float PLANTA_ALTA = 100.0f;
 constexpr int32_t EVENTO_IMPACTO = 5;
 constexpr uint32_t APUNTABLE = 0x2u;
 
-// The guard's behaviour is not built yet: the test counts the hits he receives.
+// The guard's reactions to impacts are not built yet: the test counts the hits he receives.
 class ComporBlanco : public Compor {
 public:
     void RecibeEvento(int32_t codigo, void*) override { impactos += codigo == EVENTO_IMPACTO ? 1 : 0; }
@@ -77,7 +77,8 @@ protected:
         guardia->SetPosicion({1965.0f, 1740.0f, calle->GetAlturaEn(1965.0f, 1740.0f)}, calle, 0x80000000u);
         guardia->PonEstado(PALABRA_COMPOR_1, APUNTABLE);
         guardia->QuitaEstado(PALABRA_ENTIDAD, 0x21u);
-        if (guardia->GetCompor() == nullptr) guardia->PonCompor(blanco = new ComporBlanco);
+        // The soldier's own behaviour does not answer impacts yet: the counter stands in for it.
+        guardia->PonCompor(blanco = new ComporBlanco);
     }
     void TearDown() override
     {

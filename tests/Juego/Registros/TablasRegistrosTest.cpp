@@ -215,6 +215,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporGancho",
         "ComporSpriteConRuta",
         "ComporUsuario",
+        "ComporAlemanScript",
         // User actions.
         "AUGoTo",
         "AUCambiarPostura",
@@ -349,11 +350,11 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 124 behaviours (the track, the suit, the player behaviour, the rail driver and nineteen scenery and item
-    // behaviours are built),
+    // 123 behaviours (the track, the suit, the player behaviour, the enemy soldier, the rail driver and nineteen
+    // scenery and item behaviours are built),
     // 2 wall kinds, 9 scripted actions and the patrol entity; every sense, every user action and every motor is
     // built.
-    EXPECT_EQ(pendientes, 124u + 2u + 9u + 1u);
+    EXPECT_EQ(pendientes, 123u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);

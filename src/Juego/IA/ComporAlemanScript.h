@@ -1,0 +1,576 @@
+// The behaviour of every enemy soldier. It reads the soldier's definition, owns the soldier's
+// parts (vision cone, shooter, death manager, movement manager, animation player, senses), runs
+// them every tick and decides what the soldier does through one top-level state (`estado`): an
+// activity, a script command, the invasion route, holding its post, or a reaction. Whenever one of
+// them ends, the soldier returns to normal (`VuelveANormal`).
+//
+// The senses, the activities, the script runner and the reactions come from their own parts of
+// the game and are reached through `CaraSoldado`. Until a part fills it in, the face answers as a
+// part that cannot start: no senses are made (nothing is perceived), no activity starts, no script
+// runs, and a soldier with nothing else to do holds its post.
+//
+// The soldier publishes `BloquePublicoSoldado` to its bicho as its behaviour data (behaviour kind
+// 30); other parts of the game read its alert bit, weapon kind, state, activity and phases there.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ConoVision.h"
+#include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "base/ArrayPuntos.h"
+#include "base/EnlaceLista.h"
+#include "base/GeneradorAleatorio.h"
+#include "base/CLista.h"
+
+class Disparador;
+class GestorMovimiento;
+class GestorMuerte;
+class Luz;
+class PosicionNombrada;
+class ReproductorAnimacion;
+class Ruta;
+
+// The behaviour kind code of an enemy soldier.
+constexpr int32_t TIPO_COMPOR_SOLDADO = 30;
+
+// The top-level states.
+enum EstadoSoldado : int32_t {
+    SOLDADO_RECIEN_ATADO = 1,  // just bound: the first tick runs
+    SOLDADO_ACTIVIDAD = 2,
+    SOLDADO_COMANDO = 3,
+    SOLDADO_CAIDO = 4,
+    SOLDADO_INVASION = 5,
+    SOLDADO_DESVANECIDO = 6,
+    SOLDADO_ESPERA_PETICION = 7,
+    SOLDADO_PUESTO = 8,
+    SOLDADO_ATONTADO = 9,
+    SOLDADO_DERRIBADO = 10,
+    SOLDADO_AMORDAZADO = 11,
+    SOLDADO_HUYENDO = 12,
+    SOLDADO_SIN_USO = 13,
+    SOLDADO_YENDO_A_PUNTO = 14,
+    SOLDADO_ENFUNDANDO = 15,
+    SOLDADO_EN_TRAMPA = 16,
+    SOLDADO_ESPERA_17 = 17,
+    SOLDADO_ESPERA_18 = 18,
+};
+
+// The soldier's flags (`flags`).
+constexpr uint32_t SOLDADO_SIN_SCRIPT_ALERTA = 0x1;
+constexpr uint32_t SOLDADO_FANTASMA = 0x2;
+constexpr uint32_t SOLDADO_PUEDE_IRSE = 0x4;
+constexpr uint32_t SOLDADO_VUELVE_A_RUTA = 0x8;
+constexpr uint32_t SOLDADO_NO_ESCANEA = 0x10;
+constexpr uint32_t SOLDADO_PERCEPCION_INVASION = 0x20;
+constexpr uint32_t SOLDADO_PARTES_PAUSADAS = 0x40;
+constexpr uint32_t SOLDADO_MAPA_INVASION = 0x80;
+constexpr uint32_t SOLDADO_ATADO = 0x100;
+constexpr uint32_t SOLDADO_ATONTADO_FLAG = 0x200;
+constexpr uint32_t SOLDADO_RESERVADO = 0x400;
+constexpr uint32_t SOLDADO_CARGADO = 0x1000;
+constexpr uint32_t SOLDADO_SCRIPT_PENDIENTE = 0x2000;
+constexpr uint32_t SOLDADO_DERRIBADO_FLAG = 0x8000;
+constexpr uint32_t SOLDADO_EN_TRAMPA_FLAG = 0x10000;
+constexpr uint32_t SOLDADO_OCUPADO = 0x80000;
+constexpr uint32_t SOLDADO_DORMIDO = 0x400000;
+constexpr uint32_t SOLDADO_BEBIDA = 0x1000000;
+constexpr uint32_t SOLDADO_PIDE_DORMIR = 0x4000000;
+constexpr uint32_t SOLDADO_SIN_ARMA = 0x8000000;
+constexpr uint32_t SOLDADO_MURIENDO = 0x80000000;
+// The soldier cannot react now: tied, stunned, the reserved bit, knocked down, in a pit trap,
+// asleep after a drugged drink.
+constexpr uint32_t SOLDADO_NO_REACCIONA = 0x418700;
+
+// The roles (`rol`).
+enum RolSoldado : int32_t {
+    ROL_NINGUNO = -1,
+    ROL_VIGIA = 0,
+    ROL_FRANCOTIRADOR = 1,
+    ROL_TORTURADOR = 2,
+    ROL_ARTILLERO = 3,
+    ROL_CONDUCTOR_ARMA_ESTATICA = 4,
+    ROL_DORMILON = 5,
+};
+
+// The first of these keys that is true gives the role beside it.
+struct ClaveRol {
+    const char* clave;
+    int32_t rol;
+};
+inline constexpr ClaveRol CLAVES_ROL[] = {
+    {"SOY_FRANCOTIRADOR", ROL_FRANCOTIRADOR},
+    {"SOY_VIGIA", ROL_VIGIA},
+    {"SOY_ARTILLERO", ROL_ARTILLERO},
+    {"SOY_TORTURADOR", ROL_TORTURADOR},
+    {"SOY_CONDUCTOR_ARMA_ESTATICA", ROL_CONDUCTOR_ARMA_ESTATICA},
+    {"SOY_UN_DORMILON", ROL_DORMILON},
+};
+
+// The idle gesture comes back after 1300 to 1700 ticks.
+constexpr int32_t TICKS_GESTO_MINIMO = 1300;
+constexpr int32_t TICKS_GESTO_VARIACION = 401;
+// The events the idle gesture sends to the soldier's bicho.
+constexpr int32_t EVENTO_GESTO_BEBER = 248;
+constexpr int32_t EVENTO_GESTO = 249;
+
+// The most route events a definition or a save may give.
+constexpr int32_t MAX_EVENTOS_RUTA = 1024;
+
+// What the soldier publishes to its bicho, in this order (other code reads it through the bicho).
+struct BloquePublicoSoldado {
+    uint32_t flagsPublicos = 0;  // bit 0 alerted, bit 1 armed
+    int32_t tipoArma = 0;
+    int32_t estado = 0;
+    int32_t actividad = 0;
+    int32_t tipoComando = 0;
+    int32_t tipoEstado5 = 0;
+    int32_t tipoEstado8 = 0;
+    int32_t faseActividad = 0;
+    int32_t faseComando = 0;
+    int32_t valorEstado5 = 0;
+};
+
+// The senses of a soldier, as the behaviour uses them; made by `CaraSoldado::CreaSentidos`.
+class SentidosSoldado {
+public:
+    virtual ~SentidosSoldado() = default;
+    virtual void SetDueno(Bicho* bicho) = 0;
+    virtual void QuitaDueno() = 0;
+    virtual void SetPerfil(int32_t perfil) = 0;
+    // One step; whether something was perceived.
+    virtual bool Actualiza() = 0;
+    virtual void PonFlagsAlerta(uint32_t bits) = 0;
+    virtual void QuitaFlagsAlerta(uint32_t bits) = 0;
+    // Return to normal: drops the current stimulus and marks the queue for re-evaluation when it
+    // still holds one.
+    virtual void TerminaEstimulo() = 0;
+    // The "SENTIDOS" block; 0, or 1 on failure.
+    virtual int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
+};
+
+class ComporAlemanScript;
+
+// What the soldier reaches in the parts of the game built beside it. Every answer of the empty
+// face is the failure path of the part it stands for.
+class CaraSoldado {
+public:
+    virtual ~CaraSoldado() = default;
+    // New senses for a soldier; null when none can be made (the soldier perceives nothing).
+    virtual SentidosSoldado* CreaSentidos() { return nullptr; }
+    // Starts an activity 1 to 42 with the soldier's argument records; false when it cannot start.
+    virtual bool IniciaActividad(ComporAlemanScript&, int32_t /*actividad*/) { return false; }
+    // One step of the running activity, script command, post or invasion route.
+    virtual void PasoActividad(ComporAlemanScript&) {}
+    virtual void PasoComando(ComporAlemanScript&) {}
+    virtual void PasoPuesto(ComporAlemanScript&) {}
+    virtual void PasoInvasion(ComporAlemanScript&) {}
+    // One step of a reaction state (4, 9, 10, 11, 15, 16) or of dying.
+    virtual void PasoReaccion(ComporAlemanScript&) {}
+    virtual void PasoMuriendo(ComporAlemanScript&) {}
+    // Whether a script is running, and its alert flag (the script runner's flag 4).
+    virtual bool IsScriptEnCurso(const ComporAlemanScript&) { return false; }
+    virtual bool IsScriptAlerta(const ComporAlemanScript&) { return false; }
+    // Resumes the soldier's script; false when there is none to resume.
+    virtual bool ReanudaScript(ComporAlemanScript&) { return false; }
+};
+
+CaraSoldado& GetCaraSoldado();
+// Null puts the empty face back.
+void PonCaraSoldado(CaraSoldado* cara);
+
+// A target record as the save carries it: a tracked bicho reference and a position.
+struct RegistroObjetivoSoldado {
+    EnlaceLista enlace;
+    PosicionObjetivo pos;
+};
+// A target with two positions and a word.
+struct RegistroObjetivoPos {
+    Bicho* bicho = nullptr;
+    PosicionObjetivo pos1;
+    PosicionObjetivo pos2;
+    int32_t palabra = 0;
+};
+// Five words, a position and a bicho.
+struct Registro40 {
+    int32_t palabras[5] = {};
+    PosicionObjetivo pos;
+    Bicho* bicho = nullptr;
+};
+// A tracked reference and the position copied when the request was made.
+struct RefBichoPos {
+    EnlaceLista enlace;
+    PosicionObjetivo pos;
+};
+
+class ComporAlemanScript : public Compor {
+public:
+    ComporAlemanScript();
+    ~ComporAlemanScript() override;
+
+    uint8_t Libera() override;
+    void Actualiza() override;
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
+    void PublicaTipo() override;
+    void PostActualiza() override;
+    bool GetNombreArma(char* nombre) override;
+    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
+
+    bool IsAlertado() const;
+    bool IsOcupado() const;
+    bool IsEnReaccion() const;
+    bool IsEjecutandoScript() const;
+
+    // The end of every reaction and of many activities: stops the cone's tracking, drops the
+    // handled stimulus, leaves flight mode and resumes the invasion route, the script or the post.
+    void VuelveANormal();
+    // Starts an activity; false when it cannot start (the state is left as it was).
+    bool IniciaActividad(int32_t numero);
+    // Holds the post (`estado` 8, sub-kind 0).
+    void IniciaPuesto();
+    void RefrescaBloquePublico();
+
+    // ---- Parts (owned) ----
+    ConoVision* GetConoVision() const { return conoVision.get(); }
+    Disparador* GetDisparador() const { return disparador.get(); }
+    GestorMuerte* GetGestorMuerte() const { return gestorMuerte.get(); }
+    GestorMovimiento* GetGestorMovimiento() const { return gestorMovimiento.get(); }
+    ReproductorAnimacion* GetReproductor() const { return reproductor.get(); }
+    SentidosSoldado* GetSentidos() const { return sentidos.get(); }
+    const BloquePublicoSoldado& GetBloque() const { return bloque; }
+    Luz* GetLuzLinterna() const { return luzLinterna; }
+
+    // ---- Fields; the public block first ----
+    BloquePublicoSoldado bloque;
+    char animacion[32] = {};
+    int32_t alertado = 0;
+    int32_t ticksAlerta = 0;
+    int32_t tiempoParaLaCalma = 0;
+    uint32_t flags = 0;
+    uint8_t escaneando = 1;
+    int32_t listasAntesDeFantasma = 0;
+    Bicho* bichoExcluido = nullptr;
+    char posPredefInicial[32] = {};
+    int32_t posturaInicial = 0;
+    uint8_t invasion = 0;
+    uint8_t gritoHeridoDado = 0;
+    int32_t numGranadas = 0;
+    int32_t tipoArmaInicial = 0;
+    int32_t tipoArmaAntesDeAtontar = 0;
+    CLista<Bicho*> bichosRecordados;
+
+    // Definition data.
+    PosicionObjetivo posInicial;
+    uint32_t anguloInicial = 0;
+    PosicionNombrada* posPredef = nullptr;
+    int32_t rol = ROL_NINGUNO;
+    uint8_t soyBuzo = 0;
+    char nombreArtillero[32] = {};
+    char zonaDisparoCanon[32] = {};
+    char nombreTorturado[32] = {};
+    char nodoInicial[32] = {};
+    char tokenFocoAsociado[32] = {};
+    char tooltip[32] = {};
+    Bicho* artillero = nullptr;
+    Bicho* torturado = nullptr;
+    Bicho* cama = nullptr;
+    Bicho* armaEstatica = nullptr;
+    int32_t indiceZonaDisparoCanon = -1;
+    uint8_t tengoLinterna = 0;
+    uint8_t tieneFocoAsociado = 0;
+    uint8_t noMirarAlPerro = 0;
+    uint8_t escuchaSonidos = 1;
+    int32_t numEventosRuta = 0;
+    std::unique_ptr<uint32_t[]> eventosRuta;
+    int32_t tiempoSenuelo = 0, tiempoTabaco = 0, tiempoCadaver = 0, tiempoAtontado = 0, tiempoAtontadoFacil = 0,
+            tiempoEmpujado = 0, tiempoGolpePared = 0, tiempoEsperaGmovFallado = 0, tiempoEnTrampaFoso = 0,
+            tiempoApuntandoFijo = 0, ticksEntreGolpesJaimito = 0;
+    float distanciaLanzamientoGrupo = 0.0f, distanciaLanzamientoVentana = 0.0f, distanciaGolpeJaimito2 = 0.0f;
+    uint8_t conVistaEspecial = 0;
+    uint8_t conVistaNormal = 0;
+    ParametrosVision vistaNormal;
+    ParametrosVision vistaEspecial;
+
+    // Timers and running state.
+    int32_t ticksGesto = TICKS_GESTO_MINIMO;
+    int32_t animacionEspecial = -1;
+    int32_t ticksDesvanecer = 0;
+    int32_t ticksDesvanecerRestantes = -1;
+    int32_t ticksEspera = 0;
+    int32_t animacionEspera = -1;
+    uint8_t esperaInfinita = 0;
+    uint8_t iconoVisible = 0;
+    uint8_t iconoPermanente = 0;
+    int32_t ticksIcono = 0;
+    int32_t marcaMundo = -1;
+    int32_t ticksMarcaMundo = -1;
+    EnlaceLista pareja;
+    int32_t ticksPareja = -1;
+    Bicho* objetivo1 = nullptr;
+    Bicho* objetivo2 = nullptr;
+    Bicho* objetivo3 = nullptr;
+    uint8_t vistaReforzada = 0;
+    int32_t ticksVistaReforzada = -1;
+    int32_t ticksTrasImpacto = 0;
+    int32_t ticksEstado5 = -1;
+    Luz* luzLinterna = nullptr;
+    float faseLinterna = 0.0f;
+    uint8_t modoHuida = 0;
+    uint8_t huidaReactivada = 0;
+    uint8_t percepcionInvasion = 0;
+    int32_t peticionPendiente = 0;
+    int32_t actividadPendiente = 0;
+    int32_t comandoPendiente = 0;
+    int32_t armaEspecial = 0;
+    int32_t armaEspecial2 = 0;
+    uint8_t armaCambiada = 0;
+    uint8_t scriptSuspendido = 0;
+    uint8_t enfundado = 0;
+    uint8_t debeEnfundar = 0;
+    uint8_t francotiradorApuntando = 0;
+    Bicho* bichoFoco = nullptr;
+    Luz* focoAsociado = nullptr;
+    ArrayPuntos paresPuntos;
+    int32_t numPuntos = 0;
+    std::unique_ptr<PosicionObjetivo[]> puntos;
+    int32_t capacidadPuntos = 0;
+
+    // The argument records of the activities, commands and reactions, in the order the save
+    // carries them (the activities that use them fill them in).
+    struct Argumentos {
+        PosicionObjetivo posComando4;
+        ReferenciaObjetivo act1;
+        RegistroObjetivoPos act1Pos;
+        int32_t act1Palabra5 = 0;
+        Bicho* act1Bicho = nullptr;
+        int32_t act1Palabras[4] = {};
+        EnlaceLista act27;
+        int32_t act27Palabras[3] = {};
+        uint8_t act27Byte = 0;
+        int32_t act25Palabra1 = 0;
+        uint8_t act25Bloque[48] = {};
+        int32_t act25Palabras[2] = {};
+        uint8_t act25Byte2 = 0;
+        int32_t vigiaArgumento = 0;
+        uint8_t vigiaByte = 0;
+        int32_t vigiaPalabras[2] = {};
+        ReferenciaObjetivo act24;
+        int32_t palabraCompartida = 0;
+        int32_t act24Palabras[2] = {};
+        int32_t act30Valor = 0;
+        ReferenciaObjetivo act30Objetivo;
+        ReferenciaObjetivo act30Objetivo2;
+        PosicionObjetivo act30Pos;
+        int32_t act30Palabra = 0;
+        uint8_t act30Byte = 0;
+        int32_t ticksTortura = 0;
+        int32_t varianteTortura = 0;
+        Bicho* bichoAsociado = nullptr;
+        RegistroObjetivoSoldado act2;
+        uint8_t volverAlScriptTrasAtaque = 0;
+        uint8_t ataqueSinObjetivo = 0;
+        RegistroObjetivoSoldado agresor;
+        RegistroPuntoObjetivo agresorAlt;
+        uint8_t atontadoRecuperando = 0;
+        int32_t ticksAtontado = 0, faseAtontado = 0, duracionAtontado = 0;
+        int32_t faseDerribado = 0, flagsDerribado = 0, ticksDerribado = 0;
+        int32_t faseAtado = 0, flagsAtado = 0, ticksAtado = 0;
+        uint8_t desnudo = 0;
+        int32_t ticksEmpujado = 0;
+        ReferenciaObjetivo objetivoDistraccion;
+        int32_t ticksDistraccion = 0;
+        PosicionObjetivo puntoDistraccion;
+        int32_t peticionDistraccion = 0;
+        int32_t faseDistraccion = 0;
+        uint8_t distraccionActiva = 0;
+        Bicho* objetivoPendiente = nullptr;
+        int32_t ticksComando9 = 0;
+        RegistroObjetivoSoldado ventanaComando11;
+        int32_t ladoComando11 = 0;
+        int32_t ticksAnimSecuencia = 0;
+        uint8_t animSecuenciaParar = 0;
+        RegistroObjetivoSoldado act6;
+        uint8_t act6Bytes[5] = {};
+        int32_t act6Palabras[2] = {};
+        ReferenciaObjetivo act12;
+        int32_t act12Palabra = 0;
+        RegistroObjetivoSoldado act7;
+        Bicho* act7Bicho2 = nullptr;
+        int32_t act7Palabra = 0;
+        PosicionObjetivo act8[2];
+        int32_t act8Palabra = 0;
+        ReferenciaObjetivo act9;
+        PosicionObjetivo act9Pos;
+        int32_t act9Palabra = 0;
+        ReferenciaObjetivo act10;
+        PosicionObjetivo act10Pos;
+        int32_t act10Palabras[2] = {};
+        PosicionObjetivo act11[2];
+        int32_t act11Palabra = 0;
+        RegistroObjetivoSoldado act13;
+        uint8_t act13Bytes[2] = {};
+        RegistroObjetivoSoldado act14;
+        int32_t act14Palabras[5] = {};
+        Bicho* act15Bicho = nullptr;
+        uint8_t act15Datos[12] = {};
+        PosicionObjetivo act15Pos;
+        EnlaceLista act15Ente;
+        int32_t act15Palabra = 0;
+        Registro40 act16;
+        int32_t act16Palabra = 0;
+        uint8_t act16Bytes[3] = {};
+        PosicionObjetivo act16Pos;
+        int32_t invasionPalabras[3] = {};
+        uint8_t invasionBytes[2] = {};
+        Bicho* bichoReaccionEstimulo = nullptr;
+        uint8_t reaccionEstimuloByte = 0;
+        int32_t reaccionEstimuloPalabra = 0;
+        int32_t act31Palabra = 0;
+        uint8_t act31Byte = 0;
+        PosicionObjetivo act32Pos;
+        int32_t act32Palabra = 0;
+        uint8_t act32Byte = 0;
+        ReferenciaObjetivo act33;
+        int32_t act33Palabras[2] = {};
+        uint8_t bytePuesto = 0;
+        uint8_t pegadoA = 0;
+        Bicho* bichoPegado = nullptr;
+        Bicho* bichoComando4 = nullptr;
+        int32_t act26Palabra = 0;
+        ReferenciaObjetivo act26;
+        RefBichoPos act4;
+        PosicionObjetivo act4Pos;
+        int32_t act4Palabra = 0;
+        uint8_t act4Bytes[2] = {};
+        RefBichoPos act5;
+        PosicionObjetivo act5Pos;
+        Bicho* alambradaActual = nullptr;
+        Bicho* act1Bicho2 = nullptr;
+        Registro40 act18;
+        uint8_t act18Byte = 0;
+        int32_t act18Palabra1 = 0;
+        uint8_t act18Byte2 = 0;
+        PosicionObjetivo comando18Pos;
+        uint8_t comando18Byte = 0;
+        int32_t act18Palabra2 = 0;
+        PosicionObjetivo posComando1;
+        int32_t estiloComando1 = 0;
+        float velocidadComando1 = 0.0f;
+        Ruta* rutaPatrulla = nullptr;
+        PosicionObjetivo act22;
+        int32_t act22Palabra = 0;
+        PosicionObjetivo act23;
+        int32_t act23Palabra = 0;
+        int32_t posturaPendiente = 0;
+        int32_t anguloPendiente = 0;
+        uint8_t comando13Anda = 0;
+        float comando13Velocidad = 0.0f;
+        int32_t comando13Estilo = 0;
+        int32_t tipoEstado8Pendiente = 0;
+        uint8_t soloEncararPendiente = 0;
+        uint8_t comando13Valor = 0;
+        PosicionNombrada* puntoManejoComando13 = nullptr;
+        uint8_t comando14Byte = 0;
+        int32_t comando14Zona = 0;
+        int32_t comando14Palabras[2] = {};
+        int32_t tipoEstado5Pendiente = 0;
+        PosicionObjetivo posCaida;
+        uint8_t act25Byte = 0;
+        uint8_t act1Byte = 0;
+        int32_t act1Palabras67[2] = {};
+        uint8_t act16Byte3 = 0;
+        int32_t act17Palabra = 0;
+        PosicionObjetivo act17;
+        Bicho* act19Pareja = nullptr;
+        RefBichoPos act19;
+        PosicionObjetivo act19Pos;
+        int32_t act19Palabra = 0;
+        uint8_t act21Byte1 = 0;
+        uint8_t act1920Byte = 0;
+        RefBichoPos act20;
+        PosicionObjetivo act20Pos;
+        uint8_t act21Byte2 = 0;
+        RefBichoPos act21;
+        PosicionObjetivo act21Pos;
+        PosicionObjetivo posRecordada;
+        int32_t vecesRecordada = 0;
+        uint8_t sinGritoHerido = 0;
+        Bicho* comando18Vehiculo = nullptr;
+        PosicionObjetivo comando18Asiento;
+        uint8_t comando18DatosAsiento[8] = {};
+        Bicho* comando19Vehiculo = nullptr;
+        uint8_t habito[48] = {};
+        uint8_t habitoEstado[16] = {};
+        char nombreAnimSecuencia[32] = {};
+        uint8_t flasheoActivo = 0;
+        int32_t trampa[5] = {};  // time in the trap, phase, flags, lists, ticks
+        Bicho* bichoTrampa = nullptr;
+        uint8_t reservado12[12] = {};
+        Bicho* act35 = nullptr;
+        PosicionObjetivo telefonoPos;
+        int32_t telefonoPalabra = 0;
+        ReferenciaObjetivo act36;
+        uint8_t act36Datos[8] = {};
+        uint8_t act37Datos[12] = {};
+        ReferenciaObjetivo act37;
+        RegistroObjetivoPos act37Pos;
+        PosicionObjetivo act38;
+        int32_t act38Palabra = 0;
+        PosicionObjetivo act39;
+        int32_t act39Palabra = 0;
+        int32_t act40Palabra = 0;
+        ReferenciaObjetivo act40;
+        int32_t ticksEstado17 = 0;
+        int32_t ticksEstado18 = 0;
+        PosicionObjetivo reaccionEstimuloPos;
+        uint8_t reaccionEstimuloByte2 = 0;
+        Bicho* act41 = nullptr;
+    } args;
+    // Whether the habit-animation record is there (set by the command that plays one).
+    uint8_t conHabito = 0;
+    // The uniform class of the soldier's uniform item (3: the class the status word marks).
+    int32_t claseUniforme = 0;
+
+private:
+    void Reinicia();
+    void LiberaPartes();
+    void LeeParametrosGlobales();
+    void PrimerTick();
+    void PasoEstado();
+    void PreTick();
+    void GestoOcioso();
+    void MueveLinterna();
+    void QuitaLinterna();
+    void Desvanece();
+    void PonFantasma();
+    void EnlazaPartes();
+    bool IsActividadOcupada() const;
+    int32_t Aleatorio();
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t SerializaPartes(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t SerializaPares(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t SerializaPuntos(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t SerializaRecordados(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t SerializaEventosRuta(int32_t direccion, FlujoGrabaCarga* flujo);
+    void FallaCarga();
+
+    std::unique_ptr<ConoVision> conoVision;
+    std::unique_ptr<Disparador> disparador;
+    std::unique_ptr<GestorMuerte> gestorMuerte;
+    std::unique_ptr<GestorMovimiento> gestorMovimiento;
+    std::unique_ptr<ReproductorAnimacion> reproductor;
+    std::unique_ptr<SentidosSoldado> sentidos;
+    GeneradorAleatorio generador;
+    // The nodes the shooter reads again when it binds.
+    const NodoDatos* nodoDisparador = nullptr;
+};
+
+// A new, unconfigured soldier behaviour; null when memory runs out.
+Compor* CreaComporAlemanScript();
+
+// The four-character identifier of a route event text: the first four characters, the first one
+// the most significant; an empty text gives 0.
+uint32_t CodigoEventoRuta(const char* texto);
