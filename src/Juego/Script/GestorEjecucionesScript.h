@@ -4,10 +4,13 @@
 
 #include <cstdint>
 
+#include "Juego/Mapa/ServiciosMundo.h"
+
 class FlujoGrabaCarga;
 
-class GestorEjecucionesScript {
+class GestorEjecucionesScript : public LiberacionEjecuciones {
 public:
+    void LiberaEjecuciones() override { Libera(); }
     int32_t Inicializa() { return 0; }
     void Reinicia() {}
     void Actualiza() {}

@@ -455,8 +455,9 @@ int32_t GrupoScript::GrabaCargaCabecera(int32_t direccion, FlujoGrabaCarga* fluj
     int32_t numFlags = static_cast<int32_t>(flagsConfigurables.size());
     int32_t manejadoresGuardados = numManejadores;
     int32_t indice = indiceGrupo;
-    bool flags8[8] = {inicializado, nombreLeido, arrancado,    esperando,
-                      finScript,    fallido,     ordenEnCurso, reengancharMiembros};
+    // The members are asked for their reports again after every load, so the last flag is saved
+    // clear: a game saved before the next tick saves the same bytes.
+    bool flags8[8] = {inicializado, nombreLeido, arrancado, esperando, finScript, fallido, ordenEnCurso, false};
     for (bool& b : flags8)
         if (GrabaCargaValor(direccion, &b, flujo) != 0) return 1;
     int32_t orden = indiceOrden, ticks = ticksEspera, contador = contadorDisparosMata, espera = tipoEspera;

@@ -3,6 +3,9 @@
 // and the saved forms of each.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -528,3 +531,55 @@ TEST_F(EjecucionScript, EventScriptsSavedMidRunGoOnAlike)
 }
 
 }  // namespace
+
+// BRDL_SEMILLAS_GRUPOS_SCRIPT=<folder> writes the seeds of the saved groups' fuzz target
+// (fuzz/corpus/GuardadoGruposScript) from the definitions that target loads them into.
+TEST_F(EjecucionScript, SeedsOfTheSavedGroupsTarget)
+{
+    const char* dir = std::getenv("BRDL_SEMILLAS_GRUPOS_SCRIPT");
+    if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "no seed folder asked for";
+    const char* const grupos = R"([ .VARIABLES ( TDS_BOOL Alarma ) .VAR_EVENTOS ( ( ALRM Alarma ) )
+  .LISTA_GRUPOS ( [ .NOMBRE G .FLAGS_CONFIGURABLES_EP ( F1 F2 F3 )
+    .SCRIPTS ( [ .NOMBRE Dos .ORDENES ( ! ESPERAR_TIEMPO 5 ! GLOG x ! ESPERAR_INFINITO ) ]
+               [ .NOMBRE Parapeto .ORDENES ( ! PARAPETARSE_ABAJO ! ESPERAR_INFINITO ) ]
+               [ .NOMBRE Cuenta .SIMPLE FALSE .PARAMETROS ( TDS_NUMERO a ) .VARIABLES ( TDS_NUMERO n )
+                 .ORDENES ( ! ADDVAR $n $a ! ESPERAR_INFINITO ) ] )
+    .SCRIPT_DE_GRUPO [ .ORDENES ( ! ON_GOSUB A ( EVENTO ALRM ) ! ESPERAR_TIEMPO 4 ! ACTIVA_FLAGS F2
+                                  ! ESPERAR_CONDICION ( EVENTO ALRM ) ! : A ! ACTIVA_FLAGS F1 ! RETURN ) ] ] ) ])";
+    const char* const eventos = R"(( [ .FLI CAE1 .LISTA_EVENTOS ( [ .TIPO DESTRUCCION_LOGICA .TICK 10 .FLI A ]
+  [ .TIPO FIJAR_CAMARA .TICK 0 .DURACION 20 .TEMBLEQUE 1 ] ) ] ))";
+    const std::filesystem::path carpeta(dir);
+    std::filesystem::create_directories(carpeta);
+    auto escribe = [&](const char* nombre, uint8_t tipo, const std::vector<uint8_t>& bytes) {
+        std::ofstream f(carpeta / nombre, std::ios::binary);
+        f.put(char(tipo));
+        f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    ListaGruposScript lista;
+    ASSERT_EQ(Carga(lista, grupos), 0);
+    auto graba = [](auto& objeto) {
+        FlujoEscrituraMemoria e(1024, 1024);
+        EXPECT_EQ(objeto.GrabaCarga(GRABA, &e), 0);
+        return Bytes(e);
+    };
+    escribe("grupos_inicio.bin", 0, graba(lista));
+    lista.Actualiza();
+    lista.Actualiza();
+    lista.GetGrupo(0)->NotificaEvento(CodigoCuatroLetras("ALRM"));
+    lista.Actualiza();
+    escribe("grupos_manejador.bin", 0, graba(lista));
+    Lanzador l;
+    l.Lanza(lista.GetGrupo(0)->GetScriptPorNombre("Parapeto"));
+    l.Lanza(lista.GetGrupo(0)->GetScriptPorNombre("Dos"), true);
+    escribe("ejecutor_anidado.bin", 1, graba(l.ejecutor));
+    Lanzador c;
+    c.Lanza(lista.GetGrupo(0)->GetScriptPorNombre("Cuenta"));
+    escribe("ejecutor_variables.bin", 1, graba(c.ejecutor));
+    ficheros.push_back(std::make_unique<FicheroDatosTexto>());
+    ASSERT_EQ(ficheros.back()->LeeTexto(eventos, nullptr), 0);
+    ScriptsEventosDestruccion s;
+    s.Lee(ficheros.back()->GetRaiz());
+    s.LanzaScripts(CodigoCuatroLetras("CAE1"));
+    for (int t = 0; t < 4; ++t) s.Actualiza();
+    escribe("eventos_en_curso.bin", 2, graba(s));
+}
