@@ -25,9 +25,10 @@ constexpr int64_t kVueltas = 100000;
 void BM_EjecutorScript(benchmark::State& state)
 {
     TablaInstrucciones::Ordena();
-    const std::string texto = "[ .NOMBRE Cuenta .SIMPLE FALSE .VARIABLES ( TDS_NUMERO i ) .ORDENES ( ! : L ! ADDVAR $i 1 "
-                              "! IF ( $i < " +
-                              std::to_string(kVueltas) + " ) GOTO L ELSE Fin ! : Fin ! ESPERAR_INFINITO ) ]";
+    const std::string texto =
+        "[ .NOMBRE Cuenta .SIMPLE FALSE .VARIABLES ( TDS_NUMERO i ) .ORDENES ( ! : L ! ADDVAR $i 1 "
+        "! IF ( $i < " +
+        std::to_string(kVueltas) + " ) GOTO L ELSE Fin ! : Fin ! ESPERAR_INFINITO ) ]";
     FicheroDatosTexto fichero;
     DefScript script;
     if (fichero.LeeTexto(texto.c_str(), nullptr) != 0 ||

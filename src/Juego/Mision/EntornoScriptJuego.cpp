@@ -2,7 +2,10 @@
 
 #include <cfloat>
 
+#include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
@@ -118,11 +121,31 @@ public:
     }
     void ActivaVariante(int32_t escenario, int32_t id) override
     {
-        if (g_Mundo && g_Mundo->Gestores().GetEscenarios()) g_Mundo->Gestores().GetEscenarios()->ActivaVariante(escenario, id);
+        if (g_Mundo && g_Mundo->Gestores().GetEscenarios())
+            g_Mundo->Gestores().GetEscenarios()->ActivaVariante(escenario, id);
     }
-    void CreaExplosion(const float punto[3], PoligonoMapa* poligono, bool, int32_t) override
+    PoligonoMapa* GetPoligonoEscenario(int32_t escenario, const float punto[3]) override
     {
-        if (g_Mundo) g_Mundo->CreaEfectosExplosion(Vector3D{punto[0], punto[1], punto[2]}, poligono, 0);
+        const GeometriaEscenario* g = g_Mundo ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+        if (!g) return nullptr;
+        PoligonoMapa* p = g->GetPoligonoBajoPunto(punto[0], punto[1], punto[2]);
+        return p ? p : g->GetPoligonoEncima(punto[0], punto[1], punto[2]);
+    }
+    void CreaExplosion(const float punto[3], PoligonoMapa* poligono, bool conSonido, int32_t escenario) override
+    {
+        if (!g_Mundo) return;
+        const Vector3D p{punto[0], punto[1], punto[2]};
+        g_Mundo->CreaEfectosExplosion(p, poligono, 0);
+        if (conSonido) ReproduceSonidoNombrado(CodigoCuatroLetras("EXB1"), p, escenario, "EXPLOSION_EVENTOS", 0.8f);
+    }
+    void LanzaSonido(uint32_t codigo, const PosMundo* pos, float volumen) override
+    {
+        if (!pos) {
+            ReproduceSonidoEnObjeto(codigo, 0, volumen, 0.0f);
+            return;
+        }
+        const int32_t escenario = g_Mundo && pos->poligono ? g_Mundo->GetEscenarioDePoligono(pos->poligono) : -1;
+        ReproduceSonido(codigo, Vector3D{pos->x, pos->y, pos->z}, escenario, 0, nullptr, volumen);
     }
 };
 
@@ -173,7 +196,8 @@ void RetiraScriptsJuego()
 {
     for (PasoMundo paso : {PASO_GRUPOS_SCRIPT, PASO_EJECUCIONES, PASO_EVENTOS_DESTRUCCION})
         PonLectorSeccionMundo(paso, nullptr);
-    for (PasoTick paso : {TICK_GRUPOS_SCRIPT, TICK_EJECUCIONES, TICK_EVENTOS_DESTRUCCION}) PonActorTickMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_GRUPOS_SCRIPT, TICK_EJECUCIONES, TICK_EVENTOS_DESTRUCCION})
+        PonActorTickMundo(paso, nullptr);
     if (&GetPartesIntendencia() == &s_partes) PonPartesIntendencia(nullptr);
     if (GetServiciosScript() == &GetServiciosGruposScript()) PonServiciosScript(nullptr);
     PonEntornoScript(nullptr);

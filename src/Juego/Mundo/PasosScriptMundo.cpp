@@ -9,6 +9,7 @@
 #include "Juego/Script/GestorEjecucionesScript.h"
 #include "Juego/Script/ListaGruposScript.h"
 #include "Juego/Script/ScriptsEventosDestruccion.h"
+#include "Juego/Script/ServiciosScript.h"
 #include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/GrabaCarga.h"
@@ -21,7 +22,10 @@ int32_t LectorGruposScript::Lee(Mundo& mundo, const NodoDatos* seccion)
     auto* lista = new (std::nothrow) ListaGruposScript;
     if (!lista) return 1;
     PonPropio(mundo.Gestores().GetGruposScript(), lista);
-    return lista->Carga(seccion);
+    // Groups that do not read leave the mission without groups (the list says so, with the
+    // reasons in the diagnostics); the map itself still loads.
+    if (lista->Carga(seccion) != 0) DiagnosticoScript("ERR: the mission's script groups do not read; none runs\n");
+    return 0;
 }
 
 void ActorGruposScript::Actualiza(Mundo& mundo)
@@ -85,8 +89,7 @@ int32_t GrabaCargaGruposScript(Mundo& mundo, int32_t direccion, const NodoDatos*
     return r;
 }
 
-int32_t GrabaCargaEventosDestruccion(Mundo& mundo, int32_t direccion, const NodoDatos* seccion,
-                                     FlujoGrabaCarga* flujo)
+int32_t GrabaCargaEventosDestruccion(Mundo& mundo, int32_t direccion, const NodoDatos* seccion, FlujoGrabaCarga* flujo)
 {
     auto& miembro = mundo.Gestores().GetScriptsEventosDestruccion();
     bool presente = bool(miembro);

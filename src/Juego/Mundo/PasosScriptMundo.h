@@ -11,8 +11,9 @@
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
 
-// The member scripts are also compiled into the mission's program listing (`ProgramasMision`)
-// that the developer tools show; the groups that run them are the world's list.
+// The member scripts are also compiled into the mission's program listing (`ProgramasMision`);
+// the groups that run them are the world's list. Groups that fail to read leave the list empty
+// and failed, and the map loads without them.
 class LectorGruposScript : public LectorSeccionMundo {
 public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
@@ -49,6 +50,5 @@ class NodoDatos;
 // "FILE_GRUPOS_SCRIPT" names in the mission folder) before their state is read into them, and the
 // event scripts from their section (the shake table is not saved). 0 or 1.
 int32_t GrabaCargaGruposScript(Mundo& mundo, int32_t direccion, const NodoDatos* seccion, FlujoGrabaCarga* flujo);
-int32_t GrabaCargaEventosDestruccion(Mundo& mundo, int32_t direccion, const NodoDatos* seccion,
-                                     FlujoGrabaCarga* flujo);
+int32_t GrabaCargaEventosDestruccion(Mundo& mundo, int32_t direccion, const NodoDatos* seccion, FlujoGrabaCarga* flujo);
 int32_t GrabaCargaEjecuciones(Mundo& mundo, int32_t direccion, FlujoGrabaCarga* flujo);

@@ -21,6 +21,7 @@
 #include "Juego/Script/VariablesScript.h"
 #include "base/CompararTextos.h"
 #include "data/GrabaCarga.h"
+#include "data/NombreDatos.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ namespace {
 constexpr int32_t EVENTO_NO_CONTROLABLE_CHUSMA = 221;
 constexpr int32_t INS_IRAPOSP = 38, INS_ENGANCHA_POSICION = 39;
 constexpr float VOLUMEN_WAV = 0.75f;
+constexpr size_t MAX_NOMBRE_VOZ = 259;
 
 const char* TextoDe(const ValorScript* v)
 {
@@ -483,7 +485,17 @@ void EjecutorScript::EjecutaGeneral(int32_t id)
     case 25: actualizaPosRecontinuar = GetArgEntero(0) != 0; break;
     case 26: GetEntornoScript().NotificaAplicacion(GetArgTexto(0)); break;
     case 27: LanzaEventoIntendencia(CodigoCuatroLetras(GetArgTexto(0))); break;
-    case 28: GetEntornoScript().LanzaSonidoStream(GetArgTexto(0), GetArgTexto(2), GetArgTexto(1)); break;
+    case 28: {
+        // The voice file stays in the data folders and is never cut into another name.
+        const char* fichero = GetArgTexto(0);
+        if (!IsNombreDatosSeguro(fichero) || std::strlen(fichero) > MAX_NOMBRE_VOZ) {
+            DiagnosticoScript("ERR: script %s: LANZA_WAV_STREAM %s: the file leaves the data folders or is too long\n",
+                              programa->GetNombre(), fichero);
+            break;
+        }
+        GetEntornoScript().LanzaSonidoStream(fichero, GetArgTexto(2), GetArgTexto(1));
+        break;
+    }
     case 29: GetEntornoScript().LanzaSonido(CodigoCuatroLetras(GetArgTexto(0)), nullptr, VOLUMEN_WAV); break;
     case 30: {
         const PosMundo p = GetArgPosicionN(1);

@@ -55,6 +55,10 @@ struct EntornoPrueba : EntornoScript {
     }
     void SetFormatoVisores(int32_t formato) override { registro.push_back("formato " + std::to_string(formato)); }
     void SetFlagIntendencia(const char* nombre) override { registro.push_back(std::string("flag ") + nombre); }
+    void LanzaSonidoStream(const char* fichero, const char*, const char*) override
+    {
+        registro.push_back(std::string("voz ") + fichero);
+    }
 };
 
 class EjecucionScript : public ::testing::Test {
@@ -103,6 +107,8 @@ const char* const kScripts = R"(
   [ .NOMBRE Bucle .ORDENES ( ! : L ! BREAKPOINT ! GOTO L ) ]
   [ .NOMBRE Etiquetas .ORDENES ( ! ESPERAR_TIEMPO 1 ! : R ! ESPERAR_TIEMPO 2 ! SET_ETIQ_RECONTINUAR R
                                  ! ESPERAR_TIEMPO 3 ! ESPERAR_TIEMPO 4 ) ]
+  [ .NOMBRE Voces .ORDENES ( ! LANZA_WAV_STREAM "../FUERA.WAV" VOL ! LANZA_WAV_STREAM C:X.WAV VOL
+                             ! LANZA_WAV_STREAM HOLA.WAV VOL ! ESPERAR_INFINITO ) ]
   [ .NOMBRE Cuenta .SIMPLE FALSE .PARAMETROS ( TDS_NUMERO a TDS_NUMERO b ) .VARIABLES ( TDS_NUMERO n )
     .ORDENES ( ! ADDVAR $n $a ! ADDVAR $n $b ! ESPERAR_INFINITO ) ]
 )";
@@ -238,6 +244,15 @@ TEST_F(EjecucionScript, ParametersOfAnotherTypeOrBeyondTheCountAreIgnored)
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(static_cast<const DatoNumero*>(n->GetEscalar())->valor, c.n) << c.parametros;
     }
+}
+
+TEST_F(EjecucionScript, AVoiceFileOutsideTheDataFoldersIsRefused)
+{
+    ListaGruposScript lista;
+    ASSERT_EQ(Carga(lista, Grupo("! ESPERAR_INFINITO", kScripts)), 0);
+    Lanzador l;
+    l.Lanza(lista.GetGrupo(0)->GetScriptPorNombre("Voces"));
+    EXPECT_EQ(entorno.registro, (std::vector<std::string>{"voz HOLA.WAV"}));
 }
 
 TEST_F(EjecucionScript, TheExecutorSavesAndLoadsMidScript)
