@@ -61,7 +61,7 @@ const MiembroScript* MiembroDe(const ValorScript* v)
     return e != nullptr && e->GetTipo() == TDS_MIEMBRO ? &static_cast<const DatoMiembro*>(e)->miembro : nullptr;
 }
 
-GrupoScript* GrupoDeScript_(const DefScript* script)
+GrupoScript* GrupoDelScript(const DefScript* script)
 {
     ListaGruposScript* lista = GetEntornoScript().GetGruposScript();
     return lista != nullptr && script != nullptr ? lista->GetGrupo(script->GetGrupo().indice) : nullptr;
@@ -280,7 +280,7 @@ EstadoMiembroScript* EjecutorScript::FinalizaScript(EstadoMiembroScript* salida)
     terminado = true;
     pendiente = false;
     if (programa != nullptr && miembro.IsMuerto())
-        if (GrupoScript* grupo = GrupoDeScript_(programa)) grupo->ActivaEstadoPublico(programa->GetFlagsGrupoMuerte());
+        if (GrupoScript* grupo = GrupoDelScript(programa)) grupo->ActivaEstadoPublico(programa->GetFlagsGrupoMuerte());
     programa = nullptr;
     if (variables) variables->Inicializa(nullptr);
     indiceVarPos = indiceVarEtiq = -1;
@@ -516,7 +516,7 @@ void EjecutorScript::EjecutaGeneral(int32_t id)
         break;
     case 33: eventoInterrupcion = static_cast<int32_t>(CodigoCuatroLetras(GetArgTexto(0))); break;
     case 34:
-        if (GrupoScript* grupo = GrupoDeScript_(programa))
+        if (GrupoScript* grupo = GrupoDelScript(programa))
             grupo->ActivaEstadoPublico(grupo->GetFlagConfigurable(GetArgTexto(0)));
         break;
     default: break;

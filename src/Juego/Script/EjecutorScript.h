@@ -91,7 +91,7 @@ public:
     int32_t GetArgEntero(int32_t i) const;
     const char* GetArgTexto(int32_t i) const;
     int32_t GetArgNumero() const { return GetArgEntero(0); }
-    bool GetArgBool() const { return GetArgEntero(0) != 0; }
+    bool IsArgBool() const { return GetArgEntero(0) != 0; }
     PosMundo GetArgPosicion() const;
     PosicionNombrada* GetArgPosPredef() const;
     const char* GetArgCadena() const { return GetArgTexto(0); }

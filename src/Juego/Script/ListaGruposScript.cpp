@@ -111,7 +111,7 @@ int32_t ListaGruposScript::Lee(const NodoDatos* nodo, int32_t fase)
             if (grupos[static_cast<size_t>(i)]->LeeResto(lista->GetHijoIndice(i), fase, this) != 0) return Falla();
         if (fase == 0 && LeeVarEventos(nodo->GetHijo("VAR_EVENTOS")) != 0) return Falla();
     }
-    if (HayNombresRepetidos()) {
+    if (IsNombreRepetido()) {
         DiagnosticoScript("ERR: two script groups have the same name\n");
         return Falla();
     }
@@ -153,7 +153,7 @@ void ListaGruposScript::RegistraEventos()
     for (auto& g : grupos) g->RegistraEventos();
 }
 
-bool ListaGruposScript::HayNombresRepetidos() const
+bool ListaGruposScript::IsNombreRepetido() const
 {
     for (size_t i = 0; i < grupos.size(); ++i)
         for (size_t j = i + 1; j < grupos.size(); ++j)

@@ -43,7 +43,7 @@ public:
     // from the mission data read again with fase 1. 0 or 1.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
     void Libera();
-    bool HayNombresRepetidos() const;
+    bool IsNombreRepetido() const;
     void RegistraEventos();
 
     int32_t GetNumGrupos() const { return numGrupos; }
