@@ -1,20 +1,22 @@
 // Fuzz target: the mission's script groups as the world reads them, the text of a "GRUPOS_SCRIPT"
 // section (or of the file "FILE_GRUPOS_SCRIPT" names): each group's variables and member list, and
 // each member script compiled from its ORDENES. Every compiled program is then listed and walked a
-// few steps as an executor would, on its own copy of the variables. No world is mounted: names of
-// scenarios, positions and bichos are found nowhere.
+// few steps as an executor would, on its own copy of the variables, query functions evaluated in its
+// conditions. No world is mounted: names of scenarios, positions and bichos are found nowhere.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "Juego/Registros/Registros.h"
 #include "Juego/Script/DefScriptMision.h"
+#include "Juego/Script/TablaFunciones.h"
 #include "Juego/Script/VariablesScript.h"
 #include "data/FicheroDatos.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     InicializaRegistrosClases();
+    PonFuncionesScript(&GetTablaFunciones());
     return 0;
 }
 

@@ -58,6 +58,7 @@
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "Juego/Script/DefScriptMision.h"
+#include "Juego/Script/TablaFunciones.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -613,6 +614,7 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_GENERADOR_TOKENS, &lectores->tokens);
     PonLectorSeccionMundo(PASO_FACHADAS, &lectores->fachadas);
     InstalaScriptsJuego();
+    PonFuncionesScript(&GetTablaFunciones());
     PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
     PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
@@ -760,6 +762,7 @@ void InstalacionJuego::Retira()
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);
     RetiraScriptsJuego();
+    if (GetFuncionesScript() == &GetTablaFunciones()) PonFuncionesScript(nullptr);
     PonCreaPosicion(nullptr);
     PonServiciosAnimador(nullptr);
     animadores->TerminaMision();

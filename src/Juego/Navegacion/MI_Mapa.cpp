@@ -361,10 +361,13 @@ AristaMapa* MI_Mapa::BuscaArista(const char* nombre) const
 const char* MI_Mapa::BuscaNodoCercano(const Bicho* bicho) const
 {
     if (bicho == nullptr || entorno == nullptr) return nullptr;
-    const PoligonoMapa* suelo = entorno->GetPoligonoBicho(bicho);
-    if (suelo == nullptr) return nullptr;
+    return BuscaNodoCercano(entorno->GetPosicionBicho(bicho), entorno->GetPoligonoBicho(bicho));
+}
+
+const char* MI_Mapa::BuscaNodoCercano(const Vector3D& p, const PoligonoMapa* suelo) const
+{
+    if (suelo == nullptr || entorno == nullptr) return nullptr;
     const int32_t escenario = entorno->GetEscenarioPoligono(suelo);
-    const Vector3D p = entorno->GetPosicionBicho(bicho);
     const NodoMapa* mejor = nullptr;
     float mejorDistancia = 0.0f;
     for (uint32_t i = 0; i < numNodos; ++i) {

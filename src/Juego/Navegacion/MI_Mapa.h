@@ -162,6 +162,8 @@ public:
     // The name of the named node nearest to the bicho (horizontal distance) among those whose
     // floor is in the bicho's scenario; null when none.
     const char* BuscaNodoCercano(const Bicho* bicho) const;
+    // The same for a point standing on a floor polygon; null without a polygon.
+    const char* BuscaNodoCercano(const Vector3D& punto, const PoligonoMapa* suelo) const;
 
     // Blocks an edge for good, or every edge of a node; false when there is none of that key.
     bool BloqueaArista(const char* nombre);

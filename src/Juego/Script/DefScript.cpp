@@ -107,8 +107,8 @@ int32_t DefScript::Lee(const GrupoDeScript& g, const NodoDatos* nodo, int32_t in
         std::strcpy(nombre, texto);
         simple = nodo->GetBool("SIMPLE", true);
     }
-    if (nodo->GetHijo("CRISELBI") != nullptr)
-        resultado = Falla(-1, "selection criteria (CRISELBI) cannot be read by this version", "");
+    if (CriterioSeleccion::Lee(nodo, false, criterio, nombre, grupo.nombre) != 0)
+        resultado = Falla(-1, "bad CRISELBI", TextoNodo(nodo->GetHijo("CRISELBI")));
 
     // Unknown flag names are left out; distractions are always attended.
     flagsReactividad = FLAGS_REACTIVIDAD_DEFECTO;

@@ -100,7 +100,7 @@ public:
     const InstruccionScript* GetInstruccion(int32_t i) const;
     VariablesScript* GetVariables() const { return variables.get(); }
     const GrupoDeScript& GetGrupo() const { return grupo; }
-    // Which members may run the script; null when the definition names none.
+    // Which members may run the script ("CRISELBI"); null when the definition names none.
     CriterioSeleccion* GetCriterio() const { return criterio.get(); }
     const std::string& GetError() const { return error; }
 

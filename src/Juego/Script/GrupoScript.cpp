@@ -299,12 +299,15 @@ void GrupoScript::EjecutaOrden(int32_t i)
             LanzaEnMiembros(o->indiceScript, otro, i, o->ejecutarATodaCosta);
         break;
     }
-    case ORDEN_FINALIZAR_SCRIPT:
-        for (RegistroMiembro* m : Selecciona(o->criterio.get())) {
+    case ORDEN_FINALIZAR_SCRIPT: {
+        SeleccionMiembros seleccion;
+        if (o->criterio) miembros.Selecciona(*o->criterio, seleccion, nullptr);
+        for (RegistroMiembro* m : seleccion.elegidos) {
             if (EntidadReferenciable* e = m->GetEntidad()) e->RecibeEvento(EVENTO_FIN_SCRIPT, nullptr);
             if (m->estado != nullptr) m->script = m->estado->programaTerminado;
         }
         break;
+    }
     case ORDEN_LANZAR_EVENTO: LanzaEventoIntendencia(o->codigo); break;
     case ORDEN_ON_GOTO:
     case ORDEN_ON_GOSUB:
@@ -359,29 +362,16 @@ void GrupoScript::CompruebaManejadores()
     }
 }
 
-std::vector<RegistroMiembro*> GrupoScript::Selecciona(const CriterioSeleccion* criterio) const
-{
-    // The members in list order, the inactive skipped when the criterion says so, up to its count.
-    std::vector<RegistroMiembro*> salida;
-    if (criterio == nullptr) return salida;
-    const int32_t n =
-        criterio->Cantidad == CriterioSeleccion::CANTIDAD_TODOS ? miembros.GetCuenta() : criterio->Cantidad;
-    for (int32_t i = 0; i < miembros.GetCuenta() && static_cast<int32_t>(salida.size()) < n; ++i) {
-        RegistroMiembro* m = miembros.Get(i);
-        if (m == nullptr) continue;
-        if ((criterio->Flags & CriterioSeleccion::FLAG_SALTA_INACTIVOS) && !m->IsOperativo()) continue;
-        salida.push_back(m);
-    }
-    return salida;
-}
-
 bool GrupoScript::LanzaEnMiembros(int32_t indiceScript, CriterioSeleccion* criterio, int32_t idOrden, bool aTodaCosta)
 {
     const DefScript* script = GetScript(indiceScript);
     if (script == nullptr) return false;
+    if (criterio == nullptr) return false;
     bool alguno = false;
     RecorridoMiembros recorrido(miembros);
-    for (RegistroMiembro* m : Selecciona(criterio))
+    SeleccionMiembros seleccion;
+    miembros.Selecciona(*criterio, seleccion, nullptr);
+    for (RegistroMiembro* m : seleccion.elegidos)
         if (LanzaEnMiembro(*m, script, nullptr, idOrden, false, aTodaCosta)) alguno = true;
     return alguno;
 }

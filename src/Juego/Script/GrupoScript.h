@@ -94,7 +94,6 @@ private:
     bool LanzaEnMiembros(int32_t indiceScript, CriterioSeleccion* criterio, int32_t idOrden, bool aTodaCosta);
     bool LanzaEnMiembro(RegistroMiembro& m, const DefScript* script, const ValorScript* parametros, int32_t id,
                         bool mantener, bool aTodaCosta);
-    std::vector<RegistroMiembro*> Selecciona(const CriterioSeleccion* criterio) const;
     void CompruebaManejadores();
 
     bool inicializado = false;

@@ -14,6 +14,7 @@
 #include "Juego/Script/MiembroScript.h"
 
 class Bicho;
+class CriterioSeleccion;
 class DefScript;
 class EntidadReferenciable;
 class Ente;
@@ -32,6 +33,16 @@ struct RegistroMiembro : MiembroScript {
     void ReconectaEstado();
     bool IsDisponible() const;
     bool IsActivo() const;
+};
+
+// What a selection criterion chose: the records in the order chosen. Most are records of the list
+// itself; a selected creature that is no member of the list (the occupant of a predefined position
+// under an inverted test) gets a record of its own, kept here.
+struct SeleccionMiembros {
+    std::vector<RegistroMiembro*> elegidos;
+    std::vector<std::unique_ptr<RegistroMiembro>> propios;
+    bool Contiene(const RegistroMiembro* r) const;
+    void Vacia();
 };
 
 class ListaMiembros {
@@ -90,6 +101,16 @@ public:
     bool TodosVivosEnZonaEscenario(int32_t zona, int32_t escenario) const;
     // Member indices by squared distance to the point, nearest first; ties keep list order.
     std::vector<int32_t> OrdenPorDistancia(const PosMundo& punto) const;
+    // The criterion's test bits on member i: it has a script state and, with the bits, is alive,
+    // runs no script, has its state available. A bicho or record that is no member is not eligible.
+    bool IsElegible(int32_t i, const CriterioSeleccion& criterio) const;
+    bool IsBichoElegible(const Bicho* b, const CriterioSeleccion& criterio) const;
+    bool IsMiembroElegible(const RegistroMiembro& r, const CriterioSeleccion& criterio) const;
+    // Applies the criterion (`solicitante`: the member asking, for "MAS_CERCANO_A_MI"; may be
+    // null): the chosen records are appended to `resultado`. True when any was chosen.
+    bool Selecciona(const CriterioSeleccion& criterio, SeleccionMiembros& resultado,
+                    const MiembroScript* solicitante) const;
+
     // Every member's resolution; the first failure.
     int32_t Resuelve();
 

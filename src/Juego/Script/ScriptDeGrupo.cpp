@@ -204,15 +204,23 @@ int32_t ScriptDeGrupo::LeeOrden(const NodoDatos* lista, int32_t primero, int32_t
             DiagnosticoScript("ERR: %s: LANZAR_SCRIPT names no script of the group (%s)\n", contexto, nombre);
             return 1;
         }
-        if (operando(1) != nullptr) {
-            DiagnosticoScript("ERR: %s: selection criteria cannot be read by this version\n", contexto);
+        if (operando(1) != nullptr &&
+            CriterioSeleccion::Lee(operando(1), true, o.criterio, "SCRIPT_DE_GRUPO", nombreGrupo) != 0)
             return 1;
+        if (const NodoDatos* opciones = operando(2)) {
+            o.usarCriselbiScriptSino = opciones->GetBool("USAR_CRISELBI_SCRIPT_SINO", false);
+            o.ejecutarATodaCosta = opciones->GetBool("EJECUTAR_SCRIPT_A_TODA_COSTA", false);
         }
         return 0;
     }
     case ORDEN_FINALIZAR_SCRIPT:
-        DiagnosticoScript("ERR: %s: selection criteria cannot be read by this version\n", contexto);
-        return 1;
+        if (falta(1)) return 1;
+        if (CriterioSeleccion::Lee(operando(0), true, o.criterio, "SCRIPT_DE_GRUPO", nombreGrupo) != 0) return 1;
+        if (!o.criterio) {
+            DiagnosticoScript("ERR: %s: FINALIZAR_SCRIPT without a selection criterion\n", contexto);
+            return 1;
+        }
+        return 0;
     case ORDEN_LANZAR_EVENTO: {
         if (falta(1)) return 1;
         o.codigo = CodigoCuatroLetras(operando(0)->ValorTexto());

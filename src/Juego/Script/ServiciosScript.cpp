@@ -45,6 +45,19 @@ uint32_t GetFlagConfigurableGrupoScript(int32_t grupo, const char* nombre)
     return s_servicios->GetFlagConfigurableGrupo(grupo, nombre);
 }
 
+int32_t GetNumGruposScript() { return s_servicios != nullptr ? s_servicios->GetNumGruposScript() : 0; }
+
+ListaMiembros* GetMiembrosGrupoScript(int32_t grupo)
+{
+    return s_servicios != nullptr && grupo >= 0 ? s_servicios->GetMiembrosGrupoScript(grupo) : nullptr;
+}
+
+int32_t BuscaScriptGrupoScript(int32_t grupo, const char* nombre)
+{
+    if (s_servicios == nullptr || grupo < 0 || nombre == nullptr) return -1;
+    return s_servicios->BuscaScriptGrupo(grupo, nombre);
+}
+
 void DiagnosticoScript(const char* formato, ...)
 {
     va_list argumentos;

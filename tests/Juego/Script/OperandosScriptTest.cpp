@@ -30,9 +30,10 @@ public:
         dificultad.porDefecto = "( 7 )";
         eco.numOperandos = 1;
         eco.tipos[0] = TDS_NUMERO;
+        anteriores = GetFuncionesScript();
         PonFuncionesScript(this);
     }
-    ~FuncionesPrueba() override { PonFuncionesScript(nullptr); }
+    ~FuncionesPrueba() override { PonFuncionesScript(anteriores); }
     int32_t Busca(const char* nombre) override
     {
         if (strcasecmp(nombre, "GetDificultad") == 0) return 0;
@@ -51,6 +52,7 @@ public:
     }
     AridadScript dificultad, eco;
     int32_t llamadas = 0;
+    FuncionesScript* anteriores = nullptr;
 };
 
 // A block with a number n = 3, a boolean b = false, a list of three numbers (10 20 30), an

@@ -335,7 +335,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"PonDuenosPersonajes", "characters owned by players", "network"},
     {"ReceptorBotonesVentanasJuego", "the in-game information windows' page buttons", "interface"},
     {"SeleccionConoVista", "the character whose vision cone is shown", "interface"},
-    {"FuncionesScript", "query functions of the scripts", "scripting"},
     {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting"},
     {"ServiciosConoVista", "the visible floor area of a vision", "perception"},
     {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
