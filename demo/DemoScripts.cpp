@@ -1,7 +1,9 @@
 // The demo mission's script groups, "DATA\MISIONES\DEMO\GRUPOS.DAT" (named by the world section's
 // "FILE_GRUPOS_SCRIPT"): the door guard's rounds in front of the guard post, the spy's walk to the
 // bridge's north end, and a watch over the bridge and the ford that counts its rounds with FOR,
-// waits with WHILE_DO and DO ... WHILE, jumps to labels and keeps the posts it visits in a list.
+// waits with WHILE_DO and DO ... WHILE, jumps to labels and keeps the posts it visits in a list;
+// and the guards' group, which waits for the alarm ("ALRM"), raises its flags and calls the
+// reinforcements ("REFZ") 100 ticks later.
 // Beside it, "SCRIPTS_RECHAZADOS.DAT": one script for each error the script compiler must refuse,
 // each with the words its message must carry.
 #include <cstdio>
@@ -22,6 +24,7 @@ const char* const kGrupos = R"([
   .LISTA_GRUPOS (
     [ .NOMBRE GUARDIA_PUERTA
       .MIEMBROS ( Guardia1 )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! ESPERAR_INFINITO ) ]
       .VARIABLES ( TDS_NUMERO Turnos )
       .SCRIPTS (
         [ .NOMBRE RondaPuerta .SIMPLE FALSE
@@ -41,6 +44,7 @@ const char* const kGrupos = R"([
       ) ]
     [ .NOMBRE ESPIAS
       .MIEMBROS ( ESPIA )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! ESPERAR_INFINITO ) ]
       .SCRIPTS (
         [ .NOMBRE EntradaEspia
           .ORDENES ( ! IRAPOS ( 1415 880 0 EXTERIOR )
@@ -51,6 +55,7 @@ const char* const kGrupos = R"([
       ) ]
     [ .NOMBRE VIGIAS
       .MIEMBROS ( Guardia2 Guardia3 Nadie )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! ESPERAR_INFINITO ) ]
       .SCRIPTS (
         [ .NOMBRE VigilaPuente .SIMPLE FALSE
           .PARAMETROS ( TDS_NUMERO Vueltas )
@@ -83,6 +88,29 @@ const char* const kGrupos = R"([
                      ! GLOGVAR $i vueltas
                      ! : FIN ) ]
       ) ]
+    [ .NOMBRE GUARDIAS
+      .MIEMBROS ( Guardia2 Guardia3 )
+      .FLAGS_CONFIGURABLES_EP ( EN_ALERTA REFUERZOS )
+      .FLAGS_ESTADO_PUBLICO ( TODOS_MIEMBROS_MUERTOS )
+      .SCRIPTS ( [ .NOMBRE Quietos .ORDENES ( ! ESPERAR_INFINITO ) ] )
+      .SCRIPT_DE_GRUPO [
+        .CONTADOR_DISPAROS_MATA 3
+        .ORDENES ( ! // the guards wait for the alarm, then call the reinforcements
+                   ! ON_GOTO Caidos ( FLAGS_GRUPO GUARDIAS ( TODOS_MIEMBROS_MUERTOS ) )
+                   ! ESPERAR_CONDICION ( EVENTO ALRM )
+                   ! GOSUB Alerta
+                   ! ESPERAR_TIEMPO 100
+                   ! LANZAR_EVENTO REFZ
+                   ! ACTIVA_FLAGS REFUERZOS
+                   ! ESPERAR_INFINITO
+                   ! : Alerta
+                   ! ACTIVA_FLAGS EN_ALERTA
+                   ! SET_FORMATO_VISORES 0
+                   ! RETURN
+                   ! : Caidos
+                   ! DESACTIVA_FLAGS ( EN_ALERTA REFUERZOS )
+                   ! ELIMINA_ON_GOTOGOSUB Caidos
+                   ! FIN ) ] ]
   )
 ])";
 

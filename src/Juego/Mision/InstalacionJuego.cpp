@@ -79,6 +79,7 @@
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Percepcion/OidoOlfatoJuego.h"
 #include "Juego/Mundo/PasosListasMundo.h"
+#include "Juego/Mision/EntornoScriptJuego.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
@@ -612,7 +613,7 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_TRAMOS_PARED, &lectores->tramos);
     PonLectorSeccionMundo(PASO_GENERADOR_TOKENS, &lectores->tokens);
     PonLectorSeccionMundo(PASO_FACHADAS, &lectores->fachadas);
-    PonLectorSeccionMundo(PASO_GRUPOS_SCRIPT, &GetProgramasMision());
+    InstalaScriptsJuego();
     PonFuncionesScript(&GetTablaFunciones());
     PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
     PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
@@ -760,8 +761,7 @@ void InstalacionJuego::Retira()
     PonActorTickMundo(TICK_TRAMOS_PARED, nullptr);
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);
-    PonLectorSeccionMundo(PASO_GRUPOS_SCRIPT, nullptr);
-    GetProgramasMision().Libera();
+    RetiraScriptsJuego();
     if (GetFuncionesScript() == &GetTablaFunciones()) PonFuncionesScript(nullptr);
     PonCreaPosicion(nullptr);
     PonServiciosAnimador(nullptr);

@@ -36,6 +36,7 @@
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
+#include "Juego/Mundo/PasosScriptMundo.h"
 #include "Juego/Percepcion/SentidosMundo.h"
 #include "Juego/Script/MapasEscenario.h"
 #include "Juego/Script/ListaRastros.h"
@@ -300,10 +301,11 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
             error = !LeeZonasFlotantes(zonas);
     }
     if (!error) error = !GrabaCargaBancoPosiciones(direccion, flujo);
-    // gestorCarceles, lineasParedesRompibles, scriptsEventosDestruccion.
-    for (int32_t i = 0; !error && i < 3; ++i) error = PresenciaAusente(direccion, flujo);
+    // gestorCarceles, lineasParedesRompibles.
+    for (int32_t i = 0; !error && i < 2; ++i) error = PresenciaAusente(direccion, flujo);
+    if (!error) error = GrabaCargaEventosDestruccion(*this, direccion, seccion, flujo);
     if (!error) error = !GrabaCargaPuntosHuida(direccion, flujo);
-    if (!error) error = PresenciaAusente(direccion, flujo);  // gruposScript
+    if (!error) error = GrabaCargaGruposScript(*this, direccion, seccion, flujo);
     if (!error && direccion == CARGA) error = !PasoLector(PASO_PARTICULAS, seccion, nullptr);
     if (!error) error = !GrabaCargaCables(direccion, flujo);
     if (!error) error = !GrabaCargaParedesGolpeables(direccion, flujo);

@@ -21,6 +21,7 @@
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
+#include "Juego/Mundo/PasosScriptMundo.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/GrabaCarga.h"
 
@@ -77,7 +78,7 @@ bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         ActualizaSiluetas(true);
         return false;
     }
-    return PresenciaAusente(direccion, flujo) == 0;  // gestorEjecuciones
+    return GrabaCargaEjecuciones(*this, direccion, flujo) == 0;
 }
 
 bool Mundo::GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo)

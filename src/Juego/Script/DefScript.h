@@ -99,6 +99,7 @@ public:
     uint32_t GetFlagsGrupoMuerte() const { return flagsGrupoMuerte; }
     const InstruccionScript* GetInstruccion(int32_t i) const;
     VariablesScript* GetVariables() const { return variables.get(); }
+    const GrupoDeScript& GetGrupo() const { return grupo; }
     // Which members may run the script ("CRISELBI"); null when the definition names none.
     CriterioSeleccion* GetCriterio() const { return criterio.get(); }
     const std::string& GetError() const { return error; }

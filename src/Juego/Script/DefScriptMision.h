@@ -1,9 +1,9 @@
 // The member scripts of the mission's script groups, read and compiled when the mission's world is
 // read (the world's script-group step, "GRUPOS_SCRIPT" or the file "FILE_GRUPOS_SCRIPT" names) and
-// held for the mission: for each group of "LISTA_GRUPOS", its name, its variables (whose parent is
-// the variables of the section itself), its member list and its compiled scripts. The groups that
-// run them are not built yet: nothing runs the programs. A script that fails to compile is kept
-// with its message and is counted; it does not stop the mission's load.
+// held for the mission as a listing: for each group of "LISTA_GRUPOS", its name, its variables
+// (whose parent is the variables of the section itself), its member list and its compiled scripts.
+// The groups that run them are the world's `ListaGruposScript`. A script that fails to compile is
+// kept here with its message and is counted.
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,10 @@ struct EstadoMiembroScript {
     bool disponible = false;
     int32_t idTerminado = -1;
     const DefScript* programaActual = nullptr;
+    // The script that started last (-1 none), a word kept at -1, and the script that ended last.
+    int32_t idLanzado = -1;
+    int32_t reservado = -1;
+    const DefScript* programaTerminado = nullptr;
 };
 
 // The parameter of event 95: the member's behaviour sets `afirmativo` when the argument concerns

@@ -30,16 +30,14 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
     const std::vector<std::string> cargaEsperada = {
-        "PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE",
-        "GESTOR_EJECUCIONES"};
+        "PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE"};
     EXPECT_EQ(carga, cargaEsperada);
     std::vector<int32_t> tick;
     for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)
         if (!GetActorTickMundo(PasoTick(paso))) tick.push_back(paso);
-    const std::vector<int32_t> tickEsperado = {
-        TICK_EJECUCIONES,          TICK_VISTA_COMPARTIDA,    TICK_GRUPOS_VISTA,       TICK_GRUPOS_SCRIPT,
-        TICK_PAREDES_ROMPIBLES,    TICK_EVENTOS_DESTRUCCION, TICK_LLAMADAS_DIFERIDAS, TICK_VISTA_ENEMIGO,
-        TICK_DETECTORES_EXPLOSION, PINTADO_PAREDES_ROMPIBLES};
+    const std::vector<int32_t> tickEsperado = {TICK_VISTA_COMPARTIDA,    TICK_GRUPOS_VISTA,  TICK_PAREDES_ROMPIBLES,
+                                               TICK_LLAMADAS_DIFERIDAS,  TICK_VISTA_ENEMIGO, TICK_DETECTORES_EXPLOSION,
+                                               PINTADO_PAREDES_ROMPIBLES};
     EXPECT_EQ(tick, tickEsperado);
 }
 

@@ -31,6 +31,9 @@ class GuardiaGrabado : public Compor {
 public:
     void RecibeEvento(int32_t codigo, void*) override
     {
+        // The guard's script group asks for its report link (event 93) when it starts: not the
+        // fight's.
+        if (codigo == 93) return;
         nuevos.push_back(codigo);
         if (codigo == AUAtontar::EVENTO_ATONTADO && dueno != nullptr)
             dueno->PonEstado(PALABRA_CRIATURA, AccionCuerpoACuerpo::CRIATURA_ATONTADO);

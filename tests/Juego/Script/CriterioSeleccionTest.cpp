@@ -8,7 +8,8 @@ namespace {
 
 TEST(CriterioSeleccionTest, ElDefectoPasaACualquieraConElPrimerGrupo)
 {
-    // Nothing in this program builds a script group before this test.
+    // Script groups that earlier tests built set the kind: the test starts from the unset one.
+    CriterioSeleccionDefecto.Tipo = CriterioSeleccion::TIPO_SIN_FIJAR;
     EXPECT_EQ(CriterioSeleccionDefecto.Tipo, -1);
     EXPECT_EQ(CriterioSeleccionDefecto.Flags, 4);
     EXPECT_EQ(CriterioSeleccionDefecto.Cantidad, 1);

@@ -24,7 +24,7 @@ TEST_F(ScriptsDemo, EveryDemoScriptCompilesAtMissionLoad)
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const ProgramasMision& p = GetProgramasMision();
     EXPECT_EQ(p.GetNumFallos(), 0) << p.Listado();
-    ASSERT_EQ(p.GetNumGrupos(), 3);
+    ASSERT_EQ(p.GetNumGrupos(), 4);
     for (int32_t g = 0; g < p.GetNumGrupos(); ++g)
         for (const auto& def : p.GetGrupo(g)->scripts) EXPECT_TRUE(def->IsCompilado()) << def->GetError();
     EXPECT_EQ(p.GetGrupo(2)->miembros.GetCuenta(), 1) << "Guardia3 is there only when hard, Nadie never";
