@@ -1,5 +1,5 @@
 // Fuzz target: the in-game interface's block of a saved game ("SUPR"), read as a saved game's load
-// reads it, over the demo data set's layout file and with the cursor actions built. A damaged block
+// reads it, over the demo data set's layout file. A damaged block
 // fails cleanly, leaving the interface released; a block that loads saves again and loads back to
 // the same bytes.
 #include <cstddef>
@@ -10,7 +10,6 @@
 #include "DemoMontada.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
-#include "Juego/Ordenes/TablasAccionesCursor.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -20,7 +19,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "SupraInterfazGuardada: %s\n", error.c_str());
         __builtin_trap();
     }
-    if (CreaAccionesCursor() != 0) __builtin_trap();
     return 0;
 }
 

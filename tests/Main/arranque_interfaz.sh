@@ -19,11 +19,11 @@ demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
 cd "$tmp"
 
-# The recording: the demo mission at 640 x 480; M (77) pressed and released after 10 frames, F8
+# The recording: the demo mission at 640 x 480 with its control terminal shown; M (77) pressed and released after 10 frames, F8
 # (119) after 20 more.
 prepara_copia() {
     prepara_copia_demo
-    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 10 0\r\nKYDN 77 0 0\r\nKYUP 77 0 0\r\nWAIT 20 0\r\nKYDN 119 0 0\r\nKYUP 119 0 0\r\nWAIT 600 0\r\n' \
+    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 10 0\r\nKYDN 77 0 0\r\nKYUP 77 0 0\r\nWAIT 20 0\r\nKYDN 119 0 0\r\nKYUP 119 0 0\r\nWAIT 600 0\r\n' \
         >"$instalacion/OUTPUT/INTERFAZ.ROL"
 }
 

@@ -14,7 +14,6 @@
 #include "Juego/Interfaz/TablaCaras.h"
 #include "Juego/Interfaz/TeclasPersonajes.h"
 #include "Juego/Interfaz/VentanasElementos.h"
-#include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Juego/Sonido/RespuestasVoz.h"
 #include "base/CompararTextos.h"
 #include "data/GrabaCarga.h"
@@ -207,14 +206,8 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
     entorno->ActualizaProgreso(30);
     // 3. The console-style interface.
     modoConsola = g_ParGlobal != nullptr && g_ParGlobal->interfazConsolas ? 1 : 0;
-    // 4. The question mode and its cursor action.
-    if (!error && !modoConsola) {
-        Omite("INTERROGACION");
-        if (GetAccionCursor(ACCION_INTERROGACION) == nullptr) {
-            Informa("Interface: the cursor action %d is missing\n", ACCION_INTERROGACION);
-            error = 1;
-        }
-    }
+    // 4. The question mode's handler, with the cursor action it keeps, is not built: skipped.
+    if (!error && !modoConsola) Omite("INTERROGACION");
     // 5. The countdown elements.
     const NodoDatos* supra = seccion != nullptr ? seccion->GetHijo("SUPRAINTERFAZ") : nullptr;
     if (!error && supra != nullptr && supra->GetHijo("ELEMENTOS") != nullptr) Omite("ELEMENTOS");
@@ -785,7 +778,6 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
             if (SubInterfaz* panel = BuscaSubInterfazPorIdentidad(cola->GetIdentidad())) panel->SetCola(cola.get());
             colasOrdenes.push_back(std::move(cola));
         }
-        if (!modoConsola && GetAccionCursor(ACCION_INTERROGACION) == nullptr) return 1;
         layout->FinalizaCarga();
         if (subInterfazActual != nullptr) {
             layout->SetTerminalActivo(subInterfazActual->GetIndice(), true);

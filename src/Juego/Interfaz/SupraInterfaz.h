@@ -130,8 +130,6 @@ public:
     // The mission's request bits the interface drives.
     static constexpr uint32_t FLAG_FLASH_OBJETOS = 3, FLAG_FLASH_ENEMIGOS = 4, FLAG_SENAL = 8;
     static constexpr int32_t TICKS_SENAL = 50;
-    // The cursor action the loading keeps (the question mode's).
-    static constexpr int32_t ACCION_INTERROGACION = 11;
     // Owner kinds of the layout's definitions.
     static constexpr int32_t DUENO_PRINCIPAL = 0, DUENO_MOCHILA = 1, DUENO_MULTIPLE = 2, DUENO_CHUSMA = 3;
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,7 +25,6 @@
 #include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Interfaz/VentanasElementos.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
-#include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Juego/Personajes/PersonajePrueba.h"
 #include "Juego/Sonido/RespuestasVoz.h"
 #include "data/Configuracion.h"
@@ -115,13 +115,11 @@ protected:
         entorno.raiz = &raiz;
         entorno.librerias.Inicializa();
         ASSERT_NE(entorno.librerias.AnadeLibreria("DATA\\INTERFAZ\\TERMINAL.GRL"), nullptr);
-        ASSERT_EQ(CreaAccionesCursor(), 0);
         Prepara("ESPIA");
     }
     void TearDown() override
     {
         interfaz.reset();
-        LiberaAccionesCursor();
         entorno.librerias.Libera();
         g_ParGlobal = anteriorParametros;
         g_Configuracion = anteriorOpciones;
@@ -279,6 +277,37 @@ TEST_F(SupraInterfazTest, EmpiezaVisibleYToggleInterfazAlternaLosGrupos)
     interfaz->RestauraGrupos();
     EXPECT_TRUE(IsMostrado(ojo));
     EXPECT_TRUE(IsMostrado(fondo));
+}
+
+// The console-style interface starts hidden, takes no key commands, and registers no backpack
+// buttons (its layout puts pictures in its panels instead).
+struct PanelMudo : PanelConsola {
+    void AnadeImagen(int32_t, GEImagen*) override {}
+    void Libera() override {}
+};
+int32_t CreaPanelesMudos(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles)
+{
+    for (auto& p : paneles) p = std::make_unique<PanelMudo>();
+    return 0;
+}
+
+TEST_F(SupraInterfazTest, EnLaInterfazDeConsolaEmpiezaOculta)
+{
+    parametros.interfazConsolas = 1;
+    CreadorPanelesConsola anterior = g_CreadorPanelesConsola;
+    g_CreadorPanelesConsola = &CreaPanelesMudos;
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+    EXPECT_TRUE(interfaz->IsModoConsola());
+    EXPECT_FALSE(interfaz->IsInterfazVisible());
+    EventoInput alterna;
+    alterna.param1 = 7;
+    interfaz->ProcesaComando(alterna);
+    EXPECT_FALSE(interfaz->IsInterfazVisible());
+    bool consola = false;
+    for (const char* o : interfaz->GetPartesOmitidas()) consola = consola || std::strcmp(o, "CONSOLA") == 0;
+    EXPECT_TRUE(consola);
+    interfaz.reset();
+    g_CreadorPanelesConsola = anterior;
 }
 
 // A press of a mode button toggles the mode; the next tick tells the old and new buttons, and
