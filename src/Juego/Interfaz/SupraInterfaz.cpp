@@ -497,7 +497,7 @@ void SupraInterfaz::PulsaElemento(int32_t terminal, int32_t id)
         grupoCarasVisible = grupoCarasVisible ? 0 : 1;
         if (layout) layout->SetGrupoVisible(GRUPO_CARAS, grupoCarasVisible != 0);
     } else if (id == Elemento("PLAYBATCHGLOBAL")) {
-        const bool arrancar = HayOrdenesEnCola() && !ColasConOrdenesEnCurso();
+        const bool arrancar = IsOrdenEnColas() && !IsColasConOrdenesEnCurso();
         for (const auto& cola : colasOrdenes) {
             if (arrancar && !cola->GetOrdenes().empty())
                 cola->Activa();
@@ -549,14 +549,14 @@ void SupraInterfaz::LeeTeclasMantenidas()
     }
 }
 
-bool SupraInterfaz::HayOrdenesEnCola() const
+bool SupraInterfaz::IsOrdenEnColas() const
 {
     for (const auto& c : colasOrdenes)
         if (!c->GetOrdenes().empty()) return true;
     return false;
 }
 
-bool SupraInterfaz::ColasConOrdenesEnCurso() const
+bool SupraInterfaz::IsColasConOrdenesEnCurso() const
 {
     for (const auto& c : colasOrdenes)
         if (!c->GetOrdenes().empty() && !c->IsEnCurso()) return false;
@@ -590,7 +590,7 @@ int32_t SupraInterfaz::LlenaDescriptoresGlobales(DescriptorElemento* d, int32_t 
     }
     // 2 to 5.
     AnadeDescriptor(d, n, maximo, "LIBRETA", modo == MODO_MAPA, false, false);
-    AnadeDescriptor(d, n, maximo, "PLAYBATCHGLOBAL", HayOrdenesEnCola(), ColasConOrdenesEnCurso(), false);
+    AnadeDescriptor(d, n, maximo, "PLAYBATCHGLOBAL", IsOrdenEnColas(), IsColasConOrdenesEnCurso(), false);
     // The information book and its marked spot are not built: it has none.
     AnadeDescriptor(d, n, maximo, "CAMINO", false, false, true);
     AnadeDescriptor(d, n, maximo, "COLECCIONARIO", entorno->HayPaginasColeccionario(), false, false);

@@ -256,8 +256,8 @@ private:
     void LeeTeclasMantenidas();
     int32_t GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaContenido(int32_t direccion, FlujoGrabaCarga* flujo);
-    bool HayOrdenesEnCola() const;
-    bool ColasConOrdenesEnCurso() const;
+    bool IsOrdenEnColas() const;
+    bool IsColasConOrdenesEnCurso() const;
     void AnadeDescriptor(DescriptorElemento* d, int32_t& n, int32_t maximo, const char* nombre, bool mostrado,
                          bool pulsado, bool apagado) const;
 

@@ -134,10 +134,10 @@ void Mision::Reinicia()
 {
     App().SetInvulnerabilidadSecuencia(0);
     Secuencias.reset();
-    if (ColaPeticionesVista::Entorno == EntornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
-    EntornoPeticiones.reset();
+    if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
+    entornoPeticiones.reset();
     Interfaz.reset();
-    EntornoInterfaz.reset();
+    entornoInterfaz.reset();
     DesconectaSeleccion();
     Visores.reset();
     LibreriasInterfaz.reset();
@@ -182,10 +182,10 @@ void Mision::Libera()
     PartesMision& partes = GetPartesMision();
     partes.TerminaTrazas();
     Musica.reset();
-    if (ColaPeticionesVista::Entorno == EntornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
-    EntornoPeticiones.reset();
+    if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
+    entornoPeticiones.reset();
     Interfaz.reset();
-    EntornoInterfaz.reset();
+    entornoInterfaz.reset();
     DesconectaSeleccion();
     if (Visores) Visores->Destruye();
     Visores.reset();

@@ -331,8 +331,8 @@ private:
 
     std::unique_ptr<Secuencias3d> Secuencias;
     std::vector<NotificacionMision> Notificaciones;
-    std::unique_ptr<EntornoInterfazMision> EntornoInterfaz;
-    std::unique_ptr<EntornoPeticionesMision> EntornoPeticiones;
+    std::unique_ptr<EntornoInterfazMision> entornoInterfaz;
+    std::unique_ptr<EntornoPeticionesMision> entornoPeticiones;
     std::unique_ptr<SupraInterfaz> Interfaz;
     std::unique_ptr<GestorVisores> Visores;
     std::unique_ptr<GEConjuntoLibrerias> LibreriasInterfaz;

@@ -220,10 +220,10 @@ int32_t Mision::CreaPartes()
     InstalacionJuego::PublicaMundo(MundoPropio.get());
     MundoPropio->SetServicios(ServiciosMundo.get());
     if (InstalacionJuego::Instancia().PreparaMundo(*MundoPropio) != 0) return 1;
-    EntornoInterfaz = std::make_unique<EntornoInterfazMision>(*this);
-    Interfaz = std::make_unique<SupraInterfaz>(EntornoInterfaz.get());
-    EntornoPeticiones = std::make_unique<EntornoPeticionesMision>(*this);
-    ColaPeticionesVista::Entorno = EntornoPeticiones.get();
+    entornoInterfaz = std::make_unique<EntornoInterfazMision>(*this);
+    Interfaz = std::make_unique<SupraInterfaz>(entornoInterfaz.get());
+    entornoPeticiones = std::make_unique<EntornoPeticionesMision>(*this);
+    ColaPeticionesVista::Entorno = entornoPeticiones.get();
     Visores = std::make_unique<GestorVisores>();
     Visores->Inicializa();
     ConectaSeleccion();
