@@ -9,7 +9,8 @@
 // face, the backgrounds, the mode, path, collection and notebook buttons, the notebook map, a
 // countdown and a key-only trigger; owner 1 (each character's backpack panel, terminals 1 to 12)
 // the life bar, the three-bar gauge, a pop-up group of weapons, posture and first-aid buttons, the
-// order queue buttons and a detonator; owners 2 and 3 (the multiple-selection and crowd panels)
+// order queue buttons, a detonator and the five backpack buttons the interface registers for every
+// panel ("MOCHILA", "MOCHILAARMAS", "MOCHILAACTUAR", "MOCHILASOLTAR", "MOCHILAACCION"); owners 2 and 3 (the multiple-selection and crowd panels)
 // their own buttons and portraits. Every one of the eleven element kinds appears. The item sets
 // take their pictures from "ITEMSMOCHILA.GRL"; the set "ACTIVADOR" is violet (MORADO).
 #include "DemoInterfaz.h"
@@ -192,6 +193,10 @@ std::string Layout()
       ( BOTON [ .ELEM STOPBATCH .GRUPO GRUPO_GLOBAL .BMPS STOPBATCH .PESO 30 .TAM BOTON28 .COORDS ( 552 -68 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM ACTIVADOR_1 .GRUPO GRUPO_ACTIVADORES .BMPS ACTIVADOR .JVKEY BOTON_ACTIVADOR .PESO 30 .TAM BOTON28 .COORDS ( 552 -36 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM MOCHILA .GRUPO GRUPO_MOCHILA .BMPS MOCHILA .LAYOUT BOTONMOCHILA ] )
+      ( BOTON [ .ELEM MOCHILAARMAS .GRUPO GRUPO_MOCHILA .BMPS MOCHILA .PESO 30 .TAM BOTON28 .COORDS ( -40 -72 ) .AREARECTANGULAR 1 ] )
+      ( BOTON [ .ELEM MOCHILAACTUAR .GRUPO GRUPO_MOCHILA .BMPS MOCHILA .PESO 30 .TAM BOTON28 .COORDS ( -40 -104 ) .AREARECTANGULAR 1 ] )
+      ( BOTON [ .ELEM MOCHILASOLTAR .GRUPO GRUPO_MOCHILA .BMPS MOCHILA .PESO 30 .TAM BOTON28 .COORDS ( -40 -136 ) .AREARECTANGULAR 1 ] )
+      ( BOTON [ .ELEM MOCHILAACCION .GRUPO GRUPO_MOCHILA .BMPS MOCHILA .PESO 30 .TAM BOTON28 .COORDS ( -40 -168 ) .AREARECTANGULAR 1 ] )
     )
 )";
     // Owner 2: the multiple-selection panel.

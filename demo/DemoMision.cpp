@@ -2,10 +2,12 @@
 // world section ("MUNDO"), its base file ("BAS") and the music ("MUSICA"); this writer adds the
 // briefing record, the mission's string table ("FICHEROS" / "STR", the file "DEMO.STR"), the
 // notebook ("LIBRETA", the map picture "LIBRETA.GRL"), the start camera ("VISORES": the exterior
-// at the north end of the bridge), a preloaded sound and the interface section ("INTERFAZ"). It
-// also writes the interface's picture libraries the mission loads: "DATA\INTERFAZ\TERMINAL.GRL"
-// (the character markers, the magnifier outline and the parapet) and "CARASSELECC.GRL" (a
-// selection portrait). The mission text is read back with the game's own reader before it is kept.
+// at the north end of the bridge), a preloaded sound and the interface section ("INTERFAZ": the
+// backpack panel of the squad's one soldier, the multiple-selection panel's buttons and a clock
+// shown while the ford is closed). It also writes the interface's picture libraries the mission
+// loads: "DATA\INTERFAZ\TERMINAL.GRL" (the character markers, the magnifier outline and the
+// parapet) and "CARASSELECC.GRL" (a selection portrait). The mission text is read back with the
+// game's own reader before it is kept.
 #include "DemoInterfaz.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -43,7 +45,17 @@ const char* const kClavesMision = R"(
   ]
   .VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]
   .SONIDOS_ESPECIFICOS_POR_MISION ( RIOS )
-  .INTERFAZ [ ]
+  .INTERFAZ [
+    .SUBINTERFACES (
+      ( MOCHILA [ .TOKEN COMANDO ] )
+    )
+    .MULTIPLE [ .ITEMS_BASICOS ( IT_AGACHARSE_M IT_LEVANTARSE_M ) ]
+    .SUPRAINTERFAZ [
+      .ELEMENTOS (
+        [ .ELEM CONTADOR .EVENTO_INICIALIZA VADO .EVENTO_LANZA PUEN .TIEMPO 90 ]
+      )
+    ]
+  ]
 )";
 
 const std::vector<demo::TextoTabla> kTextos = {

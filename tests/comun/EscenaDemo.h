@@ -34,6 +34,7 @@
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -155,6 +156,11 @@ public:
         misionAnterior = g_Mision;
         InstalacionJuego::PublicaMision(mision.get());
         if (mision->Carga("DEMO", "DEMO") != 0) return "the demo mission does not load";
+        // The scene's pictures and clicks are the world's alone: the in-game interface's main
+        // terminal is switched off, its elements taken off the screen (the interface's own frames
+        // are the end-to-end run's).
+        if (SupraInterfaz* interfaz = mision->GetInterfaz(); interfaz != nullptr && interfaz->GetLayout() != nullptr)
+            interfaz->GetLayout()->SetTerminalActivo(0, false);
         return "";
     }
 

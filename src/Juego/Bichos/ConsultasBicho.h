@@ -15,13 +15,19 @@
 #include "data/Dificultad.h"
 
 class Bicho;
-class ControlPersonaje;
 class Dummy;
 class Escenario;
 class FlagsMovimiento;
 class Motor;
 class PoligonoMapa;
 class SubInterfazMultiple;
+
+// The in-game interface's control of one character (its panel), as the bichos' queries hand it
+// round: the interface's panels are such controls.
+class ControlPersonaje {
+public:
+    virtual ~ControlPersonaje() = default;
+};
 
 // The squared distance that stands for "not comparable".
 constexpr float DISTANCIA_NO_COMPARABLE = 1e8f;

@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Interfaz/ControlTerminal.h"
 #include "Juego/Ordenes/AccionCursor.h"
 
@@ -79,8 +80,9 @@ EnvioOrdenesPaneles& GetEnvioOrdenesPaneles();
 void PonEnvioOrdenesPaneles(EnvioOrdenesPaneles* envio);
 
 // A panel is what the cursor actions see as the active panel (`PanelOrdenes`): the interface
-// publishes the shown one, and the actions' orders reach its `EnviaOrden`.
-class SubInterfaz : public PanelOrdenes {
+// publishes the shown one, and the actions' orders reach its `EnviaOrden`. It is also the
+// character's interface control the bichos' queries hand round (`ControlPersonaje`).
+class SubInterfaz : public PanelOrdenes, public ControlPersonaje {
 public:
     static constexpr int32_t LARGO_NOMBRE = 40;
     // The layout terminals a panel may own.

@@ -91,6 +91,23 @@ public:
         (void)indice;
         return {};
     }
+    // The key mapping's command of a name (no regard to case; 255 for none), whether that
+    // command is held down now, and its keys as a readable text.
+    virtual int32_t BuscaComando(const char* nombre)
+    {
+        (void)nombre;
+        return 255;
+    }
+    virtual bool IsComandoActivo(int32_t comando)
+    {
+        (void)comando;
+        return false;
+    }
+    virtual void GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas)
+    {
+        (void)comando, (void)comillas;
+        if (texto != nullptr && longitud > 0) texto[0] = '\0';
+    }
     // Recorded input is being played back.
     virtual bool IsReproduciendo() { return false; }
     // Each drops any pending request of the application and asks for the screen: the in-game

@@ -12,6 +12,8 @@
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Mision/EntornoInterfazMision.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/MisionServiciosMundo.h"
 #include "Juego/Mision/RegistroBriefing.h"
@@ -48,7 +50,6 @@ void Mision::ConsultaPantalla(uint32_t codigo) { App().ConsultaPantalla(codigo);
 
 void Mision::AvisaEventoMision(uint32_t codigo)
 {
-    if (InterfazJuego* interfaz = GetInterfaz()) interfaz->AvisaEvento(codigo);
     if (RegistroBriefing* briefing = GetBriefing()) briefing->Evento(codigo);
 }
 
@@ -133,7 +134,10 @@ void Mision::Reinicia()
 {
     App().SetInvulnerabilidadSecuencia(0);
     Secuencias.reset();
+    if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
+    entornoPeticiones.reset();
     Interfaz.reset();
+    entornoInterfaz.reset();
     DesconectaSeleccion();
     Visores.reset();
     LibreriasInterfaz.reset();
@@ -178,7 +182,10 @@ void Mision::Libera()
     PartesMision& partes = GetPartesMision();
     partes.TerminaTrazas();
     Musica.reset();
+    if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
+    entornoPeticiones.reset();
     Interfaz.reset();
+    entornoInterfaz.reset();
     DesconectaSeleccion();
     if (Visores) Visores->Destruye();
     Visores.reset();
@@ -376,12 +383,12 @@ void Mision::CambiaModoVideo(int32_t ancho, int32_t alto)
         Ventanas->GetRaiz()->SetRect(rect);
     }
     if (Visores) Visores->AplicaDisposicion();
-    if (Interfaz) Interfaz->CambiaModoVideo(ancho, alto);
+    if (Interfaz) Interfaz->CambiaResolucion(ancho, alto);
 }
 
 void Mision::AvisaPuntoRaton(const PuntoCursor& punto)
 {
-    if (Interfaz) Interfaz->AvisaPuntoRaton(punto);
+    if (Interfaz) Interfaz->GuardaEstadoRaton(punto);
 }
 
 void Mision::SetVolumenMusica(float valor)
@@ -397,14 +404,14 @@ void Mision::SetVolumenAmbiente(float valor)
 
 void Mision::SetTerminalVisible(bool visible)
 {
-    if (Interfaz) Interfaz->SetTerminalVisible(visible);
+    if (Interfaz) Interfaz->SetTerminalVisible(visible ? 1 : 0);
 }
 
 bool Mision::IsTerminalVisible() const { return Interfaz && Interfaz->IsTerminalVisible(); }
 
 void Mision::SetTerminalModo(int32_t modo)
 {
-    if (Interfaz) Interfaz->SetTerminalModo(modo);
+    if (Interfaz) Interfaz->SetTerminalModo(static_cast<uint8_t>(modo));
 }
 
 uint8_t Mision::GetFlagVisores() const { return Visores ? Visores->DesplazamientoBorde : 0; }

@@ -9,8 +9,12 @@
 // mission makes the world (`g_Mundo`) and the mission's string table (`g_TablaTextosMision`) and
 // deletes both when it is released.
 //
-// The parts of the game the mission owns that are not built yet (the in-game interface and the
-// collection book, the navigation pools, the trace overlays) are reached through the faces of
+// The mission makes its in-game interface (`SupraInterfaz`) with its other objects, has it read the
+// file's "INTERFAZ" section, ticks it, passes it the key commands and the pointer's pick, and keeps
+// its "SUPR" block in the saved game.
+//
+// The parts of the game the mission owns that are not built yet (the collection book, the
+// navigation pools, the trace overlays) are reached through the faces of
 // PartesMision.h. While a part has no face, its step is skipped and named in `GetPartesOmitidas`;
 // its saved block is written as not configured.
 //
@@ -38,6 +42,9 @@
 #include "utils/EventoInput.h"
 
 class AplicacionMision;
+class EntornoInterfazMision;
+class EntornoPeticionesMision;
+class SupraInterfaz;
 class Bicho;
 class DespachadorOrdenes;
 class SeleccionPanel;
@@ -258,7 +265,7 @@ public:
     GEConjuntoLibrerias* GetLibreriasInterfaz() const { return LibreriasInterfaz.get(); }
     GEConjuntoLibrerias* GetLibreriasCaras() const { return LibreriasCaras.get(); }
     ListaLibreriasGraficas& GetLibreriasDinamicas() { return LibreriasDinamicas; }
-    InterfazJuego* GetInterfaz() const { return Interfaz.get(); }
+    SupraInterfaz* GetInterfaz() const { return Interfaz.get(); }
     ColeccionarioJuego* GetColeccionario() const { return Coleccionario.get(); }
     // What the mission logic asks of the mission (MisionIntendencia.h).
     void ConsultaPantalla(uint32_t codigo) override;
@@ -324,7 +331,9 @@ private:
 
     std::unique_ptr<Secuencias3d> Secuencias;
     std::vector<NotificacionMision> Notificaciones;
-    std::unique_ptr<InterfazJuego> Interfaz;
+    std::unique_ptr<EntornoInterfazMision> entornoInterfaz;
+    std::unique_ptr<EntornoPeticionesMision> entornoPeticiones;
+    std::unique_ptr<SupraInterfaz> Interfaz;
     std::unique_ptr<GestorVisores> Visores;
     std::unique_ptr<GEConjuntoLibrerias> LibreriasInterfaz;
     std::unique_ptr<GEConjuntoLibrerias> LibreriasCaras;

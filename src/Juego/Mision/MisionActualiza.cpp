@@ -4,6 +4,7 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/EntornoInterfazMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mision/InstalacionJuego.h"
@@ -100,7 +101,6 @@ bool Mision::ProcesaMensaje(const EventoInput& mensaje)
     if (mensaje.tipo & EVT_GRUPO_DISPOSITIVO) {
         if (Ventanas) Ventanas->EnviaMensaje(0, mensaje);
         if (GetPartesMision().ProcesaComandoDebug(mensaje)) return true;
-        if (App().IsInterfazConsolas() && Interfaz) return Interfaz->ProcesaConsola(mensaje);
     }
     return false;
 }
@@ -108,7 +108,7 @@ bool Mision::ProcesaMensaje(const EventoInput& mensaje)
 bool Mision::ProcesaTecla(const EventoInput& mensaje)
 {
     if (!(mensaje.tipo & EVT_GRUPO_COMANDO)) return false;
-    if (Interfaz) Interfaz->ProcesaTecla(mensaje);
+    if (Interfaz) Interfaz->ProcesaComando(mensaje);
     return ProcesaAtajosTeclado(mensaje);
 }
 

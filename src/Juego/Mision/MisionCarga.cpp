@@ -11,6 +11,7 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/EntornoInterfazMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/MisionServiciosMundo.h"
 #include "Juego/Mision/PantallaCarga.h"
@@ -180,8 +181,8 @@ int32_t Mision::CargaTextosYVentanas(const char* rutaCarpeta)
         return 1;
     }
     Ventanas->SetVentanaRaiz(ventanaRaiz);
-    // Without an in-game interface the viewers hang from the root window itself.
-    if (!Interfaz && Visores) Visores->SetContenedor(ventanaRaiz);
+    // The viewers hang from the root window, under the interface's element windows.
+    if (Visores) Visores->SetContenedor(ventanaRaiz);
     return 0;
 }
 
@@ -214,15 +215,16 @@ void Mision::AjustaVolumenEfectos()
 // Makes every object of the mission, empty. 1 when one cannot be made or a library set fails.
 int32_t Mision::CreaPartes()
 {
-    PartesMision& partes = GetPartesMision();
     TextosMision = std::make_unique<TablaTextos>();
     InstalacionJuego::PublicaTextosMision(TextosMision.get());
     MundoPropio = std::make_unique<Mundo>();
     InstalacionJuego::PublicaMundo(MundoPropio.get());
     MundoPropio->SetServicios(ServiciosMundo.get());
     if (InstalacionJuego::Instancia().PreparaMundo(*MundoPropio) != 0) return 1;
-    Interfaz = partes.CreaInterfaz();
-    if (!Interfaz) Omite("INTERFAZ");
+    entornoInterfaz = std::make_unique<EntornoInterfazMision>(*this);
+    Interfaz = std::make_unique<SupraInterfaz>(entornoInterfaz.get());
+    entornoPeticiones = std::make_unique<EntornoPeticionesMision>(*this);
+    ColaPeticionesVista::Entorno = entornoPeticiones.get();
     Visores = std::make_unique<GestorVisores>();
     Visores->Inicializa();
     ConectaSeleccion();
@@ -313,7 +315,8 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
         Informa("Mission: %s%s has no INTERFAZ section\n", rutaCarpeta, Nombre);
         return 1;
     }
-    if (Interfaz && Interfaz->Carga(interfaz) != 0) return 1;
+    if (Interfaz->Carga(interfaz) != 0) return 1;
+    for (const char* parte : Interfaz->GetPartesOmitidas()) Omite(parte);
     // The lens outline, the parapet picture and the markers.
     ImagenContornoLupa = LibreriasInterfaz->BuscaImagen("CONTORNOLUPA");
     ImagenParapeto = LibreriasInterfaz->BuscaImagen("PARAPETO");

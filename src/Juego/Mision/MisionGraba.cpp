@@ -17,6 +17,7 @@
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Dificultades.h"
+#include "Juego/Mision/EntornoInterfazMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/ProgresoCampana.h"
@@ -221,13 +222,8 @@ int32_t Mision::GrabaCargaBloques(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == GRABA ? !MundoPropio->GrabaCargaBloque(GRABA, flujo)
                            : !MundoPropio->LlamaConNodo(NodoMundo, 0, flujo))
         return 1;
-    // The interface's block, or its loaded byte alone while there is no interface.
-    if (Interfaz) {
-        if (Interfaz->GrabaCarga(direccion, flujo) != 0) return 1;
-    } else {
-        uint8_t cargada = 0;
-        if (GrabaCargaValor(direccion, &cargada, flujo) || cargada != 0) return 1;
-    }
+    // The interface's block ("SUPR").
+    if (!Interfaz || Interfaz->GrabaCarga(direccion, flujo) != 0) return 1;
     if (!Visores || Visores->GrabaCarga(direccion, flujo) != 0) return 1;
     if (direccion == CARGA && Musica && Musica->Inicializa(NodoMusica) != 0) return 1;
     if (GrabaCargaMusica(direccion, flujo) != 0) return 1;
@@ -367,7 +363,6 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
         Cargada = 1;
         EsperaPintado = 1;
         AjustaVolumenEfectos();
-        if (Interfaz) Interfaz->TrasCarga();
     }
     // The 3D sequences' saved state; any failure frees the mission.
     if (!Cargada) {

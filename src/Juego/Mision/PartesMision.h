@@ -1,5 +1,5 @@
 // The parts the mission owns or drives whose classes belong to parts of the game not built yet:
-// the in-game interface and the collection book, the navigation's pools and work buffers and the
+// the collection book, the navigation's pools and work buffers and the
 // developer trace overlays. Each reaches the mission only through a face made by `PartesMision`,
 // which the owning part hands over (`PonPartesMision`). While a face is missing the mission skips
 // what needs it and names the skipped part (`Mision::GetPartesOmitidas`); nothing pretends to have
@@ -15,27 +15,6 @@ class FlujoGrabaCarga;
 class GELienzo;
 class NodoDatos;
 struct PuntoCursor;
-
-// The in-game interface ("INTERFAZ" of the mission file).
-class InterfazJuego {
-public:
-    virtual ~InterfazJuego() = default;
-    // Reads the node; 0, or 1 (the mission's load fails).
-    virtual int32_t Carga(const NodoDatos* nodo) = 0;
-    virtual void Actualiza() = 0;
-    virtual bool ProcesaTecla(const EventoInput& mensaje) = 0;
-    virtual bool ProcesaConsola(const EventoInput& mensaje) = 0;
-    virtual void AvisaPuntoRaton(const PuntoCursor& punto) = 0;
-    virtual void AvisaEvento(uint32_t codigo) = 0;
-    virtual void CambiaModoVideo(int32_t ancho, int32_t alto) = 0;
-    virtual void SetTerminalVisible(bool visible) = 0;
-    virtual bool IsTerminalVisible() = 0;
-    virtual void SetTerminalModo(int32_t modo) = 0;
-    // After a saved game was read.
-    virtual void TrasCarga() = 0;
-    // The interface's block of a saved game; 0 or 1.
-    virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
 
 // The collection book ("COLECCIONARIO").
 class ColeccionarioJuego {
@@ -54,7 +33,6 @@ class PartesMision {
 public:
     virtual ~PartesMision() = default;
     // Each part, made empty; null while the part is not built.
-    virtual std::unique_ptr<InterfazJuego> CreaInterfaz() { return nullptr; }
     virtual std::unique_ptr<ColeccionarioJuego> CreaColeccionario() { return nullptr; }
 
     // The navigation's pools of path tools, route supports and path requests (450, 20 and 10),

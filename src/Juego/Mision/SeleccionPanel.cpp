@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Ordenes/Orden.h"
@@ -96,4 +97,25 @@ int32_t SeleccionPanel::GetCursor(const PuntoCursor& punto) const
 {
     AccionCursor* accion = GetAccion();
     return accion ? accion->GetCursor(punto, GetBicho()) : 0;
+}
+
+ControlPersonaje* SeleccionPanel::Consultas::GetControlActual()
+{
+    SupraInterfaz* interfaz = seleccion.mision.GetInterfaz();
+    return interfaz != nullptr ? interfaz->GetSubInterfazActual() : nullptr;
+}
+
+ControlPersonaje* SeleccionPanel::Consultas::GetControlDeLista(const Bicho* bicho)
+{
+    SupraInterfaz* interfaz = seleccion.mision.GetInterfaz();
+    if (interfaz == nullptr || bicho == nullptr) return nullptr;
+    SubInterfaz* actual = interfaz->GetSubInterfazActual();
+    if (actual != nullptr && actual->GetBicho() == bicho) return actual;
+    return interfaz->BuscaSubInterfaz(bicho);
+}
+
+Bicho* SeleccionPanel::Consultas::GetBichoDeControl(const ControlPersonaje* control)
+{
+    auto* panel = dynamic_cast<SubInterfaz*>(const_cast<ControlPersonaje*>(control));
+    return panel != nullptr ? panel->GetBicho() : nullptr;
 }

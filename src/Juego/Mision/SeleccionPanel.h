@@ -76,6 +76,11 @@ private:
     public:
         explicit Consultas(SeleccionPanel& s) : seleccion(s) {}
         Bicho* GetBichoPanel() override { return seleccion.GetBicho(); }
+        // The in-game interface's panels: the current one, the one of a character (the current
+        // one first), and a panel's character.
+        ControlPersonaje* GetControlActual() override;
+        ControlPersonaje* GetControlDeLista(const Bicho* bicho) override;
+        Bicho* GetBichoDeControl(const ControlPersonaje* control) override;
 
     private:
         SeleccionPanel& seleccion;

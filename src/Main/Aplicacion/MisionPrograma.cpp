@@ -87,6 +87,21 @@ std::vector<int32_t> AplicacionMisionPrograma::GetComandosEvento(int32_t indice)
     return std::vector<int32_t>(lista->begin() + 1, lista->begin() + 1 + n);
 }
 
+int32_t AplicacionMisionPrograma::BuscaComando(const char* nombre) { return BuscaIndiceNombre(nombre); }
+
+bool AplicacionMisionPrograma::IsComandoActivo(int32_t comando)
+{
+    return g_MapeadorInput != nullptr && comando >= 0 && comando < NUM_COMANDOS_JUEGO &&
+           g_MapeadorInput->IsComandoActivo(comando);
+}
+
+void AplicacionMisionPrograma::GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas)
+{
+    if (texto != nullptr && longitud > 0) texto[0] = '\0';
+    if (g_MapeadorInput != nullptr && comando >= 0 && comando < NUM_COMANDOS_JUEGO)
+        g_MapeadorInput->GetTextoComando(comando, texto, longitud, comillas);
+}
+
 bool AplicacionMisionPrograma::IsReproduciendo()
 {
     return app.GetServicios().raton && app.GetModoRaton() == RatonAplicacion::REPRODUCCION;

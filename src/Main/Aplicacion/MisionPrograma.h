@@ -40,6 +40,9 @@ public:
     void SetInvulnerabilidadSecuencia(uint8_t valor) override;
     bool IsModoDesarrolloOculto() override;
     std::vector<int32_t> GetComandosEvento(int32_t indice) override;
+    int32_t BuscaComando(const char* nombre) override;
+    bool IsComandoActivo(int32_t comando) override;
+    void GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas) override;
     bool IsReproduciendo() override;
     void PideMenuJuego() override;
     void PidePausa() override;

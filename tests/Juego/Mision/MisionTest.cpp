@@ -11,6 +11,8 @@
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Interfaz/SubInterfazMochila.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
@@ -91,9 +93,15 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     // The briefing record: no initial briefing, so the mission starts on its own screen.
     EXPECT_FALSE(mision.HayBriefingInicial());
     EXPECT_STREQ(mision.GetBriefing()->GetPreview(), "DEMO_AVANCE");
-    // The parts not built yet are skipped and named.
+    // The parts not built yet are skipped and named, the interface's among them.
     EXPECT_EQ(std::vector<std::string>(mision.GetPartesOmitidas().begin(), mision.GetPartesOmitidas().end()),
-              (std::vector<std::string>{"INTERFAZ", "COLECCIONARIO", "NAVEGACION", "TRAZAS"}));
+              (std::vector<std::string>{"COLECCIONARIO", "INTERROGACION", "ELEMENTOS", "MULTIPLE", "GRUPOS",
+                                        "NAVEGACION", "TRAZAS"}));
+    // The interface read the section: the soldier's backpack panel.
+    ASSERT_NE(mision.GetInterfaz(), nullptr);
+    EXPECT_TRUE(mision.GetInterfaz()->IsCargada());
+    ASSERT_EQ(mision.GetInterfaz()->GetNumSubInterfaces(), 1u);
+    EXPECT_STREQ(mision.GetInterfaz()->GetSubInterfaz(0)->GetNombre(), "COMANDO");
     // The mission's tick reaches the graphics engine; the cursor came back.
     EXPECT_EQ(GetRelojMision(), &mision);
     EXPECT_TRUE(app.cursorVisible);
@@ -143,7 +151,8 @@ TEST_F(MisionEnEntorno, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
 TEST_F(MisionEnEntorno, AFailedLoadReleasesEverything)
 {
     EscribeMision("SINESC", Cambia(".VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]", ".VISORES [ .XYZ ( 1 2 3 ) ]"));
-    EscribeMision("SININTERFAZ", Cambia(".INTERFAZ [ ]", ""));
+    EscribeMision("SININTERFAZ", Cambia(".INTERFAZ [", ".OTRA ["));
+    EscribeMision("MALPANEL", Cambia("( MOCHILA [", "( PERRO ["));
     EscribeMision("SINMUNDO", "[ .INTERFAZ [ ] ]");
     EscribeMision("SINSTR", Cambia(".STR DEMO.STR", ".STR NOHAY.STR"));
     EscribeMision("MALSTR", Cambia(".STR DEMO.STR", ".STR ..\\\\..\\\\STR\\\\GLOBAL.STR"));
@@ -152,8 +161,9 @@ TEST_F(MisionEnEntorno, AFailedLoadReleasesEverything)
         const char* carpeta;
         std::string nombre;
     } casos[] = {
-        {"DEMO", "SINESC"}, {"DEMO", "SININTERFAZ"}, {"DEMO", "SINMUNDO"}, {"DEMO", "SINSTR"}, {"DEMO", "MALSTR"},
-        {"DEMO", "NOHAY"},  {"..\\DEMO", "DEMO"},    {"\\DEMO", "DEMO"},   {"DEMO", largo},    {"", "DEMO"},
+        {"DEMO", "SINESC"}, {"DEMO", "SININTERFAZ"}, {"DEMO", "MALPANEL"}, {"DEMO", "SINMUNDO"},
+        {"DEMO", "SINSTR"}, {"DEMO", "MALSTR"},      {"DEMO", "NOHAY"},    {"..\\DEMO", "DEMO"},
+        {"\\DEMO", "DEMO"}, {"DEMO", largo},         {"", "DEMO"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.carpeta) + " " + c.nombre.substr(0, 20));
@@ -284,7 +294,9 @@ TEST_F(MisionEnEntorno, PressesRightAfterADoubleClickAreSwallowed)
     const auto raton = [&](int32_t tipo) {
         EventoInput e;
         e.tipo = tipo;
-        e.param1 = e.param2 = 10;
+        // The screen's middle: the interface's elements sit along its edges.
+        e.param1 = 320;
+        e.param2 = 200;
         mision.ProcesaMensaje(e);
     };
     raton(EVT_IZQUIERDO_DOBLE);

@@ -1,0 +1,516 @@
+// The in-game interface object over the demo data set's layout: loading a mission's section with
+// its progress, the sections that fail (and leave nothing behind), the parts not built listed,
+// the backpack panels sorted by key and their elements registered, the interface starting shown
+// and "TOGGLE_INTERFAZ" flipping its groups, the mode buttons and their descriptors, the selected
+// face, and the saved block: round trips to the same bytes, no name without a current panel, and
+// damaged blocks that fail and release everything.
+// BRDL_SEMILLAS_SUPR=<folder> writes the fuzz target's seeds there (fuzz/corpus/SupraInterfazGuardada).
+#include "Juego/Interfaz/SupraInterfaz.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Interfaz/ElementosTerminal.h"
+#include "Juego/Interfaz/NombresElementos.h"
+#include "Juego/Interfaz/SubInterfazMochila.h"
+#include "Juego/Interfaz/VentanasElementos.h"
+#include "Juego/Mundo/MundoGrabaCargaBichos.h"
+#include "Juego/Personajes/PersonajePrueba.h"
+#include "Juego/Sonido/RespuestasVoz.h"
+#include "data/Configuracion.h"
+#include "data/FicheroDatos.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/ParGlobal.h"
+#include "data/SistemaFicheros.h"
+#include "utils/EventoInput.h"
+#include "utils/V_Ventana.h"
+
+namespace {
+
+struct CaraMuda : DibujoCara {
+    void Pinta(GELienzo&, const GERect&, const DescriptorElemento::Cara&) override {}
+};
+// Records the face animations the selected face is told to queue.
+struct ColaGrabadora : ColaCara {
+    std::vector<int32_t>* secuencias = nullptr;
+    void Encola(int32_t, int32_t secuencia, int32_t, int32_t, bool, bool) override { secuencias->push_back(secuencia); }
+    void EncolaDos(int32_t, int32_t secuencia, int32_t, int32_t, bool, int32_t, int32_t, int32_t) override
+    {
+        secuencias->push_back(secuencia);
+    }
+    bool Pinta(GELienzo&, int32_t, int32_t) override { return false; }
+    GEImagen* GetImagenActual() override { return nullptr; }
+};
+
+// The mission's side: its libraries and root window, the progress it is told, and commands named
+// in a small table whose input event carries the command in its first value.
+struct EntornoPrueba : EntornoSupraInterfaz {
+    GEConjuntoLibrerias librerias;
+    V_Ventana* raiz = nullptr;
+    std::vector<int32_t> progreso;
+    std::vector<int32_t> secuencias;
+    std::map<std::string, int32_t> comandos{{"TOGGLE_INTERFAZ", 7}, {"MAPA", 8}};
+
+    void ActualizaProgreso(int32_t p) override { progreso.push_back(p); }
+    bool IsComandoEnEvento(int32_t comando, const EventoInput& evento) override { return evento.param1 == comando; }
+    int32_t BuscaComando(const char* nombre) override
+    {
+        auto it = comandos.find(nombre != nullptr ? nombre : "");
+        return it != comandos.end() ? it->second : ControlTerminal::SIN_COMANDO;
+    }
+    GEConjuntoLibrerias* GetLibreriasInterfaz() override { return &librerias; }
+    V_Ventana* GetRaiz() override { return raiz; }
+    std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos&, const InfoBoton*) override
+    {
+        return std::make_unique<CaraMuda>();
+    }
+    std::unique_ptr<ColaCara> CreaColaCara() override
+    {
+        auto cola = std::make_unique<ColaGrabadora>();
+        cola->secuencias = &secuencias;
+        return cola;
+    }
+};
+
+// A panel entry of the section.
+std::string Mochila(const std::string& token) { return "( MOCHILA [ .TOKEN " + token + " ] )"; }
+
+std::string Seccion(const std::vector<std::string>& entradas, const std::string& resto = "")
+{
+    std::string t = "[ .SUBINTERFACES (";
+    for (const std::string& e : entradas) t += " " + e;
+    return t + " ) " + resto + " ]";
+}
+
+int32_t Id(const char* nombre) { return GetIndiceElementoInterfaz(nombre); }
+
+class SupraInterfazTest : public prueba::PersonajePrueba {
+protected:
+    void SetUp() override
+    {
+        sistema.Inicializa(BRDL_DIR_DEMO);
+        anteriorSistema = g_SistemaFicheros;
+        g_SistemaFicheros = &sistema;
+        gestor.Inicializa();
+        anteriorGestor = g_GestorFicherosDatos;
+        g_GestorFicherosDatos = &gestor;
+        anteriorOpciones = g_Configuracion;
+        g_Configuracion = &opciones;
+        anteriorParametros = g_ParGlobal;
+        g_ParGlobal = &parametros;
+        const GERect rect{0, 0, 640, 480};
+        raiz.Crea(1, "RAIZ", &rect);
+        entorno.raiz = &raiz;
+        entorno.librerias.Inicializa();
+        ASSERT_NE(entorno.librerias.AnadeLibreria("DATA\\INTERFAZ\\TERMINAL.GRL"), nullptr);
+        Prepara("ESPIA");
+    }
+    void TearDown() override
+    {
+        interfaz.reset();
+        entorno.librerias.Libera();
+        g_ParGlobal = anteriorParametros;
+        g_Configuracion = anteriorOpciones;
+        g_GestorFicherosDatos = anteriorGestor;
+        gestor.Termina();
+        g_SistemaFicheros = anteriorSistema;
+        sistema.Libera();
+        PersonajePrueba::TearDown();
+    }
+
+    int32_t Carga(const std::string& texto)
+    {
+        EXPECT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0) << texto;
+        interfaz = std::make_unique<SupraInterfaz>(&entorno);
+        return interfaz->Carga(fichero.GetRaiz());
+    }
+    std::vector<uint8_t> Graba(SupraInterfaz& i)
+    {
+        FlujoEscrituraMemoria flujo(1024, 1024);
+        EXPECT_EQ(i.GrabaCarga(GRABA, &flujo), 0);
+        uint32_t n = 0;
+        const uint8_t* datos = flujo.GetDatos(n);
+        return std::vector<uint8_t>(datos, datos + n);
+    }
+    int32_t Lee(SupraInterfaz& i, const std::vector<uint8_t>& bytes)
+    {
+        FlujoLecturaMemoria flujo;
+        flujo.SetDatos(bytes.data(), uint32_t(bytes.size()));
+        return i.GrabaCarga(CARGA, &flujo);
+    }
+    ControlTerminal* Elemento(int32_t terminal, const char* nombre)
+    {
+        return interfaz->GetLayout() ? interfaz->GetLayout()->BuscaElemento(terminal, Id(nombre)) : nullptr;
+    }
+    static bool IsMostrado(const ControlTerminal* e) { return e->GetGrafico() && e->GetGrafico()->GetPadre(); }
+
+    SistemaFicheros sistema;
+    SistemaFicheros* anteriorSistema = nullptr;
+    GestorFicherosDatos gestor;
+    GestorFicherosDatos* anteriorGestor = nullptr;
+    Configuracion opciones;
+    Configuracion* anteriorOpciones = nullptr;
+    ParGlobal parametros;
+    ParGlobal* anteriorParametros = nullptr;
+    V_Ventana raiz;
+    EntornoPrueba entorno;
+    FicheroDatosTexto fichero;
+    std::unique_ptr<SupraInterfaz> interfaz;
+};
+
+TEST_F(SupraInterfazTest, CargaConSuProgresoYOrdenaLosPanelesPorTecla)
+{
+    const std::string resto = ".MULTIPLE [ ] .SUPRAINTERFAZ [ .ELEMENTOS ( ) ]";
+    ASSERT_EQ(Carga(Seccion({Mochila("RATERO"), "( CHUSMA [ ] )", Mochila("ESPIA"), Mochila("COMANDO")}, resto)), 0);
+    EXPECT_TRUE(interfaz->IsCargada());
+    // 30 once the layout is read, 30 + 45 i / n after each of the four entries, 85, 100.
+    EXPECT_EQ(entorno.progreso, (std::vector<int32_t>{30, 41, 52, 63, 75, 85, 100}));
+    // The parts not built are skipped and named.
+    for (const char* parte : {"CHUSMA", "MULTIPLE", "ELEMENTOS", "GRUPOS", "INTERROGACION"}) {
+        bool hallada = false;
+        for (const char* o : interfaz->GetPartesOmitidas()) hallada = hallada || std::strcmp(o, parte) == 0;
+        EXPECT_TRUE(hallada) << parte;
+    }
+    // Sorted by the characters' keys; each keeps the terminal of its entry.
+    ASSERT_EQ(interfaz->GetNumSubInterfaces(), 3u);
+    ASSERT_EQ(interfaz->GetNumColas(), 3u);
+    const std::pair<const char*, int32_t> esperados[] = {{"COMANDO", 4}, {"ESPIA", 3}, {"RATERO", 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_STREQ(interfaz->GetSubInterfaz(i)->GetNombre(), esperados[i].first);
+        EXPECT_EQ(interfaz->GetSubInterfaz(i)->GetIndice(), esperados[i].second);
+    }
+    // The spy's panel is bound to its queue and to the roster's character.
+    SubInterfaz* espia = interfaz->BuscaSubInterfazPorNombre("espia");
+    ASSERT_NE(espia, nullptr);
+    EXPECT_EQ(espia->GetBicho(), &bicho);
+    EXPECT_EQ(interfaz->BuscaSubInterfaz(&bicho), espia);
+    EXPECT_EQ(interfaz->BuscaSubInterfaz(nullptr), nullptr);
+    EXPECT_EQ(interfaz->BuscaSubInterfazPorIdentidad(5), espia);
+    EXPECT_EQ(static_cast<SubInterfazMochila*>(espia)->GetCola()->GetBicho(), &bicho);
+    // The five backpack elements in each panel's terminal, the faces and the selected face in the
+    // main one, with the fixed elements of the layout.
+    for (int32_t t : {1, 3, 4})
+        for (const char* n : {"MOCHILA", "MOCHILAARMAS", "MOCHILAACTUAR", "MOCHILASOLTAR", "MOCHILAACCION"})
+            EXPECT_NE(Elemento(t, n), nullptr) << t << " " << n;
+    for (const char* n : {"CARACOMANDO", "CARAESPIA", "CARARATERO", "CARASELECCIONADA", "OJO", "CAMARA", "MAPA"})
+        EXPECT_NE(Elemento(0, n), nullptr) << n;
+    EXPECT_EQ(Elemento(0, "CARAFRANCOTIRADOR"), nullptr);
+    EXPECT_NE(interfaz->GetRespuestasVoz(), nullptr);
+    ASSERT_NE(interfaz->GetAleatorio(), nullptr);
+    EXPECT_TRUE(interfaz->GetAleatorio()->IsSembrado());
+}
+
+// Every failure releases what was built; the voice replies and the random generator are made all
+// the same and go with the interface.
+TEST_F(SupraInterfazTest, UnaSeccionQueFallaNoDejaNadaCargado)
+{
+    const std::pair<const char*, std::string> casos[] = {
+        {"unknown kind", Seccion({Mochila("ESPIA"), "( PERRO [ .TOKEN X ] )"})},
+        {"no SUBINTERFACES", "[ .MULTIPLE [ ] ]"},
+        {"an empty entry", Seccion({"( )"})},
+        {"an item no table has", Seccion({"( MOCHILA [ .TOKEN ESPIA .ITEMS ( IT_NO_EXISTE_S ) ] )"})},
+    };
+    for (const auto& [caso, texto] : casos) {
+        entorno.progreso.clear();
+        EXPECT_NE(Carga(texto), 0) << caso;
+        EXPECT_FALSE(interfaz->IsCargada()) << caso;
+        EXPECT_EQ(interfaz->GetLayout(), nullptr) << caso;
+        EXPECT_EQ(interfaz->GetNumSubInterfaces(), 0u) << caso;
+        EXPECT_EQ(interfaz->GetNumColas(), 0u) << caso;
+        EXPECT_NE(interfaz->GetRespuestasVoz(), nullptr) << caso;
+        EXPECT_NE(interfaz->GetAleatorio(), nullptr) << caso;
+        EXPECT_EQ(entorno.progreso.back(), 100) << caso;
+    }
+    // Loading again over a loaded interface starts afresh.
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+    ASSERT_EQ(interfaz->Carga(fichero.GetRaiz()), 0);
+    EXPECT_EQ(interfaz->GetNumSubInterfaces(), 1u);
+}
+
+TEST_F(SupraInterfazTest, EmpiezaVisibleYToggleInterfazAlternaLosGrupos)
+{
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+    EXPECT_TRUE(interfaz->IsInterfazVisible());
+    ControlTerminal* ojo = Elemento(0, "OJO");
+    ControlTerminal* fondo = Elemento(0, "FONDO_BARRA");
+    ASSERT_NE(ojo, nullptr);
+    ASSERT_NE(fondo, nullptr);
+    interfaz->Actualiza();
+    EXPECT_TRUE(IsMostrado(ojo));
+    // The faces' group stays off until the selected face is pressed.
+    EXPECT_FALSE(IsMostrado(Elemento(0, "FONDO_CARAS")));
+
+    EventoInput alterna;
+    alterna.param1 = 7;
+    interfaz->ProcesaComando(alterna);
+    interfaz->Actualiza();
+    EXPECT_FALSE(interfaz->IsInterfazVisible());
+    EXPECT_FALSE(IsMostrado(ojo));
+    // The bar's group is left alone.
+    EXPECT_TRUE(IsMostrado(fondo));
+    interfaz->ProcesaComando(alterna);
+    interfaz->Actualiza();
+    EXPECT_TRUE(IsMostrado(ojo));
+    // Leaving for the inventory hides every group; coming back shows them as the switches say.
+    interfaz->AbreInventario(&bicho, nullptr);
+    EXPECT_FALSE(IsMostrado(ojo));
+    EXPECT_FALSE(IsMostrado(fondo));
+    Bicho* examinado = nullptr;
+    Bicho* pareja = &bicho;
+    interfaz->EntregaInventario(examinado, pareja);
+    EXPECT_EQ(examinado, &bicho);
+    EXPECT_EQ(pareja, nullptr);
+    interfaz->EntregaInventario(examinado, pareja);
+    EXPECT_EQ(examinado, nullptr);
+    interfaz->RestauraGrupos();
+    EXPECT_TRUE(IsMostrado(ojo));
+    EXPECT_TRUE(IsMostrado(fondo));
+}
+
+// The console-style interface starts hidden, takes no key commands, and registers no backpack
+// buttons (its layout puts pictures in its panels instead).
+struct PanelMudo : PanelConsola {
+    void AnadeImagen(int32_t, GEImagen*) override {}
+    void Libera() override {}
+};
+int32_t CreaPanelesMudos(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles)
+{
+    for (auto& p : paneles) p = std::make_unique<PanelMudo>();
+    return 0;
+}
+
+TEST_F(SupraInterfazTest, EnLaInterfazDeConsolaEmpiezaOculta)
+{
+    parametros.interfazConsolas = 1;
+    CreadorPanelesConsola anterior = g_CreadorPanelesConsola;
+    g_CreadorPanelesConsola = &CreaPanelesMudos;
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+    EXPECT_TRUE(interfaz->IsModoConsola());
+    EXPECT_FALSE(interfaz->IsInterfazVisible());
+    EventoInput alterna;
+    alterna.param1 = 7;
+    interfaz->ProcesaComando(alterna);
+    EXPECT_FALSE(interfaz->IsInterfazVisible());
+    bool consola = false;
+    for (const char* o : interfaz->GetPartesOmitidas()) consola = consola || std::strcmp(o, "CONSOLA") == 0;
+    EXPECT_TRUE(consola);
+    interfaz.reset();
+    g_CreadorPanelesConsola = anterior;
+}
+
+// A press of a mode button toggles the mode; the next tick tells the old and new buttons, and
+// the notebook shows in map mode.
+TEST_F(SupraInterfazTest, LosBotonesDeModoYSusDescriptores)
+{
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+    DescriptorElemento d[NUM_IDS_ELEMENTO_INTERFAZ];
+    auto busca = [&](int32_t n, const char* nombre) -> const DescriptorElemento* {
+        for (int32_t i = 0; i < n; ++i)
+            if (d[i].id == Id(nombre)) return &d[i];
+        return nullptr;
+    };
+    struct Paso {
+        const char* boton;
+        int32_t modo;
+        const char* apagado;  // the old mode's button, told once
+    };
+    const Paso pasos[] = {{"MAPA", SupraInterfaz::MODO_MAPA, nullptr},
+                          {"OJO", SupraInterfaz::MODO_OJO, "MAPA"},
+                          {"OJO", SupraInterfaz::MODO_NORMAL, "OJO"},
+                          {"CAMARA", SupraInterfaz::MODO_CAMARA, nullptr}};
+    for (const Paso& p : pasos) {
+        interfaz->PulsaElemento(0, Id(p.boton));
+        EXPECT_EQ(interfaz->GetModo(), p.modo) << p.boton;
+        int32_t n = interfaz->LlenaDescriptoresGlobales(d, NUM_IDS_ELEMENTO_INTERFAZ);
+        if (p.modo != 0) {
+            const DescriptorElemento* nuevo = busca(n, p.boton);
+            ASSERT_NE(nuevo, nullptr) << p.boton;
+            EXPECT_EQ(nuevo->boton.activo, 1);
+        }
+        if (p.apagado != nullptr) {
+            const DescriptorElemento* viejo = busca(n, p.apagado);
+            ASSERT_NE(viejo, nullptr) << p.apagado;
+            EXPECT_EQ(viejo->disponible, 1);
+            EXPECT_EQ(viejo->boton.activo, 0);
+        }
+        EXPECT_EQ(busca(n, "LIBRETA")->disponible, p.modo == SupraInterfaz::MODO_MAPA ? 1 : 0);
+        // Told once: the next pass has no mode buttons.
+        n = interfaz->LlenaDescriptoresGlobales(d, NUM_IDS_ELEMENTO_INTERFAZ);
+        EXPECT_EQ(busca(n, p.boton), nullptr);
+    }
+    // A secondary press on the main terminal goes back to mode 0.
+    interfaz->PulsaElementoSecundario(0, Id("CAMARA"));
+    EXPECT_EQ(interfaz->GetModo(), SupraInterfaz::MODO_NORMAL);
+    // Without queued orders the global play button is hidden and counts as running.
+    const int32_t n = interfaz->LlenaDescriptoresGlobales(d, NUM_IDS_ELEMENTO_INTERFAZ);
+    EXPECT_EQ(busca(n, "PLAYBATCHGLOBAL")->disponible, 0);
+    EXPECT_EQ(busca(n, "PLAYBATCHGLOBAL")->boton.activo, 1);
+}
+
+// The spy's face: shown with its life and identity, selected once its panel is current; the
+// selected face shows only then.
+TEST_F(SupraInterfazTest, LaCaraDelPersonajeSeleccionado)
+{
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA"), Mochila("RATERO")})), 0);
+    DescriptorElemento d[NUM_IDS_ELEMENTO_INTERFAZ];
+    auto cara = [&](const char* nombre) {
+        const int32_t n = interfaz->LlenaDescriptoresGlobales(d, NUM_IDS_ELEMENTO_INTERFAZ);
+        for (int32_t i = 0; i < n; ++i)
+            if (d[i].id == Id(nombre)) return d[i];
+        ADD_FAILURE() << nombre;
+        return DescriptorElemento{};
+    };
+    EXPECT_EQ(cara("CARAESPIA").cara.rol, 5);
+    EXPECT_EQ(cara("CARAESPIA").cara.seleccionada, 0);
+    EXPECT_EQ(cara("CARASELECCIONADA").disponible, 0);
+    // The rat's panel has no character: its face is hidden.
+    EXPECT_EQ(cara("CARARATERO").disponible, 0);
+
+    interfaz->PulsaElemento(0, Id("CARAESPIA"));
+    ASSERT_NE(interfaz->GetSubInterfazActual(), nullptr);
+    EXPECT_STREQ(interfaz->GetSubInterfazActual()->GetNombre(), "ESPIA");
+    EXPECT_EQ(interfaz->GetTipoSeleccion(), SupraInterfaz::SELECCION_MOCHILA);
+    EXPECT_TRUE(interfaz->GetLayout()->IsTerminalActivo(1));
+    EXPECT_EQ(cara("CARAESPIA").cara.seleccionada, 1);
+    EXPECT_EQ(cara("CARASELECCIONADA").disponible, 1);
+    interfaz->Deselecciona();
+    EXPECT_EQ(interfaz->GetSubInterfazActual(), nullptr);
+    EXPECT_EQ(interfaz->GetBichoActual(), &bicho);
+    EXPECT_FALSE(interfaz->GetLayout()->IsTerminalActivo(1));
+    EXPECT_FALSE(interfaz->SeleccionaPorIdentidad(2));
+}
+
+TEST_F(SupraInterfazTest, LaSenalDuraCincuentaTicks)
+{
+    struct EntornoSenal : EntornoPrueba {
+        uint32_t flags = 0;
+        int32_t pedido = 0;
+        void SetFlags(uint32_t b) override { flags |= b; }
+        void QuitaFlags(uint32_t b) override { flags &= ~b; }
+        void SetEscenarioPedido(int32_t v) override { pedido = v; }
+    };
+    EntornoSenal senal;
+    senal.raiz = &raiz;
+    EXPECT_EQ(fichero.LeeTexto(Seccion({Mochila("ESPIA")}).c_str(), nullptr), 0);
+    interfaz = std::make_unique<SupraInterfaz>(&senal);
+    ASSERT_EQ(interfaz->Carga(fichero.GetRaiz()), 0);
+    interfaz->SenalaBicho(6);
+    EXPECT_EQ(senal.flags & SupraInterfaz::FLAG_SENAL, SupraInterfaz::FLAG_SENAL);
+    EXPECT_EQ(senal.pedido, 6);
+    for (int32_t i = 0; i < SupraInterfaz::TICKS_SENAL; ++i) interfaz->Actualiza();
+    EXPECT_EQ(senal.flags & SupraInterfaz::FLAG_SENAL, SupraInterfaz::FLAG_SENAL);
+    interfaz->Actualiza();
+    EXPECT_EQ(senal.flags & SupraInterfaz::FLAG_SENAL, 0u);
+    EXPECT_EQ(senal.pedido, -1);
+}
+
+// Saved with no current panel: a zero word and no name. Read back, the block saves the same bytes.
+TEST_F(SupraInterfazTest, ElBloqueGuardadoVuelveIgual)
+{
+    MundoGrabaCargaBichos mundo({&bicho}, nullptr);
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA"), Mochila("RATERO")})), 0);
+    SupraInterfaz vacia(&entorno);
+    EXPECT_EQ(Graba(vacia), std::vector<uint8_t>{0});
+
+    interfaz->PulsaElemento(0, Id("MAPA"));
+    const std::vector<uint8_t> sinActual = Graba(*interfaz);
+    ASSERT_GT(sinActual.size(), 10u);
+    EXPECT_EQ(sinActual[0], 1);
+    EXPECT_EQ(std::memcmp(sinActual.data() + 1, "SUPR", 4), 0);
+    EXPECT_EQ(std::memcmp(sinActual.data() + sinActual.size() - 4, "SUPR", 4), 0);
+
+    interfaz->PulsaElemento(0, Id("CARAESPIA"));
+    const std::vector<uint8_t> conActual = Graba(*interfaz);
+    // The current panel's 40-byte name and nothing else more.
+    EXPECT_EQ(conActual.size() - sinActual.size(), size_t(40));
+
+    for (const auto* bytes : {&sinActual, &conActual}) {
+        SupraInterfaz leida(&entorno);
+        ASSERT_EQ(Lee(leida, *bytes), 0);
+        EXPECT_TRUE(leida.IsCargada());
+        EXPECT_EQ(Graba(leida), *bytes);
+        EXPECT_EQ(leida.GetNumSubInterfaces(), 2u);
+        EXPECT_NE(leida.GetLayout()->BuscaElemento(0, Id("OJO")), nullptr);
+    }
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_SUPR"); dir != nullptr && *dir != '\0') {
+        const std::filesystem::path carpeta(dir);
+        std::filesystem::create_directories(carpeta);
+        const std::pair<const char*, const std::vector<uint8_t>*> semillas[] = {{"sin_actual.bin", &sinActual},
+                                                                                {"con_actual.bin", &conActual}};
+        for (const auto& [nombre, bytes] : semillas)
+            std::ofstream(carpeta / nombre, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+        std::ofstream(carpeta / "sin_cargar.bin", std::ios::binary).put('\0');
+    }
+    SupraInterfaz leida(&entorno);
+    ASSERT_EQ(Lee(leida, conActual), 0);
+    ASSERT_NE(leida.GetSubInterfazActual(), nullptr);
+    EXPECT_STREQ(leida.GetSubInterfazActual()->GetNombre(), "ESPIA");
+    EXPECT_EQ(leida.GetTipoSeleccion(), SupraInterfaz::SELECCION_MOCHILA);
+    EXPECT_EQ(leida.GetModo(), SupraInterfaz::MODO_NORMAL);
+    EXPECT_TRUE(leida.GetLayout()->IsTerminalActivo(1));
+}
+
+// Damaged blocks fail and leave nothing loaded.
+TEST_F(SupraInterfazTest, UnBloqueDanadoFallaYLoSueltaTodo)
+{
+    MundoGrabaCargaBichos mundo({&bicho}, nullptr);
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+    interfaz->PulsaElemento(0, Id("CARAESPIA"));
+    const std::vector<uint8_t> bien = Graba(*interfaz);
+    // The current panel's name: the last "ESPIA" padded with zeros to 40 bytes (the panel's own
+    // name field comes before it; the queue's name field is 32 bytes long).
+    size_t nombre = 0;
+    const char campo[40] = "ESPIA";
+    for (size_t i = 0; i + sizeof campo <= bien.size(); ++i)
+        if (std::memcmp(bien.data() + i, campo, sizeof campo) == 0) nombre = i;
+    ASSERT_GT(nombre, 0u);
+    // The mode word follows the loaded byte, the tag and the console flag. The panel count follows
+    // the fixed fields (63 bytes), the random generator (13), the countdown count (4), the replies
+    // and highlight (13) and the layout's pop-ups and choices (13 + 13 x 166 words).
+    const size_t modo = 1 + 4 + 4;
+    const size_t paneles = 1 + 4 + 63 + 13 + 4 + 13 + 4 * (13 + 13 * 166);
+    ASSERT_EQ(bien[paneles], 1);
+
+    struct Caso {
+        const char* caso;
+        size_t lugar;
+        std::vector<uint8_t> bytes;
+        size_t corta;  // bytes kept, 0 for all
+    };
+    const Caso casos[] = {
+        {"a panel no one has", nombre, {'N', 'A', 'D', 'I', 'E'}, 0},
+        {"a mode out of range", modo, {9}, 0},
+        {"a panel count past the bytes", paneles, {0xFF, 0xFF, 0xFF, 0x0F}, 0},
+        {"two panels saved as one", paneles, {2}, 0},
+        {"a wrong opening tag", 1, {'X'}, 0},
+        {"the loaded byte 2", 0, {2}, 0},
+        {"cut in the panels", 0, {}, nombre},
+        {"cut in the tag", 0, {}, bien.size() - 2},
+    };
+    for (const Caso& c : casos) {
+        std::vector<uint8_t> danado = bien;
+        if (!c.bytes.empty()) std::memcpy(danado.data() + c.lugar, c.bytes.data(), c.bytes.size());
+        if (c.corta != 0) danado.resize(c.corta);
+        SupraInterfaz leida(&entorno);
+        EXPECT_NE(Lee(leida, danado), 0) << c.caso;
+        EXPECT_FALSE(leida.IsCargada()) << c.caso;
+        EXPECT_EQ(leida.GetLayout(), nullptr) << c.caso;
+        EXPECT_EQ(leida.GetNumSubInterfaces(), 0u) << c.caso;
+        EXPECT_EQ(leida.GetSubInterfazActual(), nullptr) << c.caso;
+    }
+}
+
+}  // namespace
