@@ -133,17 +133,9 @@ public:
     // Owner kinds of the layout's definitions.
     static constexpr int32_t DUENO_PRINCIPAL = 0, DUENO_MOCHILA = 1, DUENO_MULTIPLE = 2, DUENO_CHUSMA = 3;
 
-    // The face state of the current panel, as last read and as last sent.
-    struct EstadoCara {
-        int32_t clave = -1;
-        int32_t secuenciaReposo = -1;
-        int32_t secuenciaEvento = -1;
-        int32_t parametro = 0;
-        uint8_t bucleReposo = 0;
-        uint8_t eventoPendiente = 0;
-        int32_t esperaMinima = 0;
-        int32_t duracionEvento = 0;
-    };
+    // The face state of the current panel (as last read and as last sent) is the panel's face
+    // expression.
+    using EstadoCara = ExpresionCara;
 
     // The mission's side; null leaves the empty one.
     explicit SupraInterfaz(EntornoSupraInterfaz* entorno = nullptr);
