@@ -152,8 +152,10 @@ public:
 
 class ComporAlemanScript;
 
-// What the soldier reaches in the parts of the game built beside it. Every answer of the empty
-// face is the failure path of the part it stands for.
+// What the soldier reaches in its own parts that are not built yet: its senses, its activities and
+// post, its script commands and reactions, and its invasion route. Each member goes to its owner
+// once that part lands; until then every answer of the empty face is the failure path of the part
+// it stands for (no senses, no activity starts, no script runs), so the soldier holds its post.
 class CaraSoldado {
 public:
     virtual ~CaraSoldado() = default;
