@@ -646,11 +646,8 @@ void SupraInterfaz::EnviaCara(bool evento)
 void SupraInterfaz::ActualizaCaraSeleccionada()
 {
     if (tipoSeleccion != SELECCION_MOCHILA || subInterfazActual == nullptr) return;
-    ExpresionCara expresion;
-    subInterfazActual->GetExpresion(expresion);
-    estadoCara = {expresion.clave,        expresion.secuenciaReposo, expresion.secuenciaEvento,
-                  expresion.parametro,    expresion.bucleReposo,     expresion.eventoPendiente,
-                  expresion.esperaMinima, expresion.duracionEvento};
+    estadoCara = EstadoCara{};
+    subInterfazActual->GetExpresion(estadoCara);
     const EstadoCara& a = estadoCaraAnterior;
     const EstadoCara& e = estadoCara;
     // 0 nothing, 1 idle, 2 event.
