@@ -2,9 +2,10 @@
 // world section ("MUNDO"), its base file ("BAS") and the music ("MUSICA"); this writer adds the
 // briefing record, the mission's string table ("FICHEROS" / "STR", the file "DEMO.STR"), the
 // notebook ("LIBRETA", the map picture "LIBRETA.GRL"), the start camera ("VISORES": the exterior
-// at the north end of the bridge), a preloaded sound and the interface section ("INTERFAZ": the
-// backpack panel of the squad's one soldier, the multiple-selection panel's buttons and a clock
-// shown while the ford is closed). It also writes the interface's picture libraries the mission
+// at the north end of the bridge), a preloaded sound and the interface section ("INTERFAZ": a
+// backpack panel with its item buttons for every squad soldier (the commando, the spy, the thief
+// and the dog), the multiple-selection panel's buttons and a clock shown while the ford is
+// closed). It also writes the interface's picture libraries the mission
 // loads: "DATA\INTERFAZ\TERMINAL.GRL" (the character markers, the magnifier outline and the
 // parapet) and "CARASSELECC.GRL" (a selection portrait). The mission text is read back with the
 // game's own reader before it is kept.
@@ -47,7 +48,13 @@ const char* const kClavesMision = R"(
   .SONIDOS_ESPECIFICOS_POR_MISION ( RIOS )
   .INTERFAZ [
     .SUBINTERFACES (
-      ( MOCHILA [ .TOKEN COMANDO ] )
+      ( MOCHILA [ .TOKEN COMANDO .ITEMS_BASICOS ( IT_AGACHARSE_S IT_LEVANTARSE_NORMAL_S )
+                  .ITEMS ( IT_PISTOLA_S IT_CUCHILLO_S IT_METRALLETA_S IT_GRANADA_S IT_BOTIQUIN_S ) ] )
+      ( MOCHILA [ .TOKEN ESPIA .ITEMS_BASICOS ( IT_AGACHARSE_S IT_LEVANTARSE_NORMAL_S )
+                  .ITEMS ( IT_CUCHILLO_S IT_BOTIQUIN_S ) ] )
+      ( MOCHILA [ .TOKEN RATERO .ITEMS_BASICOS ( IT_AGACHARSE_S IT_LEVANTARSE_NORMAL_S )
+                  .ITEMS ( IT_PISTOLA_S IT_BOTIQUIN_S ) ] )
+      ( MOCHILA [ .TOKEN BRUNDO .ITEMS_BASICOS ( IT_AGACHARSE_S IT_LEVANTARSE_NORMAL_S ) ] )
     )
     .MULTIPLE [ .ITEMS_BASICOS ( IT_AGACHARSE_M IT_LEVANTARSE_M ) ]
     .SUPRAINTERFAZ [

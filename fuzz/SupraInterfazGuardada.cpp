@@ -1,5 +1,5 @@
 // Fuzz target: the in-game interface's block of a saved game ("SUPR"), read as a saved game's load
-// reads it, over the demo data set's layout file. A damaged block
+// reads it, over the demo data set's layout file and the item button tables. A damaged block
 // fails cleanly, leaving the interface released; a block that loads saves again and loads back to
 // the same bytes.
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include "DemoMontada.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Interfaz/TablasBotones.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -19,6 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "SupraInterfazGuardada: %s\n", error.c_str());
         __builtin_trap();
     }
+    // Saved panels name their item buttons by the tables' keys.
+    if (CreaTablaItemsIndividuales() != 0) __builtin_trap();
     return 0;
 }
 

@@ -421,7 +421,14 @@ void SubInterfazMochila::Actualiza()
     if (controlTeclado || buceoTeclado) ControlTeclado();
     CuentaAtras();
     if (estadoGrabacion == GRABACION_REPRODUCIENDO && (!cola || !cola->IsEnCurso())) estadoGrabacion = GRABACION_PARADA;
-    if (!itemActual) EligeAccion();
+    if (!itemActual) {
+        EligeAccion();
+    } else if (!itemActual->IsActivo()) {
+        // The item let itself go (its order ended it): dropped without a release of its own.
+        itemActual = nullptr;
+        itemActivo = 0;
+        EligeAccion();
+    }
     CalculaCursor(e.GetPuntoRaton());
     if (saltoPendiente) {
         if (b && b->GetEscenario() == escenaSalto && ticksSalto > 0)

@@ -49,6 +49,7 @@
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
+#include "Juego/Interfaz/TablasBotones.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
@@ -601,6 +602,9 @@ InstalacionJuego& InstalacionJuego::Instancia()
 int32_t InstalacionJuego::Instala()
 {
     if (instalada) return 0;
+    // The item buttons of both sets, which the interface's panels are made of (filling them again
+    // gives the same tables).
+    if (CreaTablaItemsIndividuales() != 0 || CreaTablaItemsMultiples() != 0) return 1;
     // The registry of animation definitions, active, for the missions' animators.
     LiberaRegistroDefAnimacion();
     g_RegistroDefAnimacion = new (std::nothrow) RegistroDefAnimacion;

@@ -1,9 +1,11 @@
 // The mission's orders: its dispatcher, the holder of the selected characters that sends the
 // cursor actions' orders and makes the main view with the viewers, and the global key commands.
+#include <memory>
 #include <vector>
 
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Mision/EntornoPanelMochilaMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
@@ -30,6 +32,9 @@ public:
     Mision* mision = nullptr;
 };
 EnvioOrdenesMision s_envioPaneles;
+// The backpack panels' side of the mission, installed with the route.
+std::unique_ptr<EntornoPanelMochilaMision> s_entornoMochilas;
+Mision* s_misionMochilas = nullptr;
 }  // namespace
 
 void Mision::CreaDespachador()
@@ -40,6 +45,9 @@ void Mision::CreaDespachador()
     Despachador->Inicializa(App().IsPartidaRed());
     s_envioPaneles.mision = this;
     PonEnvioOrdenesPaneles(&s_envioPaneles);
+    s_entornoMochilas = std::make_unique<EntornoPanelMochilaMision>(*this);
+    s_misionMochilas = this;
+    PonEntornoPanelMochila(s_entornoMochilas.get());
 }
 
 void Mision::LiberaDespachador()
@@ -47,6 +55,11 @@ void Mision::LiberaDespachador()
     if (s_envioPaneles.mision == this) {
         PonEnvioOrdenesPaneles(nullptr);
         s_envioPaneles.mision = nullptr;
+    }
+    if (s_misionMochilas == this) {
+        PonEntornoPanelMochila(nullptr);
+        s_entornoMochilas.reset();
+        s_misionMochilas = nullptr;
     }
     if (Despachador && Despachador->IsInicializado()) Despachador->Libera();
     Despachador.reset();

@@ -7,7 +7,6 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Animadores/NombresAnimacion.h"
-#include "Juego/Interfaz/TablasBotones.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Main/Aplicacion/CarasJuegoPrograma.h"
@@ -315,12 +314,12 @@ void CreaSesionJugador(Arranque& a)
 }
 
 // The interface tables: the cursor actions, and only once they are made the actions of the
-// multiple selection, then the item buttons of both sets; a failure stops the start-up.
+// multiple selection (the item buttons come with the game's installation); a failure stops the
+// start-up.
 void CreaTablasInterfaz(Arranque& a)
 {
     if (a.estado != 0) return;
     if (CreaAccionesCursor() != 0 || CreaAccionesAuxiliares() != 0) a.estado = 1;
-    if (a.estado == 0 && (CreaTablaItemsIndividuales() != 0 || CreaTablaItemsMultiples() != 0)) a.estado = 1;
 }
 
 // "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal

@@ -249,6 +249,15 @@ TEST_F(SubInterfazMochilaTest, APressedItemChoosesTheActionUntilReleased)
     EXPECT_FALSE(panel.IsItemActivo());
     EXPECT_EQ(panel.GetIndiceAccion(), 1);
     ASSERT_EQ(envio.enviadas.size(), 1u);
+
+    // An item that let itself go is dropped on the next tick and the action chosen again.
+    panel.PulsaElemento(Elemento("CUCHILLO"));
+    ASSERT_NE(panel.GetItemActual(), nullptr);
+    panel.GetItemActual()->Suelta(&bicho);
+    panel.Actualiza();
+    EXPECT_EQ(panel.GetItemActual(), nullptr);
+    EXPECT_FALSE(panel.IsItemActivo());
+    EXPECT_EQ(panel.GetIndiceAccion(), 1);
 }
 
 TEST_F(SubInterfazMochilaTest, LookAtEndsAfter38TicksShownAnd75Hidden)

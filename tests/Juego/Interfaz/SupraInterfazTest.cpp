@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +26,7 @@
 #include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Interfaz/VentanasElementos.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
+#include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/PersonajePrueba.h"
 #include "Juego/Sonido/RespuestasVoz.h"
 #include "data/Configuracion.h"
@@ -310,6 +312,46 @@ TEST_F(SupraInterfazTest, EnLaInterfazDeConsolaEmpiezaOculta)
     g_CreadorPanelesConsola = anterior;
 }
 
+// The interface's tick sends the queued orders of a playing queue, one a tick; the console-style
+// interface's tick never does (its own control replaces it).
+TEST_F(SupraInterfazTest, LaConsolaNoEnviaLasOrdenesEncoladas)
+{
+    struct EnvioGrabado : EnvioOrdenesPaneles {
+        std::vector<int32_t> tipos;
+        int32_t EnviaOrden(Bicho*, const Orden& orden) override
+        {
+            tipos.push_back(orden.tipo);
+            return 0;
+        }
+    };
+    CreadorPanelesConsola anterior = g_CreadorPanelesConsola;
+    g_CreadorPanelesConsola = &CreaPanelesMudos;
+    struct Caso {
+        int32_t consola;
+        std::vector<int32_t> enviadas;
+    } casos[] = {{0, {V_AGACHATE, V_LEVANTATE}}, {1, {}}};
+    for (const Caso& c : casos) {
+        parametros.interfazConsolas = c.consola;
+        ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+        ASSERT_EQ(interfaz->GetNumColas(), 1u);
+        ColaOrdenesPersonaje* cola = interfaz->GetCola(0);
+        Orden a, b;
+        a.SetTipo(V_AGACHATE);
+        b.SetTipo(V_LEVANTATE);
+        cola->Encola(a);
+        cola->Encola(b);
+        cola->Activa();
+        EnvioGrabado envio;
+        PonEnvioOrdenesPaneles(&envio);
+        for (int32_t i = 0; i < 4; ++i) interfaz->Actualiza();
+        PonEnvioOrdenesPaneles(nullptr);
+        EXPECT_EQ(envio.tipos, c.enviadas) << "console " << c.consola;
+        EXPECT_EQ(cola->GetOrdenes().size(), 2u - c.enviadas.size()) << "console " << c.consola;
+        interfaz.reset();
+    }
+    g_CreadorPanelesConsola = anterior;
+}
+
 // A press of a mode button toggles the mode; the next tick tells the old and new buttons, and
 // the notebook shows in map mode.
 TEST_F(SupraInterfazTest, LosBotonesDeModoYSusDescriptores)
@@ -444,11 +486,40 @@ TEST_F(SupraInterfazTest, ElBloqueGuardadoVuelveIgual)
         EXPECT_EQ(leida.GetNumSubInterfaces(), 2u);
         EXPECT_NE(leida.GetLayout()->BuscaElemento(0, Id("OJO")), nullptr);
     }
+    // Two orders recorded into the spy's queue through his panel: the block carries them and
+    // comes back to the same bytes, the loaded panel bound to the loaded queue.
+    SubInterfaz* espia = interfaz->GetSubInterfazActual();
+    ASSERT_NE(espia, nullptr);
+    interfaz->PulsaElemento(espia->GetIndice(), Id("RECBATCH"));
+    Orden agachate, vete;
+    agachate.SetTipo(V_AGACHATE);
+    vete.SetTipo(V_VETE_A_PUNTO);
+    vete.Get<ParametrosPunto>()->pos.x = 120.5f;
+    vete.correr = 1;
+    espia->EnviaOrden(agachate, 0);
+    espia->EnviaOrden(vete, 0);
+    const std::vector<uint8_t> conOrdenes = Graba(*interfaz);
+    EXPECT_GT(conOrdenes.size(), conActual.size());
+    {
+        SupraInterfaz leida(&entorno);
+        ASSERT_EQ(Lee(leida, conOrdenes), 0);
+        EXPECT_EQ(Graba(leida), conOrdenes);
+        auto* panel = static_cast<SubInterfazMochila*>(leida.BuscaSubInterfazPorNombre("ESPIA"));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->GetCola(), nullptr);
+        EXPECT_EQ(panel->GetEstadoGrabacion(), SubInterfazMochila::GRABACION_GRABANDO);
+        const std::deque<Orden>& ordenes = panel->GetCola()->GetOrdenes();
+        ASSERT_EQ(ordenes.size(), 2u);
+        EXPECT_EQ(ordenes[0].tipo, V_AGACHATE);
+        EXPECT_EQ(ordenes[1].tipo, V_VETE_A_PUNTO);
+        EXPECT_EQ(ordenes[1].correr, 1);
+        EXPECT_EQ(ordenes[1].Get<ParametrosPunto>()->pos.x, 120.5f);
+    }
     if (const char* dir = std::getenv("BRDL_SEMILLAS_SUPR"); dir != nullptr && *dir != '\0') {
         const std::filesystem::path carpeta(dir);
         std::filesystem::create_directories(carpeta);
-        const std::pair<const char*, const std::vector<uint8_t>*> semillas[] = {{"sin_actual.bin", &sinActual},
-                                                                                {"con_actual.bin", &conActual}};
+        const std::pair<const char*, const std::vector<uint8_t>*> semillas[] = {
+            {"sin_actual.bin", &sinActual}, {"con_actual.bin", &conActual}, {"con_ordenes.bin", &conOrdenes}};
         for (const auto& [nombre, bytes] : semillas)
             std::ofstream(carpeta / nombre, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));

@@ -13,6 +13,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Interfaz/SubInterfazMochila.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/AccionCursor.h"
@@ -234,3 +236,35 @@ TEST_F(MisionOrdenes, LosAtajosQueEsperanASusPartes)
 }
 
 }  // namespace
+
+// The backpack panels reach the running mission: the main view's angles, the viewer manager's view
+// requests (a forced look at the guard makes one, and it goes once the countdown ends) and the
+// application's key mapping; once the mission is unloaded they reach nothing again.
+TEST_F(MisionOrdenes, LosPanelesDeMochilaMiranPorLasPeticionesDeLaMision)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_NE(mision.GetInterfaz(), nullptr);
+    auto* panel = static_cast<SubInterfazMochila*>(mision.GetInterfaz()->BuscaSubInterfazPorNombre("COMANDO"));
+    ASSERT_NE(panel, nullptr);
+    Bicho* comando = panel->GetBicho();
+    Bicho* guardia = g_Mundo->BuscaBicho("Guardia1");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_NE(guardia, nullptr);
+
+    EntornoPanelMochila& entorno = GetEntornoPanelMochila();
+    uint32_t giro = 1, inclinacion = 1;
+    ASSERT_TRUE(entorno.GetAngulosVisorPrincipal(giro, inclinacion));
+    EXPECT_EQ(giro, g_VistaPrincipal->GetGiro());
+    EXPECT_EQ(inclinacion, g_VistaPrincipal->GetInclinacion());
+    EXPECT_EQ(entorno.IsVisibleEnVisorPrincipal(comando), comando->GetEscenario() == g_VistaPrincipal->GetEscenario());
+    EXPECT_FALSE(entorno.IsComandoActivo("NO_ES_UN_COMANDO"));
+
+    panel->MiraObjeto(guardia, true);
+    EXPECT_TRUE(panel->IsMirando());
+    EXPECT_GE(panel->GetIdPeticion(), 0) << "the viewer manager's queue took the request";
+    for (int32_t i = 0; i < SubInterfazMochila::CUENTA_MIRAR; ++i) panel->CuentaAtras();
+    EXPECT_FALSE(panel->IsMirando());
+
+    mision.Descarga();
+    EXPECT_FALSE(GetEntornoPanelMochila().GetAngulosVisorPrincipal(giro, inclinacion));
+}

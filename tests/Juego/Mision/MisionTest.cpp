@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "EngineGrafico/Grafico2D/GELienzo.h"
@@ -97,11 +98,26 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_EQ(std::vector<std::string>(mision.GetPartesOmitidas().begin(), mision.GetPartesOmitidas().end()),
               (std::vector<std::string>{"COLECCIONARIO", "INTERROGACION", "ELEMENTOS", "MULTIPLE", "GRUPOS",
                                         "NAVEGACION", "TRAZAS"}));
-    // The interface read the section: the soldier's backpack panel.
+    // The interface read the section: a backpack panel with its items for every squad soldier,
+    // sorted by the soldiers' keys, each bound to its soldier and its order queue.
     ASSERT_NE(mision.GetInterfaz(), nullptr);
     EXPECT_TRUE(mision.GetInterfaz()->IsCargada());
-    ASSERT_EQ(mision.GetInterfaz()->GetNumSubInterfaces(), 1u);
-    EXPECT_STREQ(mision.GetInterfaz()->GetSubInterfaz(0)->GetNombre(), "COMANDO");
+    const struct {
+        const char* nombre;
+        size_t items;
+    } paneles[] = {{"COMANDO", 7}, {"ESPIA", 4}, {"RATERO", 4}, {"BRUNDO", 2}};
+    ASSERT_EQ(mision.GetInterfaz()->GetNumSubInterfaces(), std::size(paneles));
+    ASSERT_EQ(mision.GetInterfaz()->GetNumColas(), std::size(paneles));
+    for (size_t i = 0; i < std::size(paneles); ++i) {
+        SubInterfazMochila* panel = mision.GetInterfaz()->GetSubInterfaz(i);
+        EXPECT_STREQ(panel->GetNombre(), paneles[i].nombre);
+        ASSERT_NE(panel->GetListaItems(), nullptr);
+        EXPECT_EQ(panel->GetListaItems()->size(), paneles[i].items) << paneles[i].nombre;
+        ASSERT_NE(panel->GetBicho(), nullptr) << paneles[i].nombre;
+        EXPECT_STREQ(panel->GetBicho()->GetNombre(), paneles[i].nombre);
+        ASSERT_NE(panel->GetCola(), nullptr);
+        EXPECT_EQ(panel->GetCola()->GetBicho(), panel->GetBicho());
+    }
     // The mission's tick reaches the graphics engine; the cursor came back.
     EXPECT_EQ(GetRelojMision(), &mision);
     EXPECT_TRUE(app.cursorVisible);

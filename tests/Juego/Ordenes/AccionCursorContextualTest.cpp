@@ -20,7 +20,9 @@
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 #include "Juego/Ordenes/ServiciosContextual.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
-#include "PanelesPrueba.h"
+#include "Juego/Interfaz/NombresElementos.h"
+#include "Juego/Interfaz/TablasBotones.h"
+#include "PanelMochilaPrueba.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
@@ -75,9 +77,13 @@ protected:
         personaje.SetEstadoFisico(1);
         puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datosPuerta);
         datosPuerta.inutilizada = 0;
+        ASSERT_EQ(CreaTablaItemsIndividuales(), 0);
+        panelAnterior = GetPanelOrdenes();
+        panel.Instala("[ .TOKEN COMANDO .ITEMS ( IT_CUCHILLO_S ) ]");
     }
     void TearDown() override
     {
+        panel.Retira(panelAnterior);
         PonServiciosAccionesCursor(nullptr);
         PonServiciosContextual(nullptr);
         PonServiciosMuerte(nullptr);
@@ -98,7 +104,10 @@ protected:
     ServiciosPrueba servicios;
     InteraccionPrueba interaccion;
     AccionCursorContextual accion;
-    PanelGrabador panel;
+    // The commando's backpack panel: its knife button is the current item an order sent with the
+    // release value lets go.
+    prueba_acciones::PanelPrueba panel;
+    PanelOrdenes* panelAnterior = nullptr;
     PoligonoMapa tierra, agua;
     Bicho personaje;
     ParametrosPersonaje parametros;
@@ -197,23 +206,27 @@ TEST_F(ContextualPrueba, TheCatalogue)
         personaje.SetObjetoPaso(PASO_PUERTA, nullptr);
         datosPuerta.candada = datosPuerta.cerradaConLlave = datosPuerta.forzable = datosPuerta.inutilizada = 0;
         panel.enviadas.clear();
+        panel.mochila.PulsaElemento(GetIndiceElementoInterfaz("CUCHILLO"));
+        ASSERT_NE(panel.mochila.GetItemActual(), nullptr);
         c.prepara();
         const EventoRatonMundo e = Evento(c.evento, c.objetivo, c.suelo);
         EXPECT_EQ(accion.GetCursor(e.punto, &personaje), c.cursor);
         accion.ProcesaRaton(e, &personaje);
         if (c.orden == 0) {
-            EXPECT_TRUE(panel.enviadas.empty()) << panel.enviadas.front().orden.tipo;
+            EXPECT_TRUE(panel.enviadas.empty()) << panel.enviadas.front().tipo;
+            EXPECT_NE(panel.mochila.GetItemActual(), nullptr);
             continue;
         }
         ASSERT_EQ(panel.enviadas.size(), 1u);
-        const OrdenEnviada& o = panel.enviadas[0];
-        EXPECT_EQ(o.orden.tipo, c.orden);
-        EXPECT_EQ(o.valor, c.valor);
-        EXPECT_EQ(o.orden.correr, c.correr ? 1 : 0);
-        if (const ParametrosBicho* p = o.orden.Get<ParametrosBicho>()) {
+        const Orden& o = panel.enviadas[0];
+        EXPECT_EQ(o.tipo, c.orden);
+        // The value 1 has the panel let its current item go.
+        EXPECT_EQ(panel.mochila.GetItemActual() == nullptr, c.valor != 0);
+        EXPECT_EQ(o.correr, c.correr ? 1 : 0);
+        if (const ParametrosBicho* p = o.Get<ParametrosBicho>()) {
             EXPECT_EQ(p->bicho, c.objetivo);
         }
-        if (const ParametrosPunto* p = o.orden.Get<ParametrosPunto>()) {
+        if (const ParametrosPunto* p = o.Get<ParametrosPunto>()) {
             EXPECT_EQ(p->pos.x, 50.0f);
             EXPECT_EQ(p->pos.poligono, c.suelo);
         }
@@ -278,7 +291,8 @@ TEST_F(ContextualPrueba, TheRowAndTheSavedForm)
     EXPECT_TRUE(copia.IsInicializada());
     // The walk order came back: a click on the floor walks.
     copia.ProcesaRaton(Evento(514, nullptr, &tierra), &personaje);
-    EXPECT_EQ(Tipos(panel), std::vector<int32_t>{V_VETE_A_PUNTO});
+    ASSERT_EQ(panel.enviadas.size(), 1u);
+    EXPECT_EQ(panel.enviadas[0].tipo, V_VETE_A_PUNTO);
     LiberaAccionesCursor();
 
     // Values no field may hold, and a save cut short, fail the load and leave it uninitialised.
