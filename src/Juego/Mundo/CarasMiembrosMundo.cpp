@@ -10,7 +10,7 @@ const AltaGrupoCara ALTA_MARCADORES{"CaraMarcadores", "the witness marker and th
                                     "interface", &HayMarcadores};
 CaraDestrozos* g_caraDestrozos = nullptr;
 bool HayDestrozos() { return g_caraDestrozos != nullptr; }
-const AltaGrupoCara ALTA_DESTROZOS{"CaraDestrozos", "the destruction managers and their event scripts",
+const AltaGrupoCara ALTA_DESTROZOS{"CaraDestrozos", "the destruction managers",
                                    "weapons' impacts", &HayDestrozos};
 }  // namespace
 
