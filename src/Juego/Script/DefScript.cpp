@@ -277,7 +277,8 @@ const char* DefScript::TextoOperando(int32_t i, int32_t n) const
     return ins->operandos[static_cast<size_t>(n)].texto.c_str();
 }
 
-int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const NodoDatos* ordenes, int32_t primero, int32_t cuenta)
+int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const NodoDatos* ordenes, int32_t primero,
+                                     int32_t cuenta)
 {
     const auto texto = [&] { return TextoLinea(ordenes, primero, cuenta); };
     const int32_t linea = i + 1;

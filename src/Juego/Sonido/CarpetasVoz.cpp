@@ -10,13 +10,11 @@ struct CarpetaVoz {
 };
 
 constexpr CarpetaVoz kCarpetas[] = {
-    {"RATERO", "ESA\\LADRON\\"},         {"COMANDO", "ESA\\COMANDO\\"},
-    {"ESPIA", "ESA\\ESPIA\\"},           {"MIRELDA", "ESA\\MIRELDA\\"},
-    {"FRANCOTIRADOR", "ESA\\FRANCO\\"},  {"ARTIFICIERO", "ESA\\ARTIFICIERO\\"},
-    {"LANCHERO", "ESA\\LANCHERO\\"},     {"CONDUCTOR", "ESA\\CONDUCTOR\\"},
-    {"GHURKA", "ESA\\GHURKA\\"},         {"LAMA", "ESA\\LAMA\\"},
-    {"NAUFRAGO", "ESA\\NAUFRAGO\\"},     {"PILOTO", "ESA\\PILOTO\\"},
-    {"HOLVE", "ESA\\HOLVE\\"},           {"TRIPULACION", "ESA\\TRIPULACION\\"},
+    {"RATERO", "ESA\\LADRON\\"},     {"COMANDO", "ESA\\COMANDO\\"},         {"ESPIA", "ESA\\ESPIA\\"},
+    {"MIRELDA", "ESA\\MIRELDA\\"},   {"FRANCOTIRADOR", "ESA\\FRANCO\\"},    {"ARTIFICIERO", "ESA\\ARTIFICIERO\\"},
+    {"LANCHERO", "ESA\\LANCHERO\\"}, {"CONDUCTOR", "ESA\\CONDUCTOR\\"},     {"GHURKA", "ESA\\GHURKA\\"},
+    {"LAMA", "ESA\\LAMA\\"},         {"NAUFRAGO", "ESA\\NAUFRAGO\\"},       {"PILOTO", "ESA\\PILOTO\\"},
+    {"HOLVE", "ESA\\HOLVE\\"},       {"TRIPULACION", "ESA\\TRIPULACION\\"},
 };
 
 }  // namespace

@@ -257,7 +257,7 @@ TEST_F(EjecucionScript, AVoiceFileComesFromItsKindsFolderAndStaysInTheDataFolder
     Lanzador l;
     l.Lanza(lista.GetGrupo(0)->GetScriptPorNombre("Voces"));
     EXPECT_EQ(entorno.registro, (std::vector<std::string>{"voz HOLA.WAV VOL", "voz ESA\\LADRON\\A.WAV V2",
-                                                         "voz ESA\\TRIPULACION\\B.WAV V3", "voz C.WAV V4"}));
+                                                          "voz ESA\\TRIPULACION\\B.WAV V3", "voz C.WAV V4"}));
 }
 
 TEST_F(EjecucionScript, TheExecutorSavesAndLoadsMidScript)
