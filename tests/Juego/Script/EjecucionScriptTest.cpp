@@ -110,7 +110,7 @@ const char* const kScripts = R"(
   [ .NOMBRE Voces .ORDENES ( ! LANZA_WAV_STREAM "../FUERA.WAV" VOL ! LANZA_WAV_STREAM C:X.WAV VOL
                              ! LANZA_WAV_STREAM HOLA.WAV VOL ! LANZA_WAV_STREAM A.WAV V2 ratero
                              ! LANZA_WAV_STREAM B.WAV V3 TRIPULACION ! LANZA_WAV_STREAM C.WAV V4 Nadie
-                             ! LANZA_WAV_STREAM ..\D.WAV V5 COMANDO ! ESPERAR_INFINITO ) ]
+                             ! LANZA_WAV_STREAM "../D.WAV" V5 COMANDO ! ESPERAR_INFINITO ) ]
   [ .NOMBRE Cuenta .SIMPLE FALSE .PARAMETROS ( TDS_NUMERO a TDS_NUMERO b ) .VARIABLES ( TDS_NUMERO n )
     .ORDENES ( ! ADDVAR $n $a ! ADDVAR $n $b ! ESPERAR_INFINITO ) ]
 )";

@@ -10,6 +10,7 @@
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mundo/GestoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
@@ -121,6 +122,10 @@ TEST_F(GruposDemo, AGameSavedWhileTheGuardsWaitEndsOnTheSameWorld)
 TEST_F(GruposDemo, ScriptRequestsReachTheApplicationAndTheViewers)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    InstalacionJuego::PublicaMision(&mision);
+    struct Retira {
+        ~Retira() { InstalacionJuego::PublicaMision(nullptr); }
+    } retira;
     Avanza(mision, 1);
     GetEntornoScript().NotificaAplicacion("PANEL_MAPA");
     EXPECT_EQ(app.selecciones, (std::vector<std::string>{"PANEL_MAPA"}));
