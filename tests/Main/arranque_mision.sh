@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo mission in the whole program, headless, through its developer runs ("-Prueba"):
 #  - "-Warp DEMO" reaches the mission screen (kind 1), and every demo script compiled at mission
-#    load lists as the stored instruction listing (the one test_Juego compares too);
+#    load lists as the stored instruction listing (the programs are test_Juego's listing; the
+#    member counts are the game's difficulty's);
 #  - a recording that moves and zooms the main viewer for its first frames, played with
 #    "-Rolling", runs 500 ticks to the same world checksum in two runs, and the frames drawn first
 #    and after tick 500 are the stored reference pictures;
@@ -23,7 +24,6 @@ prepara_arranque "$1"
 sin_pantalla
 demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
-listado="$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../Juego/Script/referencias/scripts_demo.txt"
 cd "$tmp"
 
 # A fresh copy of the demo data for each run (prepara_copia_demo), with the recording. The
@@ -45,6 +45,7 @@ plazo=180 corre 1 -Warp DEMO -Prueba 1 -PruebaSuelos EXTERIOR:625:1329,EXTERIOR:
 [[ "$(linea 1 1)" == *"pantalla 1 "* ]] || falla "-Warp DEMO did not reach the mission screen: $(cat "$tmp/out1")"
 sed -n 's/^Prueba: script //p' "$tmp/out1" >"$tmp/scripts.txt"
 [[ -s "$tmp/scripts.txt" ]] || falla "no script listing was printed"
+listado="$referencias/scripts_demo.txt"
 if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
     cp "$tmp/scripts.txt" "$listado"
 else
