@@ -1,6 +1,6 @@
-// Compiling the demo mission's script groups (GRUPOS.DAT: parsing the text, reading each group's
-// variables and members and compiling each member script) beside parsing the same text alone, the
-// floor no compiler can go under. Both run in the loaded demo world, whose scenarios and bank of
+// Compiling the demo mission's script groups (GRUPOS.DAT: parsing the text, then reading it as the
+// world does at mission load: each group's variables and members, each member script and the group
+// script compiled) beside parsing the same text alone, the floor no compiler can go under. Both run in the loaded demo world, whose scenarios and bank of
 // positions the scripts name. Throughput is the bytes of the file per second.
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,8 @@
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Registros/Registros.h"
-#include "Juego/Script/DefScriptMision.h"
+#include "Juego/Script/EntornoScript.h"
+#include "Juego/Script/ListaGruposScript.h"
 #include "base/CPoolMemoria.h"
 #include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
@@ -37,7 +38,8 @@ struct Demo : DemoMontada {
         std::unique_ptr<char[]> datos = LeeFicheroEntero("DATA\\MISIONES\\DEMO\\GRUPOS.DAT", &tamano);
         if (!datos) return;
         texto.assign(datos.get(), tamano);
-        listo = GetProgramasMision().GetNumFallos() == 0;
+        const ListaGruposScript* grupos = GetEntornoScript().GetGruposScript();
+        listo = grupos != nullptr && grupos->IsCargada() && !grupos->IsFallida();
     }
     ~Demo() { mision.Descarga(); }
 };
@@ -58,13 +60,12 @@ void BM_CompilaScripts(benchmark::State& state)
     for (auto _ : state) {
         FicheroDatosTexto fichero;
         fichero.LeeTexto(demo.texto.c_str(), nullptr);
-        ProgramasMision programas;
-        programas.LeeSeccion(fichero.GetRaiz());
-        if (programas.GetNumFallos() != 0) {
+        ListaGruposScript grupos;
+        if (grupos.Lee(fichero.GetRaiz(), 0) != 0) {
             state.SkipWithError("a demo script does not compile");
             return;
         }
-        benchmark::DoNotOptimize(programas.GetNumGrupos());
+        benchmark::DoNotOptimize(grupos.GetNumGrupos());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(demo.texto.size()));
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The demo mission in the whole program, headless, through its developer runs ("-Prueba"):
-#  - "-Warp DEMO" reaches the mission screen (kind 1);
+#  - "-Warp DEMO" reaches the mission screen (kind 1), and every demo script compiled at mission
+#    load lists as the stored instruction listing (the programs are test_Juego's listing; the
+#    member counts are the game's difficulty's);
 #  - a recording that moves and zooms the main viewer for its first frames, played with
 #    "-Rolling", runs 500 ticks to the same world checksum in two runs, and the frames drawn first
 #    and after tick 500 are the stored reference pictures;
@@ -39,8 +41,16 @@ prepara_copia() {
 # automatic transfer starts carries its flag for characters on foot (800000), and the character
 # lists count the commando and the guards.
 prepara_copia
-plazo=180 corre 1 -Warp DEMO -Prueba 1 -PruebaSuelos EXTERIOR:625:1329,EXTERIOR:1835:1765
+plazo=180 corre 1 -Warp DEMO -Prueba 1 -PruebaSuelos EXTERIOR:625:1329,EXTERIOR:1835:1765 -PruebaScripts
 [[ "$(linea 1 1)" == *"pantalla 1 "* ]] || falla "-Warp DEMO did not reach the mission screen: $(cat "$tmp/out1")"
+sed -n 's/^Prueba: script //p' "$tmp/out1" >"$tmp/scripts.txt"
+[[ -s "$tmp/scripts.txt" ]] || falla "no script listing was printed"
+listado="$referencias/scripts_demo.txt"
+if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+    cp "$tmp/scripts.txt" "$listado"
+else
+    cmp -s "$listado" "$tmp/scripts.txt" || falla "the demo scripts list differently: $(diff "$listado" "$tmp/scripts.txt")"
+fi
 suelo() { grep "^Prueba: suelo $2 flags " "$tmp/out$1" | head -1 | sed 's/.* flags //'; }
 vivos() { grep "^Prueba: lista $2 vivos " "$tmp/out$1" | head -1 | sed 's/.* vivos //'; }
 vado="$(suelo 1 EXTERIOR:625:1329)"

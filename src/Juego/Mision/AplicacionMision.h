@@ -39,6 +39,8 @@ public:
     virtual bool IsPartidaRed() { return false; }
     // A fired mission event, passed to the current screen.
     virtual void ConsultaPantalla(uint32_t codigo) { (void)codigo; }
+    // A text handed to the current screen's selection (mission scripts notify the application).
+    virtual void SeleccionaEnPantalla(const char* texto) { (void)texto; }
     // Shows an interlude file at a window position.
     virtual void PideInterludio(const char* fichero, int32_t x, int32_t y)
     {

@@ -10,16 +10,18 @@
 #include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/PartesIntendencia.h"
+#include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasosScriptMundo.h"
-#include "Juego/Script/DefScriptMision.h"
 #include "Juego/Script/EntornoScript.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
 #include "Juego/Script/ServiciosScript.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "data/Configuracion.h"
+#include "sound/GestorMusica.h"
 
 namespace {
 
@@ -89,17 +91,27 @@ public:
         else
             v->VistaAnteriorActivo();
     }
+    // The scenario is the main viewer's from before the viewers are sorted and laid out again.
     void FijaCamara(int32_t escenario, const float pos[3], const float punto[3], int32_t camara, float zoom) override
     {
         GestorVisores* gestor = Visores();
-        V_Visor* visor = gestor ? gestor->GetVisor(0) : nullptr;
+        if (!gestor) return;
+        V_Visor* principal = gestor->GetVisor(0);
+        const int32_t anterior = principal ? principal->GetNumEscenario() : -1;
+        gestor->OrdenaYSitua(0, true, GERect{});
+        V_Visor* visor = gestor->GetVisor(0);
         if (!visor) return;
-        if (visor->GetNumEscenario() != escenario) {
-            visor->SetEscenario(escenario, pos, camara, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+        if (anterior != escenario) {
+            visor->SetEscenario(escenario, pos, camara, FLT_MAX, FLT_MAX, -1.0f, nullptr, true);
             visor->Situa(pos, zoom);
+            visor->SetCambiado(true);
         } else {
             visor->Situa(punto, zoom);
         }
+    }
+    void NotificaAplicacion(const char* texto) override
+    {
+        if (g_Mision) g_Mision->App().SeleccionaEnPantalla(texto);
     }
 
     void AplicaDestrozoLogico(uint32_t clave) override
@@ -137,6 +149,12 @@ public:
         const Vector3D p{punto[0], punto[1], punto[2]};
         g_Mundo->CreaEfectosExplosion(p, poligono, 0);
         if (conSonido) ReproduceSonidoNombrado(CodigoCuatroLetras("EXB1"), p, escenario, "EXPLOSION_EVENTOS", 0.8f);
+    }
+    // The options keep the volume as the whole number of the mission position of that name.
+    void LanzaSonidoStream(const char* ruta, const char* volumen) override
+    {
+        const float v = g_Configuracion ? float(g_Configuracion->GetMisionCamara(volumen)) : 0.0f;
+        ReproduceSonidoMusica(ruta, v);
     }
     void LanzaSonido(uint32_t codigo, const PosMundo* pos, float volumen) override
     {
@@ -201,5 +219,4 @@ void RetiraScriptsJuego()
     if (&GetPartesIntendencia() == &s_partes) PonPartesIntendencia(nullptr);
     if (GetServiciosScript() == &GetServiciosGruposScript()) PonServiciosScript(nullptr);
     PonEntornoScript(nullptr);
-    GetProgramasMision().Libera();
 }

@@ -58,7 +58,6 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
-#include "Juego/Script/DefScriptMision.h"
 #include "Juego/Script/TablaFunciones.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"

@@ -10,8 +10,7 @@ const AltaGrupoCara ALTA_MARCADORES{"CaraMarcadores", "the witness marker and th
                                     "interface", &HayMarcadores};
 CaraDestrozos* g_caraDestrozos = nullptr;
 bool HayDestrozos() { return g_caraDestrozos != nullptr; }
-const AltaGrupoCara ALTA_DESTROZOS{"CaraDestrozos", "the destruction managers and their event scripts",
-                                   "weapons' impacts", &HayDestrozos};
+const AltaGrupoCara ALTA_DESTROZOS{"CaraDestrozos", "the destruction managers", "weapons' impacts", &HayDestrozos};
 }  // namespace
 
 void PonCaraObjetosMundo(CaraObjetosMundo* cara) { g_caraObjetos = cara; }

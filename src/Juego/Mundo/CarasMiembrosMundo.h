@@ -1,6 +1,7 @@
 // What the world's queries and forwarders ask of members whose classes belong to parts of the game
 // built elsewhere: the names of cables and walls and the identifiers of facade descriptions, the
-// witness marker and the vision-cone target and the destruction managers. Each
+// witness marker and the vision-cone target and the destruction managers (the event scripts are
+// the world's own list, started directly). Each
 // part hands its face over (`Pon...`); while a face is missing, the operations that need it give
 // their neutral answer (null, 0, -1) and change nothing.
 #pragma once
@@ -17,7 +18,6 @@ class GestorDestrozosLogicos;
 class GestorMarcadores;
 class ParedGolpeableDatos;
 class PoligonoMapa;
-class ScriptsEventosDestruccion;
 class Testigo;
 
 class CaraObjetosMundo {
@@ -49,7 +49,6 @@ public:
     virtual ~CaraDestrozos() = default;
     virtual void AplicaLogico(GestorDestrozosLogicos* gestor, int32_t paso) = 0;
     virtual void AplicaGrafico(GestorDestrozosGraficos* gestor, int32_t paso) = 0;
-    virtual int32_t GetEstadoScript(ScriptsEventosDestruccion* scripts, int32_t indice) = 0;
 };
 
 void PonCaraObjetosMundo(CaraObjetosMundo* cara);

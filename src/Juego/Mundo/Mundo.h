@@ -582,7 +582,8 @@ public:
     // Destruction.
     void AplicaDestrozoLogico(int32_t paso);
     void AplicaDestrozoGrafico(int32_t paso);
-    int32_t GetEstadoScriptDestruccion(int32_t indice);
+    // Starts the event scripts of the four-character key `clave`; always 0 (also without them).
+    int32_t GetEstadoScriptDestruccion(int32_t clave);
     // The explosion's pass over the windows of its scenario: each window within its reach is hit
     // once per explosion.
     void AplicaExplosionVentanas(Explosion* explosion);

@@ -13,6 +13,7 @@
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/ScriptsEventosDestruccion.h"
 
 namespace {
 
@@ -244,12 +245,11 @@ void Mundo::AplicaDestrozoGrafico(int32_t paso)
         cara->AplicaGrafico(gestores.GetDestrozosGraficos().get(), paso);
 }
 
-int32_t Mundo::GetEstadoScriptDestruccion(int32_t indice)
+int32_t Mundo::GetEstadoScriptDestruccion(int32_t clave)
 {
-    CaraDestrozos* cara = GetCaraDestrozos();
-    return cara && gestores.GetScriptsEventosDestruccion()
-               ? cara->GetEstadoScript(gestores.GetScriptsEventosDestruccion().get(), indice)
-               : 0;
+    if (ScriptsEventosDestruccion* scripts = gestores.GetScriptsEventosDestruccion().get())
+        scripts->LanzaScripts(static_cast<uint32_t>(clave));
+    return 0;
 }
 
 // ---- Explosions --------------------------------------------------------------------------------

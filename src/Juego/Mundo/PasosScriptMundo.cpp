@@ -5,7 +5,6 @@
 
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Script/DefScriptMision.h"
 #include "Juego/Script/GestorEjecucionesScript.h"
 #include "Juego/Script/ListaGruposScript.h"
 #include "Juego/Script/ScriptsEventosDestruccion.h"
@@ -18,7 +17,6 @@
 
 int32_t LectorGruposScript::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
-    GetProgramasMision().LeeSeccion(seccion);
     auto* lista = new (std::nothrow) ListaGruposScript;
     if (!lista) return 1;
     PonPropio(mundo.Gestores().GetGruposScript(), lista);

@@ -11,9 +11,9 @@
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
 
-// The member scripts are also compiled into the mission's program listing (`ProgramasMision`);
-// the groups that run them are the world's list. Groups that fail to read leave the list empty
-// and failed, and the map loads without them.
+// The groups and their member scripts, each compiled once, are the world's list (its `Listado`
+// shows the compiled programs). Groups that fail to read leave the list empty and failed, and the
+// map loads without them.
 class LectorGruposScript : public LectorSeccionMundo {
 public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;

@@ -40,6 +40,17 @@ std::string TextoNodo(const NodoDatos* nodo)
     return texto;
 }
 
+// The tokens of a line as written, one blank between them.
+std::string TextoLinea(const NodoDatos* ordenes, int32_t primero, int32_t cuenta)
+{
+    std::string texto;
+    for (int32_t t = 0; t < cuenta; ++t) {
+        if (t > 0) texto += ' ';
+        texto += TextoNodo(ordenes->GetHijoIndice(primero + t));
+    }
+    return texto;
+}
+
 }  // namespace
 
 OperandoScript::OperandoScript() = default;
@@ -133,7 +144,8 @@ int32_t DefScript::Lee(const GrupoDeScript& g, const NodoDatos* nodo, int32_t in
             if (variables->AnadeDeclaraciones(p) != 0) resultado = Falla(-1, "bad PARAMETROS", TextoNodo(p));
             numParametros = variables->GetCuenta();
         }
-        if (resultado == 0 && variables->AnadeDeclaracionesTexto(VARIABLES_IMPLICITAS) != 0)
+        const NodoDatos* implicitas = ArbolTextoFijo(VARIABLES_IMPLICITAS);
+        if (resultado == 0 && (implicitas == nullptr || variables->AnadeDeclaraciones(implicitas) != 0))
             resultado = Falla(-1, "the implicit variables cannot be made", "");
         if (const NodoDatos* v = nodo->GetHijo("VARIABLES"); v != nullptr && resultado == 0)
             if (variables->AnadeDeclaraciones(v) != 0) resultado = Falla(-1, "bad VARIABLES", TextoNodo(v));
@@ -194,43 +206,40 @@ int32_t DefScript::CompilaOrdenes(const NodoDatos* ordenes)
 
 int32_t DefScript::CompilaLinea(Compilacion& c, const NodoDatos* ordenes, int32_t primero, int32_t cuenta, int32_t i)
 {
-    std::string texto;
-    for (int32_t t = 0; t < cuenta; ++t) {
-        if (t > 0) texto += ' ';
-        texto += TextoNodo(ordenes->GetHijoIndice(primero + t));
-    }
+    // The line as written, for the messages only.
+    const auto texto = [&] { return TextoLinea(ordenes, primero, cuenta); };
     const int32_t linea = i + 1;
     const char* palabra = cuenta > 0 ? ordenes->GetHijoIndice(primero)->ValorTexto() : nullptr;
     const DescriptorInstruccion* d = palabra != nullptr ? TablaInstrucciones::Busca(palabra) : nullptr;
-    if (d == nullptr) return Falla(linea, "unknown keyword", texto);
+    if (d == nullptr) return Falla(linea, "unknown keyword", texto());
     const int32_t k = cuenta - 1;
     if (d->conExpresion) {
-        if (simple) return Falla(linea, "an expression command in a simple script", texto);
-        if (k == 0) return Falla(linea, "an expression command without operands", texto);
+        if (simple) return Falla(linea, "an expression command in a simple script", texto());
+        if (k == 0) return Falla(linea, "an expression command without operands", texto());
         const int32_t tipo = GetTipoExpresion(ordenes->GetHijoIndice(primero + 1), variables.get());
         d = TablaInstrucciones::BuscaVariante(d->id, tipo, k);
-        if (d == nullptr) return Falla(linea, "no form of the command takes these operands", texto);
+        if (d == nullptr) return Falla(linea, "no form of the command takes these operands", texto());
     }
     if (simple && (d->id == INS_FOR || d->id == INS_NEXT))
-        return Falla(linea, "FOR and NEXT need variables: not in a simple script", texto);
+        return Falla(linea, "FOR and NEXT need variables: not in a simple script", texto());
     const AridadScript& a = d->aridad;
-    if (k > a.numOperandos || k < a.numOperandos - a.numOpcionales) return Falla(linea, "wrong operand count", texto);
+    if (k > a.numOperandos || k < a.numOperandos - a.numOpcionales) return Falla(linea, "wrong operand count", texto());
 
     InstruccionScript& ins = instrucciones[static_cast<size_t>(i)];
     ins.comando = d;
     ins.operandos.clear();
     ins.operandos.resize(static_cast<size_t>(a.numOperandos));
-    FicheroDatosTexto defectos;
-    if (k < a.numOperandos && (a.porDefecto == nullptr || defectos.LeeTexto(a.porDefecto, nullptr) != 0))
-        return Falla(linea, "the command's defaults cannot be read", texto);
+    const NodoDatos* defectos = k < a.numOperandos && a.porDefecto != nullptr ? ArbolTextoFijo(a.porDefecto) : nullptr;
+    if (k < a.numOperandos && defectos == nullptr)
+        return Falla(linea, "the command's defaults cannot be read", texto());
     for (int32_t n = 0; n < a.numOperandos; ++n) {
         const NodoDatos* nodo = n < k ? ordenes->GetHijoIndice(primero + 1 + n)
-                                      : defectos.GetRaiz()->GetHijoIndice(n - (a.numOperandos - a.numOpcionales));
-        if (nodo == nullptr) return Falla(linea, "the command's defaults are short", texto);
+                                      : defectos->GetHijoIndice(n - (a.numOperandos - a.numOpcionales));
+        if (nodo == nullptr) return Falla(linea, "the command's defaults are short", texto());
         if (LeeOperando(nodo, a.tipos[n], n, *d, linea, ins.operandos[static_cast<size_t>(n)]) != 0)
-            return Falla(linea, "an operand of the wrong kind", texto);
+            return Falla(linea, "an operand of the wrong kind", texto());
     }
-    if (d->estructura) return CompilaEstructura(c, i, texto);
+    if (d->estructura) return CompilaEstructura(c, i, ordenes, primero, cuenta);
     return 0;
 }
 
@@ -268,8 +277,10 @@ const char* DefScript::TextoOperando(int32_t i, int32_t n) const
     return ins->operandos[static_cast<size_t>(n)].texto.c_str();
 }
 
-int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::string& texto)
+int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const NodoDatos* ordenes, int32_t primero,
+                                     int32_t cuenta)
 {
+    const auto texto = [&] { return TextoLinea(ordenes, primero, cuenta); };
     const int32_t linea = i + 1;
     auto ponDestino = [&](int32_t linea2, int32_t operando, int32_t destino) {
         if (DatoEtiqueta* e = Etiqueta(linea2, operando)) e->destino = destino;
@@ -278,9 +289,9 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
     case INS_IF: {
         const std::string w1 = TextoOperando(i, 1), w2 = TextoOperando(i, 3);
         if ((w1 != "GOTO" && w1 != "NOGOTO") || (w2 != "ELSE" && w2 != "NOELSE" && w2 != "ENDIF"))
-            return Falla(linea, "IF takes GOTO or NOGOTO, then ELSE, NOELSE or ENDIF", texto);
+            return Falla(linea, "IF takes GOTO or NOGOTO, then ELSE, NOELSE or ENDIF", texto());
         if (static_cast<int32_t>(c.pilaIf.size()) >= MAX_ANIDAMIENTO)
-            return Falla(linea, "IF blocks nested more than 10 deep", texto);
+            return Falla(linea, "IF blocks nested more than 10 deep", texto());
         if (w1 == "NOGOTO") {
             ponDestino(i, 2, i + 1);
             c.pilaIf.push_back(i);
@@ -293,17 +304,17 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
         return 0;
     }
     case INS_ELSE:
-        if (c.pilaIf.empty()) return Falla(linea, "ELSE without IF", texto);
+        if (c.pilaIf.empty()) return Falla(linea, "ELSE without IF", texto());
         if (c.elseInmediato && c.pilaIf.back() != i - 1)
-            return Falla(linea, "ELSE must follow its IF ... GOTO ... NOELSE line", texto);
+            return Falla(linea, "ELSE must follow its IF ... GOTO ... NOELSE line", texto());
         if (static_cast<int32_t>(c.pilaElse.size()) >= MAX_ANIDAMIENTO)
-            return Falla(linea, "ELSE blocks nested more than 10 deep", texto);
+            return Falla(linea, "ELSE blocks nested more than 10 deep", texto());
         ponDestino(c.pilaIf.back(), 4, i + 1);
         c.pilaElse.push_back(i);
         c.elseInmediato = false;
         return 0;
     case INS_ENDIF:
-        if (c.pilaIf.empty()) return Falla(linea, "ENDIF without IF", texto);
+        if (c.pilaIf.empty()) return Falla(linea, "ENDIF without IF", texto());
         if (!c.pilaElse.empty() && c.pilaElse.back() > c.pilaIf.back()) {
             ponDestino(c.pilaElse.back(), 0, i + 1);
             c.pilaElse.pop_back();
@@ -313,35 +324,35 @@ int32_t DefScript::CompilaEstructura(Compilacion& c, int32_t i, const std::strin
         c.pilaIf.pop_back();
         return 0;
     case INS_FOR:
-        if (std::strcmp(TextoOperando(i, 2), "TO") != 0) return Falla(linea, "FOR takes TO", texto);
+        if (std::strcmp(TextoOperando(i, 2), "TO") != 0) return Falla(linea, "FOR takes TO", texto());
         if (static_cast<int32_t>(c.pilaFor.size()) >= MAX_ANIDAMIENTO)
-            return Falla(linea, "FOR loops nested more than 10 deep", texto);
+            return Falla(linea, "FOR loops nested more than 10 deep", texto());
         c.pilaFor.push_back(i);
         return 0;
     case INS_NEXT:
-        if (c.pilaFor.empty()) return Falla(linea, "NEXT without FOR", texto);
+        if (c.pilaFor.empty()) return Falla(linea, "NEXT without FOR", texto());
         ponDestino(i, 0, c.pilaFor.back());
         ponDestino(c.pilaFor.back(), 4, i + 1);
         c.pilaFor.pop_back();
         return 0;
     case INS_WHILE_DO:
         if (static_cast<int32_t>(c.pilaWhileDo.size()) >= MAX_ANIDAMIENTO)
-            return Falla(linea, "WHILE_DO loops nested more than 10 deep", texto);
+            return Falla(linea, "WHILE_DO loops nested more than 10 deep", texto());
         c.pilaWhileDo.push_back(i);
         return 0;
     case INS_END_WHILE_DO:
-        if (c.pilaWhileDo.empty()) return Falla(linea, "END_WHILE_DO without WHILE_DO", texto);
+        if (c.pilaWhileDo.empty()) return Falla(linea, "END_WHILE_DO without WHILE_DO", texto());
         ponDestino(c.pilaWhileDo.back(), 1, i + 1);
         ponDestino(i, 0, c.pilaWhileDo.back());
         c.pilaWhileDo.pop_back();
         return 0;
     case INS_DO:
         if (static_cast<int32_t>(c.pilaDo.size()) >= MAX_ANIDAMIENTO)
-            return Falla(linea, "DO loops nested more than 10 deep", texto);
+            return Falla(linea, "DO loops nested more than 10 deep", texto());
         c.pilaDo.push_back(i);
         return 0;
     case INS_WHILE:
-        if (c.pilaDo.empty()) return Falla(linea, "WHILE without DO", texto);
+        if (c.pilaDo.empty()) return Falla(linea, "WHILE without DO", texto());
         ponDestino(i, 1, c.pilaDo.back() + 1);
         c.pilaDo.pop_back();
         return 0;

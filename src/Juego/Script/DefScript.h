@@ -111,7 +111,7 @@ private:
     int32_t CompilaLinea(Compilacion& c, const NodoDatos* ordenes, int32_t primero, int32_t cuenta, int32_t i);
     int32_t LeeOperando(const NodoDatos* nodo, int32_t tipo, int32_t n, const DescriptorInstruccion& d, int32_t linea,
                         OperandoScript& salida);
-    int32_t CompilaEstructura(Compilacion& c, int32_t i, const std::string& texto);
+    int32_t CompilaEstructura(Compilacion& c, int32_t i, const NodoDatos* ordenes, int32_t primero, int32_t cuenta);
     int32_t ResuelveEtiquetas();
     DatoEtiqueta* Etiqueta(int32_t i, int32_t n) const;
     const char* TextoOperando(int32_t i, int32_t n) const;

@@ -19,6 +19,7 @@
 #include "Juego/Script/TablaInstrucciones.h"
 #include "Juego/Script/ValoresScript.h"
 #include "Juego/Script/VariablesScript.h"
+#include "Juego/Sonido/CarpetasVoz.h"
 #include "base/CompararTextos.h"
 #include "data/GrabaCarga.h"
 #include "data/NombreDatos.h"
@@ -486,14 +487,21 @@ void EjecutorScript::EjecutaGeneral(int32_t id)
     case 26: GetEntornoScript().NotificaAplicacion(GetArgTexto(0)); break;
     case 27: LanzaEventoIntendencia(CodigoCuatroLetras(GetArgTexto(0))); break;
     case 28: {
-        // The voice file stays in the data folders and is never cut into another name.
+        // The file, in the voice folder of the character kind (none for "-" or an unknown kind),
+        // stays in the data folders and is never cut into another name.
         const char* fichero = GetArgTexto(0);
-        if (!IsNombreDatosSeguro(fichero) || std::strlen(fichero) > MAX_NOMBRE_VOZ) {
+        const char* carpeta = GetCarpetaVozPersonaje(GetArgTexto(2));
+        const size_t largo = std::strlen(carpeta) + std::strlen(fichero);
+        if (!IsNombreDatosSeguro(fichero) || largo > MAX_NOMBRE_VOZ) {
             DiagnosticoScript("ERR: script %s: LANZA_WAV_STREAM %s: the file leaves the data folders or is too long\n",
                               programa->GetNombre(), fichero);
             break;
         }
-        GetEntornoScript().LanzaSonidoStream(fichero, GetArgTexto(2), GetArgTexto(1));
+        char ruta[MAX_NOMBRE_VOZ + 1];
+        std::memcpy(ruta, carpeta, std::strlen(carpeta));
+        std::memcpy(ruta + std::strlen(carpeta), fichero, std::strlen(fichero));
+        ruta[largo] = '\0';
+        GetEntornoScript().LanzaSonidoStream(ruta, GetArgTexto(1));
         break;
     }
     case 29: GetEntornoScript().LanzaSonido(CodigoCuatroLetras(GetArgTexto(0)), nullptr, VOLUMEN_WAV); break;

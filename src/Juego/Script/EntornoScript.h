@@ -35,8 +35,9 @@ public:
     virtual void SetFormatoVisores(int32_t) {}
     virtual void SetZoomVisor(int32_t, float) {}
     virtual void CamaraVisor(bool siguiente) { (void)siguiente; }
-    // The fixed camera of an event script: when the main viewer shows another scenario it is
-    // taken to `escenario` at `pos` with camera `camara`; otherwise it is placed at `punto`.
+    // The fixed camera of an event script: the viewers are sorted and laid out again; when the
+    // main viewer shows another scenario it is taken to `escenario` at `pos` with camera `camara`
+    // and marked as moved by the game; otherwise it is placed at `punto`.
     virtual void FijaCamara(int32_t escenario, const float pos[3], const float punto[3], int32_t camara, float zoom)
     {
         (void)escenario, (void)pos, (void)punto, (void)camara, (void)zoom;
@@ -57,12 +58,10 @@ public:
     }
 
     // Sounds of the scripts: a physical sound by code at a place (none: at no place), and a
-    // streamed voice file of a character kind's folder at the volume the options keep by name.
+    // streamed file played once (`ruta`, under the streamed sounds' folder) at the volume the
+    // options keep under the name `volumen`.
     virtual void LanzaSonido(uint32_t, const PosMundo*, float) {}
-    virtual void LanzaSonidoStream(const char* fichero, const char* tipoPersonaje, const char* volumen)
-    {
-        (void)fichero, (void)tipoPersonaje, (void)volumen;
-    }
+    virtual void LanzaSonidoStream(const char* ruta, const char* volumen) { (void)ruta, (void)volumen; }
 };
 
 EntornoScript& GetEntornoScript();

@@ -81,6 +81,7 @@ public:
     int32_t GetNumPeticiones() const { return static_cast<int32_t>(peticiones.size()); }
     GrupoScript* GetGrupoAsesino() const { return grupoAsesino; }
     ListaMiembros& GetMiembros() { return miembros; }
+    const ListaMiembros& GetMiembros() const { return miembros; }
     ScriptDeGrupo& GetScriptDeGrupo() { return scriptDeGrupo; }
     VariablesScript* GetVariables() const { return variables.get(); }
 

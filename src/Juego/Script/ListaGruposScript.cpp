@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Script/DefScript.h"
 #include "Juego/Script/EntornoScript.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/OperadoresScript.h"
@@ -159,6 +160,25 @@ bool ListaGruposScript::IsNombreRepetido() const
         for (size_t j = i + 1; j < grupos.size(); ++j)
             if (IgualesSinMayusculas(grupos[i]->GetNombre(), grupos[j]->GetNombre())) return true;
     return false;
+}
+
+std::string ListaGruposScript::Listado() const
+{
+    std::string s;
+    for (int32_t i = 0; i < numGrupos; ++i) {
+        const GrupoScript& g = *grupos[static_cast<size_t>(i)];
+        s += "GROUP ";
+        s += g.GetNombre();
+        s += " (" + std::to_string(g.GetMiembros().GetCuenta()) + " members)\n";
+        for (int32_t k = 0; k < g.GetNumScripts(); ++k) {
+            const DefScript* def = g.GetScript(k);
+            s += "SCRIPT ";
+            s += def->GetNombre();
+            s += def->IsSimple() ? " simple\n" : "\n";
+            s += def->Listado();
+        }
+    }
+    return s;
 }
 
 void ListaGruposScript::Actualiza()

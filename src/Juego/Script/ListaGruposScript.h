@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Bicho;
@@ -45,6 +46,9 @@ public:
     void Libera();
     bool IsNombreRepetido() const;
     void RegistraEventos();
+    // Every group's compiled scripts, as read: "GROUP name (n members)", then for each script
+    // "SCRIPT name" (" simple" after a simple one) and its instruction listing.
+    std::string Listado() const;
 
     int32_t GetNumGrupos() const { return numGrupos; }
     bool IsCargada() const { return cargada; }

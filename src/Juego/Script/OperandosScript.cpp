@@ -1,6 +1,7 @@
 #include "Juego/Script/OperandosScript.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "Juego/Script/ListasValoresScript.h"
 #include "Juego/Script/OperadoresScript.h"
@@ -285,6 +286,18 @@ int32_t ExpresionScript::Resuelve()
     }
 }
 
+const NodoDatos* ArbolTextoFijo(const char* texto)
+{
+    thread_local std::unordered_map<const char*, std::unique_ptr<FicheroDatosTexto>> leidos;
+    if (texto == nullptr) return nullptr;
+    std::unique_ptr<FicheroDatosTexto>& f = leidos[texto];
+    if (!f) {
+        f = std::make_unique<FicheroDatosTexto>();
+        if (f->LeeTexto(texto, nullptr) != 0) f->Cierra();
+    }
+    return f->GetRaiz();
+}
+
 // ---- ListaOperandos ----
 
 int32_t ListaOperandos::Lee(const NodoDatos* grupo, int32_t primero, int32_t cuenta, const AridadScript& registro,
@@ -299,11 +312,10 @@ int32_t ListaOperandos::Lee(const NodoDatos* grupo, int32_t primero, int32_t cue
         TrazaErrorScript(contexto, cuenta > n ? "too many operands" : "too few operands", "");
         return 1;
     }
-    FicheroDatosTexto defectos;
     const NodoDatos* listaDefectos = nullptr;
     if (cuenta < n) {
-        if (registro.porDefecto == nullptr || defectos.LeeTexto(registro.porDefecto, nullptr) != 0 ||
-            (listaDefectos = defectos.GetRaiz()) == nullptr || listaDefectos->GetNumHijos() < m) {
+        if (registro.porDefecto == nullptr || (listaDefectos = ArbolTextoFijo(registro.porDefecto)) == nullptr ||
+            listaDefectos->GetNumHijos() < m) {
             TrazaErrorScript(contexto, "the operands' defaults do not read", registro.porDefecto);
             return 1;
         }

@@ -17,6 +17,11 @@ class ListaOperandos;
 class NodoDatos;
 class VariablesScript;
 
+// The parsed tree of a constant text of the language's tables (operand defaults, the implicit
+// variables), parsed once per thread and kept, since every script compiled reads the same few; the
+// text is known by its address. Null when it does not parse.
+const NodoDatos* ArbolTextoFijo(const char* texto);
+
 // The query functions as the operands reach them: names, result types and argument records at
 // compile time, and evaluation at run time. The function table is installed by the part that
 // builds it; while none is, no function is known, so a call fails to compile.

@@ -31,6 +31,7 @@ void AplicacionMisionPrograma::PidePantallaConFichero(const char* fichero, int32
 
 bool AplicacionMisionPrograma::IsPartidaRed() { return app.IsPartidaRed(); }
 void AplicacionMisionPrograma::ConsultaPantalla(uint32_t codigo) { app.ConsultaPantalla(int32_t(codigo)); }
+void AplicacionMisionPrograma::SeleccionaEnPantalla(const char* texto) { app.SeleccionaEnPantalla(texto); }
 
 void AplicacionMisionPrograma::PideInterludio(const char* fichero, int32_t x, int32_t y)
 {

@@ -25,6 +25,7 @@ public:
     void PidePantallaConFichero(const char* fichero, int32_t modo) override;
     bool IsPartidaRed() override;
     void ConsultaPantalla(uint32_t codigo) override;
+    void SeleccionaEnPantalla(const char* texto) override;
     void PideInterludio(const char* fichero, int32_t x, int32_t y) override;
     bool DescuentaPausa() override;
     int32_t GetTipoPantallaActual() override;

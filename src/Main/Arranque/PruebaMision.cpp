@@ -10,6 +10,7 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/ListaGruposScript.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
@@ -43,6 +44,7 @@ struct EstadoPrueba {
     std::vector<EntradaOrdenes> entradas;
     size_t enviadas = 0;
     int32_t ultimoSeguido = -1;
+    bool scriptsListados = false;
 };
 
 EstadoPrueba s_prueba;
@@ -132,10 +134,27 @@ void EnviaOrdenesHasta(int32_t siguiente)
     }
 }
 
+// The listing of the world's script groups, once, line by line.
+void InformaScripts()
+{
+    const ListaGruposScript* grupos = g_Mundo ? g_Mundo->Gestores().GetGruposScript().get() : nullptr;
+    if (!s_prueba.opciones.scripts || s_prueba.scriptsListados || !grupos) return;
+    s_prueba.scriptsListados = true;
+    const std::string listado = grupos->Listado();
+    size_t inicio = 0;
+    while (inicio < listado.size()) {
+        size_t fin = listado.find('\n', inicio);
+        if (fin == std::string::npos) fin = listado.size();
+        std::printf("Prueba: script %s\n", listado.substr(inicio, fin - inicio).c_str());
+        inicio = fin + 1;
+    }
+}
+
 void Informa(int32_t tick)
 {
     uint32_t a = 0, b = 0;
     if (!GetChecksumMundo(a, b)) return;
+    InformaScripts();
     const int32_t pantalla = g_GestorAplicacion ? g_GestorAplicacion->GetTipoActual() : 0;
     std::printf("Prueba: tick %d pantalla %d mundo %08X %08X\n", tick, pantalla, a, b);
     InformaListas();
@@ -182,6 +201,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.ordenes = palabra;
         alguna = true;
     }
+    if (opciones && opciones->Busca("PruebaScripts")) {
+        salida.scripts = true;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaSigue", palabra, 512)) {
         salida.sigue = palabra;
         alguna = true;
@@ -202,7 +225,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
-                      !opciones.ordenes.empty() || !opciones.sigue.empty();
+                      !opciones.ordenes.empty() || !opciones.sigue.empty() || opciones.scripts;
     s_prueba.opciones = opciones;
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;

@@ -17,6 +17,8 @@
 //                    before its screen came are sent at once. A file that cannot be read, a bad
 //                    line or an entry the mission cannot take is said on standard error with its
 //                    line, and the program ends with exit code 5;
+//   -PruebaScripts   with the first checksum, the compiled programs of the world's script groups,
+//                    each line of their listing as "Prueba: script LINE";
 //   -PruebaSigue B   after every tick of the mission, for each bicho of the list B (names
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
 //                    (two decimals): its position, scenario and physical state.
@@ -43,9 +45,10 @@ struct OpcionesPrueba {
     std::string suelos;
     std::string ordenes;
     std::string sigue;
+    bool scripts = false;
 };
 
-// Reads the six options; false when none is given.
+// Reads the seven options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

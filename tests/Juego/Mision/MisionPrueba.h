@@ -50,6 +50,7 @@ public:
         return !pausada;
     }
     bool GetInterruptor(int32_t n) override { return n >= 1 && n <= 5 && interruptores[n - 1]; }
+    void SeleccionaEnPantalla(const char* texto) override { selecciones.push_back(texto ? texto : ""); }
     void SetInterruptor(int32_t n, bool activo) override
     {
         if (n >= 1 && n <= 5) interruptores[n - 1] = activo;
@@ -59,6 +60,7 @@ public:
     void SetCursorVisible(bool visible) override { cursorVisible = visible; }
 
     std::vector<std::string> fines;
+    std::vector<std::string> selecciones;
     int32_t pausasContadas = 0;
     bool pausada = false;
     bool interruptores[5] = {};

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Juego/Motores/PathTool.h"
+#include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Mapa/DescImpacto.h"
@@ -13,6 +14,8 @@
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
+#include "Juego/Script/ScriptsEventosDestruccion.h"
+#include "data/FicheroDatos.h"
 
 namespace {
 
@@ -55,7 +58,6 @@ struct Marcadores : CaraMarcadores {
 struct Destrozos : CaraDestrozos {
     void AplicaLogico(GestorDestrozosLogicos*, int32_t n) override { log.push_back("logico:" + std::to_string(n)); }
     void AplicaGrafico(GestorDestrozosGraficos*, int32_t n) override { log.push_back("grafico:" + std::to_string(n)); }
-    int32_t GetEstadoScript(ScriptsEventosDestruccion*, int32_t i) override { return 100 + i; }
     std::vector<std::string> log;
 };
 
@@ -256,11 +258,21 @@ TEST_F(MundoConsultas, DestructionForwarders)
     EXPECT_TRUE(cara.log.empty());
     Ficha(m.Gestores().GetDestrozosLogicos());
     Ficha(m.Gestores().GetDestrozosGraficos());
-    Ficha(m.Gestores().GetScriptsEventosDestruccion());
     m.AplicaDestrozoLogico(1);
     m.AplicaDestrozoGrafico(4);
-    EXPECT_EQ(m.GetEstadoScriptDestruccion(2), 102);
     EXPECT_EQ(cara.log, (std::vector<std::string>{"logico:1", "grafico:4"}));
+    // The key starts the world's own event scripts of that key, and only those.
+    FicheroDatosTexto texto;
+    ASSERT_EQ(texto.LeeTexto("( [ .FLI CAE1 .LISTA_EVENTOS ( [ .TIPO DESTRUCCION_LOGICA .TICK 9 .FLI A ] ) ]"
+                             "  [ .FLI CAE2 .LISTA_EVENTOS ( [ .TIPO DESTRUCCION_LOGICA .TICK 9 .FLI B ] ) ] )",
+                             nullptr),
+              0);
+    auto* scripts = new ScriptsEventosDestruccion;
+    PonPropio(m.Gestores().GetScriptsEventosDestruccion(), scripts);
+    ASSERT_EQ(scripts->Lee(texto.GetRaiz()), 0);
+    EXPECT_EQ(m.GetEstadoScriptDestruccion(int32_t(CodigoCuatroLetras("CAE2"))), 0);
+    EXPECT_FALSE(scripts->GetScript(0)->activo);
+    EXPECT_TRUE(scripts->GetScript(1)->activo);
 }
 
 TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)

@@ -55,9 +55,9 @@ struct EntornoPrueba : EntornoScript {
     }
     void SetFormatoVisores(int32_t formato) override { registro.push_back("formato " + std::to_string(formato)); }
     void SetFlagIntendencia(const char* nombre) override { registro.push_back(std::string("flag ") + nombre); }
-    void LanzaSonidoStream(const char* fichero, const char*, const char*) override
+    void LanzaSonidoStream(const char* ruta, const char* volumen) override
     {
-        registro.push_back(std::string("voz ") + fichero);
+        registro.push_back(std::string("voz ") + ruta + " " + volumen);
     }
 };
 
@@ -108,7 +108,9 @@ const char* const kScripts = R"(
   [ .NOMBRE Etiquetas .ORDENES ( ! ESPERAR_TIEMPO 1 ! : R ! ESPERAR_TIEMPO 2 ! SET_ETIQ_RECONTINUAR R
                                  ! ESPERAR_TIEMPO 3 ! ESPERAR_TIEMPO 4 ) ]
   [ .NOMBRE Voces .ORDENES ( ! LANZA_WAV_STREAM "../FUERA.WAV" VOL ! LANZA_WAV_STREAM C:X.WAV VOL
-                             ! LANZA_WAV_STREAM HOLA.WAV VOL ! ESPERAR_INFINITO ) ]
+                             ! LANZA_WAV_STREAM HOLA.WAV VOL ! LANZA_WAV_STREAM A.WAV V2 ratero
+                             ! LANZA_WAV_STREAM B.WAV V3 TRIPULACION ! LANZA_WAV_STREAM C.WAV V4 Nadie
+                             ! LANZA_WAV_STREAM "../D.WAV" V5 COMANDO ! ESPERAR_INFINITO ) ]
   [ .NOMBRE Cuenta .SIMPLE FALSE .PARAMETROS ( TDS_NUMERO a TDS_NUMERO b ) .VARIABLES ( TDS_NUMERO n )
     .ORDENES ( ! ADDVAR $n $a ! ADDVAR $n $b ! ESPERAR_INFINITO ) ]
 )";
@@ -246,13 +248,16 @@ TEST_F(EjecucionScript, ParametersOfAnotherTypeOrBeyondTheCountAreIgnored)
     }
 }
 
-TEST_F(EjecucionScript, AVoiceFileOutsideTheDataFoldersIsRefused)
+// A voice file is played from its character kind's folder ("-", the default, and an unknown kind
+// have none) at the volume named; one that would leave the data folders is refused.
+TEST_F(EjecucionScript, AVoiceFileComesFromItsKindsFolderAndStaysInTheDataFolders)
 {
     ListaGruposScript lista;
     ASSERT_EQ(Carga(lista, Grupo("! ESPERAR_INFINITO", kScripts)), 0);
     Lanzador l;
     l.Lanza(lista.GetGrupo(0)->GetScriptPorNombre("Voces"));
-    EXPECT_EQ(entorno.registro, (std::vector<std::string>{"voz HOLA.WAV"}));
+    EXPECT_EQ(entorno.registro, (std::vector<std::string>{"voz HOLA.WAV VOL", "voz ESA\\LADRON\\A.WAV V2",
+                                                          "voz ESA\\TRIPULACION\\B.WAV V3", "voz C.WAV V4"}));
 }
 
 TEST_F(EjecucionScript, TheExecutorSavesAndLoadsMidScript)

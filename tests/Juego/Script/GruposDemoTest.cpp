@@ -10,11 +10,15 @@
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mundo/GestoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/EntornoScript.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -110,6 +114,37 @@ TEST_F(GruposDemo, AGameSavedWhileTheGuardsWaitEndsOnTheSameWorld)
     EXPECT_EQ(Guardias()->GetEstadoPublico(), estado);
     EXPECT_EQ(BloqueMundo(), final);
     cargada.Descarga();
+}
+
+// What the game's scripts ask of the mission: a notification goes to the application's current
+// screen; a fixed camera of an event script takes the main viewer to its scenario and marks it as
+// moved by the game, and within that scenario only places it.
+TEST_F(GruposDemo, ScriptRequestsReachTheApplicationAndTheViewers)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    InstalacionJuego::PublicaMision(&mision);
+    struct Retira {
+        ~Retira() { InstalacionJuego::PublicaMision(nullptr); }
+    } retira;
+    Avanza(mision, 1);
+    GetEntornoScript().NotificaAplicacion("PANEL_MAPA");
+    EXPECT_EQ(app.selecciones, (std::vector<std::string>{"PANEL_MAPA"}));
+
+    GestorVisores* visores = mision.GetVisores();
+    ASSERT_NE(visores, nullptr);
+    ASSERT_GE(g_Mundo->GetNumEscenarios(), 2);
+    V_Visor* principal = visores->GetVisor(0);
+    ASSERT_NE(principal, nullptr);
+    const int32_t actual = principal->GetNumEscenario();
+    const int32_t otro = actual == 0 ? 1 : 0;
+    const float pos[3] = {100.0f, 100.0f, 0.0f}, punto[3] = {102.0f, 99.0f, 0.0f};
+    principal->Cambiado = 0;
+    GetEntornoScript().FijaCamara(actual, pos, punto, 0, 1.0f);
+    EXPECT_EQ(visores->GetVisor(0)->GetNumEscenario(), actual);
+    EXPECT_EQ(visores->GetVisor(0)->Cambiado, 0);
+    GetEntornoScript().FijaCamara(otro, pos, punto, 0, 1.0f);
+    EXPECT_EQ(visores->GetVisor(0)->GetNumEscenario(), otro);
+    EXPECT_EQ(visores->GetVisor(0)->Cambiado, 1);
 }
 
 }  // namespace

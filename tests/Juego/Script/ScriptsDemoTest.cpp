@@ -1,5 +1,5 @@
-// The demo mission's script groups compiled at load: every script of GRUPOS.DAT compiles to the
-// stored instruction listing, and every script of SCRIPTS_RECHAZADOS.DAT is refused with a message
+// The demo mission's script groups compiled at load: every script of GRUPOS.DAT compiles, once, into
+// the world's running groups, whose listing is the stored instruction listing, and every script of SCRIPTS_RECHAZADOS.DAT is refused with a message
 // that names the script, its line and the error.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Script/DefScript.h"
-#include "Juego/Script/DefScriptMision.h"
+#include "Juego/Script/EntornoScript.h"
+#include "Juego/Script/GrupoScript.h"
+#include "Juego/Script/ListaGruposScript.h"
 #include "comun/ImagenReferencia.h"
 #include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
@@ -22,13 +24,17 @@ class ScriptsDemo : public EntornoMision {};
 TEST_F(ScriptsDemo, EveryDemoScriptCompilesAtMissionLoad)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-    const ProgramasMision& p = GetProgramasMision();
-    EXPECT_EQ(p.GetNumFallos(), 0) << p.Listado();
-    ASSERT_EQ(p.GetNumGrupos(), 4);
-    for (int32_t g = 0; g < p.GetNumGrupos(); ++g)
-        for (const auto& def : p.GetGrupo(g)->scripts) EXPECT_TRUE(def->IsCompilado()) << def->GetError();
-    EXPECT_EQ(p.GetGrupo(2)->miembros.GetCuenta(), 1) << "Guardia3 is there only when hard, Nadie never";
-    EXPECT_TRUE(referencia::ComparaTexto(p.Listado(), "Juego/Script", "scripts_demo.txt"));
+    const ListaGruposScript* p = GetEntornoScript().GetGruposScript();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->IsCargada());
+    EXPECT_FALSE(p->IsFallida());
+    ASSERT_EQ(p->GetNumGrupos(), 4);
+    for (int32_t g = 0; g < p->GetNumGrupos(); ++g)
+        for (int32_t s = 0; s < p->GetGrupo(g)->GetNumScripts(); ++s)
+            EXPECT_TRUE(p->GetGrupo(g)->GetScript(s)->IsCompilado()) << p->GetGrupo(g)->GetScript(s)->GetError();
+    const GrupoScript* vigias = p->GetGrupo(2);
+    EXPECT_EQ(vigias->GetMiembros().GetCuenta(), 1) << "Guardia3 is there only when hard, Nadie never";
+    EXPECT_TRUE(referencia::ComparaTexto(p->Listado(), "Juego/Script", "scripts_demo.txt"));
 }
 
 TEST_F(ScriptsDemo, EveryRefusedScriptFailsWithItsMessage)

@@ -314,7 +314,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ActorTickMundo", "shared vision groups", "perception"},
     {"ActorTickMundo", "shared vision", "perception"},
     {"ActorTickMundo", "witness window and markers", "interface"},
-    {"CaraDestrozos", "the destruction managers and their event scripts", "weapons' impacts"},
+    {"CaraDestrozos", "the destruction managers", "weapons' impacts"},
     {"CaraMarcadores", "the witness marker and the target of the shown vision cone", "interface"},
     {"CaraConsultasArea", "openings and facades in an area ahead", "navigation"},
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
