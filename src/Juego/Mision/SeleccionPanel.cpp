@@ -5,6 +5,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 
@@ -118,4 +119,13 @@ Bicho* SeleccionPanel::Consultas::GetBichoDeControl(const ControlPersonaje* cont
 {
     auto* panel = dynamic_cast<SubInterfaz*>(const_cast<ControlPersonaje*>(control));
     return panel != nullptr ? panel->GetBicho() : nullptr;
+}
+
+Bicho* SeleccionPanel::Consultas::GetBichoPanel()
+{
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        SubInterfaz* actual = interfaz->GetSubInterfazActual();
+        return actual != nullptr ? actual->GetBicho() : nullptr;
+    }
+    return seleccion.GetBicho();
 }

@@ -75,7 +75,8 @@ private:
     class Consultas : public ConsultasBichoPersonajes {
     public:
         explicit Consultas(SeleccionPanel& s) : seleccion(s) {}
-        Bicho* GetBichoPanel() override { return seleccion.GetBicho(); }
+        // The character of the interface's current panel once the interface has its panels.
+        Bicho* GetBichoPanel() override;
         // The in-game interface's panels: the current one, the one of a character (the current
         // one first), and a panel's character.
         ControlPersonaje* GetControlActual() override;
