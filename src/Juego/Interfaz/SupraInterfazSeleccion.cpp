@@ -7,6 +7,7 @@
 // there is none, every road that needs one ends there: a click with the weapons key on a second
 // character, or a rubber band over several, selects nobody more, and no crowd character is taken.
 #include <algorithm>
+#include <cstdio>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"

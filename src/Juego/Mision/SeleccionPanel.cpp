@@ -78,8 +78,13 @@ Bicho* SeleccionPanel::GetActivo() const
 
 void SeleccionPanel::SetActivo(Bicho* bicho, int32_t) { activo.Enlaza(Contiene(bicho) ? bicho : nullptr); }
 
-void SeleccionPanel::EnviaOrden(Orden& orden, int32_t)
+void SeleccionPanel::EnviaOrden(Orden& orden, int32_t valor)
 {
+    // Once the interface has its panels, the cursor actions' orders are its current panel's.
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        if (SubInterfaz* actual = interfaz->GetSubInterfazActual()) actual->EnviaOrden(orden, valor);
+        return;
+    }
     // The local player: 0 until games with owners per player are part of the game.
     orden.jugador = 0;
     for (Bicho* b : GetSeleccionados()) mision.EnviaOrden(b, orden);

@@ -58,7 +58,8 @@ public:
     void SetActivo(Bicho* bicho, int32_t escenario);
 
     // Sets the order's player (the local one) and sends it through the mission for every selected
-    // character, in selection order; `valor` is the cursor action's own.
+    // character, in selection order; `valor` is the cursor action's own. Once the in-game
+    // interface has its panels, the order goes to its current panel instead.
     void EnviaOrden(Orden& orden, int32_t valor) override;
     // As the multiple-selection panel: the order for one selected character.
     void EnviaOrdenABicho(Orden& orden, Bicho* bicho) override;
