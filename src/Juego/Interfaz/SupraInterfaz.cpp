@@ -111,6 +111,10 @@ void SupraInterfaz::Reinicia()
     indiceChusma = 2;
     inventarioExaminado = inventarioPareja = vehiculoSeguido = nullptr;
     omitidas.clear();
+    visorArrastre = nullptr;
+    giroPendiente = 0;
+    arrastreX = arrastreY = ratonX = ratonY = 0;
+    ignoraDerecho = 0;
 }
 
 void SupraInterfaz::Libera()
@@ -283,58 +287,6 @@ void SupraInterfaz::CambiaVisibilidad()
 
 void SupraInterfaz::RestauraGrupos() { AplicaGrupos(true); }
 
-// ---- The current panel ----
-
-void SupraInterfaz::ActivaSubInterfaz(SubInterfaz* panel)
-{
-    if (panel == nullptr) return;
-    subInterfazActual = panel;
-    estadoCara = EstadoCara{};
-    estadoCaraAnterior = EstadoCara{};
-    panel->Activa();
-    if (layout) layout->SetTerminalActivo(panel->GetIndice(), true);
-    modoAnterior = modo;
-    modo = MODO_NORMAL;
-    tipoSeleccion = SELECCION_MOCHILA;
-    grupoMochilaVisible = grupoGlobalVisible = grupoActivadoresVisible = 1;
-    if (layout) {
-        const bool v = interfazVisible != 0;
-        layout->SetGrupoVisible(GRUPO_MOCHILA, v);
-        layout->SetGrupoVisible(GRUPO_GLOBAL, v);
-        layout->SetGrupoVisible(GRUPO_ACTIVADORES, v);
-        layout->SetGrupoVisible(GRUPO_ADICIONALES, v && grupoAdicionalesVisible);
-    }
-}
-
-void SupraInterfaz::Deselecciona()
-{
-    SubInterfaz* panel = subInterfazActual;
-    if (panel == nullptr) return;
-    bichoActual = panel->GetBicho();
-    if (layout) layout->SetTerminalActivo(panel->GetIndice(), false);
-    panel->Desactiva();
-    subInterfazActual = nullptr;
-    tipoSeleccion = SELECCION_NINGUNA;
-    grupoMochilaVisible = grupoGlobalVisible = grupoActivadoresVisible = 0;
-    if (layout) {
-        layout->SetGrupoVisible(GRUPO_MOCHILA, false);
-        layout->SetGrupoVisible(GRUPO_GLOBAL, false);
-        layout->SetGrupoVisible(GRUPO_ACTIVADORES, false);
-        layout->SetGrupoVisible(GRUPO_ADICIONALES, interfazVisible && grupoAdicionalesVisible);
-    }
-}
-
-bool SupraInterfaz::SeleccionaPorIdentidad(int32_t identidad)
-{
-    SubInterfaz* panel = BuscaSubInterfazPorIdentidad(identidad);
-    if (panel == nullptr) return false;
-    if (panel != subInterfazActual) {
-        Deselecciona();
-        ActivaSubInterfaz(panel);
-    }
-    return true;
-}
-
 // ---- Services ----
 
 SubInterfaz* SupraInterfaz::BuscaSubInterfaz(const Bicho* bicho) const
@@ -421,133 +373,7 @@ std::unique_ptr<V_GraficoControl> SupraInterfaz::CreaVentanaLibreta(ControlTermi
     return entorno->CreaVentanaLibreta(elemento, bloque);
 }
 
-// ---- Input ----
-
-void SupraInterfaz::GuardaEstadoRaton(const PuntoCursor& punto)
-{
-    if (!cargada) return;
-    if (!ultimoEstadoRaton) ultimoEstadoRaton = std::make_unique<EventoRatonMundo>();
-    ultimoEstadoRaton->punto = punto;
-}
-
-void SupraInterfaz::CambiaResolucion(int32_t ancho, int32_t alto)
-{
-    if (layout) layout->CambiaResolucion(ancho, alto);
-}
-
-void SupraInterfaz::ProcesaComando(const EventoInput& evento)
-{
-    if (!cargada || modoConsola) return;
-    if (ultimoEstadoRaton && subInterfazActual) {
-        subInterfazActual->SetCursorArmas(teclaArmas, ratonMovido, *ultimoEstadoRaton);
-        subInterfazActual->SetCursorSensible(teclaSensible, ratonMovido, *ultimoEstadoRaton);
-    }
-    const int32_t alterna = entorno->BuscaComando("TOGGLE_INTERFAZ");
-    if (alterna != ControlTerminal::SIN_COMANDO && entorno->IsComandoEnEvento(alterna, evento)) CambiaVisibilidad();
-    if (layout) layout->ProcesaTecla(evento);
-}
-
-void SupraInterfaz::PulsaElemento(int32_t terminal, int32_t id)
-{
-    if (terminal != 0) {
-        if (subInterfazActual == nullptr) return;
-        modoAnterior = modo;
-        modo = MODO_NORMAL;
-        if (terminal == subInterfazActual->GetIndice()) subInterfazActual->PulsaElemento(id);
-        return;
-    }
-    for (int32_t identidad = 1; identidad <= 10; ++identidad)
-        if (id == Elemento(kCarasIdentidad[identidad])) {
-            SeleccionaPorIdentidad(identidad);
-            return;
-        }
-    const int32_t viejo = modo;
-    if (id == Elemento("OJO")) {
-        if (modo == MODO_OJO) {
-            modo = MODO_NORMAL;
-            cursores[0] = 1;
-            ojoPorBoton = 0;
-        } else {
-            modo = MODO_OJO;
-            ojoPorBoton = 1;
-        }
-        modoAnterior = viejo;
-    } else if (id == Elemento("CAMARA")) {
-        if (modo == MODO_CAMARA) {
-            modo = MODO_NORMAL;
-            cursores[0] = 1;
-            camaraPorBoton = 0;
-        } else {
-            modo = MODO_CAMARA;
-            camaraPorBoton = 1;
-        }
-        modoAnterior = viejo;
-    } else if (id == Elemento("MAPA")) {
-        if (modo == MODO_MAPA) {
-            modo = MODO_NORMAL;
-            cursores[0] = 1;
-        } else {
-            modo = MODO_MAPA;
-        }
-        modoAnterior = viejo;
-    } else if (id == Elemento("INTERROGACION")) {
-        modoAnterior = modo;
-        modo = MODO_INTERROGACION;
-    } else if (id == Elemento("CARASELECCIONADA") || id == Elemento("CARASINDEFINIR")) {
-        grupoCarasVisible = grupoCarasVisible ? 0 : 1;
-        if (layout) layout->SetGrupoVisible(GRUPO_CARAS, grupoCarasVisible != 0);
-    } else if (id == Elemento("PLAYBATCHGLOBAL")) {
-        const bool arrancar = IsOrdenEnColas() && !IsColasConOrdenesEnCurso();
-        for (const auto& cola : colasOrdenes) {
-            if (arrancar && !cola->GetOrdenes().empty())
-                cola->Activa();
-            else if (!arrancar && cola->IsEnCurso())
-                cola->Desactiva();
-        }
-    }
-}
-
-void SupraInterfaz::PulsaElementoSecundario(int32_t terminal, int32_t id)
-{
-    if (terminal != 0) {
-        if (subInterfazActual != nullptr) subInterfazActual->MiraElemento(terminal, id);
-        return;
-    }
-    if (modo != MODO_NORMAL) {
-        modoAnterior = modo;
-        modo = MODO_NORMAL;
-    }
-}
-
 // ---- The tick ----
-
-void SupraInterfaz::LeeTeclasMantenidas()
-{
-    teclaSensible = entorno->IsComandoActivo("CURSOR_SENSIBLE");
-    teclaArmas = entorno->IsComandoActivo("CURSOR_ARMAS");
-    teclaVista = entorno->IsComandoActivo("CURSOR_VISTA_A") || entorno->IsComandoActivo("CURSOR_VISTA_B");
-    teclaGiroCamara = entorno->IsComandoActivo("CURSOR_CAMARA");
-    teclaFlashObjetos = entorno->IsComandoActivo("FLASHEAR_OBJETOS");
-    teclaFlashEnemigos = entorno->IsComandoActivo("FLASHEAR_ENEMIGOS");
-    if (teclaFlashObjetos)
-        entorno->SetFlags(FLAG_FLASH_OBJETOS);
-    else
-        entorno->QuitaFlags(FLAG_FLASH_OBJETOS);
-    if (teclaFlashEnemigos)
-        entorno->SetFlags(FLAG_FLASH_ENEMIGOS);
-    else
-        entorno->QuitaFlags(FLAG_FLASH_ENEMIGOS);
-    teclaGiroInterior = entorno->IsComandoActivo("CURSOR_GIRA_INTERIOR");
-    if (teclaVista && modo == MODO_NORMAL)
-        modo = MODO_OJO;
-    else if (!teclaVista && modo == MODO_OJO && !ojoPorBoton)
-        modo = MODO_NORMAL;
-    if (ultimoEstadoRaton && subInterfazActual) {
-        subInterfazActual->SetCursorArmas(teclaArmas, ratonMovido, *ultimoEstadoRaton);
-        subInterfazActual->SetOpcion(teclaVista, ratonMovido, *ultimoEstadoRaton);
-        subInterfazActual->SetCursorSensible(teclaSensible, ratonMovido, *ultimoEstadoRaton);
-    }
-}
 
 bool SupraInterfaz::IsOrdenEnColas() const
 {
@@ -674,17 +500,21 @@ void SupraInterfaz::Actualiza()
     if (!cargada) return;
     if (!modoConsola) {
         LeeTeclasMantenidas();
+        ActualizaVisorArrastre();
         entorno->SetTeclaCamara(teclaGiroCamara != 0);
         if (apagarChivato) {
             entorno->ApagaChivato();
             apagarChivato = 0;
         }
         if (tipoSeleccion != SELECCION_NINGUNA) {
+            ActualizaSeguimientoCamara();
             if (bichoSeguido == nullptr && subInterfazActual != nullptr && subInterfazActual->IsZoom())
                 bichoSeguido = subInterfazActual->GetBicho();
+            if (tipoSeleccion == SELECCION_MULTIPLE) RevisaSeleccionMultiple();
             ActualizaCaraSeleccionada();
             if (subInterfazActual != nullptr) subInterfazActual->Actualiza();
         }
+        ActualizaResaltado();
         if (ticksSenal > 0) {
             --ticksSenal;
         } else {

@@ -55,6 +55,7 @@ class NodoDatos;
 class RespuestasVoz;
 class Secuencias3d;
 class SubInterfazMochila;
+class VisorInterfaz;
 
 // What the interface needs of the running mission and the application around it. Every answer has
 // an honest empty default: no key is bound or down, no pictures, no window tree, no load screen.
@@ -109,6 +110,117 @@ public:
     virtual void SetTeclaCamara(bool pulsada) { (void)pulsada; }
     // The options' informer switch.
     virtual void ApagaChivato() {}
+
+    // ---- The views (the view manager of the mission) ----
+    // The manager's last pick under the mouse; false without one.
+    virtual bool GetPuntoRaton(PuntoCursor& punto)
+    {
+        punto = PuntoCursor{};
+        return false;
+    }
+    // The view under the mouse; null for none.
+    virtual VisorInterfaz* GetVisorEnRaton() { return nullptr; }
+    // The active view: its motion stops, it follows a character, it moves to a picked point.
+    virtual void DetieneActivo() {}
+    virtual void SigueBichoActivo(Bicho* bicho) { (void)bicho; }
+    virtual void DesplazaActivo(const PuntoCursor& punto) { (void)punto; }
+    // The scene the active view shows; -1 for none.
+    virtual int32_t GetEscenarioActivo() { return -1; }
+    // The main view centred on the character in that scene (-1: the character's own).
+    virtual void CentraVisorEnBicho(Bicho* bicho, int32_t escena) { (void)bicho, (void)escena; }
+    // Whether the character's position projects strictly inside the main view's screen rectangle
+    // (a point on the border is outside); true without a view, which has nothing to bring it into.
+    virtual bool IsEnPantalla(const Bicho* bicho)
+    {
+        (void)bicho;
+        return true;
+    }
+    // The mission's free-camera flag.
+    virtual void SetCamaraLibre(bool libre) { (void)libre; }
+    // The character under the main view's cursor; null for none.
+    virtual Bicho* BuscaBichoEnCursor() { return nullptr; }
+
+    // ---- The world ----
+    // The world's crowd table: its entry count and each entry (null when empty).
+    virtual int32_t GetNumChusma() { return 0; }
+    virtual Bicho* GetChusma(int32_t indice)
+    {
+        (void)indice;
+        return nullptr;
+    }
+    // The vision-cone target: automatic, or suspended.
+    virtual void SetConoAutomatico() {}
+    virtual void SuspendeCono() {}
+    // The world marks the character looked at, or places its witness marker at the pick.
+    virtual void MarcaBicho(Bicho* bicho) { (void)bicho; }
+    virtual void ColocaTestigo(const PuntoCursor& punto) { (void)punto; }
+    // A vehicle's cabin: its driver, its seat count and the occupant of a seat (null for none).
+    virtual Bicho* GetConductor(Bicho* vehiculo)
+    {
+        (void)vehiculo;
+        return nullptr;
+    }
+    virtual int32_t GetNumPlazas(Bicho* vehiculo)
+    {
+        (void)vehiculo;
+        return 0;
+    }
+    virtual Bicho* GetOcupante(Bicho* vehiculo, int32_t plaza)
+    {
+        (void)vehiculo, (void)plaza;
+        return nullptr;
+    }
+
+    // ---- The application ----
+    // The queued change to the in-game menu screen.
+    virtual void PideCambioPantallaMenu() {}
+    // Developer tools: the character receives an impact of that kind as its own target; the
+    // character's graphic object reloads its textures from the test textures folder.
+    virtual void GolpeaBicho(Bicho* bicho, int32_t tipoImpacto) { (void)bicho, (void)tipoImpacto; }
+    virtual void RecargaTexturas(Bicho* bicho) { (void)bicho; }
+
+    // ---- Players ----
+    // Whether the local player commands the character; outside a network game every one.
+    virtual bool IsComandoLocal(const Bicho* bicho)
+    {
+        (void)bicho;
+        return true;
+    }
+};
+
+// A 3D view as the interface turns and drags it while a camera key is held.
+class VisorInterfaz {
+public:
+    virtual ~VisorInterfaz() = default;
+    // The scenario has several camera views (the keys step through them), else rotation steps.
+    virtual bool IsEscenarioGirable() { return false; }
+    virtual void VistaAnterior() {}
+    virtual void VistaSiguiente() {}
+    virtual void GiraPuntoAnterior() {}
+    virtual void GiraPuntoSiguiente() {}
+    // Whether the view may turn freely, and the turn by a binary angle.
+    virtual bool IsGiroLibre() { return false; }
+    virtual void GiraMas(int32_t angulo) { (void)angulo; }
+    // The zoom, the camera position projected onto the screen and the centring on a screen point.
+    virtual float GetZoom() { return 1.0f; }
+    virtual void GetCamaraEnPantalla(float punto[2]) { punto[0] = punto[1] = 0.0f; }
+    virtual void CentraEnPuntoPantalla(const float punto[2]) { (void)punto; }
+};
+
+// The multiple-selection panel as the selection edits it: the characters it follows, added and
+// removed. Its class is not part of the game yet, so the interface holds none and the roads that
+// need it end as its absence says; the panel's loader hands it over (`PonPanelesSeleccion`).
+class PanelMultiple : public SubInterfaz {
+public:
+    // 0 when the character was added or removed; 1 when the list refused (or did not hold it).
+    virtual int32_t AnadeBichoSiHay(Bicho* bicho) = 0;
+    virtual int32_t QuitaBichoSiHay(Bicho* bicho) = 0;
+};
+
+// The crowd panel as the selection uses it: the one crowd character it shows.
+class PanelChusma : public SubInterfaz {
+public:
+    virtual void SetBicho(Bicho* bicho) = 0;
 };
 
 class SupraInterfaz : public DuenoLayout {
@@ -130,6 +242,9 @@ public:
     // The mission's request bits the interface drives.
     static constexpr uint32_t FLAG_FLASH_OBJETOS = 3, FLAG_FLASH_ENEMIGOS = 4, FLAG_SENAL = 8;
     static constexpr int32_t TICKS_SENAL = 50;
+    // The collection book's screen; the impact kinds of the developer strike (key 13 held, or not).
+    static constexpr int32_t PANTALLA_COLECCIONARIO = 19;
+    static constexpr int32_t GOLPE_FUERTE = 13, GOLPE_NORMAL = 15;
     // Owner kinds of the layout's definitions.
     static constexpr int32_t DUENO_PRINCIPAL = 0, DUENO_MOCHILA = 1, DUENO_MULTIPLE = 2, DUENO_CHUSMA = 3;
 
@@ -156,15 +271,41 @@ public:
     void Libera();
 
     // ---- Input ----
-    // A key command: "TOGGLE_INTERFAZ" and the elements bound to the event.
+    // A mouse button message inside a 3D view, and a mouse move there (the pick with it).
+    void ProcesaRatonVisor(const EventoRatonMundo& evento);
+    void MueveRatonVisor(const EventoRatonMundo& evento);
+    // A key command; the mission runs its global key commands afterwards.
     void ProcesaComando(const EventoInput& evento);
     // The mouse state the mission last saw over the world.
     void GuardaEstadoRaton(const PuntoCursor& punto);
     void CambiaResolucion(int32_t ancho, int32_t alto);
+    // The main view's new scenario, for the current panel.
+    void CambiaEscenarioVisor(int32_t escenario);
+    // The cursor the views show.
+    int32_t GetCursor();
+    // Whether the pointed character or object is a valid target, and whether a character can be
+    // pointed at in the current mode.
+    bool IsValidoSobreBicho(Bicho* bicho);
+    bool IsValidoSobreObjeto(Area* objeto);
+    bool IsBichoApuntable(Bicho* bicho);
+    // The held keys (every tick) and the mouse modifiers (at every mouse event of a view).
+    void LeeTeclasMantenidas();
+    void ActualizaModificadores();
+    // The highlight of the character under the cursor.
+    void ActualizaResaltado();
+    // Developer services: the selection jumps to the point under the mouse; the character of a
+    // roster key is struck (`golpesPermitidos`: the application's switch for these tools; `fuerte`:
+    // key 13 held); the textures of the character under the cursor reload.
+    void TeletransportaActual();
+    void GolpeaPorTecla(int32_t tecla, bool golpesPermitidos, bool fuerte);
+    void RecargaTexturasEnCursor();
 
     // ---- DuenoLayout ----
     void PulsaElemento(int32_t terminal, int32_t id) override;
     void PulsaElementoSecundario(int32_t terminal, int32_t id) override;
+    // The tooltip of a panel's element, from the current panel; false for the others.
+    bool GetTextoAyuda(int32_t terminal, int32_t id, const char* texto, int32_t comando, char* salida,
+                       size_t tamano) override;
     bool IsComandoEnEvento(int32_t comando, const EventoInput& evento) override;
     int32_t BuscaComando(const char* nombre) override;
     void GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas) override;
@@ -198,12 +339,51 @@ public:
     uint8_t GetInterruptorLayout() const;
     void SetInterruptorLayout(uint8_t valor);
 
-    // ---- The current panel ----
-    // Makes the panel current, and leaves it.
+    // ---- The selection ----
+    // Makes the panel current, and leaves it (`DeseleccionaTodo` the same; `DeseleccionaChusma`
+    // only the crowd panel).
     void ActivaSubInterfaz(SubInterfaz* panel);
     void Deselecciona();
-    // The backpack panel of the identity made current (the face elements); false for none.
-    bool SeleccionaPorIdentidad(int32_t identidad);
+    void DeseleccionaTodo() { Deselecciona(); }
+    void DeseleccionaChusma();
+    // The general selection step.
+    void SeleccionaSubInterfaz(SubInterfaz* panel, bool centrar, bool sinComprobarPantalla);
+    // True when the panel has no character or it is not strictly inside the main view's screen.
+    bool IsFueraDePantalla(SubInterfaz* panel);
+    // Whether a click on the character would select it, and the selection by a click (true when
+    // the click was used).
+    bool IsSeleccionablePersonaje(Bicho* bicho);
+    bool IsSeleccionableChusma(Bicho* bicho);
+    bool IsSeleccionableVehiculo(Bicho* bicho);
+    bool SeleccionaPersonajeClic(Bicho* bicho);
+    bool SeleccionaChusmaClic(Bicho* bicho);
+    bool SeleccionaVehiculoClic(Bicho* vehiculo);
+    // A view's rubber band.
+    void SeleccionaLista(std::vector<Bicho*> bichos);
+    // The face buttons, the roster keys (with the multiple flag or not) and the console's rows.
+    void SeleccionaPorIdentidad(int32_t identidad);
+    void SeleccionaPorTecla(int32_t tecla, bool multiple);
+    void SeleccionaPorIndiceTabla(int32_t indice);
+    // The character leaves the squad.
+    void QuitaDeSeleccion(Bicho* bicho);
+    // Per-tick steps.
+    void RevisaSeleccionMultiple();
+    void ActualizaSeguimientoCamara();
+    // Crowd cycling.
+    void SiguienteChusma();
+    void AnteriorChusma();
+    // Network game: after a restored game, and when a character's command changes.
+    void RevisaSeleccionRed();
+    void CambiaDuenoPerro(Bicho* bicho);
+    // A vehicle driven by keyboard.
+    void EmpiezaControlTeclado(Bicho* bicho);
+    void TerminaControlTeclado(Bicho* bicho);
+    // The first squad member among a vehicle's passengers; null for none.
+    Bicho* PasajeroAliado(Bicho* vehiculo);
+    // The multiple and crowd panels (null: none, as long as their classes are not built); not owned.
+    void PonPanelesSeleccion(PanelMultiple* panelMultiple, PanelChusma* panelChusma);
+    PanelMultiple* GetPanelMultiple() const { return multiple; }
+    PanelChusma* GetPanelChusma() const { return chusma; }
 
     // ---- State ----
     bool IsCargada() const { return cargada != 0; }
@@ -226,6 +406,11 @@ public:
     GeneradorAleatorio* GetAleatorio() const { return aleatorio.get(); }
     int32_t GetEsperaCara() const { return esperaCara; }
     int32_t GetTicksSenal() const { return ticksSenal; }
+    Bicho* GetBichoSeguido() const { return bichoSeguido; }
+    Bicho* GetBichoResaltado() const { return bichoResaltado; }
+    bool IsSiguiendoCamara() const { return siguiendoCamara != 0; }
+    int32_t GetIndiceChusma() const { return indiceChusma; }
+    bool IsIgnoraDerecho() const { return ignoraDerecho != 0; }
     const EstadoCara& GetEstadoCara() const { return estadoCara; }
     // The parts of the section skipped because they are not built, by the section's names (texts
     // that live as long as the program).
@@ -245,9 +430,17 @@ private:
     void ActualizaCaraSeleccionada();
     void EnviaCara(bool evento);
     int32_t PausaReposo();
-    void LeeTeclasMantenidas();
     int32_t GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaContenido(int32_t direccion, FlujoGrabaCarga* flujo);
+    void ActualizaVisorArrastre();
+    void CambiaModo(int32_t nuevo);
+    void Responde(Bicho* bicho);
+    SubInterfaz* PanelDe(Bicho* bicho) const;
+    void SeleccionaSolo(Bicho* bicho);
+    void SeleccionaMultiplesDos(Bicho* a, Bicho* b);
+    bool EditaMultiple(Bicho* bicho, bool chusmaSolo);
+    void CicloChusma(int32_t paso);
+    bool IsFueraDeCombateSeleccionable(const Bicho* bicho) const;
     bool IsOrdenEnColas() const;
     bool IsColasConOrdenesEnCurso() const;
     void AnadeDescriptor(DescriptorElemento* d, int32_t& n, int32_t maximo, const char* nombre, bool mostrado,
@@ -302,6 +495,17 @@ private:
     Bicho* inventarioPareja = nullptr;
     Bicho* vehiculoSeguido = nullptr;
     std::vector<const char*> omitidas;
+    // Not owned: the multiple and crowd panels, while their classes are not built none.
+    PanelMultiple* multiple = nullptr;
+    PanelChusma* chusma = nullptr;
+    // The view held while a camera key is held, the turn and the drag it gathers, and the mouse's
+    // last position over a view.
+    VisorInterfaz* visorArrastre = nullptr;
+    uint32_t giroPendiente = 0;
+    int32_t arrastreX = 0, arrastreY = 0;
+    int32_t ratonX = 0, ratonY = 0;
+    // The right release after a click that selected is ignored.
+    uint8_t ignoraDerecho = 0;
     // The current panel's descriptors, kept so that the tick allocates nothing once warmed.
     std::vector<DescriptorElemento> descriptoresPanel;
 };

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "utils/GestorVentanas.h"
 
 void EntornoInterfazMision::ActualizaProgreso(int32_t porcentaje)
@@ -80,4 +84,106 @@ SubInterfaz* EntornoPeticionesMision::GetSubInterfazActual()
 bool EntornoPeticionesMision::IsModoInterfaz()
 {
     return mision.GetInterfaz() != nullptr && mision.GetInterfaz()->IsModoConsola();
+}
+
+void EntornoPeticionesMision::GetDesplazamientosCamara(const SubInterfaz* panel, uint32_t& giro, uint32_t& inclinacion)
+{
+    giro = inclinacion = 0;
+    if (panel == nullptr) return;
+    auto* propio = const_cast<SubInterfaz*>(panel);
+    propio->GetGiroMirada(giro);
+    propio->GetInclinacionMirada(inclinacion);
+}
+
+// ---- The views ----
+
+bool EntornoInterfazMision::GetPuntoRaton(PuntoCursor& punto)
+{
+    punto = PuntoCursor{};
+    GestorVisores* visores = mision.GetVisores();
+    if (visores == nullptr) return false;
+    int32_t escenario = 0;
+    visores->GetPuntoRaton(punto, escenario);
+    return punto.IsEncontrado();
+}
+
+VisorInterfaz* EntornoInterfazMision::GetVisorEnRaton()
+{
+    GestorVisores* visores = mision.GetVisores();
+    visorRaton.visor = visores != nullptr ? visores->GetVisorEnRaton() : nullptr;
+    return visorRaton.visor != nullptr ? &visorRaton : nullptr;
+}
+
+void EntornoInterfazMision::DetieneActivo()
+{
+    if (GestorVisores* visores = mision.GetVisores()) visores->DetieneActivo();
+}
+
+void EntornoInterfazMision::SigueBichoActivo(Bicho* bicho)
+{
+    if (GestorVisores* visores = mision.GetVisores(); visores != nullptr && bicho != nullptr)
+        visores->SigueBichoActivo(bicho, true);
+}
+
+void EntornoInterfazMision::DesplazaActivo(const PuntoCursor& punto)
+{
+    if (GestorVisores* visores = mision.GetVisores()) visores->DesplazaActivo(punto.PuntoPlano);
+}
+
+int32_t EntornoInterfazMision::GetEscenarioActivo()
+{
+    GestorVisores* visores = mision.GetVisores();
+    return visores != nullptr && visores->GetVisorActivo() != nullptr ? visores->GetEscenarioActivo() : -1;
+}
+
+void EntornoInterfazMision::CentraVisorEnBicho(Bicho* bicho, int32_t)
+{
+    if (GestorVisores* visores = mision.GetVisores(); visores != nullptr && bicho != nullptr)
+        visores->CentraEnBicho(bicho);
+}
+
+bool EntornoInterfazMision::IsEnPantalla(const Bicho* bicho)
+{
+    GestorVisores* visores = mision.GetVisores();
+    V_Visor* visor = visores != nullptr ? visores->GetVisorActivo() : nullptr;
+    if (visor == nullptr || visor->GetRender3D() == nullptr || bicho == nullptr) return true;
+    const Vector3D& p = bicho->GetPosicion();
+    const float punto[3] = {p.x, p.y, p.z};
+    float plano[2], escala[4];
+    visor->GetTransformacion().Proyecta(plano, punto);
+    visor->GetEscalaPantalla(escala);
+    GERect pantalla;
+    visor->GetRectPantalla(pantalla);
+    const float x = (plano[0] - escala[0]) * escala[2] + float(pantalla.x);
+    const float y = (plano[1] - escala[1]) * escala[2] + float(pantalla.y);
+    // A point on the border counts as outside.
+    return x > float(pantalla.x) && y > float(pantalla.y) && x < float(pantalla.x + pantalla.ancho) &&
+           y < float(pantalla.y + pantalla.alto);
+}
+
+Bicho* EntornoInterfazMision::BuscaBichoEnCursor()
+{
+    GestorVisores* visores = mision.GetVisores();
+    return visores != nullptr ? visores->BuscaBichoEnCursor() : nullptr;
+}
+
+bool EntornoInterfazMision::VisorMision::IsEscenarioGirable() { return visor->IsEscenarioGirable(); }
+void EntornoInterfazMision::VisorMision::VistaAnterior() { visor->VistaAnterior(); }
+void EntornoInterfazMision::VisorMision::VistaSiguiente() { visor->VistaSiguiente(); }
+void EntornoInterfazMision::VisorMision::GiraPuntoAnterior() { visor->GiraPuntoAnterior(); }
+void EntornoInterfazMision::VisorMision::GiraPuntoSiguiente() { visor->GiraPuntoSiguiente(); }
+bool EntornoInterfazMision::VisorMision::IsGiroLibre() { return visor->IsEscenarioLibre(); }
+void EntornoInterfazMision::VisorMision::GiraMas(int32_t angulo) { visor->GiraMas(angulo); }
+float EntornoInterfazMision::VisorMision::GetZoom() { return visor->GetZoom(); }
+void EntornoInterfazMision::VisorMision::GetCamaraEnPantalla(float punto[2])
+{
+    punto[0] = punto[1] = 0.0f;
+    if (visor->GetRender3D() == nullptr) return;
+    float camara[3];
+    visor->GetPosicionCamara(camara, false);
+    visor->GetTransformacion().Proyecta(punto, camara);
+}
+void EntornoInterfazMision::VisorMision::CentraEnPuntoPantalla(const float punto[2])
+{
+    visor->CentraEnPuntoPantalla(punto);
 }

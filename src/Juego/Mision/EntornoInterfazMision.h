@@ -7,6 +7,7 @@
 #include "Juego/Vistas/ColaPeticionesVista.h"
 
 class Mision;
+class V_Visor;
 
 class EntornoInterfazMision : public EntornoSupraInterfaz {
 public:
@@ -28,9 +29,37 @@ public:
     bool HayPaginasColeccionario() override;
     const Secuencias3d* GetSecuencias() override;
     bool IsPartidaRed() override;
+    // The view manager: its pick, the view under the mouse, the active view's motions and the
+    // main view's scene and screen.
+    bool GetPuntoRaton(PuntoCursor& punto) override;
+    VisorInterfaz* GetVisorEnRaton() override;
+    void DetieneActivo() override;
+    void SigueBichoActivo(Bicho* bicho) override;
+    void DesplazaActivo(const PuntoCursor& punto) override;
+    int32_t GetEscenarioActivo() override;
+    void CentraVisorEnBicho(Bicho* bicho, int32_t escena) override;
+    bool IsEnPantalla(const Bicho* bicho) override;
+    Bicho* BuscaBichoEnCursor() override;
 
 private:
+    // A viewer as the interface turns and drags it.
+    class VisorMision : public VisorInterfaz {
+    public:
+        V_Visor* visor = nullptr;
+        bool IsEscenarioGirable() override;
+        void VistaAnterior() override;
+        void VistaSiguiente() override;
+        void GiraPuntoAnterior() override;
+        void GiraPuntoSiguiente() override;
+        bool IsGiroLibre() override;
+        void GiraMas(int32_t angulo) override;
+        float GetZoom() override;
+        void GetCamaraEnPantalla(float punto[2]) override;
+        void CentraEnPuntoPantalla(const float punto[2]) override;
+    };
+
     Mision& mision;
+    VisorMision visorRaton;
 };
 
 // The view requests' questions about the interface's panels, answered from the mission's
@@ -44,6 +73,8 @@ public:
     const char* GetNombreSubInterfaz(const SubInterfaz* panel) override;
     Bicho* GetBichoSubInterfaz(const SubInterfaz* panel) override;
     SubInterfaz* GetSubInterfazActual() override;
+    // The panel's look-around offsets.
+    void GetDesplazamientosCamara(const SubInterfaz* panel, uint32_t& giro, uint32_t& inclinacion) override;
     // The console-style interface.
     bool IsModoInterfaz() override;
 

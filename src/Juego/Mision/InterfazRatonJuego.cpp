@@ -3,6 +3,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Ordenes/AccionCursor.h"
@@ -17,6 +18,17 @@ constexpr int32_t MODO_PUNTERO_MUNDO = 4;
 constexpr int32_t FLAG_SELECCIONABLE = 0x1;
 constexpr int32_t IDENTIDAD_PERRO = 9;
 }  // namespace
+
+SupraInterfaz* GetInterfazMision()
+{
+    SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;
+    // Its click selection rides on the key mapping's commands: without a mapping it could select
+    // nobody, and the mission's selection holder keeps answering.
+    if (interfaz == nullptr || !interfaz->IsCargada() || interfaz->GetNumSubInterfaces() == 0 ||
+        interfaz->BuscaComando("DESACTIVAR_CURSOR_ACTIVO") == ControlTerminal::SIN_COMANDO)
+        return nullptr;
+    return interfaz;
+}
 
 InterfazRatonJuego& GetInterfazRatonJuego()
 {
@@ -47,14 +59,18 @@ SeleccionPanel* InterfazRatonJuego::GetSeleccion() const
     return g_Mision != nullptr ? g_Mision->GetSeleccion() : nullptr;
 }
 
-bool InterfazRatonJuego::IsInterfazActiva() { return GetSeleccion() != nullptr; }
+bool InterfazRatonJuego::IsInterfazActiva() { return GetInterfazMision() != nullptr || GetSeleccion() != nullptr; }
 
-int32_t InterfazRatonJuego::GetModoPuntero() { return GetSeleccion() != nullptr ? MODO_PUNTERO_MUNDO : 0; }
+int32_t InterfazRatonJuego::GetModoPuntero()
+{
+    return GetInterfazMision() != nullptr || GetSeleccion() != nullptr ? MODO_PUNTERO_MUNDO : 0;
+}
 
-bool InterfazRatonJuego::HayManejadorCursor() { return GetSeleccion() != nullptr; }
+bool InterfazRatonJuego::HayManejadorCursor() { return GetInterfazMision() != nullptr || GetSeleccion() != nullptr; }
 
 bool InterfazRatonJuego::AccionAceptaObjetos()
 {
+    if (SupraInterfaz* interfaz = GetInterfazMision()) return interfaz->GetSubInterfazActual() != nullptr;
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr) return true;
     if (seleccion->IsMultiple()) return GetAccionMultiple(*seleccion) != nullptr;
@@ -63,6 +79,7 @@ bool InterfazRatonJuego::AccionAceptaObjetos()
 
 bool InterfazRatonJuego::AccionAceptaArea(Area* area)
 {
+    if (SupraInterfaz* interfaz = GetInterfazMision()) return interfaz->IsValidoSobreObjeto(area);
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr) return CaraInterfazRaton::AccionAceptaArea(area);
     if (seleccion->IsMultiple()) {
@@ -75,6 +92,7 @@ bool InterfazRatonJuego::AccionAceptaArea(Area* area)
 
 bool InterfazRatonJuego::AccionAceptaBicho(Bicho* bicho)
 {
+    if (SupraInterfaz* interfaz = GetInterfazMision()) return interfaz->IsValidoSobreBicho(bicho);
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr) return CaraInterfazRaton::AccionAceptaBicho(bicho);
     // The squad's characters are always under the pointer: a click on one selects it.
@@ -89,6 +107,10 @@ bool InterfazRatonJuego::AccionAceptaBicho(Bicho* bicho)
 
 void InterfazRatonJuego::MueveRaton(const EventoRatonMundo& evento)
 {
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        interfaz->MueveRatonVisor(evento);
+        return;
+    }
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr) return;
     if (seleccion->IsMultiple()) {
@@ -108,6 +130,10 @@ void InterfazRatonJuego::Selecciona(SeleccionPanel& seleccion, Bicho* bicho)
 
 void InterfazRatonJuego::ClickRaton(const EventoRatonMundo& evento)
 {
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        interfaz->ProcesaRatonVisor(evento);
+        return;
+    }
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr) return;
     AccionCursorMultiple* grupo = GetAccionMultiple(*seleccion);
@@ -137,6 +163,10 @@ void InterfazRatonJuego::ClickRaton(const EventoRatonMundo& evento)
 
 void InterfazRatonJuego::SeleccionaBichos(const std::vector<Bicho*>& bichos)
 {
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        interfaz->SeleccionaLista(bichos);
+        return;
+    }
     SeleccionPanel* seleccion = GetSeleccion();
     if (seleccion == nullptr || bichos.empty()) return;
     Selecciona(*seleccion, bichos.front());

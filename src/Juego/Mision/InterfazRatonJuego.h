@@ -8,6 +8,10 @@
 // clicks go to the current group action (the multiple-selection table) with the whole selection,
 // and so does the cursor; a click on one of the squad's characters still selects it alone.
 //
+// Once the mission's in-game interface is loaded with its panels and the application has its key
+// mapping, the interface answers instead: the views' moves, clicks and bands reach it, and it
+// decides what is a valid target and which cursor shows.
+//
 // Without a running mission (or before its selection exists) it answers as no interface does.
 #pragma once
 
@@ -50,6 +54,11 @@ private:
     // Selects the character alone, with its default action.
     void Selecciona(SeleccionPanel& seleccion, Bicho* bicho);
 };
+
+class SupraInterfaz;
+// The running mission's in-game interface once it is loaded with its panels and the key mapping
+// is there; null otherwise.
+SupraInterfaz* GetInterfazMision();
 
 // The one instance start-up installs as `g_InterfazRaton`.
 InterfazRatonJuego& GetInterfazRatonJuego();

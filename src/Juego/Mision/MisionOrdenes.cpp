@@ -11,6 +11,7 @@
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Ordenes/AtajosTeclado.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -92,6 +93,7 @@ void Mision::DesconectaSeleccion()
 
 int32_t Mision::GetCursorAccion() const
 {
+    if (SupraInterfaz* interfaz = GetInterfazMision()) return interfaz->GetCursor();
     if (!Seleccion || !Visores) return 0;
     PuntoCursor punto;
     int32_t escenario = 0;
@@ -170,8 +172,14 @@ bool Mision::EjecutaAtajo(const AtajoTeclado& atajo)
         if (Visores) Visores->VistaAnteriorSiPermitido();
         return true;
     case ATAJO_DESELECCIONA:
+        if (!Interfaz || !Interfaz->IsCargada()) return false;
+        Interfaz->DeseleccionaTodo();
+        return true;
     case ATAJO_ANADE_A_SELECCION:
     case ATAJO_SELECCIONA:
+        if (!Interfaz || !Interfaz->IsCargada()) return false;
+        Interfaz->SeleccionaPorTecla(atajo.parametro1, atajo.manejador == ATAJO_ANADE_A_SELECCION);
+        return true;
     case ATAJO_CHAT: return false;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 
@@ -77,8 +78,13 @@ Bicho* SeleccionPanel::GetActivo() const
 
 void SeleccionPanel::SetActivo(Bicho* bicho, int32_t) { activo.Enlaza(Contiene(bicho) ? bicho : nullptr); }
 
-void SeleccionPanel::EnviaOrden(Orden& orden, int32_t)
+void SeleccionPanel::EnviaOrden(Orden& orden, int32_t valor)
 {
+    // Once the interface has its panels, the cursor actions' orders are its current panel's.
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        if (SubInterfaz* actual = interfaz->GetSubInterfazActual()) actual->EnviaOrden(orden, valor);
+        return;
+    }
     // The local player: 0 until games with owners per player are part of the game.
     orden.jugador = 0;
     for (Bicho* b : GetSeleccionados()) mision.EnviaOrden(b, orden);
@@ -118,4 +124,13 @@ Bicho* SeleccionPanel::Consultas::GetBichoDeControl(const ControlPersonaje* cont
 {
     auto* panel = dynamic_cast<SubInterfaz*>(const_cast<ControlPersonaje*>(control));
     return panel != nullptr ? panel->GetBicho() : nullptr;
+}
+
+Bicho* SeleccionPanel::Consultas::GetBichoPanel()
+{
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        SubInterfaz* actual = interfaz->GetSubInterfazActual();
+        return actual != nullptr ? actual->GetBicho() : nullptr;
+    }
+    return seleccion.GetBicho();
 }

@@ -58,7 +58,8 @@ public:
     void SetActivo(Bicho* bicho, int32_t escenario);
 
     // Sets the order's player (the local one) and sends it through the mission for every selected
-    // character, in selection order; `valor` is the cursor action's own.
+    // character, in selection order; `valor` is the cursor action's own. Once the in-game
+    // interface has its panels, the order goes to its current panel instead.
     void EnviaOrden(Orden& orden, int32_t valor) override;
     // As the multiple-selection panel: the order for one selected character.
     void EnviaOrdenABicho(Orden& orden, Bicho* bicho) override;
@@ -75,7 +76,8 @@ private:
     class Consultas : public ConsultasBichoPersonajes {
     public:
         explicit Consultas(SeleccionPanel& s) : seleccion(s) {}
-        Bicho* GetBichoPanel() override { return seleccion.GetBicho(); }
+        // The character of the interface's current panel once the interface has its panels.
+        Bicho* GetBichoPanel() override;
         // The in-game interface's panels: the current one, the one of a character (the current
         // one first), and a panel's character.
         ControlPersonaje* GetControlActual() override;

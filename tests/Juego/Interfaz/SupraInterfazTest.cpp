@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -16,11 +17,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Comun/IdTiposOrden.h"
+#include "Juego/Interfaz/ColaOrdenesPersonaje.h"
 #include "Juego/Interfaz/ElementosTerminal.h"
 #include "Juego/Interfaz/NombresElementos.h"
 #include "Juego/Interfaz/SubInterfazMochila.h"
@@ -34,6 +40,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GestorFicherosDatos.h"
+#include "data/Dificultad.h"
 #include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
 #include "utils/EventoInput.h"
@@ -431,7 +438,8 @@ TEST_F(SupraInterfazTest, LaCaraDelPersonajeSeleccionado)
     EXPECT_EQ(interfaz->GetSubInterfazActual(), nullptr);
     EXPECT_EQ(interfaz->GetBichoActual(), &bicho);
     EXPECT_FALSE(interfaz->GetLayout()->IsTerminalActivo(1));
-    EXPECT_FALSE(interfaz->SeleccionaPorIdentidad(2));
+    interfaz->SeleccionaPorIdentidad(2);
+    EXPECT_EQ(interfaz->GetSubInterfazActual(), nullptr);
 }
 
 TEST_F(SupraInterfazTest, LaSenalDuraCincuentaTicks)
@@ -585,3 +593,426 @@ TEST_F(SupraInterfazTest, UnBloqueDanadoFallaYLoSueltaTodo)
 }
 
 }  // namespace
+
+// ---- Selection and input ----
+
+namespace {
+
+// The multiple panel as its loader will hand it over: the characters it follows, and the mouse
+// events it was given (it stands for any current panel in the input tables).
+struct PanelMultiplePrueba : PanelMultiple {
+    std::vector<Bicho*> bichos;
+    std::vector<int32_t> eventos;
+    PanelMultiplePrueba() { Configura(11, "MULTIPLE"); }
+    int32_t AnadeBichoSiHay(Bicho* b) override
+    {
+        if (std::find(bichos.begin(), bichos.end(), b) != bichos.end()) return 1;
+        bichos.push_back(b);
+        return 0;
+    }
+    int32_t QuitaBichoSiHay(Bicho* b) override { return std::erase(bichos, b) != 0 ? 0 : 1; }
+    std::vector<Bicho*> GetListaBichos() override { return bichos; }
+    void VaciaBichos() override { bichos.clear(); }
+    void ProcesaRaton(const EventoRatonMundo& e) override { eventos.push_back(e.tipo); }
+    void GetExpresion(ExpresionCara&) override {}
+};
+
+struct PanelChusmaPrueba : PanelChusma {
+    Bicho* bicho = nullptr;
+    PanelChusmaPrueba() { Configura(12, "CHUSMA"); }
+    void SetBicho(Bicho* b) override { bicho = b; }
+    Bicho* GetBicho() override { return bicho; }
+    void GetExpresion(ExpresionCara&) override {}
+};
+
+// A view that records its turns and centrings.
+struct VisorPrueba : VisorInterfaz {
+    bool libre = true;
+    float zoom = 1.0f;
+    std::vector<int32_t> giros;
+    std::vector<std::array<float, 2>> centros;
+    bool IsGiroLibre() override { return libre; }
+    void GiraMas(int32_t angulo) override { giros.push_back(angulo); }
+    float GetZoom() override { return zoom; }
+    void GetCamaraEnPantalla(float p[2]) override { p[0] = 100.0f, p[1] = 50.0f; }
+    void CentraEnPuntoPantalla(const float p[2]) override { centros.push_back({p[0], p[1]}); }
+};
+
+// The mission's side with the held commands, the screen, the views and the crowd table.
+struct EntornoSeleccion : EntornoPrueba {
+    std::set<std::string> activos;
+    std::set<const Bicho*> fueraDePantalla;
+    std::vector<Bicho*> centrados;
+    std::vector<Bicho*> chusmas;
+    std::vector<int32_t> consultasChusma;
+    VisorPrueba visor;
+    bool IsComandoActivo(const char* nombre) override { return activos.count(nombre) != 0; }
+    bool IsEnPantalla(const Bicho* b) override { return fueraDePantalla.count(b) == 0; }
+    void CentraVisorEnBicho(Bicho* b, int32_t) override { centrados.push_back(b); }
+    VisorInterfaz* GetVisorEnRaton() override { return &visor; }
+    int32_t GetNumChusma() override { return static_cast<int32_t>(chusmas.size()); }
+    Bicho* GetChusma(int32_t i) override
+    {
+        consultasChusma.push_back(i);
+        return chusmas[static_cast<size_t>(i)];
+    }
+};
+
+// The ten squad characters of the roster, and characters outside it.
+std::array<Bicho, 10> s_escuadra;
+Bicho* BuscaEscuadra(const char* nombre, int32_t)
+{
+    for (Bicho& b : s_escuadra)
+        if (std::strcmp(b.GetNombre(), nombre) == 0) return &b;
+    return nullptr;
+}
+
+struct EnvioGrabado : EnvioOrdenesPaneles {
+    std::vector<Orden> enviadas;
+    int32_t EnviaOrden(Bicho*, const Orden& orden) override
+    {
+        enviadas.push_back(orden);
+        return 0;
+    }
+};
+
+int32_t Dificultad0() { return 0; }
+int32_t Dificultad1() { return 1; }
+int32_t Dificultad2() { return 2; }
+
+class SeleccionTest : public SupraInterfazTest {
+protected:
+    void SetUp() override
+    {
+        SupraInterfazTest::SetUp();
+        for (int32_t i = 1; i <= 10; ++i) {
+            s_escuadra[size_t(i - 1)].SetNombre(GetNombrePlantilla(i));
+            s_escuadra[size_t(i - 1)].SetEstado(PALABRA_ENTIDAD, 0);
+        }
+        RellenaPlantilla(BuscaEscuadra);
+        std::vector<std::string> entradas;
+        for (int32_t i = 1; i <= 10; ++i) entradas.push_back(Mochila(GetNombrePlantilla(i)));
+        ASSERT_EQ(fichero.LeeTexto(Seccion(entradas).c_str(), nullptr), 0);
+        interfaz = std::make_unique<SupraInterfaz>(&seleccion);
+        ASSERT_EQ(interfaz->Carga(fichero.GetRaiz()), 0);
+        interfaz->PonPanelesSeleccion(&multiple, &chusma);
+    }
+    void TearDown() override
+    {
+        PonEnvioOrdenesPaneles(nullptr);
+        SupraInterfazTest::TearDown();
+    }
+    Bicho* Miembro(int32_t identidad) { return &s_escuadra[size_t(identidad - 1)]; }
+    Bicho* Seleccionado()
+    {
+        return interfaz->GetSubInterfazActual() ? interfaz->GetSubInterfazActual()->GetBicho() : nullptr;
+    }
+    void Sostiene(const char* comando, bool sostenido)
+    {
+        if (sostenido)
+            seleccion.activos.insert(comando);
+        else
+            seleccion.activos.erase(comando);
+        interfaz->ActualizaModificadores();
+    }
+
+    EntornoSeleccion seleccion;
+    PanelMultiplePrueba multiple;
+    PanelChusmaPrueba chusma;
+};
+
+}  // namespace
+
+TEST_F(SeleccionTest, ConLaTeclaDeArmasSeJuntanDiezYElUndecimoNoEntra)
+{
+    interfaz->SeleccionaPorIdentidad(1);
+    Sostiene("CURSOR_ARMAS", true);
+    for (int32_t i = 2; i <= 10; ++i) EXPECT_TRUE(interfaz->SeleccionaPersonajeClic(Miembro(i))) << i;
+    EXPECT_EQ(interfaz->GetTipoSeleccion(), SupraInterfaz::SELECCION_MULTIPLE);
+    EXPECT_EQ(multiple.bichos.size(), 10u);
+    Bicho extrano;
+    EXPECT_FALSE(interfaz->SeleccionaPersonajeClic(&extrano));
+    EXPECT_EQ(multiple.bichos.size(), 10u);
+    // Without the multiple panel the second click is not used.
+    interfaz->Deselecciona();
+    interfaz->PonPanelesSeleccion(nullptr, nullptr);
+    Sostiene("CURSOR_ARMAS", false);
+    interfaz->SeleccionaPorIdentidad(1);
+    Sostiene("CURSOR_ARMAS", true);
+    EXPECT_FALSE(interfaz->SeleccionaPersonajeClic(Miembro(2)));
+    EXPECT_EQ(Seleccionado(), Miembro(1));
+}
+
+TEST_F(SeleccionTest, QuitarUnoDeDosDejaElOtroSolo)
+{
+    interfaz->SeleccionaPorIdentidad(1);
+    Sostiene("CURSOR_ARMAS", true);
+    interfaz->SeleccionaPersonajeClic(Miembro(5));
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    EXPECT_TRUE(interfaz->SeleccionaPersonajeClic(Miembro(1)));
+    EXPECT_EQ(interfaz->GetTipoSeleccion(), SupraInterfaz::SELECCION_MOCHILA);
+    EXPECT_EQ(Seleccionado(), Miembro(5));
+    EXPECT_TRUE(multiple.bichos.empty());
+}
+
+// The main view is centred on a selection only as the general step says: asked or off screen,
+// and then only when it is a repeated press (or the character is off screen).
+TEST_F(SeleccionTest, ReglasDeRecentrado)
+{
+    struct Caso {
+        const char* nombre;
+        int32_t antes;  // identity current before, 0 none
+        int32_t despues;
+        bool centrar, fuera, teclado, centra;
+    };
+    const Caso casos[] = {
+        {"nuevo en pantalla", 0, 5, true, false, false, false},
+        {"nuevo fuera de pantalla", 0, 5, false, true, false, true},
+        {"nuevo con teclado", 0, 5, true, false, true, true},
+        {"el mismo otra vez", 5, 5, true, false, false, true},
+        {"el mismo sin pedirlo", 5, 5, false, false, false, false},
+        {"el mismo con teclado", 5, 5, true, false, true, false},
+        {"otro en pantalla", 1, 5, true, false, false, false},
+        {"otro fuera de pantalla", 1, 5, false, true, false, true},
+    };
+    for (const Caso& c : casos) {
+        interfaz->Deselecciona();
+        SubInterfaz* panel = interfaz->BuscaSubInterfazPorIdentidad(c.despues);
+        ASSERT_NE(panel, nullptr);
+        panel->SetControlTeclado(0);
+        if (c.antes != 0) interfaz->SeleccionaSubInterfaz(interfaz->BuscaSubInterfazPorIdentidad(c.antes), false, true);
+        panel->SetControlTeclado(c.teclado ? 1 : 0);
+        seleccion.fueraDePantalla.clear();
+        if (c.fuera) seleccion.fueraDePantalla.insert(Miembro(c.despues));
+        seleccion.centrados.clear();
+        interfaz->SeleccionaSubInterfaz(panel, c.centrar, false);
+        EXPECT_EQ(interfaz->GetSubInterfazActual(), panel) << c.nombre;
+        EXPECT_EQ(seleccion.centrados.size(), c.centra ? 1u : 0u) << c.nombre;
+        panel->SetControlTeclado(0);
+    }
+}
+
+TEST_F(SeleccionTest, UnaBandaSobreDoceTomaDiez)
+{
+    std::array<Bicho, 12> doce;
+    std::vector<Bicho*> lista;
+    for (Bicho& b : doce) lista.push_back(&b);
+    interfaz->SeleccionaLista(lista);
+    EXPECT_EQ(interfaz->GetTipoSeleccion(), SupraInterfaz::SELECCION_MULTIPLE);
+    EXPECT_EQ(multiple.bichos, std::vector<Bicho*>(lista.begin(), lista.begin() + 10));
+    // One character: its own panel; without the multiple panel a band of several selects nobody.
+    interfaz->SeleccionaLista({Miembro(8)});
+    EXPECT_EQ(Seleccionado(), Miembro(8));
+    interfaz->PonPanelesSeleccion(nullptr, nullptr);
+    interfaz->SeleccionaLista({Miembro(1), Miembro(2)});
+    EXPECT_EQ(interfaz->GetSubInterfazActual(), nullptr);
+}
+
+TEST_F(SeleccionTest, ElCicloDeLaChusmaPruebaCadaEntradaUnaVez)
+{
+    // Entries 2 to 9 hold characters that cannot be selected (no squad member near them).
+    std::array<Bicho, 8> gente;
+    seleccion.chusmas = {nullptr, nullptr};
+    for (Bicho& b : gente) seleccion.chusmas.push_back(&b);
+    struct Caso {
+        bool siguiente;
+        std::vector<int32_t> consultas;
+    };
+    const Caso casos[] = {{true, {2, 3, 4, 5, 6, 7, 8, 9}}, {false, {2, 9, 8, 7, 6, 5, 4, 3}}};
+    for (const Caso& c : casos) {
+        seleccion.consultasChusma.clear();
+        if (c.siguiente)
+            interfaz->SiguienteChusma();
+        else
+            interfaz->AnteriorChusma();
+        EXPECT_EQ(seleccion.consultasChusma, c.consultas) << c.siguiente;
+        EXPECT_EQ(interfaz->GetIndiceChusma(), 2);
+        EXPECT_EQ(interfaz->GetSubInterfazActual(), nullptr);
+    }
+    // Fewer than four entries: nothing is looked at.
+    seleccion.chusmas.resize(3);
+    seleccion.consultasChusma.clear();
+    interfaz->SiguienteChusma();
+    EXPECT_TRUE(seleccion.consultasChusma.empty());
+}
+
+// An out-of-action squad member is selected by face, key or click only on easy difficulty; the
+// dog always.
+TEST_F(SeleccionTest, FueraDeCombateSegunLaDificultad)
+{
+    struct Caso {
+        FuncionDificultad dificultad;
+        int32_t identidad;
+        int32_t tecla;
+        bool seleccionable;
+    };
+    const Caso casos[] = {{Dificultad0, 1, '1', true}, {Dificultad1, 1, '1', false}, {Dificultad2, 1, '1', false},
+                          {Dificultad0, 9, '9', true}, {Dificultad1, 9, '9', true},  {Dificultad2, 9, '9', true}};
+    for (const Caso& c : casos) {
+        PonFuncionDificultad(c.dificultad);
+        Bicho* b = Miembro(c.identidad);
+        b->SetEstado(PALABRA_ENTIDAD, 0x1);
+        const std::string donde = std::to_string(c.identidad) + " / " + std::to_string(c.dificultad());
+        interfaz->Deselecciona();
+        interfaz->SeleccionaPorIdentidad(c.identidad);
+        EXPECT_EQ(Seleccionado() == b, c.seleccionable) << "face " << donde;
+        interfaz->Deselecciona();
+        interfaz->SeleccionaPorTecla(c.tecla, false);
+        EXPECT_EQ(Seleccionado() == b, c.seleccionable) << "key " << donde;
+        interfaz->Deselecciona();
+        EXPECT_EQ(interfaz->IsSeleccionablePersonaje(b), c.seleccionable) << "click " << donde;
+        b->SetEstado(PALABRA_ENTIDAD, 0);
+    }
+}
+
+TEST_F(SeleccionTest, LaTeclaDeVistaYElOjo)
+{
+    struct Paso {
+        const char* accion;  // "+KEY" held, "-KEY" released, "OJO" pressed
+        int32_t modo;
+    };
+    const Paso pasos[] = {{"+CURSOR_VISTA_A", SupraInterfaz::MODO_OJO},
+                          {"-CURSOR_VISTA_A", SupraInterfaz::MODO_NORMAL},
+                          {"OJO", SupraInterfaz::MODO_OJO},
+                          {"+CURSOR_VISTA_A", SupraInterfaz::MODO_OJO},
+                          {"-CURSOR_VISTA_A", SupraInterfaz::MODO_OJO},
+                          {"OJO", SupraInterfaz::MODO_NORMAL}};
+    for (const Paso& p : pasos) {
+        if (p.accion[0] == '+')
+            seleccion.activos.insert(p.accion + 1);
+        else if (p.accion[0] == '-')
+            seleccion.activos.erase(p.accion + 1);
+        else
+            interfaz->PulsaElemento(0, Id(p.accion));
+        interfaz->LeeTeclasMantenidas();
+        EXPECT_EQ(interfaz->GetModo(), p.modo) << p.accion;
+    }
+}
+
+// Ten pixels of leftward motion with "CURSOR_GIRA_INTERIOR" held turn the view ten degrees at the
+// next tick, only when it may turn; "CURSOR_CAMARA" drags it by the drag over the zoom, the other
+// way, and blocks the cursor and the left press.
+TEST_F(SeleccionTest, GiroYArrastreDeLaCamara)
+{
+    const int32_t diezGrados = static_cast<int32_t>(10.0 * 4294967296.0 / 360.0);
+    for (bool libre : {true, false}) {
+        seleccion.visor = VisorPrueba{};
+        seleccion.visor.libre = libre;
+        EventoRatonMundo e;
+        e.tipo = EVT_RATON_MOVIDO;
+        e.x = 100;
+        interfaz->MueveRatonVisor(e);
+        seleccion.activos = {"CURSOR_GIRA_INTERIOR"};
+        interfaz->Actualiza();
+        e.x = 90;
+        interfaz->MueveRatonVisor(e);
+        interfaz->Actualiza();
+        EXPECT_EQ(seleccion.visor.giros, libre ? std::vector<int32_t>{diezGrados} : std::vector<int32_t>{}) << libre;
+        seleccion.activos.clear();
+        interfaz->Actualiza();
+    }
+    seleccion.visor = VisorPrueba{};
+    seleccion.visor.zoom = 2.0f;
+    interfaz->ActivaSubInterfaz(&multiple);
+    EventoRatonMundo e;
+    e.tipo = EVT_RATON_MOVIDO;
+    e.x = 100, e.y = 100;
+    interfaz->MueveRatonVisor(e);
+    seleccion.activos = {"CURSOR_CAMARA"};
+    interfaz->Actualiza();
+    e.x = 110, e.y = 96;
+    interfaz->MueveRatonVisor(e);
+    interfaz->Actualiza();
+    ASSERT_EQ(seleccion.visor.centros.size(), 1u);
+    EXPECT_FLOAT_EQ(seleccion.visor.centros[0][0], 100.0f - 5.0f);
+    EXPECT_FLOAT_EQ(seleccion.visor.centros[0][1], 50.0f + 2.0f);
+    EXPECT_EQ(interfaz->GetCursor(), 2);
+    e.tipo = EVT_IZQUIERDO_PULSADO;
+    interfaz->ProcesaRatonVisor(e);
+    EXPECT_TRUE(multiple.eventos.empty());
+}
+
+TEST_F(SeleccionTest, LaSueltaDerechaSegunElModo)
+{
+    struct Caso {
+        int32_t modo;  // reached with its button
+        bool desactivar;
+        bool llega;
+        int32_t modoDespues;
+    };
+    const Caso casos[] = {{SupraInterfaz::MODO_NORMAL, true, true, SupraInterfaz::MODO_NORMAL},
+                          {SupraInterfaz::MODO_NORMAL, false, false, SupraInterfaz::MODO_NORMAL},
+                          {SupraInterfaz::MODO_MAPA, true, true, SupraInterfaz::MODO_MAPA},
+                          {SupraInterfaz::MODO_MAPA, false, false, SupraInterfaz::MODO_MAPA},
+                          {SupraInterfaz::MODO_CAMARA, true, false, SupraInterfaz::MODO_CAMARA},
+                          {SupraInterfaz::MODO_INTERROGACION, true, false, SupraInterfaz::MODO_NORMAL}};
+    const char* botones[] = {nullptr, "CAMARA", "MAPA", "OJO", "INTERROGACION"};
+    for (const Caso& c : casos) {
+        interfaz->ActivaSubInterfaz(&multiple);
+        multiple.eventos.clear();
+        if (c.modo != 0) interfaz->PulsaElemento(0, Id(botones[c.modo]));
+        ASSERT_EQ(interfaz->GetModo(), c.modo);
+        seleccion.activos.clear();
+        if (c.desactivar) seleccion.activos.insert("DESACTIVAR_CURSOR_ACTIVO");
+        EventoRatonMundo e;
+        e.tipo = EVT_DERECHO_SOLTADO;
+        interfaz->ProcesaRatonVisor(e);
+        EXPECT_EQ(!multiple.eventos.empty(), c.llega) << c.modo << " " << c.desactivar;
+        EXPECT_EQ(interfaz->GetModo(), c.modoDespues) << c.modo;
+        interfaz->Deselecciona();
+    }
+}
+
+// The secondary press on a face opens that character's backpack; for an out-of-action character
+// only on easy difficulty.
+TEST_F(SeleccionTest, LaPulsacionSecundariaDeUnaCaraSegunLaDificultad)
+{
+    EnvioGrabado envio;
+    PonEnvioOrdenesPaneles(&envio);
+    struct Caso {
+        FuncionDificultad dificultad;
+        bool fuera;
+        bool abre;
+    };
+    const Caso casos[] = {{Dificultad0, false, true},
+                          {Dificultad1, false, true},
+                          {Dificultad0, true, true},
+                          {Dificultad1, true, false},
+                          {Dificultad2, true, false}};
+    for (const Caso& c : casos) {
+        PonFuncionDificultad(c.dificultad);
+        Miembro(5)->SetEstado(PALABRA_ENTIDAD, c.fuera ? 0x1 : 0);
+        envio.enviadas.clear();
+        interfaz->PulsaElementoSecundario(0, Id("CARAESPIA"));
+        ASSERT_EQ(envio.enviadas.size(), c.abre ? 1u : 0u) << c.dificultad() << " " << c.fuera;
+        if (c.abre) EXPECT_EQ(envio.enviadas[0].tipo, V_ABRE_INVENTARIO);
+    }
+    Miembro(5)->SetEstado(PALABRA_ENTIDAD, 0);
+}
+
+// "PLAYBATCHGLOBAL": {running with orders, stopped with orders} starts all; {running with orders,
+// stopped and empty} stops the running one.
+TEST_F(SeleccionTest, PlayBatchGlobalConDosEstadosDeColas)
+{
+    ASSERT_GE(interfaz->GetNumColas(), 2u);
+    ColaOrdenesPersonaje* a = interfaz->GetCola(0);
+    ColaOrdenesPersonaje* b = interfaz->GetCola(1);
+    Orden orden;
+    orden.SetTipo(V_TELETRANSPORTATE_A_PUNTO);
+    struct Caso {
+        bool bConOrdenes;
+        bool aCorre, bCorre;
+    };
+    const Caso casos[] = {{true, true, true}, {false, false, false}};
+    for (const Caso& c : casos) {
+        a->VaciaOrdenes();
+        b->VaciaOrdenes();
+        a->Encola(orden);
+        a->Activa();
+        b->Desactiva();
+        if (c.bConOrdenes) b->Encola(orden);
+        interfaz->PulsaElemento(0, Id("PLAYBATCHGLOBAL"));
+        EXPECT_EQ(a->IsEnCurso(), c.aCorre) << c.bConOrdenes;
+        EXPECT_EQ(b->IsEnCurso(), c.bCorre) << c.bConOrdenes;
+    }
+}

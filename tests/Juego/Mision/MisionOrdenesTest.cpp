@@ -219,20 +219,22 @@ TEST_F(MisionOrdenes, LosFormatosDeEscritorioYLasVistas)
     EXPECT_TRUE(Comandos({9}));
 }
 
-// The commands whose parts of the game are not built yet: the selection by digit and its clearing
-// (the in-game interface) and the chat line (the network game).
+// The command whose part of the game is not built yet: the chat line (the network game). The
+// selection by digit and its clearing reach the in-game interface: the commando's key selects him.
 TEST_F(MisionOrdenes, LosAtajosQueEsperanASusPartes)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     std::vector<int32_t> sinCorrer;
     for (const AtajoTeclado& atajo : TablaAtajosTeclado)
         if (!mision.EjecutaAtajo(atajo)) sinCorrer.push_back(atajo.comando);
-    std::vector<int32_t> esperados{151};
-    for (int32_t c = 161; c <= 169; ++c) esperados.push_back(c);
-    for (int32_t c = 152; c <= 160; ++c) esperados.push_back(c);
-    esperados.push_back(206);
-    EXPECT_EQ(sinCorrer, esperados);
+    EXPECT_EQ(sinCorrer, std::vector<int32_t>{206});
     EXPECT_FALSE(Comandos({206}));
+    SupraInterfaz* interfaz = mision.GetInterfaz();
+    ASSERT_NE(interfaz, nullptr);
+    for (const AtajoTeclado& atajo : TablaAtajosTeclado)
+        if (atajo.comando == 151 || atajo.comando == 152) mision.EjecutaAtajo(atajo);
+    ASSERT_NE(interfaz->GetSubInterfazActual(), nullptr);
+    EXPECT_STREQ(interfaz->GetSubInterfazActual()->GetNombre(), "COMANDO");
 }
 
 }  // namespace
