@@ -7,6 +7,7 @@
 // processors that have them. Both write the same pixels.
 #include "EngineGrafico/Escena/GEImagenFondo.h"
 #include "EngineGrafico/Escena/GESuperficieAgua.h"
+#include "EngineGrafico/Grafico2D/GEPasosEscalados.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,27 +90,6 @@ void PintaPixelesEscalados(uint16_t* d, const uint8_t* s, int32_t n, uint64_t u,
     for (; k < n; ++k, u += du) d[k] = Opera<M>(d[k], t[s[u >> 16]]);
 }
 
-// Steps of a scaled walk without dividing: the number of steps of `du` (1 to 2^32 - 1) that
-// take a position from `u` to at least `objetivo` (0 when it is there already), from a
-// reciprocal of the step made once per row and corrected by at most a step or two.
-class Pasos {
-public:
-    explicit Pasos(uint64_t du) : du(du), inverso((uint64_t(1) << 32) / du) {}
-    [[gnu::always_inline]] uint64_t Hasta(uint64_t objetivo, uint64_t u) const
-    {
-        if (objetivo <= u) return 0;
-        const uint64_t falta = objetivo - u;
-        if (falta >> 32) [[unlikely]]
-            return (falta + du - 1) / du;
-        uint64_t q = (falta * inverso) >> 32;  // at most the quotient, by less than 2
-        while (q * du < falta) ++q;
-        return q;
-    }
-
-private:
-    uint64_t du, inverso;
-};
-
 bool Activa(const GESuperficieAgua* s) { return s != nullptr && s->activa; }
 
 // Offers n pixels of water from picture column `columna` to the surfaces in order, round after
@@ -145,8 +125,9 @@ void OfreceAgua(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, bool sobr
 
 // The same on a scaled row: destination pixel i samples column (u + i * du) >> 16 of the run
 // [inicio, inicio + largo). A gap is passed over in one step.
-void OfreceAguaEscalada(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, const Pasos& paso, bool sobreImagen,
-                        int32_t fila, uint32_t du, int32_t inicio, int32_t largo, int32_t n, uint32_t u, uint16_t* d)
+void OfreceAguaEscalada(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, const GEPasosEscalados& paso,
+                        bool sobreImagen, int32_t fila, uint32_t du, int32_t inicio, int32_t largo, int32_t n,
+                        uint32_t u, uint16_t* d)
 {
     const uint32_t total = im.GetNumAgua();
     while (n > 0) {
@@ -369,7 +350,7 @@ void FilaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cue
         Fila1a1<M>()(imagen, fila, d, cuenta, int32_t(u >> 16), 0, t, nullptr, 0);
         return;
     }
-    const Pasos pasos(du);
+    const GEPasosEscalados pasos(du);
     // Pixels whose sample lies inside the picture.
     int64_t resto = std::min<int64_t>(cuenta, int64_t(pasos.Hasta(ancho << 16, u)));
     const uint8_t* p = im.Fila(fila);
