@@ -7,6 +7,7 @@
 // processors that have them. Both write the same pixels.
 #include "EngineGrafico/Escena/GEImagenFondo.h"
 #include "EngineGrafico/Escena/GESuperficieAgua.h"
+#include "EngineGrafico/Grafico2D/GEPasosEscalados.h"
 
 #include <algorithm>
 #include <cstring>
@@ -77,7 +78,16 @@ inline void PintaPixeles(uint16_t* d, const uint8_t* s, int32_t n, const uint16_
 template <int M>
 void PintaPixelesEscalados(uint16_t* d, const uint8_t* s, int32_t n, uint64_t u, uint64_t du, const uint16_t* t)
 {
-    for (int32_t k = 0; k < n; ++k, u += du) d[k] = Opera<M>(d[k], t[s[u >> 16]]);
+    int32_t k = 0;
+    if constexpr (M == 1) {
+        // Four pixels a store: the stores, not the look-ups, bound a pixel-by-pixel loop.
+        for (; k + 4 <= n; k += 4, u += 4 * du) {
+            const uint64_t w = uint64_t(t[s[u >> 16]]) | (uint64_t(t[s[(u + du) >> 16]]) << 16) |
+                               (uint64_t(t[s[(u + 2 * du) >> 16]]) << 32) | (uint64_t(t[s[(u + 3 * du) >> 16]]) << 48);
+            std::memcpy(d + k, &w, 8);
+        }
+    }
+    for (; k < n; ++k, u += du) d[k] = Opera<M>(d[k], t[s[u >> 16]]);
 }
 
 bool Activa(const GESuperficieAgua* s) { return s != nullptr && s->activa; }
@@ -114,9 +124,10 @@ void OfreceAgua(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, bool sobr
 }
 
 // The same on a scaled row: destination pixel i samples column (u + i * du) >> 16 of the run
-// [inicio, inicio + largo). A gap is passed over with one division.
-void OfreceAguaEscalada(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, bool sobreImagen, int32_t fila,
-                        uint32_t du, int32_t inicio, int32_t largo, int32_t n, uint32_t u, uint16_t* d)
+// [inicio, inicio + largo). A gap is passed over in one step.
+void OfreceAguaEscalada(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, const GEPasosEscalados& paso,
+                        bool sobreImagen, int32_t fila, uint32_t du, int32_t inicio, int32_t largo, int32_t n,
+                        uint32_t u, uint16_t* d)
 {
     const uint32_t total = im.GetNumAgua();
     while (n > 0) {
@@ -124,7 +135,7 @@ void OfreceAguaEscalada(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, b
         const int32_t siguiente = tramos.Siguiente(columna);
         if (siguiente != columna) {
             if (int64_t(siguiente) >= int64_t(inicio) + largo) return;
-            const int64_t pasos = ((int64_t(siguiente) << 16) - int64_t(u) + du - 1) / du;
+            const int64_t pasos = int64_t(paso.Hasta(uint64_t(siguiente) << 16, u));
             if (pasos >= n) return;
             d += pasos;
             u += uint32_t(pasos) * du;
@@ -323,6 +334,9 @@ GE_AVX512 void FilaFondoAVX512(const GEImagen& imagen, int32_t fila, uint16_t* d
 #endif
 
 template <int M>
+GEBlitter Fila1a1();
+
+template <int M>
 void FilaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
                   const uint16_t* t, const uint8_t*, uint32_t)
 {
@@ -331,8 +345,14 @@ void FilaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cue
     const uint64_t du = uint32_t(paso), ancho = uint32_t(im.GetAncho());
     uint64_t u = uint32_t(x);
     if (du == 0 || (u >> 16) >= ancho) return;
+    // At a step of one column, destination pixel i samples column (u >> 16) + i: the 1:1 row.
+    if (du == 0x10000) {
+        Fila1a1<M>()(imagen, fila, d, cuenta, int32_t(u >> 16), 0, t, nullptr, 0);
+        return;
+    }
+    const GEPasosEscalados pasos(du);
     // Pixels whose sample lies inside the picture.
-    int64_t resto = std::min<int64_t>(cuenta, int64_t(((ancho << 16) - u + du - 1) / du));
+    int64_t resto = std::min<int64_t>(cuenta, int64_t(pasos.Hasta(ancho << 16, u)));
     const uint8_t* p = im.Fila(fila);
     uint64_t inicio = 0;  // first column of the current run
     GETramosAgua::Cursor tramos;
@@ -340,14 +360,14 @@ void FilaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cue
     auto agua = [&](bool sobreImagen, int32_t n, uint64_t largo) {
         if (!conTramos) tramos = GETramosAgua::Cursor(im.GetTramosAgua().Fila(fila));
         conTramos = true;
-        OfreceAguaEscalada(im, tramos, sobreImagen, fila, uint32_t(du), int32_t(inicio), int32_t(largo), n, uint32_t(u),
-                           d);
+        OfreceAguaEscalada(im, tramos, pasos, sobreImagen, fila, uint32_t(du), int32_t(inicio), int32_t(largo), n,
+                           uint32_t(u), d);
     };
     while (resto > 0) {
         const uint64_t largo = Largo(p);
         const uint64_t fin = (inicio + largo) << 16;
         if (u < fin) {
-            const int32_t n = int32_t(std::min<int64_t>(resto, int64_t((fin - u + du - 1) / du)));
+            const int32_t n = int32_t(std::min<int64_t>(resto, int64_t(pasos.Hasta(fin, u))));
             const uint64_t enRun = u - (inicio << 16);  // the position inside the run
             switch (p[0]) {
             case GEImagenFondo::RUN_IMAGEN: PintaPixelesEscalados<M>(d, p + 3, n, enRun, du, t); break;

@@ -34,13 +34,36 @@ int32_t Satura(double v)
 uint32_t Fijo(float t)
 {
     if (!std::isfinite(t)) return 0;
-    const double x = double(t) - 256.0 * std::floor(double(t) / 256.0);
-    return uint32_t(x * 65536.0) & 0xFFFFFF;
+    // From 2^31 on a float is a multiple of 256: no fraction and a whole number of turns.
+    if (std::fabs(t) >= 2147483648.0f) return 0;
+    if (t < 0.0f && t > -1.0f / 1048576.0f) {
+        // So near 0 from below, t + 256 rounds in a double (to 256 itself for the nearest).
+        const double x = double(t) - 256.0 * std::floor(double(t) / 256.0);
+        return uint32_t(x * 65536.0) & 0xFFFFFF;
+    }
+    // Elsewhere t - 256 * floor(t / 256) is exact, and its 16.16 value is floor(t * 65536) modulo
+    // 2^24: one conversion, floored by hand.
+    const double x = double(t) * 65536.0;
+    int64_t i = int64_t(x);
+    if (double(i) > x) --i;
+    return uint32_t(uint64_t(i)) & 0xFFFFFF;
 }
 
 float Grados(float fase) { return float(std::fmod(double(fase), 360.0)); }
 
 inline uint16_t Mezcla(uint16_t d, uint16_t c) { return uint16_t(((d >> 1) & 0x7BEF) + ((c >> 1) & 0x7BEF)); }
+
+// n textured pixels from texture position (u, v), stepping (du, dv) a pixel: written, or blended
+// 50% with what is there.
+template <bool ConMezcla>
+void Texturiza(uint16_t* d, int32_t n, uint32_t u, uint32_t v, uint32_t du, uint32_t dv, const uint16_t* tabla,
+               const uint8_t* texeles)
+{
+    for (int32_t k = 0; k < n; ++k, u += du, v += dv) {
+        const uint16_t c = tabla[texeles[((v >> 8) & 0xFF00) | ((u >> 16) & 0xFF)]];
+        d[k] = ConMezcla ? Mezcla(d[k], c) : c;
+    }
+}
 
 }  // namespace
 
@@ -298,11 +321,10 @@ void GESuperficieAgua::PintaTramo(bool mezcla, int32_t fila, int32_t columna, in
         uint32_t u, v;
         TexturaEn(it, fila, columna, u, v);
         const uint32_t du = uint32_t(t.duColumna), dv = uint32_t(t.dvColumna);
-        uint16_t* d = destino;
-        for (int32_t k = 0; k < n; ++k, u += du, v += dv) {
-            const uint16_t c = tablaColor[texturaDatos[((v >> 8) & 0xFF00) | ((u >> 16) & 0xFF)]];
-            d[k] = mezcla ? Mezcla(d[k], c) : c;
-        }
+        if (mezcla)
+            Texturiza<true>(destino, n, u, v, du, dv, tablaColor, texturaDatos);
+        else
+            Texturiza<false>(destino, n, u, v, du, dv, tablaColor, texturaDatos);
         destino += n;
         cuenta -= n;
         columna += n;
@@ -316,26 +338,33 @@ void GESuperficieAgua::PintaTramoEscalado(bool mezcla, int32_t fila, uint32_t pa
     const int64_t r = int64_t(fila) - primeraFila;
     if (r < 0 || r >= numFilas) return;
     const int64_t finRun = int64_t(inicio) + largo - 1;
-    while (cuenta > 0) {
-        const int32_t columna = int32_t(posicion >> 16);
-        if (columna < inicio || columna > finRun || columna < columnaMinima || columna > columnaMaxima) return;
+    // The walk in locals: the references handed in may not be kept in registers across stores.
+    int32_t n = cuenta;
+    uint32_t pos = posicion;
+    uint16_t* d = destino;
+    while (n > 0) {
+        const int32_t columna = int32_t(pos >> 16);
+        if (columna < inicio || columna > finRun || columna < columnaMinima || columna > columnaMaxima) break;
         const int32_t i = BuscaItem(int32_t(r), columna);
-        if (i < 0) return;
+        if (i < 0) break;
         const Item& it = items[size_t(i)];
         const Triangulo& t = triangulos[it.triangulo];
         const int64_t fin = std::min<int64_t>(it.ultima, finRun);
         uint32_t u0, v0;
         TexturaEn(it, fila, it.primera, u0, v0);
-        while (cuenta > 0) {
-            const int32_t c = int32_t(posicion >> 16);
+        const uint32_t du = uint32_t(t.duColumna), dv = uint32_t(t.dvColumna), primera = uint32_t(it.primera);
+        const uint16_t* const tabla = tablaColor;
+        const uint8_t* const texeles = texturaDatos;
+        for (; n > 0; --n, pos += paso, ++d) {
+            const int32_t c = int32_t(pos >> 16);
             if (c > fin) break;
-            const uint32_t k = uint32_t(c - it.primera);
-            const uint32_t u = u0 + k * uint32_t(t.duColumna), v = v0 + k * uint32_t(t.dvColumna);
-            const uint16_t color = tablaColor[texturaDatos[((v >> 8) & 0xFF00) | ((u >> 16) & 0xFF)]];
-            *destino = mezcla ? Mezcla(*destino, color) : color;
-            ++destino;
-            --cuenta;
-            posicion += paso;
+            const uint32_t k = uint32_t(c) - primera;
+            const uint32_t u = u0 + k * du, v = v0 + k * dv;
+            const uint16_t color = tabla[texeles[((v >> 8) & 0xFF00) | ((u >> 16) & 0xFF)]];
+            *d = mezcla ? Mezcla(*d, color) : color;
         }
     }
+    cuenta = n;
+    posicion = pos;
+    destino = d;
 }

@@ -1,6 +1,7 @@
 #include "EngineGrafico/Grafico2D/GEImagenAgua.h"
 
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
+#include "EngineGrafico/Grafico2D/GEPasosEscalados.h"
 #include "EngineGrafico/Escena/GESuperficieAgua.h"
 
 #include <algorithm>
@@ -94,8 +95,9 @@ void FilaAguaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t
     const uint64_t ancho = static_cast<uint32_t>(im.GetAncho());
     uint64_t u = static_cast<uint32_t>(x);
     if ((u >> 16) >= ancho || du == 0) return;
+    const GEPasosEscalados pasos(du);
     // Pixels whose sample lies inside the image.
-    int64_t resto = std::min<int64_t>(cuenta, static_cast<int64_t>(((ancho << 16) - u + du - 1) / du));
+    int64_t resto = std::min<int64_t>(cuenta, static_cast<int64_t>(pasos.Hasta(ancho << 16, u)));
     const uint8_t* p = im.Fila(fila);
     uint64_t inicio = 0;  // first column of the current run
     for (;;) {
@@ -103,7 +105,7 @@ void FilaAguaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t
         const uint64_t fin = (inicio + largo) << 16;
         if (u < fin) {
             // The pixels whose sample lies in this run, at once for what the surfaces leave.
-            int64_t n = std::min<int64_t>(resto, static_cast<int64_t>((fin - u + du - 1) / du));
+            int64_t n = std::min<int64_t>(resto, static_cast<int64_t>(pasos.Hasta(fin, u)));
             resto -= n;
             const Trato t = TratoDe<M>(static_cast<int8_t>(p[0]));
             if (t != PASA && n > 0) {

@@ -79,7 +79,15 @@ void GELienzo::PintaPunto(int32_t px, int32_t py, uint32_t color, uint32_t modo)
 {
     if (py < 0 || py >= alto || px < 0 || px >= ancho) return;
     BloqueoLienzo b(superficie);
-    if (b) SpanDeModo(modo)(b.Pixel(x + px, y + py), 1, color);
+    if (!b) return;
+    // One pixel by the rule of the mode in place (weather draws thousands a frame).
+    uint16_t* d = b.Pixel(x + px, y + py);
+    switch (modo & 15) {
+    case 1: *d = static_cast<uint16_t>(color); break;
+    case 3: *d = static_cast<uint16_t>(MediaColor565(color, *d)); break;
+    case 5: *d = static_cast<uint16_t>(SumaColor565(color, *d)); break;
+    default: *d = static_cast<uint16_t>(RestaColor565(color, *d)); break;
+    }
 }
 
 namespace {

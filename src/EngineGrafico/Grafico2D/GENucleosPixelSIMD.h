@@ -280,10 +280,18 @@ struct NucleosSIMD {
 
     // ---- rows of 16-bit run-length images ----
     // A run is at most 255 pixels: whole vectors, the last overlapping the one before; a run
-    // shorter than a vector by masked moves where the set has them.
+    // shorter than a vector by masked moves where the set has them. From two vectors on, the
+    // first vector is stored where the run starts and the others from the destination's next
+    // vector boundary: a store that straddles two cache lines costs two, and a sprite drawn at
+    // an odd column would otherwise straddle one line in every two.
     [[gnu::always_inline]] static void Copia(uint16_t* d, const uint8_t* s, size_t n)
     {
-        if (n >= N) {
+        if (n > 2 * N) {
+            const R primero = V::Carga(s), ultimo = V::Carga(s + 2 * (n - N));
+            V::Guarda(d, primero);
+            for (size_t i = Cuerpo(d); i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
+            V::Guarda(d + n - N, ultimo);
+        } else if (n >= N) {
             const R ultimo = V::Carga(s + 2 * (n - N));
             for (size_t i = 0; i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
             V::Guarda(d + n - N, ultimo);

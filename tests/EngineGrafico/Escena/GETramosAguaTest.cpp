@@ -110,20 +110,32 @@ struct Vista : ::testing::Test {
         }
         return d;
     }
-    std::vector<uint16_t> Dibuja(int32_t fila, uint32_t paso, size_t n)
+    // Through the scaled row drawer from position `u`, or at 1:1 from column 0 (step 0x10000).
+    std::vector<uint16_t> Dibuja(int32_t fila, uint32_t paso, size_t n, bool escalado, uint32_t u = 0)
     {
         std::vector<uint16_t> d(n, 0x0841);
-        im.GetBlitter(1, paso != 0x10000)(im, fila, d.data(), int32_t(n), 0, int32_t(paso), tabla.data(), nullptr, 32);
+        im.GetBlitter(1, escalado)(im, fila, d.data(), int32_t(n), int32_t(u), int32_t(paso), tabla.data(), nullptr,
+                                   32);
         return d;
+    }
+    std::vector<uint16_t> Dibuja(int32_t fila, uint32_t paso, size_t n)
+    {
+        return Dibuja(fila, paso, n, paso != 0x10000);
     }
     void ComoLaReferencia(const char* estado)
     {
-        for (uint32_t paso : {0x10000u, 0x6000u, 0xC000u, 0x18000u})
+        for (uint32_t paso : {0x10000u, 0x6000u, 0xC000u, 0x18000u, 0xFFFFu, 0x10001u})
             for (int32_t fila = 0; fila < kAlto; ++fila) {
                 const size_t n = size_t((uint64_t(kAncho) << 16) / paso) + 3;
                 ASSERT_EQ(Dibuja(fila, paso, n), Referencia(fila, paso, n))
                     << estado << ", row " << fila << ", step " << paso;
             }
+        // A scaled row whose step is one column samples the columns of the 1:1 row, whatever the
+        // fraction of its start.
+        for (uint32_t fraccion : {0u, 1u, 0x8000u, 0xFFFFu})
+            for (int32_t fila = 0; fila < kAlto; ++fila)
+                ASSERT_EQ(Dibuja(fila, 0x10000, kAncho + 3, true, fraccion), Referencia(fila, 0x10000, kAncho + 3))
+                    << estado << ", row " << fila << ", scaled at one column a pixel from " << fraccion;
     }
 };
 
