@@ -13,6 +13,7 @@
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/IA/ObjetosSoldado.h"
+#include "Juego/IA/Sentidos.h"
 #include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"
@@ -249,7 +250,8 @@ int32_t ComporAlemanScript::Inicializa(const NodoDatos* nodo)
     inicializado = 0;
     LeeParametrosGlobales();
 
-    sentidos.reset(GetCaraSoldado().CreaSentidos());
+    sentidos.reset(new (std::nothrow) Sentidos);
+    if (sentidos) sentidos->Inicializa();
     reproductor.reset(new (std::nothrow) ReproductorAnimacion);
     if (reproductor) reproductor->Inicializa();
 
@@ -375,7 +377,7 @@ int32_t ComporAlemanScript::SetDueno(Bicho* nuevoDueno)
     }
     // 2. The parts, in their order.
     EnlazaPartes();
-    if (sentidos) sentidos->SetPerfil(0);
+    if (sentidos) sentidos->SetModo(0);
     // 3. The uniform item when the soldier carries none.
     DaUniformeSoldado(dueno, animacion, claseUniforme);
     // 4. Where the soldier stood when bound.
@@ -512,7 +514,8 @@ void ComporAlemanScript::Actualiza()
         else
             dueno->QuitaEstado(PALABRA_ESTADO_SOLDADO, 0x8);
     }
-    const bool percibido = sentidos && sentidos->Actualiza();
+    if (sentidos) sentidos->Actualiza();
+    const bool percibido = sentidos && sentidos->alerta;
     if (percibido || percepcionInvasion) {
         alertado = 1;
         ticksAlerta = tiempoParaLaCalma;

@@ -4,9 +4,9 @@
 // activity, a script command, the invasion route, holding its post, or a reaction. Whenever one of
 // them ends, the soldier returns to normal (`VuelveANormal`).
 //
-// The senses, the activities, the script runner and the reactions come from their own parts of
-// the game and are reached through `CaraSoldado`. Until a part fills it in, the face answers as a
-// part that cannot start: no senses are made (nothing is perceived), no activity starts, no script
+// The senses (`Sentidos`) are the soldier's own. The activities, the script runner and the
+// reactions come from their own parts of the game and are reached through `CaraSoldado`. Until a
+// part fills it in, the face answers as a part that cannot start: no activity starts, no script
 // runs, and a soldier with nothing else to do holds its post.
 //
 // The soldier publishes `BloquePublicoSoldado` to its bicho as its behaviour data (behaviour kind
@@ -31,6 +31,7 @@ class Luz;
 class PosicionNombrada;
 class ReproductorAnimacion;
 class Ruta;
+class Sentidos;
 
 // The behaviour kind code of an enemy soldier.
 constexpr int32_t TIPO_COMPOR_SOLDADO = 30;
@@ -132,35 +133,15 @@ struct BloquePublicoSoldado {
     int32_t valorEstado5 = 0;
 };
 
-// The senses of a soldier, as the behaviour uses them; made by `CaraSoldado::CreaSentidos`.
-class SentidosSoldado {
-public:
-    virtual ~SentidosSoldado() = default;
-    virtual void SetDueno(Bicho* bicho) = 0;
-    virtual void QuitaDueno() = 0;
-    virtual void SetPerfil(int32_t perfil) = 0;
-    // One step; whether something was perceived.
-    virtual bool Actualiza() = 0;
-    virtual void PonFlagsAlerta(uint32_t bits) = 0;
-    virtual void QuitaFlagsAlerta(uint32_t bits) = 0;
-    // Return to normal: drops the current stimulus and marks the queue for re-evaluation when it
-    // still holds one.
-    virtual void TerminaEstimulo() = 0;
-    // The "SENTIDOS" block; 0, or 1 on failure.
-    virtual int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
-
 class ComporAlemanScript;
 
-// What the soldier reaches in its own parts that are not built yet: its senses, its activities and
-// post, its script commands and reactions, and its invasion route. Each member goes to its owner
-// once that part lands; until then every answer of the empty face is the failure path of the part
-// it stands for (no senses, no activity starts, no script runs), so the soldier holds its post.
+// What the soldier reaches in its own parts that are not built yet: its activities and post, its
+// script commands and reactions, and its invasion route. Each member goes to its owner once that
+// part lands; until then every answer of the empty face is the failure path of the part it stands
+// for (no activity starts, no script runs), so the soldier holds its post.
 class CaraSoldado {
 public:
     virtual ~CaraSoldado() = default;
-    // New senses for a soldier; null when none can be made (the soldier perceives nothing).
-    virtual SentidosSoldado* CreaSentidos() { return nullptr; }
     // Starts an activity 1 to 42 with the soldier's argument records; false when it cannot start.
     virtual bool IniciaActividad(ComporAlemanScript&, int32_t /*actividad*/) { return false; }
     // One step of the running activity, script command, post or invasion route.
@@ -241,7 +222,7 @@ public:
     GestorMuerte* GetGestorMuerte() const { return gestorMuerte.get(); }
     GestorMovimiento* GetGestorMovimiento() const { return gestorMovimiento.get(); }
     ReproductorAnimacion* GetReproductor() const { return reproductor.get(); }
-    SentidosSoldado* GetSentidos() const { return sentidos.get(); }
+    Sentidos* GetSentidos() const { return sentidos.get(); }
     const BloquePublicoSoldado& GetBloque() const { return bloque; }
     Luz* GetLuzLinterna() const { return luzLinterna; }
 
@@ -564,7 +545,7 @@ private:
     std::unique_ptr<GestorMuerte> gestorMuerte;
     std::unique_ptr<GestorMovimiento> gestorMovimiento;
     std::unique_ptr<ReproductorAnimacion> reproductor;
-    std::unique_ptr<SentidosSoldado> sentidos;
+    std::unique_ptr<Sentidos> sentidos;
     GeneradorAleatorio generador;
     // The nodes the shooter reads again when it binds.
     const NodoDatos* nodoDisparador = nullptr;
