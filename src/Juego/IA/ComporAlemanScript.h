@@ -216,6 +216,49 @@ public:
     void IniciaPuesto();
     void RefrescaBloquePublico();
 
+    // ---- Around the senses ----
+    // The icon over the head: shown for `ticks` (-1: until taken away), counted down each tick.
+    void PonIcono(int32_t icono, int32_t ticks);
+    void QuitaIcono();
+    void PasoIcono();
+    // Vision mode 0 (normal), 1 to 3 (special), 4 (special flag, the cone's record kept).
+    void PonModoVista(int32_t modo);
+    void RefuerzaVista();
+    void TerminaVistaReforzada();
+    void PausaPartes() { flags |= SOLDADO_PARTES_PAUSADAS; }
+    void ReanudaPartes() { flags &= ~SOLDADO_PARTES_PAUSADAS; }
+    void EntraActividad(int32_t actividad, int32_t fase);
+    void EntraInvasion(int32_t tipo, int32_t valor);
+    void EntraPuesto(int32_t tipo);
+    // Whether the motor avoids others in that state's phase: 1 yes, 0 no, -1 leave it as it is.
+    static int32_t EvitaBichosEnFase(int32_t estado, int32_t fase);
+    void AjustaEvitaBichos();
+    // Whether a grenade thrown from the eyes reaches the position (same scenario, under 900).
+    bool PuedeLanzarA(const PosicionObjetivo& destino);
+    void Empareja(Bicho* bicho, int32_t ticks);
+    void Desempareja();
+    // The three target slots (0 to 2), each counted in the target's harassment counter.
+    void PonObjetivo(int32_t slot, Bicho* bicho);
+    void QuitaObjetivo(int32_t slot, Bicho* bicho);
+    // When the front changed or stimuli remain: the front's kind (the queue left as it is), else 0.
+    int32_t AtiendeEstimuloFrente();
+    // The shouts; the code played, or null when none is.
+    enum VozSoldado : int32_t {
+        VOZ_ALARMA = 0,
+        VOZ_DESPIERTA = 1,
+        VOZ_ATADO = 2,
+        VOZ_TORTURA = 3,
+        VOZ_BORRACHO = 4,
+        VOZ_HERIDO = 5,
+    };
+    const char* Grita(VozSoldado voz);
+    void PrecargaVoces() const;
+    // Raises the alarm: a zone of 800 units and the "ALAR" noise; false when none was raised
+    // (refused by the mission with `conPermiso`, no zones, or already inside one).
+    bool DaLaAlarma(bool conPermiso);
+    // 1 German, 2 Japanese, 0 neither.
+    int32_t GetVoz() const;
+
     // ---- Parts (owned) ----
     ConoVision* GetConoVision() const { return conoVision.get(); }
     Disparador* GetDisparador() const { return disparador.get(); }
@@ -516,9 +559,14 @@ public:
     uint8_t conHabito = 0;
     // The uniform class of the soldier's uniform item (3: the class the status word marks).
     int32_t claseUniforme = 0;
+    // The nationality the uniform gives, set at binding.
+    uint8_t aleman = 1;
+    uint8_t japones = 0;
 
 private:
     void Reinicia();
+    // The nationality from the uniform table; whether the set is an SS one.
+    bool FijaNacionalidad();
     void LiberaPartes();
     void LeeParametrosGlobales();
     void PrimerTick();

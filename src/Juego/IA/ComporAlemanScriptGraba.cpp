@@ -70,6 +70,7 @@ int32_t ComporAlemanScript::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         if (tengoLinterna && dueno != nullptr && g_Mundo != nullptr)
             luzLinterna = g_Mundo->BuscaLuz(GetNombreBicho(dueno));
         if (dueno != nullptr) dueno->SetTipoCompor(TIPO_COMPOR_SOLDADO, &bloque);
+        FijaNacionalidad();
     }
     if (!bien) {
         if (!direccion) FallaCarga();

@@ -330,9 +330,14 @@ float Sentidos::DistanciaEstimulo(const Estimulo& e) const
 
 uint32_t Sentidos::GetRetrasoVista()
 {
-    static int32_t indice = -2;
+    // The name is looked up once per table; the value is read again every time.
+    static const ParGlobal* tabla = nullptr;
+    static int32_t indice = -1;
     if (g_ParGlobal == nullptr) return 0;
-    if (indice == -2) indice = g_ParGlobal->BuscaDato(PARAMETRO_ESPERA_VISTA);
+    if (tabla != g_ParGlobal) {
+        tabla = g_ParGlobal;
+        indice = g_ParGlobal->BuscaDato(PARAMETRO_ESPERA_VISTA);
+    }
     uint32_t d = static_cast<uint32_t>(g_ParGlobal->GetDatoInt(indice, 0));
     const int32_t dificultad = GetDificultadDatos();
     if (dificultad == 1) d >>= 1;
