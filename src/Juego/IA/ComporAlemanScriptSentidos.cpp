@@ -84,7 +84,7 @@ bool EnTablaFases(int32_t fase, const int32_t* tabla, size_t n)
     return false;
 }
 
-int32_t EscenarioDe(const PoligonoMapa* p) { return p != nullptr ? GetCaraMundoSentidos().GetEscenarioDePoligono(p) : -1; }
+int32_t EscenarioDe(const PoligonoMapa* p) { return GetEscenarioDePoligono(p); }
 
 }  // namespace
 
