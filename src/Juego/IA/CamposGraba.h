@@ -117,4 +117,3 @@ public:
     FlujoGrabaCarga* f;
     bool fallo = false;
 };
-

@@ -66,10 +66,10 @@ constexpr FilaVoz VOCES[] = {
 };
 
 // Preloaded at binding: the alarm noise or cry, 01 to 10 and 15; 11 to 14 are not.
-constexpr const char* PRECARGA_ALEMAN[] = {"ALAR", "AL01", "AL02", "AL03", "AL04", "AL05", "AL06",
-                                           "AL07", "AL08", "AL09", "AL10", "AL15"};
-constexpr const char* PRECARGA_JAPONES[] = {"JPAL", "JP01", "JP02", "JP03", "JP04", "JP05", "JP06",
-                                            "JP07", "JP08", "JP09", "JP10", "JP15"};
+constexpr const char* PRECARGA_ALEMAN[] = {"ALAR", "AL01", "AL02", "AL03", "AL04", "AL05",
+                                           "AL06", "AL07", "AL08", "AL09", "AL10", "AL15"};
+constexpr const char* PRECARGA_JAPONES[] = {"JPAL", "JP01", "JP02", "JP03", "JP04", "JP05",
+                                            "JP06", "JP07", "JP08", "JP09", "JP10", "JP15"};
 
 uint32_t Codigo(const char* texto)
 {
@@ -321,8 +321,7 @@ const char* ComporAlemanScript::Grita(VozSoldado voz)
         nombre = f.nombreJapones;
     }
     if (codigo == nullptr) return nullptr;
-    ReproduceSonidoNombrado(Codigo(codigo), dueno->GetPosicion(), EscenarioDe(dueno->GetPoligono()), nombre,
-                            f.volumen);
+    ReproduceSonidoNombrado(Codigo(codigo), dueno->GetPosicion(), EscenarioDe(dueno->GetPoligono()), nombre, f.volumen);
     return codigo;
 }
 

@@ -8,7 +8,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Percepcion/SentidosMundo.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Percepcion/Vista.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
@@ -138,21 +138,20 @@ bool RelacionesBichos::Banda(const Relacion& r, std::vector<Cuadro>& cuadros) co
     PosOjos ojo;
     vista->GetPosOjos(ojo);
     if (ojo.poligono == nullptr) return false;
-    CaraMundoSentidos& mundo = GetCaraMundoSentidos();
-    const int32_t escenario = mundo.GetEscenarioDePoligono(ojo.poligono);
+    const int32_t escenario = GetEscenarioDePoligono(ojo.poligono);
     if (escenario < 0) return false;
 
     // The far point, and the watched one's own position that the band is cut at.
     Vector3D lejos, propio;
     if (Bicho* vigilado = r.vigilado.Get()) {
-        if (mundo.GetEscenarioDePoligono(vigilado->GetPoligono()) != escenario) return false;
+        if (GetEscenarioDePoligono(vigilado->GetPoligono()) != escenario) return false;
         propio = vigilado->GetPosicion();
         const VolumenColision* volumen = vigilado->GetVolumenColision();
         lejos = propio;
         lejos.z += volumen != nullptr ? volumen->GetAltura() : 0.0f;
     } else {
         Bicho* objeto = static_cast<Bicho*>(r.objeto.GetObjetivo());
-        if (objeto == nullptr || mundo.GetEscenarioDePoligono(objeto->GetPoligono()) != escenario) return false;
+        if (objeto == nullptr || GetEscenarioDePoligono(objeto->GetPoligono()) != escenario) return false;
         propio = objeto->GetPosicion();
         const VolumenColision* volumen = objeto->GetVolumenColision();
         lejos = propio;

@@ -234,7 +234,8 @@ void Sentidos::TerminaEstimulo()
 void Sentidos::MarcaCuerpoAtendido(Bicho* bicho)
 {
     if (bicho == nullptr || !cuerposVistos.IsCreada()) return;
-    for (int32_t n = cuerposVistos.GetPrimero(); n != ListaEnArray<CuerpoVisto>::FIN; n = cuerposVistos.GetSiguiente(n)) {
+    for (int32_t n = cuerposVistos.GetPrimero(); n != ListaEnArray<CuerpoVisto>::FIN;
+         n = cuerposVistos.GetSiguiente(n)) {
         if (cuerposVistos.Get(n).bicho.Get() == bicho) {
             cuerposVistos.Get(n).atendido = 1;
             return;
@@ -687,7 +688,8 @@ void Sentidos::RecogeVista()
     const ListaVistos& bichos = vista->GetBichosVistos();
     for (int32_t i = 0; i < bichos.GetCuenta(); ++i) {
         Bicho* visto = bichos[i].bicho.Get();
-        if (visto != nullptr && visto != bichoIgnorado.Get()) ClasificaBichoVisto(visto, &bichos[i], bichos[i].cerca != 0);
+        if (visto != nullptr && visto != bichoIgnorado.Get())
+            ClasificaBichoVisto(visto, &bichos[i], bichos[i].cerca != 0);
     }
     const ListaVistos& puntos = vista->GetDummiesVistos();
     for (int32_t i = 0; i < puntos.GetCuenta(); ++i) {
@@ -727,7 +729,8 @@ void Sentidos::OfreceCuerpo(Bicho* visto, int32_t tipoNuevo, int32_t tipoVisto)
 {
     int32_t nodo = ListaEnArray<CuerpoVisto>::FIN;
     if (cuerposVistos.IsCreada())
-        for (int32_t n = cuerposVistos.GetPrimero(); n != ListaEnArray<CuerpoVisto>::FIN; n = cuerposVistos.GetSiguiente(n))
+        for (int32_t n = cuerposVistos.GetPrimero(); n != ListaEnArray<CuerpoVisto>::FIN;
+             n = cuerposVistos.GetSiguiente(n))
             if (cuerposVistos.Get(n).bicho.Get() == visto) nodo = n;
     if (nodo != ListaEnArray<CuerpoVisto>::FIN && cuerposVistos.Get(nodo).atendido) return;
     int32_t tipo = tipoVisto;

@@ -62,7 +62,8 @@ public:
         Cabecera(lista, cuenta, TAM_MINIMO_BICHO);
         if (fallo) return *this;
         if (d == GRABA) {
-            for (int32_t n = lista.GetPrimero(); n != ListaEnArray<Enlace<Bicho>>::FIN && !fallo; n = lista.GetSiguiente(n))
+            for (int32_t n = lista.GetPrimero(); n != ListaEnArray<Enlace<Bicho>>::FIN && !fallo;
+                 n = lista.GetSiguiente(n))
                 R(lista.Get(n));
             return *this;
         }
@@ -137,7 +138,8 @@ public:
         V(cuenta);
         if (fallo) return *this;
         if (d == GRABA) {
-            for (const ListaPendientes::Nodo* n = lista.GetPrimero(); n != nullptr && !fallo; n = lista.GetSiguiente(n)) {
+            for (const ListaPendientes::Nodo* n = lista.GetPrimero(); n != nullptr && !fallo;
+                 n = lista.GetSiguiente(n)) {
                 int32_t entrada = n->entrada, hueco = n->hueco;
                 V(entrada, hueco);
             }

@@ -7,7 +7,8 @@
 
 bool ServiciosMuerteSoldados::IsParteLlena(const char* dueno) const
 {
-    return (dueno != nullptr && std::strcmp(dueno, "perception") == 0) || ServiciosMuertePersonajes::IsParteLlena(dueno);
+    return (dueno != nullptr && std::strcmp(dueno, "perception") == 0) ||
+           ServiciosMuertePersonajes::IsParteLlena(dueno);
 }
 
 int32_t ServiciosMuerteSoldados::GetVoz(Bicho* bicho)
@@ -18,4 +19,7 @@ int32_t ServiciosMuerteSoldados::GetVoz(Bicho* bicho)
     return ServiciosMuertePersonajes::GetVoz(bicho);
 }
 
-bool ServiciosMuerteSoldados::HayAlemanConVisual(Bicho* bicho) { return bicho != nullptr && bicho->HayAlemanConVisual(); }
+bool ServiciosMuerteSoldados::HayAlemanConVisual(Bicho* bicho)
+{
+    return bicho != nullptr && bicho->HayAlemanConVisual();
+}

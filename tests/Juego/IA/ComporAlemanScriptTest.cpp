@@ -368,7 +368,8 @@ TEST_F(ComporAlemanScriptTest, ASoldierWithoutPartsSavesAbsentPartsAndLoadsWitho
     EXPECT_EQ(otro.GetConoVision(), nullptr);
     EXPECT_EQ(otro.GetDisparador(), nullptr);
     EXPECT_EQ(otro.GetGestorMuerte(), nullptr);
-    EXPECT_EQ(otro.GetSentidos(), nullptr);
+    ASSERT_NE(otro.GetSentidos(), nullptr) << "every soldier has its senses";
+    EXPECT_TRUE(otro.GetSentidos()->inicializado);
     ASSERT_EQ(otro.numEventosRuta, 3);
     EXPECT_EQ(otro.eventosRuta[2], 0x494A4B4Cu);
     EXPECT_EQ(otro.args.act18.palabras[4], 0x01020304);
@@ -377,7 +378,7 @@ TEST_F(ComporAlemanScriptTest, ASoldierWithoutPartsSavesAbsentPartsAndLoadsWitho
 
 TEST_F(ComporAlemanScriptTest, TheSensesTravelInTheSoldiersBlock)
 {
-// The senses travel inside: a queued stimulus and a posted one about another subject,
+    // The senses travel inside: a queued stimulus and a posted one about another subject,
     // which comes back without that subject.
     ComporAlemanScript& t = Soldado(".ANIMACION AleFus.ani .VIGILADOR [ ]");
     ASSERT_NE(t.GetSentidos(), nullptr);

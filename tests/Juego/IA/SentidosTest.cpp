@@ -21,7 +21,8 @@
 #include "Juego/Percepcion/VistaTriangular.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
-#include "data/FlujoGrabaCarga.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
 
@@ -370,9 +371,9 @@ TEST_F(SentidosTest, PostedEvents)
         int32_t tipo;  // 0: nothing posted
     };
     const Caso casos[] = {
-        {38, &aliado, 0, 7},       {38, &enemigo, 0, 0}, {207, nullptr, 0x10000, 12}, {207, nullptr, 0, 0},
-        {208, nullptr, 0x1000000, 13}, {209, nullptr, 0, 0}, {239, &aliado, 0, 42},   {248, &aliado, 0, 49},
-        {249, &aliado, 0, 50},     {250, &aliado, 0, 2}, {253, nullptr, 0, 51},     {99, &aliado, 0, 0},
+        {38, &aliado, 0, 7},           {38, &enemigo, 0, 0}, {207, nullptr, 0x10000, 12}, {207, nullptr, 0, 0},
+        {208, nullptr, 0x1000000, 13}, {209, nullptr, 0, 0}, {239, &aliado, 0, 42},       {248, &aliado, 0, 49},
+        {249, &aliado, 0, 50},         {250, &aliado, 0, 2}, {253, nullptr, 0, 51},       {99, &aliado, 0, 0},
     };
     PosicionObjetivo pos{{5, 0, 0}, &suelo};
     for (const Caso& c : casos) {
@@ -581,7 +582,26 @@ TEST_F(SentidosTest, SavedSensesComeBackAsTheyWere)
     ASSERT_NE(posted, nullptr);
     EXPECT_EQ(posted->tipo, 2);
     EXPECT_EQ(posted->GetOtro(), nullptr);
-    EXPECT_EQ(Graba(leidos), bloque);
+    // Saved again, only that subject's presence byte differs.
+    const std::vector<uint8_t> otraVez = Graba(leidos);
+    ASSERT_EQ(otraVez.size(), bloque.size());
+    size_t distintos = 0;
+    for (size_t i = 0; i < bloque.size(); ++i) distintos += bloque[i] != otraVez[i] ? 1 : 0;
+    EXPECT_EQ(distintos, 1u);
+}
+
+TEST_F(SentidosTest, AStimulusWhoseObjectWasDestroyedComesBackWithout)
+{
+    auto objeto = std::make_unique<Bicho>();
+    s.RecibeEvento(239, objeto.get());
+    ASSERT_EQ(s.recibidos.GetPrimero()->GetObjeto(), objeto.get());
+    objeto.reset();
+    EXPECT_EQ(s.recibidos.GetPrimero()->GetObjeto(), nullptr);
+    Sentidos leidos;
+    ASSERT_EQ(Carga(leidos, Graba(s)), 0);
+    ASSERT_NE(leidos.recibidos.GetPrimero(), nullptr);
+    EXPECT_EQ(leidos.recibidos.GetPrimero()->tipo, 42);
+    EXPECT_EQ(leidos.recibidos.GetPrimero()->GetObjeto(), nullptr);
 }
 
 TEST_F(SentidosTest, ListsComeBackWithTheirRoom)
@@ -624,8 +644,7 @@ TEST_F(SentidosTest, BadBlocksAreRefusedBeforeAnythingIsMade)
     casos.back().bytes.back() = 'X';
     casos.push_back({"more elements than room", Cambia(bloque, cabecera, {5, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0})});
     casos.push_back({"huge room", Cambia(bloque, cabecera, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 4, 0, 0, 0})});
-    casos.push_back(
-        {"more elements than bytes", Cambia(bloque, cabecera, {0, 0, 1, 0, 0, 0, 1, 0, 4, 0, 0, 0})});
+    casos.push_back({"more elements than bytes", Cambia(bloque, cabecera, {0, 0, 1, 0, 0, 0, 1, 0, 4, 0, 0, 0})});
     casos.push_back({"negative growth", Cambia(bloque, cabecera, {0, 0, 0, 0, 6, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -17,7 +17,8 @@
 #include "Juego/Percepcion/VistaTriangular.h"
 #include "Juego/Script/ZonasAlarma.h"
 #include "MundoSoldadoPrueba.h"
-#include "data/FlujoGrabaCarga.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -152,10 +153,10 @@ TEST(ComporAlemanScript, AvoidanceByPhase)
     struct Caso {
         int32_t estado, fase, evita;
     } casos[] = {
-        {SOLDADO_ACTIVIDAD, 1, 0},  {SOLDADO_ACTIVIDAD, 2, 1},   {SOLDADO_ACTIVIDAD, 137, 0},
+        {SOLDADO_ACTIVIDAD, 1, 0},   {SOLDADO_ACTIVIDAD, 2, 1},    {SOLDADO_ACTIVIDAD, 137, 0},
         {SOLDADO_ACTIVIDAD, 145, 1}, {SOLDADO_ACTIVIDAD, 146, -1}, {SOLDADO_ACTIVIDAD, -1, -1},
-        {SOLDADO_COMANDO, 27, 0},   {SOLDADO_COMANDO, 28, 1},    {SOLDADO_COMANDO, 29, -1},
-        {SOLDADO_PUESTO, 1, 1},     {SOLDADO_INVASION, 500, 1},
+        {SOLDADO_COMANDO, 27, 0},    {SOLDADO_COMANDO, 28, 1},     {SOLDADO_COMANDO, 29, -1},
+        {SOLDADO_PUESTO, 1, 1},      {SOLDADO_INVASION, 500, 1},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(ComporAlemanScript::EvitaBichosEnFase(c.estado, c.fase), c.evita) << c.estado << " " << c.fase;
@@ -288,6 +289,7 @@ TEST_F(SoldadoSentidosTest, ABandNeedsAWatcherThatSeesInModeOneAndATargetInItsSc
     rel.vigilante.Enlaza(&soldado);
     rel.vigilado.Enlaza(&otro);
     std::vector<RelacionesBichos::Cuadro> cuadros;
+    ASSERT_EQ(vista.Vincula(&soldado), 0);
     vista.SetModo(0);
     EXPECT_FALSE(r.Banda(rel, cuadros)) << "mode 0";
     vista.SetModo(1);
