@@ -345,8 +345,8 @@ const char* const kMision = R"([
       [
         .TOKEN CentinelaPuente
         .BANDO ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 1610 760 0 ) ]
-        .ANGULO 180
+        .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ]
+        .ANGULO 90
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
