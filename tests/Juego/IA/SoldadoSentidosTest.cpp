@@ -2,6 +2,8 @@
 // the grenade arc, its shouts by nationality, raising the alarm; and the world's pairings.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -321,6 +323,12 @@ TEST(RelacionesBichos, SavedCountsAreCheckedAgainstTheBytes)
     uint32_t n = 0;
     const uint8_t* datos = escritura.GetDatos(n);
     std::vector<uint8_t> bloque(datos, datos + n);
+    // With BRDL_SEMILLAS_RELACIONES=<dir> the blocks are written there as seeds of the fuzz target.
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_RELACIONES")) {
+        std::ofstream(std::string(dir) + "/una", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bloque.data()), std::streamsize(bloque.size()));
+        std::ofstream(std::string(dir) + "/vacia", std::ios::binary).write("\0\0\0\0", 4);
+    }
     {
         RelacionesBichos leidas;
         FlujoLecturaMemoria lectura;
