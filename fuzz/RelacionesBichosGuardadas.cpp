@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     FlujoLecturaMemoria lectura;
     lectura.SetDatos(datos, static_cast<uint32_t>(tamano));
     if (relaciones.GrabaCarga(CARGA, &lectura) != 0) return 0;
-    const std::vector<uint8_t> primera =
-        GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return relaciones.GrabaCarga(direccion, flujo); });
+    const std::vector<uint8_t> primera = GrabaOTrampa(
+        [&](int32_t direccion, FlujoGrabaCarga* flujo) { return relaciones.GrabaCarga(direccion, flujo); });
     RelacionesBichos copia;
     FlujoLecturaMemoria relectura;
     relectura.SetDatos(primera.data(), static_cast<uint32_t>(primera.size()));

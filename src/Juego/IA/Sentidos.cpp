@@ -190,6 +190,8 @@ void Sentidos::FijaBloqueo(int32_t tipo, int32_t ticks)
     memoria[tipo].ticksBloqueo = ticks;
 }
 
+void Sentidos::IgnoraBicho(Bicho* bicho, bool ignora) { bichoIgnorado.Enlaza(ignora ? bicho : nullptr); }
+
 void Sentidos::SetModo(int32_t nuevo)
 {
     if (nuevo < 0 || nuevo > 2) return;

@@ -101,7 +101,7 @@ public:
     void DeshabilitaTipos(const int32_t* tipos);
     // One kind's countdown; the total follows.
     void FijaBloqueo(int32_t tipo, int32_t ticks);
-    void IgnoraBicho(Bicho* bicho, bool ignora) { bichoIgnorado.Enlaza(ignora ? bicho : nullptr); }
+    void IgnoraBicho(Bicho* bicho, bool ignora);
     // Mode 0, 1 or 2; mode 2 marks the owner's vision (bit 0x2 of its flags).
     void SetModo(int32_t nuevo);
     void IniciaParpadeo();
