@@ -277,6 +277,7 @@ const char* const kMision = R"([
         .OIDO ( Oido )
         .OLFATO ( Olfato )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]
+                                               .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ]
                                                .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -338,6 +339,24 @@ const char* const kMision = R"([
                          ( POSE_REPETIDA [ .ANIMACION SENALAR .REPETICIONES 2 ] )
                          ( IR_A_PUNTO [ .XYZ ( 690 1225 0 ) .ESC EXTERIOR ] )
                          ( ENCARARSE [ .ANGULO 90 ] ) ( ESPERAR [ .TIEMPO 30 ] ) ) ] ) ] ] ] ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      [
+        .TOKEN CentinelaPuente
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
+        .OIDO ( Oido )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1
+          .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ] .TOOLTIP SOLD ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -1291,7 +1310,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 81;
+constexpr int32_t kNumBichosMision = 82;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

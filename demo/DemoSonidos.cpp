@@ -122,6 +122,30 @@ std::vector<Fichero> Efectos()
     return f;
 }
 
+// The soldiers' shouts: the alarm siren and fifteen short cries per nationality, each a falling
+// pair of tones of its own pitch (German a little lower than Japanese).
+std::vector<Fichero> Gritos()
+{
+    std::vector<Fichero> f;
+    f.push_back({"ALAR.WAV", Mono(11025, 8, 0.8, [](double t) {
+                     return 0.6 * Seno(600 + 200 * std::sin(2 * kPi * 3 * t), t) * Envolvente(t, 0.8);
+                 })});
+    static const char* kNombres[2][15] = {
+        {"AL01.WAV", "AL02.WAV", "AL03.WAV", "AL04.WAV", "AL05.WAV", "AL06.WAV", "AL07.WAV", "AL08.WAV", "AL09.WAV",
+         "AL10.WAV", "AL11.WAV", "AL12.WAV", "AL13.WAV", "AL14.WAV", "AL15.WAV"},
+        {"JP01.WAV", "JP02.WAV", "JP03.WAV", "JP04.WAV", "JP05.WAV", "JP06.WAV", "JP07.WAV", "JP08.WAV", "JP09.WAV",
+         "JP10.WAV", "JP11.WAV", "JP12.WAV", "JP13.WAV", "JP14.WAV", "JP15.WAV"}};
+    for (int nacion = 0; nacion < 2; ++nacion)
+        for (int i = 0; i < 15; ++i) {
+            const double hz = (nacion == 0 ? 180.0 : 240.0) + 12.0 * i;
+            f.push_back({kNombres[nacion][i], Mono(11025, 8, 0.3, [hz](double t) {
+                             const double tono = t < 0.15 ? hz : hz * 0.8;
+                             return 0.6 * (0.7 * Seno(tono, t) + 0.3 * Seno(2 * tono, t)) * Envolvente(t, 0.3);
+                         })});
+        }
+    return f;
+}
+
 std::vector<Fichero> Musicas()
 {
     std::vector<Fichero> f;
@@ -155,7 +179,15 @@ constexpr const char* kLista = "Sonidos de la demo\r\n"
                                "* DISP disparo\r\n"
                                "Bucles\r\n"
                                "* MOTR motor\r\n"
-                               "* VIEN viento\r\n";
+                               "* VIEN viento\r\n"
+                               "Gritos\r\n"
+                               "* ALAR alar\r\n"
+                               "* AL01 al01\r\n* AL02 al02\r\n* AL03 al03\r\n* AL04 al04\r\n* AL05 al05\r\n"
+                               "* AL06 al06\r\n* AL07 al07\r\n* AL08 al08\r\n* AL09 al09\r\n* AL10 al10\r\n"
+                               "* AL11 al11\r\n* AL12 al12\r\n* AL13 al13\r\n* AL14 al14\r\n* AL15 al15\r\n"
+                               "* JP01 jp01\r\n* JP02 jp02\r\n* JP03 jp03\r\n* JP04 jp04\r\n* JP05 jp05\r\n"
+                               "* JP06 jp06\r\n* JP07 jp07\r\n* JP08 jp08\r\n* JP09 jp09\r\n* JP10 jp10\r\n"
+                               "* JP11 jp11\r\n* JP12 jp12\r\n* JP13 jp13\r\n* JP14 jp14\r\n* JP15 jp15\r\n";
 
 int EscribeSonidos(const fs::path& instalacion)
 {
@@ -165,7 +197,7 @@ int EscribeSonidos(const fs::path& instalacion)
         std::fprintf(stderr, "SONIDOS.LIS: %s\n", error.c_str());
         return 1;
     }
-    for (const auto& lista : {Efectos(), Musicas()})
+    for (const auto& lista : {Efectos(), Gritos(), Musicas()})
         for (const auto& fichero : lista)
             if (!demo::EscribeWav(carpeta / fichero.nombre, fichero.sonido, &error)) {
                 std::fprintf(stderr, "%s: %s\n", fichero.nombre, error.c_str());

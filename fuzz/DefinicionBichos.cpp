@@ -127,6 +127,8 @@ struct Filas {
     Fila<Olfato> olfato{RegistroOlfato::BuscaEntrada("Olfato"),
                         {"", &Nueva<Olfato>, &BorraFila<Olfato>, &IdentidadParte<Olfato>, nullptr}};
     Fila<Compor> compor{RegistroCompor::BuscaEntrada("ComporUsuario"), Entrada<ComporFuzz, Compor>("")};
+    // The soldier's senses read the vision's lists themselves, which the stand-in vision lacks.
+    Fila<Compor> soldado{RegistroCompor::BuscaEntrada("ComporAlemanScript"), Entrada<ComporFuzz, Compor>("")};
 };
 
 }  // namespace

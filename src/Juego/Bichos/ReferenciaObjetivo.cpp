@@ -226,6 +226,25 @@ void RecuerdoObjeto::Consume(EstadoRecordado& estadoSalida, PosicionObjetivo& po
     cambiado = 0;
 }
 
+int32_t RecuerdoObjeto::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (direccion == CARGA) {
+        Reinicia();
+        inicializado = 0;
+    }
+    if (GrabaCargaValor(direccion, &inicializado, flujo) != 0 || inicializado > 1) return 1;
+    if (!inicializado) return 0;
+    if (GrabaCargaValor(direccion, &estado.etiqueta, flujo) != 0 ||
+        GrabaCargaValor(direccion, &estado.valor1, flujo) != 0 ||
+        GrabaCargaValor(direccion, &estado.valor2, flujo) != 0 ||
+        GrabaCargaValor(direccion, &estado.contador, flujo) != 0 ||
+        GrabaCargaValor(direccion, &recordado, flujo) != 0 || GrabaCargaValor(direccion, &filtro, flujo) != 0 ||
+        GrabaCargaPosMundo(direccion, &posicion.posicion, &posicion.poligono, flujo) != 0 ||
+        GrabaCargaValor(direccion, &cambiado, flujo) != 0 || GrabaCargaValor(direccion, &ultimoContador, flujo) != 0)
+        return 1;
+    return recordado > 1 || cambiado > 1 ? 1 : 0;
+}
+
 int32_t ReferenciaObjetivo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (GrabaCargaReferenciaBicho(direccion, &enlaceBicho, flujo) != 0 ||

@@ -158,6 +158,10 @@ public:
     bool IsInicializado() const { return inicializado != 0; }
     // Copies the remembered state and position out and clears the change mark.
     void Consume(EstadoRecordado& estadoSalida, PosicionObjetivo& posicionSalida);
+    // Saves (non-zero) or loads (0, after clearing): the initialised byte; when set, the remembered
+    // words, the remembered byte, the filter, the position, the change mark and the last counter.
+    // 0, or 1 when the stream fails or the bytes are not 0 or 1.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
 private:
     uint8_t inicializado = 0;

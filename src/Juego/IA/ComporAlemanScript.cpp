@@ -13,6 +13,7 @@
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/IA/ObjetosSoldado.h"
+#include "Juego/IA/Sentidos.h"
 #include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"
@@ -47,6 +48,7 @@ constexpr uint32_t DUENO_SIN_ARMA_UTIL = 0x40000;
 constexpr uint32_t DUENO_FOCO = 0x200000;
 constexpr uint32_t DUENO_BIT_27 = 0x8000000;
 constexpr uint32_t ALERTA_DUENO = 0x4;
+constexpr uint32_t ALERTA_SS = 0x1;
 
 // The senses' alert bit the soldier keeps in step with `alertado`.
 constexpr uint32_t ALERTA_SENTIDOS = 0x1;
@@ -191,6 +193,8 @@ void ComporAlemanScript::Reinicia()
     if (!puntos) capacidadPuntos = 0;
     conHabito = 0;
     claseUniforme = 0;
+    aleman = 1;
+    japones = 0;
 }
 
 void ComporAlemanScript::LiberaPartes()
@@ -249,7 +253,8 @@ int32_t ComporAlemanScript::Inicializa(const NodoDatos* nodo)
     inicializado = 0;
     LeeParametrosGlobales();
 
-    sentidos.reset(GetCaraSoldado().CreaSentidos());
+    sentidos.reset(new (std::nothrow) Sentidos);
+    if (sentidos) sentidos->Inicializa();
     reproductor.reset(new (std::nothrow) ReproductorAnimacion);
     if (reproductor) reproductor->Inicializa();
 
@@ -375,9 +380,17 @@ int32_t ComporAlemanScript::SetDueno(Bicho* nuevoDueno)
     }
     // 2. The parts, in their order.
     EnlazaPartes();
-    if (sentidos) sentidos->SetPerfil(0);
+    if (sentidos) sentidos->SetModo(0);
     // 3. The uniform item when the soldier carries none.
     DaUniformeSoldado(dueno, animacion, claseUniforme);
+    // An officer's uniform makes the senses notice allies seen close; an SS set, every ally, and
+    // marks the owner's first alert bit.
+    if (claseUniforme == 3 && sentidos) sentidos->SetModo(1);
+    if (FijaNacionalidad()) {
+        if (sentidos) sentidos->SetModo(2);
+        dueno->PonEstado(PALABRA_ALERTA, ALERTA_SS);
+    }
+    PrecargaVoces();
     // 4. Where the soldier stood when bound.
     posInicial.posicion = dueno->GetPosicion();
     posInicial.poligono = dueno->GetPoligono();
@@ -512,7 +525,8 @@ void ComporAlemanScript::Actualiza()
         else
             dueno->QuitaEstado(PALABRA_ESTADO_SOLDADO, 0x8);
     }
-    const bool percibido = sentidos && sentidos->Actualiza();
+    if (sentidos) sentidos->Actualiza();
+    const bool percibido = sentidos && sentidos->alerta;
     if (percibido || percepcionInvasion) {
         alertado = 1;
         ticksAlerta = tiempoParaLaCalma;
@@ -532,9 +546,7 @@ void ComporAlemanScript::Actualiza()
         if (!(flags & SOLDADO_MURIENDO) && disparador) disparador->Actualiza();
         if (gestorMovimiento) gestorMovimiento->Actualiza();
     }
-    if (iconoVisible) {
-        if (!iconoPermanente && --ticksIcono < 1) iconoVisible = 0;
-    }
+    PasoIcono();
 }
 
 void ComporAlemanScript::PreTick()

@@ -4,9 +4,9 @@
 // activity, a script command, the invasion route, holding its post, or a reaction. Whenever one of
 // them ends, the soldier returns to normal (`VuelveANormal`).
 //
-// The senses, the activities, the script runner and the reactions come from their own parts of
-// the game and are reached through `CaraSoldado`. Until a part fills it in, the face answers as a
-// part that cannot start: no senses are made (nothing is perceived), no activity starts, no script
+// The senses (`Sentidos`) are the soldier's own. The activities, the script runner and the
+// reactions come from their own parts of the game and are reached through `CaraSoldado`. Until a
+// part fills it in, the face answers as a part that cannot start: no activity starts, no script
 // runs, and a soldier with nothing else to do holds its post.
 //
 // The soldier publishes `BloquePublicoSoldado` to its bicho as its behaviour data (behaviour kind
@@ -31,6 +31,7 @@ class Luz;
 class PosicionNombrada;
 class ReproductorAnimacion;
 class Ruta;
+class Sentidos;
 
 // The behaviour kind code of an enemy soldier.
 constexpr int32_t TIPO_COMPOR_SOLDADO = 30;
@@ -132,35 +133,15 @@ struct BloquePublicoSoldado {
     int32_t valorEstado5 = 0;
 };
 
-// The senses of a soldier, as the behaviour uses them; made by `CaraSoldado::CreaSentidos`.
-class SentidosSoldado {
-public:
-    virtual ~SentidosSoldado() = default;
-    virtual void SetDueno(Bicho* bicho) = 0;
-    virtual void QuitaDueno() = 0;
-    virtual void SetPerfil(int32_t perfil) = 0;
-    // One step; whether something was perceived.
-    virtual bool Actualiza() = 0;
-    virtual void PonFlagsAlerta(uint32_t bits) = 0;
-    virtual void QuitaFlagsAlerta(uint32_t bits) = 0;
-    // Return to normal: drops the current stimulus and marks the queue for re-evaluation when it
-    // still holds one.
-    virtual void TerminaEstimulo() = 0;
-    // The "SENTIDOS" block; 0, or 1 on failure.
-    virtual int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
-
 class ComporAlemanScript;
 
-// What the soldier reaches in its own parts that are not built yet: its senses, its activities and
-// post, its script commands and reactions, and its invasion route. Each member goes to its owner
-// once that part lands; until then every answer of the empty face is the failure path of the part
-// it stands for (no senses, no activity starts, no script runs), so the soldier holds its post.
+// What the soldier reaches in its own parts that are not built yet: its activities and post, its
+// script commands and reactions, and its invasion route. Each member goes to its owner once that
+// part lands; until then every answer of the empty face is the failure path of the part it stands
+// for (no activity starts, no script runs), so the soldier holds its post.
 class CaraSoldado {
 public:
     virtual ~CaraSoldado() = default;
-    // New senses for a soldier; null when none can be made (the soldier perceives nothing).
-    virtual SentidosSoldado* CreaSentidos() { return nullptr; }
     // Starts an activity 1 to 42 with the soldier's argument records; false when it cannot start.
     virtual bool IniciaActividad(ComporAlemanScript&, int32_t /*actividad*/) { return false; }
     // One step of the running activity, script command, post or invasion route.
@@ -235,13 +216,56 @@ public:
     void IniciaPuesto();
     void RefrescaBloquePublico();
 
+    // ---- Around the senses ----
+    // The icon over the head: shown for `ticks` (-1: until taken away), counted down each tick.
+    void PonIcono(int32_t icono, int32_t ticks);
+    void QuitaIcono();
+    void PasoIcono();
+    // Vision mode 0 (normal), 1 to 3 (special), 4 (special flag, the cone's record kept).
+    void PonModoVista(int32_t modo);
+    void RefuerzaVista();
+    void TerminaVistaReforzada();
+    void PausaPartes() { flags |= SOLDADO_PARTES_PAUSADAS; }
+    void ReanudaPartes() { flags &= ~SOLDADO_PARTES_PAUSADAS; }
+    void EntraActividad(int32_t actividad, int32_t fase);
+    void EntraInvasion(int32_t tipo, int32_t valor);
+    void EntraPuesto(int32_t tipo);
+    // Whether the motor avoids others in that state's phase: 1 yes, 0 no, -1 leave it as it is.
+    static int32_t EvitaBichosEnFase(int32_t estado, int32_t fase);
+    void AjustaEvitaBichos();
+    // Whether a grenade thrown from the eyes reaches the position (same scenario, under 900).
+    bool PuedeLanzarA(const PosicionObjetivo& destino);
+    void Empareja(Bicho* bicho, int32_t ticks);
+    void Desempareja();
+    // The three target slots (0 to 2), each counted in the target's harassment counter.
+    void PonObjetivo(int32_t slot, Bicho* bicho);
+    void QuitaObjetivo(int32_t slot, Bicho* bicho);
+    // When the front changed or stimuli remain: the front's kind (the queue left as it is), else 0.
+    int32_t AtiendeEstimuloFrente();
+    // The shouts; the code played, or null when none is.
+    enum VozSoldado : int32_t {
+        VOZ_ALARMA = 0,
+        VOZ_DESPIERTA = 1,
+        VOZ_ATADO = 2,
+        VOZ_TORTURA = 3,
+        VOZ_BORRACHO = 4,
+        VOZ_HERIDO = 5,
+    };
+    const char* Grita(VozSoldado voz);
+    void PrecargaVoces() const;
+    // Raises the alarm: a zone of 800 units and the "ALAR" noise; false when none was raised
+    // (refused by the mission with `conPermiso`, no zones, or already inside one).
+    bool DaLaAlarma(bool conPermiso);
+    // 1 German, 2 Japanese, 0 neither.
+    int32_t GetVoz() const;
+
     // ---- Parts (owned) ----
     ConoVision* GetConoVision() const { return conoVision.get(); }
     Disparador* GetDisparador() const { return disparador.get(); }
     GestorMuerte* GetGestorMuerte() const { return gestorMuerte.get(); }
     GestorMovimiento* GetGestorMovimiento() const { return gestorMovimiento.get(); }
     ReproductorAnimacion* GetReproductor() const { return reproductor.get(); }
-    SentidosSoldado* GetSentidos() const { return sentidos.get(); }
+    Sentidos* GetSentidos() const { return sentidos.get(); }
     const BloquePublicoSoldado& GetBloque() const { return bloque; }
     Luz* GetLuzLinterna() const { return luzLinterna; }
 
@@ -535,9 +559,14 @@ public:
     uint8_t conHabito = 0;
     // The uniform class of the soldier's uniform item (3: the class the status word marks).
     int32_t claseUniforme = 0;
+    // The nationality the uniform gives, set at binding.
+    uint8_t aleman = 1;
+    uint8_t japones = 0;
 
 private:
     void Reinicia();
+    // The nationality from the uniform table; whether the set is an SS one.
+    bool FijaNacionalidad();
     void LiberaPartes();
     void LeeParametrosGlobales();
     void PrimerTick();
@@ -564,7 +593,7 @@ private:
     std::unique_ptr<GestorMuerte> gestorMuerte;
     std::unique_ptr<GestorMovimiento> gestorMovimiento;
     std::unique_ptr<ReproductorAnimacion> reproductor;
-    std::unique_ptr<SentidosSoldado> sentidos;
+    std::unique_ptr<Sentidos> sentidos;
     GeneradorAleatorio generador;
     // The nodes the shooter reads again when it binds.
     const NodoDatos* nodoDisparador = nullptr;

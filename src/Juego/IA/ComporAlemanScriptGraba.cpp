@@ -12,7 +12,9 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/IA/CamposGraba.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/Sentidos.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FlujoGrabaCarga.h"
@@ -25,109 +27,14 @@ constexpr char ETIQUETA[4] = {'A', 'L', 'E', 'S'};
 constexpr uint64_t TAM_MINIMO_BICHO = 4;
 constexpr uint64_t TAM_MINIMO_POSICION = 12;
 
-// The fields of one block in order; after the first failure every later call does nothing.
-class Campos {
+class Campos : public CamposGraba {
 public:
-    Campos(int32_t direccion, FlujoGrabaCarga* flujo) : d(direccion), f(flujo) {}
-
-    template <typename... T>
-    Campos& V(T&... campos)
-    {
-        fallo = fallo || (GrabaCargaValor(d, &campos, f) || ...);
-        return *this;
-    }
-    template <size_t N>
-    Campos& A(uint8_t (&bytes)[N])
-    {
-        fallo = fallo || GrabaCargaBytes(f, d, bytes, N) != 0;
-        return *this;
-    }
-    template <size_t N>
-    Campos& A(int32_t (&palabras)[N])
-    {
-        for (int32_t& p : palabras) V(p);
-        return *this;
-    }
-    Campos& N(char (&nombre)[32])
-    {
-        fallo = fallo || GrabaCargaNombre(d, nombre, f) != 0;
-        return *this;
-    }
-    Campos& B(Bicho*& bicho)
-    {
-        fallo = fallo || GrabaCargaBicho(d, &bicho, f) != 0;
-        return *this;
-    }
-    Campos& P(PosicionObjetivo& pos)
-    {
-        fallo = fallo || GrabaCargaPosMundo(d, &pos.posicion, &pos.poligono, f) != 0;
-        return *this;
-    }
-    Campos& R(EnlaceLista& enlace)
-    {
-        fallo = fallo || GrabaCargaReferenciaBicho(d, &enlace, f) != 0;
-        return *this;
-    }
-    // A target record: the tracked bicho and its position.
-    Campos& O(RegistroObjetivoSoldado& r) { return R(r.enlace).P(r.pos); }
-    // A double target record: the tracked entity and two positions.
-    Campos& OD(RegistroPuntoObjetivo& r)
-    {
-        fallo = fallo || GrabaCargaReferenciaEnte(d, &r.enlaceDummy, f) != 0;
-        return P(r.punto).P(r.dueno);
-    }
-    Campos& RO(ReferenciaObjetivo& r)
-    {
-        fallo = fallo || r.GrabaCarga(d, f) != 0;
-        return *this;
-    }
-    Campos& OP(RegistroObjetivoPos& r) { return B(r.bicho).P(r.pos1).P(r.pos2).V(r.palabra); }
-    Campos& R40(Registro40& r) { return A(r.palabras).P(r.pos).B(r.bicho); }
-    Campos& RP(RefBichoPos& r) { return R(r.enlace).P(r.pos); }
-    Campos& Nombrado(PosicionNombrada*& objeto)
-    {
-        fallo = fallo || GrabaCargaObjetoPorNombre(d, &objeto, f) != 0;
-        return *this;
-    }
-    Campos& RutaNombrada(Ruta*& ruta)
-    {
-        fallo = fallo || GrabaCargaRuta(d, &ruta, f) != 0;
-        return *this;
-    }
-    Campos& LuzNombrada(Luz*& luz)
-    {
-        fallo = fallo || GrabaCargaLuz(d, &luz, f) != 0;
-        return *this;
-    }
+    Campos(int32_t direccion, FlujoGrabaCarga* flujo) : CamposGraba(direccion, flujo) {}
     Campos& Etiqueta()
     {
-        char leida[4];
-        std::memcpy(leida, ETIQUETA, 4);
-        fallo = fallo || GrabaCargaBytes(f, d, leida, 4) != 0 || std::memcmp(leida, ETIQUETA, 4) != 0;
+        CamposGraba::Etiqueta(ETIQUETA);
         return *this;
     }
-    // A presence byte: 0 or 1, anything else refused.
-    Campos& Presencia(bool& presente)
-    {
-        uint8_t byte = presente ? 1 : 0;
-        fallo = fallo || GrabaCargaValor(d, &byte, f) != 0 || byte > 1;
-        if (!fallo) presente = byte != 0;
-        return *this;
-    }
-    Campos& Vision(ParametrosVision& v)
-    {
-        return V(v.modoNormal, v.modoA, v.modoB, v.amplitudCorta, v.amplitudNormal, v.amplitudLarga, v.maxBarrido,
-                 v.pasoBarrido, v.alcanceCorto, v.alcanceNormal, v.alcanceLargo);
-    }
-    Campos& Falla(bool condicion)
-    {
-        fallo = fallo || condicion;
-        return *this;
-    }
-
-    int32_t d;
-    FlujoGrabaCarga* f;
-    bool fallo = false;
 };
 
 }  // namespace
@@ -163,6 +70,7 @@ int32_t ComporAlemanScript::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         if (tengoLinterna && dueno != nullptr && g_Mundo != nullptr)
             luzLinterna = g_Mundo->BuscaLuz(GetNombreBicho(dueno));
         if (dueno != nullptr) dueno->SetTipoCompor(TIPO_COMPOR_SOLDADO, &bloque);
+        FijaNacionalidad();
     }
     if (!bien) {
         if (!direccion) FallaCarga();
@@ -217,8 +125,8 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     bool hay = sentidos != nullptr;
     c.Presencia(hay);
     if (!c.fallo && hay) {
-        if (!direccion) sentidos.reset(GetCaraSoldado().CreaSentidos());
-        c.Falla(!sentidos || sentidos->Serializa(direccion, flujo) != 0);
+        if (!direccion) sentidos.reset(new (std::nothrow) Sentidos);
+        c.Falla(!sentidos || sentidos->GrabaCarga(direccion, flujo) != 0);
     }
     hay = gestorMovimiento != nullptr;
     c.Presencia(hay);

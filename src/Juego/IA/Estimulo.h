@@ -62,6 +62,8 @@ public:
     Bicho* GetOtro() const;
     void SetObjeto(Bicho* bicho);
     void SetOtro(Bicho* bicho);
+    // The tracked link of the object, for the save block.
+    Enlace<Bicho>& EnlaceObjeto() { return objeto; }
 
     int32_t tipo = 0;  // the stimulus kind 0..51 (0 = none)
     int32_t clase = 0;  // the subject class 0..7 of the kind

@@ -56,6 +56,7 @@
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/IA/ServiciosMuerteSoldados.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "Juego/Script/TablaFunciones.h"
@@ -427,7 +428,7 @@ struct InstalacionJuego::Caras {
     ServiciosGrabaBichoVista grabaBicho;
     ServiciosColocacionVista colocacion;
     // The motors' and the player characters' answers to the health part.
-    ServiciosMuertePersonajes muerte;
+    ServiciosMuerteSoldados muerte;
     ServiciosVigiladorVista vigilador;
     ServiciosDisparadorVista disparador;
     ServiciosPasajerosJuego pasajeros;

@@ -1,6 +1,7 @@
 // The enemy soldier's behaviour: its definition keys, its calm time, its ghost and alert timers, its
 // idle gesture, and its "ALES" save block.
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/Sentidos.h"
 
 #include <gtest/gtest.h>
 
@@ -367,11 +368,40 @@ TEST_F(ComporAlemanScriptTest, ASoldierWithoutPartsSavesAbsentPartsAndLoadsWitho
     EXPECT_EQ(otro.GetConoVision(), nullptr);
     EXPECT_EQ(otro.GetDisparador(), nullptr);
     EXPECT_EQ(otro.GetGestorMuerte(), nullptr);
-    EXPECT_EQ(otro.GetSentidos(), nullptr);
+    ASSERT_NE(otro.GetSentidos(), nullptr) << "every soldier has its senses";
+    EXPECT_TRUE(otro.GetSentidos()->inicializado);
     ASSERT_EQ(otro.numEventosRuta, 3);
     EXPECT_EQ(otro.eventosRuta[2], 0x494A4B4Cu);
     EXPECT_EQ(otro.args.act18.palabras[4], 0x01020304);
     EXPECT_EQ(Bloque(otro), bloque);
+}
+
+TEST_F(ComporAlemanScriptTest, TheSensesTravelInTheSoldiersBlock)
+{
+    // The senses travel inside: a queued stimulus and a posted one about another subject,
+    // which comes back without that subject.
+    ComporAlemanScript& t = Soldado(".ANIMACION AleFus.ani .VIGILADOR [ ]");
+    ASSERT_NE(t.GetSentidos(), nullptr);
+    t.GetSentidos()->RecibeEvento(253, nullptr);
+    t.GetSentidos()->Actualiza();
+    t.GetSentidos()->RecibeEvento(250, &soldado);
+    const std::vector<uint8_t> conEstimulos = Bloque(t);
+    Semilla("con_estimulos", conEstimulos);
+    ComporAlemanScript copia;
+    ASSERT_EQ(Carga(copia, conEstimulos), 0);
+    ASSERT_NE(copia.GetSentidos(), nullptr);
+    EXPECT_EQ(copia.GetSentidos()->cola.GetNumElementos(), 1u);
+    ASSERT_NE(copia.GetSentidos()->recibidos.GetPrimero(), nullptr);
+    EXPECT_EQ(copia.GetSentidos()->recibidos.GetPrimero()->GetOtro(), nullptr);
+    // Saved again, only the other subject's presence byte differs; from then on it is stable.
+    const std::vector<uint8_t> otraVez = Bloque(copia);
+    ASSERT_EQ(otraVez.size(), conEstimulos.size());
+    size_t distintos = 0;
+    for (size_t i = 0; i < otraVez.size(); ++i) distintos += otraVez[i] != conEstimulos[i] ? 1 : 0;
+    EXPECT_EQ(distintos, 1u);
+    ComporAlemanScript tercera;
+    ASSERT_EQ(Carga(tercera, otraVez), 0);
+    EXPECT_EQ(Bloque(tercera), otraVez);
 }
 
 TEST_F(ComporAlemanScriptTest, ABoundSoldierRoundTripsAndDamageIsRefused)

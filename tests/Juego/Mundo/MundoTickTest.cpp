@@ -298,16 +298,17 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
     // FLAE by bit 3; forced runs both.
     serviciosMundo.bitsResaltado = 8;
     mundo->ActualizaSiluetas(false);
-    const std::vector<std::string> flae = {"silueta:Guardia1", "silueta:Guardia2", "silueta:Centinela"};
+    const std::vector<std::string> flae = {"silueta:Guardia1", "silueta:Guardia2", "silueta:CentinelaPuente",
+                                           "silueta:Centinela"};
     EXPECT_EQ(pasadas(), flae);
     serviciosMundo.bitsResaltado = 0;
     mundo->ActualizaSiluetas(true);
-    EXPECT_EQ(pasadas().size(), 6u);
+    EXPECT_EQ(pasadas().size(), 7u);
     // A bicho with a drawing flag set is not stepped.
     mundo->BuscaBicho("Comando")->PonEstado(PALABRA_DIBUJO, 0x40);
     mundo->ActualizaSiluetas(true);
-    const std::vector<std::string> sinComando = {"silueta:ESPIA", "silueta:RATERO", "silueta:Guardia1",
-                                                 "silueta:Guardia2", "silueta:Centinela"};
+    const std::vector<std::string> sinComando = {"silueta:ESPIA",    "silueta:RATERO",          "silueta:Guardia1",
+                                                 "silueta:Guardia2", "silueta:CentinelaPuente", "silueta:Centinela"};
     EXPECT_EQ(pasadas(), sinComando);
 }
 
@@ -378,10 +379,11 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     mundo->PideRefrescoEscenarios(1);
     mundo->PreparaPintado();
     EXPECT_EQ(Plegado(registro),
-              (Registro{"pinta:COMANDO", "pinta:ESPIA", "pinta:RATERO", "pinta:BRUNDO", "pinta:Guardia1",
-                        "pinta:Guardia2", "pinta:Caja", "pinta:Barril", "pinta:Pistola", "pinta:Botiquin",
-                        "pinta:Morsa", "pinta:Cocodrilo", "pinta:Nutria", "pinta:Patrullera", "pinta:CajaEdificio1",
-                        "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pinta:EscalaEdificio", "pintaParedes"}));
+              (Registro{"pinta:COMANDO",       "pinta:ESPIA",         "pinta:RATERO",          "pinta:BRUNDO",
+                        "pinta:Guardia1",      "pinta:Guardia2",      "pinta:CentinelaPuente", "pinta:Caja",
+                        "pinta:Barril",        "pinta:Pistola",       "pinta:Botiquin",        "pinta:Morsa",
+                        "pinta:Cocodrilo",     "pinta:Nutria",        "pinta:Patrullera",      "pinta:CajaEdificio1",
+                        "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pinta:EscalaEdificio",  "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();

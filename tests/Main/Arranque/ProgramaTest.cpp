@@ -374,7 +374,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosMuerte", "the selection groups of a dead ally", "interface"},
     {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface"},
     {"ServiciosMuerte", "the weapon effect of a wound without animation", "weapons' impacts"},
-    {"ServiciosMuerte", "whether a German sees the killer", "perception"},
     {"ServiciosNavegacionBicho", "the navigation object told about its bicho after a load", "navigation"},
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
     {"ServiciosPersonajes", "the carried dog", "player characters"},

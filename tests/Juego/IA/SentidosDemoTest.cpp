@@ -1,0 +1,149 @@
+// The bridge sentry's senses in the running demo world, by day: the spy stands in his view and
+// the sentry's front stimulus is the held-back sighting until the seeing delay of the difficulty
+// has run (50, 25 and 12 ticks on the demo's "TICKS_ESPERA_VISTA_MODO_FACIL" of 50), then the
+// enemy. The front's kind after every tick, with the saved world's checksum, is compared with a
+// stored text; raising the alarm there adds one zone and one "ALAR" noise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/Sentidos.h"
+#include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/Vista.h"
+#include "Juego/Script/ZonasAlarma.h"
+#include "base/AngulosBinarios.h"
+#include "comun/EscenaDemoCompartida.h"
+#include "comun/ImagenReferencia.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/GrabaCarga.h"
+#include "data/ParGlobal.h"
+
+namespace {
+
+constexpr float DISTANCIA = 150.0f;
+constexpr uint32_t CATEGORIA_ESCUADRA = 0x2;
+
+class SentidosDemo : public prueba::EscenaDemoCompartida {
+protected:
+    void SetUp() override
+    {
+        EscenaDemoCompartida::SetUp();
+        centinela = M().BuscaBicho("CentinelaPuente");
+        espia = M().BuscaBicho("ESPIA");
+        ASSERT_NE(centinela, nullptr) << "the demo has a bridge sentry";
+        ASSERT_NE(espia, nullptr);
+        soldado = dynamic_cast<ComporAlemanScript*>(centinela->GetCompor());
+        ASSERT_NE(soldado, nullptr);
+        ASSERT_NE(soldado->GetSentidos(), nullptr);
+        ASSERT_NE(centinela->GetVista(), nullptr);
+        // The spy carries the squad's category, which the sentry looks for and counts as an enemy.
+        espia->PonEstado(PALABRA_CRIATURA, CATEGORIA_ESCUADRA);
+        centinela->GetVista()->mascaraObjetivos = CATEGORIA_ESCUADRA;
+        // The demo's global parameters, as the program reads them at start-up.
+        anterior = g_ParGlobal;
+        ASSERT_EQ(parametros.Inicializa(), 0);
+        g_ParGlobal = &parametros;
+    }
+    void TearDown() override
+    {
+        g_ParGlobal = anterior;
+        escena_demo::g_dificultadEscena = 2;
+    }
+    // The "ALAR" noises made where the alarm is raised (not their copies heard in the resonant
+    // scenarios).
+    int32_t RuidosAlarma()
+    {
+        int32_t n = 0;
+        CIteradorLista<Ruido*> it;
+        for (it.Inicia(&M().Gestores().GetGestorRuidos()->pendientes, true); !it.IsFinal(); it.Avanza())
+            if (it.Actual()->codigo == 0x414C4152 && !it.Actual()->IsAlcanceTotal()) ++n;
+        return n;
+    }
+    Mundo& M() { return s_escena->GetMundo(); }
+    // The spy out of sight, then `distancia` units ahead of the sentry.
+    void Coloca(float distancia)
+    {
+        const Vector3D& c = centinela->GetPosicion();
+        const float a = UnidadesARadianes(int32_t(centinela->GetAngulo()));
+        const float x = c.x + distancia * std::cos(a), y = c.y + distancia * std::sin(a);
+        PoligonoMapa* suelo = centinela->GetPoligono()->geometria->GetPoligonoEnPunto(x, y);
+        ASSERT_NE(suelo, nullptr);
+        espia->SetPosicion({x, y, suelo->GetAlturaEn(x, y)}, suelo, centinela->GetAngulo());
+    }
+    int32_t Frente() const
+    {
+        const Estimulo* f = soldado->GetSentidos()->cola.GetFrente();
+        return f != nullptr ? f->tipo : 0;
+    }
+
+    ParGlobal parametros;
+    ParGlobal* anterior = nullptr;
+    Bicho* centinela = nullptr;
+    Bicho* espia = nullptr;
+    ComporAlemanScript* soldado = nullptr;
+};
+
+TEST_F(SentidosDemo, TheBridgeSentrySeesTheSpyAfterTheDelayOfEachDifficulty)
+{
+    std::string registro;
+    for (const int32_t dificultad : {0, 1, 2}) {
+        SCOPED_TRACE(dificultad);
+        escena_demo::g_dificultadEscena = dificultad;
+        const uint32_t retraso = Sentidos::GetRetrasoVista();
+        EXPECT_EQ(retraso, 50u >> dificultad);
+        // Out of sight for a while, the sentry calm again and his senses fresh.
+        Coloca(-400.0f);
+        for (int32_t i = 0; i < 5; ++i) s_escena->Tick();
+        Sentidos& s = *soldado->GetSentidos();
+        s.Inicializa();
+        s.SetDueno(centinela);
+        soldado->alertado = 0;
+        soldado->ticksAlerta = 0;
+        Coloca(DISTANCIA);
+        registro += "difficulty " + std::to_string(dificultad) + ":";
+        int32_t retenidos = 0, enemigo = 0;
+        for (int32_t tick = 0; tick < 80 && enemigo == 0; ++tick) {
+            s_escena->Tick();
+            registro += " " + std::to_string(Frente());
+            if (Frente() == ESTIMULO_ENEMIGO_RETRASADO) ++retenidos;
+            if (Frente() == ESTIMULO_ENEMIGO) enemigo = 1;
+        }
+        registro += "\n";
+        // Held back for the first sighting and the delay's ticks, then the enemy.
+        EXPECT_EQ(retenidos, int32_t(retraso) + 1);
+        EXPECT_EQ(enemigo, 1);
+    }
+
+    // The saved world after the runs (before any shout plays: a playing sound's start time is
+    // saved with it).
+    FlujoEscrituraMemoria f(1 << 16, 1 << 16);
+    ASSERT_TRUE(M().GrabaCargaBloque(GRABA, &f));
+    uint32_t n = 0;
+    const uint8_t* datos = f.GetDatos(n);
+    uint32_t suma = 2166136261u;
+    for (uint32_t i = 0; i < n; ++i) suma = (suma ^ datos[i]) * 16777619u;
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "world %08X\n", suma);
+    registro += texto;
+    EXPECT_TRUE(referencia::ComparaTexto(registro, "Juego/IA", "sentidos_demo.txt"));
+
+    // The alarm where the sentry stands: one zone and one noise; a second one adds neither.
+    const size_t zonas = M().Gestores().GetZonasAlarma()->GetZonas().size();
+    const int32_t ruidos = RuidosAlarma();
+    EXPECT_TRUE(soldado->DaLaAlarma(false));
+    EXPECT_EQ(M().Gestores().GetZonasAlarma()->GetZonas().size(), zonas + 1);
+    EXPECT_EQ(RuidosAlarma(), ruidos + 1);
+    EXPECT_FALSE(soldado->DaLaAlarma(false));
+    EXPECT_EQ(M().Gestores().GetZonasAlarma()->GetZonas().size(), zonas + 1);
+    EXPECT_EQ(RuidosAlarma(), ruidos + 1);
+}
+
+}  // namespace
