@@ -18,6 +18,10 @@ namespace {
 // The cylinder's work list holds this many polygons; polygons beyond it are not reached.
 constexpr size_t MAX_TRABAJO_CILINDRO = 20;
 
+// A new section is copied from this one: a copy is a few wide moves, where building it in place
+// clears it with a slow string store.
+const TramoPared kTramoVacio{};
+
 Punto2D PuntoTramo(const TramoPoligono& e, float t) { return {e.origen->x + t * e.dx, e.origen->y + t * e.dy}; }
 
 // The parameter along the edge of a point on its line.
@@ -380,7 +384,7 @@ void CreadorTramosPared::Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu)
             TramoPoligono& e = p->tramos[i];
             if (!e.tramosPared) {
                 e.tramosPared = TomaLista();
-                TramoPared& s = e.tramosPared->emplace_back();
+                TramoPared& s = e.tramosPared->emplace_back(kTramoVacio);
                 s.inicio[0] = e.origen->x, s.inicio[1] = e.origen->y;
                 s.fin[0] = e.destino->x, s.fin[1] = e.destino->y;
             }
@@ -597,7 +601,7 @@ void CreadorTramosPared::ConstruyeTramos(ListaCortes& lista)
         primero = 1;
     }
     auto anade = [&](const CorteTramo& a, const CorteTramo* z) {
-        TramoPared& s = nueva->emplace_back();
+        TramoPared& s = nueva->emplace_back(kTramoVacio);
         const Punto2D pa = PuntoTramo(e, a.t);
         s.inicio[0] = pa.x, s.inicio[1] = pa.y;
         s.solidoInicio.Copia(a.solido);
