@@ -132,7 +132,7 @@ size_t CreadorTramosPared::GetMemoria() const
                size_t(bajoVolumen.GetCapacidad()) * sizeof(PoligonoMapa*);
     for (const ListaCortes& l : listasCortes) n += bytes(l.cortes);
     for (const GeometriaConocida& g : geometrias) n += bytes(g.listaDeTramo);
-    for (const EstadoBicho& e : estados) n += bytes(e.ocupados);
+    for (const EstadoBicho& e : estados) n += e.ocupados.GetMemoria();
     n += reservaReferencias.size() * sizeof(ReferenciaSolido);
     for (const auto& l : reservaListas) n += sizeof(*l) + bytes(*l);
     for (const ContornoPoligono& c : reservaContornos) n += bytes(c.cuerdas);
@@ -247,7 +247,7 @@ CreadorTramosPared::EstadoBicho& CreadorTramosPared::Estado(CuerpoBicho* b)
         estadosLibres.pop_back();
     } else {
         indice = int32_t(estados.size());
-        estados.emplace_back().ocupados.reserve(8);
+        estados.emplace_back();
     }
     RanuraEstado& r = ranuras[Ranura(b)];
     if (r.bicho == nullptr) ++ranurasUsadas;
@@ -300,7 +300,9 @@ void CreadorTramosPared::Propaga()
     while (!pasada.empty()) {
         siguiente.clear();
         for (CuerpoBicho* s : pasada) {
-            for (PoligonoMapa* p : Estado(s).ocupados) {
+            const PoligonosOcupados& ocupados = Estado(s).ocupados;
+            for (uint32_t i = 0; i < ocupados.size(); ++i) {
+                PoligonoMapa* p = ocupados[i];
                 if (IsVisitado(p)) continue;
                 Visita(p);
                 for (int32_t k = 0; k < p->ocupantes.GetCuenta(); ++k) {
