@@ -62,10 +62,7 @@ inline void MallaEscenarios::MarcaPoligono(PoligonoMapa* p)
 }
 
 inline Punto2D MallaEscenarios::GetOrigen(const TramoPoligono* t) { return t && t->origen ? *t->origen : Punto2D{}; }
-inline Punto2D MallaEscenarios::GetDestino(const TramoPoligono* t)
-{
-    return t && t->destino ? *t->destino : Punto2D{};
-}
+inline Punto2D MallaEscenarios::GetDestino(const TramoPoligono* t) { return t && t->destino ? *t->destino : Punto2D{}; }
 inline PoligonoMapa* MallaEscenarios::GetVecino(const TramoPoligono* t) { return t ? t->vecino : nullptr; }
 
 // The one face over the scenes.
