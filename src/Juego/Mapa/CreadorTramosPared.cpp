@@ -262,7 +262,7 @@ void CreadorTramosPared::BorraEstado(CuerpoBicho* b)
     if (r.bicho != b) return;
     EstadoBicho& e = estados[size_t(r.indice)];
     e.marcaEsqu = 0;
-    e.ocupados.clear();
+    e.ocupados.Vacia();
     estadosLibres.push_back(r.indice);
     r = {kBorrada, -1};
 }
@@ -301,7 +301,7 @@ void CreadorTramosPared::Propaga()
         siguiente.clear();
         for (CuerpoBicho* s : pasada) {
             const PoligonosOcupados& ocupados = Estado(s).ocupados;
-            for (uint32_t i = 0; i < ocupados.size(); ++i) {
+            for (uint32_t i = 0; i < ocupados.GetCuenta(); ++i) {
                 PoligonoMapa* p = ocupados[i];
                 if (IsVisitado(p)) continue;
                 Visita(p);
@@ -334,7 +334,7 @@ void CreadorTramosPared::Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu)
     cambiados = pasada;
     Propaga();
 
-    for (CuerpoBicho* b : cambiados) Estado(b).ocupados.clear();
+    for (CuerpoBicho* b : cambiados) Estado(b).ocupados.Vacia();
     size_t quedan = 0;
     for (PoligonoMapa* p : marcados) {
         if (!IsVisitado(p)) {
@@ -421,7 +421,7 @@ void CreadorTramosPared::Ocupa(PoligonoMapa* p)
         }
         p->ocupantes[i]->Copia(referencia);
     }
-    if (estadoActual != nullptr) estadoActual->ocupados.push_back(p);
+    if (estadoActual != nullptr) estadoActual->ocupados.Anade(p);
 }
 
 void CreadorTramosPared::AnadeCorteSimple(TramoPoligono* e, float t, bool libre, int32_t indice)

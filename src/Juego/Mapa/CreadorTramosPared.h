@@ -68,12 +68,12 @@ private:
     // moved bicho's polygons read no heap block per bicho, the rest on the heap.
     class PoligonosOcupados {
     public:
-        void clear()
+        void Vacia()
         {
             cuenta = 0;
             resto.clear();
         }
-        void push_back(PoligonoMapa* p)
+        void Anade(PoligonoMapa* p)
         {
             if (cuenta < kEnLinea)
                 primeros[cuenta] = p;
@@ -81,7 +81,7 @@ private:
                 resto.push_back(p);
             ++cuenta;
         }
-        uint32_t size() const { return cuenta; }
+        uint32_t GetCuenta() const { return cuenta; }
         PoligonoMapa* operator[](uint32_t i) const { return i < kEnLinea ? primeros[i] : resto[i - kEnLinea]; }
         size_t GetMemoria() const { return resto.capacity() * sizeof(PoligonoMapa*); }
 
