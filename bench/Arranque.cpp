@@ -2,7 +2,10 @@
 // made in their start-up order, then one turn of the main loop, which draws the main menu; and
 // the shutdown after it. In this process, so the time the dynamic loader takes before `main`
 // (the process start) is measured apart: a child process started as a second instance while
-// this program holds the instance lock runs from its exec to its refusal.
+// this program holds the instance lock runs from its exec to its refusal. After the goals, the
+// table of the start-up's phases (medians over every start), and the whole start of a process to
+// its first frame: the child's run to its refusal, which covers the loader and the first phase,
+// plus the in-process start after that phase.
 #include "ObjetivosBench.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Main/Arranque/AvisosArranque.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/ServiciosGlobales.h"
 #include "platform/Plataforma.h"
@@ -53,6 +58,27 @@ Entorno& ElEntorno()
     return e;
 }
 
+// Every start's phases, in milliseconds, by phase in their order; the children's wall times.
+struct Fases {
+    std::vector<std::string> orden;
+    std::map<std::string, std::vector<double>> tiempos;
+    std::vector<double> inicioProceso;
+    void Anade(const std::string& fase, double ms)
+    {
+        if (tiempos.find(fase) == tiempos.end()) orden.push_back(fase);
+        tiempos[fase].push_back(ms);
+    }
+};
+Fases g_Fases;
+
+double Mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t k = v.size() / 2;
+    return v.size() % 2 != 0 ? v[k] : (v[k - 1] + v[k]) / 2;
+}
+
 double Milisegundos(int64_t cuentas) { return double(cuentas) * 1000.0 / double(plataforma::FrecuenciaContador()); }
 
 void BM_ArranqueHastaPrimerFotograma(benchmark::State& estado)
@@ -82,7 +108,9 @@ void BM_ArranqueHastaPrimerFotograma(benchmark::State& estado)
             const ServiciosGlobales::PasoArranque& p = servicios.GetPaso(i);
             if (pasos.find(p.nombre) == pasos.end()) orden.push_back(p.nombre);
             pasos[p.nombre] += Milisegundos(p.cuentas);
+            g_Fases.Anade(p.nombre, Milisegundos(p.cuentas));
         }
+        g_Fases.Anade("first turn (the main menu's first frame)", Milisegundos(t2 - t1));
         estado.ResumeTiming();
         turno += Milisegundos(t2 - t1);
         (void)t0;
@@ -119,10 +147,14 @@ void BM_ProcesoSegundaInstancia(benchmark::State& estado)
         }
         int codigo = 0;
         rusage uso{};
-        if (hijo < 0 || wait4(hijo, &codigo, 0, &uso) != hijo || !WIFEXITED(codigo) || WEXITSTATUS(codigo) != 0) {
-            estado.SkipWithError("the second instance did not end cleanly");
+        const int64_t t0 = plataforma::Contador();
+        // A refused second instance ends with its own exit code.
+        if (hijo < 0 || wait4(hijo, &codigo, 0, &uso) != hijo || !WIFEXITED(codigo) ||
+            WEXITSTATUS(codigo) != kSalidaOtraInstancia) {
+            estado.SkipWithError("the second instance did not end as refused");
             break;
         }
+        g_Fases.inicioProceso.push_back(Milisegundos(plataforma::Contador() - t0));
         cpu += double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 +
                double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-3;
     }
@@ -139,6 +171,36 @@ const std::vector<ObjetivoBench> kObjetivos = {
      -1},
 };
 
+void ImprimeFases()
+{
+    if (g_Fases.orden.empty()) return;
+    std::printf("\nStart-up phases (medians over every start, wall milliseconds):\n");
+    double suma = 0.0, primera = 0.0;
+    for (size_t i = 0; i < g_Fases.orden.size(); ++i) {
+        const double ms = Mediana(g_Fases.tiempos[g_Fases.orden[i]]);
+        if (i == 0) primera = ms;
+        suma += ms;
+        std::printf("  %2zu %-62s %9.3f\n", i + 1, g_Fases.orden[i].c_str(), ms);
+    }
+    std::printf("     %-62s %9.3f\n", "start-up to the first frame, in this process", suma);
+    if (g_Fases.inicioProceso.empty()) return;
+    // The child ran the loader and the first phase before its refusal: the whole start counts
+    // that phase once.
+    const double proceso = Mediana(g_Fases.inicioProceso);
+    std::printf("     %-62s %9.3f\n", "a process from exec to its refusal (loader and phase 1)", proceso);
+    std::printf("     %-62s %9.3f\n", "a whole process, exec to its first frame (the two, phase 1 once)",
+                proceso + suma - primera);
+}
+
 }  // namespace
 
-BRDL_BENCHMARK_MAIN(kObjetivos)
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ReporteObjetivos reporte(kObjetivos);
+    benchmark::RunSpecifiedBenchmarks(&reporte);
+    benchmark::Shutdown();
+    ImprimeFases();
+    return 0;
+}

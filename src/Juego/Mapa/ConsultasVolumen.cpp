@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mapa/MallaMapa.h"
 #include "Juego/Mapa/Movilidad.h"
 #include "Juego/Geometria/Pruebas2D.h"
@@ -70,8 +71,8 @@ enum class Vecino { Salta, Anade, Para };
 // already marked), each neighbour across an edge not marked yet is marked and handed to
 // `visita(vecino, tramo)`, which adds it to the list (and so walks on from it), passes it over or
 // stops the walk. `abierto(tramo)` sees each edge with no neighbour. False when stopped.
-template <class Lista, class Visita, class Abierto>
-bool Inunda(MallaMapa& malla, Lista& lista, int32_t primero, Visita&& visita, Abierto&& abierto)
+template <class Malla, class Lista, class Visita, class Abierto>
+bool Inunda(Malla& malla, Lista& lista, int32_t primero, Visita&& visita, Abierto&& abierto)
 {
     for (int32_t i = primero; i < lista.GetCuenta(); ++i) {
         const PoligonoMapa* p = lista[i];
@@ -94,8 +95,8 @@ bool Inunda(MallaMapa& malla, Lista& lista, int32_t primero, Visita&& visita, Ab
     }
     return true;
 }
-template <class Lista, class Visita>
-bool Inunda(MallaMapa& malla, Lista& lista, int32_t primero, Visita&& visita)
+template <class Malla, class Lista, class Visita>
+bool Inunda(Malla& malla, Lista& lista, int32_t primero, Visita&& visita)
 {
     return Inunda(malla, lista, primero, visita, [](const TramoPoligono*) {});
 }
@@ -169,8 +170,20 @@ Punto2D Gira(Punto2D v, int32_t angulo)
 
 namespace {
 
+// `f(malla)` with the face in use: the face over the scenes by its own type, so that its record
+// reads are inline, or any other face through its virtual calls.
+template <class F>
+decltype(auto) ConMalla(F&& f)
+{
+    MallaMapa& malla = GetMallaMapa();
+    MallaEscenarios& escenas = GetMallaEscenarios();
+    if (&malla == &escenas) return f(escenas);
+    return f(malla);
+}
+
 // The mesh is asked for once by the callers that test several edges.
-bool CirculoTocaTramo(MallaMapa& malla, const TramoPoligono* tramo, Punto2D centro, float radio)
+template <class Malla>
+bool CirculoTocaTramo(Malla& malla, const TramoPoligono* tramo, Punto2D centro, float radio)
 {
     const Punto2D o = malla.GetOrigen(tramo), e = malla.GetDestino(tramo) - o, w = o - centro;
     const float c = w.x * w.x + w.y * w.y - radio * radio;
@@ -202,14 +215,23 @@ float AreaDobleContorno(const Poligono2D& contorno)
     return suma;
 }
 
-bool IsCirculoSobrePoligono(const PoligonoMapa* poligono, Punto2D centro, float radio)
+namespace {
+
+template <class Malla>
+bool CirculoSobrePoligono(Malla& malla, const PoligonoMapa* poligono, Punto2D centro, float radio)
 {
-    if (poligono == nullptr) return false;
-    MallaMapa& malla = GetMallaMapa();
     const int32_t n = malla.GetNumTramos(poligono);
     for (int32_t i = 0; i < n; ++i)
         if (CirculoTocaTramo(malla, malla.GetTramo(poligono, i), centro, radio)) return true;
     return malla.ContienePunto(poligono, centro.x + radio, centro.y);
+}
+
+}  // namespace
+
+bool IsCirculoSobrePoligono(const PoligonoMapa* poligono, Punto2D centro, float radio)
+{
+    if (poligono == nullptr) return false;
+    return ConMalla([&](auto& malla) { return CirculoSobrePoligono(malla, poligono, centro, radio); });
 }
 
 bool TocaCirculoTramos(const PoligonoMapa* poligono, Punto2D centro, float radio, float limite, int32_t& paso,
@@ -396,22 +418,23 @@ void RecogePoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& posici
         return;
     }
     if (volumen.tipo != VOLUMEN_CILINDRO) return;
-    MallaMapa& malla = GetMallaMapa();
     const Punto2D centro = Plano(posicion);
     const float radio = volumen.radio;
     const int32_t primero = poligonos.GetCuenta();
     Anade(poligonos, inicio);
-    malla.AvanzaMarcaPoligonos(inicio);
-    malla.MarcaPoligono(inicio);
-    Inunda(
-        malla, poligonos, primero,
-        [&](PoligonoMapa* vecino, const TramoPoligono*) {
-            return IsCirculoSobrePoligono(vecino, centro, radio) ? Vecino::Anade : Vecino::Salta;
-        },
-        [&](const TramoPoligono* tramo) {
-            if (tramoAbierto != nullptr && !*tramoAbierto && IsCirculoTocaTramo(tramo, centro, radio))
-                *tramoAbierto = true;
-        });
+    ConMalla([&](auto& malla) {
+        malla.AvanzaMarcaPoligonos(inicio);
+        malla.MarcaPoligono(inicio);
+        Inunda(
+            malla, poligonos, primero,
+            [&](PoligonoMapa* vecino, const TramoPoligono*) {
+                return CirculoSobrePoligono(malla, vecino, centro, radio) ? Vecino::Anade : Vecino::Salta;
+            },
+            [&](const TramoPoligono* tramo) {
+                if (tramoAbierto != nullptr && !*tramoAbierto && CirculoTocaTramo(malla, tramo, centro, radio))
+                    *tramoAbierto = true;
+            });
+    });
 }
 
 bool RecogePoligonosLibresBajoVolumen(VolumenColision& volumen, const Vector3D& posicion, PoligonoMapa* inicio,

@@ -18,6 +18,10 @@ namespace {
 // The cylinder's work list holds this many polygons; polygons beyond it are not reached.
 constexpr size_t MAX_TRABAJO_CILINDRO = 20;
 
+// A new section is copied from this one: a copy is a few wide moves, where building it in place
+// clears it with a slow string store.
+const TramoPared kTramoVacio{};
+
 Punto2D PuntoTramo(const TramoPoligono& e, float t) { return {e.origen->x + t * e.dx, e.origen->y + t * e.dy}; }
 
 // The parameter along the edge of a point on its line.
@@ -128,7 +132,7 @@ size_t CreadorTramosPared::GetMemoria() const
                size_t(bajoVolumen.GetCapacidad()) * sizeof(PoligonoMapa*);
     for (const ListaCortes& l : listasCortes) n += bytes(l.cortes);
     for (const GeometriaConocida& g : geometrias) n += bytes(g.listaDeTramo);
-    for (const EstadoBicho& e : estados) n += bytes(e.ocupados);
+    for (const EstadoBicho& e : estados) n += e.ocupados.GetMemoria();
     n += reservaReferencias.size() * sizeof(ReferenciaSolido);
     for (const auto& l : reservaListas) n += sizeof(*l) + bytes(*l);
     for (const ContornoPoligono& c : reservaContornos) n += bytes(c.cuerdas);
@@ -243,7 +247,7 @@ CreadorTramosPared::EstadoBicho& CreadorTramosPared::Estado(CuerpoBicho* b)
         estadosLibres.pop_back();
     } else {
         indice = int32_t(estados.size());
-        estados.emplace_back().ocupados.reserve(8);
+        estados.emplace_back();
     }
     RanuraEstado& r = ranuras[Ranura(b)];
     if (r.bicho == nullptr) ++ranurasUsadas;
@@ -258,7 +262,7 @@ void CreadorTramosPared::BorraEstado(CuerpoBicho* b)
     if (r.bicho != b) return;
     EstadoBicho& e = estados[size_t(r.indice)];
     e.marcaEsqu = 0;
-    e.ocupados.clear();
+    e.ocupados.Vacia();
     estadosLibres.push_back(r.indice);
     r = {kBorrada, -1};
 }
@@ -296,7 +300,9 @@ void CreadorTramosPared::Propaga()
     while (!pasada.empty()) {
         siguiente.clear();
         for (CuerpoBicho* s : pasada) {
-            for (PoligonoMapa* p : Estado(s).ocupados) {
+            const PoligonosOcupados& ocupados = Estado(s).ocupados;
+            for (uint32_t i = 0; i < ocupados.GetCuenta(); ++i) {
+                PoligonoMapa* p = ocupados[i];
                 if (IsVisitado(p)) continue;
                 Visita(p);
                 for (int32_t k = 0; k < p->ocupantes.GetCuenta(); ++k) {
@@ -328,7 +334,7 @@ void CreadorTramosPared::Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu)
     cambiados = pasada;
     Propaga();
 
-    for (CuerpoBicho* b : cambiados) Estado(b).ocupados.clear();
+    for (CuerpoBicho* b : cambiados) Estado(b).ocupados.Vacia();
     size_t quedan = 0;
     for (PoligonoMapa* p : marcados) {
         if (!IsVisitado(p)) {
@@ -380,7 +386,7 @@ void CreadorTramosPared::Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu)
             TramoPoligono& e = p->tramos[i];
             if (!e.tramosPared) {
                 e.tramosPared = TomaLista();
-                TramoPared& s = e.tramosPared->emplace_back();
+                TramoPared& s = e.tramosPared->emplace_back(kTramoVacio);
                 s.inicio[0] = e.origen->x, s.inicio[1] = e.origen->y;
                 s.fin[0] = e.destino->x, s.fin[1] = e.destino->y;
             }
@@ -415,7 +421,7 @@ void CreadorTramosPared::Ocupa(PoligonoMapa* p)
         }
         p->ocupantes[i]->Copia(referencia);
     }
-    if (estadoActual != nullptr) estadoActual->ocupados.push_back(p);
+    if (estadoActual != nullptr) estadoActual->ocupados.Anade(p);
 }
 
 void CreadorTramosPared::AnadeCorteSimple(TramoPoligono* e, float t, bool libre, int32_t indice)
@@ -597,7 +603,7 @@ void CreadorTramosPared::ConstruyeTramos(ListaCortes& lista)
         primero = 1;
     }
     auto anade = [&](const CorteTramo& a, const CorteTramo* z) {
-        TramoPared& s = nueva->emplace_back();
+        TramoPared& s = nueva->emplace_back(kTramoVacio);
         const Punto2D pa = PuntoTramo(e, a.t);
         s.inicio[0] = pa.x, s.inicio[1] = pa.y;
         s.solidoInicio.Copia(a.solido);

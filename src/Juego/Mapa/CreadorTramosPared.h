@@ -64,9 +64,36 @@ public:
 private:
     // What it keeps of a bicho beside the bicho's own wall-builder word (the update that last
     // took it).
+    // The polygons a bicho occupies: the first few beside its state, so that the walks over every
+    // moved bicho's polygons read no heap block per bicho, the rest on the heap.
+    class PoligonosOcupados {
+    public:
+        void Vacia()
+        {
+            cuenta = 0;
+            resto.clear();
+        }
+        void Anade(PoligonoMapa* p)
+        {
+            if (cuenta < kEnLinea)
+                primeros[cuenta] = p;
+            else
+                resto.push_back(p);
+            ++cuenta;
+        }
+        uint32_t GetCuenta() const { return cuenta; }
+        PoligonoMapa* operator[](uint32_t i) const { return i < kEnLinea ? primeros[i] : resto[i - kEnLinea]; }
+        size_t GetMemoria() const { return resto.capacity() * sizeof(PoligonoMapa*); }
+
+    private:
+        static constexpr uint32_t kEnLinea = 6;
+        uint32_t cuenta = 0;
+        PoligonoMapa* primeros[kEnLinea] = {};
+        std::vector<PoligonoMapa*> resto;
+    };
     struct EstadoBicho {
         int32_t marcaEsqu = 0;  // the update that found it in the list
-        std::vector<PoligonoMapa*> ocupados;
+        PoligonosOcupados ocupados;
     };
     struct ListaCortes {
         TramoPoligono* tramo = nullptr;

@@ -30,13 +30,6 @@ void MallaEscenarios::GetPlano(const PoligonoMapa* p, float& a, float& b, float&
 
 float MallaEscenarios::GetAlturaEn(const PoligonoMapa* p, float x, float y) { return p ? p->GetAlturaEn(x, y) : 0.0f; }
 Vector3D MallaEscenarios::GetCentro(const PoligonoMapa* p) { return p ? p->centro : Vector3D{}; }
-int32_t MallaEscenarios::GetNumTramos(const PoligonoMapa* p) { return p && p->tramos ? p->numTramos : 0; }
-
-TramoPoligono* MallaEscenarios::GetTramo(const PoligonoMapa* p, int32_t i)
-{
-    if (!p || !p->tramos || i < 0 || i >= p->numTramos) return nullptr;
-    return &p->tramos[i];
-}
 
 bool MallaEscenarios::ContienePunto(const PoligonoMapa* p, float x, float y) { return p && p->ContienePunto(x, y); }
 
@@ -78,19 +71,6 @@ void MallaEscenarios::AvanzaMarcaPoligonos(const PoligonoMapa* p)
     if (p) IncrementaMarcaVisitaPoligonos(p->geometria);
 }
 
-bool MallaEscenarios::IsPoligonoMarcado(const PoligonoMapa* p)
-{
-    return p && p->geometria && p->marcaVisita == p->geometria->marcaVisitaPoligonos;
-}
-
-void MallaEscenarios::MarcaPoligono(PoligonoMapa* p)
-{
-    if (p && p->geometria) p->marcaVisita = p->geometria->marcaVisitaPoligonos;
-}
-
-Punto2D MallaEscenarios::GetOrigen(const TramoPoligono* t) { return t && t->origen ? *t->origen : Punto2D{}; }
-Punto2D MallaEscenarios::GetDestino(const TramoPoligono* t) { return t && t->destino ? *t->destino : Punto2D{}; }
-PoligonoMapa* MallaEscenarios::GetVecino(const TramoPoligono* t) { return t ? t->vecino : nullptr; }
 bool MallaEscenarios::TieneGemelo(const TramoPoligono* t) { return t && t->gemelo; }
 float MallaEscenarios::GetSalto(const TramoPoligono* t) { return t && t->gemelo ? t->salto : SALTO_SIN_GEMELO; }
 uint32_t MallaEscenarios::GetFlags(const TramoPoligono* t) { return t ? t->flags : 0; }

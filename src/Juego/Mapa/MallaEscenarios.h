@@ -3,9 +3,13 @@
 // unless a test hands over another one.
 #pragma once
 
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/MallaMapa.h"
 
-class MallaEscenarios : public MallaMapa {
+// Final, with the reads a flood repeats for every edge defined here: code that holds this face by
+// its own type (see `GetMallaMapa`'s callers in the volume queries) reads the records inline.
+class MallaEscenarios final : public MallaMapa {
 public:
     uint32_t GetFlags(const PoligonoMapa* p) override;
     uint8_t GetTipoTerreno(const PoligonoMapa* p) override;
@@ -38,6 +42,28 @@ public:
     PoligonoMapa* GetPoligonoDestino(GeometriaEscenario* g, const Vector3D& inicio, const Vector3D& fin,
                                      PoligonoMapa* poligono) override;
 };
+
+inline int32_t MallaEscenarios::GetNumTramos(const PoligonoMapa* p) { return p && p->tramos ? p->numTramos : 0; }
+
+inline TramoPoligono* MallaEscenarios::GetTramo(const PoligonoMapa* p, int32_t i)
+{
+    if (!p || !p->tramos || i < 0 || i >= p->numTramos) return nullptr;
+    return &p->tramos[i];
+}
+
+inline bool MallaEscenarios::IsPoligonoMarcado(const PoligonoMapa* p)
+{
+    return p && p->geometria && p->marcaVisita == p->geometria->marcaVisitaPoligonos;
+}
+
+inline void MallaEscenarios::MarcaPoligono(PoligonoMapa* p)
+{
+    if (p && p->geometria) p->marcaVisita = p->geometria->marcaVisitaPoligonos;
+}
+
+inline Punto2D MallaEscenarios::GetOrigen(const TramoPoligono* t) { return t && t->origen ? *t->origen : Punto2D{}; }
+inline Punto2D MallaEscenarios::GetDestino(const TramoPoligono* t) { return t && t->destino ? *t->destino : Punto2D{}; }
+inline PoligonoMapa* MallaEscenarios::GetVecino(const TramoPoligono* t) { return t ? t->vecino : nullptr; }
 
 // The one face over the scenes.
 MallaEscenarios& GetMallaEscenarios();
