@@ -149,13 +149,11 @@ bool EntornoInterfazMision::IsEnPantalla(const Bicho* bicho)
     if (visor == nullptr || visor->GetRender3D() == nullptr || bicho == nullptr) return true;
     const Vector3D& p = bicho->GetPosicion();
     const float punto[3] = {p.x, p.y, p.z};
-    float plano[2], escala[4];
-    visor->GetTransformacion().Proyecta(plano, punto);
-    visor->GetEscalaPantalla(escala);
+    float ventana[2];
+    visor->MundoAVentana(punto, ventana);
+    const float x = ventana[0], y = ventana[1];
     GERect pantalla;
     visor->GetRectPantalla(pantalla);
-    const float x = (plano[0] - escala[0]) * escala[2] + float(pantalla.x);
-    const float y = (plano[1] - escala[1]) * escala[2] + float(pantalla.y);
     // A point on the border counts as outside.
     return x > float(pantalla.x) && y > float(pantalla.y) && x < float(pantalla.x + pantalla.ancho) &&
            y < float(pantalla.y + pantalla.alto);

@@ -54,13 +54,9 @@ bool VistaPrincipalJuego::IsBajoDrama(const float punto[3])
     V_Visor* visor = visores.GetVisorActivo();
     V_Visor* drama = visores.IsDramaActivo() ? visores.GetVisorDrama() : nullptr;
     if (!visor || !drama || !visor->GetRender3D()) return false;
-    float plano[2], escala[4];
-    visor->GetTransformacion().Proyecta(plano, punto);
-    visor->GetEscalaPantalla(escala);
-    GERect pantalla;
-    visor->GetRectPantalla(pantalla);
-    const float x = (plano[0] - escala[0]) * escala[2] + float(pantalla.x);
-    const float y = (plano[1] - escala[1]) * escala[2] + float(pantalla.y);
+    float ventana[2];
+    visor->MundoAVentana(punto, ventana);
+    const float x = ventana[0], y = ventana[1];
     const GERect& r = drama->GetRect();
     return x >= float(r.x) && y >= float(r.y) && x < float(r.x + r.ancho) && y < float(r.y + r.alto);
 }

@@ -323,6 +323,9 @@ public:
     const GETransformacion& GetTransformacion() const override;
     // {offset x, offset y, zoom, inverse zoom}.
     void GetEscalaPantalla(float escala[4]) const override;
+    // A world point as a window position: projected, scaled, and offset by the viewer's screen
+    // rectangle (not rounded, not clipped).
+    void MundoAVentana(const float mundo[3], float ventana[2]) const;
     void GetAnguloGiro(int32_t& salida) const override;
     void GetAnguloInclinacion(int32_t& salida) const override;
     void GetOrigenVista(float salida[2]) const;

@@ -99,6 +99,17 @@ void V_Visor::APantalla(const float plano[2], int32_t pantalla[2]) const
     pantalla[1] = int32_t((plano[1] - Render->desplazamiento[1]) * Render->zoom);
 }
 
+void V_Visor::MundoAVentana(const float mundo[3], float ventana[2]) const
+{
+    float plano[2], escala[4];
+    Proyecta(mundo, plano);
+    GetEscalaPantalla(escala);
+    GERect pantalla;
+    GetRectPantalla(pantalla);
+    ventana[0] = (plano[0] - escala[0]) * escala[2] + float(pantalla.x);
+    ventana[1] = (plano[1] - escala[1]) * escala[2] + float(pantalla.y);
+}
+
 void V_Visor::LineaMundo(GELienzo& lienzo, const float a[3], const float b[3], uint32_t color)
 {
     float pa[2], pb[2];
