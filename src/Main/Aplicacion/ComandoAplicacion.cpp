@@ -21,6 +21,13 @@ void ComandoReproduceRolling::Ejecuta()
                          lecturaDirecta != 0, reproduccion);
 }
 
+void ComandoReproduceEnMision::Ejecuta()
+{
+    if (inicio)
+        app.ReproduceRollingEnMision(*inicio, fichero.Get(), capturas.Get(), modoTerminal, cursorVisible != 0,
+                                     traza != 0);
+}
+
 void ComandoPantallaBriefing::Ejecuta()
 {
     CambiaPantallaFichero(app, app.IsPartidaRed(), fichero.Get(), tipoSiguiente, false);

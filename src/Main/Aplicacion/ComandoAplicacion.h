@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,22 @@ public:
 private:
     TextoComando fichero, capturas;
     uint8_t modoTerminal, cursorVisible, traza, lecturaDirecta, reproduccion;
+};
+
+// A mission start (`inicio`) with a recording's input played into the mission it starts.
+class ComandoReproduceEnMision : public ComandoDeAplicacion {
+public:
+    ComandoReproduceEnMision(GestorAplicacion& app, std::unique_ptr<ComandoAplicacion> inicio, const char* fichero,
+                             const char* carpetaCapturas, uint8_t modoTerminal, uint8_t cursorVisible, uint8_t traza)
+        : ComandoDeAplicacion(app), inicio(std::move(inicio)), fichero(fichero), capturas(carpetaCapturas),
+          modoTerminal(modoTerminal), cursorVisible(cursorVisible), traza(traza)
+    {}
+    void Ejecuta() override;
+
+private:
+    std::unique_ptr<ComandoAplicacion> inicio;
+    TextoComando fichero, capturas;
+    uint8_t modoTerminal, cursorVisible, traza;
 };
 
 class ComandoPantallaBriefing : public ComandoDeAplicacion {

@@ -83,6 +83,10 @@ public:
     void PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing);
     void PideRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal, uint8_t cursorVisible,
                      uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion);
+    // Plays a recording's input into the mission the pending command starts, from the mission's
+    // first tick; false, and nothing changes, when the pending command is not a mission start.
+    bool PideRollingEnMision(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
+                             uint8_t cursorVisible, uint8_t traza);
     void PidePantallaConFichero(const char* fichero, int32_t tipoSiguiente);
     // The network start of a mission; its start while the input is recorded into `ruta`.
     void PideComandoDosTextos(const char* carpeta, const char* fichero);
@@ -107,6 +111,8 @@ public:
     bool GrabaRolling(const char* carpeta, const char* fichero, const char* ruta, uint8_t modoTerminal, bool traza);
     bool ReproduceRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal, bool cursorVisible,
                           bool traza, bool lecturaDirecta, uint8_t reproduccion);
+    bool ReproduceRollingEnMision(ComandoAplicacion& inicio, const char* fichero, const char* carpetaCapturas,
+                                  uint8_t modoTerminal, bool cursorVisible, bool traza);
     bool CargaRolling(const char* partida, const char* copia, const char* estado);
     void GrabaRapidaRolling(const char* partida, const char* copia, const char* estado);
     void IniciaPruebaRendimiento();

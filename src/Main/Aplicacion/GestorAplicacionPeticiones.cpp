@@ -74,6 +74,15 @@ void GestorAplicacion::PideRolling(const char* fichero, const char* carpetaCaptu
                                                           traza, lecturaDirecta, reproduccion));
 }
 
+bool GestorAplicacion::PideRollingEnMision(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
+                                           uint8_t cursorVisible, uint8_t traza)
+{
+    if (!fichero || !dynamic_cast<ComandoIniciaMision*>(pendiente.get())) return false;
+    PideComando(std::make_unique<ComandoReproduceEnMision>(*this, std::move(pendiente), fichero, carpetaCapturas,
+                                                           modoTerminal, cursorVisible, traza));
+    return true;
+}
+
 void GestorAplicacion::PidePantallaConFichero(const char* fichero, int32_t tipoSiguiente)
 {
     PideComando(std::make_unique<ComandoPantallaBriefing>(*this, fichero, tipoSiguiente));

@@ -1,6 +1,7 @@
 // The application object's rolling record and playback: recording a mission's input, playing a
 // recording back (and the rolling demo after a while without input), and the quick save and load
 // that a recording carries.
+#include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/CapturaPantalla.h"
@@ -12,6 +13,20 @@ namespace {
 constexpr const char* kPartidaRolling = "QLOADROL.SAV";
 constexpr const char* kCopiaRolling = "QLOAD.ROL";
 constexpr const char* kEstadoRolling = "ROLSTAT.DAT";
+
+// What the recording's header and the playback's caller ask of the mission it plays.
+void AplicaCabeceraRolling(GestorAplicacion& app, const CabeceraRolling& cabecera, uint8_t modoTerminal,
+                           bool cursorVisible)
+{
+    MisionAplicacion* mision = app.GetMision();
+    mision->SetTerminalVisible(cabecera.terminalVisible);
+    mision->SetTerminalModo(modoTerminal);
+    mision->SetMarcoVisorActivo(cursorVisible);
+    app.SetCursorVisible(cursorVisible);
+    mision->SetFlagVisores(cabecera.visores);
+    const ServiciosAplicacion& servicios = app.GetServicios();
+    if (servicios.opciones && servicios.opciones->IsInfoVueltaEnRolling()) mision->AnadeNotificacion(0, Notificacion{});
+}
 
 }  // namespace
 
@@ -87,13 +102,30 @@ bool GestorAplicacion::ReproduceRolling(const char* fichero, const char* carpeta
     }
     if (servicios->misiones)
         servicios->misiones->SetMisionSesion(cabecera.carpetaMision.c_str(), cabecera.ficheroMision.c_str());
-    mision->SetTerminalVisible(cabecera.terminalVisible);
-    mision->SetTerminalModo(modoTerminal);
-    mision->SetMarcoVisorActivo(cursorVisible);
-    SetCursorVisible(cursorVisible);
-    mision->SetFlagVisores(cabecera.visores);
-    if (servicios->opciones && servicios->opciones->IsInfoVueltaEnRolling())
-        mision->AnadeNotificacion(0, Notificacion{});
+    AplicaCabeceraRolling(*this, cabecera, modoTerminal, cursorVisible);
+    return true;
+}
+
+// The mission is entered by the start command (the player session's own road: its profile, its
+// difficulty, its mission), with the recording already playing: its first frame of input is the
+// mission's first tick. Which mission the recording was made on is the caller's check.
+bool GestorAplicacion::ReproduceRollingEnMision(ComandoAplicacion& inicio, const char* fichero,
+                                                const char* carpetaCapturas, uint8_t modoTerminal, bool cursorVisible,
+                                                bool traza)
+{
+    RatonAplicacion* raton = servicios->raton;
+    if (!raton || !fichero) return false;
+    CabeceraRolling cabecera;
+    if (raton->IniciaReproduccion(fichero, carpetaCapturas, traza, false, cabecera) == 1) return false;
+    valorReproduccion = 1;
+    PasaAPantallaCompleta();
+    if (Pantalla* pantalla = GetPantallaActual()) pantalla->PreparaReproduccion();
+    inicio.Ejecuta();
+    if (!mision) {
+        raton->TerminaReproduccion();
+        return false;
+    }
+    AplicaCabeceraRolling(*this, cabecera, modoTerminal, cursorVisible);
     return true;
 }
 

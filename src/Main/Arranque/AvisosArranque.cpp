@@ -6,6 +6,10 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Input/CabeceraGrabacion.h"
+#include "Main/Input/ReproductorInputLector.h"
+#include "base/CompararTextos.h"
+#include "data/Fichero.h"
 #include "data/NombreDatos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
@@ -26,6 +30,8 @@ std::string TextoInicio(const DatosInicio& d)
     texto += ", data in " + d.carpetaDatos + ", ";
     if (!d.partida.empty())
         texto += "the saved game " + d.partida;
+    else if (!d.recorrido.empty() && !d.mision.empty())
+        texto += "the mission " + d.mision + " with the recording " + d.recorrido;
     else if (!d.recorrido.empty())
         texto += "the recording " + d.recorrido;
     else if (!d.mision.empty())
@@ -59,6 +65,26 @@ std::string MotivoWarpFallido(const std::string& mision)
     if (g_SistemaFicheros == nullptr || g_SistemaFicheros->GetTamano(fichero.c_str()) < 0)
         return inicio + "there is no mission file " + fichero;
     return inicio + "its mission file " + fichero + " could not be loaded";
+}
+
+std::string MotivoRecorridoWarp(const std::string& recorrido, const std::string& mision)
+{
+    const std::string inicio = "the recording \"" + recorrido + "\" named by -Rolling ";
+    std::string ruta;
+    Fichero* fichero = nullptr;
+    if (g_SistemaFicheros != nullptr && RutaEnSalida(recorrido.c_str(), ruta))
+        fichero = g_SistemaFicheros->Abre(ruta.c_str(), MODO_LECTURA);
+    if (fichero == nullptr) return inicio + "cannot be read from the folder OUTPUT";
+    LectorLineas lector(fichero);
+    CabeceraGrabacion cabecera;
+    cabecera.Lee(lector);
+    CierraFlujo(fichero);
+    if (cabecera.carpetaMision[0] == '\0' || cabecera.ficheroMision[0] == '\0') return inicio + "names no mission";
+    if (IgualesSinMayusculas(cabecera.carpetaMision, mision.c_str()) &&
+        IgualesSinMayusculas(cabecera.ficheroMision, mision.c_str()))
+        return {};
+    return inicio + "was made on the mission " + cabecera.carpetaMision + "\\" + cabecera.ficheroMision +
+           ", not on the mission \"" + mision + "\" named by -Warp";
 }
 
 std::string MotivoWarpSinMision() { return "the option -Warp takes one mission name of at most 255 characters"; }

@@ -3,7 +3,8 @@
 //     window), on which data folder, what it plays first and how to end it;
 //   - a line on standard error, and exit code 4, when another copy already runs;
 //   - the reason, on standard error and in a box over the window, and exit code 2, when the
-//     mission named by "-Warp" cannot be started; the program then ends.
+//     mission named by "-Warp" cannot be started, or the recording named by "-Rolling" cannot be
+//     played into it; the program then ends.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,10 @@ void AnunciaOtraInstancia();
 // Why the mission named by "-Warp" cannot be started, once its start has failed: a name the
 // missions folder refuses, a mission file that does not exist, or one that could not be loaded.
 std::string MotivoWarpFallido(const std::string& mision);
+// Empty when the recording named by "-Rolling" (a file in "OUTPUT") can be played into the
+// mission named by "-Warp": its header names that mission as both folder and file (in any case).
+// Otherwise why not: the file cannot be read, or it was made on another mission.
+std::string MotivoRecorridoWarp(const std::string& recorrido, const std::string& mision);
 // A "-Warp" that does not give one mission name of at most 255 characters.
 std::string MotivoWarpSinMision();
 // Says the reason (standard error; a box as well when there is a window), sets the exit code and

@@ -322,10 +322,23 @@ void CreaTablasInterfaz(Arranque& a)
     if (CreaAccionesCursor() != 0 || CreaAccionesAuxiliares() != 0) a.estado = 1;
 }
 
+// Playback settings of a recording named on the command line.
+constexpr size_t kMaximoRecorrido = 259;
+constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0;
+
+// A headless run exists only to play its recording, so it ends when the playback ends; a run with
+// a window goes back to the menus as usual.
+void TerminaConReproduccion(Arranque& a)
+{
+    if (a.bucle.headless && a.enlace) a.enlace->GetServicios().SetAlTerminarReproduccion(PedirSalida);
+}
+
 // "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
 // start. A mission that cannot be started is reported with its reason and ends the program, as
-// does an option that names no mission.
-void PideWarp()
+// does an option that names no mission. With "Rolling" beside it, the recording's input is played
+// into that mission from its first tick; a recording that cannot be read or was made on another
+// mission is reported the same way, and nothing starts.
+void PideWarp(Arranque& a)
 {
     constexpr size_t kMaximoMision = 255;
     VigilaWarp({});
@@ -335,23 +348,42 @@ void PideWarp()
         AvisaWarpFallido(MotivoWarpSinMision());
         return;
     }
+    std::string recorrido;
+    const bool conRecorrido = PalabraUnica(g_OpcionesLinea, "Rolling", recorrido, kMaximoRecorrido);
+    if (conRecorrido) {
+        const std::string motivo = MotivoRecorridoWarp(recorrido, mision);
+        if (!motivo.empty()) {
+            AvisaWarpFallido(motivo);
+            return;
+        }
+    }
     g_SesionJugador->SetPerfil(0);
     g_SesionJugador->SetMision(mision.c_str(), mision.c_str());
     g_SesionJugador->IniciaMision(false);
+    if (conRecorrido) {
+        if (g_GestorAplicacion == nullptr ||
+            !g_GestorAplicacion->PideRollingEnMision(recorrido.c_str(), kCarpetaCapturas, kModoTerminal, kCursorOculto,
+                                                     kSinTraza)) {
+            AvisaWarpFallido("the mission \"" + mision + "\" named by -Warp plays a recording of its own, so \"" +
+                             recorrido + "\" cannot be played into it");
+            return;
+        }
+        TerminaConReproduccion(a);
+    }
     VigilaWarp(mision);
 }
 
-// "Rolling": plays one recording. The name is read through the file system inside "OUTPUT" (not
-// directly off the disk at a rooted path), so that the command line cannot reach any other file.
-// A headless run exists only to play it, so it ends when the playback ends; a run with a window
-// goes back to the menus as usual.
+// "Rolling" alone: plays one recording on the mission its header names. The name is read through
+// the file system inside "OUTPUT" (not directly off the disk at a rooted path), so that the
+// command line cannot reach any other file.
 void PideRollingLinea(Arranque& a)
 {
-    constexpr size_t kMaximoRecorrido = 259;
     std::string fichero;
-    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Rolling", fichero, kMaximoRecorrido)) return;
-    if (a.bucle.headless && a.enlace) a.enlace->GetServicios().SetAlTerminarReproduccion(PedirSalida);
-    constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0, kSinLecturaDirecta = 0, kReproduccion = 1;
+    if (g_SesionJugador == nullptr || HayOpcion("Warp") ||
+        !PalabraUnica(g_OpcionesLinea, "Rolling", fichero, kMaximoRecorrido))
+        return;
+    TerminaConReproduccion(a);
+    constexpr uint8_t kSinLecturaDirecta = 0, kReproduccion = 1;
     g_SesionJugador->IniciaRolling(fichero.c_str(), kCarpetaCapturas, kModoTerminal, kCursorOculto, kSinTraza,
                                    kSinLecturaDirecta, kReproduccion);
 }
@@ -360,7 +392,7 @@ void PideRollingLinea(Arranque& a)
 // resets its draw and frame-limit flags, so these come after it.
 void AplicaPeticionesLinea(Arranque& a)
 {
-    PideWarp();
+    PideWarp(a);
     PideRollingLinea(a);
     OpcionesPrueba prueba;
     LeeOpcionesPrueba(g_OpcionesLinea, prueba);

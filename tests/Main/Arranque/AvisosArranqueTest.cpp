@@ -23,8 +23,11 @@ TEST(AvisosArranque, TheStartLineSaysHowWhereWhatAndHowToEnd)
          "Brandolar 2: headless, data in /juego/, the front end; end it with Ctrl+C or SIGTERM"},
         {{false, "/juego/", "DEMO", "", ""},
          "Brandolar 2: in a window, data in /juego/, the mission DEMO; close the window to end it"},
-        {{true, "/j/", "DEMO", "PARTIDA.ROL", ""},
+        {{true, "/j/", "", "PARTIDA.ROL", ""},
          "Brandolar 2: headless, data in /j/, the recording PARTIDA.ROL; end it with Ctrl+C or SIGTERM"},
+        {{true, "/j/", "DEMO", "PARTIDA.ROL", ""},
+         "Brandolar 2: headless, data in /j/, the mission DEMO with the recording PARTIDA.ROL; end it with Ctrl+C or "
+         "SIGTERM"},
         {{false, "/j/", "DEMO", "", "OUTPUT\\PRUEBA.SAV"},
          "Brandolar 2: in a window, data in /j/, the saved game OUTPUT\\PRUEBA.SAV; close the window to end it"},
     };
@@ -54,6 +57,49 @@ TEST(AvisosArranque, TheReasonAWarpMissionCannotStart)
     for (const auto& c : casos)
         EXPECT_EQ(MotivoWarpFallido(c.mision),
                   "the mission \"" + c.mision + "\" named by -Warp cannot be started: " + c.motivo);
+    ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
+    sistema.Libera();
+    std::filesystem::remove_all(base);
+}
+
+// A recording played into the mission "-Warp" names must have been made on it: its header's first
+// two lines name the mission's folder and file.
+TEST(AvisosArranque, TheRecordingPlayedIntoAWarpMissionMustNameIt)
+{
+    const std::filesystem::path base = CarpetaDeLaPrueba("brdl_avisos_rol_");
+    std::filesystem::create_directories(base / "OUTPUT");
+    const auto escribe = [&](const char* nombre, const std::string& mision) {
+        std::ofstream(base / "OUTPUT" / nombre, std::ios::binary)
+            << mision << (mision.empty() ? "" : "640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 9 0\r\n");
+    };
+    escribe("DEMO.ROL", "DEMO\r\nDEMO\r\n");
+    escribe("MINUS.ROL", "demo\nDemo\n");
+    escribe("OTRA.ROL", "OTRA\r\nOTRA\r\n");
+    escribe("CARPETA.ROL", "DEMO\r\nOTRA\r\n");
+    escribe("VACIA.ROL", "");
+    SistemaFicheros sistema;
+    ASSERT_EQ(sistema.Inicializa((base.string() + "/").c_str()), 0);
+    ServiciosGlobales::Publica<SistemaFicheros>(&sistema);
+    const std::string otra = "\" named by -Rolling was made on the mission ";
+    const std::string noLeida = "\" named by -Rolling cannot be read from the folder OUTPUT";
+    const struct {
+        const char* recorrido;
+        std::string motivo;  // after "the recording \"<name>"; empty when it can be played
+    } casos[] = {
+        {"DEMO.ROL", ""},
+        {"MINUS.ROL", ""},  // names compare in any case
+        {"OTRA.ROL", otra + "OTRA\\OTRA, not on the mission \"DEMO\" named by -Warp"},
+        {"CARPETA.ROL", otra + "DEMO\\OTRA, not on the mission \"DEMO\" named by -Warp"},
+        {"VACIA.ROL", "\" named by -Rolling names no mission"},
+        {"NADA.ROL", noLeida},
+        {"..\\DATA\\DEMO.ROL", noLeida},  // never a file outside the output folder
+        {"/tmp/DEMO.ROL", noLeida},
+    };
+    for (const auto& c : casos) {
+        const std::string motivo = MotivoRecorridoWarp(c.recorrido, "DEMO");
+        EXPECT_EQ(motivo, c.motivo.empty() ? "" : "the recording \"" + std::string(c.recorrido) + c.motivo)
+            << c.recorrido;
+    }
     ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
     sistema.Libera();
     std::filesystem::remove_all(base);
