@@ -186,7 +186,8 @@ bool Estado(const EstadoBotones& e, int32_t bit) { return e.estado & Bit(bit); }
 bool Estado2(const EstadoBotones& e, int32_t bit) { return e.estado2 & Bit(bit); }
 bool Estado3(const EstadoBotones& e, int32_t bit) { return e.estado3 & Bit(bit); }
 
-ResultadoBoton Si(bool disponible, bool apagado = false) { return {disponible, apagado, ACTIVO_USUAL}; }
+// Only an available button is drawn switched off.
+ResultadoBoton Si(bool disponible, bool apagado = false) { return {disponible, disponible && apagado, ACTIVO_USUAL}; }
 constexpr ResultadoBoton NO{false, false, ACTIVO_USUAL};
 constexpr ResultadoBoton NO_NUNCA{false, false, ACTIVO_NUNCA};
 

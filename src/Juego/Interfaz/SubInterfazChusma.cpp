@@ -43,6 +43,8 @@ enum SituacionChusma { CHUSMA_SIN_CONTROL, CHUSMA_VENTANA, CHUSMA_A_PIE };
 
 }  // namespace
 
+SubInterfazChusma::SubInterfazChusma() = default;
+
 SubInterfazChusma::~SubInterfazChusma()
 {
     if (configurada) Libera();

@@ -20,7 +20,7 @@ class AccionCursor;
 
 class SubInterfazChusma : public PanelChusma {
 public:
-    SubInterfazChusma() = default;
+    SubInterfazChusma();
     ~SubInterfazChusma() override;
 
     // Reads the entry for the layout terminal `indice` (the layout may be null): 0, or 1 with the

@@ -83,7 +83,10 @@ struct EntornoCuentas : EntornoSupraInterfaz {
         cumplidas.push_back(false);
         return int32_t(condiciones.size() - 1);
     }
-    bool IsCondicionCumplida(int32_t i) override { return i >= 0 && cumplidas[size_t(i)]; }
+    bool IsCondicionCumplida(int32_t i) override
+    {
+        return i >= 0 && size_t(i) < cumplidas.size() && cumplidas[size_t(i)];
+    }
 };
 
 struct EnvioGrabado : EnvioOrdenesPaneles {
@@ -325,8 +328,9 @@ TEST_F(CuentasAtrasTest, UnElementoBloqueadoHastaSuCondicion)
     interfaz->Actualiza();
     EXPECT_FALSE(E(0).bloqueado);
     EXPECT_FALSE(Descriptor(Id("RADIO_TELK")).boton.apagado);
-    // Shown while the local player may not act: locked from then on, and a condition the mission
-    // logic cannot name (-1) never unlocks it.
+    // Shown while the local player may not act: locked from then on, until the condition it holds
+    // (none named: the first) is reported true.
+    entorno.cumplidas[0] = false;
     ASSERT_EQ(Carga("[ .ELEM LIBERAR .EVENTO_INICIALIZA VADO ]"), 0);
     envio.permitido = false;
     interfaz->ProcesaEventoMision(Codigo("VADO"));
@@ -334,6 +338,25 @@ TEST_F(CuentasAtrasTest, UnElementoBloqueadoHastaSuCondicion)
     envio.permitido = true;
     interfaz->Actualiza();
     EXPECT_TRUE(E(0).bloqueado);
+    // Without a mission logic a named condition is -1 and never unlocks.
+    struct SinLogica : EntornoCuentas {
+        int32_t GetIndiceCondicion(const char*) override { return -1; }
+    } sinLogica;
+    sinLogica.raiz = &raiz;
+    sinLogica.librerias.Inicializa();
+    ASSERT_NE(sinLogica.librerias.AnadeLibreria("DATA\\INTERFAZ\\TERMINAL.GRL"), nullptr);
+    ASSERT_EQ(fichero.LeeTexto("[ .SUBINTERFACES ( ) .SUPRAINTERFAZ [ .ELEMENTOS ( [ .ELEM LIBERAR "
+                               ".CONDICION_DESBLOQUEO NADIE ] ) ] ]",
+                               nullptr),
+              0);
+    SupraInterfaz otra(&sinLogica);
+    ASSERT_EQ(otra.Carga(fichero.GetRaiz()), 0);
+    ASSERT_EQ(otra.GetCuentasAtras().size(), 1u);
+    EXPECT_EQ(otra.GetCuentasAtras()[0].condicion, -1);
+    otra.Actualiza();
+    EXPECT_TRUE(otra.GetCuentasAtras()[0].bloqueado);
+    otra.Libera();
+    sinLogica.librerias.Libera();
 }
 
 TEST_F(CuentasAtrasTest, LosElementosGuardadosYSusCuentas)
