@@ -138,9 +138,10 @@ protected:
         PersonajePrueba::TearDown();
     }
     // A section with the spy's panel and the elements.
-    int32_t Carga(const std::string& elementos)
+    int32_t Carga(const std::string& elementos, const std::string& paneles = "")
     {
-        const std::string texto = "[ .SUBINTERFACES ( ( MOCHILA [ .TOKEN ESPIA ] ) ) .MULTIPLE [ ] "
+        const std::string texto = "[ .SUBINTERFACES ( ( MOCHILA [ .TOKEN ESPIA ] ) " + paneles +
+                                  " ) .MULTIPLE [ .ITEMS_BASICOS ( IT_AGACHARSE_M ) ] "
                                   ".SUPRAINTERFAZ [ .ELEMENTOS ( " +
                                   elementos + " ) ] ]";
         EXPECT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0) << texto;
@@ -362,9 +363,12 @@ TEST_F(CuentasAtrasTest, UnElementoBloqueadoHastaSuCondicion)
 TEST_F(CuentasAtrasTest, LosElementosGuardadosYSusCuentas)
 {
     MundoGrabaCargaBichos mundo({&bicho}, nullptr);
+    // With the crowd panel too, so that the block carries all three kinds of panel.
     ASSERT_EQ(Carga("[ .ELEM CONTADOR .EVENTO_INICIALIZA VADO .EVENTO_LANZA PUEN .TIEMPO 90 ] "
-                    "[ .ELEM RADIO_PARACAIDAS .EVENTO_INICIALIZA VADO .XYZ ( 1 2 3 ) ]"),
+                    "[ .ELEM RADIO_PARACAIDAS .EVENTO_INICIALIZA VADO .XYZ ( 1 2 3 ) ]",
+                    "( CHUSMA [ .TOKEN CHUSMA ] )"),
               0);
+    ASSERT_NE(interfaz->GetPanelChusma(), nullptr);
     interfaz->ProcesaEventoMision(Codigo("VADO"));
     interfaz->PulsaElemento(0, Id("RADIO_PARACAIDAS"));
     FlujoEscrituraMemoria escritura(1 << 16, 1 << 16);
@@ -384,6 +388,9 @@ TEST_F(CuentasAtrasTest, LosElementosGuardadosYSusCuentas)
     EXPECT_EQ(leida.GetCuentasAtras()[0].minutos, 1);
     EXPECT_TRUE(leida.IsAccionModalActiva());
     EXPECT_EQ(leida.GetElementoModal(), Id("RADIO_PARACAIDAS"));
+    ASSERT_NE(leida.GetPanelChusma(), nullptr);
+    ASSERT_NE(leida.GetPanelMultiple(), nullptr);
+    EXPECT_STREQ(leida.GetPanelChusma()->GetNombre(), "CHUSMA");
     FlujoEscrituraMemoria otra(1 << 16, 1 << 16);
     ASSERT_EQ(leida.GrabaCarga(GRABA, &otra), 0);
     uint32_t m = 0;
