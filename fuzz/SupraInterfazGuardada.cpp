@@ -1,5 +1,6 @@
 // Fuzz target: the in-game interface's block of a saved game ("SUPR"), read as a saved game's load
-// reads it, over the demo data set's layout file and the item button tables. A damaged block
+// reads it, over the demo data set's layout file and the item button tables: its countdown
+// elements, its backpack, multiple-selection and crowd panels. A damaged block
 // fails cleanly, leaving the interface released; a block that loads saves again and loads back to
 // the same bytes.
 #include <cstddef>
@@ -20,8 +21,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "SupraInterfazGuardada: %s\n", error.c_str());
         __builtin_trap();
     }
-    // Saved panels name their item buttons by the tables' keys.
-    if (CreaTablaItemsIndividuales() != 0) __builtin_trap();
+    // Saved panels name their item buttons by the tables' keys (the multiple-selection panel's by
+    // the group table's).
+    if (CreaTablaItemsIndividuales() != 0 || CreaTablaItemsMultiples() != 0) __builtin_trap();
     return 0;
 }
 
@@ -32,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     auto rutina = [&](int32_t direccion, FlujoGrabaCarga* flujo) { return interfaz.GrabaCarga(direccion, flujo); };
     if (CargaDeBytes(rutina, datos, static_cast<uint32_t>(tamano)) != 0) {
         if (interfaz.IsCargada() || interfaz.GetLayout() != nullptr || interfaz.GetNumSubInterfaces() != 0 ||
-            interfaz.GetSubInterfazActual() != nullptr)
+            interfaz.GetSubInterfazActual() != nullptr || interfaz.GetPanelMultiple() != nullptr ||
+            interfaz.GetPanelChusma() != nullptr || !interfaz.GetCuentasAtras().empty())
             __builtin_trap();
         return 0;
     }

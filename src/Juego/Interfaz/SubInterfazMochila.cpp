@@ -12,6 +12,7 @@
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Interfaz/ColaOrdenesPersonaje.h"
+#include "Juego/Interfaz/DisponibilidadBotones.h"
 #include "Juego/Interfaz/FicheroInterfaz.h"
 #include "Juego/Interfaz/NombresElementos.h"
 #include "Juego/Interfaz/TablaCaras.h"
@@ -150,6 +151,7 @@ void SubInterfazMochila::BorraItems()
 {
     itemActual = nullptr;
     items.clear();
+    fichas.clear();
 }
 
 void SubInterfazMochila::Libera()
@@ -505,14 +507,34 @@ void SubInterfazMochila::MiraObjeto(Bicho* objetivo, bool fuerza)
 void SubInterfazMochila::LlenaDatosElementos(std::vector<DescriptorElemento>& descriptores)
 {
     descriptores.clear();
-    for (const std::unique_ptr<ItemInterfaz>& item : items)
-        descriptores.push_back(DescriptorBoton(item->GetElemento(), true, -1, false, item.get() == itemActual, false));
+    if (fichas.size() != items.size()) {
+        fichas.clear();
+        for (const std::unique_ptr<ItemInterfaz>& item : items)
+            fichas.push_back(GetFichaBoton(item->GetNombre(), item->GetElemento()));
+    }
+    Bicho* b = bicho.Get();
+    EstadoBotones estado;
+    LeeEstadoBotones(b, estadoGrabacion == GRABACION_REPRODUCIENDO, estado);
+    int32_t actual = -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].get() == itemActual) actual = int32_t(i);
+    descriptores.resize(items.size());
+    if (LlenaBotones(estado, fichas.data(), int32_t(fichas.size()), actual, descriptores.data()) && itemActual)
+        SueltaItemActual();
+    // The bars: none shown while the character is out of action; the glass is the interface's.
+    const bool ve = b && !estado.fueraDeCombate;
+    const int32_t tribarras = GetIndiceElementoInterfaz("TRIBARRAS");
+    descriptores.push_back(DescriptorTriBarras(tribarras, 0, estado.oxigeno, estado.esfuerzo, estado.resistencia,
+                                               ve && (estado.estadoFisico == 6 || estado.oxigeno != 100.0f),
+                                               ve && estado.esfuerzo != 100.0f, ve && estado.resistencia != 100.0f));
+    descriptores.push_back(DescriptorVida(GetIndiceElementoInterfaz("BARRA_VIDA"), estado.vida, estado.vidaMaxima));
     const int32_t rec = GetIndiceElementoInterfaz("RECBATCH"), play = GetIndiceElementoInterfaz("PLAYBATCH");
-    if (rec > 0)
-        descriptores.push_back(DescriptorBoton(rec, true, -1, false, estadoGrabacion == GRABACION_GRABANDO, false));
-    if (play > 0)
-        descriptores.push_back(
-            DescriptorBoton(play, true, -1, false, estadoGrabacion == GRABACION_REPRODUCIENDO, false));
+    const bool conOrdenes = cola && !cola->GetOrdenes().empty();
+    descriptores.push_back(DescriptorBoton(rec, estadoGrabacion != GRABACION_REPRODUCIENDO, -1, false,
+                                           estadoGrabacion == GRABACION_GRABANDO, false));
+    descriptores.push_back(DescriptorBoton(
+        play, estadoGrabacion == GRABACION_REPRODUCIENDO || (estadoGrabacion == GRABACION_PARADA && conOrdenes), -1,
+        false, estadoGrabacion == GRABACION_REPRODUCIENDO, false));
 }
 
 // ---- Mouse ----

@@ -29,6 +29,7 @@
 
 #include <cstdint>
 
+#include "Juego/Interfaz/DisponibilidadBotones.h"
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "base/EnlaceLista.h"
@@ -230,6 +231,8 @@ private:
 
     int32_t estadoGrabacion = GRABACION_PARADA;
     ListaItemsInterfaz items;
+    // What the availability rules know of each item, in `items` order.
+    std::vector<FichaBoton> fichas;
     ItemInterfaz* itemActual = nullptr;
     Enlace<Bicho> bicho;
     ColaOrdenesPersonaje* cola = nullptr;

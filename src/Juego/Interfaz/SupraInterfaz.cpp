@@ -10,10 +10,13 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Interfaz/ElementosTerminal.h"
 #include "Juego/Interfaz/NombresElementos.h"
+#include "Juego/Interfaz/SubInterfazChusma.h"
 #include "Juego/Interfaz/SubInterfazMochila.h"
+#include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Interfaz/TablaCaras.h"
 #include "Juego/Interfaz/TeclasPersonajes.h"
 #include "Juego/Interfaz/VentanasElementos.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Juego/Sonido/RespuestasVoz.h"
 #include "base/CompararTextos.h"
 #include "data/GrabaCarga.h"
@@ -107,6 +110,7 @@ void SupraInterfaz::Reinicia()
     esperaCara = 0;
     ratonMovido = siguiendoCamara = 0;
     accionModalActiva = 0;
+    accionModal = nullptr;
     elementoModal = ticksSenal = palabraSinUso = 0;
     indiceChusma = 2;
     inventarioExaminado = inventarioPareja = vehiculoSeguido = nullptr;
@@ -120,6 +124,9 @@ void SupraInterfaz::Reinicia()
 void SupraInterfaz::Libera()
 {
     subInterfazActual = nullptr;
+    PonPanelesSeleccion(nullptr, nullptr);
+    panelMultiple.reset();
+    panelChusma.reset();
     subInterfaces.clear();
     colasOrdenes.clear();
     if (layout) layout->Libera();
@@ -129,6 +136,8 @@ void SupraInterfaz::Libera()
     respuestasVoz.reset();
     if (aleatorio) aleatorio->Libera();
     aleatorio.reset();
+    cuentasAtras.clear();
+    accionModal = nullptr;
     cargada = 0;
 }
 
@@ -190,9 +199,13 @@ int32_t SupraInterfaz::LeeSubInterfaz(int32_t i, const NodoDatos* entrada)
         return 0;
     }
     if (IgualSinCaso(tipo, "CHUSMA")) {
-        // The crowd panel is not built: the entry keeps its terminal number and is skipped.
-        Omite("CHUSMA");
-        return 0;
+        panelChusma = std::make_unique<SubInterfazChusma>();
+        if (panelChusma->Carga(i, bloque, layout.get()) != 0) {
+            Informa("Interface: the crowd panel does not load\n");
+            panelChusma.reset();
+            return 1;
+        }
+        return modoConsola ? 0 : RegistraElemento(i, DUENO_CHUSMA, Elemento("MOCHILA_CHUSMA"));
     }
     Informa("Interface: unknown panel kind %s\n", tipo);
     return 1;
@@ -213,8 +226,7 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
     // 4. The question mode's handler, with the cursor action it keeps, is not built: skipped.
     if (!error && !modoConsola) Omite("INTERROGACION");
     // 5. The countdown elements.
-    const NodoDatos* supra = seccion != nullptr ? seccion->GetHijo("SUPRAINTERFAZ") : nullptr;
-    if (!error && supra != nullptr && supra->GetHijo("ELEMENTOS") != nullptr) Omite("ELEMENTOS");
+    if (!error) LeeCuentasAtras(seccion);
     // 6. The panels.
     const NodoDatos* lista = seccion != nullptr ? seccion->GetHijo("SUBINTERFACES") : nullptr;
     if (!error && lista == nullptr) {
@@ -236,7 +248,11 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
     if (!error && modoConsola) Omite("CONSOLA");
     // 11. The multiple-selection panel (terminal n + 1).
     if (!error) {
-        Omite("MULTIPLE");
+        panelMultiple = std::make_unique<SubInterfazMultiple>(this);
+        error = panelMultiple->Carga(n + 1, seccion, layout.get()) != 0 ? 1 : 0;
+        if (!error && !modoConsola) error = RegistraElemento(n + 1, DUENO_MULTIPLE, Elemento("MOCHILA"));
+        if (error) Informa("Interface: the multiple-selection panel does not load\n");
+        if (!error) PonPanelesSeleccion(panelMultiple.get(), panelChusma.get());
         entorno->ActualizaProgreso(85);
     }
     // 12. The selection groups.
@@ -422,6 +438,8 @@ int32_t SupraInterfaz::LlenaDescriptoresGlobales(DescriptorElemento* d, int32_t 
     AnadeDescriptor(d, n, maximo, "COLECCIONARIO", entorno->HayPaginasColeccionario(), false, false);
     // 6.
     modoAnterior = modo;
+    // 7. The countdown elements.
+    LlenaDescriptoresCuentasAtras(d, n, maximo);
     // 8. The faces.
     for (const auto& panel : subInterfaces) {
         if (n >= maximo) break;
@@ -527,11 +545,16 @@ void SupraInterfaz::Actualiza()
         const int32_t n = LlenaDescriptoresGlobales(globales.data(), NUM_IDS_ELEMENTO_INTERFAZ);
         if (subInterfazActual != nullptr && layout) {
             subInterfazActual->LlenaDatosElementos(descriptoresPanel);
+            // The bars' glass follows the interface's visibility.
+            const int32_t tribarras = Elemento("TRIBARRAS");
+            for (DescriptorElemento& d : descriptoresPanel)
+                if (d.id == tribarras) d.tribarra.cristal = interfazVisible;
             layout->EnviaDescriptores(subInterfazActual->GetIndice(), descriptoresPanel.data(),
                                       static_cast<int32_t>(descriptoresPanel.size()));
         }
         if (layout) layout->EnviaDescriptores(0, globales.data(), n);
     }
+    ActualizaDesbloqueos();
     for (const auto& panel : subInterfaces) panel->CuentaAtras();
     if (respuestasVoz) respuestasVoz->Actualiza();
 }
@@ -567,8 +590,7 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
         OrdenaSubInterfaces();
         if (RegistraCaras() != 0) return 1;
     }
-    // The multiple and crowd panels are not built.
-    if (GrabaCargaAusente(direccion, flujo) != 0 || GrabaCargaAusente(direccion, flujo) != 0) return 1;
+    if (GrabaCargaPanelesSeleccion(direccion, flujo) != 0) return 1;
     // The current panel by name.
     int32_t hayActual = subInterfazActual != nullptr ? 1 : 0;
     if (GrabaCargaValor(direccion, &hayActual, flujo) != 0) return 1;
@@ -578,6 +600,10 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
         if (GrabaCargaNombrePanel(direccion, nombre, flujo) != 0) return 1;
         if (!graba) {
             SubInterfaz* actual = BuscaSubInterfazPorNombre(nombre);
+            if (IgualSinCaso(nombre, "MULTIPLE") && multiple != nullptr)
+                actual = multiple;
+            else if (chusma != nullptr && IgualSinCaso(nombre, chusma->GetNombre()))
+                actual = chusma;
             if (actual == nullptr) {
                 Informa("Interface: the saved current panel %s does not exist\n", nombre);
                 return 1;
@@ -605,10 +631,13 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
             if (SubInterfaz* panel = BuscaSubInterfazPorIdentidad(cola->GetIdentidad())) panel->SetCola(cola.get());
             colasOrdenes.push_back(std::move(cola));
         }
+        if (RegistraCuentasAtras() != 0) return 1;
         layout->FinalizaCarga();
         if (subInterfazActual != nullptr) {
             layout->SetTerminalActivo(subInterfazActual->GetIndice(), true);
-            tipoSeleccion = SELECCION_MOCHILA;
+            tipoSeleccion = subInterfazActual == multiple ? SELECCION_MULTIPLE
+                            : subInterfazActual == chusma ? SELECCION_CHUSMA
+                                                          : SELECCION_MOCHILA;
         } else {
             tipoSeleccion = SELECCION_NINGUNA;
         }
@@ -617,10 +646,46 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
         respuestasVoz = std::make_unique<RespuestasVoz>();
         respuestasVoz->Carga();
         ConstruyeTablaExpresiones(entorno->GetSecuencias());
-        if (accionModalActiva) return 1;
+        if (accionModalActiva) {
+            const int32_t accion = GetAccionCuentaAtras(elementoModal);
+            accionModal = accion != 0 ? GetAccionCursor(accion) : nullptr;
+        }
     }
     // The path arrow is not built.
     return GrabaCargaAusente(direccion, flujo);
+}
+
+int32_t SupraInterfaz::GrabaCargaPanelesSeleccion(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    const bool graba = direccion == GRABA;
+    // A presence word for each panel, then its own save; a restored panel registers its element
+    // in its terminal.
+    int32_t hay = panelMultiple ? 1 : 0;
+    if (GrabaCargaValor(direccion, &hay, flujo) != 0) return 1;
+    if (hay != 0) {
+        if (!graba) {
+            panelMultiple = std::make_unique<SubInterfazMultiple>(this);
+            panelMultiple->SetLayout(layout.get());
+        }
+        if (panelMultiple->Serializa(direccion, flujo) != 0) return 1;
+        if (!graba && !modoConsola &&
+            RegistraElemento(panelMultiple->GetIndice(), DUENO_MULTIPLE, Elemento("MOCHILA")) != 0)
+            return 1;
+    }
+    hay = panelChusma ? 1 : 0;
+    if (GrabaCargaValor(direccion, &hay, flujo) != 0) return 1;
+    if (hay != 0) {
+        if (!graba) {
+            panelChusma = std::make_unique<SubInterfazChusma>();
+            panelChusma->SetLayout(layout.get());
+        }
+        if (panelChusma->Serializa(direccion, flujo) != 0) return 1;
+        if (!graba && !modoConsola &&
+            RegistraElemento(panelChusma->GetIndice(), DUENO_CHUSMA, Elemento("MOCHILA_CHUSMA")) != 0)
+            return 1;
+    }
+    if (!graba) PonPanelesSeleccion(panelMultiple.get(), panelChusma.get());
+    return 0;
 }
 
 int32_t SupraInterfaz::GrabaCargaContenido(int32_t direccion, FlujoGrabaCarga* flujo)
@@ -663,8 +728,8 @@ int32_t SupraInterfaz::GrabaCargaContenido(int32_t direccion, FlujoGrabaCarga* f
             }
         }
     }
-    // 4. The countdown elements are not built: none is saved.
-    if (GrabaCargaAusente(direccion, flujo) != 0) return 1;
+    // 4. The countdown elements.
+    if (GrabaCargaCuentasAtras(direccion, flujo) != 0) return 1;
     // 5.
     if (GrabaCargaValor(direccion, &respuestasPendientes, flujo) != 0 ||
         GrabaCargaValor(direccion, &accionModalActiva, flujo) != 0 ||

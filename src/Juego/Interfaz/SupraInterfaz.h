@@ -12,9 +12,8 @@
 //                  kind fails the load.
 //   MULTIPLE       the multiple-selection panel.
 //   SUPRAINTERFAZ  [ .ELEMENTOS ( ... ) ], the countdown elements.
-// The crowd panel, the multiple-selection panel, the countdown elements, the selection groups, the
-// question-mode handler, the pad controller and the path arrow belong to parts of the interface
-// not built yet: what names them in the section is skipped and listed (`GetPartesOmitidas`),
+// The selection groups, the question-mode handler, the pad controller and the path arrow belong to
+// parts of the interface not built yet: what names them in the section is skipped and listed (`GetPartesOmitidas`),
 // a saved game that holds one fails to load, and the rest of the interface works without them.
 //
 // Loading reports its progress to the load screen: 30 once the layout is read, 30 + 45 i / n after
@@ -24,7 +23,8 @@
 // tag "SUPR"; the console flag, mode, previous mode and selection kind (4 bytes each); the six
 // group switches and a zero byte; the eight cursor numbers (4 each) and five flag bytes; the
 // camera-button, look-button and informer-request bytes; a presence word of the random generator,
-// then its active byte and, when active, its state and maximum; the countdown count (4); the
+// then its active byte and, when active, its state and maximum; the countdown count (4) and each
+// countdown element (see CuentasAtras.h); the
 // pending replies (4), the modal flag (1), the modal element (4) and the highlight ticks (4); the
 // panels (the layout's pop-up state; the backpack panel count and each panel; a presence word each
 // for the multiple and the crowd panels; a presence word for the current panel followed by its
@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "Juego/Interfaz/ColaOrdenesPersonaje.h"
+#include "Juego/Interfaz/CuentasAtras.h"
 #include "Juego/Interfaz/FicheroInterfaz.h"
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Ordenes/AccionCursor.h"
@@ -52,9 +53,12 @@
 class Bicho;
 class GEConjuntoLibrerias;
 class NodoDatos;
+class PoligonoMapa;
 class RespuestasVoz;
 class Secuencias3d;
+class SubInterfazChusma;
 class SubInterfazMochila;
+class SubInterfazMultiple;
 class VisorInterfaz;
 
 // What the interface needs of the running mission and the application around it. Every answer has
@@ -179,6 +183,44 @@ public:
     virtual void GolpeaBicho(Bicho* bicho, int32_t tipoImpacto) { (void)bicho, (void)tipoImpacto; }
     virtual void RecargaTexturas(Bicho* bicho) { (void)bicho; }
 
+    // ---- The mission (countdown elements) ----
+    // The current difficulty: 0 easy, 1 normal, 2 hard.
+    virtual int32_t GetDificultad() { return 1; }
+    // The mission's clock: started with a time and the event raised when it runs out; its time
+    // while it runs (false when it does not); stopped.
+    virtual void IniciaCuentaAtras(int32_t minutos, int32_t segundos, int32_t decimas, uint32_t evento)
+    {
+        (void)minutos, (void)segundos, (void)decimas, (void)evento;
+    }
+    virtual bool GetCuentaAtras(int32_t& minutos, int32_t& segundos, int32_t& decimas)
+    {
+        minutos = segundos = decimas = 0;
+        return false;
+    }
+    virtual void ParaCuentaAtras() {}
+    // The mission logic's named conditions: the index of a name (-1 without a mission logic) and
+    // whether a condition holds (never for -1).
+    virtual int32_t GetIndiceCondicion(const char* nombre)
+    {
+        (void)nombre;
+        return -1;
+    }
+    virtual bool IsCondicionCumplida(int32_t indice)
+    {
+        (void)indice;
+        return false;
+    }
+    // The floor polygon under the point in the named scenario; null for none.
+    virtual PoligonoMapa* GetPoligonoBajoPunto(const char* escenario, const Vector3D& punto)
+    {
+        (void)escenario, (void)punto;
+        return nullptr;
+    }
+    // Whether the view under the mouse shows a scenario, and the active view put on the point of
+    // that scenario (-1 unknown).
+    virtual bool IsVisorEnRatonConEscenario() { return false; }
+    virtual void SitiaActivo(const Vector3D& punto, int32_t escenario) { (void)punto, (void)escenario; }
+
     // ---- Players ----
     // Whether the local player commands the character; outside a network game every one.
     virtual bool IsComandoLocal(const Bicho* bicho)
@@ -208,8 +250,7 @@ public:
 };
 
 // The multiple-selection panel as the selection edits it: the characters it follows, added and
-// removed. Its class is not part of the game yet, so the interface holds none and the roads that
-// need it end as its absence says; the panel's loader hands it over (`PonPanelesSeleccion`).
+// removed (`SubInterfazMultiple`; the interface hands its own over with `PonPanelesSeleccion`).
 class PanelMultiple : public SubInterfaz {
 public:
     // 0 when the character was added or removed; 1 when the list refused (or did not hold it).
@@ -380,7 +421,7 @@ public:
     void TerminaControlTeclado(Bicho* bicho);
     // The first squad member among a vehicle's passengers; null for none.
     Bicho* PasajeroAliado(Bicho* vehiculo);
-    // The multiple and crowd panels (null: none, as long as their classes are not built); not owned.
+    // The multiple and crowd panels the selection uses (null: none); not owned.
     void PonPanelesSeleccion(PanelMultiple* panelMultiple, PanelChusma* panelChusma);
     PanelMultiple* GetPanelMultiple() const { return multiple; }
     PanelChusma* GetPanelChusma() const { return chusma; }
@@ -415,6 +456,27 @@ public:
     // The parts of the section skipped because they are not built, by the section's names (texts
     // that live as long as the program).
     const std::vector<const char*>& GetPartesOmitidas() const { return omitidas; }
+
+    // ---- Countdown elements ----
+    // Reads "SUPRAINTERFAZ" / "ELEMENTOS" of the section, registering each element in terminal 0.
+    void LeeCuentasAtras(const NodoDatos* seccion);
+    // A mission event fired: shows, hides or starts the elements it names.
+    void ProcesaEventoMision(uint32_t evento);
+    // A press of a terminal-0 element other than the faces.
+    void PulsaCuentaAtras(int32_t elemento);
+    // The installed cursor action ended (`exito` 0: it failed and its element shows again).
+    void TerminaAccionModal(uint8_t exito);
+    // The parachute radio was used: its elements stop being shown.
+    void OcultaRadioParacaidas();
+    // Unlocks the elements whose condition holds (every tick).
+    void ActualizaDesbloqueos();
+    // This tick's descriptors of the elements, appended after `n` (up to `maximo`).
+    void LlenaDescriptoresCuentasAtras(DescriptorElemento* descriptores, int32_t& n, int32_t maximo);
+    const std::vector<ElementoCuentaAtras>& GetCuentasAtras() const { return cuentasAtras; }
+    bool IsAccionModalActiva() const { return accionModalActiva != 0; }
+    int32_t GetElementoModal() const { return elementoModal; }
+    // The installed cursor action; null for none.
+    AccionCursor* GetAccionModal() const { return accionModal; }
 
     // Fills the main terminal's descriptors of this tick (global elements, then faces); the count.
     int32_t LlenaDescriptoresGlobales(DescriptorElemento* descriptores, int32_t maximo);
@@ -488,6 +550,10 @@ private:
     Bicho* bichoResaltado = nullptr;
     uint8_t accionModalActiva = 0;
     int32_t elementoModal = 0;
+    AccionCursor* accionModal = nullptr;
+    std::vector<ElementoCuentaAtras> cuentasAtras;
+    int32_t GrabaCargaCuentasAtras(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t RegistraCuentasAtras();
     int32_t ticksSenal = 0;
     int32_t palabraSinUso = 0;
     int32_t indiceChusma = 2;
@@ -495,9 +561,13 @@ private:
     Bicho* inventarioPareja = nullptr;
     Bicho* vehiculoSeguido = nullptr;
     std::vector<const char*> omitidas;
-    // Not owned: the multiple and crowd panels, while their classes are not built none.
+    // The multiple and crowd panels the interface made (none for a section without a "CHUSMA"
+    // entry), and the selection's view of them.
+    std::unique_ptr<SubInterfazMultiple> panelMultiple;
+    std::unique_ptr<SubInterfazChusma> panelChusma;
     PanelMultiple* multiple = nullptr;
     PanelChusma* chusma = nullptr;
+    int32_t GrabaCargaPanelesSeleccion(int32_t direccion, FlujoGrabaCarga* flujo);
     // The view held while a camera key is held, the turn and the drag it gathers, and the mouse's
     // last position over a view.
     VisorInterfaz* visorArrastre = nullptr;

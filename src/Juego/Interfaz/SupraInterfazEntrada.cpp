@@ -159,8 +159,11 @@ void SupraInterfaz::ProcesaRatonVisor(const EventoRatonMundo& evento)
     if ((evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_IZQUIERDO_DOBLE) && IsPuntoValido(evento.punto) &&
         picado != nullptr)
         picado->IniciaParpadeo();
-    // The modal actions are not part of the game: none takes the event.
-    if (accionModalActiva) return;
+    // An action a countdown element installed takes the views' mouse events.
+    if (accionModalActiva) {
+        if (accionModal != nullptr) accionModal->ProcesaRaton(evento, bichoActual);
+        return;
+    }
     if (modo == MODO_NORMAL || modo == MODO_MAPA) {
         if (subInterfazActual == nullptr) return;
         if (evento.tipo == EVT_IZQUIERDO_PULSADO) {
@@ -185,7 +188,9 @@ void SupraInterfaz::MueveRatonVisor(const EventoRatonMundo& evento)
     ratonMovido = 1;
     ActualizaModificadores();
     Bicho* picado = BichoDePunto(evento.punto);
-    if (teclaGiroInterior && visorArrastre != nullptr) {
+    if (accionModalActiva && accionModal != nullptr) {
+        accionModal->MueveRaton(evento, bichoActual);
+    } else if (teclaGiroInterior && visorArrastre != nullptr) {
         giroPendiente +=
             static_cast<uint32_t>(static_cast<int64_t>(static_cast<double>(ratonX - evento.x) * GRADO_BINARIO));
     } else if (teclaGiroCamara && visorArrastre != nullptr && !teclaSensible) {
@@ -364,8 +369,8 @@ void SupraInterfaz::PulsaElemento(int32_t terminal, int32_t id)
                 cola->Desactiva();
         }
     }
-    // "CAMINO" shows the path arrow, which is not part of the game; the countdown elements that
-    // take every other press are not either.
+    // "CAMINO" shows the path arrow, which is not part of the game.
+    PulsaCuentaAtras(id);
 }
 
 void SupraInterfaz::PulsaElementoSecundario(int32_t terminal, int32_t id)
@@ -428,6 +433,7 @@ int32_t SupraInterfaz::GetCursor()
     PuntoCursor punto;
     entorno->GetPuntoRaton(punto);
     if (teclaCamara) return cursores[CURSOR_BLOQUEADO];
+    if (accionModalActiva && accionModal != nullptr) return accionModal->GetCursor(punto, bichoActual);
     Bicho* b = BichoDePunto(punto);
     if (IsSeleccionablePersonaje(b) || IsSeleccionableVehiculo(b))
         cursor = cursores[CURSOR_SELECCION_PERSONAJE];

@@ -4,7 +4,9 @@
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -128,6 +130,45 @@ void EntornoInterfazMision::SigueBichoActivo(Bicho* bicho)
 void EntornoInterfazMision::DesplazaActivo(const PuntoCursor& punto)
 {
     if (GestorVisores* visores = mision.GetVisores()) visores->DesplazaActivo(punto.PuntoPlano);
+}
+
+// ---- Countdown elements ----
+
+int32_t EntornoInterfazMision::GetDificultad() { return GetDificultadActual(); }
+
+void EntornoInterfazMision::IniciaCuentaAtras(int32_t minutos, int32_t segundos, int32_t decimas, uint32_t evento)
+{
+    mision.SetCuentaAtras(minutos, segundos, decimas, evento);
+}
+
+bool EntornoInterfazMision::GetCuentaAtras(int32_t& minutos, int32_t& segundos, int32_t& decimas)
+{
+    return mision.GetCuentaAtras(minutos, segundos, decimas);
+}
+
+void EntornoInterfazMision::ParaCuentaAtras() { mision.ParaCuentaAtras(); }
+
+PoligonoMapa* EntornoInterfazMision::GetPoligonoBajoPunto(const char* escenario, const Vector3D& punto)
+{
+    const int32_t numero = GetNumEscenarioMundo(escenario);
+    return numero >= 0 ? GetPoligonoBajoPuntoMundo(numero, punto) : nullptr;
+}
+
+bool EntornoInterfazMision::IsVisorEnRatonConEscenario()
+{
+    GestorVisores* visores = mision.GetVisores();
+    V_Visor* visor = visores != nullptr ? visores->GetVisorEnRaton() : nullptr;
+    return visor != nullptr && visor->GetNumEscenario() >= 0;
+}
+
+void EntornoInterfazMision::SitiaActivo(const Vector3D& punto, int32_t escenario)
+{
+    GestorVisores* visores = mision.GetVisores();
+    V_Visor* activo = visores != nullptr ? visores->GetVisorActivo() : nullptr;
+    if (activo == nullptr) return;
+    if (escenario >= 0 && activo->GetNumEscenario() != escenario) activo->SetEscenarioNumero(escenario);
+    const float p[3] = {punto.x, punto.y, punto.z};
+    activo->CentraEnPunto(p);
 }
 
 int32_t EntornoInterfazMision::GetEscenarioActivo()

@@ -40,6 +40,15 @@ public:
     void CentraVisorEnBicho(Bicho* bicho, int32_t escena) override;
     bool IsEnPantalla(const Bicho* bicho) override;
     Bicho* BuscaBichoEnCursor() override;
+    // The countdown elements' side of the mission: its difficulty, its clock, the floors and the
+    // active view.
+    int32_t GetDificultad() override;
+    void IniciaCuentaAtras(int32_t minutos, int32_t segundos, int32_t decimas, uint32_t evento) override;
+    bool GetCuentaAtras(int32_t& minutos, int32_t& segundos, int32_t& decimas) override;
+    void ParaCuentaAtras() override;
+    PoligonoMapa* GetPoligonoBajoPunto(const char* escenario, const Vector3D& punto) override;
+    bool IsVisorEnRatonConEscenario() override;
+    void SitiaActivo(const Vector3D& punto, int32_t escenario) override;
 
 private:
     // A viewer as the interface turns and drags it.

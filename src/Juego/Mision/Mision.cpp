@@ -51,6 +51,7 @@ void Mision::ConsultaPantalla(uint32_t codigo) { App().ConsultaPantalla(codigo);
 void Mision::AvisaEventoMision(uint32_t codigo)
 {
     if (RegistroBriefing* briefing = GetBriefing()) briefing->Evento(codigo);
+    if (Interfaz) Interfaz->ProcesaEventoMision(codigo);
 }
 
 std::optional<int32_t> Mision::GetPiezasColeccionario() const

@@ -195,6 +195,8 @@ public:
     // False when no countdown runs.
     bool GetCuentaAtras(int32_t& minutos, int32_t& segundos, int32_t& decimas) const;
     const CuentaAtrasMision& GetEstadoCuentaAtras() const { return CuentaAtras; }
+    // The clock stops (the interface hides its element).
+    void ParaCuentaAtras() { CuentaAtras.activa = 0; }
 
     // ---- Pointer capture ----
     void ActivaCapturaPuntero();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
@@ -105,6 +106,14 @@ int32_t SeleccionPanel::GetCursor(const PuntoCursor& punto) const
     return accion ? accion->GetCursor(punto, GetBicho()) : 0;
 }
 
+SubInterfazMultiple* GetPanelMultipleMision()
+{
+    SupraInterfaz* interfaz = GetInterfazMision();
+    SubInterfaz* actual = interfaz != nullptr ? interfaz->GetSubInterfazActual() : nullptr;
+    if (actual == nullptr || actual != interfaz->GetPanelMultiple()) return nullptr;
+    return dynamic_cast<SubInterfazMultiple*>(actual);
+}
+
 ControlPersonaje* SeleccionPanel::Consultas::GetControlActual()
 {
     SupraInterfaz* interfaz = seleccion.mision.GetInterfaz();
@@ -133,4 +142,21 @@ Bicho* SeleccionPanel::Consultas::GetBichoPanel()
         return actual != nullptr ? actual->GetBicho() : nullptr;
     }
     return seleccion.GetBicho();
+}
+
+SubInterfazMultiple* SeleccionPanel::Consultas::GetPanelMultiple() { return GetPanelMultipleMision(); }
+
+bool SeleccionPanel::Consultas::ContieneBicho(SubInterfazMultiple* panel, const Bicho* bicho)
+{
+    return panel != nullptr && panel->ContieneBicho(bicho);
+}
+
+Bicho* SeleccionPanel::Consultas::GetBichoActivo(SubInterfazMultiple* panel)
+{
+    return panel != nullptr ? panel->GetBichoActivo() : nullptr;
+}
+
+void SeleccionPanel::Consultas::SetBichoActivo(SubInterfazMultiple* panel, Bicho* bicho, int32_t escenario)
+{
+    if (panel != nullptr) panel->SetBichoActivo(bicho, escenario);
 }

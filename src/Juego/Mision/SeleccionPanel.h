@@ -20,6 +20,11 @@
 #include "base/EnlaceLista.h"
 
 class Mision;
+class SubInterfazMultiple;
+
+// The running mission's multiple-selection panel while it is the interface's current panel; null
+// otherwise.
+SubInterfazMultiple* GetPanelMultipleMision();
 
 class SeleccionPanel : public PanelOrdenes, public PanelMultipleOrdenes {
 public:
@@ -78,6 +83,12 @@ private:
         explicit Consultas(SeleccionPanel& s) : seleccion(s) {}
         // The character of the interface's current panel once the interface has its panels.
         Bicho* GetBichoPanel() override;
+        // The interface's multiple-selection panel while it is the current panel, and its list
+        // and active character.
+        SubInterfazMultiple* GetPanelMultiple() override;
+        bool ContieneBicho(SubInterfazMultiple* panel, const Bicho* bicho) override;
+        Bicho* GetBichoActivo(SubInterfazMultiple* panel) override;
+        void SetBichoActivo(SubInterfazMultiple* panel, Bicho* bicho, int32_t escenario) override;
         // The in-game interface's panels: the current one, the one of a character (the current
         // one first), and a panel's character.
         ControlPersonaje* GetControlActual() override;

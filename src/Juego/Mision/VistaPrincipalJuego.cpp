@@ -7,6 +7,8 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Interfaz/SubInterfazMultiple.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -88,15 +90,47 @@ void VistaPrincipalJuego::PonEnVista(int32_t escenario, const PosMundo& posicion
 
 void VistaPrincipalJuego::DesplazaHacia(const float punto[3]) { visores.CentraActivo(punto); }
 
-bool VistaPrincipalJuego::IsPanelMultiple() { return seleccion.IsMultiple(); }
+// Once the interface has its panels the follow obeys them: its multiple-selection panel while it
+// is current, else the current panel's character; until then the mission's selection holder.
+namespace {
+SubInterfaz* PanelActual()
+{
+    SupraInterfaz* interfaz = GetInterfazMision();
+    return interfaz != nullptr ? interfaz->GetSubInterfazActual() : nullptr;
+}
+}  // namespace
 
-Bicho* VistaPrincipalJuego::GetBichoSubInterfaz() { return seleccion.GetBicho(); }
+bool VistaPrincipalJuego::IsPanelMultiple()
+{
+    if (PanelActual() != nullptr) return GetPanelMultipleMision() != nullptr;
+    return seleccion.IsMultiple();
+}
 
-bool VistaPrincipalJuego::IsEnPanel(const Bicho* bicho) { return seleccion.Contiene(bicho); }
+Bicho* VistaPrincipalJuego::GetBichoSubInterfaz()
+{
+    if (SubInterfaz* actual = PanelActual()) return GetPanelMultipleMision() != nullptr ? nullptr : actual->GetBicho();
+    return seleccion.GetBicho();
+}
 
-Bicho* VistaPrincipalJuego::GetActivoPanel() { return seleccion.GetActivo(); }
+bool VistaPrincipalJuego::IsEnPanel(const Bicho* bicho)
+{
+    if (SubInterfazMultiple* multiple = GetPanelMultipleMision()) return multiple->ContieneBicho(bicho);
+    return seleccion.Contiene(bicho);
+}
 
-void VistaPrincipalJuego::SetActivoPanel(Bicho* bicho, int32_t escenario) { seleccion.SetActivo(bicho, escenario); }
+Bicho* VistaPrincipalJuego::GetActivoPanel()
+{
+    if (SubInterfazMultiple* multiple = GetPanelMultipleMision()) return multiple->GetBichoActivo();
+    return seleccion.GetActivo();
+}
+
+void VistaPrincipalJuego::SetActivoPanel(Bicho* bicho, int32_t escenario)
+{
+    if (SubInterfazMultiple* multiple = GetPanelMultipleMision())
+        multiple->SetBichoActivo(bicho, escenario);
+    else
+        seleccion.SetActivo(bicho, escenario);
+}
 
 bool VistaPrincipalJuego::GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
 {

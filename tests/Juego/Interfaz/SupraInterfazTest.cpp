@@ -186,12 +186,19 @@ TEST_F(SupraInterfazTest, CargaConSuProgresoYOrdenaLosPanelesPorTecla)
     EXPECT_TRUE(interfaz->IsCargada());
     // 30 once the layout is read, 30 + 45 i / n after each of the four entries, 85, 100.
     EXPECT_EQ(entorno.progreso, (std::vector<int32_t>{30, 41, 52, 63, 75, 85, 100}));
-    // The parts not built are skipped and named.
-    for (const char* parte : {"CHUSMA", "MULTIPLE", "ELEMENTOS", "GRUPOS", "INTERROGACION"}) {
+    // The parts not built are skipped and named; the crowd and multiple panels are made, after the
+    // backpack panels' terminals (the crowd panel keeps its entry's, the multiple panel takes n + 1).
+    for (const char* parte : {"GRUPOS", "INTERROGACION"}) {
         bool hallada = false;
         for (const char* o : interfaz->GetPartesOmitidas()) hallada = hallada || std::strcmp(o, parte) == 0;
         EXPECT_TRUE(hallada) << parte;
     }
+    for (const char* o : interfaz->GetPartesOmitidas())
+        for (const char* hecha : {"CHUSMA", "MULTIPLE", "ELEMENTOS"}) EXPECT_STRNE(o, hecha);
+    ASSERT_NE(interfaz->GetPanelMultiple(), nullptr);
+    ASSERT_NE(interfaz->GetPanelChusma(), nullptr);
+    EXPECT_EQ(interfaz->GetPanelMultiple()->GetIndice(), 5);
+    EXPECT_EQ(interfaz->GetPanelChusma()->GetIndice(), 2);
     // Sorted by the characters' keys; each keeps the terminal of its entry.
     ASSERT_EQ(interfaz->GetNumSubInterfaces(), 3u);
     ASSERT_EQ(interfaz->GetNumColas(), 3u);
