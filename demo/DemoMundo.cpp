@@ -25,8 +25,8 @@
 // logical posture "GEL" a walk needs): the door guard back and forth in front of his post with the
 // dog, the second guard along the road and over the bridge to the building and along its north and east
 // sides (the crates stand south of it), the third over the bridge and along the road to the ford,
-// where it kneels and watches along its north bank (the ford is closed), and the sentry between
-// the two ends of the ground floor. The bridge sentry holds his post, a named position facing the
+// where it kneels and watches along its north bank (the ford is closed); the sentry's walk between
+// the two ends of the ground floor is written but he stands still (he may not go back to a route). The bridge sentry holds his post, a named position facing the
 // road ("POS_PREDEF_INICIAL").
 // Each soldier's behaviour names its animation set, which arms and dresses it (the door guard a
 // rifleman, the second guard a grenadier, the third a Japanese rifleman, the sentry a machine
@@ -1258,7 +1258,7 @@ const char* const kBase = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 120 .VELGIROCABEZA 4 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA .ANIMACION alemet.ani .DISPARADOR [ ] .VIGILADOR [ ]
-          .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1
+          .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1 .PUEDE_VOLVER_A_RUTA 0
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
             [ .NOMBRE GUARDIA .TIPO PINGPONG .VEL 2
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 95 100 0 ) .ESC INTERIOR ] )

@@ -418,5 +418,6 @@ bool ComporAlemanScript::AtacaObjetivo(const ReferenciaObjetivo& objetivo)
         (actividad == 1 ? args.act1 : args.act12).Asigna(objetivo);
         return ActividadSinActuar(actividad);
     }
+    if (actividad == 25) return ActividadSinActuar(actividad);
     return IniciaActividadSobreObjetivo(actividad, objetivo);
 }

@@ -76,9 +76,8 @@ void ComporAlemanScript::PasoActividad()
     case 39: ActualizaCorrerAlarma(); break;
     case 40: ActualizaGritaAlarma(); break;
     case 42: ActualizaEncogeHombros(); break;
-    // An activity this soldier cannot carry out never runs; were one read back, he goes back to
-    // his routine.
-    default: VuelveARutina(); break;
+    // No other activity is ever entered (a save holding one is refused).
+    default: break;
     }
 }
 

@@ -184,13 +184,14 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     // activity tables.
     if (!direccion && !c.fallo)
         c.Falla(bloque.estado < SOLDADO_RECIEN_ATADO || bloque.estado > SOLDADO_ESPERA_18 || rol < ROL_NINGUNO ||
-                rol > ROL_DORMILON || b.actividad < 0 || b.actividad > NUM_ACTIVIDADES || b.faseActividad < 0 ||
+                rol > ROL_DORMILON || b.actividad < 0 || b.actividad > NUM_ACTIVIDADES ||
+                (b.estado == SOLDADO_ACTIVIDAD && !GetFilaActividad(b.actividad)->disponible) || b.faseActividad < 0 ||
                 b.faseActividad >= NUM_FASES_ACTIVIDAD || actividadPendiente < 0 ||
                 actividadPendiente > NUM_ACTIVIDADES || b.tipoEstado8 < 0 || b.tipoEstado8 > 3 ||
                 a.tipoEstado8Pendiente < 0 || a.tipoEstado8Pendiente > 3 || a.tipoEstimuloPendiente < 0 ||
                 a.tipoEstimuloPendiente >= NUM_TIPOS_ESTIMULO || a.ignoraSenuelos > 1 ||
-                (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 &&
-                 peticionPendiente != 5 && peticionPendiente != 8));
+                (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 && peticionPendiente != 5 &&
+                 peticionPendiente != 8));
     return c.fallo ? 1 : 0;
 }
 
