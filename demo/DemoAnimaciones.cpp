@@ -119,6 +119,9 @@ std::string GrupoHumanos()
     for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
                                  "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE"})
         grupo += std::string("  [ .SEC ") + sinMarca + " .USAR QUIETO ]\r\n";
+    // A soldier shouts the alarm at the mark of his shout, and looks about searching a spot.
+    grupo += "  [ .SEC GRITAR_ALARMA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GRITA .POS 4 ] ) ]\r\n";
+    grupo += "  [ .SEC BUSCAR .USAR QUIETO ]\r\n";
     // Picking a lock and knocking at a door: the effect comes when they end.
     for (const char* puerta : {"FORZAR", "GOLPEAR_PUERTA"})
         grupo += std::string("  [ .SEC ") + puerta + " .USAR QUIETO ]\r\n";

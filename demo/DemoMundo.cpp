@@ -21,12 +21,13 @@
 // variables, map zones, objectives, clue and sequence, character lists, end rules, events and its
 // route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
-// The soldiers but the first guard (who keeps its post with the dog) patrol routes of their own
-// ("PATRULLAJE" in their movement manager's node, with the logical posture "GEL" a walk needs): the
-// second guard along the road and over the bridge to the building and along its north and east
+// The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node, with the
+// logical posture "GEL" a walk needs): the door guard back and forth in front of his post with the
+// dog, the second guard along the road and over the bridge to the building and along its north and east
 // sides (the crates stand south of it), the third over the bridge and along the road to the ford,
-// where it kneels and watches along its north bank (the ford is closed), and the sentry between
-// the two ends of the ground floor.
+// where it kneels and watches along its north bank (the ford is closed); the sentry's walk between
+// the two ends of the ground floor is written but he stands still (he may not go back to a route). The bridge sentry holds his post, a named position facing the
+// road ("POS_PREDEF_INICIAL").
 // Each soldier's behaviour names its animation set, which arms and dresses it (the door guard a
 // rifleman, the second guard a grenadier, the third a Japanese rifleman, the sentry a machine
 // gunner), its parts and the mission events of its route ("EVENTOS_RUTA").
@@ -276,9 +277,15 @@ const char* const kMision = R"([
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
         .OIDO ( Oido )
         .OLFATO ( Olfato )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]
                                                .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ]
-                                               .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD ] )
+                                               .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD .PUEDE_VOLVER_A_RUTA 1
+          .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO GARITA .RUTAS (
+            [ .NOMBRE GARITA .TIPO LOOP .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 480 0 ) .ESC EXTERIOR ] ) ( ESPERAR [ .TIEMPO 30 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 900 480 0 ) .ESC EXTERIOR ] ) ( ENCARARSE [ .ANGULO 180 ] )
+                         ( ESPERAR [ .TIEMPO 30 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -356,7 +363,8 @@ const char* const kMision = R"([
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
         .OIDO ( Oido )
         .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1
-          .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ] .TOOLTIP SOLD ] )
+          .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ] .TOOLTIP SOLD .POS_PREDEF_INICIAL PUESTO_PUENTE
+          .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -1070,6 +1078,7 @@ const char* const kMision = R"([
     )
     .BANCOPOSICIONES (
       [ .NOMBRE PUENTE_NORTE .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 1530 850 0 ) ] ]
+      [ .NOMBRE PUESTO_PUENTE .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ] ]
       [ .ANGULO 180 .POS [ .ESC EXTERIOR .XYZ ( 1450 880 0 ) ] ]
       [ .NOMBRE VADO_SUR .ANGULO 270 .POS [ .ESC EXTERIOR .XYZ ( 625 1450 0 ) ] ]
       [ .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 660 1460 0 ) ] ]
@@ -1249,7 +1258,7 @@ const char* const kBase = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 120 .VELGIROCABEZA 4 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA .ANIMACION alemet.ani .DISPARADOR [ ] .VIGILADOR [ ]
-          .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1
+          .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1 .PUEDE_VOLVER_A_RUTA 0
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
             [ .NOMBRE GUARDIA .TIPO PINGPONG .VEL 2
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 95 100 0 ) .ESC INTERIOR ] )

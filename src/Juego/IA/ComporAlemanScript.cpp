@@ -12,6 +12,8 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mundo/GestoresMundo.h"
 #include "Juego/IA/ObjetosSoldado.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/IA/UniformesSoldado.h"
@@ -613,16 +615,13 @@ void ComporAlemanScript::PasoEstado()
     CaraSoldado& cara = GetCaraSoldado();
     switch (bloque.estado) {
     case SOLDADO_RECIEN_ATADO: PrimerTick(); break;
-    case SOLDADO_ACTIVIDAD: cara.PasoActividad(*this); break;
+    case SOLDADO_ACTIVIDAD: PasoActividad(); break;
     case SOLDADO_COMANDO: cara.PasoComando(*this); break;
     case SOLDADO_INVASION: cara.PasoInvasion(*this); break;
-    case SOLDADO_PUESTO: cara.PasoPuesto(*this); break;
+    case SOLDADO_PUESTO: ActualizaPuesto(); break;
     case SOLDADO_ESPERA_PETICION:
-        if (disparador && disparador->estado == DISPARADOR_APUNTADO_TERMINADO) {
-            const int32_t actividad = actividadPendiente;
-            peticionPendiente = 0;
-            if (!IniciaActividad(actividad)) VuelveANormal();
-        }
+        // The weapon is away (or there is no shooter to wait for): the stored request starts.
+        if (!disparador || disparador->estado == DISPARADOR_APUNTADO_TERMINADO) IniciaActividadPendiente();
         break;
     case SOLDADO_HUYENDO:
         if (gestorMovimiento) {
@@ -671,31 +670,36 @@ void ComporAlemanScript::PrimerTick()
 {
     if (conoVision) conoVision->Detiene();
     if (disparador) disparador->PonModoRafaga3();
+    // The predefined post, among the world's named positions.
+    if (posPredefInicial[0] != '\0' && g_Mundo != nullptr) {
+        if (BancoPosiciones* banco = g_Mundo->Gestores().GetBancoPosiciones().get())
+            posPredef = static_cast<PosicionNombrada*>(banco->BuscaPosicion(posPredefInicial));
+    }
     switch (rol) {
     case ROL_VIGIA:
         if (g_Mundo != nullptr && nombreArtillero[0] != '\0') artillero = g_Mundo->BuscaBicho(nombreArtillero);
         indiceZonaDisparoCanon = zonaDisparoCanon[0] != '\0' ? BuscaZonaIntendencia(zonaDisparoCanon) : -1;
-        if (!IniciaActividad(28)) IniciaPuesto();
+        EntraEnPuesto();
         break;
     case ROL_FRANCOTIRADOR:
         if (disparador) disparador->SeleccionaArma(2);
         francotiradorApuntando = 0;
         if (conoVision && conVistaNormal) conoVision->SetParametros(vistaNormal);
-        IniciaPuesto();
+        EntraEnPuesto();
         break;
     case ROL_TORTURADOR:
         if (g_Mundo != nullptr && nombreTorturado[0] != '\0') torturado = g_Mundo->BuscaBicho(nombreTorturado);
-        IniciaPuesto();
+        EntraEnPuesto();
         break;
     case ROL_ARTILLERO:
     case ROL_CONDUCTOR_ARMA_ESTATICA:
         armaEstatica = dueno->GetVehiculo();
-        if (!IniciaActividad(rol == ROL_ARTILLERO ? 29 : 30)) IniciaPuesto();
+        EntraEnPuesto();
         break;
     case ROL_DORMILON:
         cama = dueno->GetVehiculo();
         if (cama == nullptr) rol = ROL_NINGUNO;
-        if (cama == nullptr || !IniciaActividad(32)) IniciaPuesto();
+        EntraEnPuesto();
         break;
     default:
         if (invasion) {
@@ -705,7 +709,7 @@ void ComporAlemanScript::PrimerTick()
             PonFantasma();
             flags |= SOLDADO_FANTASMA;
         } else {
-            IniciaPuesto();
+            EntraEnPuesto();
         }
         break;
     }
@@ -724,18 +728,6 @@ void ComporAlemanScript::PrimerTick()
     if (numGranadas != 0 && disparador) disparador->SeleccionaArma(2);
 }
 
-bool ComporAlemanScript::IniciaActividad(int32_t numero)
-{
-    if (numero < 1 || numero > 42) return false;
-    return GetCaraSoldado().IniciaActividad(*this, numero);
-}
-
-void ComporAlemanScript::IniciaPuesto()
-{
-    bloque.estado = SOLDADO_PUESTO;
-    bloque.tipoEstado8 = 0;
-}
-
 void ComporAlemanScript::VuelveANormal()
 {
     if (conoVision) conoVision->Detiene();
@@ -752,10 +744,9 @@ void ComporAlemanScript::VuelveANormal()
     }
     CaraSoldado& cara = GetCaraSoldado();
     if ((flags & SOLDADO_MAPA_INVASION) != 0) {
-        bloque.estado = SOLDADO_INVASION;
-        bloque.tipoEstado5 = 2;
+        if (!cara.IniciaInvasion(*this, 2)) EntraEnPuesto();
     } else if (!cara.IsScriptEnCurso(*this) || !cara.ReanudaScript(*this)) {
-        IniciaPuesto();
+        EntraEnPuesto();
     }
 }
 

@@ -135,19 +135,15 @@ struct BloquePublicoSoldado {
 
 class ComporAlemanScript;
 
-// What the soldier reaches in its own parts that are not built yet: its activities and post, its
-// script commands and reactions, and its invasion route. Each member goes to its owner once that
-// part lands; until then every answer of the empty face is the failure path of the part it stands
-// for (no activity starts, no script runs), so the soldier holds its post.
+// What the soldier reaches in its own parts that are not built yet: its script commands and
+// reactions, and its invasion route. Each member goes to its owner once that part lands; until then
+// every answer of the empty face is the failure path of the part it stands for (no script runs, no
+// command or route starts), so the soldier holds its post.
 class CaraSoldado {
 public:
     virtual ~CaraSoldado() = default;
-    // Starts an activity 1 to 42 with the soldier's argument records; false when it cannot start.
-    virtual bool IniciaActividad(ComporAlemanScript&, int32_t /*actividad*/) { return false; }
-    // One step of the running activity, script command, post or invasion route.
-    virtual void PasoActividad(ComporAlemanScript&) {}
+    // One step of the running script command or invasion route.
     virtual void PasoComando(ComporAlemanScript&) {}
-    virtual void PasoPuesto(ComporAlemanScript&) {}
     virtual void PasoInvasion(ComporAlemanScript&) {}
     // One step of a reaction state (4, 9, 10, 11, 15, 16) or of dying.
     virtual void PasoReaccion(ComporAlemanScript&) {}
@@ -157,6 +153,14 @@ public:
     virtual bool IsScriptAlerta(const ComporAlemanScript&) { return false; }
     // Resumes the soldier's script; false when there is none to resume.
     virtual bool ReanudaScript(ComporAlemanScript&) { return false; }
+    // Starts a script command of that kind with its saved arguments; false when none starts.
+    virtual bool IniciaComando(ComporAlemanScript&, int32_t /*tipo*/) { return false; }
+    // The end routine of a script command of that kind.
+    virtual void TerminaComando(ComporAlemanScript&, int32_t /*tipo*/) {}
+    // Starts the invasion route (1 hidden, 2 resume, 3 next order); false when it cannot.
+    virtual bool IniciaInvasion(ComporAlemanScript&, int32_t /*tipo*/) { return false; }
+    // Undoes what the route's current phase set up.
+    virtual void TerminaFaseInvasion(ComporAlemanScript&) {}
 };
 
 CaraSoldado& GetCaraSoldado();
@@ -210,11 +214,89 @@ public:
     // The end of every reaction and of many activities: stops the cone's tracking, drops the
     // handled stimulus, leaves flight mode and resumes the invasion route, the script or the post.
     void VuelveANormal();
-    // Starts an activity; false when it cannot start (the state is left as it was).
-    bool IniciaActividad(int32_t numero);
-    // Holds the post (`estado` 8, sub-kind 0).
-    void IniciaPuesto();
+    // What an activity calls when it is done, or when its target or point is out of reach.
+    void VuelveARutina() { VuelveANormal(); }
+    void AbandonaActividad() { VuelveANormal(); }
     void RefrescaBloquePublico();
+
+    // ---- The activity framework ----
+    // Enters a phase of the running activity: its row sets the senses' threshold and ignored
+    // kinds and the cone; the motor's avoidance follows.
+    void PonFase(int32_t fase);
+    // Ends whatever the current state runs. 1 when the new request must wait for the weapon to
+    // be holstered (never with bit 0 of `flagsFin`; for script commands, nor with bit 2).
+    int32_t TerminaEstado(int32_t flagsFin);
+    bool TerminaActividad(int32_t flagsFin);
+    bool TerminaComando(int32_t flagsFin);
+    // With 1: `estado` 7 and the shooter holsters.
+    void AplazaHastaEnfundar(int32_t resultado);
+    // Replays the request stored while holstering.
+    void IniciaActividadPendiente();
+    // Whether the soldier may leave his place for an activity (also told to the senses).
+    bool PuedeMoverse();
+    // The soldier's own alert, or the reactivity bit 0x4 of the script (or of his flags); told
+    // to the senses.
+    bool IsAlerta();
+    // Whether the position lies in the owner's scenario, or in the one the window he uses looks
+    // into.
+    bool IsEnMiEscenario(const PosicionObjetivo& pos) const;
+    // The requested (special) animation: started on the animation player, and stopped.
+    void PideAnimacion(int32_t animacion);
+    void CancelaAnimacion();
+    // The owner's activity mask word.
+    void PonMascara(uint32_t mascara);
+    void QuitaMascara(uint32_t mascara);
+    // Enters an activity: `estado` 2, its number and first phase, attention reset, its mask.
+    void EmpiezaActividad(int32_t actividad, int32_t fase);
+
+    // ---- Starting activities; false when nothing started ----
+    bool IniciaActividad(int32_t numero);
+    bool IniciaActividadEnPosicion(int32_t numero, const PosicionObjetivo& pos);
+    bool IniciaActividadSobreObjetivo(int32_t numero, const ReferenciaObjetivo& objetivo);
+    bool IniciaActividadConReferencia(int32_t numero, const ReferenciaObjetivo& objetivo);
+    bool IniciaActividadConBicho(int32_t numero, Bicho* bicho);
+    // Melee or firearm attack on the target, by the weapon in hand and the role.
+    bool AtacaObjetivo(const ReferenciaObjetivo& objetivo);
+    // The start of an activity the soldier cannot carry out: it ends the current state like any
+    // start and, when a stimulus asked for it, ignores that kind for 3000 ticks and shrugs.
+    bool ActividadSinActuar(int32_t numero);
+
+    // ---- The stimulus reaction: true when it started something ----
+    bool ReaccionaAEstimulo(bool avisa);
+    bool ReaccionaAEstimuloSelectivo(bool avisa);
+    void AvisaIntendenciaArma(int32_t tipo);
+    void PonPuntoEncarar(const PosicionObjetivo& pos);
+
+    // ---- Activities 39 and 40: raising the alarm ----
+    void IniciaCorrerAlarma(const PosicionObjetivo& punto);
+    void ActualizaCorrerAlarma();
+    void TerminaCorrerAlarma();
+    void GritaAlarma(const ReferenciaObjetivo& objetivo);
+    void ActualizaGritaAlarma();
+    // ---- Activities 17, 22, 23, 38 and 42: looking, investigating, shrugging ----
+    void IniciaMirarPunto(const PosicionObjetivo& punto);
+    void ActualizaMirarPunto();
+    void IniciaInvestigar(const PosicionObjetivo& punto);
+    void ActualizaInvestigar();
+    void TerminaInvestigar();
+    void IniciaInvestigarB(const PosicionObjetivo& punto);
+    void ActualizaInvestigarB();
+    void TerminaInvestigarB();
+    void IniciaIrYMirar(const PosicionObjetivo& punto);
+    void ActualizaIrYMirar();
+    void EncogeHombros();
+    void ActualizaEncogeHombros();
+    // One tick of the running activity.
+    void PasoActividad();
+
+    // ---- Holding the post (`estado` 8) ----
+    void EntraEnPuesto();
+    void IniciaPuesto(bool soloEncarar = false);
+    void QuedaEnPuesto();
+    void IniciaPatrullaPuesto();
+    void QuedaQuieto();
+    void ActualizaPuesto();
+    void CompruebaPuesto();
 
     // ---- Around the senses ----
     // The icon over the head: shown for `ticks` (-1: until taken away), counted down each tick.
@@ -554,7 +636,14 @@ public:
         PosicionObjetivo reaccionEstimuloPos;
         uint8_t reaccionEstimuloByte2 = 0;
         Bicho* act41 = nullptr;
+        // The stimulus kind a deferred activity that cannot act ignores once it is replayed.
+        int32_t tipoEstimuloPendiente = 0;
+        // Set once the soldier has investigated enough decoys: he ignores them from then on.
+        uint8_t ignoraSenuelos = 0;
     } args;
+    // The stimulus kind the reaction is answering while it starts something (0 otherwise): an
+    // activity that cannot act ignores it for a while.
+    int32_t tipoEnReaccion = 0;
     // Whether the habit-animation record is there (set by the command that plays one).
     uint8_t conHabito = 0;
     // The uniform class of the soldier's uniform item (3: the class the status word marks).

@@ -12,6 +12,7 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/IA/ActividadTablas.h"
 #include "Juego/IA/CamposGraba.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/Sentidos.h"
@@ -176,11 +177,21 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     c.P(a.act39).V(a.act39Palabra, a.act40Palabra).RO(a.act40).V(a.ticksEstado17, a.ticksEstado18);
     c.P(a.reaccionEstimuloPos).V(a.reaccionEstimuloByte2, vistaReforzada, ticksVistaReforzada, ticksTrasImpacto);
     c.B(a.act41).R(pareja).V(ticksPareja).N(tooltip).V(armaEspecial, armaEspecial2);
+    // The activities' own records: the kind a deferred activity ignores, the decoys flag.
+    c.V(a.tipoEstimuloPendiente, a.ignoraSenuelos);
     c.Etiqueta();
-    // Values no state of the soldier can hold are refused.
+    // Values no state of the soldier can hold are refused; phase and activity numbers index the
+    // activity tables.
     if (!direccion && !c.fallo)
         c.Falla(bloque.estado < SOLDADO_RECIEN_ATADO || bloque.estado > SOLDADO_ESPERA_18 || rol < ROL_NINGUNO ||
-                rol > ROL_DORMILON);
+                rol > ROL_DORMILON || b.actividad < 0 || b.actividad > NUM_ACTIVIDADES ||
+                (b.estado == SOLDADO_ACTIVIDAD && !GetFilaActividad(b.actividad)->disponible) || b.faseActividad < 0 ||
+                b.faseActividad >= NUM_FASES_ACTIVIDAD || actividadPendiente < 0 ||
+                actividadPendiente > NUM_ACTIVIDADES || b.tipoEstado8 < 0 || b.tipoEstado8 > 3 ||
+                a.tipoEstado8Pendiente < 0 || a.tipoEstado8Pendiente > 3 || a.tipoEstimuloPendiente < 0 ||
+                a.tipoEstimuloPendiente >= NUM_TIPOS_ESTIMULO || a.ignoraSenuelos > 1 ||
+                (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 && peticionPendiente != 5 &&
+                 peticionPendiente != 8));
     return c.fallo ? 1 : 0;
 }
 

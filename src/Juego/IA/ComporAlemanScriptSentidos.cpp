@@ -8,6 +8,7 @@
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/IA/ActividadTablas.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/RelacionesBichos.h"
 #include "Juego/IA/Sentidos.h"
@@ -178,6 +179,7 @@ void ComporAlemanScript::EntraPuesto(int32_t tipo)
     bloque.estado = SOLDADO_PUESTO;
     bloque.tipoEstado8 = tipo;
     if (sentidos) sentidos->HabilitaTodos();
+    PonMascara(MascaraEstado8(tipo));
     if (conoVision) {
         if (flags & SOLDADO_NO_ESCANEA)
             conoVision->Detiene();

@@ -161,6 +161,7 @@ void GestorMovimiento::LiberaDatos()
 
 void GestorMovimiento::Libera()
 {
+    if (patrulla) patrulla->Libera();
     delete patrulla;
     patrulla = nullptr;
     if (pathTool) {

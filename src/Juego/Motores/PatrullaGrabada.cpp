@@ -75,8 +75,10 @@ void PatrullaGrabada::Reinicia()
 
 void PatrullaGrabada::Libera()
 {
+    if (!configurado) return;
     banco.reset();
     cursor.ruta = nullptr;
+    configurado = 0;
 }
 
 bool PatrullaGrabada::GetPosicionReanudacion(Vector3D& posicion, PoligonoMapa*& poligono) const

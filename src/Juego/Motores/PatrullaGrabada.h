@@ -74,7 +74,7 @@ public:
     int32_t Lee(const NodoDatos* nodo);
     // The defaults, keeping no bank.
     void Reinicia();
-    // Drops the bank.
+    // Drops the bank of a patrol that was read (nothing otherwise); the patrol is left unread.
     void Libera();
 
     void SetBicho(Bicho* bicho) { dueno = bicho; }

@@ -42,6 +42,9 @@ protected:
         ASSERT_NE(espia, nullptr);
         soldado = dynamic_cast<ComporAlemanScript*>(centinela->GetCompor());
         ASSERT_NE(soldado, nullptr);
+        // Only his senses run here: the sentry does not act on what he perceives.
+        estadoAnterior = soldado->bloque.estado;
+        soldado->bloque.estado = SOLDADO_DESVANECIDO;
         ASSERT_NE(soldado->GetSentidos(), nullptr);
         ASSERT_NE(centinela->GetVista(), nullptr);
         // The spy carries the squad's category, which the sentry looks for and counts as an enemy.
@@ -54,6 +57,7 @@ protected:
     }
     void TearDown() override
     {
+        if (soldado != nullptr) soldado->bloque.estado = estadoAnterior;
         g_ParGlobal = anterior;
         escena_demo::g_dificultadEscena = 2;
     }
@@ -89,6 +93,7 @@ protected:
     Bicho* centinela = nullptr;
     Bicho* espia = nullptr;
     ComporAlemanScript* soldado = nullptr;
+    int32_t estadoAnterior = 0;
 };
 
 TEST_F(SentidosDemo, TheBridgeSentrySeesTheSpyAfterTheDelayOfEachDifficulty)

@@ -71,7 +71,8 @@ TEST_F(SoldadosDemo, TheSoldiersIdleOnTheirPostsAndComeBackFromASavedGame)
     struct Caso {
         const char* nombre;
         const char* animacion;
-    } casos[] = {{"Guardia1", "AleFus.ani"}, {"Centinela", "alemet.ani"}};
+        int32_t tipoPuesto;  // 2: he patrols his recorded round; 3: he stands still
+    } casos[] = {{"Guardia1", "AleFus.ani", 2}, {"Centinela", "alemet.ani", 3}};
     std::vector<Vector3D> posiciones;
     for (const Caso& c : casos) {
         ComporAlemanScript* s = Soldado(c.nombre);
@@ -87,6 +88,8 @@ TEST_F(SoldadosDemo, TheSoldiersIdleOnTheirPostsAndComeBackFromASavedGame)
         ComporAlemanScript* s = Soldado(casos[i].nombre);
         SCOPED_TRACE(casos[i].nombre);
         EXPECT_EQ(s->GetBloque().estado, SOLDADO_PUESTO);
+        EXPECT_EQ(s->GetBloque().tipoEstado8, casos[i].tipoPuesto);
+        if (casos[i].tipoPuesto == 2) continue;
         const Vector3D& p = s->GetDueno()->GetPosicion();
         EXPECT_NEAR(p.x, posiciones[i].x, 0.01f);
         EXPECT_NEAR(p.y, posiciones[i].y, 0.01f);

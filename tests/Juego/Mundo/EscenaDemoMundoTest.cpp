@@ -202,12 +202,14 @@ TEST(EscenaDemoMundo, QuienNadaMueveEstaEnReposo)
 {
     EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
+    // The door guard and the third guard walk their recorded rounds: they move.
     const struct {
         const char* bicho;
         bool motor;
+        bool patrulla = false;
     } casos[] = {
-        {"Comando", true}, {"Guardia1", true},  {"Guardia3", true}, {"Centinela", true},
-        {"Morsa", true},   {"Cocodrilo", true}, {"Perro", true},
+        {"Comando", true}, {"Guardia1", true, true}, {"Guardia3", true, true}, {"Centinela", true},
+        {"Morsa", true},   {"Cocodrilo", true},      {"Perro", true},
     };
     std::vector<Vector3D> inicio;
     for (const auto& c : casos) {
@@ -220,6 +222,10 @@ TEST(EscenaDemoMundo, QuienNadaMueveEstaEnReposo)
     for (int32_t tick = 0; tick < 40; ++tick) escena.Tick();
     for (size_t i = 0; i < std::size(casos); ++i) {
         const Bicho* b = escena.GetMundo().BuscaBicho(casos[i].bicho);
+        if (casos[i].patrulla) {
+            EXPECT_NE(b->GetPosicion(), inicio[i]) << casos[i].bicho;
+            continue;
+        }
         EXPECT_EQ(b->GetPosicion(), inicio[i]) << casos[i].bicho;
         EXPECT_EQ(b->GetAnimador()->GetAnimacionActual(), ANIM_QUIETO_DE_PIE) << casos[i].bicho;
     }

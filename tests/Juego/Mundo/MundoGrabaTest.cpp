@@ -438,7 +438,19 @@ TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
     // bicho's own block is looked for after the first bicho marker.)
     auto renombra = [&](const char* que, const char* desde) {
         const char* nombre = "Guardia2";
-        auto it = desde ? std::search(buena.begin(), buena.end(), desde, desde + 4) : buena.begin();
+        auto it = buena.begin();
+        if (desde != nullptr) {
+            // The bicho's own block: the name soon after one of the markers (other blocks before it
+            // may name the bicho too, as the source of something a soldier heard).
+            for (auto m = std::search(buena.begin(), buena.end(), desde, desde + 4); m != buena.end();
+                 m = std::search(m + 1, buena.end(), desde, desde + 4)) {
+                auto fin = buena.end() - m > 64 ? m + 64 : buena.end();
+                if (std::search(m, fin, nombre, nombre + 8) != fin) {
+                    it = m;
+                    break;
+                }
+            }
+        }
         it = std::search(it, buena.end(), nombre, nombre + 8);
         ASSERT_NE(it, buena.end()) << que;
         cambia(que, size_t(it - buena.begin()) + 7, '1');

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -44,6 +46,11 @@ protected:
         ASSERT_NE(comando, nullptr);
         vista = guardia->GetVista();
         ASSERT_NE(vista, nullptr) << "the guard's definition names a vision";
+        // Only his vision runs here: the guard stops his round and does not act on what he sees.
+        if (auto* soldado = dynamic_cast<ComporAlemanScript*>(guardia->GetCompor())) {
+            soldado->bloque.estado = SOLDADO_DESVANECIDO;
+            if (GestorMovimiento* g = soldado->GetGestorMovimiento()) g->Cancela();
+        }
         escenario = M().Gestores().GetEscenarios()->GetEscenario(guardia->GetEscenario());
         ASSERT_NE(escenario, nullptr);
         escenario->modoLuz = Escenario::LUZ_NOCHE;

@@ -1,0 +1,423 @@
+// What every activity of the soldier shares: entering a phase, ending whatever runs, putting a
+// start off while the weapon is holstered and replaying it, the owner's activity mask, the start
+// entries by activity number, and the start of an activity the soldier cannot carry out.
+#include <cstring>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/Disparador.h"
+#include "Juego/Bichos/ReproductorAnimacion.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/IA/ActividadTablas.h"
+#include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/Sentidos.h"
+#include "Juego/Motores/GestorMovimiento.h"
+
+namespace {
+
+// The owner's words the framework writes.
+constexpr PalabraEstadoBicho PALABRA_MASCARA_ACTIVIDAD = PALABRA_COMPOR_2;
+constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
+constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
+constexpr PalabraEstadoBicho PALABRA_COMPOR_DUENO = PALABRA_CRIATURA_2;
+constexpr uint32_t DUENO_MARCA_INVASION = 0x10;
+// Dead or out of action.
+constexpr uint32_t DUENO_FUERA = 0x21;
+
+// How long an activity that cannot act ignores the stimulus kind that asked for it.
+constexpr int32_t TICKS_BLOQUEO_SIN_ACTUAR = 3000;
+
+// Script command kinds whose end routine belongs to the script commands.
+bool ComandoConFin(int32_t tipo)
+{
+    return tipo == 4 || tipo == 14 || tipo == 15 || tipo == 18 || tipo == 19 || tipo == 20;
+}
+
+}  // namespace
+
+// ---- Masks, animation, queries ----------------------------------------------------------------
+
+void ComporAlemanScript::PonMascara(uint32_t mascara)
+{
+    if (dueno != nullptr && mascara != 0) dueno->PonEstado(PALABRA_MASCARA_ACTIVIDAD, mascara);
+}
+
+void ComporAlemanScript::QuitaMascara(uint32_t mascara)
+{
+    if (dueno != nullptr && mascara != 0) dueno->QuitaEstado(PALABRA_MASCARA_ACTIVIDAD, mascara);
+}
+
+void ComporAlemanScript::PideAnimacion(int32_t animacion)
+{
+    animacionEspecial = animacion;
+    if (reproductor) reproductor->Lanza(animacion);
+}
+
+void ComporAlemanScript::CancelaAnimacion()
+{
+    if (animacionEspecial == -1) return;
+    animacionEspecial = -1;
+    if (reproductor && !(dueno != nullptr && dueno->IsEstado(PALABRA_ENTIDAD, DUENO_FUERA))) reproductor->Para();
+}
+
+bool ComporAlemanScript::IsAlerta()
+{
+    if (alertado) return true;
+    if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando) return false;
+    CaraSoldado& cara = GetCaraSoldado();
+    if (cara.IsScriptEnCurso(*this)) return cara.IsScriptAlerta(*this);
+    return (flags & SOLDADO_PUEDE_IRSE) != 0;
+}
+
+bool ComporAlemanScript::PuedeMoverse()
+{
+    if (modoHuida) return true;
+    if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando) return false;
+    CaraSoldado& cara = GetCaraSoldado();
+    if (cara.IsScriptEnCurso(*this)) return cara.IsScriptAlerta(*this);
+    return (flags & SOLDADO_PUEDE_IRSE) != 0;
+}
+
+bool ComporAlemanScript::IsEnMiEscenario(const PosicionObjetivo& pos) const
+{
+    if (dueno == nullptr || pos.poligono == nullptr) return false;
+    const int32_t escenario = GetEscenarioDePoligono(pos.poligono);
+    if (escenario >= 0 && escenario == GetEscenarioDePoligono(dueno->GetPoligono())) return true;
+    PosMundo otroLado;
+    if (dueno->GetVentanaEnUso() != nullptr && dueno->GetPosVentanaEnUso(otroLado))
+        return escenario >= 0 && escenario == GetEscenarioDePoligono(otroLado.poligono);
+    return false;
+}
+
+// ---- Phases -----------------------------------------------------------------------------------
+
+void ComporAlemanScript::PonFase(int32_t fase)
+{
+    const FilaFase* fila = GetFilaFase(fase);
+    if (fila == nullptr) return;
+    bloque.faseActividad = fase;
+    if (sentidos) {
+        sentidos->HabilitaTodos();
+        sentidos->prioridadMinima = PrioridadEstimulo(fila->tipoUmbral);
+        sentidos->DeshabilitaTipos(fila->ignorados);
+    }
+    if (conoVision) {
+        if (fila->cono == CONO_BARRE)
+            conoVision->Barre();
+        else if (fila->cono == CONO_DETIENE)
+            conoVision->Detiene();
+    }
+    AjustaEvitaBichos();
+}
+
+void ComporAlemanScript::EmpiezaActividad(int32_t actividad, int32_t fase)
+{
+    EntraActividad(actividad, fase);
+    PonMascara(MascaraActividad(actividad));
+}
+
+// ---- Ending -----------------------------------------------------------------------------------
+
+int32_t ComporAlemanScript::TerminaEstado(int32_t flagsFin)
+{
+    if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
+    const int32_t estado = bloque.estado;
+    int32_t resultado = 0;
+    switch (estado) {
+    case SOLDADO_ACTIVIDAD: resultado = TerminaActividad(flagsFin) ? 1 : 0; break;
+    case SOLDADO_COMANDO: resultado = TerminaComando(flagsFin) ? 1 : 0; break;
+    case SOLDADO_INVASION:
+        if (dueno != nullptr) dueno->QuitaEstado(PALABRA_COMPOR_DUENO, DUENO_MARCA_INVASION);
+        if (bloque.tipoEstado5 == 2) GetCaraSoldado().TerminaFaseInvasion(*this);
+        if (sentidos) sentidos->QuitaFlagsAlerta(ALERTA_INVASION);
+        break;
+    case SOLDADO_PUESTO:
+        if (gestorMovimiento) gestorMovimiento->Cancela();
+        if (dueno != nullptr) {
+            if (bloque.tipoEstado8 == 1 || bloque.tipoEstado8 == 3) dueno->DesactivaFlasheo();
+            dueno->SetMotorEvitaBichos(1);
+            if (args.flasheoActivo) {
+                dueno->DesactivaFlasheo();
+                args.flasheoActivo = 0;
+            }
+        }
+        break;
+    case SOLDADO_ATONTADO:
+    case SOLDADO_DERRIBADO:
+    case SOLDADO_AMORDAZADO:
+        if (estado != SOLDADO_AMORDAZADO) {
+            QuitaIcono();
+            if (dueno != nullptr) dueno->DesactivaFlasheo();
+        }
+        if (estado != SOLDADO_DERRIBADO) args.atontadoRecuperando = 0;
+        break;
+    default: break;
+    }
+    QuitaMascara(MascaraEstado(estado));
+    CancelaAnimacion();
+    return resultado;
+}
+
+bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
+{
+    const int32_t actividad = bloque.actividad;
+    switch (actividad) {
+    case 22: TerminaInvestigar(); break;
+    case 23: TerminaInvestigarB(); break;
+    case 38: args.act38Palabra = 0; break;
+    case 39:
+        TerminaCorrerAlarma();
+        args.act39Palabra = 0;
+        break;
+    case 40:
+    case 42: CancelaAnimacion(); break;
+    default: break;
+    }
+    QuitaMascara(MascaraActividad(actividad));
+    const bool enfundar = !(flagsFin & 0x1) && disparador && disparador->desenfundado == 1;
+    if (args.reaccionEstimuloByte2) {
+        args.reaccionEstimuloPos = {};
+        args.reaccionEstimuloByte2 = 0;
+    }
+    if (!enfundar && dueno != nullptr) dueno->SetMotorEvitaBichos(1);
+    return enfundar;
+}
+
+bool ComporAlemanScript::TerminaComando(int32_t flagsFin)
+{
+    const int32_t tipo = bloque.tipoComando;
+    CaraSoldado& cara = GetCaraSoldado();
+    if (ComandoConFin(tipo)) cara.TerminaComando(*this, tipo);
+    switch (tipo) {
+    case 0:
+    case 1:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        if (args.animSecuenciaParar) {
+            CancelaAnimacion();
+            args.animSecuenciaParar = 0;
+        }
+        break;
+    case 2:
+        if (dueno != nullptr) dueno->DesactivaFlasheo();
+        break;
+    case 3:
+        PonModoVista(0);
+        CancelaAnimacion();
+        break;
+    case 4:
+    case 14:
+        if (dueno != nullptr) {
+            dueno->SetMotorEvitaBichos(1);
+            dueno->DesactivaFlasheo();
+        }
+        if (disparador) disparador->PonModoRafaga3();
+        break;
+    case 17:
+        if (dueno != nullptr) {
+            dueno->DesactivaFlasheo();
+            dueno->SetMotorEvitaBichos(1);
+        }
+        CancelaAnimacion();
+        break;
+    case 20:
+        if (dueno != nullptr) dueno->DesactivaFlasheo();
+        conHabito = 0;
+        std::memset(args.habito, 0, sizeof args.habito);
+        break;
+    default: break;
+    }
+    QuitaMascara(MascaraComando(tipo));
+    if ((flagsFin & 0x5) != 0 || !disparador || disparador->desenfundado != 1) {
+        if (dueno != nullptr) dueno->SetMotorEvitaBichos(1);
+        return false;
+    }
+    return true;
+}
+
+// ---- Deferring --------------------------------------------------------------------------------
+
+void ComporAlemanScript::AplazaHastaEnfundar(int32_t resultado)
+{
+    if (resultado != 1) return;
+    bloque.estado = SOLDADO_ESPERA_PETICION;
+    PonMascara(MascaraEstado(SOLDADO_ESPERA_PETICION));
+    if (disparador) disparador->Enfunda();
+}
+
+void ComporAlemanScript::IniciaActividadPendiente()
+{
+    const int32_t peticion = peticionPendiente;
+    peticionPendiente = 0;
+    switch (peticion) {
+    case 2: {
+        const int32_t anterior = tipoEnReaccion;
+        tipoEnReaccion = args.tipoEstimuloPendiente;
+        args.tipoEstimuloPendiente = 0;
+        switch (actividadPendiente) {
+        case 17: IniciaMirarPunto(args.act17); break;
+        case 22: IniciaInvestigar(args.act22); break;
+        case 23: IniciaInvestigarB(args.act23); break;
+        case 38: IniciaIrYMirar(args.act38); break;
+        case 39: IniciaCorrerAlarma(args.act39); break;
+        case 40: {
+            const ReferenciaObjetivo objetivo = args.act40;
+            GritaAlarma(objetivo);
+            break;
+        }
+        case 42: EncogeHombros(); break;
+        default:
+            if (GetFilaActividad(actividadPendiente) != nullptr) ActividadSinActuar(actividadPendiente);
+            break;
+        }
+        tipoEnReaccion = anterior;
+        break;
+    }
+    case 3: {
+        const int32_t t = comandoPendiente;
+        if ((t >= 1 && t <= 14) || t == 16 || t == 18 || t == 19) GetCaraSoldado().IniciaComando(*this, t);
+        break;
+    }
+    case 5: GetCaraSoldado().IniciaInvasion(*this, args.tipoEstado5Pendiente); break;
+    case 8:
+        switch (args.tipoEstado8Pendiente) {
+        case 0: IniciaPuesto(args.soloEncararPendiente != 0); break;
+        case 1: QuedaEnPuesto(); break;
+        case 2: IniciaPatrullaPuesto(); break;
+        case 3: QuedaQuieto(); break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+    // A request that started nothing would leave the soldier waiting for good.
+    if (bloque.estado == SOLDADO_ESPERA_PETICION) {
+        QuitaMascara(MascaraEstado(SOLDADO_ESPERA_PETICION));
+        VuelveANormal();
+    }
+}
+
+// ---- Start entries ----------------------------------------------------------------------------
+
+bool ComporAlemanScript::ActividadSinActuar(int32_t numero)
+{
+    const FilaActividad* fila = GetFilaActividad(numero);
+    if (fila == nullptr) return false;
+    const int32_t tipo = tipoEnReaccion;
+    if (TerminaEstado(fila->conservaArma ? 1 : 0) == 1) {
+        peticionPendiente = 2;
+        actividadPendiente = numero;
+        args.tipoEstimuloPendiente = tipo;
+        AplazaHastaEnfundar(1);
+        return true;
+    }
+    if (sentidos && tipo > 0) sentidos->FijaBloqueo(tipo, TICKS_BLOQUEO_SIN_ACTUAR);
+    EncogeHombros();
+    return true;
+}
+
+bool ComporAlemanScript::IniciaActividad(int32_t numero)
+{
+    if (numero == 42) {
+        EncogeHombros();
+        return true;
+    }
+    return ActividadSinActuar(numero);
+}
+
+bool ComporAlemanScript::IniciaActividadEnPosicion(int32_t numero, const PosicionObjetivo& pos)
+{
+    switch (numero) {
+    case 17: IniciaMirarPunto(pos); return true;
+    case 22: IniciaInvestigar(pos); return true;
+    case 23: IniciaInvestigarB(pos); return true;
+    case 38: IniciaIrYMirar(pos); return true;
+    case 39: IniciaCorrerAlarma(pos); return true;
+    case 9:
+    case 10:
+    case 30: args.act9Pos = pos; return ActividadSinActuar(numero);
+    default: return false;
+    }
+}
+
+bool ComporAlemanScript::IniciaActividadSobreObjetivo(int32_t numero, const ReferenciaObjetivo& objetivo)
+{
+    switch (numero) {
+    case 40: GritaAlarma(objetivo); return true;
+    case 9: args.act9.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 10: args.act10.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 24: args.act24.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 26: args.act26.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 33: args.act33.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 36: args.act36.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 37: args.act37.Asigna(objetivo); return ActividadSinActuar(numero);
+    default: return false;
+    }
+}
+
+bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const ReferenciaObjetivo& objetivo)
+{
+    EnlaceLista* enlace = nullptr;
+    PosicionObjetivo* pos = nullptr;
+    switch (numero) {
+    case 4: enlace = &args.act4.enlace, pos = &args.act4.pos; break;
+    case 5: enlace = &args.act5.enlace, pos = &args.act5.pos; break;
+    case 6: enlace = &args.act6.enlace, pos = &args.act6.pos; break;
+    case 7: enlace = &args.act7.enlace, pos = &args.act7.pos; break;
+    case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
+    case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
+    case 20: enlace = &args.act20.enlace, pos = &args.act20.pos; break;
+    case 21: enlace = &args.act21.enlace, pos = &args.act21.pos; break;
+    default: return false;
+    }
+    enlace->Enlaza(objetivo.GetBicho());
+    *pos = objetivo.GetPosicion();
+    return ActividadSinActuar(numero);
+}
+
+bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
+{
+    switch (numero) {
+    case 27: args.act27.Enlaza(bicho); break;
+    case 35: args.act35 = bicho; break;
+    case 41: args.act41 = bicho; break;
+    case 2:
+    case 3:
+    case 5:
+    case 19: break;
+    default: return false;
+    }
+    return ActividadSinActuar(numero);
+}
+
+bool ComporAlemanScript::AtacaObjetivo(const ReferenciaObjetivo& objetivo)
+{
+    // Melee without a firearm in hand; with one, by role and alert.
+    int32_t actividad = 37;
+    if (disparador && disparador->hayArmaEnMano) {
+        float distancia2 = 0.0f;
+        if (dueno != nullptr) {
+            const PosicionObjetivo propia{dueno->GetPosicion(), dueno->GetPoligono()};
+            distancia2 = DistanciaCuadPosiciones(propia, objetivo.GetPosicion());
+        }
+        if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando)
+            actividad = 25;
+        else if (rol == ROL_VIGIA && distancia2 > 400.0f * 400.0f)
+            actividad = 24;
+        else
+            actividad = IsAlerta() ? 1 : 12;
+    }
+    if (actividad == 1 || actividad == 12) {
+        (actividad == 1 ? args.act1 : args.act12).Asigna(objetivo);
+        return ActividadSinActuar(actividad);
+    }
+    if (actividad == 25) return ActividadSinActuar(actividad);
+    return IniciaActividadSobreObjetivo(actividad, objetivo);
+}
