@@ -126,18 +126,10 @@ GrupoVistaCompartida::~GrupoVistaCompartida()
 
 namespace VistaCompartida {
 
-int32_t Inicializa()
+namespace {
+// Every group goes with its sightings; its members keep no target and no flag.
+void BorraGrupos()
 {
-    if (!E().inicializada) {
-        E().inicializada = true;
-        E().grupos.Vacia();
-    }
-    return 0;
-}
-
-void Libera()
-{
-    if (!E().inicializada) return;
     CLista<GrupoVistaCompartida*>& grupos = E().grupos;
     for (NodoAnillo* n = grupos.GetPrimero(); n != grupos.GetCabeza(); n = n->siguiente) {
         GrupoVistaCompartida* g = CLista<GrupoVistaCompartida*>::Valor(n);
@@ -146,6 +138,22 @@ void Libera()
         delete g;
     }
     grupos.Vacia();
+}
+}  // namespace
+
+int32_t Inicializa()
+{
+    if (!E().inicializada) {
+        // Groups a saved game left while the service was not set up go too.
+        BorraGrupos();
+        E().inicializada = true;
+    }
+    return 0;
+}
+
+void Libera()
+{
+    BorraGrupos();
     E().inicializada = false;
 }
 

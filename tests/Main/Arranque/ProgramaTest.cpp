@@ -329,7 +329,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"PonDuenosPersonajes", "characters owned by players", "network"},
     {"ReceptorBotonesVentanasJuego", "the in-game information windows' page buttons", "interface"},
     {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting"},
-    {"ServiciosConoVista", "the visible floor area of a vision", "perception"},
     {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
     {"ServiciosAudio", "the character identity table and the characters' voices", "player characters"},
