@@ -42,7 +42,8 @@ std::unique_ptr<ListaGeometriasEscenario> Escena()
     for (int32_t j = 0; j < kLado; ++j)
         for (int32_t i = 0; i < kLado; ++i) {
             const float x = float(i) * kCasilla, y = float(j) * kCasilla;
-            demo::PoligonoSector& p = malla.Anade({{x, y}, {x + kCasilla, y}, {x + kCasilla, y + kCasilla}, {x, y + kCasilla}});
+            demo::PoligonoSector& p =
+                malla.Anade({{x, y}, {x + kCasilla, y}, {x + kCasilla, y + kCasilla}, {x, y + kCasilla}});
             const bool escalon = (i * 7 + j * 3) % 11 == 0;
             const bool oclusor = (i * 5 + j * 11) % 17 == 0 && !(i == kLado / 2 && j == kLado / 2);
             demo::PonPlano(p, escalon ? 30.0f : 0.0f);
@@ -116,7 +117,8 @@ void BM_Clipper(benchmark::State& estado)
     for (uint32_t i = 0; i < g.GetNumPoligonosTotal(); ++i) {
         const PoligonoMapa& p = *g.GetPoligonoPorIndice(int32_t(i));
         ClipperLib::Path camino;
-        for (uint16_t k = 0; k < p.numTramos; ++k) camino.push_back(Punto(p.tramos[k].origen->x, p.tramos[k].origen->y));
+        for (uint16_t k = 0; k < p.numTramos; ++k)
+            camino.push_back(Punto(p.tramos[k].origen->x, p.tramos[k].origen->y));
         ((p.flags & POLIGONO_OCLUSOR) ? oclusores : suelos).push_back(camino);
     }
     const Vector3D ojo = v.bicho.GetPosicion();

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         if (TiposChusma::IsIntentoCarga() || TiposChusma::GetNumChusma() != 0) __builtin_trap();
         return 0;
     }
-    for (int32_t i = 0; i < TiposChusma::GetNumChusma(); ++i) TiposChusma::BuscaChusma(TiposChusma::GetChusma(i)->nombre);
+    for (int32_t i = 0; i < TiposChusma::GetNumChusma(); ++i)
+        TiposChusma::BuscaChusma(TiposChusma::GetChusma(i)->nombre);
     const std::vector<uint8_t> bloque = GrabaOTrampa(&TiposChusma::GrabaCarga);
     if (CargaDeBytes(&TiposChusma::GrabaCarga, bloque.data(), uint32_t(bloque.size())) != 0) __builtin_trap();
     if (GrabaOTrampa(&TiposChusma::GrabaCarga) != bloque) __builtin_trap();

@@ -526,8 +526,8 @@ struct InstalacionJuego::ListasSentidos {
                                PASO_AVISTAMIENTOS, PASO_CHUSMA, PASO_VISTA_COMPARTIDA})
             PonLectorSeccionMundo(paso, nullptr);
         for (PasoTick paso : {TICK_PARTICULAS, TICK_RESERVAS, TICK_ZONAS_ALARMA, TICK_MASCARAS, TICK_RUIDOS_ESCENARIO,
-                              TICK_RECOGE_AVISTAMIENTOS, TICK_AVISTAMIENTOS, TICK_VISTA_COMPARTIDA,
-                              TICK_GRUPOS_VISTA, TICK_VISTA_ENEMIGO})
+                              TICK_RECOGE_AVISTAMIENTOS, TICK_AVISTAMIENTOS, TICK_VISTA_COMPARTIDA, TICK_GRUPOS_VISTA,
+                              TICK_VISTA_ENEMIGO})
             PonActorTickMundo(paso, nullptr);
     }
 };

@@ -99,7 +99,8 @@ void RecortaPlano(const PoligonoVisible& origen, float a, float b, float c, Poli
 
 // ---- Clipping ------------------------------------------------------------------------------------
 
-void AreaVisible::Recorta(const PoligonoVisible& origen, const BordeVista& borde, bool exterior, PoligonoVisible& salida)
+void AreaVisible::Recorta(const PoligonoVisible& origen, const BordeVista& borde, bool exterior,
+                          PoligonoVisible& salida)
 {
     salida.numVertices = 0;
     salida.banda = origen.banda;
@@ -269,7 +270,8 @@ void AreaVisible::ConstruyeArcos()
     for (int32_t k = 0; k < 3; ++k) {
         Punto2D puntos[CUERDAS_ARCO + 1];
         for (int32_t i = 0; i <= CUERDAS_ARCO; ++i) {
-            const float a = triangulo.rumbo + triangulo.semiAmplitud - 2.0f * triangulo.semiAmplitud * float(i) / CUERDAS_ARCO;
+            const float a =
+                triangulo.rumbo + triangulo.semiAmplitud - 2.0f * triangulo.semiAmplitud * float(i) / CUERDAS_ARCO;
             puntos[i] = {c.x + radios[k] * std::cos(a), c.y + radios[k] * std::sin(a)};
         }
         for (int32_t i = 0; i < CUERDAS_ARCO; ++i) arcos[k][i].Pon(puntos[i], puntos[i + 1]);
@@ -402,7 +404,8 @@ void AreaVisible::RecogePoligonos(PoligonoMapa* poligonoOjo)
                 }
                 if (!IsMarcado(v)) AnadeCandidato(v);
                 const TramoPoligono* g = tramo.gemelo;
-                const bool salto = g == nullptr || std::fabs(v->GetAlturaEn(a.x, a.y) - c->GetAlturaEn(a.x, a.y)) > ESCALON_MINIMO ||
+                const bool salto = g == nullptr ||
+                                   std::fabs(v->GetAlturaEn(a.x, a.y) - c->GetAlturaEn(a.x, a.y)) > ESCALON_MINIMO ||
                                    std::fabs(v->GetAlturaEn(b.x, b.y) - c->GetAlturaEn(b.x, b.y)) > ESCALON_MINIMO;
                 if (visto && salto && (CaraAlOjo(a, b, ojo) <= 0.0f || g == nullptr || g->gemelo != &tramo))
                     AnadeSombraEscalon(c, v, a, b);
@@ -488,7 +491,8 @@ void AreaVisible::AnadeSombraOclusor(PoligonoMapa* p)
     const int32_t n = p->numTramos;
     if (n > MAX_TRAMOS_OCLUSOR || n < 3 || p->tramos == nullptr) return;
     bool cara[MAX_TRAMOS_OCLUSOR];
-    for (int32_t i = 0; i < n; ++i) cara[i] = CaraAlOjo(*p->tramos[i].origen, *p->tramos[i].destino, triangulo.ojo) > 0.0f;
+    for (int32_t i = 0; i < n; ++i)
+        cara[i] = CaraAlOjo(*p->tramos[i].origen, *p->tramos[i].destino, triangulo.ojo) > 0.0f;
     int32_t desde = -1, hasta = -1;
     for (int32_t i = 0; i < n; ++i) {
         const bool antes = cara[(i + n - 1) % n];

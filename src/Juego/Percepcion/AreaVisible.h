@@ -31,7 +31,10 @@ struct BordeVista {
         inicio = a;
         fin = b;
     }
-    float Lado(float x, float y) const { return (x - inicio.x) * -(fin.y - inicio.y) + (y - inicio.y) * (fin.x - inicio.x); }
+    float Lado(float x, float y) const
+    {
+        return (x - inicio.x) * -(fin.y - inicio.y) + (y - inicio.y) * (fin.x - inicio.x);
+    }
 };
 
 struct TrianguloVista {

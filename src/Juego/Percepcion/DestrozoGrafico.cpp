@@ -13,8 +13,7 @@ constexpr uint32_t TAM_MINIMO_NOMBRE = 5;
 
 void DestrozoGrafico::Vacia(CLista<char*>& lista)
 {
-    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
-        delete[] CLista<char*>::Valor(n);
+    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente) delete[] CLista<char*>::Valor(n);
     lista.Vacia();
 }
 

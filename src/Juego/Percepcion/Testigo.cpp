@@ -104,7 +104,8 @@ void Testigo::Reconstruye(int32_t direccion)
     visible = estabaVisible;
     if (objetoGrafico == nullptr) return;
     if (visible)
-        for (int32_t i = 0; i < 3; ++i) objetoGrafico->posicionDibujo[i] = objetoGrafico->posicionReferencia[i] = posicion[i];
+        for (int32_t i = 0; i < 3; ++i)
+            objetoGrafico->posicionDibujo[i] = objetoGrafico->posicionReferencia[i] = posicion[i];
     if (visible)
         objetoGrafico->flags &= ~uint32_t(GEObjetoGrafico::OCULTO);
     else
@@ -135,7 +136,8 @@ void Testigo::Coloca(const float nuevaPosicion[3], PoligonoMapa* nuevoPoligono)
             indiceEscenario = escenario;
     }
     if (objetoGrafico != nullptr)
-        for (int32_t i = 0; i < 3; ++i) objetoGrafico->posicionDibujo[i] = objetoGrafico->posicionReferencia[i] = posicion[i];
+        for (int32_t i = 0; i < 3; ++i)
+            objetoGrafico->posicionDibujo[i] = objetoGrafico->posicionReferencia[i] = posicion[i];
 }
 
 void Testigo::Muestra()
@@ -227,10 +229,10 @@ int32_t Testigo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!conGraficos) return 0;
     bool esVisible = visible != 0;
     int32_t n = testigos.GetCuenta();
-    int32_t error = GrabaCargaValor(direccion, &posicion[0], flujo) || GrabaCargaValor(direccion, &posicion[1], flujo) ||
-                    GrabaCargaValor(direccion, &posicion[2], flujo) || GrabaCargaValor(direccion, &esVisible, flujo) ||
-                    GrabaCargaPoligono(direccion, &poligono, flujo) ||
-                    mundo_graba::Cuenta(direccion, n, TAM_MINIMO_ENTRADA, flujo);
+    int32_t error =
+        GrabaCargaValor(direccion, &posicion[0], flujo) || GrabaCargaValor(direccion, &posicion[1], flujo) ||
+        GrabaCargaValor(direccion, &posicion[2], flujo) || GrabaCargaValor(direccion, &esVisible, flujo) ||
+        GrabaCargaPoligono(direccion, &poligono, flujo) || mundo_graba::Cuenta(direccion, n, TAM_MINIMO_ENTRADA, flujo);
     if (error) return 1;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = testigos.GetPrimero(); nodo != testigos.GetCabeza(); nodo = nodo->siguiente) {

@@ -51,8 +51,12 @@ struct NombreDisparo {
     int32_t tipo;
 };
 constexpr NombreDisparo kDisparos[] = {
-    {"PISTOLA", DISPARO_PISTOLA},   {"FUSIL", DISPARO_FUSIL},   {"METRALLETA", DISPARO_METRALLETA},
-    {"RIFLE_FRANCO", DISPARO_RIFLE_FRANCO}, {"ARPON", DISPARO_ARPON}, {"BAZOOKA", DISPARO_BAZOOKA},
+    {"PISTOLA", DISPARO_PISTOLA},
+    {"FUSIL", DISPARO_FUSIL},
+    {"METRALLETA", DISPARO_METRALLETA},
+    {"RIFLE_FRANCO", DISPARO_RIFLE_FRANCO},
+    {"ARPON", DISPARO_ARPON},
+    {"BAZOOKA", DISPARO_BAZOOKA},
     {"GRANADA_GRANADERO", DISPARO_GRANADA_GRANADERO},
 };
 
@@ -152,7 +156,8 @@ int32_t GrabaCargaTabla(int32_t direccion, Tabla<Tipo>& tabla, uint32_t tamFila,
 {
     int32_t cuenta = tabla.cuenta;
     bool presente = tabla.filas != nullptr;
-    if (mundo_graba::Cuenta(direccion, cuenta, tamFila, flujo) != 0 || GrabaCargaValor(direccion, &presente, flujo) != 0)
+    if (mundo_graba::Cuenta(direccion, cuenta, tamFila, flujo) != 0 ||
+        GrabaCargaValor(direccion, &presente, flujo) != 0)
         return 1;
     if (direccion == CARGA) {
         // An absent table has no rows; one saved with rows is not a block this game wrote.
@@ -210,10 +215,7 @@ const TipoVistaChusma* BuscaVista(const char* nombre)
     return s_estado.intentoCarga ? s_estado.vistas.Busca(nombre) : nullptr;
 }
 int32_t GetNumVistas() { return s_estado.tiposListos ? s_estado.vistas.cuenta : 0; }
-const TipoVistaChusma* GetVista(int32_t indice)
-{
-    return s_estado.tiposListos ? s_estado.vistas.Get(indice) : nullptr;
-}
+const TipoVistaChusma* GetVista(int32_t indice) { return s_estado.tiposListos ? s_estado.vistas.Get(indice) : nullptr; }
 
 const TipoArmaChusma* BuscaArma(const char* nombre)
 {

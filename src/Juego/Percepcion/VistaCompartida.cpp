@@ -30,10 +30,7 @@ Estado& E()
 
 using ListaMiembros = CLista<MiembroVistaCompartida*>;
 
-bool Quita(ListaMiembros& lista, MiembroVistaCompartida* miembro)
-{
-    return lista.QuitaNodo(lista.BuscaValor(miembro));
-}
+bool Quita(ListaMiembros& lista, MiembroVistaCompartida* miembro) { return lista.QuitaNodo(lista.BuscaValor(miembro)); }
 
 void Olvida(MiembroVistaCompartida* m)
 {
@@ -66,10 +63,8 @@ bool IsTipoArmaQueDispara(int32_t tipo)
     case DISPARO_BAZOOKA:
     case DISPARO_METRALLETA:
     case DISPARO_ARPON:
-    case DISPARO_GRANADA_GRANADERO:
-        return true;
-    default:
-        return false;
+    case DISPARO_GRANADA_GRANADERO: return true;
+    default: return false;
     }
 }
 
@@ -255,8 +250,7 @@ AvistamientoCompartido* BuscaAvistamiento(GrupoVistaCompartida* grupo, const Ref
 
 void QuitaAvistamiento(int32_t id, AvistamientoCompartido* avistamiento)
 {
-    if (GrupoVistaCompartida* g = BuscaGrupo(id))
-        g->avistamientos.QuitaNodo(g->avistamientos.BuscaValor(avistamiento));
+    if (GrupoVistaCompartida* g = BuscaGrupo(id)) g->avistamientos.QuitaNodo(g->avistamientos.BuscaValor(avistamiento));
 }
 
 void DejaDeSeguir(GrupoVistaCompartida* grupo, MiembroVistaCompartida* miembro)
@@ -338,8 +332,7 @@ void Actualiza()
     }
 }
 
-bool IsAvistamientoAsignable(AvistamientoCompartido* avistamiento, MiembroVistaCompartida* miembro,
-                             float& distancia)
+bool IsAvistamientoAsignable(AvistamientoCompartido* avistamiento, MiembroVistaCompartida* miembro, float& distancia)
 {
     if (!avistamiento || !miembro || !(avistamiento->flags & AVISTAMIENTO_INFORMADO) ||
         avistamiento->videntes.Contiene(miembro))

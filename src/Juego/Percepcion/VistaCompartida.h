@@ -98,8 +98,7 @@ void LimpiaVistosGrupo(GrupoVistaCompartida* grupo);
 void AsignaObjetivoMiembro(GrupoVistaCompartida* grupo, MiembroVistaCompartida* miembro);
 // Whether the sighting's target may be passed to the member; its distance goes to `distancia`
 // once both places are known.
-bool IsAvistamientoAsignable(AvistamientoCompartido* avistamiento, MiembroVistaCompartida* miembro,
-                             float& distancia);
+bool IsAvistamientoAsignable(AvistamientoCompartido* avistamiento, MiembroVistaCompartida* miembro, float& distancia);
 // Run for a member leaving its group with a passed target.
 void QuitaMiembroDeAvistamiento(int32_t id, const ReferenciaObjetivo& objetivo, MiembroVistaCompartida* miembro);
 

@@ -212,10 +212,10 @@ TEST_F(MundoLibera, ElContenidoSeLiberaEnSuOrden)
         "areas",
         // 8
         "LiberaEjecuciones", "vistaEnemigo", "pasoAvistamientos", "avistamientos", "gestorMarcadores", "testigo",
-        "bancoPosiciones", "mapaInvasion", "zonasAlarma", "avisosZona", "reservaRegistros",
-        "gestorSndFis", "registroEscalas", "indiceAccesosEscala", "registroPuertas", "cambiosSectores",
-        "gestorEjecuciones", "modificacionesDatos", "destrozosLogicos", "destrozosGraficos", "gestorCarceles",
-        "lineasParedesRompibles", "scriptsEventosDestruccion", "puntosHuidaDisimulo", "puntosHuida",
+        "bancoPosiciones", "mapaInvasion", "zonasAlarma", "avisosZona", "reservaRegistros", "gestorSndFis",
+        "registroEscalas", "indiceAccesosEscala", "registroPuertas", "cambiosSectores", "gestorEjecuciones",
+        "modificacionesDatos", "destrozosLogicos", "destrozosGraficos", "gestorCarceles", "lineasParedesRompibles",
+        "scriptsEventosDestruccion", "puntosHuidaDisimulo", "puntosHuida",
         // 9
         "marcasPosicion", "cablesDinamicos", "mascarasEscenario", "lluviaEscenarios", "olores",
         "cambiosSectorPendientes",

@@ -85,9 +85,8 @@ TEST(AreaVisiblePrueba, WhatTheEyeGathers)
     }
     // A floor flagged "NOVISTAS" is never drawn, though in plain view; the floors around are.
     {
-        auto lista = Escena({{0, POLIGONO_TRANSITABLE},
-                             {0, POLIGONO_TRANSITABLE | POLIGONO_NOVISTAS},
-                             {0, POLIGONO_TRANSITABLE}});
+        auto lista = Escena(
+            {{0, POLIGONO_TRANSITABLE}, {0, POLIGONO_TRANSITABLE | POLIGONO_NOVISTAS}, {0, POLIGONO_TRANSITABLE}});
         ASSERT_TRUE(lista);
         GeometriaEscenario& g = *lista->GetGeometria(0);
         Vigia v(g, 100, 100, 500);
@@ -183,11 +182,9 @@ TEST(AreaVisiblePrueba, ThinPiecesAreNotKept)
         bool guardada;
     };
     const std::vector<Caso> casos = {
-        {pieza({{0, 0}, {10, 0}, {10, 10}}), true},
-        {pieza({{0, 0}, {1.4f, 0}, {1.4f, 1.4f}}), false},
+        {pieza({{0, 0}, {10, 0}, {10, 10}}), true},           {pieza({{0, 0}, {1.4f, 0}, {1.4f, 1.4f}}), false},
         {pieza({{0, 0}, {100, 0}, {100, 1}, {0, 1}}), false},  // a sliver: only two long sides
-        {pieza({{0, 0}, {100, 0}, {100, 2}, {0, 2}}), true},
-        {pieza({{0, 0}, {10, 0}}), false},
+        {pieza({{0, 0}, {100, 0}, {100, 2}, {0, 2}}), true},  {pieza({{0, 0}, {10, 0}}), false},
     };
     for (const Caso& caso : casos) EXPECT_EQ(AreaVisible::IsPiezaSuficiente(caso.p), caso.guardada);
     // Clipping keeps the side asked for, with heights along the sides.

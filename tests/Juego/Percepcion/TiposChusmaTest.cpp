@@ -112,8 +112,9 @@ TEST_F(TiposChusmaPrueba, WithoutWeaponTypesTheCrowdIsNotReadyButVisionsAreFound
 TEST_F(TiposChusmaPrueba, ShootingKinds)
 {
     const std::vector<std::pair<const char*, int32_t>> casos = {
-        {"PISTOLA", 11}, {"fusil", 12},       {"Metralleta", 56}, {"RIFLE_FRANCO", 13}, {"arpon", 61},
-        {"BAZOOKA", 36}, {"granada_granadero", 92}, {"TIPO_SHOOT_NULO", 0}, {"", 0},       {nullptr, 0},
+        {"PISTOLA", 11}, {"fusil", 12},   {"Metralleta", 56},        {"RIFLE_FRANCO", 13},
+        {"arpon", 61},   {"BAZOOKA", 36}, {"granada_granadero", 92}, {"TIPO_SHOOT_NULO", 0},
+        {"", 0},         {nullptr, 0},
     };
     for (const auto& [nombre, tipo] : casos) EXPECT_EQ(TiposChusma::GetTipoDisparo(nombre), tipo) << nombre;
 }
