@@ -16,11 +16,11 @@
 namespace {
 
 constexpr const char* kCompleto =
-    "( .TIPOS_VISTA ( [ .NOMBRE VistaMilicia .RANGO_LARGO 900 .AMPLITUD_CORTA 70 ] [ .NOMBRE VistaCivil ] ) "
+    "[ .TIPOS_VISTA ( [ .NOMBRE VistaMilicia .RANGO_LARGO 900 .AMPLITUD_CORTA 70 ] [ .NOMBRE VistaCivil ] ) "
     ".TIPOS_ARMA ( [ .NOMBRE Naranjero .SHOOT metralleta .MUNICION_FINITA no .BALAS_INICIALES 40 ] "
     "[ .NOMBRE Escopeta .SHOOT CARABINA .MUNICION_FINITA nO_ ] [ .NOMBRE Bazuca .SHOOT Bazooka ] ) "
     ".TIPOS_CHUSMA ( [ .NOMBRE Miliciano .ANIM MILICIANO .VISTA vistamilicia .ARMA NARANJERO ] "
-    "[ .NOMBRE Campesino .VISTA VistaQueNoHay .ARMA Escopeta ] ) )";
+    "[ .NOMBRE Campesino .VISTA VistaQueNoHay .ARMA Escopeta ] ) ]";
 
 class TiposChusmaPrueba : public ::testing::Test {
 protected:
@@ -86,7 +86,7 @@ TEST_F(TiposChusmaPrueba, ASecondLoadIsRefusedAndAReleaseAllowsIt)
 {
     ASSERT_EQ(Carga(kCompleto), 0);
     const TipoChusma* antes = TiposChusma::BuscaChusma("Miliciano");
-    EXPECT_EQ(Carga("( .TIPOS_VISTA ( [ .NOMBRE Otra ] ) )"), 1);
+    EXPECT_EQ(Carga("[ .TIPOS_VISTA ( [ .NOMBRE Otra ] ) ]"), 1);
     EXPECT_EQ(TiposChusma::BuscaChusma("Miliciano"), antes);
     EXPECT_EQ(TiposChusma::BuscaVista("Otra"), nullptr);
     TiposChusma::Libera();
@@ -97,7 +97,7 @@ TEST_F(TiposChusmaPrueba, ASecondLoadIsRefusedAndAReleaseAllowsIt)
 
 TEST_F(TiposChusmaPrueba, WithoutWeaponTypesTheCrowdIsNotReadyButVisionsAreFoundByName)
 {
-    ASSERT_EQ(Carga("( .TIPOS_VISTA ( [ .NOMBRE V ] ) .TIPOS_ARMA ( ) .TIPOS_CHUSMA ( [ .NOMBRE C .VISTA V ] ) )"), 1);
+    ASSERT_EQ(Carga("[ .TIPOS_VISTA ( [ .NOMBRE V ] ) .TIPOS_ARMA ( ) .TIPOS_CHUSMA ( [ .NOMBRE C .VISTA V ] ) ]"), 1);
     EXPECT_FALSE(TiposChusma::IsListo());
     EXPECT_EQ(TiposChusma::BuscaChusma("C"), nullptr);
     EXPECT_EQ(TiposChusma::GetNumChusma(), 0);
