@@ -77,10 +77,16 @@ TEST_F(TestigoPrueba, AWitnessNotRegisteredAgainIsShownOnceAndDroppedOnTheSixthR
     testigo->AnadeTestigo(fugaz);
     int32_t rotacionesTrasFugaz = -1;
     int32_t vecesFugaz = 0;
+    Bicho* anterior = nullptr;
     for (int32_t t = 0; t < 2000 && rotacionesTrasFugaz < 8; ++t) {
+        // Not registered again, the fleeting witness's entry stays inactive: it counts once, when
+        // it is put on show.
         const bool rota = Tick({fiel});
-        if (!rota) continue;
-        if (testigo->GetTestigoActual() == fugaz) {
+        Bicho* actual = testigo->GetTestigoActual();
+        const bool nuevoFugaz = actual == fugaz && anterior != fugaz;
+        anterior = actual;
+        if (!rota || (actual == fugaz && !nuevoFugaz)) continue;
+        if (actual == fugaz) {
             ++vecesFugaz;
             rotacionesTrasFugaz = 0;
         } else if (rotacionesTrasFugaz >= 0) {
