@@ -1,5 +1,4 @@
-// What the world asks of the parts of the game built beside it: the mission's viewers and the
-// shared vision of the enemy soldiers. Each is handed to the world by the part that builds it
+// What the world asks of the parts of the game built beside it: the mission's viewers. Each is handed to the world by the part that builds it
 // (`Mundo::SetServicios`); while none is given the world skips the steps that need it.
 //
 // Two members of the world also show the world a narrow face of their own: the wall-section
@@ -28,8 +27,6 @@ public:
     // Resets the camera window of the viewer under the mouse, if there is one.
     virtual void ReiniciaCamaraBajoRaton() = 0;
 
-    // Resets the shared-vision state of the enemy groups.
-    virtual void ReiniciaVistaCompartida() = 0;
     // Saves the player profiles (the known bicho kinds are among what they keep): by default the
     // campaign's profiles write their file, when they exist.
     virtual void GrabaPerfiles();

@@ -80,6 +80,8 @@
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Percepcion/OidoOlfatoJuego.h"
 #include "Juego/Mundo/PasosListasMundo.h"
+#include "Juego/Mundo/PasosPercepcion.h"
+#include "Juego/Percepcion/AreaVisible.h"
 #include "Juego/Mision/EntornoScriptJuego.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
@@ -483,9 +485,23 @@ struct InstalacionJuego::ListasSentidos {
     LectorAvistamientos lectorAvistamientos;
     ActorRecogeAvistamientos actorRecoge;
     ActorAvistamientos actorAvistamientos;
+    // The crowd types, the shared vision and the witness marker.
+    LectorChusma lectorChusma;
+    LectorVistaCompartida lectorVistaCompartida;
+    ActorVistaCompartida actorVistaCompartida;
+    ActorGruposVista actorGruposVista;
+    ActorTestigo actorTestigo;
+    // The visible floor area the cone display draws.
+    ServiciosAreaVisible areas;
 
     void Instala()
     {
+        PonServiciosConoVista(&areas);
+        PonLectorSeccionMundo(PASO_CHUSMA, &lectorChusma);
+        PonLectorSeccionMundo(PASO_VISTA_COMPARTIDA, &lectorVistaCompartida);
+        PonActorTickMundo(TICK_VISTA_COMPARTIDA, &actorVistaCompartida);
+        PonActorTickMundo(TICK_GRUPOS_VISTA, &actorGruposVista);
+        PonActorTickMundo(TICK_VISTA_ENEMIGO, &actorTestigo);
         PonServiciosSentidosBicho(&sentidos);
         PonCaraMundoSentidos(&mundo);
         PonLectorSeccionMundo(PASO_PARTICULAS, &lectorParticulas);
@@ -505,11 +521,13 @@ struct InstalacionJuego::ListasSentidos {
     {
         if (&GetServiciosSentidosBicho() == &sentidos) PonServiciosSentidosBicho(nullptr);
         if (&GetCaraMundoSentidos() == &mundo) PonCaraMundoSentidos(nullptr);
-        for (PasoMundo paso :
-             {PASO_PARTICULAS, PASO_TABLA_RESERVAS, PASO_ZONAS_ALARMA, PASO_POR_ESCENARIO, PASO_AVISTAMIENTOS})
+        if (&GetServiciosConoVista() == &areas) PonServiciosConoVista(nullptr);
+        for (PasoMundo paso : {PASO_PARTICULAS, PASO_TABLA_RESERVAS, PASO_ZONAS_ALARMA, PASO_POR_ESCENARIO,
+                               PASO_AVISTAMIENTOS, PASO_CHUSMA, PASO_VISTA_COMPARTIDA})
             PonLectorSeccionMundo(paso, nullptr);
         for (PasoTick paso : {TICK_PARTICULAS, TICK_RESERVAS, TICK_ZONAS_ALARMA, TICK_MASCARAS, TICK_RUIDOS_ESCENARIO,
-                              TICK_RECOGE_AVISTAMIENTOS, TICK_AVISTAMIENTOS})
+                              TICK_RECOGE_AVISTAMIENTOS, TICK_AVISTAMIENTOS, TICK_VISTA_COMPARTIDA, TICK_GRUPOS_VISTA,
+                              TICK_VISTA_ENEMIGO})
             PonActorTickMundo(paso, nullptr);
     }
 };

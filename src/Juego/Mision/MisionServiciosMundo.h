@@ -12,8 +12,6 @@ public:
     Bicho* GetBichoPuntoRaton() override;
     void QuitaBichoPuntoRaton() override;
     void ReiniciaCamaraBajoRaton() override;
-    // The shared vision is not part of the game yet: nothing to reset.
-    void ReiniciaVistaCompartida() override {}
     void GetVisoresMostrados(std::vector<const VisorVista*>& visores) override;
     void GetVisoresEscenario(std::vector<VisorEscenario>& visores) override;
     int32_t GetTickPintado() override { return mision.Pintadas; }

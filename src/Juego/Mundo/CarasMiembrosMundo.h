@@ -15,10 +15,8 @@ class DescripcionFachada;
 class Explosion;
 class GestorDestrozosGraficos;
 class GestorDestrozosLogicos;
-class GestorMarcadores;
 class ParedGolpeableDatos;
 class PoligonoMapa;
-class Testigo;
 
 class CaraObjetosMundo {
 public:
@@ -26,22 +24,6 @@ public:
     virtual const char* GetNombreCable(const Cable* cable) = 0;
     virtual int32_t GetIdFachada(const DescripcionFachada* descripcion) = 0;
     virtual const char* GetNombrePared(const ParedGolpeableDatos* pared) = 0;
-};
-
-// The witness marker (`Testigo`) and the target of the shown vision cone (the world's
-// `gestorMarcadores`).
-class CaraMarcadores {
-public:
-    virtual ~CaraMarcadores() = default;
-    virtual void Muestra(Testigo* testigo) = 0;
-    virtual int32_t Coloca(Testigo* testigo, const float posicion[3], PoligonoMapa* poligono) = 0;
-    virtual void AnadeTestigo(Testigo* testigo, Bicho* bicho) = 0;
-    virtual int32_t Oculta(Testigo* testigo) = 0;
-    virtual void Suspende(GestorMarcadores* cono) = 0;
-    virtual void Fija(GestorMarcadores* cono, Bicho* bicho, int32_t prioridad) = 0;
-    virtual void FijaSiMayor(GestorMarcadores* cono, Bicho* bicho, int32_t prioridad) = 0;
-    virtual void QuitaCandidato(GestorMarcadores* cono, Bicho* bicho) = 0;
-    virtual void SetAutomatico(GestorMarcadores* cono, uint8_t valor) = 0;
 };
 
 class CaraDestrozos {
@@ -53,8 +35,6 @@ public:
 
 void PonCaraObjetosMundo(CaraObjetosMundo* cara);
 CaraObjetosMundo* GetCaraObjetosMundo();
-void PonCaraMarcadores(CaraMarcadores* cara);
-CaraMarcadores* GetCaraMarcadores();
 void PonCaraDestrozos(CaraDestrozos* cara);
 CaraDestrozos* GetCaraDestrozos();
 

@@ -25,7 +25,6 @@ class GestorCarceles;
 class GestorDestrozosGraficos;
 class GestorDestrozosLogicos;
 class GestorEjecucionesScript;
-class GestorMarcadores;
 class GestorPuntosHuida;
 class GestorRuidos;
 class GestorSndFis;
@@ -42,6 +41,7 @@ class ListaPuertas;
 class ListaTransfers;
 class MI_Mapa;
 class MascarasEscenario;
+class ObjetivoCono;
 class PasoAvistamientos;
 class PuntosHuidaDisimulo;
 class RegistroEscalas;
@@ -84,8 +84,8 @@ public:
     const Propio<CambiosSectores, CaraCambiosSectores>& GetCambiosSectores() const { return cambiosSectores; }
     Propio<GeneradorTokens>& GetGeneradorTokens() { return generadorTokens; }
     const Propio<GeneradorTokens>& GetGeneradorTokens() const { return generadorTokens; }
-    Propio<GestorMarcadores>& GetGestorMarcadores() { return gestorMarcadores; }
-    const Propio<GestorMarcadores>& GetGestorMarcadores() const { return gestorMarcadores; }
+    Propio<ObjetivoCono>& GetGestorMarcadores() { return gestorMarcadores; }
+    const Propio<ObjetivoCono>& GetGestorMarcadores() const { return gestorMarcadores; }
     Propio<FuentesSonidoEscenario>& GetFuentesSonido() { return fuentesSonido; }
     const Propio<FuentesSonidoEscenario>& GetFuentesSonido() const { return fuentesSonido; }
     Propio<ListaGruposScript>& GetGruposScript() { return gruposScript; }
@@ -166,7 +166,7 @@ private:
     Propio<ControlAtropello> controlAtropello;
     Propio<CambiosSectores, CaraCambiosSectores> cambiosSectores;
     Propio<GeneradorTokens> generadorTokens;
-    Propio<GestorMarcadores> gestorMarcadores;
+    Propio<ObjetivoCono> gestorMarcadores;
     Propio<FuentesSonidoEscenario> fuentesSonido;
     Propio<ListaGruposScript> gruposScript;
     Propio<ListaEmisoresParticulas> particulas;

@@ -2,6 +2,8 @@
 #include "Juego/Mundo/Mundo.h"
 
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Percepcion/TiposChusma.h"
+#include "Juego/Percepcion/VistaCompartida.h"
 
 #include <cstring>
 
@@ -152,7 +154,9 @@ void Mundo::LiberaContenido()
     gestores.GetMapaInvasion().reset();
     bichosPorEscenario.reset();
     numEscenarios = 0;
-    if (servicios) servicios->ReiniciaVistaCompartida();
+    // The shared vision and the crowd types go with the mission's world.
+    VistaCompartida::Libera();
+    TiposChusma::Libera();
     gestores.GetZonasAlarma().reset();
     gestores.GetAvisosZona().reset();
     nodosRegistro.clear();  // their nodes go with the reserve

@@ -4,24 +4,10 @@
 
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
-#include "Juego/Mundo/SeleccionConoVista.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "data/Configuracion.h"
-#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
-
-namespace {
-
-SeleccionConoVista* s_seleccion = nullptr;
-bool HaySeleccion() { return s_seleccion != nullptr; }
-const AltaGrupoCara ALTA_SELECCION{"SeleccionConoVista", "the character whose vision cone is shown", "interface",
-                                   &HaySeleccion};
-
-}  // namespace
-
-void PonSeleccionConoVista(SeleccionConoVista* seleccion) { s_seleccion = seleccion; }
-
-SeleccionConoVista* GetSeleccionConoVista() { return s_seleccion; }
 
 void Mundo::CreaConoVista()
 {
@@ -35,10 +21,7 @@ void Mundo::CreaConoVista()
 void Mundo::ActualizaConoVista()
 {
     if (!gestores.GetVistaEnemigo() || !g_Configuracion || !g_Configuracion->permiteVistasAlemanes) return;
-    SeleccionConoVista* seleccion = GetSeleccionConoVista();
-    Bicho* elegido = seleccion && gestores.GetGestorMarcadores()
-                         ? seleccion->GetBicho(gestores.GetGestorMarcadores().get())
-                         : nullptr;
+    Bicho* elegido = gestores.GetGestorMarcadores() ? gestores.GetGestorMarcadores()->GetBicho() : nullptr;
     gestores.GetVistaEnemigo()->SetBichoObservado(elegido);
     gestores.GetVistaEnemigo()->Actualiza();
 }

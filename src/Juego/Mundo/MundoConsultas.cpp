@@ -13,6 +13,7 @@
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "Juego/Script/ScriptsEventosDestruccion.h"
 
 namespace {
@@ -174,61 +175,55 @@ int32_t Mundo::GetEscenarioBuceo(const PoligonoMapa* poligono) const
 
 int32_t Mundo::MuestraTestigo(const float posicion[3], PoligonoMapa* poligono)
 {
-    CaraMarcadores* cara = GetCaraMarcadores();
-    if (!cara) return 0;
     int32_t respuesta = 0;
-    if (gestores.GetTestigo()) {
-        cara->Muestra(gestores.GetTestigo().get());
-        respuesta = cara->Coloca(gestores.GetTestigo().get(), posicion, poligono);
+    if (Testigo* testigo = gestores.GetTestigo().get()) {
+        testigo->Muestra();
+        testigo->Coloca(posicion, poligono);
+        respuesta = poligono != nullptr ? 1 : 0;
     }
-    if (gestores.GetGestorMarcadores()) cara->Suspende(gestores.GetGestorMarcadores().get());
+    if (gestores.GetGestorMarcadores()) gestores.GetGestorMarcadores()->Suspende();
     return respuesta;
 }
 
 void Mundo::AvisaTestigo(Bicho* bicho)
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetTestigo())
-        cara->AnadeTestigo(gestores.GetTestigo().get(), bicho);
+    if (Testigo* testigo = gestores.GetTestigo().get(); testigo && testigo->IsVisible()) testigo->AnadeTestigo(bicho);
 }
 
 void Mundo::MarcaBicho(Bicho* bicho)
 {
-    CaraMarcadores* cara = GetCaraMarcadores();
-    if (!cara) return;
-    if (gestores.GetTestigo()) cara->Oculta(gestores.GetTestigo().get());
-    if (gestores.GetGestorMarcadores()) cara->Fija(gestores.GetGestorMarcadores().get(), bicho, 1);
+    if (gestores.GetTestigo()) gestores.GetTestigo()->Oculta();
+    if (gestores.GetGestorMarcadores()) gestores.GetGestorMarcadores()->Fija(bicho, 1);
 }
 
 void Mundo::MarcaBichoPrioritario(Bicho* bicho)
 {
-    CaraMarcadores* cara = GetCaraMarcadores();
-    if (!cara) return;
-    if (gestores.GetTestigo()) cara->Oculta(gestores.GetTestigo().get());
-    if (gestores.GetGestorMarcadores()) cara->FijaSiMayor(gestores.GetGestorMarcadores().get(), bicho, 2);
+    if (gestores.GetTestigo()) gestores.GetTestigo()->Oculta();
+    if (gestores.GetGestorMarcadores()) gestores.GetGestorMarcadores()->FijaSiMayor(bicho, 2);
 }
 
 void Mundo::ApagaMarcador()
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetGestorMarcadores())
-        cara->Suspende(gestores.GetGestorMarcadores().get());
+    if (gestores.GetGestorMarcadores()) gestores.GetGestorMarcadores()->Suspende();
 }
 
 int32_t Mundo::OcultaTestigo()
 {
-    CaraMarcadores* cara = GetCaraMarcadores();
-    return cara && gestores.GetTestigo() ? cara->Oculta(gestores.GetTestigo().get()) : 0;
+    Testigo* testigo = gestores.GetTestigo().get();
+    if (!testigo) return 0;
+    const int32_t estabaVisible = testigo->IsVisible() ? 1 : 0;
+    testigo->Oculta();
+    return estabaVisible;
 }
 
 void Mundo::QuitaCandidatoMarcador(Bicho* bicho)
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetGestorMarcadores())
-        cara->QuitaCandidato(gestores.GetGestorMarcadores().get(), bicho);
+    if (gestores.GetGestorMarcadores()) gestores.GetGestorMarcadores()->QuitaCandidato(bicho);
 }
 
 void Mundo::SetModoMarcador(uint8_t valor)
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetGestorMarcadores())
-        cara->SetAutomatico(gestores.GetGestorMarcadores().get(), valor);
+    if (gestores.GetGestorMarcadores()) gestores.GetGestorMarcadores()->SetAutomatico(valor);
 }
 
 // ---- Destruction -------------------------------------------------------------------------------

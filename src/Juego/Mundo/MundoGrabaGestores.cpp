@@ -17,6 +17,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
 #include "Juego/Percepcion/ListaAvistamientos.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "Juego/Script/RegistroEstimulos.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
@@ -41,8 +42,16 @@ bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         [&](ListaAvistamientos& l) { return l.GrabaCarga(direccion, flujo); });
     if (error && direccion == CARGA) gestores.GetAvistamientos().reset();
     if (!error) error = !GrabaCargaConoVista(direccion, flujo);
-    // testigo, gestorMarcadores: neither saves a block of its own yet.
-    for (int32_t i = 0; i < 2 && !error; ++i) error = PresenciaAusente(direccion, flujo);
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetTestigo(), flujo, [this] { return new (std::nothrow) Testigo(*this); },
+            [&](Testigo& t) { return t.GrabaCarga(direccion, flujo); });
+    if (error && direccion == CARGA) gestores.GetTestigo().reset();
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetGestorMarcadores(), flujo, [] { return new (std::nothrow) ObjetivoCono; },
+            [&](ObjetivoCono& o) { return o.GrabaCarga(direccion, flujo); });
+    if (error && direccion == CARGA) gestores.GetGestorMarcadores().reset();
     // Explosion detectors save no block of their own yet.
     if (!error) error = CuentaVacia(direccion, flujo) || !GrabaCargaFarolas(direccion, flujo);
     if (!error) error = !GrabaCargaVolumenesOcupacion(direccion, flujo);

@@ -22,6 +22,8 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/MundoGrabaListas.h"
+#include "Juego/Percepcion/TiposChusma.h"
+#include "Juego/Percepcion/VistaCompartida.h"
 #include "Juego/Registros/Registros.h"
 #include "data/GrabaCarga.h"
 #include "sound/GestorSndFis.h"
@@ -301,10 +303,9 @@ bool Mundo::GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo)
 
 bool Mundo::GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    // The crowd-type table and the shared-vision groups keep no saved state of their own yet:
-    // each stands as its tag and an unset flag byte.
-    return !(Marca(direccion, "PRCH", flujo) || FlagAusente(direccion, flujo) || Marca(direccion, "VCHC", flujo) ||
-             FlagAusente(direccion, flujo));
+    // The crowd types, then the shared vision (whose members are found through the characters
+    // already loaded).
+    return TiposChusma::GrabaCarga(direccion, flujo) == 0 && VistaCompartida::GrabaCarga(direccion, flujo) == 0;
 }
 
 bool Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo)

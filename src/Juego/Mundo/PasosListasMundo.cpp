@@ -13,6 +13,7 @@
 #include "Juego/Mundo/PasoAvistamientos.h"
 #include "Juego/Percepcion/ListaAvistamientos.h"
 #include "Juego/Percepcion/Olfato.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "Juego/Script/ListaEmisoresParticulas.h"
 #include "Juego/Script/ListaRastros.h"
 #include "Juego/Script/MapasEscenario.h"
@@ -122,6 +123,14 @@ int32_t LectorAvistamientos::Lee(Mundo& mundo, const NodoDatos*)
     if (!paso || !lista) return 1;
     paso->Inicializa();
     lista->Inicializa();
+    // The witness marker and the target of the shown cone.
+    auto* testigo = new (std::nothrow) Testigo(mundo);
+    auto* marcadores = new (std::nothrow) ObjetivoCono;
+    PonPropio(mundo.Gestores().GetTestigo(), testigo);
+    PonPropio(mundo.Gestores().GetGestorMarcadores(), marcadores);
+    if (!testigo || !marcadores) return 1;
+    testigo->Crea();
+    marcadores->Inicializa();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/SecuenciaTeclas.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -291,4 +292,34 @@ int32_t Vista::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         vinculada = 0;
     }
     return 1;
+}
+
+void Vista::GetColorCono(uint8_t& rojo, uint8_t& verde, uint8_t& azul) const
+{
+    rojo = colorCono[0];
+    verde = colorCono[1];
+    azul = colorCono[2];
+}
+
+void Vista::GetColorConoPara(const Bicho* bicho, uint8_t& rojo, uint8_t& verde, uint8_t& azul) const
+{
+    for (const ColorPorBicho& c : coloresPorBicho)
+        if (bicho != nullptr && c.bicho.Get() == bicho) {
+            GetColorIndice(c.color, &rojo, &verde, &azul);
+            return;
+        }
+    GetColorCono(rojo, verde, azul);
+}
+
+void Vista::AnadeColorPara(Bicho* bicho, int32_t indiceColor)
+{
+    ColorPorBicho c;
+    c.bicho.Enlaza(bicho);
+    c.color = indiceColor;
+    coloresPorBicho.push_back(std::move(c));
+}
+
+void Vista::QuitaColoresPara(const Bicho* bicho)
+{
+    std::erase_if(coloresPorBicho, [bicho](const ColorPorBicho& c) { return c.bicho.Get() == bicho; });
 }

@@ -109,6 +109,15 @@ public:
     // Both lists emptied.
     void VaciaListas();
     std::vector<ColorPorBicho>& GetColoresPorBicho() { return coloresPorBicho; }
+    // The cone colour of the vision.
+    void GetColorCono(uint8_t& rojo, uint8_t& verde, uint8_t& azul) const;
+    // The colour this vision's cone takes for an observing character: the colour of the index of
+    // its first per-observer entry, else the cone colour.
+    void GetColorConoPara(const Bicho* bicho, uint8_t& rojo, uint8_t& verde, uint8_t& azul) const;
+    // Appends a per-observer colour (the character tracked, the index of the nine-colour table).
+    void AnadeColorPara(Bicho* bicho, int32_t indiceColor);
+    // Removes every per-observer colour of the character.
+    void QuitaColoresPara(const Bicho* bicho);
 
     // ---- The interface (empty answers here) ----
     // Empties the per-observer colours and unbinds; the seen lists stay.

@@ -261,7 +261,6 @@ public:
     Bicho* GetBichoPuntoRaton() override { return nullptr; }
     void QuitaBichoPuntoRaton() override {}
     void ReiniciaCamaraBajoRaton() override {}
-    void ReiniciaVistaCompartida() override {}
 };
 
 TEST_F(PerfilesFichero, AKindTheWorldMarksForTheFirstTimeIsWrittenToTheActiveProfile)

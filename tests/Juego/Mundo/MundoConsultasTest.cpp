@@ -14,6 +14,7 @@
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "Juego/Script/ScriptsEventosDestruccion.h"
 #include "data/FicheroDatos.h"
 
@@ -26,33 +27,6 @@ struct Objetos : CaraObjetosMundo {
     const char* GetNombreCable(const Cable* c) override { return reinterpret_cast<const char*>(c); }
     int32_t GetIdFachada(const DescripcionFachada* d) override { return *reinterpret_cast<const int32_t*>(d); }
     const char* GetNombrePared(const ParedGolpeableDatos* p) override { return reinterpret_cast<const char*>(p); }
-};
-
-struct Marcadores : CaraMarcadores {
-    void Muestra(Testigo*) override { log.push_back("muestra"); }
-    int32_t Coloca(Testigo*, const float p[3], PoligonoMapa*) override
-    {
-        log.push_back("coloca:" + std::to_string(int(p[0])));
-        return 5;
-    }
-    void AnadeTestigo(Testigo*, Bicho* b) override { log.push_back(std::string("testigo:") + b->GetNombre()); }
-    int32_t Oculta(Testigo*) override
-    {
-        log.push_back("oculta");
-        return 3;
-    }
-    void Suspende(GestorMarcadores*) override { log.push_back("suspende"); }
-    void Fija(GestorMarcadores*, Bicho* b, int32_t p) override
-    {
-        log.push_back(std::string("fija:") + b->GetNombre() + ":" + std::to_string(p));
-    }
-    void FijaSiMayor(GestorMarcadores*, Bicho* b, int32_t p) override
-    {
-        log.push_back(std::string("fijaSiMayor:") + b->GetNombre() + ":" + std::to_string(p));
-    }
-    void QuitaCandidato(GestorMarcadores*, Bicho* b) override { log.push_back(std::string("quita:") + b->GetNombre()); }
-    void SetAutomatico(GestorMarcadores*, uint8_t v) override { log.push_back("automatico:" + std::to_string(v)); }
-    std::vector<std::string> log;
 };
 
 struct Destrozos : CaraDestrozos {
@@ -90,7 +64,6 @@ protected:
     void TearDown() override
     {
         PonCaraObjetosMundo(nullptr);
-        PonCaraMarcadores(nullptr);
         PonCaraDestrozos(nullptr);
         EntornoMundo::TearDown();
     }
@@ -211,41 +184,51 @@ TEST_F(MundoConsultas, ADiverGoesToTheLastMatchingZonesDestination)
     EXPECT_EQ(m.GetEscenarioBuceo(nullptr), -1);
 }
 
-TEST_F(MundoConsultas, MarkerForwardersSkipWhatIsAbsent)
+TEST_F(MundoConsultas, TheMarkerAndTheConeTarget)
 {
     Mundo& m = *mundo;
     Bicho* guardia = m.BuscaBicho("Guardia1");
-    Marcadores cara;
+    ASSERT_NE(guardia, nullptr);
+    PoligonoMapa* suelo = m.GetGeometriaEscenario(0)->GetPoligono(0);
     const float pos[3] = {12, 0, 0};
-    // Without a face or members: neutral answers.
+    auto* testigo = new Testigo(m);
+    auto* cono = new ObjetivoCono;
+    PonPropio(m.Gestores().GetTestigo(), testigo);
+    PonPropio(m.Gestores().GetGestorMarcadores(), cono);
+    testigo->Crea();
+    cono->Inicializa();
+    EXPECT_TRUE(testigo->IsCreado());
+    EXPECT_FALSE(testigo->IsVisible());
+
+    // Showing a character's cone hides the marker; placing the marker suspends the cone.
+    m.MarcaBicho(guardia);
+    EXPECT_EQ(cono->GetBicho(), guardia);
     EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 0);
-    PonCaraMarcadores(&cara);
-    EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 0);
+    EXPECT_EQ(m.MuestraTestigo(pos, suelo), 1);
+    EXPECT_TRUE(testigo->IsVisible());
+    EXPECT_EQ(testigo->GetPosicion()[0], 12.0f);
+    EXPECT_EQ(cono->GetBicho(), nullptr);
+    m.MarcaBichoPrioritario(guardia);
+    EXPECT_FALSE(testigo->IsVisible());
+    EXPECT_EQ(cono->GetBicho(), guardia);
+    EXPECT_EQ(cono->GetPrioridad(), 2);
+    m.MarcaBicho(guardia);  // priority 1 is set whatever was before
+    EXPECT_EQ(cono->GetPrioridad(), 1);
+    m.ApagaMarcador();
+    EXPECT_EQ(cono->GetBicho(), nullptr);
+    EXPECT_EQ(m.OcultaTestigo(), 0);
+    m.MuestraTestigo(pos, suelo);
+    EXPECT_EQ(m.OcultaTestigo(), 1);
+
+    // Without members the forwarders answer neutrally.
+    m.Gestores().GetTestigo().reset();
+    m.Gestores().GetGestorMarcadores().reset();
+    EXPECT_EQ(m.MuestraTestigo(pos, suelo), 0);
     EXPECT_EQ(m.OcultaTestigo(), 0);
     m.MarcaBicho(guardia);
-    EXPECT_TRUE(cara.log.empty());
-    // Only the cone target.
-    Ficha(m.Gestores().GetGestorMarcadores());
-    EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 0);
-    m.MarcaBicho(guardia);
-    EXPECT_EQ(cara.log, (std::vector<std::string>{"suspende", "fija:Guardia1:1"}));
-    cara.log.clear();
-    // Both.
-    Ficha(m.Gestores().GetTestigo());
-    EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 5);
     m.AvisaTestigo(guardia);
-    m.MarcaBicho(guardia);
-    m.MarcaBichoPrioritario(guardia);
-    m.ApagaMarcador();
-    EXPECT_EQ(m.OcultaTestigo(), 3);
     m.QuitaCandidatoMarcador(guardia);
     m.SetModoMarcador(1);
-    const std::vector<std::string> esperado = {
-        "muestra",  "coloca:12",       "suspende",       "testigo:Guardia1",
-        "oculta",   "fija:Guardia1:1", "oculta",         "fijaSiMayor:Guardia1:2",
-        "suspende", "oculta",          "quita:Guardia1", "automatico:1",
-    };
-    EXPECT_EQ(cara.log, esperado);
 }
 
 TEST_F(MundoConsultas, DestructionForwarders)

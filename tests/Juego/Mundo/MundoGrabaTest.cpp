@@ -63,7 +63,6 @@ public:
     Bicho* GetBichoPuntoRaton() override { return nullptr; }
     void QuitaBichoPuntoRaton() override {}
     void ReiniciaCamaraBajoRaton() override {}
-    void ReiniciaVistaCompartida() override {}
 };
 
 // The demo world loaded and ticked, the mission's world section at hand, and a second, fresh

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "Juego/Percepcion/TiposChusma.h"
+#include "Juego/Percepcion/VistaCompartida.h"
 #include "Juego/Mundo/MundoPrueba.h"
 
 namespace {
@@ -46,14 +48,7 @@ public:
     void LiberaEjecuciones() override { g_Registro->push_back("LiberaEjecuciones"); }
 };
 
-class ServiciosQueAnotan : public ServiciosFalsos {
-public:
-    void ReiniciaVistaCompartida() override
-    {
-        ServiciosFalsos::ReiniciaVistaCompartida();
-        if (g_Registro) g_Registro->push_back("VistaCompartida");
-    }
-};
+class ServiciosQueAnotan : public ServiciosFalsos {};
 
 class MundoLibera : public PruebaMundo {
 protected:
@@ -194,7 +189,14 @@ TEST_F(MundoLibera, ElContenidoSeLiberaEnSuOrden)
     LlenaTodo();
     mundo.SetCargado(1);
     entidades.orden.clear();
+    // The shared vision and the crowd types go with the world's contents.
+    VistaCompartida::Inicializa();
+    ASSERT_TRUE(VistaCompartida::CreaGrupo(4));
+    TiposChusma::Inicializa(nullptr);
     mundo.Libera();
+    EXPECT_FALSE(VistaCompartida::IsInicializada());
+    EXPECT_EQ(VistaCompartida::GetNumGrupos(), 0);
+    EXPECT_FALSE(TiposChusma::IsIntentoCarga());
     const std::vector<std::string> esperado = {
         "creadorTramosPared", "efectosGraficos", "impactos", "efectosAnimados",
         // 3: the bichos (the one queued last included), the entes, the explosions
@@ -210,10 +212,10 @@ TEST_F(MundoLibera, ElContenidoSeLiberaEnSuOrden)
         "areas",
         // 8
         "LiberaEjecuciones", "vistaEnemigo", "pasoAvistamientos", "avistamientos", "gestorMarcadores", "testigo",
-        "bancoPosiciones", "mapaInvasion", "VistaCompartida", "zonasAlarma", "avisosZona", "reservaRegistros",
-        "gestorSndFis", "registroEscalas", "indiceAccesosEscala", "registroPuertas", "cambiosSectores",
-        "gestorEjecuciones", "modificacionesDatos", "destrozosLogicos", "destrozosGraficos", "gestorCarceles",
-        "lineasParedesRompibles", "scriptsEventosDestruccion", "puntosHuidaDisimulo", "puntosHuida",
+        "bancoPosiciones", "mapaInvasion", "zonasAlarma", "avisosZona", "reservaRegistros", "gestorSndFis",
+        "registroEscalas", "indiceAccesosEscala", "registroPuertas", "cambiosSectores", "gestorEjecuciones",
+        "modificacionesDatos", "destrozosLogicos", "destrozosGraficos", "gestorCarceles", "lineasParedesRompibles",
+        "scriptsEventosDestruccion", "puntosHuidaDisimulo", "puntosHuida",
         // 9
         "marcasPosicion", "cablesDinamicos", "mascarasEscenario", "lluviaEscenarios", "olores",
         "cambiosSectorPendientes",
@@ -239,7 +241,7 @@ TEST_F(MundoLibera, NoQuedaNingunObjetoNiNodoDelMundo)
     // A second teardown finds nothing to do.
     entidades.orden.clear();
     mundo.Libera();
-    EXPECT_EQ(entidades.orden, std::vector<std::string>{"VistaCompartida"});
+    EXPECT_TRUE(entidades.orden.empty());
 }
 
 // A world whose load stopped half-way, or that was never loaded, is released without touching
@@ -252,7 +254,7 @@ TEST_F(MundoLibera, UnMundoAMedioCargarSeLiberaEntero)
     ASSERT_EQ(mundo.IsCargado(), 0);
     entidades.orden.clear();
     mundo.Libera();
-    EXPECT_EQ(entidades.orden, (std::vector<std::string>{"bicho", "gestorRuidos", "VistaCompartida"}));
+    EXPECT_EQ(entidades.orden, (std::vector<std::string>{"bicho", "gestorRuidos"}));
     EXPECT_EQ(b->destruido, 1);
     EXPECT_EQ(NodosDelMundo(), 0);
     EXPECT_EQ(OperacionesDelMundo(), 0);

@@ -120,12 +120,10 @@ public:
     Bicho* GetBichoPuntoRaton() override { return puntoRaton; }
     void QuitaBichoPuntoRaton() override { puntoRaton = nullptr; }
     void ReiniciaCamaraBajoRaton() override { ++camarasReiniciadas; }
-    void ReiniciaVistaCompartida() override { ++vistasReiniciadas; }
 
     bool visores = true;
     Bicho* puntoRaton = nullptr;
     int camarasReiniciadas = 0;
-    int vistasReiniciadas = 0;
 };
 
 // The nine role lists with their bits.

@@ -117,7 +117,6 @@ public:
     Bicho* GetBichoPuntoRaton() override { return nullptr; }
     void QuitaBichoPuntoRaton() override {}
     void ReiniciaCamaraBajoRaton() override {}
-    void ReiniciaVistaCompartida() override {}
     void GetVisoresMostrados(std::vector<const VisorVista*>& v) override
     {
         registro->push_back("visores");

@@ -51,7 +51,6 @@ public:
     Bicho* GetBichoPuntoRaton() override { return nullptr; }
     void QuitaBichoPuntoRaton() override {}
     void ReiniciaCamaraBajoRaton() override {}
-    void ReiniciaVistaCompartida() override {}
     bool IsGrabandoOReproduciendo() override { return grabando; }
     void EscribeTraza(const char* linea) override { lineas.push_back(linea); }
     bool grabando = false;

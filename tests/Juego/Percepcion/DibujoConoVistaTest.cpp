@@ -7,7 +7,7 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/SeleccionConoVista.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "Juego/Percepcion/ConoVistaPrueba.h"
 #include "Juego/Percepcion/ParteConoVista.h"
 #include "data/Configuracion.h"
@@ -349,18 +349,6 @@ TEST_F(DibujoCono, WithoutAnAreaObjectTheDisplayDrawsNothing)
     EXPECT_FALSE(Dibujo().IsCreado());
 }
 
-// The interface's choice: one character, read from the world's vision-cone target.
-class SeleccionFija : public SeleccionConoVista {
-public:
-    Bicho* GetBicho(GestorMarcadores* objetivo) override
-    {
-        ++consultas;
-        return objetivo ? elegido : nullptr;
-    }
-    Bicho* elegido = nullptr;
-    int consultas = 0;
-};
-
 TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCones)
 {
     Limpia();
@@ -368,12 +356,11 @@ TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCone
     Configuracion opciones;
     Configuracion* anteriores = g_Configuracion;
     g_Configuracion = &opciones;
-    SeleccionFija seleccion;
-    PonSeleccionConoVista(&seleccion);
-    static char marcador;
-    PonPropio(mundo->Gestores().GetGestorMarcadores(), reinterpret_cast<GestorMarcadores*>(&marcador),
-              [](GestorMarcadores*) {});
-    seleccion.elegido = NuevoBicho("A", BANDO_ALEMAN, 0);
+    auto* objetivo = new ObjetivoCono;
+    objetivo->Inicializa();
+    PonPropio(mundo->Gestores().GetGestorMarcadores(), objetivo);
+    Bicho* a = NuevoBicho("A", BANDO_ALEMAN, 0);
+    objetivo->Fija(a, 1);
 
     mundo->ActualizaConoVista();
     EXPECT_EQ(Nombre(Dibujo().GetBichoObservado()), "A");
@@ -384,19 +371,21 @@ TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCone
 
     // With the option off the step does nothing at all.
     opciones.permiteVistasAlemanes = false;
-    seleccion.elegido = nullptr;
-    const int consultas = seleccion.consultas;
+    objetivo->Suspende();
     mundo->ActualizaConoVista();
-    EXPECT_EQ(seleccion.consultas, consultas);
     EXPECT_EQ(Nombre(Dibujo().GetBichoObservado()), "A");
-    // Without a target in the world nothing is chosen.
+    // A suspended target shows nothing.
     opciones.permiteVistasAlemanes = true;
-    seleccion.elegido = Dibujo().GetBichoObservado();
+    mundo->ActualizaConoVista();
+    EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
+    // Without a target in the world nothing is chosen.
+    objetivo->Fija(a, 1);
+    mundo->ActualizaConoVista();
+    EXPECT_EQ(Dibujo().GetBichoObservado(), a);
     mundo->Gestores().GetGestorMarcadores().reset();
     mundo->ActualizaConoVista();
     EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
 
-    PonSeleccionConoVista(nullptr);
     g_Configuracion = anteriores;
 }
 
