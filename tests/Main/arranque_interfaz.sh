@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The demo mission's in-game interface in the whole program, headless, with a recording played
-# with "-Rolling": after 10 frames the key of the map button (M) is pressed once, after 20 more the
-# key of the 1024 x 768 video mode (F8). Twice on a fresh copy of the demo data:
+# The demo mission's in-game interface in the whole program, headless: "-Warp DEMO" with a recorded
+# input played into it, in which after 10 frames the key of the map button (M) is pressed once,
+# after 20 more the key of the 1024 x 768 video mode (F8). Twice on a fresh copy of the demo data:
 #  - the frame drawn first (640 x 480: the control terminal with its mode buttons over the main
 #    viewer) and the frame of tick 80 (1024 x 768: the terminal re-anchored to the new screen's
 #    edges, the map button pressed, since the recorded press fired it once) equal the stored
@@ -19,8 +19,8 @@ demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
 cd "$tmp"
 
-# The recording: the demo mission at 640 x 480 with its control terminal shown; M (77) pressed and released after 10 frames, F8
-# (119) after 20 more.
+# The recording: made on the demo mission at 640 x 480 with its control terminal shown; M (77)
+# pressed and released after 10 frames, F8 (119) after 20 more.
 prepara_copia() {
     prepara_copia_demo
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 10 0\r\nKYDN 77 0 0\r\nKYUP 77 0 0\r\nWAIT 20 0\r\nKYDN 119 0 0\r\nKYUP 119 0 0\r\nWAIT 600 0\r\n' \
@@ -39,7 +39,7 @@ bloque() {
 
 for vez in 1 2; do
     prepara_copia
-    corre $vez -Rolling INTERFAZ.ROL -Prueba 80 -PruebaGraba 60
+    corre $vez -Warp DEMO -Rolling INTERFAZ.ROL -Prueba 80 -PruebaGraba 60
     [[ -n "$(checksum $vez 80)" ]] || falla "run $vez did not reach tick 80: $(cat "$tmp/out$vez")"
     cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/PRUEBA$vez.SAV" || falla "the game was not saved at tick 60"
     cp "$instalacion/OUTPUT/CAPTURAS/CP000001.BMP" "$tmp/inicio$vez.bmp" || falla "no frame of the start"

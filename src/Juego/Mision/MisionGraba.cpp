@@ -23,6 +23,7 @@
 #include "Juego/Mision/ProgresoCampana.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -222,7 +223,10 @@ int32_t Mision::GrabaCargaBloques(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == GRABA ? !MundoPropio->GrabaCargaBloque(GRABA, flujo)
                            : !MundoPropio->LlamaConNodo(NodoMundo, 0, flujo))
         return 1;
-    // The interface's block ("SUPR").
+    // The interface's block ("SUPR") and the viewers' name the world's bichos (the panels' characters,
+    // the queues', the followed one): the world's hook turns them into names and back.
+    GanchoGrabaMundo gancho(*MundoPropio);
+    GanchoGrabaMundo::Instalado instalado(gancho);
     if (!Interfaz || Interfaz->GrabaCarga(direccion, flujo) != 0) return 1;
     if (!Visores || Visores->GrabaCarga(direccion, flujo) != 0) return 1;
     if (direccion == CARGA && Musica && Musica->Inicializa(NodoMusica) != 0) return 1;
