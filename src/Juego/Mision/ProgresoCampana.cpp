@@ -22,7 +22,6 @@ std::optional<std::string> Copia(const char* texto)
 
 }  // namespace
 
-EstadisticasCampana* GetEstadisticasCampana() { return nullptr; }
 
 bool ProgresoCampana::IsRegistroActivo()
 {

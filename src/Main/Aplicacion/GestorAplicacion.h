@@ -17,6 +17,7 @@
 
 class GELienzo;
 class ComandoAplicacion;
+class LibreriaIntendencia;
 class ListaMisiones;
 class MisionAplicacion;
 class RelojAplicacion;
@@ -172,6 +173,9 @@ public:
     // The campaign mission list, loaded by `Inicializa` (empty when its files are missing or
     // damaged); null before and after.
     ListaMisiones* GetListaMisiones() const { return listaMisiones.get(); }
+    // The interface library of the mission-end screens, loaded by `Inicializa` (not loaded when
+    // its file is missing); null before and after.
+    LibreriaIntendencia* GetLibreriaIntendencia() const { return libreriaIntendencia.get(); }
 
 private:
     void Reinicia();
@@ -210,6 +214,7 @@ private:
     std::unique_ptr<ComandoAplicacion> pendiente;
     std::unique_ptr<MisionAplicacion> mision;
     std::unique_ptr<ListaMisiones> listaMisiones;
+    std::unique_ptr<LibreriaIntendencia> libreriaIntendencia;
     CursorAplicacion cursor;
     bool mapeadoCargado = false;
     std::vector<Notificacion> notificaciones[2];
