@@ -54,13 +54,17 @@ constexpr Ponderacion kPonderaciones[] = {
     {EstadisticasMision::ESCENARIOS, "PONDERACION_ESCENARIOS_VISITADOS"},
 };
 
-int32_t Peso(const char* nombre) { return g_ParGlobal ? g_ParGlobal->GetDatoInt(g_ParGlobal->BuscaDato(nombre), 0) : 0; }
+int32_t Peso(const char* nombre)
+{
+    return g_ParGlobal ? g_ParGlobal->GetDatoInt(g_ParGlobal->BuscaDato(nombre), 0) : 0;
+}
 
 // The category of a side and behaviour kind; -1 for a side that is not counted.
 int32_t CategoriaDe(int32_t bando, int32_t tipoCompor)
 {
     switch (bando) {
-    case BANDO_ALIADO: return tipoCompor == COMPOR_CIVIL ? EstadisticasMision::CAT_CIVIL : EstadisticasMision::CAT_ALIADO;
+    case BANDO_ALIADO:
+        return tipoCompor == COMPOR_CIVIL ? EstadisticasMision::CAT_CIVIL : EstadisticasMision::CAT_ALIADO;
     case BANDO_ALEMAN: return EstadisticasMision::CAT_ALEMAN;
     case BANDO_NEUTRAL: return EstadisticasMision::CAT_NEUTRAL;
     default: return -1;
@@ -80,7 +84,8 @@ bool LeePar(const NodoDatos* bloque, const char* clave, int32_t rango[2])
 bool LeeTiempo(const NodoDatos* nodo, int32_t& ticks)
 {
     if (!nodo || !nodo->GetHijo("HORAS") || !nodo->GetHijo("MINUTOS") || !nodo->GetHijo("SEGUNDOS")) return false;
-    const uint32_t t = uint32_t(nodo->GetInt("HORAS", 0)) * TICKS_HORA + uint32_t(nodo->GetInt("MINUTOS", 0)) * TICKS_MINUTO +
+    const uint32_t t = uint32_t(nodo->GetInt("HORAS", 0)) * TICKS_HORA +
+                       uint32_t(nodo->GetInt("MINUTOS", 0)) * TICKS_MINUTO +
                        uint32_t(nodo->GetInt("SEGUNDOS", 0)) * TICKS_SEGUNDO;
     ticks = int32_t(t);
     return true;
@@ -206,17 +211,18 @@ uint8_t EstadisticasMision::CalculaNota(uint32_t valor, int32_t p0s, int32_t p1s
 {
     const uint32_t p0 = uint32_t(p0s), p1 = uint32_t(p1s);
     if (p0 == p1) return NOTA_SIN_RANGO;
-    float q = 0.0f;
+    // The fifth of the range is the single-precision 0.2, carried in double precision, so that a
+    // step is just above its exact value (80 of (0, 100) is a 3, not a 4).
+    const double quinto = double(0.2f);
+    double q = 0.0;
     if (p0 < p1) {
         if (valor < p0) return 1;
-        const float paso = float(p1 - p0) * 0.2f;
-        q = float(valor - p0) / paso;
+        q = double(valor - p0) / (double(p1 - p0) * quinto);
     } else {
-        const float paso = float(p0 - p1) * 0.2f;
-        q = float(int32_t(p0 - valor)) / paso;
+        q = double(int32_t(p0 - valor)) / (double(p0 - p1) * quinto);
     }
-    if (std::fabs(q - 5.0f) < 0.01f || q >= 5.0f) return 5;
-    if (!(q >= 1.0f)) return 1;
+    if (std::fabs(q - 5.0) < 0.01 || q >= 5.0) return 5;
+    if (!(q >= 1.0)) return 1;
     return uint8_t(int32_t(q));
 }
 
@@ -290,9 +296,9 @@ uint8_t EstadisticasMision::GetNotaEscenariosVisitados()
 int32_t EstadisticasMision::GetPuntuacionTotal()
 {
     if (errorDatos) return NOTA_SIN_RANGO;
-    const uint8_t notas[] = {GetNotaTiempoEmpleado(), GetNotaObjetivosSecundarios(), GetNotaBajasEnemigas(),
-                             GetNotaBajasSinDisparar(), GetNotaAmordazados(),       GetNotaDanoRecibido(),
-                             GetNotaVecesVisto(),     GetNotaEscenariosVisitados()};
+    const uint8_t notas[] = {GetNotaTiempoEmpleado(),   GetNotaObjetivosSecundarios(), GetNotaBajasEnemigas(),
+                             GetNotaBajasSinDisparar(), GetNotaAmordazados(),          GetNotaDanoRecibido(),
+                             GetNotaVecesVisto(),       GetNotaEscenariosVisitados()};
     const InfoJugador* info = intendencia ? intendencia->GetInfo() : nullptr;
     const bool haySecundarios = info && info->GetNumObjetivosSec() >= 1;
     uint32_t suma = 0, divisor = 0;

@@ -38,19 +38,19 @@ constexpr uint32_t Id(const char (&t)[5])
 
 // The situations in row order.
 constexpr SituacionFin kSituaciones[FinMision::NUM_SITUACIONES] = {
-    {0, Id("IT00"), 0, 1, 0, false, false, false},     // every escaper in, objectives not done
-    {1, Id("IT01"), 0, 1, 150, true, false, false},    // some escapers in
-    {4, Id("IT04"), 0, 1, 100, true, false, false},    // escapers in the zone on foot
-    {6, Id("IT06"), 1, 1, 100, true, false, false},    // escape vehicle destroyed
-    {2, Id("IT02"), 2, 1, 100, true, false, false},    // a VIP died
-    {5, Id("IT05"), 3, 0, 0, true, false, false},      // mission-specific
-    {9, Id("IT07"), 3, 2, 0, true, false, false},      // mission accomplished
-    {7, Id("IT06"), 3, 0, 100, true, false, false},    // mission-specific
-    {8, Id("----"), 4, 1, 100, true, true, false},     // an abort flag
-    {3, Id("IT03"), 5, 0, 100, true, false, false},    // every VIP lost
-    {10, Id("IT08"), 3, 3, 100, true, false, false},   // mission-specific
-    {11, Id("IT09"), 3, 3, 100, true, false, false},   // mission-specific
-    {12, Id("IT10"), 3, 0, 100, true, false, false},   // mission-specific time out
+    {0, Id("IT00"), 0, 1, 0, false, false, false},  // every escaper in, objectives not done
+    {1, Id("IT01"), 0, 1, 150, true, false, false},  // some escapers in
+    {4, Id("IT04"), 0, 1, 100, true, false, false},  // escapers in the zone on foot
+    {6, Id("IT06"), 1, 1, 100, true, false, false},  // escape vehicle destroyed
+    {2, Id("IT02"), 2, 1, 100, true, false, false},  // a VIP died
+    {5, Id("IT05"), 3, 0, 0, true, false, false},  // mission-specific
+    {9, Id("IT07"), 3, 2, 0, true, false, false},  // mission accomplished
+    {7, Id("IT06"), 3, 0, 100, true, false, false},  // mission-specific
+    {8, Id("----"), 4, 1, 100, true, true, false},  // an abort flag
+    {3, Id("IT03"), 5, 0, 100, true, false, false},  // every VIP lost
+    {10, Id("IT08"), 3, 3, 100, true, false, false},  // mission-specific
+    {11, Id("IT09"), 3, 3, 100, true, false, false},  // mission-specific
+    {12, Id("IT10"), 3, 0, 100, true, false, false},  // mission-specific time out
 };
 
 // A text id of up to four letters, the first in the most significant byte; 0 for an empty text.
@@ -75,7 +75,8 @@ int32_t FinMision::GetFilaCodigo(int32_t codigo)
     return fila;
 }
 
-FinMision::FinMision(Intendencia& intendencia, MisionIntendencia* mision) : intendencia(intendencia), misionPropia(mision)
+FinMision::FinMision(Intendencia& intendencia, MisionIntendencia* mision)
+    : intendencia(intendencia), misionPropia(mision)
 {
     Reinicia();
     configurado = false;
@@ -382,9 +383,15 @@ void FinMision::TerminaMision(int32_t fila)
     if (!e) return;
     // Each value goes as a byte, as the score screen shows it.
     const int32_t valores[9] = {
-        int32_t(uint8_t(e->GetPuntuacionTotal())), e->GetNotaTiempoEmpleado(),   e->GetNotaObjetivosSecundarios(),
-        e->GetNotaDanoRecibido(),                  e->GetNotaBajasEnemigas(),     e->GetNotaBajasSinDisparar(),
-        e->GetNotaAmordazados(),                   e->GetNotaVecesVisto(),        e->GetNotaEscenariosVisitados(),
+        int32_t(uint8_t(e->GetPuntuacionTotal())),
+        e->GetNotaTiempoEmpleado(),
+        e->GetNotaObjetivosSecundarios(),
+        e->GetNotaDanoRecibido(),
+        e->GetNotaBajasEnemigas(),
+        e->GetNotaBajasSinDisparar(),
+        e->GetNotaAmordazados(),
+        e->GetNotaVecesVisto(),
+        e->GetNotaEscenariosVisitados(),
     };
     if (estado == ESPERA_RED) estado = ACTIVO;
     mision->TerminaConPuntuacion(texto, valores);
@@ -417,10 +424,10 @@ int32_t FinMision::GrabaCargaPersonajes(int32_t d, std::vector<Personaje>& lista
 
 int32_t FinMision::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
 {
-    bool* marcas[] = {&configurado,     &hayVehiculo,     &objetivosCumplidos, &armado,         &pausaPedida,
-                      &avisoEnZona,     &muerteVipRecordada, &vipsPerdidos,    &vipMuerto,      &vehiculoDestruido,
-                      &algunoDentro,    &todosDentro,     &algunoABordo,       &todosABordo,    &vehiculoEnZona,
-                      &todosEnZonaAPie, &exitoConfirmado, &abortoActivo,       &valorFlagExito, &fracasoPendiente};
+    bool* marcas[] = {&configurado,     &hayVehiculo,        &objetivosCumplidos, &armado,         &pausaPedida,
+                      &avisoEnZona,     &muerteVipRecordada, &vipsPerdidos,       &vipMuerto,      &vehiculoDestruido,
+                      &algunoDentro,    &todosDentro,        &algunoABordo,       &todosABordo,    &vehiculoEnZona,
+                      &todosEnZonaAPie, &exitoConfirmado,    &abortoActivo,       &valorFlagExito, &fracasoPendiente};
     for (bool* m : marcas)
         if (GrabaCargaValor(d, m, f)) return 1;
     if (GrabaCargaValor(d, &prioridadArmada, f) || GrabaCargaValor(d, &restante, f) ||

@@ -119,10 +119,9 @@ private:
     bool avisoEnZona = true;
     bool muerteVipRecordada = false;
     // The marks of the last evaluation.
-    bool vipsPerdidos = false, vipMuerto = false, vehiculoDestruido = false, algunoDentro = false,
-         todosDentro = false, algunoABordo = false, todosABordo = false, vehiculoEnZona = false,
-         todosEnZonaAPie = false, exitoConfirmado = false, abortoActivo = false, valorFlagExito = false,
-         fracasoPendiente = false;
+    bool vipsPerdidos = false, vipMuerto = false, vehiculoDestruido = false, algunoDentro = false, todosDentro = false,
+         algunoABordo = false, todosABordo = false, vehiculoEnZona = false, todosEnZonaAPie = false,
+         exitoConfirmado = false, abortoActivo = false, valorFlagExito = false, fracasoPendiente = false;
     std::vector<Personaje> objetivos;
     std::vector<Personaje> vips;
     Personaje vehiculo;

@@ -50,8 +50,7 @@ int32_t Intendencia::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     const int32_t error =
         GrabaCargaValor(direccion, &Cargada, flujo) || GrabaCargaValor(direccion, &PrimerTickHecho, flujo) ||
         GrabaCargaValor(direccion, &AlarmaAlVerAliado, flujo) || GrabaCargaValor(direccion, &HayEventoFinal_, flujo) ||
-        GrabaCargaValor(direccion, &EventoFinal, flujo) ||
-        Demo.GrabaCarga(direccion, flujo) ||
+        GrabaCargaValor(direccion, &EventoFinal, flujo) || Demo.GrabaCarga(direccion, flujo) ||
         Rutas.GrabaCarga(direccion, flujo) || GrabaCargaInterludios(direccion, flujo) ||
         GrabaCargaPartes(direccion, flujo);
     if (direccion) return error ? 1 : 0;
@@ -194,7 +193,8 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
                Variables, [] { return std::make_unique<VariablesMision>(); },
                [&] { return Variables->GrabaCarga(direccion, flujo); }) ||
            propia(
-               Fin, [&] { return std::make_unique<FinMision>(*this); }, [&] { return Fin->GrabaCarga(direccion, flujo); }) ||
+               Fin, [&] { return std::make_unique<FinMision>(*this); },
+               [&] { return Fin->GrabaCarga(direccion, flujo); }) ||
            propia(
                Info, [] { return std::make_unique<InfoJugador>(); },
                [&] {

@@ -1,6 +1,7 @@
 #include "Juego/Intendencia/LibreriaIntendencia.h"
 
 #include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
+#include "EngineGrafico/Grafico2D/GESuperficie.h"
 
 LibreriaIntendencia::LibreriaIntendencia() = default;
 LibreriaIntendencia::~LibreriaIntendencia() { Libera(); }
@@ -11,6 +12,7 @@ int32_t LibreriaIntendencia::Carga()
     libreria = std::make_unique<GELibreriaGrafica>();
     const int32_t resultado = libreria->Carga(FICHERO);
     cargada = resultado == 0 ? 1 : 0;
+    if (cargada) libreria->CalculaPaletas(g_FormatoRGB565);
     return resultado;
 }
 

@@ -39,9 +39,10 @@ void ModoDemo::Cuenta()
 
 int32_t ModoDemo::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
 {
-    if (GrabaCargaValor(d, &configurado, f) || GrabaCargaValor(d, &activo, f) || GrabaCargaValor(d, &tiempoAcabado, f) ||
-        GrabaCargaValor(d, &habilitado, f) || GrabaCargaValor(d, &hayEventoInicio, f) ||
-        GrabaCargaValor(d, &tiempo, f) || GrabaCargaValor(d, &cuenta, f) || GrabaCargaValor(d, &eventoInicio, f))
+    if (GrabaCargaValor(d, &configurado, f) || GrabaCargaValor(d, &activo, f) ||
+        GrabaCargaValor(d, &tiempoAcabado, f) || GrabaCargaValor(d, &habilitado, f) ||
+        GrabaCargaValor(d, &hayEventoInicio, f) || GrabaCargaValor(d, &tiempo, f) || GrabaCargaValor(d, &cuenta, f) ||
+        GrabaCargaValor(d, &eventoInicio, f))
         return 1;
     if (!d) {
         configurado = configurado != 0;

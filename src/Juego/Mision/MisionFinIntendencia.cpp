@@ -87,7 +87,10 @@ namespace {
 class EstadisticasCampanaMundo : public EstadisticasCampana {
 public:
     explicit EstadisticasCampanaMundo(EstadisticasMision& e) : e(e) {}
-    void GetTiempo(int32_t& horas, int32_t& minutos, int32_t& segundos) override { e.GetTiempo(horas, minutos, segundos); }
+    void GetTiempo(int32_t& horas, int32_t& minutos, int32_t& segundos) override
+    {
+        e.GetTiempo(horas, minutos, segundos);
+    }
     int32_t GetContador() override { return e.GetNumCargas(); }
     int32_t GetBonificacion() override { return e.IsPuntuable() ? 1 : 0; }
     int32_t GetTotalPerfil() override

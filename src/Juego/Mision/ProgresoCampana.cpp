@@ -22,7 +22,6 @@ std::optional<std::string> Copia(const char* texto)
 
 }  // namespace
 
-
 bool ProgresoCampana::IsRegistroActivo()
 {
     // In a game with character ownership the local player must also be allowed to control

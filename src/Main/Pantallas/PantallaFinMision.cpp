@@ -193,7 +193,9 @@ void PantallaFinMision::CargaFondo(const char* fichero, const char* nombre)
     libreriaFondo.reset();
     imagenFondo = nullptr;
     libreriaFondo = std::make_unique<GELibreriaGrafica>();
-    if (libreriaFondo->Carga(fichero) == 0) imagenFondo = libreriaFondo->BuscaImagen(nombre);
+    if (libreriaFondo->Carga(fichero) != 0) return;
+    libreriaFondo->CalculaPaletas(g_FormatoRGB565);
+    imagenFondo = libreriaFondo->BuscaImagen(nombre);
 }
 
 // ---- What the windows ask -----------------------------------------------------------------------

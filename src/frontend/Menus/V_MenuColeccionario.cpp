@@ -4,7 +4,8 @@ void V_MenuColeccionario::Pinta(GELienzo& lienzo) { V_Ventana::Pinta(lienzo); }
 
 bool V_MenuColeccionario::ProcesaTecla(int32_t, const EventoInput& evento)
 {
-    if (evento.tipo != EVT_TECLA_PULSADA || (evento.param1 != TECLA_ENTER && evento.param1 != TECLA_ESCAPE)) return false;
+    if (evento.tipo != EVT_TECLA_PULSADA || (evento.param1 != TECLA_ENTER && evento.param1 != TECLA_ESCAPE))
+        return false;
     Avanza();
     return true;
 }

@@ -32,10 +32,7 @@ constexpr int32_t ASCENSO_X = 85, ASCENSO_Y = 467;
 constexpr int32_t MEDALLAS_X = 209, PASO_MEDALLA = 40;
 constexpr int32_t kFilasNotas[V_VentanaPuntuacion::NUM_NOTAS] = {66, 101, 283, 137, 192, 248, 321, 358, 395};
 
-const char* TextoTabla(const char* id)
-{
-    return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id;
-}
+const char* TextoTabla(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
 
 bool IsTeclaSeguir(const EventoInput& e)
 {
@@ -98,14 +95,15 @@ void V_MenuPantallaLista::ParaMusica(uint32_t& manejador)
 
 int32_t V_VentanaMensajeFin::Enlaza(PantallaLista* nueva)
 {
-    continuar.reset();
+    continuar = nullptr;
     if (V_MenuPantallaLista::Enlaza(nueva) != 0) return 1;
     fuenteBoton = std::make_unique<FuenteGE>(nueva ? nueva->GetFuente(PantallaLista::FUENTE_14) : nullptr);
-    continuar = std::make_unique<V_BotonTexto>();
+    auto boton = std::make_unique<V_BotonTexto>();
     const GERect r{0, 0, 10, 10};
-    if (continuar->Crea(fuenteBoton.get(), 0, BLANCO, TextoTabla("CONT"), -1, &r) != 0) return 1;
-    AnadeHijo(continuar.get());
-    AnadeElemento(continuar.get());
+    if (boton->Crea(fuenteBoton.get(), 0, BLANCO, TextoTabla("CONT"), -1, &r) != 0) return 1;
+    continuar = boton.release();
+    AnadeHijo(continuar);
+    AnadeElemento(continuar);
     return 0;
 }
 
@@ -136,7 +134,7 @@ bool V_VentanaMensajeFin::ProcesaTecla(int32_t, const EventoInput& evento)
 
 void V_VentanaMensajeFin::Comando(V_Ventana* emisor, int32_t comando, int32_t)
 {
-    if (emisor == continuar.get() && comando == V_BotonTexto::COMANDO_IZQUIERDO) Continua();
+    if (emisor == continuar && comando == V_BotonTexto::COMANDO_IZQUIERDO) Continua();
 }
 
 // The network game's refresh would go first; without one the mission screen comes back.
@@ -221,11 +219,10 @@ void V_VentanaPuntuacion::Rellena(EstadisticasMision* e)
     e->GetTiempo(h, m, s);
     std::snprintf(textoTiempo, sizeof textoTiempo, "%02d:%02d:%02d", h % 100, m, s);
     std::snprintf(textoContador, sizeof textoContador, "%d", e->GetNumCargas());
-    const uint8_t valores[NUM_NOTAS] = {e->GetNotaTiempoEmpleado(), e->GetNotaObjetivosSecundarios(),
-                                        e->GetNotaDanoRecibido(),   e->GetNotaBajasEnemigas(),
-                                        e->GetNotaBajasSinDisparar(), e->GetNotaAmordazados(),
-                                        e->GetNotaVecesVisto(),     e->GetNotaEscenariosVisitados(),
-                                        uint8_t(e->GetPuntuacionTotal())};
+    const uint8_t valores[NUM_NOTAS] = {
+        e->GetNotaTiempoEmpleado(), e->GetNotaObjetivosSecundarios(), e->GetNotaDanoRecibido(),
+        e->GetNotaBajasEnemigas(),  e->GetNotaBajasSinDisparar(),     e->GetNotaAmordazados(),
+        e->GetNotaVecesVisto(),     e->GetNotaEscenariosVisitados(),  uint8_t(e->GetPuntuacionTotal())};
     std::memcpy(notas, valores, sizeof notas);
     condecoracion = e->IsPuntuable() ? 1 : 0;
     CalculaClave();
@@ -257,6 +254,7 @@ void V_VentanaPuntuacion::CargaPagina()
         libreria.reset();
         return;
     }
+    libreria->CalculaPaletas(g_FormatoRGB565);
     const bool puntos = modo == PAGINA_PUNTOS || modo == PUNTOS_Y_CONDECORACION;
     medalla = puntos ? libreria->BuscaImagen("MEDALLA") : nullptr;
     fondo = libreria->BuscaImagen(puntos ? "BackGroundPuntos" : "BackGroundCondecoracion");
@@ -309,8 +307,8 @@ void V_VentanaPuntuacion::Pinta(GELienzo& lienzo)
         const int32_t y = kFilasNotas[i];
         if (notas[i] >= 1 && notas[i] <= 5) {
             for (int32_t k = 0; k < notas[i]; ++k)
-                lienzo.PintaImagenEscalada(float(MEDALLAS_X + k * PASO_MEDALLA), float(y - medalla->GetAlto() / 2), 1.0f,
-                                           medalla, 0, nullptr, MODO_SOLIDO, 32);
+                lienzo.PintaImagenEscalada(float(MEDALLAS_X + k * PASO_MEDALLA), float(y - medalla->GetAlto() / 2),
+                                           1.0f, medalla, 0, nullptr, MODO_SOLIDO, 32);
         } else {
             texto(MEDALLAS_X, y, "---");
         }

@@ -80,7 +80,7 @@ public:
     bool ProcesaTecla(int32_t contexto, const EventoInput& evento) override;
     void Comando(V_Ventana* emisor, int32_t comando, int32_t parametro) override;
     void SetRect(const GERect& r) override;
-    V_Ventana* GetBotonContinuar() const { return continuar.get(); }
+    V_Ventana* GetBotonContinuar() const { return continuar; }
 
 protected:
     // The "CONT" button pressed, Enter or Esc.
@@ -88,7 +88,7 @@ protected:
 
 private:
     std::unique_ptr<FuenteGE> fuenteBoton;
-    std::unique_ptr<V_BotonTexto> continuar;
+    V_BotonTexto* continuar = nullptr;  // a child: the window owns it
 };
 
 class V_VentanaFracaso : public V_VentanaMensajeFin {
@@ -123,7 +123,12 @@ private:
 // medals per grade; then, when earned, the decoration page.
 class V_VentanaPuntuacion : public V_MenuPantallaLista {
 public:
-    enum ModoPagina : int32_t { SIN_PAGINA = 0, PAGINA_PUNTOS = 1, PAGINA_CONDECORACION = 2, PUNTOS_Y_CONDECORACION = 3 };
+    enum ModoPagina : int32_t {
+        SIN_PAGINA = 0,
+        PAGINA_PUNTOS = 1,
+        PAGINA_CONDECORACION = 2,
+        PUNTOS_Y_CONDECORACION = 3
+    };
     static constexpr int32_t NUM_NOTAS = 9;
 
     V_VentanaPuntuacion();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "IntendenciaPrueba.h"
-#include "MisionPrueba.h"
+#include "MisionIntendenciaPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Intendencia/EstadisticasMision.h"
 #include "Juego/Mapa/DescImpacto.h"
@@ -64,10 +64,19 @@ TEST(EstadisticasNota, AValueAgainstARange)
         uint8_t nota;
     } casos[] = {
         // More is better: the step of a fifth is just above 20 in single precision.
-        {100, 0, 100, 5}, {80, 0, 100, 3}, {81, 0, 100, 4}, {19, 0, 100, 1}, {0, 0, 100, 1},
-        {150, 0, 100, 5}, {5, 10, 20, 1},
+        {100, 0, 100, 5},
+        {80, 0, 100, 3},
+        {81, 0, 100, 4},
+        {19, 0, 100, 1},
+        {0, 0, 100, 1},
+        {150, 0, 100, 5},
+        {5, 10, 20, 1},
         // Fewer is better.
-        {0, 100, 0, 5}, {100, 100, 0, 1}, {150, 100, 0, 1}, {40, 100, 0, 3},
+        {0, 100, 0, 5},
+        {100, 100, 0, 1},
+        {150, 100, 0, 1},
+        {40, 100, 0, 2},
+        {39, 100, 0, 3},
         // Equal ends.
         {7, 30, 30, 255},
     };
@@ -80,11 +89,12 @@ TEST_F(Estadisticas, TheSectionOfTheCurrentDifficultyGivesTheRanges)
 {
     EstadisticasMision e(nullptr, &mision);
     FicheroDatosTexto f;
-    ASSERT_EQ(f.LeeTexto("[ .SCORE ( [ .DIFICULTAD FACIL .BAJAS ( 9 9 ) ] [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 100 0 ) "
-                         ".BAJAS ( 0 4 ) .VECES_VISTO ( 5 0 ) .TIEMPO_EMPLEADO ( [ .HORAS 1 .MINUTOS 2 .SEGUNDOS 3 ] "
-                         "[ .HORAS 0 .MINUTOS 0 .SEGUNDOS 4 ] ) ] ) ]",
-                         nullptr),
-              0);
+    ASSERT_EQ(
+        f.LeeTexto("[ .SCORE ( [ .DIFICULTAD FACIL .BAJAS ( 9 9 ) ] [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 100 0 ) "
+                   ".BAJAS ( 0 4 ) .VECES_VISTO ( 5 0 ) .TIEMPO_EMPLEADO ( [ .HORAS 1 .MINUTOS 2 .SEGUNDOS 3 ] "
+                   "[ .HORAS 0 .MINUTOS 0 .SEGUNDOS 4 ] ) ] ) ]",
+                   nullptr),
+        0);
     ASSERT_EQ(e.Lee(f.GetRaiz()->GetHijo("SCORE")), 0);
     EXPECT_FALSE(e.IsErrorDatos());
     EXPECT_EQ(e.GetRangoTiempo()[0], 90000 + 2 * 1500 + 3 * 25);
@@ -124,17 +134,18 @@ TEST_F(Estadisticas, TheWeightedTotalIsSummedInThirtyTwoBits)
 {
     EstadisticasMision e(nullptr, &mision);
     FicheroDatosTexto f;
-    ASSERT_EQ(f.LeeTexto("( [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 100 0 ) .BAJAS ( 100 0 ) .VECES_VISTO ( 100 0 ) "
-                         ".TIEMPO_EMPLEADO ( [ .HORAS 0 .MINUTOS 0 .SEGUNDOS 0 ] [ .HORAS 0 .MINUTOS 0 .SEGUNDOS 4 ] ) ] )",
-                         nullptr),
-              0);
+    ASSERT_EQ(
+        f.LeeTexto("( [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 100 0 ) .BAJAS ( 100 0 ) .VECES_VISTO ( 100 0 ) "
+                   ".TIEMPO_EMPLEADO ( [ .HORAS 0 .MINUTOS 0 .SEGUNDOS 0 ] [ .HORAS 0 .MINUTOS 0 .SEGUNDOS 4 ] ) ] )",
+                   nullptr),
+        0);
     ASSERT_EQ(e.Lee(f.GetRaiz()), 0);
     for (int32_t i = 0; i < 100; ++i) e.CuentaTick();
     PonEscenariosVisitados(e, 3);
     // Seven concepts graded 5, weights 10 (no secondary objectives: not weighed): 350 / 70. A
     // byte-wide sum would give 94 / 70 = 1.
-    const uint8_t notas[] = {e.GetNotaTiempoEmpleado(), e.GetNotaBajasEnemigas(), e.GetNotaBajasSinDisparar(),
-                             e.GetNotaAmordazados(),    e.GetNotaDanoRecibido(),  e.GetNotaVecesVisto(),
+    const uint8_t notas[] = {e.GetNotaTiempoEmpleado(),     e.GetNotaBajasEnemigas(), e.GetNotaBajasSinDisparar(),
+                             e.GetNotaAmordazados(),        e.GetNotaDanoRecibido(),  e.GetNotaVecesVisto(),
                              e.GetNotaEscenariosVisitados()};
     for (uint8_t n : notas) EXPECT_EQ(n, 5);
     EXPECT_EQ(e.GetNotaObjetivosSecundarios(), 0);
@@ -221,8 +232,7 @@ TEST(EstadisticasCuentas, HitsAndDeathsCountByCategory)
         {&aliado, &aleman, impacto(5, 0, 7)},  // the amount: 7
         {&aleman, &aliado, impacto(3, 2, 0)},  // the whole life: 100, not silent (a German)
         {&aleman, &otroAleman, impacto(1, 0, 9)},  // same category: nothing
-        {&aliado, &aliado, impacto(1, 0, 9)},
-        {&civil, &neutral, impacto(3, 3, 0)},  // 10
+        {&aliado, &aliado, impacto(1, 0, 9)},     {&civil, &neutral, impacto(3, 3, 0)},  // 10
     };
     for (const auto& g : golpes) e.NotificaImpacto(g.fuente, g.victima, &g.d);
     EXPECT_EQ(e.GetImpactosDados(0), 2u);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "IntendenciaPrueba.h"
-#include "MisionPrueba.h"
+#include "MisionIntendenciaPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/EntidadesMundo.h"
@@ -80,9 +80,10 @@ protected:
 
 TEST_F(FinDelMundo, ReadingTheSection)
 {
-    FinMision& f = Lee("[ .VEHICULOHUIDA CAMION .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( ABORTO AB01 NADA AB02 SOBRA ) "
-                       ".FLAG_CONSEGUIDO EXITO ] .ZONA_HUIDA NINGUNA .OBJETIVOS ( O1 O2 ) "
-                       ".BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] [ .BICHO V2 .TIENEQUEHUIR 2 ] [ ] ) ]");
+    FinMision& f =
+        Lee("[ .VEHICULOHUIDA CAMION .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( ABORTO AB01 NADA AB02 SOBRA ) "
+            ".FLAG_CONSEGUIDO EXITO ] .ZONA_HUIDA NINGUNA .OBJETIVOS ( O1 O2 ) "
+            ".BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] [ .BICHO V2 .TIENEQUEHUIR 2 ] [ ] ) ]");
     EXPECT_EQ(f.GetEstado(), FinMision::ACTIVO);
     EXPECT_EQ(f.GetNumAbortos(), 2);  // half the items
     EXPECT_EQ(f.GetFlagAborto(0), 1);
@@ -96,9 +97,10 @@ TEST_F(FinDelMundo, ReadingTheSection)
     // Eleven abort pairs are a data error.
     FinMision otra(logica->intendencia, &mision);
     FicheroDatosTexto largo;
-    ASSERT_EQ(largo.LeeTexto("[ .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( A a B b C c D d E e F f G g H h I i J j K k ) ] ]",
-                             nullptr),
-              0);
+    ASSERT_EQ(
+        largo.LeeTexto("[ .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( A a B b C c D d E e F f G g H h I i J j K k ) ] ]",
+                       nullptr),
+        0);
     EXPECT_EQ(otra.Lee(largo.GetRaiz()), 1);
 }
 
@@ -174,6 +176,9 @@ TEST_F(FinDelMundo, AnArmedSituationEndsOnTheTickItsDelayRunsOut)
 }
 
 // The situations the rules choose themselves, each from a world set up by its case.
+const char* const kVipsSinExito =
+    "[ .OBJETIVOS_ESPECIALES [ .FLAG_CONSEGUIDO EXITO ] .BICHOSVIP ( [ .BICHO V1 ] [ .BICHO V2 ] ) ]";
+
 TEST_F(FinDelMundo, TheRulesChooseTheirSituation)
 {
     enum Preparacion { NADA, VIP_MUERTO, VIPS_CAIDOS, OBJETIVO_VIVO, UNO_A_BORDO, TODOS_A_BORDO, VEHICULO_ROTO };
@@ -186,22 +191,46 @@ TEST_F(FinDelMundo, TheRulesChooseTheirSituation)
         std::vector<int32_t> resultados;
     } casos[] = {
         {"without VIPs nothing ends", "[ .OBJETIVOS ( O1 ) ]", VIP_MUERTO, 1, -1, {}},
-        {"a VIP dies", "[ .BICHOSVIP ( [ .BICHO V1 ] [ .BICHO V2 ] ) ]", VIP_MUERTO, 1, 2, {}},
-        {"a VIP dies on easy: not situation 2", "[ .BICHOSVIP ( [ .BICHO V1 ] [ .BICHO V2 ] ) ]", VIP_MUERTO, 0, -1, {}},
-        {"every VIP dead or fallen, even on easy", "[ .BICHOSVIP ( [ .BICHO V1 ] [ .BICHO V2 ] ) ]", VIPS_CAIDOS, 0, 3,
+        {"a VIP dies", kVipsSinExito, VIP_MUERTO, 1, 2, {}},
+        {"a VIP dies on easy: not situation 2", kVipsSinExito, VIP_MUERTO, 0, -1, {}},
+        {"every VIP dead or fallen, even on easy",
+         "[ .BICHOSVIP ( [ .BICHO V1 ] [ .BICHO V2 ] ) ]",
+         VIPS_CAIDOS,
+         0,
+         3,
          {}},
         {"no objectives and no escapers: accomplished at once", "[ .BICHOSVIP ( [ .BICHO V1 ] ) ]", NADA, 1, -1, {3}},
-        {"the success flag not yet set", "[ .OBJETIVOS_ESPECIALES [ .FLAG_CONSEGUIDO EXITO ] .BICHOSVIP ( [ .BICHO V1 ] ) ]",
-         NADA, 1, -1, {}},
-        {"escapers in, an objective alive: the warning", "[ .OBJETIVOS ( O1 ) .BICHOSVIP ( [ .BICHO V1 ] ) ]",
-         OBJETIVO_VIVO, 1, -1, {1}},
-        {"one escaper of two aboard", "[ .VEHICULOHUIDA CAMION .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] "
-                                      "[ .BICHO V2 .TIENEQUEHUIR 1 ] ) ]",
-         UNO_A_BORDO, 1, 1, {}},
-        {"every escaper aboard", "[ .VEHICULOHUIDA CAMION .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] ) ]", TODOS_A_BORDO,
-         1, -1, {3}},
-        {"the escape vehicle destroyed", "[ .VEHICULOHUIDA CAMION .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] ) ]",
-         VEHICULO_ROTO, 1, 6, {}},
+        {"the success flag not yet set",
+         "[ .OBJETIVOS_ESPECIALES [ .FLAG_CONSEGUIDO EXITO ] .BICHOSVIP ( [ .BICHO V1 ] ) ]",
+         NADA,
+         1,
+         -1,
+         {}},
+        {"escapers in, an objective alive: the warning",
+         "[ .OBJETIVOS ( O1 ) .BICHOSVIP ( [ .BICHO V1 ] ) ]",
+         OBJETIVO_VIVO,
+         1,
+         -1,
+         {1}},
+        {"one escaper of two aboard",
+         "[ .VEHICULOHUIDA CAMION .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] "
+         "[ .BICHO V2 .TIENEQUEHUIR 1 ] ) ]",
+         UNO_A_BORDO,
+         1,
+         1,
+         {}},
+        {"every escaper aboard",
+         "[ .VEHICULOHUIDA CAMION .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] ) ]",
+         TODOS_A_BORDO,
+         1,
+         -1,
+         {3}},
+        {"the escape vehicle destroyed",
+         "[ .VEHICULOHUIDA CAMION .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] ) ]",
+         VEHICULO_ROTO,
+         1,
+         6,
+         {}},
     };
     for (const auto& c : casos) {
         mundo.Libera();

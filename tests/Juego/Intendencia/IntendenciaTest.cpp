@@ -131,8 +131,7 @@ TEST(Intendencia, FirstTickStepsThenTickStepsInTheirOrder)
     partes.registro.clear();
     l.intendencia.Actualiza();
     EXPECT_TRUE(l.intendencia.IsPrimerTickHecho());
-    EXPECT_EQ(partes.registro,
-              (Registro{"logica:inicia", "alarmas:vincula", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro, (Registro{"logica:inicia", "alarmas:vincula", "alarmas:actualiza", "logica:actualiza"}));
     EXPECT_EQ(l.intendencia.GetEstadisticas()->GetTicks(), 1u);
     partes.registro.clear();
     l.intendencia.Actualiza();
@@ -275,7 +274,8 @@ TEST(IntendenciaGraba, ASavedMissionLogicLoadsToTheSameBytesAndState)
     partes.registro.clear();
     copia.Termina();
     copia.Actualiza();
-    EXPECT_EQ(partes.registro, (Registro{"logica:termina", "alarmas:revincula", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro,
+              (Registro{"logica:termina", "alarmas:revincula", "alarmas:actualiza", "logica:actualiza"}));
 }
 
 TEST(IntendenciaGraba, EveryCutOfTheSaveFailsAndLeavesItUnloaded)
