@@ -204,8 +204,10 @@ int32_t FinMision::Vincula()
     return 1;
 }
 
+// The escape vehicle is found again too: without it a loaded game would take it for destroyed.
 void FinMision::Revincula()
 {
+    if (hayVehiculo) vehiculo.bicho.Enlaza(BuscaBichoMundoEnCurso(vehiculo.nombre));
     for (Personaje& p : objetivos) p.bicho.Enlaza(BuscaBichoMundoEnCurso(p.nombre));
     for (Personaje& p : vips) p.bicho.Enlaza(BuscaBichoMundoEnCurso(p.nombre));
 }

@@ -49,7 +49,8 @@ public:
     // Arms the situation of that code (mission-specific logic).
     void LanzaFin(int32_t codigo) { ArmaFin(codigo); }
     void ArmaFin(int32_t codigo);
-    // The objective characters and VIPs found again by name (after a saved game).
+    // The escape vehicle, the objective characters and the VIPs found again by name (after a saved
+    // game).
     void Revincula();
     void Libera();
     // Field by field, then the characters' names. 0 or 1.
@@ -61,6 +62,7 @@ public:
     bool HayObjetivos() const;
     // A VIP died or an abort flag is raised (read by mission-specific logic).
     bool IsFracasoPendiente() const { return fracasoPendiente; }
+    bool IsVehiculoDestruido() const { return vehiculoDestruido; }
 
     bool IsConfigurado() const { return configurado; }
     int32_t GetEstado() const { return estado; }

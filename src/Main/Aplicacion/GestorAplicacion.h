@@ -214,13 +214,13 @@ private:
     std::unique_ptr<ComandoAplicacion> pendiente;
     std::unique_ptr<MisionAplicacion> mision;
     std::unique_ptr<ListaMisiones> listaMisiones;
-    std::unique_ptr<LibreriaIntendencia> libreriaIntendencia;
     CursorAplicacion cursor;
     bool mapeadoCargado = false;
     std::vector<Notificacion> notificaciones[2];
     bool grabaRapidaRolling = false, cargaRapidaRolling = false;
     bool modoEspecial = false;
     RitmoFotogramas ritmo;
+    std::unique_ptr<LibreriaIntendencia> libreriaIntendencia;
 };
 
 // The one application object, created by start-up; null before and after.

@@ -324,8 +324,9 @@ TEST_F(FinDelMundo, TheSavedFormComesBackAndIsChecked)
 {
     Nuevo("V1");
     Nuevo("O1");
-    FinMision& f = Lee("[ .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( ABORTO AB01 ) .FLAG_CONSEGUIDO EXITO ] "
-                       ".OBJETIVOS ( O1 ) .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] ) ]");
+    Nuevo("CAMION");
+    FinMision& f = Lee("[ .VEHICULOHUIDA CAMION .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( ABORTO AB01 ) "
+                       ".FLAG_CONSEGUIDO EXITO ] .OBJETIVOS ( O1 ) .BICHOSVIP ( [ .BICHO V1 .TIENEQUEHUIR 1 ] ) ]");
     ASSERT_EQ(f.Vincula(), 0);
     f.LanzaFin(2);
     const std::vector<uint8_t> bytes = Graba(f);
@@ -333,7 +334,11 @@ TEST_F(FinDelMundo, TheSavedFormComesBackAndIsChecked)
     ASSERT_EQ(Carga(copia, bytes, bytes.size()), 0);
     EXPECT_EQ(Graba(copia), bytes);
     EXPECT_EQ(copia.GetSituacionArmada(), 2);
+    // Found again by name, the vehicle included: it is not taken for destroyed.
     copia.Revincula();
+    copia.Actualiza();
+    EXPECT_FALSE(copia.IsVehiculoDestruido());
+    EXPECT_EQ(copia.GetSituacionArmada(), 2);
     EXPECT_EQ(copia.Vincula(), 0);
     for (size_t n = 0; n < bytes.size(); ++n) {
         FinMision corta(logica->intendencia, &mision);
