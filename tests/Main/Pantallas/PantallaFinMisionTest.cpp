@@ -6,15 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "../../Juego/Intendencia/MisionIntendenciaPrueba.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Intendencia/EstadisticasMision.h"
+#include "Juego/Mision/ListaMisiones.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "Main/ServiciosFalsos.h"
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
+#include "comun/ImagenReferencia.h"
+#include "data/FicheroDatos.h"
 #include "frontend/Menus/V_MenuColeccionario.h"
 
 namespace {
@@ -87,6 +94,15 @@ protected:
         lienzo.InicializaSuperficie(&superficie);
         lienzo.RellenaRect(GERect{0, 0, ventana.ancho, ventana.alto}, 0xF800, 1);
         pantalla.Pinta(lienzo);
+    }
+    // The drawn frame against its reference picture.
+    ::testing::AssertionResult ComparaMarco(const char* nombre)
+    {
+        std::vector<uint16_t> pixeles(size_t(ventana.ancho) * size_t(ventana.alto));
+        for (int32_t y = 0; y < ventana.alto; ++y)
+            for (int32_t x = 0; x < ventana.ancho; ++x)
+                pixeles[size_t(y) * size_t(ventana.ancho) + size_t(x)] = Pixel(x, y);
+        return referencia::Compara(pixeles.data(), ventana.ancho, ventana.alto, "Main/Pantallas", nombre);
     }
     uint16_t Pixel(int32_t x, int32_t y)
     {
@@ -202,6 +218,51 @@ TEST_F(PantallaFinMisionTest, AnUnknownResultDrawsGreyAndStillRecordsTheScore)
     // With a window, the score is recorded as well.
     pantalla.MuestraConPuntuacion(3, "bien", valores);
     EXPECT_EQ(campana.grabados.size(), 2u);
+}
+
+// The frames of the windows, in the demo data's fonts and pictures: the mission-complete window on
+// 1024 x 768 and the score page with medals for grades 1 to 5 and "---" for the others.
+TEST_F(PantallaFinMisionTest, WindowFramesEqualTheirReferences)
+{
+    std::unique_ptr<GEFuente> f14 = GEFuente::Crea("DATA\\FONTS\\Font_14.fnm");
+    std::unique_ptr<GEFuente> f12 = GEFuente::Crea("DATA\\FONTS\\Font_12_Color.fnc");
+    std::unique_ptr<GEFuente> f19 = GEFuente::Crea("DATA\\FONTS\\Font_19_Color.fnc");
+    Fuente14 = f14.get();
+    Fuente12Color = f12.get();
+    Fuente19Color = f19.get();
+    ventana.ancho = 1024;
+    ventana.alto = 768;
+    pantalla.Muestra(3, "Mision cumplida");
+    Pinta();
+    EXPECT_TRUE(ComparaMarco("fin_mision_completa.bmp"));
+
+    // The score page of a main mission of the list.
+    ListaMisiones lista;
+    FicheroDatosTexto f;
+    ASSERT_EQ(f.LeeTexto("( [ .MIS DEMO .TIPO_MISION PRINCIPAL ] [ .MIS OTRA .CLAVE_NORMAL OTR1 ] )", nullptr), 0);
+    ASSERT_EQ(lista.LeeRaiz(f.GetRaiz(), "PRUEBA.DAT"), 0);
+    PonListaMisiones(&lista);
+    prueba_intendencia::MisionPrueba mision;
+    EstadisticasMision e(nullptr, &mision);
+    FicheroDatosTexto score;
+    ASSERT_EQ(score.LeeTexto(
+                  "( [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 100 0 ) .BAJAS ( 0 100 ) .VECES_VISTO ( 4 4 ) "
+                  ".TIEMPO_EMPLEADO ( [ .HORAS 0 .MINUTOS 0 .SEGUNDOS 0 ] [ .HORAS 0 .MINUTOS 1 .SEGUNDOS 0 ] ) ] )",
+                  nullptr),
+              0);
+    ASSERT_EQ(e.Lee(score.GetRaiz()), 0);
+    for (int32_t t = 0; t < 1250; ++t) e.CuentaTick();
+    ventana.ancho = 640;
+    ventana.alto = 480;
+    ASSERT_EQ(pantalla.MuestraPuntuacion(4, &e), 4);
+    ASSERT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentanaPuntuacion());
+    EXPECT_EQ(pantalla.GetVentanaPuntuacion()->GetModo(), V_VentanaPuntuacion::PAGINA_PUNTOS);
+    EXPECT_STREQ(pantalla.GetVentanaPuntuacion()->GetTextoTiempo(), "00:00:50");
+    EXPECT_STREQ(pantalla.GetVentanaPuntuacion()->GetClave(), "OTR1");
+    Pinta();
+    EXPECT_TRUE(ComparaMarco("fin_mision_puntos.bmp"));
+    PonListaMisiones(nullptr);
+    Fuente14 = Fuente12Color = Fuente19Color = nullptr;
 }
 
 }  // namespace

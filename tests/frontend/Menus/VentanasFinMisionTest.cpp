@@ -139,7 +139,8 @@ TEST(VentanaMenu, OnlyPressesWithoutModifiersAreMenuKeys)
         {Evento(EVT_TECLA_PULSADA, 13, MOD_CONTROL), false},
         {Evento(EVT_TECLA_PULSADA, 13, MOD_ALT), false},
     };
-    for (const auto& c : casos) EXPECT_EQ(V_VentanaMenu::IsTeclaMenu(c.e), c.menu) << c.e.tipo << " " << c.e.modificadores;
+    for (const auto& c : casos)
+        EXPECT_EQ(V_VentanaMenu::IsTeclaMenu(c.e), c.menu) << c.e.tipo << " " << c.e.modificadores;
     EXPECT_EQ(V_VentanaMenu::GetColorTexto(), 0xD634);
     EXPECT_EQ(V_VentanaMenu::GetColorResaltado(), 0xFFFF);
 }
@@ -160,13 +161,18 @@ TEST(VentanasFinMision, ShowingAndMovingOn)
         {"message window: Enter released", MENSAJE, Evento(EVT_TECLA_SOLTADA, 13), {"grafico INTENDENCIA"}},
         {"message window: another key", MENSAJE, Evento(EVT_TECLA_PULSADA, 32), {"grafico INTENDENCIA"}},
         {"failure window: retry", FRACASO, Evento(EVT_TECLA_PULSADA, 13), {"grafico INTENDENCIA", "reinicia"}},
-        {"mission complete shown", COMPLETA, {},
-         {"libreria DATA\\INTENDENCIA\\INTENDENCIA_PLUS.GRL MISION_COMPLETA"}},
-        {"mission complete: Escape", COMPLETA, Evento(EVT_TECLA_PULSADA, 27),
+        {"mission complete shown", COMPLETA, {}, {"libreria DATA\\INTENDENCIA\\INTENDENCIA_PLUS.GRL MISION_COMPLETA"}},
+        {"mission complete: Escape",
+         COMPLETA,
+         Evento(EVT_TECLA_PULSADA, 27),
          {"libreria DATA\\INTENDENCIA\\INTENDENCIA_PLUS.GRL MISION_COMPLETA", "coleccion"}},
-        {"mission complete: the middle button", COMPLETA, Evento(EVT_CENTRAL_PULSADO),
+        {"mission complete: the middle button",
+         COMPLETA,
+         Evento(EVT_CENTRAL_PULSADO),
          {"libreria DATA\\INTENDENCIA\\INTENDENCIA_PLUS.GRL MISION_COMPLETA", "coleccion"}},
-        {"mission complete: Enter released", COMPLETA, Evento(EVT_TECLA_SOLTADA, 13),
+        {"mission complete: Enter released",
+         COMPLETA,
+         Evento(EVT_TECLA_SOLTADA, 13),
          {"libreria DATA\\INTENDENCIA\\INTENDENCIA_PLUS.GRL MISION_COMPLETA"}},
         // No collection book: the window passes on as soon as it is shown.
         {"collection shown", COLECCION, {}, {"selecciona 4 sin"}},
@@ -260,7 +266,10 @@ TEST_F(Puntuacion, PagesByMissionTypeAndDecoration)
         std::vector<std::string> pedidos;
     } casos[] = {
         {"a main mission", "M1", false, V_VentanaPuntuacion::PAGINA_PUNTOS, {}},
-        {"a minor mission without decoration passes on", "M2", false, V_VentanaPuntuacion::SIN_PAGINA,
+        {"a minor mission without decoration passes on",
+         "M2",
+         false,
+         V_VentanaPuntuacion::SIN_PAGINA,
          {"siguiente", "menu"}},
         {"a tutorial passes on", "M3", false, V_VentanaPuntuacion::SIN_PAGINA, {"siguiente", "menu"}},
         {"a mission not in the list passes on", "OTRA", false, V_VentanaPuntuacion::SIN_PAGINA, {"siguiente", "menu"}},
@@ -341,10 +350,13 @@ TEST_F(Puntuacion, AMainMissionWithItsDecorationShowsTwoPages)
         std::vector<int32_t> modos;  // after each key
         std::vector<std::string> pedidos;
     } casos[] = {
-        {"M1", V_VentanaPuntuacion::PUNTOS_Y_CONDECORACION, {V_VentanaPuntuacion::PAGINA_CONDECORACION,
-                                                              V_VentanaPuntuacion::PAGINA_CONDECORACION},
+        {"M1",
+         V_VentanaPuntuacion::PUNTOS_Y_CONDECORACION,
+         {V_VentanaPuntuacion::PAGINA_CONDECORACION, V_VentanaPuntuacion::PAGINA_CONDECORACION},
          {"siguiente", "menu"}},
-        {"M2", V_VentanaPuntuacion::PAGINA_CONDECORACION, {V_VentanaPuntuacion::PAGINA_CONDECORACION},
+        {"M2",
+         V_VentanaPuntuacion::PAGINA_CONDECORACION,
+         {V_VentanaPuntuacion::PAGINA_CONDECORACION},
          {"siguiente", "menu"}},
     };
     for (const auto& c : casos) {
