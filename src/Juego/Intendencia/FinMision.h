@@ -7,6 +7,7 @@
 // first tick, ticks it and passes it every death.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
