@@ -321,7 +321,7 @@ void GestorMuerte::AplicaDano(const ImpactoBicho& impacto, int32_t vida, int32_t
     }
     aviso = AVISO_OCUPADO;
     Bicho* fuente = impacto.dummyFuente != nullptr ? impacto.dummyFuente->dueno : impacto.fuente;
-    if (fuente != nullptr) NotificaImpactoIntendencia(fuente, dueno);
+    if (fuente != nullptr) NotificaImpactoIntendencia(fuente, dueno, impacto.descriptor);
 }
 
 void GestorMuerte::AplicaQuemado()

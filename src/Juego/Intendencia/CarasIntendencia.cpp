@@ -30,9 +30,9 @@ bool IsPoligonoEnZonaIntendencia(int32_t zona, const PoligonoMapa* poligono)
     return zonas != nullptr && zonas->IsPoligonoEnZona(poligono, zona);
 }
 
-void NotificaImpactoIntendencia(Bicho* fuente, Bicho* herido)
+void NotificaImpactoIntendencia(Bicho* fuente, Bicho* herido, const DescImpacto* impacto)
 {
-    if (Intendencia* i = GetIntendenciaEnCurso()) i->NotificaImpacto(fuente, herido);
+    if (Intendencia* i = GetIntendenciaEnCurso()) i->NotificaImpacto(fuente, herido, impacto);
 }
 
 void NotificaMuerteIntendencia(Bicho* muerto)

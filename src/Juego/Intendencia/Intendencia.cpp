@@ -51,9 +51,9 @@ void Intendencia::CreaPartes()
 {
     PartesIntendencia& partes = GetPartesIntendencia();
     Eventos = std::make_unique<EventosMision>(*this);
-    Fin = partes.CreaFinMision();
-    Demo = partes.CreaModoDemo();
-    Estadisticas = partes.CreaEstadisticas();
+    Fin = std::make_unique<FinMision>(*this);
+    Demo = ModoDemo{};
+    Estadisticas = std::make_unique<EstadisticasMision>(this);
     Reglas = std::make_unique<ReglasMision>();
     Reacciones = partes.CreaReacciones();
     Flags = std::make_unique<FlagsIntendencia>();
@@ -98,8 +98,8 @@ int32_t Intendencia::LeeSeccion(const NodoDatos* nodo)
     if ((r = Variables->Lee(hijo("VARIABLES"))) != 0) return r;
     if ((r = LeeCambiosSectores(hijo("CAMBIOS_INICIALES_SECTORES"))) != 0) return r;
     if ((r = Zonas->Carga(hijo("ZONAS"))) != 0) return r;
-    if ((r = parte(Demo, "MODODEMO")) != 0) return r;
-    if ((r = parte(Fin, "FINMISION")) != 0) return r;
+    if ((r = Demo.Lee(hijo("MODODEMO"))) != 0) return r;
+    if ((r = Fin->Lee(hijo("FINMISION"))) != 0) return r;
     if ((r = parte(ListaAlarmas, "ALARMAS")) != 0) return r;
     if ((r = parte(Reacciones, "REACTS")) != 0) return r;
     if ((r = Info->Lee(hijo("INFOJUG"), Zonas.get(), ZonasMarcadas.get())) != 0) return r;
@@ -108,7 +108,7 @@ int32_t Intendencia::LeeSeccion(const NodoDatos* nodo)
     if ((r = LeeLogica(hijo("LOCAL"))) != 0) return r;
     if ((r = Rutas.LeeRutasMision(hijo("BANCORUTAS"))) != 0) return r;
     if ((r = Eventos->Lee(hijo("EVENTOS"))) != 0) return r;
-    if ((r = parte(Estadisticas, "SCORE")) != 0) return r;
+    if ((r = Estadisticas->Lee(hijo("SCORE"))) != 0) return r;
     if (LeeInterludios(hijo("EVENTOS_INTERLUDIO")) != 0) return 1;
     ZonasMarcadas->Inicializa();
     Interruptores->Inicializa();
@@ -240,9 +240,10 @@ void Intendencia::Libera()
 {
     if (Eventos) Eventos->Libera();
     Eventos.reset();
-    Demo.reset();
+    Demo.Desactiva();
     if (Reglas) Reglas->Libera();
     Reglas.reset();
+    if (Fin) Fin->Libera();
     Fin.reset();
     Flags.reset();
     Variables.reset();
@@ -250,6 +251,7 @@ void Intendencia::Libera()
     Interludios.clear();
     Logica.reset();
     Zonas.reset();
+    if (Estadisticas) Estadisticas->Libera();
     Estadisticas.reset();
     Info.reset();
     ZonasMarcadas.reset();
@@ -359,14 +361,14 @@ void Intendencia::NotificaObjetoSacado(Bicho* objeto, Bicho* contenedor)
     if (Cargada) Reglas->NotificaObjetoSacado(objeto, contenedor);
 }
 
-void Intendencia::NotificaImpacto(Bicho* fuente, Bicho* victima)
+void Intendencia::NotificaImpacto(Bicho* fuente, Bicho* victima, const DescImpacto* impacto)
 {
-    if (Cargada && Estadisticas) Estadisticas->NotificaImpacto(fuente, victima);
+    if (Cargada && Estadisticas) Estadisticas->NotificaImpacto(fuente, victima, impacto);
 }
 
 void Intendencia::CuentaVisto()
 {
-    if (Estadisticas) Estadisticas->CuentaVisto();
+    if (Estadisticas) Estadisticas->CuentaVecesVisto();
 }
 
 void Intendencia::CuentaCarga()

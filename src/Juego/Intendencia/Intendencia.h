@@ -26,10 +26,13 @@
 #include <vector>
 
 #include "Juego/Escenarios/ListaZonasMapa.h"
+#include "Juego/Intendencia/EstadisticasMision.h"
 #include "Juego/Intendencia/EventosMision.h"
+#include "Juego/Intendencia/FinMision.h"
 #include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/InfoJugador.h"
 #include "Juego/Intendencia/ListasBichos.h"
+#include "Juego/Intendencia/ModoDemo.h"
 #include "Juego/Intendencia/PartesIntendencia.h"
 #include "Juego/Intendencia/ReglasMision.h"
 #include "Juego/Motores/BancoRutas.h"
@@ -96,8 +99,8 @@ public:
     // The rules, then the mission-type object, whose answer is returned.
     bool NotificaObjetoMetido(Bicho* objeto, Bicho* contenedor);
     void NotificaObjetoSacado(Bicho* objeto, Bicho* contenedor);
-    // A hit for the statistics.
-    void NotificaImpacto(Bicho* fuente, Bicho* victima);
+    // A hit for the statistics: who hit whom, and the impact.
+    void NotificaImpacto(Bicho* fuente, Bicho* victima, const DescImpacto* impacto);
     // The statistics' counts; these act even when not loaded.
     void CuentaVisto();
     void CuentaCarga();
@@ -125,6 +128,9 @@ public:
     const std::vector<const char*>& GetPartesOmitidas() const { return partesOmitidas; }
 
     EventosMision* GetEventos() const { return Eventos.get(); }
+    FinMision* GetFin() const { return Fin.get(); }
+    ModoDemo& GetDemo() { return Demo; }
+    EstadisticasMision* GetEstadisticas() const { return Estadisticas.get(); }
     ReglasMision* GetReglas() const { return Reglas.get(); }
     FlagsIntendencia* GetFlags() const { return Flags.get(); }
     VariablesMision* GetVariables() const { return Variables.get(); }
@@ -158,9 +164,9 @@ private:
     uint8_t HayEventoFinal_ = 0;
     uint32_t EventoFinal = 0;
     std::unique_ptr<EventosMision> Eventos;
-    std::unique_ptr<FinMisionJuego> Fin;
-    std::unique_ptr<ModoDemoJuego> Demo;
-    std::unique_ptr<EstadisticasJuego> Estadisticas;
+    std::unique_ptr<FinMision> Fin;
+    ModoDemo Demo;
+    std::unique_ptr<EstadisticasMision> Estadisticas;
     std::unique_ptr<ReglasMision> Reglas;
     std::unique_ptr<ReaccionesJuego> Reacciones;
     BancoRutas Rutas;

@@ -47,12 +47,10 @@ int32_t Intendencia::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         Libera();
         partesOmitidas.clear();
     }
-    PartesIntendencia& partes = GetPartesIntendencia();
     const int32_t error =
         GrabaCargaValor(direccion, &Cargada, flujo) || GrabaCargaValor(direccion, &PrimerTickHecho, flujo) ||
         GrabaCargaValor(direccion, &AlarmaAlVerAliado, flujo) || GrabaCargaValor(direccion, &HayEventoFinal_, flujo) ||
-        GrabaCargaValor(direccion, &EventoFinal, flujo) ||
-        GrabaCargaParte(direccion, Demo, flujo, [&] { return partes.CreaModoDemo(); }) ||
+        GrabaCargaValor(direccion, &EventoFinal, flujo) || Demo.GrabaCarga(direccion, flujo) ||
         Rutas.GrabaCarga(direccion, flujo) || GrabaCargaInterludios(direccion, flujo) ||
         GrabaCargaPartes(direccion, flujo);
     if (direccion) return error ? 1 : 0;
@@ -179,7 +177,9 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
                    return std::make_unique<ListaZonasMapa>(GetEscenariosMundoEnCurso(), GetGeometriasMundoEnCurso());
                },
                [&] { return GrabaCargaZonas(direccion, flujo); }) ||
-           GrabaCargaParte(direccion, Estadisticas, flujo, [&] { return partes.CreaEstadisticas(); }) ||
+           propia(
+               Estadisticas, [&] { return std::make_unique<EstadisticasMision>(this); },
+               [&] { return Estadisticas->GrabaCarga(direccion, flujo); }) ||
            propia(
                Listas, [] { return std::make_unique<ListasBichos>(); },
                [&] { return Listas->GrabaCarga(direccion, flujo); }) ||
@@ -192,7 +192,9 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
            propia(
                Variables, [] { return std::make_unique<VariablesMision>(); },
                [&] { return Variables->GrabaCarga(direccion, flujo); }) ||
-           GrabaCargaParte(direccion, Fin, flujo, [&] { return partes.CreaFinMision(); }) ||
+           propia(
+               Fin, [&] { return std::make_unique<FinMision>(*this); },
+               [&] { return Fin->GrabaCarga(direccion, flujo); }) ||
            propia(
                Info, [] { return std::make_unique<InfoJugador>(); },
                [&] {
@@ -219,8 +221,8 @@ int32_t Intendencia::TerminaPartes(int32_t direccion)
     if (Info) Info->SetZonas(Zonas.get(), ZonasMarcadas.get());
     if (direccion || !Cargada) return 0;
     // A loaded mission logic holds every part of its own.
-    return Eventos && Zonas && Listas && Reglas && Flags && Variables && Info && ZonasMarcadas && Interruptores &&
-                   Piezas
+    return Eventos && Zonas && Estadisticas && Listas && Reglas && Flags && Variables && Fin && Info && ZonasMarcadas &&
+                   Interruptores && Piezas
                ? 0
                : 1;
 }

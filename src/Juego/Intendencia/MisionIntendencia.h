@@ -1,13 +1,22 @@
 // What the mission logic asks of the running mission: the screen's and the interface's reactions to
-// a mission event, the piece count of the collection book, an interlude, and the camera of the
-// viewer under the mouse. The mission implements it (`Mision`); `GetMisionIntendencia` answers the
-// running one, or null while no mission runs.
+// a mission event, the piece count of the collection book, an interlude, the camera of the
+// viewer under the mouse, the three endings with the network game's hand-shake, the mission's own
+// texts, and what the score reads of the campaign (the mission's list entry, the active profile's
+// record and points, the difficulty). The mission implements it (`Mision`);
+// `GetMisionIntendencia` answers the running one, or null while no mission runs.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 struct EventoInterludio;
+
+// The running mission's entry in the campaign mission list, as the score reads it.
+struct EntradaPuntuacionMision {
+    bool enLista = false;
+    int32_t conceptos = 0;  // the scoring mask ("CONCEPTOS_PUNTUA")
+    int32_t tipo = 0;  // 0 main, 1 minor ("CHICHINABO"), 2 tutorial
+};
 
 class MisionIntendencia {
 public:
@@ -22,6 +31,32 @@ public:
     virtual void MuestraInterludio(const EventoInterludio& interludio) = 0;
     // The viewer under the mouse restarts its camera when it shows the scenario.
     virtual void ReiniciaCamaraEscenario(int32_t escenario) = 0;
+
+    // ---- Endings (results 1, 2 and 3 of the end screen) ----
+    virtual void TerminaConAviso(const char* texto) = 0;
+    virtual void TerminaFracasada(const char* texto) = 0;
+    // The nine values: total, time, secondary objectives, damage, enemies down, down without
+    // shooting, gagged, times seen, scenarios.
+    virtual void TerminaConPuntuacion(const char* texto, const int32_t valores[9]) = 0;
+    // Whether the network game lets a scored ending go on (always outside a network game), and the
+    // network pause asked for while it does not.
+    virtual bool IsFinRedListo() = 0;
+    virtual void PidePausaRed() = 0;
+    // A text of the mission's own string table; null when it has none.
+    virtual const char* GetTextoMision(uint32_t identificador) = 0;
+
+    // ---- What the score reads ----
+    virtual EntradaPuntuacionMision GetEntradaPuntuacion() = 0;
+    // The active profile's record of this mission: its count at that difficulty, or -1 when the
+    // profile has no record of the mission (or there is no active profile).
+    virtual int32_t GetCuentaPerfil(int32_t dificultad) = 0;
+    // The active profile's points at the current difficulty over the records that count.
+    virtual int32_t GetPuntosPerfil() = 0;
+    // The mission's file name ("MIS" of the list).
+    virtual const char* GetFicheroMision() const = 0;
+    virtual int32_t GetDificultad() const = 0;
+    // The level a difficulty name ("FACIL", "NORMAL", "DIFICIL") names; -1 for none.
+    virtual int32_t GetIndiceDificultad(const char* nombre) const = 0;
 
 protected:
     ~MisionIntendencia() = default;

@@ -1,6 +1,5 @@
 // The parts of the mission logic whose classes belong to parts of the game not built yet: the
-// end-of-mission rules and the demo mode, the statistics, the alarms, the noise reactions and the
-// mission-type object; and what the mission logic tells the script groups. Each reaches the
+// alarms, the noise reactions and the mission-type object; and what the mission logic tells the script groups. Each reaches the
 // mission logic only through a face made by `PartesIntendencia`, which the owning part hands over
 // (`PonPartesIntendencia`). While a face is missing, the mission logic reads nothing of its
 // section, names the section among those it skipped (`Intendencia::GetPartesOmitidas`) and saves
@@ -16,43 +15,6 @@ class GELienzo;
 class GrupoScript;
 class NodoDatos;
 class Ruido;
-
-// The end-of-mission rules ("FINMISION").
-class FinMisionJuego {
-public:
-    virtual ~FinMisionJuego() = default;
-    // Reads the section (null when absent): 0, or non-zero to fail the mission logic's load.
-    virtual int32_t Lee(const NodoDatos* nodo) = 0;
-    // First tick: the characters found by name.
-    virtual void Vincula() = 0;
-    virtual void Actualiza() = 0;
-    virtual void NotificaMuerte(Bicho* bicho) = 0;
-    // After a saved game was read.
-    virtual void Revincula() = 0;
-    virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
-
-// The demo mode ("MODODEMO").
-class ModoDemoJuego {
-public:
-    virtual ~ModoDemoJuego() = default;
-    virtual int32_t Lee(const NodoDatos* nodo) = 0;
-    virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
-
-// The statistics and score ("SCORE").
-class EstadisticasJuego {
-public:
-    virtual ~EstadisticasJuego() = default;
-    virtual int32_t Lee(const NodoDatos* nodo) = 0;
-    virtual void CuentaTick() = 0;
-    virtual void NotificaMuerte(Bicho* bicho) = 0;
-    virtual void NotificaImpacto(Bicho* fuente, Bicho* victima) = 0;
-    virtual void CuentaVisto() = 0;
-    virtual void CuentaCarga() = 0;
-    virtual void MarcaEscenario(int32_t escenario) = 0;
-    virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
 
 // The alarms ("ALARMAS").
 class AlarmasJuego {
@@ -99,9 +61,6 @@ class PartesIntendencia {
 public:
     virtual ~PartesIntendencia() = default;
     // Each part, made empty; null while the part is not built.
-    virtual std::unique_ptr<FinMisionJuego> CreaFinMision() { return nullptr; }
-    virtual std::unique_ptr<ModoDemoJuego> CreaModoDemo() { return nullptr; }
-    virtual std::unique_ptr<EstadisticasJuego> CreaEstadisticas() { return nullptr; }
     virtual std::unique_ptr<AlarmasJuego> CreaAlarmas() { return nullptr; }
     virtual std::unique_ptr<ReaccionesJuego> CreaReacciones() { return nullptr; }
     // The mission-type object: whether its classes are there, the number of a code (-1 for an

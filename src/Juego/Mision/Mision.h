@@ -171,9 +171,19 @@ public:
     int32_t GetCursor() const;
 
     // ---- Endings ----
-    void TerminaConAviso(const char* texto);
-    void TerminaFracasada(const char* texto);
-    void TerminaConPuntuacion(const char* texto, const int32_t valores[9]);
+    void TerminaConAviso(const char* texto) override;
+    void TerminaFracasada(const char* texto) override;
+    void TerminaConPuntuacion(const char* texto, const int32_t valores[9]) override;
+    // What the end of the mission and its score ask (MisionFinIntendencia.cpp).
+    bool IsFinRedListo() override;
+    void PidePausaRed() override;
+    const char* GetTextoMision(uint32_t identificador) override;
+    EntradaPuntuacionMision GetEntradaPuntuacion() override;
+    int32_t GetCuentaPerfil(int32_t dificultad) override;
+    int32_t GetPuntosPerfil() override;
+    const char* GetFicheroMision() const override { return Nombre; }
+    int32_t GetDificultad() const override;
+    int32_t GetIndiceDificultad(const char* nombre) const override;
 
     // ---- Developer switches ----
     bool IsInvulnerable() const override;

@@ -19,8 +19,8 @@ public:
     int32_t GetIndiceSiguiente(int32_t indice) override;
     int32_t GetIndiceSiguientePrincipal(int32_t indice) override;
     bool GetMision(int32_t indice, const char*& fichero, const char*& carpeta) override;
-    // No mission reports its ending to the campaign yet.
-    bool IsMisionActualCompletada() override { return false; }
+    // From the running world's end-of-mission rules: every objective down, or none to bring down.
+    bool IsMisionActualCompletada() override;
 
     void EmpiezaPantallaCarga(int32_t modo) override;
     void TerminaPantallaCarga() override;

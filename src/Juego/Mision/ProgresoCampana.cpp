@@ -22,8 +22,6 @@ std::optional<std::string> Copia(const char* texto)
 
 }  // namespace
 
-EstadisticasCampana* GetEstadisticasCampana() { return nullptr; }
-
 bool ProgresoCampana::IsRegistroActivo()
 {
     // In a game with character ownership the local player must also be allowed to control

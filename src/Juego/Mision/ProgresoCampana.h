@@ -43,9 +43,9 @@ struct RanuraPartida {
     std::optional<std::string> descripcion, hora, fecha;
 };
 
-// The running mission's statistics as the campaign reads them when a mission ends. The mission
-// statistics are not part of the game yet: `GetEstadisticasCampana` answers null, and a result is
-// then recorded as a mission without statistics (no time, counter 0, no bonus).
+// The running mission's statistics as the campaign reads them when a mission ends.
+// `GetEstadisticasCampana` answers null while no world with statistics runs, and a result is then
+// recorded as a mission without statistics (no time, counter 0, no bonus).
 class EstadisticasCampana {
 public:
     virtual ~EstadisticasCampana() = default;

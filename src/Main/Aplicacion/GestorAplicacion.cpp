@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Juego/Intendencia/LibreriaIntendencia.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
@@ -105,6 +106,8 @@ int32_t GestorAplicacion::Inicializa()
     listaMisiones = std::make_unique<ListaMisiones>();
     listaMisiones->Carga(g_Instalacion != nullptr ? g_Instalacion->GetExtraMision() : nullptr);
     InstalacionJuego::PublicaListaMisiones(listaMisiones.get());
+    libreriaIntendencia = std::make_unique<LibreriaIntendencia>();
+    libreriaIntendencia->Carga();
     // The cursors and their lenses; the network mission list and the network game's own objects
     // join here as their subsystems arrive. None of them fails start-up.
     cursor.Crea(servicios->cursores, servicios->ventana ? servicios->ventana->GetDispositivo() : nullptr);
@@ -157,6 +160,7 @@ void GestorAplicacion::LiberaTodo()
     pendiente.reset();
     InstalacionJuego::RetiraListaMisiones(listaMisiones.get());
     listaMisiones.reset();
+    libreriaIntendencia.reset();
     notificaciones[0].clear();
     notificaciones[1].clear();
     ServiciosGlobales::Publica<GEReservaBloques>(nullptr);

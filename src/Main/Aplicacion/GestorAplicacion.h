@@ -17,6 +17,7 @@
 
 class GELienzo;
 class ComandoAplicacion;
+class LibreriaIntendencia;
 class ListaMisiones;
 class MisionAplicacion;
 class RelojAplicacion;
@@ -178,6 +179,9 @@ public:
     // The campaign mission list, loaded by `Inicializa` (empty when its files are missing or
     // damaged); null before and after.
     ListaMisiones* GetListaMisiones() const { return listaMisiones.get(); }
+    // The interface library of the mission-end screens, loaded by `Inicializa` (not loaded when
+    // its file is missing); null before and after.
+    LibreriaIntendencia* GetLibreriaIntendencia() const { return libreriaIntendencia.get(); }
 
 private:
     void Reinicia();
@@ -222,6 +226,7 @@ private:
     bool grabaRapidaRolling = false, cargaRapidaRolling = false;
     bool modoEspecial = false;
     RitmoFotogramas ritmo;
+    std::unique_ptr<LibreriaIntendencia> libreriaIntendencia;
 };
 
 // The one application object, created by start-up; null before and after.

@@ -134,7 +134,7 @@ TEST_F(IntendenciaDemo, TheDemosEndRulesAreInactiveUntilTheirConditionsAreBuilt)
         if (const Regla* r = Logica().GetReglas()->GetRegla(i); !r->IsActiva()) inactivas.push_back(r->GetNombre());
     EXPECT_EQ(inactivas, (std::vector<std::string>{"ALEMANES_CAIDOS", "COMANDO_CAIDO", "ALARMA_OIDA"}));
     const std::vector<std::string> omitidas(Logica().GetPartesOmitidas().begin(), Logica().GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas, (std::vector<std::string>{"FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE"}));
+    EXPECT_EQ(omitidas, (std::vector<std::string>{"ALARMAS", "REACTS", "LOCAL"}));
 }
 
 TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)
@@ -321,11 +321,6 @@ TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
     EXPECT_EQ(entidades.GetBitsListas(guardia) & LISTA_CHOC, 0);
 }
 
-int32_t Cuenta(const prueba_intendencia::Registro& registro, const char* que)
-{
-    return int32_t(std::count(registro.begin(), registro.end(), std::string(que)));
-}
-
 int32_t g_dificultadSalud = 1;
 
 // A character's health tells the running mission logic of every hit that has a source and of the
@@ -352,7 +347,11 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     GestorMuerte salud;
     salud.Inicializa(nullptr, 1);
     salud.SetDueno(&guardia);
-    partes.registro.clear();
+    const EstadisticasMision& e = *GetIntendenciaEnCurso()->GetEstadisticas();
+    const uint32_t impactos0 = e.GetImpactosRecibidos(EstadisticasMision::CAT_ALEMAN);
+    const uint32_t muertes0 = e.GetMuertes(EstadisticasMision::CAT_ALEMAN);
+    auto impactos = [&] { return int32_t(e.GetImpactosRecibidos(EstadisticasMision::CAT_ALEMAN) - impactos0); };
+    auto muertes = [&] { return int32_t(e.GetMuertes(EstadisticasMision::CAT_ALEMAN) - muertes0); };
     DescImpacto rasguno;
     rasguno.Inicializa(0);
     rasguno.clase = 0;
@@ -360,20 +359,20 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     ImpactoBicho impacto;
     impacto.descriptor = &rasguno;
     salud.RecibeImpacto(impacto);
-    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 0) << "a hit without a source is not counted";
+    EXPECT_EQ(impactos(), 0) << "a hit without a source is not counted";
     impacto.fuente = &atacante;
     salud.RecibeImpacto(impacto);
-    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 1);
+    EXPECT_EQ(impactos(), 1);
     for (int t = 0; t < 5; ++t) salud.Actualiza();
     ASSERT_EQ(salud.estado, SALUD_NORMAL);
     Abate(salud, &guardia, &atacante);
-    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 2);
-    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), 1);
+    EXPECT_EQ(impactos(), 2);
+    EXPECT_EQ(muertes(), 1);
     // A further impact on the fallen body is neither counted nor a second death.
     salud.RecibeImpacto(impacto);
     for (int t = 0; t < 5; ++t) salud.Actualiza();
-    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 2);
-    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), 1);
+    EXPECT_EQ(impactos(), 2);
+    EXPECT_EQ(muertes(), 1);
 
     struct Caso {
         int32_t dificultad;
@@ -388,11 +387,11 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
         aliado.SetBandoDefinido(BANDO_ALIADO);
         s_perro = c.perro ? &aliado : nullptr;
         RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
-        partes.registro.clear();
+        const uint32_t antes = e.GetMuertes(EstadisticasMision::CAT_ALIADO);
         GestorMuerte g;
         Abate(g, &aliado, &atacante);
         EXPECT_EQ(g.estado, SALUD_MUERTO);
-        EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), c.informada ? 1 : 0) << c.dificultad;
+        EXPECT_EQ(e.GetMuertes(EstadisticasMision::CAT_ALIADO) - antes, c.informada ? 1u : 0u) << c.dificultad;
         VaciaPlantilla();
     }
     // An ally of the world revived on easy difficulty is back in the collision list.

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the parts of the mission logic built elsewhere (end-of-mission rules, demo mode,
-// statistics, alarms, noise reactions, mission-type object, script groups): each writes what it
+// Stand-ins for the parts of the mission logic built elsewhere (alarms, noise reactions,
+// mission-type object, script groups): each writes what it
 // is asked into the log the test rule elements write too (`prueba_regla::g_avisos`), and saves a
 // small block of its own, so that the order of the mission logic's calls and its saved form can
 // be checked. `PartesPrueba` hands them over while it lives.
@@ -42,49 +42,6 @@ public:
     Registro& registro;
     const char* nombre;
     int32_t llamadas = 0;
-};
-
-class FinPrueba : public ParteRegistrada<FinMisionJuego> {
-public:
-    using ParteRegistrada::ParteRegistrada;
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return n && n->GetHijo("FALLA") ? 1 : 0;
-    }
-    void Vincula() override { Anota("vincula"); }
-    void Actualiza() override { Anota("actualiza"); }
-    void NotificaMuerte(Bicho*) override { Anota("muerte"); }
-    void Revincula() override { Anota("revincula"); }
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
-};
-
-class DemoPrueba : public ParteRegistrada<ModoDemoJuego> {
-public:
-    using ParteRegistrada::ParteRegistrada;
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return 0;
-    }
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
-};
-
-class EstadisticasPrueba : public ParteRegistrada<EstadisticasJuego> {
-public:
-    using ParteRegistrada::ParteRegistrada;
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return 0;
-    }
-    void CuentaTick() override { Anota("tick"); }
-    void NotificaMuerte(Bicho*) override { Anota("muerte"); }
-    void NotificaImpacto(Bicho*, Bicho*) override { Anota("impacto"); }
-    void CuentaVisto() override { Anota("visto"); }
-    void CuentaCarga() override { Anota("carga"); }
-    void MarcaEscenario(int32_t e) override { Anota("escenario " + std::to_string(e)); }
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
 };
 
 class AlarmasPrueba : public ParteRegistrada<AlarmasJuego> {
@@ -155,12 +112,6 @@ public:
     PartesPrueba(const PartesPrueba&) = delete;
     PartesPrueba& operator=(const PartesPrueba&) = delete;
 
-    std::unique_ptr<FinMisionJuego> CreaFinMision() override { return std::make_unique<FinPrueba>(registro, "fin"); }
-    std::unique_ptr<ModoDemoJuego> CreaModoDemo() override { return std::make_unique<DemoPrueba>(registro, "demo"); }
-    std::unique_ptr<EstadisticasJuego> CreaEstadisticas() override
-    {
-        return std::make_unique<EstadisticasPrueba>(registro, "estadisticas");
-    }
     std::unique_ptr<AlarmasJuego> CreaAlarmas() override
     {
         return std::make_unique<AlarmasPrueba>(registro, "alarmas");

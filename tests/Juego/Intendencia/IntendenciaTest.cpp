@@ -48,8 +48,7 @@ TEST(Intendencia, WithThePartsBuiltAnEmptySectionMakesTheNeutralMissionTypeObjec
     EXPECT_EQ(partes.creadas, std::vector<int32_t>{-1});
     EXPECT_EQ(l.intendencia.GetLogica()->GetTipo(), 0);
     // Each part read its node or nothing, in section order.
-    EXPECT_EQ(partes.registro, (Registro{"demo:lee nada", "fin:lee nada", "alarmas:lee nada", "reacciones:lee nada",
-                                         "logica:lee nada", "estadisticas:lee nada"}));
+    EXPECT_EQ(partes.registro, (Registro{"alarmas:lee nada", "reacciones:lee nada", "logica:lee nada"}));
     // "tk" in lower case is the boat race's type 8.
     PartesPrueba otras;
     IntendenciaLeida tk("[ .LOCAL [ .MISION tk ] ]");
@@ -64,7 +63,7 @@ TEST(Intendencia, SectionsOfPartsNotBuiltAreSkippedAndNamed)
     ASSERT_EQ(l.resultado, 0);
     const std::vector<std::string> omitidas(l.intendencia.GetPartesOmitidas().begin(),
                                             l.intendencia.GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas, (std::vector<std::string>{"MODODEMO", "FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE"}));
+    EXPECT_EQ(omitidas, (std::vector<std::string>{"ALARMAS", "REACTS", "LOCAL"}));
     EXPECT_EQ(l.intendencia.GetRutas().BuscaRuta("R1"), nullptr);
 }
 
@@ -92,7 +91,9 @@ TEST(Intendencia, TheFirstFailingPartStopsTheReading)
         const char* caso;
         const char* seccion;
     } casos[] = {
-        {"end-of-mission rules that fail", "[ .FINMISION [ .FALLA 1 ] .INFOJUG [ .PISTAS ( [ .NOMBRE P ] ) ] ]"},
+        {"end-of-mission rules with eleven abort pairs",
+         "[ .FINMISION [ .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( A IT01 B IT01 C IT01 D IT01 E IT01 F IT01 G IT01 "
+         "H IT01 I IT01 J IT01 K IT01 ) ] ] .INFOJUG [ .PISTAS ( [ .NOMBRE P ] ) ] ]"},
         {"an item without a name", "[ .INFOJUG [ .PISTAS ( [ .VISINI 1 ] ) ] ]"},
         {"a map zone without a name", "[ .ZONAS ( [ ] ) ]"},
         {"\"LOCAL\" without \"MISION\"", "[ .LOCAL [ ] ]"},
@@ -118,7 +119,7 @@ TEST(Intendencia, TheFirstFailingPartStopsTheReading)
     // The reading stopped at the end-of-mission rules: the player information was not read.
     partes.registro.clear();
     IntendenciaLeida l(casos[0].seccion);
-    EXPECT_EQ(partes.registro, (Registro{"demo:lee nada", "fin:lee"}));
+    EXPECT_EQ(partes.registro, Registro{});
     EXPECT_EQ(l.intendencia.GetInfo()->GetNumItems(), 0);
 }
 
@@ -130,12 +131,12 @@ TEST(Intendencia, FirstTickStepsThenTickStepsInTheirOrder)
     partes.registro.clear();
     l.intendencia.Actualiza();
     EXPECT_TRUE(l.intendencia.IsPrimerTickHecho());
-    EXPECT_EQ(partes.registro, (Registro{"fin:vincula", "logica:inicia", "alarmas:vincula", "estadisticas:tick",
-                                         "fin:actualiza", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro, (Registro{"logica:inicia", "alarmas:vincula", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(l.intendencia.GetEstadisticas()->GetTicks(), 1u);
     partes.registro.clear();
     l.intendencia.Actualiza();
-    EXPECT_EQ(partes.registro,
-              (Registro{"estadisticas:tick", "fin:actualiza", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro, (Registro{"alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(l.intendencia.GetEstadisticas()->GetTicks(), 2u);
 }
 
 TEST(Intendencia, ADeathNoticeReachesItsListenersInOrder)
@@ -154,15 +155,14 @@ TEST(Intendencia, ADeathNoticeReachesItsListenersInOrder)
     l.intendencia.NotificaMuerteBicho(&b);
     // The rules (their conditions), the end-of-mission rules, the statistics, the mission-type
     // object, then the character lists.
-    EXPECT_EQ(partes.registro, (Registro{"muerte", "fin:muerte", "estadisticas:muerte", "logica:muerte"}));
+    EXPECT_EQ(partes.registro, (Registro{"muerte", "logica:muerte"}));
     EXPECT_EQ(lista->cuentaVivos, 1);
     partes.registro.clear();
     EXPECT_TRUE(l.intendencia.NotificaObjetoMetido(&b, &b));
     l.intendencia.NotificaObjetoSacado(&b, &b);
-    l.intendencia.NotificaImpacto(&b, &b);
+    l.intendencia.NotificaImpacto(&b, &b, nullptr);
     EXPECT_TRUE(l.intendencia.NotificaEvento(3, nullptr));
-    EXPECT_EQ(partes.registro,
-              (Registro{"metido", "logica:metido", "sacado", "estadisticas:impacto", "logica:evento mundo"}));
+    EXPECT_EQ(partes.registro, (Registro{"metido", "logica:metido", "sacado", "logica:evento mundo"}));
 }
 
 TEST(Intendencia, OnlyNoisesOfKinds1235And8ReachTheNoiseReactions)
@@ -182,14 +182,17 @@ TEST(Intendencia, OnlyNoisesOfKinds1235And8ReachTheNoiseReactions)
 TEST(Intendencia, TheStatisticsCountersActEvenWhenNotLoaded)
 {
     PartesPrueba partes;
-    IntendenciaLeida l("[ .FINMISION [ .FALLA 1 ] ]");
+    IntendenciaLeida l("[ .FINMISION [ .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( A IT01 B IT01 C IT01 D IT01 E IT01 "
+                       "F IT01 G IT01 H IT01 I IT01 J IT01 K IT01 ) ] ] ]");
     ASSERT_FALSE(l.intendencia.IsCargada());
-    partes.registro.clear();
     l.intendencia.CuentaVisto();
     l.intendencia.CuentaCarga();
-    l.intendencia.MarcaEscenario(2);
-    l.intendencia.NotificaImpacto(nullptr, nullptr);
-    EXPECT_EQ(partes.registro, (Registro{"estadisticas:visto", "estadisticas:carga", "estadisticas:escenario 2"}));
+    l.intendencia.CuentaCarga();
+    l.intendencia.NotificaImpacto(nullptr, nullptr, nullptr);
+    const EstadisticasMision* e = l.intendencia.GetEstadisticas();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetVecesVisto(), 1u);
+    EXPECT_EQ(e->GetNumCargas(), 2);
 }
 
 TEST(Intendencia, TwoInterludesOfOneEventLaunchOnlyTheFirst)
@@ -271,8 +274,8 @@ TEST(IntendenciaGraba, ASavedMissionLogicLoadsToTheSameBytesAndState)
     partes.registro.clear();
     copia.Termina();
     copia.Actualiza();
-    EXPECT_EQ(partes.registro, (Registro{"logica:termina", "fin:revincula", "alarmas:revincula", "estadisticas:tick",
-                                         "fin:actualiza", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro,
+              (Registro{"logica:termina", "alarmas:revincula", "alarmas:actualiza", "logica:actualiza"}));
 }
 
 TEST(IntendenciaGraba, EveryCutOfTheSaveFailsAndLeavesItUnloaded)
