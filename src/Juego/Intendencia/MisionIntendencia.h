@@ -1,12 +1,13 @@
 // What the mission logic asks of the running mission: the screen's and the interface's reactions to
-// a mission event, the piece count of the collection book, an interlude, and the camera of the
-// viewer under the mouse. The mission implements it (`Mision`); `GetMisionIntendencia` answers the
+// a mission event, the piece count of the collection book, an interlude, the camera of the viewer
+// under the mouse, and the viewers that follow a character. The mission implements it (`Mision`); `GetMisionIntendencia` answers the
 // running one, or null while no mission runs.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+class Bicho;
 struct EventoInterludio;
 
 class MisionIntendencia {
@@ -22,6 +23,8 @@ public:
     virtual void MuestraInterludio(const EventoInterludio& interludio) = 0;
     // The viewer under the mouse restarts its camera when it shows the scenario.
     virtual void ReiniciaCamaraEscenario(int32_t escenario) = 0;
+    // Every active viewer whose camera follows the character stops its motion.
+    virtual void DetieneVisoresSobre(const Bicho* bicho) = 0;
 
 protected:
     ~MisionIntendencia() = default;

@@ -134,7 +134,7 @@ TEST_F(IntendenciaDemo, TheDemosEndRulesAreInactiveUntilTheirConditionsAreBuilt)
         if (const Regla* r = Logica().GetReglas()->GetRegla(i); !r->IsActiva()) inactivas.push_back(r->GetNombre());
     EXPECT_EQ(inactivas, (std::vector<std::string>{"ALEMANES_CAIDOS", "COMANDO_CAIDO", "ALARMA_OIDA"}));
     const std::vector<std::string> omitidas(Logica().GetPartesOmitidas().begin(), Logica().GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas, (std::vector<std::string>{"FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE"}));
+    EXPECT_EQ(omitidas, (std::vector<std::string>{"FINMISION", "LOCAL", "SCORE"}));
 }
 
 TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)

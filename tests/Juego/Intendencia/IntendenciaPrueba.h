@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the parts of the mission logic built elsewhere (end-of-mission rules, demo mode,
-// statistics, alarms, noise reactions, mission-type object, script groups): each writes what it
+// statistics, mission-type object, script groups): each writes what it
 // is asked into the log the test rule elements write too (`prueba_regla::g_avisos`), and saves a
 // small block of its own, so that the order of the mission logic's calls and its saved form can
 // be checked. `PartesPrueba` hands them over while it lives.
@@ -87,32 +87,6 @@ public:
     int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
 };
 
-class AlarmasPrueba : public ParteRegistrada<AlarmasJuego> {
-public:
-    using ParteRegistrada::ParteRegistrada;
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return 0;
-    }
-    void Vincula() override { Anota("vincula"); }
-    void Actualiza() override { Anota("actualiza"); }
-    void Revincula() override { Anota("revincula"); }
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
-};
-
-class ReaccionesPrueba : public ParteRegistrada<ReaccionesJuego> {
-public:
-    using ParteRegistrada::ParteRegistrada;
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return 0;
-    }
-    void ProcesaRuido(Ruido* r) override { Anota("ruido " + std::to_string(r->tipo)); }
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
-};
-
 class LogicaPrueba : public ParteRegistrada<LogicaMisionJuego> {
 public:
     LogicaPrueba(Registro& r, int32_t t) : ParteRegistrada(r, "logica"), tipo(t) {}
@@ -160,14 +134,6 @@ public:
     std::unique_ptr<EstadisticasJuego> CreaEstadisticas() override
     {
         return std::make_unique<EstadisticasPrueba>(registro, "estadisticas");
-    }
-    std::unique_ptr<AlarmasJuego> CreaAlarmas() override
-    {
-        return std::make_unique<AlarmasPrueba>(registro, "alarmas");
-    }
-    std::unique_ptr<ReaccionesJuego> CreaReacciones() override
-    {
-        return std::make_unique<ReaccionesPrueba>(registro, "reacciones");
     }
     bool HayLogicaMision() override { return true; }
     int32_t GetNumeroLogicaMision(const char* codigo) override
