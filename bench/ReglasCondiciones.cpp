@@ -60,10 +60,13 @@ struct Escena {
         for (int32_t r = 0; r < kReglas; ++r) {
             const std::string f = "F" + std::to_string(r % kFlags);
             texto += "[ .CONDICIONES ( ( CondFlagIntendencia [ .NOMBREFLAG " + f + " ] ) ( CondEvento [ .EVENTO EV" +
-                     std::to_string(r % 10) + "X .NUM_MINIMO 2 .CUANDOCOMPROBAR SIEMPRE ] ) ( CondBichosMuertos [ "
-                     ".BICHOS L" + std::to_string(r % kListas) + " .PORCENTAJE 50 ] ) ( CondInfoJug [ .INFOJUG OB" +
+                     std::to_string(r % 10) +
+                     "X .NUM_MINIMO 2 .CUANDOCOMPROBAR SIEMPRE ] ) ( CondBichosMuertos [ "
+                     ".BICHOS L" +
+                     std::to_string(r % kListas) + " .PORCENTAJE 50 ] ) ( CondInfoJug [ .INFOJUG OB" +
                      std::to_string(1 + r % 2) + " .ESTADO NO_CONSEGUIDO ] ) ( CondBichoMuerto [ .BICHO B" +
-                     std::to_string(r % (kListas * kMiembros)) + " ] ) ) .TIPOANDOR OR "
+                     std::to_string(r % (kListas * kMiembros)) +
+                     " ] ) ) .TIPOANDOR OR "
                      ".OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG F0 .SETALVALOR 0 ] ) ) ] ";
         }
         texto += ") ]";

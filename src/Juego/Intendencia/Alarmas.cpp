@@ -27,9 +27,9 @@ constexpr int32_t TAM_TEXTO = 257;
 constexpr uint32_t MAX_ALARMAS = 1u << 12;
 constexpr uint32_t MAX_LUCES = 1u << 12;
 constexpr uint32_t MAX_NOMBRE_ALARMA = 256;
-// An alarm as saved takes at least its record (24), the lights' presence word (4), the name's
-// presence word (4) and its second record (22).
-constexpr uint32_t MINIMO_ALARMA = 54;
+// An alarm as saved takes at least its record (14), its light count and the lights' presence word
+// (8), the name's presence word (4) and its second record (19).
+constexpr uint32_t MINIMO_ALARMA = 45;
 
 uint32_t CodigoSirena() { return EmpaquetaCodigo("ALRM"); }
 
@@ -183,10 +183,10 @@ void Alarma::Libera()
 
 int32_t Alarma::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
 {
+    // The siren's handle is not saved: a sounding or fading alarm plays again after the load.
     uint32_t numLuces = uint32_t(luces.size());
-    uint8_t haySirena = sirena != 0 ? 1 : 0;
     if (GrabaCargaValor(d, &configurada, f) || GrabaCargaValor(d, &conTiempo, f) || GrabaCargaValor(d, &restante, f) ||
-        GrabaCargaValor(d, &duracion, f) || GrabaCargaValor(d, &estado, f) || GrabaCargaValor(d, &haySirena, f))
+        GrabaCargaValor(d, &duracion, f) || GrabaCargaValor(d, &estado, f))
         return 1;
     bool presentes = numLuces > 0;
     if (GrabaCargaCuenta(d, numLuces, TAM_NOMBRE_LUZ, MAX_LUCES, f) || GrabaCargaPresencia(d, presentes, f)) return 1;
@@ -195,7 +195,6 @@ int32_t Alarma::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
         if (estado < APAGADA || estado > APAGANDOSE) return 1;
         configurada = configurada ? 1 : 0;
         conTiempo = conTiempo ? 1 : 0;
-        // A handle is never carried over: `Revincula` starts the siren again.
         sirena = 0;
         luces.assign(numLuces, Luz{});
     }
@@ -205,8 +204,8 @@ int32_t Alarma::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
     }
     if (GrabaCargaTextoAcotado(d, nombre, MAX_NOMBRE_ALARMA, f)) return 1;
     if (GrabaCargaValor(d, &audible, f) || GrabaCargaValor(d, &volumen, f) || GrabaCargaValor(d, &ciclo, f) ||
-        GrabaCargaValor(d, &rampaHecha, f) || GrabaCargaValor(d, &enRampa, f) ||
-        GrabaCargaValor(d, &volumenSuelo, f) || GrabaCargaValor(d, &pasoRampa, f))
+        GrabaCargaValor(d, &rampaHecha, f) || GrabaCargaValor(d, &enRampa, f) || GrabaCargaValor(d, &volumenSuelo, f) ||
+        GrabaCargaValor(d, &pasoRampa, f))
         return 1;
     if (!d) {
         audible = audible ? 1 : 0;

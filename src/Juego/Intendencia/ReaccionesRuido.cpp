@@ -76,8 +76,10 @@ int32_t ReaccionesRuido::Lee(const NodoDatos* nodo, const Alarmas* alarmas)
         const GeometriaEscenario* geometria = GetGeometriaEscenarioMundoEnCurso(r.escenario);
         if (r.escenario < 0 || !geometria) {
             char linea[160];
-            std::snprintf(linea, sizeof linea, "Noise reactions: row %d names the scenario \"%s\", which the world "
-                          "does not have\n", int(i), escenario);
+            std::snprintf(linea, sizeof linea,
+                          "Noise reactions: row %d names the scenario \"%s\", which the world "
+                          "does not have\n",
+                          int(i), escenario);
             plataforma::SalidaDepuracion(linea);
             Libera();
             return 1;

@@ -82,8 +82,7 @@ int32_t IndiceZona(const char* nombre)
 
 // A list name when `clave` is there; the character name of `claveNombre` otherwise. Whether the
 // list form is used.
-bool LeeListaONombre(const NodoDatos* nodo, const char* clave, const char* claveNombre, int32_t& lista,
-                     char* nombre)
+bool LeeListaONombre(const NodoDatos* nodo, const char* clave, const char* claveNombre, int32_t& lista, char* nombre)
 {
     lista = -1;
     nombre[0] = '\0';
@@ -106,7 +105,7 @@ public:
 
 const NodoDatos& NodoOVacio(const NodoDatos* nodo)
 {
-    static const NodoVacio vacio;
+    static NodoVacio vacio;
     return nodo ? *nodo : vacio;
 }
 
@@ -256,9 +255,8 @@ void CondBichosEnZona::Comprueba()
     const ListaBichos* l = Lista(grupo);
     const ListaZonasMapa* z = Zonas();
     if (!l || !z) return;
-    resultado = (necesarioTodos ? l->TodosEnZona(*z, zona, soloVivos != 0) : l->AlgunoEnZona(*z, zona, soloVivos != 0))
-                    ? 1
-                    : 0;
+    resultado =
+        (necesarioTodos ? l->TodosEnZona(*z, zona, soloVivos != 0) : l->AlgunoEnZona(*z, zona, soloVivos != 0)) ? 1 : 0;
 }
 
 void CondMisionNoAbortada::Comprueba()

@@ -45,7 +45,7 @@ public:
 
 const NodoDatos& NodoOVacio(const NodoDatos* nodo)
 {
-    static const NodoVacio vacio;
+    static NodoVacio vacio;
     return nodo ? *nodo : vacio;
 }
 
@@ -189,8 +189,10 @@ int32_t OperLanzaSonido::Lee(const NodoDatos* n)
     // than the field, is refused rather than cut into another name.
     if (std::strlen(texto) >= sizeof fichero || !IsNombreDatosSeguro(texto)) {
         char linea[TAM_TEXTO + 96];
-        std::snprintf(linea, sizeof linea, "Rules: the sound file \"%s\" of OperLanzaSonido is refused (too long, or "
-                      "outside the data folders)\n", texto);
+        std::snprintf(linea, sizeof linea,
+                      "Rules: the sound file \"%s\" of OperLanzaSonido is refused (too long, or "
+                      "outside the data folders)\n",
+                      texto);
         plataforma::SalidaDepuracion(linea);
         return 1;
     }
@@ -309,9 +311,9 @@ int32_t OperTeletransporta::Lee(const NodoDatos* n)
     tieneEscenario = elementos == 4 ? 1 : 0;
     if (tieneEscenario)
         if (const NodoDatos* h = pos->GetHijoIndice(3)) h->ValorCadena(escenario, sizeof escenario);
-    const NodoDatos* angulo = nodo.GetHijo("ANGULO");
-    tieneAngulo = angulo ? 1 : 0;
-    this->angulo = angulo ? angulo->ComoAngulo() : 0;
+    const NodoDatos* grados = nodo.GetHijo("ANGULO");
+    tieneAngulo = grados ? 1 : 0;
+    angulo = grados ? grados->ComoAngulo() : 0;
     hacerInvisible = nodo.GetBool("HACER_INVISIBLE", false) ? 1 : 0;
     return Oper::Lee(n);
 }

@@ -1,5 +1,6 @@
 #include "Juego/Script/Condiciones.h"
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Script/ServiciosScript.h"
 #include "data/GrabaCarga.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Script/ServiciosScript.h"
 #include "data/GrabaCarga.h"
 #include "data/NombreDatos.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "IntendenciaPrueba.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -177,7 +178,7 @@ TEST_F(AlarmaLeida, ASoundingAlarmThroughASave)
     }
     // A state outside the three is refused.
     std::vector<uint8_t> malo = bloque;
-    malo[1 + 4 + 4 + 1 + 1 + 4 + 4] = 7;
+    malo[1 + 4 + 4 + 1 + 1 + 4 + 4] = 7;  // the first alarm's state
     Alarmas mala;
     EXPECT_NE(Carga(mala, malo, malo.size()), 0);
 }
@@ -267,9 +268,8 @@ TEST_F(GaritaDemo, NoisesAtTheGuardPostRaiseTheAlarmAsATable)
         float x, y;
         bool alarma;
     } casos[] = {
-        {1, 920, 450, true},  {2, 920, 450, true},  {3, 920, 450, true},  {5, 920, 450, true},
-        {8, 920, 450, true},  {4, 920, 450, false}, {6, 920, 450, false}, {7, 920, 450, false},
-        {9, 920, 450, false}, {5, 1300, 700, false},
+        {1, 920, 450, true},  {2, 920, 450, true},  {3, 920, 450, true},  {5, 920, 450, true},  {8, 920, 450, true},
+        {4, 920, 450, false}, {6, 920, 450, false}, {7, 920, 450, false}, {9, 920, 450, false}, {5, 1300, 700, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.tipo) + " at " + std::to_string(int(c.x)));
@@ -290,12 +290,13 @@ TEST_F(GaritaDemo, NoisesAtTheGuardPostRaiseTheAlarmAsATable)
 TEST_F(GaritaDemo, TwoAlarmsStartedByReactions)
 {
     FicheroDatosTexto f;
-    ASSERT_EQ(f.LeeTexto("[ .ALARMAS [ .LISTA_ALARMAS ( [ .NOMBRE CORTA .TIEMPO 100 ] [ .NOMBRE LARGA .TIEMPO 300 ] ) ] "
-                         ".REACTS ( [ .ESC EXTERIOR .ZONA GARITA .EVENTO EVAA .ALARMA larga .TIPO TODO_PELIGRO ] "
-                         "[ .ESC EXTERIOR .ZONA GARITA .EVENTO EVBB .ALARMA CORTA .TIPO SOLO_EXPLOSIONES ] "
-                         "[ .ESC EXTERIOR .ZONA NINGUNA .EVENTO EVCC ] ) ]",
-                         nullptr),
-              0);
+    ASSERT_EQ(
+        f.LeeTexto("[ .ALARMAS [ .LISTA_ALARMAS ( [ .NOMBRE CORTA .TIEMPO 100 ] [ .NOMBRE LARGA .TIEMPO 300 ] ) ] "
+                   ".REACTS ( [ .ESC EXTERIOR .ZONA GARITA .EVENTO EVAA .ALARMA larga .TIPO TODO_PELIGRO ] "
+                   "[ .ESC EXTERIOR .ZONA GARITA .EVENTO EVBB .ALARMA CORTA .TIPO SOLO_EXPLOSIONES ] "
+                   "[ .ESC EXTERIOR .ZONA NINGUNA .EVENTO EVCC ] ) ]",
+                   nullptr),
+        0);
     Intendencia logica;
     ASSERT_EQ(logica.Carga(f.GetRaiz()), 0);
     const ReaccionesRuido& r = *logica.GetReacciones();
@@ -332,6 +333,20 @@ TEST_F(GaritaDemo, TwoAlarmsStartedByReactions)
     FlujoLecturaMemoria sinAlarmas;
     sinAlarmas.SetDatos(bloque.data(), uint32_t(bloque.size()));
     EXPECT_NE(leidas.GrabaCarga(0, &sinAlarmas, nullptr), 0);
+}
+
+// The demo's objective: a member of the squad standing in the building (zone "OBJETIVO") meets it.
+TEST_F(GaritaDemo, TheSquadInTheBuildingMeetsTheObjective)
+{
+    EXPECT_EQ(Flag("OBJETIVO_CUMPLIDO"), 0);
+    Bicho* espia = g_Mundo->BuscaBicho("ESPIA");
+    ASSERT_NE(espia, nullptr);
+    PoligonoMapa* suelo = Suelo(1800, 1700);
+    ASSERT_NE(suelo, nullptr);
+    espia->SetPosicion({1800, 1700, 0}, suelo, 0);
+    g_Mundo->Actualiza();
+    EXPECT_EQ(Flag("OBJETIVO_CUMPLIDO"), 1);
+    EXPECT_EQ(Flag("ALARMA_DADA"), 0);
 }
 
 TEST_F(GaritaDemo, AReactionNamingAScenarioTheWorldDoesNotHaveFailsTheLoad)

@@ -37,8 +37,8 @@ TEST_F(ReglasDelMundo, DeadCharactersAndListsAsATable)
         {"a gagged member lives otherwise", "CondBichosMuertos [ .BICHOS L .CANTIDAD 3 ]", 2, 1, 5, 0},
         {"one character dead", "CondBichoMuerto [ .BICHO a ]", 1, 0, 5, 1},
         {"one character gagged is alive by default", "CondBichoMuerto [ .BICHO A ]", 0, 1, 5, 0},
-        {"one character gagged counts as dead when asked", "CondBichoMuerto [ .BICHO A .AMORDAZADO_ES_MUERTO 1 ]", 0,
-         1, 5, 1},
+        {"one character gagged counts as dead when asked", "CondBichoMuerto [ .BICHO A .AMORDAZADO_ES_MUERTO 1 ]", 0, 1,
+         5, 1},
         {"a character the world does not have is not dead", "CondBichoMuerto [ .BICHO NADIE ]", 0, 0, 5, 0},
     };
     for (const auto& c : casos) {
@@ -81,7 +81,8 @@ TEST_F(ReglasDelMundo, EventConditionsAsATable)
         {"every event of the list needed: met after the last missing one, and after each later one",
          "CondListaEventos [ .EVENTOS ( EVAA EVBB ) .NECESARIOS_TODOS 1 ]",
          {{{"EVAA"}, 0}, {{}, 0}, {{"EVBB"}, 1}, {{}, 0}, {{"EVAA"}, 1}, {{"OTRO"}, 0}}},
-        {"any event of the list: met on the check after it", "CondListaEventos [ .EVENTOS ( EVAA EVBB ) ]",
+        {"any event of the list: met on the check after it",
+         "CondListaEventos [ .EVENTOS ( EVAA EVBB ) ]",
          {{{"EVBB"}, 1}, {{}, 0}, {{"OTRO"}, 0}}},
         {"no list: never met", "CondListaEventos [ ]", {{{"EVAA"}, 0}}},
     };
