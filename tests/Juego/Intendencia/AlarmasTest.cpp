@@ -323,7 +323,11 @@ TEST_F(GaritaDemo, TwoAlarmsStartedByReactions)
     EXPECT_EQ(larga.ciclo, ciclo);
     EXPECT_EQ(corta.restante, 70);
     // The reactions through a save, checked against the alarms present.
-    const std::vector<uint8_t> bloque = Graba(*logica.GetReacciones());
+    FlujoEscrituraMemoria escritura(1024, 1024);
+    ASSERT_EQ(logica.GetReacciones()->GrabaCarga(1, &escritura, logica.GetAlarmas()), 0);
+    uint32_t tamano = 0;
+    const uint8_t* datos = escritura.GetDatos(tamano);
+    const std::vector<uint8_t> bloque(datos, datos + tamano);
     ReaccionesRuido leidas;
     FlujoLecturaMemoria lector;
     lector.SetDatos(bloque.data(), uint32_t(bloque.size()));

@@ -47,7 +47,7 @@ TEST_F(ReglasDelMundo, DeadCharactersAndListsAsATable)
         std::vector<Bicho*> bichos;
         for (const char* n : nombres) bichos.push_back(Nuevo(n));
         const std::string listas = c.miembros == 4 ? ".LISTAS_BICHOS ( [ .NOMBRE L4 .BICHOS ( A B C D ) ] ) " : lista;
-        Lee(listas + ".REGLAS ( " + Regla(c.condicion) + " )");
+        Lee(listas + ".REGLAS ( " + ReglaSobre(c.condicion) + " )");
         ASSERT_TRUE(ReglaActiva());
         EXPECT_EQ(Tick(), 0);
         for (int32_t i = 0; i < c.muertos; ++i) bichos[size_t(i)]->PonEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
@@ -88,7 +88,7 @@ TEST_F(ReglasDelMundo, EventConditionsAsATable)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Lee(".VARIABLES ( [ .VAR CUENTA .TIPO INT .VALOR 0 ] ) .REGLAS ( " + Regla(c.condicion) + " )");
+        Lee(".VARIABLES ( [ .VAR CUENTA .TIPO INT .VALOR 0 ] ) .REGLAS ( " + ReglaSobre(c.condicion) + " )");
         ASSERT_TRUE(ReglaActiva());
         int32_t paso = 0;
         for (const Paso& p : c.pasos) {
@@ -99,7 +99,7 @@ TEST_F(ReglasDelMundo, EventConditionsAsATable)
     }
     // The counter variable holds the arrivals as they come.
     Lee(".VARIABLES ( [ .VAR CUENTA .TIPO INT .VALOR 0 ] ) .REGLAS ( " +
-        Regla("CondEvento [ .EVENTO EVAA .NUM_MINIMO 3 .VARCONT cuenta ]") + " )");
+        ReglaSobre("CondEvento [ .EVENTO EVAA .NUM_MINIMO 3 .VARCONT cuenta ]") + " )");
     for (int32_t n = 1; n <= 3; ++n) {
         Lanza("EVAA");
         EXPECT_EQ(Logica().GetVariables()->GetVariable(0)->entero, n);
@@ -128,7 +128,7 @@ TEST_F(ReglasDelMundo, PlayerInformationAndFlagsAsATable)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Lee(std::string(info) + ".REGLAS ( " + Regla(c.condicion) + " )");
+        Lee(std::string(info) + ".REGLAS ( " + ReglaSobre(c.condicion) + " )");
         ASSERT_TRUE(ReglaActiva());
         EXPECT_EQ(Tick(), c.esperado);
     }
@@ -164,7 +164,7 @@ TEST_F(ReglasDelMundo, ReadersThatFailLeaveTheRuleInactive)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.condicion);
         Nuevo("A");
-        Lee(std::string(tablas) + ".REGLAS ( " + Regla(c.condicion) + " )");
+        Lee(std::string(tablas) + ".REGLAS ( " + ReglaSobre(c.condicion) + " )");
         EXPECT_EQ(ReglaActiva(), c.activa);
         logica.reset();
         mundo.Libera();
@@ -174,7 +174,7 @@ TEST_F(ReglasDelMundo, ReadersThatFailLeaveTheRuleInactive)
 
 TEST_F(ReglasDelMundo, AScriptGroupThatIsNotFoundGivesFalse)
 {
-    Lee(".REGLAS ( " + Regla("CondBichosVivosGS [ .GRUPO_SCRIPT NINGUNO .CANTIDAD 0 ]") + " )");
+    Lee(".REGLAS ( " + ReglaSobre("CondBichosVivosGS [ .GRUPO_SCRIPT NINGUNO .CANTIDAD 0 ]") + " )");
     ASSERT_TRUE(ReglaActiva());
     EXPECT_EQ(Tick(), 0);
     const auto* c = static_cast<const CondBichosVivosGS*>(Logica().GetReglas()->GetRegla(0)->GetCondiciones()[0].get());
@@ -192,7 +192,7 @@ TEST_F(ReglasDelMundo, ObjectsOfAKindPutIntoAListAskForARecount)
     const int32_t tipo = objeto->GetTipoCompor();
     if (tipo == CODIGO_TIPO_DESCONOCIDO) GTEST_SKIP() << "no knife kind in the kind table";
     Lee(".LISTAS_BICHOS ( [ .NOMBRE L .BICHOS ( A B ) ] ) .REGLAS ( " +
-        Regla("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO CUCHILLO .NECESARIO_TODOS 1 ]") + " )");
+        ReglaSobre("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO CUCHILLO .NECESARIO_TODOS 1 ]") + " )");
     ASSERT_TRUE(ReglaActiva());
     EXPECT_EQ(Tick(), 0);
     auto* c = static_cast<CondTipoBichoEnBichos*>(Logica().GetReglas()->GetRegla(0)->GetCondiciones()[0].get());
@@ -204,7 +204,7 @@ TEST_F(ReglasDelMundo, ObjectsOfAKindPutIntoAListAskForARecount)
     EXPECT_EQ(c->revisionPendiente, 0);
     // Without every member needed, the same notice decides at once.
     Lee(".LISTAS_BICHOS ( [ .NOMBRE L .BICHOS ( A B ) ] ) .REGLAS ( " +
-        Regla("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO CUCHILLO ]") + " )");
+        ReglaSobre("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO CUCHILLO ]") + " )");
     EXPECT_EQ(Tick(), 0);
     Logica().NotificaObjetoMetido(objeto, b);
     EXPECT_EQ(Tick(), 1);
@@ -222,7 +222,7 @@ TEST_F(ReglasDelMundo, ACharacterHeldByAContainer)
     Bicho* a = Nuevo("A");
     Bicho* camion = Nuevo("CAMION");
     Lee(".LISTAS_BICHOS ( [ .NOMBRE L .BICHOS ( A ) ] [ .NOMBRE V .BICHOS ( CAMION ) ] ) .REGLAS ( " +
-        Regla("CondBichosEnBichos [ .BICHO A .BICHO_CONTENEDOR CAMION ]") + " " +
+        ReglaSobre("CondBichosEnBichos [ .BICHO A .BICHO_CONTENEDOR CAMION ]") + " " +
         "[ .CONDICIONES ( ( CondBichosEnBichos [ .BICHOS L .BICHOS_CONTENEDORES V .NECESARIO_TODOS 1 ] ) ) "
         ".OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG OTRO ] ) ) "
         ".OPERACIONES_CUANDO_NO_SE_CUMPLE ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG OTRO .SETALVALOR 0 ] ) ) ] )");
@@ -238,8 +238,8 @@ TEST_F(ReglasDelMundo, ACharacterHeldByAContainer)
 // is refused.
 TEST_F(ReglasDelMundo, EventConditionsKeepTheirStateThroughASave)
 {
-    Lee(".REGLAS ( " + Regla("CondEvento [ .EVENTO EVAA .NUM_MINIMO 2 ]") + " " +
-        Regla("CondListaEventos [ .EVENTOS ( EVAA EVBB ) .NECESARIOS_TODOS 1 ]") + " )");
+    Lee(".REGLAS ( " + ReglaSobre("CondEvento [ .EVENTO EVAA .NUM_MINIMO 2 ]") + " " +
+        ReglaSobre("CondListaEventos [ .EVENTOS ( EVAA EVBB ) .NECESARIOS_TODOS 1 ]") + " )");
     Tick();
     Lanza("EVAA");
     const std::vector<uint8_t> bloque = prueba_intendencia::Graba(*Logica().GetReglas());

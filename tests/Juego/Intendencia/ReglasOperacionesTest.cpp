@@ -107,7 +107,7 @@ TEST_F(ReglasDelMundo, AnEventRaisedAsAnElseOperationFiresOnEveryTickTheRuleDoes
     Lee(".REGLAS ( [ .CONDICIONES ( ( CondFlagIntendencia [ .NOMBREFLAG OTRO ] ) ) "
         ".OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG SI .SETALVALOR 0 ] ) ) "
         ".OPERACIONES_CUANDO_NO_SE_CUMPLE ( ( OperLanzaEvento [ .EVENTO EVNO ] ) ) ] " +
-        Regla("CondEvento [ .EVENTO EVNO .CUANDOCOMPROBAR SIEMPRE ]") + " )");
+        ReglaSobre("CondEvento [ .EVENTO EVNO .CUANDOCOMPROBAR SIEMPRE ]") + " )");
     // The event is fired while the first rule is evaluated, so the second rule sees it at once.
     for (int32_t t = 0; t < 3; ++t) EXPECT_EQ(Tick(), 1) << t;
     Logica().GetFlags()->SetValor(Logica().GetFlags()->GetIndiceFlag("OTRO"), 1);

@@ -22,7 +22,7 @@ constexpr uint32_t ENTIDAD_MUERTO = 0x1;
 constexpr uint32_t CRIATURA_AMORDAZADO = 0x8000000;
 
 // The rule around one condition: "SI" follows the condition tick by tick.
-inline std::string Regla(const std::string& condicion)
+inline std::string ReglaSobre(const std::string& condicion)
 {
     return "[ .NOMBRE PRUEBA .CONDICIONES ( ( " + condicion +
            " ) ) .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG SI ] ) ) "
