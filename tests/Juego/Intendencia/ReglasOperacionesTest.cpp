@@ -157,11 +157,11 @@ TEST_F(ReglasDelMundo, OperationReadersThatFailLeaveTheRuleInactive)
         {"OperTeletransporta [ .POS ( 1 2 3 ) ]", false},
         {"OperTeletransporta [ .BICHO A .POS ( 1 2 3 EXTERIOR ) ]", true},
         {"OperLanzaSonido [ ]", false},
-        {"OperLanzaSonido [ .FICHERO ..\\\\..\\\\FUERA.WAV ]", false},
-        {"OperLanzaSonido [ .FICHERO C:\\\\FUERA.WAV ]", false},
-        {"OperLanzaSonido [ .FICHERO \\\\FUERA.WAV ]", false},
+        {"OperLanzaSonido [ .FICHERO ../../FUERA.WAV ]", false},
+        {"OperLanzaSonido [ .FICHERO C:FUERA.WAV ]", false},
+        {"OperLanzaSonido [ .FICHERO /FUERA.WAV ]", false},
         {"OperLanzaSonido [ .FICHERO UN_NOMBRE_DE_FICHERO_DEMASIADO_LARGO.WAV ]", false},
-        {"OperLanzaSonido [ .FICHERO SONIDOS\\\\SIRENA.WAV .VOLUMEN VOL_EFECTOS ]", true},
+        {"OperLanzaSonido [ .FICHERO SONIDOS/SIRENA.WAV .VOLUMEN VOL_EFECTOS ]", true},
         {"OperMataBicho [ ]", true},
         {"OperInsEnInventario [ ]", true},
         {"OperNoExiste [ ]", false},
@@ -208,7 +208,7 @@ TEST_F(ReglasDelMundo, EveryOperationThroughASave)
     const std::string nombre = "S.WAV";
     auto it = std::search(malo.begin(), malo.end(), nombre.begin(), nombre.end());
     ASSERT_NE(it, malo.end());
-    const std::string fuera = "..\\X";
+    const std::string fuera = "../X";
     std::copy(fuera.begin(), fuera.end(), it);
     ReglasMision mala(&Logica());
     EXPECT_NE(prueba_intendencia::Carga(mala, malo, malo.size()), 0);

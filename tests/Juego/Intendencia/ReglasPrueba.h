@@ -71,7 +71,11 @@ protected:
         logica->intendencia.Actualiza();
         return Flag("SI");
     }
-    bool ReglaActiva(int32_t i = 0) const { return logica->intendencia.GetReglas()->GetRegla(i)->IsActiva(); }
+    bool ReglaActiva(int32_t i = 0) const
+    {
+        const Regla* r = logica->intendencia.GetReglas() ? logica->intendencia.GetReglas()->GetRegla(i) : nullptr;
+        return r && r->IsActiva();
+    }
     void Lanza(const char* evento) { logica->intendencia.LanzaEvento(prueba_intendencia::Codigo(evento)); }
 
     Mundo mundo;
