@@ -18,8 +18,11 @@
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
 // fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
-// variables, map zones, objectives, clue and sequence, character lists, end rules, events and its
-// route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
+// variables, map zones, objectives, clue and sequence, character lists, the siren of the guard post
+// with its two lamps (the alarm lights "FaroGarita1" and "FaroGarita2" stand at its corners), the
+// noise reaction of the guard post (any noise there raises "ALRM"), the rules (the squad in the
+// building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; "ALRM" sets "ALARMA_DADA" and sounds the
+// siren), end rules, events and its route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
 // The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node, with the
 // logical posture "GEL" a walk needs): the door guard back and forth in front of his post with the
@@ -368,6 +371,8 @@ const char* const kMision = R"([
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
+      [ .TOKEN FaroGarita1 .POS [ .ESC EXTERIOR .XYZ ( 885 385 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
+      [ .TOKEN FaroGarita2 .POS [ .ESC EXTERIOR .XYZ ( 975 535 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
       [
         .TOKEN Perro
         .SOLOENDIFICULTAD ( DIFICIL )
@@ -1148,10 +1153,11 @@ const char* const kMision = R"([
       .ZONAS (
         [ .NOMBRE VADO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON VADO ] ) ]
         [ .NOMBRE PUENTE .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON PUENTE ] ) ]
+        [ .NOMBRE OBJETIVO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON EDIFICIO ] ) ]
       )
       .FINMISION [ .OBJETIVOS_ESPECIALES [ .FLAG_CONSEGUIDO OBJETIVO_CUMPLIDO ] ]
-      .ALARMAS ( [ .NOMBRE GENERAL .TIEMPO 500 ] )
-      .REACTS ( [ .ESC EXTERIOR .ZONA VADO .EVENTO RUVA .ALARMA GENERAL .TIPO TODO_PELIGRO ] )
+      .ALARMAS [ .LISTA_ALARMAS ( [ .NOMBRE ALRM .TIEMPO 500 .LUCES ( FaroGarita1 FaroGarita2 ) ] ) ]
+      .REACTS ( [ .ESC EXTERIOR .ZONA GARITA .EVENTO ALRM .TIPO TODO_PELIGRO ] )
       .INFOJUG [
         .OBJETIVOS ( [ .NOMBRE DMO1 .VISINI 1 .EVCON PUEN ] [ .NOMBRE DMO2 .EVVIS VADO .EVCON FIN1 ] )
         .PISTAS ( [ .NOMBRE DMP1 ] )
@@ -1172,9 +1178,13 @@ const char* const kMision = R"([
         [ .NOMBRE COMANDO_CAIDO .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
           .CONDICIONES ( ( CondBichoMuerto [ .BICHO COMANDO ] ) )
           .OPERACIONES ( ( OperLanzaEvento [ .EVENTO PERD ] ) ) ]
-        [ .NOMBRE ALARMA_OIDA
-          .CONDICIONES ( ( CondEvento [ .EVENTO ALAR ] ) )
-          .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG ALARMA_DADA ] ) ) ]
+        [ .NOMBRE OBJETIVO_ALCANZADO .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
+          .CONDICIONES ( ( CondBichosEnZona [ .BICHOS escuadra .ZONA OBJETIVO .NECESARIO_TODOS 0 .SOLO_VIVOS 1 ] ) )
+          .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG OBJETIVO_CUMPLIDO ] ) ) ]
+        [ .NOMBRE ALARMA_OIDA .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
+          .CONDICIONES ( ( CondEvento [ .EVENTO ALRM ] ) )
+          .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG ALARMA_DADA ] )
+                         ( OperActivaAlarma [ .ALARMA ALRM ] ) ) ]
       )
       .LOCAL [ .MISION NINGUNA ]
       .BANCORUTAS [

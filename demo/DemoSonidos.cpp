@@ -127,6 +127,10 @@ std::vector<Fichero> Efectos()
 std::vector<Fichero> Gritos()
 {
     std::vector<Fichero> f;
+    // The guard post's siren, looped while the mission's alarm sounds: a tone rising and falling twice a second.
+    f.push_back({"SIRENA.WAV", Mono(11025, 8, 1.0, [](double t) {
+                     return 0.6 * Seno(500 + 300 * std::sin(2 * kPi * 2 * t), t);
+                 })});
     f.push_back({"ALAR.WAV", Mono(11025, 8, 0.8, [](double t) {
                      return 0.6 * Seno(600 + 200 * std::sin(2 * kPi * 3 * t), t) * Envolvente(t, 0.8);
                  })});
@@ -180,6 +184,7 @@ constexpr const char* kLista = "Sonidos de la demo\r\n"
                                "Bucles\r\n"
                                "* MOTR motor\r\n"
                                "* VIEN viento\r\n"
+                               "* ALRM sirena\r\n"
                                "Gritos\r\n"
                                "* ALAR alar\r\n"
                                "* AL01 al01\r\n* AL02 al02\r\n* AL03 al03\r\n* AL04 al04\r\n* AL05 al05\r\n"

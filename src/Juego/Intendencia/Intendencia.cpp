@@ -54,14 +54,14 @@ void Intendencia::CreaPartes()
     Fin = std::make_unique<FinMision>(*this);
     Demo = ModoDemo{};
     Estadisticas = std::make_unique<EstadisticasMision>(this);
-    Reglas = std::make_unique<ReglasMision>();
-    Reacciones = partes.CreaReacciones();
+    Reglas = std::make_unique<ReglasMision>(this);
+    Reacciones = std::make_unique<ReaccionesRuido>();
     Flags = std::make_unique<FlagsIntendencia>();
     Zonas = std::make_unique<ListaZonasMapa>(GetEscenariosMundoEnCurso(), GetGeometriasMundoEnCurso());
     Info = std::make_unique<InfoJugador>();
     ZonasMarcadas = std::make_unique<ListaZonasVisibles>();
     Info->SetZonas(Zonas.get(), ZonasMarcadas.get());
-    ListaAlarmas = partes.CreaAlarmas();
+    ListaAlarmas = std::make_unique<Alarmas>();
     Interruptores = std::make_unique<TablaInterruptores>();
     Piezas = std::make_unique<GestorChichinabos>(*this);
     Listas = std::make_unique<ListasBichos>();
@@ -87,12 +87,6 @@ int32_t Intendencia::Carga(const NodoDatos* nodo)
 int32_t Intendencia::LeeSeccion(const NodoDatos* nodo)
 {
     auto hijo = [nodo](const char* clave) { return nodo ? nodo->GetHijo(clave) : nullptr; };
-    // A part built elsewhere reads its node when it is there; else its section is named.
-    auto parte = [&](auto& miembro, const char* clave) -> int32_t {
-        if (miembro) return miembro->Lee(hijo(clave));
-        if (hijo(clave)) Omite(clave);
-        return 0;
-    };
     int32_t r = 0;
     if ((r = Flags->Lee(hijo("FLAGS"))) != 0) return r;
     if ((r = Variables->Lee(hijo("VARIABLES"))) != 0) return r;
@@ -100,8 +94,8 @@ int32_t Intendencia::LeeSeccion(const NodoDatos* nodo)
     if ((r = Zonas->Carga(hijo("ZONAS"))) != 0) return r;
     if ((r = Demo.Lee(hijo("MODODEMO"))) != 0) return r;
     if ((r = Fin->Lee(hijo("FINMISION"))) != 0) return r;
-    if ((r = parte(ListaAlarmas, "ALARMAS")) != 0) return r;
-    if ((r = parte(Reacciones, "REACTS")) != 0) return r;
+    if ((r = ListaAlarmas->Lee(hijo("ALARMAS"))) != 0) return r;
+    if ((r = Reacciones->Lee(hijo("REACTS"), ListaAlarmas.get())) != 0) return r;
     if ((r = Info->Lee(hijo("INFOJUG"), Zonas.get(), ZonasMarcadas.get())) != 0) return r;
     if ((r = Listas->Lee(hijo("LISTAS_BICHOS"))) != 0) return r;
     if ((r = Reglas->Lee(hijo("REGLAS"))) != 0) return r;
@@ -270,14 +264,14 @@ void Intendencia::Actualiza()
         Reglas->Inicia();
         if (Fin) Fin->Vincula();
         if (Logica) Logica->Inicia();
-        if (ListaAlarmas) ListaAlarmas->Vincula();
+        ListaAlarmas->Vincula();
         Piezas->Inicia();
         PrimerTickHecho = 1;
     }
     if (Estadisticas) Estadisticas->CuentaTick();
     if (Fin) Fin->Actualiza();
     Reglas->Actualiza();
-    if (ListaAlarmas) ListaAlarmas->Actualiza();
+    ListaAlarmas->Actualiza();
     if (Logica) Logica->Actualiza();
     Eventos->Actualiza();
 }
@@ -336,7 +330,9 @@ bool Intendencia::NotificaEvento(int32_t evento, void* emisor)
 
 void Intendencia::ProcesaRuido(Ruido* ruido)
 {
-    if (Cargada && ruido && Reacciones && IsRuidoDeReaccion(GetTipoRuido(ruido))) Reacciones->ProcesaRuido(ruido);
+    if (!Cargada || !ruido || !Reacciones) return;
+    const int32_t tipo = GetTipoRuido(ruido);
+    if (IsRuidoDeReaccion(tipo)) Reacciones->ProcesaRuido(tipo, GetPoligonoRuido(ruido), *this, ListaAlarmas.get());
 }
 
 void Intendencia::NotificaMuerteBicho(Bicho* bicho)
@@ -382,6 +378,8 @@ void Intendencia::MarcaEscenario(int32_t escenario)
 }
 
 void Intendencia::AvisoArma(Bicho*) {}
+
+bool Intendencia::IsMisionAbortada() const { return Cargada && Fin && Fin->IsFracasoPendiente(); }
 
 void Intendencia::RecogePieza(int32_t numero)
 {

@@ -15,7 +15,7 @@
 // ("EVENTO_CHEAT_FINAL") and whether soldiers raise the alarm at a seen ally
 // ("DAR_ALARMA_AL_VER_ALIADO"). The first part that fails stops the reading. Parts whose classes
 // are built elsewhere come through `PartesIntendencia`; while one is missing its section is
-// skipped and named (`GetPartesOmitidas`).
+// skipped and named (`GetPartesOmitidas`). The alarms and the noise reactions are the logic's own.
 //
 // Every entry point does nothing (and answers its neutral value) while the mission logic is not
 // loaded, except the three statistics counters.
@@ -27,6 +27,7 @@
 
 #include "Juego/Escenarios/ListaZonasMapa.h"
 #include "Juego/Intendencia/EstadisticasMision.h"
+#include "Juego/Intendencia/Alarmas.h"
 #include "Juego/Intendencia/EventosMision.h"
 #include "Juego/Intendencia/FinMision.h"
 #include "Juego/Intendencia/FlagsIntendencia.h"
@@ -34,9 +35,12 @@
 #include "Juego/Intendencia/ListasBichos.h"
 #include "Juego/Intendencia/ModoDemo.h"
 #include "Juego/Intendencia/PartesIntendencia.h"
+#include "Juego/Intendencia/ReaccionesRuido.h"
 #include "Juego/Intendencia/ReglasMision.h"
 #include "Juego/Motores/BancoRutas.h"
 #include "base/EnlaceLista.h"
+
+class Ruido;
 
 // One interlude bound to a mission event ("EVENTOS_INTERLUDIO").
 struct EventoInterludio {
@@ -122,6 +126,9 @@ public:
     bool IsCargada() const { return Cargada != 0; }
     bool IsPrimerTickHecho() const { return PrimerTickHecho != 0; }
     bool IsAlarmaAlVerAliado() const { return AlarmaAlVerAliado != 0; }
+    // The end of the mission has a failure pending (a VIP died or an abort flag is set); false
+    // when not loaded.
+    bool IsMisionAbortada() const;
     bool HayEventoFinal() const { return HayEventoFinal_ != 0; }
     uint32_t GetEventoFinal() const { return EventoFinal; }
     // The sections skipped because the part that reads them is not there, in reading order.
@@ -140,6 +147,8 @@ public:
     TablaInterruptores* GetInterruptores() const { return Interruptores.get(); }
     GestorChichinabos* GetPiezas() const { return Piezas.get(); }
     ListasBichos* GetListas() const { return Listas.get(); }
+    Alarmas* GetAlarmas() const { return ListaAlarmas.get(); }
+    ReaccionesRuido* GetReacciones() const { return Reacciones.get(); }
     BancoRutas& GetRutas() { return Rutas; }
     LogicaMisionJuego* GetLogica() const { return Logica.get(); }
     const std::vector<EventoInterludio>& GetInterludios() const { return Interludios; }
@@ -168,14 +177,14 @@ private:
     ModoDemo Demo;
     std::unique_ptr<EstadisticasMision> Estadisticas;
     std::unique_ptr<ReglasMision> Reglas;
-    std::unique_ptr<ReaccionesJuego> Reacciones;
+    std::unique_ptr<ReaccionesRuido> Reacciones;
     BancoRutas Rutas;
     std::unique_ptr<FlagsIntendencia> Flags;
     std::unique_ptr<LogicaMisionJuego> Logica;
     std::unique_ptr<ListaZonasMapa> Zonas;
     std::unique_ptr<InfoJugador> Info;
     std::unique_ptr<ListaZonasVisibles> ZonasMarcadas;
-    std::unique_ptr<AlarmasJuego> ListaAlarmas;
+    std::unique_ptr<Alarmas> ListaAlarmas;
     std::unique_ptr<TablaInterruptores> Interruptores;
     std::unique_ptr<GestorChichinabos> Piezas;
     std::unique_ptr<ListasBichos> Listas;

@@ -184,7 +184,7 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
                Listas, [] { return std::make_unique<ListasBichos>(); },
                [&] { return Listas->GrabaCarga(direccion, flujo); }) ||
            propia(
-               Reglas, [] { return std::make_unique<ReglasMision>(); },
+               Reglas, [&] { return std::make_unique<ReglasMision>(this); },
                [&] { return Reglas->GrabaCarga(direccion, flujo); }) ||
            propia(
                Flags, [] { return std::make_unique<FlagsIntendencia>(); },
@@ -205,11 +205,15 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
            propia(
                ZonasMarcadas, [] { return std::make_unique<ListaZonasVisibles>(); },
                [&] { return GrabaCargaZonasMarcadas(direccion, flujo); }) ||
-           GrabaCargaParte(direccion, ListaAlarmas, flujo, [&] { return partes.CreaAlarmas(); }) ||
+           propia(
+               ListaAlarmas, [] { return std::make_unique<Alarmas>(); },
+               [&] { return ListaAlarmas->GrabaCarga(direccion, flujo); }) ||
            propia(
                Interruptores, [] { return std::make_unique<TablaInterruptores>(); },
                [&] { return Interruptores->GrabaCarga(direccion, flujo); }) ||
-           GrabaCargaParte(direccion, Reacciones, flujo, [&] { return partes.CreaReacciones(); }) ||
+           propia(
+               Reacciones, [] { return std::make_unique<ReaccionesRuido>(); },
+               [&] { return Reacciones->GrabaCarga(direccion, flujo, ListaAlarmas.get()); }) ||
            propia(
                Piezas, [&] { return std::make_unique<GestorChichinabos>(*this); },
                [&] { return Piezas->GrabaCarga(direccion, flujo); }) ||
@@ -222,7 +226,7 @@ int32_t Intendencia::TerminaPartes(int32_t direccion)
     if (direccion || !Cargada) return 0;
     // A loaded mission logic holds every part of its own.
     return Eventos && Zonas && Estadisticas && Listas && Reglas && Flags && Variables && Fin && Info && ZonasMarcadas &&
-                   Interruptores && Piezas
+                   ListaAlarmas && Interruptores && Reacciones && Piezas
                ? 0
                : 1;
 }

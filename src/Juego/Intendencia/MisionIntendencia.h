@@ -1,6 +1,6 @@
 // What the mission logic asks of the running mission: the screen's and the interface's reactions to
 // a mission event, the piece count of the collection book, an interlude, the camera of the
-// viewer under the mouse, the three endings with the network game's hand-shake, the mission's own
+// viewer under the mouse, the viewers that follow a character, the three endings with the network game's hand-shake, the mission's own
 // texts, and what the score reads of the campaign (the mission's list entry, the active profile's
 // record and points, the difficulty). The mission implements it (`Mision`);
 // `GetMisionIntendencia` answers the running one, or null while no mission runs.
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+class Bicho;
 struct EventoInterludio;
 
 // The running mission's entry in the campaign mission list, as the score reads it.
@@ -31,6 +32,8 @@ public:
     virtual void MuestraInterludio(const EventoInterludio& interludio) = 0;
     // The viewer under the mouse restarts its camera when it shows the scenario.
     virtual void ReiniciaCamaraEscenario(int32_t escenario) = 0;
+    // Every active viewer whose camera follows the character stops its motion.
+    virtual void DetieneVisoresSobre(const Bicho* bicho) = 0;
 
     // ---- Endings (results 1, 2 and 3 of the end screen) ----
     virtual void TerminaConAviso(const char* texto) = 0;

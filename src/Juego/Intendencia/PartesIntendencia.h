@@ -1,5 +1,5 @@
 // The parts of the mission logic whose classes belong to parts of the game not built yet: the
-// alarms, the noise reactions and the mission-type object; and what the mission logic tells the script groups. Each reaches the
+// mission-type object; and what the mission logic tells the script groups. Each reaches the
 // mission logic only through a face made by `PartesIntendencia`, which the owning part hands over
 // (`PonPartesIntendencia`). While a face is missing, the mission logic reads nothing of its
 // section, names the section among those it skipped (`Intendencia::GetPartesOmitidas`) and saves
@@ -14,26 +14,7 @@ class FlujoGrabaCarga;
 class GELienzo;
 class GrupoScript;
 class NodoDatos;
-class Ruido;
 
-// The alarms ("ALARMAS").
-class AlarmasJuego {
-public:
-    virtual ~AlarmasJuego() = default;
-    virtual int32_t Lee(const NodoDatos* nodo) = 0;
-    // First tick: the lights found by name.
-    virtual void Vincula() = 0;
-    virtual void Actualiza() = 0;
-    virtual void Revincula() = 0;
-    virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
-
-// The noise reactions ("REACTS").
-class ReaccionesJuego {
-public:
-    virtual ~ReaccionesJuego() = default;
-    virtual int32_t Lee(const NodoDatos* nodo) = 0;
-    virtual void ProcesaRuido(Ruido* ruido) = 0;
     virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
 };
 
@@ -61,8 +42,6 @@ class PartesIntendencia {
 public:
     virtual ~PartesIntendencia() = default;
     // Each part, made empty; null while the part is not built.
-    virtual std::unique_ptr<AlarmasJuego> CreaAlarmas() { return nullptr; }
-    virtual std::unique_ptr<ReaccionesJuego> CreaReacciones() { return nullptr; }
     // The mission-type object: whether its classes are there, the number of a code (-1 for an
     // unknown or empty code), and the object of a number (any number the table does not hold
     // makes the neutral object; null only when no object could be made).

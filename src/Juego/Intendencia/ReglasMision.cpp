@@ -1,5 +1,6 @@
 #include "Juego/Intendencia/ReglasMision.h"
 
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -10,10 +11,31 @@ constexpr uint32_t MAX_REGLAS = 1u << 16;
 // A rule's fields take 59 bytes and its three presence words 12.
 constexpr uint32_t MINIMO_REGLA = 71;
 
+Intendencia* g_intendenciaReglas = nullptr;
+
+// Makes a list's owner the mission logic at work for the length of one entry point; entry points
+// nest (an operation's event reaches the rules again), so the previous one comes back after.
+class AmbitoReglas {
+public:
+    explicit AmbitoReglas(Intendencia* i) : anterior(g_intendenciaReglas)
+    {
+        if (i) g_intendenciaReglas = i;
+    }
+    ~AmbitoReglas() { g_intendenciaReglas = anterior; }
+    AmbitoReglas(const AmbitoReglas&) = delete;
+    AmbitoReglas& operator=(const AmbitoReglas&) = delete;
+
+private:
+    Intendencia* anterior;
+};
+
 }  // namespace
+
+Intendencia* GetIntendenciaReglas() { return g_intendenciaReglas ? g_intendenciaReglas : GetIntendenciaEnCurso(); }
 
 int32_t ReglasMision::Lee(const NodoDatos* nodo)
 {
+    const AmbitoReglas ambito(intendencia);
     Libera();
     const int32_t n = nodo ? nodo->GetNumHijos() : 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -27,37 +49,44 @@ int32_t ReglasMision::Lee(const NodoDatos* nodo)
 
 void ReglasMision::Inicia()
 {
+    const AmbitoReglas ambito(intendencia);
     for (auto& r : reglas) r->Inicia();
 }
 
 void ReglasMision::Actualiza()
 {
+    const AmbitoReglas ambito(intendencia);
     // By index: an operation of a rule may fire events that reach the rules, never add one.
     for (size_t i = 0; i < reglas.size(); ++i) reglas[i]->Actualiza();
 }
 
 void ReglasMision::Termina()
 {
+    const AmbitoReglas ambito(intendencia);
     for (auto& r : reglas) r->Termina();
 }
 
 void ReglasMision::RecibeEvento(uint32_t codigo)
 {
+    const AmbitoReglas ambito(intendencia);
     for (size_t i = 0; i < reglas.size(); ++i) reglas[i]->RecibeEvento(int32_t(codigo), 0);
 }
 
 void ReglasMision::NotificaMuerte(Bicho* bicho)
 {
+    const AmbitoReglas ambito(intendencia);
     for (auto& r : reglas) r->NotificaMuerte(bicho);
 }
 
 void ReglasMision::NotificaObjetoMetido(Bicho* objeto, Bicho* contenedor)
 {
+    const AmbitoReglas ambito(intendencia);
     for (auto& r : reglas) r->NotificaObjetoMetido(objeto, contenedor);
 }
 
 void ReglasMision::NotificaObjetoSacado(Bicho* objeto, Bicho* contenedor)
 {
+    const AmbitoReglas ambito(intendencia);
     for (auto& r : reglas) r->NotificaObjetoSacado(objeto, contenedor);
 }
 
@@ -69,6 +98,7 @@ void ReglasMision::Libera()
 
 int32_t ReglasMision::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
+    const AmbitoReglas ambito(intendencia);
     uint32_t cuenta = uint32_t(reglas.size());
     if (!direccion) Libera();
     if (GrabaCargaCabeceraTabla(direccion, configurado, cuenta, MINIMO_REGLA, MAX_REGLAS, flujo)) return 1;

@@ -2,6 +2,10 @@
 // passes on to every rule, in list order, its start on the first tick, its evaluation on every
 // tick, every fired mission event, every death, every object put into or taken out of a container
 // and the linking after a saved game is read.
+//
+// While it does any of these, and while it reads or loads its rules, the mission logic that owns
+// the list is the one its conditions and operations act on (`GetIntendenciaReglas`), so that rules
+// read before the mission logic is loaded, or outside a world, find their tables.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +16,17 @@
 
 class Bicho;
 class FlujoGrabaCarga;
+class Intendencia;
 class NodoDatos;
+
+// The mission logic whose rule list is at work, else the running one (null when none is
+// loaded).
+Intendencia* GetIntendenciaReglas();
 
 class ReglasMision {
 public:
+    explicit ReglasMision(Intendencia* duena = nullptr) : intendencia(duena) {}
+
     // One rule per child, each read whatever the others' answers (a rule that cannot be read
     // whole stays in the list, inactive). 0.
     int32_t Lee(const NodoDatos* nodo);
@@ -37,5 +48,6 @@ public:
     uint8_t configurado = 0;
 
 private:
+    Intendencia* intendencia;
     std::vector<std::unique_ptr<Regla>> reglas;
 };

@@ -78,6 +78,17 @@ void Mision::ReiniciaCamaraEscenario(int32_t escenario)
     if (visor != nullptr && visor->GetNumEscenario() == escenario) visor->ReiniciaCamara();
 }
 
+void Mision::DetieneVisoresSobre(const Bicho* bicho)
+{
+    for (int32_t i = 0; Visores != nullptr && bicho != nullptr && i < GestorVisores::NUM_VISORES; ++i) {
+        V_Visor* visor = Visores->GetVisor(i);
+        const CaraMovimientoVisor* movimiento = visor != nullptr ? visor->GetMovimiento() : nullptr;
+        if (visor != nullptr && visor->IsActivada() && movimiento != nullptr && movimiento->IsSeguimiento() &&
+            movimiento->GetBicho() == bicho)
+            visor->DetieneMovimiento();
+    }
+}
+
 namespace {
 
 PartesMision g_partesVacias;

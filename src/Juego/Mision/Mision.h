@@ -285,6 +285,7 @@ public:
     std::optional<int32_t> GetPiezasColeccionario() const override;
     void MuestraInterludio(const EventoInterludio& interludio) override;
     void ReiniciaCamaraEscenario(int32_t escenario) override;
+    void DetieneVisoresSobre(const Bicho* bicho) override;
     GEImagen* GetImagenContornoLupa() const { return ImagenContornoLupa; }
     GEImagen* GetImagenParapeto() const { return ImagenParapeto; }
     // The parts skipped by the last load or saved-game load because they are not built.

@@ -8,6 +8,7 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/MundoIntendencia.h"
 #include "Juego/Percepcion/EscenasDeMundo.h"
+#include "Juego/Script/ScriptsEventosDestruccion.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
@@ -176,6 +177,18 @@ CaraCambiosSectores* GetCaraCambiosSectoresMundo()
     return g_Mundo != nullptr ? CaraDe(g_Mundo->Gestores().GetCambiosSectores()) : nullptr;
 }
 int32_t GetTipoRuido(const Ruido* ruido) { return ruido != nullptr ? ruido->tipo : 0; }
+PoligonoMapa* GetPoligonoRuido(const Ruido* ruido) { return ruido != nullptr ? ruido->poligono : nullptr; }
+
+void LanzaScriptsEventosMundo(uint32_t clave)
+{
+    if (g_Mundo != nullptr && g_Mundo->Gestores().GetScriptsEventosDestruccion())
+        g_Mundo->Gestores().GetScriptsEventosDestruccion()->LanzaScripts(clave);
+}
+
+void OcultaBichosEnZonaMundo(int32_t escenario, const char* zona)
+{
+    if (g_Mundo != nullptr) g_Mundo->OcultaBichosEnZonaPorNombre(escenario, zona);
+}
 
 GestorSndFis* GetGestorSndFisMundo()
 {

@@ -1,5 +1,6 @@
 #include "Juego/Script/Condiciones.h"
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Script/ServiciosScript.h"
 #include "data/GrabaCarga.h"
@@ -13,12 +14,12 @@ constexpr int32_t MAX_EVENTOS_LISTA = 1 << 16;
 
 // ---- Conditions about one named character ----------------------------------------------------
 
-void CondBichoMuerto::Vincula() { bicho = BuscaBichoScript(nombreBicho); }
-void CondBichoMuerto::Revincula() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoMuerto::Vincula() { bicho.Enlaza(BuscaBichoScript(nombreBicho)); }
+void CondBichoMuerto::Revincula() { bicho.Enlaza(BuscaBichoScript(nombreBicho)); }
 
 void CondBichoMuerto::LimpiaCampos()
 {
-    bicho = nullptr;
+    bicho.Enlaza(nullptr);
     nombreBicho[0] = '\0';
     amordazadoEsMuerto = 0;
 }
@@ -28,12 +29,12 @@ int32_t CondBichoMuerto::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
     return GrabaCargaNombreCrudo(d, nombreBicho, f) || GrabaCargaValor(d, &amordazadoEsMuerto, f);
 }
 
-void CondBichoEnZona::Vincula() { bicho = BuscaBichoScript(nombreBicho); }
-void CondBichoEnZona::Revincula() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoEnZona::Vincula() { bicho.Enlaza(BuscaBichoScript(nombreBicho)); }
+void CondBichoEnZona::Revincula() { bicho.Enlaza(BuscaBichoScript(nombreBicho)); }
 
 void CondBichoEnZona::LimpiaCampos()
 {
-    bicho = nullptr;
+    bicho.Enlaza(nullptr);
     nombreBicho[0] = '\0';
     zona = -1;
 }
@@ -43,12 +44,12 @@ int32_t CondBichoEnZona::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
     return GrabaCargaNombreCrudo(d, nombreBicho, f) || GrabaCargaValor(d, &zona, f);
 }
 
-void CondBichoVacio::Vincula() { bicho = BuscaBichoScript(nombreBicho); }
-void CondBichoVacio::Revincula() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoVacio::Vincula() { bicho.Enlaza(BuscaBichoScript(nombreBicho)); }
+void CondBichoVacio::Revincula() { bicho.Enlaza(BuscaBichoScript(nombreBicho)); }
 
 void CondBichoVacio::LimpiaCampos()
 {
-    bicho = nullptr;
+    bicho.Enlaza(nullptr);
     nombreBicho[0] = '\0';
 }
 
@@ -203,8 +204,8 @@ int32_t CondListaEventos::CargaListas(FlujoGrabaCarga* f)
 
 void CondBichosEnBichos::BuscaReferencias()
 {
-    if (!modoGrupoObjetos) objeto = BuscaBichoScript(nombreObjeto);
-    if (!modoGrupoContenedores) contenedor = BuscaBichoScript(nombreContenedor);
+    if (!modoGrupoObjetos) objeto.Enlaza(BuscaBichoScript(nombreObjeto));
+    if (!modoGrupoContenedores) contenedor.Enlaza(BuscaBichoScript(nombreContenedor));
 }
 
 void CondBichosEnBichos::Vincula() { BuscaReferencias(); }
@@ -214,7 +215,8 @@ void CondBichosEnBichos::LimpiaCampos()
 {
     grupoObjetos = grupoContenedores = -1;
     nombreObjeto[0] = nombreContenedor[0] = '\0';
-    objeto = contenedor = nullptr;
+    objeto.Enlaza(nullptr);
+    contenedor.Enlaza(nullptr);
     modoGrupoObjetos = modoGrupoContenedores = necesarioTodos = 0;
 }
 
@@ -230,7 +232,7 @@ void CondTipoBichoEnBichos::LimpiaCampos()
 {
     grupo = -1;
     nombreBicho[0] = '\0';
-    bicho = nullptr;
+    bicho.Enlaza(nullptr);
     modoGrupo = necesarioTodos = revisionPendiente = resultadoGuardado = 0;
     tipo = 130;
 }

@@ -2,9 +2,11 @@
 // saved blocks. A class holding a character's name finds the character again from the name (in
 // `Vincula`, `Revincula` or when it is checked), so no reference is ever saved.
 //
-// None of them reads its keys or tests anything yet: each reader answers 1, so that a rule that
-// names one is never evaluated (a rule whose condition cannot be read is inactive), and a saved
-// condition of these classes is one that was never read.
+// Their readers, tests and event handling read the tables of the mission logic that owns their
+// rule (flags, variables, map zones, character lists, player information, the end of the mission:
+// `GetIntendenciaReglas`), so they are defined with it, in Intendencia/ReglasMisionCondiciones.cpp.
+// A name that is not found leaves its reference null or its index -1 and the test false, unless
+// the table of the class makes the reader fail, which leaves the rule inactive.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "Juego/Script/BloquesScript.h"
 #include "Juego/Script/Cond.h"
+#include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
 class Bicho;
@@ -19,11 +22,12 @@ class PoligonoMapa;
 
 class CondBichoMuerto : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     void Vincula() override;
     void Revincula() override;
 
-    Bicho* bicho = nullptr;
+    Enlace<Bicho> bicho;  // null when not found, or once the character is gone
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
     uint8_t amordazadoEsMuerto = 0;  // "AMORDAZADO_ES_MUERTO"
 
@@ -34,7 +38,8 @@ protected:
 
 class CondBichosMuertos : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     int32_t grupo = -1;  // "BICHOS"
     int32_t cantidad = -1;  // "CANTIDAD"
     float porcentaje = -1.0f;  // "PORCENTAJE"; 100 when neither is given
@@ -48,7 +53,8 @@ protected:
 
 class CondFlagIntendencia : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     int32_t indiceFlag = -1;  // "NOMBREFLAG"
     uint8_t valorQueActiva = 1;  // "VALORQUEMEACTIVA"
 
@@ -59,9 +65,10 @@ protected:
 
 class CondZonaConSoldados : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     int32_t zona = -1;  // "ZONA"
-    uint8_t bando = 0;  // 1 "ALEMANES", 0 "ALIADOS"
+    uint8_t bando = 0;  // 1 "ALEMANES", 0 "ALIADOS" (and any other text)
 
 protected:
     void LimpiaCampos() override;
@@ -70,11 +77,12 @@ protected:
 
 class CondBichoEnZona : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     void Vincula() override;
     void Revincula() override;
 
-    Bicho* bicho = nullptr;
+    Enlace<Bicho> bicho;  // null when not found, or once the character is gone
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
     int32_t zona = -1;  // "ZONA"
 
@@ -85,7 +93,8 @@ protected:
 
 class CondBichosEnZona : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     int32_t grupo = -1;  // "BICHOS"
     int32_t zona = -1;  // "ZONA"
     uint8_t soloVivos = 0;  // "SOLO_VIVOS"
@@ -98,8 +107,10 @@ protected:
 
 class CondEvento : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     bool QuiereEventos() override { return true; }
+    void RecibeEvento(int32_t codigo, int32_t parametro) override;
 
     uint32_t evento = 0;  // "EVENTO"
     uint8_t recibidoEnComprobacion = 0;
@@ -114,8 +125,10 @@ protected:
 
 class CondListaEventos : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     bool QuiereEventos() override { return true; }
+    void RecibeEvento(int32_t codigo, int32_t parametro) override;
 
     // One received flag per identifier: both arrays always hold `cuenta` entries.
     std::vector<uint32_t> eventos;  // "EVENTOS"
@@ -135,9 +148,10 @@ private:
 
 class CondInfoJug : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     int32_t infoJug = -1;  // "INFOJUG"
-    int32_t estado = -1;  // "ESTADO": 0 "CONSEGUIDO", 1 "NO_CONSEGUIDO", 2 "VISIBLE"
+    int32_t estado = -1;  // "ESTADO": 0 "CONSEGUIDO", 1 "NO_CONSEGUIDO", 2 "VISIBLE"; -1 other
 
 protected:
     void LimpiaCampos() override;
@@ -146,7 +160,8 @@ protected:
 
 class CondBichosEnBichos : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     // Each finds the item by its name unless in item group mode, and the container by its name
     // unless in container group mode.
     void Vincula() override;
@@ -154,11 +169,11 @@ public:
 
     int32_t grupoObjetos = -1;  // "BICHOS"
     char nombreObjeto[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
-    Bicho* objeto = nullptr;
+    Enlace<Bicho> objeto;
     uint8_t modoGrupoObjetos = 0;
     int32_t grupoContenedores = -1;  // "BICHOS_CONTENEDORES"
     char nombreContenedor[TAM_NOMBRE_SCRIPT] = {};  // "BICHO_CONTENEDOR"
-    Bicho* contenedor = nullptr;
+    Enlace<Bicho> contenedor;
     uint8_t modoGrupoContenedores = 0;
     uint8_t necesarioTodos = 0;  // "NECESARIO_TODOS"
 
@@ -172,15 +187,27 @@ private:
 
 class CondTipoBichoEnBichos : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
+    // Finds the character; `Vincula` also works the kept result out.
+    void Vincula() override;
+    void Revincula() override;
+    // An object of the kind put into, or taken out of, a character watched: the kept result
+    // is set, or a recount is asked for the next check.
+    void NotificaObjetoMetido(Bicho* objeto, Bicho* contenedor) override;
+    void NotificaObjetoSacado(Bicho* objeto, Bicho* contenedor) override;
     int32_t grupo = -1;  // "BICHOS"
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
-    Bicho* bicho = nullptr;
+    Enlace<Bicho> bicho;  // null when not found, or once the character is gone
     uint8_t modoGrupo = 0;
     uint8_t necesarioTodos = 0;  // "NECESARIO_TODOS"
     int32_t tipo = 130;  // "TIPO_BICHO": a behaviour kind code; 130 none
     uint8_t revisionPendiente = 0;
     uint8_t resultadoGuardado = 0;
+
+private:
+    bool IsVigilado(Bicho* contenedor) const;
+    void Recuenta();
 
 protected:
     void LimpiaCampos() override;
@@ -189,12 +216,15 @@ protected:
 
 class CondMisionNoAbortada : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    // No keys: 0.
+    int32_t LeeParametros(const NodoDatos*) override { return 0; }
+    void Comprueba() override;
 };
 
 class CondBichosVivosGS : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     // Finds the script group's index from its name.
     void Vincula() override;
 
@@ -210,11 +240,12 @@ protected:
 
 class CondBichoVacio : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     void Vincula() override;
     void Revincula() override;
 
-    Bicho* bicho = nullptr;
+    Enlace<Bicho> bicho;  // null when not found, or once the character is gone
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
 
 protected:
@@ -224,7 +255,9 @@ protected:
 
 class CondLineaVisibilidad : public Cond {
 public:
-    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    // "ESC" must name a scenario, and each point must stand over a floor polygon of it.
+    int32_t LeeParametros(const NodoDatos* nodo) override;
+    void Comprueba() override;
     // "POS1" and "POS2", in the scenario "ESC", each with its scene polygon.
     Vector3D posicion1;
     PoligonoMapa* poligono1 = nullptr;

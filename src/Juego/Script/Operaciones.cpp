@@ -2,14 +2,18 @@
 
 #include <cstring>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Script/ServiciosScript.h"
 #include "data/GrabaCarga.h"
+#include "data/NombreDatos.h"
 
 // ---- OperCambiaFlagIntendencia ----------------------------------------------------------------
 
+uint32_t OperCambiaFlagIntendencia::flagsNumerados = 0;
+
 void OperCambiaFlagIntendencia::LimpiaCampos()
 {
-    indiceFlag = 0;
+    indiceFlag = -1;
     valor = 0;
     flagLocal = -1;
 }
@@ -25,7 +29,7 @@ int32_t OperCambiaFlagIntendencia::GrabaCargaPropios(int32_t d, FlujoGrabaCarga*
 
 void OperMataBicho::LimpiaCampos()
 {
-    objetivo = nullptr;
+    objetivo.Enlaza(nullptr);
     nombreObjetivo[0] = '\0';
 }
 
@@ -38,11 +42,20 @@ int32_t OperMataBicho::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 
 int32_t OperLanzaEvento::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f) { return GrabaCargaValor(d, &evento, f); }
 
-void OperActivaAlarma::LimpiaCampos() { activar = tiempo = alarma = 0; }
+void OperActivaAlarma::LimpiaCampos()
+{
+    activar = 0;
+    tiempo = 0;
+    alarma = -1;
+}
 
 int32_t OperActivaAlarma::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
-    return GrabaCargaValor(d, &activar, f) || GrabaCargaValor(d, &tiempo, f) || GrabaCargaValor(d, &alarma, f);
+    if (GrabaCargaValor(d, &activar, f) || GrabaCargaRelleno(d, 3, f) || GrabaCargaValor(d, &tiempo, f) ||
+        GrabaCargaValor(d, &alarma, f))
+        return 1;
+    activar = activar ? 1 : 0;
+    return 0;
 }
 
 void OperInfoJug::LimpiaCampos() { accion = infoJug = -1; }
@@ -81,8 +94,8 @@ uint8_t OperInsEnInventario::Libera()
 
 void OperInsEnInventario::BuscaReferencias()
 {
-    contenedor = BuscaBichoScript(nombreContenedor.get());
-    objeto = BuscaBichoScript(nombreObjeto.get());
+    contenedor.Enlaza(BuscaBichoScript(nombreContenedor.get()));
+    objeto.Enlaza(BuscaBichoScript(nombreObjeto.get()));
 }
 
 void OperInsEnInventario::Vincula() { BuscaReferencias(); }
@@ -91,7 +104,8 @@ void OperInsEnInventario::Revincula() { BuscaReferencias(); }
 
 void OperInsEnInventario::LimpiaCampos()
 {
-    contenedor = objeto = nullptr;
+    contenedor.Enlaza(nullptr);
+    objeto.Enlaza(nullptr);
     nombreContenedor.reset();
     nombreObjeto.reset();
 }
@@ -113,12 +127,14 @@ int32_t OperSustituyeBicho::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 void OperLanzaSonido::LimpiaCampos()
 {
     fichero[0] = '\0';
-    volumen = 0;
+    volumen = 0.0f;
 }
 
 int32_t OperLanzaSonido::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
-    return GrabaCargaNombreCrudo(d, fichero, f) || GrabaCargaValor(d, &volumen, f);
+    if (GrabaCargaNombreCrudo(d, fichero, f) || GrabaCargaValor(d, &volumen, f)) return 1;
+    // A saved name is played as read: one that would leave the data folders is refused.
+    return !d && (fichero[0] == '\0' || !IsNombreDatosSeguro(fichero)) ? 1 : 0;
 }
 
 void OperHazNoPintablesBichosEnZona::LimpiaCampos() { escenario[0] = zona[0] = '\0'; }
@@ -132,7 +148,6 @@ int32_t OperHazNoPintablesBichosEnZona::GrabaCargaPropios(int32_t d, FlujoGrabaC
 
 void OperTeletransporta::LimpiaCampos()
 {
-    objetivo = nullptr;
     nombreObjetivo[0] = escenario[0] = '\0';
     x = y = z = 0.0f;
     tieneEscenario = tieneAngulo = hacerInvisible = 0;

@@ -2,8 +2,10 @@
 // class holding a character's name finds the character again from the name (in `Vincula` or
 // when it runs), so no reference is ever saved.
 //
-// None of them reads its keys or does anything yet: each reader answers 1 and leaves the
-// operation unread, so that a rule that names one is never evaluated.
+// Their readers and what they do act on the mission logic that owns their rule (flags, alarms,
+// player information, events: `GetIntendenciaReglas`) and on the world, so they are defined with
+// it, in Intendencia/ReglasMisionOperaciones.cpp. A name that is not found leaves the operation
+// doing nothing when it runs; only the failures of its table leave the rule inactive.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +13,20 @@
 
 #include "Juego/Script/BloquesScript.h"
 #include "Juego/Script/Oper.h"
+#include "base/EnlaceLista.h"
 
 class Bicho;
 
 class OperCambiaFlagIntendencia : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
-    int32_t indiceFlag = 0;  // the mission-logic flag named by "NOMBREFLAG"
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
+    int32_t indiceFlag = -1;  // the mission-logic flag named by "NOMBREFLAG"
     uint8_t valor = 1;  // "SETALVALOR"
     int32_t flagLocal = -1;  // "FLN"; -1 none
+
+    // The numbered flags "FLN" sets bits of: one word for the program's run.
+    static uint32_t flagsNumerados;
 
 protected:
     void LimpiaCampos() override;
@@ -28,8 +35,10 @@ protected:
 
 class OperMataBicho : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
-    Bicho* objetivo = nullptr;
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
+    // Found the first time the operation runs with a character of the name, then kept.
+    Enlace<Bicho> objetivo;
     char nombreObjetivo[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
 
 protected:
@@ -39,7 +48,8 @@ protected:
 
 class OperLanzaEvento : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     uint32_t evento = 0;  // "EVENTO", a four-character identifier
 
 protected:
@@ -49,10 +59,11 @@ protected:
 
 class OperActivaAlarma : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
-    int32_t activar = 1;  // "ACTIVAR"
-    int32_t tiempo = 0;  // "TIEMPO"
-    int32_t alarma = 0;  // "ALARMA"
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
+    uint8_t activar = 1;  // "ACTIVAR"
+    int32_t tiempo = 0;  // "TIEMPO": ticks until the fade-out; 0 or less sounds until stopped
+    int32_t alarma = -1;  // "ALARMA"
 
 protected:
     void LimpiaCampos() override;
@@ -61,7 +72,8 @@ protected:
 
 class OperInfoJug : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     int32_t accion = -1;  // "ACCION"
     int32_t infoJug = -1;  // "INFOJUG"
 
@@ -72,7 +84,8 @@ protected:
 
 class OperScriptDestrucciones : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     uint32_t identificador = 0;  // "FLI"
 
 protected:
@@ -82,7 +95,8 @@ protected:
 
 class OperNotificaBriefing : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     // Frees the message when configured.
     uint8_t Libera() override;
 
@@ -95,15 +109,16 @@ protected:
 
 class OperInsEnInventario : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     // Frees both names when configured.
     uint8_t Libera() override;
     // Both find the container and the item again by their names.
     void Vincula() override;
     void Revincula() override;
 
-    Bicho* contenedor = nullptr;
-    Bicho* objeto = nullptr;
+    Enlace<Bicho> contenedor;
+    Enlace<Bicho> objeto;
     std::unique_ptr<char[]> nombreContenedor;  // "BICHO_CONTENEDOR"
     std::unique_ptr<char[]> nombreObjeto;  // "BICHO"
 
@@ -117,7 +132,8 @@ private:
 
 class OperSustituyeBicho : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     char desaparece[TAM_NOMBRE_SCRIPT] = {};  // "DESAPARECE"
     char aparece[TAM_NOMBRE_SCRIPT] = {};  // "APARECE"
 
@@ -128,9 +144,11 @@ protected:
 
 class OperLanzaSonido : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
-    char fichero[TAM_NOMBRE_SCRIPT] = {};  // "FICHERO"
-    int32_t volumen = 0;  // "VOLUMEN"
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
+    // "FICHERO": a file of the data folders; the reader and the load refuse any other.
+    char fichero[TAM_NOMBRE_SCRIPT] = {};
+    float volumen = 0.0f;  // the options' volume of the "VOLUMEN" category, taken when read
 
 protected:
     void LimpiaCampos() override;
@@ -139,7 +157,8 @@ protected:
 
 class OperHazNoPintablesBichosEnZona : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     char escenario[TAM_NOMBRE_SCRIPT] = {};  // "ESC"
     char zona[TAM_NOMBRE_SCRIPT] = {};  // "ZONA"
 
@@ -150,8 +169,8 @@ protected:
 
 class OperTeletransporta : public Oper {
 public:
-    int32_t Lee(const NodoDatos*) override { return 1; }
-    Bicho* objetivo = nullptr;
+    int32_t Lee(const NodoDatos* nodo) override;
+    void Ejecuta() override;
     char nombreObjetivo[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
     float x = 0.0f, y = 0.0f, z = 0.0f;  // "POS"
     char escenario[TAM_NOMBRE_SCRIPT] = {};  // the fourth value of "POS"

@@ -126,15 +126,16 @@ TEST_F(IntendenciaDemo, TheFordIsClosedAndTheTransferMarkedFromTheLoadOn)
     EXPECT_NE(umbral->flags & POLIGONO_AUTOTRANSFER_PEATONES, 0u);
 }
 
-TEST_F(IntendenciaDemo, TheDemosEndRulesAreInactiveUntilTheirConditionsAreBuilt)
+TEST_F(IntendenciaDemo, TheDemosRulesAreReadWholeAndActive)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-    std::vector<std::string> inactivas;
+    std::vector<std::string> activas;
     for (int32_t i = 0; i < Logica().GetReglas()->GetNumReglas(); ++i)
-        if (const Regla* r = Logica().GetReglas()->GetRegla(i); !r->IsActiva()) inactivas.push_back(r->GetNombre());
-    EXPECT_EQ(inactivas, (std::vector<std::string>{"ALEMANES_CAIDOS", "COMANDO_CAIDO", "ALARMA_OIDA"}));
+        if (const Regla* r = Logica().GetReglas()->GetRegla(i); r->IsActiva()) activas.push_back(r->GetNombre());
+    EXPECT_EQ(activas,
+              (std::vector<std::string>{"ALEMANES_CAIDOS", "COMANDO_CAIDO", "OBJETIVO_ALCANZADO", "ALARMA_OIDA"}));
     const std::vector<std::string> omitidas(Logica().GetPartesOmitidas().begin(), Logica().GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas, (std::vector<std::string>{"ALARMAS", "REACTS", "LOCAL"}));
+    EXPECT_EQ(omitidas, (std::vector<std::string>{"LOCAL"}));
 }
 
 TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the parts of the mission logic built elsewhere (alarms, noise reactions,
-// mission-type object, script groups): each writes what it
+// Stand-ins for the parts of the mission logic built elsewhere (mission-type object, script
+// groups): each writes what it
 // is asked into the log the test rule elements write too (`prueba_regla::g_avisos`), and saves a
 // small block of its own, so that the order of the mission logic's calls and its saved form can
 // be checked. `PartesPrueba` hands them over while it lives.
@@ -42,32 +42,6 @@ public:
     Registro& registro;
     const char* nombre;
     int32_t llamadas = 0;
-};
-
-class AlarmasPrueba : public ParteRegistrada<AlarmasJuego> {
-public:
-    using ParteRegistrada::ParteRegistrada;
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return 0;
-    }
-    void Vincula() override { Anota("vincula"); }
-    void Actualiza() override { Anota("actualiza"); }
-    void Revincula() override { Anota("revincula"); }
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
-};
-
-class ReaccionesPrueba : public ParteRegistrada<ReaccionesJuego> {
-public:
-    using ParteRegistrada::ParteRegistrada;
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return 0;
-    }
-    void ProcesaRuido(Ruido* r) override { Anota("ruido " + std::to_string(r->tipo)); }
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
 };
 
 class LogicaPrueba : public ParteRegistrada<LogicaMisionJuego> {
@@ -112,14 +86,6 @@ public:
     PartesPrueba(const PartesPrueba&) = delete;
     PartesPrueba& operator=(const PartesPrueba&) = delete;
 
-    std::unique_ptr<AlarmasJuego> CreaAlarmas() override
-    {
-        return std::make_unique<AlarmasPrueba>(registro, "alarmas");
-    }
-    std::unique_ptr<ReaccionesJuego> CreaReacciones() override
-    {
-        return std::make_unique<ReaccionesPrueba>(registro, "reacciones");
-    }
     bool HayLogicaMision() override { return true; }
     int32_t GetNumeroLogicaMision(const char* codigo) override
     {

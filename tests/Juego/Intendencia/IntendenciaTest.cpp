@@ -48,7 +48,7 @@ TEST(Intendencia, WithThePartsBuiltAnEmptySectionMakesTheNeutralMissionTypeObjec
     EXPECT_EQ(partes.creadas, std::vector<int32_t>{-1});
     EXPECT_EQ(l.intendencia.GetLogica()->GetTipo(), 0);
     // Each part read its node or nothing, in section order.
-    EXPECT_EQ(partes.registro, (Registro{"alarmas:lee nada", "reacciones:lee nada", "logica:lee nada"}));
+    EXPECT_EQ(partes.registro, (Registro{"logica:lee nada"}));
     // "tk" in lower case is the boat race's type 8.
     PartesPrueba otras;
     IntendenciaLeida tk("[ .LOCAL [ .MISION tk ] ]");
@@ -58,12 +58,12 @@ TEST(Intendencia, WithThePartsBuiltAnEmptySectionMakesTheNeutralMissionTypeObjec
 
 TEST(Intendencia, SectionsOfPartsNotBuiltAreSkippedAndNamed)
 {
-    IntendenciaLeida l("[ .MODODEMO [ ] .FINMISION [ ] .ALARMAS ( ) .REACTS ( ) .LOCAL [ .MISION NINGUNA ] "
+    IntendenciaLeida l("[ .MODODEMO [ ] .FINMISION [ ] .ALARMAS [ ] .REACTS ( ) .LOCAL [ .MISION NINGUNA ] "
                        ".BANCORUTAS [ .RUTAS ( [ .NOMBRE R1 ] ) ] .SCORE ( ) ]");
     ASSERT_EQ(l.resultado, 0);
     const std::vector<std::string> omitidas(l.intendencia.GetPartesOmitidas().begin(),
                                             l.intendencia.GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas, (std::vector<std::string>{"ALARMAS", "REACTS", "LOCAL"}));
+    EXPECT_EQ(omitidas, (std::vector<std::string>{"LOCAL"}));
     EXPECT_EQ(l.intendencia.GetRutas().BuscaRuta("R1"), nullptr);
 }
 
@@ -131,11 +131,11 @@ TEST(Intendencia, FirstTickStepsThenTickStepsInTheirOrder)
     partes.registro.clear();
     l.intendencia.Actualiza();
     EXPECT_TRUE(l.intendencia.IsPrimerTickHecho());
-    EXPECT_EQ(partes.registro, (Registro{"logica:inicia", "alarmas:vincula", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro, (Registro{"logica:inicia", "logica:actualiza"}));
     EXPECT_EQ(l.intendencia.GetEstadisticas()->GetTicks(), 1u);
     partes.registro.clear();
     l.intendencia.Actualiza();
-    EXPECT_EQ(partes.registro, (Registro{"alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro, (Registro{"logica:actualiza"}));
     EXPECT_EQ(l.intendencia.GetEstadisticas()->GetTicks(), 2u);
 }
 
@@ -163,20 +163,6 @@ TEST(Intendencia, ADeathNoticeReachesItsListenersInOrder)
     l.intendencia.NotificaImpacto(&b, &b, nullptr);
     EXPECT_TRUE(l.intendencia.NotificaEvento(3, nullptr));
     EXPECT_EQ(partes.registro, (Registro{"metido", "logica:metido", "sacado", "logica:evento mundo"}));
-}
-
-TEST(Intendencia, OnlyNoisesOfKinds1235And8ReachTheNoiseReactions)
-{
-    PartesPrueba partes;
-    IntendenciaLeida l("[ ]");
-    partes.registro.clear();
-    for (int32_t tipo = 0; tipo <= 16; ++tipo) {
-        Ruido r;
-        r.tipo = tipo;
-        l.intendencia.ProcesaRuido(&r);
-    }
-    EXPECT_EQ(partes.registro, (Registro{"reacciones:ruido 1", "reacciones:ruido 2", "reacciones:ruido 3",
-                                         "reacciones:ruido 5", "reacciones:ruido 8"}));
 }
 
 TEST(Intendencia, TheStatisticsCountersActEvenWhenNotLoaded)
@@ -274,8 +260,7 @@ TEST(IntendenciaGraba, ASavedMissionLogicLoadsToTheSameBytesAndState)
     partes.registro.clear();
     copia.Termina();
     copia.Actualiza();
-    EXPECT_EQ(partes.registro,
-              (Registro{"logica:termina", "alarmas:revincula", "alarmas:actualiza", "logica:actualiza"}));
+    EXPECT_EQ(partes.registro, (Registro{"logica:termina", "logica:actualiza"}));
 }
 
 TEST(IntendenciaGraba, EveryCutOfTheSaveFailsAndLeavesItUnloaded)

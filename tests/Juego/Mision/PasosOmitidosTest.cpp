@@ -29,8 +29,7 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
-    const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "ALARMAS", "REACTS",
-                                                    "LOCAL"};
+    const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "LOCAL"};
     EXPECT_EQ(carga, cargaEsperada);
     std::vector<int32_t> tick;
     for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)

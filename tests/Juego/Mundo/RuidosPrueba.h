@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
@@ -16,6 +17,8 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+#include "Juego/Script/Condiciones.h"
 #include "Juego/Sonido/ServiciosAudio.h"
 #include "base/CPoolMemoria.h"
 #include "data/Configuracion.h"
@@ -75,18 +78,40 @@ public:
     CapasRuido capas;
 };
 
-// The noise reactions of the mission logic: every noise they hear.
-class IntendenciaOyente : public PartesIntendencia {
+// What the mission logic's noise reactions heard: each scene has one reaction over its zone "TODO",
+// which every polygon of the scene is in, raising "OIDO" for any noise; a rule counts the raises
+// in the variable "OIDOS". Read through the world's mission logic (none: nothing heard).
+class IntendenciaOyente {
 public:
-    struct Reacciones : ReaccionesJuego {
-        explicit Reacciones(std::vector<Ruido*>& o) : oidos(o) {}
-        int32_t Lee(const NodoDatos*) override { return 0; }
-        void ProcesaRuido(Ruido* r) override { oidos.push_back(r); }
-        int32_t GrabaCarga(int32_t, FlujoGrabaCarga*) override { return 0; }
-        std::vector<Ruido*>& oidos;
+    static constexpr const char* SECCION =
+        "[ .VARIABLES ( [ .VAR OIDOS .TIPO INT .VALOR 0 ] ) "
+        ".REACTS ( [ .ESC E0 .ZONA TODO .EVENTO OIDO .TIPO TODO_PELIGRO ] "
+        "[ .ESC E1 .ZONA TODO .EVENTO OIDO .TIPO TODO_PELIGRO ] [ .ESC E2 .ZONA TODO .EVENTO OIDO .TIPO TODO_PELIGRO ] "
+        ") "
+        ".REGLAS ( [ .CONDICIONES ( ( CondEvento [ .EVENTO OIDO .VARCONT OIDOS .CUANDOCOMPROBAR SIEMPRE ] ) ) "
+        ".OPERACIONES ( ( OperLanzaEvento [ .EVENTO NADA ] ) ) ] ) ]";
+    struct Oidos {
+        explicit Oidos(Mundo& m) : mundo(m) {}
+        VariablesMision::Variable* Cuenta() const
+        {
+            Intendencia* i = mundo.Gestores().GetIntendencia().get();
+            return i && i->GetVariables() ? i->GetVariables()->GetVariable(0) : nullptr;
+        }
+        size_t size() const { return Cuenta() ? size_t(Cuenta()->entero) : 0; }
+        bool empty() const { return size() == 0; }
+        // The count back to 0, also in the rule's event condition.
+        void clear()
+        {
+            Intendencia* i = mundo.Gestores().GetIntendencia().get();
+            if (!Cuenta()) return;
+            Cuenta()->entero = 0;
+            auto* c = i->GetReglas()->GetRegla(0)->GetCondiciones()[0].get();
+            static_cast<CondEvento*>(c)->recibidos = 0;
+        }
+        Mundo& mundo;
     };
-    std::unique_ptr<ReaccionesJuego> CreaReacciones() override { return std::make_unique<Reacciones>(oidos); }
-    std::vector<Ruido*> oidos;
+    explicit IntendenciaOyente(Mundo& m) : oidos(m) {}
+    Oidos oidos;
 };
 
 // The application's current screen as the sounds' services give it.
@@ -140,9 +165,9 @@ struct MundoRuidos : ::testing::Test {
         EXPECT_EQ(cargador.Prepara(NUM_ESCENAS), 0);
         for (int32_t i = 0; i < NUM_ESCENAS; ++i) {
             demo::MallaSector malla;
-            prueba::Caja(malla, 1000.0f * i, 0, 1000.0f * i + 100, 100, 0);
-            prueba::Caja(malla, 1000.0f * i + 100, 0, 1000.0f * i + 200, 100, 0);
-            const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("ESCENA", {}));
+            prueba::Caja(malla, 1000.0f * i, 0, 1000.0f * i + 100, 100, 0).zonas[0] = 1;
+            prueba::Caja(malla, 1000.0f * i + 100, 0, 1000.0f * i + 200, 100, 0).zonas[0] = 1;
+            const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("ESCENA", {"TODO"}));
             EXPECT_EQ(cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "ESCENA.SEC", i), 0);
         }
         PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
@@ -156,6 +181,8 @@ struct MundoRuidos : ::testing::Test {
             auto e = std::make_unique<Escenario>();
             e->indice = i;
             e->lista = lista;
+            e->nombre = "E" + std::to_string(i);
+            e->definido = 1;
             auto vista = std::make_unique<VistaConCapas>(registro);
             vistas.push_back(vista.get());
             e->vista = std::move(vista);
@@ -167,8 +194,8 @@ struct MundoRuidos : ::testing::Test {
         mundo.Gestores().GetGestorRuidos()->Inicializa();
         InstalacionJuego::PublicaMundo(&mundo);
         PonServiciosAudio(&aplicacion);
-        PonPartesIntendencia(&intendencia);
-        EXPECT_EQ(seccion.LeeTexto("[ .REACTS [ ] ]", nullptr), 0);
+        InicializaRegistrosClases();
+        EXPECT_EQ(seccion.LeeTexto(IntendenciaOyente::SECCION, nullptr), 0);
         auto* logica = new Intendencia;
         PonPropio(mundo.Gestores().GetIntendencia(), logica);
         EXPECT_EQ(logica->Carga(seccion.GetRaiz()), 0);
@@ -184,7 +211,6 @@ struct MundoRuidos : ::testing::Test {
         g_Configuracion = opcionesAntes;
         PonServiciosAudio(nullptr);
         mundo.Gestores().GetIntendencia().reset();
-        PonPartesIntendencia(nullptr);
     }
 
     PoligonoMapa* Suelo(int32_t escena, int32_t i = 0) { return mundo.GetGeometriaEscenario(escena)->GetPoligono(i); }
@@ -208,11 +234,11 @@ struct MundoRuidos : ::testing::Test {
     Configuracion opciones;
     prueba_escenarios::RegistroVistas registro;
     std::vector<VistaConCapas*> vistas;
-    IntendenciaOyente intendencia;
     PantallaPrueba aplicacion;
     FicheroDatosTexto seccion;
     int32_t enUsoAntes = 0;
     Mundo mundo;
+    IntendenciaOyente intendencia{mundo};
 };
 
 }  // namespace prueba_ruidos

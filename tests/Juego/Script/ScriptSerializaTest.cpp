@@ -384,24 +384,24 @@ TEST(ScriptSerializa, ReferencesAreFoundByNameWhenTheRulesStartNeverLoaded)
     const Bytes b = Graba(muerto);
     CondBichoMuerto leida;
     ASSERT_EQ(Carga(leida, b, b.size()), 0);
-    EXPECT_EQ(leida.bicho, nullptr);
+    EXPECT_EQ(leida.bicho.Get(), nullptr);
     leida.Vincula();
-    EXPECT_EQ(leida.bicho, mision.guardia);
+    EXPECT_EQ(leida.bicho.Get(), mision.guardia);
 
     CondBichosEnBichos enBichos;
     Nombre(enBichos.nombreObjeto, "Guardia");
     Nombre(enBichos.nombreContenedor, "Caja");
     enBichos.modoGrupoObjetos = 1;
     enBichos.Revincula();
-    EXPECT_EQ(enBichos.objeto, nullptr);  // a group, not a name
-    EXPECT_EQ(enBichos.contenedor, mision.caja);
+    EXPECT_EQ(enBichos.objeto.Get(), nullptr);  // a group, not a name
+    EXPECT_EQ(enBichos.contenedor.Get(), mision.caja);
 
     OperInsEnInventario ins;
     ins.nombreContenedor = CopiaTextoScript("Caja");
     ins.nombreObjeto = CopiaTextoScript("Nadie");
     ins.Vincula();
-    EXPECT_EQ(ins.contenedor, mision.caja);
-    EXPECT_EQ(ins.objeto, nullptr);
+    EXPECT_EQ(ins.contenedor.Get(), mision.caja);
+    EXPECT_EQ(ins.objeto.Get(), nullptr);
 
     CondBichosVivosGS vivos;
     Nombre(vivos.nombreGrupo, "PATRULLA_NORTE");
