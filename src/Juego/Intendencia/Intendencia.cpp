@@ -49,7 +49,6 @@ void Intendencia::Omite(const char* seccion) { partesOmitidas.push_back(seccion)
 
 void Intendencia::CreaPartes()
 {
-    PartesIntendencia& partes = GetPartesIntendencia();
     Eventos = std::make_unique<EventosMision>(*this);
     Fin = std::make_unique<FinMision>(*this);
     Demo = ModoDemo{};

@@ -158,7 +158,6 @@ int32_t Intendencia::GrabaCargaLogica(int32_t direccion, FlujoGrabaCarga* flujo)
 
 int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    PartesIntendencia& partes = GetPartesIntendencia();
     auto propia = [&](auto& parte, auto crea, auto bloque) -> int32_t {
         bool presente = parte != nullptr;
         if (GrabaCargaPresencia(direccion, presente, flujo)) return 1;

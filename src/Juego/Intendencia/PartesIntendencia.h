@@ -15,9 +15,6 @@ class GELienzo;
 class GrupoScript;
 class NodoDatos;
 
-    virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-};
-
 // The mission-type object ("LOCAL" / "MISION").
 class LogicaMisionJuego {
 public:

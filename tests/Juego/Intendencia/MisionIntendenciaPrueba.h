@@ -24,6 +24,7 @@ public:
     std::optional<int32_t> GetPiezasColeccionario() const override { return std::nullopt; }
     void MuestraInterludio(const EventoInterludio&) override {}
     void ReiniciaCamaraEscenario(int32_t) override {}
+    void DetieneVisoresSobre(const Bicho*) override {}
     void TerminaConAviso(const char* t) override { fines.push_back({1, t ? t : "", {}}); }
     void TerminaFracasada(const char* t) override { fines.push_back({2, t ? t : "", {}}); }
     void TerminaConPuntuacion(const char* t, const int32_t v[9]) override
