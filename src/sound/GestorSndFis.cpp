@@ -237,7 +237,8 @@ uint32_t GestorSndFis::Reproduce(uint32_t codigo, int32_t escenario, float volum
 {
     FilaSonidoFisico* f = BuscaFilaCodigo(codigo);
     const float v = FactorEscenario(escenario) * volumenMaestro * volumen;
-    if (f == nullptr || v < VOLUMEN_MINIMO || !Acelera(*f) || g_GestorSonidosStatic == nullptr) return 0;
+    // Without a static manager nothing can start, so the code's row is left as it was.
+    if (f == nullptr || v < VOLUMEN_MINIMO || g_GestorSonidosStatic == nullptr || !Acelera(*f)) return 0;
     return g_GestorSonidosStatic->Reproduce(codigo, grupo, 0, pan, v, nullptr, 1.0f, 0);
 }
 
@@ -253,7 +254,7 @@ uint32_t GestorSndFis::ReproduceEnPosicion(uint32_t codigo, const float posicion
     }
     v *= volumenMaestro;
     FilaSonidoFisico* f = BuscaFilaCodigo(codigo);
-    if (f == nullptr || v < VOLUMEN_MINIMO || !Acelera(*f) || g_GestorSonidosStatic == nullptr) return 0;
+    if (f == nullptr || v < VOLUMEN_MINIMO || g_GestorSonidosStatic == nullptr || !Acelera(*f)) return 0;
     const uint32_t clave = g_GestorSonidosStatic->Reproduce(codigo, grupo, 0, pan, v, nombre, 1.0f, 0);
     if (clave != 0) ++iniciadosEnPosicion;
     return clave;

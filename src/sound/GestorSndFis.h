@@ -231,6 +231,9 @@ public:
 private:
     // The start throttle of a row at the clock's time; false refuses.
     bool Acelera(FilaSonidoFisico& fila);
+    // How long ago (milliseconds at `ahora`) a started row's code last started, up to its
+    // interval; what the save keeps of the row's time.
+    static uint32_t EdadArranque(const FilaSonidoFisico& fila, uint32_t ahora);
     float FactorEscenario(int32_t escenario) const;
     int32_t ArrancaRegistrado(uint32_t codigo, int32_t escenario, float volumen, float pan, int32_t grupo,
                               const float (*posiciones)[3], int32_t cuenta);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/GrabaCarga.h"
+#include "platform/Plataforma.h"
 #include "sound/GestorDatosSonido.h"
 #include "sound/GestorMusica.h"
 #include "sound/GestorSndFis.h"
@@ -163,18 +164,31 @@ int32_t GestorSndFis::GrabaRegistrados(int32_t direccion, FlujoGrabaCarga* flujo
     return 0;
 }
 
+// The time of a row's last start is a reading of this program's clock, which means nothing to
+// another run and differs between two runs that play the same game: the row's time column holds
+// instead how long ago the code last started, up to its interval (longer than that throttles
+// nothing), 0 for a row not started; a load turns it back into a time of the clock then.
+uint32_t GestorSndFis::EdadArranque(const FilaSonidoFisico& f, uint32_t ahora)
+{
+    if (!f.iniciado) return 0;
+    return std::min(ahora - f.ultimoInicio, uint32_t(std::max(f.intervalo, 0)));
+}
+
 int32_t GestorSndFis::GrabaTabla(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t cuenta = NUM_FILAS;
     if (GrabaCargaValor(direccion, &cuenta, flujo) != 0) return 1;
     if (cuenta != NUM_FILAS) return 1;
+    const uint32_t ahora = plataforma::Milisegundos();
     for (FilaSonidoFisico& f : tabla) {
-        FilaSonidoFisico leida = f;
-        if (GrabaCargaFila(direccion, &leida, flujo) != 0) return 1;
+        FilaSonidoFisico escrita = f;
+        escrita.ultimoInicio = EdadArranque(f, ahora);
+        if (GrabaCargaFila(direccion, &escrita, flujo) != 0) return 1;
         if (!direccion) {
-            f.iniciado = leida.iniciado ? 1 : 0;
-            f.ultimoInicio = leida.ultimoInicio;
-            f.precargado = leida.precargado ? 1 : 0;
+            f.iniciado = escrita.iniciado ? 1 : 0;
+            f.ultimoInicio =
+                f.iniciado ? ahora - std::min(escrita.ultimoInicio, uint32_t(std::max(f.intervalo, 0))) : 0;
+            f.precargado = escrita.precargado ? 1 : 0;
         }
     }
     return 0;

@@ -1,7 +1,8 @@
 // The physical sound manager over the program's sound stack on the silent output: the code
 // table, the start throttle, listener fall-off and pan, the nearest point of a polyline, one-shot
 // and looped sounds in a scenario no viewer shows, loops refused while their list is walked,
-// named streams, and the save block (round trip, restart after a load, every truncation refused).
+// named streams, and the save block (round trip, restart after a load, every truncation refused,
+// the throttle's time kept apart from the clock's reading).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -407,6 +408,56 @@ TEST_F(GestorSndFisTest, BloqueGuardadoIdaYVuelta)
     // An uninitialised manager saves one byte and loads back uninitialised.
     GestorSndFis vacio;
     EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacio.GrabaCargaBloque(d, f); }).size(), 1u);
+}
+
+TEST_F(GestorSndFisTest, ElArranqueGuardadoNoDependeDelReloj)
+{
+    // The same game played from two moments of the program's clock: "AL01" (interval 10000 ms)
+    // and "PIST" (250 ms) start, 100 ms go by, the game is saved. Both saves are the same bytes.
+    auto partida = [&](uint32_t antes) {
+        Pasa(antes);
+        GestorSndFis g;
+        EXPECT_EQ(g.Inicializa("DATA\\SONIDOS\\"), 0);
+        EXPECT_NE(g.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
+        EXPECT_NE(g.Reproduce(C("PIST"), -1, 1.0f, 0.0f, 0), 0u);
+        Pasa(100);
+        g.ActualizaTabla();
+        EXPECT_EQ(g.GetFila(g.BuscaCodigo(C("AL01"))).iniciado, 1);
+        auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.GrabaCargaBloque(d, f); });
+        g.Libera();
+        return bytes;
+    };
+    const auto primera = partida(1000);
+    const auto segunda = partida(7000);
+    EXPECT_EQ(primera, segunda);
+
+    // Loaded long after (as a new program would), the throttle goes on from the saved game's
+    // time: "AL01" started 100 ms before the save, so it may start again 9,900 ms after the load
+    // and not before; "PIST" 150 ms after.
+    Pasa(20000);
+    GestorSndFis cargado;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, primera),
+              0);
+    EXPECT_EQ(cargado.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
+    EXPECT_EQ(cargado.Reproduce(C("PIST"), -1, 1.0f, 0.0f, 0), 0u);
+    Pasa(160);
+    EXPECT_NE(cargado.Reproduce(C("PIST"), -1, 1.0f, 0.0f, 0), 0u);
+    Pasa(9700);
+    EXPECT_EQ(cargado.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
+    Pasa(60);
+    EXPECT_NE(cargado.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
+    cargado.Libera();
+
+    // Without a static manager nothing plays, and the code's row stays free.
+    GestorSonidosStatic* anterior = g_GestorSonidosStatic;
+    g_GestorSonidosStatic = nullptr;
+    EXPECT_EQ(gestor.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
+    const float punto[3] = {320.0f, 240.0f, 0.0f};
+    PonOyente(gestor, 0, 2);
+    EXPECT_EQ(gestor.ReproduceEnPosicion(C("AL01"), punto, 2, 1.0f, 0, nullptr), 0u);
+    g_GestorSonidosStatic = anterior;
+    EXPECT_EQ(gestor.GetFila(gestor.BuscaCodigo(C("AL01"))).iniciado, 0);
+    EXPECT_NE(gestor.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
 }
 
 TEST_F(GestorSndFisTest, BloqueTruncadoOCorruptoSeRechaza)

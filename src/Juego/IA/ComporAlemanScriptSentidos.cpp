@@ -55,14 +55,15 @@ struct FilaVoz {
     const char* nombreJapones;
     float volumen;
     bool cualquiera;  // played whatever the nationality
+    uint32_t callaCon;  // not played while the soldier's flags have any of these bits
 };
 constexpr FilaVoz VOCES[] = {
-    {"AL02", "JP02", "AL02", "JP02", 0.8f, false},  // raising the alarm
-    {"AL03", "JP03", "AL02", "JP02", 0.8f, false},  // waking from a stun
-    {"AL09", "JP09", "AL09", "JP09", 0.75f, false},  // tied
-    {"AL06", "JP06", "AL06", "JP06", 0.75f, false},  // torturing
-    {"AL15", "JP15", "AL15", "JP15", 0.75f, false},  // staggering drunk
-    {"AL14", "AL14", "AL14", "AL14", 0.8f, true},  // hit by an impact of class 13
+    {"AL02", "JP02", "AL02", "JP02", 0.8f, false, 0},  // raising the alarm
+    {"AL03", "JP03", "AL02", "JP02", 0.8f, false, 0},  // waking from a stun
+    {"AL09", "JP09", "AL09", "JP09", 0.75f, false, SOLDADO_CARGADO},  // tied (silent while carried)
+    {"AL06", "JP06", "AL06", "JP06", 0.75f, false, 0},  // torturing
+    {"AL15", "JP15", "AL15", "JP15", 0.75f, false, 0},  // staggering drunk
+    {"AL14", "AL14", "AL14", "AL14", 0.8f, true, 0},  // hit by an impact of class 13
 };
 
 // Preloaded at binding: the alarm noise or cry, 01 to 10 and 15; 11 to 14 are not.
@@ -278,8 +279,17 @@ int32_t ComporAlemanScript::AtiendeEstimuloFrente()
     s.cola.CopiaFrente(frente);
     s.frenteNuevo = 0;
     s.quedanEstimulos = 0;
-    // Sightings (kinds 3, 4, 6, 7 and 8) are what the mission logic would count; it keeps no
-    // such count.
+    // Sightings (kinds 3, 4, 6, 7 and 8) count in the mission's statistics.
+    switch (frente.tipo) {
+    case ESTIMULO_GRUPO_LEJANO:
+    case ESTIMULO_ENEMIGO:
+    case ESTIMULO_PUNTO:
+    case ESTIMULO_AVISO:
+    case ESTIMULO_ALARMA_VISTA:
+        if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->CuentaVisto();
+        break;
+    default: break;
+    }
     return frente.tipo;
 }
 
@@ -311,6 +321,7 @@ const char* ComporAlemanScript::Grita(VozSoldado voz)
 {
     if (dueno == nullptr || voz < 0 || voz >= int32_t(std::size(VOCES))) return nullptr;
     const FilaVoz& f = VOCES[voz];
+    if (flags & f.callaCon) return nullptr;
     const char* codigo = nullptr;
     const char* nombre = nullptr;
     if (aleman || f.cualquiera) {

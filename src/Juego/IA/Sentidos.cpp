@@ -6,6 +6,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Percepcion/MundoVista.h"
 #include "Juego/Percepcion/Oido.h"
 #include "Juego/Percepcion/SentidosMundo.h"
 #include "Juego/Percepcion/Vista.h"
@@ -26,6 +27,9 @@ constexpr uint32_t FLAGS_TEATRILLO = 0x10;
 constexpr uint32_t ESTADO_GRANADERO = 0x1000000;
 // Squared distances of the grenadier's far-group rule.
 constexpr float DISTANCIA_GRUPO_LEJANO = 62500.0f;
+// The value a character's actions keep in its state byte while one runs (the same byte holds
+// other numbers of the player's behaviour at other times).
+constexpr uint8_t EN_ACCION = 1;
 // Motor situations during which nothing is gathered.
 constexpr int32_t SITUACIONES_SIN_SENTIDOS[] = {2, 14, 15};
 
@@ -348,11 +352,21 @@ uint32_t Sentidos::GetRetrasoVista()
     return d;
 }
 
+bool Sentidos::IsEnAccionRetrasado(const Bicho* bicho) const
+{
+    if (bicho == nullptr || bicho->GetEstadoByte1() != EN_ACCION || parpadeo) return false;
+    if (objetivoRetrasado.GetBicho() == bicho) return true;
+    const Dummy* punto = objetivoRetrasado.GetDummy();
+    return punto != nullptr && punto->dueno == bicho;
+}
+
 bool Sentidos::DebeActuar()
 {
     if (dueno != nullptr) {
         Vista* vista = dueno->GetVista();
-        if (vista != nullptr && vista->IsActiva()) return true;
+        // The vision counts only where the world may hold something of its categories.
+        if (vista != nullptr && vista->IsActiva() && HayCandidatosVistaMundo(dueno, vista->mascaraObjetivos))
+            return true;
         Oido* oido = dueno->GetOido();
         if (oido != nullptr && oido->IsActivo()) return true;
     }
@@ -714,6 +728,8 @@ void Sentidos::OfreceEnemigo(Bicho* visto, const EntradaVisto* entrada, bool ali
 {
     if (!aliado && visto->IsEstado(PALABRA_ESTADO, 0x2000000)) visto->RecibeEvento(EVENTO_AVISO_ENEMIGO, dueno);
     if (!aliado && !PasaFiltro(ESTIMULO_ENEMIGO)) return;
+    // The enemy the delay counts for, caught in an action, alerts at once.
+    if (!aliado && IsEnAccionRetrasado(visto)) alerta = 1;
     if (visto->GetPoligono() == nullptr) return;
     const PosicionObjetivo pos{visto->GetPosicion(), visto->GetPoligono()};
     const uint32_t valor = ValorVisto(visto);
@@ -872,6 +888,7 @@ void Sentidos::OfrecePunto(Dummy* punto, int32_t tipo, bool gate, bool filtro)
     Bicho* dueNo = punto->dueno;
     if (filtro && IsTeatrilloFiltrado(dueNo)) return;
     if (gate && !PasaFiltro(tipo)) return;
+    if (tipo == ESTIMULO_PUNTO && IsEnAccionRetrasado(dueNo)) alerta = 1;
     Vector3D donde;
     PoligonoMapa* poligono = nullptr;
     if (!punto->GetPosicion(donde, poligono)) return;

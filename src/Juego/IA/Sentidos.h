@@ -196,6 +196,9 @@ private:
     void Encola();
     float DistanciaA(const PosicionObjetivo& pos) const;
     bool IsTeatrilloFiltrado(const Bicho* bicho) const;
+    // Whether the bicho is carrying out an action, the blink is off and the seeing delay counts
+    // for it (or for a point of its).
+    bool IsEnAccionRetrasado(const Bicho* bicho) const;
     void PonColorCono(const uint8_t color[3]);
 };
 

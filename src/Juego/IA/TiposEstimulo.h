@@ -29,6 +29,7 @@ constexpr int32_t ESTIMULO_GRUPO_LEJANO = 3;
 constexpr int32_t ESTIMULO_GRANADERO = 5;
 constexpr int32_t ESTIMULO_PUNTO = 6;
 constexpr int32_t ESTIMULO_AVISO = 7;
+constexpr int32_t ESTIMULO_ALARMA_VISTA = 8;
 constexpr int32_t ESTIMULO_ENEMIGO_RETRASADO = 10;
 constexpr int32_t ESTIMULO_PUNTO_RETRASADO = 11;
 constexpr int32_t ESTIMULO_INCIDENTE_RUIDO = 25;

@@ -17,6 +17,7 @@
 #include "Main/Arranque/OrdenesPrueba.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Arranque/SentidosPrueba.h"
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
@@ -44,6 +45,7 @@ struct EstadoPrueba {
     std::vector<EntradaOrdenes> entradas;
     size_t enviadas = 0;
     int32_t ultimoSeguido = -1;
+    int32_t ultimoSentidos = -1;
     bool scriptsListados = false;
 };
 
@@ -209,6 +211,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.sigue = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaSentidos", palabra, 512)) {
+        salida.sentidos = palabra;
+        alguna = true;
+    }
     return alguna;
 }
 
@@ -225,7 +231,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
-                      !opciones.ordenes.empty() || !opciones.sigue.empty() || opciones.scripts;
+                      !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
+                      opciones.scripts;
     s_prueba.opciones = opciones;
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
@@ -264,6 +271,10 @@ void ActualizaPruebaMision()
     if (!o.sigue.empty() && tick > s_prueba.ultimoSeguido) {
         s_prueba.ultimoSeguido = tick;
         InformaSeguidos(tick, o.sigue);
+    }
+    if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
+        s_prueba.ultimoSentidos = tick;
+        InformaSentidos(tick, o.sentidos);
     }
     if (!s_prueba.grabado && o.tickGrabado >= 0 && tick >= o.tickGrabado) {
         s_prueba.grabado = true;

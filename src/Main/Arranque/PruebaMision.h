@@ -21,7 +21,9 @@
 //                    each line of their listing as "Prueba: script LINE";
 //   -PruebaSigue B   after every tick of the mission, for each bicho of the list B (names
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
-//                    (two decimals): its position, scenario and physical state.
+//                    (two decimals): its position, scenario and physical state;
+//   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
+//                    (names separated by commas), what its senses hold (SentidosPrueba.h).
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. With it go
 // the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
@@ -45,10 +47,11 @@ struct OpcionesPrueba {
     std::string suelos;
     std::string ordenes;
     std::string sigue;
+    std::string sentidos;
     bool scripts = false;
 };
 
-// Reads the seven options; false when none is given.
+// Reads the eight options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

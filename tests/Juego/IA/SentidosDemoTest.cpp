@@ -2,7 +2,9 @@
 // the sentry's front stimulus is the held-back sighting until the seeing delay of the difficulty
 // has run (50, 25 and 12 ticks on the demo's "TICKS_ESPERA_VISTA_MODO_FACIL" of 50), then the
 // enemy. The front's kind after every tick, with the saved world's checksum, is compared with a
-// stored text; raising the alarm there adds one zone and one "ALAR" noise.
+// stored text; raising the alarm there adds one zone and one "ALAR" noise, and the world saved
+// after it (the shout asked for) has the stored checksum. A grenadier sentry sees the spy with
+// the commando beside him beyond 250 units as a far group.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,8 +124,18 @@ TEST_F(SentidosDemo, TheBridgeSentrySeesTheSpyAfterTheDelayOfEachDifficulty)
         EXPECT_EQ(enemigo, 1);
     }
 
-    // The saved world after the runs (before any shout plays: a playing sound's start time is
-    // saved with it).
+    // The alarm where the sentry stands: one zone and one noise; a second one adds neither.
+    const size_t zonas = M().Gestores().GetZonasAlarma()->GetZonas().size();
+    const int32_t ruidos = RuidosAlarma();
+    EXPECT_TRUE(soldado->DaLaAlarma(false));
+    EXPECT_EQ(M().Gestores().GetZonasAlarma()->GetZonas().size(), zonas + 1);
+    EXPECT_EQ(RuidosAlarma(), ruidos + 1);
+    EXPECT_FALSE(soldado->DaLaAlarma(false));
+    EXPECT_EQ(M().Gestores().GetZonasAlarma()->GetZonas().size(), zonas + 1);
+    EXPECT_EQ(RuidosAlarma(), ruidos + 1);
+
+    // The saved world after the runs and the alarm's shout: what the sound table keeps of the
+    // shout does not depend on the clock.
     FlujoEscrituraMemoria f(1 << 16, 1 << 16);
     ASSERT_TRUE(M().GrabaCargaBloque(GRABA, &f));
     uint32_t n = 0;
@@ -134,16 +146,60 @@ TEST_F(SentidosDemo, TheBridgeSentrySeesTheSpyAfterTheDelayOfEachDifficulty)
     std::snprintf(texto, sizeof texto, "world %08X\n", suma);
     registro += texto;
     EXPECT_TRUE(referencia::ComparaTexto(registro, "Juego/IA", "sentidos_demo.txt"));
+}
 
-    // The alarm where the sentry stands: one zone and one noise; a second one adds neither.
-    const size_t zonas = M().Gestores().GetZonasAlarma()->GetZonas().size();
-    const int32_t ruidos = RuidosAlarma();
-    EXPECT_TRUE(soldado->DaLaAlarma(false));
-    EXPECT_EQ(M().Gestores().GetZonasAlarma()->GetZonas().size(), zonas + 1);
-    EXPECT_EQ(RuidosAlarma(), ruidos + 1);
-    EXPECT_FALSE(soldado->DaLaAlarma(false));
-    EXPECT_EQ(M().Gestores().GetZonasAlarma()->GetZonas().size(), zonas + 1);
-    EXPECT_EQ(RuidosAlarma(), ruidos + 1);
+TEST_F(SentidosDemo, AGrenadierSeesAFarGroupAsOne)
+{
+    // The sentry as a grenadier, alerted (no delay); the spy ahead with the commando 50 units
+    // beside him, or alone: a group beyond 250 units is kind 3, nearer or alone kind 4.
+    Bicho* comando = M().BuscaBicho("COMANDO");
+    ASSERT_NE(comando, nullptr);
+    const Vector3D posComando = comando->GetPosicion();
+    PoligonoMapa* sueloComando = comando->GetPoligono();
+    const uint32_t anguloComando = comando->GetAngulo();
+    Sentidos& s = *soldado->GetSentidos();
+    centinela->PonEstado(PALABRA_CRIATURA, 0x1000000);
+    struct Caso {
+        const char* caso;
+        float distancia;
+        bool acompanado;
+        int32_t tipo;
+    } casos[] = {
+        {"a group at 400", 400.0f, true, ESTIMULO_GRUPO_LEJANO},
+        {"a group at 200", 200.0f, true, ESTIMULO_ENEMIGO},
+        {"alone at 400", 400.0f, false, ESTIMULO_ENEMIGO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Coloca(c.distancia);
+        if (c.acompanado) {
+            const Vector3D& e = espia->GetPosicion();
+            const float a = UnidadesARadianes(int32_t(centinela->GetAngulo()));
+            const float x = e.x - 50.0f * std::sin(a), y = e.y + 50.0f * std::cos(a);
+            PoligonoMapa* suelo = espia->GetPoligono()->geometria->GetPoligonoEnPunto(x, y);
+            ASSERT_NE(suelo, nullptr);
+            comando->SetPosicion({x, y, suelo->GetAlturaEn(x, y)}, suelo, comando->GetAngulo());
+        } else {
+            comando->SetPosicion(posComando, sueloComando, anguloComando);
+        }
+        // The world's collision grid takes the moved characters in its tick.
+        s_escena->Tick();
+        s.Inicializa();
+        s.SetDueno(centinela);
+        s.PonFlagsAlerta(ALERTA_SOLDADO);
+        int32_t visto = 0;
+        for (int32_t tick = 0; tick < 10 && visto == 0; ++tick) {
+            s_escena->Tick();
+            if (s.estimulo.tipo == ESTIMULO_GRUPO_LEJANO || s.estimulo.tipo == ESTIMULO_ENEMIGO)
+                visto = s.estimulo.tipo;
+        }
+        EXPECT_EQ(visto, c.tipo);
+        EXPECT_EQ(espia->TieneCompaneroCerca(), c.acompanado);
+    }
+    centinela->QuitaEstado(PALABRA_CRIATURA, 0x1000000);
+    comando->SetPosicion(posComando, sueloComando, anguloComando);
+    s.Inicializa();
+    s.SetDueno(centinela);
 }
 
 }  // namespace

@@ -214,6 +214,39 @@ TEST_F(SentidosTest, AnAlertedSoldierSeesAtOnce)
     }
 }
 
+TEST_F(SentidosTest, AnEnemyCaughtInAnActionAlertsOnceTheDelayCountsForHim)
+{
+    // The first sighting starts the delay; from the second pass on the delay counts for him, and
+    // an enemy carrying out an action then alerts the soldier (no delay), unless the cone blinks.
+    struct Caso {
+        const char* caso;
+        uint8_t enAccion;
+        uint8_t parpadeo;
+        int32_t segundo;  // the candidate of the second pass
+        uint8_t alerta;
+    } casos[] = {
+        {"in an action", 1, 0, ESTIMULO_ENEMIGO, 1},
+        {"standing still", 0, 0, ESTIMULO_ENEMIGO_RETRASADO, 0},
+        {"in an action, the cone blinking", 1, 1, ESTIMULO_ENEMIGO_RETRASADO, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        s.Inicializa();
+        s.SetDueno(&soldado);
+        NoVeNada();
+        Bicho& enemigo = Nuevo(300, 0x2);
+        enemigo.SetEstadoByte1(c.enAccion);
+        s.parpadeo = c.parpadeo;
+        Ve(enemigo);
+        s.Actualiza();
+        EXPECT_EQ(s.estimulo.tipo, ESTIMULO_ENEMIGO_RETRASADO);
+        EXPECT_FALSE(s.alerta);
+        s.Actualiza();
+        EXPECT_EQ(s.estimulo.tipo, c.segundo);
+        EXPECT_EQ(s.alerta, c.alerta);
+    }
+}
+
 TEST_F(SentidosTest, ABlockedKindIsAcceptedAgainAfterItsTicksWhetherActiveOrNot)
 {
     for (uint8_t activo : {uint8_t(1), uint8_t(0)}) {

@@ -185,21 +185,32 @@ TEST_F(SoldadoSentidosTest, ShoutsFollowTheNationalityExceptTheImpactCry)
     struct Caso {
         const char* animacion;
         ComporAlemanScript::VozSoldado voz;
-        const char* codigo;
+        uint32_t flags;
+        const char* codigo;  // null: nothing is played
         const char* nombre;
         float volumen;
     } casos[] = {
-        {"AleFus.ani", ComporAlemanScript::VOZ_ALARMA, "AL02", "AL02", 0.8f},
-        {"AleFus.ani", ComporAlemanScript::VOZ_DESPIERTA, "AL03", "AL02", 0.8f},
-        {"AleFus.ani", ComporAlemanScript::VOZ_ATADO, "AL09", "AL09", 0.75f},
-        {"japofus.ani", ComporAlemanScript::VOZ_DESPIERTA, "JP03", "JP02", 0.8f},
-        {"japofus.ani", ComporAlemanScript::VOZ_BORRACHO, "JP15", "JP15", 0.75f},
-        {"japofus.ani", ComporAlemanScript::VOZ_HERIDO, "AL14", "AL14", 0.8f},
+        {"AleFus.ani", ComporAlemanScript::VOZ_ALARMA, 0, "AL02", "AL02", 0.8f},
+        {"AleFus.ani", ComporAlemanScript::VOZ_DESPIERTA, 0, "AL03", "AL02", 0.8f},
+        {"AleFus.ani", ComporAlemanScript::VOZ_ATADO, 0, "AL09", "AL09", 0.75f},
+        {"japofus.ani", ComporAlemanScript::VOZ_DESPIERTA, 0, "JP03", "JP02", 0.8f},
+        {"japofus.ani", ComporAlemanScript::VOZ_BORRACHO, 0, "JP15", "JP15", 0.75f},
+        {"japofus.ani", ComporAlemanScript::VOZ_HERIDO, 0, "AL14", "AL14", 0.8f},
+        // A tied soldier who is being carried gives no cry; carried, the other shouts still play.
+        {"AleFus.ani", ComporAlemanScript::VOZ_ATADO, SOLDADO_CARGADO, nullptr, nullptr, 0.0f},
+        {"japofus.ani", ComporAlemanScript::VOZ_ATADO, SOLDADO_CARGADO | SOLDADO_ATADO, nullptr, nullptr, 0.0f},
+        {"AleFus.ani", ComporAlemanScript::VOZ_HERIDO, SOLDADO_CARGADO, "AL14", "AL14", 0.8f},
     };
     for (const Caso& k : casos) {
-        SCOPED_TRACE(std::string(k.animacion) + " " + k.codigo);
+        SCOPED_TRACE(std::string(k.animacion) + " " + (k.codigo ? k.codigo : "silent"));
         ComporAlemanScript& c = Soldado(std::string(".ANIMACION ") + k.animacion);
+        c.flags |= k.flags;
         sonidos.sonados.clear();
+        if (k.codigo == nullptr) {
+            EXPECT_EQ(c.Grita(k.voz), nullptr);
+            EXPECT_TRUE(sonidos.sonados.empty());
+            continue;
+        }
         EXPECT_STREQ(c.Grita(k.voz), k.codigo);
         ASSERT_EQ(sonidos.sonados.size(), 1u);
         EXPECT_EQ(sonidos.sonados[0].codigo, k.codigo);

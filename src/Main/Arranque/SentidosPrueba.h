@@ -1,0 +1,13 @@
+// What a developer run prints of the enemy soldiers' senses ("-PruebaSentidos"): after every tick
+// of the mission, for each bicho of the list (names separated by commas),
+//   "Prueba: sentidos TICK BICHO frente K cola N candidato C retraso R alerta A zonas Z"
+// K: the kind of the queue's front stimulus (0 with an empty queue); N: the queue's length; C: the
+// kind of the candidate of the last pass; R: the ticks the seeing delay has counted; A: the
+// soldier's alert bits; Z: the world's alarm zones. A bicho that is not there, or has no senses,
+// prints "ausente" or "sin sentidos".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+void InformaSentidos(int32_t tick, const std::string& lista);
