@@ -128,9 +128,8 @@ std::vector<Fichero> Gritos()
 {
     std::vector<Fichero> f;
     // The guard post's siren, looped while the mission's alarm sounds: a tone rising and falling twice a second.
-    f.push_back({"SIRENA.WAV", Mono(11025, 8, 1.0, [](double t) {
-                     return 0.6 * Seno(500 + 300 * std::sin(2 * kPi * 2 * t), t);
-                 })});
+    f.push_back({"SIRENA.WAV",
+                 Mono(11025, 8, 1.0, [](double t) { return 0.6 * Seno(500 + 300 * std::sin(2 * kPi * 2 * t), t); })});
     f.push_back({"ALAR.WAV", Mono(11025, 8, 0.8, [](double t) {
                      return 0.6 * Seno(600 + 200 * std::sin(2 * kPi * 3 * t), t) * Envolvente(t, 0.8);
                  })});

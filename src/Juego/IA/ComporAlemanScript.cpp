@@ -670,10 +670,11 @@ void ComporAlemanScript::PrimerTick()
 {
     if (conoVision) conoVision->Detiene();
     if (disparador) disparador->PonModoRafaga3();
-    // The predefined post, among the world's named positions.
+    // The predefined post, among the world's named positions (a bank made by another factory may
+    // hold positions of another kind: those are no post).
     if (posPredefInicial[0] != '\0' && g_Mundo != nullptr) {
         if (BancoPosiciones* banco = g_Mundo->Gestores().GetBancoPosiciones().get())
-            posPredef = static_cast<PosicionNombrada*>(banco->BuscaPosicion(posPredefInicial));
+            posPredef = dynamic_cast<PosicionNombrada*>(banco->BuscaPosicion(posPredefInicial));
     }
     switch (rol) {
     case ROL_VIGIA:

@@ -404,7 +404,7 @@ bool FinMision::IsCompletada() const
     return configurado && estado != APAGADO && !objetivos.empty() && objetivosAbatidos >= objetivos.size();
 }
 
-bool FinMision::HayObjetivos() const { return configurado && estado != APAGADO && !objetivos.empty(); }
+bool FinMision::IsConObjetivos() const { return configurado && estado != APAGADO && !objetivos.empty(); }
 
 // ---- Saved form ---------------------------------------------------------------------------------
 

@@ -60,7 +60,7 @@ public:
     // The rules, as the campaign reads them: active and every objective down; active with at
     // least one objective.
     bool IsCompletada() const;
-    bool HayObjetivos() const;
+    bool IsConObjetivos() const;
     // A VIP died or an abort flag is raised (read by mission-specific logic).
     bool IsFracasoPendiente() const { return fracasoPendiente; }
     bool IsVehiculoDestruido() const { return vehiculoDestruido; }

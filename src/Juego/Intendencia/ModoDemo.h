@@ -27,7 +27,7 @@ public:
     int32_t GetTiempo() const { return tiempo; }
     int32_t GetCuenta() const { return cuenta; }
     uint32_t GetEventoInicio() const { return eventoInicio; }
-    bool HayEventoInicio() const { return hayEventoInicio != 0; }
+    bool IsConEventoInicio() const { return hayEventoInicio != 0; }
 
     // Field by field. 0 or 1.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);

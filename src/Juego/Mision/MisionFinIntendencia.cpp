@@ -119,5 +119,5 @@ bool PerfilesSesion::IsMisionActualCompletada()
 {
     Intendencia* intendencia = g_Mision ? GetIntendenciaEnCurso() : nullptr;
     const FinMision* fin = intendencia && intendencia->IsCargada() ? intendencia->GetFin() : nullptr;
-    return fin && (fin->IsCompletada() || !fin->HayObjetivos());
+    return fin && (fin->IsCompletada() || !fin->IsConObjetivos());
 }

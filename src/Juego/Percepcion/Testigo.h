@@ -75,7 +75,7 @@ public:
     int32_t GetNumTestigos() { return testigos.GetCuenta(); }
     const float* GetPosicion() const { return posicion; }
     GEObjetoGrafico* GetObjetoGrafico() const { return objetoGrafico; }
-    bool TieneImagen() const { return conImagen; }
+    bool IsConImagen() const { return conImagen; }
     // The entry of a character, or null.
     const EntradaTestigo* BuscaEntrada(const Bicho* bicho);
 

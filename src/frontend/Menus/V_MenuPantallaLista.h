@@ -148,8 +148,8 @@ public:
     const char* GetTextoContador() const { return textoContador; }
     const char* GetClave() const { return clave; }
     const uint8_t* GetNotas() const { return notas; }
-    bool HayImagenFondo() const { return fondo != nullptr; }
-    bool HayMedalla() const { return medalla != nullptr; }
+    bool IsConImagenFondo() const { return fondo != nullptr; }
+    bool IsConMedalla() const { return medalla != nullptr; }
     // The design y of each grade's row: time, secondary objectives, damage received, enemies down,
     // down without shooting, gagged, times seen, scenarios, total.
     static int32_t GetFilaNota(int32_t nota);

@@ -128,7 +128,7 @@ TEST_F(MundoRuidos, OnlyShotsFireAndAlarmsResonate)
     mundo.Gestores().GetIntendencia().reset();
     intendencia.oidos.clear();
     EXPECT_TRUE(Gestor().Emite(Cod("ALAR"), {1, 1, 0}, Suelo(0), nullptr));
-    EXPECT_TRUE(intendencia.oidos.empty());
+    EXPECT_TRUE(intendencia.oidos.IsVacia());
 }
 
 TEST_F(MundoRuidos, CodesAbsentOrNotLastingMakeNothing)
@@ -139,14 +139,14 @@ TEST_F(MundoRuidos, CodesAbsentOrNotLastingMakeNothing)
     EXPECT_EQ(Gestor().EmiteConFuente(Cod("ALAR"), {}, Suelo(0), nullptr), nullptr);
     EXPECT_EQ(Gestor().CreaConFuente(Cod("ZZZZ"), {}, Suelo(0)), nullptr);
     EXPECT_TRUE(Gestor().pendientes.IsVacia());
-    EXPECT_TRUE(intendencia.oidos.empty());
+    EXPECT_TRUE(intendencia.oidos.IsVacia());
     int ente = 0;
     Ruido* rata = Gestor().EmiteConFuenteEnte(Cod("RATA"), {5, 5, 0}, Suelo(0), reinterpret_cast<Ente*>(&ente));
     ASSERT_NE(rata, nullptr);
     EXPECT_EQ(rata->duracion, -1);
     EXPECT_EQ(rata->bicho, nullptr);
     EXPECT_EQ(rata->ente, reinterpret_cast<Ente*>(&ente));
-    EXPECT_TRUE(intendencia.oidos.empty());  // a kept noise is not told
+    EXPECT_TRUE(intendencia.oidos.IsVacia());  // a kept noise is not told
     EXPECT_EQ(Gestor().pendientes.GetCuenta(), 1);
 }
 

@@ -98,7 +98,7 @@ public:
             return i && i->GetVariables() ? i->GetVariables()->GetVariable(0) : nullptr;
         }
         size_t size() const { return Cuenta() ? size_t(Cuenta()->entero) : 0; }
-        bool empty() const { return size() == 0; }
+        bool IsVacia() const { return size() == 0; }
         // The count back to 0, also in the rule's event condition.
         void clear()
         {

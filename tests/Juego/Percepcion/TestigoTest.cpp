@@ -134,7 +134,7 @@ TEST_F(TestigoPrueba, WithoutItsImageTheMarkerIsAnEmptyHiddenObjectThatFollowsTh
 {
     GEObjetoGrafico* objeto = testigo->GetObjetoGrafico();
     ASSERT_NE(objeto, nullptr);
-    EXPECT_FALSE(testigo->TieneImagen());
+    EXPECT_FALSE(testigo->IsConImagen());
     EXPECT_TRUE(objeto->IsOculto());
     EXPECT_TRUE(testigo->IsCreado());
     PoligonoMapa* suelo = mundo->GetGeometriaEscenario(0)->GetPoligono(0);
