@@ -9,6 +9,7 @@
 // 2 "NO_DISPAROS" (any but the shots, noise kinds 1 to 3; the default).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
     static bool IsRuidoAceptado(int32_t tipoReaccion, int32_t tipoRuido);
 
     int32_t GetNumReacciones() const { return int32_t(reacciones.size()); }
-    const Reaccion& GetReaccion(int32_t i) const { return reacciones[size_t(i)]; }
+    const Reaccion& GetReaccion(int32_t i) const { return reacciones[std::size_t(i)]; }
 
     uint8_t configurado = 0;
     int32_t ultimaAlarma = -1;

@@ -9,8 +9,6 @@
 
 // ---- OperCambiaFlagIntendencia ----------------------------------------------------------------
 
-uint32_t OperCambiaFlagIntendencia::flagsNumerados = 0;
-
 void OperCambiaFlagIntendencia::LimpiaCampos()
 {
     indiceFlag = -1;

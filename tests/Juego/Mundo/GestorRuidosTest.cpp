@@ -69,7 +69,7 @@ TEST_F(MundoRuidos, AnAlarmInAScenarioWithTwoResonantScenariosMakesThreeRecords)
     ASSERT_TRUE(Gestor().Emite(Cod("ALAR"), {20, 30, 0}, Suelo(0), fuente));
     const std::vector<Ruido*> p = De(Gestor().pendientes);
     ASSERT_EQ(p.size(), 3u);
-    EXPECT_EQ(intendencia.oidos.size(), p.size());
+    EXPECT_EQ(intendencia.oidos.GetNumero(), p.size());
     EXPECT_EQ(p[0]->radioCuadrado, 640000.0f);
     EXPECT_EQ(p[0]->poligono, Suelo(0));
     for (int32_t i = 1; i <= 2; ++i) {
@@ -107,14 +107,14 @@ TEST_F(MundoRuidos, OnlyShotsFireAndAlarmsResonate)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " in " + std::to_string(c.escena));
-        intendencia.oidos.clear();
+        intendencia.oidos.Vacia();
         ASSERT_TRUE(Gestor().Emite(Cod(c.codigo), {1, 1, 0}, c.escena < 0 ? nullptr : Suelo(c.escena), nullptr));
         EXPECT_EQ(size_t(Gestor().pendientes.GetCuenta()), c.registros);
-        EXPECT_EQ(intendencia.oidos.size(), c.oidos);
+        EXPECT_EQ(intendencia.oidos.GetNumero(), c.oidos);
         Gestor().Vacia();
     }
     // The explicit-kind forms resonate by their kind as well; the create-only forms tell nobody.
-    intendencia.oidos.clear();
+    intendencia.oidos.Vacia();
     EXPECT_TRUE(Gestor().EmiteConTipo(2, 300, {1, 1, 0}, Suelo(0), nullptr, 4));
     EXPECT_EQ(Gestor().pendientes.GetCuenta(), 3);
     Ruido* creado = Gestor().CreaConTipo(2, 300, {1, 1, 0}, Suelo(0), nullptr);
@@ -123,10 +123,10 @@ TEST_F(MundoRuidos, OnlyShotsFireAndAlarmsResonate)
     EXPECT_EQ(creado->codigo, 0u);
     EXPECT_EQ(creado->radioCuadrado, 90000.0f);
     EXPECT_EQ(Gestor().pendientes.GetCuenta(), 4);
-    EXPECT_EQ(intendencia.oidos.size(), 3u);
+    EXPECT_EQ(intendencia.oidos.GetNumero(), 3u);
     // Without a mission logic nobody is told, and the noise is still made.
     mundo.Gestores().GetIntendencia().reset();
-    intendencia.oidos.clear();
+    intendencia.oidos.Vacia();
     EXPECT_TRUE(Gestor().Emite(Cod("ALAR"), {1, 1, 0}, Suelo(0), nullptr));
     EXPECT_TRUE(intendencia.oidos.IsVacia());
 }

@@ -97,10 +97,10 @@ public:
             Intendencia* i = mundo.Gestores().GetIntendencia().get();
             return i && i->GetVariables() ? i->GetVariables()->GetVariable(0) : nullptr;
         }
-        size_t size() const { return Cuenta() ? size_t(Cuenta()->entero) : 0; }
-        bool IsVacia() const { return size() == 0; }
+        size_t GetNumero() const { return Cuenta() ? size_t(Cuenta()->entero) : 0; }
+        bool IsVacia() const { return GetNumero() == 0; }
         // The count back to 0, also in the rule's event condition.
-        void clear()
+        void Vacia()
         {
             Intendencia* i = mundo.Gestores().GetIntendencia().get();
             if (!Cuenta()) return;
