@@ -58,6 +58,8 @@ public:
     // After a load: the marker (made once: a record that got one while it was read keeps it) and
     // its frame from the age. 0.
     int32_t PostCarga(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The marker of a loaded noise, at the age the noise was saved with.
+    void CreaMarcaCargada();
     bool IsAlcanceTotal() const { return radioCuadrado == RADIO_CUADRADO_TOTAL; }
     // The scenario of the noise's polygon (-1 outside every scene geometry or without a world).
     int32_t GetEscenario() const;

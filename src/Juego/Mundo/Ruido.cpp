@@ -116,10 +116,7 @@ int32_t Ruido::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
         GrabaCargaPoligono(d, &poligono, f) || GrabaCargaValor(d, &radio, f) || GrabaCargaValor(d, &conMarca, f) ||
         GrabaCargaValor(d, &edad, f) || GrabaCargaValor(d, &escenarioMarca, f))
         return 1;
-    if (d == CARGA) {
-        CreaMarca();
-        if (parteMarca) parteMarca->fase = FaseDeEdad(edad);
-    }
+    if (d == CARGA) CreaMarcaCargada();
     return 0;
 }
 
@@ -127,9 +124,17 @@ int32_t Ruido::PostCarga(int32_t, FlujoGrabaCarga*)
 {
     // The record's own load made the marker already when markers are shown: making another one
     // here would leave the first in the scene with nobody to remove it.
-    if (!marca) CreaMarca();
-    if (parteMarca) parteMarca->fase = FaseDeEdad(edad);
+    if (!marca) CreaMarcaCargada();
     return 0;
+}
+
+void Ruido::CreaMarcaCargada()
+{
+    // A new marker starts its age at 0; a loaded noise keeps the age it was saved with.
+    const int32_t leida = edad;
+    CreaMarca();
+    edad = leida;
+    if (parteMarca) parteMarca->fase = FaseDeEdad(edad);
 }
 
 int32_t GestorRuidos::GrabaCargaLista(int32_t d, FlujoGrabaCarga* f, CLista<Ruido*>& lista, bool postCarga)

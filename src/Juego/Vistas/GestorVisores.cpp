@@ -266,6 +266,28 @@ void GestorVisores::SetDisposicionRect(const GERect& rect)
 
 void GestorVisores::AplicaDisposicion()
 {
+    // Laying the viewers out again places every camera, which counts as a move; a camera that ends
+    // where it was has not moved, and keeps how long it has been still (a loaded game lays its
+    // viewers out again, and must go on as the game that was saved).
+    struct Quieta {
+        CamaraVisor* camara;
+        PosicionCamara posicion;
+        int32_t cuenta;
+    };
+    std::vector<Quieta> quietas;
+    for (V_Visor* v : Visores)
+        if (v && v->GetCamara())
+            quietas.push_back({v->GetCamara(), v->GetCamara()->GetPosicion(), v->GetCamara()->CuentaQuieto});
+    ColocaVisores();
+    for (const Quieta& q : quietas) {
+        const PosicionCamara ahora = q.camara->GetPosicion();
+        if (ahora.x == q.posicion.x && ahora.y == q.posicion.y && ahora.zoom == q.posicion.zoom)
+            q.camara->CuentaQuieto = q.cuenta;
+    }
+}
+
+void GestorVisores::ColocaVisores()
+{
     GERect libre;
     if (Env().GetFormatoLibre(libre)) {
         SetDisposicionRect(libre);

@@ -348,6 +348,8 @@ public:
     uint8_t RefrescoPendiente = 0;
 
 private:
+    // Lays the viewers out in the current layout, or in the free format's rectangle.
+    void ColocaVisores();
     CaraEntornoGestorVisores& Env() const;
     // Hangs the first `cuantos` viewers from the interface's container and takes the others off.
     void Engancha(int32_t cuantos);

@@ -122,15 +122,19 @@ int32_t V_Visor::GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo)
         Render->desplazamiento[1] = desplazamiento[1];
         Render->SetVista(giro, inclinacion, origen);
         // Binding the view again may work out the camera point and move the camera (a flat
-        // scenario's camera view places it); the saved point and position stay.
+        // scenario's camera view places it); the saved point and position stay, and so does how
+        // long the camera has been still (placing it counts from 0 again, which would leave the
+        // loaded game's frames unaligned to even columns where the saved game's were aligned).
         const float punto[3] = {PuntoCamara[0], PuntoCamara[1], PuntoCamara[2]};
         const float posicion[2] = {Camara ? Camara->X : 0.0f, Camara ? Camara->Y : 0.0f};
         const float zoom = Camara ? Camara->Zoom : 1.0f;
+        const int32_t cuentaQuieto = Camara ? Camara->CuentaQuieto : 0;
         if (conVista || conModo2) CambiaVista(Vista);
         std::memcpy(PuntoCamara, punto, sizeof punto);
         if (Camara) {
             Camara->ReiniciaEnPosicion(posicion, zoom);
             Camara->Reinicia();
+            Camara->CuentaQuieto = cuentaQuieto;
         }
         Render->flags = flags;
     }
