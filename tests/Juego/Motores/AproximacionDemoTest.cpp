@@ -70,8 +70,8 @@ std::string Prepara(Mundo& mundo, Soldado& s)
     if (!ApartaSoldado(s.bicho)) return std::string(s.nombre) + " has no soldier's behaviour";
     motor->IniciaCambioPostura(FST_ANDANDO);
     if (motor->GetActividad() != ACT_LIBRE) return std::string(s.nombre) + " does not stand";
-    // The demo's soldiers are defined without a logical posture ("GEL"), which every walking
-    // command asks for: each gets the default one, upright, as an empty "GEL" would give it.
+    // Every walking command asks for a logical posture ("GEL"): a soldier defined without one gets
+    // the default one, upright, as an empty "GEL" would give it.
     if (s.bicho->GetEstadoLogico() == nullptr) {
         FicheroDatosTexto vacio;
         if (vacio.LeeTexto("[ ]", nullptr) != 0) return "an empty node does not read";
