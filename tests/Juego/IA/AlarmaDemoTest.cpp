@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/IA/ComporAlemanScript.h"
@@ -16,7 +17,9 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Script/ZonasAlarma.h"
+#include "comun/EscenaDemo.h"
 #include "comun/EscenaDemoCompartida.h"
+#include "comun/MundoDemoGuardado.h"
 #include "comun/ImagenReferencia.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
@@ -107,6 +110,94 @@ TEST_F(AlarmaDemo, TheDoorGuardsAlarmSendsTheBridgeSentryToLook)
     std::snprintf(texto, sizeof texto, "world %08X\n", suma);
     registro += texto;
     EXPECT_TRUE(referencia::ComparaTexto(registro, "Juego/IA", "alarma_demo.txt"));
+}
+
+// The global parameters the soldiers read, in place while it lives (set once the mission has
+// loaded: the mission reads its own).
+class ConParametros {
+public:
+    explicit ConParametros(ParGlobal& p) : anterior(g_ParGlobal) { g_ParGlobal = &p; }
+    ~ConParametros() { g_ParGlobal = anterior; }
+
+private:
+    ParGlobal* anterior;
+};
+
+ComporAlemanScript* SoldadoDe(escena_demo::EscenaDemo& e, const char* nombre)
+{
+    Bicho* b = e.GetMundo().BuscaBicho(nombre);
+    return b != nullptr ? dynamic_cast<ComporAlemanScript*>(b->GetCompor()) : nullptr;
+}
+
+// A soldier's place, heading, state, post kind, activity and phase.
+std::string LineaCompleta(const ComporAlemanScript& s)
+{
+    const Vector3D& p = s.GetDueno()->GetPosicion();
+    char texto[128];
+    std::snprintf(texto, sizeof texto, "(%.3f %.3f) %u %d/%d/%d/%d", double(p.x), double(p.y),
+                  s.GetDueno()->GetAngulo(), s.bloque.estado, s.bloque.tipoEstado8, s.bloque.actividad,
+                  s.bloque.faseActividad);
+    return texto;
+}
+
+// A game saved while the door guard runs to raise the alarm and the bridge sentry goes to look at
+// it, loaded into a fresh mission, goes on as the uninterrupted game did, through the ends of both
+// activities, the sentry's return to his post and the looking that follows: both soldiers' lines
+// after every tick and the world's block at the end are the same.
+TEST(AlarmaGuardada, AGameSavedDuringTheAlarmGoesOnTheSameWay)
+{
+    constexpr int32_t TICKS = 300;
+    constexpr const char* PARTIDA = "OUTPUT\\ALARMA.SAV";
+    ParGlobal parametros;
+    ASSERT_EQ(parametros.Inicializa(), 0);
+    escena_demo::Lienzo lienzo{64, 48};
+    std::string primera;
+    std::vector<uint8_t> mundo;
+    int32_t grabado = -1;
+    {
+        escena_demo::EscenaDemo e;
+        ASSERT_EQ(e.Carga(BRDL_DIR_DEMO, 2), "");
+        ConParametros con(parametros);
+        ComporAlemanScript* guardia = SoldadoDe(e, "Guardia1");
+        ComporAlemanScript* centinela = SoldadoDe(e, "CentinelaPuente");
+        ASSERT_NE(guardia, nullptr);
+        ASSERT_NE(centinela, nullptr);
+        for (int32_t t = 0; t < 40; ++t) e.Tick();
+        Bicho* g = guardia->GetDueno();
+        guardia->IniciaCorrerAlarma({g->GetPosicion(), g->GetPoligono()});
+        for (int32_t t = 0; t < TICKS; ++t) {
+            e.Tick();
+            e.Pinta(lienzo.lienzo);
+            if (grabado >= 0) primera += LineaCompleta(*guardia) + " | " + LineaCompleta(*centinela) + "\n";
+            // Saved once the sentry has been looking for a while, the door guard still running.
+            if (grabado < 0 && t > 20 && centinela->bloque.estado == SOLDADO_ACTIVIDAD &&
+                centinela->bloque.actividad == 22 && guardia->bloque.actividad == 39) {
+                ASSERT_EQ(e.GetMision().GrabaPartida(PARTIDA), 0);
+                grabado = t;
+            }
+        }
+        mundo = GrabaMundo(e.GetMundo());
+    }
+    ASSERT_GE(grabado, 0) << "the sentry went to look while the guard ran";
+    EXPECT_NE(primera.find("8/0/22/79"), std::string::npos) << "the sentry went back to his post\n" << primera;
+
+    escena_demo::EscenaDemo otra;
+    ASSERT_EQ(otra.Carga(BRDL_DIR_DEMO, 2), "");
+    ConParametros con(parametros);
+    ASSERT_EQ(otra.GetMision().CargaPartida(PARTIDA), 0);
+    otra.Pinta(lienzo.lienzo);
+    ComporAlemanScript* guardia = SoldadoDe(otra, "Guardia1");
+    ComporAlemanScript* centinela = SoldadoDe(otra, "CentinelaPuente");
+    ASSERT_NE(guardia, nullptr);
+    ASSERT_NE(centinela, nullptr);
+    std::string segunda;
+    for (int32_t t = grabado + 1; t < TICKS; ++t) {
+        otra.Tick();
+        otra.Pinta(lienzo.lienzo);
+        segunda += LineaCompleta(*guardia) + " | " + LineaCompleta(*centinela) + "\n";
+    }
+    EXPECT_EQ(segunda, primera);
+    EXPECT_TRUE(GrabaMundo(otra.GetMundo()) == mundo) << "the world's block at the end differs";
 }
 
 }  // namespace

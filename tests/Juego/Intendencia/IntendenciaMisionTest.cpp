@@ -36,7 +36,8 @@ namespace {
 using namespace prueba_mision;
 
 // Brings a character down with one killing impact from `fuente` and runs its health until it lies
-// dead.
+// dead: at least five ticks, and while it falls (a character with a logical posture plays its
+// death animation first).
 void Abate(GestorMuerte& salud, Bicho* bicho, Bicho* fuente)
 {
     if (salud.dueno != bicho) {
@@ -50,7 +51,7 @@ void Abate(GestorMuerte& salud, Bicho* bicho, Bicho* fuente)
     i.descriptor = &d;
     i.fuente = fuente;
     salud.RecibeImpacto(i);
-    for (int t = 0; t < 5; ++t) salud.Actualiza();
+    for (int t = 0; t < 5 || (t < 200 && salud.estado == SALUD_MURIENDO); ++t) salud.Actualiza();
 }
 
 // A collection book with pages showing a number of pieces.

@@ -7,7 +7,8 @@
 // window's own place), and the building's ladder at its foot. Positions per tick equal a stored
 // reference, and a second run in a fresh world gives the same lines.
 //
-// The soldiers' own behaviours are not built, so the test owns each soldier's manager, configured
+// The soldiers' behaviours are taken out of what they do (the door guard's round, the sentry's
+// post) and their own managers stand idle: the test owns a manager for each soldier, configured
 // and bound as any behaviour does (`Inicializa`, `SetBicho`), and updates it once per tick before
 // the world's tick moves the motors. What the reference keeps besides the arrivals: the crate is
 // a simple solid, reached at a point off its outline on the guard's side; the guard walks through
@@ -44,6 +45,7 @@
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/SoldadoApartado.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -65,10 +67,11 @@ std::string Prepara(Mundo& mundo, Soldado& s)
     s.bicho = mundo.BuscaBicho(s.nombre);
     auto* motor = s.bicho != nullptr ? dynamic_cast<MotorPeaton*>(s.bicho->GetMotor()) : nullptr;
     if (motor == nullptr) return std::string("no ") + s.nombre + " with a pedestrian motor";
+    if (!ApartaSoldado(s.bicho)) return std::string(s.nombre) + " has no soldier's behaviour";
     motor->IniciaCambioPostura(FST_ANDANDO);
     if (motor->GetActividad() != ACT_LIBRE) return std::string(s.nombre) + " does not stand";
-    // The demo's soldiers are defined without a logical posture ("GEL"), which every walking
-    // command asks for: each gets the default one, upright, as an empty "GEL" would give it.
+    // Every walking command asks for a logical posture ("GEL"): a soldier defined without one gets
+    // the default one, upright, as an empty "GEL" would give it.
     if (s.bicho->GetEstadoLogico() == nullptr) {
         FicheroDatosTexto vacio;
         if (vacio.LeeTexto("[ ]", nullptr) != 0) return "an empty node does not read";

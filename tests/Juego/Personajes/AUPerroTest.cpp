@@ -6,6 +6,7 @@
 // sound on load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -406,7 +407,10 @@ TEST_F(PerroDemo, TheTrumpetIsExtendedPutAwayOrTakenOutAgain)
     tocar.Finaliza(FIN_MUERTE);
     EXPECT_FALSE(tocar.IsActiva());
     EXPECT_EQ(tocar.GetRuido(), nullptr);
-    EXPECT_EQ(sonidos.Cuenta("TRBK 1") + sonidos.Cuenta("TRBK 2") + sonidos.Cuenta("TRBK 3"), 3);
+    // Three plays, whatever else the world sounded meanwhile (the soldiers about him make their own).
+    const auto trompetillas = std::count_if(sonidos.oidos.begin(), sonidos.oidos.end(),
+                                            [](const std::string& o) { return o.rfind("TRBK ", 0) == 0; });
+    EXPECT_EQ(trompetillas, 3) << ::testing::PrintToString(sonidos.oidos);
     ParametrosPersonaje p;
     tocar.EntregaResultado(&p);
     EXPECT_TRUE(p.IsCapacidad(AUTocarFlauta::CAPACIDAD_TROMPETILLA));

@@ -23,6 +23,7 @@
 #include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/SoldadoApartado.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        // The soldiers keep out of their rounds and posts: only the squad moves.
+        ASSERT_GT(ApartaSoldados(escena.GetMundo()), 0);
         comando = escena.GetMundo().BuscaBicho("Comando");
         espia = escena.GetMundo().BuscaBicho("Espia");
         guardia = escena.GetMundo().BuscaBicho("Guardia1");

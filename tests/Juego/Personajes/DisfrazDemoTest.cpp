@@ -17,6 +17,7 @@
 #include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/SoldadoApartado.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ TEST(DisfrazDemo, ASquadMemberInASoldiersUniformWalksPastTheSentry)
     escena_demo::EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     Mundo& m = escena.GetMundo();
+    // The soldiers keep out of their rounds and posts: the sentry stands where the thief passes him.
+    ASSERT_GT(ApartaSoldados(m), 0);
     Bicho* ladron = m.BuscaBicho("RATERO");
     ASSERT_NE(ladron, nullptr);
     auto* compor = dynamic_cast<ComporUsuario*>(ladron->GetCompor());

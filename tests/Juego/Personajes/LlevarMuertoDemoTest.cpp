@@ -16,6 +16,7 @@
 #include "Juego/Personajes/AULlevarMuerto.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/SoldadoApartado.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        // The soldiers keep out of their rounds and posts: only the commando and the body move.
+        ASSERT_GT(ApartaSoldados(escena.GetMundo()), 0);
         comando = escena.GetMundo().BuscaBicho("Comando");
         guardia = escena.GetMundo().BuscaBicho("Guardia1");
         ASSERT_NE(comando, nullptr);
@@ -74,7 +77,8 @@ TEST_F(LlevarMuertoDemo, TheCommandoCarriesADeadGuardToTheRiverAndThrowsHimIn)
     ImpactoBicho impacto;
     impacto.descriptor = &disparo;
     salud.RecibeImpacto(impacto);
-    for (int32_t i = 0; i < 5; ++i) salud.Actualiza();
+    // He lies dead once his fall has played (his logical posture gives him a death animation).
+    for (int32_t i = 0; i < 5 || (i < 200 && salud.estado == SALUD_MURIENDO); ++i) salud.Actualiza();
     Ticks(5);
     ASSERT_EQ(salud.estado, SALUD_MUERTO);
 

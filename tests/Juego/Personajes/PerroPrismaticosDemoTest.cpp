@@ -16,6 +16,7 @@
 #include "Juego/Personajes/AUVolverDueno.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/SoldadoApartado.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
     escena_demo::EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     Mundo& m = escena.GetMundo();
+    // The soldiers keep out of their rounds and posts: the bridge guard stands where the spy watches him.
+    ASSERT_GT(ApartaSoldados(m), 0);
     Bicho* comando = m.BuscaBicho("Comando");
     Bicho* perro = m.BuscaBicho("BRUNDO");
     Bicho* espia = m.BuscaBicho("ESPIA");

@@ -5,6 +5,8 @@
 //
 // The world's contact pass that lists who touches whom is not part of this run: the test lists the
 // jeep among the entities touching the guard whenever their volumes overlap, as that pass does.
+// The guard's behaviour is taken out of his round: the walk the test orders his motor is his only
+// one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/SoldadoApartado.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ TEST(DerriboDemo, TheJeepKnocksAGuardDownAndTheBodySlidesToRest)
     auto* peaton = dynamic_cast<MotorPeaton*>(guardia->GetMotor());
     ASSERT_NE(ruedas, nullptr);
     ASSERT_NE(peaton, nullptr);
+    ASSERT_TRUE(ApartaSoldado(guardia));
     // The guard stands on the road, east of the jeep.
     const Vector3D puesto{820.0f, 120.0f, 0.0f};
     peaton->SituaEnTierra(&puesto, jeep->GetEscenario());
