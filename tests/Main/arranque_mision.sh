@@ -5,7 +5,9 @@
 #    member counts are the game's difficulty's);
 #  - a recording that moves and zooms the main viewer for its first frames, played with
 #    "-Rolling", runs 500 ticks to the same world checksum in two runs, and the frames drawn first
-#    and after tick 500 are the stored reference pictures;
+#    and after tick 500 are the stored reference pictures (the noise markers are on, as the options
+#    start: the ripples around the bridge in the second are the markers of the steps of the guard
+#    who crossed it);
 #  - the game saved at tick 250 ("-PruebaGraba"), loaded in a fresh program ("-PruebaCarga"),
 #    reaches the same world checksum at tick 500, and right after the load its world (the mission
 #    logic inside it) has the checksum it was saved with;

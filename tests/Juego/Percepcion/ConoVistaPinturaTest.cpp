@@ -19,12 +19,19 @@ const escena_demo::Encuadre kEncuadre{0, 1, 522.0f, 320.0f, 2.0f};
 TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
 {
     ServiciosPrueba servicios;
-    PonServiciosConoVista(&servicios);
     escena_demo::EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     ASSERT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
     Mundo& m = escena.GetMundo();
     ASSERT_TRUE(m.Gestores().GetVistaEnemigo());
+    // The game's parts made the display's area when the mission was built; the display makes a
+    // new one from the test's services, whose pieces are set below.
+    struct Restaura {
+        ServiciosConoVista& instalados = GetServiciosConoVista();
+        ~Restaura() { PonServiciosConoVista(&instalados); }
+    } restaura;
+    PonServiciosConoVista(&servicios);
+    ASSERT_EQ(m.Gestores().GetVistaEnemigo()->Crea(), 0);
     ASSERT_NE(servicios.ultima, nullptr);
     const Bicho* comando = m.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
@@ -80,7 +87,6 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
         referencia::Compara(&conCono.Pixel(0, 0), kAncho, kAlto, "Juego/Percepcion", "cono_vista_dos_piezas.bmp"));
 
     m.Gestores().GetVistaEnemigo()->SetBichoObservado(nullptr);
-    PonServiciosConoVista(nullptr);
 }
 
 }  // namespace
