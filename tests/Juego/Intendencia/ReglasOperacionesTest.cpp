@@ -157,7 +157,7 @@ TEST_F(ReglasDelMundo, OperationReadersThatFailLeaveTheRuleInactive)
         {"OperTeletransporta [ .POS ( 1 2 3 ) ]", false},
         {"OperTeletransporta [ .BICHO A .POS ( 1 2 3 EXTERIOR ) ]", true},
         {"OperLanzaSonido [ ]", false},
-        {"OperLanzaSonido [ .FICHERO ../../FUERA.WAV ]", false},
+        {"OperLanzaSonido [ .FICHERO \"../../FUERA.WAV\" ]", false},
         {"OperLanzaSonido [ .FICHERO C:FUERA.WAV ]", false},
         {"OperLanzaSonido [ .FICHERO /FUERA.WAV ]", false},
         {"OperLanzaSonido [ .FICHERO UN_NOMBRE_DE_FICHERO_DEMASIADO_LARGO.WAV ]", false},
