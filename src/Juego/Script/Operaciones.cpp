@@ -9,7 +9,7 @@
 
 // ---- OperCambiaFlagIntendencia ----------------------------------------------------------------
 
-uint32_t OperCambiaFlagIntendencia::flagsNumerados = 0;
+uint32_t OperCambiaFlagIntendencia::s_flagsNumerados = 0;
 
 void OperCambiaFlagIntendencia::LimpiaCampos()
 {
