@@ -84,7 +84,7 @@ int32_t OperCambiaFlagIntendencia::Lee(const NodoDatos* n)
 void OperCambiaFlagIntendencia::Ejecuta()
 {
     if (flagLocal != SIN_FLAG_NUMERADO) {
-        flagsNumerados |= 1u << (uint32_t(flagLocal) % 32u);
+        s_flagsNumerados |= 1u << (uint32_t(flagLocal) % 32u);
         return;
     }
     const Intendencia* i = GetIntendenciaReglas();

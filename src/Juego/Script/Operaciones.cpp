@@ -9,6 +9,8 @@
 
 // ---- OperCambiaFlagIntendencia ----------------------------------------------------------------
 
+uint32_t OperCambiaFlagIntendencia::s_flagsNumerados = 0;
+
 void OperCambiaFlagIntendencia::LimpiaCampos()
 {
     indiceFlag = -1;

@@ -26,7 +26,7 @@ public:
     int32_t flagLocal = -1;  // "FLN"; -1 none
 
     // The numbered flags "FLN" sets bits of: one word for the program's run.
-    static inline uint32_t flagsNumerados = 0;
+    static uint32_t s_flagsNumerados;
 
 protected:
     void LimpiaCampos() override;

@@ -188,11 +188,10 @@ TEST_F(ReglasDelMundo, ObjectsOfAKindPutIntoAListAskForARecount)
     Bicho* a = Nuevo("A");
     Bicho* b = Nuevo("B");
     Bicho* objeto = Nuevo("LLAVE", "NEUTRAL");
-    objeto->SetTipoCompor(GetCodigoPorNombre("CUCHILLO"), nullptr);
-    const int32_t tipo = objeto->GetTipoCompor();
-    if (tipo == CODIGO_TIPO_DESCONOCIDO) GTEST_SKIP() << "no knife kind in the kind table";
+    objeto->SetTipoCompor(GetCodigoPorNombre("TPB_CUCHILLO"), nullptr);
+    ASSERT_NE(objeto->GetTipoCompor(), CODIGO_TIPO_DESCONOCIDO);
     Lee(".LISTAS_BICHOS ( [ .NOMBRE L .BICHOS ( A B ) ] ) .REGLAS ( " +
-        ReglaSobre("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO CUCHILLO .NECESARIO_TODOS 1 ]") + " )");
+        ReglaSobre("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO TPB_CUCHILLO .NECESARIO_TODOS 1 ]") + " )");
     ASSERT_TRUE(ReglaActiva());
     EXPECT_EQ(Tick(), 0);
     auto* c = static_cast<CondTipoBichoEnBichos*>(Logica().GetReglas()->GetRegla(0)->GetCondiciones()[0].get());
@@ -204,7 +203,7 @@ TEST_F(ReglasDelMundo, ObjectsOfAKindPutIntoAListAskForARecount)
     EXPECT_EQ(c->revisionPendiente, 0);
     // Without every member needed, the same notice decides at once.
     Lee(".LISTAS_BICHOS ( [ .NOMBRE L .BICHOS ( A B ) ] ) .REGLAS ( " +
-        ReglaSobre("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO CUCHILLO ]") + " )");
+        ReglaSobre("CondTipoBichoEnBichos [ .BICHOS L .TIPO_BICHO TPB_CUCHILLO ]") + " )");
     EXPECT_EQ(Tick(), 0);
     Logica().NotificaObjetoMetido(objeto, b);
     EXPECT_EQ(Tick(), 1);

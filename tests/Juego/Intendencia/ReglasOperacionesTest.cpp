@@ -40,7 +40,7 @@ TEST_F(ReglasDelMundo, FlagOperationsAsATable)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        OperCambiaFlagIntendencia::flagsNumerados = 0;
+        OperCambiaFlagIntendencia::s_flagsNumerados = 0;
         Lee(".REGLAS ( " + ReglaSiempre(c.operacion) + " )");
         ASSERT_TRUE(ReglaActiva());
         // "SI" starts set when the case clears it.
@@ -48,16 +48,16 @@ TEST_F(ReglasDelMundo, FlagOperationsAsATable)
             Logica().GetFlags()->SetValor(0, 1);
         Tick();
         EXPECT_EQ(Flag("SI"), c.si);
-        EXPECT_EQ(OperCambiaFlagIntendencia::flagsNumerados, c.numerados);
+        EXPECT_EQ(OperCambiaFlagIntendencia::s_flagsNumerados, c.numerados);
     }
     // A numbered flag loaded from a save still leaves the named flags alone.
-    OperCambiaFlagIntendencia::flagsNumerados = 0;
+    OperCambiaFlagIntendencia::s_flagsNumerados = 0;
     Lee(".REGLAS ( " + ReglaSiempre("OperCambiaFlagIntendencia [ .NOMBREFLAG SI .FLN 3 ]") + " )");
     const std::vector<uint8_t> bloque = prueba_intendencia::Graba(*Logica().GetReglas());
     ASSERT_EQ(prueba_intendencia::Carga(*Logica().GetReglas(), bloque, bloque.size()), 0);
     Tick();
     EXPECT_EQ(Flag("SI"), 0);
-    EXPECT_EQ(OperCambiaFlagIntendencia::flagsNumerados, 1u << 3);
+    EXPECT_EQ(OperCambiaFlagIntendencia::s_flagsNumerados, 1u << 3);
 }
 
 TEST_F(ReglasDelMundo, AlarmAndInformationOperationsAsATable)
@@ -157,7 +157,7 @@ TEST_F(ReglasDelMundo, OperationReadersThatFailLeaveTheRuleInactive)
         {"OperTeletransporta [ .POS ( 1 2 3 ) ]", false},
         {"OperTeletransporta [ .BICHO A .POS ( 1 2 3 EXTERIOR ) ]", true},
         {"OperLanzaSonido [ ]", false},
-        {"OperLanzaSonido [ .FICHERO ../../FUERA.WAV ]", false},
+        {"OperLanzaSonido [ .FICHERO \"../../FUERA.WAV\" ]", false},
         {"OperLanzaSonido [ .FICHERO C:FUERA.WAV ]", false},
         {"OperLanzaSonido [ .FICHERO /FUERA.WAV ]", false},
         {"OperLanzaSonido [ .FICHERO UN_NOMBRE_DE_FICHERO_DEMASIADO_LARGO.WAV ]", false},

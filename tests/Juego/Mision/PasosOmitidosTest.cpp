@@ -10,6 +10,8 @@
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
+#include "Juego/Percepcion/TiposChusma.h"
+#include "Juego/Percepcion/VistaCompartida.h"
 #include "Juego/Registros/Registros.h"
 
 namespace {
@@ -29,14 +31,16 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
-    const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "LOCAL"};
+    const std::vector<std::string> cargaEsperada = {"LOCAL"};
     EXPECT_EQ(carga, cargaEsperada);
+    // The crowd types and the shared vision, no longer skipped, were set up by the load.
+    EXPECT_TRUE(TiposChusma::IsListo());
+    EXPECT_TRUE(VistaCompartida::IsInicializada());
     std::vector<int32_t> tick;
     for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)
         if (!GetActorTickMundo(PasoTick(paso))) tick.push_back(paso);
-    const std::vector<int32_t> tickEsperado = {TICK_VISTA_COMPARTIDA,    TICK_GRUPOS_VISTA,  TICK_PAREDES_ROMPIBLES,
-                                               TICK_LLAMADAS_DIFERIDAS,  TICK_VISTA_ENEMIGO, TICK_DETECTORES_EXPLOSION,
-                                               PINTADO_PAREDES_ROMPIBLES};
+    const std::vector<int32_t> tickEsperado = {TICK_PAREDES_ROMPIBLES, TICK_LLAMADAS_DIFERIDAS,
+                                               TICK_DETECTORES_EXPLOSION, PINTADO_PAREDES_ROMPIBLES};
     EXPECT_EQ(tick, tickEsperado);
 }
 

@@ -17,7 +17,9 @@ TEST_F(PoolPathToolsMision, CadaMisionEmpiezaConElPoolVacio)
     PathTool* tool = nullptr;
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const int32_t propios = GetNumPathTools();
-    EXPECT_EQ(propios, 6);  // one per player character and per soldier with a movement manager
+    // One per player character (four) and per soldier with a movement manager: the door guard, the
+    // second guard, the bridge sentry and the interior sentry.
+    EXPECT_EQ(propios, 8);
     ASSERT_EQ(CreaPathTool(&tool), 0);
     EXPECT_EQ(GetNumPathTools(), propios + 1);
     EXPECT_EQ(GetIndicePathTool(tool), propios);
