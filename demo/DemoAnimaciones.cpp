@@ -23,13 +23,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The animations of every human figure: idle, walk and run played from the model's sequences,
-// then those the pedestrian motor plays, each from the idle sequence.
+// then those the pedestrian motor plays, each from the idle sequence. The walk's step sound is
+// only heard by the player: the steps' noises, which soldiers hear, are made and ended by the
+// movement manager (a logical sound of an animation makes a noise that nothing ends).
 const char* const kGrupoHumanosInicio =
     "[ .NOMBRE_MACRO HUMANOS .SECUENCIAS_MACRO (\r\n"
     "  [ .SEC QUIETO_DE_PIE .USAR QUIETO .CICLICA 1 .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 .FRAME_FINAL 10 ] ]\r\n"
     "  [ .SEC ANDAR .CICLICA 1 .POSRELGEN ( 0 1.5 0 )\r\n"
     "    .MARCAS_TIEMPO ( [ .NOMBRE PISA_IZQ .POS 5 ] [ .NOMBRE PISA_DER .POS 15 ] )\r\n"
-    "    .SONIDOS ( [ .FLI AN10 .MARCA PISA_IZQ .LOGICO 1 .VOL 0.5 ] )\r\n"
+    "    .SONIDOS ( [ .FLI AN10 .MARCA PISA_IZQ .LOGICO 0 .VOL 0.5 ] )\r\n"
     "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) .VOLUMEN_MARCAS_TIEMPO_PASOS 0.8\r\n"
     "    .TRANSICIONES [ .TICKSATODAS 4 .TICKSDETODAS 4 .APARTICULARES ( [ .SEC QUIETO_DE_PIE .TICKS 6 ] ) ] ]\r\n"
     "  [ .SEC CORRER .USAR ANDAR .CICLICA 1 .POSRELGEN ( 0 3 0 ) .MARCAS_TIEMPO_PASOS_MODO_CORRIENDO 1\r\n"

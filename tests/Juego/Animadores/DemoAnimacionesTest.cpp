@@ -84,8 +84,9 @@ TEST_F(AnimacionesDemo, SoldadosCompartenSusDefiniciones)
     EXPECT_EQ(soldado->GetFrameMarca(ANIM_ANDAR, "pisa_der"), 15);
     ASSERT_EQ(andar->GetNumSonidos(), 1);
     EXPECT_EQ(andar->sonidos[0].frame, 5);
-    // The step is a logical sound with a row in the noise table: walking makes a noise.
-    EXPECT_TRUE(andar->sonidos[0].logico);
+    // The step sound is played, not a logical sound: a noise of an animation's logical sound
+    // lasts until ended, and nothing ends it (the steps' noises are the movement manager's).
+    EXPECT_FALSE(andar->sonidos[0].logico);
     EXPECT_NE(GestorRuidos::BuscaFila(andar->sonidos[0].codigo), nullptr);
     ASSERT_NE(andar->transiciones, nullptr);
     EXPECT_EQ(andar->transiciones->particulares[0].animacion, ANIM_QUIETO_DE_PIE);

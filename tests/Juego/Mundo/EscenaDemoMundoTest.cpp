@@ -177,12 +177,13 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
     EXPECT_EQ(humano->GetTipoAvance(), 0);
     EXPECT_NE(humano->GetTipoQuietoPedido(), 0);
     EXPECT_EQ(b->GetPosicion(), llegada);
-    // Walking marks its steps; the step sound is a logical one, heard as a noise.
+    // Walking marks its steps; the step sound is only played (a walk makes no noise: the steps'
+    // noises, of running, are the movement manager's).
     const escena_demo::OidoMarcas& oido = escena.GetOido();
     EXPECT_GT(oido.pasos, 0);
     EXPECT_EQ(oido.pasosCorriendo, 0);
-    EXPECT_GT(oido.ruidos, 0);
-    EXPECT_EQ(oido.sonidos, 0);
+    EXPECT_EQ(oido.ruidos, 0);
+    EXPECT_GT(oido.sonidos, 0);
     // The step sound has no noise of its own; a logical sound the noise table knows, fired by
     // the commando's animator as a mark fires it, is a noise event of the world's manager (with
     // its copy in the interior, which the exterior resonates into), and so is the blast a

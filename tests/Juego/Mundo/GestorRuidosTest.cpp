@@ -412,12 +412,15 @@ TEST_F(MundoRuidos, ATruncatedOrDamagedSaveBlockIsRefusedAndLeavesNothing)
 }
 
 // A finished noise read back while markers are shown gets one marker, not two (the record's own
-// load and the finishing step after it both make one): nothing is left in the scenes once the
-// noises are gone.
+// load and the finishing step after it both make one), at the age it was saved with (the age
+// decides when a finished noise is freed: a loaded game must free it when the saved one would):
+// nothing is left in the scenes once the noises are gone.
 TEST_F(MundoRuidos, AFinishedNoiseLoadedWithMarkersShownGetsOneMarker)
 {
     PoligonosDelMundo referencias(mundo);
     Puebla(*this);
+    ASSERT_EQ(Gestor().terminados.GetCuenta(), 1);
+    De(Gestor().terminados)[0]->edad = 4;
     const std::vector<uint8_t> bytes = Graba(Gestor());
     Gestor().Vacia();
     opciones.pintarSonidos = true;
@@ -429,7 +432,7 @@ TEST_F(MundoRuidos, AFinishedNoiseLoadedWithMarkersShownGetsOneMarker)
     Ruido* activo = De(g.activos)[0];
     ASSERT_NE(terminado->marca, nullptr);
     ASSERT_NE(activo->marca, nullptr);
-    EXPECT_EQ(terminado->edad, 0);  // the marker was made anew
+    EXPECT_EQ(terminado->edad, 4);  // the marker was made anew, the noise kept its age
     EXPECT_EQ(vistas[0]->capas.Cuenta(), 1u);  // "SAHI"
     EXPECT_EQ(vistas[1]->capas.Cuenta(), 1u);  // "RATA"
     EXPECT_TRUE(g.Termina(activo));
