@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "Juego/Mundo/Mundo.h"
@@ -17,6 +19,22 @@
 inline std::vector<uint8_t> GrabaMundo(Mundo& m)
 {
     return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
+}
+
+// The FNV-1a checksum of the world's save, which the demo runs' references end on.
+inline uint32_t SumaMundo(Mundo& m)
+{
+    uint32_t suma = 2166136261u;
+    for (const uint8_t byte : GrabaMundo(m)) suma = (suma ^ byte) * 16777619u;
+    return suma;
+}
+
+// The references' closing line: "world XXXXXXXX".
+inline std::string LineaSumaMundo(Mundo& m)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "world %08X\n", SumaMundo(m));
+    return texto;
 }
 
 // The demo mission file held open while the test needs its world section; read once the demo data

@@ -21,7 +21,6 @@
 #include "comun/EscenaDemoCompartida.h"
 #include "comun/MundoDemoGuardado.h"
 #include "comun/ImagenReferencia.h"
-#include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
 
@@ -100,15 +99,7 @@ TEST_F(AlarmaDemo, TheDoorGuardsAlarmSendsTheBridgeSentryToLook)
     EXPECT_EQ(masRuidos, ruidos + 1);
     EXPECT_TRUE(oido) << "the sentry heard the alarm and went to look";
 
-    FlujoEscrituraMemoria f(1 << 16, 1 << 16);
-    ASSERT_TRUE(M().GrabaCargaBloque(GRABA, &f));
-    uint32_t n = 0;
-    const uint8_t* datos = f.GetDatos(n);
-    uint32_t suma = 2166136261u;
-    for (uint32_t i = 0; i < n; ++i) suma = (suma ^ datos[i]) * 16777619u;
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "world %08X\n", suma);
-    registro += texto;
+    registro += LineaSumaMundo(M());
     EXPECT_TRUE(referencia::ComparaTexto(registro, "Juego/IA", "alarma_demo.txt"));
 }
 

@@ -24,9 +24,9 @@
 #include "base/AngulosBinarios.h"
 #include "comun/EscenaDemoCompartida.h"
 #include "comun/ImagenReferencia.h"
-#include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
+#include "comun/MundoDemoGuardado.h"
 
 namespace {
 
@@ -141,15 +141,7 @@ TEST_F(SentidosDemo, TheBridgeSentrySeesTheSpyAfterTheDelayOfEachDifficulty)
 
     // The saved world after the runs and the alarm's shout: what the sound table keeps of the
     // shout does not depend on the clock.
-    FlujoEscrituraMemoria f(1 << 16, 1 << 16);
-    ASSERT_TRUE(M().GrabaCargaBloque(GRABA, &f));
-    uint32_t n = 0;
-    const uint8_t* datos = f.GetDatos(n);
-    uint32_t suma = 2166136261u;
-    for (uint32_t i = 0; i < n; ++i) suma = (suma ^ datos[i]) * 16777619u;
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "world %08X\n", suma);
-    registro += texto;
+    registro += LineaSumaMundo(M());
     EXPECT_TRUE(referencia::ComparaTexto(registro, "Juego/IA", "sentidos_demo.txt"));
 }
 

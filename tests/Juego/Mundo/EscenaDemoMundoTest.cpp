@@ -43,10 +43,10 @@
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Script/ListaEmisoresParticulas.h"
 #include "Juego/Vistas/V_Visor.h"
-#include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/MundoDemoGuardado.h"
 
 namespace {
 
@@ -465,12 +465,7 @@ TEST(EscenaDemoMundo, LoQueMuestraUnTickNoDependeDeLosFotogramasPintadosAntes)
                 for (int32_t j = 0; j < hoses->GetEmisor(i)->GetNumEmisores(); ++j)
                     if (const EmisorEfecto* e = hoses->GetEmisor(i)->GetEmisor(j); e && e->parte)
                         r.particulasVivas += e->parte->CuentaVivas();
-        FlujoEscrituraMemoria f(1 << 16, 1 << 16);
-        EXPECT_TRUE(escena.GetMundo().GrabaCargaBloque(GRABA, &f));
-        uint32_t n = 0;
-        const uint8_t* datos = f.GetDatos(n);
-        r.suma = 2166136261u;
-        for (uint32_t i = 0; i < n; ++i) r.suma = (r.suma ^ datos[i]) * 16777619u;
+        r.suma = SumaMundo(escena.GetMundo());
         return r;
     };
     const Recorrido todas = recorre([](int32_t) { return true; });

@@ -26,8 +26,8 @@
 #include "base/AngulosBinarios.h"
 #include "comun/EscenaDemoCompartida.h"
 #include "comun/ImagenReferencia.h"
-#include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
+#include "comun/MundoDemoGuardado.h"
 
 namespace {
 
@@ -126,15 +126,7 @@ TEST_F(VistaNocheDemo, ASentrySeesAStandingCommandoAt200ButNotCrouchedUnlessLit)
     EXPECT_FALSE(IsComandoVisto());
 
     // The saved world, vision included, gives the same checksum every run.
-    FlujoEscrituraMemoria f(1 << 16, 1 << 16);
-    ASSERT_TRUE(M().GrabaCargaBloque(GRABA, &f));
-    uint32_t n = 0;
-    const uint8_t* datos = f.GetDatos(n);
-    uint32_t suma = 2166136261u;
-    for (uint32_t i = 0; i < n; ++i) suma = (suma ^ datos[i]) * 16777619u;
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "world %08X\n", suma);
-    registro += texto;
+    registro += LineaSumaMundo(M());
     EXPECT_TRUE(referencia::ComparaTexto(registro, "Juego/Percepcion", "vista_noche_demo.txt"));
 }
 
