@@ -24,7 +24,8 @@ constexpr int32_t OPACIDAD_TOTAL = 32;
 
 }  // namespace
 
-PantallaFinMision::PantallaFinMision(GestorAplicacion& app) : PantallaComun(app, PANTALLA_FIN_MISION, true) {}
+PantallaFinMision::PantallaFinMision(GestorAplicacion& app) : PantallaVentanas(app, PANTALLA_FIN_MISION, true, CONTEXTO)
+{}
 
 PantallaFinMision::~PantallaFinMision() { Libera(); }
 
@@ -102,26 +103,6 @@ void PantallaFinMision::Pinta(GELienzo& lienzo)
     else
         lienzo.RellenaRect(todo, lienzo.GetColor(64, 64, 64), MODO_SOLIDO);
     gestor.Pinta(lienzo);
-}
-
-uint8_t PantallaFinMision::ProcesaEvento(const EventoInput& evento)
-{
-    if (AtiendeAltEnter(evento)) return 1;
-    if (evento.tipo & EVT_GRUPO_TECLADO) return gestor.ProcesaTecla(CONTEXTO, evento) ? 1 : 0;
-    if (evento.tipo & EVT_GRUPO_RATON)
-        gestor.ProcesaRaton(CONTEXTO, evento);
-    else
-        gestor.EnviaMensaje(CONTEXTO, evento);
-    return 0;
-}
-
-void PantallaFinMision::SaleRaton() { gestor.SalRaton(); }
-void PantallaFinMision::PierdeCaptura() { gestor.CancelaCaptura(); }
-
-int32_t PantallaFinMision::GetCursor()
-{
-    V_Ventana* raiz = gestor.GetRaiz();
-    return raiz ? raiz->GetCursor() : 0;
 }
 
 // The result and the text stay for the next visit's windows.

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "Main/Pantallas/PantallaComun.h"
+#include "Main/Pantallas/PantallaVentanas.h"
 #include "frontend/Menus/V_MenuPantallaLista.h"
 #include "utils/GestorVentanas.h"
 
@@ -20,7 +20,7 @@ class GEImagen;
 class GELibreriaGrafica;
 class V_MenuColeccionario;
 
-class PantallaFinMision : public PantallaComun, public PantallaLista {
+class PantallaFinMision : public PantallaVentanas, public PantallaLista {
 public:
     // The screen routes its events into its window tree with this context.
     static constexpr int32_t CONTEXTO = 2;
@@ -31,11 +31,7 @@ public:
     void Libera() override;
     void Actualiza() override;
     void Pinta(GELienzo& lienzo) override;
-    uint8_t ProcesaEvento(const EventoInput& evento) override;
-    void SaleRaton() override;
-    void PierdeCaptura() override;
     void Sale() override;
-    int32_t GetCursor() override;
 
     // Result 1 the message window, 2 failure, 3 mission complete; any other value shows no window.
     void Muestra(int32_t resultado, const char* texto);
@@ -76,7 +72,6 @@ public:
     V_MenuPantallaLista* GetVentanaActual() const { return actual; }
     int32_t GetModoFondo() const { return modoFondo; }
     GEImagen* GetImagenFondo() const { return imagenFondo; }
-    GestorVentanas& GetGestorVentanas() { return gestor; }
     V_VentanaMensajeFin* GetVentanaMensaje() const { return ventanaMensaje.get(); }
     V_VentanaMisionCompleta* GetVentanaCompleta() const { return ventanaCompleta.get(); }
     V_VentanaFracaso* GetVentanaFracaso() const { return ventanaFracaso.get(); }
@@ -98,7 +93,6 @@ private:
     std::unique_ptr<V_VentanaPuntuacion> ventanaPuntuacion;
     std::unique_ptr<V_MenuColeccionario> ventanaColeccion;
     V_MenuPantallaLista* actual = nullptr;
-    GestorVentanas gestor;
     int32_t resultado = 0;
     std::optional<std::string> texto;
     GEImagen* imagenFondo = nullptr;  // not owned

@@ -18,7 +18,8 @@ constexpr float kPasoPar = 0.6f, kPasoImpar = 0.5f;
 constexpr int32_t kIdaYVuelta = 1;
 }  // namespace
 
-PantallaMenuPrincipal::PantallaMenuPrincipal(GestorAplicacion& app) : PantallaComun(app, PANTALLA_MENU_PRINCIPAL, true)
+PantallaMenuPrincipal::PantallaMenuPrincipal(GestorAplicacion& app)
+    : PantallaVentanas(app, PANTALLA_MENU_PRINCIPAL, true, CONTEXTO)
 {}
 
 PantallaMenuPrincipal::~PantallaMenuPrincipal() { Libera(); }
@@ -159,26 +160,4 @@ void PantallaMenuPrincipal::Pinta(GELienzo& lienzo)
     }
     if (modoFondo != FONDO_NINGUNO && gris) lienzo.RellenaRect(todo, lienzo.GetColor(64, 64, 64), kModoSolido);
     gestor.Pinta(lienzo);
-}
-
-// Alt+Enter first; then keys, mouse and the other messages go into the window tree. Only the
-// keyboard reports whether a window took the event.
-uint8_t PantallaMenuPrincipal::ProcesaEvento(const EventoInput& evento)
-{
-    if (AtiendeAltEnter(evento)) return 1;
-    if (evento.tipo & EVT_GRUPO_TECLADO) return gestor.ProcesaTecla(CONTEXTO, evento) ? 1 : 0;
-    if (evento.tipo & EVT_GRUPO_RATON)
-        gestor.ProcesaRaton(CONTEXTO, evento);
-    else
-        gestor.EnviaMensaje(CONTEXTO, evento);
-    return 0;
-}
-
-void PantallaMenuPrincipal::SaleRaton() { gestor.SalRaton(); }
-void PantallaMenuPrincipal::PierdeCaptura() { gestor.CancelaCaptura(); }
-
-int32_t PantallaMenuPrincipal::GetCursor()
-{
-    V_Ventana* raiz = gestor.GetRaiz();
-    return raiz ? raiz->GetCursor() : 0;
 }

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "Main/Pantallas/MusicaMenu.h"
-#include "Main/Pantallas/PantallaComun.h"
+#include "Main/Pantallas/PantallaVentanas.h"
 #include "utils/GestorVentanas.h"
 
 class GEImagenesRLC;
 class VentanaVersion;
 
-class PantallaMenuPrincipal : public PantallaComun {
+class PantallaMenuPrincipal : public PantallaVentanas {
 public:
     // The screen routes its events into its window tree with this context.
     static constexpr int32_t CONTEXTO = 5;
@@ -29,9 +29,6 @@ public:
     void Libera() override;
     void Actualiza() override;
     void Pinta(GELienzo& lienzo) override;
-    uint8_t ProcesaEvento(const EventoInput& evento) override;
-    void SaleRaton() override;
-    void PierdeCaptura() override;
     void Entra() override;
     void Sale() override;
     void AbreEscritorioTutorial() override { abreEscritorio = 1; }
@@ -39,12 +36,10 @@ public:
     void AbreMisiones() override { abreMisiones = 1; }
     void PreparaReproduccion() override { musicaMenu.Para(); }
     void SetMusica(uint8_t activa) override;
-    int32_t GetCursor() override;
 
     // Which window the next visit opens at.
     enum Apertura { LOGOS, ESCRITORIO_TUTORIAL, OPCIONES_JUEGO, MISIONES, MENU };
     Apertura GetAperturaVisita() const { return apertura; }
-    GestorVentanas& GetGestorVentanas() { return gestor; }
     V_Ventana* GetVentanaActual() const { return actual; }
     int32_t GetModoFondo() const { return modoFondo; }
     bool IsConImagenes() const { return imagenes != nullptr; }
@@ -64,7 +59,6 @@ private:
     // Closes the current window: no window and no root.
     void QuitaVentana();
 
-    GestorVentanas gestor;
     V_Ventana* actual = nullptr;  // one of the screen's windows, not owned separately
     std::unique_ptr<VentanaVersion> menu;
     std::unique_ptr<GEImagenesRLC> imagenes;

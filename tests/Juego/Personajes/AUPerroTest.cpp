@@ -358,7 +358,7 @@ TEST_F(PerroDemo, TheTrumpetIsExtendedPutAwayOrTakenOutAgain)
     ASSERT_EQ(tocar.Configura(nullptr), 0);
     ASSERT_EQ(tocar.Engancha(comando, compor), 0);
     Orden toca = OrdenDe(V_TOCAR_FLAUTA);
-    auto HastaTocar = [&] {
+    auto hastaTocar = [&] {
         for (int32_t i = 0; i < 40 && tocar.GetEstado() == AUTocarFlauta::TROMPETILLA_SACANDO; ++i) {
             escena.Tick();
             tocar.Paso();
@@ -370,7 +370,7 @@ TEST_F(PerroDemo, TheTrumpetIsExtendedPutAwayOrTakenOutAgain)
     // Taking it out again while taking it out.
     EXPECT_FALSE(tocar.ProcesaOrden(&toca));
     EXPECT_EQ(tocar.GetEstado(), AUTocarFlauta::TROMPETILLA_SACANDO);
-    HastaTocar();
+    hastaTocar();
     ASSERT_EQ(tocar.GetEstado(), AUTocarFlauta::TROMPETILLA_TOCANDO);
     ASSERT_NE(tocar.GetRuido(), nullptr);
     EXPECT_EQ(tocar.GetCuentaAtras(), 4);
@@ -384,7 +384,7 @@ TEST_F(PerroDemo, TheTrumpetIsExtendedPutAwayOrTakenOutAgain)
     // Taking it out again while putting it away.
     tocar.ProcesaOrden(&toca);
     EXPECT_EQ(tocar.GetEstado(), AUTocarFlauta::TROMPETILLA_SACANDO);
-    HastaTocar();
+    hastaTocar();
     ASSERT_EQ(tocar.GetEstado(), AUTocarFlauta::TROMPETILLA_TOCANDO);
 
     // Another order while playing: the noise ends now, the trumpet goes away, then the action ends.
@@ -402,7 +402,7 @@ TEST_F(PerroDemo, TheTrumpetIsExtendedPutAwayOrTakenOutAgain)
 
     // Death while playing: over at once.
     tocar.ProcesaOrden(&toca);
-    HastaTocar();
+    hastaTocar();
     ASSERT_EQ(tocar.GetEstado(), AUTocarFlauta::TROMPETILLA_TOCANDO);
     tocar.Finaliza(FIN_MUERTE);
     EXPECT_FALSE(tocar.IsActiva());
