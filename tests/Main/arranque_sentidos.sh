@@ -10,7 +10,12 @@
 #    tick 120 still plays, and loaded in a fresh program that saves it again at once: the world
 #    saved again has the same bytes (the checksum of its block) as the one saved first, and the
 #    loaded game goes on to tick 200 with the same senses and checksum as the run that was not
-#    interrupted.
+#    interrupted;
+#  - the game saved at tick 40 while the spy runs (his step noise sounding, with its marker) and
+#    loaded in a fresh program that saves it again at once: the same world block, and the same
+#    senses to tick 150 as the run that was not interrupted. (Its checksum is not compared at 150:
+#    a looping sound's saved place is a whole sample, and the loaded sound drifts from the
+#    uninterrupted one by the fraction of a sample the save drops.)
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: look at it before committing.
 #   arranque_sentidos.sh <brandolar2> <demo data folder> <references folder>
@@ -69,5 +74,19 @@ corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 200 -PruebaGraba 130 -PruebaSen
     falla "the loaded game reached $(checksum 4 200) at tick 200, not $(checksum 3 200)"
 diff <(sentidos 3 | awk '$3 > 130') <(sentidos 4 | awk '$3 > 130') >/dev/null ||
     falla "the loaded game's senses differ after tick 130: $(diff <(sentidos 3 | awk '$3 > 130') <(sentidos 4 | awk '$3 > 130') | head -5)"
+
+# 3. The spy runs: his step noise is sounding when the game is saved at tick 40.
+prepara_copia_demo
+printf '# The spy runs south-east towards the bridge sentry.\r\n1 ORDEN ESPIA V_VETE_A_PUNTO 1610 760 CORRIENDO\r\n' \
+    >"$instalacion/OUTPUT/ORDENES.TXT"
+corre 5 -Warp DEMO -Prueba 150 -PruebaGraba 40 -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos "$soldados"
+cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/corriendo.sav" || falla "the game was not saved at tick 40"
+prepara_copia_demo
+cp "$tmp/corriendo.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 6 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 150 -PruebaGraba 40 -PruebaSentidos "$soldados"
+[[ -n "$(checksum 5 40)" && "$(checksum 6 40)" == "$(checksum 5 40)" ]] ||
+    falla "the game loaded while the spy runs has the checksum $(checksum 6 40), not $(checksum 5 40)"
+diff <(sentidos 5 | awk '$3 > 41') <(sentidos 6 | awk '$3 > 41') >/dev/null ||
+    falla "the senses differ after the load while the spy runs: $(diff <(sentidos 5 | awk '$3 > 41') <(sentidos 6 | awk '$3 > 41') | head -5)"
 sin_sanitizer
 echo "PASS"
