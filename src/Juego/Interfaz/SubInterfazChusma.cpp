@@ -223,14 +223,6 @@ void SubInterfazChusma::ProcesaRaton(const EventoRatonMundo& evento)
     if (evento.tipo == 518 && accion->IsCancelablePorClicDerecho(bicho.Get())) SueltaItemActual();
 }
 
-void SubInterfazChusma::MueveRaton(const EventoRatonMundo& evento)
-{
-    if (AccionCursor* accion = GetAccion()) {
-        accion->MueveRaton(evento, bicho.Get());
-        CalculaCursor(&evento.punto);
-    }
-}
-
 void SubInterfazChusma::PulsaElemento(int32_t elemento)
 {
     for (const std::unique_ptr<ItemInterfaz>& item : items) {
@@ -250,50 +242,10 @@ void SubInterfazChusma::PulsaElemento(int32_t elemento)
     }
 }
 
-bool SubInterfazChusma::IsValidoSobreBicho(Bicho* otro)
-{
-    AccionCursor* accion = GetAccion();
-    return accion && accion->IsValidoSobreBicho(otro, bicho.Get());
-}
-
-bool SubInterfazChusma::IsValidoSobreObjeto(Area* objeto)
-{
-    AccionCursor* accion = GetAccion();
-    return accion && accion->IsValidoSobreObjeto(objeto, bicho.Get());
-}
-
-bool SubInterfazChusma::IsAccionEnCurso()
-{
-    AccionCursor* accion = GetAccion();
-    return accion && accion->IsValidoSobreAliados();
-}
-
 int32_t SubInterfazChusma::ConsultaAccionActual()
 {
     AccionCursor* accion = GetAccion();
     return accion && accion->IsValidoEnChusma() ? 1 : 0;
-}
-
-void SubInterfazChusma::SetCursorArmas(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton)
-{
-    const bool cambia = estado != cursorArmas;
-    cursorArmas = estado;
-    if (cambia && !itemActual && movido) {
-        EligeAccion();
-        CalculaCursor(&raton.punto);
-    }
-}
-
-void SubInterfazChusma::SetOpcion(uint8_t estado, uint8_t, const EventoRatonMundo&) { opcion = estado; }
-
-void SubInterfazChusma::SetCursorSensible(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton)
-{
-    const bool cambia = estado != cursorSensible;
-    cursorSensible = estado;
-    if (cambia && !itemActual && movido) {
-        EligeAccion();
-        CalculaCursor(&raton.punto);
-    }
 }
 
 // ---- Descriptors ----

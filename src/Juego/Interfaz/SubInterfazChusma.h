@@ -13,12 +13,13 @@
 
 #include <cstdint>
 
+#include "Juego/Interfaz/SubInterfazAccionCursor.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "base/EnlaceLista.h"
 
 class AccionCursor;
 
-class SubInterfazChusma : public PanelChusma {
+class SubInterfazChusma : public SubInterfazAccionCursor<PanelChusma, AccionCursor, ItemInterfaz, Bicho*> {
 public:
     SubInterfazChusma();
     ~SubInterfazChusma() override;
@@ -34,12 +35,7 @@ public:
     void Libera() override;
     void Actualiza() override;
     void ProcesaRaton(const EventoRatonMundo& evento) override;
-    void MueveRaton(const EventoRatonMundo& evento) override;
     void PulsaElemento(int32_t elemento) override;
-    int32_t GetCursor() override { return cursor; }
-    bool IsValidoSobreBicho(Bicho* otro) override;
-    bool IsValidoSobreObjeto(Area* objeto) override;
-    bool IsAccionEnCurso() override;
     int32_t ConsultaAccionActual() override;
     void LlenaDatosElementos(std::vector<DescriptorElemento>& descriptores) override;
     Bicho* GetBicho() override { return bicho.Get(); }
@@ -51,9 +47,6 @@ public:
     void PonIconos() override;
     void QuitaIconos() override;
     void Destella() override;
-    void SetCursorArmas(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
-    void SetOpcion(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
-    void SetCursorSensible(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
     void GetExpresion(ExpresionCara& expresion) override { expresion = ExpresionCara{}; }
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
     // The added operation: the current item, null for none.
@@ -62,7 +55,7 @@ public:
     int32_t GetIndiceAccion() const { return indiceAccion; }
     int32_t GetEscenaBicho() const { return escenaBicho; }
     // The cursor action of the member's state and the toggles.
-    void EligeAccion();
+    void EligeAccion() override;
 
 private:
     void Reinicia();
@@ -70,18 +63,16 @@ private:
     int32_t CargaItems(const NodoDatos* lista);
     bool Registra(int32_t elemento);
     bool RegistraBarras();
-    AccionCursor* GetAccion() const;
+    AccionCursor* GetAccion() const override;
+    Bicho* GetSeleccion() const override { return bicho.Get(); }
     void SueltaItemActual();
-    void CalculaCursor(const PuntoCursor* punto);
+    void CalculaCursor(const PuntoCursor* punto) override;
     void SigueBicho();
 
     LayoutInterfaz* layout = nullptr;
     ListaItemsInterfaz items;
-    ItemInterfaz* itemActual = nullptr;
     Enlace<Bicho> bicho;
     int32_t identidad = 0;
-    int32_t cursor = CURSOR_POR_DEFECTO;
-    int32_t indiceAccion = 0;
     int32_t escenaBicho = -1;
     uint8_t sigueEscenario = 0;
 };

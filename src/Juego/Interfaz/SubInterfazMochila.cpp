@@ -555,14 +555,6 @@ void SubInterfazMochila::ProcesaRaton(const EventoRatonMundo& evento)
     if (terminada) SueltaItemActual();
 }
 
-void SubInterfazMochila::MueveRaton(const EventoRatonMundo& evento)
-{
-    if (AccionCursor* accion = GetAccion()) {
-        accion->MueveRaton(evento, bicho.Get());
-        CalculaCursor(&evento.punto);
-    }
-}
-
 int32_t SubInterfazMochila::GetCursor()
 {
     const Bicho* b = bicho.Get();
@@ -570,41 +562,11 @@ int32_t SubInterfazMochila::GetCursor()
     return cursor;
 }
 
-bool SubInterfazMochila::IsValidoSobreBicho(Bicho* otro)
-{
-    AccionCursor* accion = GetAccion();
-    return accion && accion->IsValidoSobreBicho(otro, bicho.Get());
-}
-
-bool SubInterfazMochila::IsValidoSobreObjeto(Area* objeto)
-{
-    AccionCursor* accion = GetAccion();
-    return accion && accion->IsValidoSobreObjeto(objeto, bicho.Get());
-}
-
-bool SubInterfazMochila::IsAccionEnCurso()
-{
-    AccionCursor* accion = GetAccion();
-    return accion && accion->IsValidoSobreAliados();
-}
-
 int32_t SubInterfazMochila::ConsultaAccionActual()
 {
     AccionCursor* accion = GetAccion();
     return accion && accion->IsValidoEnChusma() ? 1 : 0;
 }
-
-void SubInterfazMochila::SetCursorArmas(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton)
-{
-    const bool cambia = estado != cursorArmas;
-    cursorArmas = estado;
-    if (cambia && !itemActual && movido) {
-        EligeAccion();
-        CalculaCursor(&raton.punto);
-    }
-}
-
-void SubInterfazMochila::SetOpcion(uint8_t estado, uint8_t, const EventoRatonMundo&) { opcion = estado; }
 
 void SubInterfazMochila::SetCursorSensible(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton)
 {

@@ -31,6 +31,7 @@
 
 #include "Juego/Interfaz/DisponibilidadBotones.h"
 #include "Juego/Interfaz/SubInterfaz.h"
+#include "Juego/Interfaz/SubInterfazAccionCursor.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "base/EnlaceLista.h"
 
@@ -128,7 +129,7 @@ EntornoPanelMochila& GetEntornoPanelMochila();
 // Null puts back the empty one.
 void PonEntornoPanelMochila(EntornoPanelMochila* entorno);
 
-class SubInterfazMochila : public SubInterfaz {
+class SubInterfazMochila : public SubInterfazAccionCursor<SubInterfaz, AccionCursor, ItemInterfaz, Bicho*> {
 public:
     enum : int32_t { GRABACION_PARADA = 0, GRABACION_GRABANDO = 1, GRABACION_REPRODUCIENDO = 2 };
     static constexpr int32_t NUM_ARMAS = 14;
@@ -156,13 +157,9 @@ public:
     void Actualiza() override;
     void SetCola(ColaOrdenesPersonaje* colaOrdenes) override { cola = colaOrdenes; }
     void ProcesaRaton(const EventoRatonMundo& evento) override;
-    void MueveRaton(const EventoRatonMundo& evento) override;
     void PulsaElemento(int32_t elemento) override;
     void MiraElemento(int32_t terminal, int32_t elemento) override;
     int32_t GetCursor() override;
-    bool IsValidoSobreBicho(Bicho* otro) override;
-    bool IsValidoSobreObjeto(Area* objeto) override;
-    bool IsAccionEnCurso() override;
     int32_t ConsultaAccionActual() override;
     void LlenaDatosElementos(std::vector<DescriptorElemento>& descriptores) override;
     Bicho* GetBicho() override { return bicho.Get(); }
@@ -176,8 +173,6 @@ public:
     void PonIconos() override;
     void QuitaIconos() override;
     void Destella() override;
-    void SetCursorArmas(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
-    void SetOpcion(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
     void SetCursorSensible(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
     void EmpiezaZoom() override;
     void TerminaZoom() override;
@@ -216,31 +211,29 @@ private:
     void BorraItems();
     // Chooses the cursor action from the character's state (`EligeAccion`), and the weapon
     // action of the weapons key (`EligeAccionArma`).
-    void EligeAccion();
+    void EligeAccion() override;
     int32_t EligeAccionArma() const;
     bool TieneMunicion(int32_t fila) const;
     void CambiaAccion(int32_t nueva);
     void SueltaItemActual();
-    void CalculaCursor(const PuntoCursor* punto);
+    void CalculaCursor(const PuntoCursor* punto) override;
     void ControlTeclado();
     bool Registra(int32_t elemento);
     bool Registra(const char* nombreElemento);
     bool RegistraBarras();
     int32_t CargaItems(const NodoDatos* lista);
-    AccionCursor* GetAccion() const;
+    AccionCursor* GetAccion() const override;
+    Bicho* GetSeleccion() const override { return bicho.Get(); }
 
     int32_t estadoGrabacion = GRABACION_PARADA;
     ListaItemsInterfaz items;
     // What the availability rules know of each item, in `items` order.
     std::vector<FichaBoton> fichas;
-    ItemInterfaz* itemActual = nullptr;
     Enlace<Bicho> bicho;
     ColaOrdenesPersonaje* cola = nullptr;
     int32_t indiceArma = -1;
     int32_t indicePistola = -1;
     int32_t identidad = 0;
-    int32_t cursor = CURSOR_POR_DEFECTO;
-    int32_t indiceAccion = 0;
     int32_t giroMirada = 0;
     int32_t inclinacionMirada = 0;
     int32_t cuentaMirar = 0;

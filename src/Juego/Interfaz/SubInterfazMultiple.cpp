@@ -483,14 +483,6 @@ void SubInterfazMultiple::ProcesaRaton(const EventoRatonMundo& evento)
     }
 }
 
-void SubInterfazMultiple::MueveRaton(const EventoRatonMundo& evento)
-{
-    if (AccionCursorMultiple* accion = GetAccion()) {
-        accion->MueveRaton(evento, GetSeleccionados());
-        CalculaCursor(&evento.punto);
-    }
-}
-
 void SubInterfazMultiple::PulsaElemento(int32_t elemento)
 {
     for (const std::unique_ptr<BotonItemMultiple>& item : items) {
@@ -506,46 +498,6 @@ void SubInterfazMultiple::PulsaElemento(int32_t elemento)
             indiceAccion = item->GetIndiceAccion();
         }
         return;
-    }
-}
-
-bool SubInterfazMultiple::IsValidoSobreBicho(Bicho* b)
-{
-    AccionCursorMultiple* accion = GetAccion();
-    return accion && accion->IsValidoSobreBicho(b, GetSeleccionados());
-}
-
-bool SubInterfazMultiple::IsValidoSobreObjeto(Area* objeto)
-{
-    AccionCursorMultiple* accion = GetAccion();
-    return accion && accion->IsValidoSobreObjeto(objeto, GetSeleccionados());
-}
-
-bool SubInterfazMultiple::IsAccionEnCurso()
-{
-    AccionCursorMultiple* accion = GetAccion();
-    return accion && accion->IsValidoSobreAliados();
-}
-
-void SubInterfazMultiple::SetCursorArmas(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton)
-{
-    const bool cambia = estado != cursorArmas;
-    cursorArmas = estado;
-    if (cambia && !itemActual && movido) {
-        EligeAccion();
-        CalculaCursor(&raton.punto);
-    }
-}
-
-void SubInterfazMultiple::SetOpcion(uint8_t estado, uint8_t, const EventoRatonMundo&) { opcion = estado; }
-
-void SubInterfazMultiple::SetCursorSensible(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton)
-{
-    const bool cambia = estado != cursorSensible;
-    cursorSensible = estado;
-    if (cambia && !itemActual && movido) {
-        EligeAccion();
-        CalculaCursor(&raton.punto);
     }
 }
 

@@ -26,12 +26,13 @@
 #include <memory>
 #include <vector>
 
+#include "Juego/Interfaz/SubInterfazAccionCursor.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Ordenes/AccionCursorMultiple.h"
 #include "Juego/Ordenes/BotonItemMultiple.h"
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
 #include "base/EnlaceLista.h"
 
-class AccionCursorMultiple;
 class Bicho;
 
 // What the selection panels (multiple and crowd) need of the running mission beyond the bicho:
@@ -123,7 +124,9 @@ EntornoPanelesSeleccion& GetEntornoPanelesSeleccion();
 // Null puts back the empty one.
 void PonEntornoPanelesSeleccion(EntornoPanelesSeleccion* entorno);
 
-class SubInterfazMultiple : public PanelMultiple, public PanelMultipleOrdenes {
+class SubInterfazMultiple
+    : public SubInterfazAccionCursor<PanelMultiple, AccionCursorMultiple, BotonItemMultiple, std::vector<Bicho*>>,
+      public PanelMultipleOrdenes {
 public:
     static constexpr int32_t TICKS_SALTO = 27;
     static constexpr int32_t NUM_ACCIONES = 9;
@@ -164,12 +167,7 @@ public:
     void Libera() override;
     void Actualiza() override;
     void ProcesaRaton(const EventoRatonMundo& evento) override;
-    void MueveRaton(const EventoRatonMundo& evento) override;
     void PulsaElemento(int32_t elemento) override;
-    int32_t GetCursor() override { return cursor; }
-    bool IsValidoSobreBicho(Bicho* bicho) override;
-    bool IsValidoSobreObjeto(Area* objeto) override;
-    bool IsAccionEnCurso() override;
     void LlenaDatosElementos(std::vector<DescriptorElemento>& descriptores) override;
     // Every character, in list order, the player's number stamped; a teleport reaches the first
     // character of each vehicle only.
@@ -181,9 +179,6 @@ public:
     void QuitaIconos() override;
     void Destella() override;
     void VaciaBichos() override;
-    void SetCursorArmas(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
-    void SetOpcion(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
-    void SetCursorSensible(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton) override;
     void ActualizaGrupoVehiculo() override;
     void QuitaMuertos() override;
     void GetExpresion(ExpresionCara& expresion) override { expresion = ExpresionCara{}; }
@@ -200,16 +195,17 @@ public:
 
     // The group cursor action of the characters and toggles (the choice run after loading, after
     // any change of the list and whenever no item is current).
-    void EligeAccion();
+    void EligeAccion() override;
 
 private:
     void Reinicia();
     void BorraItems();
     int32_t CargaItems(const NodoDatos* lista);
     bool Registra(int32_t elemento);
-    AccionCursorMultiple* GetAccion() const;
+    AccionCursorMultiple* GetAccion() const override;
+    std::vector<Bicho*> GetSeleccion() const override { return GetSeleccionados(); }
     void SueltaItemActual();
-    void CalculaCursor(const PuntoCursor* punto);
+    void CalculaCursor(const PuntoCursor* punto) override;
     void SigueBichos();
     void SigueActivo(Bicho* a, int32_t& escena);
     void QuitaEstados(const Bicho* bicho);
@@ -225,9 +221,6 @@ private:
     std::vector<Enlace<Bicho>> bichos;
     std::vector<EstadoBicho> estados;
     std::vector<std::unique_ptr<BotonItemMultiple>> items;
-    BotonItemMultiple* itemActual = nullptr;
-    int32_t cursor = CURSOR_POR_DEFECTO;
-    int32_t indiceAccion = 0;
     Enlace<Bicho> bichoActivo;
     int32_t escenaActivo = -1;
     Enlace<Bicho> bichoVehiculo;
