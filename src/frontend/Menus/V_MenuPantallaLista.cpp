@@ -217,7 +217,9 @@ void V_VentanaPuntuacion::Rellena(EstadisticasMision* e)
     if (!e) return;
     int32_t h = 0, m = 0, s = 0;
     e->GetTiempo(h, m, s);
-    std::snprintf(textoTiempo, sizeof textoTiempo, "%02d:%02d:%02d", h % 100, m, s);
+    // Two digits each: the hours wrap at 100, and minutes and seconds never reach it.
+    std::snprintf(textoTiempo, sizeof textoTiempo, "%02u:%02u:%02u", uint32_t(h) % 100u, uint32_t(m) % 100u,
+                  uint32_t(s) % 100u);
     std::snprintf(textoContador, sizeof textoContador, "%d", e->GetNumCargas());
     const uint8_t valores[NUM_NOTAS] = {
         e->GetNotaTiempoEmpleado(), e->GetNotaObjetivosSecundarios(), e->GetNotaDanoRecibido(),
