@@ -11,17 +11,19 @@ constexpr uint32_t MAX_REGLAS = 1u << 16;
 // A rule's fields take 59 bytes and its three presence words 12.
 constexpr uint32_t MINIMO_REGLA = 71;
 
-Intendencia* g_intendenciaReglas = nullptr;
+// The mission logic whose rules are at work: set only while one of the list's entry points runs
+// (`AmbitoReglas`), null otherwise.
+Intendencia* s_intendenciaReglas = nullptr;
 
 // Makes a list's owner the mission logic at work for the length of one entry point; entry points
 // nest (an operation's event reaches the rules again), so the previous one comes back after.
 class AmbitoReglas {
 public:
-    explicit AmbitoReglas(Intendencia* i) : anterior(g_intendenciaReglas)
+    explicit AmbitoReglas(Intendencia* i) : anterior(s_intendenciaReglas)
     {
-        if (i) g_intendenciaReglas = i;
+        if (i) s_intendenciaReglas = i;
     }
-    ~AmbitoReglas() { g_intendenciaReglas = anterior; }
+    ~AmbitoReglas() { s_intendenciaReglas = anterior; }
     AmbitoReglas(const AmbitoReglas&) = delete;
     AmbitoReglas& operator=(const AmbitoReglas&) = delete;
 
@@ -31,7 +33,7 @@ private:
 
 }  // namespace
 
-Intendencia* GetIntendenciaReglas() { return g_intendenciaReglas ? g_intendenciaReglas : GetIntendenciaEnCurso(); }
+Intendencia* GetIntendenciaReglas() { return s_intendenciaReglas ? s_intendenciaReglas : GetIntendenciaEnCurso(); }
 
 int32_t ReglasMision::Lee(const NodoDatos* nodo)
 {
