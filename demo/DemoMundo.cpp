@@ -21,8 +21,8 @@
 // variables, map zones, objectives, clue and sequence, character lists, the siren of the guard post
 // with its two lamps (the alarm lights "FaroGarita1" and "FaroGarita2" stand at its corners), the
 // noise reaction of the guard post (any noise there raises "ALRM"), the rules (the squad in the
-// building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; "ALRM" sets "ALARMA_DADA" and sounds the
-// siren), end rules, events and its route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
+// building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; the whole squad on the bridge, zone "PUENTE",
+// raises "VADO", once; "ALRM" sets "ALARMA_DADA" and sounds the siren), end rules, events and its route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
 // The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node, with the
 // logical posture "GEL" a walk needs): the door guard back and forth in front of his post with the
@@ -1181,6 +1181,9 @@ const char* const kMision = R"([
         [ .NOMBRE OBJETIVO_ALCANZADO .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
           .CONDICIONES ( ( CondBichosEnZona [ .BICHOS escuadra .ZONA OBJETIVO .NECESARIO_TODOS 0 .SOLO_VIVOS 1 ] ) )
           .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG OBJETIVO_CUMPLIDO ] ) ) ]
+        [ .NOMBRE ESCUADRA_EN_PUENTE .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
+          .CONDICIONES ( ( CondBichosEnZona [ .BICHOS escuadra .ZONA PUENTE .NECESARIO_TODOS 1 .SOLO_VIVOS 1 ] ) )
+          .OPERACIONES ( ( OperLanzaEvento [ .EVENTO VADO ] ) ) ]
         [ .NOMBRE ALARMA_OIDA .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
           .CONDICIONES ( ( CondEvento [ .EVENTO ALRM ] ) )
           .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG ALARMA_DADA ] )

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class GEFuente;
+
 class AplicacionMision {
 public:
     virtual ~AplicacionMision() = default;
@@ -37,6 +39,13 @@ public:
         (void)modo;
     }
     virtual bool IsPartidaRed() { return false; }
+    // The application's font the in-game interface draws with: 0 the 8-point font, 1 the 6-point
+    // one, 2 the clock's colour font; null for none.
+    virtual GEFuente* GetFuenteInterfaz(int32_t cual)
+    {
+        (void)cual;
+        return nullptr;
+    }
     // A fired mission event, passed to the current screen.
     virtual void ConsultaPantalla(uint32_t codigo) { (void)codigo; }
     // A text handed to the current screen's selection (mission scripts notify the application).

@@ -40,6 +40,8 @@ bool EntornoInterfazMision::IsComandoActivo(const char* nombre)
 
 GEConjuntoLibrerias* EntornoInterfazMision::GetLibreriasInterfaz() { return mision.GetLibreriasInterfaz(); }
 
+GEFuente* EntornoInterfazMision::GetFuente(int32_t cual) { return mision.App().GetFuenteInterfaz(cual); }
+
 V_Ventana* EntornoInterfazMision::GetRaiz()
 {
     return mision.GetVentanas() != nullptr ? mision.GetVentanas()->GetRaiz() : nullptr;

@@ -23,6 +23,7 @@ public:
     bool IsComandoActivo(const char* nombre) override;
     GEConjuntoLibrerias* GetLibreriasInterfaz() override;
     V_Ventana* GetRaiz() override;
+    GEFuente* GetFuente(int32_t cual) override;
     void SetFlags(uint32_t bits) override;
     void QuitaFlags(uint32_t bits) override;
     void SetEscenarioPedido(int32_t valor) override;

@@ -8,6 +8,7 @@
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/MapeadorInput.h"
 #include "data/SesionJugador.h"
@@ -30,6 +31,16 @@ void AplicacionMisionPrograma::PidePantallaConFichero(const char* fichero, int32
 }
 
 bool AplicacionMisionPrograma::IsPartidaRed() { return app.IsPartidaRed(); }
+
+GEFuente* AplicacionMisionPrograma::GetFuenteInterfaz(int32_t cual)
+{
+    switch (cual) {
+    case 0: return Fuente8;
+    case 1: return Fuente6;
+    case 2: return Fuente19Color;
+    default: return nullptr;
+    }
+}
 void AplicacionMisionPrograma::ConsultaPantalla(uint32_t codigo) { app.ConsultaPantalla(int32_t(codigo)); }
 void AplicacionMisionPrograma::SeleccionaEnPantalla(const char* texto) { app.SeleccionaEnPantalla(texto); }
 

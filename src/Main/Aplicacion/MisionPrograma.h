@@ -2,7 +2,7 @@
 // mission (`Mision`) and keeps it in the current-mission pointer while it lives;
 // `FabricaMisionesPrograma` makes one from a mission folder and file or from a saved game; and
 // `AplicacionMisionPrograma` gives the mission the application's answers (its endings, the
-// briefing file screen, the pause, the developer switches, the cursor).
+// briefing file screen, the pause, the developer switches, the cursor, the interface's fonts).
 #pragma once
 
 #include <memory>
@@ -24,6 +24,7 @@ public:
     bool IsPantallaFichero() override;
     void PidePantallaConFichero(const char* fichero, int32_t modo) override;
     bool IsPartidaRed() override;
+    GEFuente* GetFuenteInterfaz(int32_t cual) override;
     void ConsultaPantalla(uint32_t codigo) override;
     void SeleccionaEnPantalla(const char* texto) override;
     void PideInterludio(const char* fichero, int32_t x, int32_t y) override;

@@ -152,6 +152,15 @@ void InformaScripts()
     }
 }
 
+// The mission's countdown after the tick, while it runs.
+void InformaCuentaAtras(int32_t tick)
+{
+    int32_t minutos = 0, segundos = 0, decimas = 0;
+    if (!g_Mision->GetCuentaAtras(minutos, segundos, decimas)) return;
+    std::printf("Prueba: cuenta atras %d %d %d %d\n", tick, minutos, segundos, decimas);
+    std::fflush(stdout);
+}
+
 void Informa(int32_t tick)
 {
     uint32_t a = 0, b = 0;
@@ -271,6 +280,7 @@ void ActualizaPruebaMision()
     if (!o.sigue.empty() && tick > s_prueba.ultimoSeguido) {
         s_prueba.ultimoSeguido = tick;
         InformaSeguidos(tick, o.sigue);
+        InformaCuentaAtras(tick);
     }
     if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
         s_prueba.ultimoSentidos = tick;

@@ -21,7 +21,8 @@
 //                    each line of their listing as "Prueba: script LINE";
 //   -PruebaSigue B   after every tick of the mission, for each bicho of the list B (names
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
-//                    (two decimals): its position, scenario and physical state;
+//                    (two decimals): its position, scenario and physical state; and, while the
+//                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
 //   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
 //                    (names separated by commas), what its senses hold (SentidosPrueba.h).
 // The checksum is the data checksum of the world's block of a saved game, printed as
