@@ -182,7 +182,8 @@ void GrabaSiToca()
 // The saved game's load as the application runs it, then at once the run's save when its tick is
 // already due: the game is saved as it was loaded, before any update of the mission has run (the
 // first one does not tick, yet it counts on the viewers' cameras, whose counts are saved), so that
-// a load followed by a save gives the file loaded.
+// a load followed by a save gives the file loaded. (A program started for a run is in no network
+// game, whose load would be another command.)
 class ComandoCargaPrueba : public ComandoAplicacion {
 public:
     ComandoCargaPrueba(GestorAplicacion& app, const char* fichero)
