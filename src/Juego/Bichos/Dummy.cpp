@@ -37,7 +37,7 @@ void Dummy::Inicializa()
     angulo = 0;
     tipoZona = 0;
     flags = 0;
-    reservado[0] = reservado[1] = 0;
+    categorias[0] = categorias[1] = 0;
     inicializado = 0;
 }
 

@@ -150,7 +150,7 @@ public:
     uint32_t angulo = 0;
     int32_t tipoZona = 0;
     int32_t flags = 0;
-    int32_t reservado[2] = {};
+    int32_t categorias[2] = {};  // the category set the visions match, as its character's marking words
     uint8_t inicializado = 0;
 
 private:

@@ -44,8 +44,8 @@ int32_t Dummy::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
     if (!inicializado) return 0;
     bool bien = GrabaCargaValor(d, &desfaseAngulo, f) == 0 && GrabaCargaValor(d, &angulo, f) == 0 &&
                 GrabaCargaPosMundo(d, &posicion, &sector, f) == 0 && GrabaCargaBicho(d, &dueno, f) == 0 &&
-                GrabaCargaValor(d, &tipoZona, f) == 0 && GrabaCargaValor(d, &reservado[0], f) == 0 &&
-                GrabaCargaValor(d, &reservado[1], f) == 0 && GrabaCargaValor(d, &flags, f) == 0;
+                GrabaCargaValor(d, &tipoZona, f) == 0 && GrabaCargaValor(d, &categorias[0], f) == 0 &&
+                GrabaCargaValor(d, &categorias[1], f) == 0 && GrabaCargaValor(d, &flags, f) == 0;
     bien = bien && GrabaCargaPartePorNombre(RegistroFormasVolumen::Registro(), d, zona, f,
                                             [](FormaVolumen* z, int32_t dir, FlujoGrabaCarga* flujo) {
                                                 return z->GrabaCarga(dir, flujo);

@@ -20,6 +20,7 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Luces.h"
+#include "Juego/Percepcion/Vista.h"
 #include "data/Dificultad.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
@@ -51,6 +52,14 @@ constexpr uint32_t DUENO_FOCO = 0x200000;
 constexpr uint32_t DUENO_BIT_27 = 0x8000000;
 constexpr uint32_t ALERTA_DUENO = 0x4;
 constexpr uint32_t ALERTA_SS = 0x1;
+
+// What the soldier's vision looks for, as the category bits of the characters and dummies it may
+// see: the squad's characters (enemy recognition, 0x2), the held, those counting as allies, bodies
+// and the rest its senses classify. A grenadier also looks for the windows grenades are thrown at.
+constexpr uint64_t CATEGORIAS_VISTA_SOLDADO = 0x2d3edbe6ull | (0x763ull << 32);
+constexpr uint64_t CATEGORIAS_VISTA_GRANADERO = 0x10ull << 32;
+// The categories a soldier fleeing stops looking for once back to normal.
+constexpr uint64_t CATEGORIAS_VISTA_HUIDA = 0x4 | 0x100000 | 0x200000;
 
 // The senses' alert bit the soldier keeps in step with `alertado`.
 constexpr uint32_t ALERTA_SENTIDOS = 0x1;
@@ -668,6 +677,11 @@ void ComporAlemanScript::PonFantasma()
 
 void ComporAlemanScript::PrimerTick()
 {
+    if (Vista* vista = dueno->GetVista()) {
+        vista->mascaraObjetivos |= CATEGORIAS_VISTA_SOLDADO;
+        if (dueno->IsEstado(PALABRA_FLAGS_DUENO, DUENO_GRANADERO))
+            vista->mascaraObjetivos |= CATEGORIAS_VISTA_GRANADERO;
+    }
     if (conoVision) conoVision->Detiene();
     if (disparador) disparador->PonModoRafaga3();
     // The predefined post, among the world's named positions (a bank made by another factory may
@@ -740,6 +754,7 @@ void ComporAlemanScript::VuelveANormal()
             francotiradorApuntando = 0;
             if (conoVision && conVistaNormal) conoVision->SetParametros(vistaNormal);
         }
+        if (Vista* vista = dueno->GetVista()) vista->mascaraObjetivos &= ~CATEGORIAS_VISTA_HUIDA;
         if (gestorMovimiento) gestorMovimiento->Cancela();
         if (conoVision) conoVision->VuelveAReposo();
     }

@@ -91,7 +91,7 @@ uint64_t GetCategoriasBicho(const Bicho* bicho)
 uint64_t GetCategoriasDummy(const Dummy* dummy)
 {
     if (dummy == nullptr) return 0;
-    return uint64_t(uint32_t(dummy->reservado[0])) | (uint64_t(uint32_t(dummy->reservado[1])) << 32);
+    return uint64_t(uint32_t(dummy->categorias[0])) | (uint64_t(uint32_t(dummy->categorias[1])) << 32);
 }
 
 // ---- Vista ----

@@ -273,7 +273,7 @@ int32_t ComporUsuario::SetBicho(Bicho* bicho)
         bicho->PonEstado(PALABRA_CONTROL, CONTROL_ENGANCHADO);
         // 6. What some characters are by name.
         if (std::strcmp(nombre, "ESPIA") == 0) {
-            bicho->PonEstado(PALABRA_MARCADO, MARCADO_ESPIA);
+            PonMarcado(MARCADO_ESPIA, true);
         } else if (std::strcmp(nombre, "RATERO") == 0) {
             bicho->PonEstado(PALABRA_ENTIDAD, ESTADO_RATERO);
         } else if (perro) {

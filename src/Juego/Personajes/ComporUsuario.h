@@ -42,9 +42,12 @@ constexpr PalabraEstadoBicho PALABRA_CONTROL = PALABRA_COMPOR_1;
 constexpr PalabraEstadoBicho PALABRA_CAPTURA = PALABRA_COMPOR_2;
 // ownership flags: 0x200000 the character has an owner
 constexpr PalabraEstadoBicho PALABRA_PROPIEDAD = PALABRA_INTERFAZ;
-// marking flags: 0x2 enemies recognise it, 0x20 held, 0x100 the spy, 0x400000 the dog
-constexpr PalabraEstadoBicho PALABRA_MARCADO = PALABRA_COMPOR_8;
-constexpr PalabraEstadoBicho PALABRA_MARCADO_2 = PALABRA_COMPOR_9;
+// marking flags: 0x2 enemies recognise it, 0x20 held, 0x100 the spy, 0x400000 the dog. They are the
+// creature-state words, the category set that the visions match against what they look for, so an
+// enemy's vision finds a character by them; the character's dummy keeps the same bits in its own
+// category words.
+constexpr PalabraEstadoBicho PALABRA_MARCADO = PALABRA_CRIATURA;
+constexpr PalabraEstadoBicho PALABRA_MARCADO_2 = PALABRA_CRIATURA_2;
 // the state flags are the entity word (`PALABRA_ENTIDAD`)
 
 constexpr uint32_t CONTROL_SELECCIONABLE = 0x1;
@@ -307,8 +310,10 @@ public:
     void RecibeImpacto(const ImpactoBicho& impacto);
     // Control flags 0x1 and 0x10 set, and the ownership flag when the character has an owner.
     void HazControlable();
-    // The enemy-recognition flag of the bicho (its word stands for its dummy too).
-    void PonReconocible(bool reconocible);
+    // Sets or clears marking bits on the bicho and on its dummy, which enemies' visions also match.
+    void PonMarcado(uint32_t bits, bool poner);
+    // The enemy-recognition flag of the bicho and its dummy.
+    void PonReconocible(bool reconocible) { PonMarcado(MARCADO_RECONOCIBLE, reconocible); }
 
     // ==== Reading the behaviour (inline) ======================================================
     CLista<AccionUsuario*>& GetAcciones() { return acciones; }

@@ -6,6 +6,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Plantilla.h"
@@ -330,12 +331,15 @@ void ComporUsuario::HazControlable()
     if (duenoPersonaje != nullptr) dueno->PonEstado(PALABRA_PROPIEDAD, PROPIEDAD_CON_DUENO);
 }
 
-void ComporUsuario::PonReconocible(bool reconocible)
+void ComporUsuario::PonMarcado(uint32_t bits, bool poner)
 {
-    // The dummy keeps no marking word of its own: the entity's word stands for both.
     if (dueno == nullptr) return;
-    if (reconocible)
-        dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
-    else
-        dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
+    Dummy* dummy = dueno->GetDummy();
+    if (poner) {
+        dueno->PonEstado(PALABRA_MARCADO, bits);
+        if (dummy != nullptr) dummy->categorias[0] = int32_t(uint32_t(dummy->categorias[0]) | bits);
+    } else {
+        dueno->QuitaEstado(PALABRA_MARCADO, bits);
+        if (dummy != nullptr) dummy->categorias[0] = int32_t(uint32_t(dummy->categorias[0]) & ~bits);
+    }
 }

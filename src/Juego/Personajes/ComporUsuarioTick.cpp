@@ -539,10 +539,7 @@ void ComporUsuario::PasoZonaTraje()
     if (filaZona < 0) return;
     const bool oculto = GetIntendenciaEnCurso() != nullptr && IsBichoEnZonaMapa(dueno, filaZona) &&
                         (parametros.banderasEstado & (PP_ESTADO_8000 | PP_ESTADO_20000)) == 0;
-    if (oculto)
-        dueno->QuitaEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
-    else
-        dueno->PonEstado(PALABRA_MARCADO, MARCADO_RECONOCIBLE);
+    PonReconocible(!oculto);
 }
 
 // ---- View requests ---------------------------------------------------------------------------------

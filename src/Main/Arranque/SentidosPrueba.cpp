@@ -32,9 +32,13 @@ void InformaSentidos(int32_t tick, const std::string& lista)
             continue;
         }
         const Estimulo* frente = s->cola.GetFrente();
-        std::printf("Prueba: sentidos %d %s frente %d cola %u candidato %d retraso %u alerta %d zonas %zu\n", tick,
-                    nombre.c_str(), frente != nullptr ? frente->tipo : 0, s->cola.GetNumElementos(), s->estimulo.tipo,
-                    s->ticksRetraso, s->flagsAlerta, numZonas);
+        const Bicho* objetivo = frente != nullptr ? frente->objetivo.GetBicho() : nullptr;
+        const BloquePublicoSoldado& bloque = soldado->GetBloque();
+        std::printf("Prueba: sentidos %d %s frente %d cola %u candidato %d retraso %u alerta %d zonas %zu estado %d "
+                    "actividad %d objetivo %s\n",
+                    tick, nombre.c_str(), frente != nullptr ? frente->tipo : 0, s->cola.GetNumElementos(),
+                    s->estimulo.tipo, s->ticksRetraso, s->flagsAlerta, numZonas, bloque.estado, bloque.actividad,
+                    objetivo != nullptr ? objetivo->GetNombre() : "-");
     }
     std::fflush(stdout);
 }

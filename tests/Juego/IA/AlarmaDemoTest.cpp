@@ -19,6 +19,7 @@
 #include "Juego/Script/ZonasAlarma.h"
 #include "comun/EscenaDemo.h"
 #include "comun/EscenaDemoCompartida.h"
+#include "comun/EscuadraOculta.h"
 #include "comun/MundoDemoGuardado.h"
 #include "comun/ImagenReferencia.h"
 #include "data/GrabaCarga.h"
@@ -34,8 +35,15 @@ protected:
         anterior = g_ParGlobal;
         ASSERT_EQ(parametros.Inicializa(), 0);
         g_ParGlobal = &parametros;
+        // The alarm is raised by hand here: the squad waiting by the bridge goes unseen, so that
+        // the soldiers do nothing but patrol, hold the post and answer the alarm.
+        ocultos.Oculta(M(), {"COMANDO", "ESPIA", "RATERO"});
     }
-    void TearDown() override { g_ParGlobal = anterior; }
+    void TearDown() override
+    {
+        ocultos.Muestra();
+        g_ParGlobal = anterior;
+    }
     Mundo& M() { return s_escena->GetMundo(); }
     ComporAlemanScript* Soldado(const char* nombre)
     {
@@ -61,6 +69,7 @@ protected:
 
     ParGlobal parametros;
     ParGlobal* anterior = nullptr;
+    prueba::EscuadraOculta ocultos;
 };
 
 TEST_F(AlarmaDemo, TheDoorGuardsAlarmSendsTheBridgeSentryToLook)

@@ -23,6 +23,7 @@
 #include "Juego/Script/ZonasAlarma.h"
 #include "base/AngulosBinarios.h"
 #include "comun/EscenaDemoCompartida.h"
+#include "comun/EscuadraOculta.h"
 #include "comun/ImagenReferencia.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
@@ -44,14 +45,21 @@ protected:
         ASSERT_NE(espia, nullptr);
         soldado = dynamic_cast<ComporAlemanScript*>(centinela->GetCompor());
         ASSERT_NE(soldado, nullptr);
+        // His first tick, which sets what his vision looks for, has run.
+        if (auto* s = dynamic_cast<ComporAlemanScript*>(centinela->GetCompor());
+            s && s->bloque.estado == SOLDADO_RECIEN_ATADO)
+            s_escena->Tick();
         // Only his senses run here: the sentry does not act on what he perceives.
         estadoAnterior = soldado->bloque.estado;
         soldado->bloque.estado = SOLDADO_DESVANECIDO;
         ASSERT_NE(soldado->GetSentidos(), nullptr);
         ASSERT_NE(centinela->GetVista(), nullptr);
-        // The spy carries the squad's category, which the sentry looks for and counts as an enemy.
-        espia->PonEstado(PALABRA_CRIATURA, CATEGORIA_ESCUADRA);
-        centinela->GetVista()->mascaraObjetivos = CATEGORIA_ESCUADRA;
+        // The spy carries the squad's category, which the sentry's first tick made his vision look
+        // for and which his senses count as an enemy.
+        EXPECT_NE(espia->GetEstado(PALABRA_CRIATURA) & CATEGORIA_ESCUADRA, 0u);
+        EXPECT_NE(centinela->GetVista()->mascaraObjetivos & CATEGORIA_ESCUADRA, 0u);
+        // Only the spy is an enemy here: the rest of the squad, waiting by the bridge, go unseen.
+        ocultos.Oculta(M(), {"COMANDO", "RATERO"});
         // The demo's global parameters, as the program reads them at start-up.
         anterior = g_ParGlobal;
         ASSERT_EQ(parametros.Inicializa(), 0);
@@ -59,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        ocultos.Muestra();
         if (soldado != nullptr) soldado->bloque.estado = estadoAnterior;
         g_ParGlobal = anterior;
         escena_demo::g_dificultadEscena = 2;
@@ -96,6 +105,7 @@ protected:
     Bicho* espia = nullptr;
     ComporAlemanScript* soldado = nullptr;
     int32_t estadoAnterior = 0;
+    prueba::EscuadraOculta ocultos;
 };
 
 TEST_F(SentidosDemo, TheBridgeSentrySeesTheSpyAfterTheDelayOfEachDifficulty)

@@ -46,6 +46,10 @@ protected:
         ASSERT_NE(comando, nullptr);
         vista = guardia->GetVista();
         ASSERT_NE(vista, nullptr) << "the guard's definition names a vision";
+        // His first tick, which sets what his vision looks for, has run.
+        if (auto* s = dynamic_cast<ComporAlemanScript*>(guardia->GetCompor());
+            s && s->bloque.estado == SOLDADO_RECIEN_ATADO)
+            s_escena->Tick();
         // Only his vision runs here: the guard stops his round and does not act on what he sees.
         if (auto* soldado = dynamic_cast<ComporAlemanScript*>(guardia->GetCompor())) {
             soldado->bloque.estado = SOLDADO_DESVANECIDO;
@@ -55,9 +59,10 @@ protected:
         ASSERT_NE(escenario, nullptr);
         escenario->modoLuz = Escenario::LUZ_NOCHE;
         M().Alumbrado().SetModoLuz(MODO_NOCHE);
-        // The commando carries the squad's category (character flag 1), which the guard looks for.
-        comando->PonEstado(PALABRA_CRIATURA, CATEGORIA_ESCUADRA);
-        vista->mascaraObjetivos = CATEGORIA_ESCUADRA;
+        // The commando carries the squad's category (enemies recognise him), which the guard's
+        // first tick made his vision look for.
+        EXPECT_NE(comando->GetEstado(PALABRA_CRIATURA) & CATEGORIA_ESCUADRA, 0u);
+        EXPECT_NE(vista->mascaraObjetivos & CATEGORIA_ESCUADRA, 0u);
         // The commando 200 units ahead of the guard, on the floor there.
         const Vector3D& g = guardia->GetPosicion();
         const float a = UnidadesARadianes(int32_t(guardia->GetAngulo()));

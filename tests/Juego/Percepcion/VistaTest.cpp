@@ -137,7 +137,7 @@ TEST_F(VistaTriangularTest, ACharacterWhoseDummyIsListedCarriesTheStampAndIsAdde
     dummy.flags = FL_DUMMY_VISIBLE;
     dummy.sector = &suelo;
     dummy.posicion = {50.0f, 0.0f, 0.0f};
-    dummy.reservado[0] = int32_t(CATEGORIA_PRUEBA);
+    dummy.categorias[0] = int32_t(CATEGORIA_PRUEBA);
     mundo.Listas().GetDummies().lista.Anade(&dummy);
 
     Tick({});  // tick 1 scans: only the dummy is there to see
