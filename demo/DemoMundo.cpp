@@ -356,7 +356,7 @@ const char* const kMision = R"([
         .TOKEN CentinelaPuente
         .BANDO ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ]
-        .ANGULO 45
+        .ANGULO 90
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
@@ -1084,7 +1084,7 @@ const char* const kMision = R"([
     .BANCOPOSICIONES (
       [ .NOMBRE PUENTE_NORTE .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 1530 850 0 ) ] ]
       [ .ANGULO 180 .POS [ .ESC EXTERIOR .XYZ ( 1450 880 0 ) ] ]
-      [ .NOMBRE PUESTO_PUENTE .ANGULO 45 .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ] ]
+      [ .NOMBRE PUESTO_PUENTE .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ] ]
       [ .NOMBRE VADO_SUR .ANGULO 270 .POS [ .ESC EXTERIOR .XYZ ( 625 1450 0 ) ] ]
       [ .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 660 1460 0 ) ] ]
     )
