@@ -56,7 +56,8 @@ void InformaVistos(int32_t tick, const std::string& lista)
             continue;
         }
         std::printf("Prueba: vistos %d %s bichos%s dummies%s\n", tick, nombre.c_str(),
-                    Entradas(vista->GetBichosVistos(), false).c_str(), Entradas(vista->GetDummiesVistos(), true).c_str());
+                    Entradas(vista->GetBichosVistos(), false).c_str(),
+                    Entradas(vista->GetDummiesVistos(), true).c_str());
     }
     std::fflush(stdout);
 }

@@ -4,8 +4,9 @@
 //    actividad V objetivo O"
 // K: the kind of the queue's front stimulus (0 with an empty queue); N: the queue's length; C: the
 // kind of the candidate of the last pass; R: the ticks the seeing delay has counted; A: the
-// soldier's alert bits; Z: the world's alarm zones. A bicho that is not there, or has no senses,
-// prints "ausente" or "sin sentidos".
+// soldier's alert bits; Z: the world's alarm zones; E, V: the soldier's state and activity; O: the
+// name of the front stimulus's character ("-" without one). A bicho that is not there, or has no
+// senses, prints "ausente" or "sin sentidos".
 // What it prints of what the bichos see ("-PruebaVistos"): after every tick, for each bicho of
 // the list,
 //   "Prueba: vistos TICK BICHO bichos NAME/LIFE... dummies OWNER/LIFE..."
