@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Script/ListaGruposScript.h"
+#include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
@@ -166,6 +168,38 @@ void Informa(int32_t tick)
     InformaCuentasPrueba(tick);
 }
 
+// The run's save, once, when the mission has reached its tick.
+void GrabaSiToca()
+{
+    const OpcionesPrueba& o = s_prueba.opciones;
+    if (s_prueba.grabado || o.tickGrabado < 0 || !g_Mision || !g_Mision->IsCargada()) return;
+    const int32_t tick = g_Mision->GetTicksMision();
+    if (tick < o.tickGrabado) return;
+    s_prueba.grabado = true;
+    Informa(tick);
+    if (g_Mision->GrabaPartida(kPartidaPrueba) != 0) std::printf("Prueba: the game was not saved\n");
+}
+
+// The saved game's load as the application runs it, then at once the run's save when its tick is
+// already due: the game is saved as it was loaded, before any update of the mission has run (the
+// first one does not tick, yet it counts on the viewers' cameras, whose counts are saved), so that
+// a load followed by a save gives the file loaded. (A program started for a run is in no network
+// game, whose load would be another command.)
+class ComandoCargaPrueba : public ComandoAplicacion {
+public:
+    ComandoCargaPrueba(GestorAplicacion& app, const char* fichero)
+        : carga(std::make_unique<ComandoCargaPartida>(app, fichero))
+    {}
+    void Ejecuta() override
+    {
+        carga->Ejecuta();
+        GrabaSiToca();
+    }
+
+private:
+    std::unique_ptr<ComandoAplicacion> carga;
+};
+
 }  // namespace
 
 bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
@@ -248,7 +282,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
         }
     }
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
-        g_GestorAplicacion->PideCargarPartida(opciones.partida.c_str());
+        g_GestorAplicacion->PideComando(
+            std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));
 }
 
 void ActualizaPruebaMision()
@@ -285,11 +320,7 @@ void ActualizaPruebaMision()
         s_prueba.ultimoVistos = tick;
         InformaVistos(tick, o.vistos);
     }
-    if (!s_prueba.grabado && o.tickGrabado >= 0 && tick >= o.tickGrabado) {
-        s_prueba.grabado = true;
-        Informa(tick);
-        if (g_Mision->GrabaPartida(kPartidaPrueba) != 0) std::printf("Prueba: the game was not saved\n");
-    }
+    GrabaSiToca();
     if (o.ticks >= 0 && tick >= o.ticks) {
         s_prueba.terminado = true;
         Informa(tick);

@@ -8,7 +8,9 @@
 //   -PruebaGraba T   after tick T the game is saved to "OUTPUT\PRUEBA.SAV" (its world checksum
 //                    goes to standard output too);
 //   -PruebaCarga F   the program starts by loading the saved game F (a name under the install
-//                    folder) instead of a mission;
+//                    folder) instead of a mission; when the loaded game has reached the tick of
+//                    "-PruebaGraba", it is saved as soon as it is loaded, before any of its
+//                    updates, so that loading and saving gives the same file;
 //   -PruebaSuelos L  with each checksum, the flags of the floor polygons under the points of the
 //                    list L ("ESCENARIO:X:Y" separated by commas);
 //   -PruebaOrdenes F the recorded order input F (a name under the install folder, read through the
