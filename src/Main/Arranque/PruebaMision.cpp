@@ -48,6 +48,7 @@ struct EstadoPrueba {
     size_t enviadas = 0;
     int32_t ultimoSeguido = -1;
     int32_t ultimoSentidos = -1;
+    int32_t ultimoVistos = -1;
     bool scriptsListados = false;
 };
 
@@ -258,6 +259,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.sentidos = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaVistos", palabra, 512)) {
+        salida.vistos = palabra;
+        alguna = true;
+    }
     return alguna;
 }
 
@@ -275,7 +280,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      opciones.scripts;
+                      !opciones.vistos.empty() || opciones.scripts;
     s_prueba.opciones = opciones;
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
@@ -320,6 +325,10 @@ void ActualizaPruebaMision()
     if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
         s_prueba.ultimoSentidos = tick;
         InformaSentidos(tick, o.sentidos);
+    }
+    if (!o.vistos.empty() && tick > s_prueba.ultimoVistos) {
+        s_prueba.ultimoVistos = tick;
+        InformaVistos(tick, o.vistos);
     }
     GrabaSiToca();
     if (o.ticks >= 0 && tick >= o.ticks) {

@@ -26,7 +26,9 @@
 //                    (two decimals): its position, scenario and physical state; and, while the
 //                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
 //   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
-//                    (names separated by commas), what its senses hold (SentidosPrueba.h).
+//                    (names separated by commas), what its senses hold (SentidosPrueba.h);
+//   -PruebaVistos B  after every tick of the mission, for each bicho of the list B, what its
+//                    vision lists (SentidosPrueba.h).
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. With it go
 // the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
@@ -51,10 +53,11 @@ struct OpcionesPrueba {
     std::string ordenes;
     std::string sigue;
     std::string sentidos;
+    std::string vistos;
     bool scripts = false;
 };
 
-// Reads the eight options; false when none is given.
+// Reads the nine options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.
