@@ -13,7 +13,7 @@
 #    equals the stored reference picture, both runs draw it alike, and the clock's box differs
 #    from the first frame's, drawn before the clock was shown;
 #  - the four start walking on the same tick and stop beyond the bridge on the corners of a
-#    square of side 40 around the clicked point;
+#    square of side 40;
 #  - the clock starts on the tick all four stand on the bridge, at 1:30.0, and loses a tenth every
 #    three ticks until the end;
 #  - the run without the right click goes the same way until the click's tick, and then walks on
