@@ -5,7 +5,7 @@
 # on the road beyond the bridge sends them across it in formation; the arrow key Up scrolls the view
 # on; a second click sends them further along the road, and a right click stops them on the way.
 # When the whole squad is on the bridge the mission raises the ford's event, which shows the
-# mission's clock: 1 minute 30 on the normal difficulty a recording plays at, counting down. Twice
+# mission's clock: 1 minute 30 (the demo's time at every difficulty), counting down. Twice
 # on a fresh copy of the demo data, and once more without the right click:
 #  - the four characters' places after every tick ("-PruebaSigue"), the clock's time after every
 #    tick it runs and the world checksum of the last tick equal the stored reference, and both
