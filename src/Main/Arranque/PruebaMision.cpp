@@ -7,17 +7,22 @@
 
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/Intendencia/Alarmas.h"
+#include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Script/ListaGruposScript.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/OrdenesPrueba.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Arranque/SentidosPrueba.h"
+#include "Main/Pantallas/PantallaFinMision.h"
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
@@ -47,6 +52,8 @@ struct EstadoPrueba {
     int32_t ultimoSeguido = -1;
     int32_t ultimoSentidos = -1;
     bool scriptsListados = false;
+    int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
+    bool finInformado = false;
 };
 
 EstadoPrueba s_prueba;
@@ -165,6 +172,44 @@ void Informa(int32_t tick)
     InformaCuentasPrueba(tick);
 }
 
+// The end of the mission, once, on the first turn of the end-of-mission screen: the last tick
+// played, the result and the world's checksum (when the mission is still loaded; a scored end
+// closes it first), and a screenshot of the window shown. Without a recording to go on with the
+// end screen's windows the run ends there.
+// The mission logic's raised flags and sounding alarms, by name ("-" for none).
+std::string EstadoLogica()
+{
+    std::string flags, alarmas;
+    const Intendencia* logica = GetIntendenciaEnCurso();
+    if (const FlagsIntendencia* f = logica ? logica->GetFlags() : nullptr)
+        for (int32_t i = 0; i < f->GetNumFlags(); ++i)
+            if (f->GetValor(i) != 0 && f->GetNombre(i)) flags += std::string(flags.empty() ? "" : ",") + f->GetNombre(i);
+    if (const Alarmas* lista = logica ? logica->GetAlarmas() : nullptr)
+        for (int32_t i = 0; i < lista->GetNumAlarmas(); ++i) {
+            const Alarma* alarma = lista->GetAlarma(i);
+            if (alarma && alarma->IsSonando() && alarma->GetNombre())
+                alarmas += std::string(alarmas.empty() ? "" : ",") + alarma->GetNombre();
+        }
+    return "flags " + (flags.empty() ? std::string("-") : flags) + " alarmas " +
+           (alarmas.empty() ? std::string("-") : alarmas);
+}
+
+void InformaFin()
+{
+    s_prueba.finInformado = true;
+    const auto* fin = dynamic_cast<const PantallaFinMision*>(g_GestorAplicacion->GetPantalla(PANTALLA_FIN_MISION));
+    const int32_t resultado = fin ? fin->GetResultado() : 0;
+    uint32_t a = 0, b = 0;
+    if (GetChecksumMundo(a, b))
+        std::printf("Prueba: fin tick %d resultado %d %s mundo %08X %08X\n", s_prueba.ultimoTick, resultado,
+                    EstadoLogica().c_str(), a, b);
+    else
+        std::printf("Prueba: fin tick %d resultado %d sin mundo\n", s_prueba.ultimoTick, resultado);
+    std::fflush(stdout);
+    PideCaptura();
+    if (g_GestorAplicacion->GetModoRaton() != RatonAplicacion::REPRODUCCION) s_prueba.terminado = true;
+}
+
 }  // namespace
 
 bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
@@ -259,10 +304,13 @@ void ActualizaPruebaMision()
         }
         return;
     }
-    if (!s_prueba.activa || !g_Mision || !g_Mision->IsCargada() || !g_GestorAplicacion) return;
+    if (!s_prueba.activa || !g_GestorAplicacion) return;
     const int32_t tipo = g_GestorAplicacion->GetTipoActual();
+    if (tipo == PANTALLA_FIN_MISION && s_prueba.ultimoTick >= 0 && !s_prueba.finInformado) InformaFin();
+    if (!g_Mision || !g_Mision->IsCargada()) return;
     if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
     const int32_t tick = g_Mision->GetTicksMision();
+    s_prueba.ultimoTick = tick;
     if (!s_prueba.primeraCaptura) {
         s_prueba.primeraCaptura = true;
         PideCaptura();
