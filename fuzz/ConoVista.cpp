@@ -1,8 +1,8 @@
 // Fuzz target: the vision-cone display's block of a saved world (a presence word, the created
-// flag and the watched character by name). The name "Vigia" finds a character of a small world;
-// any other name finds none. A block that loads must save again into bytes that load back and
-// save the same, with an area started on the watched character's vision; one that fails must
-// leave the display without area and without a watched character.
+// flag and the watched character by name). The name "Vigia" finds a character of a small world,
+// with a vision of its own; any other name finds none. A block that loads must save again into
+// bytes that load back and save the same, with an area started on the watched character's
+// vision; one that fails must leave the display without area and without a watched character.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,8 +13,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Percepcion/AreaConoVista.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
+#include "Juego/Percepcion/VistaTriangular.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -23,36 +23,16 @@ namespace {
 class MundoNombres : public MundoGrabaCargaVacio {
 public:
     Bicho vigia;
-    char vision = 0;
+    VistaTriangular vision;
     MundoNombres()
     {
         vigia.SetNombre("Vigia");
-        vigia.SetVista(reinterpret_cast<Vista*>(&vision));
+        vigia.SetVista(&vision);
+        vision.Lee(nullptr, &vigia);
     }
+    ~MundoNombres() { vigia.SetVista(nullptr); }
     const char* NombreBicho(const Bicho* b) override { return b->GetNombre(); }
     Bicho* BuscaBicho(const char* n) override { return std::strcmp(n, vigia.GetNombre()) == 0 ? &vigia : nullptr; }
-};
-
-// An area that only knows whether it was started.
-class AreaMinima : public AreaConoVista {
-public:
-    int32_t Inicia(Vista* v) override
-    {
-        activa = v != nullptr;
-        return activa ? 0 : 1;
-    }
-    void Detiene() override { activa = false; }
-    bool IsActiva() const override { return activa; }
-    bool Calcula() override { return false; }
-    const GeometriaEscenario* GetEscenaOjo() const override { return nullptr; }
-    int32_t GetNumPiezas() const override { return 0; }
-    PiezaConoVista GetPieza(int32_t) const override { return {}; }
-    bool activa = false;
-};
-
-class Areas : public ServiciosConoVista {
-public:
-    AreaConoVista* CreaArea() override { return new AreaMinima; }
 };
 
 std::vector<uint8_t> Graba(Mundo& m)
@@ -67,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     if (tamano > (1u << 20)) return 0;
     static MundoNombres nombres;
-    static Areas areas;
     PonMundoGrabaCarga(&nombres);
-    PonServiciosConoVista(&areas);
     {
         Mundo mundo;
         FlujoLecturaMemoria lectura;
@@ -89,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             if (!copia.GrabaCargaConoVista(CARGA, &relectura) || Graba(copia) != primera) __builtin_trap();
         }
     }
-    PonServiciosConoVista(nullptr);
     PonMundoGrabaCarga(nullptr);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "utils/GestorVentanas.h"
@@ -225,4 +226,24 @@ void EntornoInterfazMision::VisorMision::GetCamaraEnPantalla(float punto[2])
 void EntornoInterfazMision::VisorMision::CentraEnPuntoPantalla(const float punto[2])
 {
     visor->CentraEnPuntoPantalla(punto);
+}
+
+void EntornoInterfazMision::SetConoAutomatico()
+{
+    if (Mundo* mundo = mision.GetMundo()) mundo->SetModoMarcador(1);
+}
+
+void EntornoInterfazMision::SuspendeCono()
+{
+    if (Mundo* mundo = mision.GetMundo()) mundo->ApagaMarcador();
+}
+
+void EntornoInterfazMision::MarcaBicho(Bicho* bicho)
+{
+    if (Mundo* mundo = mision.GetMundo()) mundo->MarcaBicho(bicho);
+}
+
+void EntornoInterfazMision::ColocaTestigo(const PuntoCursor& punto)
+{
+    if (Mundo* mundo = mision.GetMundo()) mundo->MuestraTestigo(punto.PuntoMundo, punto.PoligonoSuelo);
 }

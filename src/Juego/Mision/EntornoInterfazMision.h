@@ -49,6 +49,11 @@ public:
     PoligonoMapa* GetPoligonoBajoPunto(const char* escenario, const Vector3D& punto) override;
     bool IsVisorEnRatonConEscenario() override;
     void SitiaActivo(const Vector3D& punto, int32_t escenario) override;
+    // The world's vision-cone target and witness marker.
+    void SetConoAutomatico() override;
+    void SuspendeCono() override;
+    void MarcaBicho(Bicho* bicho) override;
+    void ColocaTestigo(const PuntoCursor& punto) override;
 
 private:
     // A viewer as the interface turns and drags it.

@@ -81,7 +81,6 @@
 #include "Juego/Percepcion/OidoOlfatoJuego.h"
 #include "Juego/Mundo/PasosListasMundo.h"
 #include "Juego/Mundo/PasosPercepcion.h"
-#include "Juego/Percepcion/AreaVisible.h"
 #include "Juego/Mision/EntornoScriptJuego.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
@@ -491,12 +490,9 @@ struct InstalacionJuego::ListasSentidos {
     ActorVistaCompartida actorVistaCompartida;
     ActorGruposVista actorGruposVista;
     ActorTestigo actorTestigo;
-    // The visible floor area the cone display draws.
-    ServiciosAreaVisible areas;
 
     void Instala()
     {
-        PonServiciosConoVista(&areas);
         PonLectorSeccionMundo(PASO_CHUSMA, &lectorChusma);
         PonLectorSeccionMundo(PASO_VISTA_COMPARTIDA, &lectorVistaCompartida);
         PonActorTickMundo(TICK_VISTA_COMPARTIDA, &actorVistaCompartida);
@@ -521,7 +517,6 @@ struct InstalacionJuego::ListasSentidos {
     {
         if (&GetServiciosSentidosBicho() == &sentidos) PonServiciosSentidosBicho(nullptr);
         if (&GetCaraMundoSentidos() == &mundo) PonCaraMundoSentidos(nullptr);
-        if (&GetServiciosConoVista() == &areas) PonServiciosConoVista(nullptr);
         for (PasoMundo paso : {PASO_PARTICULAS, PASO_TABLA_RESERVAS, PASO_ZONAS_ALARMA, PASO_POR_ESCENARIO,
                                PASO_AVISTAMIENTOS, PASO_CHUSMA, PASO_VISTA_COMPARTIDA})
             PonLectorSeccionMundo(paso, nullptr);

@@ -5,6 +5,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/LineasVista.h"
 #include "Juego/Percepcion/MundoVista.h"
+#include "Juego/Percepcion/Testigo.h"
 
 CListaProtegida<Bicho*>* GetOcluyentesMundo()
 {
@@ -45,8 +46,15 @@ float GetFactorVentanaMundo(int32_t escenario, int32_t piso)
 
 CListaProtegida<Dummy*>* GetDummiesMundo() { return g_Mundo != nullptr ? &g_Mundo->Listas().GetDummies() : nullptr; }
 
-// The witness marker belongs to the interface, not built yet: there is no marker to see.
-bool GetTestigoMundo(Vector3D&, PoligonoMapa*&) { return false; }
+bool GetTestigoMundo(Vector3D& posicion, PoligonoMapa*& poligono)
+{
+    const Testigo* testigo = g_Mundo != nullptr ? g_Mundo->Gestores().GetTestigo().get() : nullptr;
+    if (testigo == nullptr || !testigo->IsVisible() || testigo->GetPoligono() == nullptr) return false;
+    const float* p = testigo->GetPosicion();
+    posicion = {p[0], p[1], p[2]};
+    poligono = testigo->GetPoligono();
+    return true;
+}
 void AvisaTestigoMundo(Bicho* bicho)
 {
     if (g_Mundo != nullptr) g_Mundo->AvisaTestigo(bicho);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosVentana.h"
@@ -153,13 +152,6 @@ void AreaVisible::Detiene()
     escenaOjo = nullptr;
     geometria = nullptr;
     activa = false;
-}
-
-PiezaConoVista AreaVisible::GetPieza(int32_t i) const
-{
-    if (i < 0 || i >= int32_t(piezas.size())) return {};
-    const PoligonoVisible& p = piezas[size_t(i)];
-    return {p.vertices, p.numVertices, p.banda, p.fuente};
 }
 
 // ---- The computation -----------------------------------------------------------------------------
@@ -323,9 +315,9 @@ void AreaVisible::RecortaModoAmpliado()
 
 // ---- Gathering the floor polygons ----------------------------------------------------------------
 
-bool AreaVisible::IsMarcado(const PoligonoMapa* p) const { return p->marcaVisita == marca; }
+bool AreaVisible::IsMarcado(const PoligonoMapa* p) const { return p->marcaVisita2 == marca; }
 
-void AreaVisible::Marca(PoligonoMapa* p) { p->marcaVisita = marca; }
+void AreaVisible::Marca(PoligonoMapa* p) { p->marcaVisita2 = marca; }
 
 bool AreaVisible::IsVisible(PoligonoMapa* p)
 {
@@ -365,7 +357,9 @@ void AreaVisible::RecogePoligonos(PoligonoMapa* poligonoOjo)
     sombrasBorde.clear();
     sombrasEscalon.clear();
     if (poligonoOjo->flags & POLIGONO_OCLUSOR) return;
-    marca = ++geometria->marcaVisitaPoligonos;
+    // The second visit stamp: the sight-line tests made during the walk advance the first one.
+    IncrementaMarcaVisitaPoligonos2(geometria);
+    marca = geometria->marcaVisitaPoligonos2;
     Marca(poligonoOjo);
     const Vector3D& ojo = triangulo.ojo;
     // The column of floors through the eye, from the highest down.
@@ -668,13 +662,4 @@ void AreaVisible::RecortaVentana(const PosOjos& ojo)
         RecortaPlano(p, a, b, c, arriba);
         p = arriba;
     }
-}
-
-// ---- Services ------------------------------------------------------------------------------------
-
-AreaConoVista* ServiciosAreaVisible::CreaArea() { return new (std::nothrow) AreaVisible; }
-
-void ServiciosAreaVisible::MarcaRecalculo(Vista* v)
-{
-    if (v != nullptr) v->configurada = 1;
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Juego/Percepcion/AreaConoVista.h"
 #include "base/Vectores.h"
 
 class GeometriaEscenario;
@@ -21,6 +20,12 @@ class PoligonoMapa;
 class TramoPoligono;
 class VistaTriangular;
 struct PosOjos;
+struct Vista;
+
+// Range bands of a piece.
+constexpr int32_t BANDA_CONO_LEJOS = 0;
+constexpr int32_t BANDA_CONO_MEDIA = 1;
+constexpr int32_t BANDA_CONO_CERCA = 2;
 
 // A directed edge in the ground plane; a point lies beyond it when (p - inicio) . normal > 0,
 // with normal = (-d.y, d.x).
@@ -45,7 +50,8 @@ struct TrianguloVista {
     Punto2D vectorLejos;
 };
 
-constexpr int32_t MAX_VERTICES_VISIBLE = MAX_VERTICES_PIEZA_CONO;
+// A piece holds at most this many vertices.
+constexpr int32_t MAX_VERTICES_VISIBLE = 64;
 
 struct PoligonoVisible {
     float vertices[MAX_VERTICES_VISIBLE][3];
@@ -70,16 +76,20 @@ struct SombraEscalon {
     PoligonoMapa* lejano = nullptr;
 };
 
-class AreaVisible : public AreaConoVista {
+class AreaVisible {
 public:
-    int32_t Inicia(Vista* vista) override;
-    void Detiene() override;
-    bool IsActiva() const override { return activa; }
-    bool Calcula() override;
-    const GeometriaEscenario* GetEscenaOjo() const override { return escenaOjo; }
-    int32_t GetNumPiezas() const override { return int32_t(piezas.size()); }
-    PiezaConoVista GetPieza(int32_t i) const override;
-
+    // Stops, then starts on the vision: 0, or 1 (and inactive) without a configured vision.
+    int32_t Inicia(Vista* vista);
+    // Stops when active; the pieces are forgotten.
+    void Detiene();
+    bool IsActiva() const { return activa; }
+    // Recomputes the pieces when the vision changed; whether they may be drawn this tick.
+    bool Calcula();
+    // The scene record of the eye's floor polygon; null before the first computation.
+    const GeometriaEscenario* GetEscenaOjo() const { return escenaOjo; }
+    int32_t GetNumPiezas() const { return int32_t(piezas.size()); }
+    // The pieces, each on its floor polygon with its range band; a piece cut away entirely stays
+    // in the list with fewer than three vertices.
     const std::vector<PoligonoVisible>& GetPiezas() const { return piezas; }
     int32_t GetNumSombrasBorde() const { return int32_t(sombrasBorde.size()); }
     int32_t GetNumSombrasEscalon() const { return int32_t(sombrasEscalon.size()); }
@@ -137,11 +147,4 @@ private:
     std::vector<SombraBorde> sombrasBorde;
     std::vector<SombraEscalon> sombrasEscalon;
     std::vector<PoligonoVisible> piezas;
-};
-
-// The vision part's services to the cone display: areas of this kind, and the recompute byte.
-class ServiciosAreaVisible : public ServiciosConoVista {
-public:
-    AreaConoVista* CreaArea() override;
-    void MarcaRecalculo(Vista* vista) override;
 };

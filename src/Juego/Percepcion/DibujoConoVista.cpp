@@ -14,8 +14,8 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Percepcion/EscenasDeMundo.h"
 #include "Juego/Comun/PosMundo.h"
-#include "Juego/Percepcion/AreaConoVista.h"
 #include "Juego/Percepcion/ParteConoVista.h"
+#include "Juego/Percepcion/Vista.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -29,13 +29,18 @@ bool IsMostrada(GEEscenario3D& vista)
 
 }  // namespace
 
-int32_t DibujoConoVista::Crea()
+bool DibujoConoVista::NuevaArea()
 {
     area.reset();
-    observado.Desenlaza();
-    area.reset(GetServiciosConoVista().CreaArea());
+    area.reset(new (std::nothrow) AreaVisible);
     creado = area ? 1 : 0;
-    return creado ? 0 : 1;
+    return area != nullptr;
+}
+
+int32_t DibujoConoVista::Crea()
+{
+    observado.Desenlaza();
+    return NuevaArea() ? 0 : 1;
 }
 
 void DibujoConoVista::Libera()
@@ -55,8 +60,8 @@ void DibujoConoVista::Destruye() { area.reset(); }
 
 void DibujoConoVista::TerminaObservacion()
 {
-    if (Bicho* b = observado.Get(); b != nullptr && b->GetVista() != nullptr)
-        GetServiciosConoVista().MarcaRecalculo(b->GetVista());
+    // The next area computed on the vision starts afresh.
+    if (Bicho* b = observado.Get(); b != nullptr && b->GetVista() != nullptr) b->GetVista()->configurada = 1;
     if (area) area->Detiene();
     observado.Desenlaza();
 }
@@ -124,11 +129,9 @@ void DibujoConoVista::Construye(const Bicho& bicho)
     if (vista == nullptr) return;
     const uint32_t frame = TickMision();
 
-    for (int32_t i = 0; i < area->GetNumPiezas(); ++i) {
-        const PiezaConoVista pieza = area->GetPieza(i);
+    for (const PoligonoVisible& pieza : area->GetPiezas()) {
         const int32_t n = pieza.numVertices;
-        if (n <= 2 || n > MAX_VERTICES_PIEZA_CONO || pieza.vertices == nullptr || pieza.poligono == nullptr ||
-            pieza.banda < BANDA_CONO_LEJOS || pieza.banda > BANDA_CONO_CERCA)
+        if (n <= 2 || pieza.fuente == nullptr || pieza.banda < BANDA_CONO_LEJOS || pieza.banda > BANDA_CONO_CERCA)
             continue;
         GEObjetoGrafico* objeto = vista->CreaObjeto(vista->objetosTick);
         if (objeto == nullptr) continue;
@@ -139,7 +142,7 @@ void DibujoConoVista::Construye(const Bicho& bicho)
 
         // The origin: a flat floor's first vertex under a level plane; on a sloped floor the
         // lowest vertex (the first of equal ones) under the floor's own plane.
-        const PoligonoMapa& suelo = *pieza.poligono;
+        const PoligonoMapa& suelo = *pieza.fuente;
         int32_t o = 0;
         if (suelo.IsPlano()) {
             referencia.SetAltura(0.0f);
@@ -154,7 +157,7 @@ void DibujoConoVista::Construye(const Bicho& bicho)
         for (int32_t k = 0; k < 3; ++k) objeto->posicionReferencia[k] = objeto->posicionDibujo[k] = origen[k];
 
         Punto2D* entradas = referencia.GetVertices();
-        float puntos[MAX_VERTICES_PIEZA_CONO][3];
+        float puntos[MAX_VERTICES_VISIBLE][3];
         for (int32_t k = 0; k < n; ++k) {
             for (int32_t c = 0; c < 3; ++c) puntos[k][c] = pieza.vertices[k][c] - origen[c];
             entradas[k].x = puntos[k][0];
@@ -183,9 +186,8 @@ int32_t DibujoConoVista::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == GRABA) return 0;
     creado = 0;
     if (!conArea) return 0;
-    // A world that can make no area object loads without one, as it was built without one.
-    area.reset(GetServiciosConoVista().CreaArea());
-    creado = area ? 1 : 0;
+    // Out of memory the world loads without an area object, as if it had been built without one.
+    NuevaArea();
     if (bicho != nullptr) {
         observado.Enlaza(bicho);
         if (area) area->Inicia(bicho->GetVista());

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Percepcion/AreaConoVista.h"
+#include "Juego/Percepcion/AreaVisible.h"
 #include "base/EnlaceLista.h"
 
 class FlujoGrabaCarga;
@@ -33,8 +33,8 @@ public:
 
     // The world's set-up: not created.
     void Reinicia() { creado = 0; }
-    // A new area object (any previous one deleted) and no watched character: 0, or 1 when the
-    // area object cannot be made (the display then has none, is not created and draws nothing).
+    // A new area object (any previous one deleted) and no watched character: 0, or 1 when memory
+    // for the area object runs out (the display then has none, is not created and draws nothing).
     int32_t Crea();
     // With the world's contents: the area object goes (when created) and the watched character
     // is forgotten, as the world deletes its characters too.
@@ -63,7 +63,7 @@ public:
     static void GetColores(const Mundo& mundo, const Bicho& bicho, int32_t escena, uint32_t colores[3]);
 
     Bicho* GetBichoObservado() const { return observado.Get(); }
-    AreaConoVista* GetArea() const { return area.get(); }
+    AreaVisible* GetArea() const { return area.get(); }
     bool IsCreado() const { return creado != 0; }
 
 private:
@@ -73,9 +73,11 @@ private:
     GEEscenario3D* GetVistaEscena(int32_t escena) const;
     // Ends the watch: the vision recomputes afresh next time, the area stops.
     void TerminaObservacion();
+    // A new area object in place of any previous one; whether it could be made.
+    bool NuevaArea();
 
     Mundo& mundo;
     uint8_t creado = 0;
-    std::unique_ptr<AreaConoVista> area;
+    std::unique_ptr<AreaVisible> area;
     Enlace<Bicho> observado;  // reads null once the character is deleted
 };

@@ -74,6 +74,7 @@ public:
     int32_t GetNumActivos() const { return numActivos; }
     int32_t GetNumTestigos() { return testigos.GetCuenta(); }
     const float* GetPosicion() const { return posicion; }
+    PoligonoMapa* GetPoligono() const { return poligono; }
     GEObjetoGrafico* GetObjetoGrafico() const { return objetoGrafico; }
     bool IsConImagen() const { return conImagen; }
     // The entry of a character, or null.

@@ -1,11 +1,12 @@
 #pragma once
 // Fixtures of the vision-cone display's tests: the demo mission's world whose scenario views are
-// real scenario views with renderers that can be switched on and off, a visible area that
-// records what it is asked and hands out the pieces a test gives it, bichos whose vision is
-// active when a test says so, and windows that publish an exit.
+// real scenario views with renderers that can be switched on and off, and bichos of the tests'
+// own standing on the world's floor with real visions, whose visions count as active when a test
+// says so, and windows that publish an exit. The display's visible area is the real one: what it
+// did in a tick is read off its effects (graphic objects added to the views, visions marked to
+// recompute, the area stopped).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,11 +20,14 @@
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
+#include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
-#include "Juego/Percepcion/AreaConoVista.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
+#include "Juego/Percepcion/VistaTriangular.h"
 
 namespace prueba_cono {
 
@@ -69,80 +73,6 @@ public:
     GEEscenario3D grafico;
 };
 
-// A visible area that records what it is asked (in the shared record) and gives the pieces set.
-class AreaPrueba : public AreaConoVista {
-public:
-    AreaPrueba(Registro& r, std::map<const Vista*, std::string>& nombres) : registro(r), nombres(nombres) {}
-    ~AreaPrueba() override { registro.push_back("borrada"); }
-    int32_t Inicia(Vista* vista) override
-    {
-        registro.push_back("inicia:" + Nombre(vista));
-        activa = vista != nullptr && configuradas.count(vista) != 0;
-        return activa ? 0 : 1;
-    }
-    void Detiene() override
-    {
-        registro.push_back("detiene");
-        activa = false;
-    }
-    bool IsActiva() const override { return activa; }
-    bool Calcula() override
-    {
-        registro.push_back("calcula");
-        return dibujable;
-    }
-    const GeometriaEscenario* GetEscenaOjo() const override { return escenaOjo; }
-    int32_t GetNumPiezas() const override { return int32_t(piezas.size()); }
-    PiezaConoVista GetPieza(int32_t i) const override
-    {
-        const Pieza& p = piezas[size_t(i)];
-        PiezaConoVista pieza;
-        pieza.vertices = reinterpret_cast<const float(*)[3]>(p.vertices.data());
-        pieza.numVertices = int32_t(p.vertices.size());
-        pieza.banda = p.banda;
-        pieza.poligono = p.poligono;
-        return pieza;
-    }
-
-    struct Pieza {
-        std::vector<std::array<float, 3>> vertices;
-        int32_t banda = 0;
-        const PoligonoMapa* poligono = nullptr;
-    };
-    std::string Nombre(const Vista* v) const
-    {
-        auto it = nombres.find(v);
-        return it != nombres.end() ? it->second : "?";
-    }
-
-    Registro& registro;
-    std::map<const Vista*, std::string>& nombres;
-    std::set<const Vista*> configuradas;  // the visions Inicia accepts
-    bool activa = false;
-    bool dibujable = true;
-    const GeometriaEscenario* escenaOjo = nullptr;
-    std::vector<Pieza> piezas;
-};
-
-// Makes the recording areas (or none) and records the visions asked to recompute.
-class ServiciosPrueba : public ServiciosConoVista {
-public:
-    AreaConoVista* CreaArea() override
-    {
-        if (!hayAreas) return nullptr;
-        ultima = new AreaPrueba(registro, nombres);
-        ultima->configuradas = configuradas;
-        return ultima;
-    }
-    void MarcaRecalculo(Vista* v) override { registro.push_back("recalcula:" + (ultima ? ultima->Nombre(v) : "?")); }
-
-    Registro registro;
-    std::map<const Vista*, std::string> nombres;
-    std::set<const Vista*> configuradas;
-    bool hayAreas = true;
-    AreaPrueba* ultima = nullptr;
-};
-
 // Visions are active for the bichos listed; windows publish the records given.
 class ColocacionPrueba : public ServiciosColocacion {
 public:
@@ -156,13 +86,32 @@ public:
     std::map<const Bicho*, DatosVentana> ventanas;
 };
 
+// The middle of the widest walkable floor polygon of a scene; the polygon under it in `suelo`.
+inline bool PuntoDeSuelo(const GeometriaEscenario& escena, float& x, float& y, PoligonoMapa*& suelo)
+{
+    float mayor = 0.0f;
+    suelo = nullptr;
+    for (uint32_t i = 0; i < escena.GetNumPoligonosTotal(); ++i) {
+        const PoligonoMapa& p = *escena.GetPoligonoPorIndice(int32_t(i));
+        const float cx = (p.minX + p.maxX) / 2.0f, cy = (p.minY + p.maxY) / 2.0f;
+        const float area = (p.maxX - p.minX) * (p.maxY - p.minY);
+        if (!(p.flags & POLIGONO_TRANSITABLE) || area <= mayor) continue;
+        PoligonoMapa* bajo = escena.GetPoligonoBajoPunto(cx, cy, 1e6f);
+        if (bajo == nullptr || !(bajo->flags & POLIGONO_TRANSITABLE)) continue;
+        mayor = area;
+        x = cx;
+        y = cy;
+        suelo = bajo;
+    }
+    return suelo != nullptr;
+}
+
 // The demo mission's world with drawable scenario views, and bichos of its own.
 class EntornoCono : public prueba_mundo::EntornoMundo {
 protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        PonServiciosConoVista(&servicios);
         PonServiciosColocacion(&colocacion);
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         for (int32_t i = 0; i < mundo->GetNumEscenarios(); ++i) {
@@ -173,26 +122,53 @@ protected:
     }
     void TearDown() override
     {
-        // The visions are stand-in tokens, not visions the senses' face may delete.
+        // The visions are the fixture's, not visions the senses' face may delete.
         for (auto& b : bichos) b->SetVista(nullptr);
         bichos.clear();
         EntornoMundo::TearDown();
         PonServiciosColocacion(nullptr);
-        PonServiciosConoVista(nullptr);
     }
-    // A bicho of a side in a scene, with a vision (active or not) that the area accepts.
-    Bicho* NuevoBicho(const char* nombre, int32_t bando, int32_t escena, bool vistaActiva = true)
+    // Stands a bicho on a floor polygon of a scene's geometry, at (x, y) or, without a point, in
+    // the middle of a wide walkable polygon of that scene.
+    void Coloca(Bicho& b, int32_t escenaSuelo, const float* punto = nullptr)
+    {
+        GeometriaEscenario* g = mundo->GetGeometriaEscenario(escenaSuelo);
+        ASSERT_NE(g, nullptr) << escenaSuelo;
+        float x = 0.0f, y = 0.0f;
+        PoligonoMapa* suelo = nullptr;
+        if (punto != nullptr) {
+            x = punto[0];
+            y = punto[1];
+            suelo = g->GetPoligonoBajoPunto(x, y, 1e6f);
+        } else {
+            ASSERT_TRUE(PuntoDeSuelo(*g, x, y, suelo)) << escenaSuelo;
+        }
+        ASSERT_NE(suelo, nullptr);
+        b.PonPosicion({x, y, suelo->GetAlturaEn(x, y)});
+        b.SetPoligono(suelo);
+    }
+    // A bicho of a side in a scene with a vision, active or not, that is configured (the area can
+    // start on it) unless told. It stands on the scene's floor (scene 0's for a scene the world
+    // lacks), looking along +x.
+    Bicho* NuevoBicho(const char* nombre, int32_t bando, int32_t escena, bool vistaActiva = true,
+                      bool configurada = true)
     {
         auto b = std::make_unique<Bicho>();
         b->SetNombre(nombre);
         b->SetBandoActual(bando);
         b->SetBandoDefinido(bando);
         b->SetEscenario(escena);
-        tokensVista.push_back(std::make_unique<char>());
-        b->SetVista(reinterpret_cast<Vista*>(tokensVista.back().get()));
-        servicios.nombres[b->GetVista()] = nombre;
-        servicios.configuradas.insert(b->GetVista());
-        if (servicios.ultima) servicios.ultima->configuradas.insert(b->GetVista());
+        b->SetEstadoFisico(FST_ANDANDO);
+        Coloca(*b, escena >= 0 && escena < mundo->GetNumEscenarios() ? escena : 0);
+        auto vista = std::make_unique<VistaTriangular>();
+        b->SetVista(vista.get());
+        if (configurada) {
+            EXPECT_EQ(vista->Lee(nullptr, b.get()), 0);
+            vista->SetRango(400.0f);
+        }
+        vista->configurada = 0;
+        nombres[vista.get()] = nombre;
+        visiones.push_back(std::move(vista));
         if (vistaActiva) colocacion.activas.insert(b.get());
         bichos.push_back(std::move(b));
         return bichos.back().get();
@@ -200,12 +176,37 @@ protected:
     DibujoConoVista& Dibujo() { return *mundo->Gestores().GetVistaEnemigo().get(); }
     GEEscenario3D& Grafico(int32_t escena) { return graficos[size_t(escena)]->grafico; }
     int32_t Dibujados(int32_t escena) { return Grafico(escena).objetosTick.GetCuenta(); }
+    int32_t DibujadosTodos()
+    {
+        int32_t n = 0;
+        for (VistaConGrafico* v : graficos) n += v->grafico.objetosTick.GetCuenta();
+        return n;
+    }
+    bool AreaActiva() { return Dibujo().GetArea() != nullptr && Dibujo().GetArea()->IsActiva(); }
 
-    ServiciosPrueba servicios;
+    // One tick of the world's cone step with the character chosen; its effects go to `efectos`:
+    // "dibuja" when graphic objects were added, "recalcula:NAME" for each vision newly marked
+    // to recompute, "para" when the area was running and stopped, in this order.
+    void Tick(Bicho* b)
+    {
+        std::map<const Vista*, uint8_t> antes;
+        for (const auto& v : visiones) antes[v.get()] = v->configurada;
+        const int32_t dibujados = DibujadosTodos();
+        const bool activa = AreaActiva();
+        Dibujo().SetBichoObservado(b);
+        Dibujo().Actualiza();
+        for (const auto& v : visiones)
+            if (antes[v.get()] == 0 && v->configurada != 0) efectos.push_back("recalcula:" + nombres[v.get()]);
+        if (activa && !AreaActiva()) efectos.push_back("para");
+        if (DibujadosTodos() > dibujados) efectos.push_back("dibuja");
+    }
+
     ColocacionPrueba colocacion;
     std::vector<VistaConGrafico*> graficos;
-    std::vector<std::unique_ptr<char>> tokensVista;
+    std::vector<std::unique_ptr<VistaTriangular>> visiones;
+    std::map<const Vista*, std::string> nombres;
     std::vector<std::unique_ptr<Bicho>> bichos;
+    Registro efectos;
 };
 
 }  // namespace prueba_cono

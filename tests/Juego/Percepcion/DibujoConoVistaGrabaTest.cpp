@@ -21,7 +21,6 @@ protected:
     DibujoConoVista& Observando(Bicho* b)
     {
         Dibujo().SetBichoObservado(b);
-        servicios.registro.clear();
         return Dibujo();
     }
 };
@@ -41,9 +40,12 @@ TEST_F(GrabaCono, TheWatchedCharacterComesBackByNameWithAFreshArea)
     EXPECT_EQ(cargado.GetBichoObservado(), a);
     ASSERT_NE(cargado.GetArea(), nullptr);
     EXPECT_NE(cargado.GetArea(), Dibujo().GetArea());
-    EXPECT_EQ(servicios.registro, Registro{"inicia:Vigia"});
     EXPECT_TRUE(cargado.GetArea()->IsActiva());
     EXPECT_EQ(Graba(cargado), bytes);
+    // Started on the watched character's vision: the next tick draws its area.
+    EXPECT_EQ(DibujadosTodos(), 0);
+    cargado.Actualiza();
+    EXPECT_GT(DibujadosTodos(), 0);
 }
 
 TEST_F(GrabaCono, WhatTheSaveCannotNameLoadsAsNothing)
@@ -76,32 +78,32 @@ TEST_F(GrabaCono, WhatTheSaveCannotNameLoadsAsNothing)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         DibujoConoVista cargado(*mundo);
-        servicios.registro.clear();
         bool todo = false;
         ASSERT_EQ(Carga(cargado, *c.bytes, &todo), 0);
         EXPECT_TRUE(todo);
         EXPECT_EQ(cargado.IsCreado(), c.creado);
         EXPECT_EQ(cargado.GetArea() != nullptr, c.creado);
         EXPECT_EQ(cargado.GetBichoObservado(), nullptr);
-        EXPECT_EQ(servicios.registro, Registro{});  // nothing started
+        if (cargado.GetArea()) EXPECT_FALSE(cargado.GetArea()->IsActiva());  // nothing started
     }
 }
 
-TEST_F(GrabaCono, AWorldThatCanMakeNoAreaLoadsTheWatchWithoutOne)
+TEST_F(GrabaCono, ALoadedWatchWhoseCharacterLostItsVisionEndsAtTheFirstTick)
 {
     Bicho* a = NuevoBicho("Vigia", BANDO_ALEMAN, 0);
     MundoGrabaCargaBichos gancho({a}, nullptr);
     const std::vector<uint8_t> bytes = Graba(Observando(a));
-    servicios.hayAreas = false;
     DibujoConoVista cargado(*mundo);
     ASSERT_EQ(Carga(cargado, bytes), 0);
-    EXPECT_FALSE(cargado.IsCreado());
-    EXPECT_EQ(cargado.GetArea(), nullptr);
     EXPECT_EQ(cargado.GetBichoObservado(), a);
-    // Its first tick ends the watch: there is no area to show.
+    // Its first tick ends the watch: there is no active vision to show, and the vision will
+    // start afresh.
+    colocacion.activas.erase(a);
+    a->GetVista()->configurada = 0;
     cargado.Actualiza();
     EXPECT_EQ(cargado.GetBichoObservado(), nullptr);
-    EXPECT_EQ(servicios.registro, Registro{"recalcula:Vigia"});
+    EXPECT_FALSE(cargado.GetArea()->IsActiva());
+    EXPECT_EQ(a->GetVista()->configurada, 1);
 }
 
 TEST_F(GrabaCono, ARecordCutShortIsRefusedAndLeavesNoArea)
@@ -114,12 +116,10 @@ TEST_F(GrabaCono, ARecordCutShortIsRefusedAndLeavesNoArea)
         SCOPED_TRACE(n);
         DibujoConoVista cargado(*mundo);
         ASSERT_EQ(cargado.Crea(), 0);
-        servicios.registro.clear();
         EXPECT_EQ(Carga(cargado, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(n))), 1);
         EXPECT_FALSE(cargado.IsCreado());
         EXPECT_EQ(cargado.GetArea(), nullptr);
-        EXPECT_EQ(cargado.GetBichoObservado(), nullptr);
-        EXPECT_EQ(servicios.registro, Registro{"borrada"});  // the area it had before the load
+        EXPECT_EQ(cargado.GetBichoObservado(), nullptr);  // the area it had before the load is gone
     }
 }
 

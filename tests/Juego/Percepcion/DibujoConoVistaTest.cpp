@@ -6,6 +6,8 @@
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "Juego/Motores/PathTool.h"
+#include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Percepcion/Testigo.h"
 #include "Juego/Percepcion/ConoVistaPrueba.h"
@@ -23,16 +25,9 @@ protected:
         EntornoCono::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(mundo->Gestores().GetVistaEnemigo());
-        ASSERT_NE(servicios.ultima, nullptr);
-        servicios.registro.clear();
+        ASSERT_NE(Dibujo().GetArea(), nullptr);
     }
-    // One tick of the world's cone step with the character chosen.
-    void Tick(Bicho* b)
-    {
-        Dibujo().SetBichoObservado(b);
-        Dibujo().Actualiza();
-    }
-    // A fresh area, nothing watched, every view on show with no objects, the record empty.
+    // A fresh area, nothing watched, every view on show with no objects, no effects.
     void Limpia()
     {
         Dibujo().Crea();
@@ -41,67 +36,63 @@ protected:
             v->grafico.Avanza();
             v->grafico.padre = nullptr;
         }
-        servicios.registro.clear();
-        AreaPrueba& a = Area();
-        a.escenaOjo = mundo->GetGeometriaEscenario(0);
-        a.piezas = {{{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, BANDA_CONO_CERCA, &suelo}};
+        efectos.clear();
     }
-    AreaPrueba& Area() { return *servicios.ultima; }
-
-    PoligonoMapa suelo;
 };
 
 std::string Nombre(const Bicho* b) { return b ? b->GetNombre() : "ninguno"; }
 
 TEST_F(DibujoCono, TheWatchFollowsTheChosenCharacterAndEndsWhenItCanNoLongerBeShown)
 {
-    suelo.flags = POLIGONO_PLANO;
     const struct Caso {
         const char* nombre;
         std::function<void()> pasos;
-        Registro registro;
+        Registro efectos;
         const char* observado;
+        bool activa;  // the area runs on the watched character's vision
     } casos[] = {
-        {"the same character every tick keeps one watch",
+        {"the same character every tick keeps one watch, drawn every tick",
          [&] {
              Bicho* a = NuevoBicho("A1", BANDO_ALEMAN, 0);
              for (int i = 0; i < 3; ++i) Tick(a);
          },
-         {"inicia:A1", "calcula", "calcula", "calcula"},
-         "A1"},
+         {"dibuja", "dibuja", "dibuja"},
+         "A1",
+         true},
         {"a character without an active vision is not watched",
          [&] { Tick(NuevoBicho("B1", BANDO_ALEMAN, 0, false)); },
-         {"detiene"},  // an area with nothing to watch stays stopped
-         "ninguno"},
-        {"an area that cannot start ends the watch in the same tick",
-         [&] {
-             Bicho* c = NuevoBicho("C1", BANDO_ALEMAN, 0);
-             Area().configuradas.erase(c->GetVista());
-             Tick(c);
-         },
-         {"inicia:C1", "recalcula:C1", "detiene"},
-         "ninguno"},
-        {"a scene that is not on show keeps the watch and computes nothing",
+         {},
+         "ninguno",
+         false},
+        {"an area that cannot start (a vision never configured) ends the watch in the same tick",
+         [&] { Tick(NuevoBicho("C1", BANDO_ALEMAN, 0, true, false)); },
+         {"recalcula:C1"},
+         "ninguno",
+         false},
+        {"a scene that is not on show keeps the watch and draws nothing",
          [&] {
              graficos[0]->Muestra(false);
              Bicho* a = NuevoBicho("A2", BANDO_ALEMAN, 0);
              Tick(a);
              Tick(a);
          },
-         {"inicia:A2"},
-         "A2"},
-        {"a scene whose parent view is on show is computed",
+         {},
+         "A2",
+         true},
+        {"a scene whose parent view is on show is drawn",
          [&] {
              graficos[1]->Muestra(false);
              graficos[1]->grafico.padre = &graficos[0]->grafico;
              Tick(NuevoBicho("A3", BANDO_ALEMAN, 1));
          },
-         {"inicia:A3", "calcula"},
-         "A3"},
+         {"dibuja"},
+         "A3",
+         true},
         {"a scene outside the scenario list skips the tick",
          [&] { Tick(NuevoBicho("A4", BANDO_ALEMAN, 9)); },
-         {"inicia:A4"},
-         "A4"},
+         {},
+         "A4",
+         true},
         {"a character whose vision goes off is dropped and recomputes next time",
          [&] {
              Bicho* a = NuevoBicho("A5", BANDO_ALEMAN, 0);
@@ -109,67 +100,87 @@ TEST_F(DibujoCono, TheWatchFollowsTheChosenCharacterAndEndsWhenItCanNoLongerBeSh
              colocacion.activas.erase(a);
              Tick(a);
          },
-         {"inicia:A5", "calcula", "recalcula:A5", "detiene"},
-         "ninguno"},
+         {"dibuja", "recalcula:A5", "para"},
+         "ninguno",
+         false},
         {"another character takes the watch over",
          [&] {
              Tick(NuevoBicho("A6", BANDO_ALEMAN, 0));
              Tick(NuevoBicho("D6", BANDO_ALIADO, 0));
          },
-         {"inicia:A6", "calcula", "recalcula:A6", "detiene", "inicia:D6", "calcula"},
-         "D6"},
+         {"dibuja", "recalcula:A6", "dibuja"},  // stopped and started again in one tick
+         "D6",
+         true},
         {"no character ends the watch",
          [&] {
              Tick(NuevoBicho("A7", BANDO_ALEMAN, 0));
              Tick(nullptr);
          },
-         {"inicia:A7", "calcula", "recalcula:A7", "detiene", "detiene"},
-         "ninguno"},
+         {"dibuja", "recalcula:A7", "para"},
+         "ninguno",
+         false},
         {"a watched character deleted ends the watch without touching its vision",
          [&] {
              Tick(NuevoBicho("A8", BANDO_ALEMAN, 0));
+             bichos.back()->SetVista(nullptr);
              bichos.pop_back();
              Tick(nullptr);
          },
-         {"inicia:A8", "calcula", "detiene"},
-         "ninguno"},
+         {"dibuja", "para"},
+         "ninguno",
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Limpia();
         c.pasos();
-        EXPECT_EQ(servicios.registro, c.registro);
+        EXPECT_EQ(efectos, c.efectos);
         EXPECT_EQ(Nombre(Dibujo().GetBichoObservado()), c.observado);
+        EXPECT_EQ(AreaActiva(), c.activa);
     }
 }
 
 TEST_F(DibujoCono, DrawsOnlyWhenTheAreaAllowsItAndOnlyInTheShownScene)
 {
-    suelo.flags = POLIGONO_PLANO;
     Limpia();
     Bicho* a = NuevoBicho("A", BANDO_ALEMAN, 0);
     Tick(a);
-    EXPECT_EQ(Dibujados(0), 1);
-    // The view deletes its per-step objects at its step; the next tick draws them again.
+    EXPECT_GT(Dibujados(0), 0);
+    // The view deletes its per-step objects at its step; an eye moved off the floor gives an area
+    // that cannot be drawn this tick.
     Grafico(0).Avanza();
-    Area().dibujable = false;
+    PoligonoMapa* suelo = a->GetPoligono();
+    const Vector3D donde = a->GetPosicion();
+    a->SetPoligono(nullptr);
+    a->PonPosicion({donde.x + 1.0f, donde.y, donde.z});
     Tick(a);
-    EXPECT_EQ(Dibujados(0), 0);
+    EXPECT_EQ(DibujadosTodos(), 0);
+    // Back on the floor, in a scene that is not on show: nothing either.
+    Coloca(*a, 0);
     graficos[0]->Muestra(false);
-    Area().dibujable = true;
     Tick(a);
-    EXPECT_EQ(Dibujados(0), 0);
-    // The eye's scene decides where the pieces go; an eye outside the scene list draws nothing.
+    EXPECT_EQ(DibujadosTodos(), 0);
+    // The eye's scene decides where the pieces go: standing on the floor of scene 2.
     graficos[0]->Muestra(true);
-    Area().escenaOjo = mundo->GetGeometriaEscenario(2);
+    Coloca(*a, 2);
     Tick(a);
     EXPECT_EQ(Dibujados(0), 0);
-    EXPECT_EQ(Dibujados(2), 1);
-    GeometriaEscenario ajena;
-    Area().escenaOjo = &ajena;
+    EXPECT_GT(Dibujados(2), 0);
+    // An eye on a floor outside the world's scene list draws nothing.
+    Grafico(2).Avanza();
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 400, 400, 0);
+    const std::unique_ptr<ListaGeometriasEscenario> ajena = prueba::CargaEscena(malla.Termina("A", {}));
+    ASSERT_TRUE(ajena);
+    PoligonoMapa* fuera = ajena->GetGeometria(0)->GetPoligonoBajoPunto(100, 100, 1e6f);
+    ASSERT_NE(fuera, nullptr);
+    a->PonPosicion({100, 100, 0});
+    a->SetPoligono(fuera);
     Tick(a);
-    for (int32_t e = 0; e < 3; ++e) EXPECT_EQ(Dibujados(e), e == 2 ? 1 : 0) << e;
+    EXPECT_EQ(DibujadosTodos(), 0);
     EXPECT_EQ(Nombre(Dibujo().GetBichoObservado()), "A");
+    a->SetPoligono(suelo);
+    Dibujo().SetBichoObservado(nullptr);
 }
 
 TEST_F(DibujoCono, TheWatchedSceneIsTheWindowExitsWhileAtAWindow)
@@ -248,66 +259,67 @@ std::vector<GEObjetoGrafico*> Objetos(GEEscenario3D& g)
 
 TEST_F(DibujoCono, EachPieceBecomesAFloorPolygonAroundItsOrigin)
 {
+    // A watcher on the grass north of the river looking south: its area lies on flat grass, on
+    // the sloping bank and on the water.
     Limpia();
-    PoligonoMapa llano, rampa;
-    llano.flags = POLIGONO_PLANO;
-    llano.c = 40.0f;
-    rampa.a = 0.5f;
-    rampa.b = -0.25f;
-    rampa.c = 10.0f;
-    Area().piezas = {
-        {{{100, 200, 40}, {140, 200, 40}, {140, 260, 40}, {100, 260, 40}}, BANDA_CONO_CERCA, &llano},
-        {{{0, 0, 7}, {30, 0, 5}}, BANDA_CONO_MEDIA, &rampa},  // two vertices: nothing to draw
-        {std::vector<std::array<float, 3>>(MAX_VERTICES_PIEZA_CONO + 1, {1, 2, 3}), BANDA_CONO_MEDIA, &llano},
-        // The lowest vertex is the third; the fourth is as low and comes later.
-        {{{20, 0, 12}, {60, 0, 30}, {60, 40, 3}, {20, 40, 3}, {0, 20, 9}}, BANDA_CONO_LEJOS, &rampa},
-    };
-    // A piece of more vertices than the copy buffer holds is not drawn either.
-    Tick(NuevoBicho("A", BANDO_ALEMAN, 0));
+    Bicho* a = NuevoBicho("A", BANDO_ALEMAN, 0);
+    const float punto[2] = {1300.0f, 950.0f};
+    Coloca(*a, 0, punto);
+    a->SetAngulo(0x40000000u);
+    Tick(a);
+    const AreaVisible& area = *Dibujo().GetArea();
+    std::vector<const PoligonoVisible*> piezas;
+    for (const PoligonoVisible& p : area.GetPiezas())
+        if (p.numVertices > 2) piezas.push_back(&p);
     const std::vector<GEObjetoGrafico*> objetos = Objetos(Grafico(0));
-    ASSERT_EQ(objetos.size(), 2u);
+    ASSERT_EQ(objetos.size(), piezas.size());
+    ASSERT_FALSE(objetos.empty());
 
-    const struct Esperado {
-        std::array<float, 3> origen;
-        uint32_t color;
-        std::array<float, 4> plano;
-        bool general;
-        const AreaPrueba::Pieza* pieza;
-    } esperados[] = {
-        {{100, 200, 40}, mundo->GetColorVistaEnemigoCercaMundo(), {0, 0, 1, 0}, false, &Area().piezas[0]},
-        {{60, 40, 3},
-         mundo->GetColorVistaEnemigoFocoMundo(),
-         {0.5f, -0.25f, -1.0f, 0.5f * 60 - 0.25f * 40 + 10 - 3},
-         true,
-         &Area().piezas[3]},
-    };
+    const uint32_t colores[3] = {mundo->GetColorVistaEnemigoFocoMundo(), mundo->GetColorVistaEnemigoLejosMundo(),
+                                 mundo->GetColorVistaEnemigoCercaMundo()};
+    int32_t llanas = 0, inclinadas = 0;
     for (size_t i = 0; i < objetos.size(); ++i) {
         SCOPED_TRACE(i);
         const GEObjetoGrafico& o = *objetos[i];
-        const Esperado& e = esperados[i];
+        const PoligonoVisible& pieza = *piezas[i];
+        const PoligonoMapa& suelo = *pieza.fuente;
+        const int32_t n = pieza.numVertices;
+        // The origin: a flat floor's first vertex; on a sloped floor the lowest vertex, the first
+        // of equal ones.
+        int32_t k0 = 0;
+        if (!suelo.IsPlano())
+            for (int32_t k = 1; k < n; ++k)
+                if (pieza.vertices[k][2] < pieza.vertices[k0][2]) k0 = k;
+        const float* origen = pieza.vertices[k0];
+        const std::array<float, 4> plano =
+            suelo.IsPlano() ? std::array<float, 4>{0, 0, 1, 0}
+                            : std::array<float, 4>{suelo.a, suelo.b, -1.0f,
+                                                   suelo.a * origen[0] + suelo.b * origen[1] + suelo.c - origen[2]};
+        (suelo.IsPlano() ? llanas : inclinadas)++;
         for (int k = 0; k < 3; ++k) {
-            EXPECT_FLOAT_EQ(o.posicionReferencia[k], e.origen[size_t(k)]);
-            EXPECT_FLOAT_EQ(o.posicionDibujo[k], e.origen[size_t(k)]);
+            EXPECT_FLOAT_EQ(o.posicionReferencia[k], origen[k]);
+            EXPECT_FLOAT_EQ(o.posicionDibujo[k], origen[k]);
         }
         const GEReferenciaOrden& r = o.GetReferencia();
-        const size_t n = e.pieza->vertices.size();
         EXPECT_EQ(r.GetTipo(), GEReferenciaOrden::TIPO_CONTORNO);
-        EXPECT_EQ((r.GetFlags() & GEReferenciaOrden::PLANO_GENERAL) != 0, e.general);
-        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(r.GetPlano()[k], e.plano[size_t(k)]) << k;
-        ASSERT_EQ(r.GetNumVertices(), n);
+        EXPECT_EQ((r.GetFlags() & GEReferenciaOrden::PLANO_GENERAL) != 0, !suelo.IsPlano());
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(r.GetPlano()[k], plano[size_t(k)]) << k;
+        ASSERT_EQ(r.GetNumVertices(), uint32_t(n));
         ASSERT_EQ(o.GetNumPartes(), 1u);
         const auto* parte = dynamic_cast<const ParteConoVista*>(o.GetParte(0));
         ASSERT_NE(parte, nullptr);
-        EXPECT_EQ(parte->color, e.color);
+        EXPECT_EQ(parte->color, colores[pieza.banda]);
         EXPECT_EQ(parte->modo, 5u);
-        ASSERT_EQ(parte->numPuntos, n);
-        for (size_t k = 0; k < n; ++k) {
-            const std::array<float, 3>& v = e.pieza->vertices[k];
-            EXPECT_FLOAT_EQ(r.GetVertices()[k].x, v[0] - e.origen[0]);
-            EXPECT_FLOAT_EQ(r.GetVertices()[k].y, v[1] - e.origen[1]);
-            for (size_t c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(parte->puntos[k * 3 + c], v[c] - e.origen[c]);
+        ASSERT_EQ(parte->numPuntos, uint32_t(n));
+        for (int32_t k = 0; k < n; ++k) {
+            const float* v = pieza.vertices[k];
+            EXPECT_FLOAT_EQ(r.GetVertices()[k].x, v[0] - origen[0]);
+            EXPECT_FLOAT_EQ(r.GetVertices()[k].y, v[1] - origen[1]);
+            for (size_t c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(parte->puntos[size_t(k) * 3 + c], v[c] - origen[c]);
         }
     }
+    EXPECT_GT(llanas, 0);
+    EXPECT_GT(inclinadas, 0);
     // The view deletes them at its step.
     Grafico(0).Avanza();
     EXPECT_EQ(Dibujados(0), 0);
@@ -317,42 +329,42 @@ TEST_F(DibujoCono, ReleaseDropsTheAreaAndTheWatchAndANewMissionStartsAfresh)
 {
     Limpia();
     Tick(NuevoBicho("A", BANDO_ALEMAN, 0));
-    servicios.registro.clear();
+    ASSERT_EQ(efectos, Registro{"dibuja"});
     // The world's contents go with the display and its area.
     mundo->LiberaContenido();
-    EXPECT_EQ(servicios.registro, Registro{"borrada"});
     EXPECT_FALSE(mundo->Gestores().GetVistaEnemigo());
 
-    servicios.registro.clear();
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     EXPECT_TRUE(Dibujo().IsCreado());
-    EXPECT_EQ(Dibujo().GetArea(), servicios.ultima);
+    ASSERT_NE(Dibujo().GetArea(), nullptr);
+    EXPECT_FALSE(Dibujo().GetArea()->IsActiva());
+    EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
 }
 
 TEST_F(DibujoCono, WithoutAnAreaObjectTheDisplayDrawsNothing)
 {
-    servicios.hayAreas = false;
-    EXPECT_EQ(Dibujo().Crea(), 1);
-    servicios.ultima = nullptr;  // deleted by Crea
+    // A display released keeps no area object until the next mission makes one.
+    Dibujo().Libera();
     EXPECT_FALSE(Dibujo().IsCreado());
+    EXPECT_EQ(Dibujo().GetArea(), nullptr);
+    for (VistaConGrafico* v : graficos) v->grafico.Avanza();
     Bicho* a = NuevoBicho("A", BANDO_ALEMAN, 0);
-    servicios.registro.clear();
+    efectos.clear();
     Tick(a);
+    a->GetVista()->configurada = 0;
     Tick(a);
     // Watched for a tick at a time, with no area to compute: its vision is told to start afresh.
-    EXPECT_EQ(servicios.registro, (Registro{"recalcula:?", "recalcula:?"}));
+    EXPECT_EQ(efectos, (Registro{"recalcula:A", "recalcula:A"}));
     EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
-    for (int32_t e = 0; e < 3; ++e) EXPECT_EQ(Dibujados(e), 0);
+    EXPECT_EQ(DibujadosTodos(), 0);
 
-    // A mission built where no area can be made still loads.
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
-    EXPECT_FALSE(Dibujo().IsCreado());
+    EXPECT_TRUE(Dibujo().IsCreado());
 }
 
 TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCones)
 {
     Limpia();
-    suelo.flags = POLIGONO_PLANO;
     Configuracion opciones;
     Configuracion* anteriores = g_Configuracion;
     g_Configuracion = &opciones;
@@ -364,10 +376,12 @@ TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCone
 
     mundo->ActualizaConoVista();
     EXPECT_EQ(Nombre(Dibujo().GetBichoObservado()), "A");
-    EXPECT_EQ(Dibujados(0), 1);
-    // A world tick runs the step too.
+    const int32_t dibujados = Dibujados(0);
+    EXPECT_GT(dibujados, 0);
+    // A world tick runs the step too: the same pieces again.
+    Grafico(0).Avanza();
     mundo->Actualiza();
-    EXPECT_EQ(servicios.registro, (Registro{"inicia:A", "calcula", "calcula"}));
+    EXPECT_EQ(Dibujados(0), dibujados);
 
     // With the option off the step does nothing at all.
     opciones.permiteVistasAlemanes = false;

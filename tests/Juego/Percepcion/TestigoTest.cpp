@@ -130,6 +130,46 @@ TEST_F(TestigoPrueba, OnlyActiveVisionsWitnessAndShowingOrHidingForgetsThem)
     EXPECT_EQ(testigo->GetTestigoActual(), nullptr);
 }
 
+TEST_F(TestigoPrueba, AnEnemyVisionThatSeesTheWorldsShownMarkerBecomesItsWitness)
+{
+    // The world's own marker, as the game's sightings step makes it.
+    auto* delMundo = new Testigo(*mundo);
+    PonPropio(mundo->Gestores().GetTestigo(), delMundo);
+    delMundo->Crea();
+    const struct Caso {
+        const char* nombre;
+        int32_t bando;
+        bool mostrado;
+        float delante;  // how far ahead of the watcher the spot lies; negative: behind
+        int32_t testigos;
+    } casos[] = {
+        {"an enemy soldier looking at the shown marker", BANDO_ALEMAN, true, 200, 1},
+        {"the marker behind him, beyond his near sight all around", BANDO_ALEMAN, true, -300, 0},
+        {"the marker hidden", BANDO_ALEMAN, false, 200, 0},
+        {"an ally looking at it", BANDO_ALIADO, true, 200, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // On the grass between the road and the river, looking east.
+        Bicho* vigia = NuevoBicho(c.nombre, c.bando, 0);
+        const float lugar[2] = {1300.0f, 700.0f};
+        Coloca(*vigia, 0, lugar);
+        const Vector3D ojo = vigia->GetPosicion();
+        const float x = ojo.x + c.delante, y = ojo.y;
+        PoligonoMapa* suelo = mundo->GetGeometriaEscenario(0)->GetPoligonoBajoPunto(x, y, 1e6f);
+        ASSERT_NE(suelo, nullptr);
+        const float punto[3] = {x, y, suelo->GetAlturaEn(x, y)};
+        // A first exploring tick computes the vision's view; the next one looks for the marker.
+        auto& vista = static_cast<VistaTriangular&>(*vigia->GetVista());
+        vista.Explora();
+        mundo->MuestraTestigo(punto, suelo);
+        if (!c.mostrado) mundo->OcultaTestigo();
+        vista.Explora();
+        EXPECT_EQ(delMundo->GetNumActivos(), c.testigos);
+        mundo->OcultaTestigo();
+    }
+}
+
 TEST_F(TestigoPrueba, WithoutItsImageTheMarkerIsAnEmptyHiddenObjectThatFollowsTheSpot)
 {
     GEObjetoGrafico* objeto = testigo->GetObjetoGrafico();

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# What the player sees of a soldier's vision in the whole program, headless: "-Warp DEMO" with a
+# recorded input (640 x 480) played into it. The view is scrolled down to the bridge sentry
+# (CentinelaPuente), the look button's key (O) puts the interface in look mode, and a click with
+# Control held on the sentry shows his vision cone. The commando is then ordered ("-PruebaOrdenes")
+# to run up the road past the door guard: the soldiers hear him and are alerted, and the sentry's
+# cone turns to the alert colours. Last, a click with Control held on the road in front of the
+# sentry places the witness marker there; the sentry, who sees its spot, is its witness and the
+# cone shown is his. Frames are taken with the screenshot key. Twice on a fresh copy of the demo
+# data:
+#  - the frames of the calm cone, of the alerted cone and of the marker's witness equal the stored
+#    reference pictures, both runs draw them alike and end on the same world checksum;
+#  - the cone is drawn and changes colour: on the floor in front of the sentry the calm frame and
+#    the alerted one differ from the frame of the same view taken before the click, and from each
+#    other; once the marker is placed the witness's cone is drawn there.
+# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# references (gzip-compressed BMP pictures) instead of comparing: look at them before committing.
+#   arranque_cono_vista.sh <brandolar2> <demo data folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+referencias="$(realpath "$3")"
+cd "$tmp"
+ticks=190
+
+# The recording: its header names the demo mission; then the input, frame by frame. The held keys
+# of a frame are the bits of a "WAIT" line: 4 the down arrow, 32 Control. Scrolled down as far as
+# the view goes, the sentry stands at (458, 355) and the road in front of him runs through
+# (378, 307). Frames: 2 the view before the click, 3 the sentry's cone, 4 the same cone once the
+# commando has run off (ordered at tick 45), 5 the marker's witness.
+prepara_copia() {
+    prepara_copia_demo
+    {
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
+        clic_control() { printf 'MMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
+        printf 'WAIT 5 0\r\nWAIT 15 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
+        printf 'MMOV 600 200 0\r\nWAIT 2 0\r\n'
+        foto
+        printf 'WAIT 2 0\r\n'
+        clic_control 458 355
+        printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
+        foto
+        printf 'WAIT 80 0\r\n'
+        foto
+        printf 'WAIT 10 0\r\n'
+        clic_control 378 307
+        printf 'MMOV 600 200 0\r\nWAIT 30 0\r\n'
+        foto
+        printf 'WAIT 600 0\r\n'
+    } >"$instalacion/OUTPUT/CONO.ROL"
+    printf '# The commando runs up the road towards the door guard.\r\n45 ORDEN COMANDO V_VETE_A_PUNTO 1150 500 CORRIENDO\r\n' \
+        >"$instalacion/OUTPUT/ORDENES.TXT"
+}
+
+# The colour of a pixel (x, y from the top left) of a 24-bit frame, as six hex digits.
+pixel() {
+    local inicio ancho alto fila
+    inicio=$(od -An -tu4 -j10 -N4 "$1" | xargs)
+    read -r ancho alto < <(od -An -tu4 -j18 -N8 "$1")
+    fila=$(((ancho * 3 + 3) / 4 * 4))
+    od -An -tx1 -j $((inicio + (alto - 1 - $3) * fila + $2 * 3)) -N3 "$1" | tr -d ' \n'
+}
+
+for vez in 1 2; do
+    prepara_copia
+    corre $vez -Warp DEMO -Rolling CONO.ROL -Prueba $ticks -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+    [[ -n "$(checksum $vez $ticks)" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
+    for n in 2 3 4 5; do
+        cp "$instalacion/OUTPUT/CAPTURAS/CP00000$n.BMP" "$tmp/foto${n}_$vez.bmp" || falla "run $vez took no frame $n"
+    done
+done
+[[ "$(checksum 2 $ticks)" == "$(checksum 1 $ticks)" ]] || falla "the checksums at tick $ticks differ between two runs"
+for n in 2 3 4 5; do
+    cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
+done
+
+# The cone, on the grass in front of the sentry at (300, 250): drawn calm, then in other colours
+# once alerted, and drawn again for the marker's witness.
+sin=$(pixel "$tmp/foto2_1.bmp" 300 250)
+calma=$(pixel "$tmp/foto3_1.bmp" 300 250)
+alerta=$(pixel "$tmp/foto4_1.bmp" 300 250)
+testigo=$(pixel "$tmp/foto5_1.bmp" 300 250)
+[[ "$calma" != "$sin" ]] || falla "the sentry's cone is not drawn"
+[[ "$alerta" != "$sin" && "$alerta" != "$calma" ]] || falla "the alerted sentry's cone is not drawn in other colours"
+[[ "$testigo" != "$sin" ]] || falla "no witness's cone is drawn once the marker is placed"
+
+for par in "3 cono_vista_centinela" "4 cono_vista_alerta" "5 cono_vista_testigo"; do
+    read -r n nombre <<<"$par"
+    referencia="$referencias/$nombre.bmp.gz"
+    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+        gzip -9 -n -c "$tmp/foto${n}_1.bmp" >"$referencia"
+    else
+        gzip -dc "$referencia" | cmp -s - "$tmp/foto${n}_1.bmp" || falla "frame $n differs from $referencia"
+    fi
+done
+
+sin_sanitizer
+echo "PASS"
