@@ -20,12 +20,14 @@
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
 // variables, map zones, objectives, clue and sequence, character lists, the siren of the guard post
 // with its two lamps (the alarm lights "FaroGarita1" and "FaroGarita2" stand at its corners), the
-// noise reaction of the guard post (any noise there raises "ALRM"), the rules (the squad in the
-// building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; "ALRM" sets "ALARMA_DADA", sounds the
-// siren and starts the event script "TMBL", which takes the main camera to the meadow south-east
-// of the guard post, by the crate, and shakes it for 50 ticks), the end of the mission (the squad are the VIPs, the spy must reach the
-// escape zone "HUIDA", the road; "OBJETIVO_CUMPLIDO" is the success flag, "ALARMA_DADA" the abort
-// flag with the mission's text "DMA1"), end rules, events and its route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
+// noise reaction of the guard post (a shot, an explosion or an alarm there raises "ALRM"), the
+// rules (the squad in the building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; the squad at the
+// guard post, zone "PUESTO_GUARDIA", raises "ALRM"; "ALRM" sets "ALARMA_DADA", sounds the siren
+// and starts the event script "TMBL", which takes the main camera to the meadow south-east of the
+// guard post, by the crate, and shakes it for 50 ticks), the end of the mission (the squad are the
+// VIPs, the spy must reach the escape zone "HUIDA", the roads; "OBJETIVO_CUMPLIDO" is the success
+// flag, "ALARMA_DADA" the abort flag with the mission's text "DMA1"), end rules, events and its
+// route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
 // The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node, with the
 // logical posture "GEL" a walk needs): the door guard back and forth in front of his post with the

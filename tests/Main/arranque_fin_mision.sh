@@ -10,8 +10,9 @@
 # 100 ticks after the abort flag the mission ends with its message window (result 1) and the
 # mission's text "DMA1"; the recording presses Enter and the mission comes back. Twice on a fresh
 # copy of the demo data:
-#  - the end line: the last tick played, result 1, the abort flag raised, the siren sounding and the
-#    world checksum, equal in both runs and to the stored reference;
+#  - the end line: the last tick played, result 1, the abort flag raised, the siren sounding, each
+#    script group's order, wait and public state (the guards' group on alert) and the world
+#    checksum, equal in both runs and to the stored reference;
 #  - the frame taken during the camera's shake and the message window's frame equal the stored
 #    reference pictures, and both runs draw them alike;
 #  - the mission screen comes back after Enter, and the run ends with its recording.
@@ -59,9 +60,12 @@ for vez in 1 2; do
     cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/PRUEBA$vez.SAV" || falla "the game was not saved at tick $grabado"
 done
 [[ "$(fin 2)" == "$(fin 1)" ]] || falla "two runs end differently: $(fin 1) / $(fin 2)"
-[[ "$(fin 1)" =~ ^Prueba:\ fin\ tick\ ([0-9]+)\ resultado\ 1\ flags\ ALARMA_DADA\ alarmas\ ALRM\ mundo ]] ||
+[[ "$(fin 1)" =~ ^Prueba:\ fin\ tick\ ([0-9]+)\ resultado\ 1\ flags\ ALARMA_DADA\ alarmas\ ALRM\ grupos\  ]] ||
     falla "not the end of an alarm: $(fin 1)"
 final=${BASH_REMATCH[1]}
+# The guards' group went on past its wait for the alarm: its public state holds its alert flag.
+[[ "$(fin 1)" =~ \ GUARDIAS:[0-9]+:[01]:([0-9A-F]+)\  ]] && ((16#${BASH_REMATCH[1]} != 0)) ||
+    falla "the guards' group did not go on alert: $(fin 1)"
 ((final > grabado)) || falla "the mission ended at tick $final, before the save at tick $grabado"
 for marco in temblor mensaje; do
     cmp -s "$tmp/${marco}1.bmp" "$tmp/${marco}2.bmp" || falla "the $marco frames of two runs differ"

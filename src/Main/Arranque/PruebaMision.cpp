@@ -13,6 +13,7 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -194,6 +195,22 @@ std::string EstadoLogica()
            (alarmas.empty() ? std::string("-") : alarmas);
 }
 
+// Each script group of the world: its name, the order it stands at, whether it waits, and its
+// public state word.
+std::string EstadoGrupos()
+{
+    std::string texto = "grupos";
+    const ListaGruposScript* grupos = g_Mundo ? g_Mundo->Gestores().GetGruposScript().get() : nullptr;
+    for (int32_t i = 0; grupos && i < grupos->GetNumGrupos(); ++i)
+        if (const GrupoScript* g = grupos->GetGrupo(i)) {
+            char linea[160];
+            std::snprintf(linea, sizeof linea, " %s:%d:%d:%X", g->GetNombre(), g->GetIndiceOrden(),
+                          g->IsEsperando() ? 1 : 0, g->GetEstadoPublico());
+            texto += linea;
+        }
+    return texto;
+}
+
 void InformaFin()
 {
     s_prueba.finInformado = true;
@@ -201,8 +218,8 @@ void InformaFin()
     const int32_t resultado = fin ? fin->GetResultado() : 0;
     uint32_t a = 0, b = 0;
     if (GetChecksumMundo(a, b))
-        std::printf("Prueba: fin tick %d resultado %d %s mundo %08X %08X\n", s_prueba.ultimoTick, resultado,
-                    EstadoLogica().c_str(), a, b);
+        std::printf("Prueba: fin tick %d resultado %d %s %s mundo %08X %08X\n", s_prueba.ultimoTick, resultado,
+                    EstadoLogica().c_str(), EstadoGrupos().c_str(), a, b);
     else
         std::printf("Prueba: fin tick %d resultado %d sin mundo\n", s_prueba.ultimoTick, resultado);
     std::fflush(stdout);
