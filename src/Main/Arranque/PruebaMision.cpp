@@ -173,10 +173,6 @@ void Informa(int32_t tick)
     InformaCuentasPrueba(tick);
 }
 
-// The end of the mission, once, on the first turn of the end-of-mission screen: the last tick
-// played, the result and the world's checksum (when the mission is still loaded; a scored end
-// closes it first), and a screenshot of the window shown. Without a recording to go on with the
-// end screen's windows the run ends there.
 // The mission logic's raised flags and sounding alarms, by name ("-" for none).
 std::string EstadoLogica()
 {
@@ -211,10 +207,16 @@ std::string EstadoGrupos()
     return texto;
 }
 
+// The end of the mission, once, on the first turn of the end-of-mission screen: the last tick
+// played, the result, the mission logic's flags and sirens, the script groups and the world's
+// checksum (when the mission is still loaded; a scored end closes it first), and a screenshot of
+// the window shown. Without a recording to go on with the end screen's windows, the message window
+// of a run given its ticks is continued, as the player would, and the mission goes on to them; any
+// other end ends the run there.
 void InformaFin()
 {
     s_prueba.finInformado = true;
-    const auto* fin = dynamic_cast<const PantallaFinMision*>(g_GestorAplicacion->GetPantalla(PANTALLA_FIN_MISION));
+    auto* fin = dynamic_cast<PantallaFinMision*>(g_GestorAplicacion->GetPantalla(PANTALLA_FIN_MISION));
     const int32_t resultado = fin ? fin->GetResultado() : 0;
     uint32_t a = 0, b = 0;
     if (GetChecksumMundo(a, b))
@@ -223,8 +225,14 @@ void InformaFin()
     else
         std::printf("Prueba: fin tick %d resultado %d sin mundo\n", s_prueba.ultimoTick, resultado);
     std::fflush(stdout);
-    PideCaptura();
-    if (g_GestorAplicacion->GetModoRaton() != RatonAplicacion::REPRODUCCION) s_prueba.terminado = true;
+    if (g_GestorAplicacion->GetModoRaton() == RatonAplicacion::REPRODUCCION) {
+        PideCaptura();
+    } else if (fin && resultado == 1 && g_Mision && s_prueba.opciones.ticks > s_prueba.ultimoTick) {
+        fin->PideCambioPantallaJuego();
+    } else {
+        PideCaptura();
+        s_prueba.terminado = true;
+    }
 }
 
 }  // namespace
@@ -326,6 +334,7 @@ void ActualizaPruebaMision()
     if (tipo == PANTALLA_FIN_MISION && s_prueba.ultimoTick >= 0 && !s_prueba.finInformado) InformaFin();
     if (!g_Mision || !g_Mision->IsCargada()) return;
     if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
+    s_prueba.finInformado = false;
     const int32_t tick = g_Mision->GetTicksMision();
     s_prueba.ultimoTick = tick;
     if (!s_prueba.primeraCaptura) {
