@@ -180,7 +180,8 @@ std::string EstadoLogica()
     const Intendencia* logica = GetIntendenciaEnCurso();
     if (const FlagsIntendencia* f = logica ? logica->GetFlags() : nullptr)
         for (int32_t i = 0; i < f->GetNumFlags(); ++i)
-            if (f->GetValor(i) != 0 && f->GetNombre(i)) flags += std::string(flags.empty() ? "" : ",") + f->GetNombre(i);
+            if (f->GetValor(i) != 0 && f->GetNombre(i))
+                flags += std::string(flags.empty() ? "" : ",") + f->GetNombre(i);
     if (const Alarmas* lista = logica ? logica->GetAlarmas() : nullptr)
         for (int32_t i = 0; i < lista->GetNumAlarmas(); ++i) {
             const Alarma* alarma = lista->GetAlarma(i);
