@@ -1,10 +1,11 @@
 // One tick's descriptor pass of the in-game interface over the demo data set's layout: the main
 // terminal with every element the layout can make for it and a backpack panel's terminal with
 // every element of its owner list, each sent one descriptor per element (the global and face
-// descriptors, the panel's buttons) through `LayoutInterfaz::EnviaDescriptores`, which offers
-// every descriptor to every element of the terminal. Beside it, the same descriptors dispatched
-// directly: a table from element id to element, built once, takes each descriptor straight to
-// its element, which then runs the same per-element tick and visibility refresh.
+// descriptors, the panel's buttons) through `LayoutInterfaz::EnviaDescriptores`, which groups
+// the batch by element id and walks the terminal's elements in their order, each taking its own
+// descriptors. Beside it, the same descriptors dispatched directly: a table from element id to
+// element, built once, takes each descriptor straight to its element, which then runs the same
+// per-element tick and visibility refresh.
 #include <benchmark/benchmark.h>
 
 #include <array>

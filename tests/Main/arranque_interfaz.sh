@@ -61,11 +61,13 @@ for marco in inicio final; do
     fi
 done
 
-# The saved game loaded and saved again at once: the same interface block.
+# The saved game loaded and saved again at once: the same interface block. (Not the whole file:
+# the video mode the recording chose is not kept, so the loaded program lays its viewers out at
+# 640 x 480, and their saved places differ.)
 prepara_copia
 cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
-corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba 60 -Prueba 61
-[[ -n "$(checksum 3 61)" ]] || falla "the loaded game did not reach tick 61: $(cat "$tmp/out3")"
+corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba 60 -Prueba 60
+[[ -n "$(checksum 3 60)" ]] || falla "the loaded game was not saved at tick 60: $(cat "$tmp/out3")"
 bloque "$tmp/PRUEBA1.SAV" >"$tmp/supr1" || falla "the saved game has no interface block"
 bloque "$instalacion/OUTPUT/PRUEBA.SAV" >"$tmp/supr3" || falla "the game saved after the load has no interface block"
 cmp -s "$tmp/supr1" "$tmp/supr3" || falla "the interface block differs once loaded and saved again"

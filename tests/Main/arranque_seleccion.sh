@@ -11,9 +11,9 @@
 #  - the frame of the last tick (the thief selected: his panel shown) equals the stored reference
 #    picture, and both runs draw it alike;
 #  - the game saved at tick 200 (the thief walking to the first place, the second order still
-#    queued) and loaded in a fresh program saves again at once the same interface block ("SUPR"
-#    to "SUPR", the queued order in it), and goes on as the first run did: the thief reaches the
-#    same places at the same ticks.
+#    queued), the same file in both runs, and loaded in a fresh program saves again at once the
+#    same file, with the same interface block ("SUPR" to "SUPR", the queued order in it), and goes
+#    on as the first run did: the thief reaches the same places at the same ticks.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_seleccion.sh <brandolar2> <demo data folder> <references folder>
@@ -78,10 +78,9 @@ paradas() {
            x = $2; y = $3 }' "$1"
 }
 
-# The second run saves a tick later, the tick the loaded game first saves at.
 for vez in 1 2; do
     prepara_copia
-    corre $vez -Warp DEMO -Rolling SELECCION.ROL -Prueba $ticks -PruebaGraba $((grabado + vez - 1)) \
+    corre $vez -Warp DEMO -Rolling SELECCION.ROL -Prueba $ticks -PruebaGraba $grabado \
         -PruebaSigue ESPIA,RATERO
     [[ -n "$(checksum $vez $ticks)" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
     { grep '^Prueba: sigue ' "$tmp/out$vez"; linea $vez $ticks; } >"$tmp/recorrido$vez.txt"
@@ -91,6 +90,7 @@ done
 cmp -s "$tmp/recorrido1.txt" "$tmp/recorrido2.txt" ||
     falla "two runs differ: $(diff "$tmp/recorrido1.txt" "$tmp/recorrido2.txt" | head -5)"
 cmp -s "$tmp/final1.bmp" "$tmp/final2.bmp" || falla "the last frames of two runs differ"
+cmp -s "$tmp/PRUEBA1.SAV" "$tmp/PRUEBA2.SAV" || falla "the games two runs saved at tick $grabado differ"
 
 # What the input did. The spy: still until selected and sent, a walk (at most 3.5 a tick), then a
 # run (over 4.5 a tick) to a second place. The thief: still while his orders are recorded, then
@@ -123,17 +123,18 @@ else
         falla "the last frame differs from the reference"
 fi
 
-# The game saved with a queued order, in a fresh program: saved again as soon as it can be (after
-# its first tick), the same interface block as the second run saved at that tick; played on, the
-# thief's places after the save are the first run's.
+# The game saved with a queued order, in a fresh program: saved again as soon as it is loaded,
+# the same interface block and the same file; played on, the thief's places after the save are the
+# first run's.
 prepara_copia
 cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
-corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado -Prueba $((grabado + 1))
-[[ -n "$(checksum 3 $((grabado + 1)))" ]] || falla "the loaded game did not reach tick $((grabado + 1)): $(cat "$tmp/out3")"
-bloque "$tmp/PRUEBA2.SAV" >"$tmp/supr2" || falla "the saved game has no interface block"
+corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado -Prueba $grabado
+[[ -n "$(checksum 3 $grabado)" ]] || falla "the loaded game was not saved at tick $grabado: $(cat "$tmp/out3")"
+bloque "$tmp/PRUEBA1.SAV" >"$tmp/supr1" || falla "the saved game has no interface block"
 bloque "$instalacion/OUTPUT/PRUEBA.SAV" >"$tmp/supr3" || falla "the game saved after the load has no interface block"
-cmp -s "$tmp/supr2" "$tmp/supr3" || falla "the interface block differs once loaded and saved again"
-grep -qa 'RATERO' "$tmp/supr2" || falla "the interface block names no thief"
+cmp -s "$tmp/supr1" "$tmp/supr3" || falla "the interface block differs once loaded and saved again"
+cmp -s "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" || falla "the game differs once loaded and saved again"
+grep -qa 'RATERO' "$tmp/supr1" || falla "the interface block names no thief"
 prepara_copia
 cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $ticks -PruebaSigue RATERO

@@ -7,15 +7,16 @@
 #  - two runs print the same senses and reach the same world checksum, equal to the stored
 #    reference (referencias/sentidos_soldados.txt);
 #  - with the soldiers idle on their posts, the game saved at tick 130, while a sound started at
-#    tick 120 still plays, and loaded in a fresh program that saves it again at once: the world
-#    saved again has the same bytes (the checksum of its block) as the one saved first, and the
-#    loaded game goes on to tick 200 with the same senses and checksum as the run that was not
-#    interrupted;
+#    tick 120 still plays, and loaded in a fresh program that saves it again at once (before any
+#    update of the loaded game): the file saved again has the same bytes as the one saved first,
+#    and the loaded game goes on to tick 200 with the same senses and checksum as the run that was
+#    not interrupted;
 #  - the game saved at tick 40 while the spy runs (his step noise sounding, with its marker) and
-#    loaded in a fresh program that saves it again at once: the same world block, and the same
-#    senses to tick 150 as the run that was not interrupted. (Its checksum is not compared at 150:
-#    a looping sound's saved place is a whole sample, and the loaded sound drifts from the
-#    uninterrupted one by the fraction of a sample the save drops.)
+#    loaded in a fresh program that saves it again at once: the same file, and the same senses to
+#    tick 150 as the run that was not interrupted. (Its checksum is not compared at 150: a looping
+#    sound's saved place is a whole sample, and the loaded sound drifts from the uninterrupted one
+#    by the fraction of a sample the save drops.) The game saved at tick 200, after the spy's walk
+#    of the first runs, loaded and saved again at once: the same file.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: look at it before committing.
 #   arranque_sentidos.sh <brandolar2> <demo data folder> <references folder>
@@ -60,6 +61,13 @@ else
         falla "the senses differ from $referencia: $(diff "$referencia" "$tmp/sentidos1.txt" | head -5)"
 fi
 
+# The game saved first ($1) and the same game loaded and saved again at once ($2), in the case
+# $3: the same bytes; else the lengths and the first differing bytes (offset, octal values).
+mismo_fichero() {
+    cmp -s "$1" "$2" ||
+        falla "$3: the game loaded and saved again differs from the one saved first ($(stat -c %s "$1") and $(stat -c %s "$2") bytes): $(cmp -l "$1" "$2" 2>/dev/null | head -5 | xargs)"
+}
+
 # 2. The soldiers idle on their posts (no order): the game saved at tick 130, loaded and saved
 # again at once.
 prepara_copia_demo
@@ -70,6 +78,7 @@ cp "$tmp/primera.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 200 -PruebaGraba 130 -PruebaSentidos "$soldados"
 [[ -n "$(checksum 3 130)" && "$(checksum 4 130)" == "$(checksum 3 130)" ]] ||
     falla "the loaded game has the checksum $(checksum 4 130), not $(checksum 3 130)"
+mismo_fichero "$tmp/primera.sav" "$instalacion/OUTPUT/PRUEBA.SAV" "the soldiers idle at tick 130"
 [[ -n "$(checksum 3 200)" && "$(checksum 4 200)" == "$(checksum 3 200)" ]] ||
     falla "the loaded game reached $(checksum 4 200) at tick 200, not $(checksum 3 200)"
 diff <(sentidos 3 | awk '$3 > 130') <(sentidos 4 | awk '$3 > 130') >/dev/null ||
@@ -86,7 +95,21 @@ cp "$tmp/corriendo.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 6 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 150 -PruebaGraba 40 -PruebaSentidos "$soldados"
 [[ -n "$(checksum 5 40)" && "$(checksum 6 40)" == "$(checksum 5 40)" ]] ||
     falla "the game loaded while the spy runs has the checksum $(checksum 6 40), not $(checksum 5 40)"
+mismo_fichero "$tmp/corriendo.sav" "$instalacion/OUTPUT/PRUEBA.SAV" "the spy running at tick 40"
 diff <(sentidos 5 | awk '$3 > 41') <(sentidos 6 | awk '$3 > 41') >/dev/null ||
     falla "the senses differ after the load while the spy runs: $(diff <(sentidos 5 | awk '$3 > 41') <(sentidos 6 | awk '$3 > 41') | head -5)"
+# The game saved at tick 200, after the spy's walk of the first runs, loaded and saved again at
+# once.
+prepara_copia
+corre 7 -Warp DEMO -Prueba 200 -PruebaGraba 200 -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/paseo.sav" || falla "the game was not saved at tick 200"
+[[ "$(checksum 7 200)" == "$(checksum 1 200)" ]] ||
+    falla "the run saved at tick 200 has the checksum $(checksum 7 200), not the first run's $(checksum 1 200)"
+prepara_copia_demo
+cp "$tmp/paseo.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 8 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 200 -PruebaGraba 200
+[[ "$(checksum 8 200)" == "$(checksum 7 200)" ]] ||
+    falla "the game loaded at tick 200 has the checksum $(checksum 8 200), not $(checksum 7 200)"
+mismo_fichero "$tmp/paseo.sav" "$instalacion/OUTPUT/PRUEBA.SAV" "after the spy's walk, at tick 200"
 sin_sanitizer
 echo "PASS"

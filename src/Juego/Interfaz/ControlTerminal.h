@@ -10,9 +10,9 @@
 //   factory calls `SetVisibleGrupo (true)`, `SetContenedor (container)` and the container's
 //   `AnadeMiembro (element)`, and lists it. A `ControlMulti` enters the terminal's pop-up list
 //   itself (`EntornoTerminal::AnadeMulti`) when its reader succeeds, and leaves it when released.
-// - every tick: `Actualiza ()`; when it answers false the element receives the batch of
-//   descriptors (`RecibeDescriptor`, each element keeps only those carrying its id); then, when its
-//   terminal is active, `ActualizaVisibilidad ()`.
+// - every tick: `Actualiza ()`; when it answers false the element receives the descriptors of the
+//   batch that carry its id, in the batch's order (`RecibeDescriptor`, which still keeps only
+//   those, whoever calls it); then, when its terminal is active, `ActualizaVisibilidad ()`.
 // - terminal switched off: `Oculta ()`; group switch: `SetVisibleGrupo`; a key command of the
 //   element: `Pulsa ()` (and the pop-up containers' `MiembroPulsado`); notifications: `Notifica`.
 // - screen size: `AplicaAnclaje` once the layout is complete, `QuitaAnclaje` then `AplicaAnclaje`

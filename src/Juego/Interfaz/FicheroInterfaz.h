@@ -263,6 +263,9 @@ private:
     std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA> paneles;
     FicheroDatos* fichero = nullptr;
     const NodoDatos* raiz = nullptr;
+    // `EnviaDescriptores`' room for the chains of a batch's positions by element id, kept between
+    // ticks so that a tick allocates nothing.
+    std::vector<int32_t> ordenDescriptores;
 };
 
 // The panel name field of the interface's saved game: 40 bytes written zero-padded; read, the name

@@ -2,6 +2,10 @@
 // off, the element descriptors of every tick, key presses, notifications to single elements, the
 // elements' calls back into the interface, and the pop-up bookkeeping: one open pop-up per terminal
 // and, per terminal and pop-up group, the member last chosen.
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "Juego/Interfaz/ControlMulti.h"
 #include "Juego/Interfaz/FicheroInterfaz.h"
 #include "utils/EventoInput.h"
@@ -35,17 +39,45 @@ void LayoutInterfaz::SetTerminalActivo(int32_t terminal, bool activo)
     }
 }
 
+// Every element keeps only the descriptors that carry its id, so each is handed just those, in the
+// batch's order: the batch's positions are chained by id first, and an element then walks its own
+// chain instead of being offered the whole batch. The chains are made for each batch, as the
+// interface fills its descriptors anew every tick; they hold nothing of the elements, which may
+// come and go between ticks.
 void LayoutInterfaz::EnviaDescriptores(int32_t terminal, const DescriptorElemento* descriptores, int32_t cuenta)
 {
     if (!IsTerminalValido(terminal)) return;
     const bool activo = terminalActivo[static_cast<size_t>(terminal)] != 0;
+    const int32_t n = descriptores != nullptr && cuenta > 0 ? cuenta : 0;
+    const auto agrupable = [](int32_t id) { return id >= 0 && id < NUM_IDS_ELEMENTO_INTERFAZ; };
+    // primero[id]: the first position of id in the batch; siguiente[i]: the next position of the
+    // id of position i; -1 ends a chain.
+    std::array<int32_t, NUM_IDS_ELEMENTO_INTERFAZ> primero;
+    primero.fill(-1);
+    // Taken from the layout for the pass (and given back after it), so that a pass started from
+    // inside an element's hook gets room of its own.
+    std::vector<int32_t> siguiente = std::move(ordenDescriptores);
+    siguiente.resize(static_cast<size_t>(n));
+    for (int32_t i = n - 1; i >= 0; --i) {
+        const int32_t id = descriptores[i].id;
+        if (!agrupable(id)) continue;
+        siguiente[static_cast<size_t>(i)] = primero[static_cast<size_t>(id)];
+        primero[static_cast<size_t>(id)] = i;
+    }
+
     CIteradorLista<ControlTerminal*> it;
     for (it.Inicia(&elementos[static_cast<size_t>(terminal)], true); !it.IsFinal(); it.Avanza()) {
         ControlTerminal* elemento = it.Actual();
-        if (!elemento->Actualiza() && descriptores != nullptr)
-            for (int32_t i = 0; i < cuenta; ++i) elemento->RecibeDescriptor(descriptores[i]);
+        if (!elemento->Actualiza() && n > 0) {
+            // The layout's elements take their ids from the names' table, 1 to 165.
+            const int32_t id = elemento->GetId();
+            for (int32_t k = agrupable(id) ? primero[static_cast<size_t>(id)] : -1; k >= 0;
+                 k = siguiente[static_cast<size_t>(k)])
+                elemento->RecibeDescriptor(descriptores[k]);
+        }
         if (activo) elemento->ActualizaVisibilidad();
     }
+    ordenDescriptores = std::move(siguiente);
 }
 
 void LayoutInterfaz::SetGrupoVisible(int32_t grupo, bool visible)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
+#include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/CuentasPrueba.h"
@@ -52,6 +54,7 @@ struct EstadoPrueba {
     size_t enviadas = 0;
     int32_t ultimoSeguido = -1;
     int32_t ultimoSentidos = -1;
+    int32_t ultimoVistos = -1;
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
@@ -236,6 +239,38 @@ void InformaFin()
     }
 }
 
+// The run's save, once, when the mission has reached its tick.
+void GrabaSiToca()
+{
+    const OpcionesPrueba& o = s_prueba.opciones;
+    if (s_prueba.grabado || o.tickGrabado < 0 || !g_Mision || !g_Mision->IsCargada()) return;
+    const int32_t tick = g_Mision->GetTicksMision();
+    if (tick < o.tickGrabado) return;
+    s_prueba.grabado = true;
+    Informa(tick);
+    if (g_Mision->GrabaPartida(kPartidaPrueba) != 0) std::printf("Prueba: the game was not saved\n");
+}
+
+// The saved game's load as the application runs it, then at once the run's save when its tick is
+// already due: the game is saved as it was loaded, before any update of the mission has run (the
+// first one does not tick, yet it counts on the viewers' cameras, whose counts are saved), so that
+// a load followed by a save gives the file loaded. (A program started for a run is in no network
+// game, whose load would be another command.)
+class ComandoCargaPrueba : public ComandoAplicacion {
+public:
+    ComandoCargaPrueba(GestorAplicacion& app, const char* fichero)
+        : carga(std::make_unique<ComandoCargaPartida>(app, fichero))
+    {}
+    void Ejecuta() override
+    {
+        carga->Ejecuta();
+        GrabaSiToca();
+    }
+
+private:
+    std::unique_ptr<ComandoAplicacion> carga;
+};
+
 }  // namespace
 
 bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
@@ -286,6 +321,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.sentidos = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaVistos", palabra, 512)) {
+        salida.vistos = palabra;
+        alguna = true;
+    }
     return alguna;
 }
 
@@ -303,7 +342,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      opciones.scripts;
+                      !opciones.vistos.empty() || opciones.scripts;
     s_prueba.opciones = opciones;
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
@@ -314,7 +353,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
         }
     }
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
-        g_GestorAplicacion->PideCargarPartida(opciones.partida.c_str());
+        g_GestorAplicacion->PideComando(
+            std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));
 }
 
 void ActualizaPruebaMision()
@@ -351,11 +391,11 @@ void ActualizaPruebaMision()
         s_prueba.ultimoSentidos = tick;
         InformaSentidos(tick, o.sentidos);
     }
-    if (!s_prueba.grabado && o.tickGrabado >= 0 && tick >= o.tickGrabado) {
-        s_prueba.grabado = true;
-        Informa(tick);
-        if (g_Mision->GrabaPartida(kPartidaPrueba) != 0) std::printf("Prueba: the game was not saved\n");
+    if (!o.vistos.empty() && tick > s_prueba.ultimoVistos) {
+        s_prueba.ultimoVistos = tick;
+        InformaVistos(tick, o.vistos);
     }
+    GrabaSiToca();
     if (o.ticks >= 0 && tick >= o.ticks) {
         s_prueba.terminado = true;
         Informa(tick);

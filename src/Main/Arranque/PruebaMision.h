@@ -8,7 +8,9 @@
 //   -PruebaGraba T   after tick T the game is saved to "OUTPUT\PRUEBA.SAV" (its world checksum
 //                    goes to standard output too);
 //   -PruebaCarga F   the program starts by loading the saved game F (a name under the install
-//                    folder) instead of a mission;
+//                    folder) instead of a mission; when the loaded game has reached the tick of
+//                    "-PruebaGraba", it is saved as soon as it is loaded, before any of its
+//                    updates, so that loading and saving gives the same file;
 //   -PruebaSuelos L  with each checksum, the flags of the floor polygons under the points of the
 //                    list L ("ESCENARIO:X:Y" separated by commas);
 //   -PruebaOrdenes F the recorded order input F (a name under the install folder, read through the
@@ -23,7 +25,9 @@
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
 //                    (two decimals): its position, scenario and physical state;
 //   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
-//                    (names separated by commas), what its senses hold (SentidosPrueba.h).
+//                    (names separated by commas), what its senses hold (SentidosPrueba.h);
+//   -PruebaVistos B  after every tick of the mission, for each bicho of the list B, what its
+//                    vision lists (SentidosPrueba.h).
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. With it go
 // the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
@@ -48,10 +52,11 @@ struct OpcionesPrueba {
     std::string ordenes;
     std::string sigue;
     std::string sentidos;
+    std::string vistos;
     bool scripts = false;
 };
 
-// Reads the eight options; false when none is given.
+// Reads the nine options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -1,25 +1,73 @@
 #include "Main/Arranque/SentidosPrueba.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/Vista.h"
 #include "Juego/Script/ZonasAlarma.h"
+
+namespace {
+
+// The names of a list separated by commas, empty ones left out.
+std::vector<std::string> Nombres(const std::string& lista)
+{
+    std::vector<std::string> nombres;
+    size_t inicio = 0;
+    while (inicio < lista.size()) {
+        size_t fin = lista.find(',', inicio);
+        if (fin == std::string::npos) fin = lista.size();
+        if (fin > inicio) nombres.push_back(lista.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+    return nombres;
+}
+
+// " NAME/LIFE" for each entry, "c" after an entry of the near band; a dummy by its owner's name.
+std::string Entradas(const ListaVistos& lista, bool dummies)
+{
+    std::string texto;
+    for (int32_t i = 0; i < lista.GetCuenta(); ++i) {
+        const EntradaVisto& e = lista[i];
+        const Dummy* dummy = dummies ? e.dummy.Get() : nullptr;
+        const Bicho* b = dummies ? (dummy != nullptr ? dummy->dueno : nullptr) : e.bicho.Get();
+        texto += ' ';
+        texto += b != nullptr ? b->GetNombre() : "-";
+        texto += '/' + std::to_string(e.vida);
+        if (e.cerca) texto += 'c';
+    }
+    return texto;
+}
+
+}  // namespace
+
+void InformaVistos(int32_t tick, const std::string& lista)
+{
+    if (g_Mundo == nullptr || !g_Mundo->IsCargado()) return;
+    for (const std::string& nombre : Nombres(lista)) {
+        Bicho* b = g_Mundo->BuscaBicho(nombre.c_str());
+        const Vista* vista = b != nullptr ? b->GetVista() : nullptr;
+        if (vista == nullptr) {
+            std::printf("Prueba: vistos %d %s %s\n", tick, nombre.c_str(), b == nullptr ? "ausente" : "sin vista");
+            continue;
+        }
+        std::printf("Prueba: vistos %d %s bichos%s dummies%s\n", tick, nombre.c_str(),
+                    Entradas(vista->GetBichosVistos(), false).c_str(),
+                    Entradas(vista->GetDummiesVistos(), true).c_str());
+    }
+    std::fflush(stdout);
+}
 
 void InformaSentidos(int32_t tick, const std::string& lista)
 {
     if (g_Mundo == nullptr || !g_Mundo->IsCargado()) return;
     const ZonasAlarma* zonas = g_Mundo->Gestores().GetZonasAlarma().get();
     const size_t numZonas = zonas != nullptr ? zonas->GetZonas().size() : 0;
-    size_t inicio = 0;
-    while (inicio < lista.size()) {
-        size_t fin = lista.find(',', inicio);
-        if (fin == std::string::npos) fin = lista.size();
-        const std::string nombre = lista.substr(inicio, fin - inicio);
-        inicio = fin + 1;
-        if (nombre.empty()) continue;
+    for (const std::string& nombre : Nombres(lista)) {
         Bicho* b = g_Mundo->BuscaBicho(nombre.c_str());
         if (b == nullptr) {
             std::printf("Prueba: sentidos %d %s ausente\n", tick, nombre.c_str());

@@ -1,13 +1,22 @@
 // What a developer run prints of the enemy soldiers' senses ("-PruebaSentidos"): after every tick
 // of the mission, for each bicho of the list (names separated by commas),
-//   "Prueba: sentidos TICK BICHO frente K cola N candidato C retraso R alerta A zonas Z"
+//   "Prueba: sentidos TICK BICHO frente K cola N candidato C retraso R alerta A zonas Z estado E
+//    actividad V objetivo O"
 // K: the kind of the queue's front stimulus (0 with an empty queue); N: the queue's length; C: the
 // kind of the candidate of the last pass; R: the ticks the seeing delay has counted; A: the
-// soldier's alert bits; Z: the world's alarm zones. A bicho that is not there, or has no senses,
-// prints "ausente" or "sin sentidos".
+// soldier's alert bits; Z: the world's alarm zones; E, V: the soldier's state and activity; O: the
+// name of the front stimulus's character ("-" without one). A bicho that is not there, or has no
+// senses, prints "ausente" or "sin sentidos".
+// What it prints of what the bichos see ("-PruebaVistos"): after every tick, for each bicho of
+// the list,
+//   "Prueba: vistos TICK BICHO bichos NAME/LIFE... dummies OWNER/LIFE..."
+// each entry of its vision's character list and of its dummy list (a dummy by its owner's name),
+// with the ticks the entry has left and "c" after one seen in the near band. A bicho that is not
+// there, or has no vision, prints "ausente" or "sin vista".
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 void InformaSentidos(int32_t tick, const std::string& lista);
+void InformaVistos(int32_t tick, const std::string& lista);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,79 @@ TEST_F(TerminalesInterfazTest, UnTerminalInactivoTomaLosDatosPeroSoloMuestraAlAc
     EXPECT_FALSE(IsMostrado(cuchillo));  // no descriptor made it available
     layout->SetTerminalActivo(1, false);
     EXPECT_FALSE(IsMostrado(pistola));
+}
+
+// Each element takes the descriptors of its id in the batch's order (the last one stands),
+// whatever else the batch holds and however it changes from tick to tick, bigger or smaller; an
+// element created between two passes takes its own from the next one. The passes run in order on
+// one layout; an element's state is "D" when available, "A" when switched off ("-" otherwise),
+// ".." while it does not exist.
+TEST_F(TerminalesInterfazTest, CadaElementoTomaLosDescriptoresDeSuIdEnElOrdenDelLote)
+{
+    ASSERT_EQ(
+        Carga(Fichero({"", Boton("PISTOLA") + Boton("CUCHILLO") + Boton("ESCALA_DE_SABANAS") + Boton("BOTIQUIN")})), 0);
+    Crea(1, 1, {"PISTOLA", "CUCHILLO", "ESCALA_DE_SABANAS"});  // the first and the last id
+    const int32_t p = GetIndiceElementoInterfaz("PISTOLA"), c = GetIndiceElementoInterfaz("CUCHILLO"),
+                  e = GetIndiceElementoInterfaz("ESCALA_DE_SABANAS"), b = GetIndiceElementoInterfaz("BOTIQUIN");
+    ASSERT_EQ(p, 1);
+    ASSERT_EQ(e, NUM_IDS_ELEMENTO_INTERFAZ - 1);
+    struct Dato {
+        int32_t id;
+        const char* estado;
+    };
+    struct Paso {
+        const char* nombre;
+        bool creaBotiquin;
+        bool sinLote;  // the batch is null, its count 3
+        std::vector<Dato> lote;
+        const char* esperado;  // PISTOLA, CUCHILLO, ESCALA_DE_SABANAS, BOTIQUIN
+    };
+    const std::vector<Paso> pasos = {
+        {"two of one id, ids of no element",
+         false,
+         false,
+         {{p, "D-"}, {c, "DA"}, {-1, "D-"}, {p, "--"}, {NUM_IDS_ELEMENTO_INTERFAZ, "D-"}, {0, "D-"}, {e, "D-"}},
+         "-- DA D- .."},
+        {"a smaller batch leaves the others", false, false, {{c, "--"}}, "-- -- D- .."},
+        {"an element created between two passes",
+         true,
+         false,
+         {{b, "DA"}, {p, "D-"}, {b, "D-"}, {e, "--"}},
+         "D- -- -- D-"},
+        {"an empty batch", false, false, {}, "D- -- -- D-"},
+        {"no batch", false, true, {}, "D- -- -- D-"},
+        {"a bigger batch, every id twice",
+         false,
+         false,
+         {{e, "DA"}, {b, "--"}, {c, "D-"}, {p, "DA"}, {e, "D-"}, {b, "DA"}, {c, "--"}, {p, "-A"}},
+         "-A -- D- DA"},
+    };
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        if (paso.creaBotiquin) Crea(1, 1, {"BOTIQUIN"});
+        std::vector<DescriptorElemento> lote;
+        for (const Dato& dato : paso.lote) {
+            DescriptorElemento d;
+            d.id = dato.id;
+            d.disponible = dato.estado[0] == 'D' ? 1 : 0;
+            d.boton.estado = d.boton.numero = -1;
+            d.boton.apagado = dato.estado[1] == 'A' ? 1 : 0;
+            lote.push_back(d);
+        }
+        if (paso.sinLote)
+            layout->EnviaDescriptores(1, nullptr, 3);
+        else
+            layout->EnviaDescriptores(1, lote.data(), static_cast<int32_t>(lote.size()));
+        std::string estados;
+        for (int32_t id : {p, c, e, b}) {
+            const ControlTerminal* elemento = layout->BuscaElemento(1, id);
+            if (!estados.empty()) estados += ' ';
+            estados += elemento == nullptr
+                           ? ".."
+                           : std::string{elemento->IsDisponible() ? 'D' : '-', elemento->IsApagado() ? 'A' : '-'};
+        }
+        EXPECT_EQ(estados, paso.esperado);
+    }
 }
 
 TEST_F(TerminalesInterfazTest, LosGruposLleganATodosLosTerminalesActivosONo)
