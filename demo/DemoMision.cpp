@@ -72,6 +72,7 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"DMO1", "Asegura el puente"},
     {"DMO2", "Cruza el vado cuando se abra"},
     {"DMP1", "El vado est\xe1 cerrado: los guardias lo vigilan"},
+    {"DMA1", "Los guardias han dado la alarma"},
 };
 
 demo::ImagenGRL Imagen(const std::string& nombre, int32_t ancho, int32_t alto)

@@ -20,9 +20,15 @@
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
 // variables, map zones, objectives, clue and sequence, character lists, the siren of the guard post
 // with its two lamps (the alarm lights "FaroGarita1" and "FaroGarita2" stand at its corners), the
-// noise reaction of the guard post (any noise there raises "ALRM"), the rules (the squad in the
-// building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; the whole squad on the bridge, zone "PUENTE",
-// raises "VADO", once; "ALRM" sets "ALARMA_DADA" and sounds the siren), end rules, events and its route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
+// noise reaction of the guard post (a shot, an explosion or an alarm there raises "ALRM"), the
+// rules (the squad in the building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; the whole squad on the
+// bridge, zone "PUENTE", raises "VADO", once; the squad at the
+// guard post, zone "PUESTO_GUARDIA", raises "ALRM"; "ALRM" sets "ALARMA_DADA", sounds the siren
+// and starts the event script "TMBL", which takes the main camera to the meadow south-east of the
+// guard post, by the crate, and shakes it for 50 ticks), the end of the mission (the squad are the
+// VIPs, the spy must reach the escape zone "HUIDA", the roads; "OBJETIVO_CUMPLIDO" is the success
+// flag, "ALARMA_DADA" the abort flag with the mission's text "DMA1"), end rules, events and its
+// route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
 // to the bridge that stops.
 // The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node, with the
 // logical posture "GEL" a walk needs): the door guard back and forth in front of his post with the
@@ -1073,6 +1079,10 @@ const char* const kMision = R"([
       ]
     )
     .FILE_GRUPOS_SCRIPT GRUPOS.DAT
+    .SCRIPTS_EVENTOS_DESTRUCCION (
+      [ .FLI TMBL
+        .LISTA_EVENTOS ( [ .TIPO FIJAR_CAMARA .TICK 0 .DURACION 50 .ESCENARIO EXTERIOR .TEMBLEQUE 1
+                           .POS_FIJAR_CAMARA ( 1300 640 0 ) ] ) ] )
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
       ( EntePatrulla [ .TOKEN Patrulla ] )
@@ -1154,8 +1164,13 @@ const char* const kMision = R"([
         [ .NOMBRE VADO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON VADO ] ) ]
         [ .NOMBRE PUENTE .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON PUENTE ] ) ]
         [ .NOMBRE OBJETIVO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON EDIFICIO ] ) ]
+        [ .NOMBRE HUIDA .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON CARRETERA ] ) ]
+        [ .NOMBRE PUESTO_GUARDIA .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON GARITA ] ) ]
       )
-      .FINMISION [ .OBJETIVOS_ESPECIALES [ .FLAG_CONSEGUIDO OBJETIVO_CUMPLIDO ] ]
+      .FINMISION [
+        .BICHOSVIP ( [ .BICHO COMANDO ] [ .BICHO ESPIA .TIENEQUEHUIR 1 ] [ .BICHO RATERO ] [ .BICHO BRUNDO ] )
+        .ZONA_HUIDA HUIDA
+        .OBJETIVOS_ESPECIALES [ .FLAGS_ABORTADOS ( ALARMA_DADA DMA1 ) .FLAG_CONSEGUIDO OBJETIVO_CUMPLIDO ] ]
       .ALARMAS [ .LISTA_ALARMAS ( [ .NOMBRE ALRM .TIEMPO 500 .LUCES ( FaroGarita1 FaroGarita2 ) ] ) ]
       .REACTS ( [ .ESC EXTERIOR .ZONA GARITA .EVENTO ALRM .TIPO TODO_PELIGRO ] )
       .INFOJUG [
@@ -1184,10 +1199,14 @@ const char* const kMision = R"([
         [ .NOMBRE ESCUADRA_EN_PUENTE .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
           .CONDICIONES ( ( CondBichosEnZona [ .BICHOS escuadra .ZONA PUENTE .NECESARIO_TODOS 1 .SOLO_VIVOS 1 ] ) )
           .OPERACIONES ( ( OperLanzaEvento [ .EVENTO VADO ] ) ) ]
+        [ .NOMBRE INTRUSO_EN_GARITA .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
+          .CONDICIONES ( ( CondBichosEnZona [ .BICHOS escuadra .ZONA PUESTO_GUARDIA .NECESARIO_TODOS 0 .SOLO_VIVOS 1 ] ) )
+          .OPERACIONES ( ( OperLanzaEvento [ .EVENTO ALRM ] ) ) ]
         [ .NOMBRE ALARMA_OIDA .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
           .CONDICIONES ( ( CondEvento [ .EVENTO ALRM ] ) )
           .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG ALARMA_DADA ] )
-                         ( OperActivaAlarma [ .ALARMA ALRM ] ) ) ]
+                         ( OperActivaAlarma [ .ALARMA ALRM ] )
+                         ( OperScriptDestrucciones [ .FLI TMBL ] ) ) ]
       )
       .LOCAL [ .MISION NINGUNA ]
       .BANCORUTAS [

@@ -32,7 +32,8 @@ struct DatoDemo {
 };
 
 // One value per name the program looks up. Ticks run at 25 per second; distances are in world
-// units, about a hundred to a man's height; the weights of the end-of-mission score add up to 1.
+// units, about a hundred to a man's height; the weights of the end-of-mission score are whole
+// numbers (the score takes each weight's integer value) that add up to 100.
 const DatoDemo kDatos[] = {
     {"ANGULO_BICHOS_INTERESANTES_CERCANOS", FLOAT, "60"},
     {"AVANCE_FOCO_IR_A_POR_TARGET_VISTO_POR_VISTA", FLOAT, "0.35"},
@@ -92,14 +93,14 @@ const DatoDemo kDatos[] = {
     {"NUMBALASRIFLEFRANCOALEMAN", INT, "5"},
     {"NUM_TICKS_DOBERMAN_COMIENDO", INT, "250"},
     {"NUM_TICKS_DOBERMAN_NARCOTIZADO", INT, "750"},
-    {"PONDERACION_BAJAS_ENEMIGAS", FLOAT, "0.15"},
-    {"PONDERACION_BAJAS_ENEMIGAS_SIN_DISPARAR", FLOAT, "0.15"},
-    {"PONDERACION_DANO_RECIBIDO", FLOAT, "0.15"},
-    {"PONDERACION_ESCENARIOS_VISITADOS", FLOAT, "0.1"},
-    {"PONDERACION_MEDIA_ENEMIGOS_AMORDAZADOS", FLOAT, "0.1"},
-    {"PONDERACION_MEDIA_OBJETIVOS_SECUNDARIOS_CONSEGUIDOS", FLOAT, "0.15"},
-    {"PONDERACION_MEDIA_VECES_VISTO", FLOAT, "0.1"},
-    {"PONDERACION_TIEMPO_EMPLEADO", FLOAT, "0.1"},
+    {"PONDERACION_BAJAS_ENEMIGAS", INT, "15"},
+    {"PONDERACION_BAJAS_ENEMIGAS_SIN_DISPARAR", INT, "15"},
+    {"PONDERACION_DANO_RECIBIDO", INT, "15"},
+    {"PONDERACION_ESCENARIOS_VISITADOS", INT, "10"},
+    {"PONDERACION_MEDIA_ENEMIGOS_AMORDAZADOS", INT, "10"},
+    {"PONDERACION_MEDIA_OBJETIVOS_SECUNDARIOS_CONSEGUIDOS", INT, "15"},
+    {"PONDERACION_MEDIA_VECES_VISTO", INT, "10"},
+    {"PONDERACION_TIEMPO_EMPLEADO", INT, "10"},
     {"PUERTA_FLI_ALARMA", STR, "ALAR"},
     {"PUERTA_TICKS_SONANDO_ALARMA", INT, "250"},
     {"QUE_NO_APAREZCAN_BICHOS_JAPONESES", BOOL, "1"},
@@ -281,6 +282,21 @@ int Comprueba(const fs::path& carpeta)
             std::fprintf(stderr, "DemoParametros: %s does not read back\n", d.nombre);
             ++fallos;
         }
+    }
+    // The score reads its weights as integers: each must read back as a positive one, all together 100.
+    int32_t pesos = 0;
+    for (const DatoDemo& d : kDatos) {
+        if (std::string(d.nombre).rfind("PONDERACION_", 0) != 0) continue;
+        const int32_t peso = parametros.GetDatoInt(parametros.BuscaDato(d.nombre), 0);
+        if (peso <= 0) {
+            std::fprintf(stderr, "DemoParametros: the score weight %s reads as %d\n", d.nombre, peso);
+            ++fallos;
+        }
+        pesos += peso;
+    }
+    if (pesos != 100) {
+        std::fprintf(stderr, "DemoParametros: the score weights add up to %d, not 100\n", pesos);
+        ++fallos;
     }
     if (parametros.GetNumRadios() != int32_t(sizeof(kRadios) / sizeof(kRadios[0])) ||
         parametros.timerLanzarRollingDemo != 1500 || !parametros.scrollEnMargenes) {

@@ -8,18 +8,24 @@
 
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/Intendencia/Alarmas.h"
+#include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/OrdenesPrueba.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Arranque/SentidosPrueba.h"
+#include "Main/Pantallas/PantallaFinMision.h"
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
@@ -50,6 +56,8 @@ struct EstadoPrueba {
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
     bool scriptsListados = false;
+    int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
+    bool finInformado = false;
 };
 
 EstadoPrueba s_prueba;
@@ -175,6 +183,69 @@ void Informa(int32_t tick)
     InformaSuelos(s_prueba.opciones.suelos);
     std::fflush(stdout);
     InformaCuentasPrueba(tick);
+}
+
+// The mission logic's raised flags and sounding alarms, by name ("-" for none).
+std::string EstadoLogica()
+{
+    std::string flags, alarmas;
+    const Intendencia* logica = GetIntendenciaEnCurso();
+    if (const FlagsIntendencia* f = logica ? logica->GetFlags() : nullptr)
+        for (int32_t i = 0; i < f->GetNumFlags(); ++i)
+            if (f->GetValor(i) != 0 && f->GetNombre(i))
+                flags += std::string(flags.empty() ? "" : ",") + f->GetNombre(i);
+    if (const Alarmas* lista = logica ? logica->GetAlarmas() : nullptr)
+        for (int32_t i = 0; i < lista->GetNumAlarmas(); ++i) {
+            const Alarma* alarma = lista->GetAlarma(i);
+            if (alarma && alarma->IsSonando() && alarma->GetNombre())
+                alarmas += std::string(alarmas.empty() ? "" : ",") + alarma->GetNombre();
+        }
+    return "flags " + (flags.empty() ? std::string("-") : flags) + " alarmas " +
+           (alarmas.empty() ? std::string("-") : alarmas);
+}
+
+// Each script group of the world: its name, the order it stands at, whether it waits, and its
+// public state word.
+std::string EstadoGrupos()
+{
+    std::string texto = "grupos";
+    const ListaGruposScript* grupos = g_Mundo ? g_Mundo->Gestores().GetGruposScript().get() : nullptr;
+    for (int32_t i = 0; grupos && i < grupos->GetNumGrupos(); ++i)
+        if (const GrupoScript* g = grupos->GetGrupo(i)) {
+            char linea[160];
+            std::snprintf(linea, sizeof linea, " %s:%d:%d:%X", g->GetNombre(), g->GetIndiceOrden(),
+                          g->IsEsperando() ? 1 : 0, g->GetEstadoPublico());
+            texto += linea;
+        }
+    return texto;
+}
+
+// The end of the mission, once, on the first turn of the end-of-mission screen: the last tick
+// played, the result, the mission logic's flags and sirens, the script groups and the world's
+// checksum (when the mission is still loaded; a scored end closes it first), and a screenshot of
+// the window shown. Without a recording to go on with the end screen's windows, the message window
+// of a run given its ticks is continued, as the player would, and the mission goes on to them; any
+// other end ends the run there.
+void InformaFin()
+{
+    s_prueba.finInformado = true;
+    auto* fin = dynamic_cast<PantallaFinMision*>(g_GestorAplicacion->GetPantalla(PANTALLA_FIN_MISION));
+    const int32_t resultado = fin ? fin->GetResultado() : 0;
+    uint32_t a = 0, b = 0;
+    if (GetChecksumMundo(a, b))
+        std::printf("Prueba: fin tick %d resultado %d %s %s mundo %08X %08X\n", s_prueba.ultimoTick, resultado,
+                    EstadoLogica().c_str(), EstadoGrupos().c_str(), a, b);
+    else
+        std::printf("Prueba: fin tick %d resultado %d sin mundo\n", s_prueba.ultimoTick, resultado);
+    std::fflush(stdout);
+    if (g_GestorAplicacion->GetModoRaton() == RatonAplicacion::REPRODUCCION) {
+        PideCaptura();
+    } else if (fin && resultado == 1 && g_Mision && s_prueba.opciones.ticks > s_prueba.ultimoTick) {
+        fin->PideCambioPantallaJuego();
+    } else {
+        PideCaptura();
+        s_prueba.terminado = true;
+    }
 }
 
 // The run's save, once, when the mission has reached its tick.
@@ -308,10 +379,14 @@ void ActualizaPruebaMision()
         }
         return;
     }
-    if (!s_prueba.activa || !g_Mision || !g_Mision->IsCargada() || !g_GestorAplicacion) return;
+    if (!s_prueba.activa || !g_GestorAplicacion) return;
     const int32_t tipo = g_GestorAplicacion->GetTipoActual();
+    if (tipo == PANTALLA_FIN_MISION && s_prueba.ultimoTick >= 0 && !s_prueba.finInformado) InformaFin();
+    if (!g_Mision || !g_Mision->IsCargada()) return;
     if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
+    s_prueba.finInformado = false;
     const int32_t tick = g_Mision->GetTicksMision();
+    s_prueba.ultimoTick = tick;
     if (!s_prueba.primeraCaptura) {
         s_prueba.primeraCaptura = true;
         PideCaptura();

@@ -134,7 +134,7 @@ TEST_F(IntendenciaDemo, TheDemosRulesAreReadWholeAndActive)
     for (int32_t i = 0; i < Logica().GetReglas()->GetNumReglas(); ++i)
         if (const Regla* r = Logica().GetReglas()->GetRegla(i); r->IsActiva()) activas.push_back(r->GetNombre());
     EXPECT_EQ(activas, (std::vector<std::string>{"ALEMANES_CAIDOS", "COMANDO_CAIDO", "OBJETIVO_ALCANZADO",
-                                                 "ESCUADRA_EN_PUENTE", "ALARMA_OIDA"}));
+                                                 "ESCUADRA_EN_PUENTE", "INTRUSO_EN_GARITA", "ALARMA_OIDA"}));
     const std::vector<std::string> omitidas(Logica().GetPartesOmitidas().begin(), Logica().GetPartesOmitidas().end());
     EXPECT_EQ(omitidas, (std::vector<std::string>{"LOCAL"}));
 }
