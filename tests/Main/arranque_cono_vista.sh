@@ -89,12 +89,7 @@ testigo=$(pixel "$tmp/foto5_1.bmp" 300 250)
 
 for par in "3 cono_vista_centinela" "4 cono_vista_alerta" "5 cono_vista_testigo"; do
     read -r n nombre <<<"$par"
-    referencia="$referencias/$nombre.bmp.gz"
-    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-        gzip -9 -n -c "$tmp/foto${n}_1.bmp" >"$referencia"
-    else
-        gzip -dc "$referencia" | cmp -s - "$tmp/foto${n}_1.bmp" || falla "frame $n differs from $referencia"
-    fi
+    compara_marco "$tmp/foto${n}_1.bmp" "$referencias/$nombre.bmp.gz" "frame $n"
 done
 
 sin_sanitizer

@@ -53,12 +53,7 @@ done
 [[ "$(od -An -tu4 -j18 -N8 "$tmp/final1.bmp" | xargs)" == "1024 768" ]] || falla "the frame of tick 80 is not 1024 x 768"
 
 for marco in inicio final; do
-    referencia="$referencias/interfaz_$marco.bmp.gz"
-    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-        gzip -9 -n -c "$tmp/${marco}1.bmp" >"$referencia"
-    else
-        gzip -dc "$referencia" | cmp -s - "$tmp/${marco}1.bmp" || falla "the $marco frame differs from $referencia"
-    fi
+    compara_marco "$tmp/${marco}1.bmp" "$referencias/interfaz_$marco.bmp.gz" "the $marco frame"
 done
 
 # The saved game loaded and saved again at once: the same interface block. (Not the whole file:

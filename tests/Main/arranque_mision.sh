@@ -77,12 +77,7 @@ corre 3 -Rolling GIRO.ROL -Prueba 500 -PruebaGraba 250
 cmp -s "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/final.bmp" || falla "the frames of tick 500 differ"
 
 for marco in inicio final; do
-    referencia="$referencias/mision_$marco.bmp.gz"
-    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-        gzip -9 -n -c "$tmp/$marco.bmp" >"$referencia"
-    else
-        gzip -dc "$referencia" | cmp -s - "$tmp/$marco.bmp" || falla "the $marco frame differs from $referencia"
-    fi
+    compara_marco "$tmp/$marco.bmp" "$referencias/mision_$marco.bmp.gz" "the $marco frame"
 done
 
 # 3. The saved game in a fresh program: it reaches the same checksum, and as soon as it is loaded
@@ -126,12 +121,7 @@ cmp -s "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/cuentas.bmp" || falla "
 [[ "$(cuenta 2 250 camara)" -ge 1 ]] || falla "the camera keys of the recording moved no viewer: $(cuentas 2 250)"
 [[ "$(cuentas 3 500)" == "$(cuentas 2 500)" ]] ||
     falla "the counts at tick 500 differ between two runs: $(cuentas 2 500) / $(cuentas 3 500)"
-referencia="$referencias/mision_cuentas.bmp.gz"
-if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-    gzip -9 -n -c "$tmp/cuentas.bmp" >"$referencia"
-else
-    gzip -dc "$referencia" | cmp -s - "$tmp/cuentas.bmp" || falla "the frame of tick 300 differs from $referencia"
-fi
+compara_marco "$tmp/cuentas.bmp" "$referencias/mision_cuentas.bmp.gz" "the frame of tick 300"
 
 sin_sanitizer
 echo "4 passed, 0 failed"

@@ -83,6 +83,16 @@ corre() {
     [[ $codigo -eq ${salida:-0} ]] || falla "run $n ($*) ended with $codigo, not ${salida:-0}"
 }
 
+# Compares the drawn frame $1 with its stored reference $2 (a gzipped BMP), or stores it there
+# when BRDL_REGENERA_REFERENCIAS=1; $3 names the frame in the failure message.
+compara_marco() {
+    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+        gzip -9 -n -c "$1" >"$2"
+    else
+        gzip -dc "$2" | cmp -s - "$1" || falla "$3 differs from $2"
+    fi
+}
+
 linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
 checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
 
