@@ -18,6 +18,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaTiposOrden.h"
+#include "Main/Arranque/PalabraOpcion.h"
 
 namespace {
 
@@ -289,13 +290,7 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
 
 void InformaSeguidos(int32_t tick, const std::string& lista)
 {
-    size_t inicio = 0;
-    while (inicio < lista.size()) {
-        size_t fin = lista.find(',', inicio);
-        if (fin == std::string::npos) fin = lista.size();
-        const std::string nombre = lista.substr(inicio, fin - inicio);
-        inicio = fin + 1;
-        if (nombre.empty()) continue;
+    for (const std::string& nombre : PartesPorComas(lista)) {
         const Bicho* b = BuscaBicho(nombre);
         if (b == nullptr) {
             std::printf("Prueba: sigue %d %s ausente\n", tick, nombre.c_str());

@@ -18,3 +18,16 @@ bool PalabraUnica(const OpcionesLinea* opciones, const char* nombre, std::string
     palabra = primera;
     return true;
 }
+
+std::vector<std::string> PartesPorComas(const std::string& palabra)
+{
+    std::vector<std::string> partes;
+    size_t inicio = 0;
+    while (inicio < palabra.size()) {
+        size_t fin = palabra.find(',', inicio);
+        if (fin == std::string::npos) fin = palabra.size();
+        if (fin > inicio) partes.push_back(palabra.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+    return partes;
+}

@@ -84,12 +84,8 @@ void InformaListas()
 // The flags of the floor under each "ESCENARIO:X:Y" of the list.
 void InformaSuelos(const std::string& lista)
 {
-    size_t inicio = 0;
-    while (g_Mundo && inicio < lista.size()) {
-        size_t fin = lista.find(',', inicio);
-        if (fin == std::string::npos) fin = lista.size();
-        const std::string punto = lista.substr(inicio, fin - inicio);
-        inicio = fin + 1;
+    if (!g_Mundo) return;
+    for (const std::string& punto : PartesPorComas(lista)) {
         const size_t a = punto.find(':'), b = punto.rfind(':');
         if (a == std::string::npos || a == b) continue;
         const std::string escenario = punto.substr(0, a);

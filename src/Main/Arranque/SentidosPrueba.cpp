@@ -1,7 +1,6 @@
 #include "Main/Arranque/SentidosPrueba.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
@@ -10,22 +9,9 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Script/ZonasAlarma.h"
+#include "Main/Arranque/PalabraOpcion.h"
 
 namespace {
-
-// The names of a list separated by commas, empty ones left out.
-std::vector<std::string> Nombres(const std::string& lista)
-{
-    std::vector<std::string> nombres;
-    size_t inicio = 0;
-    while (inicio < lista.size()) {
-        size_t fin = lista.find(',', inicio);
-        if (fin == std::string::npos) fin = lista.size();
-        if (fin > inicio) nombres.push_back(lista.substr(inicio, fin - inicio));
-        inicio = fin + 1;
-    }
-    return nombres;
-}
 
 // " NAME/LIFE" for each entry, "c" after an entry of the near band; a dummy by its owner's name.
 std::string Entradas(const ListaVistos& lista, bool dummies)
@@ -48,7 +34,7 @@ std::string Entradas(const ListaVistos& lista, bool dummies)
 void InformaVistos(int32_t tick, const std::string& lista)
 {
     if (g_Mundo == nullptr || !g_Mundo->IsCargado()) return;
-    for (const std::string& nombre : Nombres(lista)) {
+    for (const std::string& nombre : PartesPorComas(lista)) {
         Bicho* b = g_Mundo->BuscaBicho(nombre.c_str());
         const Vista* vista = b != nullptr ? b->GetVista() : nullptr;
         if (vista == nullptr) {
@@ -67,7 +53,7 @@ void InformaSentidos(int32_t tick, const std::string& lista)
     if (g_Mundo == nullptr || !g_Mundo->IsCargado()) return;
     const ZonasAlarma* zonas = g_Mundo->Gestores().GetZonasAlarma().get();
     const size_t numZonas = zonas != nullptr ? zonas->GetZonas().size() : 0;
-    for (const std::string& nombre : Nombres(lista)) {
+    for (const std::string& nombre : PartesPorComas(lista)) {
         Bicho* b = g_Mundo->BuscaBicho(nombre.c_str());
         if (b == nullptr) {
             std::printf("Prueba: sentidos %d %s ausente\n", tick, nombre.c_str());
