@@ -545,7 +545,7 @@ void ComporAlemanScript::Actualiza()
         dueno->PonEstado(PALABRA_ALERTA, ALERTA_DUENO);
     }
     if (flags & SOLDADO_MURIENDO)
-        GetCaraSoldado().PasoMuriendo(*this);
+        PasoGolpe();
     else
         PasoEstado();
     if (tengoLinterna) MueveLinterna();
@@ -597,8 +597,9 @@ void ComporAlemanScript::PreTick()
     if (flags & SOLDADO_OCUPADO) QuitaLinterna();
     GestoOcioso();
     if (flags & SOLDADO_PIDE_DORMIR) {
+        // The drugged drink: asleep until someone frees him.
         flags = (flags & ~SOLDADO_PIDE_DORMIR) | SOLDADO_DORMIDO;
-        GetCaraSoldado().PasoReaccion(*this);
+        Atonta(1);
     }
 }
 
@@ -657,7 +658,7 @@ void ComporAlemanScript::PasoEstado()
     case SOLDADO_DERRIBADO:
     case SOLDADO_AMORDAZADO:
     case SOLDADO_ENFUNDANDO:
-    case SOLDADO_EN_TRAMPA: cara.PasoReaccion(*this); break;
+    case SOLDADO_EN_TRAMPA: PasoReaccion(); break;
     default: break;  // vanished, or the unused state
     }
 }

@@ -4,10 +4,10 @@
 // activity, a script command, the invasion route, holding its post, or a reaction. Whenever one of
 // them ends, the soldier returns to normal (`VuelveANormal`).
 //
-// The senses (`Sentidos`) are the soldier's own. The activities, the script runner and the
-// reactions come from their own parts of the game and are reached through `CaraSoldado`. Until a
-// part fills it in, the face answers as a part that cannot start: no activity starts, no script
-// runs, and a soldier with nothing else to do holds its post.
+// The senses (`Sentidos`), the events it answers and the reactions they put it into are the
+// soldier's own. The script runner and the invasion route come from their own parts of the game
+// and are reached through `CaraSoldado`. Until a part fills it in, the face answers as a part that
+// cannot start: no script runs, and a soldier with nothing else to do holds its post.
 //
 // The soldier publishes `BloquePublicoSoldado` to its bicho as its behaviour data (behaviour kind
 // 30); other parts of the game read its alert bit, weapon kind, state, activity and phases there.
@@ -19,6 +19,7 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "base/ArrayPuntos.h"
 #include "base/EnlaceLista.h"
 #include "base/GeneradorAleatorio.h"
@@ -135,8 +136,8 @@ struct BloquePublicoSoldado {
 
 class ComporAlemanScript;
 
-// What the soldier reaches in its own parts that are not built yet: its script commands and
-// reactions, and its invasion route. Each member goes to its owner once that part lands; until then
+// What the soldier reaches in its own parts that are not built yet: its script commands and its
+// invasion route. Each member goes to its owner once that part lands; until then
 // every answer of the empty face is the failure path of the part it stands for (no script runs, no
 // command or route starts), so the soldier holds its post.
 class CaraSoldado {
@@ -145,9 +146,6 @@ public:
     // One step of the running script command or invasion route.
     virtual void PasoComando(ComporAlemanScript&) {}
     virtual void PasoInvasion(ComporAlemanScript&) {}
-    // One step of a reaction state (4, 9, 10, 11, 15, 16) or of dying.
-    virtual void PasoReaccion(ComporAlemanScript&) {}
-    virtual void PasoMuriendo(ComporAlemanScript&) {}
     // Whether a script is running, and its alert flag (the script runner's flag 4).
     virtual bool IsScriptEnCurso(const ComporAlemanScript&) { return false; }
     virtual bool IsScriptAlerta(const ComporAlemanScript&) { return false; }
@@ -190,6 +188,22 @@ struct RefBichoPos {
     EnlaceLista enlace;
     PosicionObjetivo pos;
 };
+
+// The parameters of the events that carry a record rather than a bicho.
+// Event 233: another asks where the undressed soldier last saw the intruder.
+struct PreguntaRecuerdo {
+    Bicho* quien = nullptr;
+    int32_t estado = 0;  // 2 answered; bit 0 with the place
+    PosicionObjetivo posicion;
+    int32_t veces = 0;
+};
+// Event 241: a telephone message, a number and the place it names.
+struct MensajeTelefono {
+    int32_t numero = 0;
+    PosicionObjetivo posicion;
+};
+// Event 85: who distracts the soldier; 87 goes back to him when refused.
+constexpr int32_t EVENTO_DISTRACCION_RECHAZADA = 87;
 
 class ComporAlemanScript : public Compor {
 public:
@@ -288,6 +302,50 @@ public:
     void ActualizaEncogeHombros();
     // One tick of the running activity.
     void PasoActividad();
+
+    // ---- Events from outside (the 58 kinds the soldier answers; every other kind is ignored) ----
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    // The prelude of every activity started from an event or the script: leaves any state that is
+    // not an activity and clears the activity and its phase.
+    void PreparaActividad();
+
+    // ---- Reactions: states the soldier is put into by what happens to him ----
+    // Leaves the current state's own set-up (bit 0: keep the script running, bit 1: keep the
+    // stun's or the tie's own state).
+    void SalDeEstado(int32_t modo);
+    // A hit that passed the impact filter; the hit step runs while `flags` has SOLDADO_MURIENDO.
+    void RecibeGolpe(const ImpactoBicho& impacto);
+    void PasoGolpe();
+    void Cae();
+    void PasoCaido();
+    // Stunned for `duracion` ticks (0: the global stun time of the difficulty).
+    void Atonta(int32_t duracion);
+    void PasoAtontado();
+    void Despierta();
+    void Derriba();
+    void PasoDerribado();
+    void Amordaza();
+    void PasoAmordazado();
+    void Huye();
+    // Steps aside to a free point found from `desde`; false when nothing started.
+    bool Apartate(const PosicionObjetivo& desde);
+    void Enfunda();
+    void PasoEnfundando();
+    // True with a usable weapon; otherwise the soldier starts holstering and the answer is false.
+    bool TieneArmaOEnfunda();
+    void CaeEnTrampa(Bicho* trampa, bool muere);
+    void PasoTrampa();
+    void Deslumbra(int32_t ticks);
+    void Tambalea(int32_t ticks);
+    // After recovering: the search round the place, or back to normal.
+    void IniciaBusqueda();
+    // One step of the reaction state the soldier is in.
+    void PasoReaccion();
+    // The owner's visible state others read to judge him: 0 gone, 2 normal, 3 tied or fleeing,
+    // 4 lying.
+    void PonEstadoVisible(int32_t valor);
+    // The uniform was taken: the undressed animation set, the remembered place reset.
+    void Desnuda();
 
     // ---- Holding the post (`estado` 8) ----
     void EntraEnPuesto();
@@ -648,6 +706,8 @@ public:
     uint8_t conHabito = 0;
     // The uniform class of the soldier's uniform item (3: the class the status word marks).
     int32_t claseUniforme = 0;
+    // The syringe doses received while out of action: the third one kills.
+    int32_t dosisVeneno = 0;
     // The nationality the uniform gives, set at binding.
     uint8_t aleman = 1;
     uint8_t japones = 0;

@@ -27,6 +27,20 @@ struct EntradaVisto;
 // The global parameter holding the seeing delay on easy; normal halves it, hard quarters it.
 inline constexpr const char* PARAMETRO_ESPERA_VISTA = "TICKS_ESPERA_VISTA_MODO_FACIL";
 // Bits of `flagsAlerta`.
+// What a bicho answers to events 81 and 83 (what it is after): a code (0 nothing; 3 or 5 an entity,
+// 4 or 6 a point; 2 and 3 in event 83's own numbering), the entity or point and its position.
+struct RespuestaPregunta {
+    int32_t codigo = 0;
+    Bicho* entidad = nullptr;
+    Dummy* punto = nullptr;
+    PosicionObjetivo posicion;
+};
+// What a soldier answers to event 84: the bicho he attacks and its position, or none.
+struct RespuestaObjetivoAtaque {
+    Bicho* bicho = nullptr;
+    PosicionObjetivo posicion;
+};
+
 constexpr int32_t ALERTA_SOLDADO = 0x1;
 constexpr int32_t ALERTA_ACTIVIDAD = 0x2;
 constexpr int32_t ALERTA_INVASION = 0x4;

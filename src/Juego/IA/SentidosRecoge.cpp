@@ -42,12 +42,6 @@ constexpr int32_t EVENTO_AVISO_ENEMIGO = 172;
 constexpr int32_t EVENTO_DUDOSO = 184;
 constexpr int32_t EVENTO_POSICION_GRANADA = 234;
 
-// What a bicho answers to event 81: a code and the entity or point to look at.
-struct RespuestaPregunta {
-    int32_t codigo = 0;
-    Bicho* entidad = nullptr;
-    Dummy* punto = nullptr;
-};
 // What a noise source answers to events 82 and 234.
 struct RespuestaPosicion {
     uint8_t rellena = 0;
