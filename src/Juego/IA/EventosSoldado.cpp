@@ -53,10 +53,10 @@ int32_t ArmaDeObjeto(int32_t tipoObjeto)
 
 int32_t Numero(const void* parametro) { return parametro != nullptr ? *static_cast<const int32_t*>(parametro) : 0; }
 
-bool EstadoMovimientoBajo(const Bicho* b)
+// On a ladder, taking it or letting it go.
+bool EnEscala(const Bicho* b)
 {
-    const EstadoLogico* logico = b != nullptr ? b->GetEstadoLogico() : nullptr;
-    const int32_t e = logico != nullptr ? logico->GetEstado() : 0;
+    const int32_t e = b != nullptr ? b->GetEstadoFisico() : 0;
     return e == 2 || e == 14 || e == 15;
 }
 
@@ -278,12 +278,12 @@ void ComporAlemanScript::RecibeEvento(int32_t codigo, void* parametro)
         break;
     case 160: {
         const auto* pos = static_cast<const PosicionObjetivo*>(parametro);
-        if (pos == nullptr || EstadoMovimientoBajo(dueno) || noReacciona) return;
+        if (pos == nullptr || EnEscala(dueno) || noReacciona) return;
         Apartate(*pos);
         break;
     }
     case 169:
-        if (EstadoMovimientoBajo(dueno)) return;
+        if (EnEscala(dueno)) return;
         if (bloque.estado == SOLDADO_ACTIVIDAD && bloque.actividad == 1 &&
             (bloque.faseActividad == 1 || bloque.faseActividad == 3 || bloque.faseActividad == 5 ||
              bloque.faseActividad == 7))

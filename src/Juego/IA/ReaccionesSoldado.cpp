@@ -40,7 +40,7 @@ constexpr uint32_t DUENO_AGRESOR = 0x400;
 constexpr uint32_t CUERPO_MUERTO = 0x100000;  // what the senses of others take for a body
 constexpr uint32_t ENTIDAD_EN_TRAMPA = 0x1;
 // The soldier's own flags used only here.
-constexpr uint32_t SOLDADO_GOLPE_AGACHADO = 0x800;
+constexpr uint32_t SOLDADO_GOLPE_EN_ESCALA = 0x800;
 constexpr uint32_t SOLDADO_SIN_AGRESOR = 0x418f00;
 // The icons over the head.
 constexpr int32_t ICONO_VA_A_ACTUAR = 23;
@@ -63,10 +63,10 @@ int32_t Largo(ReproductorAnimacion* r, int32_t animacion)
     return n > 0 ? n : 0;
 }
 
-bool EstadoMovimientoBajo(const Bicho* b)
+// On a ladder, taking it or letting it go.
+bool EnEscala(const Bicho* b)
 {
-    const EstadoLogico* logico = b != nullptr ? b->GetEstadoLogico() : nullptr;
-    const int32_t e = logico != nullptr ? logico->GetEstado() : 0;
+    const int32_t e = b != nullptr ? b->GetEstadoFisico() : 0;
     return e == 2 || e == 14 || e == 15;
 }
 
@@ -155,7 +155,7 @@ void ComporAlemanScript::PasoReaccion()
 void ComporAlemanScript::RecibeGolpe(const ImpactoBicho& impacto)
 {
     if (dueno == nullptr) return;
-    if (EstadoMovimientoBajo(dueno)) flags |= SOLDADO_GOLPE_AGACHADO;
+    if (EnEscala(dueno)) flags |= SOLDADO_GOLPE_EN_ESCALA;
     if (conoVision) conoVision->Congela();
     flags |= SOLDADO_MURIENDO;
     alertado = 1;
@@ -183,7 +183,8 @@ void ComporAlemanScript::RecibeGolpe(const ImpactoBicho& impacto)
     if (!gestorMuerte) return;
     int32_t vida = 0, tipo = 0;
     gestorMuerte->CalculaDano(impacto, vida, tipo);
-    const bool aguanta = dueno->GetVida() - vida > 0;
+    // The life he is left with.
+    const bool aguanta = vida > 0;
     if (aguanta) {
         if (disparador) disparador->PonEstadoEnReposo();
     } else {
@@ -210,7 +211,7 @@ void ComporAlemanScript::PasoGolpe()
             return;
         }
         if (conoVision) conoVision->Descongela();
-        flags &= ~SOLDADO_GOLPE_AGACHADO;
+        flags &= ~SOLDADO_GOLPE_EN_ESCALA;
         if (sentidos && BichoDeEnlace(args.agresor.enlace) != nullptr) {
             ReferenciaObjetivo ref;
             ref.SetBicho(BichoDeEnlace(args.agresor.enlace));
