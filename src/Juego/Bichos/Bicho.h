@@ -673,6 +673,12 @@ public:
     Bicho* GetMemoria1() const { return memoria1; }
     void SetMemoria1(Bicho* valor) { memoria1 = valor; }
     void SetMemoria2(Bicho* valor) { memoria2 = valor; }
+    // The three further references the behaviours keep (0 to 2; null outside).
+    Bicho* GetReferenciaCompor(int32_t i) const { return i >= 0 && i < 3 ? referencias[i] : nullptr; }
+    void SetReferenciaCompor(int32_t i, Bicho* valor)
+    {
+        if (i >= 0 && i < 3) referencias[i] = valor;
+    }
     EstadoLogico* GetEstadoLogico() const { return estadoLogico; }
     void SetEstadoLogico(EstadoLogico* valor) { estadoLogico = valor; }
     // 1 while a change of logical posture waits for the motor.

@@ -7,6 +7,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Disparador.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ActividadTablas.h"
@@ -163,6 +164,9 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
 {
     const int32_t actividad = bloque.actividad;
     switch (actividad) {
+    case 5: TerminaMirarCadaver(); break;
+    case 6: TerminaDescubrirCadaver(); break;
+    case 41: TerminaRevisarCompanero(); break;
     case 22: TerminaInvestigar(); break;
     case 23: TerminaInvestigarB(); break;
     case 38: args.act38Palabra = 0; break;
@@ -262,6 +266,19 @@ void ComporAlemanScript::IniciaActividadPendiente()
         tipoEnReaccion = args.tipoEstimuloPendiente;
         args.tipoEstimuloPendiente = 0;
         switch (actividadPendiente) {
+        case 5: {
+            ReferenciaObjetivo ref;
+            ref.SetBichoEnPosicion(BichoDeEnlace(args.act5.enlace), args.act5.pos);
+            IniciaMirarCadaver(ref);
+            break;
+        }
+        case 6: {
+            ReferenciaObjetivo ref;
+            ref.SetBichoEnPosicion(BichoDeEnlace(args.act6.enlace), args.act6.pos);
+            IniciaDescubrirCadaver(ref);
+            break;
+        }
+        case 41: IniciaRevisarCompanero(args.act41); break;
         case 17: IniciaMirarPunto(args.act17); break;
         case 22: IniciaInvestigar(args.act22); break;
         case 23: IniciaInvestigarB(args.act23); break;
@@ -367,9 +384,9 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
     EnlaceLista* enlace = nullptr;
     PosicionObjetivo* pos = nullptr;
     switch (numero) {
+    case 5: IniciaMirarCadaver(objetivo); return true;
+    case 6: IniciaDescubrirCadaver(objetivo); return true;
     case 4: enlace = &args.act4.enlace, pos = &args.act4.pos; break;
-    case 5: enlace = &args.act5.enlace, pos = &args.act5.pos; break;
-    case 6: enlace = &args.act6.enlace, pos = &args.act6.pos; break;
     case 7: enlace = &args.act7.enlace, pos = &args.act7.pos; break;
     case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
     case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
@@ -387,10 +404,16 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
     switch (numero) {
     case 27: args.act27.Enlaza(bicho); break;
     case 35: args.act35 = bicho; break;
-    case 41: args.act41 = bicho; break;
+    case 41: IniciaRevisarCompanero(bicho); return true;
+    case 5: {
+        // From a bicho: where it lies now.
+        ReferenciaObjetivo ref;
+        if (bicho != nullptr) ref.SetBichoEnPosicion(bicho, {bicho->GetPosicion(), bicho->GetPoligono()});
+        IniciaMirarCadaver(ref);
+        return true;
+    }
     case 2:
     case 3:
-    case 5:
     case 19: break;
     default: return false;
     }

@@ -69,6 +69,9 @@ void Recoge(ComporAlemanScript& s)
 void ComporAlemanScript::PasoActividad()
 {
     switch (bloque.actividad) {
+    case 5: ActualizaMirarCadaver(); break;
+    case 6: ActualizaDescubrirCadaver(); break;
+    case 41: ActualizaRevisarCompanero(); break;
     case 17: ActualizaMirarPunto(); break;
     case 22: ActualizaInvestigar(); break;
     case 23: ActualizaInvestigarB(); break;

@@ -347,6 +347,22 @@ public:
     // The uniform was taken: the undressed animation set, the remembered place reset.
     void Desnuda();
 
+    // ---- Activities 5, 6 and 41: bodies and a fallen comrade ----
+    void IniciaMirarCadaver(const ReferenciaObjetivo& ref);
+    void ActualizaMirarCadaver();
+    void TerminaMirarCadaver();
+    void IniciaDescubrirCadaver(const ReferenciaObjetivo& ref);
+    void ActualizaDescubrirCadaver();
+    void TerminaDescubrirCadaver();
+    void IniciaRevisarCompanero(Bicho* companero);
+    void ActualizaRevisarCompanero();
+    void TerminaRevisarCompanero();
+    // Every body closer than 40 units to this one, in its scenario, fades out over 50 ticks and
+    // is marked as dealt with.
+    void MarcaCadaveresCercanos(Bicho* cadaver);
+    // The soldier who claimed the body, while he is still in the world.
+    static Bicho* GetDescubridor(const Bicho* cuerpo);
+
     // ---- Holding the post (`estado` 8) ----
     void EntraEnPuesto();
     void IniciaPuesto(bool soloEncarar = false);
@@ -390,6 +406,7 @@ public:
         VOZ_TORTURA = 3,
         VOZ_BORRACHO = 4,
         VOZ_HERIDO = 5,
+        VOZ_CADAVER = 6,
     };
     const char* Grita(VozSoldado voz);
     void PrecargaVoces() const;
@@ -714,6 +731,17 @@ public:
 
 private:
     void Reinicia();
+    // Pieces of activities 5, 6 and 41.
+    void AndaA(const PosicionObjetivo& punto);
+    PosicionObjetivo PuntoJuntoACuerpo(const PosicionObjetivo& cuerpo, float distancia) const;
+    bool AplazaCadaver(int32_t numero, int32_t flagsFin);
+    uint8_t& Act6Byte(int32_t i);
+    void EntraFaseVigila6(bool gritar);
+    void EntraFaseMira6();
+    void EntraFaseRecuerdo();
+    void EntraFaseGrita6();
+    void EntraFaseVigila41();
+    int32_t PosturaDueno() const;
     // The nationality from the uniform table; whether the set is an SS one.
     bool FijaNacionalidad();
     void LiberaPartes();

@@ -65,6 +65,7 @@ constexpr FilaVoz VOCES[] = {
     {"AL06", "JP06", "AL06", "JP06", 0.75f, false, 0},  // torturing
     {"AL15", "JP15", "AL15", "JP15", 0.75f, false, 0},  // staggering drunk
     {"AL14", "AL14", "AL14", "AL14", 0.8f, true, 0},  // hit by an impact of class 13
+    {"AL08", "JP08", "AL08", "JP08", 0.75f, false, 0},  // a body of his side found
 };
 
 // Preloaded at binding: the alarm noise or cry, 01 to 10 and 15; 11 to 14 are not.

@@ -14,6 +14,7 @@
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/RelacionesBichos.h"
 #include "Juego/IA/UniformesSoldado.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Mapa/DescImpacto.h"
@@ -75,6 +76,7 @@ protected:
     }
     ~EventosSoldadoTest() override
     {
+        GetRelacionesBichos().Vacia();
         PonCaraSonidoFisico(nullptr);
         mundo.Gestores().GetGestorSndFis().reset();
         PonFuncionDificultad(nullptr);
