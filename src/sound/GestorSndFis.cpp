@@ -53,6 +53,7 @@ void GestorSndFis::Limpia()
     VaciaPrecargas();
     for (Oyente& o : oyentes) o = Oyente();
     pausado = 0;
+    porReanudar = 0;
     volumenMaestro = 1.0f;
     contadorManejadores = 1;
     contadorNumeros = 1;
@@ -392,6 +393,10 @@ void GestorSndFis::SetEscenarioVolumenPan(int32_t manejador, int32_t escenario, 
 bool GestorSndFis::IsSonidoRegistradoActivo(int32_t manejador) const
 {
     if (manejador == 0) return false;
+    // Read from a saved game and not started yet: a kept sound will play again.
+    if (porReanudar)
+        return std::any_of(registrados.begin(), registrados.end(),
+                           [&](const std::unique_ptr<SonidoRegistrado>& r) { return r->manejador == manejador; });
     for (const auto& r : registrados)
         if (r->manejador == manejador)
             return g_GestorSonidosStatic != nullptr && g_GestorSonidosStatic->IsActivo(uint32_t(r->claveStatic));
@@ -529,6 +534,7 @@ void GestorSndFis::ActualizaTabla()
 
 void GestorSndFis::ReanudaLista()
 {
+    porReanudar = 0;
     GestorSonidosStatic* st = g_GestorSonidosStatic;
     for (auto& r : registrados) {
         const uint32_t clave = st != nullptr ? st->Reproduce(r->codigo, r->grupo, GestorSonidosStatic::FLAG_BUCLE, 0.0f,
