@@ -298,6 +298,7 @@ int32_t GestorSndFis::ArrancaRegistrado(uint32_t codigo, int32_t escenario, floa
     s->claveStatic = int32_t(clave);
     s->manejador = Siguiente(contadorManejadores);
     s->posicionReproduccion = int32_t(g_GestorSonidosStatic->GetPosicion(clave));
+    s->fraccionReproduccion = g_GestorSonidosStatic->GetFraccion(clave);
     const int32_t manejador = s->manejador;
     registrados.push_back(std::move(s));
     return manejador;
@@ -512,6 +513,7 @@ void GestorSndFis::ActualizaTabla()
         if (st == nullptr) return;
         const uint32_t clave = uint32_t(r.claveStatic);
         r.posicionReproduccion = int32_t(st->GetPosicion(clave));
+        r.fraccionReproduccion = st->GetFraccion(clave);
         if (r.posicional) {
             float v = 0.0f, pan = 0.0f, p[2];
             if (CalculaPuntoSonido(r, p)) {
@@ -541,7 +543,7 @@ void GestorSndFis::ReanudaLista()
                                                              0.0f, nullptr, 1.0f, 0)
                                              : 0;
         r->claveStatic = int32_t(clave);
-        if (clave != 0) st->SetPosicion(clave, uint32_t(r->posicionReproduccion));
+        if (clave != 0) st->SetPosicion(clave, uint32_t(r->posicionReproduccion), r->fraccionReproduccion);
     }
     for (auto& n : nombrados) {
         const uint32_t h = ReproduceMusica(n->nombre.c_str(), n->pausado ? 0.0f : n->volumen,

@@ -48,7 +48,7 @@ struct Oyente {
 };
 
 // A looped static sound the manager keeps. The first twelve fields (48 bytes) are saved as they
-// stand, but for the static key, saved as 0.
+// stand, but for the static key, saved as 0; the cursor's fraction follows them.
 struct SonidoRegistrado {
     uint32_t codigo = 0;
     int32_t claveStatic = 0;  // handle of the static sound manager
@@ -61,6 +61,9 @@ struct SonidoRegistrado {
     int32_t grupo = 0;
     int32_t uno = 1;
     float ultimoPunto[2] = {};
+    // The play cursor's fraction of a frame past `posicionReproduccion`: without it a loop started
+    // again from a saved game would run behind the one that went on.
+    uint32_t fraccionReproduccion = 0;
     std::vector<std::array<float, 3>> posiciones;
 
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -82,6 +82,7 @@ int32_t SonidoRegistrado::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         if (GrabaCargaValor(direccion, e, flujo) != 0) return 1;
     if (GrabaCargaValor(direccion, &ultimoPunto[0], flujo) != 0) return 1;
     if (GrabaCargaValor(direccion, &ultimoPunto[1], flujo) != 0) return 1;
+    if (GrabaCargaValor(direccion, &fraccionReproduccion, flujo) != 0) return 1;
     uint32_t hay = posiciones.empty() ? 0u : 1u;
     if (GrabaCargaValor(direccion, &hay, flujo) != 0) return 1;
     if (!direccion) {
@@ -151,7 +152,7 @@ int32_t GestorSndFis::GrabaRegistrados(int32_t direccion, FlujoGrabaCarga* flujo
             if (r->GrabaCarga(direccion, flujo) != 0) return 1;
         return 0;
     }
-    if (!CuentaValida(cuenta, 52, flujo)) {
+    if (!CuentaValida(cuenta, 56, flujo)) {
         LiberaRegistradosYPara();
         return 1;
     }

@@ -21,8 +21,9 @@
 # The game saved while the spy runs and the guards' group waits for "ALRM" (tick 150), and saved
 # while the siren sounds (tick 200, in the second run, so that the two runs show that saving changes
 # nothing), each loaded in a fresh program and run without input: its world, saved again at once,
-# has the checksum it was saved with, and the mission ends at the same tick with the same result,
-# flags, groups and one siren, the alarm's.
+# has the checksum it was saved with, and the mission ends as the run that went on: the same tick,
+# result, flags, groups, one siren (the alarm's) and world checksum, with the sounds where they
+# were.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_fin_mision.sh <brandolar2> <demo data folder> <references folder>
@@ -99,8 +100,7 @@ for carga in "3 1 $grabado" "4 2 $grabado_alarma"; do
     corre $n -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $tick
     [[ -n "$(checksum $origen $tick)" && "$(checksum $n $tick)" == "$(checksum $origen $tick)" ]] ||
         falla "the game loaded at tick $tick has the checksum $(checksum $n $tick), not $(checksum $origen $tick)"
-    [[ "$(fin $n | sed 's/ mundo .*//')" == "$(fin 1 | sed 's/ mundo .*//')" ]] ||
-        falla "loaded at tick $tick the mission ends differently: $(fin $n) / $(fin 1)"
+    [[ "$(fin $n)" == "$(fin 1)" ]] || falla "loaded at tick $tick the mission ends differently: $(fin $n) / $(fin 1)"
 done
 
 sin_sanitizer

@@ -506,6 +506,33 @@ TEST_F(GestorSndFisTest, LasClavesStaticNoSeGuardan)
     EXPECT_FALSE(estaticos.IsCodigoActivo(C("LLV1")));
 }
 
+// A loop played at half its rate stands between two frames after an odd number of output frames:
+// the save keeps that fraction, and the loop started again from it goes on with the one that went
+// on.
+TEST_F(GestorSndFisTest, UnBucleGuardadoSigueDondeIbaAunEntreDosMuestras)
+{
+    const int32_t bucle = gestor.ReproduceRegistrado(C("LLV1"), -1, 0.7f, 0.0f, 0);
+    ASSERT_NE(bucle, 0);
+    gestor.SetFrecuencia(bucle, 0.5f);
+    Pasa(20);
+    gestor.ActualizaTabla();
+    const SonidoRegistrado& original = *gestor.BuscaRegistrado(bucle);
+    EXPECT_EQ(original.fraccionReproduccion, 0x80000000u);
+    const auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.GrabaCargaBloque(d, f); });
+    GestorSndFis cargado;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, bytes), 0);
+    cargado.ReanudaLista();
+    cargado.SetFrecuencia(bucle, 0.5f);
+    Pasa(20);
+    gestor.ActualizaTabla();
+    cargado.ActualizaTabla();
+    const SonidoRegistrado& leido = *cargado.BuscaRegistrado(bucle);
+    EXPECT_EQ(leido.posicionReproduccion, original.posicionReproduccion);
+    EXPECT_EQ(leido.fraccionReproduccion, original.fraccionReproduccion);
+    EXPECT_EQ(original.fraccionReproduccion, 0u);
+    cargado.Libera();
+}
+
 TEST_F(GestorSndFisTest, BloqueTruncadoOCorruptoSeRechaza)
 {
     Llena(gestor);

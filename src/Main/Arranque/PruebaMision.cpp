@@ -363,6 +363,8 @@ void ConduceRelojPrueba(const OpcionesLinea* opciones)
     s_relojConducido = true;
 }
 
+bool IsRelojPruebaConducido() { return s_relojConducido; }
+
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
