@@ -121,7 +121,7 @@ void EventosMision::Dispara(uint32_t codigo, EventoEspecial* especial)
     if (MisionIntendencia* mision = GetMisionIntendencia()) mision->ConsultaPantalla(codigo);
     if (ReglasMision* reglas = intendencia.GetReglas()) reglas->RecibeEvento(codigo);
     if (InfoJugador* info = intendencia.GetInfo()) info->ProcesaEvento(codigo);
-    if (LogicaMisionJuego* logica = intendencia.GetLogica()) logica->RecibeEvento(codigo);
+    if (LogicaMision* logica = intendencia.GetLogica()) logica->RecibeEvento(codigo);
     intendencia.LanzaInterludio(codigo);
     if (MisionIntendencia* mision = GetMisionIntendencia()) mision->AvisaEventoMision(codigo);
     if (especial && !especial->repetible) especial->disparado = 1;

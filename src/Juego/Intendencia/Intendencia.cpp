@@ -32,8 +32,6 @@ void InformaIntendencia(const char* formato, const char* texto)
 
 // The "EVENTO_CHEAT_FINAL" text: at most 30 characters are read.
 constexpr int32_t TAM_EVENTO_FINAL = 31;
-// The mission-type code: at most 31 characters.
-constexpr int32_t TAM_CODIGO_LOGICA = 32;
 
 }  // namespace
 
@@ -157,7 +155,6 @@ int32_t Intendencia::LeeCambiosSectores(const NodoDatos* nodo)
 
 int32_t Intendencia::LeeLogica(const NodoDatos* nodo)
 {
-    PartesIntendencia& partes = GetPartesIntendencia();
     char codigo[TAM_CODIGO_LOGICA] = {};
     if (nodo) {
         if (!nodo->GetHijo("MISION")) {
@@ -166,11 +163,7 @@ int32_t Intendencia::LeeLogica(const NodoDatos* nodo)
         }
         nodo->GetCadena("MISION", codigo, sizeof codigo, "");
     }
-    if (!partes.HayLogicaMision()) {
-        if (nodo) Omite("LOCAL");
-        return 0;
-    }
-    if (CreaLogicaMision(partes.GetNumeroLogicaMision(codigo)) != 0) return 1;
+    if (CreaLogicaMision(GetNumeroLogicaMision(codigo)) != 0) return 1;
     Logica->Lee(nodo);
     return 0;
 }
@@ -215,7 +208,7 @@ int32_t Intendencia::LeeInterludios(const NodoDatos* nodo)
 int32_t Intendencia::CreaLogicaMision(int32_t numero)
 {
     Logica.reset();
-    Logica = GetPartesIntendencia().CreaLogicaMision(numero);
+    Logica = CreaObjetoLogicaMision(numero, *this);
     if (!Logica) return 1;
     Logica->GetTipo();
     return 0;
@@ -322,9 +315,9 @@ void Intendencia::LanzaInterludio(uint32_t codigo)
 
 // ---- Notifications --------------------------------------------------------------------------------
 
-bool Intendencia::NotificaEvento(int32_t evento, void* emisor)
+bool Intendencia::NotificaEvento(void* emisor, const PosMundo* evento)
 {
-    return Cargada && Logica && Logica->NotificaEvento(evento, emisor);
+    return Cargada && Logica && Logica->NotificaEvento(emisor, evento);
 }
 
 void Intendencia::ProcesaRuido(Ruido* ruido)

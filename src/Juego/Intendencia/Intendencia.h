@@ -33,6 +33,7 @@
 #include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/InfoJugador.h"
 #include "Juego/Intendencia/ListasBichos.h"
+#include "Juego/Intendencia/LogicaMision.h"
 #include "Juego/Intendencia/ModoDemo.h"
 #include "Juego/Intendencia/PartesIntendencia.h"
 #include "Juego/Intendencia/ReaccionesRuido.h"
@@ -93,8 +94,9 @@ public:
     void LanzaInterludio(uint32_t codigo);
 
     // ---- Notifications ----
-    // A world event with its sender, for the mission-type object; false when not loaded.
-    bool NotificaEvento(int32_t evento, void* emisor);
+    // A world event (who reported it and the place it names), for the mission-type object; false
+    // when not loaded.
+    bool NotificaEvento(void* emisor, const PosMundo* evento);
     // Noises of kinds 1, 2, 3, 5 and 8 reach the noise reactions; the others never do.
     void ProcesaRuido(Ruido* ruido);
     // In this order: the rules, the end-of-mission rules, the statistics, the mission-type
@@ -150,7 +152,7 @@ public:
     Alarmas* GetAlarmas() const { return ListaAlarmas.get(); }
     ReaccionesRuido* GetReacciones() const { return Reacciones.get(); }
     BancoRutas& GetRutas() { return Rutas; }
-    LogicaMisionJuego* GetLogica() const { return Logica.get(); }
+    LogicaMision* GetLogica() const { return Logica.get(); }
     const std::vector<EventoInterludio>& GetInterludios() const { return Interludios; }
 
 private:
@@ -180,7 +182,7 @@ private:
     std::unique_ptr<ReaccionesRuido> Reacciones;
     BancoRutas Rutas;
     std::unique_ptr<FlagsIntendencia> Flags;
-    std::unique_ptr<LogicaMisionJuego> Logica;
+    std::unique_ptr<LogicaMision> Logica;
     std::unique_ptr<ListaZonasMapa> Zonas;
     std::unique_ptr<InfoJugador> Info;
     std::unique_ptr<ListaZonasVisibles> ZonasMarcadas;

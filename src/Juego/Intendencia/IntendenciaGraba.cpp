@@ -21,7 +21,7 @@ constexpr uint32_t MAX_ELEMENTOS = 1u << 16;
 constexpr uint32_t TAM_INTERLUDIO = 74;
 // A zone takes at least its name, its entry count, two presence words and its object count.
 constexpr uint32_t TAM_ZONA_MINIMO = 48;
-// The type number of a mission logic without a mission-type object.
+// The type number of a mission logic without a mission-type object (one never loaded).
 constexpr int32_t SIN_LOGICA = -1;
 
 // A part built elsewhere: its presence word, then its block; on load a present part is made
@@ -150,8 +150,8 @@ int32_t Intendencia::GrabaCargaLogica(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!direccion) {
         Logica.reset();
         if (tipo == SIN_LOGICA) return 0;
-        // A type number the table does not hold comes back as the neutral object.
-        if (!GetPartesIntendencia().HayLogicaMision() || CreaLogicaMision(tipo) != 0) return 1;
+        // A type number the table does not hold comes back as the base object.
+        if (CreaLogicaMision(tipo) != 0) return 1;
     }
     return Logica ? Logica->Serializa(direccion, flujo) : 0;
 }

@@ -1,9 +1,10 @@
 // What the mission logic asks of the running mission: the screen's and the interface's reactions to
 // a mission event, the piece count of the collection book, an interlude, the camera of the
-// viewer under the mouse, the viewers that follow a character, the three endings with the network game's hand-shake, the mission's own
-// texts, and what the score reads of the campaign (the mission's list entry, the active profile's
-// record and points, the difficulty). The mission implements it (`Mision`);
-// `GetMisionIntendencia` answers the running one, or null while no mission runs.
+// viewer under the mouse, the viewers that follow a character, the three endings with the network
+// game's hand-shake and the local player's id, the mission's own texts, its music, and what the
+// score reads of the campaign (the mission's list entry, the active profile's record and points,
+// the difficulty). The mission implements it (`Mision`); `GetMisionIntendencia` answers the
+// running one, or null while no mission runs.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,10 @@ public:
     virtual void PidePausaRed() = 0;
     // A text of the mission's own string table; null when it has none.
     virtual const char* GetTextoMision(uint32_t identificador) = 0;
+    // The local player's id in the network game; -1 outside one.
+    virtual int32_t GetIdJugadorRed() const = 0;
+    // The mission's music list plays the piece of that name.
+    virtual void ReproduceMusica(const char* nombre) = 0;
 
     // ---- What the score reads ----
     virtual EntradaPuntuacionMision GetEntradaPuntuacion() = 0;

@@ -1,14 +1,17 @@
 // What the mission logic asks of the running world (`g_Mundo`) beyond the entities' queries: the
 // face of its sector changes (null without a world or before they exist), the kind and the polygon
 // of a noise (0 and null for a null noise), the start of the world's event scripts of a key, and
-// the hiding of the characters standing in a zone of a scenario (each does nothing without a
-// world).
+// the hiding of the characters standing in a zone of a scenario, and the world's scenery effect
+// objects: one handed over (the world keeps it; false, and the object deleted, without a
+// world) and one by key (each does
+// nothing without a world).
 // Declared beside the mission logic; the world defines them (Mundo/AccesosMundoEntidades.cpp).
 #pragma once
 
 #include <cstdint>
 
 class CaraCambiosSectores;
+class ObjetoEfecto;
 class PoligonoMapa;
 class Ruido;
 
@@ -17,3 +20,5 @@ int32_t GetTipoRuido(const Ruido* ruido);
 PoligonoMapa* GetPoligonoRuido(const Ruido* ruido);
 void LanzaScriptsEventosMundo(uint32_t clave);
 void OcultaBichosEnZonaMundo(int32_t escenario, const char* zona);
+bool AnadeObjetoEfectoMundo(ObjetoEfecto* objeto);
+ObjetoEfecto* BuscaObjetoEfectoMundo(int32_t clave);

@@ -178,6 +178,8 @@ public:
     bool IsFinRedListo() override;
     void PidePausaRed() override;
     const char* GetTextoMision(uint32_t identificador) override;
+    int32_t GetIdJugadorRed() const override;
+    void ReproduceMusica(const char* nombre) override;
     EntradaPuntuacionMision GetEntradaPuntuacion() override;
     int32_t GetCuentaPerfil(int32_t dificultad) override;
     int32_t GetPuntosPerfil() override;

@@ -1,5 +1,5 @@
 // The running mission's answers to the end-of-mission rules and the statistics: the network
-// hand-shake of a scored ending, the mission's own texts, and what the score reads of the campaign
+// hand-shake of a scored ending, the mission's own texts and music, and what the score reads of the campaign
 // list, the active profile and the difficulty.
 #include "Juego/Mision/Mision.h"
 
@@ -13,7 +13,9 @@
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Mision/PerfilesSesion.h"
 #include "Juego/Mision/ProgresoCampana.h"
+#include "Juego/Sonido/ListaMusicas.h"
 #include "base/CompararTextos.h"
+#include "base/RegistroCaras.h"
 #include "data/SesionJugador.h"
 #include "data/TablaTextos.h"
 
@@ -26,12 +28,22 @@ ProgresoCampana* ProgresoActivo()
     return g_Perfiles->BuscaProgreso(g_SesionJugador->GetPerfil());
 }
 
+// The network game is not part of the program: it would give the local player's id.
+bool IdRedLleno() { return false; }
+const AltaGrupoCara s_altaIdRed{"MisionIntendencia", "the local player's id in a network game", "network", &IdRedLleno};
+
 }  // namespace
 
 // The network game is not part of the program: outside one a scored ending always goes on, and
-// inside one nothing would answer the pause.
+// inside one nothing would answer the pause; there is no local player's id.
 bool Mision::IsFinRedListo() { return !App().IsPartidaRed(); }
 void Mision::PidePausaRed() {}
+int32_t Mision::GetIdJugadorRed() const { return -1; }
+
+void Mision::ReproduceMusica(const char* nombre)
+{
+    if (Musica) Musica->Reproduce(nombre);
+}
 
 const char* Mision::GetTextoMision(uint32_t identificador)
 {

@@ -2,6 +2,7 @@
 // mission logic ask of it through their own headers. Each answers as if nothing were there while
 // no world is loaded.
 #include "Juego/Armas/ExplosionesMundoEnCurso.h"
+#include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -188,6 +189,18 @@ void LanzaScriptsEventosMundo(uint32_t clave)
 void OcultaBichosEnZonaMundo(int32_t escenario, const char* zona)
 {
     if (g_Mundo != nullptr) g_Mundo->OcultaBichosEnZonaPorNombre(escenario, zona);
+}
+
+bool AnadeObjetoEfectoMundo(ObjetoEfecto* objeto)
+{
+    if (g_Mundo != nullptr) return g_Mundo->AnadeObjetoEfecto(objeto);
+    delete objeto;
+    return false;
+}
+
+ObjetoEfecto* BuscaObjetoEfectoMundo(int32_t clave)
+{
+    return g_Mundo != nullptr ? g_Mundo->BuscaObjetoEfecto(clave) : nullptr;
 }
 
 GestorSndFis* GetGestorSndFisMundo()

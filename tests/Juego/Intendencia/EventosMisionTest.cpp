@@ -124,7 +124,7 @@ TEST_F(EventosMundo, DeliveryReachesSubscribersThenTheMissionsPartsInOrder)
     ASSERT_TRUE(i.LanzaEvento(Codigo("PUEN")));
     EXPECT_EQ(oyente.oidos, (std::vector<uint32_t>{Codigo("PUEN"), Codigo("PUEN")}));
     const std::string codigo = std::to_string(Codigo("PUEN"));
-    EXPECT_EQ(partes.registro, (Registro{"grupo 3 " + codigo, "variables " + codigo, "logica:evento"}));
+    EXPECT_EQ(partes.registro, (Registro{"grupo 3 " + codigo, "variables " + codigo}));
     // The rule's condition and the player information heard it too (the rules before).
     ASSERT_EQ(prueba_regla::g_condiciones.size(), 1u);
     EXPECT_EQ(prueba_regla::g_condiciones[0]->recibidos, std::vector<int32_t>{int32_t(Codigo("PUEN"))});

@@ -135,8 +135,27 @@ TEST_F(IntendenciaDemo, TheDemosRulesAreReadWholeAndActive)
         if (const Regla* r = Logica().GetReglas()->GetRegla(i); r->IsActiva()) activas.push_back(r->GetNombre());
     EXPECT_EQ(activas, (std::vector<std::string>{"ALEMANES_CAIDOS", "COMANDO_CAIDO", "OBJETIVO_ALCANZADO",
                                                  "ESCUADRA_EN_PUENTE", "INTRUSO_EN_GARITA", "ALARMA_OIDA"}));
-    const std::vector<std::string> omitidas(Logica().GetPartesOmitidas().begin(), Logica().GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas, (std::vector<std::string>{"LOCAL"}));
+    EXPECT_TRUE(Logica().GetPartesOmitidas().empty());
+}
+
+TEST_F(IntendenciaDemo, TheDemoHasNoMissionTypeAndLoadsWithEachCode)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_NE(Logica().GetLogica(), nullptr);
+    EXPECT_EQ(Logica().GetLogica()->GetTipo(), LOGICA_NINGUNA);
+    EXPECT_FALSE(Logica().GetLogica()->IsConfigurada());
+    mision.Descarga();
+    // Every code of the table makes its own class; a type whose keys the demo lacks fails its
+    // read, which does not fail the mission.
+    for (int32_t n = 0; n < NUM_TIPOS_LOGICA_MISION; ++n) {
+        const std::string codigo = GetCodigoLogicaMision(n);
+        EscribeMision("TIPO", Cambia(".LOCAL [ .MISION NINGUNA ]", ".LOCAL [ .MISION " + codigo + " ]"));
+        ASSERT_EQ(mision.Carga("DEMO", "TIPO"), 0) << codigo;
+        ASSERT_NE(Logica().GetLogica(), nullptr) << codigo;
+        EXPECT_EQ(Logica().GetLogica()->GetTipo(), n) << codigo;
+        EXPECT_EQ(Logica().GetLogica()->IsConfigurada(), n != LOGICA_NINGUNA) << codigo;
+        mision.Descarga();
+    }
 }
 
 TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)

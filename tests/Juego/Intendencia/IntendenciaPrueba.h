@@ -1,9 +1,7 @@
 #pragma once
-// Stand-ins for the parts of the mission logic built elsewhere (mission-type object, script
-// groups): each writes what it
-// is asked into the log the test rule elements write too (`prueba_regla::g_avisos`), and saves a
-// small block of its own, so that the order of the mission logic's calls and its saved form can
-// be checked. `PartesPrueba` hands them over while it lives.
+// A stand-in for the script groups' face of the mission logic: it writes what it is asked into
+// the log the test rule elements write too (`prueba_regla::g_avisos`), so that the order of the
+// mission logic's calls can be checked. `PartesPrueba` hands it over while it lives.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,57 +21,7 @@ namespace prueba_intendencia {
 
 using Registro = std::vector<std::string>;
 
-// A part's saved block: a marker byte (1) and a count of the calls it had.
-template <class Base>
-class ParteRegistrada : public Base {
-public:
-    ParteRegistrada(Registro& r, const char* n) : registro(r), nombre(n) {}
-    void Anota(const std::string& que)
-    {
-        registro.push_back(std::string(nombre) + ":" + que);
-        ++llamadas;
-    }
-    int32_t Bloque(int32_t d, FlujoGrabaCarga* f)
-    {
-        uint8_t marca = 1;
-        if (GrabaCargaValor(d, &marca, f) || GrabaCargaValor(d, &llamadas, f)) return 1;
-        return marca == 1 ? 0 : 1;
-    }
-    Registro& registro;
-    const char* nombre;
-    int32_t llamadas = 0;
-};
-
-class LogicaPrueba : public ParteRegistrada<LogicaMisionJuego> {
-public:
-    LogicaPrueba(Registro& r, int32_t t) : ParteRegistrada(r, "logica"), tipo(t) {}
-    int32_t Lee(const NodoDatos* n) override
-    {
-        Anota(n ? "lee" : "lee nada");
-        return 1;  // its answer is not looked at
-    }
-    void Termina() override { Anota("termina"); }
-    int32_t GetTipo() override { return tipo; }
-    void RecibeEvento(uint32_t) override { Anota("evento"); }
-    void NotificaMuerte(Bicho*) override { Anota("muerte"); }
-    bool NotificaObjetoMetido(Bicho*, Bicho*) override
-    {
-        Anota("metido");
-        return true;
-    }
-    bool NotificaEvento(int32_t, void*) override
-    {
-        Anota("evento mundo");
-        return true;
-    }
-    void Pinta(GELienzo&) override { Anota("pinta"); }
-    void Actualiza() override { Anota("actualiza"); }
-    void Inicia() override { Anota("inicia"); }
-    int32_t Serializa(int32_t d, FlujoGrabaCarga* f) override { return Bloque(d, f); }
-    int32_t tipo;
-};
-
-// Every part built, writing to `registro`; script groups by name are the numbers 1 to 9 given
+// The groups' face, writing to `registro`; script groups by name are the numbers 1 to 9 given
 // names "G1" to "G9".
 class PartesPrueba : public PartesIntendencia {
 public:
@@ -86,18 +34,6 @@ public:
     PartesPrueba(const PartesPrueba&) = delete;
     PartesPrueba& operator=(const PartesPrueba&) = delete;
 
-    bool HayLogicaMision() override { return true; }
-    int32_t GetNumeroLogicaMision(const char* codigo) override
-    {
-        const std::string c = codigo;
-        return c == "TK" || c == "tk" ? 8 : c.empty() ? -1 : 0;
-    }
-    std::unique_ptr<LogicaMisionJuego> CreaLogicaMision(int32_t numero) override
-    {
-        creadas.push_back(numero);
-        // A number the table does not hold makes the neutral object.
-        return std::make_unique<LogicaPrueba>(registro, numero >= 0 && numero <= 14 ? numero : 0);
-    }
     void NotificaEventoGrupo(GrupoScript* grupo, uint32_t codigo) override
     {
         registro.push_back("grupo " + std::to_string(reinterpret_cast<uintptr_t>(grupo)) + " " +
@@ -116,7 +52,6 @@ public:
     }
 
     Registro& registro = prueba_regla::g_avisos;
-    std::vector<int32_t> creadas;
     std::string nombreGrupo;
 };
 

@@ -8,6 +8,7 @@
 #include "IntendenciaPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Intendencia/LogicasMision.h"
 #include "Juego/Mundo/GestorRuidos.h"
 
 namespace {
@@ -31,39 +32,45 @@ TEST(Intendencia, AnEmptySectionLoadsWithEveryPartEmpty)
     EXPECT_FALSE(i.HayEventoFinal());
     EXPECT_EQ(i.GetEventoFinal(), Codigo("----"));
     EXPECT_FALSE(i.IsAlarmaAlVerAliado());
-    // Without the parts built elsewhere nothing is skipped when their sections are absent, and
-    // there is no mission-type object.
+    // Nothing is skipped, and without "LOCAL" the mission-type object is the base one, which
+    // reads nothing and stays unconfigured.
     EXPECT_TRUE(i.GetPartesOmitidas().empty());
-    EXPECT_EQ(i.GetLogica(), nullptr);
+    ASSERT_NE(i.GetLogica(), nullptr);
+    EXPECT_EQ(i.GetLogica()->GetTipo(), LOGICA_NINGUNA);
+    EXPECT_FALSE(i.GetLogica()->IsConfigurada());
     // An unread mission event fires: no special event limits it.
     EXPECT_TRUE(i.LanzaEvento(Codigo("ABCD")));
 }
 
-TEST(Intendencia, WithThePartsBuiltAnEmptySectionMakesTheNeutralMissionTypeObject)
+TEST(Intendencia, TheMissionTypeCodeIsLookedUpWithoutCase)
 {
-    PartesPrueba partes;
-    IntendenciaLeida l("[ ]");
-    ASSERT_EQ(l.resultado, 0);
-    ASSERT_NE(l.intendencia.GetLogica(), nullptr);
-    EXPECT_EQ(partes.creadas, std::vector<int32_t>{-1});
-    EXPECT_EQ(l.intendencia.GetLogica()->GetTipo(), 0);
-    // Each part read its node or nothing, in section order.
-    EXPECT_EQ(partes.registro, (Registro{"logica:lee nada"}));
-    // "tk" in lower case is the boat race's type 8.
-    PartesPrueba otras;
-    IntendenciaLeida tk("[ .LOCAL [ .MISION tk ] ]");
-    ASSERT_EQ(tk.resultado, 0);
-    EXPECT_EQ(tk.intendencia.GetLogica()->GetTipo(), 8);
+    // "tk" in lower case is the invasion's type 8; an unknown code makes the base object, and
+    // neither fails the reading.
+    const struct {
+        const char* seccion;
+        int32_t tipo;
+        bool configurada;
+    } casos[] = {
+        {"[ .LOCAL [ .MISION tk ] ]", LOGICA_QZ, true},
+        {"[ .LOCAL [ .MISION sb_nocturna ] ]", LOGICA_SB_NOCTURNA, true},
+        {"[ .LOCAL [ .MISION NINGUNA ] ]", LOGICA_NINGUNA, false},
+        {"[ .LOCAL [ .MISION ZZ ] ]", LOGICA_NINGUNA, false},
+    };
+    for (const auto& c : casos) {
+        IntendenciaLeida l(c.seccion);
+        ASSERT_EQ(l.resultado, 0) << c.seccion;
+        ASSERT_NE(l.intendencia.GetLogica(), nullptr) << c.seccion;
+        EXPECT_EQ(l.intendencia.GetLogica()->GetTipo(), c.tipo) << c.seccion;
+        EXPECT_EQ(l.intendencia.GetLogica()->IsConfigurada(), c.configurada) << c.seccion;
+    }
 }
 
-TEST(Intendencia, SectionsOfPartsNotBuiltAreSkippedAndNamed)
+TEST(Intendencia, EverySectionIsReadByAPartThatIsBuilt)
 {
     IntendenciaLeida l("[ .MODODEMO [ ] .FINMISION [ ] .ALARMAS [ ] .REACTS ( ) .LOCAL [ .MISION NINGUNA ] "
                        ".BANCORUTAS [ .RUTAS ( [ .NOMBRE R1 ] ) ] .SCORE ( ) ]");
     ASSERT_EQ(l.resultado, 0);
-    const std::vector<std::string> omitidas(l.intendencia.GetPartesOmitidas().begin(),
-                                            l.intendencia.GetPartesOmitidas().end());
-    EXPECT_EQ(omitidas, (std::vector<std::string>{"LOCAL"}));
+    EXPECT_TRUE(l.intendencia.GetPartesOmitidas().empty());
     EXPECT_EQ(l.intendencia.GetRutas().BuscaRuta("R1"), nullptr);
 }
 
@@ -125,17 +132,23 @@ TEST(Intendencia, TheFirstFailingPartStopsTheReading)
 
 TEST(Intendencia, FirstTickStepsThenTickStepsInTheirOrder)
 {
-    PartesPrueba partes;
-    IntendenciaLeida l("[ ]");
+    IntendenciaLeida l("[ .LOCAL [ .MISION VERSUS ] ]");
     ASSERT_EQ(l.resultado, 0);
-    partes.registro.clear();
+    auto* versus = dynamic_cast<LogicaVersus*>(l.intendencia.GetLogica());
+    ASSERT_NE(versus, nullptr);
     l.intendencia.Actualiza();
     EXPECT_TRUE(l.intendencia.IsPrimerTickHecho());
-    EXPECT_EQ(partes.registro, (Registro{"logica:inicia", "logica:actualiza"}));
+    // The first tick filled the two sides' lists, then the tick found both empty.
+    EXPECT_EQ(versus->llenas, 1);
+    EXPECT_EQ(versus->situacion, 10);
     EXPECT_EQ(l.intendencia.GetEstadisticas()->GetTicks(), 1u);
-    partes.registro.clear();
+    // A member added now stays: the first-tick step does not run again.
+    Bicho b;
+    versus->alemanes.AnadeBicho(&b);
+    versus->situacion = 0;
     l.intendencia.Actualiza();
-    EXPECT_EQ(partes.registro, (Registro{"logica:actualiza"}));
+    EXPECT_EQ(versus->alemanes.GetNumMiembros(), 1);
+    EXPECT_EQ(versus->situacion, 11);
     EXPECT_EQ(l.intendencia.GetEstadisticas()->GetTicks(), 2u);
 }
 
@@ -144,25 +157,32 @@ TEST(Intendencia, ADeathNoticeReachesItsListenersInOrder)
     prueba_regla::RegistrosPrueba registros;
     PartesPrueba partes;
     IntendenciaLeida l("[ .LISTAS_BICHOS ( [ .NOMBRE l .BICHOS ( Uno ) ] ) "
-                       ".REGLAS ( [ .CONDICIONES ( ( CondPrueba [ ] ) ) .OPERACIONES ( ( OperPrueba [ ] ) ) ] ) ]");
+                       ".REGLAS ( [ .CONDICIONES ( ( CondPrueba [ ] ) ) .OPERACIONES ( ( OperPrueba [ ] ) ) ] ) "
+                       ".LOCAL [ .MISION VERSUS ] ]");
     ASSERT_EQ(l.resultado, 0);
     Bicho b;
     b.SetNombre("Uno");
     ListaBichos* lista = l.intendencia.GetListas()->GetLista(0);
     lista->AnadeBicho(&b);
     ASSERT_EQ(lista->cuentaVivos, 2);
+    auto* versus = dynamic_cast<LogicaVersus*>(l.intendencia.GetLogica());
+    ASSERT_NE(versus, nullptr);
+    versus->aliados.AnadeBicho(&b);
     partes.registro.clear();
     l.intendencia.NotificaMuerteBicho(&b);
     // The rules (their conditions), the end-of-mission rules, the statistics, the mission-type
     // object, then the character lists.
-    EXPECT_EQ(partes.registro, (Registro{"muerte", "logica:muerte"}));
+    EXPECT_EQ(partes.registro, (Registro{"muerte"}));
+    EXPECT_EQ(versus->aliados.cuentaVivos, 0);
     EXPECT_EQ(lista->cuentaVivos, 1);
     partes.registro.clear();
-    EXPECT_TRUE(l.intendencia.NotificaObjetoMetido(&b, &b));
+    // The mission-type object's answers are passed on: this type takes no objects and no world
+    // events.
+    EXPECT_FALSE(l.intendencia.NotificaObjetoMetido(&b, &b));
     l.intendencia.NotificaObjetoSacado(&b, &b);
     l.intendencia.NotificaImpacto(&b, &b, nullptr);
-    EXPECT_TRUE(l.intendencia.NotificaEvento(3, nullptr));
-    EXPECT_EQ(partes.registro, (Registro{"metido", "logica:metido", "sacado", "logica:evento mundo"}));
+    EXPECT_FALSE(l.intendencia.NotificaEvento(nullptr, nullptr));
+    EXPECT_EQ(partes.registro, (Registro{"metido", "sacado"}));
 }
 
 TEST(Intendencia, TheStatisticsCountersActEvenWhenNotLoaded)
@@ -256,11 +276,7 @@ TEST(IntendenciaGraba, ASavedMissionLogicLoadsToTheSameBytesAndState)
     EXPECT_EQ(copia.GetInterludios().size(), 1u);
     EXPECT_EQ(copia.GetReglas()->GetNumReglas(), 1);
     ASSERT_NE(copia.GetLogica(), nullptr);
-    // A loaded game does not run the first-tick steps again.
-    partes.registro.clear();
-    copia.Termina();
-    copia.Actualiza();
-    EXPECT_EQ(partes.registro, (Registro{"logica:termina", "logica:actualiza"}));
+    EXPECT_EQ(copia.GetLogica()->GetTipo(), LOGICA_NINGUNA);
 }
 
 TEST(IntendenciaGraba, EveryCutOfTheSaveFailsAndLeavesItUnloaded)
@@ -276,24 +292,21 @@ TEST(IntendenciaGraba, EveryCutOfTheSaveFailsAndLeavesItUnloaded)
     }
 }
 
-TEST(IntendenciaGraba, APartSavedPresentCannotBeLoadedWithoutItsClass)
+TEST(IntendenciaGraba, OnlyAMissionLogicNeverLoadedHasNoMissionTypeObject)
 {
-    std::vector<uint8_t> bytes;
-    {
-        PartesPrueba partes;
-        IntendenciaLeida l("[ ]");
-        bytes = Graba(l.intendencia);
-    }
-    // Without the parts built elsewhere the saved end-of-mission rules, statistics and the rest
-    // cannot be read back.
-    Intendencia sin;
-    EXPECT_EQ(Carga(sin, bytes, bytes.size()), 1);
-    // A mission logic saved without them loads without them.
-    IntendenciaLeida vacia("[ ]");
-    const std::vector<uint8_t> propia = Graba(vacia.intendencia);
+    // A mission logic that was read saves its base object and loads it back.
+    IntendenciaLeida l("[ ]");
+    const std::vector<uint8_t> bytes = Graba(l.intendencia);
     Intendencia copia;
-    EXPECT_EQ(Carga(copia, propia, propia.size()), 0);
-    EXPECT_EQ(copia.GetLogica(), nullptr);
+    ASSERT_EQ(Carga(copia, bytes, bytes.size()), 0);
+    ASSERT_NE(copia.GetLogica(), nullptr);
+    EXPECT_EQ(copia.GetLogica()->GetTipo(), LOGICA_NINGUNA);
+    // One never read saves none, and loads without one.
+    Intendencia vacia;
+    const std::vector<uint8_t> sin = Graba(vacia);
+    Intendencia otra;
+    EXPECT_EQ(Carga(otra, sin, sin.size()), 0);
+    EXPECT_EQ(otra.GetLogica(), nullptr);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ public:
     bool IsFinRedListo() override { return redLista; }
     void PidePausaRed() override { ++pausas; }
     const char* GetTextoMision(uint32_t) override { return "texto de la mision"; }
+    int32_t GetIdJugadorRed() const override { return idRed; }
+    void ReproduceMusica(const char* nombre) override { musicas.push_back(nombre); }
     EntradaPuntuacionMision GetEntradaPuntuacion() override { return entrada; }
     int32_t GetCuentaPerfil(int32_t) override { return cuentaPerfil; }
     int32_t GetPuntosPerfil() override { return puntos; }
@@ -52,6 +54,8 @@ public:
     int32_t cuentaPerfil = -1;
     int32_t puntos = 0;
     std::string fichero = "DEMO";
+    int32_t idRed = -1;
+    std::vector<std::string> musicas;
     int32_t dificultad = 1;
 };
 

@@ -30,9 +30,8 @@ protected:
 TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-    const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
-    const std::vector<std::string> cargaEsperada = {"LOCAL"};
-    EXPECT_EQ(carga, cargaEsperada);
+    // Every load step has its reader.
+    EXPECT_TRUE(g_Mundo->GetPasosOmitidos().empty());
     // The crowd types and the shared vision, no longer skipped, were set up by the load.
     EXPECT_TRUE(TiposChusma::IsListo());
     EXPECT_TRUE(VistaCompartida::IsInicializada());

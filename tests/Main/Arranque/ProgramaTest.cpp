@@ -324,6 +324,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"LectorSeccionMundo", "DESTROZOS_LOGICOS", "weapons' impacts"},
     {"LectorSeccionMundo", "GESTOR_CARCELES", "scripting"},
     {"LectorSeccionMundo", "LINEAS_PAREDES_ROMPIBLES", "weapons' impacts"},
+    {"MisionIntendencia", "the local player's id in a network game", "network"},
     {"OperacionesImpacto", "impacts of the world", "weapons' impacts"},
     {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
