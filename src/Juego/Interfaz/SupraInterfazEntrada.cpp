@@ -249,7 +249,8 @@ void SupraInterfaz::ProcesaComando(const EventoInput& evento)
     // 5.
     if (en("SELECCIONAR_SIGUIENTE_CHUSMA")) SiguienteChusma();
     if (en("SELECCIONAR_ANTERIOR_CHUSMA")) AnteriorChusma();
-    // 6. The selection groups are not part of the game.
+    // 6.
+    ProcesaGrupos(evento);
     // 7.
     PuntoCursor punto;
     const bool hayPunto = entorno->GetPuntoRaton(punto) && IsPuntoValido(punto);
