@@ -1,4 +1,5 @@
 #include "Juego/Animadores/Secuencias3d.h"
+#include "Juego/Animadores/ModeloCara3D.h"
 
 #include "EngineGrafico/Escena/FicheroCargaDinamica.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
@@ -72,6 +73,17 @@ int32_t Secuencias3d::Lee(bool mantieneAspectos)
         if (fichero != nullptr) g_GestorFicherosDatos->LiberaFichero(fichero);
         return 1;
     }
+    LeeDeRaiz(raiz, mantieneAspectos);
+    g_GestorFicherosDatos->LiberaFichero(fichero);
+    return 0;
+}
+
+void Secuencias3d::LeeDeRaiz(const NodoDatos* raiz, bool mantieneAspectos)
+{
+    caras3D = g_Configuracion != nullptr && g_Configuracion->caras3D;
+    frameadoAdaptativo = caras3D && g_Configuracion->frameadoAdaptativo;
+    cargado = true;
+    if (raiz == nullptr) return;
     const NodoDatos* lista = raiz->GetHijo("SECUENCIAS");
     const int32_t n = lista != nullptr ? lista->GetNumHijos() : 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -95,9 +107,11 @@ int32_t Secuencias3d::Lee(bool mantieneAspectos)
             std::vector<int32_t> fotogramas;
             // A 3D file that cannot be loaded, or whose name would leave the data folder, gives an
             // entry without records.
-            if (fabrica != nullptr && abi[0] != '\0' && IsRutaDatosSegura(ruta.c_str()) &&
-                fabrica->LeeAnimaciones(ruta.c_str(), fotogramas) && !fotogramas.empty())
-                entrada->cara = fabrica->CreaCara(ruta.c_str());
+            static FabricaCaras3dJuego cabezas;
+            FabricaCaras3d* f = fabrica != nullptr ? fabrica : &cabezas;
+            if (abi[0] != '\0' && IsRutaDatosSegura(ruta.c_str()) && f->LeeAnimaciones(ruta.c_str(), fotogramas) &&
+                !fotogramas.empty())
+                entrada->cara = f->CreaCara(ruta.c_str());
             if (entrada->cara)
                 for (size_t a = 0; a < fotogramas.size(); ++a) {
                     SecuenciaCara r;
@@ -114,8 +128,6 @@ int32_t Secuencias3d::Lee(bool mantieneAspectos)
         entradas.push_back(std::move(entrada));
         if (mantieneAspectos) aspectos.push_back(0);
     }
-    g_GestorFicherosDatos->LiberaFichero(fichero);
-    return 0;
 }
 
 const EntradaSecuencias* Secuencias3d::PrimeraDeCara(int32_t idCara) const

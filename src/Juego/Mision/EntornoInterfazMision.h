@@ -29,6 +29,8 @@ public:
     void SetEscenarioPedido(int32_t valor) override;
     bool HayPaginasColeccionario() override;
     const Secuencias3d* GetSecuencias() override;
+    // The selected face's animation queue over the mission's face table.
+    std::unique_ptr<ColaCara> CreaColaCara() override;
     bool IsPartidaRed() override;
     // The view manager: its pick, the view under the mouse, the active view's motions and the
     // main view's scene and screen.

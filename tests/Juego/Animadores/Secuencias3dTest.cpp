@@ -2,7 +2,11 @@
 // once and cached, the blend of a switch of animation, aspects, offsets and look-ups.
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "Juego/Animadores/ModeloCara3D.h"
 #include "Juego/Animadores/Secuencias3d.h"
+#include "Juego/Interfaz/ColaAnimacionesGrafico.h"
+#include "base/CompararTextos.h"
+#include "data/FicheroDatos.h"
 #include "data/Configuracion.h"
 #include "data/GestorFicherosDatos.h"
 
@@ -255,3 +259,195 @@ TEST_F(Secuencias3dTest, SinFicheroLaTablaQuedaVacia)
 }
 
 }  // namespace
+
+// ---- The face animation queue ----
+
+namespace {
+
+class ColaCarasTest : public Secuencias3dTest {
+protected:
+    void SetUp() override
+    {
+        Secuencias3dTest::SetUp();
+        opciones.caras3D = true;
+        opciones.frameadoAdaptativo = false;
+        ASSERT_EQ(tabla.Lee(true), 0);
+        cola.Inicializa(10, 20);
+    }
+    // Ticks until the current item is `animacion` of face `cara`; the ticks taken, -1 past `maximo`.
+    int32_t Hasta(int32_t cara, int32_t animacion, int32_t maximo = 40)
+    {
+        for (int32_t t = 0; t <= maximo; ++t) {
+            const EstadoCara* a = cola.GetActual();
+            if (a != nullptr && a->idCara == cara && a->animacion == animacion) return t;
+            cola.Actualiza(nullptr);
+        }
+        return -1;
+    }
+    ColaAnimacionesGrafico cola{&tabla};
+};
+
+}  // namespace
+
+TEST_F(ColaCarasTest, EncolarArrancaOEsperaYMezclaEnLaMismaCara)
+{
+    ColaAnimacionesGrafico apagada(&tabla);
+    EXPECT_FALSE(apagada.EncolaItem(4, 0, false, false)) << "not initialised";
+
+    // On an idle queue the item starts at once.
+    ASSERT_TRUE(cola.EncolaItem(4, 0, false, false));
+    ASSERT_NE(cola.GetActual(), nullptr);
+    EXPECT_EQ(cola.GetActual()->animacion, 0);
+    EXPECT_EQ(cola.GetActual()->mezcla, 0);
+    EXPECT_EQ(cola.GetNumEsperando(), 0u);
+    // Behind it, animation 1 of the same face waits, starts five frames before the end of the
+    // 6-frame animation 0 (after its frame 1) and blends in.
+    cola.EncolaItem(4, 1, false, false);
+    EXPECT_EQ(cola.GetNumEsperando(), 1u);
+    EXPECT_EQ(Hasta(4, 1), 2);
+    EXPECT_EQ(cola.GetActual()->mezcla, ColaAnimacionesGrafico::FRAMES_MEZCLA);
+    cola.Actualiza(nullptr);
+    EXPECT_EQ(cola.GetAnterior().idCara, 4);
+    EXPECT_EQ(cola.GetAnterior().animacion, 0);
+    EXPECT_EQ(cola.GetActual()->mezcla, ColaAnimacionesGrafico::FRAMES_MEZCLA - 1);
+    EXPECT_NE(std::find_if(fabrica.registro.begin(), fabrica.registro.end(),
+                           [](const std::string& r) { return r.rfind("mezcla 0:", 0) == 0; }),
+              fabrica.registro.end());
+    // Another face does not blend.
+    cola.EncolaItem(7, 0, true, false);
+    EXPECT_EQ(cola.GetActual()->idCara, 7);
+    EXPECT_EQ(cola.GetActual()->mezcla, 0);
+    EXPECT_EQ(cola.GetAnterior().idCara, -1);
+}
+
+TEST_F(ColaCarasTest, UnaSecuenciaSolaVuelveASuPrimerFrame)
+{
+    cola.EncolaItem(4, 2, false, false);  // 4 frames
+    std::vector<int32_t> contadores;
+    for (int i = 0; i < 9; ++i) {
+        cola.Actualiza(nullptr);
+        contadores.push_back(cola.GetActual()->contador);
+    }
+    EXPECT_EQ(contadores, (std::vector<int32_t>{1, 2, 3, 0, 1, 2, 3, 0, 1}));
+    EXPECT_EQ(cola.GetActual()->animacion, 2);
+    EXPECT_NE(cola.GetImagenActual(), nullptr);
+}
+
+TEST_F(ColaCarasTest, EncolaDosEscalaYVaciado)
+{
+    cola.EncolaItem(4, 0, false, false);
+    cola.EncolaItem(4, 1, false, false);
+    cola.EncolaItem(4, 2, false, false);
+    // `segunda` -1 queues one sequence only, emptying the queue; it waits behind the current one.
+    cola.EncolaDosItems(4, 2, false, -1);
+    EXPECT_EQ(cola.GetNumEsperando(), 1u);
+    EXPECT_EQ(cola.GetActual()->animacion, 0);
+    // With an interrupt the first starts now and the second waits.
+    cola.EncolaDosItems(4, 1, true, 2);
+    EXPECT_EQ(cola.GetActual()->animacion, 1);
+    EXPECT_EQ(cola.GetNumEsperando(), 1u);
+    cola.VaciaCola();
+    EXPECT_EQ(cola.GetNumEsperando(), 0u);
+
+    // A scale of 0 freezes the scale for good.
+    cola.SetEscala(2.0f);
+    EXPECT_EQ(cola.GetEscala(), 2.0f);
+    cola.SetEscala(0.0f);
+    cola.SetEscala(1.0f);
+    EXPECT_EQ(cola.GetEscala(), 0.0f);
+    cola.Libera();
+    EXPECT_FALSE(cola.IsInicializada());
+    EXPECT_EQ(cola.GetActual(), nullptr);
+}
+
+// ---- The 3D head's appearance tables and companion file ----
+
+TEST(AparienciasCara, NombreDelFicheroCompanero)
+{
+    const struct {
+        const char* ruta;
+        bool aceptado;
+        const char* fichero;
+    } kCasos[] = {
+        {"DATA\\ANIMS\\ABI\\COMANDO.ABI", true, "DATA\\ANIMS\\COMANDO.FAC"},
+        {"CABEZA.A", true, "DATA\\ANIMS\\CABEZA.FAC"},
+        {"SINPUNTO", true, "DATA\\ANIMS\\SINPUNTO.FAC"},
+        {"DATA\\CARAS\\SINPUNTO", true, "DATA\\ANIMS\\SINPUNTO.FAC"},
+        {"DATA\\ANIMS\\ABI\\DOS.PUNTOS.ABI", true, "DATA\\ANIMS\\DOS.FAC"},
+        {"DATA\\ANIMS\\ABI\\.ABI", true, "DATA\\ANIMS\\.FAC"},
+        {"..", true, "DATA\\ANIMS\\.FAC"},
+        {"C:CABEZA", false, ""},
+        {nullptr, false, ""},
+    };
+    for (const auto& c : kCasos) {
+        std::string fichero;
+        EXPECT_EQ(GetNombreFicheroAparienciaCara(c.ruta, fichero), c.aceptado) << (c.ruta ? c.ruta : "(null)");
+        if (c.aceptado) EXPECT_EQ(fichero, c.fichero) << c.ruta;
+    }
+    std::string fichero;
+    EXPECT_FALSE(GetNombreFicheroAparienciaCara(std::string(300, 'N').c_str(), fichero)) << "too long";
+}
+
+TEST(AparienciasCara, TablasDeLasApariencias)
+{
+    // A head of four materials.
+    const std::vector<std::string> materiales = {"PIEL", "OJOS", "PIELHERIDA", "SANGRE"};
+    const TablasAparienciaCara::BuscaMaterial busca = [&](const char* n) {
+        for (size_t i = 0; i < materiales.size(); ++i)
+            if (IgualesSinMayusculas(materiales[i], n)) return int32_t(i);
+        return -1;
+    };
+    auto Lee = [&](const char* texto) {
+        FicheroDatosTexto f;
+        EXPECT_EQ(f.LeeTexto(texto, nullptr), 0) << texto;
+        TablasAparienciaCara t;
+        t.Lee(f.GetRaiz(), int32_t(materiales.size()), busca);
+        return t;
+    };
+    auto Tabla = [](const TablasAparienciaCara& t, int32_t k) {
+        const int32_t* p = t.GetTabla(k);
+        return p != nullptr ? std::vector<int32_t>(p, p + t.GetNumMateriales()) : std::vector<int32_t>{};
+    };
+    const std::vector<int32_t> identidad = {0, 1, 2, 3};
+
+    // Only "Normal" and "Herido": appearance 3 remaps, the others draw the head's own materials; a
+    // material the head lacks leaves its pair out.
+    TablasAparienciaCara dos = Lee("[ .ASPECTOS ( [ .NOMBRE Normal ] [ .NOMBRE Herido .TRADUCCIONES ( ( piel "
+                                   "PIELHERIDA ) ( OJOS NOHAY ) ( NOHAY SANGRE ) ( 2 3 ) ) ] ) ]");
+    ASSERT_TRUE(dos.HayTablas());
+    EXPECT_EQ(Tabla(dos, 0), identidad);
+    EXPECT_EQ(Tabla(dos, 3), (std::vector<int32_t>{2, 1, 2, 3})) << "numbers are names, not indices";
+    for (int32_t k : {1, 2, 4}) EXPECT_EQ(Tabla(dos, k), identidad) << k;
+    EXPECT_EQ(dos.GetTabla(5), nullptr);
+    EXPECT_EQ(dos.GetTabla(-1), nullptr);
+
+    // Two entries of one name: the later one wins. An unknown name takes no table, and only the
+    // first five entries count.
+    TablasAparienciaCara repetidas =
+        Lee("[ .ASPECTOS ( [ .NOMBRE Muy_Herido .TRADUCCIONES ( ( PIEL SANGRE ) ) ] [ .NOMBRE herido ] "
+            "[ .NOMBRE Muy_Herido .TRADUCCIONES ( ( OJOS SANGRE ) ) ] [ .NOMBRE Normal ] [ .NOMBRE Normal ] "
+            "[ .NOMBRE Ahogado .TRADUCCIONES ( ( PIEL OJOS ) ) ] ) ]");
+    EXPECT_EQ(Tabla(repetidas, 4), (std::vector<int32_t>{0, 3, 2, 3}));
+    EXPECT_EQ(Tabla(repetidas, 3), identidad) << "\"herido\" is not an appearance name";
+    EXPECT_EQ(Tabla(repetidas, 1), identidad) << "the sixth entry is not read";
+
+    // Without "ASPECTOS" there are no tables.
+    EXPECT_FALSE(Lee("[ .OTRA 1 ]").HayTablas());
+}
+
+TEST(AparienciasCara, SinCaras3DElModeloEsValidoYSinTablas)
+{
+    Configuracion opciones;
+    Configuracion* anterior = g_Configuracion;
+    g_Configuracion = &opciones;
+    opciones.caras3D = false;
+    ModeloCara3D cabeza;
+    EXPECT_EQ(cabeza.Carga("COMANDO.ABI", "DATA\\ANIMS\\ABI\\"), 0);
+    EXPECT_TRUE(cabeza.IsValido());
+    EXPECT_FALSE(cabeza.HayCabeza());
+    EXPECT_FALSE(cabeza.GetTablas().HayTablas());
+    EXPECT_FALSE(cabeza.AplicaAspecto(0));
+    EXPECT_EQ(cabeza.BuscaSecuencia("HABLA"), -1);
+    EXPECT_EQ(cabeza.Pinta(1.0f), nullptr);
+    g_Configuracion = anterior;
+}
