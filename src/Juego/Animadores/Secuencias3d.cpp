@@ -9,6 +9,7 @@
 #include "data/NodoDatos.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -16,21 +17,23 @@ struct FilaCara {
     const char* id;
     int32_t cara;
 };
-// The first row is the empty text.
+// The face keys are the player characters' identities (1 the commando .. 10 the pilot's
+// castaway); the first row is the empty text, and a text not in the table has key 12.
 constexpr FilaCara kTablaCaras[] = {
-    {"", 1},
-    {"CARACOMANDO", 4},
-    {"CARAARTIFICIERO", 2},
-    {"CARAFRANCOTIRADOR", 3},
-    {"CARACONDUCTOR", 6},
-    {"CARALANCHERO", 5},
-    {"CARAESPIA", 7},
-    {"CARAMIRELDA", 8},
-    {"CARARATERO", 9},
-    {"CARABRUNDO", 10},
-    {"CARATARBEK", 11},
-    {"CARACALAVERA", 12},
+    {"", 0},
+    {"CARACOMANDO", 1},
+    {"CARAARTIFICIERO", 4},
+    {"CARAFRANCOTIRADOR", 2},
+    {"CARACONDUCTOR", 3},
+    {"CARALANCHERO", 6},
+    {"CARAESPIA", 5},
+    {"CARAMIRELDA", 7},
+    {"CARARATERO", 8},
+    {"CARABRUNDO", 9},
+    {"CARATARBEK", 10},
+    {"CARACALAVERA", 11},
 };
+constexpr int32_t CARA_DESCONOCIDA = 12;
 
 }  // namespace
 
@@ -42,10 +45,15 @@ void SecuenciaCara::VaciaCaches()
 
 int32_t Secuencias3d::GetIdCara(const char* texto)
 {
-    if (texto == nullptr) return 0;
+    if (texto == nullptr) return CARA_DESCONOCIDA;
     for (const FilaCara& f : kTablaCaras)
         if (std::strcmp(f.id, texto) == 0) return f.cara;
-    return 0;
+    return CARA_DESCONOCIDA;
+}
+
+const char* Secuencias3d::GetNombreCara(int32_t fila)
+{
+    return fila >= 0 && fila < int32_t(std::size(kTablaCaras)) ? kTablaCaras[fila].id : nullptr;
 }
 
 void Secuencias3d::Vacia()

@@ -90,8 +90,11 @@ public:
     Secuencias3d(const Secuencias3d&) = delete;
     Secuencias3d& operator=(const Secuencias3d&) = delete;
 
-    // The face id of an "ID" text (case kept); 0, which no face uses, for an unknown text.
+    // The face key of an "ID" text (case kept): the player character identity whose face it is
+    // (0 for the empty text), 12 for a text not in the table.
     static int32_t GetIdCara(const char* texto);
+    // The "ID" text of a row of that table (0 to 11); null outside it.
+    static const char* GetNombreCara(int32_t fila);
 
     // Where still images and face models come from; set before `Lee`.
     void SetLibrerias(const GEConjuntoLibrerias* l) { librerias = l; }

@@ -97,25 +97,31 @@ protected:
     Secuencias3d tabla;
 };
 
+// The face keys are the identities whose faces they are; an unknown text has key 12.
 TEST_F(Secuencias3dTest, TablaDeIdentificadores)
 {
     const std::pair<const char*, int32_t> casos[] = {
-        {"", 1},
-        {"CARACOMANDO", 4},
-        {"CARAARTIFICIERO", 2},
-        {"CARAFRANCOTIRADOR", 3},
-        {"CARACONDUCTOR", 6},
-        {"CARALANCHERO", 5},
-        {"CARAESPIA", 7},
-        {"CARAMIRELDA", 8},
-        {"CARARATERO", 9},
-        {"CARABRUNDO", 10},
-        {"CARATARBEK", 11},
-        {"CARACALAVERA", 12},
-        {"caracomando", 0},
-        {"NADIE", 0},
+        {"", 0},
+        {"CARACOMANDO", 1},
+        {"CARAARTIFICIERO", 4},
+        {"CARAFRANCOTIRADOR", 2},
+        {"CARACONDUCTOR", 3},
+        {"CARALANCHERO", 6},
+        {"CARAESPIA", 5},
+        {"CARAMIRELDA", 7},
+        {"CARARATERO", 8},
+        {"CARABRUNDO", 9},
+        {"CARATARBEK", 10},
+        {"CARACALAVERA", 11},
+        {"caracomando", 12},
+        {"NADIE", 12},
+        {nullptr, 12},
     };
-    for (const auto& [texto, id] : casos) EXPECT_EQ(Secuencias3d::GetIdCara(texto), id) << texto;
+    for (const auto& [texto, id] : casos) EXPECT_EQ(Secuencias3d::GetIdCara(texto), id) << (texto ? texto : "(null)");
+    EXPECT_STREQ(Secuencias3d::GetNombreCara(0), "");
+    EXPECT_STREQ(Secuencias3d::GetNombreCara(2), "CARAARTIFICIERO");
+    EXPECT_STREQ(Secuencias3d::GetNombreCara(11), "CARACALAVERA");
+    EXPECT_EQ(Secuencias3d::GetNombreCara(12), nullptr);
 }
 
 TEST_F(Secuencias3dTest, SinCaras3DLaImagenFijaYElContadorQuieto)
@@ -125,15 +131,16 @@ TEST_F(Secuencias3dTest, SinCaras3DLaImagenFijaYElContadorQuieto)
     EXPECT_FALSE(tabla.IsCaras3D());
     ASSERT_EQ(tabla.GetEntradas().size(), 4u);
     EXPECT_EQ(tabla.GetAspectos(), std::vector<int32_t>(4, 0));
-    EXPECT_EQ(tabla.GetNumFrames(4, 0), 1);
-    EXPECT_EQ(tabla.GetNumFrames(7, 0), 1);
-    EXPECT_EQ(tabla.GetNumFrames(4, 1), -1);
-    EXPECT_EQ(tabla.GetNumFrames(12, 0), -1);
-    EXPECT_EQ(tabla.GetDesplazamientoX(4), 0);  // offsets only with 3D faces
-    EXPECT_EQ(tabla.BuscaPorNombre(4, "HABLA"), 0);
-    EXPECT_EQ(tabla.BuscaPorNombre(12, "HABLA"), -1);
+    EXPECT_EQ(tabla.GetNumFrames(1, 0), 1);
+    EXPECT_EQ(tabla.GetNumFrames(5, 0), 1);
+    EXPECT_EQ(tabla.GetNumFrames(1, 1), -1);
+    EXPECT_EQ(tabla.GetNumFrames(12, 0), 1);  // the unknown ID's entry
+    EXPECT_EQ(tabla.GetNumFrames(9, 0), -1);  // no entry for the dog
+    EXPECT_EQ(tabla.GetDesplazamientoX(1), 0);  // offsets only with 3D faces
+    EXPECT_EQ(tabla.BuscaPorNombre(1, "HABLA"), 0);
+    EXPECT_EQ(tabla.BuscaPorNombre(9, "HABLA"), -1);
     // No graphic libraries: no still image, but the counter stays at 0 all the same.
-    EstadoCara estado{4, 0, 0, 0};
+    EstadoCara estado{1, 0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
         EXPECT_EQ(estado.contador, 0);
@@ -152,16 +159,16 @@ TEST_F(Secuencias3dTest, FotogramasSeCacheanYElCambioSeMezcla)
     EXPECT_TRUE(e[1]->registros.empty());  // its 3D file does not load
     EXPECT_EQ(e[2]->registros.size(), 1u);
     EXPECT_TRUE(e[3]->registros.empty());  // its 3D file would lie outside the data folder
-    EXPECT_EQ(tabla.GetNumFrames(4, 1), 10);
-    EXPECT_EQ(tabla.GetNumFrames(7, 0), -1);
-    EXPECT_EQ(tabla.GetDesplazamientoX(4), 3);
-    EXPECT_EQ(tabla.GetDesplazamientoY(4), -4);
-    EXPECT_EQ(tabla.GetDesplazamientoX(7), 0);
-    EXPECT_EQ(tabla.BuscaPorNombre(4, "HABLA"), 1);
-    EXPECT_EQ(tabla.BuscaPorNombre(4, "NO"), -1);
+    EXPECT_EQ(tabla.GetNumFrames(1, 1), 10);
+    EXPECT_EQ(tabla.GetNumFrames(5, 0), -1);
+    EXPECT_EQ(tabla.GetDesplazamientoX(1), 3);
+    EXPECT_EQ(tabla.GetDesplazamientoY(1), -4);
+    EXPECT_EQ(tabla.GetDesplazamientoX(5), 0);
+    EXPECT_EQ(tabla.BuscaPorNombre(1, "HABLA"), 1);
+    EXPECT_EQ(tabla.BuscaPorNombre(1, "NO"), -1);
 
     // Animation 0 (6 frames) played once: every frame rendered, aspects applied first.
-    EstadoCara estado{4, 0, 0, 0};
+    EstadoCara estado{1, 0, 0, 0};
     std::vector<GEImagen*> vuelta;
     for (int i = 0; i < 6; ++i) {
         vuelta.push_back(tabla.GetImagen(estado, nullptr, 1.0f));
@@ -180,8 +187,8 @@ TEST_F(Secuencias3dTest, FotogramasSeCacheanYElCambioSeMezcla)
 
     // A switch to animation 1 with a blend of 3 frames from animation 0 at its frame 2.
     fabrica.registro.clear();
-    EstadoCara cambio{4, 1, 3, 0};
-    OrigenMezclaCara origen{4, 0, 2};
+    EstadoCara cambio{1, 1, 3, 0};
+    OrigenMezclaCara origen{1, 0, 2};
     GEImagen* a = tabla.GetImagen(cambio, &origen, 1.0f);
     GEImagen* b = tabla.GetImagen(cambio, &origen, 1.0f);
     GEImagen* c = tabla.GetImagen(cambio, &origen, 1.0f);
@@ -199,12 +206,12 @@ TEST_F(Secuencias3dTest, FotogramasSeCacheanYElCambioSeMezcla)
     EXPECT_TRUE(e[0]->registros[1].cacheNormal.empty());
     // Not at speed 1, a different face or the same animation: no blend.
     fabrica.registro.clear();
-    EstadoCara lento{4, 1, 3, 0};
+    EstadoCara lento{1, 1, 3, 0};
     tabla.GetImagen(lento, &origen, 0.5f);
     EXPECT_EQ(lento.mezcla, 3);
     EXPECT_EQ(fabrica.registro, (std::vector<std::string>{"anim 1", "avanza 0", "pinta"}));
     // An animation the face does not have, or a face not in the table: nothing, counter kept.
-    EstadoCara fuera{4, 3, 0, 5};
+    EstadoCara fuera{1, 3, 0, 5};
     EXPECT_EQ(tabla.GetImagen(fuera, nullptr, 1.0f), nullptr);
     EXPECT_EQ(fuera.contador, 5);
     EstadoCara otra{12, 0, 0, 1};
@@ -217,7 +224,7 @@ TEST_F(Secuencias3dTest, AspectosYFrameadoAdaptativo)
     opciones.caras3D = true;
     opciones.frameadoAdaptativo = true;
     ASSERT_EQ(tabla.Lee(true), 0);
-    EstadoCara estado{4, 0, 0, 0};
+    EstadoCara estado{1, 0, 0, 0};
     // Odd counters give nothing and move on; even ones show frame counter / 2.
     EXPECT_NE(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
     EXPECT_EQ(estado.contador, 1);
@@ -230,9 +237,9 @@ TEST_F(Secuencias3dTest, AspectosYFrameadoAdaptativo)
     EXPECT_EQ(e[0]->registros[0].cacheNormal.size(), 2u);
     // The same aspect keeps the cache; another drops every cache of that face.
     fabrica.registro.clear();
-    EXPECT_TRUE(tabla.SetAspecto(4, 0));
+    EXPECT_TRUE(tabla.SetAspecto(1, 0));
     EXPECT_EQ(e[0]->registros[0].cacheNormal.size(), 2u);
-    EXPECT_TRUE(tabla.SetAspecto(4, 2));
+    EXPECT_TRUE(tabla.SetAspecto(1, 2));
     EXPECT_TRUE(e[0]->registros[0].cacheNormal.empty());
     EXPECT_EQ(fabrica.registro, (std::vector<std::string>{"aspecto 0", "aspecto 2"}));
     EXPECT_EQ(tabla.GetAspectos(), (std::vector<int32_t>{2, 0, 0, 0}));
@@ -240,7 +247,7 @@ TEST_F(Secuencias3dTest, AspectosYFrameadoAdaptativo)
     EXPECT_EQ(tabla.GetAspectos(), (std::vector<int32_t>{2, 0, 0, 0}));
     // A table that is not loaded answers true and does nothing.
     tabla.Libera();
-    EXPECT_TRUE(tabla.SetAspecto(4, 1));
+    EXPECT_TRUE(tabla.SetAspecto(1, 1));
     EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
     // Read again without keeping aspects: the list stays for the saved values.
     EXPECT_EQ(tabla.Lee(false), 0);
@@ -253,9 +260,9 @@ TEST_F(Secuencias3dTest, SinFicheroLaTablaQuedaVacia)
     EXPECT_EQ(tabla.Lee(true), 1);
     EXPECT_TRUE(tabla.IsCargado());
     EXPECT_TRUE(tabla.GetEntradas().empty());
-    EstadoCara estado{4, 0, 0, 0};
+    EstadoCara estado{1, 0, 0, 0};
     EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
-    EXPECT_EQ(tabla.GetNumFrames(4, 0), -1);
+    EXPECT_EQ(tabla.GetNumFrames(1, 0), -1);
 }
 
 }  // namespace
@@ -292,37 +299,37 @@ protected:
 TEST_F(ColaCarasTest, EncolarArrancaOEsperaYMezclaEnLaMismaCara)
 {
     ColaAnimacionesGrafico apagada(&tabla);
-    EXPECT_FALSE(apagada.EncolaItem(4, 0, false, false)) << "not initialised";
+    EXPECT_FALSE(apagada.EncolaItem(1, 0, false, false)) << "not initialised";
 
     // On an idle queue the item starts at once.
-    ASSERT_TRUE(cola.EncolaItem(4, 0, false, false));
+    ASSERT_TRUE(cola.EncolaItem(1, 0, false, false));
     ASSERT_NE(cola.GetActual(), nullptr);
     EXPECT_EQ(cola.GetActual()->animacion, 0);
     EXPECT_EQ(cola.GetActual()->mezcla, 0);
     EXPECT_EQ(cola.GetNumEsperando(), 0u);
     // Behind it, animation 1 of the same face waits, starts five frames before the end of the
     // 6-frame animation 0 (after its frame 1) and blends in.
-    cola.EncolaItem(4, 1, false, false);
+    cola.EncolaItem(1, 1, false, false);
     EXPECT_EQ(cola.GetNumEsperando(), 1u);
-    EXPECT_EQ(Hasta(4, 1), 2);
+    EXPECT_EQ(Hasta(1, 1), 2);
     EXPECT_EQ(cola.GetActual()->mezcla, ColaAnimacionesGrafico::FRAMES_MEZCLA);
     cola.Actualiza(nullptr);
-    EXPECT_EQ(cola.GetAnterior().idCara, 4);
+    EXPECT_EQ(cola.GetAnterior().idCara, 1);
     EXPECT_EQ(cola.GetAnterior().animacion, 0);
     EXPECT_EQ(cola.GetActual()->mezcla, ColaAnimacionesGrafico::FRAMES_MEZCLA - 1);
     EXPECT_NE(std::find_if(fabrica.registro.begin(), fabrica.registro.end(),
                            [](const std::string& r) { return r.rfind("mezcla 0:", 0) == 0; }),
               fabrica.registro.end());
     // Another face does not blend.
-    cola.EncolaItem(7, 0, true, false);
-    EXPECT_EQ(cola.GetActual()->idCara, 7);
+    cola.EncolaItem(5, 0, true, false);
+    EXPECT_EQ(cola.GetActual()->idCara, 5);
     EXPECT_EQ(cola.GetActual()->mezcla, 0);
     EXPECT_EQ(cola.GetAnterior().idCara, -1);
 }
 
 TEST_F(ColaCarasTest, UnaSecuenciaSolaVuelveASuPrimerFrame)
 {
-    cola.EncolaItem(4, 2, false, false);  // 4 frames
+    cola.EncolaItem(1, 2, false, false);  // 4 frames
     std::vector<int32_t> contadores;
     for (int i = 0; i < 9; ++i) {
         cola.Actualiza(nullptr);
@@ -335,15 +342,15 @@ TEST_F(ColaCarasTest, UnaSecuenciaSolaVuelveASuPrimerFrame)
 
 TEST_F(ColaCarasTest, EncolaDosEscalaYVaciado)
 {
-    cola.EncolaItem(4, 0, false, false);
-    cola.EncolaItem(4, 1, false, false);
-    cola.EncolaItem(4, 2, false, false);
+    cola.EncolaItem(1, 0, false, false);
+    cola.EncolaItem(1, 1, false, false);
+    cola.EncolaItem(1, 2, false, false);
     // `segunda` -1 queues one sequence only, emptying the queue; it waits behind the current one.
-    cola.EncolaDosItems(4, 2, false, -1);
+    cola.EncolaDosItems(1, 2, false, -1);
     EXPECT_EQ(cola.GetNumEsperando(), 1u);
     EXPECT_EQ(cola.GetActual()->animacion, 0);
     // With an interrupt the first starts now and the second waits.
-    cola.EncolaDosItems(4, 1, true, 2);
+    cola.EncolaDosItems(1, 1, true, 2);
     EXPECT_EQ(cola.GetActual()->animacion, 1);
     EXPECT_EQ(cola.GetNumEsperando(), 1u);
     cola.VaciaCola();
