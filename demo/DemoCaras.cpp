@@ -46,8 +46,8 @@ void AnadeCaja(demo::PiezaLDMB& pieza, uint32_t material, const std::array<float
                                           {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     const uint32_t base = static_cast<uint32_t>(pieza.vertices.size());
     for (uint32_t k = 0; k < 8; ++k)
-        pieza.vertices.push_back({(k & 1) ? maximo[0] : minimo[0], (k & 2) ? maximo[1] : minimo[1],
-                                  (k & 4) ? maximo[2] : minimo[2]});
+        pieza.vertices.push_back(
+            {(k & 1) ? maximo[0] : minimo[0], (k & 2) ? maximo[1] : minimo[1], (k & 4) ? maximo[2] : minimo[2]});
     for (const auto& c : kCaras) {
         pieza.poligonos.push_back({material, {{base + c[0], 0, 0}, {base + c[1], 4096, 0}, {base + c[2], 4096, 4096}}});
         pieza.poligonos.push_back({material, {{base + c[0], 0, 0}, {base + c[2], 4096, 4096}, {base + c[3], 0, 4096}}});

@@ -242,8 +242,8 @@ void ModeloCara3D::Mezcla(int32_t origen, int32_t fotogramaOrigen, int32_t desti
                           float peso)
 {
     if (!reproductor) return;
-    if (reproductor->SetAnimacionesMezclaTiempo(origen, destino, peso, float(fotogramaOrigen),
-                                                float(fotogramaDestino), true) == 0)
+    if (reproductor->SetAnimacionesMezclaTiempo(origen, destino, peso, float(fotogramaOrigen), float(fotogramaDestino),
+                                                true) == 0)
         secuencia = destino;
 }
 

@@ -124,6 +124,8 @@ void SupraInterfaz::Reinicia()
 
 void SupraInterfaz::Libera()
 {
+    QuitaInterrogacion();
+    interrogacion.reset();
     subInterfazActual = nullptr;
     PonPanelesSeleccion(nullptr, nullptr);
     panelMultiple.reset();
@@ -225,8 +227,12 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
     entorno->ActualizaProgreso(30);
     // 3. The console-style interface.
     modoConsola = g_ParGlobal != nullptr && g_ParGlobal->interfazConsolas ? 1 : 0;
-    // 4. The question mode's handler, with the cursor action it keeps, is not built: skipped.
-    if (!error && !modoConsola) Omite("INTERROGACION");
+    // 4. The question mode's handler.
+    if (!error && !modoConsola) {
+        interrogacion = std::make_unique<ManejadorInterrogacion>(static_cast<EntornoInterrogacion&>(*this));
+        error = interrogacion->Inicializa();
+        interrogacion->Desactiva();
+    }
     // 5. The countdown elements.
     if (!error) LeeCuentasAtras(seccion);
     // 6. The panels.

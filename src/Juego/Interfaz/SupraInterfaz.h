@@ -12,8 +12,7 @@
 //                  kind fails the load.
 //   MULTIPLE       the multiple-selection panel.
 //   SUPRAINTERFAZ  [ .ELEMENTOS ( ... ) ], the countdown elements.
-// The question-mode handler, the pad controller and the path arrow belong to parts of the
-// interface not built yet: what names them in the section is skipped and listed (`GetPartesOmitidas`),
+// The pad controller and the path arrow belong to parts of the interface not built yet: what names them in the section is skipped and listed (`GetPartesOmitidas`),
 // a saved game that holds one fails to load, and the rest of the interface works without them.
 //
 // Loading reports its progress to the load screen: 30 once the layout is read, 30 + 45 i / n after
@@ -46,6 +45,7 @@
 #include "Juego/Interfaz/ColaOrdenesPersonaje.h"
 #include "Juego/Interfaz/CuentasAtras.h"
 #include "Juego/Interfaz/FicheroInterfaz.h"
+#include "Juego/Interfaz/ManejadorInterrogacion.h"
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Vistas/PuntoCursor.h"
@@ -223,6 +223,18 @@ public:
     virtual bool IsVisorEnRatonConEscenario() { return false; }
     virtual void SitiaActivo(const Vector3D& punto, int32_t escenario) { (void)punto, (void)escenario; }
 
+    // ---- Question mode ----
+    // The mission's window manager takes a mouse handler (null: the one it holds leaves).
+    virtual void PonManejadorRaton(ManejadorRaton* manejador) { (void)manejador; }
+    // The character a window of the mission shows under a point; null for none.
+    virtual Bicho* BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y)
+    {
+        (void)ventana, (void)x, (void)y;
+        return nullptr;
+    }
+    // The in-game information book at the page of a key. The book is not built: no page opens.
+    virtual void IrAPaginaLibro(const char* clave) { (void)clave; }
+
     // ---- Players ----
     // Whether the local player commands the character; outside a network game every one.
     virtual bool IsComandoLocal(const Bicho* bicho)
@@ -266,7 +278,7 @@ public:
     virtual void SetBicho(Bicho* bicho) = 0;
 };
 
-class SupraInterfaz : public DuenoLayout {
+class SupraInterfaz : public DuenoLayout, private EntornoInterrogacion {
 public:
     // Interface modes.
     enum : int32_t { MODO_NORMAL = 0, MODO_CAMARA = 1, MODO_MAPA = 2, MODO_OJO = 3, MODO_INTERROGACION = 4 };
@@ -428,6 +440,12 @@ public:
     PanelMultiple* GetPanelMultiple() const { return multiple; }
     PanelChusma* GetPanelChusma() const { return chusma; }
 
+    // ---- Question mode ----
+    // The handler while the interface is loaded outside the console style; null otherwise.
+    ManejadorInterrogacion* GetInterrogacion() const { return interrogacion.get(); }
+    // The handler leaves the mission's window manager (when it is there).
+    void QuitaInterrogacion();
+
     // ---- Selection groups ----
     // The group keys of a command event (the first one found wins, the store keys first).
     void ProcesaGrupos(const EventoInput& evento);
@@ -516,6 +534,11 @@ private:
     void CambiaModo(int32_t nuevo);
     void Responde(Bicho* bicho);
     bool IsChusmaFueraDeSeleccion(Bicho* bicho) const;
+    // ---- EntornoInterrogacion ----
+    void QuitaManejador() override { QuitaInterrogacion(); }
+    Bicho* BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y) override;
+    void IrAPaginaLibro(const char* clave) override;
+    void PideCambioPantallaMenu() override;
     void CreaGrupo(int32_t grupo);
     void RecuerdaGrupo(int32_t grupo);
     int32_t GrabaCargaGrupos(int32_t direccion, FlujoGrabaCarga* flujo);
@@ -540,6 +563,7 @@ private:
     uint8_t grupoAdicionalesVisible = 0;
     std::unique_ptr<RespuestasVoz> respuestasVoz;
     std::unique_ptr<GruposSeleccion> grupos;
+    std::unique_ptr<ManejadorInterrogacion> interrogacion;
     int32_t respuestasPendientes = 0;
     int32_t rotacionVoz = 0;
     int32_t modoConsola = 0;

@@ -1,4 +1,4 @@
-// The selection groups' keys: "CREAR_GRUPO_1".."9" store the current selection as a group,
+// The selection groups' keys, and the question mode's handler as the interface installs it: "CREAR_GRUPO_1".."9" store the current selection as a group,
 // "SELECCIONAR_GRUPO_1".."9" recall it (one member through its own panel, several through the
 // multiple panel); pressing the same group's key again centres the main view on the group's focus
 // and then moves the focus from member to member.
@@ -7,6 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
@@ -91,3 +92,27 @@ void SupraInterfaz::RecuerdaGrupo(int32_t k)
         }
     }
 }
+
+// ---- Question mode ----
+
+namespace {
+
+bool Nunca() { return false; }
+const AltaGrupoCara kLibro{"EntornoSupraInterfaz", "the in-game information book's pages", "interface", &Nunca};
+
+}  // namespace
+
+void SupraInterfaz::QuitaInterrogacion()
+{
+    if (!interrogacion || !interrogacion->Desactiva()) return;
+    entorno->PonManejadorRaton(nullptr);
+}
+
+Bicho* SupraInterfaz::BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y)
+{
+    return entorno->BuscaBichoEnVentana(ventana, x, y);
+}
+
+void SupraInterfaz::IrAPaginaLibro(const char* clave) { entorno->IrAPaginaLibro(clave); }
+
+void SupraInterfaz::PideCambioPantallaMenu() { entorno->PideCambioPantallaMenu(); }

@@ -366,7 +366,8 @@ void SupraInterfaz::SeleccionaPorIdentidad(int32_t identidad)
 
 void SupraInterfaz::SeleccionaPorTecla(int32_t tecla, bool conMultiple)
 {
-    // 1. The question mode's handler is not part of the game: there is none to remove.
+    // 1.
+    QuitaInterrogacion();
     // 2.
     const char* nombre = GetNombrePorTecla(tecla);
     SubInterfaz* panel = nombre != nullptr ? BuscaSubInterfazPorNombre(nombre) : nullptr;

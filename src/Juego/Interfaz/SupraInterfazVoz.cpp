@@ -81,7 +81,8 @@ void SupraInterfaz::LanzaRespuestaVoz(Bicho* b, int32_t evento)
         for (int32_t intento = 0; intento < INTENTOS_ROTACION; ++intento) {
             hablante = seguidos[static_cast<size_t>(rotacionVoz % n)];
             ++rotacionVoz;
-            if (IsPerro(hablante) || (hablante != nullptr && hablante->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO_O_ABATIDO))) {
+            if (IsPerro(hablante) ||
+                (hablante != nullptr && hablante->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO_O_ABATIDO))) {
                 saltado = true;
                 continue;
             }

@@ -60,6 +60,21 @@ bool EntornoInterfazMision::HayPaginasColeccionario()
 
 const Secuencias3d* EntornoInterfazMision::GetSecuencias() { return mision.GetSecuencias(); }
 
+void EntornoInterfazMision::PonManejadorRaton(ManejadorRaton* manejador)
+{
+    if (GestorVentanas* ventanas = mision.GetVentanas()) ventanas->SetManejadorRaton(manejador);
+}
+
+Bicho* EntornoInterfazMision::BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y)
+{
+    auto* visor = dynamic_cast<V_Visor*>(ventana);
+    if (visor == nullptr) return nullptr;
+    Bicho* bicho = nullptr;
+    Area* area = nullptr;
+    visor->BuscaEnPunto(x, y, bicho, area);
+    return bicho;
+}
+
 std::unique_ptr<ColaCara> EntornoInterfazMision::CreaColaCara()
 {
     Mision* m = &mision;

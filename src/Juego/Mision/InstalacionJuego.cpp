@@ -358,7 +358,8 @@ class ServiciosMuerteMision : public ServiciosMuerteSoldados {
 public:
     bool IsParteLlena(const char* dueno) const override
     {
-        return (dueno != nullptr && std::strcmp(dueno, "interface") == 0) || ServiciosMuerteSoldados::IsParteLlena(dueno);
+        return (dueno != nullptr && std::strcmp(dueno, "interface") == 0) ||
+               ServiciosMuerteSoldados::IsParteLlena(dueno);
     }
     void QuitaDeGruposSeleccion(Bicho* bicho) override
     {

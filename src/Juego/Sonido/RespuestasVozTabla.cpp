@@ -53,7 +53,7 @@ struct ParVoz {
 };
 
 // The pilot (identity 10) speaks with the castaway's set.
-const ParVoz VocesIdentidad[NUM_IDENTIDADES_VOZ] = {{1, 0}, {2, 1}, {6, 2}, {4, 3}, {3, 4},
+const ParVoz VocesIdentidad[NUM_IDENTIDADES_VOZ] = {{1, 0}, {2, 1}, {6, 2}, {4, 3},  {3, 4},
                                                     {5, 5}, {7, 6}, {8, 7}, {10, 14}};
 
 }  // namespace

@@ -204,8 +204,9 @@ TEST_F(DefinicionesAnimacion, CaraDePoseSecundaria)
     EXPECT_FALSE(cara.GetCambiosPartes(4, activar, quitar));
 
     // Without the block, or with its two frames equal, there is no range and nothing is written.
-    for (const char* bloque : {"[ .SEC ANDAR ]", "[ .SEC ANDAR .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 "
-                                                 ".FRAME_FINAL 0 ] ]",
+    for (const char* bloque : {"[ .SEC ANDAR ]",
+                               "[ .SEC ANDAR .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 "
+                               ".FRAME_FINAL 0 ] ]",
                                "[ .SEC ANDAR .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 6 .FRAME_FINAL 6 ] ]"}) {
         const DefAnimacion* sin = Def(bloque, ANIM_ANDAR);
         ASSERT_NE(sin, nullptr) << bloque;

@@ -32,6 +32,7 @@
 #include "Juego/Interfaz/NombresElementos.h"
 #include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Interfaz/VentanasElementos.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/PersonajePrueba.h"
@@ -190,13 +191,10 @@ TEST_F(SupraInterfazTest, CargaConSuProgresoYOrdenaLosPanelesPorTecla)
     EXPECT_EQ(entorno.progreso, (std::vector<int32_t>{30, 41, 52, 63, 75, 85, 100}));
     // The parts not built are skipped and named; the crowd and multiple panels are made, after the
     // backpack panels' terminals (the crowd panel keeps its entry's, the multiple panel takes n + 1).
-    for (const char* parte : {"INTERROGACION"}) {
-        bool hallada = false;
-        for (const char* o : interfaz->GetPartesOmitidas()) hallada = hallada || std::strcmp(o, parte) == 0;
-        EXPECT_TRUE(hallada) << parte;
-    }
     for (const char* o : interfaz->GetPartesOmitidas())
-        for (const char* hecha : {"CHUSMA", "MULTIPLE", "ELEMENTOS", "GRUPOS"}) EXPECT_STRNE(o, hecha);
+        for (const char* hecha : {"CHUSMA", "MULTIPLE", "ELEMENTOS", "GRUPOS", "INTERROGACION"}) EXPECT_STRNE(o, hecha);
+    ASSERT_NE(interfaz->GetInterrogacion(), nullptr);
+    EXPECT_FALSE(interfaz->GetInterrogacion()->IsActivo()) << "installed only in question mode";
     ASSERT_NE(interfaz->GetGrupos(), nullptr);
     EXPECT_TRUE(interfaz->GetGrupos()->IsInicializado());
     ASSERT_NE(interfaz->GetPanelMultiple(), nullptr);
@@ -657,6 +655,16 @@ struct EntornoSeleccion : EntornoPrueba {
     std::vector<Bicho*> chusmas;
     std::vector<int32_t> consultasChusma;
     VisorPrueba visor;
+    // Question mode: the handler the window manager holds, the character the windows show, the
+    // book's pages asked for and the menu screen changes.
+    ManejadorRaton* manejador = nullptr;
+    Bicho* bichoEnVentana = nullptr;
+    std::vector<std::string> paginas;
+    int32_t cambiosMenu = 0;
+    void PonManejadorRaton(ManejadorRaton* m) override { manejador = m; }
+    Bicho* BuscaBichoEnVentana(V_Ventana*, int32_t, int32_t) override { return bichoEnVentana; }
+    void IrAPaginaLibro(const char* clave) override { paginas.push_back(clave); }
+    void PideCambioPantallaMenu() override { ++cambiosMenu; }
     bool IsComandoActivo(const char* nombre) override { return activos.count(nombre) != 0; }
     bool IsEnPantalla(const Bicho* b) override { return fueraDePantalla.count(b) == 0; }
     void CentraVisorEnBicho(Bicho* b, int32_t) override { centrados.push_back(b); }
@@ -1306,4 +1314,74 @@ TEST_F(GruposVozTest, ReglasDeLaRespuesta)
     Silencio();
     interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
     EXPECT_EQ(Cuenta(), 0);
+}
+
+// A window with a help text.
+struct VentanaConAyuda : V_Ventana {
+    const char* GetTextoAyuda(int32_t, int32_t) override { return "AYUDA_CUCHILLO"; }
+};
+
+// Question mode: the element installs the handler; a left press on a window or a character opens
+// the book at its page; a right press, a later element press or a selection key ends the handler.
+TEST_F(GruposVozTest, LasPulsacionesDelModoInterrogacion)
+{
+    ManejadorInterrogacion* m = interfaz->GetInterrogacion();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetCursor(), 10);
+    EXPECT_TRUE(m->Consulta());
+    interfaz->PulsaElemento(0, Id("INTERROGACION"));
+    EXPECT_EQ(interfaz->GetModo(), SupraInterfaz::MODO_INTERROGACION);
+    EXPECT_EQ(seleccion.manejador, m);
+    EXPECT_TRUE(m->IsActivo());
+
+    V_Ventana arbol;
+    const GERect todo{0, 0, 640, 480}, zona{100, 100, 50, 50};
+    arbol.Crea(1, "ARBOL", &todo);
+    VentanaConAyuda hijo;
+    hijo.Crea(2, "HIJO", &zona);
+    arbol.AnadeHijo(&hijo);
+    auto pulsa = [&](int32_t tipo, int32_t x, int32_t y) {
+        EventoInput e;
+        e.tipo = tipo;
+        e.param1 = x;
+        e.param2 = y;
+        m->ProcesaRaton(0, &arbol, e);
+    };
+    const struct {
+        int32_t tipo, x, y;
+        Bicho* bicho;
+        std::vector<std::string> paginas;
+    } kPulsaciones[] = {
+        {EVT_IZQUIERDO_PULSADO, 120, 120, nullptr, {"AYUDA_CUCHILLO"}},
+        {EVT_IZQUIERDO_PULSADO, 10, 10, nullptr, {}},  // no window there
+        {EVT_IZQUIERDO_SOLTADO, 120, 120, nullptr, {}},
+        {EVT_IZQUIERDO_PULSADO,
+         120,
+         120,
+         Miembro(1),
+         {GetClaveManualBicho(Miembro(1)) ? GetClaveManualBicho(Miembro(1)) : ""}},
+    };
+    for (const auto& c : kPulsaciones) {
+        seleccion.paginas.clear();
+        seleccion.cambiosMenu = 0;
+        seleccion.bichoEnVentana = c.bicho;
+        pulsa(c.tipo, c.x, c.y);
+        EXPECT_EQ(seleccion.paginas, c.paginas) << c.tipo << " " << c.x;
+        EXPECT_EQ(seleccion.cambiosMenu, int32_t(c.paginas.size())) << c.tipo << " " << c.x;
+        EXPECT_EQ(seleccion.manejador, m);
+    }
+    // A right press ends the handler.
+    pulsa(EVT_DERECHO_PULSADO, 120, 120);
+    EXPECT_EQ(seleccion.manejador, nullptr);
+    EXPECT_FALSE(m->IsActivo());
+    // A selection key ends it too; so does another element pressed after question mode.
+    interfaz->PulsaElemento(0, Id("INTERROGACION"));
+    ASSERT_EQ(seleccion.manejador, m);
+    interfaz->SeleccionaPorTecla(1, false);
+    EXPECT_EQ(seleccion.manejador, nullptr);
+    interfaz->PulsaElemento(0, Id("INTERROGACION"));
+    ASSERT_EQ(seleccion.manejador, m);
+    interfaz->PulsaElemento(0, Id("MAPA"));
+    EXPECT_EQ(seleccion.manejador, nullptr);
+    arbol.QuitaHijo(&hijo);
 }

@@ -26,7 +26,7 @@ TEST(TablaVoces, PorAnimacionYPorIdentidad)
 
     // Identities 0 (none), 9 (the dog) and 11 (a crowd member) have no voice set; the pilot speaks
     // with the castaway's.
-    const int32_t kIdentidades[][2] = {{0, -1}, {1, 0}, {2, 1}, {3, 4}, {4, 3},  {5, 5},  {6, 2},
+    const int32_t kIdentidades[][2] = {{0, -1}, {1, 0}, {2, 1},  {3, 4},   {4, 3},   {5, 5},  {6, 2},
                                        {7, 6},  {8, 7}, {9, -1}, {10, 14}, {11, -1}, {-1, -1}};
     for (const auto& c : kIdentidades) EXPECT_EQ(GetVozPorIdentidad(c[0]), c[1]) << c[0];
 }

@@ -316,6 +316,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
     {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
     {"CaraEntornoVisor", "the interface's scenario display", "interface"},
+    {"EntornoSupraInterfaz", "the in-game information book's pages", "interface"},
     {"CaraEntornoVisor", "the sight overlay", "player characters"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
     {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
