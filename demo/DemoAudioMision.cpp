@@ -8,7 +8,8 @@
 //   and "INVASION.WAV";
 // - "ESA\ESA.MSB", the characters' spoken replies, with the reply files it names: the commando
 //   answers a selection with three variants, moves (normal, cautious, and for a group), starts,
-//   refuses and reports an order done; the crowd answers a selection.
+//   refuses and reports an order done; the spy and the thief answer a selection with two
+//   variants, a move (alone and for a group) and a wound; the crowd answers a selection.
 // The mission's ambient sources ("SONIDOSAMBIENTE": the river along its middle line, birds at
 // the houses, crickets all over the night exterior, a hum indoors) are in "DEMO.MIS".
 #include "EscritorDemo.h"
@@ -118,6 +119,16 @@ constexpr const char* kEsa =
     .NEGACION [ .NORMAL [ .SIMPLE ( ( C_NO.WAV ) ) ] ]
     .ORDEN_CUMPLIDA [ .NORMAL [ .SIMPLE ( ( C_HECHO.WAV ) ) ] ]
   ]
+  .ESPIA [
+    .SELECCION [ .NORMAL [ .SIMPLE ( ( E_SEL1.WAV E_SEL2.WAV ) ) ] ]
+    .MOVIMIENTO [ .NORMAL [ .SIMPLE ( ( E_MOV1.WAV ) ) .MULTIPLE ( ( E_GRUPO.WAV ) ) ] ]
+    .HERIDO [ .NORMAL [ .SIMPLE ( ( E_HERIDO.WAV ) ) ] ]
+  ]
+  .RATERO [
+    .SELECCION [ .NORMAL [ .SIMPLE ( ( R_SEL1.WAV R_SEL2.WAV ) ) ] ]
+    .MOVIMIENTO [ .NORMAL [ .SIMPLE ( ( R_MOV1.WAV ) ) .MULTIPLE ( ( R_GRUPO.WAV ) ) ] ]
+    .HERIDO [ .NORMAL [ .SIMPLE ( ( R_HERIDO.WAV ) ) ] ]
+  ]
   .CHUSMA [ .SELECCION [ .NORMAL [ .SIMPLE ( ( CH_SEL1.WAV CH_SEL2.WAV ) ) ] ] ]
 ]
 )";
@@ -173,6 +184,16 @@ int EscribeAudioMision(const fs::path& instalacion)
         {"ESA/C_EMPIEZA.WAV", Respuesta(250)},
         {"ESA/C_NO.WAV", Respuesta(140)},
         {"ESA/C_HECHO.WAV", Respuesta(260)},
+        {"ESA/E_SEL1.WAV", Respuesta(330)},
+        {"ESA/E_SEL2.WAV", Respuesta(340)},
+        {"ESA/E_MOV1.WAV", Respuesta(350)},
+        {"ESA/E_GRUPO.WAV", Respuesta(360)},
+        {"ESA/E_HERIDO.WAV", Respuesta(130)},
+        {"ESA/R_SEL1.WAV", Respuesta(370)},
+        {"ESA/R_SEL2.WAV", Respuesta(380)},
+        {"ESA/R_MOV1.WAV", Respuesta(390)},
+        {"ESA/R_GRUPO.WAV", Respuesta(400)},
+        {"ESA/R_HERIDO.WAV", Respuesta(125)},
         {"ESA/CH_SEL1.WAV", Respuesta(300)},
         {"ESA/CH_SEL2.WAV", Respuesta(320)},
     };

@@ -367,7 +367,6 @@ bool LectorDef::Lee()
     if (const NodoDatos* frames = bloque->GetHijo("FRAMES_REPRESENTATIVOS")) {
         def.frameRepresentativoInicial = frames->GetInt("FRAME_INICIAL", 0);
         def.frameRepresentativoFinal = frames->GetInt("FRAME_FINAL", 0);
-        def.conFramesRepresentativos = true;
     }
     def.flags |= flags;
     return true;
@@ -391,9 +390,20 @@ std::unique_ptr<DefAnimacion> DefAnimacion::Lee(int32_t animacion, const NodoDat
     return def;
 }
 
+void DefAnimacion::Libera()
+{
+    marcasTiempo.clear();
+    marcasPasos.clear();
+    sonidos.clear();
+    cambiosPorTick.clear();
+    cambiosTextura.clear();
+    transiciones.reset();
+    anclajes.reset();
+}
+
 bool DefAnimacion::GetFramesRepresentativos(int32_t& primero, int32_t& ultimo) const
 {
-    if (!conFramesRepresentativos) return false;
+    if (frameRepresentativoInicial == frameRepresentativoFinal) return false;
     primero = frameRepresentativoInicial;
     ultimo = frameRepresentativoFinal;
     return true;

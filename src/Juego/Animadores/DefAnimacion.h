@@ -75,7 +75,7 @@ struct Anclajes {
 
 struct TransicionParticular {
     int32_t animacion = -1;
-    int32_t ticks = 0;
+    int32_t ticks = -1;
     bool sincronizada = false;
 };
 
@@ -137,7 +137,12 @@ public:
     int32_t GetNumCambiosPorTick() const { return static_cast<int32_t>(cambiosPorTick.size()); }
     int32_t GetNumCambiosTextura() const { return static_cast<int32_t>(cambiosTextura.size()); }
 
-    // What a secondary pose reads: the FRAMES_REPRESENTATIVOS pair, and the PORTICK changes of one
+    ~DefAnimacion() override { Libera(); }
+    // Drops the lists, the anchors and the transitions; a second call finds nothing left to drop.
+    void Libera();
+
+    // What a secondary pose reads: the FRAMES_REPRESENTATIVOS pair (false, nothing written, when
+    // its two frames are equal, as they are without the block), and the PORTICK changes of one
     // frame (every change of that frame, merged).
     bool GetFramesRepresentativos(int32_t& primero, int32_t& ultimo) const override;
     bool GetCambiosPartes(int32_t frame, uint32_t activar[2], uint32_t quitar[2]) const override;
@@ -163,7 +168,6 @@ public:
     int32_t aspecto = 0;
     int32_t frameRepresentativoInicial = 0;
     int32_t frameRepresentativoFinal = 0;
-    bool conFramesRepresentativos = false;
     std::vector<MarcaTiempo> marcasTiempo;
     std::vector<MarcaPaso> marcasPasos;
     std::unique_ptr<Transiciones> transiciones;

@@ -1,4 +1,5 @@
 #include "Juego/Animadores/Secuencias3d.h"
+#include "Juego/Animadores/ModeloCara3D.h"
 
 #include "EngineGrafico/Escena/FicheroCargaDinamica.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
@@ -8,6 +9,7 @@
 #include "data/NodoDatos.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -15,21 +17,23 @@ struct FilaCara {
     const char* id;
     int32_t cara;
 };
-// The first row is the empty text.
+// The face keys are the player characters' identities (1 the commando .. 10 the pilot's
+// castaway); the first row is the empty text, and a text not in the table has key 12.
 constexpr FilaCara kTablaCaras[] = {
-    {"", 1},
-    {"CARACOMANDO", 4},
-    {"CARAARTIFICIERO", 2},
-    {"CARAFRANCOTIRADOR", 3},
-    {"CARACONDUCTOR", 6},
-    {"CARALANCHERO", 5},
-    {"CARAESPIA", 7},
-    {"CARAMIRELDA", 8},
-    {"CARARATERO", 9},
-    {"CARABRUNDO", 10},
-    {"CARATARBEK", 11},
-    {"CARACALAVERA", 12},
+    {"", 0},
+    {"CARACOMANDO", 1},
+    {"CARAARTIFICIERO", 4},
+    {"CARAFRANCOTIRADOR", 2},
+    {"CARACONDUCTOR", 3},
+    {"CARALANCHERO", 6},
+    {"CARAESPIA", 5},
+    {"CARAMIRELDA", 7},
+    {"CARARATERO", 8},
+    {"CARABRUNDO", 9},
+    {"CARATARBEK", 10},
+    {"CARACALAVERA", 11},
 };
+constexpr int32_t CARA_DESCONOCIDA = 12;
 
 }  // namespace
 
@@ -41,10 +45,15 @@ void SecuenciaCara::VaciaCaches()
 
 int32_t Secuencias3d::GetIdCara(const char* texto)
 {
-    if (texto == nullptr) return 0;
+    if (texto == nullptr) return CARA_DESCONOCIDA;
     for (const FilaCara& f : kTablaCaras)
         if (std::strcmp(f.id, texto) == 0) return f.cara;
-    return 0;
+    return CARA_DESCONOCIDA;
+}
+
+const char* Secuencias3d::GetNombreCara(int32_t fila)
+{
+    return fila >= 0 && fila < int32_t(std::size(kTablaCaras)) ? kTablaCaras[fila].id : nullptr;
 }
 
 void Secuencias3d::Vacia()
@@ -72,6 +81,17 @@ int32_t Secuencias3d::Lee(bool mantieneAspectos)
         if (fichero != nullptr) g_GestorFicherosDatos->LiberaFichero(fichero);
         return 1;
     }
+    LeeDeRaiz(raiz, mantieneAspectos);
+    g_GestorFicherosDatos->LiberaFichero(fichero);
+    return 0;
+}
+
+void Secuencias3d::LeeDeRaiz(const NodoDatos* raiz, bool mantieneAspectos)
+{
+    caras3D = g_Configuracion != nullptr && g_Configuracion->caras3D;
+    frameadoAdaptativo = caras3D && g_Configuracion->frameadoAdaptativo;
+    cargado = true;
+    if (raiz == nullptr) return;
     const NodoDatos* lista = raiz->GetHijo("SECUENCIAS");
     const int32_t n = lista != nullptr ? lista->GetNumHijos() : 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -95,9 +115,11 @@ int32_t Secuencias3d::Lee(bool mantieneAspectos)
             std::vector<int32_t> fotogramas;
             // A 3D file that cannot be loaded, or whose name would leave the data folder, gives an
             // entry without records.
-            if (fabrica != nullptr && abi[0] != '\0' && IsRutaDatosSegura(ruta.c_str()) &&
-                fabrica->LeeAnimaciones(ruta.c_str(), fotogramas) && !fotogramas.empty())
-                entrada->cara = fabrica->CreaCara(ruta.c_str());
+            static FabricaCaras3dJuego cabezas;
+            FabricaCaras3d* f = fabrica != nullptr ? fabrica : &cabezas;
+            if (abi[0] != '\0' && IsRutaDatosSegura(ruta.c_str()) && f->LeeAnimaciones(ruta.c_str(), fotogramas) &&
+                !fotogramas.empty())
+                entrada->cara = f->CreaCara(ruta.c_str());
             if (entrada->cara)
                 for (size_t a = 0; a < fotogramas.size(); ++a) {
                     SecuenciaCara r;
@@ -114,8 +136,6 @@ int32_t Secuencias3d::Lee(bool mantieneAspectos)
         entradas.push_back(std::move(entrada));
         if (mantieneAspectos) aspectos.push_back(0);
     }
-    g_GestorFicherosDatos->LiberaFichero(fichero);
-    return 0;
 }
 
 const EntradaSecuencias* Secuencias3d::PrimeraDeCara(int32_t idCara) const

@@ -14,6 +14,7 @@
 #include <vector>
 
 class GEConjuntoLibrerias;
+class NodoDatos;
 
 // What the table needs of a face's animated 3D model, the in-game interface's animated face.
 class CaraAnimada3d {
@@ -33,7 +34,8 @@ public:
 };
 
 // Where 3D faces come from: the animations of a 3D file (their frame counts, in file order) and
-// the face model made from it. The interface hands its maker over; without one no 3D file loads.
+// the face model made from it. Without one handed over, the game's 3D heads are made
+// (ModeloCara3D.h).
 class FabricaCaras3d {
 public:
     virtual ~FabricaCaras3d() = default;
@@ -88,8 +90,11 @@ public:
     Secuencias3d(const Secuencias3d&) = delete;
     Secuencias3d& operator=(const Secuencias3d&) = delete;
 
-    // The face id of an "ID" text (case kept); 0, which no face uses, for an unknown text.
+    // The face key of an "ID" text (case kept): the player character identity whose face it is
+    // (0 for the empty text), 12 for a text not in the table.
     static int32_t GetIdCara(const char* texto);
+    // The "ID" text of a row of that table (0 to 11); null outside it.
+    static const char* GetNombreCara(int32_t fila);
 
     // Where still images and face models come from; set before `Lee`.
     void SetLibrerias(const GEConjuntoLibrerias* l) { librerias = l; }
@@ -99,6 +104,8 @@ public:
     // `mantieneAspectos`, one aspect 0 per entry joins the aspect list. 0 when read; 1 when the
     // file is missing or unreadable (the table is then loaded and empty).
     int32_t Lee(bool mantieneAspectos);
+    // The same from the root of a file already read.
+    void LeeDeRaiz(const NodoDatos* raiz, bool mantieneAspectos);
     void Vacia();
     void Libera();
 

@@ -9,6 +9,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Interfaz/ElementosTerminal.h"
+#include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/NombresElementos.h"
 #include "Juego/Interfaz/SubInterfazChusma.h"
 #include "Juego/Interfaz/SubInterfazMochila.h"
@@ -123,6 +124,8 @@ void SupraInterfaz::Reinicia()
 
 void SupraInterfaz::Libera()
 {
+    QuitaInterrogacion();
+    interrogacion.reset();
     subInterfazActual = nullptr;
     PonPanelesSeleccion(nullptr, nullptr);
     panelMultiple.reset();
@@ -134,6 +137,7 @@ void SupraInterfaz::Libera()
     ultimoEstadoRaton.reset();
     if (respuestasVoz) respuestasVoz->Libera();
     respuestasVoz.reset();
+    grupos.reset();
     if (aleatorio) aleatorio->Libera();
     aleatorio.reset();
     cuentasAtras.clear();
@@ -223,8 +227,12 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
     entorno->ActualizaProgreso(30);
     // 3. The console-style interface.
     modoConsola = g_ParGlobal != nullptr && g_ParGlobal->interfazConsolas ? 1 : 0;
-    // 4. The question mode's handler, with the cursor action it keeps, is not built: skipped.
-    if (!error && !modoConsola) Omite("INTERROGACION");
+    // 4. The question mode's handler.
+    if (!error && !modoConsola) {
+        interrogacion = std::make_unique<ManejadorInterrogacion>(static_cast<EntornoInterrogacion&>(*this));
+        error = interrogacion->Inicializa();
+        interrogacion->Desactiva();
+    }
     // 5. The countdown elements.
     if (!error) LeeCuentasAtras(seccion);
     // 6. The panels.
@@ -256,7 +264,10 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
         entorno->ActualizaProgreso(85);
     }
     // 12. The selection groups.
-    if (!error) Omite("GRUPOS");
+    if (!error) {
+        grupos = std::make_unique<GruposSeleccion>();
+        error = grupos->Inicializa();
+    }
     // 13. The cursor numbers.
     cursores = {1, 11, 25, 14, 14, 19, 2, 21};
     // 14.
@@ -744,12 +755,41 @@ int32_t SupraInterfaz::GrabaCargaContenido(int32_t direccion, FlujoGrabaCarga* f
     if (GrabaCargaValor(direccion, &esperaCara, flujo) != 0 || GrabaCargaValor(direccion, &palabraSinUso, flujo) != 0 ||
         GrabaCargaValor(direccion, &indiceChusma, flujo) != 0)
         return 1;
-    if (GrabaCargaAusente(direccion, flujo) != 0) return 1;
+    if (GrabaCargaGrupos(direccion, flujo) != 0) return 1;
     return GrabaCargaBicho(direccion, &inventarioExaminado, flujo) != 0 ||
                    GrabaCargaBicho(direccion, &inventarioPareja, flujo) != 0 ||
                    GrabaCargaBicho(direccion, &vehiculoSeguido, flujo) != 0
                ? 1
                : 0;
+}
+
+int32_t SupraInterfaz::GrabaCargaGrupos(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    // A presence word; with the groups, their made byte, the group last recalled and the groups.
+    int32_t presente = grupos ? 1 : 0;
+    if (GrabaCargaValor(direccion, &presente, flujo) != 0 || presente < 0 || presente > 1) return 1;
+    if (direccion != GRABA) {
+        grupos = std::make_unique<GruposSeleccion>();
+        grupos->Inicializa();
+        if (presente == 0) return 0;
+        grupos->Reinicia();
+    } else if (presente == 0) {
+        return 0;
+    }
+    uint8_t inicializado = grupos->IsInicializado() ? 1 : 0;
+    int32_t ultimo = grupos->GetUltimoGrupo();
+    if (GrabaCargaValor(direccion, &inicializado, flujo) != 0 || GrabaCargaValor(direccion, &ultimo, flujo) != 0)
+        return 1;
+    if (direccion != GRABA) {
+        if (inicializado > 1 || ultimo < -1 || ultimo >= GruposSeleccion::NUM_GRUPOS) return 1;
+        grupos->SetUltimoGrupo(ultimo);
+        grupos->LimpiaFocos();
+    }
+    if (grupos->GrabaCarga(direccion, flujo) != 0) {
+        if (direccion != GRABA) grupos->LiberaListas();
+        return 1;
+    }
+    return 0;
 }
 
 int32_t SupraInterfaz::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)

@@ -12,8 +12,7 @@
 //                  kind fails the load.
 //   MULTIPLE       the multiple-selection panel.
 //   SUPRAINTERFAZ  [ .ELEMENTOS ( ... ) ], the countdown elements.
-// The selection groups, the question-mode handler, the pad controller and the path arrow belong to
-// parts of the interface not built yet: what names them in the section is skipped and listed (`GetPartesOmitidas`),
+// The pad controller and the path arrow belong to parts of the interface not built yet: what names them in the section is skipped and listed (`GetPartesOmitidas`),
 // a saved game that holds one fails to load, and the rest of the interface works without them.
 //
 // Loading reports its progress to the load screen: 30 once the layout is read, 30 + 45 i / n after
@@ -30,7 +29,8 @@
 // for the multiple and the crowd panels; a presence word for the current panel followed by its
 // 40-byte name; the order queue count and each queue; a presence word for the path arrow); the
 // highlighted, last and followed characters by name; the face pause, an unused word and the
-// crowd index (4 each); a presence word of the selection groups; the examined, partner and
+// crowd index (4 each); a presence word of the selection groups and, when present, their made byte, the group last
+// recalled (4) and per group its member count (4) and members by name; the examined, partner and
 // followed-vehicle characters by name; the tag again. A current panel name that matches no panel,
 // a count the bytes left cannot hold, or a part not built yet fails the load, which releases
 // everything.
@@ -45,6 +45,7 @@
 #include "Juego/Interfaz/ColaOrdenesPersonaje.h"
 #include "Juego/Interfaz/CuentasAtras.h"
 #include "Juego/Interfaz/FicheroInterfaz.h"
+#include "Juego/Interfaz/ManejadorInterrogacion.h"
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Vistas/PuntoCursor.h"
@@ -52,6 +53,7 @@
 
 class Bicho;
 class GEConjuntoLibrerias;
+class GruposSeleccion;
 class NodoDatos;
 class PoligonoMapa;
 class RespuestasVoz;
@@ -221,6 +223,18 @@ public:
     virtual bool IsVisorEnRatonConEscenario() { return false; }
     virtual void SitiaActivo(const Vector3D& punto, int32_t escenario) { (void)punto, (void)escenario; }
 
+    // ---- Question mode ----
+    // The mission's window manager takes a mouse handler (null: the one it holds leaves).
+    virtual void PonManejadorRaton(ManejadorRaton* manejador) { (void)manejador; }
+    // The character a window of the mission shows under a point; null for none.
+    virtual Bicho* BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y)
+    {
+        (void)ventana, (void)x, (void)y;
+        return nullptr;
+    }
+    // The in-game information book at the page of a key. The book is not built: no page opens.
+    virtual void IrAPaginaLibro(const char* clave) { (void)clave; }
+
     // ---- Players ----
     // Whether the local player commands the character; outside a network game every one.
     virtual bool IsComandoLocal(const Bicho* bicho)
@@ -264,7 +278,7 @@ public:
     virtual void SetBicho(Bicho* bicho) = 0;
 };
 
-class SupraInterfaz : public DuenoLayout {
+class SupraInterfaz : public DuenoLayout, private EntornoInterrogacion {
 public:
     // Interface modes.
     enum : int32_t { MODO_NORMAL = 0, MODO_CAMARA = 1, MODO_MAPA = 2, MODO_OJO = 3, MODO_INTERROGACION = 4 };
@@ -426,6 +440,28 @@ public:
     PanelMultiple* GetPanelMultiple() const { return multiple; }
     PanelChusma* GetPanelChusma() const { return chusma; }
 
+    // ---- Question mode ----
+    // The handler while the interface is loaded outside the console style; null otherwise.
+    ManejadorInterrogacion* GetInterrogacion() const { return interrogacion.get(); }
+    // The handler leaves the mission's window manager (when it is there).
+    void QuitaInterrogacion();
+
+    // ---- Selection groups ----
+    // The group keys of a command event (the first one found wins, the store keys first).
+    void ProcesaGrupos(const EventoInput& evento);
+    // A character that left the world leaves every group.
+    void QuitaDeGruposSeleccion(Bicho* bicho);
+    GruposSeleccion* GetGrupos() const { return grupos.get(); }
+
+    // ---- Spoken replies ----
+    // A reply of the character to a voice event, by the selection's rules: silenced characters,
+    // rotation over a multiple selection, repetitions, and cries heard only on screen.
+    void LanzaRespuestaVoz(Bicho* bicho, int32_t evento);
+    // The numbered phrase of that key at the character's place, with no selection rule.
+    void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave);
+    int32_t GetRespuestasPendientes() const { return respuestasPendientes; }
+    int32_t GetRotacionVoz() const { return rotacionVoz; }
+
     // ---- State ----
     bool IsCargada() const { return cargada != 0; }
     bool IsModoConsola() const { return modoConsola != 0; }
@@ -497,6 +533,15 @@ private:
     void ActualizaVisorArrastre();
     void CambiaModo(int32_t nuevo);
     void Responde(Bicho* bicho);
+    bool IsChusmaFueraDeSeleccion(Bicho* bicho) const;
+    // ---- EntornoInterrogacion ----
+    void QuitaManejador() override { QuitaInterrogacion(); }
+    Bicho* BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y) override;
+    void IrAPaginaLibro(const char* clave) override;
+    void PideCambioPantallaMenu() override;
+    void CreaGrupo(int32_t grupo);
+    void RecuerdaGrupo(int32_t grupo);
+    int32_t GrabaCargaGrupos(int32_t direccion, FlujoGrabaCarga* flujo);
     SubInterfaz* PanelDe(Bicho* bicho) const;
     void SeleccionaSolo(Bicho* bicho);
     void SeleccionaMultiplesDos(Bicho* a, Bicho* b);
@@ -517,6 +562,8 @@ private:
     uint8_t grupoGlobalVisible = 0;
     uint8_t grupoAdicionalesVisible = 0;
     std::unique_ptr<RespuestasVoz> respuestasVoz;
+    std::unique_ptr<GruposSeleccion> grupos;
+    std::unique_ptr<ManejadorInterrogacion> interrogacion;
     int32_t respuestasPendientes = 0;
     int32_t rotacionVoz = 0;
     int32_t modoConsola = 0;

@@ -249,7 +249,8 @@ void SupraInterfaz::ProcesaComando(const EventoInput& evento)
     // 5.
     if (en("SELECCIONAR_SIGUIENTE_CHUSMA")) SiguienteChusma();
     if (en("SELECCIONAR_ANTERIOR_CHUSMA")) AnteriorChusma();
-    // 6. The selection groups are not part of the game.
+    // 6.
+    ProcesaGrupos(evento);
     // 7.
     PuntoCursor punto;
     const bool hayPunto = entorno->GetPuntoRaton(punto) && IsPuntoValido(punto);
@@ -303,7 +304,8 @@ void SupraInterfaz::ProcesaComando(const EventoInput& evento)
 
 void SupraInterfaz::PulsaElemento(int32_t terminal, int32_t id)
 {
-    // 1. The question mode's handler is not part of the game: there is none to remove.
+    // 1. A press after question mode ends its handler.
+    if (modo == MODO_INTERROGACION || modoAnterior == MODO_INTERROGACION) QuitaInterrogacion();
     // 2.
     if (terminal != 0) {
         if (subInterfazActual == nullptr) return;
@@ -357,6 +359,10 @@ void SupraInterfaz::PulsaElemento(int32_t terminal, int32_t id)
         entorno->PideCambioPantallaMenu();
     } else if (id == Elemento("INTERROGACION")) {
         CambiaModo(MODO_INTERROGACION);
+        if (interrogacion) {
+            interrogacion->Activa();
+            entorno->PonManejadorRaton(interrogacion.get());
+        }
     } else if (id == Elemento("CARASELECCIONADA") || id == Elemento("CARASINDEFINIR")) {
         grupoCarasVisible = grupoCarasVisible ? 0 : 1;
         if (layout) layout->SetGrupoVisible(GRUPO_CARAS, grupoCarasVisible != 0);

@@ -13,6 +13,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TeclasPersonajes.h"
@@ -59,8 +60,8 @@ SubInterfaz* SupraInterfaz::PanelDe(Bicho* bicho) const { return BuscaSubInterfa
 void SupraInterfaz::Responde(Bicho* bicho)
 {
     // The character answers the selection with voice event 0 unless it is dead or out of action.
-    if (bicho == nullptr || IsAbatido(bicho) || !respuestasVoz) return;
-    respuestasVoz->Reproduce(bicho, EVENTO_VOZ_SELECCION, false, false, false);
+    if (bicho == nullptr || IsAbatido(bicho)) return;
+    LanzaRespuestaVoz(bicho, EVENTO_VOZ_SELECCION);
 }
 
 // ---- The current panel ----
@@ -178,8 +179,8 @@ void SupraInterfaz::SeleccionaSubInterfaz(SubInterfaz* panel, bool centrar, bool
             if (actual->GetBicho() != b) actual->AlCambiarSeleccion();
         }
     }
-    // 6. The selection groups are not part of the game: none remembers a recalled group.
-    (void)cambiada;
+    // 6. A new current panel forgets the group last recalled.
+    if (cambiada && grupos) grupos->SetUltimoGrupo(-1);
 }
 
 // ---- Who may be selected by a click ----
@@ -365,7 +366,8 @@ void SupraInterfaz::SeleccionaPorIdentidad(int32_t identidad)
 
 void SupraInterfaz::SeleccionaPorTecla(int32_t tecla, bool conMultiple)
 {
-    // 1. The question mode's handler is not part of the game: there is none to remove.
+    // 1.
+    QuitaInterrogacion();
     // 2.
     const char* nombre = GetNombrePorTecla(tecla);
     SubInterfaz* panel = nombre != nullptr ? BuscaSubInterfazPorNombre(nombre) : nullptr;

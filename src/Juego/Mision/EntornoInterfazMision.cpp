@@ -4,6 +4,7 @@
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Interfaz/ColaAnimacionesGrafico.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Dificultades.h"
@@ -58,6 +59,29 @@ bool EntornoInterfazMision::HayPaginasColeccionario()
 }
 
 const Secuencias3d* EntornoInterfazMision::GetSecuencias() { return mision.GetSecuencias(); }
+
+void EntornoInterfazMision::PonManejadorRaton(ManejadorRaton* manejador)
+{
+    if (GestorVentanas* ventanas = mision.GetVentanas()) ventanas->SetManejadorRaton(manejador);
+}
+
+Bicho* EntornoInterfazMision::BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y)
+{
+    auto* visor = dynamic_cast<V_Visor*>(ventana);
+    if (visor == nullptr) return nullptr;
+    Bicho* bicho = nullptr;
+    Area* area = nullptr;
+    visor->BuscaEnPunto(x, y, bicho, area);
+    return bicho;
+}
+
+std::unique_ptr<ColaCara> EntornoInterfazMision::CreaColaCara()
+{
+    Mision* m = &mision;
+    auto cola = std::make_unique<ColaAnimacionesGrafico>([m] { return m->GetSecuencias(); });
+    cola->Inicializa(0, 0);
+    return cola;
+}
 
 bool EntornoInterfazMision::IsPartidaRed() { return mision.App().IsPartidaRed(); }
 

@@ -29,6 +29,11 @@ public:
     void SetEscenarioPedido(int32_t valor) override;
     bool HayPaginasColeccionario() override;
     const Secuencias3d* GetSecuencias() override;
+    // Question mode: the mission's window manager holds the handler; the characters of its views.
+    void PonManejadorRaton(ManejadorRaton* manejador) override;
+    Bicho* BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y) override;
+    // The selected face's animation queue over the mission's face table.
+    std::unique_ptr<ColaCara> CreaColaCara() override;
     bool IsPartidaRed() override;
     // The view manager: its pick, the view under the mouse, the active view's motions and the
     // main view's scene and screen.

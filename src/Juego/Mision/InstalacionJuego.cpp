@@ -57,6 +57,7 @@
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/IA/ServiciosMuerteSoldados.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "Juego/Script/TablaFunciones.h"
@@ -351,6 +352,32 @@ public:
     }
 };
 
+// The running mission's interface answers the health part: a dead ally leaves the selection
+// groups, and a wounded or dying ally cries out by the selection's reply rules.
+class ServiciosMuerteMision : public ServiciosMuerteSoldados {
+public:
+    bool IsParteLlena(const char* dueno) const override
+    {
+        return (dueno != nullptr && std::strcmp(dueno, "interface") == 0) ||
+               ServiciosMuerteSoldados::IsParteLlena(dueno);
+    }
+    void QuitaDeGruposSeleccion(Bicho* bicho) override
+    {
+        if (SupraInterfaz* interfaz = Interfaz()) interfaz->QuitaDeGruposSeleccion(bicho);
+    }
+    void LanzaRespuestaVoz(Bicho* bicho, int32_t evento) override
+    {
+        if (SupraInterfaz* interfaz = Interfaz()) interfaz->LanzaRespuestaVoz(bicho, evento);
+    }
+
+private:
+    static SupraInterfaz* Interfaz()
+    {
+        SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;
+        return interfaz != nullptr && interfaz->IsCargada() ? interfaz : nullptr;
+    }
+};
+
 // The running mission's answers to the player behaviour: its second invulnerability switch and its
 // viewers' request queue (the main view has no move to a character yet), and which scenes are
 // looked at through that queue.
@@ -361,6 +388,12 @@ public:
         return dueno != nullptr && std::strcmp(dueno, "missions") == 0;
     }
     bool IsInvulnerableProtas() override { return g_Mision != nullptr && g_Mision->IsInvulnerableProtas(); }
+    // The interface's numbered phrases, when the mission has a loaded interface.
+    void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override
+    {
+        SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;
+        if (interfaz != nullptr && interfaz->IsCargada()) interfaz->LanzaRespuestaVozBicho(bicho, clave);
+    }
     int32_t PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo) override
     {
         return PideVistaPosicionOrientada(bicho, pos, tipo, AngulosVista{});
@@ -429,7 +462,7 @@ struct InstalacionJuego::Caras {
     ServiciosGrabaBichoVista grabaBicho;
     ServiciosColocacionVista colocacion;
     // The motors' and the player characters' answers to the health part.
-    ServiciosMuerteSoldados muerte;
+    ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;
     ServiciosDisparadorVista disparador;
     ServiciosPasajerosJuego pasajeros;

@@ -12,7 +12,6 @@
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Personajes/ComporUsuario.h"
-#include "Juego/Sonido/ServiciosAudio.h"
 
 namespace {
 
@@ -124,11 +123,11 @@ void ServiciosMuertePersonajes::CambiaAsiento(Bicho* bicho, int32_t plaza, int32
     if (pasajero != nullptr) GetServiciosPasajeros().CambiaAsiento(pasajero, plaza, flag);
 }
 
-int32_t ServiciosMuertePersonajes::GetVoz(Bicho* bicho)
+int32_t ServiciosMuertePersonajes::GetVoz(Bicho*)
 {
-    // The identity table's voice when it gives one; the squad speaks plainly otherwise.
-    const int32_t voz = bicho != nullptr ? GetServiciosAudio().GetVozBicho(bicho) : -1;
-    return voz >= 0 ? voz : 0;
+    // Only soldiers cry out in German or Japanese; the characters' reply voice sets are another
+    // numbering and say nothing of it.
+    return 0;
 }
 
 Bicho* InteraccionPersonajes::GetEscalaMotor(const Bicho* bicho)

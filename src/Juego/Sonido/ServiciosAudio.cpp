@@ -2,7 +2,10 @@
 #include "Juego/Sonido/ServiciosAudio.h"
 #include "base/RegistroCaras.h"
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Sonido/RespuestasVozTabla.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -21,7 +24,6 @@ bool Instalados() { return instalados != nullptr; }
 const AltaGrupoCara ALTAS[] = {
     {"ServiciosAudio", "the application's screen and its mouse manager's replay", "the application", &Instalados},
     {"ServiciosAudio", "the loading flag of a network game", "network", &Nunca},
-    {"ServiciosAudio", "the character identity table and the characters' voices", "player characters", &Nunca},
 };
 
 }  // namespace
@@ -32,6 +34,27 @@ void ServiciosAudio::GetPosicionBicho(const Bicho* bicho, float posicion[3], int
     posicion[1] = bicho->GetPosicion().y;
     posicion[2] = bicho->GetPosicion().z;
     escenario = GetEscenarioDeSuelo(bicho->GetPoligono());
+}
+
+int32_t ServiciosAudio::GetNumIdentidades() { return GetNumEntradasVoz(); }
+
+const char* ServiciosAudio::GetNombreIdentidad(int32_t fila)
+{
+    return fila >= 0 && fila < GetNumEntradasVoz() ? GetNombreVoz(fila) : nullptr;
+}
+
+int32_t ServiciosAudio::GetVozIdentidad(int32_t fila)
+{
+    return fila >= 0 && fila < GetNumEntradasVoz() ? GetVozEntrada(fila) : -1;
+}
+
+int32_t ServiciosAudio::GetVozBicho(const Bicho* bicho)
+{
+    if (bicho == nullptr) return -1;
+    const int32_t voz = GetVozPorIdentidad(GetIdentidadBicho(bicho));
+    if (voz >= 0) return voz;
+    const Animador* animador = bicho->GetAnimador();
+    return animador != nullptr ? GetVozPorAnimacion(animador->GetNombreRepresentacion()) : -1;
 }
 
 int32_t ServiciosAudio::GetEscenarioActivo()

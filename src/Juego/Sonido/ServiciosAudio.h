@@ -1,10 +1,9 @@
 // What the mission's music, ambient sources, voice replies and weather ask of the rest of the
 // game: the running mission's viewers (which scenario the active viewer shows) and the world's
 // scenarios, answered here by default; the application (its current screen, the mouse manager's
-// replay) and the network game (its loading flag), and the characters (the identity table and each
-// character's voice, place and scenario), which the parts that own them fill and install
-// (`PonServiciosAudio`). Until then the answer is "nothing": no identities, no voice, so nothing
-// plays.
+// replay) and the network game (its loading flag), which the parts that own them fill and install
+// (`PonServiciosAudio`); and the characters' voice sets (the fixed voice-set table,
+// RespuestasVozTabla.h) and each character's voice, place and scenario, answered here.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +24,14 @@ public:
     // Whether the mouse manager exists and is not replaying recorded input.
     virtual bool IsRatonLibre() { return false; }
 
-    // The character identity table: its rows, each with a name and a voice number.
-    virtual int32_t GetNumIdentidades() { return 0; }
-    virtual const char* GetNombreIdentidad(int32_t) { return nullptr; }
-    virtual int32_t GetVozIdentidad(int32_t) { return -1; }
-    // A character's voice number; -1 for none.
-    virtual int32_t GetVozBicho(const Bicho*) { return -1; }
+    // The voice-set rows the replies are read by: their number, and each one's voice-set name
+    // (null outside the rows) and number (-1 outside them). By default the voice-set table's.
+    virtual int32_t GetNumIdentidades();
+    virtual const char* GetNombreIdentidad(int32_t fila);
+    virtual int32_t GetVozIdentidad(int32_t fila);
+    // A character's voice set; -1 for none. By default its ally identity's, and for a character
+    // without one (a scripted ally, a crowd member) its animation set's.
+    virtual int32_t GetVozBicho(const Bicho* bicho);
     // A character's place and scenario (the scenario of the floor under it).
     virtual void GetPosicionBicho(const Bicho* bicho, float posicion[3], int32_t& escenario);
 

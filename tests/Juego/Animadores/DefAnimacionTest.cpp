@@ -100,6 +100,7 @@ TEST_F(DefinicionesAnimacion, SangreYComienzo)
         {".EMPIEZA fin", -1, 21.0f},
         {".EMPIEZA fin .USAR NoHay", -1, -1.0f},
         {".EMPIEZA 3.5", -1, 3.5f},
+        {".EMPIEZA 12.5", -1, 12.5f},
         {".EMPIEZA abc", -1, 0.0f},
     };
     for (const auto& c : kCasos) {
@@ -202,9 +203,78 @@ TEST_F(DefinicionesAnimacion, CaraDePoseSecundaria)
     EXPECT_EQ(quitar[0] & (1u << 17), 0u);
     EXPECT_FALSE(cara.GetCambiosPartes(4, activar, quitar));
 
-    const DefAnimacion* sin = Def("[ .SEC ANDAR ]", ANIM_ANDAR);
-    ASSERT_NE(sin, nullptr);
-    EXPECT_FALSE(static_cast<const InterfazDefinicionPose&>(*sin).GetFramesRepresentativos(primero, ultimo));
+    // Without the block, or with its two frames equal, there is no range and nothing is written.
+    for (const char* bloque : {"[ .SEC ANDAR ]",
+                               "[ .SEC ANDAR .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 "
+                               ".FRAME_FINAL 0 ] ]",
+                               "[ .SEC ANDAR .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 6 .FRAME_FINAL 6 ] ]"}) {
+        const DefAnimacion* sin = Def(bloque, ANIM_ANDAR);
+        ASSERT_NE(sin, nullptr) << bloque;
+        primero = ultimo = -7;
+        EXPECT_FALSE(static_cast<const InterfazDefinicionPose&>(*sin).GetFramesRepresentativos(primero, ultimo))
+            << bloque;
+        EXPECT_EQ(primero, -7) << bloque;
+        EXPECT_EQ(ultimo, -7) << bloque;
+    }
+}
+
+// A block with its name only keeps every starting value but the sequence it names, that
+// sequence's frame count, the torch radius and the "Default" aspect.
+TEST_F(DefinicionesAnimacion, BloqueSoloConNombre)
+{
+    const DefAnimacion* d = Def("[ .SEC ANDAR ]", ANIM_ANDAR);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->flags, 0u);
+    EXPECT_EQ(d->secuencia3d, 1);
+    EXPECT_EQ(d->numFrames, 21);
+    EXPECT_EQ(d->radioSoplete, 10);
+    EXPECT_EQ(d->aspecto, GetIdAspecto("Default"));
+    EXPECT_EQ(d->tipoSangre, -1);
+    EXPECT_EQ(d->secuenciaEncadenada, -1);
+    EXPECT_EQ(d->geometria, -1);
+    EXPECT_EQ(d->pasoAvancePorValor, -1.0f);
+    EXPECT_EQ(d->frameInicial, -1.0f);
+    EXPECT_FALSE(d->ponFinalTrasHerido);
+    EXPECT_EQ(d->anguloPosRelGen, 0u);
+    EXPECT_EQ(d->distanciaPosRelGen, 0.0f);
+    EXPECT_EQ(d->alturaPosRelGen, 0.0f);
+    EXPECT_EQ(d->anguloGeneral, 0u);
+    EXPECT_EQ(d->origen[0] + d->origen[1] + d->origen[2], 0.0f);
+    EXPECT_EQ(d->enciende, ConjuntoNodos{});
+    EXPECT_EQ(d->apaga, ConjuntoNodos{});
+    EXPECT_EQ(d->frameRepresentativoInicial, 0);
+    EXPECT_EQ(d->frameRepresentativoFinal, 0);
+    EXPECT_EQ(d->GetNumMarcasTiempo() + d->GetNumSonidos() + d->GetNumMarcasPasos() + d->GetNumCambiosPorTick() +
+                  d->GetNumCambiosTextura(),
+              0);
+    EXPECT_EQ(d->transiciones, nullptr);
+    EXPECT_EQ(d->anclajes, nullptr);
+    // A particular transition starts with no tick count of its own.
+    EXPECT_EQ(TransicionParticular{}.ticks, -1);
+}
+
+// Releasing a definition drops its lists, anchors and transitions; a second release is harmless.
+TEST(LiberaDefAnimacion, DosVecesSinEfecto)
+{
+    DefAnimacion d;
+    d.marcasTiempo.resize(2);
+    d.marcasPasos.resize(1);
+    d.sonidos.resize(1);
+    d.cambiosPorTick.resize(3);
+    d.cambiosTextura.resize(1);
+    d.transiciones = std::make_unique<Transiciones>();
+    d.transiciones->particulares.resize(2);
+    d.anclajes = std::make_unique<Anclajes>();
+    d.numFrames = 9;
+    for (int vez = 0; vez < 2; ++vez) {
+        d.Libera();
+        EXPECT_EQ(d.GetNumMarcasTiempo() + d.GetNumMarcasPasos() + d.GetNumSonidos() + d.GetNumCambiosPorTick() +
+                      d.GetNumCambiosTextura(),
+                  0);
+        EXPECT_EQ(d.transiciones, nullptr);
+        EXPECT_EQ(d.anclajes, nullptr);
+        EXPECT_EQ(d.numFrames, 9) << "the plain values stay";
+    }
 }
 
 // A faulty element fails the whole load with a message naming the list; nothing is left with

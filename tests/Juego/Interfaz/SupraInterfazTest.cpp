@@ -5,6 +5,7 @@
 // face, and the saved block: round trips to the same bytes, no name without a current panel, and
 // damaged blocks that fail and release everything.
 // BRDL_SEMILLAS_SUPR=<folder> writes the fuzz target's seeds there (fuzz/corpus/SupraInterfazGuardada).
+#include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,12 @@
 #include "Juego/Interfaz/NombresElementos.h"
 #include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Interfaz/VentanasElementos.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/PersonajePrueba.h"
 #include "Juego/Sonido/RespuestasVoz.h"
+#include "Juego/Sonido/ServiciosAudio.h"
 #include "data/Configuracion.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -188,13 +191,12 @@ TEST_F(SupraInterfazTest, CargaConSuProgresoYOrdenaLosPanelesPorTecla)
     EXPECT_EQ(entorno.progreso, (std::vector<int32_t>{30, 41, 52, 63, 75, 85, 100}));
     // The parts not built are skipped and named; the crowd and multiple panels are made, after the
     // backpack panels' terminals (the crowd panel keeps its entry's, the multiple panel takes n + 1).
-    for (const char* parte : {"GRUPOS", "INTERROGACION"}) {
-        bool hallada = false;
-        for (const char* o : interfaz->GetPartesOmitidas()) hallada = hallada || std::strcmp(o, parte) == 0;
-        EXPECT_TRUE(hallada) << parte;
-    }
     for (const char* o : interfaz->GetPartesOmitidas())
-        for (const char* hecha : {"CHUSMA", "MULTIPLE", "ELEMENTOS"}) EXPECT_STRNE(o, hecha);
+        for (const char* hecha : {"CHUSMA", "MULTIPLE", "ELEMENTOS", "GRUPOS", "INTERROGACION"}) EXPECT_STRNE(o, hecha);
+    ASSERT_NE(interfaz->GetInterrogacion(), nullptr);
+    EXPECT_FALSE(interfaz->GetInterrogacion()->IsActivo()) << "installed only in question mode";
+    ASSERT_NE(interfaz->GetGrupos(), nullptr);
+    EXPECT_TRUE(interfaz->GetGrupos()->IsInicializado());
     ASSERT_NE(interfaz->GetPanelMultiple(), nullptr);
     ASSERT_NE(interfaz->GetPanelChusma(), nullptr);
     EXPECT_EQ(interfaz->GetPanelMultiple()->GetIndice(), 5);
@@ -653,6 +655,16 @@ struct EntornoSeleccion : EntornoPrueba {
     std::vector<Bicho*> chusmas;
     std::vector<int32_t> consultasChusma;
     VisorPrueba visor;
+    // Question mode: the handler the window manager holds, the character the windows show, the
+    // book's pages asked for and the menu screen changes.
+    ManejadorRaton* manejador = nullptr;
+    Bicho* bichoEnVentana = nullptr;
+    std::vector<std::string> paginas;
+    int32_t cambiosMenu = 0;
+    void PonManejadorRaton(ManejadorRaton* m) override { manejador = m; }
+    Bicho* BuscaBichoEnVentana(V_Ventana*, int32_t, int32_t) override { return bichoEnVentana; }
+    void IrAPaginaLibro(const char* clave) override { paginas.push_back(clave); }
+    void PideCambioPantallaMenu() override { ++cambiosMenu; }
     bool IsComandoActivo(const char* nombre) override { return activos.count(nombre) != 0; }
     bool IsEnPantalla(const Bicho* b) override { return fueraDePantalla.count(b) == 0; }
     void CentraVisorEnBicho(Bicho* b, int32_t) override { centrados.push_back(b); }
@@ -1022,4 +1034,354 @@ TEST_F(SeleccionTest, PlayBatchGlobalConDosEstadosDeColas)
         EXPECT_EQ(a->IsEnCurso(), c.aCorre) << c.bConOrdenes;
         EXPECT_EQ(b->IsEnCurso(), c.bCorre) << c.bConOrdenes;
     }
+}
+
+// ---- Selection groups and spoken replies ----
+
+namespace {
+
+// The squad's voice sets come from the voice-set table by identity; the mouse is free, so replies
+// play (the speaker and the timer show who spoke).
+struct AudioLibre : ServiciosAudio {
+    bool IsRatonLibre() override { return true; }
+};
+
+// Every squad voice set with a reply to each event, single and multiple.
+std::string EsaEscuadra()
+{
+    std::string t = "[";
+    for (const char* voz : {"COMANDO", "FRANCOTIRADOR", "LANCHERO", "ARTIFICIERO", "CONDUCTOR", "ESPIA", "MIRELDA",
+                            "RATERO", "NAUFRAGO"}) {
+        t += std::string(" .") + voz + " [";
+        for (const char* evento : RespuestasVoz::NOMBRES_EVENTOS)
+            t += std::string(" .") + evento + " [ .NORMAL [ .SIMPLE ( ( " + voz + ".WAV ) ) .MULTIPLE ( ( G" + voz +
+                 ".WAV ) ) ] ]";
+        t += " ]";
+    }
+    return t + " ]";
+}
+
+class GruposVozTest : public SeleccionTest {
+protected:
+    void SetUp() override
+    {
+        SeleccionTest::SetUp();
+        PonServiciosAudio(&audio);
+        for (int32_t n = 1; n <= 9; ++n) {
+            seleccion.comandos["CREAR_GRUPO_" + std::to_string(n)] = 100 + n;
+            seleccion.comandos["SELECCIONAR_GRUPO_" + std::to_string(n)] = 200 + n;
+        }
+        ASSERT_EQ(esa.LeeTexto(EsaEscuadra().c_str(), nullptr), 0);
+        ASSERT_NE(interfaz->GetRespuestasVoz(), nullptr);
+        interfaz->GetRespuestasVoz()->CargaDeRaiz(esa.GetRaiz());
+        ASSERT_NE(interfaz->GetGrupos(), nullptr);
+    }
+    void TearDown() override
+    {
+        PonServiciosAudio(nullptr);
+        SeleccionTest::TearDown();
+    }
+    void Tecla(const char* comando, int32_t grupo)
+    {
+        EventoInput e;
+        e.param1 = seleccion.comandos[std::string(comando) + std::to_string(grupo)];
+        interfaz->ProcesaComando(e);
+    }
+    // Selects the characters of those identities (the first alone, the rest added to it).
+    void SeleccionaVarios(std::initializer_list<int32_t> identidades)
+    {
+        interfaz->Deselecciona();
+        bool primero = true;
+        for (int32_t i : identidades) {
+            if (primero)
+                interfaz->SeleccionaPorIdentidad(i);
+            else
+                interfaz->SeleccionaPersonajeClic(Miembro(i));
+            if (primero) Sostiene("CURSOR_ARMAS", true);
+            primero = false;
+        }
+        Sostiene("CURSOR_ARMAS", false);
+    }
+    // The reply timer runs out.
+    void Silencio()
+    {
+        for (int32_t i = 0; i < RespuestasVoz::CUENTA_HABLA; ++i) interfaz->GetRespuestasVoz()->Actualiza();
+    }
+    const Bicho* Hablante() const { return interfaz->GetRespuestasVoz()->GetBichoActual(); }
+    int32_t Cuenta() const { return interfaz->GetRespuestasVoz()->GetCuenta(); }
+
+    AudioLibre audio;
+    FicheroDatosTexto esa;
+};
+
+constexpr int32_t VOZ_MOVIMIENTO = 1, VOZ_HERIDO = 5, VOZ_MUERTO_BUCEANDO = 7;
+
+}  // namespace
+
+TEST_F(GruposVozTest, CrearGrupoGuardaLaSeleccionEnSuOrden)
+{
+    GruposSeleccion& g = *interfaz->GetGrupos();
+    g.Anade(Miembro(4), 2);
+    // Nothing selected: group 3 stays as it was.
+    Tecla("CREAR_GRUPO_", 3);
+    EXPECT_EQ(g.GetMiembros(2), (std::vector<Bicho*>{Miembro(4)}));
+    // The multiple panel following A, B, C: the group is emptied and takes them in order.
+    SeleccionaVarios({1, 2, 3});
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    Tecla("CREAR_GRUPO_", 3);
+    EXPECT_EQ(g.GetMiembros(2), (std::vector<Bicho*>{Miembro(1), Miembro(2), Miembro(3)}));
+    // One backpack panel current: its character alone.
+    SeleccionaVarios({5});
+    Tecla("CREAR_GRUPO_", 3);
+    EXPECT_EQ(g.GetMiembros(2), (std::vector<Bicho*>{Miembro(5)}));
+    for (int32_t k : {0, 1, 3, 4, 5, 6, 7, 8}) EXPECT_EQ(g.GetNumMiembros(k), 0) << k;
+}
+
+// Recalling {A, B}: the first press selects them, the second centres on A, then B, then A.
+TEST_F(GruposVozTest, RecordarUnGrupoMueveElFocoDeMiembroEnMiembro)
+{
+    SeleccionaVarios({1, 2});
+    Tecla("CREAR_GRUPO_", 1);
+    SeleccionaVarios({3});
+    ASSERT_EQ(Seleccionado(), Miembro(3));
+    seleccion.centrados.clear();
+    Tecla("SELECCIONAR_GRUPO_", 1);
+    EXPECT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    EXPECT_EQ(multiple.bichos, (std::vector<Bicho*>{Miembro(1), Miembro(2)}));
+    EXPECT_TRUE(seleccion.centrados.empty());
+    const Bicho* esperados[] = {Miembro(1), Miembro(2), Miembro(1)};
+    for (const Bicho* e : esperados) {
+        seleccion.centrados.clear();
+        Tecla("SELECCIONAR_GRUPO_", 1);
+        ASSERT_EQ(seleccion.centrados.size(), 1u);
+        EXPECT_EQ(seleccion.centrados[0], e);
+        EXPECT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    }
+    // Selecting someone else forgets the group: its next press selects it again without centring.
+    SeleccionaVarios({4});
+    seleccion.centrados.clear();
+    Tecla("SELECCIONAR_GRUPO_", 1);
+    EXPECT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    EXPECT_TRUE(seleccion.centrados.empty());
+}
+
+TEST_F(GruposVozTest, UnGrupoDeChusmaUnMiembroQuitadoYUnGrupoVacio)
+{
+    GruposSeleccion& g = *interfaz->GetGrupos();
+    Bicho gente;
+    gente.SetTipoCompor(28, nullptr);
+    g.Anade(&gente, 4);
+    Tecla("SELECCIONAR_GRUPO_", 5);
+    EXPECT_EQ(chusma.bicho, &gente);
+    EXPECT_EQ(interfaz->GetSubInterfazActual(), &chusma);
+
+    // A member that leaves the world leaves every group it was in.
+    g.Anade(Miembro(1), 0);
+    g.Anade(Miembro(2), 0);
+    g.Anade(Miembro(2), 6);
+    interfaz->QuitaDeGruposSeleccion(Miembro(2));
+    EXPECT_EQ(g.GetMiembros(0), (std::vector<Bicho*>{Miembro(1)}));
+    EXPECT_EQ(g.GetNumMiembros(6), 0);
+    // A group of one recalls its member's own panel.
+    Tecla("SELECCIONAR_GRUPO_", 1);
+    EXPECT_EQ(Seleccionado(), Miembro(1));
+    // All gone: the key does nothing.
+    interfaz->QuitaDeGruposSeleccion(Miembro(1));
+    SeleccionaVarios({6});
+    Tecla("SELECCIONAR_GRUPO_", 1);
+    EXPECT_EQ(Seleccionado(), Miembro(6));
+}
+
+// The groups are saved by name; a member missing from the world, or a member count the bytes
+// left cannot hold, fails the restore.
+TEST_F(GruposVozTest, LosGruposSeGuardanYUnMiembroQueFaltaFallaLaCarga)
+{
+    std::vector<Bicho*> todos;
+    for (Bicho& b : s_escuadra) todos.push_back(&b);
+    std::vector<uint8_t> bytes;
+    {
+        MundoGrabaCargaBichos mundo(todos, nullptr);
+        SeleccionaVarios({2, 7});
+        Tecla("CREAR_GRUPO_", 4);
+        Tecla("SELECCIONAR_GRUPO_", 4);
+        bytes = Graba(*interfaz);
+        SupraInterfaz leida(&seleccion);
+        ASSERT_EQ(Lee(leida, bytes), 0);
+        ASSERT_NE(leida.GetGrupos(), nullptr);
+        EXPECT_EQ(leida.GetGrupos()->GetMiembros(3), (std::vector<Bicho*>{Miembro(2), Miembro(7)}));
+        EXPECT_EQ(leida.GetGrupos()->GetUltimoGrupo(), interfaz->GetGrupos()->GetUltimoGrupo());
+        EXPECT_EQ(Graba(leida), bytes);
+    }
+    {
+        std::vector<Bicho*> sinSiete;
+        for (Bicho* b : todos)
+            if (b != Miembro(7)) sinSiete.push_back(b);
+        MundoGrabaCargaBichos mundo(sinSiete, nullptr);
+        SupraInterfaz leida(&seleccion);
+        EXPECT_EQ(Lee(leida, bytes), 1);
+        EXPECT_FALSE(leida.IsCargada());
+    }
+    {
+        // Group 4's count raised far past the bytes present.
+        MundoGrabaCargaBichos mundo(todos, nullptr);
+        std::vector<uint8_t> danados = bytes;
+        // The group's count (2) followed by its first member's name.
+        const std::string nombre = Miembro(2)->GetNombre();
+        std::vector<uint8_t> aguja = {2, 0, 0, 0, uint8_t(nombre.size() + 1), 0, 0, 0};
+        aguja.insert(aguja.end(), nombre.begin(), nombre.end());
+        auto it = std::search(danados.begin(), danados.end(), aguja.begin(), aguja.end());
+        ASSERT_NE(it, danados.end());
+        const size_t cuenta = size_t(it - danados.begin());
+        danados[cuenta + 3] = 0x10;
+        SupraInterfaz leida(&seleccion);
+        EXPECT_EQ(Lee(leida, danados), 1);
+    }
+}
+
+// A multiple selection answers in turn, whoever the request names; the dog is skipped.
+TEST_F(GruposVozTest, LaSeleccionMultipleRespondePorTurno)
+{
+    SeleccionaVarios({1, 2, 3});
+    Tecla("CREAR_GRUPO_", 1);
+    SeleccionaVarios({4});
+    Tecla("SELECCIONAR_GRUPO_", 1);
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    // Three orders in a row: three members in list order from where the turn stands.
+    const int32_t inicio = interfaz->GetRotacionVoz();
+    for (int32_t i = 0; i < 3; ++i) {
+        Silencio();
+        interfaz->LanzaRespuestaVoz(Miembro(3), VOZ_MOVIMIENTO);
+        EXPECT_EQ(Hablante(), Miembro(1 + (inicio + i) % 3)) << i;
+    }
+    EXPECT_EQ(interfaz->GetRotacionVoz(), inicio + 3);
+
+    SeleccionaVarios({9, 1});
+    ASSERT_EQ(multiple.bichos, (std::vector<Bicho*>{Miembro(9), Miembro(1)}));
+    Silencio();
+    const int32_t rotacion = interfaz->GetRotacionVoz();
+    interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
+    EXPECT_EQ(Hablante(), Miembro(1));
+    EXPECT_EQ(interfaz->GetRespuestasPendientes(), 2 - 1 - (rotacion % 2 == 0 ? 1 : 0));
+}
+
+TEST_F(GruposVozTest, ReglasDeLaRespuesta)
+{
+    RespuestasVoz& voz = *interfaz->GetRespuestasVoz();
+    SeleccionaVarios({1});
+    Silencio();
+    // The same request within the phrase's first 50 ticks plays nothing; later it plays again.
+    interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
+    EXPECT_EQ(Cuenta(), RespuestasVoz::CUENTA_HABLA);
+    for (int32_t i = 0; i < 10; ++i) voz.Actualiza();
+    interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
+    EXPECT_EQ(Cuenta(), 90);
+    for (int32_t i = 0; i < 45; ++i) voz.Actualiza();
+    interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
+    EXPECT_EQ(Cuenta(), RespuestasVoz::CUENTA_HABLA);
+
+    // The dog itself never answers.
+    Silencio();
+    interfaz->LanzaRespuestaVoz(Miembro(9), 0);
+    EXPECT_EQ(Cuenta(), 0);
+
+    // A diving character answers event 7 only.
+    Miembro(1)->SetEstadoFisico(6);
+    const struct {
+        int32_t evento;
+        bool suena;
+    } kBuceando[] = {{VOZ_HERIDO, false}, {VOZ_MOVIMIENTO, false}, {VOZ_MUERTO_BUCEANDO, true}};
+    for (const auto& c : kBuceando) {
+        Silencio();
+        interfaz->LanzaRespuestaVoz(Miembro(1), c.evento);
+        EXPECT_EQ(Cuenta() != 0, c.suena) << c.evento;
+    }
+    Miembro(1)->SetEstadoFisico(0);
+
+    // A silenced character plays nothing and uses up a pending repetition.
+    Silencio();
+    Miembro(1)->SetEstado(PALABRA_CRIATURA_2, 0x20);
+    const int32_t pendientes = interfaz->GetRespuestasPendientes();
+    interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
+    EXPECT_EQ(Cuenta(), 0);
+    EXPECT_EQ(interfaz->GetRespuestasPendientes(), pendientes - 1);
+    Miembro(1)->SetEstado(PALABRA_CRIATURA_2, 0);
+
+    // A multiple panel that follows nobody has no speaker.
+    interfaz->Deselecciona();
+    multiple.bichos.clear();
+    interfaz->SeleccionaSubInterfaz(&multiple, false, true);
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    Silencio();
+    interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
+    EXPECT_EQ(Cuenta(), 0);
+}
+
+// A window with a help text.
+struct VentanaConAyuda : V_Ventana {
+    const char* GetTextoAyuda(int32_t, int32_t) override { return "AYUDA_CUCHILLO"; }
+};
+
+// Question mode: the element installs the handler; a left press on a window or a character opens
+// the book at its page; a right press, a later element press or a selection key ends the handler.
+TEST_F(GruposVozTest, LasPulsacionesDelModoInterrogacion)
+{
+    ManejadorInterrogacion* m = interfaz->GetInterrogacion();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetCursor(), 10);
+    EXPECT_TRUE(m->Consulta());
+    interfaz->PulsaElemento(0, Id("INTERROGACION"));
+    EXPECT_EQ(interfaz->GetModo(), SupraInterfaz::MODO_INTERROGACION);
+    EXPECT_EQ(seleccion.manejador, m);
+    EXPECT_TRUE(m->IsActivo());
+
+    V_Ventana arbol;
+    const GERect todo{0, 0, 640, 480}, zona{100, 100, 50, 50};
+    arbol.Crea(1, "ARBOL", &todo);
+    VentanaConAyuda hijo;
+    hijo.Crea(2, "HIJO", &zona);
+    arbol.AnadeHijo(&hijo);
+    auto pulsa = [&](int32_t tipo, int32_t x, int32_t y) {
+        EventoInput e;
+        e.tipo = tipo;
+        e.param1 = x;
+        e.param2 = y;
+        m->ProcesaRaton(0, &arbol, e);
+    };
+    const struct {
+        int32_t tipo, x, y;
+        Bicho* bicho;
+        std::vector<std::string> paginas;
+    } kPulsaciones[] = {
+        {EVT_IZQUIERDO_PULSADO, 120, 120, nullptr, {"AYUDA_CUCHILLO"}},
+        {EVT_IZQUIERDO_PULSADO, 10, 10, nullptr, {}},  // no window there
+        {EVT_IZQUIERDO_SOLTADO, 120, 120, nullptr, {}},
+        {EVT_IZQUIERDO_PULSADO,
+         120,
+         120,
+         Miembro(1),
+         {GetClaveManualBicho(Miembro(1)) ? GetClaveManualBicho(Miembro(1)) : ""}},
+    };
+    for (const auto& c : kPulsaciones) {
+        seleccion.paginas.clear();
+        seleccion.cambiosMenu = 0;
+        seleccion.bichoEnVentana = c.bicho;
+        pulsa(c.tipo, c.x, c.y);
+        EXPECT_EQ(seleccion.paginas, c.paginas) << c.tipo << " " << c.x;
+        EXPECT_EQ(seleccion.cambiosMenu, int32_t(c.paginas.size())) << c.tipo << " " << c.x;
+        EXPECT_EQ(seleccion.manejador, m);
+    }
+    // A right press ends the handler.
+    pulsa(EVT_DERECHO_PULSADO, 120, 120);
+    EXPECT_EQ(seleccion.manejador, nullptr);
+    EXPECT_FALSE(m->IsActivo());
+    // A selection key ends it too; so does another element pressed after question mode.
+    interfaz->PulsaElemento(0, Id("INTERROGACION"));
+    ASSERT_EQ(seleccion.manejador, m);
+    interfaz->SeleccionaPorTecla(1, false);
+    EXPECT_EQ(seleccion.manejador, nullptr);
+    interfaz->PulsaElemento(0, Id("INTERROGACION"));
+    ASSERT_EQ(seleccion.manejador, m);
+    interfaz->PulsaElemento(0, Id("MAPA"));
+    EXPECT_EQ(seleccion.manejador, nullptr);
+    arbol.QuitaHijo(&hijo);
 }

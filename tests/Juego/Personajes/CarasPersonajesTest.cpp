@@ -150,7 +150,7 @@ TEST_F(CarasPersonajesTest, TheHealthPartReadsTheRecordsNumberedFlags)
     // The motors' answers stay with it.
     EXPECT_TRUE(s.IsParteLlena("motors"));
     EXPECT_TRUE(s.IsParteLlena("player characters"));
-    EXPECT_FALSE(s.IsParteLlena("interface"));
+    EXPECT_FALSE(s.IsParteLlena("vehicles"));
 }
 
 // The groups the player characters fill are filled only while the game is installed; the groups of
@@ -174,7 +174,7 @@ TEST_F(CarasPersonajesTest, OnlyThePlayerCharactersGroupsAreFilled)
         {"ServiciosInteraccion", "the world's protected list", false},
         {"ServiciosMuerte", "a character's voice", true},
         {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", true},
-        {"ServiciosMuerte", "the selection groups of a dead ally", false},
+        {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", false},
         {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", true},
         {"ServiciosPersonajes", "the carried dog", false},
         {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", true},

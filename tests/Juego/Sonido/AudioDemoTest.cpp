@@ -83,6 +83,12 @@ TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
     EXPECT_TRUE(voz.TieneRespuestas(8));
     EXPECT_EQ(voz.GetEntrada(0, 0, 0, 0).listas[0].rutas.size(), 3u);
     EXPECT_EQ(voz.GetEntrada(0, 1, 0, 0).listas[1].rutas, std::vector<std::string>{"ESA\\C_MOVA.WAV"});
+    // Read through the voice-set table, the squad's sets: the commando, the spy and the thief.
+    PonServiciosAudio(nullptr);
+    RespuestasVoz porTabla;
+    porTabla.Carga();
+    for (int32_t v : {0, 5, 7, 8}) EXPECT_TRUE(porTabla.TieneRespuestas(v)) << v;
+    EXPECT_EQ(porTabla.GetEntrada(5, 1, 0, 1).listas[0].rutas, std::vector<std::string>{"ESA\\E_GRUPO.WAV"});
 
     // Every code of the table has a sound in the demo's list, and its file loads.
     GestorDatosSonido registro;
