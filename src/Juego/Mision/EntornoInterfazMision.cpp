@@ -60,6 +60,8 @@ bool EntornoInterfazMision::HayPaginasColeccionario()
 const Secuencias3d* EntornoInterfazMision::GetSecuencias() { return mision.GetSecuencias(); }
 
 bool EntornoInterfazMision::IsPartidaRed() { return mision.App().IsPartidaRed(); }
+void EntornoInterfazMision::PideCambioPantalla(int32_t pantalla) { mision.App().PideCambioPantalla(pantalla); }
+void EntornoInterfazMision::PideCambioPantallaMenu() { mision.App().PideAyuda(); }
 
 SubInterfaz* EntornoPeticionesMision::BuscaSubInterfaz(const Bicho* bicho)
 {

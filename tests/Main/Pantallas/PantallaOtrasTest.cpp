@@ -20,6 +20,7 @@
 #include "Main/Input/MapeadorInput.h"
 #include "Main/Pantallas/CarasPantallasJuego.h"
 #include "Main/Pantallas/PantallaOtras.h"
+#include "Main/GestorRatonPrueba.h"
 #include "Main/ServiciosFalsos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
@@ -401,6 +402,52 @@ TEST_F(PantallasJuntoAlJuegoTest, APictureThatDoesNotLoadShowsBlackAndEscapeStil
         EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
         EXPECT_EQ(pantalla->GetImagen(), nullptr) << "the library is emptied on leaving";
     }
+}
+
+// The network inventory's keys through the key mapping: the chat command opens the chat line and
+// the pause command asks the network game for its pause, both from one combination bound to both;
+// a key bound to neither goes to the inventory window.
+class InventarioRedMapeado : public EntradaPrueba {
+protected:
+    RedFalsa red;
+    ServiciosAplicacion servicios;
+    GestorAplicacion aplicacion;
+    MapeadorInput mapeador;
+    InventarioFalso inventario;
+};
+
+TEST_F(InventarioRedMapeado, TheChatAndPauseCommandsAreTheNetworkGames)
+{
+    Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB",
+            "[ .RANGOS_JOYSTICK ( -32768 0 32767 ) .MAPEADO_JVKEYS ( ( TECLEAR_CHAT ( KEY_F5 ) ) ( PAUSA ( KEY_F5 ) ) "
+            "( TECLEAR_CHAT ( KEY_F6 ) ) ( PAUSA ( KEY_F7 ) ) ) ]");
+    ASSERT_EQ(mapeador.Inicializa(), 0);
+    ServiciosGlobales::Publica<MapeadorInput>(&mapeador);
+    servicios.red = &red;
+    aplicacion.SetServicios(servicios);
+    PonInventarioJuego(&inventario);
+    inventario.respuesta = 0;
+    PantallaInventarioRed pantalla(aplicacion);
+    const struct {
+        int32_t tecla;
+        int32_t chats, pausas, eventos;
+        uint8_t respuesta;
+    } casos[] = {
+        {0x74, 1, 1, 0, 1},  // F5: both commands
+        {0x75, 1, 0, 0, 1},  // F6: the chat line
+        {0x76, 0, 1, 0, 1},  // F7: the pause
+        {'A', 0, 0, 1, 0},  // no command: the inventory window's
+    };
+    for (const auto& caso : casos) {
+        red.aperturasChat = red.pausas = inventario.eventos = 0;
+        mapeador.IniciaFotograma();
+        EXPECT_EQ(pantalla.ProcesaEvento(Tecla(caso.tecla)), caso.respuesta) << caso.tecla;
+        EXPECT_EQ(red.aperturasChat, caso.chats) << caso.tecla;
+        EXPECT_EQ(red.pausas, caso.pausas) << caso.tecla;
+        EXPECT_EQ(inventario.eventos, caso.eventos) << caso.tecla;
+    }
+    PonInventarioJuego(nullptr);
+    ServiciosGlobales::Publica<MapeadorInput>(nullptr);
 }
 
 }  // namespace
