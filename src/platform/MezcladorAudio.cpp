@@ -244,12 +244,18 @@ uint32_t MezcladorAudio::GetPosicion(uint32_t voz) const
     return v ? static_cast<uint32_t>(v->pos >> 32) * v->bytesMuestra : 0;
 }
 
-bool MezcladorAudio::SetPosicion(uint32_t voz, uint32_t posicion)
+uint32_t MezcladorAudio::GetFraccion(uint32_t voz) const
+{
+    const Voz* v = Busca(voz);
+    return v ? static_cast<uint32_t>(v->pos) : 0;
+}
+
+bool MezcladorAudio::SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fraccion)
 {
     Voz* v = Busca(voz);
     if (!v || posicion >= v->bytes.size()) return false;
     const uint32_t muestra = std::min(posicion / v->bytesMuestra, v->numMuestras - 1);
-    v->pos = uint64_t{muestra} << 32;
+    v->pos = uint64_t{muestra} << 32 | fraccion;
     return true;
 }
 

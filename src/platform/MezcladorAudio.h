@@ -93,8 +93,11 @@ public:
     uint32_t GetEstado(uint32_t voz) const;
     // The cursor in bytes (whole frames).
     uint32_t GetPosicion(uint32_t voz) const;
-    // False (cursor unchanged) when the offset is not inside the buffer.
-    bool SetPosicion(uint32_t voz, uint32_t posicion);
+    // The cursor's fraction of a frame (32 bits), which the bytes leave out.
+    uint32_t GetFraccion(uint32_t voz) const;
+    // False (cursor unchanged) when the offset is not inside the buffer; `fraccion` is the
+    // fraction of a frame past it.
+    bool SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fraccion = 0);
 
     void SetVolumen(uint32_t voz, int32_t centesimas);  // clamped to -10000..0
     int32_t GetVolumen(uint32_t voz) const;

@@ -66,10 +66,16 @@ uint32_t SalidaAudio::GetPosicion(uint32_t voz)
     return mezclador.GetPosicion(voz);
 }
 
-bool SalidaAudio::SetPosicion(uint32_t voz, uint32_t posicion)
+uint32_t SalidaAudio::GetFraccion(uint32_t voz)
 {
     Cerrojo c(*this);
-    return mezclador.SetPosicion(voz, posicion);
+    return mezclador.GetFraccion(voz);
+}
+
+bool SalidaAudio::SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fraccion)
+{
+    Cerrojo c(*this);
+    return mezclador.SetPosicion(voz, posicion, fraccion);
 }
 
 void SalidaAudio::SetVolumen(uint32_t voz, int32_t centesimas)

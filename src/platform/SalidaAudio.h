@@ -38,7 +38,8 @@ public:
     uint32_t GetEstado(uint32_t voz);
     bool ExisteVoz(uint32_t voz);
     uint32_t GetPosicion(uint32_t voz);
-    bool SetPosicion(uint32_t voz, uint32_t posicion);
+    uint32_t GetFraccion(uint32_t voz);
+    bool SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fraccion = 0);
     void SetVolumen(uint32_t voz, int32_t centesimas);
     int32_t GetVolumen(uint32_t voz);
     void SetPan(uint32_t voz, int32_t centesimas);

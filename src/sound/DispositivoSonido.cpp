@@ -240,9 +240,15 @@ uint32_t DispositivoSonido::GetPosicionBuffer(BufferSonido* buffer)
     return salida->GetPosicion(buffer->voz);
 }
 
-int32_t DispositivoSonido::SetPosicionBuffer(BufferSonido* buffer, uint32_t posicion)
+uint32_t DispositivoSonido::GetFraccionBuffer(BufferSonido* buffer)
 {
-    if (abierto && buffer != nullptr) salida->SetPosicion(buffer->voz, posicion);
+    if (!abierto || buffer == nullptr) return 0;
+    return salida->GetFraccion(buffer->voz);
+}
+
+int32_t DispositivoSonido::SetPosicionBuffer(BufferSonido* buffer, uint32_t posicion, uint32_t fraccion)
+{
+    if (abierto && buffer != nullptr) salida->SetPosicion(buffer->voz, posicion, fraccion);
     return 0;
 }
 

@@ -98,7 +98,9 @@ public:
     int32_t SetFrecuenciaBuffer(BufferSonido* buffer, float factor);
     float GetVolumenBuffer(BufferSonido* buffer);  // 0 when closed
     uint32_t GetPosicionBuffer(BufferSonido* buffer);  // bytes; 0 when closed
-    int32_t SetPosicionBuffer(BufferSonido* buffer, uint32_t posicion);
+    // The play cursor's fraction of a frame past those bytes (32 bits); 0 when closed.
+    uint32_t GetFraccionBuffer(BufferSonido* buffer);
+    int32_t SetPosicionBuffer(BufferSonido* buffer, uint32_t posicion, uint32_t fraccion = 0);
     // Locks the whole buffer for writing: its bytes (size and pointer also kept in the record);
     // null when closed.
     uint8_t* BloqueaBuffer(BufferSonido* buffer);

@@ -53,6 +53,7 @@ void GestorSndFis::Limpia()
     VaciaPrecargas();
     for (Oyente& o : oyentes) o = Oyente();
     pausado = 0;
+    porReanudar = 0;
     volumenMaestro = 1.0f;
     contadorManejadores = 1;
     contadorNumeros = 1;
@@ -297,6 +298,7 @@ int32_t GestorSndFis::ArrancaRegistrado(uint32_t codigo, int32_t escenario, floa
     s->claveStatic = int32_t(clave);
     s->manejador = Siguiente(contadorManejadores);
     s->posicionReproduccion = int32_t(g_GestorSonidosStatic->GetPosicion(clave));
+    s->fraccionReproduccion = g_GestorSonidosStatic->GetFraccion(clave);
     const int32_t manejador = s->manejador;
     registrados.push_back(std::move(s));
     return manejador;
@@ -392,6 +394,10 @@ void GestorSndFis::SetEscenarioVolumenPan(int32_t manejador, int32_t escenario, 
 bool GestorSndFis::IsSonidoRegistradoActivo(int32_t manejador) const
 {
     if (manejador == 0) return false;
+    // Read from a saved game and not started yet: a kept sound will play again.
+    if (porReanudar)
+        return std::any_of(registrados.begin(), registrados.end(),
+                           [&](const std::unique_ptr<SonidoRegistrado>& r) { return r->manejador == manejador; });
     for (const auto& r : registrados)
         if (r->manejador == manejador)
             return g_GestorSonidosStatic != nullptr && g_GestorSonidosStatic->IsActivo(uint32_t(r->claveStatic));
@@ -507,6 +513,7 @@ void GestorSndFis::ActualizaTabla()
         if (st == nullptr) return;
         const uint32_t clave = uint32_t(r.claveStatic);
         r.posicionReproduccion = int32_t(st->GetPosicion(clave));
+        r.fraccionReproduccion = st->GetFraccion(clave);
         if (r.posicional) {
             float v = 0.0f, pan = 0.0f, p[2];
             if (CalculaPuntoSonido(r, p)) {
@@ -529,13 +536,14 @@ void GestorSndFis::ActualizaTabla()
 
 void GestorSndFis::ReanudaLista()
 {
+    porReanudar = 0;
     GestorSonidosStatic* st = g_GestorSonidosStatic;
     for (auto& r : registrados) {
         const uint32_t clave = st != nullptr ? st->Reproduce(r->codigo, r->grupo, GestorSonidosStatic::FLAG_BUCLE, 0.0f,
                                                              0.0f, nullptr, 1.0f, 0)
                                              : 0;
         r->claveStatic = int32_t(clave);
-        if (clave != 0) st->SetPosicion(clave, uint32_t(r->posicionReproduccion));
+        if (clave != 0) st->SetPosicion(clave, uint32_t(r->posicionReproduccion), r->fraccionReproduccion);
     }
     for (auto& n : nombrados) {
         const uint32_t h = ReproduceMusica(n->nombre.c_str(), n->pausado ? 0.0f : n->volumen,

@@ -48,7 +48,7 @@ struct Oyente {
 };
 
 // A looped static sound the manager keeps. The first twelve fields (48 bytes) are saved as they
-// stand.
+// stand, but for the static key, saved as 0; the cursor's fraction follows them.
 struct SonidoRegistrado {
     uint32_t codigo = 0;
     int32_t claveStatic = 0;  // handle of the static sound manager
@@ -61,6 +61,9 @@ struct SonidoRegistrado {
     int32_t grupo = 0;
     int32_t uno = 1;
     float ultimoPunto[2] = {};
+    // The play cursor's fraction of a frame past `posicionReproduccion`: without it a loop started
+    // again from a saved game would run behind the one that went on.
+    uint32_t fraccionReproduccion = 0;
     std::vector<std::array<float, 3>> posiciones;
 
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
@@ -194,7 +197,8 @@ public:
     int32_t GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo);
     // "GEST", preloads, registered sounds, the code table, named sounds, "GEST"; 0 or 1.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
-    // After a saved game is loaded: every kept sound starts again where it was.
+    // After a saved game is loaded: every kept sound starts again where it was. Until then a
+    // kept sound counts as active (`IsSonidoRegistradoActivo`).
     void ReanudaLista();
 
     // ---- Developer overlays ----
@@ -242,6 +246,7 @@ private:
     uint8_t inicializado = 0;
     Oyente oyentes[NUM_OYENTES];
     uint8_t pausado = 0;
+    uint8_t porReanudar = 0;  // registered sounds read from a saved game wait for `ReanudaLista`
     float volumenMaestro = 1.0f;
     int32_t contadorManejadores = 1;
     int32_t contadorNumeros = 1;

@@ -69,16 +69,20 @@ int32_t GrabaCargaFila(int32_t direccion, FilaSonidoFisico* f, FlujoGrabaCarga* 
 
 int32_t SonidoRegistrado::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t* enteros[] = {&claveStatic, &manejador};
-    if (GrabaCargaValor(direccion, &codigo, flujo) != 0) return 1;
-    for (int32_t* e : enteros)
-        if (GrabaCargaValor(direccion, e, flujo) != 0) return 1;
+    // The static key names a channel of this run only, and differs between two runs that play
+    // the same game: it is saved as 0, and the sound has none until `ReanudaLista` starts it again.
+    int32_t clave = 0;
+    if (GrabaCargaValor(direccion, &codigo, flujo) != 0 || GrabaCargaValor(direccion, &clave, flujo) != 0 ||
+        GrabaCargaValor(direccion, &manejador, flujo) != 0)
+        return 1;
+    if (!direccion) claveStatic = 0;
     if (GrabaCargaValor(direccion, &volumenBase, flujo) != 0) return 1;
     int32_t* resto[] = {&posicional, &escenario, &numPosiciones, &posicionReproduccion, &grupo, &uno};
     for (int32_t* e : resto)
         if (GrabaCargaValor(direccion, e, flujo) != 0) return 1;
     if (GrabaCargaValor(direccion, &ultimoPunto[0], flujo) != 0) return 1;
     if (GrabaCargaValor(direccion, &ultimoPunto[1], flujo) != 0) return 1;
+    if (GrabaCargaValor(direccion, &fraccionReproduccion, flujo) != 0) return 1;
     uint32_t hay = posiciones.empty() ? 0u : 1u;
     if (GrabaCargaValor(direccion, &hay, flujo) != 0) return 1;
     if (!direccion) {
@@ -148,7 +152,7 @@ int32_t GestorSndFis::GrabaRegistrados(int32_t direccion, FlujoGrabaCarga* flujo
             if (r->GrabaCarga(direccion, flujo) != 0) return 1;
         return 0;
     }
-    if (!CuentaValida(cuenta, 52, flujo)) {
+    if (!CuentaValida(cuenta, 56, flujo)) {
         LiberaRegistradosYPara();
         return 1;
     }
@@ -161,6 +165,7 @@ int32_t GestorSndFis::GrabaRegistrados(int32_t direccion, FlujoGrabaCarga* flujo
         // A record without a handle names nothing: nobody can reach or stop it.
         if (r->manejador != 0 && BuscaRegistrado(r->manejador) == nullptr) registrados.push_back(std::move(r));
     }
+    porReanudar = 1;
     return 0;
 }
 

@@ -282,10 +282,16 @@ uint32_t GestorSonidosStatic::GetPosicion(uint32_t manejador)
     return c >= 0 ? dispositivo->GetPosicionBuffer(canales[size_t(c)].buffer) : 0;
 }
 
-void GestorSonidosStatic::SetPosicion(uint32_t manejador, uint32_t posicion)
+uint32_t GestorSonidosStatic::GetFraccion(uint32_t manejador)
 {
     const int32_t c = BuscaCanalManejador(manejador);
-    if (c >= 0) dispositivo->SetPosicionBuffer(canales[size_t(c)].buffer, posicion);
+    return c >= 0 ? dispositivo->GetFraccionBuffer(canales[size_t(c)].buffer) : 0;
+}
+
+void GestorSonidosStatic::SetPosicion(uint32_t manejador, uint32_t posicion, uint32_t fraccion)
+{
+    const int32_t c = BuscaCanalManejador(manejador);
+    if (c >= 0) dispositivo->SetPosicionBuffer(canales[size_t(c)].buffer, posicion, fraccion);
 }
 
 void GestorSonidosStatic::Pausa(uint32_t manejador)

@@ -96,7 +96,9 @@ public:
     void SetFrecuencia(uint32_t manejador, float frecuencia);
     // Play cursor in bytes of a sound on a channel; 0 / no effect otherwise.
     uint32_t GetPosicion(uint32_t manejador);
-    void SetPosicion(uint32_t manejador, uint32_t posicion);
+    // The play cursor's fraction of a frame past `GetPosicion` (32 bits); 0 / no effect otherwise.
+    uint32_t GetFraccion(uint32_t manejador);
+    void SetPosicion(uint32_t manejador, uint32_t posicion, uint32_t fraccion = 0);
     void Pausa(uint32_t manejador);
     void Reanuda(uint32_t manejador);
     // On a channel or waiting.

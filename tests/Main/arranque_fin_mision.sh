@@ -16,10 +16,14 @@
 #  - the frame taken during the camera's shake and the message window's frame equal the stored
 #    reference pictures, and both runs draw them alike;
 #  - the mission screen comes back after Enter, and the run ends with its recording.
-# The game saved while the spy runs and the guards' group waits for "ALRM" (tick 150; the second
-# run saves a tick later, so that the two runs show that saving changes nothing), loaded in a fresh
-# program and run without input: its world, saved again at once, has the checksum it was saved
-# with, and the mission ends at the same tick with the same result, flags and siren.
+# The end line also counts the sirens the world's sounds keep and those no alarm holds (which
+# nothing would stop): one siren, the alarm's.
+# The game saved while the spy runs and the guards' group waits for "ALRM" (tick 150), and saved
+# while the siren sounds (tick 200, in the second run, so that the two runs show that saving changes
+# nothing), each loaded in a fresh program and run without input: its world, saved again at once,
+# has the checksum it was saved with, and the mission ends as the run that went on: the same tick,
+# result, flags, groups, one siren (the alarm's) and world checksum, with the sounds where they
+# were.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_fin_mision.sh <brandolar2> <demo data folder> <references folder>
@@ -31,6 +35,7 @@ demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
 cd "$tmp"
 grabado=150
+grabado_alarma=200
 
 # The recording: its header names the demo mission; then the input, frame by frame (a WAIT line
 # holds its frames; the bits it names are the held keys: 4 Down, 8 Left). The spy stands at
@@ -53,14 +58,14 @@ fin() { grep '^Prueba: fin ' "$tmp/out$1" | head -1; }
 
 for vez in 1 2; do
     prepara_copia
-    corre $vez -Warp DEMO -Rolling ALARMA.ROL -PruebaGraba $((grabado + vez - 1)) -PruebaSigue ESPIA
+    corre $vez -Warp DEMO -Rolling ALARMA.ROL -PruebaGraba $((vez == 1 ? grabado : grabado_alarma)) -PruebaSigue ESPIA
     [[ -n "$(fin $vez)" ]] || falla "run $vez did not end the mission: $(tail -3 "$tmp/out$vez")"
     cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/temblor$vez.bmp" || falla "no frame of the shake"
     cp "$instalacion/OUTPUT/CAPTURAS/CP000003.BMP" "$tmp/mensaje$vez.bmp" || falla "no frame of the message window"
     cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/PRUEBA$vez.SAV" || falla "the game was not saved at tick $grabado"
 done
 [[ "$(fin 2)" == "$(fin 1)" ]] || falla "two runs end differently: $(fin 1) / $(fin 2)"
-[[ "$(fin 1)" =~ ^Prueba:\ fin\ tick\ ([0-9]+)\ resultado\ 1\ flags\ ALARMA_DADA\ alarmas\ ALRM\ grupos\  ]] ||
+[[ "$(fin 1)" =~ ^Prueba:\ fin\ tick\ ([0-9]+)\ resultado\ 1\ flags\ ALARMA_DADA\ alarmas\ ALRM\ sirenas\ 1\ sueltas\ 0\ grupos\  ]] ||
     falla "not the end of an alarm: $(fin 1)"
 final=${BASH_REMATCH[1]}
 # The guards' group went on past its wait for the alarm: its public state holds its alert flag.
@@ -86,14 +91,17 @@ else
     done
 fi
 
-# Loaded while the guards wait, without input: the world it was saved with, and the same end.
-prepara_copia
-cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
-corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado
-[[ -n "$(checksum 1 $grabado)" && "$(checksum 3 $grabado)" == "$(checksum 1 $grabado)" ]] ||
-    falla "the game loaded at tick $grabado has the checksum $(checksum 3 $grabado), not $(checksum 1 $grabado)"
-[[ "$(fin 3 | sed 's/ mundo .*//')" == "$(fin 1 | sed 's/ mundo .*//')" ]] ||
-    falla "once loaded the mission ends differently: $(fin 3) / $(fin 1)"
+# Loaded while the guards wait and while the siren sounds, without input: the world it was saved
+# with, and the same end.
+for carga in "3 1 $grabado" "4 2 $grabado_alarma"; do
+    read -r n origen tick <<<"$carga"
+    prepara_copia
+    cp "$tmp/PRUEBA$origen.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
+    corre $n -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $tick
+    [[ -n "$(checksum $origen $tick)" && "$(checksum $n $tick)" == "$(checksum $origen $tick)" ]] ||
+        falla "the game loaded at tick $tick has the checksum $(checksum $n $tick), not $(checksum $origen $tick)"
+    [[ "$(fin $n)" == "$(fin 1)" ]] || falla "loaded at tick $tick the mission ends differently: $(fin $n) / $(fin 1)"
+done
 
 sin_sanitizer
 echo "4 passed, 0 failed"

@@ -2,7 +2,7 @@
 // table, the start throttle, listener fall-off and pan, the nearest point of a polyline, one-shot
 // and looped sounds in a scenario no viewer shows, loops refused while their list is walked,
 // named streams, and the save block (round trip, restart after a load, every truncation refused,
-// the throttle's time kept apart from the clock's reading).
+// the throttle's time and the static keys kept apart from the program's run).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -458,6 +458,79 @@ TEST_F(GestorSndFisTest, ElArranqueGuardadoNoDependeDelReloj)
     g_GestorSonidosStatic = anterior;
     EXPECT_EQ(gestor.GetFila(gestor.BuscaCodigo(C("AL01"))).iniciado, 0);
     EXPECT_NE(gestor.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
+}
+
+// The static keys are this run's: two runs of the same game that got different keys for the same
+// loop save the same bytes. Loaded and not started again, a kept loop counts as active by its
+// handle, and stopping it touches no other sound.
+TEST_F(GestorSndFisTest, LasClavesStaticNoSeGuardan)
+{
+    auto partida = [&](int32_t sueltos) {
+        GestorSndFis g;
+        EXPECT_EQ(g.Inicializa("DATA\\SONIDOS\\"), 0);
+        for (int32_t i = 0; i < sueltos; ++i) estaticos.Reproduce(C("TO01"), 0, 0, 0.0f, 1.0f, nullptr, 1.0f, 0);
+        EXPECT_NE(g.ReproduceRegistrado(C("LLV1"), -1, 0.7f, 0.0f, 0), 0);
+        auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.GrabaCargaBloque(d, f); });
+        g.Libera();
+        estaticos.ParaTodo();
+        return bytes;
+    };
+    const auto primera = partida(0);
+    EXPECT_EQ(partida(3), primera);
+
+    // Another sound plays when the game is loaded.
+    const uint32_t otra =
+        estaticos.Reproduce(C("RIOS"), 0, GestorSonidosStatic::FLAG_BUCLE, 0.0f, 1.0f, nullptr, 1.0f, 0);
+    ASSERT_NE(otra, 0u);
+    GestorSndFis cargado;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, primera),
+              0);
+    ASSERT_EQ(cargado.GetRegistrados().size(), 1u);
+    const int32_t bucle = cargado.GetRegistrados()[0]->manejador;
+    EXPECT_EQ(cargado.GetRegistrados()[0]->claveStatic, 0);
+    EXPECT_TRUE(cargado.IsSonidoRegistradoActivo(bucle));
+    EXPECT_FALSE(cargado.IsSonidoRegistradoActivo(bucle + 1));
+    cargado.ReanudaLista();
+    EXPECT_TRUE(cargado.IsSonidoRegistradoActivo(bucle));
+    EXPECT_TRUE(estaticos.IsCodigoActivo(C("LLV1")));
+    cargado.Para(bucle);
+    EXPECT_FALSE(cargado.IsSonidoRegistradoActivo(bucle));
+    EXPECT_FALSE(estaticos.IsCodigoActivo(C("LLV1")));
+    EXPECT_TRUE(estaticos.IsActivo(otra));
+    // Stopped before it started again, it starts no more.
+    GestorSndFis antes;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return antes.GrabaCargaBloque(d, f); }, primera), 0);
+    antes.Para(antes.GetRegistrados()[0]->manejador);
+    EXPECT_TRUE(estaticos.IsActivo(otra));
+    antes.ReanudaLista();
+    EXPECT_FALSE(estaticos.IsCodigoActivo(C("LLV1")));
+}
+
+// A loop played at half its rate stands between two frames after an odd number of output frames:
+// the save keeps that fraction, and the loop started again from it goes on with the one that went
+// on.
+TEST_F(GestorSndFisTest, UnBucleGuardadoSigueDondeIbaAunEntreDosMuestras)
+{
+    const int32_t bucle = gestor.ReproduceRegistrado(C("LLV1"), -1, 0.7f, 0.0f, 0);
+    ASSERT_NE(bucle, 0);
+    gestor.SetFrecuencia(bucle, 0.5f);
+    Pasa(20);
+    gestor.ActualizaTabla();
+    const SonidoRegistrado& original = *gestor.BuscaRegistrado(bucle);
+    EXPECT_EQ(original.fraccionReproduccion, 0x80000000u);
+    const auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.GrabaCargaBloque(d, f); });
+    GestorSndFis cargado;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, bytes), 0);
+    cargado.ReanudaLista();
+    cargado.SetFrecuencia(bucle, 0.5f);
+    Pasa(20);
+    gestor.ActualizaTabla();
+    cargado.ActualizaTabla();
+    const SonidoRegistrado& leido = *cargado.BuscaRegistrado(bucle);
+    EXPECT_EQ(leido.posicionReproduccion, original.posicionReproduccion);
+    EXPECT_EQ(leido.fraccionReproduccion, original.fraccionReproduccion);
+    EXPECT_EQ(original.fraccionReproduccion, 0u);
+    cargado.Libera();
 }
 
 TEST_F(GestorSndFisTest, BloqueTruncadoOCorruptoSeRechaza)

@@ -27,9 +27,9 @@ constexpr int32_t TAM_TEXTO = 257;
 constexpr uint32_t MAX_ALARMAS = 1u << 12;
 constexpr uint32_t MAX_LUCES = 1u << 12;
 constexpr uint32_t MAX_NOMBRE_ALARMA = 256;
-// An alarm as saved takes at least its record (14), its light count and the lights' presence word
+// An alarm as saved takes at least its record (18), its light count and the lights' presence word
 // (8), the name's presence word (4) and its second record (19).
-constexpr uint32_t MINIMO_ALARMA = 45;
+constexpr uint32_t MINIMO_ALARMA = 49;
 
 uint32_t CodigoSirena() { return EmpaquetaCodigo("ALRM"); }
 
@@ -77,10 +77,11 @@ void Alarma::Vincula()
 void Alarma::Revincula()
 {
     Vincula();
-    // The siren's handle is not kept by a save: a sounding or fading alarm plays again.
-    if (estado != APAGADA && sirena == 0) {
-        sirena = ReproduceRegistradoSimple(CodigoSirena(), audible ? volumen : 0.0f, 0.0f);
-    }
+    // A saved game keeps the siren among the world's looped sounds under the same handle: a
+    // sounding or fading alarm starts it again only when that sound is gone.
+    if (estado == APAGADA) return;
+    if (sirena != 0 && IsSonidoMundoActivo(sirena)) return;
+    sirena = ReproduceRegistradoSimple(CodigoSirena(), audible ? volumen : 0.0f, 0.0f);
 }
 
 void Alarma::AvisaLuces(int32_t evento)
@@ -183,10 +184,10 @@ void Alarma::Libera()
 
 int32_t Alarma::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
 {
-    // The siren's handle is not saved: a sounding or fading alarm plays again after the load.
+    // The siren's handle is saved: the world's sound list keeps the siren under it.
     uint32_t numLuces = uint32_t(luces.size());
     if (GrabaCargaValor(d, &configurada, f) || GrabaCargaValor(d, &conTiempo, f) || GrabaCargaValor(d, &restante, f) ||
-        GrabaCargaValor(d, &duracion, f) || GrabaCargaValor(d, &estado, f))
+        GrabaCargaValor(d, &duracion, f) || GrabaCargaValor(d, &estado, f) || GrabaCargaValor(d, &sirena, f))
         return 1;
     bool presentes = numLuces > 0;
     if (GrabaCargaCuenta(d, numLuces, TAM_NOMBRE_LUZ, MAX_LUCES, f) || GrabaCargaPresencia(d, presentes, f)) return 1;
@@ -195,7 +196,8 @@ int32_t Alarma::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
         if (estado < APAGADA || estado > APAGANDOSE) return 1;
         configurada = configurada ? 1 : 0;
         conTiempo = conTiempo ? 1 : 0;
-        sirena = 0;
+        // An alarm that is off holds no siren.
+        if (estado == APAGADA) sirena = 0;
         luces.assign(numLuces, Luz{});
     }
     for (Luz& luz : luces) {

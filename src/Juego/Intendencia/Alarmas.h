@@ -59,12 +59,13 @@ public:
     void SetAudible(bool valor);
     void SetVolumen(float valor);
     // After a saved game was read: the lights found again and the siren of a sounding or
-    // fading alarm started again at its current volume.
+    // fading alarm started again at its current volume when the saved handle names no siren
+    // kept by the world's sounds.
     void Revincula();
     // The stop of the siren without touching the lights, when the mission logic goes.
     void Libera();
-    // The alarm's record, its lights' names and its name; on load every count and text is
-    // checked against the bytes left. 0 or 1.
+    // The alarm's record (with the siren's handle), its lights' names and its name; on load every
+    // count and text is checked against the bytes left. 0 or 1.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     const char* GetNombre() const { return nombre ? nombre.get() : nullptr; }

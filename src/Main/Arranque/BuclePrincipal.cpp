@@ -160,10 +160,12 @@ bool EjecutaTurno(const OpcionesBucle& opciones)
     ReofreceCierrePorSenal();
     if (!opciones.pruebasPellam) ActualizaFotograma();
     const bool pausado = PintaFotograma(opciones);
-    if (opciones.headless && !pausado) {
+    if (opciones.headless && !pausado && !IsRelojPruebaConducido()) {
         // Headless, when no application drawing paced the frame (none exists, "PruebasPellam"
         // or "NoLimitedFps"), a short sleep keeps the loop from burning a whole core while it
-        // only waits for input and signals.
+        // only waits for input and signals. A developer run's driven clock moves one tick's time
+        // a turn, and no more: a turn then mixes a whole number of sound frames, so that where a
+        // sound plays at a tick does not depend on how many turns the program ran before.
         plataforma::Duerme(1);
     }
     if (IsSalidaPedida()) plataforma::PostSalida();

@@ -34,6 +34,7 @@
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 #include "platform/Reloj.h"
+#include "sound/GestorSndFis.h"
 
 namespace {
 
@@ -212,7 +213,25 @@ void Informa(int32_t tick)
     InformaCuentasPrueba(tick);
 }
 
-// The mission logic's raised flags and sounding alarms, by name ("-" for none).
+// The sirens the world's sound manager keeps playing, and how many of them no alarm holds (those
+// nothing would ever stop).
+std::string EstadoSirenas(const Alarmas* lista)
+{
+    const GestorSndFis* sonidos = g_Mundo ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
+    int32_t sirenas = 0, sueltas = 0;
+    for (size_t i = 0; sonidos && i < sonidos->GetRegistrados().size(); ++i) {
+        const SonidoRegistrado& r = *sonidos->GetRegistrados()[i];
+        if (r.manejador == 0 || r.codigo != EmpaquetaCodigo("ALRM")) continue;
+        ++sirenas;
+        bool tenida = false;
+        for (int32_t k = 0; lista && k < lista->GetNumAlarmas() && !tenida; ++k)
+            tenida = lista->GetAlarma(k) && lista->GetAlarma(k)->sirena == r.manejador;
+        if (!tenida) ++sueltas;
+    }
+    return "sirenas " + std::to_string(sirenas) + " sueltas " + std::to_string(sueltas);
+}
+
+// The mission logic's raised flags and sounding alarms, by name ("-" for none), and its sirens.
 std::string EstadoLogica()
 {
     std::string flags, alarmas;
@@ -221,14 +240,15 @@ std::string EstadoLogica()
         for (int32_t i = 0; i < f->GetNumFlags(); ++i)
             if (f->GetValor(i) != 0 && f->GetNombre(i))
                 flags += std::string(flags.empty() ? "" : ",") + f->GetNombre(i);
-    if (const Alarmas* lista = logica ? logica->GetAlarmas() : nullptr)
+    const Alarmas* lista = logica ? logica->GetAlarmas() : nullptr;
+    if (lista)
         for (int32_t i = 0; i < lista->GetNumAlarmas(); ++i) {
             const Alarma* alarma = lista->GetAlarma(i);
             if (alarma && alarma->IsSonando() && alarma->GetNombre())
                 alarmas += std::string(alarmas.empty() ? "" : ",") + alarma->GetNombre();
         }
     return "flags " + (flags.empty() ? std::string("-") : flags) + " alarmas " +
-           (alarmas.empty() ? std::string("-") : alarmas);
+           (alarmas.empty() ? std::string("-") : alarmas) + " " + EstadoSirenas(lista);
 }
 
 // Each script group of the world: its name, the order it stands at, whether it waits, and its
@@ -380,6 +400,8 @@ void ConduceRelojPrueba(const OpcionesLinea* opciones)
     plataforma::PonOrigenMilisegundos();
     s_relojConducido = true;
 }
+
+bool IsRelojPruebaConducido() { return s_relojConducido; }
 
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {

@@ -71,6 +71,8 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.
 void ConduceRelojPrueba(const OpcionesLinea* opciones);
+// Whether a developer run drives the clock (one tick's time a turn).
+bool IsRelojPruebaConducido();
 // Starts the run (the saved game's load is asked for when one is given); nothing when `opciones`
 // has no option of a developer run.
 void IniciaPruebaMision(const OpcionesPrueba& opciones);

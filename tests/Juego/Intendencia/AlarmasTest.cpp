@@ -1,7 +1,8 @@
 // Alarms and noise reactions: an alarm's siren over its life (full volume, the fall to its floor,
 // the timed countdown, the fade-out), the alarms' reading and saved form, the kinds of noise each
 // reaction lets through, and the demo mission's guard post: a noise there raises "ALRM", whose rule
-// sets the abort flag and sounds the siren.
+// sets the abort flag and sounds the siren, which a saved game carries as one siren the alarm
+// still stops.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,11 @@
 #include "Juego/Registros/Registros.h"
 #include "data/Configuracion.h"
 #include "data/FicheroDatos.h"
+#include "platform/SalidaAudio.h"
+#include "sound/DispositivoSonido.h"
+#include "sound/GestorDatosSonido.h"
+#include "sound/GestorSndFis.h"
+#include "sound/GestorSonidosStatic.h"
 
 namespace {
 
@@ -351,6 +357,102 @@ TEST_F(GaritaDemo, TheSquadInTheBuildingMeetsTheObjective)
     g_Mundo->Actualiza();
     EXPECT_EQ(Flag("OBJETIVO_CUMPLIDO"), 1);
     EXPECT_EQ(Flag("ALARMA_DADA"), 0);
+}
+
+// The guard post with the program's sound stack on the silent output, so that the siren plays.
+class SirenaDemo : public GaritaDemo {
+protected:
+    void SetUp() override
+    {
+        GaritaDemo::SetUp();
+        ASSERT_EQ(registro.Inicializa("DATA\\SONIDOS\\", "DATA\\SONIDOS\\"), 0);
+        ASSERT_EQ(dispositivo.AbreEnSalida(plataforma::CreaSalidaAudioNula(22050)), 0);
+        ASSERT_EQ(estaticos.Inicializa(&dispositivo, &registro, 16), 0);
+        registroAnterior = g_GestorDatosSonido;
+        estaticosAnteriores = g_GestorSonidosStatic;
+        g_GestorDatosSonido = &registro;
+        g_GestorSonidosStatic = &estaticos;
+        instalado = true;
+        ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+        g_Mundo->Actualiza();
+    }
+    void TearDown() override
+    {
+        GaritaDemo::TearDown();
+        if (instalado) {
+            g_GestorSonidosStatic = estaticosAnteriores;
+            g_GestorDatosSonido = registroAnterior;
+        }
+        estaticos.Libera();
+        dispositivo.Libera();
+        registro.Libera();
+    }
+    Alarma& Sirena() { return *Logica().GetAlarmas()->GetAlarma(0); }
+    // The sirens the world's sound manager keeps.
+    std::vector<int32_t> SirenasMundo()
+    {
+        std::vector<int32_t> manejadores;
+        for (const auto& r : g_Mundo->Gestores().GetGestorSndFis()->GetRegistrados())
+            if (r->manejador != 0 && r->codigo == Codigo("ALRM")) manejadores.push_back(r->manejador);
+        return manejadores;
+    }
+    // The siren sounds the static manager plays.
+    int32_t SirenasSonando() const
+    {
+        int32_t n = 0;
+        for (uint32_t h = 1; h < estaticos.GetSiguienteManejador(); ++h) {
+            const int32_t c = estaticos.BuscaCanalManejador(h);
+            const DescriptorSonido* d =
+                c >= 0 ? &estaticos.GetCanal(uint32_t(c)).descriptor : estaticos.BuscaEsperando(h);
+            if (estaticos.IsActivo(h) && d && d->datos && d->datos->codigo == Codigo("ALRM")) ++n;
+        }
+        return n;
+    }
+
+    GestorDatosSonido registro;
+    DispositivoSonido dispositivo;
+    GestorSonidosStatic estaticos;
+    GestorDatosSonido* registroAnterior = nullptr;
+    GestorSonidosStatic* estaticosAnteriores = nullptr;
+    bool instalado = false;
+};
+
+// A game saved while the siren sounds, and while it fades, loads with the one siren the alarm
+// holds, which it stops when it goes off.
+TEST_F(SirenaDemo, ASavedGameKeepsTheOneSirenTheAlarmStopsAsATable)
+{
+    const struct {
+        const char* caso;
+        bool apagandose;
+    } casos[] = {{"sounding", false}, {"fading", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+        g_Mundo->Actualiza();
+        EmiteRuidoConTipo(8, 100, {920, 450, 0}, Suelo(920, 450), nullptr, 1);
+        for (int32_t t = 0; t < 20; ++t) g_Mundo->Actualiza();
+        ASSERT_TRUE(Sirena().IsSonando());
+        if (c.apagandose) {
+            Sirena().IniciaApagado();
+            for (int32_t t = 0; t < 10; ++t) g_Mundo->Actualiza();
+            ASSERT_EQ(Sirena().estado, Alarma::APAGANDOSE);
+        }
+        ASSERT_EQ(SirenasMundo(), std::vector<int32_t>{Sirena().sirena});
+        const int32_t antes = Sirena().sirena;
+        ASSERT_EQ(mision.GrabaPartida("OUTPUT\\SIRENA.SAV"), 0);
+        ASSERT_EQ(mision.CargaPartida("OUTPUT\\SIRENA.SAV"), 0);
+        EXPECT_EQ(Sirena().sirena, antes);
+        EXPECT_EQ(SirenasMundo(), std::vector<int32_t>{antes});
+        EXPECT_TRUE(g_Mundo->Gestores().GetGestorSndFis()->IsSonidoRegistradoActivo(antes));
+        EXPECT_EQ(SirenasSonando(), 1);
+        if (c.apagandose)
+            for (int32_t t = 0; t < Alarma::TICKS_APAGADO; ++t) g_Mundo->Actualiza();
+        else
+            Sirena().Apaga();
+        EXPECT_EQ(Sirena().estado, Alarma::APAGADA);
+        EXPECT_TRUE(SirenasMundo().empty());
+        EXPECT_EQ(SirenasSonando(), 0);
+    }
 }
 
 TEST_F(GaritaDemo, AReactionNamingAScenarioTheWorldDoesNotHaveFailsTheLoad)
