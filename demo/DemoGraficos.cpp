@@ -1,7 +1,7 @@
 // The demo data set's graphics: the effects library "DATA\FX\FX.GRL" with its six named effect
 // palettes and a few sprites, the fonts the application loads ("DATA\FONTS\Font_*.fnm/.fnc" and
-// the double-byte "FONT.BFT"), the help page "DATA\MENUS\AYUDA.JPG", and one test texture in each
-// of the plain picture formats under "DATA\TEMPORALES\TEXTURAPRUEBAS\". Everything is drawn by
+// the double-byte "FONT.BFT"), the help page "DATA\MENUS\AYUDA.JPG", the map document's picture
+// "DATA\OBJETOSESPECIALES\PLANO.JPG", and one test texture in each of the plain picture formats under "DATA\TEMPORALES\TEXTURAPRUEBAS\". Everything is drawn by
 // code; each file is then read back with the game's own loaders, so a file that does not survive
 // the trip fails the build.
 #include "DemoGraficos.h"
@@ -168,21 +168,26 @@ int CompruebaTexturas(const fs::path& carpeta)
     return fallos;
 }
 
-int CompruebaAyuda()
+int CompruebaJPEG(const char* ruta)
 {
     std::vector<uint8_t> pixeles;
     int32_t w = 0, h = 0;
-    if (CargaJPEG("DATA\\MENUS\\AYUDA.JPG", nullptr, pixeles, w, h) != 0 || w != 640 || h != 480) {
-        std::fprintf(stderr, "AYUDA.JPG does not decode\n");
+    if (CargaJPEG(ruta, nullptr, pixeles, w, h) != 0 || w != 640 || h != 480) {
+        std::fprintf(stderr, "%s does not decode\n", ruta);
         return 1;
     }
     return 0;
 }
 
+int CompruebaAyuda()
+{
+    return CompruebaJPEG("DATA\\MENUS\\AYUDA.JPG") + CompruebaJPEG("DATA\\OBJETOSESPECIALES\\PLANO.JPG");
+}
+
 int EscribeGraficos(const fs::path& carpeta)
 {
     if (EscribeFX(carpeta) != 0 || EscribeTexturas(carpeta) != 0 || demo::EscribeFuentesDemo(carpeta) != 0 ||
-        demo::EscribeAyudaJPEG(carpeta) != 0)
+        demo::EscribeAyudaJPEG(carpeta) != 0 || demo::EscribePlanoJPEG(carpeta) != 0)
         return 1;
     SistemaFicheros sistema;
     sistema.Inicializa((carpeta.string() + "/").c_str());

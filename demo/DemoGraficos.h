@@ -12,5 +12,7 @@ int EscribeFuentesDemo(const std::filesystem::path& carpeta);
 int CompruebaFuentesDemo();
 // "DATA\MENUS\AYUDA.JPG", a 640 x 480 picture compressed with libjpeg.
 int EscribeAyudaJPEG(const std::filesystem::path& carpeta);
+// "DATA\OBJETOSESPECIALES\PLANO.JPG", the 640 x 480 picture of the map document's special object.
+int EscribePlanoJPEG(const std::filesystem::path& carpeta);
 
 }  // namespace demo

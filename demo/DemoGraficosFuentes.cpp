@@ -208,6 +208,38 @@ int CompruebaFuentesDemo()
     return fallos;
 }
 
+namespace {
+
+// An RGB picture compressed with libjpeg at quality 90, written at the path.
+bool GuardaJPEG(const fs::path& ruta, int ancho, int alto, const std::vector<uint8_t>& rgb)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* salida = nullptr;
+    unsigned long tam = 0;
+    jpeg_mem_dest(&info, &salida, &tam);
+    info.image_width = static_cast<JDIMENSION>(ancho);
+    info.image_height = static_cast<JDIMENSION>(alto);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW fila = const_cast<uint8_t*>(rgb.data()) + size_t(info.next_scanline) * size_t(ancho) * 3;
+        jpeg_write_scanlines(&info, &fila, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> bytes(salida, salida + tam);
+    jpeg_destroy_compress(&info);
+    std::free(salida);
+    return GuardaBytes(ruta, bytes);
+}
+
+}  // namespace
+
 int EscribeAyudaJPEG(const fs::path& carpeta)
 {
     constexpr int kAncho = 640, kAlto = 480;
@@ -220,29 +252,31 @@ int EscribeAyudaJPEG(const fs::path& carpeta)
             rgb.push_back(static_cast<uint8_t>(marco ? 160 : panel ? 220 : 30 + x / 8));
             rgb.push_back(static_cast<uint8_t>(marco ? 60 : panel ? 190 : 90));
         }
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* salida = nullptr;
-    unsigned long tam = 0;
-    jpeg_mem_dest(&info, &salida, &tam);
-    info.image_width = kAncho;
-    info.image_height = kAlto;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW fila = rgb.data() + size_t(info.next_scanline) * kAncho * 3;
-        jpeg_write_scanlines(&info, &fila, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<uint8_t> bytes(salida, salida + tam);
-    jpeg_destroy_compress(&info);
-    std::free(salida);
-    return GuardaBytes(carpeta / "DATA" / "MENUS" / "AYUDA.JPG", bytes) ? 0 : 1;
+    return GuardaJPEG(carpeta / "DATA" / "MENUS" / "AYUDA.JPG", kAncho, kAlto, rgb) ? 0 : 1;
+}
+
+// A blueprint: pale lines every 32 pixels on dark blue, a white river band across it and a red
+// cross where the bridge is, inside a paper-coloured margin.
+int EscribePlanoJPEG(const fs::path& carpeta)
+{
+    constexpr int kAncho = 640, kAlto = 480;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < kAlto; ++y)
+        for (int x = 0; x < kAncho; ++x) {
+            const bool margen = x < 24 || x >= kAncho - 24 || y < 24 || y >= kAlto - 24;
+            const bool rejilla = x % 32 == 0 || y % 32 == 0;
+            const int rio = 240 + (x - 320) / 4;
+            const bool agua = y > rio - 18 && y < rio + 18;
+            const int dx = x > 320 ? x - 320 : 320 - x, dy = y > 240 ? y - 240 : 240 - y;
+            const bool cruz = dx < 40 && (dx > dy ? dx - dy : dy - dx) < 4;
+            uint8_t r = 20, g = 40, b = 110;
+            if (rejilla) r = 70, g = 100, b = 170;
+            if (agua) r = 200, g = 220, b = 240;
+            if (cruz) r = 230, g = 30, b = 30;
+            if (margen) r = 225, g = 210, b = 170;
+            rgb.insert(rgb.end(), {r, g, b});
+        }
+    return GuardaJPEG(carpeta / "DATA" / "OBJETOSESPECIALES" / "PLANO.JPG", kAncho, kAlto, rgb) ? 0 : 1;
 }
 
 }  // namespace demo

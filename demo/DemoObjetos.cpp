@@ -1,7 +1,8 @@
 // The item macros of the demo data set: "DATA\MACROS\<name>.MAC", one per item the game makes
 // while a mission runs (first-aid kit, food can, poison ampoule, sheet ladder, grenade, gas and
 // smoke bombs, Molotov cocktail, mines, the weapons and their magazines, tobacco, rag, documents
-// (and the codebook, map and reference a folder holds) and every uniform of the uniform table).
+// (and the codebook, map and reference a folder holds; the map shows the special object's picture
+// "DATA\OBJETOSESPECIALES\PLANO.JPG") and every uniform of the uniform table).
 // Each macro takes the token and the world position the makers pass, and describes the item: its
 // behaviour, its backpack footprint and picture (one of the item graphic classes) and its weight.
 // Every macro is expanded once with a sample call and parsed back with the game's own parser, so
@@ -35,6 +36,10 @@ struct MacroObjeto {
     std::string parametros;  // extra parameters with their defaults, one per line
     bool volumen = false;  // a body of its own, so that a free spot can be found for it on the ground
 };
+
+// The picture of the item's special object under "DATA\OBJETOSESPECIALES\", or "": the map
+// document shows the map.
+std::string Especial(const MacroObjeto& m) { return m.nombre == "DOCSCOLDITZ_MAP" ? "PLANO.JPG" : ""; }
 
 // The backpack picture of a uniform: the German ones have their own, the rest the plain one.
 const char* GraficoUniforme(const std::string& nombre)
@@ -121,7 +126,7 @@ std::string TextoMacro(const MacroObjeto& m)
            " .GFX " + m.grafico + " ]\r\n  .PESOENGRAMOS " + std::to_string(m.gramos) +
            "\r\n  .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )\r\n" +
            (m.volumen ? "  .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )\r\n" : "") +
-           "  .TIPOCOLISION NINGUNA\r\n]\r\n";
+           (Especial(m).empty() ? "" : "  .JPG \"" + Especial(m) + "\"\r\n") + "  .TIPOCOLISION NINGUNA\r\n]\r\n";
 }
 
 // The macro expanded with the makers' call reads back as an item with its token.
@@ -136,7 +141,11 @@ bool SeLee(const MacroObjeto& m, const std::string& texto)
         " MACRO " + m.nombre + "  Token PRUEBA00000  PosMundo [ .XYZ ( 0 0 0 ) .ESC EXTERIOR ]  ENDMACRO ";
     FicheroDatosTexto leido;
     if (leido.LeeTexto(llamada.c_str(), &tabla) != 0 || leido.GetRaiz() == nullptr) return false;
-    return leido.GetRaiz()->GetHijo("TOKEN") != nullptr && leido.GetRaiz()->GetHijo("COMPORTAMIENTO") != nullptr;
+    const NodoDatos* jpg = leido.GetRaiz()->GetHijo("JPG");
+    char especial[32] = {};
+    if (jpg != nullptr) jpg->ComoNombre(especial);
+    return leido.GetRaiz()->GetHijo("TOKEN") != nullptr && leido.GetRaiz()->GetHijo("COMPORTAMIENTO") != nullptr &&
+           Especial(m) == especial;
 }
 
 int EscribeMacrosObjetos(const fs::path& carpeta)

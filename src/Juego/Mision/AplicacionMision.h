@@ -1,7 +1,7 @@
 // What the running mission asks of the application object above it: the ends of a mission, the
 // briefing file screen, the pause, the developer switches, the cursor, what its global key
 // commands ask of the application (the command lists of the key mapping, the menu, pause and help
-// screens, the display) and a few queries. The program hands its answers over when it makes a
+// screens, the display), the screens its in-game interface opens and a few queries. The program hands its answers over when it makes a
 // mission (`Mision::SetAplicacion`); without them every request is dropped and every query gets
 // its plain answer (no screen, no pause, switches off), so a mission can run where no application
 // exists.
@@ -126,6 +126,8 @@ public:
     virtual void PideMenuJuego() {}
     virtual void PidePausa() {}
     virtual void PideAyuda() {}
+    // The screen of that kind, asked by the in-game interface (its inventory and collection book).
+    virtual void PideCambioPantalla(int32_t tipo) { (void)tipo; }
     // The main window between full screen and a window.
     virtual void AlternaPantallaCompleta() {}
     // The display changes to that size (16-bit colour) when it differs.

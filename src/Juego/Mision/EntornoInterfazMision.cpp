@@ -84,6 +84,8 @@ std::unique_ptr<ColaCara> EntornoInterfazMision::CreaColaCara()
 }
 
 bool EntornoInterfazMision::IsPartidaRed() { return mision.App().IsPartidaRed(); }
+void EntornoInterfazMision::PideCambioPantalla(int32_t pantalla) { mision.App().PideCambioPantalla(pantalla); }
+void EntornoInterfazMision::PideCambioPantallaMenu() { mision.App().PideAyuda(); }
 
 SubInterfaz* EntornoPeticionesMision::BuscaSubInterfaz(const Bicho* bicho)
 {

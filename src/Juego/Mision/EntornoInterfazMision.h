@@ -1,6 +1,7 @@
 // What the running mission gives its in-game interface: the load screen's progress of the
 // interface's phase, the application's key mapping, the mission's interface pictures and window
-// tree, its request word, its collection book and its face sequences.
+// tree, its request word, its collection book, its face sequences and the application's screens
+// the interface asks for (inventory, collection book, information windows).
 #pragma once
 
 #include "Juego/Interfaz/SupraInterfaz.h"
@@ -35,6 +36,9 @@ public:
     // The selected face's animation queue over the mission's face table.
     std::unique_ptr<ColaCara> CreaColaCara() override;
     bool IsPartidaRed() override;
+    // The interface's screens: the inventory and collection book, and the information windows.
+    void PideCambioPantalla(int32_t pantalla) override;
+    void PideCambioPantallaMenu() override;
     // The view manager: its pick, the view under the mouse, the active view's motions and the
     // main view's scene and screen.
     bool GetPuntoRaton(PuntoCursor& punto) override;

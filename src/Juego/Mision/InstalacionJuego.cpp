@@ -49,6 +49,8 @@
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TablasBotones.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
@@ -393,6 +395,15 @@ public:
     {
         SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;
         if (interfaz != nullptr && interfaz->IsCargada()) interfaz->LanzaRespuestaVozBicho(bicho, clave);
+    }
+    // Outside a game whose characters have owners the one player is 0; the owners' own game does not
+    // run yet, so there no player is taken for this one.
+    bool IsJugadorLocal(int32_t jugador) override { return !IsDuenosPersonajes() && jugador == 0; }
+    // The in-game interface keeps the characters and asks for the inventory screen.
+    void AbreVentanaInventario(Bicho* personaje, Bicho* objetivo) override
+    {
+        if (SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr)
+            interfaz->AbreInventario(personaje, objetivo);
     }
     int32_t PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo) override
     {

@@ -28,6 +28,8 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the weapon handler of a player character", "weapons' impacts",
      [] { return Llena("weapons' impacts"); }},
     {"ServiciosPersonajes", "the inventory display and window", "interface", [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the inventory screen opened on a character, and the local player", "missions",
+     [] { return Llena("missions"); }},
     {"ServiciosPersonajes", "the inventory exchange pop-ups and the network inventory screen", "interface",
      [] { return Llena("interface"); }},
     {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic",

@@ -111,13 +111,16 @@ public:
     virtual void DesmarcaPersonaje(Bicho*) {}
     virtual void QuitaMarcaParacaidas() {}
     // The theft inventory window: whether the character may open an exchange now (no window, no
-    // theft), the window opened for a thief and its victim, and whether a player plays here.
+    // theft) and the window opened for a thief and its victim.
     virtual bool PuedeAbrirInventario(Bicho*) { return false; }
     virtual void AbreInventarioRobo(Bicho* /*ladron*/, Bicho* /*victima*/) {}
-    virtual bool IsJugadorLocal(int32_t /*jugador*/) { return false; }
-    // The inventory display shows the character's items again; the inventory window opened on a
-    // character and the character it examines (null for its own).
+    // The inventory display shows the character's items again.
     virtual void RefrescaInventario(Bicho*) {}
+
+    // ---- The inventory screen (missions) ----
+    // Whether a player plays here; the inventory screen opened on a character and the character it
+    // examines (null for its own).
+    virtual bool IsJugadorLocal(int32_t /*jugador*/) { return false; }
     virtual void AbreVentanaInventario(Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
 
     // ---- Exchanging inventories between players (the interface) ----

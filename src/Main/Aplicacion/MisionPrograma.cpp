@@ -125,6 +125,7 @@ bool AplicacionMisionPrograma::IsReproduciendo()
 void AplicacionMisionPrograma::PideMenuJuego() { app.PideCambioPantallaCinco(); }
 void AplicacionMisionPrograma::PidePausa() { app.PidePantallaPausa(); }
 void AplicacionMisionPrograma::PideAyuda() { app.PideCambioPantallaMenu(); }
+void AplicacionMisionPrograma::PideCambioPantalla(int32_t tipo) { app.PideCambioPantalla(tipo); }
 void AplicacionMisionPrograma::AlternaPantallaCompleta() { app.AlternaPantallaCompleta(); }
 
 void AplicacionMisionPrograma::CambiaTamanoVentana(int32_t ancho, int32_t alto)

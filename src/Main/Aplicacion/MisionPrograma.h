@@ -49,6 +49,7 @@ public:
     void PideMenuJuego() override;
     void PidePausa() override;
     void PideAyuda() override;
+    void PideCambioPantalla(int32_t tipo) override;
     void AlternaPantallaCompleta() override;
     void CambiaTamanoVentana(int32_t ancho, int32_t alto) override;
 

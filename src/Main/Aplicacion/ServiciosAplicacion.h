@@ -15,6 +15,7 @@ class GELienzo;
 class GEFuente;
 class GEImagen;
 class GEDispositivoGrafico;
+struct EventoInput;
 
 // ---------------------------------------------------------------------------------------------
 // Services the application uses, one narrow interface per subsystem
@@ -171,6 +172,15 @@ public:
     virtual void PideOpcion(int32_t codigo) = 0;  // 2 switch 3, 3 switch 5
     virtual void PideRestart() = 0;
     virtual bool IsListo() = 0;
+    // Ends the turn; once every player's orders for it are in, the mission advances.
+    virtual void FinVuelta() = 0;
+    // The network game's state drawn over the screen.
+    virtual void PintaEstado(GELienzo& lienzo) = 0;
+    // The chat line: whether it is open, opening it, and whether the open line took the event
+    // (keyboard events edit it, Enter sends it).
+    virtual bool IsChatAbierto() = 0;
+    virtual void AbreChat() = 0;
+    virtual bool ProcesaTeclaChat(const EventoInput& evento) = 0;
 };
 
 // Static and streamed sounds, and music.

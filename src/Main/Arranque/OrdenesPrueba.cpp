@@ -140,10 +140,14 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         if (p.size() != 6 || !Real(p[4], e.x) || !Real(p[5], e.y)) return p[3] + " takes a point: x y";
         e.conPunto = true;
         return "";
-    case PARAM_BICHO:
+    case PARAM_BICHO: {
+        // The backpack order may go without a bicho, as the interface sends it.
+        const TipoOrden* tipo = GetTipoOrden(e.numero);
+        if (p.size() == 4 && tipo != nullptr && tipo->variante == VARIANTE_BICHO_OPCIONAL) return "";
         if (p.size() != 5 || !Nombre(p[4])) return p[3] + " takes a bicho";
         e.otro = p[4];
         return "";
+    }
     case PARAM_DOS_PUNTOS:
         if (p.size() != 8 || !Real(p[4], e.x) || !Real(p[5], e.y) || !Real(p[6], e.x2) || !Real(p[7], e.y2))
             return p[3] + " takes two points: x y x y";

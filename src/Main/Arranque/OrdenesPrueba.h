@@ -9,7 +9,8 @@
 //       points (climbing a ledge) takes both so, and a fence vault its fence and the points either
 //       side of it; climbing a facade takes the facade's number and the point at its foot (on the
 //       floor, as above), and moving on or off a facade the facade's number and a point on it;
-//       CORRIENDO gives the order with its run flag set;
+//       CORRIENDO gives the order with its run flag set; the backpack order ("V_ABRE_INVENTARIO")
+//       may name no bicho, as the interface sends it;
 //   <tick> EVENTO <bicho> <event number> [<other bicho>]
 //       an event told to the bicho, as another part of the game tells it (only the events of
 //       the table in OrdenesPrueba.cpp, whose parameter is known);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -60,6 +61,8 @@ struct EstadoPrueba {
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
+    bool especialMostrado = false;
+    int32_t ultimoTipo = 0;  // the screen current at the last turn
 };
 
 EstadoPrueba s_prueba;
@@ -159,6 +162,33 @@ void InformaScripts()
         std::printf("Prueba: script %s\n", listado.substr(inicio, fin - inicio).c_str());
         inicio = fin + 1;
     }
+}
+
+// The screens shown beside the running game, over it or instead of it.
+bool IsPantallaJuntoAlJuego(int32_t tipo)
+{
+    switch (tipo) {
+    case PANTALLA_INVENTARIO:
+    case PANTALLA_INVENTARIO_RED:
+    case PANTALLA_PAUSA:
+    case PANTALLA_VENTANAS_JUEGO:
+    case PANTALLA_VENTANAS_JUEGO_RED:
+    case PANTALLA_AYUDA:
+    case PANTALLA_OBJETO_ESPECIAL:
+    case PANTALLA_COLECCIONARIO: return true;
+    default: return false;
+    }
+}
+
+// An item made from the macro, as a dropped folder makes its documents, shows its special object.
+void MuestraObjetoEspecial(const std::string& macro)
+{
+    Bicho* objeto = CreaDocumentoMacro(macro.c_str());
+    if (objeto == nullptr) {
+        std::fprintf(stderr, "Prueba: no item is made from the macro \"%s\"\n", macro.c_str());
+        return;
+    }
+    objeto->CargaObjetoEspecial();
 }
 
 // The mission's countdown after the tick, while it runs.
@@ -351,6 +381,14 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.vistos = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaEspecial", palabra, 64)) {
+        const size_t dos = palabra.rfind(':');
+        salida.especial = dos != std::string::npos ? palabra.substr(0, dos) : "";
+        salida.tickEspecial = dos != std::string::npos ? Ticks(palabra.substr(dos + 1)) : -1;
+        if (salida.especial.empty() || salida.tickEspecial < 0)
+            std::fprintf(stderr, "Prueba: -PruebaEspecial wants MACRO:TICK, not \"%s\"\n", palabra.c_str());
+        alguna = true;
+    }
     return alguna;
 }
 
@@ -370,7 +408,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      !opciones.vistos.empty() || opciones.scripts;
+                      !opciones.vistos.empty() || opciones.scripts || opciones.tickEspecial >= 0;
     s_prueba.opciones = opciones;
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
@@ -402,6 +440,11 @@ void ActualizaPruebaMision()
     const int32_t tipo = g_GestorAplicacion->GetTipoActual();
     if (tipo == PANTALLA_FIN_MISION && s_prueba.ultimoTick >= 0 && !s_prueba.finInformado) InformaFin();
     if (!g_Mision || !g_Mision->IsCargada()) return;
+    if (tipo != s_prueba.ultimoTipo) {
+        if (IsPantallaJuntoAlJuego(tipo) || IsPantallaJuntoAlJuego(s_prueba.ultimoTipo))
+            Informa(g_Mision->GetTicksMision());
+        s_prueba.ultimoTipo = tipo;
+    }
     if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
     s_prueba.finInformado = false;
     const int32_t tick = g_Mision->GetTicksMision();
@@ -425,6 +468,10 @@ void ActualizaPruebaMision()
         InformaVistos(tick, o.vistos);
     }
     GrabaSiToca();
+    if (o.tickEspecial >= 0 && tick >= o.tickEspecial && !s_prueba.especialMostrado) {
+        s_prueba.especialMostrado = true;
+        MuestraObjetoEspecial(o.especial);
+    }
     if (o.ticks >= 0 && tick >= o.ticks) {
         s_prueba.terminado = true;
         Informa(tick);

@@ -28,7 +28,14 @@
 //   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
 //                    (names separated by commas), what its senses hold (SentidosPrueba.h);
 //   -PruebaVistos B  after every tick of the mission, for each bicho of the list B, what its
-//                    vision lists (SentidosPrueba.h).
+//                    vision lists (SentidosPrueba.h);
+//   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
+//                    makes its documents, and shows its special object's picture
+//                    (`Bicho::CargaObjetoEspecial`); an item that cannot be made is said on
+//                    standard error.
+// Whenever the current screen changes to or from one of the screens beside the game (inventory,
+// pause, information windows, pictures, collection book) while a mission is loaded, the checksum
+// line of the mission's tick is printed with the new screen's kind.
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. With it go
 // the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
@@ -54,10 +61,12 @@ struct OpcionesPrueba {
     std::string sigue;
     std::string sentidos;
     std::string vistos;
+    std::string especial;  // the item macro of "-PruebaEspecial"
+    int32_t tickEspecial = -1;
     bool scripts = false;
 };
 
-// Reads the nine options; false when none is given.
+// Reads the ten options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

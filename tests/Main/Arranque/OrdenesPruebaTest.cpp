@@ -74,6 +74,9 @@ TEST(OrdenesPrueba, TwoPointOrdersAndRunning)
         {"9 ORDEN Comando V_VETE_A_PUNTO 1 2", false, false, 1, 2, 0, 0, ""},
         {"9 ORDEN Comando V_ENCARAMATE 2730 1340 2730 1310", false, true, 2730, 1340, 2730, 1310, ""},
         {"9 ORDEN Comando V_SALTA_VALLA VallaMadera 1 2 3 4 CORRIENDO", true, true, 1, 2, 3, 4, "VallaMadera"},
+        // The backpack order goes with or without the character it opens.
+        {"9 ORDEN Comando V_ABRE_INVENTARIO", false, false, 0, 0, 0, 0, ""},
+        {"9 ORDEN Comando V_ABRE_INVENTARIO Guardia1", false, false, 0, 0, 0, 0, "Guardia1"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linea);
