@@ -1,9 +1,10 @@
 // Fuzz target: the mission's jails and a bicho's harassment counters as the game reads them. The
 // first byte chooses: 0 the "GESTOR_CARCELES" section as data text; 1 the jails' saved block;
-// 2 the counters' saved block. A section that reads must keep at most eight cells per jail; a
+// 2 the counters' saved block. A section that reads must keep its names within their fields; a
 // block that loads must save again into bytes that load back the same.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             return 0;
         }
         for (int32_t i = 0; i < carceles.GetNumCarceles(); ++i)
-            if (carceles.GetCarcel(i)->GetNombrePosicion(Carcel::MAX_CELDAS) != nullptr) __builtin_trap();
+            if (std::strlen(carceles.GetCarcel(i)->GetNombre()) >= 32) __builtin_trap();
         return 0;
     }
     FlujoLecturaMemoria lectura;

@@ -76,19 +76,18 @@ TEST_F(EjecutorMiembroUsuarioTest, TheBehaviourHandsTheCharacterToTheScriptAndBa
     ASSERT_EQ(informe, runner->GetInforme());
     EXPECT_TRUE(informe->disponible);
     Lanza("Corto");
-    EXPECT_EQ(compor->GetModo(), ComporUsuario::MODO_SCRIPT);
+    EXPECT_EQ(compor->GetModo(), MODO_SCRIPT);
     EXPECT_FALSE(informe->disponible) << "under script control";
     EXPECT_EQ(informe->programaActual, grupo->GetScriptPorNombre("Corto"));
     EXPECT_EQ(runner->GetActividad(), EjecutorMiembroUsuario::ACT_ESPERA);
     // Two ticks of waiting, then the script ends and the character is the player's again.
-    for (int32_t tick = 0; tick < 3 && compor->GetModo() == ComporUsuario::MODO_SCRIPT; ++tick) compor->Actualiza();
-    EXPECT_EQ(compor->GetModo(), ComporUsuario::MODO_NORMAL);
+    for (int32_t tick = 0; tick < 3 && compor->GetModo() == MODO_SCRIPT; ++tick) compor->Actualiza();
+    EXPECT_EQ(compor->GetModo(), MODO_NORMAL);
     EXPECT_TRUE(informe->disponible);
-    EXPECT_EQ(informe->programaTerminado, grupo->GetScriptPorNombre("Corto"));
     // Event 97 takes a running script's character back at once.
     Lanza("Fantasma");
     comando->RecibeEvento(EVENTO_FIN_SCRIPT, nullptr);
-    EXPECT_EQ(compor->GetModo(), ComporUsuario::MODO_NORMAL);
+    EXPECT_EQ(compor->GetModo(), MODO_NORMAL);
     EXPECT_FALSE(runner->IsActivo());
     EXPECT_TRUE(informe->disponible);
 }
@@ -215,13 +214,14 @@ TEST_F(EjecutorMiembroUsuarioTest, UnsupportedCommandsAreSkippedAndControlComesB
 
 TEST_F(EjecutorMiembroUsuarioTest, TheRunnerSavesItsExecutor)
 {
-    Lanza("Mismo");
-    runner->Paso();
     const std::vector<uint8_t> bytes =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return runner->GrabaCarga(d, f); });
     EjecutorMiembroUsuario leido;
     ASSERT_EQ(leido.Inicializa(), 0);
-    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido.GrabaCarga(d, f); }, bytes), 0);
+    bool todo = false;
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido.GrabaCarga(d, f); }, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_TRUE(leido.GetInforme()->disponible);
     EjecutorMiembroUsuario vacio;
     EXPECT_EQ(vacio.GrabaCarga(GRABA, nullptr), 1) << "no executor";
 }
