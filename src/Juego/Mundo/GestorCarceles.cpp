@@ -31,7 +31,7 @@ bool CopiaNombre(const NodoDatos* nodo, char* destino, const char* clave, const 
 PosicionNombrada* BuscaEnBanco(BancoPosiciones& banco, const char* nombre)
 {
     if (nombre == nullptr || nombre[0] == '\0') return nullptr;
-    return static_cast<PosicionNombrada*>(banco.BuscaPosicion(nombre));
+    return dynamic_cast<PosicionNombrada*>(banco.BuscaPosicion(nombre));
 }
 
 // What a saved jail takes at least: its read byte.
