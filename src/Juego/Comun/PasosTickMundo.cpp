@@ -41,7 +41,7 @@ const AltaGrupoCara ALTAS[] = {
     AltaPaso<TICK_EVENTOS_DESTRUCCION>("destruction event scripts", "scripting"),
     AltaPaso<TICK_ATROPELLO>("run-over control", "motors"),
     AltaPaso<TICK_EXPLOSIONES>("explosions", "the world's explosions"),
-    AltaPaso<TICK_LLAMADAS_DIFERIDAS>("deferred calls", "scripting"),
+    AltaPaso<TICK_RELACIONES>("character-target pairings", "scripting"),
     AltaPaso<TICK_VISTA_ENEMIGO>("witness window and markers", "interface"),
     AltaPaso<TICK_TEMPORIZADORES>("timed graphic items", "the scenario views"),
     AltaPaso<TICK_DETECTORES_EXPLOSION>("explosion detectors", "weapons' impacts"),

@@ -37,7 +37,7 @@ enum PasoTick : int32_t {
     TICK_EVENTOS_DESTRUCCION,  // `scriptsEventosDestruccion`
     TICK_ATROPELLO,  // `controlAtropello`: the run-over control, its grids and sector changes
     TICK_EXPLOSIONES,  // the explosions pass
-    TICK_LLAMADAS_DIFERIDAS,  // `llamadasDiferidas`
+    TICK_RELACIONES,  // the world's character-target pairings
     TICK_VISTA_ENEMIGO,  // with `vistaEnemigo`: the witness window and the markers (the world steps the cone display itself)
     TICK_TEMPORIZADORES,  // the timed graphic items of every scenario view
     TICK_DETECTORES_EXPLOSION,  // every explosion detector; spent ones released

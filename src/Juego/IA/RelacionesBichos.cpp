@@ -9,6 +9,7 @@
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Vista.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
@@ -188,4 +189,63 @@ bool RelacionesBichos::Banda(const Relacion& r, std::vector<Cuadro>& cuadros) co
         }
     }
     return !cuadros.empty();
+}
+
+namespace {
+
+constexpr uint32_t ESTADO_MUERTO = 0x1;
+
+// A character that cannot be watched now: carried, riding a vehicle or put in a container.
+bool FueraDeJuego(const Bicho* b)
+{
+    return b->GetPortador() != nullptr || b->GetVehiculo() != nullptr || b->GetContenedor() != nullptr;
+}
+
+}  // namespace
+
+bool RelacionesBichos::IsValida(const Relacion& r, const uint8_t* escenariosVisibles, int32_t numEscenarios) const
+{
+    Bicho* vigilante = r.vigilante.Get();
+    if (vigilante == nullptr || vigilante->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO)) return false;
+    Vista* vista = vigilante->GetVista();
+    if (vista == nullptr || !vista->IsActiva()) return false;
+    if (Bicho* vigilado = r.vigilado.Get()) {
+        if (!vista->IsBichoEnLista(vigilado)) return false;
+    } else {
+        Bicho* objeto = static_cast<Bicho*>(r.objeto.GetObjetivo());
+        if (objeto == nullptr || (!vista->IsBichoEnLista(objeto) && !vista->IsDuenoDummyEnLista(objeto))) return false;
+    }
+    const int32_t escenario = vigilante->GetEscenario();
+    return escenariosVisibles != nullptr && escenario >= 0 && escenario < numEscenarios &&
+           escenariosVisibles[escenario] != 0;
+}
+
+void RelacionesBichos::Actualiza(const uint8_t* escenariosVisibles, int32_t numEscenarios)
+{
+    bandas.clear();
+    std::vector<Cuadro> cuadros;
+    CIteradorLista<Relacion*> it;
+    for (it.Inicia(&lista, true); !it.IsFinal();) {
+        Relacion* r = it.Actual();
+        if (r->vigilante.Get() == nullptr) {
+            it.Avanza();
+            continue;
+        }
+        const Bicho* vigilado = r->vigilado.Get();
+        const Bicho* objeto = static_cast<Bicho*>(r->objeto.GetObjetivo());
+        const bool quita = vigilado != nullptr ? FueraDeJuego(vigilado) : objeto == nullptr || FueraDeJuego(objeto);
+        if (quita) {
+            it.BorraActual();
+            delete r;
+            continue;
+        }
+        if (IsValida(*r, escenariosVisibles, numEscenarios) && Banda(*r, cuadros))
+            bandas.insert(bandas.end(), cuadros.begin(), cuadros.end());
+        it.Avanza();
+    }
+}
+
+void ActorRelacionesBichos::Actualiza(Mundo& mundo)
+{
+    GetRelacionesBichos().Actualiza(mundo.GetBytesEscenario(), mundo.GetNumEscenariosMundo());
 }

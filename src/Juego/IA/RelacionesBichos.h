@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Juego/Comun/PasosTickMundo.h"
 #include "base/CLista.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
@@ -55,12 +56,31 @@ public:
     // quad per floor polygon crossed. False (nothing to draw) otherwise.
     bool Banda(const Relacion& r, std::vector<Cuadro>& cuadros) const;
 
+    // Once per world tick, in list order: a pairing without its watcher is skipped; one whose
+    // watched character (or, without one, the watched object's owner) is carried, rides a vehicle
+    // or is put in a container is removed, as is one with neither; every other one that is still
+    // valid (`IsValida`) has its band made for this tick (`GetBandas`). `escenariosVisibles` holds
+    // one byte per scenario, non-zero for a scenario on screen; null shows none.
+    void Actualiza(const uint8_t* escenariosVisibles, int32_t numEscenarios);
+    // The watcher is alive, its vision is on and sees the watched character (or object) now, and
+    // its scenario is on screen.
+    bool IsValida(const Relacion& r, const uint8_t* escenariosVisibles, int32_t numEscenarios) const;
+    // The bands made by the last tick.
+    const std::vector<Cuadro>& GetBandas() const { return bandas; }
+
     CLista<Relacion*>& GetLista() { return lista; }
     int32_t GetNumRelaciones() const { return lista.GetCuenta(); }
 
 private:
     CLista<Relacion*> lista;
+    std::vector<Cuadro> bandas;
 };
 
 // The world's pairings.
 RelacionesBichos& GetRelacionesBichos();
+
+// The world tick's step over the world's pairings.
+class ActorRelacionesBichos : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override;
+};

@@ -73,12 +73,15 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
+#include "Juego/IA/RelacionesBichos.h"
+#include "Juego/Mundo/GestorCarceles.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Percepcion/LucesJuego.h"
 #include "Juego/Percepcion/CarasVista.h"
+#include "Juego/Script/CarasAcoso.h"
 #include "Juego/Percepcion/MundoVista.h"
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Percepcion/OidoOlfatoJuego.h"
@@ -470,8 +473,10 @@ struct InstalacionJuego::Caras {
     ServiciosBichoJuego motores;
     // The motors', the vision's, the hearing's and the smell's answers to the save, and the
     // vision's to the placement, watcher and shooter faces.
-    ServiciosGrabaBichoVista grabaBicho;
-    ServiciosColocacionVista colocacion;
+    ServiciosGrabaBichoScript grabaBicho;
+    ServiciosColocacionScript colocacion;
+    // The harassment counters of every bicho.
+    ServiciosAcosoScript acoso;
     // The motors' and the player characters' answers to the health part.
     ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;
@@ -495,6 +500,8 @@ struct InstalacionJuego::Lectores {
     LectorTramosPared tramos;
     ActorTramosPared actorTramos;
     LectorParedesGolpeables paredesGolpeables;
+    LectorCarceles carceles;
+    ActorRelacionesBichos actorRelaciones;
     LectorFueraDeJuego fueraDeJuego;
     ActorCables actorCables;
     ActorTemporizadores actorTemporizadores;
@@ -680,6 +687,8 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, &lectores->paredesGolpeables);
+    PonLectorSeccionMundo(PASO_CARCELES, &lectores->carceles);
+    PonActorTickMundo(TICK_RELACIONES, &lectores->actorRelaciones);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, &lectores->fueraDeJuego);
     PonLectorSeccionMundo(PASO_MAPA_INVASION, &lectores->mapaInvasion);
     PonActorTickMundo(TICK_MAPA_INVASION, &lectores->actorMapaInvasion);
@@ -721,6 +730,7 @@ int32_t InstalacionJuego::Instala()
                            }});
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
+    PonServiciosAcosoBicho(&caras->acoso);
     PonServiciosMuerte(&caras->muerte);
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
@@ -789,6 +799,7 @@ void InstalacionJuego::Retira()
     PonServiciosVigilador(nullptr);
     PonServiciosMuerte(nullptr);
     PonServiciosColocacion(nullptr);
+    PonServiciosAcosoBicho(nullptr);
     PonServiciosGrabaBicho(nullptr);
     PonLeeEstadoLogico(nullptr);
     PonOperacionesVentana({});
@@ -808,6 +819,8 @@ void InstalacionJuego::Retira()
     PonLectorSeccionMundo(PASO_RAILES, nullptr);
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
+    PonLectorSeccionMundo(PASO_CARCELES, nullptr);
+    PonActorTickMundo(TICK_RELACIONES, nullptr);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
     PonLectorSeccionMundo(PASO_MAPA_INVASION, nullptr);
     PonActorTickMundo(TICK_MAPA_INVASION, nullptr);

@@ -2,10 +2,12 @@
 #include "Juego/Mundo/Mundo.h"
 
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Mundo/ColaLlamadasDiferidas.h"
 #include "Juego/Percepcion/TiposChusma.h"
 #include "Juego/Percepcion/VistaCompartida.h"
 
 #include <cstring>
+#include <new>
 
 Mundo* g_Mundo = nullptr;
 
@@ -23,7 +25,17 @@ constexpr int32_t CRECIMIENTO_CABLES = 4;
 
 }  // namespace
 
-Mundo::Mundo() { efectos.GetCablesDinamicos().Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES); }
+Mundo::Mundo()
+{
+    efectos.GetCablesDinamicos().Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES);
+    CreaLlamadasDiferidas();
+}
+
+void Mundo::CreaLlamadasDiferidas()
+{
+    if (!gestores.GetLlamadasDiferidas())
+        PonPropio(gestores.GetLlamadasDiferidas(), new (std::nothrow) ColaLlamadasDiferidas);
+}
 
 Mundo::~Mundo() { Libera(); }
 
@@ -31,6 +43,8 @@ void Mundo::PonValoresIniciales()
 {
     LiberaContenido();
     cargado = 0;
+    // A world released before is given its queue of deferred events again.
+    CreaLlamadasDiferidas();
     cargaPartida.SetNodoEnCurso(nullptr);
     cargaPartida.SetValorEnCurso(0);
     cargaPartida.GetTablaNombresBichos().reset();

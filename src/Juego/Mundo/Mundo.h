@@ -85,6 +85,8 @@ public:
     // Deletes every owned object and empties every list, in the fixed teardown order. Members
     // that were never created are skipped, so a half-built world is released safely.
     void LiberaContenido();
+    // The queue of deferred events, made with the world and again after a release.
+    void CreaLlamadasDiferidas();
 
     // ---- The world section of the mission file (MundoCarga.cpp) -----------------------------
     // Builds the world from the mission's "MUNDO" section `m`, the base file's `b` (null when the

@@ -26,6 +26,7 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/ControlAtropello.h"
+#include "Juego/Mundo/GestorCarceles.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Mundo/MarcaPosicion.h"
@@ -301,8 +302,13 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
             error = !LeeZonasFlotantes(zonas);
     }
     if (!error) error = !GrabaCargaBancoPosiciones(direccion, flujo);
-    // gestorCarceles, lineasParedesRompibles.
-    for (int32_t i = 0; !error && i < 2; ++i) error = PresenciaAusente(direccion, flujo);
+    // The jails find their positions by name in the bank, which comes before them.
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetGestorCarceles(), flujo, [] { return new (std::nothrow) GestorCarceles; },
+            [&](GestorCarceles& c) { return c.GrabaCarga(direccion, flujo); });
+    // lineasParedesRompibles.
+    if (!error) error = PresenciaAusente(direccion, flujo);
     if (!error) error = GrabaCargaEventosDestruccion(*this, direccion, seccion, flujo);
     if (!error) error = !GrabaCargaPuntosHuida(direccion, flujo);
     if (!error) error = GrabaCargaGruposScript(*this, direccion, seccion, flujo);

@@ -10,6 +10,7 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Mundo/ColaLlamadasDiferidas.h"
 #include "Juego/Escenarios/EscenariosVisibles.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -162,7 +163,8 @@ void Mundo::Actualiza()
     Paso(*this, TICK_EVENTOS_DESTRUCCION, bool(gestores.GetScriptsEventosDestruccion()));
     Paso(*this, TICK_ATROPELLO, bool(gestores.GetControlAtropello()));
     Paso(*this, TICK_EXPLOSIONES);
-    Paso(*this, TICK_LLAMADAS_DIFERIDAS, bool(gestores.GetLlamadasDiferidas()));
+    Paso(*this, TICK_RELACIONES);
+    if (gestores.GetLlamadasDiferidas()) gestores.GetLlamadasDiferidas()->Entrega();
     Paso(*this, TICK_VISTA_ENEMIGO, bool(gestores.GetVistaEnemigo()));
     if (gestores.GetVistaEnemigo()) ActualizaConoVista();
     RecorreDummies(listas.GetConjuntoDibujo(), [](Dummy* d) { d->Actualiza(); });

@@ -9,6 +9,8 @@
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
+#include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mundo/GestorCarceles.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -88,7 +90,8 @@ bool AUDetenido::ProcesaMensaje(int32_t codigo, void* datos)
     case EVENTO_SUELTA: Termina(FIN_PROPIO); return true;
     case EVENTO_A_CARCEL: {
         const int32_t carcel = datos != nullptr ? *static_cast<const int32_t*>(datos) : SIN_CARCEL;
-        Bicho* plaza = carcel != SIN_CARCEL ? GetServiciosPersonajes().BuscaPlazaLibreCarcel(carcel) : nullptr;
+        GestorCarceles* carceles = g_Mundo != nullptr ? g_Mundo->Gestores().GetGestorCarceles().get() : nullptr;
+        PosicionNombrada* plaza = carcel != SIN_CARCEL && carceles != nullptr ? carceles->GetPosLibre(carcel) : nullptr;
         if (plaza == nullptr) {
             Termina(FIN_ORDEN);
             return true;
@@ -97,7 +100,7 @@ bool AUDetenido::ProcesaMensaje(int32_t codigo, void* datos)
         compor->PonReconocible(false);
         bicho->PonEstado(PALABRA_ENTIDAD, ESTADO_CAPTURADO | ESTADO_NO_SELECCIONADO);
         bicho->PonEstado(PALABRA_CONTROL, CONTROL_INTERACTUABLE);
-        compor->IrAPuntoManejo(plaza, false, 0);
+        compor->IrAPosicion(plaza->GetPosicion(), false, compor->GetEstadoLogicoMarcha());
         estado = DETENIDO_A_CARCEL;
         return true;
     }

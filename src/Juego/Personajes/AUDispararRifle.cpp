@@ -5,6 +5,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EntradasAcciones.h"
@@ -242,8 +243,9 @@ bool AUDispararRifle::ProcesaOrden(const Orden* orden)
         if (!bicho->TieneObjetoDeTipo(OBJ_RIFLE_FRANCO) || estado == RIFLE_DESENFUNDANDO) break;
         EmpiezaApuntar();
         // Seen from a pole only while nobody harasses the character: a character without harassment
-        // counters (none are made yet) has a third counter of 0.
-        if (IsEnPoste() && (bicho->GetBitsListas() & LISTA_VISI) != 0 && bicho->GetContadoresAcoso() == nullptr)
+        // counters has a third counter of 0.
+        if (IsEnPoste() && (bicho->GetBitsListas() & LISTA_VISI) != 0 &&
+            (bicho->GetContadoresAcoso() == nullptr || !bicho->GetContadoresAcoso()->HayContadorC()))
             QuitaBichoListasMundo(bicho, LISTA_VISI);
         estado = RIFLE_DESENFUNDANDO;
         SeleccionaObjetoDeTipo(bicho, OBJ_RIFLE_FRANCO, true);

@@ -20,6 +20,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/AccionesOrden.h"
 #include "Juego/Ordenes/GrabaCargaOrden.h"
+#include "Juego/Personajes/EjecutorMiembroUsuario.h"
 #include "Juego/Personajes/AccionUsuario.h"
 #include "Juego/Personajes/ManejadorArma.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
@@ -138,6 +139,7 @@ void ComporUsuario::LiberaPartes()
     gestorMovimiento.reset();
     gestorMuerte.reset();
     reproductor.reset();
+    ejecutorMiembro.reset();
     manejadorArma.reset();
     registroInicio.reset();
     objetosNumerados.Vacia();
@@ -220,7 +222,10 @@ int32_t ComporUsuario::Configura(const NodoDatos* nodo)
         saltaVallas = nodo->GetBool("SALTA_VALLAS", false) ? 1 : 0;
         saltaAcantilados = nodo->GetBool("SALTA_ACANTILADOS", false) ? 1 : 0;
     }
-    // The script executor is built with the mission scripts: none yet.
+    if (!fallo) {
+        ejecutorMiembro.reset(new (std::nothrow) EjecutorMiembroUsuario);
+        fallo = !ejecutorMiembro || ejecutorMiembro->Inicializa() != 0;
+    }
     if (!fallo) fallo = LeeInicio(nodo);
     if (!fallo && nodo != nullptr && nodo->GetHijo("EVENTO_LANZA_PARACAIDAS_LLEGADA_SUELO") != nullptr)
         eventoManejable = EventoClave(nodo, "EVENTO_LANZA_PARACAIDAS_LLEGADA_SUELO");
@@ -313,8 +318,9 @@ int32_t ComporUsuario::SetBicho(Bicho* bicho)
         aleatorio.Siembra(nombre);
         retardoInquieto = 300 + (300 - 27 * GetIdentidadPorNombre(nombre)) % 300;
     }
-    // 9. Always: the identity's mark, and the dog's model out of the hands. The script executor
-    // is not built yet.
+    // 9. Always: the identity's mark, the script runner bound, and the dog's model out of the
+    // hands.
+    if (ejecutorMiembro) ejecutorMiembro->SetDueno(bicho, this);
     if (GetFilaRuidosPasosPorNombre(bicho->GetNombre()).marca)
         bicho->PonEstado(PALABRA_ENTIDAD, ESTADO_IDENTIDAD_MARCADA);
     bicho->QuitaModeloArma("brundo");
@@ -369,6 +375,7 @@ void ComporUsuario::QuitaDueno()
     if (gestorMovimiento) gestorMovimiento->Cancela();
     if (reproductor) reproductor->QuitaDueno();
     if (gestorMuerte) gestorMuerte->QuitaDueno();
+    if (ejecutorMiembro) ejecutorMiembro->QuitaDueno();
     Compor::QuitaDueno();
 }
 
@@ -458,10 +465,17 @@ int32_t ComporUsuario::SerializaPartes(int32_t direccion, FlujoGrabaCarga* flujo
         if (!manejadorArma || manejadorArma->Serializa(direccion, flujo) != 0) return 1;
         if (!direccion) manejadorArma->ReenganchaTrasCarga(0, this);
     }
-    // The script executor is not built yet: saved absent, and a save that holds one cannot be
-    // loaded.
-    hay = false;
-    if (GrabaCargaPresencia(direccion, hay, flujo) || hay) return 1;
+    // The script runner saves its executor; loaded, it is bound to the character again.
+    hay = ejecutorMiembro != nullptr;
+    if (GrabaCargaPresencia(direccion, hay, flujo)) return 1;
+    if (hay) {
+        if (!direccion) {
+            ejecutorMiembro.reset(new (std::nothrow) EjecutorMiembroUsuario);
+            if (!ejecutorMiembro || ejecutorMiembro->Inicializa() != 0) return 1;
+        }
+        if (ejecutorMiembro->GrabaCarga(direccion, flujo) != 0) return 1;
+        if (!direccion && dueno != nullptr) ejecutorMiembro->SetDueno(dueno, this);
+    }
     return 0;
 }
 

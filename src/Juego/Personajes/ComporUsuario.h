@@ -23,7 +23,8 @@
 
 class AccionUsuario;
 class Bicho;
-class EjecutorScript;
+class EjecutorMiembroUsuario;
+struct EstadoMiembroScript;
 class FlujoGrabaCarga;
 class GestorMovimiento;
 class GestorMuerte;
@@ -244,6 +245,18 @@ public:
     void RenumeraObjetos();
     void RenumeraObjetosVigilados(Bicho* objeto);
     void SetModo(int32_t nuevoModo);
+
+    // ==== ComporUsuarioScript.cpp: the member script runner ====================================
+    // One step of the runner: whether it still runs (false without a runner).
+    bool PasoEjecutor();
+    // Leaving script control (`reinicia`: the running activity ends and the report says the
+    // character is available), or entering it (the report says it is not).
+    void ArrancaEjecutor(bool reinicia);
+    void ParaEjecutor();
+    // Event 94: the launch in the data goes to the runner.
+    void LanzaScriptMiembro(void* datos);
+    // Event 93: the runner's report; null without a runner.
+    EstadoMiembroScript* GetEstadoEjecutor();
     void SetEnemigoDistraido(Bicho* enemigo);
     void SetEnemigoInterrogado(Bicho* enemigo);
     // `angulos`: the camera the view looks with; null leaves it to the queue.
@@ -323,7 +336,7 @@ public:
     GestorMuerte* GetGestorMuerte() const { return gestorMuerte.get(); }
     ReproductorAnimacion* GetReproductor() const { return reproductor.get(); }
     ManejadorArma* GetManejadorArma() const { return manejadorArma.get(); }
-    EjecutorScript* GetEjecutorScript() const { return ejecutorScript; }
+    EjecutorMiembroUsuario* GetEjecutorMiembro() const { return ejecutorMiembro.get(); }
     ParametrosPersonaje& GetParametros() { return parametros; }
     const Orden& GetOrdenPendiente() const { return ordenPendiente; }
     RegistroInicio* GetRegistroInicio() const { return registroInicio.get(); }
@@ -383,7 +396,7 @@ public:
     Bicho* enemigoInterrogado = nullptr;
     int32_t modo = MODO_INICIO;
     // Not built yet: always null, saved absent.
-    EjecutorScript* ejecutorScript = nullptr;
+    std::unique_ptr<EjecutorMiembroUsuario> ejecutorMiembro;
     int32_t cargaGramos = 0;
     int32_t filaZona = -1;
     uint8_t vistaActiva = 0;

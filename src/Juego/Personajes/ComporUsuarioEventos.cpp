@@ -6,6 +6,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/GestorMuerte.h"
@@ -138,7 +139,7 @@ void ComporUsuario::ProcesaMensaje(int32_t codigo, void* datos)
                 s.SueltaPerroLlevado(dueno);
                 if (accionActual != nullptr && accionActual->IsActiva()) accionActual->Finaliza(FIN_MUERTE);
                 ordenPendiente = Orden{};
-                s.QuitaMarcasAcoso(dueno);
+                QuitaMarcaAcoso(dueno);
             }
         }
         return;
@@ -163,11 +164,11 @@ void ComporUsuario::ProcesaMensaje(int32_t codigo, void* datos)
         if (Identidad(dueno) == ALIADO_ESPIA && (flags & FL_DISFRAZADO) != 0) QuitaTrajeYParpadea();
         return;
     case EV_ESTADO_EJECUTOR:
-        if (datos != nullptr) *static_cast<void**>(datos) = s.GetEstadoEjecutor(this);
+        if (datos != nullptr) *static_cast<void**>(datos) = GetEstadoEjecutor();
         return;
     case EV_COMANDO_SCRIPT:
         SetModo(MODO_SCRIPT);
-        s.EjecutaComando(this, datos);
+        LanzaScriptMiembro(datos);
         modo = MODO_SCRIPT;
         return;
     case EV_MODO_NORMAL: SetModo(MODO_NORMAL); return;
@@ -300,7 +301,7 @@ void ComporUsuario::ProcesaImpacto(ImpactoBicho* impacto)
             GetServiciosPersonajes().SueltaPerroLlevado(dueno);
             if (accionActual != nullptr) accionActual->Finaliza(FIN_MUERTE);
             ordenPendiente = Orden{};
-            GetServiciosPersonajes().QuitaMarcasAcoso(dueno);
+            QuitaMarcaAcoso(dueno);
         }
     } else if (gestorMovimiento != nullptr) {
         gestorMovimiento->Reanuda();
@@ -321,7 +322,7 @@ void ComporUsuario::RecibeImpacto(const ImpactoBicho& impacto)
     GetServiciosPersonajes().SueltaPerroLlevado(dueno);
     if (accionActual != nullptr && accionActual->IsActiva()) accionActual->Finaliza(FIN_MUERTE);
     ordenPendiente = Orden{};
-    GetServiciosPersonajes().QuitaMarcasAcoso(dueno);
+    QuitaMarcaAcoso(dueno);
 }
 
 void ComporUsuario::HazControlable()

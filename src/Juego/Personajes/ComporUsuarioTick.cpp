@@ -7,6 +7,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/GestorMuerte.h"
@@ -187,7 +188,7 @@ void ComporUsuario::PasoSalud()
                 GetServiciosPersonajes().SueltaPerroLlevado(dueno);
                 if (GetDificultadFuente() != 0 && Identidad(dueno) != ALIADO_BRUNDO)
                     dueno->QuitaEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE);
-                GetServiciosPersonajes().QuitaMarcasAcoso(dueno);
+                QuitaMarcaAcoso(dueno);
                 if (accionActual != nullptr) accionActual->Finaliza(FIN_MUERTE);
                 ordenPendiente = Orden{};
                 if (parametros.bichoAccion != nullptr) GetServiciosPersonajes().CierraPuerta(parametros.bichoAccion);
@@ -259,8 +260,11 @@ void ComporUsuario::PasoModo()
         ActualizaParametros();
         PasoPostura();
         PasoReproductor(false);
-        // The script executor's step; without an executor nothing runs, so the mode ends.
-        if (!GetServiciosPersonajes().PasoEjecutor(this)) modo = MODO_NORMAL;
+        // The script runner's step; when it no longer runs, the character is the player's again.
+        if (!PasoEjecutor()) {
+            modo = MODO_NORMAL;
+            ArrancaEjecutor(true);
+        }
         break;
     default: break;
     }
@@ -282,7 +286,7 @@ void ComporUsuario::PrimerTick()
         modo = MODO_NORMAL;
     }
     if (vestidoAlInicio != 0 && Identidad(dueno) == ALIADO_MIRELDA) VisteVestido();
-    GetServiciosPersonajes().PonFlagsAcoso(dueno, ACOSO_PRIMER_TICK);
+    PonFlagsAcoso(dueno, ACOSO_PRIMER_TICK);
     if (Intendencia* intendencia = GetIntendenciaEnCurso()) {
         if (eventoManejable != 0) intendencia->EncolaEventoBicho(eventoManejable, dueno);
         if (eventoRata != 0) intendencia->EncolaEventoBicho(eventoRata, dueno);
@@ -295,7 +299,7 @@ void ComporUsuario::SetModo(int32_t nuevoModo)
 {
     switch (nuevoModo) {
     case MODO_INICIO:
-        GetServiciosPersonajes().ParaEjecutor(this);
+        ParaEjecutor();
         modo = nuevoModo;
         break;
     case MODO_A_BORDO: modo = nuevoModo; break;
@@ -304,7 +308,7 @@ void ComporUsuario::SetModo(int32_t nuevoModo)
             if (!IsMuertoOAbatido(dueno) && reproductor != nullptr) reproductor->Para();
             animacionEnCurso = 0;
         }
-        GetServiciosPersonajes().ArrancaEjecutor(this, true);
+        ArrancaEjecutor(true);
         modo = nuevoModo;
         break;
     case MODO_DISTRAYENDO:
@@ -312,12 +316,12 @@ void ComporUsuario::SetModo(int32_t nuevoModo)
         break;
     case MODO_INTERROGANDO:
         if (enemigoInterrogado != nullptr) {
-            GetServiciosPersonajes().ArrancaEjecutor(this, true);
+            ArrancaEjecutor(true);
             modo = nuevoModo;
         }
         break;
     case MODO_SCRIPT:
-        GetServiciosPersonajes().ArrancaEjecutor(this, false);
+        ArrancaEjecutor(false);
         modo = nuevoModo;
         break;
     default: break;

@@ -11,8 +11,6 @@ bool Llena(const char* d) { return s_servicios != nullptr && s_servicios->IsPart
 
 const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the carried dog", "player characters", [] { return Llena("player characters"); }},
-    {"ServiciosPersonajes", "the script executor and the harassment counters of a player character", "scripting",
-     [] { return Llena("scripting"); }},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network", [] { return Llena("network"); }},
@@ -22,7 +20,6 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
      [] { return Llena("missions"); }},
     {"ServiciosPersonajes", "the patrol that holds a character prisoner", "perception",
      [] { return Llena("perception"); }},
-    {"ServiciosPersonajes", "the free places of the jails", "scripting", [] { return Llena("scripting"); }},
     {"ServiciosPersonajes", "the items a character takes and the mission's collection", "mission logic",
      [] { return Llena("mission logic"); }},
     {"ServiciosPersonajes", "the weapon handler of a player character", "weapons' impacts",

@@ -1,6 +1,5 @@
 // What the player behaviour's tick, events and impacts need of parts of the game built later or
-// held above it: the suits and the dog's character rules, the script executor, the harassment
-// counters, the numbered items' data, the doors, the character ownership table, the interface's
+// held above it: the suits and the dog's character rules, the numbered items' data, the doors, the character ownership table, the interface's
 // voice replies and owner notices, the mission's second invulnerability switch, the viewers'
 // request queue, keyboard driving and the hot-air balloon's state. Each group answers "nothing
 // done" until its part fills it: the game fills what is built (`InstalacionJuego`), the rest stays
@@ -71,21 +70,6 @@ public:
     // ---- The carried dog (player characters) ----
     // The dog a dying character carries is set down.
     virtual void SueltaPerroLlevado(Bicho*) {}
-
-    // ---- The script executor (scripting) ----
-    // One step: whether it still runs.
-    virtual bool PasoEjecutor(ComporUsuario*) { return false; }
-    // Reset and marked running (`reinicia`), or only marked running.
-    virtual void ArrancaEjecutor(ComporUsuario*, bool /*reinicia*/) {}
-    virtual void ParaEjecutor(ComporUsuario*) {}
-    // Starts the command of event 94.
-    virtual void EjecutaComando(ComporUsuario*, void*) {}
-    // The executor's state block (event 93); null without an executor.
-    virtual void* GetEstadoEjecutor(ComporUsuario*) { return nullptr; }
-
-    // ---- The harassment counters (scripting) ----
-    virtual void PonFlagsAcoso(Bicho*, uint32_t) {}
-    virtual void QuitaMarcasAcoso(Bicho*) {}
 
     // ---- Scenery and items (scenery behaviours' logic) ----
     // The number a numbered item (kind 7) carries (0 none) and whether its data marks it gone.
@@ -217,8 +201,6 @@ public:
     virtual float GetVelocidadSeguimientoPatrulla(Ente*, float /*distancia*/) { return 0.0f; }
     // The patrol lets the character go.
     virtual void QuitaPrisioneroPatrulla(Ente*, Bicho*) {}
-    // A free place of the jail of that index, or null when it is full or there is none.
-    virtual Bicho* BuscaPlazaLibreCarcel(int32_t /*indice*/) { return nullptr; }
 
     // ---- Wire fences (scenery behaviours' logic) ----
     // The two handling points of a wire fence (its cutting position first): 2, or 0 when the

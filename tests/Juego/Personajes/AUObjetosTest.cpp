@@ -1,7 +1,7 @@
 // Picking up and dropping items, being held by a patrol, the wire cutters and the blowtorch, on the
 // demo commando with a motor of the test's own (AguaPrueba.h). Items and targets are bichos of the
 // test whose behaviour records the events it is sent; walks and turns are ended by hand. What the
-// unbuilt parts answer (patrols, jails, fences, the mission's collection) comes from a recording
+// unbuilt parts answer (patrols, fences, the mission's collection) comes from a recording
 // set of player-character services.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,9 @@
 #include "Juego/Personajes/AUUsarSoplete.h"
 #include "Juego/Personajes/AUUsarTenazas.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mundo/GestorCarceles.h"
+#include "Juego/Mundo/Mundo.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/MundoGrabaCargaVacio.h"
 
@@ -50,11 +53,6 @@ public:
     void MarcaColeccionable(int32_t indice) override { coleccion.push_back(indice); }
     float GetVelocidadSeguimientoPatrulla(Ente*, float) override { return velocidadPatrulla; }
     void QuitaPrisioneroPatrulla(Ente* p, Bicho*) override { soltadoPor.push_back(p); }
-    Bicho* BuscaPlazaLibreCarcel(int32_t indice) override
-    {
-        carceles.push_back(indice);
-        return plaza;
-    }
     int32_t GetPuntosAlambrada(const Bicho* b, PosMundo* puntos) override
     {
         if (b != alambrada) return 0;
@@ -67,8 +65,6 @@ public:
     std::vector<int32_t> coleccion;
     float velocidadPatrulla = 1.0f;
     std::vector<Ente*> soltadoPor;
-    std::vector<int32_t> carceles;
-    Bicho* plaza = nullptr;
     const Bicho* alambrada = nullptr;
     PosMundo puntosAlambrada[2];
 };
@@ -129,6 +125,7 @@ protected:
     }
 
 public:
+    GestorCarceles* Carceles() { return escena.GetMundo().Gestores().GetGestorCarceles().get(); }
     std::vector<AccionUsuario*> Acciones() { return {&coger, &soltar, &detenido, &tenazas, &soplete}; }
 
     // The commando's carried items and backpack (none for 0 columns); the items of the test are
@@ -420,23 +417,30 @@ TEST_F(AUObjetos, HeldByAPatrolWalksAtItsSpeedAndEndsInJailOrFree)
              EXPECT_EQ(parado, 1);
          },
          AUDetenido::DETENIDO_PARADO, false, false},
-        {"jails full: let go, recognisable again",
+        {"jail full: let go, recognisable again",
+         [](AUObjetos& t, Item&) {
+             Carcel* sotano = t.Carceles()->GetCarcel(0);
+             ASSERT_NE(sotano, nullptr);
+             sotano->GetPosicion(0)->ocupante = sotano->GetPosicion(1)->ocupante = t.comando;
+             int32_t carcel = 0;
+             t.detenido.ProcesaMensaje(AUDetenido::EVENTO_A_CARCEL, &carcel);
+             sotano->GetPosicion(0)->ocupante = sotano->GetPosicion(1)->ocupante = nullptr;
+         },
+         AUDetenido::DETENIDO_QUIETO, false, true},
+        {"no such jail: let go",
          [](AUObjetos& t, Item&) {
              int32_t carcel = 2;
              t.detenido.ProcesaMensaje(AUDetenido::EVENTO_A_CARCEL, &carcel);
-             EXPECT_EQ(t.servicios.carceles, std::vector<int32_t>{2});
          },
          AUDetenido::DETENIDO_QUIETO, false, true},
         {"no jail (-1): let go without asking",
          [](AUObjetos& t, Item&) {
              int32_t carcel = AUDetenido::SIN_CARCEL;
              t.detenido.ProcesaMensaje(AUDetenido::EVENTO_A_CARCEL, &carcel);
-             EXPECT_TRUE(t.servicios.carceles.empty());
          },
          AUDetenido::DETENIDO_QUIETO, false, true},
-        {"a free place: settles there, a prisoner",
-         [](AUObjetos& t, Item& plaza) {
-             t.servicios.plaza = plaza.Ptr();
+        {"a free cell of the cellar: settles there, a prisoner",
+         [](AUObjetos& t, Item&) {
              int32_t carcel = 0;
              t.detenido.ProcesaMensaje(AUDetenido::EVENTO_A_CARCEL, &carcel);
              EXPECT_EQ(t.detenido.GetEstado(), AUDetenido::DETENIDO_A_CARCEL);
