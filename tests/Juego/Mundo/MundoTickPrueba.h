@@ -19,6 +19,7 @@
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Comun/PasosTickMundo.h"
+#include "Juego/Mundo/ColaLlamadasDiferidas.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 
@@ -256,7 +257,7 @@ protected:
             "eventosDestruccion",
             "atropello",
             "explosiones",
-            "llamadas",
+            "relaciones",
             "vistaEnemigo",
             "temporizadores",
             "detectores",
@@ -306,7 +307,8 @@ protected:
         Ficha(m.Gestores().GetLineasParedesRompibles());
         Ficha(m.Gestores().GetScriptsEventosDestruccion());
         Ficha(m.Gestores().GetControlAtropello());
-        Ficha(m.Gestores().GetLlamadasDiferidas());
+        // The deferred queue is the world's own, delivered by the tick itself, not a step's actor.
+        PonPropio(m.Gestores().GetLlamadasDiferidas(), new ColaLlamadasDiferidas);
         // The cone display is built: a real one, which draws nothing without an area object.
         PonPropio(m.Gestores().GetVistaEnemigo(), new DibujoConoVista(m));
         Ficha(m.Efectos().GetDetectoresExplosion());

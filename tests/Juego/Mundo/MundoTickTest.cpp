@@ -78,7 +78,7 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
         "eventosDestruccion",
         "atropello",
         "explosiones",
-        "llamadas",
+        "relaciones",
         "vistaEnemigo",
         "temporizadores",
         "detectores",
@@ -110,10 +110,10 @@ TEST_F(MundoTick, SkipsTheStepsOfAbsentMembers)
     PonActores();
     mundo->Actualiza();
     // Only the steps that need no member of their own run: the viewers, the scenarios, the shared
-    // vision, the bichos, the explosions pass and the timed items of the scenario views; and the
-    // enemy view's, as every mission makes its vision-cone display.
-    const Registro esperado = {"visores",     "escenarios",  "vistaCompartida", "bicho",
-                               "gruposVista", "explosiones", "vistaEnemigo",    "temporizadores"};
+    // vision, the bichos, the explosions pass, the pairings and the timed items of the scenario
+    // views; and the enemy view's, as every mission makes its vision-cone display.
+    const Registro esperado = {"visores",     "escenarios", "vistaCompartida", "bicho",         "gruposVista",
+                               "explosiones", "relaciones", "vistaEnemigo",    "temporizadores"};
     EXPECT_EQ(Plegado(SinSiluetas(registro)), esperado);
 }
 
