@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         return -1;
     });
     gestor.LiberaFichero(f);
-    for (int32_t k = 0; k < NUM_APARIENCIAS_CARA && tablas.HayTablas(); ++k) {
+    for (int32_t k = 0; k < NUM_APARIENCIAS_CARA && tablas.IsConTablas(); ++k) {
         const int32_t* t = tablas.GetTabla(k);
         if (t == nullptr) __builtin_trap();
         for (int32_t i = 0; i < n; ++i)

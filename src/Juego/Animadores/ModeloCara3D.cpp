@@ -281,7 +281,7 @@ bool FabricaCaras3dJuego::LeeAnimaciones(const char* ruta, std::vector<int32_t>&
     fotogramas.clear();
     auto cabeza = std::make_unique<ModeloCara3D>();
     cabeza->Carga(ruta, nullptr);
-    if (!cabeza->HayCabeza()) return false;
+    if (!cabeza->IsConCabeza()) return false;
     for (int32_t i = 0; i < cabeza->GetNumSecuencias(); ++i) fotogramas.push_back(std::max(1, cabeza->GetNumFrames(i)));
     pendiente = std::move(cabeza);
     rutaPendiente = ruta;
@@ -293,6 +293,6 @@ std::unique_ptr<CaraAnimada3d> FabricaCaras3dJuego::CreaCara(const char* ruta)
     if (pendiente && ruta != nullptr && rutaPendiente == ruta) return std::move(pendiente);
     auto cabeza = std::make_unique<ModeloCara3D>();
     cabeza->Carga(ruta, nullptr);
-    if (!cabeza->HayCabeza()) return nullptr;
+    if (!cabeza->IsConCabeza()) return nullptr;
     return cabeza;
 }

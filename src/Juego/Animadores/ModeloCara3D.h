@@ -37,7 +37,7 @@ public:
     // Reads "ASPECTOS"; false (no tables) when the list is missing.
     bool Lee(const NodoDatos* raiz, int32_t numMateriales, const BuscaMaterial& busca);
     void Libera();
-    bool HayTablas() const { return !tablas.empty(); }
+    bool IsConTablas() const { return !tablas.empty(); }
     int32_t GetNumMateriales() const { return n; }
     // The table of appearance k: material i draws as material tabla[i]; the identity for an
     // appearance no entry named. Null without tables or for k outside 0 to 4.
@@ -76,7 +76,7 @@ public:
     int32_t BuscaSecuencia(const char* nombre) const;
 
     bool IsValido() const { return valido != 0; }
-    bool HayCabeza() const { return reproductor != nullptr; }
+    bool IsConCabeza() const { return reproductor != nullptr; }
     const TablasAparienciaCara& GetTablas() const { return tablas; }
     int32_t GetNumSecuencias() const;
     int32_t GetNumFrames(int32_t secuencia) const;

@@ -22,9 +22,9 @@ public:
     void SetDueno(Bicho* bicho) { dueno = bicho; }
     Bicho* GetDueno() const { return dueno; }
 
-    bool HayContadorA() const { return contadores[0] != 0; }
-    bool HayContadorB() const { return contadores[1] != 0; }
-    bool HayContadorC() const { return contadores[2] != 0; }
+    bool IsContadorA() const { return contadores[0] != 0; }
+    bool IsContadorB() const { return contadores[1] != 0; }
+    bool IsContadorC() const { return contadores[2] != 0; }
     void SumaA() { ++contadores[0]; }
     void SumaB() { ++contadores[1]; }
     void SumaC() { ++contadores[2]; }

@@ -39,7 +39,7 @@ public:
     bool Desactiva();
     bool IsActivo() const { return activo != 0; }
     int32_t GetCursor() const { return CURSOR; }
-    bool Consulta() const { return true; }
+    bool IsConsulta() const { return true; }
 
     void ProcesaRaton(int32_t contexto, V_Ventana* raiz, const EventoInput& evento) override;
     bool IsAyudaInmediata() override { return false; }

@@ -245,7 +245,7 @@ bool AUDispararRifle::ProcesaOrden(const Orden* orden)
         // Seen from a pole only while nobody harasses the character: a character without harassment
         // counters has a third counter of 0.
         if (IsEnPoste() && (bicho->GetBitsListas() & LISTA_VISI) != 0 &&
-            (bicho->GetContadoresAcoso() == nullptr || !bicho->GetContadoresAcoso()->HayContadorC()))
+            (bicho->GetContadoresAcoso() == nullptr || !bicho->GetContadoresAcoso()->IsContadorC()))
             QuitaBichoListasMundo(bicho, LISTA_VISI);
         estado = RIFLE_DESENFUNDANDO;
         SeleccionaObjetoDeTipo(bicho, OBJ_RIFLE_FRANCO, true);

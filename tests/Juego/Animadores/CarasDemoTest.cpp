@@ -83,8 +83,8 @@ TEST_F(CarasDemoTest, LaCabezaHeridaDibujaLaPielMagullada)
 {
     ModeloCara3D cabeza;
     ASSERT_EQ(cabeza.Carga("CARACOMANDO.ABI", "DATA\\ANIMS\\ABI\\"), 0);
-    ASSERT_TRUE(cabeza.HayCabeza());
-    ASSERT_TRUE(cabeza.GetTablas().HayTablas());
+    ASSERT_TRUE(cabeza.IsConCabeza());
+    ASSERT_TRUE(cabeza.GetTablas().IsConTablas());
     // "Normal" and "Herido" only: the skin (material 0) draws bruised (material 1) when wounded.
     EXPECT_EQ(cabeza.GetTablas().GetTabla(APARIENCIA_NORMAL)[0], 0);
     EXPECT_EQ(cabeza.GetTablas().GetTabla(APARIENCIA_HERIDO)[0], 1);

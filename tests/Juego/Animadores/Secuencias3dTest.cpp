@@ -421,7 +421,7 @@ TEST(AparienciasCara, TablasDeLasApariencias)
     // material the head lacks leaves its pair out.
     TablasAparienciaCara dos = Lee("[ .ASPECTOS ( [ .NOMBRE Normal ] [ .NOMBRE Herido .TRADUCCIONES ( ( piel "
                                    "PIELHERIDA ) ( OJOS NOHAY ) ( NOHAY SANGRE ) ( 2 3 ) ) ] ) ]");
-    ASSERT_TRUE(dos.HayTablas());
+    ASSERT_TRUE(dos.IsConTablas());
     EXPECT_EQ(Tabla(dos, 0), identidad);
     EXPECT_EQ(Tabla(dos, 3), (std::vector<int32_t>{2, 1, 2, 3})) << "numbers are names, not indices";
     for (int32_t k : {1, 2, 4}) EXPECT_EQ(Tabla(dos, k), identidad) << k;
@@ -439,7 +439,7 @@ TEST(AparienciasCara, TablasDeLasApariencias)
     EXPECT_EQ(Tabla(repetidas, 1), identidad) << "the sixth entry is not read";
 
     // Without "ASPECTOS" there are no tables.
-    EXPECT_FALSE(Lee("[ .OTRA 1 ]").HayTablas());
+    EXPECT_FALSE(Lee("[ .OTRA 1 ]").IsConTablas());
 }
 
 TEST(AparienciasCara, SinCaras3DElModeloEsValidoYSinTablas)
@@ -451,8 +451,8 @@ TEST(AparienciasCara, SinCaras3DElModeloEsValidoYSinTablas)
     ModeloCara3D cabeza;
     EXPECT_EQ(cabeza.Carga("COMANDO.ABI", "DATA\\ANIMS\\ABI\\"), 0);
     EXPECT_TRUE(cabeza.IsValido());
-    EXPECT_FALSE(cabeza.HayCabeza());
-    EXPECT_FALSE(cabeza.GetTablas().HayTablas());
+    EXPECT_FALSE(cabeza.IsConCabeza());
+    EXPECT_FALSE(cabeza.GetTablas().IsConTablas());
     EXPECT_FALSE(cabeza.AplicaAspecto(0));
     EXPECT_EQ(cabeza.BuscaSecuencia("HABLA"), -1);
     EXPECT_EQ(cabeza.Pinta(1.0f), nullptr);

@@ -28,17 +28,6 @@
 
 namespace {
 
-class SonidosContados : public SonidoFisicoCallado {
-public:
-    uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t, float, int32_t,
-                                 const char*) override
-    {
-        sonados.push_back(Texto(c));
-        return 1;
-    }
-    std::vector<std::string> sonados;
-};
-
 // With BRDL_SEMILLAS_ALES=<dir> the blocks are written there as seeds of the fuzz target.
 void Semilla(const char* nombre, const std::vector<uint8_t>& bytes)
 {
@@ -146,9 +135,8 @@ protected:
     int32_t Bloqueo(ComporAlemanScript& s, int32_t tipo) const { return s.GetSentidos()->memoria[tipo].ticksBloqueo; }
 
     int marcaSonido = 0;
-    SonidosContados sonidos;
+    prueba_ia::SonidosContados sonidos;
     Bicho espia;
-    std::vector<std::unique_ptr<FicheroDatosTexto>> ficheros;
     std::vector<std::pair<std::unique_ptr<Bicho>, std::unique_ptr<ComporAlemanScript>>> otros;
 };
 

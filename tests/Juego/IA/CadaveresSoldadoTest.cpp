@@ -30,17 +30,6 @@ public:
     int32_t valor = 0;
 };
 
-class SonidosContados : public SonidoFisicoCallado {
-public:
-    uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t, float, int32_t,
-                                 const char*) override
-    {
-        sonados.push_back(Texto(c));
-        return 1;
-    }
-    std::vector<std::string> sonados;
-};
-
 constexpr const char* SOLDADO = ".ANIMACION AleFus.ani .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
 constexpr const char* QUIETO = ".QUEDARSE_EN_EL_SITIO 1 .ANIMACION AleFus.ani .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
 
@@ -65,18 +54,7 @@ protected:
         mundo.Gestores().GetGestorRuidos().reset();
         mundo.Gestores().GetGestorSndFis().reset();
     }
-    ComporAlemanScript& Soldado(const std::string& claves = SOLDADO)
-    {
-        auto fichero = std::make_unique<FicheroDatosTexto>();
-        EXPECT_EQ(fichero->LeeTexto(("[ " + claves + " ]").c_str(), nullptr), 0) << claves;
-        auto* c = new ComporAlemanScript;
-        EXPECT_EQ(c->Inicializa(fichero->GetRaiz()), 0);
-        ficheros.push_back(std::move(fichero));
-        soldado.PonCompor(c);
-        EXPECT_EQ(c->SetDueno(&soldado), 0);
-        c->Actualiza();
-        return *c;
-    }
+    ComporAlemanScript& Soldado(const std::string& claves = SOLDADO) { return CreaSoldado(claves); }
     // A dead character of that side lying at (x, y), in the world's list, hearing its events.
     Bicho& Cuerpo(float x, float y, int32_t bando = BANDO_ALEMAN)
     {
@@ -107,8 +85,7 @@ protected:
     static int32_t Bloqueo(ComporAlemanScript& s, int32_t tipo) { return s.GetSentidos()->memoria[tipo].ticksBloqueo; }
 
     int marcaSonido = 0;
-    SonidosContados sonidos;
-    std::vector<std::unique_ptr<FicheroDatosTexto>> ficheros;
+    prueba_ia::SonidosContados sonidos;
     std::vector<std::unique_ptr<Bicho>> cuerpos;
     std::vector<ComporOyente*> oyentes;
 };

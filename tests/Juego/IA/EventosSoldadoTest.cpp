@@ -34,17 +34,6 @@ public:
     std::vector<int32_t> eventos;
 };
 
-class SonidosContados : public SonidoFisicoCallado {
-public:
-    uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t, float, int32_t,
-                                 const char*) override
-    {
-        sonados.push_back(Texto(c));
-        return 1;
-    }
-    std::vector<std::string> sonados;
-};
-
 constexpr const char* SOLDADO =
     ".ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ] .MUERTE [ ]";
 constexpr const char* PARAMETROS =
@@ -81,18 +70,7 @@ protected:
         mundo.Gestores().GetGestorSndFis().reset();
         PonFuncionDificultad(nullptr);
     }
-    ComporAlemanScript& Soldado(const std::string& claves = SOLDADO)
-    {
-        auto fichero = std::make_unique<FicheroDatosTexto>();
-        EXPECT_EQ(fichero->LeeTexto(("[ " + claves + " ]").c_str(), nullptr), 0) << claves;
-        auto* c = new ComporAlemanScript;
-        EXPECT_EQ(c->Inicializa(fichero->GetRaiz()), 0);
-        ficheros.push_back(std::move(fichero));
-        soldado.PonCompor(c);
-        EXPECT_EQ(c->SetDueno(&soldado), 0);
-        c->Actualiza();
-        return *c;
-    }
+    ComporAlemanScript& Soldado(const std::string& claves = SOLDADO) { return CreaSoldado(claves); }
     static void Ticks(ComporAlemanScript& s, int32_t n)
     {
         for (int32_t i = 0; i < n; ++i) s.Actualiza();
@@ -115,9 +93,8 @@ protected:
     static void Evento(ComporAlemanScript& s, int32_t codigo, int32_t numero) { s.RecibeEvento(codigo, &numero); }
 
     int marcaSonido = 0;
-    SonidosContados sonidos;
+    prueba_ia::SonidosContados sonidos;
     FicheroDatosTexto textoParametros;
-    std::vector<std::unique_ptr<FicheroDatosTexto>> ficheros;
     ComporOyente* oyente = new ComporOyente;
     Bicho espia;
     Bicho otro;

@@ -9,8 +9,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../Bichos/Objetos/ObjetoPrueba.h"
+#include "../Mundo/SonidoFisicoCallado.h"
 #include "../Mundo/EscenasNombradas.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
@@ -18,12 +20,14 @@
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Comun/Bandos.h"
+#include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
+#include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/Macro.h"
 #include "data/NodoDatos.h"
@@ -70,6 +74,18 @@ inline std::string MacroUniforme(const char* nombre, const char* rango)
            rango + " .TIPOUNIFORME " + nombre + " ] ) ]";
 }
 
+// The codes of the sounds played, in order.
+class SonidosContados : public SonidoFisicoCallado {
+public:
+    uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t, float, int32_t,
+                                 const char*) override
+    {
+        sonados.push_back(Texto(c));
+        return 1;
+    }
+    std::vector<std::string> sonados;
+};
+
 class MundoSoldado : public ::testing::Test {
 protected:
     MundoSoldado()
@@ -106,6 +122,19 @@ protected:
         InstalacionJuego::PublicaMision(misionAnterior);
         g_GestorFicherosDatos = nullptr;
     }
+    // The soldier made of those keys, on `soldado`, after his first tick.
+    ComporAlemanScript& CreaSoldado(const std::string& claves)
+    {
+        auto fichero = std::make_unique<FicheroDatosTexto>();
+        EXPECT_EQ(fichero->LeeTexto(("[ " + claves + " ]").c_str(), nullptr), 0) << claves;
+        auto* c = new ComporAlemanScript;
+        EXPECT_EQ(c->Inicializa(fichero->GetRaiz()), 0);
+        ficheros.push_back(std::move(fichero));
+        soldado.PonCompor(c);
+        EXPECT_EQ(c->SetDueno(&soldado), 0);
+        c->Actualiza();
+        return *c;
+    }
     void Define(const char* nombre, const std::string& texto)
     {
         auto macro = std::make_unique<Macro>();
@@ -123,6 +152,7 @@ protected:
     ParGlobal parametros;
     ParametrosPrueba limites;
     Bicho soldado;
+    std::vector<std::unique_ptr<FicheroDatosTexto>> ficheros;
 };
 
 }  // namespace prueba_ia

@@ -1328,7 +1328,7 @@ TEST_F(GruposVozTest, LasPulsacionesDelModoInterrogacion)
     ManejadorInterrogacion* m = interfaz->GetInterrogacion();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->GetCursor(), 10);
-    EXPECT_TRUE(m->Consulta());
+    EXPECT_TRUE(m->IsConsulta());
     interfaz->PulsaElemento(0, Id("INTERROGACION"));
     EXPECT_EQ(interfaz->GetModo(), SupraInterfaz::MODO_INTERROGACION);
     EXPECT_EQ(seleccion.manejador, m);

@@ -46,17 +46,17 @@ TEST_F(ContadoresAcosoTest, EachSlotCountsItsOwnHarassers)
         c.Cambia(k.contador, true);
         c.Cambia(k.contador, true);
         EXPECT_EQ(c.GetContador(k.contador), 2);
-        EXPECT_EQ(c.HayContadorA(), k.a);
-        EXPECT_EQ(c.HayContadorB(), k.b);
-        EXPECT_EQ(c.HayContadorC(), k.c);
+        EXPECT_EQ(c.IsContadorA(), k.a);
+        EXPECT_EQ(c.IsContadorB(), k.b);
+        EXPECT_EQ(c.IsContadorC(), k.c);
         c.Cambia(k.contador, false);
         c.Cambia(k.contador, false);
-        EXPECT_FALSE(c.HayContadorA() || c.HayContadorB() || c.HayContadorC());
+        EXPECT_FALSE(c.IsContadorA() || c.IsContadorB() || c.IsContadorC());
     }
     // A slot out of range changes nothing.
     c.Cambia(3, true);
     c.Cambia(-1, true);
-    EXPECT_FALSE(c.HayContadorA() || c.HayContadorB() || c.HayContadorC());
+    EXPECT_FALSE(c.IsContadorA() || c.IsContadorB() || c.IsContadorC());
 }
 
 TEST_F(ContadoresAcosoTest, TheMarkIsBitZeroOfTheFlagWord)
@@ -72,7 +72,7 @@ TEST_F(ContadoresAcosoTest, TheMarkIsBitZeroOfTheFlagWord)
     c.SumaC();
     c.Reinicia();
     EXPECT_EQ(c.GetFlags(), 0u);
-    EXPECT_FALSE(c.HayContadorC());
+    EXPECT_FALSE(c.IsContadorC());
 }
 
 TEST_F(ContadoresAcosoTest, TheBichosHelpersReachItsCounters)
@@ -93,7 +93,7 @@ TEST_F(ContadoresAcosoTest, TheBichosHelpersReachItsCounters)
     // Counted through the placement face as the enemy behaviours count.
     ServiciosColocacionScript colocacion;
     colocacion.CambiaAcoso(c, 2, 1, true);
-    EXPECT_TRUE(c->HayContadorC());
+    EXPECT_TRUE(c->IsContadorC());
     EXPECT_TRUE(colocacion.IsParteLlena("scripting"));
     bicho.SetContadoresAcoso(nullptr);
     servicios.DestruyeContadoresAcoso(c);
@@ -177,7 +177,7 @@ TEST_F(ContadoresAcosoTest, TheBichoSaveCarriesTheCountersAsAPart)
     EXPECT_EQ(CargaDeMemoria(
                   [&](int32_t d, FlujoGrabaCarga* f) { return graba.Graba(PARTE_ACOSO, d, f, leidos, &bicho); }, bytes),
               0);
-    EXPECT_TRUE(leidos->HayContadorA());
+    EXPECT_TRUE(leidos->IsContadorA());
     delete leidos;
     EXPECT_EQ(graba.Graba(PARTE_ACOSO, GRABA, nullptr, nullptr, &bicho), 1) << "no part to save";
 }
