@@ -128,8 +128,9 @@ bool LogicaCZ::NotificaObjetoMetido(Bicho* objeto, Bicho* contenedor)
 {
     (void)contenedor;
     if (!objeto || objeto->GetTipoCompor() != LOGICA_COMPOR_DOCUMENTO || !objeto->GetNombre()) return false;
+    // The name as the documents keep it: cut to their field, always ended.
     char nombre[TAM_NOMBRE] = {};
-    std::strncpy(nombre, objeto->GetNombre(), TAM_NOMBRE - 1);
+    std::memcpy(nombre, objeto->GetNombre(), strnlen(objeto->GetNombre(), TAM_NOMBRE - 1));
     for (Documento& d : documentos) {
         if (!IgualesSinMayusculas(d.nombre, nombre)) continue;
         if (d.cogido) return false;
