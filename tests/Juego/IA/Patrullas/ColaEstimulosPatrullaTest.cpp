@@ -31,6 +31,7 @@
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
+#include "comun/SemillaFuzz.h"
 
 namespace {
 
@@ -702,6 +703,9 @@ TEST_F(ColaEstimulosPatrullaTest, ARememberedObjectBecomesKind41WithItsAngle)
     objeto.SetDatosTipo(static_cast<void*>(nullptr));
 }
 
+// The save block's seeds for the fuzz target are written by these tests when
+// BRDL_SEMILLAS_COLA_PATRULLA names a folder (fuzz/corpus/ColaPatrullaGuardada).
+
 // ---- The save block ----------------------------------------------------------------------------
 
 // The test's characters by name, and its one floor polygon as polygon 0 of scene 0.
@@ -761,6 +765,7 @@ protected:
 TEST_F(ColaEstimulosPatrullaGrabaTest, AnEmptyQueueSavesCountsOfZero)
 {
     const std::vector<uint8_t> bytes = Graba(cola);
+    EscribeSemillaFuzz("BRDL_SEMILLAS_COLA_PATRULLA", "cola_vacia", 0, bytes);
     // Configured byte; queue count 1 (the sentinel) with its record; zero counts for the
     // memory, targets, ignored and reported characters.
     ASSERT_GE(bytes.size(), 5u);
@@ -780,6 +785,7 @@ TEST_F(ColaEstimulosPatrullaGrabaTest, AFullQueueLoadsToTheSameBytes)
     for (auto& b : bichos) todos.push_back(b.get());
     GanchoPrueba hook(todos, &suelo);
     const std::vector<uint8_t> bytes = Graba(cola);
+    EscribeSemillaFuzz("BRDL_SEMILLAS_COLA_PATRULLA", "cola_llena", 0, bytes);
     ColaEstimulosPatrulla otra;
     ASSERT_EQ(Carga(otra, bytes), 0);
     const std::vector<uint8_t> otraVez = Graba(otra);

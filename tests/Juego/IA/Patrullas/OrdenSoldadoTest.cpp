@@ -14,6 +14,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "comun/SemillaFuzz.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ TEST_F(OrdenSoldadoTest, SaveBlockRoundTripsAndRefusesBadValues)
     uint32_t n = 0;
     const uint8_t* d = escrito.GetDatos(n);
     const std::vector<uint8_t> bytes(d, d + n);
+    EscribeSemillaFuzz("BRDL_SEMILLAS_COLA_PATRULLA", "orden", 1, bytes);
 
     FlujoLecturaMemoria lectura;
     lectura.SetDatos(bytes.data(), n);
