@@ -66,8 +66,7 @@ bool ComporAlemanScript::IsAlerta()
 {
     if (alertado) return true;
     if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando) return false;
-    CaraSoldado& cara = GetCaraSoldado();
-    if (cara.IsScriptEnCurso(*this)) return cara.IsScriptAlerta(*this);
+    if (IsScriptEnCurso()) return IsScriptAlerta();
     return (flags & SOLDADO_PUEDE_IRSE) != 0;
 }
 
@@ -75,8 +74,7 @@ bool ComporAlemanScript::PuedeMoverse()
 {
     if (modoHuida) return true;
     if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando) return false;
-    CaraSoldado& cara = GetCaraSoldado();
-    if (cara.IsScriptEnCurso(*this)) return cara.IsScriptAlerta(*this);
+    if (IsScriptEnCurso()) return IsScriptAlerta();
     return (flags & SOLDADO_PUEDE_IRSE) != 0;
 }
 
@@ -299,7 +297,7 @@ void ComporAlemanScript::IniciaActividadPendiente()
     }
     case 3: {
         const int32_t t = comandoPendiente;
-        if ((t >= 1 && t <= 14) || t == 16 || t == 18 || t == 19) GetCaraSoldado().IniciaComando(*this, t);
+        if ((t >= 1 && t <= 14) || t == 16 || t == 18 || t == 19) IniciaComandoPendiente(t);
         break;
     }
     case 5: GetCaraSoldado().IniciaInvasion(*this, args.tipoEstado5Pendiente); break;
