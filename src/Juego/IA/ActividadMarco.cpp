@@ -165,6 +165,11 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
     case 5: TerminaMirarCadaver(); break;
     case 6: TerminaDescubrirCadaver(); break;
     case 41: TerminaRevisarCompanero(); break;
+    case 7: TerminaIrAVer(); break;
+    case 15:
+        TerminaBuscarPunto();
+        QuitaIcono();
+        break;
     case 22: TerminaInvestigar(); break;
     case 23: TerminaInvestigarB(); break;
     case 38: args.act38Palabra = 0; break;
@@ -277,6 +282,21 @@ void ComporAlemanScript::IniciaActividadPendiente()
             break;
         }
         case 41: IniciaRevisarCompanero(args.act41); break;
+        case 7: {
+            ReferenciaObjetivo ref;
+            ref.SetBichoEnPosicion(BichoDeEnlace(args.act7.enlace), args.act7.pos);
+            IniciaIrAVer(ref, args.act7Bicho2);
+            break;
+        }
+        case 15: {
+            RegistroBusqueda registro;
+            registro.bicho = args.act15Bicho;
+            std::memcpy(&registro.angulo, args.act15Datos, sizeof registro.angulo);
+            std::memcpy(registro.palabras, args.act15Datos + 4, sizeof registro.palabras);
+            registro.posicion = args.act15Pos;
+            IniciaBuscarPunto(registro);
+            break;
+        }
         case 17: IniciaMirarPunto(args.act17); break;
         case 22: IniciaInvestigar(args.act22); break;
         case 23: IniciaInvestigarB(args.act23); break;
@@ -385,7 +405,7 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
     case 5: IniciaMirarCadaver(objetivo); return true;
     case 6: IniciaDescubrirCadaver(objetivo); return true;
     case 4: enlace = &args.act4.enlace, pos = &args.act4.pos; break;
-    case 7: enlace = &args.act7.enlace, pos = &args.act7.pos; break;
+    case 7: IniciaIrAVer(objetivo, nullptr); return true;
     case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
     case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
     case 20: enlace = &args.act20.enlace, pos = &args.act20.pos; break;

@@ -168,6 +168,19 @@ CaraSoldado& GetCaraSoldado();
 // Null puts the empty face back.
 void PonCaraSoldado(CaraSoldado* cara);
 
+// The search record of activity 15: the object, the angle it points at in degrees, two words
+// handed on unchanged, and where it is.
+struct RegistroBusqueda {
+    Bicho* bicho = nullptr;
+    float angulo = 0.0f;
+    int32_t palabras[2] = {};
+    PosicionObjetivo posicion;
+};
+
+// The living sniper (owner flag 0x10000, not dead nor out of action) nearest to the point in
+// three dimensions; the first of equal ones; null when there is none.
+Bicho* BuscaFrancotiradorCercano(const PosicionObjetivo& punto);
+
 // A target record as the save carries it: a tracked bicho reference and a position.
 struct RegistroObjetivoSoldado {
     EnlaceLista enlace;
@@ -290,6 +303,14 @@ public:
     void TerminaCorrerAlarma();
     void GritaAlarma(const ReferenciaObjetivo& objetivo);
     void ActualizaGritaAlarma();
+    // ---- Activities 7 and 15: going to look, searching a spot ----
+    void IniciaIrAVer(const ReferenciaObjetivo& ref, Bicho* segundo);
+    void ActualizaIrAVer();
+    void TerminaIrAVer();
+    void IniciaBuscarPunto(const RegistroBusqueda& registro);
+    void ActualizaBuscarPunto();
+    void TerminaBuscarPunto();
+    void TerminaFaseBuscarPunto();
     // ---- Activities 17, 22, 23, 38 and 42: looking, investigating, shrugging ----
     void IniciaMirarPunto(const PosicionObjetivo& punto);
     void ActualizaMirarPunto();
