@@ -165,6 +165,11 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
     case 5: TerminaMirarCadaver(); break;
     case 6: TerminaDescubrirCadaver(); break;
     case 41: TerminaRevisarCompanero(); break;
+    case 2:
+        TerminaAtaque(flagsFin);
+        if (dueno != nullptr) dueno->SetMotorEvitaBichos(1);
+        break;
+    case 3: TerminaDistraccion(); break;
     case 7: TerminaIrAVer(); break;
     case 15:
         TerminaBuscarPunto();
@@ -282,6 +287,8 @@ void ComporAlemanScript::IniciaActividadPendiente()
             break;
         }
         case 41: IniciaRevisarCompanero(args.act41); break;
+        case 2: IniciaAtaque(args.objetivoPendiente, args.volverAlScriptTrasAtaque != 0); break;
+        case 3: IniciaDistraccion(args.objetivoDistraccion.GetBicho()); break;
         case 7: {
             ReferenciaObjetivo ref;
             ref.SetBichoEnPosicion(BichoDeEnlace(args.act7.enlace), args.act7.pos);
@@ -430,8 +437,8 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
         IniciaMirarCadaver(ref);
         return true;
     }
-    case 2:
-    case 3:
+    case 2: IniciaAtaque(bicho, false); return true;
+    case 3: IniciaDistraccion(bicho); return true;
     case 19: break;
     default: return false;
     }

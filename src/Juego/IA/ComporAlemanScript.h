@@ -303,6 +303,19 @@ public:
     void TerminaCorrerAlarma();
     void GritaAlarma(const ReferenciaObjetivo& objetivo);
     void ActualizaGritaAlarma();
+    // ---- Activities 2 and 3: the attack and the distraction ----
+    // With no target the soldier attacks the point 50 units ahead; `volverAlScript`: when the
+    // attack ends the script goes on instead of the return to normal.
+    void IniciaAtaque(Bicho* objetivo, bool volverAlScript);
+    void ActualizaAtaque();
+    void TerminaAtaque(int32_t flagsFin);
+    void IniciaDistraccion(Bicho* fuente);
+    void ActualizaDistraccion();
+    void TerminaDistraccion();
+    // The stimulus check of a distracted soldier: only the front kinds of enemies and danger.
+    bool ReaccionaEstimuloDistraido(bool avisa);
+    // A seated soldier leaves his seat and a running script goes past its current command.
+    void SalDelAsiento();
     // ---- Activities 7 and 15: going to look, searching a spot ----
     void IniciaIrAVer(const ReferenciaObjetivo& ref, Bicho* segundo);
     void ActualizaIrAVer();
@@ -831,6 +844,7 @@ private:
     int32_t SerializaRecordados(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t SerializaEventosRuta(int32_t direccion, FlujoGrabaCarga* flujo);
     void FallaCarga();
+    void FinAtaque();
     // Carries out the current command: true when it is done at once (the script continues).
     bool EjecutaComando();
     void CopiaFlagsScript();

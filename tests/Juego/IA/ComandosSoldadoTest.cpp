@@ -4,6 +4,7 @@
 // on with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,16 @@ const char* const kGrupo = R"([ .LISTA_GRUPOS ( [ .NOMBRE PRUEBA .SCRIPT_DE_GRUP
     [ .NOMBRE Tres .ORDENES ( ! ESPERAR_TIEMPO 3 ) ]
     [ .NOMBRE Bucle .ORDENES ( ! : L ! PONTE_A_ESCANEAR ! DEJA_DE_ESCANEAR ! GOTO L ) ]
     [ .NOMBRE Fantasma .ORDENES ( ! SE_FANTASMA ! SE_FANTASMA ! ESPERAR_INFINITO ) ]
+    [ .NOMBRE Ataque .ORDENES ( ! ESPERAR_INFINITO ! ESPERAR_TIEMPO 7 ! ESPERAR_INFINITO ) ]
     [ .NOMBRE Visible .ORDENES ( ! NOSEAS_FANTASMA ! NOSEAS_FANTASMA ! ESPERAR_INFINITO ) ]
   ) ] ) ])";
+
+// Records the events its bicho is handed.
+class ComporOyente : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void*) override { eventos.push_back(codigo); }
+    std::vector<int32_t> eventos;
+};
 
 // The running world's group list is the test's.
 class EntornoPrueba : public EntornoScript {
@@ -60,6 +69,25 @@ protected:
         ASSERT_NE(grupo, nullptr);
         entorno.lista = &lista;
         PonEntornoScript(&entorno);
+        ASSERT_EQ(textoParametros.LeeTexto("[ .DATOS_POR_NOMBRE ( ( TICKS_MIRANDO_DISTRAIDO INT 5 ) ) ]", nullptr), 0);
+        parametros.LeeDe(*textoParametros.GetRaiz());
+        fuente.SetNombre("Fuente");
+        fuente.SetEscenario(0);
+        fuente.PonPosicion({400.0f, 200.0f, 0.0f});
+        fuente.SetPoligono(escenas.Suelo(0));
+        fuente.PonCompor(oyente);
+        oyente->SetDueno(&fuente);
+    }
+    size_t Rechazos() const { return size_t(std::count(oyente->eventos.begin(), oyente->eventos.end(), 87)); }
+    // Ticks until the activity is over, at most `maximo`; how many it took.
+    static int32_t HastaFin(ComporAlemanScript& s, int32_t actividad, int32_t maximo)
+    {
+        int32_t n = 0;
+        while (s.GetBloque().estado == SOLDADO_ACTIVIDAD && s.GetBloque().actividad == actividad && n < maximo) {
+            s.Actualiza();
+            ++n;
+        }
+        return n;
     }
     void TearDown() override { PonEntornoScript(nullptr); }
     // The script launched as the group launches it.
@@ -81,6 +109,9 @@ protected:
     ListaGruposScript lista;
     GrupoScript* grupo = nullptr;
     EntornoPrueba entorno;
+    FicheroDatosTexto textoParametros;
+    ComporOyente* oyente = new ComporOyente;
+    Bicho fuente;
 };
 
 TEST_F(ComandosSoldadoTest, CommandsThatTakeEffectAtOnceRunInTheSameTickUpToTheFirstThatTakesTime)
@@ -231,6 +262,95 @@ TEST_F(ComandosSoldadoTest, ASoldierSavedInTheMiddleOfAWaitGoesOnWithItAfterLoad
         EXPECT_NE(CargaDeMemoria(cargaOtro, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(corte))), 0)
             << corte;
     }
+}
+
+TEST_F(ComandosSoldadoTest, AnAttackEndsByTheScriptOrByTheReturnToNormal)
+{
+    struct Caso {
+        const char* nombre;
+        bool volver;
+        bool otroEscenario;
+        int32_t comando;  // where the script stands once the attack is over
+    } const casos[] = {
+        {"back to the script", true, false, 35},
+        {"the return to normal takes the same command up again", false, false, 36},
+        {"a target in another scenario: the script goes on at once", false, true, 35},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ComporAlemanScript& s = CreaSoldado(SOLDADO);
+        Lanza(s, "Ataque");
+        fuente.SetPoligono(c.otroEscenario ? nullptr : escenas.Suelo(0));
+        s.IniciaAtaque(&fuente, c.volver);
+        if (!c.otroEscenario) {
+            EXPECT_EQ(s.GetBloque().actividad, 2);
+            EXPECT_EQ(s.GetBloque().faseActividad, 20) << "turning to the target";
+            // The cone gives the target up (it cannot turn a body without a motor here).
+            s.GetConoVision()->Detiene();
+            EXPECT_EQ(HastaFin(s, 2, 200), 2) << "the cone takes the change at its own update";
+        }
+        EXPECT_EQ(s.GetBloque().estado, SOLDADO_COMANDO);
+        EXPECT_EQ(Comando(s), c.comando);
+    }
+}
+
+TEST_F(ComandosSoldadoTest, ADistractionDuringAnAttackIsRefused)
+{
+    ComporAlemanScript& s = CreaSoldado(SOLDADO);
+    s.RecibeEvento(96, &fuente);
+    ASSERT_EQ(s.GetBloque().actividad, 2);
+    s.RecibeEvento(85, &fuente);
+    EXPECT_EQ(Rechazos(), 1u);
+    EXPECT_EQ(s.GetBloque().actividad, 2);
+}
+
+TEST_F(ComandosSoldadoTest, RepeatedDistractionsKeepTheSoldierWatchingOneTickAtATime)
+{
+    ComporAlemanScript& s = CreaSoldado(SOLDADO);
+    s.RecibeEvento(85, &fuente);
+    ASSERT_EQ(s.GetBloque().actividad, 3);
+    for (int32_t i = 0; i < 12; ++i) {
+        s.RecibeEvento(85, &fuente);
+        s.Actualiza();
+        ASSERT_EQ(s.GetBloque().actividad, 3) << i;
+    }
+    EXPECT_EQ(Rechazos(), 0u);
+    s.Actualiza();
+    EXPECT_EQ(s.GetBloque().estado, SOLDADO_PUESTO) << "the events stopped: back at the next tick";
+    EXPECT_EQ(Rechazos(), 1u) << "the end tells the source";
+}
+
+TEST_F(ComandosSoldadoTest, APointToLookAtOrToWalkToWatchesTheFullTimeAfterwards)
+{
+    struct Caso {
+        int32_t evento;
+        int32_t fase;  // just after the request
+    } const casos[] = {{91, 2}, {90, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.evento);
+        ComporAlemanScript& s = CreaSoldado(SOLDADO);
+        s.RecibeEvento(85, &fuente);
+        ASSERT_EQ(s.GetBloque().actividad, 3);
+        PosicionObjetivo punto{{300.0f, 260.0f, 0.0f}, escenas.Suelo(0)};
+        s.RecibeEvento(c.evento, &punto);
+        s.Actualiza();
+        EXPECT_EQ(s.args.faseDistraccion, c.fase);
+        // Looking: 5 ticks; walking: the walk's end, then 5 ticks.
+        const int32_t ticks = HastaFin(s, 3, 100);
+        EXPECT_EQ(ticks, c.evento == 91 ? 5 : 6);
+    }
+}
+
+TEST_F(ComandosSoldadoTest, AnEnemySourceTurnsTheDistractionIntoTheAttack)
+{
+    ComporAlemanScript& s = CreaSoldado(SOLDADO);
+    s.RecibeEvento(85, &fuente);
+    ASSERT_EQ(s.GetBloque().actividad, 3);
+    fuente.PonEstado(PALABRA_CRIATURA, 0x2);
+    s.Actualiza();
+    EXPECT_GE(Rechazos(), 1u);
+    // The firearm attack is not the soldier's yet: he shrugs it off.
+    EXPECT_EQ(s.GetBloque().actividad, 42);
 }
 
 }  // namespace
