@@ -258,9 +258,9 @@ void ComporAlemanScript::AvanzaScript()
 bool ComporAlemanScript::ReanudaScript()
 {
     flags &= ~SOLDADO_SCRIPT_PENDIENTE;
+    if (!IsScriptEnCurso()) return false;
     // The state is left as it stands: whether the script was suspended is not changed here.
     SalDeEstado(1);
-    if (!IsScriptEnCurso()) return false;
     if (dueno != nullptr) dueno->PonEstado(PALABRA_FLAGS_DUENO, DUENO_SCRIPT);
     if (!scriptSuspendido) {
         PasoScript();
