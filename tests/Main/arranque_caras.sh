@@ -2,7 +2,8 @@
 # The squad's portraits and a stored selection group in the whole program, headless: "-Warp DEMO"
 # with a recorded input (640 x 480) played into it and a recorded hurt ("-PruebaOrdenes": an impact
 # of 40 on the thief at tick 20, which leaves him wounded, between a third and two thirds of his
-# life). The thief's key (8) selects him at once. After tick 110 (the spy's entrance is over) a band
+# life). The thief's key (8) selects him at once, and a click on his selected face shows the face
+# row (the portraits of the squad, whose drawing gives each face its appearance). After tick 110 (the spy's entrance is over) a band
 # dragged with the right button around the squad selects it, Control+1 stores it as group 1, the
 # thief's key selects him alone, Alt+1 recalls the group and a click on the road beyond the bridge
 # orders it there.
@@ -29,8 +30,9 @@ marco=60
 seguidos=(COMANDO RATERO BRUNDO)
 
 # The recording: its header names the demo mission; then the input, frame by frame. Held keys are
-# the "WAIT" lines' bits: Control 32, Alt 128. On the first screen the squad stands between
-# (240, 150) and (320, 280); (380, 50) lies on the road beyond the bridge.
+# the "WAIT" lines' bits: Control 32, Alt 128. The selected face stands at (408, 400) to (472, 480).
+# On the first screen the squad stands between (240, 150) and (320, 280); (380, 50) lies on the
+# road beyond the bridge.
 prepara_copia() {
     prepara_copia_demo
     {
@@ -38,7 +40,7 @@ prepara_copia() {
         tecla() { printf 'KYDN %s 0 0\r\nKYUP %s 0 0\r\n' "$1" "$1"; }
         printf 'WAIT 10 0\r\n'
         tecla 56
-        printf 'WAIT 100 0\r\n'
+        printf 'WAIT 5 0\r\nMMOV 440 440 0\r\nWAIT 2 0\r\nBOT1 440 440 0\r\nB1RE 440 440 0\r\nWAIT 93 0\r\n'
         printf 'MMOV 225 135 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 135 0\r\nWAIT 2 0\r\nMMOV 280 220 0\r\nWAIT 2 0\r\n'
         printf 'MMOV 345 300 0\r\nWAIT 2 0\r\nB2RE 345 300 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
         printf 'WAIT 2 32\r\n'
