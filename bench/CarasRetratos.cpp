@@ -28,6 +28,7 @@ constexpr int32_t kAnchoPantalla = 640, kAltoPantalla = 480;
 constexpr float kEscala = 0.6f;
 // The squad's faces in the demo's face table, and the sequence each portrait plays.
 constexpr std::array<int32_t, 3> kCaras = {1, 5, 8};
+constexpr std::array<const char*, 3> kFicheros = {"CARACOMANDO.ABI", "CARAESPIA.ABI", "CARARATERO.ABI"};
 constexpr const char* kSecuencia = "QUIETO";
 
 struct Escena {
@@ -65,8 +66,7 @@ struct Escena {
             colas[i]->EncolaItem(kCaras[i], secuencias[i], true, true);
             colas[i]->SetEscala(kEscala);
             cabezas[i] = std::make_unique<ModeloCara3D>();
-            cabezas[i]->Carga((std::string(Secuencias3d::GetNombreCara(kCaras[i])) + ".ABI").c_str(),
-                              Secuencias3d::CARPETA_ABI);
+            cabezas[i]->Carga(kFicheros[i], Secuencias3d::CARPETA_ABI);
             cabezas[i]->SetAnimacion(secuencias[i]);
             lista = lista && secuencias[i] >= 0 && cabezas[i]->IsConCabeza();
         }
