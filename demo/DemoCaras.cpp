@@ -5,7 +5,10 @@
 //   interface looks for ("BASE", "QUIETO", "HABLAR", "HERIDO");
 // - beside each, in "DATA\ANIMS\", its appearance file ("CARACOMANDO.FAC", ...) with a "Normal"
 //   entry and a "Herido" entry that draws the skin as bruised skin;
-// - "DATA\ANIMS\SECUENCIAS3D.MSB", the face table naming the three heads.
+// - "DATA\ANIMS\SECUENCIAS3D.MSB", the face table naming the three heads;
+// - the same heads in "DATA\CARAANIM\" ("CARACOMANDO.ABI", ...), the small face animations of
+//   the portraits drawn without 3D faces, whose first animation (the one such a portrait plays) is
+//   the slow breath "QUIETO".
 // Each head is loaded back before it is kept.
 #include "EscritorDemo.h"
 
@@ -125,8 +128,12 @@ int EscribeCaras(const fs::path& instalacion)
             std::fprintf(stderr, "%s.ABI: does not load back (code %d)\n", c.id, codigo);
             return 1;
         }
+        demo::ModeloLDMB sinBase = Cabeza(c.r, c.g, c.b);
+        sinBase.animaciones.erase(sinBase.animaciones.begin());
+        const std::vector<uint8_t> animada = demo::EscribeLDMB(sinBase, 1060);
         std::string error;
         if (!demo::GuardaBytes(anims / "ABI" / (std::string(c.id) + ".ABI"), bytes, &error) ||
+            !demo::GuardaBytes(instalacion / "DATA" / "CARAANIM" / (std::string(c.id) + ".ABI"), animada, &error) ||
             !demo::GuardaBytes(anims / (std::string(c.id) + ".FAC"), std::string_view(kApariencias), &error)) {
             std::fprintf(stderr, "%s: %s\n", c.id, error.c_str());
             return 1;
@@ -142,6 +149,6 @@ int EscribeCaras(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo kRegistroCaras("CARA*.ABI, CARA*.FAC, SECUENCIAS3D.MSB", 201, &EscribeCaras);
+const demo::RegistroEscritorDemo kRegistroCaras("CARA*.ABI, CARA*.FAC, SECUENCIAS3D.MSB, CARAANIM", 201, &EscribeCaras);
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "comun/TablaAccionesCursorPrueba.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -258,6 +259,7 @@ private:
     bool instalado = false;
     OidoMarcas oido;
     AplicacionEscena app;
+    TablaAccionesCursorPrueba accionesCursor;
     std::unique_ptr<Mision> mision;
     Mision* misionAnterior = nullptr;
     V_Visor* visor = nullptr;

@@ -249,10 +249,38 @@ void ModeloCara3D::Mezcla(int32_t origen, int32_t fotogramaOrigen, int32_t desti
 
 std::unique_ptr<GEImagen> ModeloCara3D::Pinta(float escala)
 {
-    if (!reproductor || escala <= 0.0f) return nullptr;
-    GEMalla* malla = reproductor->GetModelo().malla;
+    return reproductor ? PintaCabezaCara(*reproductor, escala) : nullptr;
+}
+
+bool PasoCabezaCara(GEAnimacion3d& reproductor, float paso)
+{
+    if (!reproductor.IsVinculado()) return false;
+    const GECursorAnimacion& a = reproductor.GetCursorA();
+    const float antes = a.tiempo;
+    const int32_t animacionAntes = a.GetIndice();
+    const float t = a.IsAdelante() ? a.tiempo + paso : a.tiempo - paso;
+    const GECursorAnimacion& b = reproductor.GetCursorB();
+    if (reproductor.GetModo() & GEAnimacion3d::kFundido) {
+        if (reproductor.IsAvanzaB()) reproductor.SetTiempoB(b.IsAdelante() ? b.tiempo + paso : b.tiempo - paso);
+        const int32_t pasos = reproductor.GetPasosFundido() + 1;
+        reproductor.SetPasosFundido(pasos);
+        if (pasos >= reproductor.GetDuracionFundido())
+            reproductor.TerminaFundido();
+        else
+            reproductor.SetPeso(float(pasos) / float(reproductor.GetDuracionFundido()));
+    } else if (reproductor.GetModo() & GEAnimacion3d::kMezcla) {
+        reproductor.SetTiempoB(b.IsAdelante() ? b.tiempo + paso : b.tiempo - paso);
+    }
+    reproductor.Avanza(t);
+    return a.tiempo != antes || a.GetIndice() != animacionAntes;
+}
+
+std::unique_ptr<GEImagen> PintaCabezaCara(GEAnimacion3d& reproductor, float escala)
+{
+    if (escala <= 0.0f) return nullptr;
+    GEMalla* malla = reproductor.GetModelo().malla;
     if (malla == nullptr) return nullptr;
-    GEParametrosMalla params = reproductor->GetPose();
+    GEParametrosMalla params = reproductor.GetPose();
     params.escala *= escala;
     GEPoseMalla pose;
     if (malla->CalculaPose(&params, pose, nullptr, params.pieza, nullptr) != 0) return nullptr;

@@ -56,6 +56,14 @@ private:
 // would not fit in 260 characters.
 bool GetNombreFicheroAparienciaCara(const char* ruta, std::string& fichero);
 
+// A portrait head's player moved on by one step of `paso` frames, carrying a cross-fade in progress
+// one step further (its weight grows by one step over the fade's length); true when the time of
+// its current animation changed.
+bool PasoCabezaCara(GEAnimacion3d& reproductor, float paso);
+// The head's current pose rendered at the scale, seen from the front (the camera turned a quarter
+// turn), into a new picture; null without a mesh, at scale 0 or when nothing could be drawn.
+std::unique_ptr<GEImagen> PintaCabezaCara(GEAnimacion3d& reproductor, float escala);
+
 class ModeloCara3D : public CaraAnimada3d {
 public:
     ModeloCara3D();

@@ -126,6 +126,7 @@ void SupraInterfaz::Libera()
 {
     QuitaInterrogacion();
     interrogacion.reset();
+    accionInterrogacion = nullptr;
     subInterfazActual = nullptr;
     PonPanelesSeleccion(nullptr, nullptr);
     panelMultiple.reset();
@@ -228,11 +229,7 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
     // 3. The console-style interface.
     modoConsola = g_ParGlobal != nullptr && g_ParGlobal->interfazConsolas ? 1 : 0;
     // 4. The question mode's handler.
-    if (!error && !modoConsola) {
-        interrogacion = std::make_unique<ManejadorInterrogacion>(static_cast<EntornoInterrogacion&>(*this));
-        error = interrogacion->Inicializa();
-        interrogacion->Desactiva();
-    }
+    if (!error && !modoConsola) error = CreaInterrogacion();
     // 5. The countdown elements.
     if (!error) LeeCuentasAtras(seccion);
     // 6. The panels.
@@ -642,6 +639,7 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
             if (SubInterfaz* panel = BuscaSubInterfazPorIdentidad(cola->GetIdentidad())) panel->SetCola(cola.get());
             colasOrdenes.push_back(std::move(cola));
         }
+        if (!modoConsola && CreaInterrogacion() != 0) return 1;
         if (RegistraCuentasAtras() != 0) return 1;
         layout->FinalizaCarga();
         if (subInterfazActual != nullptr) {

@@ -443,6 +443,8 @@ public:
     // ---- Question mode ----
     // The handler while the interface is loaded outside the console style; null otherwise.
     ManejadorInterrogacion* GetInterrogacion() const { return interrogacion.get(); }
+    // The cursor action question mode keeps from loading on (the interface does not use it).
+    AccionCursor* GetAccionInterrogacion() const { return accionInterrogacion; }
     // The handler leaves the mission's window manager (when it is there).
     void QuitaInterrogacion();
 
@@ -522,6 +524,9 @@ private:
     int32_t LeeSubInterfaz(int32_t i, const NodoDatos* entrada);
     int32_t RegistraElementosMochila(int32_t indice);
     int32_t RegistraCaras();
+    // Question mode's handler made and initialised, and its cursor action kept; non-zero when
+    // either fails.
+    int32_t CreaInterrogacion();
     void OrdenaSubInterfaces();
     void Omite(const char* parte);
     void AplicaGrupos(bool conBarra);
@@ -564,6 +569,7 @@ private:
     std::unique_ptr<RespuestasVoz> respuestasVoz;
     std::unique_ptr<GruposSeleccion> grupos;
     std::unique_ptr<ManejadorInterrogacion> interrogacion;
+    AccionCursor* accionInterrogacion = nullptr;
     int32_t respuestasPendientes = 0;
     int32_t rotacionVoz = 0;
     int32_t modoConsola = 0;

@@ -7,11 +7,14 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "base/RegistroCaras.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
 constexpr int32_t TIPO_CHUSMA = 28;
+constexpr int32_t ACCION_CURSOR_INTERROGACION = 11;
 
 }  // namespace
 
@@ -101,6 +104,22 @@ bool Nunca() { return false; }
 const AltaGrupoCara kLibro{"EntornoSupraInterfaz", "the in-game information book's pages", "interface", &Nunca};
 
 }  // namespace
+
+int32_t SupraInterfaz::CreaInterrogacion()
+{
+    interrogacion = std::make_unique<ManejadorInterrogacion>(static_cast<EntornoInterrogacion&>(*this));
+    int32_t error = interrogacion->Inicializa();
+    interrogacion->Desactiva();
+    accionInterrogacion = GetAccionCursor(ACCION_CURSOR_INTERROGACION);
+    if (accionInterrogacion == nullptr) {
+        char linea[96];
+        std::snprintf(linea, sizeof linea, "Interface: the cursor action %d of question mode does not exist\n",
+                      ACCION_CURSOR_INTERROGACION);
+        plataforma::SalidaDepuracion(linea);
+        error = 1;
+    }
+    return error;
+}
 
 void SupraInterfaz::QuitaInterrogacion()
 {

@@ -651,6 +651,9 @@ int32_t V_GraficoCara::Lee(ControlTerminal& e, const NodoDatos& bloque, const In
     cara = DescriptorElemento::Cara{};
     if (LeePosicion(e, bloque) != 0) return 1;
     EntornoTerminal* entorno = e.GetEntorno();
+    // Without 3D faces the portrait's pictures come from its picture set's library.
+    if (entorno != nullptr && !entorno->IsCaras3D() && conjunto != nullptr && !conjunto->libreria.empty())
+        entorno->AnadeLibreria(conjunto->libreria.c_str());
     dibujo = entorno != nullptr ? entorno->CreaDibujoCara(bloque, conjunto) : nullptr;
     return dibujo != nullptr ? 0 : 1;
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Interfaz/CaraAnimada.h"
 #include "Juego/Interfaz/ColaAnimacionesGrafico.h"
+#include "Juego/Interfaz/RetratoCara3D.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Dificultades.h"
@@ -13,6 +16,8 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "data/Configuracion.h"
+#include "data/NodoDatos.h"
 #include "utils/GestorVentanas.h"
 
 void EntornoInterfazMision::ActualizaProgreso(int32_t porcentaje)
@@ -81,6 +86,26 @@ std::unique_ptr<ColaCara> EntornoInterfazMision::CreaColaCara()
     auto cola = std::make_unique<ColaAnimacionesGrafico>([m] { return m->GetSecuencias(); });
     cola->Inicializa(0, 0);
     return cola;
+}
+
+std::unique_ptr<DibujoCara> EntornoInterfazMision::CreaDibujoCara(const NodoDatos& bloque, const InfoBoton*)
+{
+    Mision* m = &mision;
+    if (g_Configuracion != nullptr && g_Configuracion->caras3D)
+        return std::make_unique<RetratoCara3D>([m] { return m->GetSecuencias(); },
+                                               [] { return GetDificultadActual(); });
+    auto cara = std::make_unique<CaraAnimada>(
+        [m](const char* nombre) {
+            const GEConjuntoLibrerias* librerias = m->GetLibreriasInterfaz();
+            return librerias != nullptr ? librerias->BuscaImagen(nombre) : nullptr;
+        },
+        [] { return GetDificultadActual(); });
+    char nombre[64], muerto[64], animacion[64];
+    bloque.GetCadena("BMPS", nombre, sizeof nombre, "");
+    bloque.GetCadena("MUERTO", muerto, sizeof muerto, "");
+    bloque.GetCadena("ABI", animacion, sizeof animacion, "");
+    cara->Inicializa(nombre, muerto, animacion);
+    return cara;
 }
 
 bool EntornoInterfazMision::IsPartidaRed() { return mision.App().IsPartidaRed(); }

@@ -35,6 +35,10 @@ public:
     Bicho* BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t y) override;
     // The selected face's animation queue over the mission's face table.
     std::unique_ptr<ColaCara> CreaColaCara() override;
+    // A face element's portrait: with 3D faces, the face sequences of the mission's face table;
+    // without, its face picture (BMPS), the dead picture (MUERTO) and its animation file (ABI),
+    // over the mission's interface pictures.
+    std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto) override;
     bool IsPartidaRed() override;
     // The interface's screens: the inventory and collection book, and the information windows.
     void PideCambioPantalla(int32_t pantalla) override;

@@ -11,6 +11,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Motores/ComporConductorRailes.h"
@@ -18,6 +19,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaTiposOrden.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "Main/Arranque/PalabraOpcion.h"
 
 namespace {
@@ -29,16 +31,26 @@ constexpr int32_t kMaximoTick = 1000000;
 // The events a recorded run may tell a bicho: the parameter a receiver reads is fixed by the
 // event, so an event is sent only with the parameter its receiver expects, and only to the kind of
 // bicho that reads it (the same number means other things, with other parameters, elsewhere).
+enum class ParametroEvento {
+    OTRO_BICHO,  // a bicho, which the line must name
+    DANO,  // an impact of a fixed damage from no source, the line giving the damage
+};
 struct EventoPermitido {
     int32_t numero;
-    bool conBicho;  // its parameter is a bicho, which the line must name
+    ParametroEvento parametro;
     bool (*receptor)(Bicho* b);
 };
 const EventoPermitido kEventosPermitidos[] = {
     // A rail vehicle's driver is seated in the vehicle, as the vehicle's cabin does.
-    {EVENTO_CONDUCTOR_RAIL_VEHICULO, true,
+    {EVENTO_CONDUCTOR_RAIL_VEHICULO, ParametroEvento::OTRO_BICHO,
      [](Bicho* b) { return dynamic_cast<ComporConductorRailes*>(b->GetCompor()) != nullptr; }},
+    // A player character is hurt, as a weapon's impact hurts him.
+    {EVENTO_IMPACTO, ParametroEvento::DANO,
+     [](Bicho* b) { return dynamic_cast<ComporUsuario*>(b->GetCompor()) != nullptr; }},
 };
+// The impact template whose damage is the value it is given.
+constexpr int32_t kPlantillaDanoFijo = 20;
+constexpr int32_t kMaximoDano = 100000;
 
 const EventoPermitido* BuscaEventoPermitido(int32_t numero)
 {
@@ -117,12 +129,14 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         if (!Entero(p[3], INT32_MIN, INT32_MAX, e.numero)) return "'" + p[3] + "' is not an event number";
         if ((permitido = BuscaEventoPermitido(e.numero)) == nullptr)
             return "event " + p[3] + " cannot be sent by a recorded run";
-        if (p.size() != (permitido->conBicho ? 5u : 4u))
-            return "event " + p[3] + (permitido->conBicho ? " takes another bicho" : " takes nothing more");
-        if (permitido->conBicho) {
-            if (!Nombre(p[4])) return "'" + p[4] + "' is not a bicho name";
-            e.otro = p[4];
+        if (permitido->parametro == ParametroEvento::DANO) {
+            if (p.size() != 5u || !Entero(p[4], 1, kMaximoDano, e.dano))
+                return "event " + p[3] + " takes a damage (1 to " + std::to_string(kMaximoDano) + ")";
+            return "";
         }
+        if (p.size() != 5u) return "event " + p[3] + " takes another bicho";
+        if (!Nombre(p[4])) return "'" + p[4] + "' is not a bicho name";
+        e.otro = p[4];
         return "";
     }
     e.clase = ClaseEntradaOrdenes::ORDEN;
@@ -237,6 +251,19 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         if (permitido == nullptr || !permitido->receptor(b)) {
             error = linea + "'" + e.bicho + "' does not take event " + std::to_string(e.numero);
             return false;
+        }
+        if (permitido->parametro == ParametroEvento::DANO) {
+            DescImpacto descriptor;
+            descriptor.Inicializa(kPlantillaDanoFijo);
+            descriptor.SetValor(e.dano);
+            ImpactoBicho impacto;
+            impacto.descriptor = &descriptor;
+            impacto.x = b->GetPosicion().x;
+            impacto.y = b->GetPosicion().y;
+            impacto.z = b->GetPosicion().z;
+            impacto.poligono = b->GetPoligono();
+            b->RecibeEvento(e.numero, &impacto);
+            return true;
         }
         b->RecibeEvento(e.numero, otro);
         return true;

@@ -11,9 +11,11 @@
 //       floor, as above), and moving on or off a facade the facade's number and a point on it;
 //       CORRIENDO gives the order with its run flag set; the backpack order ("V_ABRE_INVENTARIO")
 //       may name no bicho, as the interface sends it;
-//   <tick> EVENTO <bicho> <event number> [<other bicho>]
+//   <tick> EVENTO <bicho> <event number> [<other bicho> | <damage>]
 //       an event told to the bicho, as another part of the game tells it (only the events of
-//       the table in OrdenesPrueba.cpp, whose parameter is known);
+//       the table in OrdenesPrueba.cpp, whose parameter is known): a rail vehicle's driver is
+//       seated in a vehicle (33, naming it); a player character takes an impact (5) of the damage
+//       given (1 to 100000), from no source, at his own place;
 //   <tick> MISION <code>
 //       a mission event (one to four characters) raised in the mission logic.
 // Blank lines and lines starting with '#' are skipped. The file is outside input: a malformed
@@ -45,6 +47,7 @@ struct EntradaOrdenes {
     bool conDosPuntos = false;  // an order with a second point
     float x2 = 0.0f, y2 = 0.0f;
     std::string otro;  // the bicho parameter of an order or an event, or empty
+    int32_t dano = 0;  // the damage of an impact event
     int32_t fachada = -1;  // the facade an order names, or -1
     float z = 0.0f;  // the height of a point on a facade
     uint32_t codigo = 0;  // the mission event

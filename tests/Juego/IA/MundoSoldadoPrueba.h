@@ -23,6 +23,7 @@
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "comun/TablaAccionesCursorPrueba.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/FilaSustituta.h"
@@ -147,6 +148,7 @@ protected:
     prueba_mundo::EscenasNombradas escenas{{{"EXTERIOR", std::vector<float>{-5000, -5000, 5000, 5000, 0}}}};
     Mundo& mundo = escenas.mundo;
     GestorFicherosDatos gestor;
+    TablaAccionesCursorPrueba accionesCursor;
     Mision mision;
     Mision* misionAnterior = g_Mision;
     ParGlobal parametros;

@@ -5,6 +5,8 @@
 // shown and installs cursor action 84 until the action ends, a locked element that shows its "on"
 // state until its condition holds (or while the local player may not act), the descriptors, and
 // the saved elements: a round trip and counts the bytes cannot hold.
+#include "comun/TablaAccionesCursorPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -172,6 +174,7 @@ protected:
     EntornoCuentas entorno;
     EnvioGrabado envio;
     FicheroDatosTexto fichero;
+    TablaAccionesCursorPrueba accionesCursor;
     std::unique_ptr<SupraInterfaz> interfaz;
 };
 

@@ -8,6 +8,8 @@
 #include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 
+#include "comun/TablaAccionesCursorPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +181,7 @@ protected:
     V_Ventana raiz;
     EntornoPrueba entorno;
     FicheroDatosTexto fichero;
+    TablaAccionesCursorPrueba accionesCursor;
     std::unique_ptr<SupraInterfaz> interfaz;
 };
 

@@ -9,6 +9,7 @@
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "comun/TablaAccionesCursorPrueba.h"
 
 namespace prueba_mision {
 
@@ -36,6 +37,7 @@ public:
         if (numero >= 1 && numero <= 5) interruptores[size_t(numero)] = activo;
     }
 
+    TablaAccionesCursorPrueba accionesCursor;
     Mision mision;
     std::array<bool, 6> interruptores{};
 

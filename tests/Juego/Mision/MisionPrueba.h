@@ -16,6 +16,7 @@
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "comun/TablaAccionesCursorPrueba.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
@@ -128,6 +129,7 @@ protected:
     GestorFicherosDatos* gestorAnterior = nullptr;
     ParGlobal* parametrosAnterior = nullptr;
     AplicacionPrueba app;
+    TablaAccionesCursorPrueba accionesCursor;
     Mision mision;
     std::string textoDemo;
 };
