@@ -21,8 +21,7 @@
 // variables, map zones, objectives, clue and sequence, character lists, the siren of the guard post
 // with its two lamps (the alarm lights "FaroGarita1" and "FaroGarita2" stand at its corners), the
 // noise reaction of the guard post (a shot, an explosion or an alarm there raises "ALRM"), the
-// rules (the squad in the building, zone "OBJETIVO" of the exterior's copy of the building and of
-// the interior the door leads into, sets "OBJETIVO_CUMPLIDO"; the whole squad on the
+// rules (the squad in the building, zone "OBJETIVO", sets "OBJETIVO_CUMPLIDO"; the whole squad on the
 // bridge, zone "PUENTE", raises "VADO", once; the squad at the
 // guard post, zone "PUESTO_GUARDIA", raises "ALRM"; "ALRM" sets "ALARMA_DADA", sounds the siren
 // and starts the event script "TMBL", which takes the main camera to the meadow south-east of the
@@ -1169,7 +1168,7 @@ const char* const kMision = R"([
       .ZONAS (
         [ .NOMBRE VADO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON VADO ] ) ]
         [ .NOMBRE PUENTE .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON PUENTE ] ) ]
-        [ .NOMBRE OBJETIVO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON EDIFICIO ] [ .ESC INTERIOR .ZON EDIFICIO ] ) ]
+        [ .NOMBRE OBJETIVO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON EDIFICIO ] ) ]
         [ .NOMBRE HUIDA .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON CARRETERA ] ) ]
         [ .NOMBRE PUESTO_GUARDIA .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON GARITA ] ) ]
       )

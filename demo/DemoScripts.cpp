@@ -1,8 +1,9 @@
 // The demo mission's script groups, "DATA\MISIONES\DEMO\GRUPOS.DAT" (named by the world section's
 // "FILE_GRUPOS_SCRIPT"): the door guard's rounds in front of the guard post, the spy's entrance
 // (launched by his group when the mission starts: he crouches, creeps a few steps east towards the
-// road, looks south, waits and stands up, and is the player's again well before tick 100), and a watch over the bridge and the ford that counts its rounds with FOR,
-// waits with WHILE_DO and DO ... WHILE, jumps to labels and keeps the posts it visits in a list;
+// road, turns, waits and stands up, and is the player's again well before tick 100), and a watch
+// over the bridge and the ford that counts its rounds with FOR, waits with WHILE_DO and DO ...
+// WHILE, jumps to labels and keeps the posts it visits in a list;
 // and the guards' group, which waits for the alarm ("ALRM"), raises its flags and calls the
 // reinforcements ("REFZ") 100 ticks later.
 // Beside it, "SCRIPTS_RECHAZADOS.DAT": one script for each error the script compiler must refuse,

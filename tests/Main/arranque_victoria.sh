@@ -23,10 +23,11 @@
 #    differs from the one a run without an end writes, and equals the stored reference;
 #  - the game saved during the spy's entrance (tick 40, crouched under his script) by a run with
 #    the same orders and no recording, loaded in a fresh program with those orders, saves again at
-#    once the same world, and ends as the run it was saved from on the same tick with the same
-#    result, flags, alarms and groups. Its final world checksum is not compared: it differs (the
-#    script runner of a squad member keeps its current activity, target and countdown outside the
-#    saved game, and a game saved after the entrance differs as well; not traced yet).
+#    once the same world; the spy goes on with his entrance as in the run it was saved from (his
+#    places after every tick are the same), and the mission ends on the same tick with the same
+#    result, flags, alarms and groups. Its final world checksum is not compared yet: after a load
+#    the thief's door transfer into the building comes one tick later (tick 361, not 360), which
+#    leaves him elsewhere in the last world saved.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_victoria.sh <brandolar2> <demo data folder> <references folder>
@@ -106,7 +107,7 @@ fi
 # Saved during the entrance by a run with the orders alone, and loaded with them: the world it was
 # saved with, and the same end but for the world's checksum.
 prepara_copia
-corre 4 -Warp DEMO -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaGraba $grabado -PruebaSigue ESPIA
+corre 4 -Warp DEMO -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaGraba $grabado -PruebaSigue ESPIA,RATERO
 [[ "$(fin 4)" =~ \ resultado\ 3\  ]] || falla "the run without a recording did not win: $(fin 4)"
 # The spy's entrance: under his script at the save he is crouched (state 11); by tick 100 he
 # stands again where it took him.
@@ -117,9 +118,13 @@ grep -q "^Prueba: sigue 100 ESPIA 1439.60 880.00 0.00 escena 0 fst 1$" "$tmp/out
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/PRUEBA4.SAV" || falla "the game was not saved at tick $grabado"
 prepara_copia
 cp "$tmp/PRUEBA4.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
-corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
+    -PruebaSigue ESPIA,RATERO
 [[ -n "$(checksum 4 $grabado)" && "$(checksum 3 $grabado)" == "$(checksum 4 $grabado)" ]] ||
     falla "the game loaded at tick $grabado has the checksum $(checksum 3 $grabado), not $(checksum 4 $grabado)"
+diff <(grep "^Prueba: sigue [0-9]* ESPIA " "$tmp/out4" | awk -v t=$grabado '$3 > t') \
+    <(grep "^Prueba: sigue [0-9]* ESPIA " "$tmp/out3" | awk -v t=$grabado '$3 > t') >"$tmp/espia_cargado.diff" ||
+    falla "once loaded the spy's entrance goes otherwise: $(head -4 "$tmp/espia_cargado.diff")"
 [[ "$(fin 3 | sed 's/ mundo .*//')" == "$(fin 4 | sed 's/ mundo .*//')" ]] ||
     falla "loaded at tick $grabado the mission ends differently: $(fin 3) / $(fin 4)"
 

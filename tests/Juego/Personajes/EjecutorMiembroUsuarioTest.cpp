@@ -1,6 +1,7 @@
 // A player character under a member script: the demo commando is launched scripts of a group of
 // the test's own and its runner carries the commands out through his behaviour, his movement
 // manager and his animation player. Walks and posture changes are ended by hand.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -224,6 +225,43 @@ TEST_F(EjecutorMiembroUsuarioTest, TheRunnerSavesItsExecutor)
     EXPECT_TRUE(leido.GetInforme()->disponible);
     EjecutorMiembroUsuario vacio;
     EXPECT_EQ(vacio.GrabaCarga(GRABA, nullptr), 1) << "no executor";
+}
+
+// A game saved while a command runs goes on after the load: the runner's activity, its follow-on,
+// its posture and countdown come back; a saved activity outside the table refuses the load.
+TEST_F(EjecutorMiembroUsuarioTest, ACommandRunningAtASaveGoesOnAfterTheLoad)
+{
+    Lanza("Agachado");
+    ASSERT_EQ(runner->GetActividad(), EjecutorMiembroUsuario::ACT_ESTADO_LOGICO);
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return runner->GrabaCarga(d, f); });
+    EjecutorMiembroUsuario leido;
+    ASSERT_EQ(leido.Inicializa(), 0);
+    leido.SetDueno(comando, compor);
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido.GrabaCarga(d, f); }, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(leido.GetActividad(), EjecutorMiembroUsuario::ACT_ESTADO_LOGICO);
+    EXPECT_EQ(leido.GetActividadSiguiente(), EjecutorMiembroUsuario::ACT_IR_A_PUNTO);
+    EXPECT_EQ(leido.GetEstadoLogico(), EL_AGACHADO);
+    TerminaMarcha(true);
+    leido.Paso();
+    EXPECT_EQ(leido.GetActividad(), EjecutorMiembroUsuario::ACT_IR_A_PUNTO) << "the loaded walk goes on";
+    leido.QuitaDueno();
+
+    // The runner's own fields follow the executor's bytes; the first is the activity.
+    const std::vector<uint8_t> ejecutor =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return runner->GetEjecutor()->GrabaCarga(d, f); });
+    ASSERT_LT(ejecutor.size() + 4, bytes.size());
+    for (const int32_t actividad : {-1, 12}) {
+        SCOPED_TRACE(actividad);
+        std::vector<uint8_t> malos = bytes;
+        std::memcpy(&malos[ejecutor.size()], &actividad, sizeof actividad);
+        EjecutorMiembroUsuario otro;
+        ASSERT_EQ(otro.Inicializa(), 0);
+        EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f); }, malos, &todo),
+                  0);
+    }
 }
 
 }  // namespace
