@@ -3,12 +3,13 @@
 # input (640 x 480) and recorded orders. The mission starts with the spy's scripted entrance (his
 # group launches it: he crouches and creeps a few steps east, and is the player's again by tick
 # 100). Then the squad goes past the guards: the spy walks onto the road north of the bridge (the
-# escape zone "HUIDA", the roads) and the thief runs over the bridge and on, east of the road, to
-# the building's door, whose threshold takes him inside (the objective zone "OBJETIVO"). The
-# thief in the building sets the success flag "OBJETIVO_CUMPLIDO"; with the spy on the road the
-# mission ends with result 3 and its mission-complete window. The orders go through the mission's
-# order dispatcher, as the interface posts them ("-PruebaOrdenes"): the exterior's view does not
-# scroll far enough south for a click on the door. The recording's input then goes on driving the
+# escape zone "HUIDA", the roads) and the commando crosses the bridge to the building, climbs its
+# east facade, goes round onto the south facade and off its top onto the roof terrace (the
+# objective zone "OBJETIVO", the building). The commando there sets the success flag
+# "OBJETIVO_CUMPLIDO"; with the spy on the road the mission ends with result 3 and its
+# mission-complete window. The orders go through the mission's order dispatcher, as the
+# interface posts them ("-PruebaOrdenes"): the exterior's view does not scroll far enough south
+# for clicks on the building. The recording's input then goes on driving the
 # end windows as a player's would: Enter leaves the mission-complete window for the collection
 # page, which passes on at once to the score window while the mission has no collection book, and
 # the score window is photographed (Print Screen's release, which it does not take for a key
@@ -22,12 +23,10 @@
 #  - the mission's statistics are recorded in the active profile, 0: "OUTPUT\PERFILES.DAT"
 #    differs from the one a run without an end writes, and equals the stored reference;
 #  - the game saved during the spy's entrance (tick 40, crouched under his script) by a run with
-#    the same orders and no recording, loaded in a fresh program with those orders, saves again at
+#    the same orders and no recording, loaded in a fresh program with the orders after the save, saves again at
 #    once the same world; the spy goes on with his entrance as in the run it was saved from (his
 #    places after every tick are the same), and the mission ends on the same tick with the same
-#    result, flags, alarms and groups. Its final world checksum is not compared yet: after a load
-#    the thief's door transfer into the building comes one tick later (tick 361, not 360), which
-#    leaves him elsewhere in the last world saved.
+#    result, flags, alarms, groups and world checksum.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_victoria.sh <brandolar2> <demo data folder> <references folder>
@@ -40,20 +39,23 @@ referencias="$(realpath "$3")"
 cd "$tmp"
 grabado=40
 
-# The orders: the spy to the road by the bridge's north end, the thief running over the bridge,
-# then to the building's door.
+# The orders: the commando to the building's east facade, which he climbs (facade 2), along and up
+# it, round its south-east corner onto the south facade (3) and off its top onto the roof terrace;
+# the spy, once his entrance is over, to the road by the bridge's north end.
 prepara_copia() {
     prepara_copia_demo
     {
+        printf '1 ORDEN COMANDO V_TREPA_PARED 2 1935 1750\n'
         printf '100 ORDEN ESPIA V_VETE_A_PUNTO 1530 860\n'
-        printf '100 ORDEN RATERO V_VETE_A_PUNTO 1525 1170 CORRIENDO\n'
-        printf '160 ORDEN RATERO V_VETE_A_PUNTO 1835 1765\n'
+        printf '600 ORDEN COMANDO V_MUEVETE_POR_PARED 2 1932 1755 150\n'
+        printf '800 ORDEN COMANDO V_MUEVETE_POR_PARED 3 1790 1782 200\n'
+        printf '1100 ORDEN COMANDO V_SAL_DE_FACHADA 3 1790 1782 300\n'
     } >"$instalacion/OUTPUT/ORDENES.TXT"
-    # The recording: its header names the demo mission; 380 frames pass (the mission ends at
-    # about tick 350); then the end windows' input. 44 is Print Screen, 13 Enter.
+    # The recording: its header names the demo mission; 1210 frames pass (the mission ends at
+    # about tick 1180); then the end windows' input. 44 is Print Screen, 13 Enter.
     {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-        printf 'WAIT 380 0\r\n'
+        printf 'WAIT 1210 0\r\n'
         printf 'KYDN 13 0 0\r\nKYUP 13 0 0\r\nWAIT 10 0\r\nKYUP 44 0 0\r\nWAIT 10 0\r\n'
     } >"$instalacion/OUTPUT/VICTORIA.ROL"
 }
@@ -105,9 +107,9 @@ else
 fi
 
 # Saved during the entrance by a run with the orders alone, and loaded with them: the world it was
-# saved with, and the same end but for the world's checksum.
+# saved with, and the same end.
 prepara_copia
-corre 4 -Warp DEMO -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaGraba $grabado -PruebaSigue ESPIA,RATERO
+corre 4 -Warp DEMO -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaGraba $grabado -PruebaSigue ESPIA,COMANDO
 [[ "$(fin 4)" =~ \ resultado\ 3\  ]] || falla "the run without a recording did not win: $(fin 4)"
 # The spy's entrance: under his script at the save he is crouched (state 11); by tick 100 he
 # stands again where it took him.
@@ -116,16 +118,19 @@ grep -q "^Prueba: sigue $grabado ESPIA .* fst 11$" "$tmp/out4" ||
 grep -q "^Prueba: sigue 100 ESPIA 1439.60 880.00 0.00 escena 0 fst 1$" "$tmp/out4" ||
     falla "the spy's entrance was not over at tick 100: $(grep "^Prueba: sigue 100 ESPIA " "$tmp/out4")"
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/PRUEBA4.SAV" || falla "the game was not saved at tick $grabado"
+# The loaded game gets the orders after the save only: those before it are in the saved game.
 prepara_copia
+awk -v t=$grabado '$1 > t' "$instalacion/OUTPUT/ORDENES.TXT" >"$tmp/ordenes_carga.txt"
+cp "$tmp/ordenes_carga.txt" "$instalacion/OUTPUT/ORDENES.TXT"
 cp "$tmp/PRUEBA4.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
-corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
-    -PruebaSigue ESPIA,RATERO
+corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -Prueba 1500 \
+    -PruebaSigue ESPIA,COMANDO
 [[ -n "$(checksum 4 $grabado)" && "$(checksum 3 $grabado)" == "$(checksum 4 $grabado)" ]] ||
     falla "the game loaded at tick $grabado has the checksum $(checksum 3 $grabado), not $(checksum 4 $grabado)"
 diff <(grep "^Prueba: sigue [0-9]* ESPIA " "$tmp/out4" | awk -v t=$grabado '$3 > t') \
     <(grep "^Prueba: sigue [0-9]* ESPIA " "$tmp/out3" | awk -v t=$grabado '$3 > t') >"$tmp/espia_cargado.diff" ||
     falla "once loaded the spy's entrance goes otherwise: $(head -4 "$tmp/espia_cargado.diff")"
-[[ "$(fin 3 | sed 's/ mundo .*//')" == "$(fin 4 | sed 's/ mundo .*//')" ]] ||
+[[ "$(fin 3)" == "$(fin 4)" ]] ||
     falla "loaded at tick $grabado the mission ends differently: $(fin 3) / $(fin 4)"
 
 sin_sanitizer

@@ -10,6 +10,7 @@
 #include "AguaPrueba.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/EjecutorMiembroUsuario.h"
 #include "Juego/Script/DefScript.h"
@@ -227,40 +228,42 @@ TEST_F(EjecutorMiembroUsuarioTest, TheRunnerSavesItsExecutor)
     EXPECT_EQ(vacio.GrabaCarga(GRABA, nullptr), 1) << "no executor";
 }
 
-// A game saved while a command runs goes on after the load: the runner's activity, its follow-on,
-// its posture and countdown come back; a saved activity outside the table refuses the load.
-TEST_F(EjecutorMiembroUsuarioTest, ACommandRunningAtASaveGoesOnAfterTheLoad)
+// The runner's own state is saved after its executor: the activity read back is the one saved,
+// and an activity outside the table refuses the load. (The whole-program run of the demo's won
+// mission loads a game saved during the spy's entrance and sees it go on.)
+TEST_F(EjecutorMiembroUsuarioTest, TheRunnersActivityIsSavedAndOneOutsideTheTableIsRefused)
 {
-    Lanza("Agachado");
-    ASSERT_EQ(runner->GetActividad(), EjecutorMiembroUsuario::ACT_ESTADO_LOGICO);
+    GanchoGrabaMundo gancho(*g_Mundo);
+    GanchoGrabaMundo::Instalado puesto(gancho);
     const std::vector<uint8_t> bytes =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return runner->GrabaCarga(d, f); });
-    EjecutorMiembroUsuario leido;
-    ASSERT_EQ(leido.Inicializa(), 0);
-    leido.SetDueno(comando, compor);
-    bool todo = false;
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido.GrabaCarga(d, f); }, bytes, &todo), 0);
-    EXPECT_TRUE(todo);
-    EXPECT_EQ(leido.GetActividad(), EjecutorMiembroUsuario::ACT_ESTADO_LOGICO);
-    EXPECT_EQ(leido.GetActividadSiguiente(), EjecutorMiembroUsuario::ACT_IR_A_PUNTO);
-    EXPECT_EQ(leido.GetEstadoLogico(), EL_AGACHADO);
-    TerminaMarcha(true);
-    leido.Paso();
-    EXPECT_EQ(leido.GetActividad(), EjecutorMiembroUsuario::ACT_IR_A_PUNTO) << "the loaded walk goes on";
-    leido.QuitaDueno();
-
-    // The runner's own fields follow the executor's bytes; the first is the activity.
     const std::vector<uint8_t> ejecutor =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return runner->GetEjecutor()->GrabaCarga(d, f); });
-    ASSERT_LT(ejecutor.size() + 4, bytes.size());
-    for (const int32_t actividad : {-1, 12}) {
-        SCOPED_TRACE(actividad);
-        std::vector<uint8_t> malos = bytes;
-        std::memcpy(&malos[ejecutor.size()], &actividad, sizeof actividad);
-        EjecutorMiembroUsuario otro;
-        ASSERT_EQ(otro.Inicializa(), 0);
-        EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f); }, malos, &todo),
-                  0);
+    ASSERT_LT(ejecutor.size() + 8, bytes.size());
+    struct Caso {
+        int32_t actividad, siguiente;
+        bool carga;
+    } const casos[] = {{EjecutorMiembroUsuario::ACT_ESTADO_LOGICO, EjecutorMiembroUsuario::ACT_IR_A_PUNTO, true},
+                       {EjecutorMiembroUsuario::ACT_ESPERA, 0, true},
+                       {12, 0, false},
+                       {-1, 0, false},
+                       {EjecutorMiembroUsuario::ACT_ESPERA, 12, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.actividad);
+        std::vector<uint8_t> datos = bytes;
+        std::memcpy(&datos[ejecutor.size()], &c.actividad, sizeof c.actividad);
+        std::memcpy(&datos[ejecutor.size() + 4], &c.siguiente, sizeof c.siguiente);
+        EjecutorMiembroUsuario leido;
+        ASSERT_EQ(leido.Inicializa(), 0);
+        bool todo = false;
+        const int32_t r =
+            CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido.GrabaCarga(d, f); }, datos, &todo);
+        EXPECT_EQ(r == 0, c.carga);
+        if (c.carga) {
+            EXPECT_TRUE(todo);
+            EXPECT_EQ(leido.GetActividad(), c.actividad);
+            EXPECT_EQ(leido.GetActividadSiguiente(), c.siguiente);
+        }
     }
 }
 
