@@ -1,7 +1,9 @@
 // The demo mission's script groups, "DATA\MISIONES\DEMO\GRUPOS.DAT" (named by the world section's
-// "FILE_GRUPOS_SCRIPT"): the door guard's rounds in front of the guard post, the spy's walk to the
-// bridge's north end, and a watch over the bridge and the ford that counts its rounds with FOR,
-// waits with WHILE_DO and DO ... WHILE, jumps to labels and keeps the posts it visits in a list;
+// "FILE_GRUPOS_SCRIPT"): the door guard's rounds in front of the guard post, the spy's entrance
+// (launched by his group when the mission starts: he crouches, creeps a few steps east towards the
+// road, turns, waits and stands up, and is the player's again well before tick 100), and a watch
+// over the bridge and the ford that counts its rounds with FOR, waits with WHILE_DO and DO ...
+// WHILE, jumps to labels and keeps the posts it visits in a list;
 // and the guards' group, which waits for the alarm ("ALRM"), raises its flags and calls the
 // reinforcements ("REFZ") 100 ticks later.
 // Beside it, "SCRIPTS_RECHAZADOS.DAT": one script for each error the script compiler must refuse,
@@ -44,14 +46,14 @@ const char* const kGrupos = R"([
       ) ]
     [ .NOMBRE ESPIAS
       .MIEMBROS ( ESPIA )
-      .SCRIPT_DE_GRUPO [ .ORDENES ( ! ESPERAR_INFINITO ) ]
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! LANZAR_SCRIPT EntradaEspia ! ESPERAR_INFINITO ) ]
       .SCRIPTS (
         [ .NOMBRE EntradaEspia
-          .ORDENES ( ! IRAPOS ( 1415 880 0 EXTERIOR )
-                     ! IRAPOS ( 1450 880 0 EXTERIOR ) NORMAL CORRIENDO
-                     ! IRAPOSP PUENTE_NORTE NORMAL ANDANDO SLOW
+          .ORDENES ( ! SET_ESTADO_LOGICO AGACHADO
+                     ! IRAPOS ( 1440 880 0 EXTERIOR ) AGACHADO ANDANDO
                      ! SET_ANGULO 90
-                     ! ESPERAR_TIEMPO 20 ) ]
+                     ! ESPERAR_TIEMPO 20
+                     ! SET_ESTADO_LOGICO NORMAL ) ]
       ) ]
     [ .NOMBRE VIGIAS
       .MIEMBROS ( Guardia2 Guardia3 Nadie )

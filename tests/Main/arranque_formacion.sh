@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The demo mission's squad ordered as a group through the in-game interface, in the whole program,
-# headless: "-Warp DEMO" with a recorded input (640 x 480) played into it. A band dragged with the
+# headless: "-Warp DEMO" with a recorded input (640 x 480) played into it. Once the spy's scripted
+# entrance is over (the recording waits 85 frames), a band dragged with the
 # right button around the commando, the spy, the thief and the dog selects the four of them; a click
 # on the road beyond the bridge sends them across it in formation; the arrow key Up scrolls the view
 # on; a second click sends them further along the road, and a right click stops them on the way.
@@ -29,7 +30,7 @@ sin_pantalla
 demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
 cd "$tmp"
-ticks=300
+ticks=375
 escuadra=(COMANDO ESPIA RATERO BRUNDO)
 
 # The recording: its header names the demo mission; then the input, frame by frame. On the first
@@ -42,7 +43,7 @@ prepara_copia() {
     {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT1 %s %s 0\r\nB1RE %s %s 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
-        printf 'WAIT 10 0\r\n'
+        printf 'WAIT 85 0\r\n'
         printf 'MMOV 225 135 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 135 0\r\nWAIT 2 0\r\nMMOV 280 220 0\r\nWAIT 2 0\r\n'
         printf 'MMOV 345 300 0\r\nWAIT 2 0\r\nB2RE 345 300 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
         clic 380 50
@@ -57,8 +58,9 @@ prepara_copia() {
     } >"$instalacion/OUTPUT/FORMACION.ROL"
 }
 
-# One character's places in a run: "TICK X Y" lines.
-lugares() { grep "^Prueba: sigue [0-9]* $2 " "$1" | awk '{print $3, $5, $6}'; }
+# One character's places in a run from tick 80, once the spy's scripted entrance at the mission's
+# start is over: "TICK X Y" lines.
+lugares() { grep "^Prueba: sigue [0-9]* $2 " "$1" | awk '$3 >= 80 {print $3, $5, $6}'; }
 # The first tick at which a places file shows a move.
 primer_paso() { awk 'NR > 1 && ($2 != x || $3 != y) { print $1; exit } { x = $2; y = $3 }' "$1"; }
 # The last tick at which a places file shows a move.

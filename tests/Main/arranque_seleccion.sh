@@ -4,13 +4,15 @@
 # click on the spy (ESPIA) selects him; a click on the ground walks him there; a double click
 # further on runs him. The thief's key (8) selects the thief (RATERO); his panel's record button,
 # two clicks on the ground and the record button again record two orders without sending them; his
-# play button plays them back, one after the other. Twice on a fresh copy of the demo data:
+# play button plays them back, one after the other. The spy is sent only once his scripted entrance
+# at the mission's start is over (he crouches and creeps a few steps east, up to tick 70 or so).
+# Twice on a fresh copy of the demo data:
 #  - the two characters' places after every tick ("-PruebaSigue") equal the stored reference, and
 #    both runs reach the same world checksum; the spy walks, then runs; the thief stands still
 #    until the play button, then stops at the first recorded place and goes on to the second;
 #  - the frame of the last tick (the thief selected: his panel shown) equals the stored reference
 #    picture, and both runs draw it alike;
-#  - the game saved at tick 200 (the thief walking to the first place, the second order still
+#  - the game saved at tick 270 (the thief walking to the first place, the second order still
 #    queued), the same file in both runs, and loaded in a fresh program saves again at once the
 #    same file, with the same interface block ("SUPR" to "SUPR", the queued order in it), and goes
 #    on as the first run did: the thief reaches the same places at the same ticks.
@@ -24,11 +26,11 @@ sin_pantalla
 demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
 cd "$tmp"
-ticks=330
-grabado=200
+ticks=400
+grabado=270
 
 # The recording: its header names the demo mission; then the input, frame by frame. The spy stands
-# at (263, 235) on the first screen; the thief's panel has its record button at (534, 458) and its
+# at (263, 235) on the first screen when the recording selects him, and is sent 75 frames later; the thief's panel has its record button at (534, 458) and its
 # play button at (534, 426).
 prepara_copia() {
     prepara_copia_demo
@@ -37,7 +39,7 @@ prepara_copia() {
         clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT%s %s %s 0\r\nB%sRE %s %s 0\r\n' "$2" "$3" "$1" "$2" "$3" "$1" "$2" "$3"; }
         printf 'WAIT 10 0\r\n'
         clic 2 263 235
-        printf 'WAIT 5 0\r\n'
+        printf 'WAIT 75 0\r\n'
         clic 1 200 300
         printf 'WAIT 60 0\r\n'
         clic 1 300 340
@@ -92,17 +94,20 @@ cmp -s "$tmp/recorrido1.txt" "$tmp/recorrido2.txt" ||
 cmp -s "$tmp/final1.bmp" "$tmp/final2.bmp" || falla "the last frames of two runs differ"
 cmp -s "$tmp/PRUEBA1.SAV" "$tmp/PRUEBA2.SAV" || falla "the games two runs saved at tick $grabado differ"
 
-# What the input did. The spy: still until selected and sent, a walk (at most 3.5 a tick), then a
-# run (over 4.5 a tick) to a second place. The thief: still while his orders are recorded, then
+# What the input did. The spy, from his place at the start and once his entrance is over (tick
+# 100): still until sent, a walk (at most 3.5 a tick), then a run (over 4.5 a tick) to a second
+# place. The thief: still while his orders are recorded, then
 # two walks with a stop between them, at two different places.
-lugares "$tmp/out1" ESPIA >"$tmp/espia.txt"
+lugares "$tmp/out1" ESPIA >"$tmp/espia_todo.txt"
 lugares "$tmp/out1" RATERO >"$tmp/ratero.txt"
-[[ "$(head -1 "$tmp/espia.txt")" == "1 1415.00 880.00" ]] || falla "the spy did not start at his place: $(head -1 "$tmp/espia.txt")"
+[[ "$(head -1 "$tmp/espia_todo.txt")" == "1 1415.00 880.00" ]] ||
+    falla "the spy did not start at his place: $(head -1 "$tmp/espia_todo.txt")"
+awk '$1 >= 100' "$tmp/espia_todo.txt" >"$tmp/espia.txt"
 mapfile -t espia < <(paradas "$tmp/espia.txt")
 [[ ${#espia[@]} -ge 2 && "${espia[0]}" != "${espia[1]}" ]] || falla "the spy did not go to two places: ${espia[*]}"
 primera=$(awk -v p="${espia[0]}" '$2 " " $3 == p {print $1; exit}' "$tmp/espia.txt")
-(($(echo "$(paso_maximo "$tmp/espia.txt" 0 "$primera") <= 3.5" | bc))) ||
-    falla "the spy's first move was not a walk: $(paso_maximo "$tmp/espia.txt" 0 "$primera") a tick"
+(($(echo "$(paso_maximo "$tmp/espia.txt" 100 "$primera") <= 3.5" | bc))) ||
+    falla "the spy's first move was not a walk: $(paso_maximo "$tmp/espia.txt" 100 "$primera") a tick"
 (($(echo "$(paso_maximo "$tmp/espia.txt" "$primera" $ticks) > 4.5" | bc))) ||
     falla "the spy's second move was not a run: $(paso_maximo "$tmp/espia.txt" "$primera" $ticks) a tick"
 mapfile -t ratero < <(paradas "$tmp/ratero.txt")

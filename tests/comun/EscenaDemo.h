@@ -28,6 +28,8 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/AUGoTo.h"
+#include "Juego/Script/GrupoScript.h"
+#include "Juego/Script/ListaGruposScript.h"
 #include "Juego/Personajes/AccionUsuario.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Motores/PathTool.h"
@@ -157,6 +159,12 @@ public:
         misionAnterior = g_Mision;
         InstalacionJuego::PublicaMision(mision.get());
         if (mision->Carga("DEMO", "DEMO") != 0) return "the demo mission does not load";
+        // The runs play the squad from the mission's first tick: the spy is taken out of his
+        // script group, so that the scripted entrance it launches at the start does not hold him
+        // (the whole-program runs play it).
+        if (const ListaGruposScript* grupos = g_Mundo ? g_Mundo->Gestores().GetGruposScript().get() : nullptr)
+            if (GrupoScript* espias = grupos->BuscaGrupo("ESPIAS", nullptr))
+                if (Bicho* espia = g_Mundo->BuscaBicho("ESPIA")) espias->QuitaMiembro(espia);
         // The scene's pictures and clicks are the world's alone: the in-game interface's main
         // terminal is switched off, its elements taken off the screen (the interface's own frames
         // are the end-to-end run's).

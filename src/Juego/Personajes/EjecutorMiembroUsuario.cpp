@@ -7,6 +7,7 @@
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
@@ -18,6 +19,7 @@
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Script/EjecutorScript.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -379,10 +381,58 @@ void EjecutorMiembroUsuario::SiguienteOrden()
     }
 }
 
+// The executor, then the runner's own state: without it a game saved while a command runs (a
+// walk, a wait, a posture change) would load with the runner idle, and the script would stop
+// where it stood. References go by name or index; an activity outside the table fails the load.
 int32_t EjecutorMiembroUsuario::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (!ejecutor || ejecutor->GrabaCarga(direccion, flujo) != 0) return 1;
     // The report follows the loaded executor.
     if (direccion == 0) ejecutor->GetInforme(&informe);
+    int32_t act = actividad, siguiente = actividadSiguiente;
+    Vector3D punto{destino.x, destino.y, destino.z};
+    PoligonoMapa* suelo = destino.poligono;
+    PosicionNombrada* predef = destinoPredef;
+    Ruta* rutaLeida = ruta;
+    Bicho* posteLeido = poste;
+    bool corre = correr, infinita = esperaInfinita, arranco = arrancado, terminada = ordenTerminada;
+    bool controlable = eraControlable, fantasma = esFantasma;
+    int32_t ticks = ticksRestantes, estado = estadoLogico, anim = animacion, mantener = mantenerAnimacion;
+    int32_t frames = framesRestantes;
+    uint32_t ang = angulo;
+    uint16_t listas = listasFantasma;
+    if (GrabaCargaValor(direccion, &act, flujo) || GrabaCargaValor(direccion, &siguiente, flujo) ||
+        GrabaCargaValor(direccion, &ticks, flujo) || GrabaCargaValor(direccion, &corre, flujo) ||
+        GrabaCargaValor(direccion, &estado, flujo) || GrabaCargaPosMundo(direccion, &punto, &suelo, flujo) ||
+        GrabaCargaPunteroPosicion(direccion, &predef, flujo) || GrabaCargaValor(direccion, &ang, flujo) ||
+        GrabaCargaValor(direccion, &anim, flujo) || GrabaCargaValor(direccion, &mantener, flujo) ||
+        GrabaCargaValor(direccion, &frames, flujo) || GrabaCargaValor(direccion, &infinita, flujo) ||
+        GrabaCargaRuta(direccion, &rutaLeida, flujo) || GrabaCargaValor(direccion, &arranco, flujo) ||
+        GrabaCargaValor(direccion, &terminada, flujo) || GrabaCargaBicho(direccion, &posteLeido, flujo) ||
+        GrabaCargaValor(direccion, &controlable, flujo) || GrabaCargaValor(direccion, &fantasma, flujo) ||
+        GrabaCargaValor(direccion, &listas, flujo))
+        return 1;
+    if (direccion != 0) return 0;
+    if (act < ACT_INACTIVO || act > ACT_ENGANCHA_POSTE || siguiente < ACT_INACTIVO || siguiente > ACT_ENGANCHA_POSTE)
+        return 1;
+    actividad = act;
+    actividadSiguiente = siguiente;
+    ticksRestantes = ticks;
+    correr = corre;
+    estadoLogico = estado;
+    destino = PosMundo{punto.x, punto.y, punto.z, suelo};
+    destinoPredef = predef;
+    angulo = ang;
+    animacion = anim;
+    mantenerAnimacion = mantener;
+    framesRestantes = frames;
+    esperaInfinita = infinita;
+    ruta = rutaLeida;
+    arrancado = arranco;
+    ordenTerminada = terminada;
+    poste = posteLeido;
+    eraControlable = controlable;
+    esFantasma = fantasma;
+    listasFantasma = listas;
     return 0;
 }

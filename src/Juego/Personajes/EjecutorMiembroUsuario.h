@@ -62,8 +62,9 @@ public:
     // The character leaves script control: a running activity ends (idle).
     void Detiene();
     void Para() { actividad = ACT_INACTIVO; }
-    // The executor as `EjecutorScript::GrabaCarga` saves it; the runner's own fields are not
-    // saved. 0 or 1.
+    // The executor as `EjecutorScript::GrabaCarga` saves it, then the runner's own fields (the
+    // activity, its follow-on, targets, countdowns and the ghost's lists), so that a command
+    // running at a save goes on after the load. 0 or 1.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // The report handed out with event 93; the behaviour keeps `disponible` set while the

@@ -15,12 +15,8 @@ void CambiaPantallaFinMision(GestorAplicacion& app, int32_t resultado, const cha
 void CambiaPantallaFinMisionPuntuacion(GestorAplicacion& app, int32_t resultado, const char* texto,
                                        const int32_t valores[9])
 {
-    if (RatonAplicacion* raton = app.GetServicios().raton) {
-        if (raton->GetModo() == RatonAplicacion::REPRODUCCION)
-            raton->TerminaReproduccion();
-        else if (raton->GetModo() == RatonAplicacion::GRABACION)
-            raton->TerminaGrabacion();
-    }
+    if (RatonAplicacion* raton = app.GetServicios().raton; raton && raton->GetModo() == RatonAplicacion::GRABACION)
+        raton->TerminaGrabacion();
     app.CambiaPantalla(PANTALLA_FIN_MISION);
     if (auto* fin = dynamic_cast<PantallaFinMision*>(app.GetPantalla(PANTALLA_FIN_MISION)))
         fin->MuestraConPuntuacion(resultado, texto, valores);

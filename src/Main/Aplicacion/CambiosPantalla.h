@@ -8,7 +8,10 @@
 class GestorAplicacion;
 
 // To the end of a mission (kind 9) with its result and text; with the nine score values a running
-// input playback or recording ends first.
+// input recording ends first. A running playback goes on: its recorded input walks the end windows
+// (mission complete, collection, score) as a player would, with the mission still loaded for the
+// score window, and the playback ends as every playback does, when its recording runs out or Esc
+// stops it, which closes the game.
 void CambiaPantallaFinMision(GestorAplicacion& app, int32_t resultado, const char* texto);
 void CambiaPantallaFinMisionPuntuacion(GestorAplicacion& app, int32_t resultado, const char* texto,
                                        const int32_t valores[9]);

@@ -1,6 +1,7 @@
 // A player character under a member script: the demo commando is launched scripts of a group of
 // the test's own and its runner carries the commands out through his behaviour, his movement
 // manager and his animation player. Walks and posture changes are ended by hand.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "AguaPrueba.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Personajes/EjecutorMiembroUsuario.h"
 #include "Juego/Script/DefScript.h"
@@ -224,6 +226,45 @@ TEST_F(EjecutorMiembroUsuarioTest, TheRunnerSavesItsExecutor)
     EXPECT_TRUE(leido.GetInforme()->disponible);
     EjecutorMiembroUsuario vacio;
     EXPECT_EQ(vacio.GrabaCarga(GRABA, nullptr), 1) << "no executor";
+}
+
+// The runner's own state is saved after its executor: the activity read back is the one saved,
+// and an activity outside the table refuses the load. (The whole-program run of the demo's won
+// mission loads a game saved during the spy's entrance and sees it go on.)
+TEST_F(EjecutorMiembroUsuarioTest, TheRunnersActivityIsSavedAndOneOutsideTheTableIsRefused)
+{
+    GanchoGrabaMundo gancho(*g_Mundo);
+    GanchoGrabaMundo::Instalado puesto(gancho);
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return runner->GrabaCarga(d, f); });
+    const std::vector<uint8_t> ejecutor =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return runner->GetEjecutor()->GrabaCarga(d, f); });
+    ASSERT_LT(ejecutor.size() + 8, bytes.size());
+    struct Caso {
+        int32_t actividad, siguiente;
+        bool carga;
+    } const casos[] = {{EjecutorMiembroUsuario::ACT_ESTADO_LOGICO, EjecutorMiembroUsuario::ACT_IR_A_PUNTO, true},
+                       {EjecutorMiembroUsuario::ACT_ESPERA, 0, true},
+                       {12, 0, false},
+                       {-1, 0, false},
+                       {EjecutorMiembroUsuario::ACT_ESPERA, 12, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.actividad);
+        std::vector<uint8_t> datos = bytes;
+        std::memcpy(&datos[ejecutor.size()], &c.actividad, sizeof c.actividad);
+        std::memcpy(&datos[ejecutor.size() + 4], &c.siguiente, sizeof c.siguiente);
+        EjecutorMiembroUsuario leido;
+        ASSERT_EQ(leido.Inicializa(), 0);
+        bool todo = false;
+        const int32_t r =
+            CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido.GrabaCarga(d, f); }, datos, &todo);
+        EXPECT_EQ(r == 0, c.carga);
+        if (c.carga) {
+            EXPECT_TRUE(todo);
+            EXPECT_EQ(leido.GetActividad(), c.actividad);
+            EXPECT_EQ(leido.GetActividadSiguiente(), c.siguiente);
+        }
+    }
 }
 
 }  // namespace

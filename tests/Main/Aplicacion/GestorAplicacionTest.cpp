@@ -672,14 +672,25 @@ TEST_F(ConRatonTest, TrasUnRatoSinEntradaSeReproduceElSiguienteRollingDeLaLista)
     EXPECT_EQ(raton.reproducciones.back(), "DEMO1.ROL|OUTPUT\\CAPTURAS\\");  // the list starts over
 }
 
-TEST_F(ConRatonTest, UnaPuntuacionDeFinTerminaLaReproduccionEnCurso)
+// A scored end ends a recording, whose input stops there; a playback goes on with the end
+// windows, and ends when its recording runs out.
+TEST_F(ConRatonTest, UnaPuntuacionDeFinTerminaLaGrabacionPeroNoLaReproduccion)
 {
-    raton.modo = RatonAplicacion::REPRODUCCION;
-    const int32_t valores[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    app.PideComandoGeneral(3, "fin", valores);
-    app.Actualiza();
-    EXPECT_EQ(raton.terminadas, 1);
-    EXPECT_EQ(app.GetTipoActual(), PANTALLA_FIN_MISION);
+    struct Caso {
+        int32_t modo;
+        int32_t terminadas;
+    };
+    for (const Caso& caso : {Caso{RatonAplicacion::GRABACION, 1}, Caso{RatonAplicacion::REPRODUCCION, 0},
+                             Caso{RatonAplicacion::VIVO, 0}}) {
+        SCOPED_TRACE(caso.modo);
+        raton.modo = caso.modo;
+        raton.terminadas = 0;
+        const int32_t valores[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        app.PideComandoGeneral(3, "fin", valores);
+        app.Actualiza();
+        EXPECT_EQ(raton.terminadas, caso.terminadas);
+        EXPECT_EQ(app.GetTipoActual(), PANTALLA_FIN_MISION);
+    }
 }
 
 }  // namespace
