@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# A soldier's sight at night in the whole program, headless: "-Warp DEMO_NOCHE", the demo mission
+# on the night exterior (the night ambient on; the bridge sentry carries a torch whose beam wanders
+# on the ground some 120 units in front of him). The commando, ordered about by a recorded order
+# input ("-PruebaOrdenes"), walks to a spot 200 units in front of the bridge sentry
+# (CentinelaPuente) and stands there, crouches, and then creeps, crouched, round to a spot 140
+# units in front of the sentry, in the torch's beam. What the sentry's vision lists
+# ("-PruebaVistos") and where both stand and how ("-PruebaSigue") after every tick:
+#  - standing still at 200 units the sentry lists him; crouched there he does not (by night a low
+#    body is seen only in the short band, 93.3 units); crouched in the beam, beyond the short band,
+#    he is lit and listed again, not as one near;
+#  - two runs print the same lines and reach the same world checksum, equal to the stored
+#    reference (referencias/noche_vista.txt).
+# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# reference instead of comparing: look at it before committing.
+#   arranque_noche.sh <brandolar2> <demo data folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+referencias="$(realpath "$3")"
+cd "$tmp"
+centinela=CentinelaPuente
+ticks=560
+
+prepara_copia() {
+    prepara_copia_demo
+    printf '%s\r\n' '# 200 units in front of the bridge sentry, then crouched; then round to his torch beam.' \
+        '1 ORDEN Comando V_VETE_A_PUNTO 1477 709' '90 ORDEN Comando V_AGACHATE' \
+        '140 ORDEN Comando V_VETE_A_PUNTO 1600 700' >"$instalacion/OUTPUT/ORDENES.TXT"
+}
+
+for vez in 1 2; do
+    prepara_copia
+    corre $vez -Warp DEMO_NOCHE -Prueba $ticks -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaVistos $centinela \
+        -PruebaSigue "COMANDO,$centinela"
+    [[ -n "$(checksum $vez $ticks)" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
+    { grep -E "^Prueba: (vistos|sigue) " "$tmp/out$vez"; linea $vez $ticks; } >"$tmp/noche$vez.txt"
+done
+cmp -s "$tmp/noche1.txt" "$tmp/noche2.txt" || falla "two runs differ: $(diff "$tmp/noche1.txt" "$tmp/noche2.txt" | head -5)"
+referencia="$referencias/noche_vista.txt"
+if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+    cp "$tmp/noche1.txt" "$referencia"
+else
+    cmp -s "$referencia" "$tmp/noche1.txt" ||
+        falla "the night run differs from $referencia: $(diff "$referencia" "$tmp/noche1.txt" | head -5)"
+fi
+
+# Per tick: the commando's distance to the sentry, his physical state (1 standing, 11 crouched),
+# whether he stood still since the last tick, and how the sentry lists him ("-", "lejos", "cerca").
+awk -v c=$centinela '
+    $2 == "sigue:" || $1 != "Prueba:" { next }
+    $2 == "sigue" && $4 == "COMANDO" { x[$3] = $5; y[$3] = $6; f[$3] = $11 }
+    $2 == "sigue" && $4 == c { cx[$3] = $5; cy[$3] = $6 }
+    $2 == "vistos" && $4 == c {
+        v[$3] = "-"
+        for (i = 6; i <= NF && $i != "dummies"; ++i)
+            if ($i ~ /^COMANDO\//) v[$3] = ($i ~ /c$/) ? "cerca" : "lejos"
+    }
+    END {
+        for (t = 2; t in x; ++t) {
+            d = sqrt((x[t] - cx[t]) ^ 2 + (y[t] - cy[t]) ^ 2)
+            quieto = (x[t] == x[t - 1] && y[t] == y[t - 1]) ? 1 : 0
+            printf "%d %.1f %d %d %s\n", t, d, f[t], quieto, v[t]
+        }
+    }' "$tmp/noche1.txt" >"$tmp/tabla.txt"
+# Standing still 200 units away (199 to 201), he is listed on every such tick.
+de_pie=$(awk '$3 == 1 && $4 == 1 && $2 > 199 && $2 < 201' "$tmp/tabla.txt" | wc -l)
+de_pie_visto=$(awk '$3 == 1 && $4 == 1 && $2 > 199 && $2 < 201 && $5 == "lejos"' "$tmp/tabla.txt" | wc -l)
+[[ $de_pie -ge 5 && $de_pie_visto == "$de_pie" ]] ||
+    falla "standing 200 units from the sentry he is listed on $de_pie_visto of $de_pie ticks"
+# Crouched there, once his last listing has aged out (3 ticks), he is never listed.
+agachado=$(awk '$3 == 11 && $4 == 1 && $2 > 199 && $2 < 201' "$tmp/tabla.txt" | tail -n +4 | wc -l)
+agachado_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 199 && $2 < 201' "$tmp/tabla.txt" | tail -n +4 |
+    awk '$5 != "-"' | wc -l)
+[[ $agachado -ge 20 && $agachado_visto == 0 ]] ||
+    falla "crouched 200 units from the sentry he is listed on $agachado_visto of $agachado ticks"
+# Crouched in the beam, 130 to 150 units away: listed, and not in the near band.
+lejos=$(awk '$3 == 11 && $4 == 1 && $2 > 130 && $2 < 150' "$tmp/tabla.txt" | wc -l)
+lejos_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 130 && $2 < 150 && $5 == "lejos"' "$tmp/tabla.txt" | wc -l)
+[[ $lejos -ge 20 && $lejos_visto == "$lejos" ]] ||
+    falla "crouched in the torch's beam he is listed on $lejos_visto of $lejos ticks"
+# On his way round he crouched past beyond the short band in the dark, and was not listed then.
+oscuro=$(awk '$1 > 140 && $3 == 11 && $2 > 100 && $2 < 130 && $5 == "-"' "$tmp/tabla.txt" | wc -l)
+[[ $oscuro -ge 1 ]] || falla "the commando never crept unseen 100 to 130 units from the sentry"
+echo "standing at 200: listed $de_pie_visto/$de_pie ticks; crouched at 200: $agachado_visto/$agachado;" \
+    "crouched in the torch's beam: $lejos_visto/$lejos; crouched in the dark beyond the short band: $oscuro ticks unlisted"
+sin_sanitizer
+echo "PASS"
