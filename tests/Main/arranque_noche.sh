@@ -11,8 +11,21 @@
 #    he is lit and listed again, not as one near;
 #  - two runs print the same lines and reach the same world checksum, equal to the stored
 #    reference (referencias/noche_vista.txt).
+# Then what the player sees of the sentry's vision at night: a recorded input (640 x 480) played
+# into "-Warp DEMO_NOCHE" scrolls the view down to the sentry, the look button's key (O) puts the
+# interface in look mode and a click with Control held on the sentry shows his cone; the commando,
+# ordered at tick 45, runs up the road past the door guard, the soldiers hear him and are alerted,
+# and the sentry's cone turns to the alert colours; a click with Control held on the grass in front
+# of the sentry, inside his cone, places the witness marker there: the sentry, who sees its spot,
+# is its witness and his cone is shown. Twice on a fresh copy of the demo data:
+#  - the frames of the calm cone, of the alerted cone and of the marker's witness equal the stored
+#    reference pictures (referencias/noche_cono_*.bmp.gz), both runs draw them alike and end on the
+#    same world checksum;
+#  - on the grass in front of the sentry the calm frame differs from the frame of the same view
+#    taken before the click; where the alerted sentry looks, the alert frame differs from the calm
+#    one and from the frame before the click, and so does the witness's frame.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
-# reference instead of comparing: look at it before committing.
+# references instead of comparing: look at them before committing.
 #   arranque_noche.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
@@ -86,5 +99,70 @@ oscuro=$(awk '$1 > 140 && $3 == 11 && $2 > 100 && $2 < 130 && $5 == "-"' "$tmp/t
 [[ $oscuro -ge 1 ]] || falla "the commando never crept unseen 100 to 130 units from the sentry"
 echo "standing at 200: listed $de_pie_visto/$de_pie ticks; crouched at 200: $agachado_visto/$agachado;" \
     "crouched in the torch's beam: $lejos_visto/$lejos; crouched in the dark beyond the short band: $oscuro ticks unlisted"
+# The cone. Held keys of a "WAIT" line: 4 the down arrow, 32 Control. Scrolled down as far as the
+# view goes, the sentry stands at (458, 355). Frames: 2 the view before the click, 3 the sentry's
+# cone, 4 the same cone once the commando has run off, 5 the marker's witness.
+prepara_cono() {
+    prepara_copia_demo
+    {
+        printf 'DEMO_NOCHE\r\nDEMO_NOCHE\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
+        clic_control() { printf 'MMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
+        printf 'WAIT 5 0\r\nWAIT 15 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
+        printf 'MMOV 600 200 0\r\nWAIT 2 0\r\n'
+        foto
+        printf 'WAIT 2 0\r\n'
+        clic_control 458 355
+        printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
+        foto
+        printf 'WAIT 80 0\r\n'
+        foto
+        printf 'WAIT 10 0\r\n'
+        clic_control 330 400
+        printf 'MMOV 600 200 0\r\nWAIT 30 0\r\n'
+        foto
+        printf 'WAIT 600 0\r\n'
+    } >"$instalacion/OUTPUT/CONO.ROL"
+    printf '# The commando runs up the road towards the door guard.\r\n45 ORDEN COMANDO V_VETE_A_PUNTO 1150 500 CORRIENDO\r\n' \
+        >"$instalacion/OUTPUT/ORDENES.TXT"
+}
+
+# The colour of a pixel (x, y from the top left) of a 24-bit frame, as six hex digits.
+pixel() {
+    local inicio ancho alto fila
+    inicio=$(od -An -tu4 -j10 -N4 "$1" | xargs)
+    read -r ancho alto < <(od -An -tu4 -j18 -N8 "$1")
+    fila=$(((ancho * 3 + 3) / 4 * 4))
+    od -An -tx1 -j $((inicio + (alto - 1 - $3) * fila + $2 * 3)) -N3 "$1" | tr -d ' \n'
+}
+
+tc=200
+for vez in 1 2; do
+    prepara_cono
+    corre "c$vez" -Warp DEMO_NOCHE -Rolling CONO.ROL -Prueba $tc -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+    [[ -n "$(checksum "c$vez" $tc)" ]] || falla "cone run $vez did not reach tick $tc: $(tail -5 "$tmp/outc$vez")"
+    for n in 2 3 4 5; do
+        cp "$instalacion/OUTPUT/CAPTURAS/CP00000$n.BMP" "$tmp/foto${n}_$vez.bmp" || falla "cone run $vez took no frame $n"
+    done
+done
+[[ "$(checksum c2 $tc)" == "$(checksum c1 $tc)" ]] || falla "the cone runs' checksums at tick $tc differ"
+for n in 2 3 4 5; do
+    cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
+done
+sin=$(pixel "$tmp/foto2_1.bmp" 300 200)
+calma=$(pixel "$tmp/foto3_1.bmp" 300 200)
+[[ "$calma" != "$sin" ]] || falla "the sentry's cone is not drawn"
+sin=$(pixel "$tmp/foto2_1.bmp" 200 380)
+antes=$(pixel "$tmp/foto3_1.bmp" 200 380)
+alerta=$(pixel "$tmp/foto4_1.bmp" 200 380)
+testigo=$(pixel "$tmp/foto5_1.bmp" 200 380)
+[[ "$alerta" != "$sin" && "$alerta" != "$antes" ]] || falla "the alerted sentry's cone is not drawn where he looks"
+[[ "$testigo" != "$sin" ]] || falla "no witness's cone is drawn once the marker is placed"
+for par in "3 noche_cono_centinela" "4 noche_cono_alerta" "5 noche_cono_testigo"; do
+    read -r n nombre <<<"$par"
+    compara_marco "$tmp/foto${n}_1.bmp" "$referencias/$nombre.bmp.gz" "frame $n"
+done
+echo "the cone: calm $calma, alerted $alerta, the witness's $testigo"
+
 sin_sanitizer
 echo "PASS"
