@@ -7,6 +7,9 @@
 // - the mission's world adds the night ambient ("DATOS_LUZAMBIENTE" with "NOCTURNA"), so the night
 //   exterior is dark and its characters are seen by the night bands; the day exterior, out of
 //   play, shows the night pictures too, so that the folder holds one copy of them;
+// - the watch group ("VIGIAS") has one more script, which no order launches: it reads the night
+//   exterior's number through a query function and picks its members with a selection criterion,
+//   so that the mission's load shows both compiling;
 // - the bridge sentry carries a torch ("TENGO_LINTERNA"), the one light the night exterior has:
 //   its beam wanders on the ground some 120 units in front of him;
 // - the other files (sectors, 3D scenarios, the notebook's picture, the string table) are the
@@ -36,6 +39,12 @@ constexpr const char* kNoche = "EXTERIOR_NOCHE";
 // scripts and the day pictures (the night mission names the night ones).
 const std::set<std::string> kOmitidos = {"CARGA.DAT", "CARGA.GRL", "SCRIPTS_RECHAZADOS.DAT", "EXTERIOR.VIS",
                                          "EXTERIOR.AGU"};
+// The script added to the watch group, before its first script.
+constexpr const char* kGrupoVigias = "[ .NOMBRE VigilaPuente";
+constexpr const char* kScriptNoche = R"([ .NOMBRE CuentaNoche .SIMPLE FALSE .CRISELBI ( CUALQUIERA CANT TODOS )
+          .VARIABLES ( TDS_NUMERO Escena )
+          .ORDENES ( ! SETVAR $Escena ( %GetNumEscenario ( EXTERIOR_NOCHE ) ) ! ESPERAR_INFINITO ) ]
+        )";
 // The text files whose places move to the night exterior.
 const std::set<std::string> kTextos = {"BASE.DAT", "GRUPOS.DAT", "BICHOS.DAT"};
 
@@ -100,7 +109,15 @@ int EscribeMisionNoche(const fs::path& instalacion)
         const std::string nombre = entrada.path().filename().string();
         if (!entrada.is_regular_file() || kOmitidos.count(nombre) != 0 || nombre == "DEMO.MIS") continue;
         if (kTextos.count(nombre) != 0) {
-            const std::string texto = ANoche(LeeTexto(entrada.path()));
+            std::string texto = ANoche(LeeTexto(entrada.path()));
+            if (nombre == "GRUPOS.DAT") {
+                const size_t vigias = texto.find(kGrupoVigias);
+                if (vigias == std::string::npos) {
+                    std::fprintf(stderr, "DemoMisionNoche: GRUPOS.DAT has no watch group\n");
+                    return 1;
+                }
+                texto.insert(vigias, kScriptNoche);
+            }
             if (!SeLee(texto, nombre.c_str()) || !demo::GuardaBytes(noche / nombre, texto, &error)) {
                 std::fprintf(stderr, "DemoMisionNoche: %s %s\n", nombre.c_str(), error.c_str());
                 return 1;

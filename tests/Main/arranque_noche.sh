@@ -10,7 +10,10 @@
 #    body is seen only in the short band, 93.3 units); crouched in the beam, beyond the short band,
 #    he is lit and listed again, not as one near;
 #  - two runs print the same lines and reach the same world checksum, equal to the stored
-#    reference (referencias/noche_vista.txt).
+#    reference (referencias/noche_vista.txt);
+#  - the mission's script groups compile at its load: their listing ("-PruebaScripts") holds the
+#    watch group's night script, whose query call and selection criterion compile against the
+#    game's function table.
 # Then what the player sees of the sentry's vision at night: a recorded input (640 x 480) played
 # into "-Warp DEMO_NOCHE" scrolls the view down to the sentry, the look button's key (O) puts the
 # interface in look mode and a click with Control held on the sentry shows his cone; the commando,
@@ -47,10 +50,15 @@ prepara_copia() {
 for vez in 1 2; do
     prepara_copia
     corre $vez -Warp DEMO_NOCHE -Prueba $ticks -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaVistos $centinela \
-        -PruebaSigue "COMANDO,$centinela"
+        -PruebaSigue "COMANDO,$centinela" -PruebaScripts
     [[ -n "$(checksum $vez $ticks)" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
     { grep -E "^Prueba: (vistos|sigue) " "$tmp/out$vez"; linea $vez $ticks; } >"$tmp/noche$vez.txt"
 done
+# The night mission's script groups compiled at its load ("-PruebaScripts"), the watch group's
+# script with a query call and a selection criterion among them.
+sed -n 's/^Prueba: script //p' "$tmp/out1" >"$tmp/scripts.txt"
+grep -q "^SCRIPT CuentaNoche" "$tmp/scripts.txt" && grep -q "%GetNumEscenario" "$tmp/scripts.txt" ||
+    falla "the night groups did not compile with the query call: $(grep -A3 CuentaNoche "$tmp/scripts.txt")"
 cmp -s "$tmp/noche1.txt" "$tmp/noche2.txt" || falla "two runs differ: $(diff "$tmp/noche1.txt" "$tmp/noche2.txt" | head -5)"
 referencia="$referencias/noche_vista.txt"
 if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
