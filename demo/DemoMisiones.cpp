@@ -1,7 +1,8 @@
 // The campaign of the demo data set and its load screens:
 // - "DATA\MISIONES\MISIONES.DAT", the campaign list: the demo mission "DEMO" (folder DEMO, a main
-//   mission with its own load screen and its three mission codes) and "DEMO_NOCHE", a minor
-//   mission that depends on it;
+//   mission with its own load screen and its three mission codes) and "DEMO_NOCHE" (folder
+//   DEMO_NOCHE, the same mission at night: DemoMisionNoche.cpp), a minor mission that depends on
+//   it;
 // - "DATA\MISIONES\EXTRA.DAT", a list file for the command line's "Em": "DEMO_EXTRA", a tutorial;
 // - "DATA\INTERFAZ\SAVELOAD.GRL", the standard load screen: a picture of a crate of dynamite under
 //   a night sky ("DIBUJO"), the fuse that burns down toward the crate ("BARRA"), its spark in nine
@@ -40,7 +41,7 @@ const char* const kMisiones = R"([
   ]
   .DEMO_NOCHE [
     .MIS DEMO_NOCHE
-    .DIR DEMO
+    .DIR DEMO_NOCHE
     .HTIT MDEN
     .ALIADOS ( COMANDO )
     .DEPENDE_DE DEMO

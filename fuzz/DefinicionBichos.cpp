@@ -51,15 +51,13 @@ void Borra(T* p)
 int32_t Falla(const NodoDatos* n) { return n == nullptr || n->GetBool("FALLA", false) ? 1 : 0; }
 bool Conocida(const char* clase) { return clase[0] != '\0' && clase[0] != 'X'; }
 
-// The parts built later: the motor, the senses, the passenger part and cabin, the approach data,
-// the logical state and the harassment counters. The senses and the behaviours are made through
-// their class registries, whose rows ("VistaTriangular", "Oido", "Olfato", "ComporUsuario") are
+// The parts built later: the motor, the senses, the passenger part and cabin, the approach data
+// and the logical state. The senses and the behaviours are made through their class registries, whose rows ("VistaTriangular", "Oido", "Olfato", "ComporUsuario") are
 // filled here for the run.
 class PartesFuzz : public ServiciosMotorBicho,
                    public ServiciosSentidosBicho,
                    public ServiciosVehiculoBicho,
-                   public ServiciosNavegacionBicho,
-                   public ServiciosAcosoBicho {
+                   public ServiciosNavegacionBicho {
 public:
     Motor* CreaMotor(const char* c) override { return Conocida(c) ? Nueva<Motor>() : nullptr; }
     int32_t ConfiguraVista(Vista*, const NodoDatos* n, Bicho*) override { return Falla(n); }
@@ -83,8 +81,6 @@ public:
         return Falla(n) ? nullptr : Nueva<EstadoLogico>();
     }
     void DestruyeEstadoLogico(EstadoLogico* p) override { Borra(p); }
-    ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Nueva<ContadoresAcoso>(); }
-    void DestruyeContadoresAcoso(ContadoresAcoso* p) override { Borra(p); }
 };
 
 template <class T>
@@ -147,7 +143,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     PonServiciosSentidosBicho(&partes);
     PonServiciosVehiculoBicho(&partes);
     PonServiciosNavegacionBicho(&partes);
-    PonServiciosAcosoBicho(&partes);
     const int32_t n = lista != nullptr ? lista->GetNumHijos() : 1;
     for (int32_t i = 0; i < n && i < 256; ++i) {
         const NodoDatos* definicion = lista != nullptr ? lista->GetHijoIndice(i) : raiz;
@@ -160,7 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             __builtin_trap();  // a failed read left a part alive
         }
     }
-    PonServiciosAcosoBicho(nullptr);
     PonServiciosNavegacionBicho(nullptr);
     PonServiciosVehiculoBicho(nullptr);
     PonServiciosSentidosBicho(nullptr);

@@ -9,6 +9,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -242,7 +243,7 @@ void Bicho::LiberaPartes()
     habitaculo = nullptr;
     if (datosAproximacion != nullptr) navegacion.DestruyeDatosAproximacion(datosAproximacion);
     datosAproximacion = nullptr;
-    if (contadoresAcoso != nullptr) GetServiciosAcosoBicho().DestruyeContadoresAcoso(contadoresAcoso);
+    delete contadoresAcoso;
     contadoresAcoso = nullptr;
     objetosPortados.reset();
     mochila.reset();

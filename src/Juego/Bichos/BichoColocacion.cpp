@@ -36,7 +36,6 @@ const AltaGrupoCara ALTAS_COLOCACION[] = {
      [] { return Llena("mission logic"); }},
     {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception",
      [] { return Llena("perception"); }},
-    {"ServiciosColocacion", "the harassment counters of a bicho", "scripting", [] { return Llena("scripting"); }},
     {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
 };

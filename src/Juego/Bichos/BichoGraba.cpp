@@ -8,6 +8,7 @@
 #include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -35,7 +36,6 @@ const AltaGrupoCara ALTAS_GRABA[] = {
      [] { return Llena("perception"); }},
     {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors", [] { return Llena("motors"); }},
     {"ServiciosGrabaBicho", "the saved navigation object of a bicho", "navigation", [] { return Llena("navigation"); }},
-    {"ServiciosGrabaBicho", "the saved harassment counters of a bicho", "scripting", [] { return Llena("scripting"); }},
 };
 
 constexpr uint32_t TAM_NOMBRE_CLASE = 256;
@@ -71,6 +71,20 @@ int32_t ParteConPresencia(int32_t direccion, FlujoGrabaCarga* flujo, ParteGrabad
         if (parte == nullptr) return 1;
     }
     return s.Graba(tipo, direccion, flujo, ParteDe(parte), bicho);
+}
+
+// The harassment counters behind a presence word, in their own block.
+int32_t GrabaAcoso(int32_t direccion, FlujoGrabaCarga* flujo, ContadoresAcoso*& contadores, Bicho* bicho)
+{
+    bool presente = contadores != nullptr;
+    if (Presencia(direccion, presente, flujo)) return 1;
+    if (!presente) return 0;
+    if (!direccion) {
+        delete contadores;
+        contadores = CreaContadoresAcoso(bicho);
+        if (contadores == nullptr) return 1;
+    }
+    return contadores->GrabaCarga(direccion, flujo);
 }
 
 // A part written as its class name (empty for none) followed by its own fields.
@@ -350,8 +364,7 @@ int32_t Bicho::GrabaPartesFinales(int32_t d, FlujoGrabaCarga* f)
     return GrabaAcciones(d, f) || ParteConPresencia(d, f, PARTE_OIDO, oido, this) ||
            ParteConPresencia(d, f, PARTE_OLFATO, olfato, this) ||
            ParteConPresencia(d, f, PARTE_APROXIMACION, datosAproximacion, this) ||
-           ParteConPresencia(d, f, PARTE_PASAJERO, pasajero, this) ||
-           ParteConPresencia(d, f, PARTE_ACOSO, contadoresAcoso, this) ||
+           ParteConPresencia(d, f, PARTE_PASAJERO, pasajero, this) || GrabaAcoso(d, f, contadoresAcoso, this) ||
            ParteConPresencia(d, f, PARTE_ESTADO_LOGICO, estadoLogico, this) ||
            ParteConPresencia(d, f, PARTE_PORTADOS, objetosPortados, this) ||
            ParteConPresencia(d, f, PARTE_MOCHILA, mochila, this) || GrabaApoyo(d, f);

@@ -4,6 +4,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/ServiciosBicho.h"
@@ -134,9 +135,9 @@ bool Bicho::GetDatoOrden(int32_t& valor) const
     return true;
 }
 
-void Bicho::CambiaAcoso(int32_t contador, int32_t valor, bool anade)
+void Bicho::CambiaAcoso(int32_t contador, int32_t, bool anade)
 {
-    if (contadoresAcoso != nullptr) C().CambiaAcoso(contadoresAcoso, contador, valor, anade);
+    if (contadoresAcoso != nullptr) contadoresAcoso->Cambia(contador, anade);
 }
 
 void Bicho::MarcaTickActual()

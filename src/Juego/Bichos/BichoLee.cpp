@@ -18,6 +18,7 @@
 #include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -443,7 +444,7 @@ int32_t Bicho::LeeSentidos(const NodoDatos* nodo)
     char bando[TAM_CLASE];
     nodo->GetCadena("BANDO", bando, TAM_CLASE, "DESCONOCIDO");
     SetBandoPorNombre(bando);
-    contadoresAcoso = GetServiciosAcosoBicho().CreaContadoresAcoso(this);
+    contadoresAcoso = CreaContadoresAcoso(this);
     return error;
 }
 

@@ -1,5 +1,7 @@
 #include "Juego/Bichos/ContadoresAcoso.h"
 
+#include <new>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -53,6 +55,15 @@ int32_t ContadoresAcoso::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     for (int32_t i = 0; i < NUM_CONTADORES; ++i) contadores[i] = c[i];
     inicializado = true;
     return 0;
+}
+
+ContadoresAcoso* CreaContadoresAcoso(Bicho* dueno)
+{
+    auto* contadores = new (std::nothrow) ContadoresAcoso;
+    if (contadores == nullptr) return nullptr;
+    contadores->Inicializa();
+    contadores->SetDueno(dueno);
+    return contadores;
 }
 
 void QuitaMarcaAcoso(Bicho* bicho)

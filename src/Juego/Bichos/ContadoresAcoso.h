@@ -58,6 +58,10 @@ private:
     int32_t contadores[NUM_CONTADORES] = {};
 };
 
+// New counters, initialised and given their bicho; null when memory runs out. Deleted with
+// `delete`.
+ContadoresAcoso* CreaContadoresAcoso(Bicho* dueno);
+
 // The bicho's counters, when it has them: the mark cleared, or bits of the flag word set.
 void QuitaMarcaAcoso(Bicho* bicho);
 void PonFlagsAcoso(Bicho* bicho, uint32_t bits);

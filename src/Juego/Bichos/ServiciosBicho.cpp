@@ -17,7 +17,6 @@ Instalada<ServiciosMotorBicho> s_motor;
 Instalada<ServiciosSentidosBicho> s_sentidos;
 Instalada<ServiciosVehiculoBicho> s_vehiculo;
 Instalada<ServiciosNavegacionBicho> s_navegacion;
-Instalada<ServiciosAcosoBicho> s_acoso;
 Instalada<ServiciosPersonajeBicho> s_personaje;
 Instalada<ServiciosMisionBicho> s_mision;
 Instalada<ServiciosAplicacionBicho> s_aplicacion;
@@ -33,8 +32,6 @@ const AltaGrupoCara ALTAS[] = {
      [] { return s_vehiculo.puesta != nullptr; }},
     {"ServiciosNavegacionBicho", "the navigation object told about its bicho after a load", "navigation",
      [] { return s_navegacion.puesta != nullptr; }},
-    {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting",
-     [] { return s_acoso.puesta != nullptr; }},
     {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters",
      [] { return s_personaje.puesta != nullptr; }},
     {"ServiciosMisionBicho", "the senses switch", "tools", [] { return s_mision.puesta != nullptr; }},
@@ -57,8 +54,6 @@ ServiciosVehiculoBicho& GetServiciosVehiculoBicho() { return s_vehiculo.Get(); }
 void PonServiciosVehiculoBicho(ServiciosVehiculoBicho* s) { s_vehiculo.puesta = s; }
 ServiciosNavegacionBicho& GetServiciosNavegacionBicho() { return s_navegacion.Get(); }
 void PonServiciosNavegacionBicho(ServiciosNavegacionBicho* s) { s_navegacion.puesta = s; }
-ServiciosAcosoBicho& GetServiciosAcosoBicho() { return s_acoso.Get(); }
-void PonServiciosAcosoBicho(ServiciosAcosoBicho* s) { s_acoso.puesta = s; }
 ServiciosPersonajeBicho& GetServiciosPersonajeBicho() { return s_personaje.Get(); }
 void PonServiciosPersonajeBicho(ServiciosPersonajeBicho* s) { s_personaje.puesta = s; }
 ServiciosMisionBicho& GetServiciosMisionBicho() { return s_mision.Get(); }

@@ -1,17 +1,18 @@
 // What a bicho asks of the parts it owns that belong to parts of the game built later, each through
 // a narrow face of its own that the owning part fills in and hands over (`Pon...`): its motor
 // (the motors), its senses (perception), its passenger part and cabin (vehicles), its approach data,
-// logical state and weapon aimer (navigation), its harassment counters (scripting), the suits of its
-// player behaviour (player characters), the mission events it raises (mission logic), the text
-// screen it asks for (the application), its developer trace kind (the tools) and the mission's
-// senses and highlight switches (the mission) and the manual (the interface). A bicho holds each such part as an opaque pointer of
-// the part's own class.
+// logical state and weapon aimer (navigation), the suits of its player behaviour (player
+// characters), the mission events it raises (mission logic), the text screen it asks for (the
+// application), its developer trace kind (the tools) and the mission's senses and highlight
+// switches (the mission) and the manual (the interface). A bicho holds each such part as an opaque
+// pointer of the part's own class.
 //
 // Each face's own answers are those of a game without that part: nothing is created (a part made
 // from a node fails as an allocation failure does), queries answer "none", steps on parts do
 // nothing, since no part can exist to take them. The parts that are built (behaviours, actions,
-// animators, placed objects, volumes, zones, carried items, dummies) a bicho reaches directly; the
-// approach data, logical state and weapon aimer are the navigation face's own answers.
+// animators, placed objects, volumes, zones, carried items, dummies, harassment counters) a bicho
+// reaches directly; the approach data, logical state and weapon aimer are the navigation face's own
+// answers.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,6 @@
 
 class AnimacionApuntado;
 class Bicho;
-class ContadoresAcoso;
 class DatosAproximacion;
 class EstadoLogico;
 class Habitaculo;
@@ -132,17 +132,6 @@ public:
 };
 ServiciosNavegacionBicho& GetServiciosNavegacionBicho();
 void PonServiciosNavegacionBicho(ServiciosNavegacionBicho* servicios);
-
-// The harassment counters of a bicho (scripting).
-class ServiciosAcosoBicho {
-public:
-    virtual ~ServiciosAcosoBicho() = default;
-    // Created, initialised and given its bicho.
-    virtual ContadoresAcoso* CreaContadoresAcoso(Bicho*) { return nullptr; }
-    virtual void DestruyeContadoresAcoso(ContadoresAcoso*) {}
-};
-ServiciosAcosoBicho& GetServiciosAcosoBicho();
-void PonServiciosAcosoBicho(ServiciosAcosoBicho* servicios);
 
 // What the item operations ask of a bicho's player behaviour (player characters): its suit flags
 // (0 without one), wearing a suit at once (0 worn, 1 when the bicho has no player behaviour), and

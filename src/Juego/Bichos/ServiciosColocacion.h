@@ -1,6 +1,6 @@
 // What a bicho's placement, passage and switch operations need from parts of the game built
-// elsewhere: its motor, its vision, the mission logic, the harassment counters, the window and
-// ladder behaviours' published data and named approach data.
+// elsewhere: its motor, its vision, the mission logic, the window and ladder behaviours' published
+// data and named approach data.
 // The game fills one `ServiciosColocacion` at start-up (`PonServiciosColocacion`); while none is
 // installed there is no motor to ask (a bicho with one refuses to move), no vision sees anything,
 // and no window or ladder publishes a record. Approach data by name is the face's own answer
@@ -14,7 +14,6 @@
 #include "base/Vectores.h"
 
 class Bicho;
-class ContadoresAcoso;
 class DatosAproximacion;
 class EntidadReferenciable;
 class PoligonoMapa;
@@ -48,9 +47,6 @@ public:
     virtual bool EstaEnListaVista(EntidadReferenciable*, const Bicho*, int32_t) { return false; }
     // Whether the line of sight from the eye point reaches the bicho.
     virtual bool HayLineaVista(Bicho*, const Vector3D&, Bicho*) { return false; }
-
-    // ---- Harassment counters: one more (`anade`) or one less enemy holds the bicho in the slot ----
-    virtual void CambiaAcoso(ContadoresAcoso*, int32_t, int32_t, bool) {}
 
     // ---- Published data of windows and ladders ----
     // The window record of a window bicho (kind 1), as its behaviour publishes it; null when it

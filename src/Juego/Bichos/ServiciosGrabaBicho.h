@@ -25,7 +25,6 @@ enum ParteGrabada : int32_t {
     PARTE_OLFATO,
     PARTE_APROXIMACION,  // the approach data record
     PARTE_PASAJERO,
-    PARTE_ACOSO,  // the harassment counters record
     PARTE_ESTADO_LOGICO,  // the logical state record
     PARTE_PORTADOS,  // the carried items record
     PARTE_MOCHILA,  // the backpack record

@@ -81,7 +81,6 @@
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Percepcion/LucesJuego.h"
 #include "Juego/Percepcion/CarasVista.h"
-#include "Juego/Script/CarasAcoso.h"
 #include "Juego/Percepcion/MundoVista.h"
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Percepcion/OidoOlfatoJuego.h"
@@ -473,10 +472,8 @@ struct InstalacionJuego::Caras {
     ServiciosBichoJuego motores;
     // The motors', the vision's, the hearing's and the smell's answers to the save, and the
     // vision's to the placement, watcher and shooter faces.
-    ServiciosGrabaBichoScript grabaBicho;
-    ServiciosColocacionScript colocacion;
-    // The harassment counters of every bicho.
-    ServiciosAcosoScript acoso;
+    ServiciosGrabaBichoVista grabaBicho;
+    ServiciosColocacionVista colocacion;
     // The motors' and the player characters' answers to the health part.
     ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;
@@ -730,7 +727,6 @@ int32_t InstalacionJuego::Instala()
                            }});
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
-    PonServiciosAcosoBicho(&caras->acoso);
     PonServiciosMuerte(&caras->muerte);
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
@@ -799,7 +795,6 @@ void InstalacionJuego::Retira()
     PonServiciosVigilador(nullptr);
     PonServiciosMuerte(nullptr);
     PonServiciosColocacion(nullptr);
-    PonServiciosAcosoBicho(nullptr);
     PonServiciosGrabaBicho(nullptr);
     PonLeeEstadoLogico(nullptr);
     PonOperacionesVentana({});

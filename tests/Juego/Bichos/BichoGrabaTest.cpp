@@ -15,6 +15,7 @@
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/PartesFalsas.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
@@ -50,7 +51,6 @@ class PartesGuardadas : public ServiciosMotorBicho,
                         public ServiciosSentidosBicho,
                         public ServiciosVehiculoBicho,
                         public ServiciosNavegacionBicho,
-                        public ServiciosAcosoBicho,
                         public ServiciosGrabaBicho {
 public:
     PartesGuardadas()
@@ -60,13 +60,11 @@ public:
         PonServiciosSentidosBicho(this);
         PonServiciosVehiculoBicho(this);
         PonServiciosNavegacionBicho(this);
-        PonServiciosAcosoBicho(this);
         PonServiciosGrabaBicho(this);
     }
     ~PartesGuardadas() override
     {
         PonServiciosGrabaBicho(nullptr);
-        PonServiciosAcosoBicho(nullptr);
         PonServiciosNavegacionBicho(nullptr);
         PonServiciosVehiculoBicho(nullptr);
         PonServiciosSentidosBicho(nullptr);
@@ -96,7 +94,6 @@ public:
     DESTRUYE(Olfato)
     DESTRUYE(Habitaculo)
     DESTRUYE(DatosAproximacion)
-    DESTRUYE(ContadoresAcoso)
     DESTRUYE(EstadoLogico)
     void DestruyeApuntador(AnimacionApuntado* p) override { Borra(p); }
     void DestruyePasajero(PasajeroBicho* p) override { Borra(p); }
@@ -193,7 +190,10 @@ void Equipa(Bicho& b, PartesGuardadas& partes)
     b.SetOlfato(Opaca<Olfato>(partes.Nueva(PARTE_OLFATO, valor++)));
     b.SetDatosAproximacion(Opaca<DatosAproximacion>(partes.Nueva(PARTE_APROXIMACION, valor++)));
     b.SetPasajero(Opaca<PasajeroBicho>(partes.Nueva(PARTE_PASAJERO, valor++)));
-    b.SetContadoresAcoso(Opaca<ContadoresAcoso>(partes.Nueva(PARTE_ACOSO, valor++)));
+    ContadoresAcoso* acoso = CreaContadoresAcoso(nullptr);
+    ASSERT_NE(acoso, nullptr);
+    acoso->SumaB();
+    b.SetContadoresAcoso(acoso);
     b.SetEstadoLogico(Opaca<EstadoLogico>(partes.Nueva(PARTE_ESTADO_LOGICO, valor++)));
     b.SetObjetosPortados(static_cast<ObjetosPortados*>(partes.Crea(PARTE_PORTADOS, &b)));
     ASSERT_NE(b.GetObjetosPortados(), nullptr);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/ObjetosPrueba.h"
@@ -68,16 +69,17 @@ TEST_F(LecturaBicho, PartsAreMadeInTheirOrder)
     const size_t inicio = Registro().size();
     ASSERT_EQ(Lee(b, Definicion(kTodasLasPartes + std::string(" .GEL [ .X 1 ] .BICHOS ( ) "))), 0);
     size_t marca = inicio;
-    EXPECT_EQ(
-        DesdeMarca(marca),
-        (Lista{"vista.Crea", "vista.Configura", "motor.Crea", "motor.Configura", "pasajero.Crea", "pasajero.Inicializa",
-               "oido.Crea", "oido.Vincula", "oido.Activa", "olfato.Crea", "olfato.Vincula", "olfato.Activa",
-               "contadores.Crea", "estadoLogico.Crea", "habitaculo.Crea", "compor.Inicializa", "compor.SetDueno"}));
+    EXPECT_EQ(DesdeMarca(marca),
+              (Lista{"vista.Crea", "vista.Configura", "motor.Crea", "motor.Configura", "pasajero.Crea",
+                     "pasajero.Inicializa", "oido.Crea", "oido.Vincula", "oido.Activa", "olfato.Crea", "olfato.Vincula",
+                     "olfato.Activa", "estadoLogico.Crea", "habitaculo.Crea", "compor.Inicializa", "compor.SetDueno"}));
     EXPECT_EQ(partes.alcanceOlfato, 50.0f);
     // The parts built so far are the real ones.
     ASSERT_NE(b.GetVolumenColision(), nullptr);
     ASSERT_NE(b.GetAnimador(), nullptr);
     EXPECT_EQ(b.GetAnimador()->GetDueno(), &b);
+    ASSERT_NE(b.GetContadoresAcoso(), nullptr);
+    EXPECT_EQ(b.GetContadoresAcoso()->GetDueno(), &b);
     EXPECT_EQ(b.GetAcciones().GetCuenta(), 2);
     ASSERT_NE(dynamic_cast<FormaCilindro*>(b.GetZonaSeleccion()), nullptr);
     EXPECT_EQ(static_cast<FormaCilindro*>(b.GetZonaSeleccion())->radioCilindro, 12.0f);
@@ -374,7 +376,8 @@ TEST_F(LecturaBicho, ReadingAgainReleasesTheFirstParts)
     ASSERT_EQ(Lee(b, Definicion(".ANIMADOR ( Animador2d [ .X 1 ] )")), 0);
     EXPECT_EQ(b.GetMotor(), nullptr);
     EXPECT_EQ(ComporGrabador::vivos, 0);
-    EXPECT_EQ(partes.vivas.size(), 1u);  // the counters
+    EXPECT_TRUE(partes.vivas.empty());
+    EXPECT_NE(b.GetContadoresAcoso(), nullptr) << "the second read's counters";
     EXPECT_NE(b.GetObjetoMundo(), nullptr);
 }
 

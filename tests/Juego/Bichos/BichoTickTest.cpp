@@ -223,9 +223,8 @@ TEST_F(VidaBicho, ReleasingDeletesEveryPartAndLeavesTheWorldsLists)
     DesdeMarca(marca);
     delete bicho;
     bicho = nullptr;
-    EXPECT_EQ(DesdeMarca(marca),
-              (Lista{"vista.Destruye", "motor.Destruye", "oido.Destruye", "olfato.Destruye", "pasajero.Destruye",
-                     "compor.~", "habitaculo.Destruye", "contadores.Destruye", "apuntador.Destruye"}));
+    EXPECT_EQ(DesdeMarca(marca), (Lista{"vista.Destruye", "motor.Destruye", "oido.Destruye", "olfato.Destruye",
+                                        "pasajero.Destruye", "compor.~", "habitaculo.Destruye", "apuntador.Destruye"}));
     EXPECT_TRUE(partes.vivas.empty());
     mundo.AplicaOperacionesListas();
     EXPECT_TRUE(mundo.Listas().GetListaAnimados().GetElementos().IsVacia());

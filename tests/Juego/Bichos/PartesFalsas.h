@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for the parts of a bicho that later parts of the game build (its motor, its
-// senses, its passenger part and cabin, its approach data, logical state and aimer, its harassment
-// counters, the mission's switches, the trace kinds and the world's lights): every such part is a
+// senses, its passenger part and cabin, its approach data, logical state and aimer, the mission's
+// switches, the trace kinds and the world's lights): every such part is a
 // small record handed to the bicho as an opaque pointer of the part's class, and every call the
 // bicho makes on it is written to one log as "<part>.<operation>", so that a test can read the
 // order of a tick or of a read step by step. The senses are made through their class registries,
@@ -116,7 +116,6 @@ class ServiciosGrabadores : public ServiciosMotorBicho,
                             public ServiciosSentidosBicho,
                             public ServiciosVehiculoBicho,
                             public ServiciosNavegacionBicho,
-                            public ServiciosAcosoBicho,
                             public ServiciosMisionBicho,
                             public ServiciosTrazasBicho,
                             public CaraLuces {
@@ -129,7 +128,6 @@ public:
         PonServiciosSentidosBicho(this);
         PonServiciosVehiculoBicho(this);
         PonServiciosNavegacionBicho(this);
-        PonServiciosAcosoBicho(this);
         PonServiciosMisionBicho(this);
         PonServiciosTrazasBicho(this);
         PonCaraLuces(this);
@@ -139,7 +137,6 @@ public:
         PonCaraLuces(nullptr);
         PonServiciosTrazasBicho(nullptr);
         PonServiciosMisionBicho(nullptr);
-        PonServiciosAcosoBicho(nullptr);
         PonServiciosNavegacionBicho(nullptr);
         PonServiciosVehiculoBicho(nullptr);
         PonServiciosSentidosBicho(nullptr);
@@ -241,9 +238,6 @@ public:
     }
     void ReaplicaApuntador(AnimacionApuntado* a) override { Op(a, "Reaplica"); }
     void DestruyeApuntador(AnimacionApuntado* a) override { Destruye(a); }
-
-    ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Opaca<ContadoresAcoso>(Nueva("contadores")); }
-    void DestruyeContadoresAcoso(ContadoresAcoso* c) override { Destruye(c); }
 
     bool IsSentidosApagados() override { return sentidosApagados; }
     int32_t GetTipoTraza(const char* n) override { return std::string(n) == "ALEMAN" ? 3 : 0; }

@@ -8,11 +8,11 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ContadoresAcoso.h"
-#include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Comun/GrabaCargaMundo.h"
-#include "Juego/Script/CarasAcoso.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/MundoGrabaCargaVacio.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ TEST_F(ContadoresAcosoTest, TheMarkIsBitZeroOfTheFlagWord)
 
 TEST_F(ContadoresAcosoTest, TheBichosHelpersReachItsCounters)
 {
-    ServiciosAcosoScript servicios;
-    ContadoresAcoso* c = servicios.CreaContadoresAcoso(&bicho);
+    ContadoresAcoso* c = CreaContadoresAcoso(&bicho);
     ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->IsInicializado());
     EXPECT_EQ(c->GetDueno(), &bicho);
     bicho.SetContadoresAcoso(c);
     PonFlagsAcoso(&bicho, 0x19u);
@@ -90,13 +90,16 @@ TEST_F(ContadoresAcosoTest, TheBichosHelpersReachItsCounters)
     Bicho sin;
     QuitaMarcaAcoso(&sin);
     PonFlagsAcoso(nullptr, 1);
-    // Counted through the placement face as the enemy behaviours count.
-    ServiciosColocacionScript colocacion;
-    colocacion.CambiaAcoso(c, 2, 1, true);
+    // Counted through the bicho as the enemy behaviours count; the bicho deletes its counters.
+    bicho.AnadeAcosador3(1);
     EXPECT_TRUE(c->IsContadorC());
-    EXPECT_TRUE(colocacion.IsParteLlena("scripting"));
+    bicho.QuitaAcosador3(1);
+    EXPECT_FALSE(c->IsContadorC());
+    bicho.AnadeAcosador1(1);
+    EXPECT_TRUE(c->IsContadorA());
+    sin.AnadeAcosador1(1);
     bicho.SetContadoresAcoso(nullptr);
-    servicios.DestruyeContadoresAcoso(c);
+    delete c;
 }
 
 TEST_F(ContadoresAcosoTest, ALoadedBlockKeepsTheCountsSoTheyNeverGoBelowZero)
@@ -164,22 +167,40 @@ TEST_F(ContadoresAcosoTest, ABadBlockIsRefusedAndChangesNothing)
 
 TEST_F(ContadoresAcosoTest, TheBichoSaveCarriesTheCountersAsAPart)
 {
-    ServiciosGrabaBichoScript graba;
-    EXPECT_TRUE(graba.IsParteLlena("scripting"));
-    ContadoresAcoso c;
-    c.Inicializa();
-    c.SetDueno(&bicho);
-    c.SumaA();
-    const std::vector<uint8_t> bytes =
-        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return graba.Graba(PARTE_ACOSO, d, f, &c, &bicho); });
-    auto* leidos = static_cast<ContadoresAcoso*>(graba.Crea(PARTE_ACOSO, &bicho));
-    ASSERT_NE(leidos, nullptr);
-    EXPECT_EQ(CargaDeMemoria(
-                  [&](int32_t d, FlujoGrabaCarga* f) { return graba.Graba(PARTE_ACOSO, d, f, leidos, &bicho); }, bytes),
-              0);
-    EXPECT_TRUE(leidos->IsContadorA());
-    delete leidos;
-    EXPECT_EQ(graba.Graba(PARTE_ACOSO, GRABA, nullptr, nullptr, &bicho), 1) << "no part to save";
+    auto guarda = [](Bicho& b) {
+        FlujoEscrituraMemoria flujo(256, 256);
+        EXPECT_EQ(b.Graba(GRABA, &flujo), 0);
+        uint32_t n = 0;
+        const uint8_t* datos = flujo.GetDatos(n);
+        return std::vector<uint8_t>(datos, datos + n);
+    };
+    auto carga = [](Bicho& b, const std::vector<uint8_t>& bytes) {
+        FlujoLecturaMemoria flujo;
+        flujo.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        return b.Graba(CARGA, &flujo);
+    };
+    Bicho con;
+    ASSERT_EQ(con.Crea("Acosado", "NEUTRAL", nullptr, nullptr), 0);
+    ContadoresAcoso* c = CreaContadoresAcoso(&bicho);
+    ASSERT_NE(c, nullptr);
+    c->SumaA();
+    c->SumaC();
+    con.SetContadoresAcoso(c);
+    const std::vector<uint8_t> bytes = guarda(con);
+    Bicho leido;
+    ASSERT_EQ(carga(leido, bytes), 0);
+    ASSERT_NE(leido.GetContadoresAcoso(), nullptr);
+    EXPECT_NE(leido.GetContadoresAcoso(), c);
+    EXPECT_EQ(leido.GetContadoresAcoso()->GetDueno(), &bicho);
+    EXPECT_EQ(leido.GetContadoresAcoso()->GetContador(0), 1);
+    EXPECT_EQ(leido.GetContadoresAcoso()->GetContador(2), 1);
+    EXPECT_EQ(guarda(leido), bytes);
+    // A bicho without counters loads without them.
+    Bicho sin;
+    ASSERT_EQ(sin.Crea("Libre", "NEUTRAL", nullptr, nullptr), 0);
+    Bicho leidoSin;
+    ASSERT_EQ(carga(leidoSin, guarda(sin)), 0);
+    EXPECT_EQ(leidoSin.GetContadoresAcoso(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The demo's night mission, "DATA\MISIONES\DEMO_NOCHE\DEMO_NOCHE.MIS": the demo mission played on
+// the night exterior. Its folder holds the demo mission's files, made from them once every other
+// writer of that folder has run:
+// - the mission file and the text files it names (its base file, its script groups, its
+//   characters) are the demo mission's with every place of the exterior moved to the night
+//   exterior "EXTERIOR_NOCHE", where the two street lamps stand; the scenarios keep their names;
+// - the mission's world adds the night ambient ("DATOS_LUZAMBIENTE" with "NOCTURNA"), so the night
+//   exterior is dark and its characters are seen by the night bands; the day exterior, out of
+//   play, shows the night pictures too, so that the folder holds one copy of them;
+// - the watch group ("VIGIAS") has one more script, which no order launches: it reads the night
+//   exterior's number through a query function and picks its members with a selection criterion,
+//   so that the mission's load shows both compiling;
+// - the bridge sentry carries a torch ("TENGO_LINTERNA"), the one light the night exterior has:
+//   its beam wanders on the ground some 120 units in front of him;
+// - the other files (sectors, 3D scenarios, the notebook's picture, the string table) are the
+//   demo mission's own bytes.
+// The day mission's folder and files are not touched. Every text is read back with the game's own
+// reader before it is kept.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "EscritorDemo.h"
+#include "data/FicheroDatos.h"
+#include "data/NodoDatos.h"
+#include "formatos/EscritorBytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDia = "EXTERIOR";
+constexpr const char* kNoche = "EXTERIOR_NOCHE";
+
+// The day mission's files the night folder leaves out: its own load screen, the compiler's refused
+// scripts and the day pictures (the night mission names the night ones).
+const std::set<std::string> kOmitidos = {"CARGA.DAT", "CARGA.GRL", "SCRIPTS_RECHAZADOS.DAT", "EXTERIOR.VIS",
+                                         "EXTERIOR.AGU"};
+// The script added to the watch group, before its first script.
+constexpr const char* kGrupoVigias = "[ .NOMBRE VigilaPuente";
+constexpr const char* kScriptNoche = R"([ .NOMBRE CuentaNoche .SIMPLE FALSE .CRISELBI ( CUALQUIERA CANT TODOS )
+          .VARIABLES ( TDS_NUMERO Escena )
+          .ORDENES ( ! SETVAR $Escena ( %GetNumEscenario ( EXTERIOR_NOCHE ) ) ! ESPERAR_INFINITO ) ]
+        )";
+// The text files whose places move to the night exterior.
+const std::set<std::string> kTextos = {"BASE.DAT", "GRUPOS.DAT", "BICHOS.DAT"};
+
+std::string LeeTexto(const fs::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool IsSeparador(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '(' || c == ')' || c == '[' || c == ']';
+}
+
+// Every word "EXTERIOR" that names the scenario becomes "EXTERIOR_NOCHE", but for the scenario
+// definitions' own names (".NOMBRE EXTERIOR"); the file names of the day pictures become the
+// night ones'.
+std::string ANoche(const std::string& texto)
+{
+    std::string s;
+    const size_t largo = std::strlen(kDia);
+    size_t i = 0;
+    while (i < texto.size()) {
+        if (texto.compare(i, largo, kDia) != 0) {
+            s += texto[i++];
+            continue;
+        }
+        const char antes = i > 0 ? texto[i - 1] : ' ';
+        const char despues = i + largo < texto.size() ? texto[i + largo] : ' ';
+        const std::string fichero = texto.substr(i + largo, 4);
+        const bool nombre = s.size() >= 8 && s.compare(s.size() - 8, 8, ".NOMBRE ") == 0;
+        if (IsSeparador(antes) && IsSeparador(despues) && !nombre) {
+            s += kNoche;
+        } else if (IsSeparador(antes) && (fichero == ".VIS" || fichero == ".AGU")) {
+            s += kNoche;
+        } else {
+            s += kDia;
+        }
+        i += largo;
+    }
+    return s;
+}
+
+bool SeLee(const std::string& texto, const char* nombre)
+{
+    FicheroDatosTexto leido;
+    if (leido.LeeTexto(texto.c_str(), nullptr) == 0 && leido.GetRaiz() != nullptr) return true;
+    std::fprintf(stderr, "DemoMisionNoche: %s does not read back\n", nombre);
+    return false;
+}
+
+int EscribeMisionNoche(const fs::path& instalacion)
+{
+    const fs::path dia = instalacion / "DATA" / "MISIONES" / "DEMO";
+    const fs::path noche = instalacion / "DATA" / "MISIONES" / "DEMO_NOCHE";
+    std::error_code e;
+    fs::create_directories(noche, e);
+    std::string error;
+    for (const fs::directory_entry& entrada : fs::directory_iterator(dia, e)) {
+        const std::string nombre = entrada.path().filename().string();
+        if (!entrada.is_regular_file() || kOmitidos.count(nombre) != 0 || nombre == "DEMO.MIS") continue;
+        if (kTextos.count(nombre) != 0) {
+            std::string texto = ANoche(LeeTexto(entrada.path()));
+            if (nombre == "GRUPOS.DAT") {
+                const size_t vigias = texto.find(kGrupoVigias);
+                if (vigias == std::string::npos) {
+                    std::fprintf(stderr, "DemoMisionNoche: GRUPOS.DAT has no watch group\n");
+                    return 1;
+                }
+                texto.insert(vigias, kScriptNoche);
+            }
+            if (!SeLee(texto, nombre.c_str()) || !demo::GuardaBytes(noche / nombre, texto, &error)) {
+                std::fprintf(stderr, "DemoMisionNoche: %s %s\n", nombre.c_str(), error.c_str());
+                return 1;
+            }
+            continue;
+        }
+        fs::copy_file(entrada.path(), noche / nombre, fs::copy_options::overwrite_existing, e);
+        if (e) {
+            std::fprintf(stderr, "DemoMisionNoche: %s: %s\n", nombre.c_str(), e.message().c_str());
+            return 1;
+        }
+    }
+    if (e) {
+        std::fprintf(stderr, "DemoMisionNoche: %s\n", e.message().c_str());
+        return 1;
+    }
+    std::string mision = ANoche(LeeTexto(dia / "DEMO.MIS"));
+    const std::string marca = ".MUNDO [";
+    const size_t mundo = mision.find(marca);
+    if (mundo == std::string::npos) {
+        std::fprintf(stderr, "DemoMisionNoche: DEMO.MIS has no world\n");
+        return 1;
+    }
+    mision.insert(mundo + marca.size(), "\n    .DATOS_LUZAMBIENTE [ .NOCTURNA 1 ]");
+    const std::string puesto = ".POS_PREDEF_INICIAL PUESTO_PUENTE";
+    const size_t centinela = mision.find(puesto);
+    if (centinela == std::string::npos || mision.find(puesto, centinela + 1) != std::string::npos) {
+        std::fprintf(stderr, "DemoMisionNoche: DEMO.MIS has no one bridge sentry\n");
+        return 1;
+    }
+    mision.insert(centinela, ".TENGO_LINTERNA 1 ");
+    FicheroDatosTexto leido;
+    const NodoDatos* raiz = leido.LeeTexto(mision.c_str(), nullptr) == 0 ? leido.GetRaiz() : nullptr;
+    const NodoDatos* mundoLeido = raiz != nullptr ? raiz->GetHijo("MUNDO") : nullptr;
+    if (mundoLeido == nullptr || mundoLeido->GetHijo("DATOS_LUZAMBIENTE") == nullptr) {
+        std::fprintf(stderr, "DemoMisionNoche: DEMO_NOCHE.MIS does not read back\n");
+        return 1;
+    }
+    if (!demo::GuardaBytes(noche / "DEMO_NOCHE.MIS", mision, &error)) {
+        std::fprintf(stderr, "DemoMisionNoche: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// After every writer of the demo mission's folder (the pictures and water at 1110), before the
+// packs.
+const demo::RegistroEscritorDemo registro("DEMO_NOCHE.MIS and its folder", 1200, &EscribeMisionNoche);
+
+}  // namespace
