@@ -384,10 +384,10 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     EXPECT_TRUE(m.Listas().GetListaSelp().GetElementos().Contiene(comando));
     EXPECT_FALSE(m.Listas().GetListaSele().GetElementos().Contiene(comando));
     EXPECT_TRUE(m.Listas().GetListaEsqu().GetElementos().Contiene(m.BuscaBicho("Caja")));
-    // Entes: a class the registry cannot make yet is skipped.
+    // Entes: a plain one and the river patrol, made by class name.
     ASSERT_NE(m.BuscaEnte("Alarma"), nullptr);
     EXPECT_EQ(m.BuscaEnte("Alarma")->tipo, 3);
-    EXPECT_EQ(m.BuscaEnte("Patrulla"), nullptr);
+    EXPECT_NE(m.BuscaEnte("PATRULLA_RIO"), nullptr);
     // The bank names its unnamed positions; the escape names resolve to them.
     ASSERT_TRUE(m.Gestores().GetBancoPosiciones());
     ASSERT_NE(m.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE_ 1"), nullptr);

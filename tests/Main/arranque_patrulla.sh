@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The demo's river patrol in the whole program, headless: "-Warp DEMO" with a recorded input (640 x
+# 480). The recording "ALARMA" selects the spy (ESPIA) with a right click, scrolls the view to the
+# guard post and runs him along the road through it, where the door guard sees him and shouts the
+# alarm. "-PruebaSentidos" prints, after every tick, the patrol's state as each of its soldiers
+# sees it:
+#  - the patrol "PATRULLA_RIO" is made by class name when the mission loads, with its sergeant
+#    "PATRULLA_RIO_S" and its soldiers "PATRULLA_RIO_0_0" and "PATRULLA_RIO_1_0", from the first
+#    tick, and it stands patrolling (state 8);
+#  - its soldiers hear the door guard's alarm and the patrol enters its alarm state (4, then the
+#    pursuit, alert);
+#  - two runs print the same lines and reach the same world checksum;
+#  - the game saved after the alarm, loaded in a fresh program and saved again at once, gives the
+#    same bytes, and the loaded game has the checksum it was saved with.
+# Nothing may come from the sanitizers on standard error.
+#   arranque_patrulla.sh <brandolar2> <demo data folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+cd "$tmp"
+final=300
+grabado=280
+soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
+
+# The recording of arranque_fin_mision.sh up to the alarm: the spy stands at (263, 235) on the
+# first screen; after the scroll west and north, (12, 380) points at the house north of the guard
+# post, and the way to it runs along the road through the post.
+prepara_copia() {
+    prepara_copia_demo
+    {
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        printf 'WAIT 10 0\r\nMMOV 263 235 0\r\nWAIT 2 0\r\nBOT2 263 235 0\r\nB2RE 263 235 0\r\n'
+        printf 'WAIT 5 0\r\nWAIT 50 12\r\nWAIT 5 0\r\n'
+        printf 'MMOV 12 380 0\r\nWAIT 2 0\r\nBOT1 12 380 0\r\nB1RE 12 380 0\r\nWAIT 1 0\r\nB1DC 12 380 0\r\nB1RE 12 380 0\r\n'
+        printf 'WAIT 400 0\r\n'
+    } >"$instalacion/OUTPUT/ALARMA.ROL"
+}
+patrulla() { grep '^Prueba: sentidos [0-9]* PATRULLA_RIO' "$tmp/out$1"; }
+
+for vez in 1 2; do
+    prepara_copia
+    corre $vez -Warp DEMO -Rolling ALARMA.ROL -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados"
+    [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
+    patrulla $vez >"$tmp/patrulla$vez.txt"
+done
+cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
+    falla "two runs differ: $(diff "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" | head -5)"
+[[ "$(checksum 1 $final)" == "$(checksum 2 $final)" ]] || falla "two runs end on other worlds"
+
+# The squad from the first tick: each soldier belongs to the patrol, which patrols.
+for s in ${soldados//,/ }; do
+    [[ "$(grep -c "^Prueba: sentidos [0-9]* $s patrulla PATRULLA_RIO " "$tmp/patrulla1.txt")" == $final ]] ||
+        falla "$s was not a soldier of PATRULLA_RIO after each of the $final ticks: $(grep " $s " "$tmp/patrulla1.txt" | head -2)"
+done
+grep -q '^Prueba: sentidos 1 PATRULLA_RIO_S patrulla PATRULLA_RIO estado 8 alerta 0 ' "$tmp/patrulla1.txt" ||
+    falla "the patrol does not stand patrolling after its first tick: $(head -1 "$tmp/patrulla1.txt")"
+# The alarm: the patrol takes up an alarm stimulus (kinds 6 to 14, 17) and goes into state 4, then
+# pursues, alert.
+alarma=$(grep -m1 -E ' PATRULLA_RIO_S patrulla PATRULLA_RIO estado 4 ' "$tmp/patrulla1.txt")
+[[ -n "$alarma" ]] || falla "the patrol never entered its alarm state: $(awk '{print $6, $8, $10}' "$tmp/patrulla1.txt" | sort | uniq -c | head)"
+grep -qE " PATRULLA_RIO_S patrulla PATRULLA_RIO estado 5 alerta 1 " "$tmp/patrulla1.txt" ||
+    falla "the patrol did not pursue, alert, after the alarm"
+tickAlarma=$(awk '{print $3}' <<<"$alarma")
+((tickAlarma < grabado)) || falla "the alarm came at tick $tickAlarma, after the save at tick $grabado"
+
+# Saved after the alarm, loaded and saved again at once: the same bytes and the same world.
+cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/alarma.sav" || falla "the game was not saved at tick $grabado"
+prepara_copia_demo
+cp "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados"
+[[ -n "$(checksum 2 $grabado)" && "$(checksum 3 $grabado)" == "$(checksum 2 $grabado)" ]] ||
+    falla "the loaded game has the checksum $(checksum 3 $grabado), not $(checksum 2 $grabado)"
+cmp -s "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded and saved again differs from the one saved first ($(stat -c %s "$tmp/alarma.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+grep -q "^Prueba: sentidos $((grabado + 1)) PATRULLA_RIO_S patrulla PATRULLA_RIO " "$tmp/out3" ||
+    falla "the loaded game has no patrol: $(grep 'PATRULLA_RIO_S' "$tmp/out3" | head -2)"
+sin_sanitizer
+echo "PASS"
