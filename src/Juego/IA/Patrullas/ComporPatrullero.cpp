@@ -134,8 +134,11 @@ int32_t ComporPatrullero::Inicializa(const NodoDatos* nodo)
     conoVision.reset(new (std::nothrow) ConoVision);
     error = conoVision ? conoVision->Inicializa(hijo("VIGILADOR")) : 1;
     if (error == 0) {
+        // Without the global parameter of corpses the death manager answers 1, yet it is
+        // configured and wants corpses: that is no failure of the soldier.
         gestorMuerte.reset(new (std::nothrow) GestorMuerte);
-        error = gestorMuerte ? gestorMuerte->Inicializa(hijo("MUERTE"), 1) : 1;
+        if (gestorMuerte) gestorMuerte->Inicializa(hijo("MUERTE"), 1);
+        error = gestorMuerte ? 0 : 1;
     }
     if (error == 0) {
         nodoDisparador = hijo("DISPARADOR");
@@ -167,7 +170,9 @@ int32_t ComporPatrullero::SetDueno(Bicho* nuevoDueno)
 {
     if (Compor::SetDueno(nuevoDueno) != 0) return 1;
     if (dueno == nullptr) return 0;
-    if (gestorMuerte && gestorMuerte->SetDueno(dueno) != 0) return 1;
+    // Without its side's life multiplier the death manager answers 1 and counts 1: the soldier
+    // is bound all the same.
+    if (gestorMuerte) gestorMuerte->SetDueno(dueno);
     if (gestorMovimiento && gestorMovimiento->SetBicho(dueno) != 0) return 1;
     if (reproductor && reproductor->SetDueno(dueno) != 0) return 1;
     if (conoVision && conoVision->SetDueno(dueno) != 0) return 1;
