@@ -66,8 +66,7 @@ bool ComporAlemanScript::IsAlerta()
 {
     if (alertado) return true;
     if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando) return false;
-    CaraSoldado& cara = GetCaraSoldado();
-    if (cara.IsScriptEnCurso(*this)) return cara.IsScriptAlerta(*this);
+    if (IsScriptEnCurso()) return IsScriptAlerta();
     return (flags & SOLDADO_PUEDE_IRSE) != 0;
 }
 
@@ -75,8 +74,7 @@ bool ComporAlemanScript::PuedeMoverse()
 {
     if (modoHuida) return true;
     if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando) return false;
-    CaraSoldado& cara = GetCaraSoldado();
-    if (cara.IsScriptEnCurso(*this)) return cara.IsScriptAlerta(*this);
+    if (IsScriptEnCurso()) return IsScriptAlerta();
     return (flags & SOLDADO_PUEDE_IRSE) != 0;
 }
 
@@ -167,6 +165,16 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
     case 5: TerminaMirarCadaver(); break;
     case 6: TerminaDescubrirCadaver(); break;
     case 41: TerminaRevisarCompanero(); break;
+    case 2:
+        TerminaAtaque(flagsFin);
+        if (dueno != nullptr) dueno->SetMotorEvitaBichos(1);
+        break;
+    case 3: TerminaDistraccion(); break;
+    case 7: TerminaIrAVer(); break;
+    case 15:
+        TerminaBuscarPunto();
+        QuitaIcono();
+        break;
     case 22: TerminaInvestigar(); break;
     case 23: TerminaInvestigarB(); break;
     case 38: args.act38Palabra = 0; break;
@@ -279,6 +287,23 @@ void ComporAlemanScript::IniciaActividadPendiente()
             break;
         }
         case 41: IniciaRevisarCompanero(args.act41); break;
+        case 2: IniciaAtaque(args.objetivoPendiente, args.volverAlScriptTrasAtaque != 0); break;
+        case 3: IniciaDistraccion(args.objetivoDistraccion.GetBicho()); break;
+        case 7: {
+            ReferenciaObjetivo ref;
+            ref.SetBichoEnPosicion(BichoDeEnlace(args.act7.enlace), args.act7.pos);
+            IniciaIrAVer(ref, args.act7Bicho2);
+            break;
+        }
+        case 15: {
+            RegistroBusqueda registro;
+            registro.bicho = args.act15Bicho;
+            std::memcpy(&registro.angulo, args.act15Datos, sizeof registro.angulo);
+            std::memcpy(registro.palabras, args.act15Datos + 4, sizeof registro.palabras);
+            registro.posicion = args.act15Pos;
+            IniciaBuscarPunto(registro);
+            break;
+        }
         case 17: IniciaMirarPunto(args.act17); break;
         case 22: IniciaInvestigar(args.act22); break;
         case 23: IniciaInvestigarB(args.act23); break;
@@ -299,7 +324,7 @@ void ComporAlemanScript::IniciaActividadPendiente()
     }
     case 3: {
         const int32_t t = comandoPendiente;
-        if ((t >= 1 && t <= 14) || t == 16 || t == 18 || t == 19) GetCaraSoldado().IniciaComando(*this, t);
+        if ((t >= 1 && t <= 14) || t == 16 || t == 18 || t == 19) IniciaComandoPendiente(t);
         break;
     }
     case 5: GetCaraSoldado().IniciaInvasion(*this, args.tipoEstado5Pendiente); break;
@@ -387,7 +412,7 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
     case 5: IniciaMirarCadaver(objetivo); return true;
     case 6: IniciaDescubrirCadaver(objetivo); return true;
     case 4: enlace = &args.act4.enlace, pos = &args.act4.pos; break;
-    case 7: enlace = &args.act7.enlace, pos = &args.act7.pos; break;
+    case 7: IniciaIrAVer(objetivo, nullptr); return true;
     case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
     case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
     case 20: enlace = &args.act20.enlace, pos = &args.act20.pos; break;
@@ -412,8 +437,8 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
         IniciaMirarCadaver(ref);
         return true;
     }
-    case 2:
-    case 3:
+    case 2: IniciaAtaque(bicho, false); return true;
+    case 3: IniciaDistraccion(bicho); return true;
     case 19: break;
     default: return false;
     }

@@ -72,6 +72,10 @@ void ComporAlemanScript::PasoActividad()
     case 5: ActualizaMirarCadaver(); break;
     case 6: ActualizaDescubrirCadaver(); break;
     case 41: ActualizaRevisarCompanero(); break;
+    case 2: ActualizaAtaque(); break;
+    case 3: ActualizaDistraccion(); break;
+    case 7: ActualizaIrAVer(); break;
+    case 15: ActualizaBuscarPunto(); break;
     case 17: ActualizaMirarPunto(); break;
     case 22: ActualizaInvestigar(); break;
     case 23: ActualizaInvestigarB(); break;

@@ -1,6 +1,8 @@
 // The stimulus reaction: from the kind of the senses' front stimulus to the activity that answers
 // it. Almost every activity tick asks it first; when it answers true the new activity has already
 // started and the caller does nothing more this tick.
+#include <cstring>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -264,7 +266,17 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
         }
         break;
     case 39:
-        if (!ocupado && IsAlerta()) reacciona = ActividadSinActuar(15);
+        if (!ocupado && IsAlerta()) {
+            // The changed object, the angle it points at (degrees), two words, and where it is.
+            RegistroBusqueda registro;
+            registro.bicho = e.recuerdo.objeto.Get();
+            std::memcpy(&registro.angulo, &e.recuerdo.datos[0], sizeof registro.angulo);
+            registro.palabras[0] = e.recuerdo.datos[1];
+            registro.palabras[1] = e.recuerdo.datos[2];
+            registro.posicion = e.recuerdo.posicion;
+            IniciaBuscarPunto(registro);
+            reacciona = true;
+        }
         break;
     case 42:
         flags |= SOLDADO_TELEFONO;

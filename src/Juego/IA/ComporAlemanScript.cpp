@@ -21,6 +21,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Luces.h"
 #include "Juego/Percepcion/Vista.h"
+#include "Juego/Script/EjecutorScript.h"
 #include "data/Dificultad.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
@@ -204,6 +205,9 @@ void ComporAlemanScript::Reinicia()
     if (!puntos) capacidadPuntos = 0;
     conHabito = 0;
     claseUniforme = 0;
+    dosisVeneno = 0;
+    cursorScript = EstadoMiembroScript{};
+    cursorScript.disponible = true;
     aleman = 1;
     japones = 0;
 }
@@ -212,6 +216,7 @@ void ComporAlemanScript::LiberaPartes()
 {
     luzLinterna = nullptr;
     if (dueno != nullptr && dueno->GetDatosTipo() == &bloque) dueno->SetTipoCompor(0, nullptr);
+    ejecutorScript.reset();
     sentidos.reset();
     reproductor.reset();
     gestorMovimiento.reset();
@@ -266,6 +271,8 @@ int32_t ComporAlemanScript::Inicializa(const NodoDatos* nodo)
 
     sentidos.reset(new (std::nothrow) Sentidos);
     if (sentidos) sentidos->Inicializa();
+    ejecutorScript.reset(new (std::nothrow) EjecutorScript);
+    if (ejecutorScript && ejecutorScript->Inicializa() != 0) ejecutorScript.reset();
     reproductor.reset(new (std::nothrow) ReproductorAnimacion);
     if (reproductor) reproductor->Inicializa();
 
@@ -422,6 +429,7 @@ int32_t ComporAlemanScript::SetDueno(Bicho* nuevoDueno)
 void ComporAlemanScript::EnlazaPartes()
 {
     if (sentidos) sentidos->SetDueno(dueno);
+    if (ejecutorScript) ejecutorScript->SetMiembro(dueno);
     if (gestorMovimiento) gestorMovimiento->SetBicho(dueno);
     if (conoVision) {
         conoVision->SetDueno(dueno);
@@ -445,6 +453,7 @@ void ComporAlemanScript::QuitaDueno()
     }
     if (gestorMovimiento) gestorMovimiento->SetBicho(nullptr);
     if (sentidos) sentidos->QuitaDueno();
+    if (ejecutorScript) ejecutorScript->QuitaMiembro();
     if (reproductor) reproductor->QuitaDueno();
     if (disparador) disparador->QuitaDueno();
     if (dueno != nullptr && dueno->GetDatosTipo() == &bloque) dueno->SetTipoCompor(0, nullptr);
@@ -478,8 +487,7 @@ bool ComporAlemanScript::GetNombreArma(char* nombre)
 bool ComporAlemanScript::IsAlertado() const
 {
     if (modoHuida) return true;
-    CaraSoldado& cara = GetCaraSoldado();
-    if (cara.IsScriptEnCurso(*this)) return cara.IsScriptAlerta(*this);
+    if (IsScriptEnCurso()) return IsScriptAlerta();
     return (flags & SOLDADO_PUEDE_IRSE) != 0;
 }
 
@@ -626,7 +634,7 @@ void ComporAlemanScript::PasoEstado()
     switch (bloque.estado) {
     case SOLDADO_RECIEN_ATADO: PrimerTick(); break;
     case SOLDADO_ACTIVIDAD: PasoActividad(); break;
-    case SOLDADO_COMANDO: cara.PasoComando(*this); break;
+    case SOLDADO_COMANDO: PasoComando(); break;
     case SOLDADO_INVASION: cara.PasoInvasion(*this); break;
     case SOLDADO_PUESTO: ActualizaPuesto(); break;
     case SOLDADO_ESPERA_PETICION:
@@ -762,7 +770,7 @@ void ComporAlemanScript::VuelveANormal()
     CaraSoldado& cara = GetCaraSoldado();
     if ((flags & SOLDADO_MAPA_INVASION) != 0) {
         if (!cara.IniciaInvasion(*this, 2)) EntraEnPuesto();
-    } else if (!cara.IsScriptEnCurso(*this) || !cara.ReanudaScript(*this)) {
+    } else if (!ReanudaScript()) {
         EntraEnPuesto();
     }
 }

@@ -20,12 +20,15 @@
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Script/EstadoMiembroScript.h"
 #include "base/ArrayPuntos.h"
 #include "base/EnlaceLista.h"
 #include "base/GeneradorAleatorio.h"
 #include "base/CLista.h"
 
 class Disparador;
+class EjecutorScript;
+struct PeticionLanzamiento;
 class GestorMovimiento;
 class GestorMuerte;
 class Luz;
@@ -136,24 +139,24 @@ struct BloquePublicoSoldado {
 
 class ComporAlemanScript;
 
-// What the soldier reaches in its own parts that are not built yet: its script commands and its
-// invasion route. Each member goes to its owner once that part lands; until then
-// every answer of the empty face is the failure path of the part it stands for (no script runs, no
-// command or route starts), so the soldier holds its post.
+// What the soldier reaches in its own parts that are not built yet: the invasion route and the
+// script commands whose start routines belong to the soldier's further commands (shooting, windows,
+// the watch zone, the lookout, the special stance, fences, vehicle seats, the habit animation, the
+// walking variation, the bottle case test). Each member goes to its owner once that part lands;
+// until then every answer of the empty face is the failure path of the part it stands for (no
+// command or route starts), so the script runner treats such a command as one it does not know.
 class CaraSoldado {
 public:
     virtual ~CaraSoldado() = default;
-    // One step of the running script command or invasion route.
+    // One step of a command kind the face started (3, 4, 11, 14, 17 to 20), or of the route.
     virtual void PasoComando(ComporAlemanScript&) {}
     virtual void PasoInvasion(ComporAlemanScript&) {}
-    // Whether a script is running, and its alert flag (the script runner's flag 4).
-    virtual bool IsScriptEnCurso(const ComporAlemanScript&) { return false; }
-    virtual bool IsScriptAlerta(const ComporAlemanScript&) { return false; }
-    // Resumes the soldier's script; false when there is none to resume.
-    virtual bool ReanudaScript(ComporAlemanScript&) { return false; }
-    // Starts a script command of that kind with its saved arguments; false when none starts.
+    // Carries out the runner's current member command of that code: 0 not carried out, 1 a
+    // command kind started, 2 done at once (the script continues).
+    virtual int32_t ComandoAjeno(ComporAlemanScript&, int32_t /*codigo*/) { return 0; }
+    // Starts a command kind the face owns with its saved arguments; false when none starts.
     virtual bool IniciaComando(ComporAlemanScript&, int32_t /*tipo*/) { return false; }
-    // The end routine of a script command of that kind.
+    // The end routine of a command kind the face owns.
     virtual void TerminaComando(ComporAlemanScript&, int32_t /*tipo*/) {}
     // Starts the invasion route (1 hidden, 2 resume, 3 next order); false when it cannot.
     virtual bool IniciaInvasion(ComporAlemanScript&, int32_t /*tipo*/) { return false; }
@@ -164,6 +167,19 @@ public:
 CaraSoldado& GetCaraSoldado();
 // Null puts the empty face back.
 void PonCaraSoldado(CaraSoldado* cara);
+
+// The search record of activity 15: the object, the angle it points at in degrees, two words
+// handed on unchanged, and where it is.
+struct RegistroBusqueda {
+    Bicho* bicho = nullptr;
+    float angulo = 0.0f;
+    int32_t palabras[2] = {};
+    PosicionObjetivo posicion;
+};
+
+// The living sniper (owner flag 0x10000, not dead nor out of action) nearest to the point in
+// three dimensions; the first of equal ones; null when there is none.
+Bicho* BuscaFrancotiradorCercano(const PosicionObjetivo& punto);
 
 // A target record as the save carries it: a tracked bicho reference and a position.
 struct RegistroObjetivoSoldado {
@@ -287,6 +303,27 @@ public:
     void TerminaCorrerAlarma();
     void GritaAlarma(const ReferenciaObjetivo& objetivo);
     void ActualizaGritaAlarma();
+    // ---- Activities 2 and 3: the attack and the distraction ----
+    // With no target the soldier attacks the point 50 units ahead; `volverAlScript`: when the
+    // attack ends the script goes on instead of the return to normal.
+    void IniciaAtaque(Bicho* objetivo, bool volverAlScript);
+    void ActualizaAtaque();
+    void TerminaAtaque(int32_t flagsFin);
+    void IniciaDistraccion(Bicho* fuente);
+    void ActualizaDistraccion();
+    void TerminaDistraccion();
+    // The stimulus check of a distracted soldier: only the front kinds of enemies and danger.
+    bool ReaccionaEstimuloDistraido(bool avisa);
+    // A seated soldier leaves his seat and a running script goes past its current command.
+    void SalDelAsiento();
+    // ---- Activities 7 and 15: going to look, searching a spot ----
+    void IniciaIrAVer(const ReferenciaObjetivo& ref, Bicho* segundo);
+    void ActualizaIrAVer();
+    void TerminaIrAVer();
+    void IniciaBuscarPunto(const RegistroBusqueda& registro);
+    void ActualizaBuscarPunto();
+    void TerminaBuscarPunto();
+    void TerminaFaseBuscarPunto();
     // ---- Activities 17, 22, 23, 38 and 42: looking, investigating, shrugging ----
     void IniciaMirarPunto(const PosicionObjetivo& punto);
     void ActualizaMirarPunto();
@@ -362,6 +399,47 @@ public:
     void MarcaCadaveresCercanos(Bicho* cadaver);
     // The soldier who claimed the body, while he is still in the world.
     static Bicho* GetDescubridor(const Bicho* cuerpo);
+
+    // ---- The script: its member commands (`estado` 3) ----
+    // Whether a script is running, and whether it lets the soldier leave his place (its
+    // reactivity bit 0x4).
+    bool IsScriptEnCurso() const;
+    bool IsScriptAlerta() const;
+    // Carries out the runner's current command and, while a command is done at once, the next
+    // ones in the same tick (at most the runner's instruction budget; the rest waits a tick).
+    void PasoScript();
+    // The runner goes past the current command, then `PasoScript`.
+    void AvanzaScript();
+    // The return to normal with a script: false when there is none to resume.
+    bool ReanudaScript();
+    // Event 94: the group's launch; event 97: the script ends.
+    void LanzaScript(PeticionLanzamiento& peticion, bool inmediato);
+    void FinalizaScript();
+    // `estado` 3 with that command kind and phase; the phase; the kind's mask on the owner.
+    void EntraComando(int32_t tipo, int32_t fase = 0);
+    void PonFaseComando(int32_t fase);
+    void PonMascaraComando(int32_t tipo);
+    // One step of the running command kind.
+    void PasoComando();
+    // The start routines of the command kinds the soldier carries out himself; false when the
+    // start was put off until the weapon is holstered.
+    bool IniciaEspera(int32_t animacion, int32_t ticks);
+    bool IniciaIrAPosicion(const PosicionObjetivo& pos, int32_t estilo, float velocidad);
+    bool IniciaIrAPuntoManejo(PosicionNombrada* punto, int32_t estilo, float velocidad, bool anda);
+    bool IniciaAsomarse();
+    bool IniciaDejarDeAsomarse();
+    bool IniciaRuta(Ruta* ruta);
+    // 0 put off, 1 started, 2 already in that posture (the script goes on).
+    int32_t IniciaPostura(int32_t postura);
+    bool IniciaEspera9();
+    bool IniciaGiro(uint32_t angulo);
+    bool IniciaAnimSecuencia(int32_t animacion, bool mantener);
+    bool IniciaTortura();
+    // Kind 16: back to where the script was left; kind 21 once there.
+    void IniciaVueltaAlScript();
+    // The replay of a command start put off while holstering; false when none started.
+    bool IniciaComandoPendiente(int32_t tipo);
+    EjecutorScript* GetEjecutorScript() const { return ejecutorScript.get(); }
 
     // ---- Holding the post (`estado` 8) ----
     void EntraEnPuesto();
@@ -725,6 +803,8 @@ public:
     int32_t claseUniforme = 0;
     // The syringe doses received while out of action: the third one kills.
     int32_t dosisVeneno = 0;
+    // The script report handed out with event 93.
+    EstadoMiembroScript cursorScript;
     // The nationality the uniform gives, set at binding.
     uint8_t aleman = 1;
     uint8_t japones = 0;
@@ -764,6 +844,13 @@ private:
     int32_t SerializaRecordados(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t SerializaEventosRuta(int32_t direccion, FlujoGrabaCarga* flujo);
     void FallaCarga();
+    void FinAtaque();
+    // Carries out the current command: true when it is done at once (the script continues).
+    bool EjecutaComando();
+    void CopiaFlagsScript();
+    void PasoTortura();
+    // The walking style a logical posture asks for (5 crouched or lying, else 0).
+    static int32_t EstiloDePostura(int32_t postura);
 
     std::unique_ptr<ConoVision> conoVision;
     std::unique_ptr<Disparador> disparador;
@@ -771,6 +858,7 @@ private:
     std::unique_ptr<GestorMovimiento> gestorMovimiento;
     std::unique_ptr<ReproductorAnimacion> reproductor;
     std::unique_ptr<Sentidos> sentidos;
+    std::unique_ptr<EjecutorScript> ejecutorScript;
     GeneradorAleatorio generador;
     // The nodes the shooter reads again when it binds.
     const NodoDatos* nodoDisparador = nullptr;

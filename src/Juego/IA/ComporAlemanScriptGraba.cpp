@@ -18,6 +18,7 @@
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/EjecutorScript.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 
@@ -177,8 +178,9 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     c.P(a.act39).V(a.act39Palabra, a.act40Palabra).RO(a.act40).V(a.ticksEstado17, a.ticksEstado18);
     c.P(a.reaccionEstimuloPos).V(a.reaccionEstimuloByte2, vistaReforzada, ticksVistaReforzada, ticksTrasImpacto);
     c.B(a.act41).R(pareja).V(ticksPareja).N(tooltip).V(armaEspecial, armaEspecial2);
-    // The activities' own records: the kind a deferred activity ignores, the decoys flag.
-    c.V(a.tipoEstimuloPendiente, a.ignoraSenuelos);
+    // The activities' own records: the kind a deferred activity ignores, the decoys flag; the
+    // syringe doses received.
+    c.V(a.tipoEstimuloPendiente, a.ignoraSenuelos, dosisVeneno);
     c.Etiqueta();
     // Values no state of the soldier can hold are refused; phase and activity numbers index the
     // activity tables.
@@ -189,7 +191,9 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
                 b.faseActividad >= NUM_FASES_ACTIVIDAD || actividadPendiente < 0 ||
                 actividadPendiente > NUM_ACTIVIDADES || b.tipoEstado8 < 0 || b.tipoEstado8 > 3 ||
                 a.tipoEstado8Pendiente < 0 || a.tipoEstado8Pendiente > 3 || a.tipoEstimuloPendiente < 0 ||
-                a.tipoEstimuloPendiente >= NUM_TIPOS_ESTIMULO || a.ignoraSenuelos > 1 ||
+                a.tipoEstimuloPendiente >= NUM_TIPOS_ESTIMULO || a.ignoraSenuelos > 1 || dosisVeneno < 0 ||
+                b.tipoComando < 0 || b.tipoComando > NUM_TIPOS_COMANDO - 1 || a.act7Palabra < 0 ||
+                a.act7Palabra > 200 ||
                 (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 && peticionPendiente != 5 &&
                  peticionPendiente != 8));
     return c.fallo ? 1 : 0;
@@ -300,11 +304,21 @@ int32_t ComporAlemanScript::SerializaPartes(int32_t direccion, FlujoGrabaCarga* 
     parte(gestorMuerte, [&](GestorMuerte& g) { return g.GrabaCarga(direccion, flujo); });
     parte(disparador, [&](Disparador& s) { return s.Serializa(direccion, flujo); });
     parte(conoVision, [&](ConoVision& v) { return v.GrabaCargaParteCompor(direccion, flujo); });
-    // The script runner and its cursor: no soldier has them yet, so a save holding one is refused.
-    bool hay = false;
-    c.Presencia(hay).Falla(hay);
-    hay = false;
-    c.Presencia(hay).Falla(hay);
+    // The script runner, then its report: four words and the running and the last ended script.
+    parte(ejecutorScript, [&](EjecutorScript& e) {
+        const int32_t r = e.GrabaCarga(direccion, flujo);
+        if (r == 0 && !direccion && dueno != nullptr) e.SetMiembro(dueno);
+        return r;
+    });
+    bool hay = true;
+    c.Presencia(hay);
+    if (!c.fallo && hay) {
+        int32_t disponible = cursorScript.disponible ? 1 : 0;
+        c.V(disponible, cursorScript.idTerminado, cursorScript.idLanzado, cursorScript.reservado);
+        if (!c.fallo && !direccion) cursorScript.disponible = disponible != 0;
+        c.Falla(!c.fallo && (GrabaCargaRefScript(direccion, &cursorScript.programaActual, flujo) != 0 ||
+                             GrabaCargaRefScript(direccion, &cursorScript.programaTerminado, flujo) != 0));
+    }
     parte(reproductor, [&](ReproductorAnimacion& r) {
         Campos rc(direccion, flujo);
         rc.V(r.inicializado).B(r.dueno).V(r.animacion, r.ruidoPendiente, r.parametroRuido, r.framesRestantes, r.estado);

@@ -19,6 +19,7 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PatrullaGrabada.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Script/EjecutorScript.h"
 #include "data/ParGlobal.h"
 
 namespace {
@@ -208,10 +209,21 @@ void ComporAlemanScript::RecibeEvento(int32_t codigo, void* parametro)
         args.peticionDistraccion = codigo == 90 ? 2 : 1;
         break;
     }
-    case 95:
+    case EVENTO_ESTADO_MIEMBRO:
+        if (parametro != nullptr) *static_cast<EstadoMiembroScript**>(parametro) = &cursorScript;
+        break;
+    case EVENTO_LANZA_SCRIPT:
+        if (salud == 2 || parametro == nullptr) return;
+        {
+            auto& peticion = *static_cast<PeticionLanzamiento*>(parametro);
+            LanzaScript(peticion, peticion.aTodaCosta);
+        }
+        break;
+    case EVENTO_CONSULTA_MIEMBRO:
+        // The group's query record, typed: its answer, never a byte written over its argument.
         if (parametro != nullptr)
-            *static_cast<uint8_t*>(parametro) =
-                (bloque.estado == SOLDADO_COMANDO || bloque.estado == SOLDADO_PUESTO) ? 1 : 0;
+            static_cast<ConsultaMiembroScript*>(parametro)->afirmativo =
+                bloque.estado == SOLDADO_COMANDO || bloque.estado == SOLDADO_PUESTO;
         break;
     case 96:
         if (salud == 2) return;
@@ -220,6 +232,7 @@ void ComporAlemanScript::RecibeEvento(int32_t codigo, void* parametro)
         break;
     case 97:
         if (salud == 2) return;
+        FinalizaScript();
         if (bloque.estado != SOLDADO_CAIDO) VuelveANormal();
         break;
     case 98: bichoExcluido = bicho; break;

@@ -20,6 +20,7 @@
 #include "Juego/IA/Sentidos.h"
 #include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Script/EjecutorScript.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/Motor.h"
@@ -90,7 +91,12 @@ void ComporAlemanScript::SalDeEstado(int32_t modo)
     if (sentidos) sentidos->TerminaEstimulo();
     switch (bloque.estado) {
     case SOLDADO_COMANDO:
-        if (!(modo & 0x1) && GetCaraSoldado().IsScriptEnCurso(*this) && !scriptSuspendido) scriptSuspendido = 1;
+        // The script is left where it stands: its runner notes where the soldier was, so that
+        // the return to normal takes him back there.
+        if (!(modo & 0x1) && IsScriptEnCurso() && !scriptSuspendido) {
+            scriptSuspendido = 1;
+            ejecutorScript->ReiniciaPrograma();
+        }
         break;
     case SOLDADO_ATONTADO:
         if (modo & 0x2) break;

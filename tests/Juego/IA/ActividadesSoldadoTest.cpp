@@ -248,8 +248,8 @@ TEST_F(ActividadesSoldadoTest, ActivitiesOfOtherPartsShrugAndIgnoreTheirStimulus
 {
     // The activities this soldier does not carry out yet; each one, asked for by a stimulus,
     // ignores that stimulus for 3000 ticks and shrugs instead, so the stimulus does not loop.
-    const std::vector<int32_t> sinActuar = {1,  2,  3,  4,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19,
-                                            20, 21, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+    const std::vector<int32_t> sinActuar = {1,  4,  8,  9,  10, 11, 12, 13, 14, 16, 18, 19, 20, 21,
+                                            24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
     std::vector<int32_t> hallados;
     for (int32_t a = 1; a <= NUM_ACTIVIDADES; ++a)
         if (!GetFilaActividad(a)->disponible) hallados.push_back(a);

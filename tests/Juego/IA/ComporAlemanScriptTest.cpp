@@ -235,7 +235,7 @@ TEST_F(ComporAlemanScriptTest, TheAlertRunsDownOnlyWhenTheSoldierIsFree)
     } casos[] = {
         {"holding its post", SOLDADO_PUESTO, 0, 0},
         {"following the invasion route", SOLDADO_INVASION, 0, 5},
-        {"attacking (a busy activity)", SOLDADO_ACTIVIDAD, 2, 5},
+        {"attacking from where he stands (a busy activity)", SOLDADO_ACTIVIDAD, 12, 5},
         {"chatting (not busy)", SOLDADO_ACTIVIDAD, 19, 0},
     };
     for (const Caso& c : casos) {

@@ -187,12 +187,12 @@ TEST_F(EventosSoldadoTest, ADistractionIsRefusedWhileBusyOrNotDistractible)
     EXPECT_EQ(oyente->eventos, std::vector<int32_t>{EVENTO_DISTRACCION_RECHAZADA});
     EXPECT_EQ(t.args.distraccionActiva, 1);
 
-    // With the bit the distraction activity is asked for; it cannot act yet and is not refused.
+    // With the bit the distraction activity starts and the source is not refused.
     oyente->eventos.clear();
     soldado.PonEstado(PALABRA_COMPOR_2, 0x8);
     t.RecibeEvento(85, &espia);
     EXPECT_TRUE(oyente->eventos.empty());
-    EXPECT_EQ(t.bloque.actividad, 42);
+    EXPECT_EQ(t.bloque.actividad, 3);
 }
 
 TEST_F(EventosSoldadoTest, AQueryAnswersWhatTheSoldierAttacks)

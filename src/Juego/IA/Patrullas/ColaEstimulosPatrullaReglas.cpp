@@ -183,6 +183,7 @@ int32_t ColaEstimulosPatrulla::ClasificaBicho(Bicho* c)
         c->RecibeEvento(EVENTO_DUDOSO, nullptr);
         return 39;
     }
+    if (regla(40, TieneFlag(c, 40))) return 40;
     if (regla(41, TieneFlag(c, 7))) {
         recuerdo.Actualiza(c);
         if (recuerdo.IsCambiado()) objetoRecordado.Enlaza(c);
