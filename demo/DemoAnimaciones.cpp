@@ -227,6 +227,9 @@ int EscribeAnimaciones(const fs::path& instalacion)
                               ArmaBlanca())
                                  .c_str())},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
+        // The river patrol's corporal and riflemen: their set names give their uniforms and weapons.
+        {"ALECABO.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
+        {"ALEFUS.ANI", Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},
         {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},
@@ -255,8 +258,8 @@ int EscribeAnimaciones(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo
-    kRegistroAnimaciones("SOLDADO.ANI, ALEMET.ANI, WILLIS.ANI, PATRULLERA.ANI, MORSA.ANI, COCODRILO.ANI, LLAMAS.SEC",
-                         210, &EscribeAnimaciones);
+const demo::RegistroEscritorDemo kRegistroAnimaciones("SOLDADO.ANI, ALEMET.ANI, ALECABO.ANI, ALEFUS.ANI, WILLIS.ANI, "
+                                                      "PATRULLERA.ANI, MORSA.ANI, COCODRILO.ANI, LLAMAS.SEC",
+                                                      210, &EscribeAnimaciones);
 
 }  // namespace

@@ -44,6 +44,10 @@
 // go through his movement manager. With him on the meadow west of the bridge's north end stand the
 // spy, the thief and the dog Brundo, whose owner is the commando: player characters like him, named
 // as the roster names them (a character's identity is his token), out of the way of his walks.
+// A patrol ("ENTES"), "PATRULLA_RIO", walks the north bank of the river west of the bridge, within
+// hearing of the guard post: a corporal and two riflemen in one column, made from the macro
+// "PATRULLE", with a route along the bank and one to the ford that the mission event "VADO" turns
+// it to.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -1085,7 +1089,16 @@ const char* const kMision = R"([
                            .POS_FIJAR_CAMARA ( 1300 640 0 ) ] ) ] )
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
-      ( EntePatrulla [ .TOKEN Patrulla ] )
+      ( EntePatrulla [ .TOKEN PATRULLA_RIO .EMPIEZA PATRULLANDO .NSOLDADOSCOLUMNA 2 .NCOLUMNAS 1
+          .XYZ ( 1200 1030 0 ) .ANGULO 0 .ESC EXTERIOR .ANIMSARGENTO alecabo.ani .ANIMSOLDADO AleFus.ani
+          .EVENTOSRUTA ( VADO )
+          .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ORILLA .RUTAS (
+            [ .NOMBRE ORILLA .TIPO PINGPONG .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1200 1030 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1380 1010 0 ) .ESC EXTERIOR ] ) ) ]
+            [ .NOMBRE VADO .TIPO PINGPONG .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 1100 0 ) .ESC EXTERIOR ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1200 1030 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] )
     )
     .ZONAS_PERDIDAS_ALEMANES (
       [ .ZONA GARITA .ESC EXTERIOR .PUNTOS ( ( 900 450 0 ) ( 960 500 0 ) ) ]

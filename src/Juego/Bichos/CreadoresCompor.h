@@ -1,8 +1,9 @@
-// The creators of the behaviour rows whose classes live in folders above the behaviours' table
+// The creators of the behaviour and entity rows whose classes live in folders above the behaviours' table
 // (RegistrosBichos.cpp): each is declared here and defined beside its class.
 #pragma once
 
 class Compor;
+class Ente;
 
 // A new, unconfigured player behaviour; null when memory runs out.
 Compor* CreaComporUsuario();
@@ -10,3 +11,7 @@ Compor* CreaComporUsuario();
 Compor* CreaComporConductorRailes();
 // A new, unconfigured enemy soldier; null when memory runs out.
 Compor* CreaComporAlemanScript();
+// A new, unconfigured patrolling soldier; null when memory runs out.
+Compor* CreaComporPatrullero();
+// A new, unconfigured patrol entity; null when memory runs out.
+Ente* CreaEntePatrulla();

@@ -9,7 +9,7 @@
 #include "Juego/Bichos/Ente.h"
 
 // The behaviours and the named entities, in table order. A pending row fills in with the part of
-// the game named beside it, which builds its class; the patrol entity comes with perception.
+// the game named beside it, which builds its class.
 namespace {
 
 EntradaRegistro<Compor> s_tabla[] = {
@@ -19,7 +19,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporWillis"),  // vehicles
     EntradaPendiente<Compor>("ComporTanque"),  // vehicles
     EntradaPendiente<Compor>("ComporCanionEstatico"),  // vehicles
-    EntradaPendiente<Compor>("ComporPatrullero"),  // patrols
+    EntradaPorCreador<Compor>("ComporPatrullero", &CreaComporPatrullero),  // patrols
     Entrada<ComporVentana, Compor>("ComporVentana"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuerta"),  // scenery and items
     Entrada<ComporEscala, Compor>("ComporEscala"),  // scenery and items
@@ -171,7 +171,7 @@ EntradaRegistro<Accion> s_acciones[] = {
 
 EntradaRegistro<Ente> s_entes[] = {
     Entrada<Ente, Ente>("Ente"),
-    EntradaPendiente<Ente>("EntePatrulla"),
+    EntradaPorCreador<Ente>("EntePatrulla", &CreaEntePatrulla),
 };
 
 }  // namespace

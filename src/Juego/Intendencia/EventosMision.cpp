@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Ente.h"
+#include "Juego/Script/MundoScript.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/MisionIntendencia.h"
@@ -113,6 +115,11 @@ void EventosMision::Dispara(uint32_t codigo, EventoEspecial* especial)
                 uint32_t parametro = codigo;
                 b->RecibeEvento(EVENTO_MISION, &parametro);
             }
+        } else if (s.tipo == SuscripcionEvento::ENTE) {
+            if (Ente* e = s.ente.Get()) {
+                uint32_t parametro = codigo;
+                e->RecibeEvento(EVENTO_MISION, &parametro);
+            }
         } else if (s.grupo) {
             partes.NotificaEventoGrupo(s.grupo, codigo);
         }
@@ -129,7 +136,8 @@ void EventosMision::Dispara(uint32_t codigo, EventoEspecial* especial)
 
 // ---- Subscriptions --------------------------------------------------------------------------------
 
-int32_t EventosMision::Suscribe(uint32_t codigo, int32_t tipo, const char* nombre, Bicho* bicho, GrupoScript* grupo)
+int32_t EventosMision::Suscribe(uint32_t codigo, int32_t tipo, const char* nombre, Bicho* bicho, GrupoScript* grupo,
+                                Ente* ente)
 {
     auto s = std::make_unique<SuscripcionEvento>();
     s->codigo = codigo;
@@ -137,6 +145,7 @@ int32_t EventosMision::Suscribe(uint32_t codigo, int32_t tipo, const char* nombr
     std::snprintf(s->nombre, sizeof s->nombre, "%s", nombre ? nombre : "");
     s->bicho.Enlaza(bicho);
     s->grupo = grupo;
+    s->ente.Enlaza(ente);
     // While a delivery walks the list, the subscription waits until the delivery is over.
     (profundidad > 0 ? pendientes : suscripciones).push_back(std::move(s));
     return 0;
@@ -152,6 +161,12 @@ int32_t EventosMision::EncolaEvento(uint32_t codigo, Bicho* bicho)
 {
     if (!bicho) return 1;
     return Suscribe(codigo, SuscripcionEvento::BICHO, bicho->GetNombre(), bicho, nullptr);
+}
+
+int32_t EventosMision::EncolaEventoEnte(uint32_t codigo, Ente* ente)
+{
+    if (!ente) return 1;
+    return Suscribe(codigo, SuscripcionEvento::ENTE, ente->GetNombre(), nullptr, nullptr, ente);
 }
 
 int32_t EventosMision::SuscribeGrupo(uint32_t codigo, GrupoScript* grupo)
@@ -180,6 +195,9 @@ void EventosMision::Termina()
     for (auto& s : suscripciones) {
         if (s->tipo == SuscripcionEvento::BICHO) {
             s->bicho.Enlaza(s->nombre[0] ? BuscaBichoMundoEnCurso(s->nombre) : nullptr);
+            s->grupo = nullptr;
+        } else if (s->tipo == SuscripcionEvento::ENTE) {
+            s->ente.Enlaza(s->nombre[0] ? BuscaEnteMundoScript(s->nombre) : nullptr);
             s->grupo = nullptr;
         } else {
             s->bicho.Enlaza(nullptr);
@@ -213,7 +231,9 @@ int32_t EventosMision::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         if (GrabaCargaValor(direccion, &s.codigo, flujo) || GrabaCargaValor(direccion, &s.tipo, flujo) ||
             GrabaCargaNombreCrudo(direccion, s.nombre, flujo))
             return 1;
-        if (!direccion && s.tipo != SuscripcionEvento::BICHO && s.tipo != SuscripcionEvento::GRUPO) return 1;
+        if (!direccion && s.tipo != SuscripcionEvento::BICHO && s.tipo != SuscripcionEvento::GRUPO &&
+            s.tipo != SuscripcionEvento::ENTE)
+            return 1;
     }
     bool bloque = bloqueVacio != 0;
     if (GrabaCargaPresencia(direccion, bloque, flujo)) return 1;

@@ -24,6 +24,7 @@
 #include "base/EnlaceLista.h"
 
 class Bicho;
+class Ente;
 class FlujoGrabaCarga;
 class GrupoScript;
 class Intendencia;
@@ -46,12 +47,14 @@ struct EventoEspecial {
 struct SuscripcionEvento {
     static constexpr int32_t BICHO = 0;
     static constexpr int32_t GRUPO = 1;
+    static constexpr int32_t ENTE = 2;  // a named entity of the world (a patrol)
     static constexpr int32_t TAM_NOMBRE = 32;
     uint32_t codigo = 0;
     int32_t tipo = BICHO;
     char nombre[TAM_NOMBRE] = {};  // the subscriber's name when it subscribed
     Enlace<Bicho> bicho;
     GrupoScript* grupo = nullptr;
+    Enlace<Ente> ente;
 };
 
 class EventosMision {
@@ -70,6 +73,7 @@ public:
     // Subscriptions, appended in order; a character or group may subscribe several times and
     // hears each. 0, or 1 for a null subscriber.
     int32_t EncolaEvento(uint32_t codigo, Bicho* bicho);
+    int32_t EncolaEventoEnte(uint32_t codigo, Ente* ente);
     int32_t SuscribeGrupo(uint32_t codigo, GrupoScript* grupo);
     bool IsGrupoSuscrito(uint32_t codigo, const GrupoScript* grupo) const;
     // Once per tick: the no-repeat timers count down.
@@ -93,7 +97,8 @@ public:
     uint8_t configurado = 0;
 
 private:
-    int32_t Suscribe(uint32_t codigo, int32_t tipo, const char* nombre, Bicho* bicho, GrupoScript* grupo);
+    int32_t Suscribe(uint32_t codigo, int32_t tipo, const char* nombre, Bicho* bicho, GrupoScript* grupo,
+                     Ente* ente = nullptr);
     void AplicaPendientes();
 
     Intendencia& intendencia;

@@ -293,6 +293,11 @@ int32_t Intendencia::EncolaEventoBicho(uint32_t codigo, Bicho* bicho)
     return Cargada ? Eventos->EncolaEvento(codigo, bicho) : 1;
 }
 
+int32_t Intendencia::EncolaEventoEnte(uint32_t codigo, Ente* ente)
+{
+    return Cargada ? Eventos->EncolaEventoEnte(codigo, ente) : 1;
+}
+
 int32_t Intendencia::SuscribeGrupo(uint32_t codigo, GrupoScript* grupo)
 {
     return Cargada ? Eventos->SuscribeGrupo(codigo, grupo) : 1;

@@ -87,6 +87,8 @@ public:
     bool LanzaEvento(uint32_t codigo);
     // Subscriptions: 0, or 1 when refused or not loaded.
     int32_t EncolaEventoBicho(uint32_t codigo, Bicho* bicho);
+    // The same for a named entity (a patrol told of its route events).
+    int32_t EncolaEventoEnte(uint32_t codigo, Ente* ente);
     int32_t SuscribeGrupo(uint32_t codigo, GrupoScript* grupo);
     bool IsGrupoSuscrito(uint32_t codigo, const GrupoScript* grupo) const;
     // The first interlude bound to the code: the main viewer taken to its place, then the

@@ -5,6 +5,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/Patrullas/ComporPatrullero.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Vista.h"
@@ -57,6 +59,14 @@ void InformaSentidos(int32_t tick, const std::string& lista)
         Bicho* b = g_Mundo->BuscaBicho(nombre.c_str());
         if (b == nullptr) {
             std::printf("Prueba: sentidos %d %s ausente\n", tick, nombre.c_str());
+            continue;
+        }
+        if (auto* patrullero = dynamic_cast<ComporPatrullero*>(b->GetCompor())) {
+            const EntePatrulla* p = patrullero->GetPatrulla();
+            std::printf("Prueba: sentidos %d %s patrulla %s estado %d alerta %d estimulo %d soldado %d orden %u\n",
+                        tick, nombre.c_str(), p != nullptr ? p->GetNombre() : "-", p != nullptr ? p->GetEstado() : -1,
+                        p != nullptr && p->IsAlerta() ? 1 : 0, p != nullptr ? p->GetEstimuloActual().tipo : -1,
+                        patrullero->GetEstado(), patrullero->GetOrden().GetTipo());
             continue;
         }
         auto* soldado = dynamic_cast<ComporAlemanScript*>(b->GetCompor());

@@ -6,7 +6,10 @@
 // kind of the candidate of the last pass; R: the ticks the seeing delay has counted; A: the
 // soldier's alert bits; Z: the world's alarm zones; E, V: the soldier's state and activity; O: the
 // name of the front stimulus's character ("-" without one). A bicho that is not there, or has no
-// senses, prints "ausente" or "sin sentidos".
+// senses, prints "ausente" or "sin sentidos". A soldier of a patrol prints instead
+//   "Prueba: sentidos TICK BICHO patrulla P estado E alerta A estimulo K soldado S orden O"
+// P: its patrol's name, E its state, A its alert byte, K the kind of its current stimulus; S the
+// soldier's own state and O the kind of its current order.
 // What it prints of what the bichos see ("-PruebaVistos"): after every tick, for each bicho of
 // the list,
 //   "Prueba: vistos TICK BICHO bichos NAME/LIFE... dummies OWNER/LIFE..."

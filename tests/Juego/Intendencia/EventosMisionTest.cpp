@@ -220,7 +220,7 @@ TEST_F(EventosMundo, SubscriptionsFindTheirSubscribersAgainAfterALoad)
         EXPECT_EQ(Carga(corta, bytes, n), 1) << n;
     }
     std::vector<uint8_t> tipo = bytes;
-    tipo[9 + 4] = 2;  // a subscriber of no kind
+    tipo[9 + 4] = 3;  // a subscriber of no kind
     EventosMision mala(i);
     EXPECT_EQ(Carga(mala, tipo, tipo.size()), 1);
 }

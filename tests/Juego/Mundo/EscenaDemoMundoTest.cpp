@@ -167,8 +167,8 @@ TEST(EscenaDemoMundo, ElComandoRecorreUnaRutaConSuMotorYMarcaSusPasos)
     EXPECT_LE(mayorPaso, velocidad + 2.0f);
     EXPECT_LE(std::hypot(b->GetPosicion().x - destino.x, b->GetPosicion().y - destino.y), 2.0f);
     EXPECT_NE(b->GetPoligono(), sueloInicial);
-    // From standing he walked, and never ran.
-    ASSERT_EQ(animaciones, (std::vector<int32_t>{ANIM_QUIETO_DE_PIE, ANIM_ANDAR}));
+    // From standing he walked, and never ran; once the river patrol is near, stealthily.
+    ASSERT_EQ(animaciones, (std::vector<int32_t>{ANIM_QUIETO_DE_PIE, ANIM_ANDAR, ANIM_ANDAR_SIGILO}));
     const Vector3D llegada = b->GetPosicion();
     for (int32_t i = 0; i < 10; ++i) escena.Tick();
     // Arrived, his motor withdrew the walk and asks for the idle (which the animator takes up when

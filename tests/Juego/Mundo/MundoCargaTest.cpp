@@ -132,7 +132,13 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "U_Centinela",
           "Centinela",
           "Ascensor",
-          "PuertaSector"}},
+          "PuertaSector",
+          "PATRULLA_RIO_S",
+          "U_PATRULLA_RIO_S",
+          "PATRULLA_RIO_0_0",
+          "U_PATRULLA_RIO_0_0",
+          "PATRULLA_RIO_1_0",
+          "U_PATRULLA_RIO_1_0"}},
         {1,
          {"COMANDO",
           "ESPIA",
@@ -226,7 +232,13 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "U_Centinela",
           "Centinela",
           "Ascensor",
-          "PuertaSector"}},
+          "PuertaSector",
+          "PATRULLA_RIO_S",
+          "U_PATRULLA_RIO_S",
+          "PATRULLA_RIO_0_0",
+          "U_PATRULLA_RIO_0_0",
+          "PATRULLA_RIO_1_0",
+          "U_PATRULLA_RIO_1_0"}},
         {2,
          {"COMANDO",
           "ESPIA",
@@ -323,7 +335,13 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "U_Centinela",
           "Centinela",
           "Ascensor",
-          "PuertaSector"}},
+          "PuertaSector",
+          "PATRULLA_RIO_S",
+          "U_PATRULLA_RIO_S",
+          "PATRULLA_RIO_0_0",
+          "U_PATRULLA_RIO_0_0",
+          "PATRULLA_RIO_1_0",
+          "U_PATRULLA_RIO_1_0"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);
@@ -384,10 +402,10 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     EXPECT_TRUE(m.Listas().GetListaSelp().GetElementos().Contiene(comando));
     EXPECT_FALSE(m.Listas().GetListaSele().GetElementos().Contiene(comando));
     EXPECT_TRUE(m.Listas().GetListaEsqu().GetElementos().Contiene(m.BuscaBicho("Caja")));
-    // Entes: a class the registry cannot make yet is skipped.
+    // Entes: a plain one and the river patrol, made by class name.
     ASSERT_NE(m.BuscaEnte("Alarma"), nullptr);
     EXPECT_EQ(m.BuscaEnte("Alarma")->tipo, 3);
-    EXPECT_EQ(m.BuscaEnte("Patrulla"), nullptr);
+    EXPECT_NE(m.BuscaEnte("PATRULLA_RIO"), nullptr);
     // The bank names its unnamed positions; the escape names resolve to them.
     ASSERT_TRUE(m.Gestores().GetBancoPosiciones());
     ASSERT_NE(m.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE_ 1"), nullptr);

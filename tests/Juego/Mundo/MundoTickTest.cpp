@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mundo/MundoTickPrueba.h"
+#include "Juego/Navegacion/RecorridoMapa.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
 {
     PonActores();
     PonMiembros();
+    // The demo's patrol would start its walk on the invasion map, here a token: it has no walker.
+    if (auto* patrulla = dynamic_cast<EntePatrulla*>(mundo->BuscaEnte("PATRULLA_RIO"))) patrulla->recorridoMapa.reset();
     mundo->AnadeEnte(new EnteRegistrado(registro));
     mundo->Efectos().GetEfectosGraficos().AnadePropio(new EfectoRegistrado(registro, 5));
     Ficha(mundo->Efectos().GetImpactos());
@@ -298,17 +302,20 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
     // FLAE by bit 3; forced runs both.
     serviciosMundo.bitsResaltado = 8;
     mundo->ActualizaSiluetas(false);
-    const std::vector<std::string> flae = {"silueta:Guardia1", "silueta:Guardia2", "silueta:CentinelaPuente",
-                                           "silueta:Centinela"};
+    const std::vector<std::string> flae = {
+        "silueta:Guardia1",       "silueta:Guardia2",         "silueta:CentinelaPuente", "silueta:Centinela",
+        "silueta:PATRULLA_RIO_S", "silueta:PATRULLA_RIO_0_0", "silueta:PATRULLA_RIO_1_0"};
     EXPECT_EQ(pasadas(), flae);
     serviciosMundo.bitsResaltado = 0;
     mundo->ActualizaSiluetas(true);
-    EXPECT_EQ(pasadas().size(), 7u);
+    EXPECT_EQ(pasadas().size(), 10u);
     // A bicho with a drawing flag set is not stepped.
     mundo->BuscaBicho("Comando")->PonEstado(PALABRA_DIBUJO, 0x40);
     mundo->ActualizaSiluetas(true);
-    const std::vector<std::string> sinComando = {"silueta:ESPIA",    "silueta:RATERO",          "silueta:Guardia1",
-                                                 "silueta:Guardia2", "silueta:CentinelaPuente", "silueta:Centinela"};
+    const std::vector<std::string> sinComando = {
+        "silueta:ESPIA",          "silueta:RATERO",           "silueta:Guardia1",
+        "silueta:Guardia2",       "silueta:CentinelaPuente",  "silueta:Centinela",
+        "silueta:PATRULLA_RIO_S", "silueta:PATRULLA_RIO_0_0", "silueta:PATRULLA_RIO_1_0"};
     EXPECT_EQ(pasadas(), sinComando);
 }
 
@@ -378,12 +385,14 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     serviciosMundo.visores = {VisorPrueba(0)};
     mundo->PideRefrescoEscenarios(1);
     mundo->PreparaPintado();
-    EXPECT_EQ(Plegado(registro),
-              (Registro{"pinta:COMANDO",       "pinta:ESPIA",         "pinta:RATERO",          "pinta:BRUNDO",
-                        "pinta:Guardia1",      "pinta:Guardia2",      "pinta:CentinelaPuente", "pinta:Caja",
-                        "pinta:Barril",        "pinta:Pistola",       "pinta:Botiquin",        "pinta:Morsa",
-                        "pinta:Cocodrilo",     "pinta:Nutria",        "pinta:Patrullera",      "pinta:CajaEdificio1",
-                        "pinta:CajaEdificio2", "pinta:CajaEdificio3", "pinta:EscalaEdificio",  "pintaParedes"}));
+    EXPECT_EQ(Plegado(registro), (Registro{"pinta:COMANDO",          "pinta:ESPIA",          "pinta:RATERO",
+                                           "pinta:BRUNDO",           "pinta:Guardia1",       "pinta:Guardia2",
+                                           "pinta:CentinelaPuente",  "pinta:Caja",           "pinta:Barril",
+                                           "pinta:Pistola",          "pinta:Botiquin",       "pinta:Morsa",
+                                           "pinta:Cocodrilo",        "pinta:Nutria",         "pinta:Patrullera",
+                                           "pinta:CajaEdificio1",    "pinta:CajaEdificio2",  "pinta:CajaEdificio3",
+                                           "pinta:EscalaEdificio",   "pinta:PATRULLA_RIO_S", "pinta:PATRULLA_RIO_0_0",
+                                           "pinta:PATRULLA_RIO_1_0", "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();

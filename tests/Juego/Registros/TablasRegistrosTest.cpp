@@ -113,6 +113,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
 {
     const std::set<std::string> kConstruidas = {
         "Ente",
+        "EntePatrulla",
+        "ComporPatrullero",
         "VistaTriangular",
         "Oido",
         "Olfato",
@@ -346,17 +348,16 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             EXPECT_EQ(t.construida(nombre.c_str()), esperadaConstruida) << t.nombre << " " << nombre;
             if (!esperadaConstruida) {
                 ++pendientes;
-                EXPECT_TRUE(kRegistrosPendientes.count(t.nombre) || nombre == "EntePatrulla") << nombre;
+                EXPECT_TRUE(kRegistrosPendientes.count(t.nombre)) << nombre;
             }
         }
     }
-    // 123 behaviours (the track, the suit, the player behaviour, the enemy soldier, the rail driver and nineteen
-    // scenery and item behaviours are built),
-    // 2 wall kinds, 9 scripted actions and the patrol entity; every sense, every user action and every motor is
+    // 122 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver and nineteen scenery and item behaviours are built),
+    // 2 wall kinds and 9 scripted actions; every sense, every user action, every motor and both entities are
     // built.
-    EXPECT_EQ(pendientes, 123u + 2u + 9u + 1u);
+    EXPECT_EQ(pendientes, 122u + 2u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
-    EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }
 

@@ -1,0 +1,176 @@
+// The behaviour of a soldier of a patrol (`EntePatrulla`). The soldier has no will of its own: the
+// patrol sends it orders (`OrdenSoldado`), it carries each out over its parts (watcher, shooter,
+// death manager, movement manager, animation player), reports how the order ended through its
+// flag bits, which the patrol reads, and hands what its senses perceive to the patrol every tick.
+// Every event it does not take itself goes on to the patrol.
+//
+// The state word numbers what the soldier is doing; states 46 to 50 are its own business (out of
+// the squad, walking back, tied, stunned, falling): in them it ignores the patrol. How each order
+// runs, the pursuit of a target and the reactions of its body (hit, stunned, pushed, tied...) are
+// later parts of the soldier; until they land an order is kept as the current one and nothing
+// more is done with it.
+//
+// Every patrolling soldier seeds its random numbers from the same text, "PATRULLERO".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
+#include "Juego/IA/Patrullas/OrdenSoldado.h"
+#include "base/CLista.h"
+#include "base/EnlaceLista.h"
+#include "base/GeneradorAleatorio.h"
+
+class ConoVision;
+class Disparador;
+class EntePatrulla;
+class GestorMovimiento;
+class GestorMuerte;
+class ReproductorAnimacion;
+
+// The text every patrolling soldier seeds its generator from.
+constexpr const char* SEMILLA_PATRULLERO = "PATRULLERO";
+
+// The flag bits.
+constexpr uint32_t PATRULLERO_GOLPE_PENDIENTE = 0x1;
+constexpr uint32_t PATRULLERO_ORDEN_TERMINADA = 0x2;
+constexpr uint32_t PATRULLERO_ORDEN_FALLIDA = 0x4;
+constexpr uint32_t PATRULLERO_ORDEN_OBJETIVO = 0x8;
+constexpr uint32_t PATRULLERO_OBJETIVO_NUEVO = 0x40;
+constexpr uint32_t PATRULLERO_PRIMER_TICK = 0x200;
+constexpr uint32_t PATRULLERO_MOVIMIENTO_FORZADO = 0x400;
+
+// The states this behaviour itself names.
+constexpr int32_t PATRULLERO_NADA = 0;
+constexpr int32_t PATRULLERO_MUERTO = 44;
+constexpr int32_t PATRULLERO_LISTO = 35;
+constexpr int32_t PATRULLERO_PROPIO_PRIMERO = 46;
+constexpr int32_t PATRULLERO_PROPIO_ULTIMO = 50;
+
+// The icon over the soldier's head: a tick countdown and whether it shows.
+struct IndicadorCabeza {
+    int32_t cuenta = 0;
+    uint8_t activo = 0;
+    Bicho* dueno = nullptr;
+    // Counts down while it shows; it hides when the count runs out.
+    void Actualiza();
+};
+
+// The target's last two positions, remembered tick by tick for prediction.
+struct SeguimientoObjetivo {
+    Bicho* bicho = nullptr;
+    PosMundo actual;
+    PosMundo anterior;
+    int32_t ticks = 0;
+    void Actualiza(const ReferenciaObjetivo& objetivo);
+};
+
+class ComporPatrullero : public Compor {
+public:
+    ComporPatrullero();
+    ~ComporPatrullero() override;
+
+    uint8_t Libera() override;
+    void Actualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
+    bool GetNombreArma(char* nombre) override;
+    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
+
+    void Reinicia();
+
+    // ---- What the patrol calls ----
+    // Takes the order as the current one; false when it equals the running order.
+    bool ProcesaOrden(const OrdenSoldado& orden);
+    void OrdenVision(int32_t modo);
+    bool IsObjetivoActual(const ReferenciaObjetivo& referencia) const;
+    bool IsObjetivoValido() const;
+    const ReferenciaObjetivo& GetReferenciaObjetivo() const { return orden.GetObjetivo(); }
+    Bicho* GetBichoObjetivo() const;
+    Bicho* GetBichoDestino() const;
+    // Equips a soldier the patrol made: uniform and weapons of its animation set, nationality, the
+    // help-tip code ("JEPA" the sergeant, "PATU" the others). 0, or the equipment's error.
+    int32_t CreaEquipo(EntePatrulla* nuevaPatrulla);
+    int32_t SetPatrulla(EntePatrulla* nuevaPatrulla);
+    // The kind data the patrol points the owner at: the shooter's status bits and datum.
+    uint32_t* GetPalabrasPublicas() { return &disparadorEstado; }
+
+    EntePatrulla* GetPatrulla() const { return patrulla; }
+    uint32_t GetFlags() const { return flags; }
+    int32_t GetEstado() const { return estado; }
+    const OrdenSoldado& GetOrden() const { return orden; }
+    ServiciosColaPatrulla::ModoVigia GetModoVigia() const { return modoVigia; }
+    Bicho* GetFuenteImpacto() const { return fuenteImpacto; }
+    ConoVision* GetConoVision() const { return conoVision.get(); }
+    GestorMovimiento* GetGestorMovimiento() const { return gestorMovimiento.get(); }
+    const GeneradorAleatorio& GetGenerador() const { return generador; }
+    bool IsEstadoPropio() const { return estado >= PATRULLERO_PROPIO_PRIMERO && estado <= PATRULLERO_PROPIO_ULTIMO; }
+    uint8_t GetAleman() const { return aleman; }
+    uint8_t GetJapones() const { return japones; }
+
+    // ---- Fields, in their order ----
+    EntePatrulla* patrulla = nullptr;
+    Bicho* pegado = nullptr;  // set by event 98, cleared by event 99
+    Bicho* acosado = nullptr;  // whose harassment counters this soldier holds
+    Bicho* emisor38 = nullptr;  // who sent event 38 this tick
+    Bicho* fuenteImpacto = nullptr;  // the last impact's source, when of behaviour kind 74
+    EnlaceLista objetoCogido;
+    OrdenSoldado orden;
+    ReferenciaObjetivo agresor;
+    std::unique_ptr<Disparador> disparador;
+    std::unique_ptr<GestorMuerte> gestorMuerte;
+    std::unique_ptr<GestorMovimiento> gestorMovimiento;
+    std::unique_ptr<ReproductorAnimacion> reproductor;
+    std::unique_ptr<ConoVision> conoVision;
+    IndicadorCabeza indicador;
+    SeguimientoObjetivo seguimiento;
+    CLista<Bicho*> visitantes;
+    PosMundo posDesnudo;
+    int32_t numVisitantes = 0;
+    GeneradorAleatorio generador;
+
+    // The block of words saved one by one.
+    int32_t estado = PATRULLERO_NADA;
+    uint32_t flags = 0;
+    int32_t reservado1 = 0, reservado2 = 0;
+    int32_t subestadoRecuperacion = 7;
+    int32_t cuentaRecuperacion = 0;
+    uint8_t empujado = 0;
+    int32_t tiempoAtontado = 0;
+    int32_t tiempoAtontadoFacil = 0;
+    int32_t tiempoEmpujado = 0;
+    uint8_t despertado = 0;
+    int32_t subestadoAtado = 0;
+    int32_t flagsAtado = 0;
+    int32_t cuentaAtado = 0;
+    int32_t subestadoPuesto = 0;
+    int32_t reservado3 = 0;
+    uint8_t readmision = 1;
+    uint8_t parpadeo = 0;
+    int32_t duracionDisolver = -1;
+    int32_t cuentaDisolver = -1;
+    uint32_t disparadorEstado = 0;  // bit 0 always, bit 1 with a datum
+    uint32_t disparadorDato = 0;  // the word of the weapon in hand
+    uint32_t listasGuardadas = 0;
+
+private:
+    void LiberaPartes();
+    void FallaCarga();
+    void FijaNacionalidad();
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
+
+    // Not saved: kept from the definition for the shooter's binding, and the nationality and
+    // look-out of the uniform (found again from the animation set after a load).
+    const NodoDatos* nodoDisparador = nullptr;
+    uint8_t aleman = 1;
+    uint8_t japones = 0;
+    ServiciosColaPatrulla::ModoVigia modoVigia = ServiciosColaPatrulla::VIGIA_NO;
+};
+
+// A new, unconfigured patrolling soldier; null when memory runs out (the behaviours' registry row).
+Compor* CreaComporPatrullero();

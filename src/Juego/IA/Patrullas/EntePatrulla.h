@@ -1,0 +1,269 @@
+// The patrol: a named entity of the world that commands a squad of enemy soldiers, a sergeant
+// followed by soldiers in columns. It makes its own soldiers from the mission's "PATRULLE" macro,
+// keeps what they perceive in a stimulus queue ordered by urgency, and once per tick runs a state
+// machine of 88 states that steers the squad with soldier orders. Every soldier of the squad is a
+// bicho whose behaviour is a `ComporPatrullero` (behaviour kind 8); other members (an escorted
+// prisoner, say) receive the orders as events.
+//
+// Member 0 is the sergeant; the soldier of row r and column c (both from 0) is member
+// 1 + r * columns + c. The member arrays grow when a member is added past their capacity.
+//
+// What each state does on entry and in its tick is in EntePatrullaEstados.cpp; the squad geometry,
+// the pursuit orders and the reactions the states hand over to are later parts of the patrol,
+// whose entry points are named there where their state's action stays empty.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
+#include "Juego/IA/Patrullas/OrdenSoldado.h"
+#include "Juego/Motores/BancoRutas.h"
+#include "base/CLista.h"
+#include "base/EnlaceLista.h"
+#include "base/GeneradorAleatorio.h"
+
+class Bicho;
+class ComporPatrullero;
+class EjecutorScript;
+class EtapaRuta;
+class ListaVistos;
+class PosicionNombrada;
+class RecorridoMapa;
+class Ruido;
+struct EstadoMiembroScript;
+
+// The behaviour kind code of a patrol soldier.
+constexpr int32_t TIPO_COMPOR_PATRULLERO = 8;
+
+constexpr int32_t NUM_ESTADOS_PATRULLA = 88;
+
+// The start kinds ("EMPIEZA").
+enum ArranquePatrulla : int32_t {
+    ARRANQUE_EN_CASA = 1,
+    ARRANQUE_FANTASMA = 2,
+    ARRANQUE_FALLIDO = 3,
+    ARRANQUE_PATRULLANDO = 8,
+};
+
+// The states named by the code of the patrol itself (the table has all 88).
+enum EstadoPatrulla : int32_t {
+    PATRULLA_INICIO = 0,
+    PATRULLA_EN_CASA = 1,
+    PATRULLA_FANTASMA = 2,
+    PATRULLA_INACTIVA = 3,
+    PATRULLA_PERSECUCION_ARRESTO = 4,
+    PATRULLA_PERSECUCION = 5,
+    PATRULLA_RODEANDO = 6,
+    PATRULLA_SOSPECHA = 7,
+    PATRULLA_PATRULLANDO = 8,
+    PATRULLA_RETIRADA = 9,
+    PATRULLA_SIGUIENDO = 10,
+};
+
+// The low four bits of the mode word; bit 31 marks a route that ended in a total stop.
+enum ModoPatrulla : uint32_t {
+    MODO_NINGUNO = 0,
+    MODO_RUTA = 1,
+    MODO_MAPA_INVASION = 2,
+    MODO_SCRIPT = 3,
+};
+constexpr uint32_t MODO_PARADA_TOTAL = 0x80000000u;
+
+// The soldier's order status bits the patrol reads.
+constexpr uint32_t ORDEN_TERMINADA = 0x2;
+constexpr uint32_t ORDEN_FALLIDA = 0x4;
+
+// A member that is not a patrol soldier is asked with this event whether its order is over: the
+// parameter is a byte it sets.
+constexpr int32_t EVENTO_CONSULTA_TERMINADO = 56;
+// The followed character is told the patrol stops following it.
+constexpr int32_t EVENTO_DEJA_DE_SEGUIR = 87;
+
+// The name texts the patrol keeps: 31 characters and the terminator.
+constexpr int32_t TAM_NOMBRE_PATRULLA = 32;
+
+// The per-state values the soldiers read each tick.
+struct ModoMarcha {
+    uint32_t mascaraAccion = 0;
+    uint32_t flagsPoner = 0;
+    uint32_t flagsQuitar = 0;
+};
+
+class EntePatrulla : public Ente, public ServiciosColaPatrulla {
+public:
+    EntePatrulla();
+    ~EntePatrulla() override;
+
+    // ---- The entity ----
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    int32_t Lee(const NodoDatos* nodo) override;
+    uint8_t Libera() override;
+    void Actualiza() override;
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo) override;
+
+    void Reinicia();
+    void LiberaPartes();
+    int32_t CreaTablas(int32_t filas, int32_t columnasNuevas);
+    Bicho* CreaSoldado(const char* nombreSoldado, int32_t escenario, const Vector3D& posicion, float angulo,
+                       const char* animacion);
+    int32_t CreaSoldados(int32_t filas, int32_t columnasSquad, const char* token, int32_t escenario, float angulo,
+                         const char* animacion);
+    void Arranca();
+    void SetModo(uint32_t palabra);
+    void SetAlerta(bool alertaNueva);
+
+    // ---- States (EntePatrullaEstados.cpp) ----
+    void CambiaEstado(int32_t nuevo);
+    void AplicaModosVision();
+    void ProcesaEstado();
+    bool ProcesaEstimulos();
+    bool IsEstadoAlerta() const;
+    bool IsEstadoError() const { return estado == PATRULLA_INACTIVA; }
+    ModoMarcha GetModoMarchaEstado() const;
+    // The state's tick action.
+    void EjecutaEstado();
+    // Leaving a state, the alarm's preparation (a running script starts again afterwards), the
+    // regroup (threshold 0, current stimulus cleared, squad intact), weapons away for everyone.
+    void TerminaEstado();
+    void PreparaAlarma();
+    void OrdenReagrupar();
+    void OrdenaEnfundar();
+    // Whether the known targets cannot be arrested.
+    bool IsCapturaImposible() const;
+    // A route event taken from the queue: the route bound to it, when the patrol knows the event.
+    void ProcesaEventoRuta(uint32_t codigo);
+
+    // ---- Members ----
+    bool IsOrdenTerminada(int32_t i);
+    bool IsOrdenesTerminadas();
+    bool IsNoPatrulleroTerminado(int32_t i);
+    int32_t GetNumSoldados() const { return numMiembros; }
+    Bicho* GetSoldado(int32_t i) const;
+    ComporPatrullero* GetComporPatrullero(int32_t i) const;
+    Bicho* GetSargento() const { return GetSoldado(0); }
+    Bicho* GetMiembroNoPatrullero(int32_t i) const;
+    int32_t CuentaNoPatrulleros() const;
+    int32_t CuentaPatrulleros() const;
+    int32_t IndiceDe(const Bicho* bicho) const;
+    int32_t GetIndiceApartado(const Bicho* bicho) const;
+    const char* GetAnimacion(const Bicho* bicho) const;
+    void SetParamsCono(uint8_t rojo, uint8_t verde, uint8_t azul);
+    // The sergeant's place (that of the vehicle carrying it); false without a sergeant.
+    bool GetPosSargento(PosMundo& salida) const;
+    // The same, a zero position without a sergeant.
+    PosMundo GetPosSargento() const;
+    uint32_t GetAnguloSargento() const;
+    int32_t GetEscenarioSargento() const;
+    bool IsAlguienViendo(Bicho* bicho);
+    // Appends the member (taken out of the set-aside ones unless `conservar`); false when memory
+    // runs out.
+    bool AnadeMiembro(Bicho* bicho, bool conservar);
+    bool InsertaMiembro(Bicho* bicho, int32_t indice);
+
+    // ---- Orders ----
+    void EnviaOrden(int32_t i, const OrdenSoldado& orden);
+    bool EnviaOrdenPatrullero(int32_t i, const OrdenSoldado& orden);
+    bool EnviaOrdenNoPatrullero(int32_t i, const OrdenSoldado& orden);
+    void EnviaOrdenATodos(const OrdenSoldado& orden);
+    void EnviaOrdenAPatrulleros(const OrdenSoldado& orden);
+    void EnviaOrdenANoPatrulleros(const OrdenSoldado& orden);
+
+    // ---- What the soldiers and the stimulus queue read ----
+    bool IsAlerta() const override { return alerta != 0; }
+    bool IsMiembro(const Bicho* bicho) const override;
+    int32_t GetNumMiembros() const override { return numMiembros; }
+    Bicho* GetMiembro(int32_t indice) const override { return GetSoldado(indice); }
+    ModoVigia GetModoVigia(int32_t indice) const override;
+    bool IsFuenteUltimoImpacto(const Bicho* bicho) const override;
+    bool IsObjetoCogible(Bicho* bicho) override;
+    // A soldier hands over what it perceived this tick (a null list is an empty one).
+    void PublicaVision(const ListaVistos* bichos, const ListaVistos* dummies, CLista<Ruido*>* ruidos);
+    int32_t GetEstado() const { return estado; }
+    uint32_t GetModo() const { return modo; }
+    int32_t GetTipoArranque() const { return tipoArranque; }
+    ColaEstimulosPatrulla& GetCola() { return cola; }
+    const EstimuloPatrulla& GetEstimuloActual() const { return estimuloActual; }
+    EjecutorScript* GetEjecutor() const { return ejecutor.get(); }
+    // The soldier of a patrol: its behaviour when the bicho has behaviour kind 8, else null.
+    static ComporPatrullero* GetPatrullero(const Bicho* bicho);
+
+    // ---- Fields after the entity part, in declaration order ----
+    std::unique_ptr<Bicho*[]> miembros;
+    std::unique_ptr<Bicho*[]> apartados;
+    ColaEstimulosPatrulla cola;
+    BancoRutas banco;
+    EtapaRuta* pasoActual = nullptr;
+    struct ResultadoRecorrido {
+        int32_t tipo = 0;
+        PosMundo posicion;
+        Bicho* objeto = nullptr;
+        PosicionNombrada* objetoNombrado = nullptr;
+        uint8_t datos[32] = {};
+    } recorrido;
+    std::unique_ptr<uint32_t[]> eventosRuta;
+    Bicho* seguido = nullptr;
+    EnlaceLista objetoVigilado;
+    PosMundo posScript;
+    PosMundo posCarcel;
+    uint32_t anguloCarcel = 0;
+    PosMundo posParada;
+    PosMundo posCadaver;
+    std::unique_ptr<RecorridoMapa> recorridoMapa;
+    std::unique_ptr<EjecutorScript> ejecutor;
+    std::unique_ptr<EstadoMiembroScript> registroScript;
+    CursorRuta cursor;
+    EstimuloPatrulla estimuloActual;
+    GeneradorAleatorio generador;
+    Bicho* vigilante = nullptr;
+    Bicho* vigilado = nullptr;
+
+    // The block saved field by field (212 bytes).
+    int32_t estado = PATRULLA_INICIO;
+    uint32_t modo = MODO_NINGUNO;
+    int32_t tipoArranque = ARRANQUE_PATRULLANDO;
+    int32_t zonaLlamada = -1;
+    int32_t contadorEstado = 0;
+    char nodoInvasion[TAM_NOMBRE_PATRULLA] = {};
+    char animSargento[TAM_NOMBRE_PATRULLA] = {};
+    char animSoldado[TAM_NOMBRE_PATRULLA] = {};
+    uint8_t detiene = 0;
+    uint8_t reanudaPendiente = 0;
+    uint8_t escuadraIntacta = 1;
+    uint8_t alerta = 0;
+    int32_t numEventosRuta = 0;
+    int32_t reservado = 0;
+    uint32_t anguloParada = 0;
+    int32_t columnas = 0;
+    int32_t numMiembros = 0;
+    int32_t capacidad = 0;
+    int32_t palabraSenuelo = 0;
+    int32_t retardoVistaFacil = 0;
+    int32_t contadorEstado7 = 0;
+    uint8_t colorCono[3] = {};
+    uint8_t colorRepuesto = 0;
+    int32_t tiempoCalma = 0;
+    int32_t cuentaCalma = 0;
+    char nombreZonaLlamada[TAM_NOMBRE_PATRULLA] = {};
+    int32_t numApartados = 0;
+    int32_t cicloFilas = 0;
+    int32_t indiceCarcel = -1;
+
+private:
+    // Room for one more member in both arrays; false when memory runs out.
+    bool AseguraCapacidad(int32_t necesarios);
+    int32_t GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaMiembros(int32_t direccion, FlujoGrabaCarga* flujo, std::unique_ptr<Bicho*[]>& tabla);
+    int32_t GrabaCargaScript(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The route cursor's route and the soldiers bound again after a load.
+    void EnlazaTrasCarga();
+    void QuitaApartado(Bicho* bicho);
+    void IniciaAlarma(int32_t tipo);
+};
+
+// A new, unconfigured patrol; null when memory runs out (the entities' registry row).
+Ente* CreaEntePatrulla();

@@ -1,0 +1,427 @@
+// The patrol's state machine: the 88 states with the values each applies on entry, the draining
+// of the stimulus queue into the reaction each kind starts, and each state's tick action.
+//
+// The reactions, route and script steps, the squad geometry and the pursuit orders are later parts
+// of the patrol. Until each lands, a state whose tick is that part's handler does nothing, and a
+// stimulus whose reaction is that part's start is passed over as the queue's other ignored kinds
+// are: a started squad stands in state 8. Each place names what it will call.
+#include <cstring>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
+#include "Juego/IA/Patrullas/ComporPatrullero.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
+#include "Juego/Script/EjecutorScript.h"
+
+namespace {
+
+// Per state: the members' avoidance flag, the sergeant's and the soldiers' vision modes, and the
+// soldiers' action mask.
+struct ValoresEstado {
+    uint8_t evita;
+    uint8_t visionSargento;
+    uint8_t visionSoldados;
+    uint8_t mascaraAccion;
+};
+
+constexpr ValoresEstado VALORES_ESTADO[NUM_ESTADOS_PATRULLA] = {
+    {1, 8, 8, 0},  // 0
+    {1, 1, 1, 0},  // 1
+    {1, 8, 8, 0},  // 2
+    {1, 8, 8, 0},  // 3
+    {1, 0, 0, 6},  // 4
+    {1, 0, 0, 6},  // 5
+    {1, 0, 0, 6},  // 6
+    {1, 0, 0, 6},  // 7
+    {0, 5, 5, 6},  // 8
+    {0, 5, 5, 6},  // 9
+    {0, 11, 11, 14},  // 10
+    {1, 4, 4, 6},  // 11
+    {0, 5, 5, 6},  // 12
+    {0, 5, 5, 6},  // 13
+    {1, 5, 1, 6},  // 14
+    {1, 10, 1, 6},  // 15
+    {0, 3, 3, 6},  // 16
+    {0, 5, 5, 6},  // 17
+    {1, 0, 0, 6},  // 18
+    {1, 10, 3, 6},  // 19
+    {0, 3, 3, 6},  // 20
+    {0, 5, 5, 6},  // 21
+    {1, 0, 0, 6},  // 22
+    {1, 10, 3, 6},  // 23
+    {1, 5, 5, 6},  // 24
+    {1, 10, 3, 6},  // 25
+    {1, 3, 3, 6},  // 26
+    {0, 5, 5, 6},  // 27
+    {1, 5, 5, 6},  // 28
+    {0, 5, 5, 6},  // 29
+    {1, 0, 0, 6},  // 30
+    {0, 0, 0, 6},  // 31
+    {1, 2, 5, 6},  // 32
+    {0, 2, 5, 6},  // 33
+    {1, 5, 1, 6},  // 34
+    {0, 5, 1, 6},  // 35
+    {1, 5, 5, 6},  // 36
+    {0, 5, 5, 6},  // 37
+    {0, 5, 5, 6},  // 38
+    {1, 5, 5, 6},  // 39
+    {0, 5, 5, 6},  // 40
+    {0, 5, 5, 6},  // 41
+    {1, 1, 1, 14},  // 42
+    {0, 1, 1, 14},  // 43
+    {0, 1, 1, 14},  // 44
+    {0, 5, 5, 14},  // 45
+    {0, 5, 5, 14},  // 46
+    {0, 5, 5, 14},  // 47
+    {1, 1, 1, 14},  // 48
+    {1, 1, 1, 14},  // 49
+    {1, 1, 1, 14},  // 50
+    {1, 1, 1, 14},  // 51
+    {1, 1, 1, 6},  // 52
+    {0, 5, 5, 6},  // 53
+    {1, 7, 7, 0},  // 54
+    {1, 1, 1, 6},  // 55
+    {1, 1, 1, 6},  // 56
+    {1, 1, 1, 6},  // 57
+    {1, 6, 6, 14},  // 58
+    {0, 6, 6, 14},  // 59
+    {0, 6, 6, 14},  // 60
+    {1, 3, 3, 14},  // 61
+    {1, 6, 6, 14},  // 62
+    {1, 8, 8, 8},  // 63
+    {1, 7, 7, 8},  // 64
+    {1, 6, 6, 14},  // 65
+    {1, 6, 6, 14},  // 66
+    {1, 6, 6, 14},  // 67
+    {0, 6, 6, 14},  // 68
+    {0, 6, 6, 14},  // 69
+    {0, 6, 6, 14},  // 70
+    {0, 6, 6, 14},  // 71
+    {0, 6, 6, 14},  // 72
+    {1, 6, 6, 14},  // 73
+    {1, 6, 6, 14},  // 74
+    {1, 6, 6, 14},  // 75
+    {1, 6, 6, 14},  // 76
+    {0, 5, 5, 14},  // 77
+    {1, 1, 1, 14},  // 78
+    {0, 1, 1, 14},  // 79
+    {0, 1, 1, 14},  // 80
+    {1, 5, 1, 6},  // 81
+    {0, 5, 1, 6},  // 82
+    {1, 5, 1, 6},  // 83
+    {1, 10, 1, 6},  // 84
+    {1, 5, 1, 6},  // 85
+    {1, 10, 1, 6},  // 86
+    {1, 5, 1, 6},  // 87
+};
+
+// The state flags every state clears in its soldiers, and those it sets.
+constexpr uint32_t FLAGS_QUITAR_ESTADO = 16;
+constexpr uint32_t FLAGS_PONER_ESTADO = 0;
+
+// The pursuit's counter on entry, and that of state 10.
+constexpr int32_t TICKS_PERSECUCION_ARRESTO = 100;
+constexpr int32_t TICKS_SIGUIENDO = 5;
+
+// The behaviour kind of a target the patrol cannot arrest.
+constexpr int32_t TIPO_COMPOR_NO_ARRESTABLE = 23;
+
+bool IsFueraDeJuego(const Bicho* b)
+{
+    return b == nullptr || !b->IsCargado() ||
+           (b->GetContadoresAcoso() != nullptr && b->GetContadoresAcoso()->IsMarcado());
+}
+
+}  // namespace
+
+void EntePatrulla::CambiaEstado(int32_t nuevo)
+{
+    estado = nuevo;
+    AplicaModosVision();
+    ProcesaEstado();
+}
+
+void EntePatrulla::AplicaModosVision()
+{
+    if (estado < 0 || estado >= NUM_ESTADOS_PATRULLA) return;
+    const ValoresEstado& v = VALORES_ESTADO[estado];
+    for (int32_t i = numMiembros - 1; i >= 0; --i)
+        if (ComporPatrullero* p = GetComporPatrullero(i)) p->OrdenVision(i == 0 ? v.visionSargento : v.visionSoldados);
+}
+
+void EntePatrulla::ProcesaEstado()
+{
+    if (estado < 0 || estado >= NUM_ESTADOS_PATRULLA) return;
+    for (int32_t i = 0; i < numMiembros; ++i)
+        if (Bicho* b = GetSoldado(i)) b->SetMotorEvitaBichos(VALORES_ESTADO[estado].evita);
+}
+
+bool EntePatrulla::IsEstadoAlerta() const
+{
+    switch (estado) {
+    case 5:
+    case 11:
+    case 12:
+    case 13:
+    case 26:
+    case 34:
+    case 35:
+    case 54:
+    case 55:
+    case 56:
+    case 57: return true;
+    default: return estado >= 81 && estado <= 87;
+    }
+}
+
+ModoMarcha EntePatrulla::GetModoMarchaEstado() const
+{
+    ModoMarcha m;
+    if (estado >= 0 && estado < NUM_ESTADOS_PATRULLA) m.mascaraAccion = VALORES_ESTADO[estado].mascaraAccion;
+    m.flagsPoner = FLAGS_PONER_ESTADO;
+    m.flagsQuitar = FLAGS_QUITAR_ESTADO;
+    return m;
+}
+
+// ---- Shared steps of the reactions ------------------------------------------------------------
+
+void EntePatrulla::TerminaEstado()
+{
+    // Leaving a state undoes what its reaction set up (the pairing of the sergeant and the
+    // stimulus source, the soldiers taken aside); that comes with the squad's membership logic.
+}
+
+void EntePatrulla::PreparaAlarma()
+{
+    if (reanudaPendiente == 0 && ejecutor && ejecutor->GetPrograma() != nullptr && !ejecutor->IsTerminado()) {
+        reanudaPendiente = 1;
+        ejecutor->ReiniciaPrograma();
+    }
+}
+
+void EntePatrulla::OrdenReagrupar()
+{
+    cola.SetUmbral(0);
+    estimuloActual.Limpia();
+    estimuloActual.tipo = ESTIMULO_PATRULLA_FIN;
+    estimuloActual.valido = 1;
+    escuadraIntacta = 1;
+    // With two or more patrol soldiers the squad forms its columns behind the sergeant (order
+    // kind 8 to its place and heading); the columns come with the squad geometry.
+}
+
+void EntePatrulla::OrdenaEnfundar() { EnviaOrdenATodos(OrdenSoldado(ORDEN_GUARDAR_ARMA)); }
+
+bool EntePatrulla::IsCapturaImposible() const
+{
+    if (!detiene || alerta) return true;
+    const std::vector<ReferenciaObjetivo>& objetivos = cola.GetObjetivos();
+    if (CuentaPatrulleros() <= int32_t(objetivos.size()) + CuentaNoPatrulleros()) return true;
+    for (const ReferenciaObjetivo& r : objetivos) {
+        const Bicho* b = r.GetBicho();
+        if (b == nullptr) continue;
+        if (IsFueraDeJuego(b) || b->GetTipoCompor() == TIPO_COMPOR_NO_ARRESTABLE) return true;
+    }
+    return false;
+}
+
+void EntePatrulla::IniciaAlarma(int32_t tipo)
+{
+    TerminaEstado();
+    PreparaAlarma();
+    SetParamsCono(colorCono[0], colorCono[1], colorCono[2]);
+    cola.SetUmbral(uint32_t(PrioridadEstimuloPatrulla(tipo)));
+    if (seguido != nullptr) {
+        seguido->RecibeEvento(EVENTO_DEJA_DE_SEGUIR, nullptr);
+        seguido = nullptr;
+    }
+    EnviaOrdenANoPatrulleros(OrdenSoldado(ORDEN_ALARMA));
+    // The free soldiers are given the known targets with the pursuit orders of the squad
+    // geometry.
+    contadorEstado = TICKS_PERSECUCION_ARRESTO;
+    CambiaEstado(PATRULLA_PERSECUCION_ARRESTO);
+}
+
+// ---- The stimulus dispatch --------------------------------------------------------------------
+
+bool EntePatrulla::ProcesaEstimulos()
+{
+    const EstimuloPatrulla copia = estimuloActual;
+    for (;;) {
+        estimuloActual = cola.Extrae();
+        const int32_t k = estimuloActual.tipo;
+        // The queue's sentinel ends the walk; an empty queue (never met at a tick, where the
+        // sentinel is always queued) is taken as the sentinel.
+        if (k == ESTIMULO_PATRULLA_FIN || !estimuloActual.valido) {
+            estimuloActual = copia;
+            break;
+        }
+        if (k == 3) {
+            SetModo(MODO_RUTA);
+            TerminaEstado();
+            OrdenReagrupar();
+            CambiaEstado(PATRULLA_PATRULLANDO);
+            break;
+        }
+        if (k == 4) {
+            ProcesaEventoRuta(uint32_t(estimuloActual.dato));
+            continue;
+        }
+        if ((k >= 6 && k <= 14) || k == 17) {
+            IniciaAlarma(k);
+            break;
+        }
+        if (k == 25 || k == 26 || k == 33 || k == 27 || k == 28 || k == 50 || k == 32) {
+            TerminaEstado();
+            PreparaAlarma();
+            const bool menosUno = k == 25 || k == 26 || k == 33;
+            cola.SetUmbral(uint32_t(PrioridadEstimuloPatrulla(k) + (menosUno ? 1 : 0)));
+            EnviaOrdenATodos(OrdenSoldado(ORDEN_MIRAR, estimuloActual.posicion));
+            CambiaEstado(menosUno ? 16 : k == 32 ? 20 : 26);
+            break;
+        }
+        if (k == 36) {
+            TerminaEstado();
+            PreparaAlarma();
+            EnviaOrdenATodos(OrdenSoldado(ORDEN_PARAR));
+            Bicho* fuente = estimuloActual.GetFuente();
+            if (fuente != nullptr) fuente->RecibeEvento(116, GetSargento());
+            ReferenciaObjetivo ref;
+            if (fuente != nullptr)
+                ref.SetBichoEnPosicion(
+                    fuente, {{estimuloActual.posicion.x, estimuloActual.posicion.y, estimuloActual.posicion.z},
+                             estimuloActual.posicion.poligono});
+            else if (estimuloActual.GetFuente2() != nullptr)
+                ref.SetPunto(estimuloActual.GetFuente2());
+            EnviaOrdenPatrullero(0, OrdenSoldado(ORDEN_SEGUIR, ref));
+            CambiaEstado(32);
+            break;
+        }
+        if (k == 41) {
+            TerminaEstado();
+            PreparaAlarma();
+            cola.SetUmbral(uint32_t(PrioridadEstimuloPatrulla(k)));
+            EnviaOrdenPatrullero(0, OrdenSoldado(ORDEN_IR_Y_ENCARAR, estimuloActual.posicion, estimuloActual.valor,
+                                                 OrdenSoldado::VELOCIDAD_PROPIA, 1, 0));
+            CambiaEstado(14);
+            break;
+        }
+        if (k == 51) {
+            TerminaEstado();
+            ReferenciaObjetivo ref;
+            ref.SetBicho(estimuloActual.GetFuente());
+            EnviaOrdenATodos(OrdenSoldado(ORDEN_VIGILAR, ref));
+            seguido = estimuloActual.GetFuente();
+            contadorEstado = TICKS_SIGUIENDO;
+            CambiaEstado(PATRULLA_SIGUIENDO);
+            break;
+        }
+        // Passed over: kinds 0 to 2, 15, 16, 18 to 20, 23, 24, 34, 35 and those above 52; and
+        // until their reactions land, the script (5), the corpse (21, 22, 37, 38), the characters
+        // (29, 30, 31, 39, 40), tobacco, bottles and decoys (42 to 44), points of interest (45)
+        // and suspicion (46 to 49), whose starts find nothing to do yet.
+    }
+    return !estimuloActual.IsIgual(copia);
+}
+
+void EntePatrulla::ProcesaEventoRuta(uint32_t codigo)
+{
+    bool conocido = false;
+    for (int32_t i = 0; i < numEventosRuta && !conocido; ++i) conocido = eventosRuta[size_t(i)] == codigo;
+    if (!conocido || banco.CursorPorCodigo(codigo, cursor) != 0) return;
+    if (cursor.ruta != nullptr && cursor.ruta->TienePasos()) {
+        modo &= ~MODO_PARADA_TOTAL;
+        // The route goes on with its next step once route stepping lands.
+    } else {
+        banco.CursorPorDefecto(cursor);
+    }
+}
+
+// ---- The tick of each state -------------------------------------------------------------------
+
+void EntePatrulla::EjecutaEstado()
+{
+    switch (estado) {
+    case PATRULLA_INICIO: Arranca(); break;
+    case PATRULLA_EN_CASA:
+    case PATRULLA_FANTASMA:
+    case 60:
+    case 77:
+    case 80: ProcesaEstimulos(); break;
+    case PATRULLA_INACTIVA: break;
+    case PATRULLA_PERSECUCION_ARRESTO:
+        // The known targets go to the free soldiers (pursuit orders of the squad geometry).
+        if (IsCapturaImposible()) {
+            TerminaEstado();
+            CambiaEstado(PATRULLA_PERSECUCION);
+        } else if (IsOrdenesTerminadas()) {
+            TerminaEstado();
+            OrdenaEnfundar();
+            CambiaEstado(PATRULLA_RETIRADA);
+        } else if (contadorEstado-- == 0) {
+            TerminaEstado();
+            CambiaEstado(PATRULLA_RODEANDO);
+        }
+        break;
+    case PATRULLA_PERSECUCION:
+        if (IsOrdenesTerminadas()) {
+            TerminaEstado();
+            OrdenaEnfundar();
+            CambiaEstado(PATRULLA_RETIRADA);
+        }
+        // Otherwise the soldiers get attack orders in three passes (squad geometry).
+        break;
+    case PATRULLA_RODEANDO:
+        // Every known target goes to its best free soldier, then the rest pursue (squad
+        // geometry).
+        if (IsCapturaImposible()) {
+            TerminaEstado();
+            CambiaEstado(PATRULLA_PERSECUCION);
+        } else if (IsOrdenesTerminadas()) {
+            TerminaEstado();
+            OrdenaEnfundar();
+            CambiaEstado(PATRULLA_RETIRADA);
+        }
+        break;
+    case PATRULLA_PATRULLANDO:
+        // With no new stimulus and every member done, the patrol takes up what it was doing
+        // (the no-step decision of route stepping).
+        ProcesaEstimulos();
+        break;
+    case PATRULLA_RETIRADA:
+    case 13:
+    case 15:
+    case 19:
+    case 23:
+    case 25:
+    case 27:
+    case 31:
+        if (estado != PATRULLA_RETIRADA && ProcesaEstimulos()) break;
+        if (estado == PATRULLA_RETIRADA ? IsOrdenesTerminadas() : IsOrdenTerminada(0)) {
+            TerminaEstado();
+            OrdenReagrupar();
+            CambiaEstado(PATRULLA_PATRULLANDO);
+        }
+        break;
+    case PATRULLA_SIGUIENDO: {
+        const bool nuevo = ProcesaEstimulos();
+        bool reagrupa = false;
+        if (!nuevo && contadorEstado-- == 0) reagrupa = true;
+        if (!reagrupa && seguido != nullptr && !IsAlguienViendo(seguido)) {
+            seguido->RecibeEvento(EVENTO_DEJA_DE_SEGUIR, nullptr);
+            reagrupa = true;
+        }
+        if (reagrupa) {
+            TerminaEstado();
+            OrdenReagrupar();
+            CambiaEstado(PATRULLA_PATRULLANDO);
+        }
+        break;
+    }
+    default:
+        // The other states are the handlers of the reactions (corpse, points of interest, sound,
+        // knock, decoy, characters, tobacco, bottle, suspicion), of route and script stepping, of
+        // the jail escort and of the map walk, each of which comes with its own part.
+        break;
+    }
+}
