@@ -21,6 +21,7 @@
 #include "Juego/Ordenes/Orden.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "data/TablaTextos.h"
 #include "utils/EventoInput.h"
 #include "utils/GestorVentanas.h"
 
@@ -361,13 +362,18 @@ TEST_F(PeticionInventarioTest, WhileAttachedItHoldsTheMouseAndTheKeysAndGivesThe
 
 // The name drawn is the other player's: the owner of the asked character for the waiting pop-up,
 // the owner of the asking one for the request; a character nobody owns asks for no name. The two
-// pop-ups of the spy asking the thief are drawn as their references.
+// pop-ups of the spy asking the thief are drawn, with their titles, as their references.
 TEST_F(PeticionInventarioTest, TheNameDrawnIsTheOtherPlayersAndNobodyIsNeverLookedUp)
 {
     DuenosFalsos duenos;
     JugadoresFalsos jugadores;
     PonDuenosPersonajesSeleccion(&duenos);
     PonJugadoresPeticionInventario(&jugadores);
+    TablaTextos textos;
+    const char tabla[] = "PDCA Esperando respuesta\nPDIN Otro jugador quiere intercambiar objetos contigo\n";
+    textos.CargaDeMemoria(tabla, sizeof tabla - 1);
+    TablaTextos* anteriores = g_TablaTextos;
+    g_TablaTextos = &textos;
     Bicho* comando = escena->GetMundo().BuscaBicho("COMANDO");
     ASSERT_NE(comando, nullptr);
     struct Caso {
@@ -402,6 +408,7 @@ TEST_F(PeticionInventarioTest, TheNameDrawnIsTheOtherPlayersAndNobodyIsNeverLook
         if (c.referencia)
             EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), 320, 240, "Juego/Interfaz", c.referencia));
     }
+    g_TablaTextos = anteriores;
 }
 
 TEST_F(PeticionInventarioTest, TheMissionKeepsOneOfEachOverItsWindows)
