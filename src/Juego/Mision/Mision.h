@@ -247,8 +247,8 @@ public:
     void AbrePeticionInventario2(Bicho* personaje, Bicho* otro);
     void CierraPeticionInventario();
     void CierraPeticionInventario2();
-    V_PeticionInventarioEspera* GetPeticionInventario() const { return PeticionEspera.get(); }
-    V_PeticionInventario* GetPeticionInventario2() const { return PeticionRespuesta.get(); }
+    V_PeticionInventarioEspera* GetPeticionInventario() const { return peticionEspera.get(); }
+    V_PeticionInventario* GetPeticionInventario2() const { return peticionRespuesta.get(); }
     const char* GetTutorial() const { return Tutorial ? Tutorial->c_str() : nullptr; }
 
     // ---- Reading ----
@@ -360,8 +360,8 @@ private:
     std::unique_ptr<EntornoInterfazMision> entornoInterfaz;
     std::unique_ptr<EntornoPeticionesMision> entornoPeticiones;
     std::unique_ptr<SupraInterfaz> Interfaz;
-    std::unique_ptr<V_PeticionInventarioEspera> PeticionEspera;
-    std::unique_ptr<V_PeticionInventario> PeticionRespuesta;
+    std::unique_ptr<V_PeticionInventarioEspera> peticionEspera;
+    std::unique_ptr<V_PeticionInventario> peticionRespuesta;
     std::unique_ptr<GestorVisores> Visores;
     std::unique_ptr<GEConjuntoLibrerias> LibreriasInterfaz;
     std::unique_ptr<GEConjuntoLibrerias> LibreriasCaras;

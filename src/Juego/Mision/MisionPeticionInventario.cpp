@@ -30,15 +30,15 @@ void Cierra(std::unique_ptr<Ventana>& peticion)
 
 void Mision::AbrePeticionInventario(Bicho* personaje, Bicho* otro)
 {
-    Cierra(PeticionEspera);
-    Abre(PeticionEspera, Interfaz.get(), Ventanas.get(), personaje, otro);
+    Cierra(peticionEspera);
+    Abre(peticionEspera, Interfaz.get(), Ventanas.get(), personaje, otro);
 }
 
 void Mision::AbrePeticionInventario2(Bicho* personaje, Bicho* otro)
 {
-    Cierra(PeticionRespuesta);
-    Abre(PeticionRespuesta, Interfaz.get(), Ventanas.get(), personaje, otro);
+    Cierra(peticionRespuesta);
+    Abre(peticionRespuesta, Interfaz.get(), Ventanas.get(), personaje, otro);
 }
 
-void Mision::CierraPeticionInventario() { Cierra(PeticionEspera); }
-void Mision::CierraPeticionInventario2() { Cierra(PeticionRespuesta); }
+void Mision::CierraPeticionInventario() { Cierra(peticionEspera); }
+void Mision::CierraPeticionInventario2() { Cierra(peticionRespuesta); }
