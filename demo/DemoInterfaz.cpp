@@ -157,8 +157,10 @@ std::string Layout()
         if (c.comando[0] != '\0') t += std::string(" .JVKEY ") + c.comando;
         t += " ] )\n";
     }
+    // The selected character's face stands clear of the backpack panel's buttons on a 640 x 480
+    // screen as well: over them it would cover them, under them it could not be pressed.
     t +=
-        R"(      ( CARASELECCIONADA [ .ELEM CARASELECCIONADA .GRUPO GRUPO_PRINCIPAL .COORDS ( -232 -80 ) .SIZE ( 64 80 ) .PESO 20 ] )
+        R"(      ( CARASELECCIONADA [ .ELEM CARASELECCIONADA .GRUPO GRUPO_PRINCIPAL .COORDS ( -232 -160 ) .SIZE ( 64 80 ) .PESO 20 ] )
       ( STATIC [ .ELEM FONDO_OJO .GRUPO GRUPO_PRINCIPAL .EMPIEZADISPONIBLE 1 .LIBRERIA "TERMINAL.GRL" .BMP FONDOOJO .COORDS ( -160 -64 ) ] )
       ( BOTON [ .ELEM OJO .GRUPO GRUPO_PRINCIPAL .EMPIEZADISPONIBLE 1 .BMPS OJO .JVKEY OJO .HTIP HOJO .PESO 10 .TAM BOTON32 .COORDS ( -152 -56 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM CAMARA .GRUPO GRUPO_PRINCIPAL .EMPIEZADISPONIBLE 1 .BMPS CAMARA .JVKEY CAMARA .HTIP HCAM .PESO 10 .TAM BOTON32 .COORDS ( -116 -56 ) .AREARECTANGULAR 1 ] )

@@ -178,6 +178,13 @@ std::vector<demo::ImagenGRL> Caras()
 {
     std::vector<demo::ImagenGRL> caras = {Caja("CARA_COMANDO", 32, 40, 7, 1)};
     for (demo::ImagenGRL& im : demo::ImagenesCarasInterfaz()) caras.push_back(std::move(im));
+    // The selection faces of the squad's three, which the inventory request pop-ups place by their
+    // top-left corner.
+    for (const auto& [nombre, color] :
+         {std::pair{"COMANDO_SELEC", 1}, std::pair{"ESPIA_SELEC", 4}, std::pair{"RATERO_SELEC", 6}}) {
+        caras.push_back(Caja(nombre, 48, 56, 7, static_cast<uint8_t>(color)));
+        caras.back().hotX = caras.back().hotY = 0;
+    }
     return caras;
 }
 

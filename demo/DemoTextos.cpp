@@ -35,6 +35,8 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"MDEM", "El puente"},
     {"MDEN", "El puente de noche"},
     {"MDEX", "Pr\341ctica en el puente"},
+    {"PDCA", "Esperando a que el otro jugador acepte el intercambio"},
+    {"PDIN", "Otro jugador quiere intercambiar objetos con tu personaje"},
 };
 
 // The folders of the second disc.

@@ -1,6 +1,7 @@
 // The window toolkit's graphics, drawn by code: "DATA\MENUS\CONFIRMACION.GRL", the question box
 // of the menus: the panel "VEntanaPopUp" and the buttons "Yes1"/"Yes2", "No1"/"No2", "Ok1"/"Ok2"
-// (1 the normal look, 2 the pressed one). The mouse cursors are DemoCursores.cpp's.
+// (1 the normal look, 2 the pressed one), and the inventory request pop-up's small "PequeYes1",
+// "PequeYes2", "PequeNo1", "PequeNo2" (2 lit). The mouse cursors are DemoCursores.cpp's.
 #include "EscritorDemo.h"
 
 #include "formatos/EscritorGRL.h"
@@ -92,6 +93,16 @@ demo::ImagenGRL Boton(const std::string& nombre, const char* etiqueta, bool puls
     return imagen;
 }
 
+// The small button: 48 x 20, the label at scale 1.
+demo::ImagenGRL BotonPequeno(const std::string& nombre, const char* etiqueta, bool iluminado, uint8_t claro,
+                             uint8_t oscuro)
+{
+    demo::ImagenGRL imagen = Lienzo(nombre.c_str(), 48, 20, iluminado ? oscuro : claro);
+    Marco(imagen, 1, iluminado ? 2 : 1);
+    Texto(imagen, etiqueta, 2, 1);
+    return imagen;
+}
+
 std::vector<demo::ImagenGRL> Confirmacion()
 {
     demo::ImagenGRL panel = Lienzo("VEntanaPopUp", 300, 130, 4);
@@ -105,6 +116,11 @@ std::vector<demo::ImagenGRL> Confirmacion()
     for (const auto& b : botones) {
         imagenes.push_back(Boton(std::string(b.nombre) + "1", b.etiqueta, false, b.claro, b.oscuro));
         imagenes.push_back(Boton(std::string(b.nombre) + "2", b.etiqueta, true, b.claro, b.oscuro));
+    }
+    // The small pair of the inventory request pop-up: "1" normal, "2" lit.
+    for (const auto& b : {botones[0], botones[1]}) {
+        imagenes.push_back(BotonPequeno(std::string("Peque") + b.nombre + "1", b.etiqueta, false, b.claro, b.oscuro));
+        imagenes.push_back(BotonPequeno(std::string("Peque") + b.nombre + "2", b.etiqueta, true, b.claro, b.oscuro));
     }
     return imagenes;
 }

@@ -6,9 +6,9 @@
 #    (after its first tick); a run without the pause reaches that same tick with the same world;
 #  - at tick 30 the map document is made from its item macro and shows its special object
 #    ("-PruebaEspecial"): the special-object screen comes, a frame is taken, Escape goes back;
-#  - at tick 45 the commando gets the backpack order ("-PruebaOrdenes"), the order the interface
-#    sends when his face is pressed: the interface asks for the inventory screen, it comes, and
-#    Escape goes back to the mission screen.
+#  - the commando is selected (key 1) and his face, the selected character's portrait, is pressed
+#    with the right button: the interface sends his backpack order, asks for the inventory screen,
+#    it comes, and Escape goes back to the mission screen.
 # The frames of the pause and of the special object's picture equal the stored references (the
 # pause frame shows the game as it stood). Nothing may come from the sanitizers on standard error.
 # BRDL_REGENERA_REFERENCIAS=1 writes the references (gzip-compressed BMP pictures) instead of
@@ -25,19 +25,21 @@ ticks=90
 
 # The recording, frame by frame: Pause (19) after 10 frames; a frame taken (the release of Print
 # Screen, 44) 5 frames later, Z (90) 5 frames after that; 30 frames on, on the special object's
-# screen, a frame taken and Escape (27); 30 frames on, on the inventory screen, Escape. The run
-# without the pause plays no input.
+# screen, a frame taken and Escape (27); 30 frames on, key 1 (49) selects the commando and 5 frames
+# later a right click on the centre of the selected character's face (at -232 -160 from the bottom
+# right corner, 64 x 80); 30 frames on, on the inventory screen, Escape. The run without the pause
+# plays no input.
 prepara_copia() {
     prepara_copia_demo
     {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         printf 'WAIT 10 0\r\nKYDN 19 0 0\r\nKYUP 19 0 0\r\nWAIT 5 0\r\nKYUP 44 0 0\r\nWAIT 5 0\r\nKYDN 90 0 0\r\nKYUP 90 0 0\r\n'
         printf 'WAIT 30 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\n'
+        printf 'WAIT 30 0\r\nKYDN 49 0 0\r\nKYUP 49 0 0\r\nWAIT 5 0\r\n'
+        printf 'MMOV 440 360 0\r\nWAIT 2 0\r\nBOT2 440 360 0\r\nB2RE 440 360 0\r\n'
         printf 'WAIT 30 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 600 0\r\n'
     } >"$instalacion/OUTPUT/PANTALLAS.ROL"
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 600 0\r\n' >"$instalacion/OUTPUT/QUIETO.ROL"
-    printf '# The backpack order of the commando, as his face in the interface sends it.\r\n45 ORDEN COMANDO V_ABRE_INVENTARIO\r\n' \
-        >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 
 # The kinds of the screens in the order the checksum lines report them, and those lines' ticks
@@ -46,13 +48,10 @@ pantallas() { grep -o 'pantalla [0-9]*' "$tmp/out$1" | cut -d' ' -f2 | xargs; }
 lineas() { grep '^Prueba: tick [0-9]* pantalla' "$tmp/out$1"; }
 
 prepara_copia
-corre 1 -Warp DEMO -Rolling PANTALLAS.ROL -Prueba $ticks -PruebaEspecial DOCSCOLDITZ_MAP:30 \
-    -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+corre 1 -Warp DEMO -Rolling PANTALLAS.ROL -Prueba $ticks -PruebaEspecial DOCSCOLDITZ_MAP:30
 [[ -n "$(checksum 1 $ticks)" ]] || falla "the run did not reach tick $ticks: $(tail -5 "$tmp/out1")"
 [[ "$(pantallas 1)" == "13 1 18 1 7 1 1" ]] ||
     falla "the screens were not visited in order: $(pantallas 1) (pause, special object, inventory)"
-# The order is sent before the mission's tick 45 runs, so the inventory comes after tick 44.
-grep -q '^Prueba: tick 44 pantalla 7 ' "$tmp/out1" || falla "the backpack order of tick 45 did not open the inventory"
 
 # The pause: the tick and world on coming back are those of a run that was never paused.
 entrada=$(lineas 1 | sed -n 1p)

@@ -407,6 +407,24 @@ public:
         if (SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr)
             interfaz->AbreInventario(personaje, objetivo);
     }
+    // The consent pop-ups of an exchange with another player's character: the mission keeps them
+    // over its interface. The pop-ups find each player's name from the characters themselves.
+    void AbrePeticionInventario(int32_t, Bicho* personaje, Bicho* objetivo) override
+    {
+        if (g_Mision != nullptr) g_Mision->AbrePeticionInventario(personaje, objetivo);
+    }
+    void AbreRespuestaInventario(int32_t, Bicho* personaje, Bicho* objetivo) override
+    {
+        if (g_Mision != nullptr) g_Mision->AbrePeticionInventario2(personaje, objetivo);
+    }
+    void CierraPeticionInventario() override
+    {
+        if (g_Mision != nullptr) g_Mision->CierraPeticionInventario();
+    }
+    void CierraRespuestaInventario() override
+    {
+        if (g_Mision != nullptr) g_Mision->CierraPeticionInventario2();
+    }
     int32_t PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo) override
     {
         return PideVistaPosicionOrientada(bicho, pos, tipo, AngulosVista{});

@@ -12,6 +12,7 @@
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Interfaz/PeticionInventario.h"
 #include "Juego/Mision/EntornoInterfazMision.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Mision/DatosMision.h"
@@ -148,6 +149,8 @@ void Mision::Reinicia()
     Secuencias.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
+    CierraPeticionInventario();
+    CierraPeticionInventario2();
     Interfaz.reset();
     entornoInterfaz.reset();
     DesconectaSeleccion();
@@ -196,6 +199,8 @@ void Mision::Libera()
     Musica.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
+    CierraPeticionInventario();
+    CierraPeticionInventario2();
     Interfaz.reset();
     entornoInterfaz.reset();
     DesconectaSeleccion();

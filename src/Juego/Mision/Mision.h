@@ -67,6 +67,8 @@ class Secuencias3d;
 class TablaMacros;
 class TablaTextos;
 class V_Ventana;
+class V_PeticionInventario;
+class V_PeticionInventarioEspera;
 struct PuntoCursor;
 struct RegistroCreacionVisor;
 
@@ -238,6 +240,15 @@ public:
     RegistroBriefing* GetBriefing() const { return Briefing.get(); }
     const char* GetTextoBriefing() const;
     bool HayBriefingInicial() const { return GetTextoBriefing() != nullptr; }
+    // The network game's inventory request pop-ups over the interface: the one the asking player
+    // waits in (the first) and the one the owner answers (the second); at most one of each, made
+    // again on every opening, and deleted on closing.
+    void AbrePeticionInventario(Bicho* personaje, Bicho* otro);
+    void AbrePeticionInventario2(Bicho* personaje, Bicho* otro);
+    void CierraPeticionInventario();
+    void CierraPeticionInventario2();
+    V_PeticionInventarioEspera* GetPeticionInventario() const { return peticionEspera.get(); }
+    V_PeticionInventario* GetPeticionInventario2() const { return peticionRespuesta.get(); }
     const char* GetTutorial() const { return Tutorial ? Tutorial->c_str() : nullptr; }
 
     // ---- Reading ----
@@ -349,6 +360,8 @@ private:
     std::unique_ptr<EntornoInterfazMision> entornoInterfaz;
     std::unique_ptr<EntornoPeticionesMision> entornoPeticiones;
     std::unique_ptr<SupraInterfaz> Interfaz;
+    std::unique_ptr<V_PeticionInventarioEspera> peticionEspera;
+    std::unique_ptr<V_PeticionInventario> peticionRespuesta;
     std::unique_ptr<GestorVisores> Visores;
     std::unique_ptr<GEConjuntoLibrerias> LibreriasInterfaz;
     std::unique_ptr<GEConjuntoLibrerias> LibreriasCaras;

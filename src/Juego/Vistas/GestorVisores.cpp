@@ -16,6 +16,7 @@
 #include "data/GrabaCarga.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "utils/EventoInput.h"
+#include "utils/GestorVentanas.h"
 #include "utils/V_Ventana.h"
 #include "platform/Plataforma.h"
 
@@ -461,6 +462,19 @@ void GestorVisores::ActualizaRaton()
     for (V_Visor* v : Visores)
         if (v) v->ActualizaRaton();
     if (VisorDrama) VisorDrama->ActualizaRaton();
+}
+
+void GestorVisores::SueltaRaton()
+{
+    auto suelta = [](V_Visor* v) {
+        if (v == nullptr) return;
+        // Losing the capture is what ends a viewer's rectangle drag.
+        v->PierdeCaptura();
+        GestorVentanas* ventanas = v->GetGestor();
+        if (ventanas != nullptr && ventanas->GetCaptura() == v) ventanas->LiberaRaton(v);
+    };
+    for (V_Visor* v : Visores) suelta(v);
+    suelta(VisorDrama);
 }
 
 void GestorVisores::SetPuntoRaton(const PuntoCursor& punto, int32_t escenario)

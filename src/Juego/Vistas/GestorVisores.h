@@ -198,6 +198,8 @@ public:
     void SetPuntoRaton(const PuntoCursor& punto, int32_t escenario) override;
     void GetPuntoRaton(PuntoCursor& salida, int32_t& escenario) const override;
     void SalidaRaton() override;
+    // Ends every viewer's drag and gives the mouse capture back when a viewer holds it.
+    void SueltaRaton();
     // The attached viewer under the mouse: the dramatic one first, then the six in order (none
     // while the mission forbids picking); the same over the six only (none under the pick-lock).
     V_Visor* GetVisorBajoRaton() const;

@@ -13,6 +13,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -199,6 +200,9 @@ uint8_t PantallaInventarioRed::ProcesaEvento(const EventoInput& evento)
 void PantallaInventarioRed::Entra()
 {
     PantallaComun::Entra();
+    // The network game goes on beneath: a viewer drag begun before the screen came must not stay
+    // holding the mouse.
+    if (GestorVisores* visores = g_Mision ? g_Mision->GetVisores() : nullptr) visores->SueltaRaton();
     EntraInventario();
 }
 

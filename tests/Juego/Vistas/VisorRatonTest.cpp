@@ -607,4 +607,53 @@ TEST_F(VisorRatonTest, ElGestorPasaAlVisorActivoModificadoresBichoYPosicionDelRa
     gestor.SetVisorActivo(nullptr);
 }
 
+// The network inventory screen comes while the game goes on beneath: a viewer's box drag ends and
+// the mouse capture goes back, but only when a viewer is the one that holds it.
+TEST_F(VisorRatonTest, SoltarElRatonTerminaLaCajaYDevuelveLaCapturaDelVisor)
+{
+    GestorVisores* visores = escena.GetMision().GetVisores();
+    GestorVentanas* ventanas = Visor().GetGestor();
+    ASSERT_NE(visores, nullptr);
+    ASSERT_NE(ventanas, nullptr);
+    V_Ventana otra;
+    struct Caso {
+        const char* nombre;
+        int32_t teclas;  // of the right press in the viewer
+        bool otraCaptura;  // another window takes the capture after the press
+        uint8_t rect, rectAlt;
+        int32_t liberaciones;
+    };
+    const Caso casos[] = {
+        {"a box under way", 0, false, 1, 0, 1},
+        {"a Shift+Alt box under way", MOD_SHIFT | MOD_ALT, false, 0, 1, 1},
+        {"a press with Control starts no box", MOD_CONTROL, false, 0, 0, 0},
+        {"another window holds the capture", 0, true, 1, 0, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        raton.liberaciones = 0;
+        Visor().ProcesaRaton(0, Raton(EVT_DERECHO_PULSADO, 50, 50, c.teclas));
+        EXPECT_EQ(Visor().SeleccionRect, c.rect);
+        EXPECT_EQ(Visor().SeleccionRectAlt, c.rectAlt);
+        if (c.otraCaptura) ventanas->CapturaRaton(&otra);
+        const int32_t antes = raton.liberaciones;
+        visores->SueltaRaton();
+        EXPECT_EQ(Visor().SeleccionRect, 0);
+        EXPECT_EQ(Visor().SeleccionRectAlt, 0);
+        if (c.otraCaptura) {
+            // Taking the capture away ended the box already; the other window keeps it.
+            EXPECT_EQ(ventanas->GetCaptura(), &otra);
+            EXPECT_EQ(raton.liberaciones, antes);
+            ventanas->LiberaRaton(&otra);
+        } else {
+            EXPECT_EQ(ventanas->GetCaptura(), nullptr);
+            EXPECT_EQ(raton.liberaciones, c.liberaciones);
+        }
+        // A second call finds nothing to end.
+        const int32_t despues = raton.liberaciones;
+        visores->SueltaRaton();
+        EXPECT_EQ(raton.liberaciones, despues);
+    }
+}
+
 }  // namespace

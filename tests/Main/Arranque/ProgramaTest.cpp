@@ -320,6 +320,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
     {"DuenosPersonajesSeleccion", "the owner player of each player character", "network"},
     {"InventarioJuego", "the inventory window the inventory screens show", "interface"},
+    {"JugadoresPeticionInventario", "the names of a network game's players", "network"},
     {"LibroColeccionJuego", "the collection book's window", "interface"},
     {"VentanasInformacionJuego", "the information windows the in-game windows screens show", "interface"},
     {"LectorSeccionMundo", "DESTROZOS_GRAFICOS", "weapons' impacts"},
