@@ -7,6 +7,7 @@
 
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "data/FlujoGrabaCarga.h"
@@ -48,6 +49,18 @@ public:
     CamposGraba& P(PosicionObjetivo& pos)
     {
         fallo = fallo || GrabaCargaPosMundo(d, &pos.posicion, &pos.poligono, f) != 0;
+        return *this;
+    }
+    // A world position with its floor polygon; read back, the position changes only on success.
+    CamposGraba& PM(PosMundo& p)
+    {
+        Vector3D v{p.x, p.y, p.z};
+        fallo = fallo || GrabaCargaPosMundo(d, &v, &p.poligono, f) != 0;
+        if (!fallo) {
+            p.x = v.x;
+            p.y = v.y;
+            p.z = v.z;
+        }
         return *this;
     }
     CamposGraba& R(EnlaceLista& enlace)

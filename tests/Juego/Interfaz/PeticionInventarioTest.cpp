@@ -107,21 +107,21 @@ class PeticionInventarioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        escena = new EscenaDemo;
-        ASSERT_EQ(escena->Carga(BRDL_DIR_DEMO, 1), "");
+        s_escena = new EscenaDemo;
+        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1), "");
     }
     static void TearDownTestSuite()
     {
-        delete escena;
-        escena = nullptr;
+        delete s_escena;
+        s_escena = nullptr;
     }
     void SetUp() override
     {
-        ASSERT_NE(escena, nullptr);
-        espia = escena->GetMundo().BuscaBicho("ESPIA");
-        ratero = escena->GetMundo().BuscaBicho("RATERO");
+        ASSERT_NE(s_escena, nullptr);
+        espia = s_escena->GetMundo().BuscaBicho("ESPIA");
+        ratero = s_escena->GetMundo().BuscaBicho("RATERO");
         ASSERT_TRUE(espia && ratero);
-        interfaz = escena->GetMision().GetInterfaz();
+        interfaz = s_escena->GetMision().GetInterfaz();
         ASSERT_NE(interfaz, nullptr);
         anterior = &GetEnvioOrdenesPaneles();
         PonEnvioOrdenesPaneles(&envio);
@@ -168,7 +168,7 @@ protected:
         return o.tipo == V_DEJA_DE_EXAMINAR ? "rechaza" : "otra";
     }
 
-    static EscenaDemo* escena;
+    static EscenaDemo* s_escena;
     Bicho* espia = nullptr;
     Bicho* ratero = nullptr;
     SupraInterfaz* interfaz = nullptr;
@@ -178,7 +178,7 @@ protected:
     V_Ventana raiz;
 };
 
-EscenaDemo* PeticionInventarioTest::escena = nullptr;
+EscenaDemo* PeticionInventarioTest::s_escena = nullptr;
 
 TEST_F(PeticionInventarioTest, TheLayoutCentresTheBoxAndPlacesButtonsAndFacesByItsThirds)
 {
@@ -374,7 +374,7 @@ TEST_F(PeticionInventarioTest, TheNameDrawnIsTheOtherPlayersAndNobodyIsNeverLook
     textos.CargaDeMemoria(tabla, sizeof tabla - 1);
     TablaTextos* anteriores = g_TablaTextos;
     g_TablaTextos = &textos;
-    Bicho* comando = escena->GetMundo().BuscaBicho("COMANDO");
+    Bicho* comando = s_escena->GetMundo().BuscaBicho("COMANDO");
     ASSERT_NE(comando, nullptr);
     struct Caso {
         bool espera;
@@ -413,7 +413,7 @@ TEST_F(PeticionInventarioTest, TheNameDrawnIsTheOtherPlayersAndNobodyIsNeverLook
 
 TEST_F(PeticionInventarioTest, TheMissionKeepsOneOfEachOverItsWindows)
 {
-    Mision& mision = escena->GetMision();
+    Mision& mision = s_escena->GetMision();
     GestorVentanas* ventanas = mision.GetVentanas();
     ASSERT_TRUE(ventanas && ventanas->GetRaiz());
     mision.AbrePeticionInventario(espia, ratero);

@@ -26,21 +26,7 @@ constexpr int32_t ESTADO_MAXIMO = PATRULLERO_PROPIO_ULTIMO;
 constexpr int32_t VISITANTES_MAXIMOS = 3;
 constexpr uint64_t TAM_MINIMO_BICHO = 4;
 
-class Campos : public CamposGraba {
-public:
-    Campos(int32_t direccion, FlujoGrabaCarga* flujo) : CamposGraba(direccion, flujo) {}
-    Campos& PM(PosMundo& p)
-    {
-        Vector3D v{p.x, p.y, p.z};
-        fallo = fallo || GrabaCargaPosMundo(d, &v, &p.poligono, f) != 0;
-        if (!fallo) {
-            p.x = v.x;
-            p.y = v.y;
-            p.z = v.z;
-        }
-        return *this;
-    }
-};
+using Campos = CamposGraba;
 
 }  // namespace
 

@@ -29,17 +29,6 @@ constexpr int32_t CAPACIDAD_MAXIMA = 4096;
 class Campos : public CamposGraba {
 public:
     Campos(int32_t direccion, FlujoGrabaCarga* flujo) : CamposGraba(direccion, flujo) {}
-    Campos& PM(PosMundo& p)
-    {
-        Vector3D v{p.x, p.y, p.z};
-        fallo = fallo || GrabaCargaPosMundo(d, &v, &p.poligono, f) != 0;
-        if (!fallo) {
-            p.x = v.x;
-            p.y = v.y;
-            p.z = v.z;
-        }
-        return *this;
-    }
     // A 32-character name field: its 32 bytes; read back, the name is what comes before the first
     // zero, stored terminated.
     Campos& N32(char (&nombre)[TAM_NOMBRE_PATRULLA])
