@@ -25,6 +25,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/Percepcion/Vista.h"
 #include "ObjetivosBench.h"
 
@@ -38,28 +39,14 @@ constexpr int32_t kRecordados = 30;
 // Far from every soldier, so that sightings depend on the patrol's mood alone.
 constexpr float kLejos = 5000.0f;
 
-class PatrullaBench : public ServiciosColaPatrulla {
-public:
-    bool IsAlerta() const override { return false; }
-    bool IsMiembro(const Bicho* b) const override
-    {
-        return std::find(miembros.begin(), miembros.end(), b) != miembros.end();
-    }
-    int32_t GetNumMiembros() const override { return int32_t(miembros.size()); }
-    Bicho* GetMiembro(int32_t i) const override { return miembros[size_t(i)]; }
-    ModoVigia GetModoVigia(int32_t) const override { return VIGIA_NO; }
-    bool IsFuenteUltimoImpacto(const Bicho*) const override { return false; }
-    bool IsObjetoCogible(Bicho*) override { return false; }
-    std::vector<Bicho*> miembros;
-};
-
 uint64_t Flags(const Bicho* b)
 {
     return uint64_t(b->GetEstado(PALABRA_CRIATURA)) | (uint64_t(b->GetEstado(PALABRA_CRIATURA_2)) << 32);
 }
 
 struct Patrulla {
-    PatrullaBench servicios;
+    // A calm patrol whose members are the soldiers, none of them watching out.
+    std::unique_ptr<EntePatrulla> ente = std::make_unique<EntePatrulla>();
     std::vector<std::unique_ptr<Bicho>> soldados;
     std::vector<std::unique_ptr<Bicho>> personajes;
     std::vector<ListaVistos> listas;  // one per soldier
@@ -77,7 +64,7 @@ struct Datos {
             for (int32_t s = 0; s < kSoldados; ++s) {
                 p.soldados.push_back(std::make_unique<Bicho>());
                 p.soldados.back()->SetPoligono(&suelo);
-                p.servicios.miembros.push_back(p.soldados.back().get());
+                p.ente->AnadeMiembro(p.soldados.back().get(), true);
             }
             for (int32_t i = 0; i < kPersonajes; ++i) {
                 auto b = std::make_unique<Bicho>();
@@ -121,7 +108,7 @@ void PreparaColas(std::vector<ColaEstimulosPatrulla>& colas, Datos& d)
 {
     for (int32_t i = 0; i < kPatrullas; ++i) {
         colas[size_t(i)].Inicializa();
-        colas[size_t(i)].SetPatrulla(&d.patrullas[size_t(i)].servicios);
+        colas[size_t(i)].SetPatrulla(d.patrullas[size_t(i)].ente.get());
         for (const EstimuloPatrulla& e : d.patrullas[size_t(i)].recordados) colas[size_t(i)].Ignora(e);
     }
 }

@@ -23,6 +23,7 @@
 
 class Bicho;
 class Dummy;
+class EntePatrulla;
 class FlujoGrabaCarga;
 class ListaVistos;
 class Ruido;
@@ -38,32 +39,6 @@ constexpr int32_t VIDA_ESTIMULO_PATRULLA = 1500;
 
 // The priority of a kind: 52 - kind (the sentinel 0, no stimulus -2).
 constexpr int32_t PrioridadEstimuloPatrulla(int32_t tipo) { return 52 - tipo; }
-
-// What the queue asks of its patrol. The patrol entity answers; the queue holds it by this face.
-class ServiciosColaPatrulla {
-public:
-    // How a member watches out: not at all, over every character it sees (its look-out bit), or
-    // over the seen entries whose marker byte is set (a member whose uniform word is 3).
-    enum ModoVigia : int32_t {
-        VIGIA_NO = 0,
-        VIGIA_TODOS = 1,
-        VIGIA_MARCADOS = 2,
-    };
-
-    virtual ~ServiciosColaPatrulla() = default;
-    // The patrol is alert.
-    virtual bool IsAlerta() const = 0;
-    // The character is one of the patrol's members.
-    virtual bool IsMiembro(const Bicho* bicho) const = 0;
-    // The members, sergeant first; null for an index with no member.
-    virtual int32_t GetNumMiembros() const = 0;
-    virtual Bicho* GetMiembro(int32_t indice) const = 0;
-    virtual ModoVigia GetModoVigia(int32_t indice) const = 0;
-    // One of the patrol's soldiers recorded the character as the source of its last impact.
-    virtual bool IsFuenteUltimoImpacto(const Bicho* bicho) const = 0;
-    // The sergeant could take the character as an item.
-    virtual bool IsObjetoCogible(Bicho* bicho) = 0;
-};
 
 class EstimuloPatrulla {
 public:
@@ -112,8 +87,8 @@ public:
     // Empties everything and unconfigures (the patrol is released).
     void Libera();
     // The patrol asked about members, alertness and items; null until the patrol sets itself.
-    void SetPatrulla(ServiciosColaPatrulla* nuevaPatrulla) { patrulla = nuevaPatrulla; }
-    ServiciosColaPatrulla* GetPatrulla() const { return patrulla; }
+    void SetPatrulla(EntePatrulla* nuevaPatrulla) { patrulla = nuevaPatrulla; }
+    EntePatrulla* GetPatrulla() const { return patrulla; }
 
     // Classifies one soldier's perception lists (any may be null): seen characters and seen
     // dummies from the last entry to the first, skipping ignored characters; noises in list order.
@@ -209,7 +184,7 @@ private:
     // The object memory: the state of the last remembered object, and the object itself.
     RecuerdoObjeto recuerdo;
     Enlace<Bicho> objetoRecordado;
-    ServiciosColaPatrulla* patrulla = nullptr;
+    EntePatrulla* patrulla = nullptr;
     std::vector<Enlace<Bicho>> cuerposAvisados;
     std::vector<Enlace<Bicho>> bichosIgnorados;
     uint32_t umbral = 0;

@@ -10,6 +10,7 @@
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Percepcion/SentidosMundo.h"
@@ -111,13 +112,13 @@ bool ColaEstimulosPatrulla::IsVigilado(const Bicho* bicho) const
 {
     if (patrulla == nullptr) return false;
     for (int32_t i = 0; i < patrulla->GetNumMiembros(); ++i) {
-        const ServiciosColaPatrulla::ModoVigia modo = patrulla->GetModoVigia(i);
+        const EntePatrulla::ModoVigia modo = patrulla->GetModoVigia(i);
         const Bicho* miembro = patrulla->GetMiembro(i);
-        if (modo == ServiciosColaPatrulla::VIGIA_NO || miembro == nullptr || miembro->GetVista() == nullptr) continue;
+        if (modo == EntePatrulla::VIGIA_NO || miembro == nullptr || miembro->GetVista() == nullptr) continue;
         const ListaVistos& vistos = miembro->GetVista()->GetBichosVistos();
         for (int32_t n = 0; n < vistos.GetCuenta(); ++n) {
             if (vistos[n].bicho.Get() != bicho) continue;
-            if (modo == ServiciosColaPatrulla::VIGIA_TODOS || vistos[n].cerca != 0) return true;
+            if (modo == EntePatrulla::VIGIA_TODOS || vistos[n].cerca != 0) return true;
         }
     }
     return false;

@@ -220,15 +220,15 @@ void ComporPatrullero::FijaNacionalidad()
 {
     aleman = 1;
     japones = 0;
-    modoVigia = ServiciosColaPatrulla::VIGIA_NO;
+    modoVigia = EntePatrulla::VIGIA_NO;
     AtributosAnimacion atributos;
     if (patrulla == nullptr || dueno == nullptr || !BuscaUniforme(patrulla->GetAnimacion(dueno), atributos)) return;
     aleman = atributos.japones ? 0 : 1;
     japones = atributos.japones;
     if (atributos.ss)
-        modoVigia = ServiciosColaPatrulla::VIGIA_TODOS;
+        modoVigia = EntePatrulla::VIGIA_TODOS;
     else if (atributos.rango == 3)
-        modoVigia = ServiciosColaPatrulla::VIGIA_MARCADOS;
+        modoVigia = EntePatrulla::VIGIA_MARCADOS;
 }
 
 int32_t ComporPatrullero::CreaEquipo(EntePatrulla* nuevaPatrulla)

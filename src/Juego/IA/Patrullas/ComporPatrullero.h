@@ -18,7 +18,7 @@
 
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
-#include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Patrullas/OrdenSoldado.h"
 #include "base/CLista.h"
 #include "base/EnlaceLista.h"
@@ -26,7 +26,6 @@
 
 class ConoVision;
 class Disparador;
-class EntePatrulla;
 class GestorMovimiento;
 class GestorMuerte;
 class ReproductorAnimacion;
@@ -104,7 +103,7 @@ public:
     uint32_t GetFlags() const { return flags; }
     int32_t GetEstado() const { return estado; }
     const OrdenSoldado& GetOrden() const { return orden; }
-    ServiciosColaPatrulla::ModoVigia GetModoVigia() const { return modoVigia; }
+    EntePatrulla::ModoVigia GetModoVigia() const { return modoVigia; }
     Bicho* GetFuenteImpacto() const { return fuenteImpacto; }
     ConoVision* GetConoVision() const { return conoVision.get(); }
     GestorMovimiento* GetGestorMovimiento() const { return gestorMovimiento.get(); }
@@ -157,6 +156,8 @@ public:
     uint32_t disparadorEstado = 0;  // bit 0 always, bit 1 with a datum
     uint32_t disparadorDato = 0;  // the word of the weapon in hand
     uint32_t listasGuardadas = 0;
+    // How the soldier watches out, from its uniform (not saved: found again after a load).
+    EntePatrulla::ModoVigia modoVigia = EntePatrulla::VIGIA_NO;
 
 private:
     void LiberaPartes();
@@ -164,12 +165,11 @@ private:
     void FijaNacionalidad();
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
 
-    // Not saved: kept from the definition for the shooter's binding, and the nationality and
-    // look-out of the uniform (found again from the animation set after a load).
+    // Not saved: kept from the definition for the shooter's binding, and the nationality of the
+    // uniform (found again from the animation set after a load).
     const NodoDatos* nodoDisparador = nullptr;
     uint8_t aleman = 1;
     uint8_t japones = 0;
-    ServiciosColaPatrulla::ModoVigia modoVigia = ServiciosColaPatrulla::VIGIA_NO;
 };
 
 // A new, unconfigured patrolling soldier; null when memory runs out (the behaviours' registry row).

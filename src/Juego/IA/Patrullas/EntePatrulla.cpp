@@ -236,7 +236,7 @@ int32_t EntePatrulla::Lee(const NodoDatos* nodo)
     // 5. The stimulus queue, bound to the patrol.
     if (motivo == nullptr) {
         cola.Inicializa();
-        cola.SetPatrulla(static_cast<ServiciosColaPatrulla*>(this));
+        cola.SetPatrulla(this);
         estimuloActual = EstimuloPatrulla{};
     }
     // 6. The route events.
@@ -742,7 +742,7 @@ bool EntePatrulla::IsMiembro(const Bicho* bicho) const
     return GetPatrullero(bicho) != nullptr && IndiceDe(bicho) >= 0;
 }
 
-ServiciosColaPatrulla::ModoVigia EntePatrulla::GetModoVigia(int32_t indice) const
+EntePatrulla::ModoVigia EntePatrulla::GetModoVigia(int32_t indice) const
 {
     const ComporPatrullero* p = GetComporPatrullero(indice);
     return p != nullptr ? p->GetModoVigia() : VIGIA_NO;

@@ -93,8 +93,16 @@ struct ModoMarcha {
     uint32_t flagsQuitar = 0;
 };
 
-class EntePatrulla : public Ente, public ServiciosColaPatrulla {
+class EntePatrulla : public Ente {
 public:
+    // How a member watches out: not at all, over every character it sees (its look-out bit), or
+    // over the seen entries whose marker byte is set (a member whose uniform word is 3).
+    enum ModoVigia : int32_t {
+        VIGIA_NO = 0,
+        VIGIA_TODOS = 1,
+        VIGIA_MARCADOS = 2,
+    };
+
     EntePatrulla();
     ~EntePatrulla() override;
 
@@ -173,13 +181,17 @@ public:
     void EnviaOrdenANoPatrulleros(const OrdenSoldado& orden);
 
     // ---- What the soldiers and the stimulus queue read ----
-    bool IsAlerta() const override { return alerta != 0; }
-    bool IsMiembro(const Bicho* bicho) const override;
-    int32_t GetNumMiembros() const override { return numMiembros; }
-    Bicho* GetMiembro(int32_t indice) const override { return GetSoldado(indice); }
-    ModoVigia GetModoVigia(int32_t indice) const override;
-    bool IsFuenteUltimoImpacto(const Bicho* bicho) const override;
-    bool IsObjetoCogible(Bicho* bicho) override;
+    bool IsAlerta() const { return alerta != 0; }
+    // The character is one of the patrol's soldiers.
+    bool IsMiembro(const Bicho* bicho) const;
+    // The members, sergeant first; null for an index with no member.
+    int32_t GetNumMiembros() const { return numMiembros; }
+    Bicho* GetMiembro(int32_t indice) const { return GetSoldado(indice); }
+    ModoVigia GetModoVigia(int32_t indice) const;
+    // One of the patrol's soldiers recorded the character as the source of its last impact.
+    bool IsFuenteUltimoImpacto(const Bicho* bicho) const;
+    // The sergeant could take the character as an item.
+    bool IsObjetoCogible(Bicho* bicho);
     // A soldier hands over what it perceived this tick (a null list is an empty one).
     void PublicaVision(const ListaVistos* bichos, const ListaVistos* dummies, CLista<Ruido*>* ruidos);
     int32_t GetEstado() const { return estado; }

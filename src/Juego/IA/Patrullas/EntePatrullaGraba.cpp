@@ -206,5 +206,5 @@ void EntePatrulla::EnlazaTrasCarga()
         if (ComporPatrullero* p = GetPatrullero(miembros[size_t(i)])) p->SetPatrulla(this);
     for (int32_t i = 0; i < numApartados; ++i)
         if (ComporPatrullero* p = GetPatrullero(apartados[size_t(i)])) p->SetPatrulla(this);
-    cola.SetPatrulla(static_cast<ServiciosColaPatrulla*>(this));
+    cola.SetPatrulla(this);
 }

@@ -21,6 +21,8 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/IA/Patrullas/ComporPatrullero.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Percepcion/SentidosMundo.h"
@@ -43,31 +45,20 @@ public:
     ListaVistos& Puntos() { return dummiesVistos; }
 };
 
-class PatrullaPrueba : public ServiciosColaPatrulla {
-public:
-    bool IsAlerta() const override { return alerta; }
-    bool IsMiembro(const Bicho* b) const override
-    {
-        return std::find(miembros.begin(), miembros.end(), b) != miembros.end();
-    }
-    int32_t GetNumMiembros() const override { return int32_t(miembros.size()); }
-    Bicho* GetMiembro(int32_t i) const override
-    {
-        return i >= 0 && i < GetNumMiembros() ? miembros[size_t(i)] : nullptr;
-    }
-    ModoVigia GetModoVigia(int32_t) const override { return vigia; }
-    bool IsFuenteUltimoImpacto(const Bicho* b) const override { return b == impacto; }
-    bool IsObjetoCogible(Bicho*) override { return cogible; }
-
-    bool alerta = false;
-    std::vector<Bicho*> miembros;
-    ModoVigia vigia = VIGIA_NO;
-    const Bicho* impacto = nullptr;
-    bool cogible = false;
-};
-
 // Counts the events a character receives, and answers the target query (event 81).
 class ComporEventos : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        ++eventos[codigo];
+        if (codigo == 81 && parametro != nullptr) *static_cast<RespuestaPregunta*>(parametro) = respuesta;
+    }
+    std::map<int32_t, int32_t> eventos;
+    RespuestaPregunta respuesta;
+};
+
+// The same for a patrol soldier, so that a member can be asked too.
+class PatrulleroEventos : public ComporPatrullero {
 public:
     void RecibeEvento(int32_t codigo, void* parametro) override
     {
@@ -93,7 +84,11 @@ protected:
         sargento.SetEscenario(0);
         sargento.SetPoligono(&suelo);
         sargento.SetVista(&vista);
-        patrulla.miembros.push_back(&sargento);
+        // The queue's patrol: the sergeant alone, a patrol soldier whose look-out and last
+        // impact each test sets.
+        sargento.PonCompor(patrullero);
+        sargento.SetTipoCompor(TIPO_COMPOR_PATRULLERO, nullptr);
+        patrulla.AnadeMiembro(&sargento, true);
         cola.Inicializa();
         cola.SetPatrulla(&patrulla);
     }
@@ -171,7 +166,8 @@ protected:
     PoligonoMapa suelo;
     VistaPrueba vista;
     Bicho sargento;
-    PatrullaPrueba patrulla;
+    ComporPatrullero* patrullero = new ComporPatrullero;
+    EntePatrulla patrulla;
     std::vector<std::unique_ptr<Bicho>> bichos;
     std::vector<std::unique_ptr<Dummy>> dummies;
     ColaEstimulosPatrulla cola;
@@ -345,16 +341,14 @@ TEST_F(ColaEstimulosPatrullaTest, LookOutsAndHeldCharacters)
     Bicho& b = Nuevo(1000, {8});
     Bicho& c = Nuevo(1000, {9});
     struct Caso {
-        ServiciosColaPatrulla::ModoVigia modo;
+        EntePatrulla::ModoVigia modo;
         uint8_t marca;
         bool esperado;
     };
-    for (const Caso k :
-         {Caso{ServiciosColaPatrulla::VIGIA_NO, 1, false}, Caso{ServiciosColaPatrulla::VIGIA_TODOS, 0, true},
-          Caso{ServiciosColaPatrulla::VIGIA_MARCADOS, 0, false},
-          Caso{ServiciosColaPatrulla::VIGIA_MARCADOS, 1, true}}) {
+    for (const Caso k : {Caso{EntePatrulla::VIGIA_NO, 1, false}, Caso{EntePatrulla::VIGIA_TODOS, 0, true},
+                         Caso{EntePatrulla::VIGIA_MARCADOS, 0, false}, Caso{EntePatrulla::VIGIA_MARCADOS, 1, true}}) {
         SCOPED_TRACE(int(k.modo) * 10 + k.marca);
-        patrulla.vigia = k.modo;
+        patrullero->modoVigia = k.modo;
         vista.Bichos().Vacia();
         for (Bicho* x : {&b, &c}) {
             EntradaVisto* e = vista.Bichos().Anade();
@@ -367,7 +361,7 @@ TEST_F(ColaEstimulosPatrullaTest, LookOutsAndHeldCharacters)
     // Held: flags 28 and 29, not out of action, the last impact of one of the soldiers.
     Bicho& retenido = Nuevo(1000, {28, 29});
     EXPECT_EQ(TipoDe(retenido), NINGUNO);
-    patrulla.impacto = &retenido;
+    patrullero->fuenteImpacto = &retenido;
     EXPECT_EQ(TipoDe(retenido), 17);
     retenido.PonEstado(PALABRA_ENTIDAD, 0x20);
     EXPECT_EQ(TipoDe(retenido), NINGUNO);
@@ -392,7 +386,9 @@ TEST_F(ColaEstimulosPatrullaTest, RulesThatQueueOtherCharactersOrTellTheCharacte
     // classified in its place.
     Bicho& tirador = Nuevo(1000, {10});
     Bicho& blanco = Nuevo(500, {11});
-    ComporEventos& eventos = Eventos(tirador);
+    auto* eventosTirador = new PatrulleroEventos;
+    tirador.PonCompor(eventosTirador);
+    PatrulleroEventos& eventos = *eventosTirador;
     eventos.respuesta.codigo = 3;
     eventos.respuesta.entidad = &blanco;
     cola.CierraTick();
@@ -401,11 +397,16 @@ TEST_F(ColaEstimulosPatrullaTest, RulesThatQueueOtherCharactersOrTellTheCharacte
     EXPECT_EQ(eventos.eventos[81], 1);
     ASSERT_EQ(Tipos(), (std::vector<int32_t>{14, ESTIMULO_PATRULLA_FIN}));
     EXPECT_EQ(cola.GetCola().front().GetFuente(), &blanco);
-    // A member is not asked.
-    patrulla.miembros.push_back(&tirador);
+    // A member (a soldier of the patrol) is not asked.
+    EntePatrulla conTirador;
+    conTirador.AnadeMiembro(&sargento, true);
+    conTirador.AnadeMiembro(&tirador, true);
+    tirador.SetTipoCompor(TIPO_COMPOR_PATRULLERO, nullptr);
+    cola.SetPatrulla(&conTirador);
     Percibe({&tirador});
     EXPECT_EQ(eventos.eventos[81], 1);
-    patrulla.miembros.pop_back();
+    cola.SetPatrulla(&patrulla);
+    tirador.SetTipoCompor(0, nullptr);
 
     // Flag 41 is told event 184.
     Bicho& dudoso = Nuevo(1000, {41});
@@ -417,7 +418,8 @@ TEST_F(ColaEstimulosPatrullaTest, RulesThatQueueOtherCharactersOrTellTheCharacte
     Bicho& tabaco = Nuevo(1000, {24});
     Bicho& botella = Nuevo(1000, {38});
     EXPECT_EQ(TipoDe(tabaco), NINGUNO);
-    patrulla.cogible = true;
+    // With room in the sergeant's backpack.
+    sargento.SetMochila(sargento.CreaMochila(6, 6, 0));
     EXPECT_EQ(TipoDe(tabaco), 42);
     EXPECT_EQ(TipoDe(botella), 43);
 }
@@ -433,7 +435,7 @@ TEST_F(ColaEstimulosPatrullaTest, SeenDummiesUseTheirOwnFlagsAndTheirOwnersPlace
                          Caso{8, true, 12}, Caso{9, true, 13}}) {
         SCOPED_TRACE(c.flag * 10 + c.alerta);
         patrulla.alerta = c.alerta;
-        patrulla.vigia = ServiciosColaPatrulla::VIGIA_TODOS;
+        patrullero->modoVigia = EntePatrulla::VIGIA_TODOS;
         Bicho& dueno = Nuevo(1000, {});
         vista.Bichos().Vacia();
         vista.Bichos().Anade()->bicho.Enlaza(&dueno);
