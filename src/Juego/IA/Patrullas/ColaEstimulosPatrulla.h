@@ -142,6 +142,8 @@ public:
     int32_t GetNumEstimulos() const { return static_cast<int32_t>(cola.size()); }
     // This tick's target references.
     const std::vector<ReferenciaObjetivo>& GetObjetivos() const { return objetivos; }
+    // The same for the patrol, which orders them before sharing them out.
+    std::vector<ReferenciaObjetivo>& GetObjetivosModificables() { return objetivos; }
     // The handled-stimuli memory, oldest first.
     const std::list<EstimuloPatrulla>& GetMemoria() const { return memoria; }
     bool IsCuerpoAvisado(const Bicho* bicho) const;

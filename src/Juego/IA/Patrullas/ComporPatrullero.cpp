@@ -16,6 +16,7 @@
 #include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Percepcion/Oido.h"
 #include "Juego/Percepcion/Vista.h"
 #include "data/NodoDatos.h"
@@ -60,8 +61,10 @@ Compor* CreaComporPatrullero() { return new (std::nothrow) ComporPatrullero; }
 
 void IndicadorCabeza::Actualiza()
 {
-    if (!activo || cuenta <= 0) return;
-    if (--cuenta == 0) activo = 0;
+    if (!activo) return;
+    const bool fuera = dueno != nullptr && dueno->IsEstado(PALABRA_FLAGS_ESTADO, FUERA_DE_COMBATE);
+    if (cuenta > 0) --cuenta;
+    if (cuenta <= 0 || fuera) Quita();
 }
 
 void SeguimientoObjetivo::Actualiza(const ReferenciaObjetivo& objetivo)
@@ -260,21 +263,6 @@ int32_t ComporPatrullero::CreaEquipo(EntePatrulla* nuevaPatrulla)
 
 // ---- Orders and the watcher -------------------------------------------------------------------
 
-bool ComporPatrullero::ProcesaOrden(const OrdenSoldado& nueva)
-{
-    if (nueva.IsIgual(orden)) return false;
-    // A target order is marked for the patrol until the next tick, and whether it names another
-    // target than the one held.
-    if (OrdenSoldado::IsTipoObjetivo(nueva.GetTipo())) {
-        flags |= PATRULLERO_ORDEN_OBJETIVO;
-        if (!nueva.GetObjetivo().IsIgual(orden.GetObjetivo())) flags |= PATRULLERO_OBJETIVO_NUEVO;
-    }
-    orden = nueva;
-    // Carrying the order out (the state each kind starts, its movement and when it is done or
-    // failed) comes with order execution.
-    return true;
-}
-
 void ComporPatrullero::OrdenVision(int32_t modo)
 {
     if (!conoVision) return;
@@ -371,8 +359,21 @@ void ComporPatrullero::Actualiza()
                                     oido != nullptr ? &oido->GetOidos() : nullptr);
         }
     }
-    // 7 to 9. The wait for a hit's reaction, a forced move, and the state step of the current
-    // order come with the soldier's order execution and its body's reactions.
+    // 7. A pending hit waits for its reaction, which is the body's recovery to run.
+    if (flags & PATRULLERO_GOLPE_PENDIENTE) return;
+    // 8. A forced move runs to its end; then the order starts again.
+    if (flags & PATRULLERO_MOVIMIENTO_FORZADO) {
+        if (dueno->IsEstado(PALABRA_FLAGS_ESTADO, FUERA_DE_COMBATE) || !gestorMovimiento) return;
+        const int32_t e = gestorMovimiento->GetEstado();
+        if (e != GM_CONSEGUIDO && e != GM_FALLIDO) return;
+        if (e == GM_FALLIDO) flags |= PATRULLERO_ORDEN_FALLIDA;
+        flags &= ~PATRULLERO_MOVIMIENTO_FORZADO;
+        EjecutaOrden();
+        return;
+    }
+    // 9. The step of the current order's state, until it is done.
+    if ((flags & PATRULLERO_ORDEN_TERMINADA) && !IsEstadoPropio()) return;
+    PasoEstado();
 }
 
 void ComporPatrullero::RecibeEvento(int32_t codigo, void* parametro)

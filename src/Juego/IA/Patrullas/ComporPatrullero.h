@@ -54,8 +54,11 @@ struct IndicadorCabeza {
     int32_t cuenta = 0;
     uint8_t activo = 0;
     Bicho* dueno = nullptr;
-    // Counts down while it shows; it hides when the count runs out.
+    // Counts down while it shows; it hides when the count runs out or the owner is out of action.
     void Actualiza();
+    // Shows icon 21, 23, 22, 21, 24 or 25 for modes 0 to 5, for 10 ticks (mode 4: 20000).
+    void PonModo(int32_t modo);
+    void Quita();
 };
 
 // The target's last two positions, remembered tick by tick for prediction.
@@ -84,8 +87,28 @@ public:
     void Reinicia();
 
     // ---- What the patrol calls ----
-    // Takes the order as the current one; false when it equals the running order.
+    // Takes the order as the current one and starts it; false, doing nothing, when it is not new
+    // (the same record while the running order is neither done nor failed).
     bool ProcesaOrden(const OrdenSoldado& orden);
+    // Whether the order is new; a target order marks bit 3, and bit 6 unless it names the same
+    // target as the running one.
+    bool IsOrdenNueva(const OrdenSoldado& nueva);
+    // Starts the current order: its kind's entry action and state. False when it waits (a pending
+    // hit, a forced move, a ladder) or goes on with the running pursuit.
+    bool EjecutaOrden();
+    // Leaves the current state (animation, avoidance, flashing, harassment counters).
+    void TerminaEstado();
+    // The alarm shout: the voice, a new alarm zone and the noise "ALAR"; true when a new zone was
+    // made. With `comprobar`, nothing while the mission does not allow alarms.
+    bool GritaAlarma(bool comprobar);
+    // The kick: an impact of template 10 for a character that is not out of action.
+    void Patea(Bicho* bicho);
+    // The referenced item taken, when it is free and fits.
+    void CogeObjeto();
+    // Bodies within 40 units in the owner's scene dissolve.
+    void DisuelveCadaveres();
+    // The step of the current state.
+    void PasoEstado();
     void OrdenVision(int32_t modo);
     bool IsObjetivoActual(const ReferenciaObjetivo& referencia) const;
     bool IsObjetivoValido() const;
@@ -160,6 +183,20 @@ public:
     EntePatrulla::ModoVigia modoVigia = EntePatrulla::VIGIA_NO;
 
 private:
+    bool IsFueraDeCombate() const;
+    void OpcionSargento();
+    void Lanza(int32_t animacion);
+    bool IsAnimacionTerminada() const;
+    void EncaraPosicion(const PosicionObjetivo& punto);
+    Bicho* GetBichoCharla() const;
+    // The entry actions of kinds 6, 7, 32 and 28.
+    void IrAlObjeto();
+    void AndaEnFila();
+    void MiraObjetivo();
+    void BajaDelVehiculo();
+    void PasoMovimiento();
+    void PasoMirarMuerto();
+    void PasoPuesto();
     void LiberaPartes();
     void FallaCarga();
     void FijaNacionalidad();

@@ -52,8 +52,6 @@ constexpr float DISTANCIA_COLUMNAS = 32.0f;
 // short, normal and long amplitude.
 constexpr float VIGILADOR_PATRULLA[6] = {350.0f, 500.0f, 750.0f, 80.0f, 40.0f, 40.0f};
 
-constexpr double PI_SIMPLE = 3.1415927;
-
 // The soldiers' movement-mode word, set from the patrol's mode.
 constexpr PalabraEstadoBicho PALABRA_MODO_MARCHA = PALABRA_COMPOR_5;
 
@@ -108,15 +106,6 @@ uint32_t CodigoCuatroLetras(const char* texto)
     for (int32_t i = 0; texto != nullptr && i < 4 && texto[i] != '\0'; ++i)
         codigo |= static_cast<uint32_t>(static_cast<uint8_t>(texto[i])) << (24 - 8 * i);
     return codigo;
-}
-
-// The point `atras` units behind and `lado` units beside the reference, for that heading.
-Vector3D PosRelativa(const Vector3D& referencia, uint32_t angulo, float lado, float atras)
-{
-    const double theta = static_cast<double>(angulo) * PI_SIMPLE / 2147483648.0;
-    const float c = static_cast<float>(std::cos(theta));
-    const float s = static_cast<float>(std::sin(theta));
-    return {referencia.x + (-atras * c - lado * s), referencia.y + (-atras * s + lado * c), referencia.z};
 }
 
 Mundo* MundoEnCurso() { return g_Mundo; }
@@ -438,7 +427,11 @@ int32_t EntePatrulla::CreaSoldados(int32_t filas, int32_t columnasSquad, const c
             const float atras = DISTANCIA_FILAS * float(r + 1);
             // The slot is kept as it is: the correction to a walkable floor point comes with the
             // squad geometry of the columns.
-            const Vector3D punto = PosRelativa(sargento->GetPosicion(), sargento->GetAngulo(), lado, atras);
+            PosMundo hueco;
+            PosRelativa(hueco,
+                        {sargento->GetPosicion().x, sargento->GetPosicion().y, sargento->GetPosicion().z, nullptr},
+                        sargento->GetAngulo(), lado, atras);
+            const Vector3D punto{hueco.x, hueco.y, hueco.z};
             if (n < 0 || n >= static_cast<int>(sizeof nombreSoldado) ||
                 CreaSoldado(nombreSoldado, escenario, punto, angulo, animacion) == nullptr)
                 resultado = 1;
@@ -493,17 +486,13 @@ void EntePatrulla::Arranca()
         CambiaEstado(PATRULLA_FANTASMA);
         break;
     case ARRANQUE_FALLIDO: SetModo(MODO_NINGUNO); break;
-    case ARRANQUE_PATRULLANDO: {
+    case ARRANQUE_PATRULLANDO:
         // The first step of the default route comes with route stepping; until then the route
         // yields no step and the squad forms its columns.
-        cola.SetUmbral(0);
-        estimuloActual = EstimuloPatrulla{};
-        escuadraIntacta = 1;
-        // With two or more soldiers the columns form behind the sergeant; the formation orders
-        // come with the squad geometry.
+        TerminaEstado();
+        OrdenReagrupar();
         CambiaEstado(PATRULLA_PATRULLANDO);
         break;
-    }
     default: break;
     }
     // 8. A sergeant off walkable floor makes the squad a ghost.

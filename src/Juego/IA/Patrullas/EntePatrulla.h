@@ -172,6 +172,60 @@ public:
     bool AnadeMiembro(Bicho* bicho, bool conservar);
     bool InsertaMiembro(Bicho* bicho, int32_t indice);
 
+    // ---- Squad geometry (EntePatrullaFormacion.cpp) ----
+    // The point `atras` units behind and `lado` units beside the reference, for that heading.
+    static void PosRelativa(PosMundo& salida, const PosMundo& referencia, uint32_t angulo, float lado, float atras);
+    // Columns behind the sergeant: he takes the order turned half a turn, every soldier the order
+    // with its slot, row r of column c 45 x (r + 1) behind him and 32 units between columns.
+    void FormaColumnas(const OrdenSoldado& orden);
+    // Every soldier on a half circle of radius 60 to 72 round the order's position, on the
+    // sergeant's side (his heading when he stands on the point); the sergeant is not moved.
+    void Rodea(const OrdenSoldado& orden);
+    // One follow step: one row in each cycle of (rows + 1) calls walks to where the row ahead
+    // stands (the first row to points beside the sergeant); the first call of a cycle is idle.
+    void SigueFilas();
+    // The target moved toward from the origin as far as the floor allows, pulled back 1 unit from
+    // a wall; the origin itself when nothing standable for the sergeant is left.
+    void AjustaPunto(PosMundo& objetivo, const PosMundo& origen);
+    // A point 60 to 72 units from the centre on the half circle that faces the sergeant (or away).
+    void PuntoEnArco(Vector3D& salida, const Vector3D& centro, int32_t indice, int32_t cuenta, bool haciaSargento);
+    // The catch-up speed of a soldier `distancia` units from its place: max(d - 50, 2) / (rows + 1).
+    float GetVelocidadFila(float distancia) const;
+    // Rows behind the sergeant: (members + columns - 2) / columns.
+    int32_t GetNumFilas() const;
+    // Half the formation's width plus one.
+    float GetAnchoRuta() const;
+    // The character is the last member and starts the last row alone.
+    bool IsSoloEnFila(const Bicho* bicho) const;
+
+    // ---- Known targets (EntePatrullaFormacion.cpp) ----
+    // This tick's targets of the stimulus queue.
+    std::vector<ReferenciaObjetivo>& GetObjetivosConocidos();
+    // Those in the sergeant's scenario first, nearest first.
+    void OrdenaObjetivos();
+    // An exchange sort: a later entry moves before an earlier one when `masCerca` (later, earlier).
+    void OrdenaObjetivosCon(bool (*masCerca)(const EntePatrulla&, const ReferenciaObjetivo&,
+                                             const ReferenciaObjetivo&));
+    // What giving the target to the soldier costs (lower is better).
+    float CosteSoldado(const ComporPatrullero* soldado, const ReferenciaObjetivo& objetivo) const;
+    // The soldier of least cost below 100,000,000, the later member on equal costs; null for none.
+    ComporPatrullero* GetEnlaceTarea(const ReferenciaObjetivo& objetivo) const;
+    // The passes that give the known targets, cyclically, to the free soldiers of least cost.
+    void AsignaObjetivosPersecucion();
+    void AsignaObjetivosVigilancia();
+    void AsignaObjetivosAtaque();
+    void AsignaObjetivosAtaqueTodos();
+    void AsignaObjetivosBusqueda();
+    // Every free soldier still on a live target is ordered to attack it as now known.
+    void RenuevaObjetivosPropios();
+    // The target brought up to date from the known targets of the same character.
+    void RefinaObjetivo(ReferenciaObjetivo& salida, const ReferenciaObjetivo& objetivo);
+    // The member that is no patrol soldier nearest to the sergeant; empty for none.
+    void GetNoPatrulleroCercano(ReferenciaObjetivo& salida) const;
+    // The sort context, set by `OrdenaObjetivos`.
+    PosicionObjetivo contextoOrden;
+    int32_t escenarioOrden = -1;
+
     // ---- Orders ----
     void EnviaOrden(int32_t i, const OrdenSoldado& orden);
     bool EnviaOrdenPatrullero(int32_t i, const OrdenSoldado& orden);
@@ -275,7 +329,18 @@ private:
     void EnlazaTrasCarga();
     void QuitaApartado(Bicho* bicho);
     void IniciaAlarma(int32_t tipo);
+    ComporPatrullero* EligeSoldado(const ReferenciaObjetivo& objetivo, bool soloLibres) const;
+    int32_t CuentaLibres() const;
+    void AsignaObjetivos(uint32_t tipo, int32_t repeticiones);
 };
+
+// The sine and cosine of a binary angle and of an angle in radians (single precision).
+void GetSenCos(uint32_t angulo, float& seno, float& coseno);
+void GetSenCosRad(float radianes, float& seno, float& coseno);
+// destino = vector + posicion.
+void SumaVec3(Vector3D& destino, const Vector3D& vector, const Vector3D& posicion);
+// x' = cos x - sin y, y' = cos y + sin x, z unchanged.
+void RotaVec3(Vector3D& destino, const Vector3D& vector, float coseno, float seno);
 
 // A new, unconfigured patrol; null when memory runs out (the entities' registry row).
 Ente* CreaEntePatrulla();

@@ -206,8 +206,10 @@ void EntePatrulla::OrdenReagrupar()
     estimuloActual.tipo = ESTIMULO_PATRULLA_FIN;
     estimuloActual.valido = 1;
     escuadraIntacta = 1;
-    // With two or more patrol soldiers the squad forms its columns behind the sergeant (order
-    // kind 8 to its place and heading); the columns come with the squad geometry.
+    // With two or more patrol soldiers the squad forms its columns behind the sergeant.
+    if (numMiembros - CuentaNoPatrulleros() > 1)
+        FormaColumnas(OrdenSoldado(ORDEN_IR_Y_ENCARAR, GetPosSargento(), GetAnguloSargento(),
+                                   OrdenSoldado::VELOCIDAD_PROPIA, 0, 0));
 }
 
 void EntePatrulla::OrdenaEnfundar() { EnviaOrdenATodos(OrdenSoldado(ORDEN_GUARDAR_ARMA)); }
@@ -236,8 +238,7 @@ void EntePatrulla::IniciaAlarma(int32_t tipo)
         seguido = nullptr;
     }
     EnviaOrdenANoPatrulleros(OrdenSoldado(ORDEN_ALARMA));
-    // The free soldiers are given the known targets with the pursuit orders of the squad
-    // geometry.
+    AsignaObjetivosPersecucion();
     contadorEstado = TICKS_PERSECUCION_ARRESTO;
     CambiaEstado(PATRULLA_PERSECUCION_ARRESTO);
 }
@@ -350,7 +351,8 @@ void EntePatrulla::EjecutaEstado()
     case 80: ProcesaEstimulos(); break;
     case PATRULLA_INACTIVA: break;
     case PATRULLA_PERSECUCION_ARRESTO:
-        // The known targets go to the free soldiers (pursuit orders of the squad geometry).
+        OrdenaObjetivos();
+        AsignaObjetivosPersecucion();
         if (IsCapturaImposible()) {
             TerminaEstado();
             CambiaEstado(PATRULLA_PERSECUCION);
@@ -364,16 +366,20 @@ void EntePatrulla::EjecutaEstado()
         }
         break;
     case PATRULLA_PERSECUCION:
+        OrdenaObjetivos();
+        AsignaObjetivosAtaque();
+        RenuevaObjetivosPropios();
+        AsignaObjetivosAtaqueTodos();
         if (IsOrdenesTerminadas()) {
             TerminaEstado();
             OrdenaEnfundar();
             CambiaEstado(PATRULLA_RETIRADA);
         }
-        // Otherwise the soldiers get attack orders in three passes (squad geometry).
         break;
     case PATRULLA_RODEANDO:
-        // Every known target goes to its best free soldier, then the rest pursue (squad
-        // geometry).
+        OrdenaObjetivos();
+        AsignaObjetivosVigilancia();
+        AsignaObjetivosPersecucion();
         if (IsCapturaImposible()) {
             TerminaEstado();
             CambiaEstado(PATRULLA_PERSECUCION);

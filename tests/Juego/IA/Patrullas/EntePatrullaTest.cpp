@@ -382,20 +382,23 @@ TEST_F(EntePatrullaTest, ReactionsNotBuiltYetPassTheirStimulusOver)
 
 TEST_F(EntePatrullaTest, StimuliThatStartAReactionHereEnterTheirState)
 {
+    // Kind 3 regroups a squad that is already patrolling: its current stimulus is the cleared one
+    // again, so the walk reports no change.
     struct Caso {
         int32_t tipo;
         int32_t estado;
         uint32_t umbral;
+        bool cambia = true;
     };
-    const Caso casos[] = {{3, 8, 0},    {17, 4, 29},  {25, 16, 28}, {27, 26, 25}, {50, 26, 2},
-                          {32, 20, 20}, {33, 16, 20}, {41, 14, 11}, {36, 32, 0},  {51, 10, 0}};
+    const Caso casos[] = {{3, 8, 0, false}, {17, 4, 29},  {25, 16, 28}, {27, 26, 25}, {50, 26, 2},
+                          {32, 20, 20},     {33, 16, 20}, {41, 14, 11}, {36, 32, 0},  {51, 10, 0}};
     for (const Caso& c : casos) {
         EntePatrulla& p = Escuadra();
         p.Actualiza();
         p.GetCola().Actualiza();
         p.GetCola().Anade(Estimulo(c.tipo));
         p.GetCola().Actualiza();
-        EXPECT_TRUE(p.ProcesaEstimulos()) << c.tipo;
+        EXPECT_EQ(p.ProcesaEstimulos(), c.cambia) << c.tipo;
         EXPECT_EQ(p.GetEstado(), c.estado) << c.tipo;
         EXPECT_EQ(p.GetCola().GetUmbral(), c.umbral) << c.tipo;
     }
