@@ -182,7 +182,7 @@ public:
     Bicho* GetBicho() const { return bicho; }
     CaraAnimada* GetCara() const { return cara.get(); }
     bool IsIluminada() const { return iluminada; }
-    bool HasCola() const { return cola != nullptr; }
+    bool IsConCola() const { return cola != nullptr; }
 
 private:
     GEConjuntoLibrerias* librerias = nullptr;

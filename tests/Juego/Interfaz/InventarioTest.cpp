@@ -433,6 +433,49 @@ TEST_F(InventarioTest, TheGridDrawsDocumentsAsMarksAndHidesTheDraggedItemsOldCel
     espia->QuitaObjeto(&documento);
 }
 
+TEST_F(InventarioTest, ThePadBrowsesCarriesPlacesAndCloses)
+{
+    Bicho* botiquin = Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 1, 0);
+    Bicho* lata = Pon(Nuevo(OBJ_LATA_COMIDA).Ptr(), 1, 2);
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    ventana->SeleccionaPrimero();
+    ASSERT_NE(ventana->GetSeleccionMando(), nullptr);
+    ControlConsolaExaminar* mando = ventana->GetControlMando();
+    ASSERT_NE(mando, nullptr);
+    struct Paso {
+        int32_t boton;
+        bool b9, b10;
+        Bicho* seleccion;  // the pad cursor's item after the step (null: none)
+        int32_t modo;
+        std::vector<int32_t> ordenes;
+    };
+    const Paso pasos[] = {
+        {5, false, false, lata, VentanaExaminar::MODO_NINGUNO, {}},  // down to the next item
+        {4, false, false, botiquin, VentanaExaminar::MODO_NINGUNO, {}},  // and back up
+        {9, true, false, botiquin, VentanaExaminar::MODO_NINGUNO, {}},  // button 9 alone is the partner pick's
+        {2, false, false, botiquin, VentanaExaminar::MODO_MANDO, {}},  // carry it
+        {7, false, false, botiquin, VentanaExaminar::MODO_MANDO, {}},  // one cell right
+        {2, false, false, botiquin, VentanaExaminar::MODO_NINGUNO, {V_COLOCA_OBJETO}},  // placed there
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(testing::Message() << "button " << p.boton);
+        mando->ProcesaBoton(p.boton, p.b9, p.b10);
+        EXPECT_EQ(ventana->GetModo(), p.modo);
+        EXPECT_EQ(ventana->Tipos(), p.ordenes);
+        if (p.modo == VentanaExaminar::MODO_NINGUNO && ventana->GetSeleccionMando() != nullptr)
+            EXPECT_EQ(ventana->GetSeleccionMando()->objeto, p.seleccion);
+    }
+    ASSERT_EQ(ventana->ordenes.size(), 1u);
+    const auto* colocar = ventana->ordenes[0].orden.Get<ParametrosColocarObjeto>();
+    ASSERT_NE(colocar, nullptr);
+    EXPECT_EQ(colocar->objeto, botiquin);
+    EXPECT_EQ(colocar->columna, 2);
+    EXPECT_EQ(colocar->fila, 0);
+    ventana->ConfirmaOrden();
+    mando->ProcesaBoton(9, true, true);
+    EXPECT_EQ(ventana->cierres, 1);
+}
+
 // ---- The inventory interface -------------------------------------------------------------------
 
 TEST_F(InventarioTest, TheLibrariesAreTheInventorysAndOnePerKindPresent)
