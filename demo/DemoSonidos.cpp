@@ -191,7 +191,10 @@ constexpr const char* kLista = "Sonidos de la demo\r\n"
                                "* AL11 al11\r\n* AL12 al12\r\n* AL13 al13\r\n* AL14 al14\r\n* AL15 al15\r\n"
                                "* JP01 jp01\r\n* JP02 jp02\r\n* JP03 jp03\r\n* JP04 jp04\r\n* JP05 jp05\r\n"
                                "* JP06 jp06\r\n* JP07 jp07\r\n* JP08 jp08\r\n* JP09 jp09\r\n* JP10 jp10\r\n"
-                               "* JP11 jp11\r\n* JP12 jp12\r\n* JP13 jp13\r\n* JP14 jp14\r\n* JP15 jp15\r\n";
+                               "* JP11 jp11\r\n* JP12 jp12\r\n* JP13 jp13\r\n* JP14 jp14\r\n* JP15 jp15\r\n"
+                               // The inventory window's sounds (DemoInventario.cpp writes them).
+                               "Inventario\r\n"
+                               "* BOTO boto\r\n* MOCH moch\r\n* ENGN engn\r\n* DEEN deen\r\n* SOLL soll\r\n";
 
 int EscribeSonidos(const fs::path& instalacion)
 {

@@ -50,6 +50,7 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Interfaz/InterfazInventario.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TablasBotones.h"
 #include "Juego/Mision/ListaMisiones.h"
@@ -401,6 +402,11 @@ public:
     // Outside a game whose characters have owners the one player is 0; the owners' own game does not
     // run yet, so there no player is taken for this one.
     bool IsJugadorLocal(int32_t jugador) override { return !IsDuenosPersonajes() && jugador == 0; }
+    // An inventory order was carried out: the inventory window takes clicks again.
+    void RefrescaInventario(Bicho*) override
+    {
+        if (InterfazInventario* inventario = GetInterfazInventario()) inventario->ConfirmaOrden();
+    }
     // The in-game interface keeps the characters and asks for the inventory screen.
     void AbreVentanaInventario(Bicho* personaje, Bicho* objetivo) override
     {

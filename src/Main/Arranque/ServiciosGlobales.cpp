@@ -37,6 +37,7 @@
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PruebaMision.h"
+#include "Main/Pantallas/InventarioPrograma.h"
 #include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "Main/Aplicacion/PinturaPrograma.h"
@@ -134,10 +135,12 @@ void InstalaCarasJuego()
 {
     PonServiciosAplicacionBicho(&s_aplicacionBichos);
     PonServiciosAudio(&s_audio);
+    InstalaInventarioPrograma();
 }
 
 void RetiraCarasJuego()
 {
+    RetiraInventarioPrograma();
     PonServiciosAudio(nullptr);
     PonServiciosAplicacionBicho(nullptr);
 }

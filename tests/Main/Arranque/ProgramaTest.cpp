@@ -319,7 +319,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
     {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
     {"DuenosPersonajesSeleccion", "the owner player of each player character", "network"},
-    {"InventarioJuego", "the inventory window the inventory screens show", "interface"},
     {"JugadoresPeticionInventario", "the names of a network game's players", "network"},
     {"LibroColeccionJuego", "the collection book's window", "interface"},
     {"VentanasInformacionJuego", "the information windows the in-game windows screens show", "interface"},

@@ -1,0 +1,557 @@
+// The inventory window over the demo mission: the backpack grid's geometry and highlight, what a
+// press, a drag and a drop decide and which order each sends (recorded instead of carried out),
+// the mode buttons, Escape and the partner choice, the drawing of the grid with a document and a
+// dragged item against a reference picture, and the inventory interface's libraries, partner
+// candidates and portrait row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Comun/IdTiposOrden.h"
+#include "Juego/Interfaz/InterfazInventario.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Interfaz/VentanaExamen.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/Orden.h"
+#include "../Bichos/Objetos/ObjetoPrueba.h"
+#include "comun/EscenaDemo.h"
+#include "comun/ImagenReferencia.h"
+#include "data/TablaTextos.h"
+#include "utils/EventoInput.h"
+#include "utils/GestorVentanas.h"
+
+namespace {
+
+using escena_demo::EscenaDemo;
+
+struct Enviada {
+    Bicho* personaje;
+    Orden orden;
+};
+
+// The window with what it asks of the game recorded: orders are not carried out, sounds not played.
+class VentanaPrueba : public VentanaExaminar {
+public:
+    using VentanaExaminar::VentanaExaminar;
+    std::vector<Enviada> ordenes;
+    std::vector<std::string> sonidos;
+    bool red = false;
+    int32_t cierres = 0;
+
+    std::vector<int32_t> Tipos() const
+    {
+        std::vector<int32_t> t;
+        for (const Enviada& e : ordenes) t.push_back(e.orden.tipo);
+        return t;
+    }
+
+protected:
+    bool EnviaOrden(Bicho* personaje, Orden& orden) override
+    {
+        ordenes.push_back({personaje, orden});
+        return personaje != nullptr;
+    }
+    void Suena(const char* codigo) override { sonidos.push_back(codigo); }
+    int32_t Precarga(const char*) override { return 0; }
+    bool IsPartidaRed() override { return red; }
+    bool IsComandoLocal(const Bicho*) override { return true; }
+    void AvisaCierre() override { ++cierres; }
+    int32_t GetDificultad() override { return 1; }
+};
+
+class InterfazPrueba : public InterfazInventario {
+protected:
+    std::unique_ptr<VentanaExaminar> CreaVentana(SupraInterfaz* interfaz, GEConjuntoLibrerias* librerias) override
+    {
+        return std::make_unique<VentanaPrueba>(interfaz, librerias);
+    }
+};
+
+EventoInput Raton(int32_t tipo, int32_t x, int32_t y, uint32_t modificadores = 0)
+{
+    EventoInput e;
+    e.tipo = tipo;
+    e.param1 = x;
+    e.param2 = y;
+    e.modificadores = modificadores;
+    return e;
+}
+
+EventoInput Tecla(int32_t tipo, int32_t tecla, uint32_t modificadores = 0)
+{
+    EventoInput e;
+    e.tipo = tipo;
+    e.param1 = tecla;
+    e.modificadores = modificadores;
+    return e;
+}
+
+class InventarioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_escena = new EscenaDemo;
+        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1), "");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_escena;
+        s_escena = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(s_escena, nullptr);
+        espia = s_escena->GetMundo().BuscaBicho("ESPIA");
+        ratero = s_escena->GetMundo().BuscaBicho("RATERO");
+        ASSERT_TRUE(espia && ratero);
+        ASSERT_NE(espia->GetMochila(), nullptr);
+        Vacia(espia);
+        for (int32_t i = 0; i < NUM_LIMITES_OBJETOS; ++i) parametros.valores[GetClaveLimiteObjetos(i)] = 100;
+        ASSERT_NE(librerias.AnadeLibreria(InterfazInventario::LIBRERIA), nullptr);
+        ventana = std::make_unique<VentanaPrueba>(s_escena->GetMision().GetInterfaz(), &librerias);
+        ASSERT_EQ(ventana->Inicializa(), 0);
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        Vacia(espia);
+        objetos.clear();
+    }
+    // An item of that behaviour kind and footprint, made here (the items' behaviours are not all
+    // part of the game yet, so their kind data is written by the tests).
+    ObjetoPrueba& Nuevo(int32_t tipo, int32_t ancho = 1, int32_t alto = 1)
+    {
+        objetos.push_back(std::make_unique<ObjetoPrueba>(tipo));
+        ObjetoPrueba& o = *objetos.back();
+        o.bicho.SetDimCuadricula(new DimCuadricula{ancho, alto, 4});
+        o.bicho.SetNombre(("objeto" + std::to_string(objetos.size())).c_str());
+        return o;
+    }
+    Bicho* Pistola()
+    {
+        ObjetoPrueba& o = Nuevo(OBJ_PISTOLA, 2, 1);
+        Arma(o, 1, 8);
+        return o.Ptr();
+    }
+    Bicho* CargadorPistola(int32_t unidades)
+    {
+        ObjetoPrueba& o = Nuevo(OBJ_CARGADOR);
+        Cargador(o, 8, unidades, 1);
+        return o.Ptr();
+    }
+    // Takes every item out of the character's backpack (they stay in the world, hidden).
+    static void Vacia(Bicho* b)
+    {
+        std::vector<Bicho*> dentro;
+        {
+            CIteradorLista<CeldaMochila*> it;
+            for (it.Inicia(&b->GetMochila()->GetCeldas(), true); !it.IsFinal(); it.Avanza())
+                if (CeldaMochila* celda = it.Actual(); celda != nullptr && celda->objeto != nullptr)
+                    dentro.push_back(celda->objeto);
+        }
+        for (Bicho* objeto : dentro) b->QuitaObjeto(objeto);
+    }
+    // An item placed in the spy's backpack at that cell.
+    Bicho* Pon(Bicho* objeto, int32_t columna, int32_t fila)
+    {
+        EXPECT_NE(objeto, nullptr);
+        if (objeto == nullptr) return nullptr;
+        EXPECT_EQ(espia->CogeObjeto(objeto, 0, columna, fila), 0);
+        return objeto;
+    }
+    // The canvas point of a cell's top-left pixel in the spy's grid, and its centre.
+    static int32_t X(int32_t columna) { return VentanaExaminar::REJILLA_X + 15 + 50 * columna; }
+    static int32_t Y(int32_t fila) { return VentanaExaminar::REJILLA_Y + 18 + 50 * fila; }
+    void Pulsa(int32_t x, int32_t y, uint32_t modificadores = 0)
+    {
+        ventana->ProcesaMensaje(Raton(EVT_IZQUIERDO_PULSADO, x, y, modificadores));
+        ventana->ProcesaMensaje(Raton(EVT_IZQUIERDO_SOLTADO, x, y, modificadores));
+    }
+    void Mueve(int32_t x, int32_t y) { ventana->ProcesaMensaje(Raton(EVT_RATON_MOVIDO, x, y)); }
+
+    static EscenaDemo* s_escena;
+    Bicho* espia = nullptr;
+    Bicho* ratero = nullptr;
+    GEConjuntoLibrerias librerias;
+    std::unique_ptr<VentanaPrueba> ventana;
+    std::vector<std::unique_ptr<ObjetoPrueba>> objetos;
+    // Every stack limit generous, so that the rules let the items merge.
+    ParametrosPrueba parametros;
+};
+
+EscenaDemo* InventarioTest::s_escena = nullptr;
+
+TEST_F(InventarioTest, TheGridMapsMarginsAndEdgesToTheirCellsAndHighlightsOnlyWholeFootprints)
+{
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    V_VentanaCuadricula* g = ventana->GetRejilla();
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g->GetImagenRejilla(), nullptr);
+    EXPECT_EQ(g->GetRect().x, 2);
+    EXPECT_EQ(g->GetRect().y, 145);
+    struct Caso {
+        int32_t x, y;  // from the window's corner
+        bool dentro;
+        int32_t columna, fila;
+    };
+    const Caso casos[] = {
+        {0, 18, true, 0, 0},  // the left margin belongs to column 0
+        {14, 20, true, 0, 0},   {15, 18, true, 0, 0},   {64, 67, true, 0, 0},
+        {65, 68, true, 1, 1},   {214, 317, true, 3, 5},  // the last cell
+        {215, 20, false, 4, 0},  // past the last column
+        {20, 318, false, 0, 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "point " << c.x << ", " << c.y);
+        int32_t columna = -1, fila = -1;
+        EXPECT_EQ(g->CeldaEnPunto(g->GetRect().x + c.x, g->GetRect().y + c.y, columna, fila), c.dentro);
+        EXPECT_EQ(columna, c.columna);
+        EXPECT_EQ(fila, c.fila);
+    }
+    struct Resalte {
+        int32_t columna, fila, ancho, alto;
+        bool visible;
+    };
+    const Resalte resaltes[] = {
+        {1, 0, 3, 1, true}, {2, 0, 3, 1, false},  // a three-wide item at the edge: none at all
+        {3, 5, 1, 1, true}, {0, 5, 1, 2, false}, {-1, 0, 1, 1, false},
+    };
+    for (const Resalte& r : resaltes) {
+        SCOPED_TRACE(testing::Message() << "footprint at " << r.columna << ", " << r.fila);
+        EXPECT_EQ(g->IsResalteVisible(X(r.columna), Y(r.fila), r.ancho, r.alto), r.visible);
+    }
+    uint8_t rgb[3];
+    V_VentanaCuadricula::ColorResalte(DecisionSoltar::FUSION, rgb);
+    EXPECT_EQ(std::vector<uint8_t>(rgb, rgb + 3), (std::vector<uint8_t>{42, 58, 143}));
+    V_VentanaCuadricula::ColorResalte(DecisionSoltar::RECHAZADO, rgb);
+    EXPECT_EQ(std::vector<uint8_t>(rgb, rgb + 3), (std::vector<uint8_t>{255, 0, 0}));
+}
+
+TEST_F(InventarioTest, AnEmptyCellsTooltipIsTheStringTableTextAndAnItemsIsItsOwn)
+{
+    TablaTextos textos;
+    textos.CargaDeMemoria("", 1);
+    textos.Anade(TablaTextos::Identificador("VINV"), "Empty cell");
+    TablaTextos* anteriores = g_TablaTextos;
+    g_TablaTextos = &textos;
+    Bicho* botiquin = Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 0, 0);
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    V_VentanaCuadricula* g = ventana->GetRejilla();
+    EXPECT_STREQ(g->GetTextoAyuda(X(2) + 5, Y(2) + 5), "Empty cell");
+    EXPECT_EQ(g->GetTextoAyuda(X(0) + 5, Y(0) + 5), botiquin->GetTextoAyuda());
+    g_TablaTextos = anteriores;
+}
+
+TEST_F(InventarioTest, PressesAndDropsSendTheOrdersOfTheirCase)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<int32_t> ordenes;
+        int32_t modo;  // after the case
+        const char* ultimoSonido;
+    };
+    // Each case lays out the backpack, opens the window and plays its input.
+    const Caso casos[] = {
+        {"a press on the pistol's magazine area takes a magazine out",
+         {V_CREA_CARGADOR},
+         VentanaExaminar::MODO_RATON,
+         "ENGN"},
+        {"a shift-click on a stack splits one off", {V_DUPLICA_EL_OBJETO}, VentanaExaminar::MODO_RATON, "ENGN"},
+        {"a magazine dropped onto its pistol merges", {V_COLOCA_OBJETO}, VentanaExaminar::MODO_NINGUNO, "DEEN"},
+        {"an item dropped onto a single other swaps them", {V_COLOCA_OBJETO}, VentanaExaminar::MODO_RATON, "DEEN"},
+        {"a drop outside the grids inside a vehicle is refused", {}, VentanaExaminar::MODO_RATON, "DEEN"},
+        {"a rag only merges: a drop on a free cell is refused", {}, VentanaExaminar::MODO_RATON, "DEEN"},
+        {"a move to a free cell places the item", {V_COLOCA_OBJETO}, VentanaExaminar::MODO_NINGUNO, "DEEN"},
+    };
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        const Caso& c = casos[k];
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        switch (k) {
+        case 0: {
+            // The magazine the pistol's merges into is what is carried on.
+            Bicho* p = Pon(Pistola(), 0, 0);
+            Bicho* cargador = Pon(CargadorPistola(1), 3, 5);
+            ASSERT_TRUE(p && cargador);
+            ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+            Pulsa(X(0) + 5, Y(0) + 30);
+            ASSERT_NE(ventana->GetLlevada(), nullptr);
+            EXPECT_EQ(ventana->GetLlevada()->objeto, cargador);
+            break;
+        }
+        case 1: {
+            Bicho* cargador = Pon(CargadorPistola(3), 0, 0);
+            ASSERT_NE(cargador, nullptr);
+            ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+            ventana->ProcesaMensaje(Raton(EVT_IZQUIERDO_PULSADO, X(0) + 25, Y(0) + 25, 1));
+            break;
+        }
+        case 2: {
+            Bicho* p = Pon(Pistola(), 0, 0);
+            Bicho* cargador = Pon(CargadorPistola(1), 0, 3);
+            ASSERT_TRUE(p && cargador);
+            ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+            Pulsa(X(0) + 40, Y(3) + 40);
+            ASSERT_EQ(ventana->GetModo(), VentanaExaminar::MODO_RATON);
+            Mueve(X(0) + 40, Y(0) + 40);
+            EXPECT_EQ(ventana->DecideSoltar(ventana->GetArrastreX(), ventana->GetArrastreY()), DecisionSoltar::FUSION);
+            Pulsa(X(0) + 40, Y(0) + 40);
+            break;
+        }
+        case 3: {
+            Bicho* a = Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 0, 0);
+            Bicho* b = Pon(Nuevo(OBJ_LATA_COMIDA).Ptr(), 2, 0);
+            ASSERT_TRUE(a && b);
+            ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+            Pulsa(X(0) + 25, Y(0) + 25);
+            Mueve(X(2) + 25, Y(0) + 25);
+            EXPECT_EQ(ventana->DecideSoltar(ventana->GetArrastreX(), ventana->GetArrastreY()), DecisionSoltar::MOVER);
+            Pulsa(X(2) + 25, Y(0) + 25);
+            ASSERT_NE(ventana->GetLlevada(), nullptr);
+            EXPECT_EQ(ventana->GetLlevada()->objeto, b);
+            break;
+        }
+        case 4: {
+            Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 0, 0);
+            ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+            Pulsa(X(0) + 25, Y(0) + 25);
+            espia->PonVehiculo(ratero);
+            Mueve(500, 60);
+            EXPECT_EQ(ventana->DecideSoltar(ventana->GetArrastreX(), ventana->GetArrastreY()),
+                      DecisionSoltar::RECHAZADO);
+            Pulsa(500, 60);
+            espia->PonVehiculo(nullptr);
+            break;
+        }
+        case 5: {
+            Bicho* trapo = Pon(Nuevo(OBJ_TRAPO).Ptr(), 0, 0);
+            ASSERT_NE(trapo, nullptr);
+            ASSERT_EQ(trapo->GetTipoCompor(), OBJ_TRAPO);
+            ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+            Pulsa(X(0) + 25, Y(0) + 25);
+            Mueve(X(3) + 25, Y(5) + 25);
+            Pulsa(X(3) + 25, Y(5) + 25);
+            break;
+        }
+        default: {
+            Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 0, 0);
+            ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+            Pulsa(X(0) + 25, Y(0) + 25);
+            Mueve(X(3) + 25, Y(5) + 25);
+            Pulsa(X(3) + 25, Y(5) + 25);
+            break;
+        }
+        }
+        EXPECT_EQ(ventana->Tipos(), c.ordenes);
+        EXPECT_EQ(ventana->GetModo(), c.modo);
+        ASSERT_FALSE(ventana->sonidos.empty());
+        EXPECT_EQ(ventana->sonidos.back(), c.ultimoSonido);
+        for (const Enviada& e : ventana->ordenes) EXPECT_EQ(e.personaje, espia);
+    }
+}
+
+TEST_F(InventarioTest, ButtonsEscapeAndPartnersFollowTheModesAndThePendingOrder)
+{
+    Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 0, 0);
+    Pon(Nuevo(OBJ_LATA_COMIDA).Ptr(), 1, 0);
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    // The exit button does nothing while an item is carried.
+    Pulsa(X(0) + 25, Y(0) + 25);
+    ASSERT_EQ(ventana->GetModo(), VentanaExaminar::MODO_RATON);
+    ventana->PulsaBoton(V_BotonModoExaminar::SALIR);
+    EXPECT_EQ(ventana->cierres, 0);
+    // A placement leaves an order pending: Escape and the buttons wait for it.
+    Mueve(X(3) + 25, Y(3) + 25);
+    Pulsa(X(3) + 25, Y(3) + 25);
+    ASSERT_TRUE(ventana->IsOrdenPendiente());
+    ventana->ProcesaMensaje(Tecla(EVT_TECLA_SOLTADA, 27));
+    EXPECT_EQ(ventana->cierres, 0);
+    ventana->PulsaBoton(V_BotonModoExaminar::EXAMINAR);
+    EXPECT_EQ(ventana->GetModo(), VentanaExaminar::MODO_NINGUNO);
+    ventana->ConfirmaOrden();
+    EXPECT_FALSE(ventana->IsOrdenPendiente());
+    // Modes: examine, pressed again releases it; exchange then a portrait opens that partner.
+    ventana->PulsaBoton(V_BotonModoExaminar::EXAMINAR);
+    EXPECT_EQ(ventana->GetModo(), VentanaExaminar::MODO_EXAMINAR);
+    EXPECT_EQ(ventana->GetCursor(), VentanaExaminar::CURSOR_EXAMINAR);
+    ventana->PulsaBoton(V_BotonModoExaminar::EXAMINAR);
+    EXPECT_EQ(ventana->GetModo(), VentanaExaminar::MODO_NINGUNO);
+    ventana->CreaRetratos({espia, ratero}, 0);
+    ASSERT_EQ(ventana->GetRetratos().size(), 2u);
+    ventana->ordenes.clear();
+    ventana->EligePareja(ratero);  // not in exchange mode: nothing
+    EXPECT_EQ(ventana->GetRejillaPareja(), nullptr);
+    ventana->PulsaBoton(V_BotonModoExaminar::INTERCAMBIAR);
+    ASSERT_EQ(ventana->GetModo(), VentanaExaminar::MODO_INTERCAMBIO);
+    ventana->EligePareja(ratero);
+    ASSERT_NE(ventana->GetRejillaPareja(), nullptr);
+    EXPECT_EQ(ventana->GetRejillaPareja()->GetPortador(), ratero);
+    EXPECT_EQ(ventana->GetRejillaPareja()->GetRect().x, 302);
+    EXPECT_EQ(ventana->GetDisposicion(), VentanaExaminar::CON_ALIADO);
+    EXPECT_EQ(ventana->GetModo(), VentanaExaminar::MODO_NINGUNO);
+    EXPECT_EQ(ventana->GetRetratoIluminado(), ventana->GetRetratos()[1].get());
+    ASSERT_EQ(ventana->Tipos(), std::vector<int32_t>{V_MARCA_BICHO_COMO_ESTAN_EXAMINANDOLO});
+    // Escape closes: the partner is unmarked and the examined character stops examining.
+    ventana->ordenes.clear();
+    ventana->ProcesaMensaje(Tecla(EVT_TECLA_SOLTADA, 27));
+    EXPECT_EQ(ventana->cierres, 1);
+    EXPECT_EQ(ventana->Tipos(), (std::vector<int32_t>{V_DEJA_DE_EXAMINAR, V_DESMARCA_BICHO_COMO_ESTAN_EXAMINANDOLO}));
+    EXPECT_EQ(ventana->GetRejilla(), nullptr);
+    EXPECT_EQ(ventana->GetRejillaPareja(), nullptr);
+    EXPECT_TRUE(ventana->GetRetratos().empty());
+}
+
+TEST_F(InventarioTest, TheGridDrawsDocumentsAsMarksAndHidesTheDraggedItemsOldCells)
+{
+    // A document with the map and codebook marks (its behaviour is not needed to draw it).
+    Bicho documento;
+    int32_t datos[8] = {0x4 | 0x1};
+    documento.SetTipoCompor(OBJ_DOCUMENTOS, datos, sizeof datos);
+    documento.SetDimCuadricula(new DimCuadricula{1, 1, 112});
+    Pon(&documento, 0, 0);
+    Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 2, 2);
+    Pon(CargadorPistola(2), 3, 5);
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    // The first-aid kit is carried halfway across.
+    ventana->ProcesaMensaje(Raton(EVT_IZQUIERDO_PULSADO, X(2) + 25, Y(2) + 25));
+    Mueve(X(1) + 10, Y(4) + 10);
+    prueba::LienzoPrueba lienzo(240, 480);
+    ventana->Pinta(lienzo.lienzo);
+    EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), 240, 480, "Juego/Interfaz", "inventario_rejilla.bmp"));
+    ventana->Cierra();
+    espia->QuitaObjeto(&documento);
+}
+
+TEST_F(InventarioTest, ThePadBrowsesCarriesPlacesAndCloses)
+{
+    Bicho* botiquin = Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 1, 0);
+    Bicho* lata = Pon(Nuevo(OBJ_LATA_COMIDA).Ptr(), 1, 2);
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    ventana->SeleccionaPrimero();
+    ASSERT_NE(ventana->GetSeleccionMando(), nullptr);
+    ControlConsolaExaminar* mando = ventana->GetControlMando();
+    ASSERT_NE(mando, nullptr);
+    struct Paso {
+        int32_t boton;
+        bool b9, b10;
+        Bicho* seleccion;  // the pad cursor's item after the step (null: none)
+        int32_t modo;
+        std::vector<int32_t> ordenes;
+    };
+    const Paso pasos[] = {
+        {5, false, false, lata, VentanaExaminar::MODO_NINGUNO, {}},  // down to the next item
+        {4, false, false, botiquin, VentanaExaminar::MODO_NINGUNO, {}},  // and back up
+        {9, true, false, botiquin, VentanaExaminar::MODO_NINGUNO, {}},  // button 9 alone is the partner pick's
+        {2, false, false, botiquin, VentanaExaminar::MODO_MANDO, {}},  // carry it
+        {7, false, false, botiquin, VentanaExaminar::MODO_MANDO, {}},  // one cell right
+        {2, false, false, botiquin, VentanaExaminar::MODO_NINGUNO, {V_COLOCA_OBJETO}},  // placed there
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(testing::Message() << "button " << p.boton);
+        mando->ProcesaBoton(p.boton, p.b9, p.b10);
+        EXPECT_EQ(ventana->GetModo(), p.modo);
+        EXPECT_EQ(ventana->Tipos(), p.ordenes);
+        if (p.modo == VentanaExaminar::MODO_NINGUNO && ventana->GetSeleccionMando() != nullptr)
+            EXPECT_EQ(ventana->GetSeleccionMando()->objeto, p.seleccion);
+    }
+    ASSERT_EQ(ventana->ordenes.size(), 1u);
+    const auto* colocar = ventana->ordenes[0].orden.Get<ParametrosColocarObjeto>();
+    ASSERT_NE(colocar, nullptr);
+    EXPECT_EQ(colocar->objeto, botiquin);
+    EXPECT_EQ(colocar->columna, 2);
+    EXPECT_EQ(colocar->fila, 0);
+    ventana->ConfirmaOrden();
+    mando->ProcesaBoton(9, true, true);
+    EXPECT_EQ(ventana->cierres, 1);
+}
+
+// ---- The inventory interface -------------------------------------------------------------------
+
+TEST_F(InventarioTest, TheLibrariesAreTheInventorysAndOnePerKindPresent)
+{
+    InterfazPrueba interfaz;
+    ASSERT_EQ(interfaz.Inicializa(s_escena->GetMision().GetInterfaz()), 0);
+    const auto& nombres = interfaz.GetNombresLibrerias();
+    ASSERT_FALSE(nombres.empty());
+    EXPECT_EQ(nombres[0], InterfazInventario::LIBRERIA);
+    EXPECT_EQ(std::count(nombres.begin(), nombres.end(), "DATA\\INTERFAZ\\CUADRIC.GRL"), 1);
+    for (const std::string& n : nombres) EXPECT_EQ(std::count(nombres.begin(), nombres.end(), n), 1) << n;
+    // A world without bichos: the inventory's own library alone.
+    Mundo vacio;
+    InstalacionJuego::PublicaMundo(&vacio);
+    InterfazPrueba sola;
+    const int32_t r = sola.Inicializa(s_escena->GetMision().GetInterfaz());
+    InstalacionJuego::PublicaMundo(&s_escena->GetMundo());
+    ASSERT_EQ(r, 0);
+    EXPECT_EQ(sola.GetNombresLibrerias(), std::vector<std::string>{InterfazInventario::LIBRERIA});
+}
+
+TEST_F(InventarioTest, ThePortraitRowFollowsTheCandidatesAndALostPartnerGoes)
+{
+    InterfazPrueba interfaz;
+    ASSERT_EQ(interfaz.Inicializa(s_escena->GetMision().GetInterfaz()), 0);
+    auto* v = static_cast<VentanaPrueba*>(interfaz.GetVentana());
+    interfaz.Abre(espia, 1, 1);
+    interfaz.Actualiza();
+    const std::vector<Bicho*> candidatos = interfaz.GetCandidatos();
+    ASSERT_GE(candidatos.size(), 2u);
+    EXPECT_EQ(candidatos[0], espia);
+    EXPECT_NE(std::find(candidatos.begin(), candidatos.end(), ratero), candidatos.end());
+    ASSERT_EQ(v->GetRetratos().size(), candidatos.size());
+    EXPECT_EQ(interfaz.GetReconstrucciones(), 1);
+    // Nothing changed: no rebuild.
+    interfaz.Actualiza();
+    EXPECT_EQ(interfaz.GetReconstrucciones(), 1);
+    // The thief as partner, then far away: the partner goes and the exchange button shows pressed.
+    interfaz.AbrePareja(ratero);
+    ASSERT_NE(v->GetRejillaPareja(), nullptr);
+    const Vector3D antes = ratero->GetPosicion();
+    ratero->PonPosicion(Vector3D{antes.x + 400.0f, antes.y, antes.z});
+    interfaz.Actualiza();
+    EXPECT_EQ(v->GetRejillaPareja(), nullptr);
+    EXPECT_EQ(v->GetDisposicion(), VentanaExaminar::SOLO_ALIADO);
+    ASSERT_NE(v->GetBoton(V_BotonModoExaminar::INTERCAMBIAR), nullptr);
+    EXPECT_TRUE(v->GetBoton(V_BotonModoExaminar::INTERCAMBIAR)->IsActivo());
+    const std::vector<Bicho*> lejos = interfaz.GetCandidatos();
+    EXPECT_EQ(std::find(lejos.begin(), lejos.end(), ratero), lejos.end());
+    EXPECT_EQ(interfaz.GetReconstrucciones(), 2);
+    // In the same vehicle two squad members are partners whatever their distance; a vehicle
+    // shared with someone outside the squad is not enough.
+    Bicho* coche = s_escena->GetMundo().BuscaBicho("COMANDO");
+    ASSERT_NE(coche, nullptr);
+    espia->PonVehiculo(coche);
+    ratero->PonVehiculo(coche);
+    EXPECT_TRUE(InterfazInventario::PasaPrueba(espia, ratero));
+    EXPECT_TRUE(InterfazInventario::MismoVehiculo(espia, ratero));
+    Bicho* guardia = s_escena->GetMundo().BuscaBicho("Guardia1");
+    ASSERT_NE(guardia, nullptr);
+    guardia->PonVehiculo(coche);
+    EXPECT_FALSE(InterfazInventario::PasaPrueba(espia, guardia));
+    guardia->PonVehiculo(nullptr);
+    espia->PonVehiculo(nullptr);
+    ratero->PonVehiculo(nullptr);
+    ratero->PonPosicion(antes);
+    interfaz.Cierra();
+}
+
+TEST_F(InventarioTest, AnExaminedCharacterAloneWithoutBackpackOpensNothing)
+{
+    Bicho* guardia = s_escena->GetMundo().BuscaBicho("Guardia1");
+    ASSERT_NE(guardia, nullptr);
+    if (guardia->GetMochila() == nullptr) EXPECT_NE(ventana->Abre(guardia, 1, 1), 0);
+    EXPECT_NE(ventana->Abre(nullptr, 1, 1), 0);
+    EXPECT_EQ(ventana->GetRejilla(), nullptr);
+}
+
+}  // namespace
