@@ -457,8 +457,14 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
 
 bool ComporAlemanScript::AtacaObjetivo(const ReferenciaObjetivo& objetivo)
 {
-    // Melee without a firearm in hand; with one, the firearm chooser.
-    if (!disparador || !disparador->hayArmaEnMano) return IniciaActividadSobreObjetivo(37, objetivo);
+    // With a firearm in hand, the firearm chooser. Without one the melee hit would follow; while
+    // no weapon item can be held no soldier of the running game has a firearm in hand, and the
+    // melee approach on every suspect would replace the whole idle routine of the demo's guards,
+    // so for now that choice stays the start that cannot act (a shrug, the kind ignored).
+    if (!disparador || !disparador->hayArmaEnMano) {
+        args.act37.Asigna(objetivo);
+        return ActividadSinActuar(37);
+    }
     IniciaAtaque(objetivo);
     return true;
 }

@@ -179,8 +179,8 @@ TEST_F(DisparoSoldadoTest, TheAttackIsChosenByWeaponRoleAndAlert)
     } casos[] = {
         {"an alert rifleman chases", ARMADO, OBJ_RIFLE, 400, false, 1},
         {"a calm one fires from where he stands", QUIETO, OBJ_RIFLE, 400, false, 12},
-        {"without a firearm, the melee hit", ".DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 0, 400, false,
-         37},
+        {"without a firearm, not yet the melee hit (a shrug)", ".DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]",
+         0, 400, false, 42},
         {"a lookout within 400 attacks",
          ".SOY_VIGIA 1 .ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ] "
          ".GESTOR_MOVIMIENTO [ ]",
@@ -202,7 +202,7 @@ TEST_F(DisparoSoldadoTest, TheAttackIsChosenByWeaponRoleAndAlert)
         EXPECT_TRUE(s.AtacaObjetivo(Ref(&espia)));
         EXPECT_EQ(s.bloque.estado, SOLDADO_ACTIVIDAD);
         EXPECT_EQ(s.bloque.actividad, c.actividad);
-        if (c.actividad == 42) EXPECT_EQ(s.args.act24.GetBicho(), &espia);
+        if (c.actividad == 42) EXPECT_EQ((c.arma != 0 ? s.args.act24 : s.args.act37).GetBicho(), &espia);
         s.VuelveANormal();
     }
 }
