@@ -250,8 +250,8 @@ void ComporAlemanScript::ActualizaDistraccion()
             // The source is an enemy after all: the attack with the weapon takes over.
             fuente->RecibeEvento(EVENTO_DISTRACCION_RECHAZADA, dueno);
             args.distraccionActiva = 0;
-            args.act1.Asigna(args.objetivoDistraccion);
-            ActividadSinActuar(1);
+            const ReferenciaObjetivo objetivo = args.objetivoDistraccion;
+            IniciaAtacar(objetivo);
             return;
         }
         if (args.faseDistraccion == DISTRACCION_ANDANDO) {

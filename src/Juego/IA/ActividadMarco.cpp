@@ -184,6 +184,11 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
         break;
     case 40:
     case 42: CancelaAnimacion(); break;
+    case 1: SaleEstadoAtacar(0); break;
+    case 12: TerminaDispararDesdeSitio(); break;
+    case 8: TerminaApostarFrancotirador(); break;
+    case 25: TerminaApuntarYDisparar(); break;
+    case 37: TerminaGolpear(); break;
     default: break;
     }
     QuitaMascara(MascaraActividad(actividad));
@@ -315,6 +320,11 @@ void ComporAlemanScript::IniciaActividadPendiente()
             break;
         }
         case 42: EncogeHombros(); break;
+        case 37: {
+            const ReferenciaObjetivo objetivo = args.act37;
+            IniciaGolpear(objetivo);
+            break;
+        }
         default:
             if (GetFilaActividad(actividadPendiente) != nullptr) ActividadSinActuar(actividadPendiente);
             break;
@@ -399,7 +409,7 @@ bool ComporAlemanScript::IniciaActividadSobreObjetivo(int32_t numero, const Refe
     case 26: args.act26.Asigna(objetivo); return ActividadSinActuar(numero);
     case 33: args.act33.Asigna(objetivo); return ActividadSinActuar(numero);
     case 36: args.act36.Asigna(objetivo); return ActividadSinActuar(numero);
-    case 37: args.act37.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 37: IniciaGolpear(objetivo); return true;
     default: return false;
     }
 }
@@ -447,25 +457,14 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
 
 bool ComporAlemanScript::AtacaObjetivo(const ReferenciaObjetivo& objetivo)
 {
-    // Melee without a firearm in hand; with one, by role and alert.
-    int32_t actividad = 37;
-    if (disparador && disparador->hayArmaEnMano) {
-        float distancia2 = 0.0f;
-        if (dueno != nullptr) {
-            const PosicionObjetivo propia{dueno->GetPosicion(), dueno->GetPoligono()};
-            distancia2 = DistanciaCuadPosiciones(propia, objetivo.GetPosicion());
-        }
-        if (rol == ROL_FRANCOTIRADOR && francotiradorApuntando)
-            actividad = 25;
-        else if (rol == ROL_VIGIA && distancia2 > 400.0f * 400.0f)
-            actividad = 24;
-        else
-            actividad = IsAlerta() ? 1 : 12;
+    // With a firearm in hand, the firearm chooser. Without one the melee hit would follow; while
+    // no weapon item can be held no soldier of the running game has a firearm in hand, and the
+    // melee approach on every suspect would replace the whole idle routine of the demo's guards,
+    // so for now that choice stays the start that cannot act (a shrug, the kind ignored).
+    if (!disparador || !disparador->hayArmaEnMano) {
+        args.act37.Asigna(objetivo);
+        return ActividadSinActuar(37);
     }
-    if (actividad == 1 || actividad == 12) {
-        (actividad == 1 ? args.act1 : args.act12).Asigna(objetivo);
-        return ActividadSinActuar(actividad);
-    }
-    if (actividad == 25) return ActividadSinActuar(actividad);
-    return IniciaActividadSobreObjetivo(actividad, objetivo);
+    IniciaAtaque(objetivo);
+    return true;
 }

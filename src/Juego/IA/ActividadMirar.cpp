@@ -83,6 +83,11 @@ void ComporAlemanScript::PasoActividad()
     case 39: ActualizaCorrerAlarma(); break;
     case 40: ActualizaGritaAlarma(); break;
     case 42: ActualizaEncogeHombros(); break;
+    case 1: ActualizaAtacar(); break;
+    case 12: ActualizaDispararDesdeSitio(); break;
+    case 8: ActualizaApostarFrancotirador(); break;
+    case 25: ActualizaApuntarYDisparar(); break;
+    case 37: ActualizaGolpear(); break;
     // No other activity is ever entered (a save holding one is refused).
     default: break;
     }

@@ -155,9 +155,8 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
     case 12:
         if (!ocupado && dueno->IsEstado(PALABRA_CRIATURA, DUENO_ARMA_LARGA) && disparador &&
             disparador->TieneArmaUtil(TIPO_ARMA_LARGA)) {
-            args.act8[0] = e.posicion;
-            args.act8[1] = {};
-            reacciona = ActividadSinActuar(8);
+            IniciaApostarFrancotirador(e.posicion, {});
+            reacciona = true;
         }
         break;
     case 13:

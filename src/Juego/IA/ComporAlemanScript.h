@@ -27,6 +27,7 @@
 #include "base/CLista.h"
 
 class Disparador;
+class GEObjetoGrafico;
 class EjecutorScript;
 struct PeticionLanzamiento;
 class GestorMovimiento;
@@ -36,6 +37,7 @@ class PosicionNombrada;
 class ReproductorAnimacion;
 class Ruta;
 class Sentidos;
+struct TransicionGolpe;
 
 // The behaviour kind code of an enemy soldier.
 constexpr int32_t TIPO_COMPOR_SOLDADO = 30;
@@ -324,6 +326,52 @@ public:
     void ActualizaBuscarPunto();
     void TerminaBuscarPunto();
     void TerminaFaseBuscarPunto();
+    // ---- Activities 1 and 12: the firearm attack, firing from where he stands ----
+    // The firearm chooser: a sniper in special mode aims (25), a lookout whose target is beyond
+    // 400 watches it (24), an alert soldier attacks (1), any other fires from where he stands (12).
+    void IniciaAtaque(const ReferenciaObjetivo& objetivo);
+    void IniciaAtacar(const ReferenciaObjetivo& objetivo);
+    void ActualizaAtacar();
+    // Winds the current state of activity 1 down; with 0 it is also the activity's end.
+    void SaleEstadoAtacar(int32_t siguiente);
+    void IniciaDispararDesdeSitio(const ReferenciaObjetivo& objetivo);
+    void ActualizaDispararDesdeSitio();
+    void TerminaDispararDesdeSitio();
+    // ---- Activities 8 and 25: the sniper post, aimed fire ----
+    void IniciaApostarFrancotirador(const PosicionObjetivo& puesto, const PosicionObjetivo& segunda);
+    void ActualizaApostarFrancotirador();
+    void TerminaApostarFrancotirador();
+    void IniciaApuntarYDisparar(const ReferenciaObjetivo& objetivo);
+    void ActualizaApuntarYDisparar();
+    void TerminaApuntarYDisparar();
+    // Moves the aim marker over the target: `error` 1 sways fully, 0 sits on the target; `retraso`
+    // reads the target's position that many records back (0 to 3).
+    void ActualizaMarcaPunteria(float error, int32_t retraso);
+    void ReiniciaHistorialPunteria(const Vector3D& posicion);
+    // Between the long weapon (special mode) and the normal one.
+    void CambiaArmaFrancotirador();
+    // ---- Activity 37: the melee hit ----
+    void IniciaGolpear(const ReferenciaObjetivo& objetivo);
+    void ActualizaGolpear();
+    void CambiaEstadoGolpear(int32_t estado, bool saleDelActual);
+    void TerminaGolpear();
+    // ---- What the attacks share ----
+    // Whether the soldier perceives the target now: his cone's target, his vision's lists, or for
+    // a sniper in special mode a free line to a target outside a vehicle.
+    bool VeObjetivo(const ReferenciaObjetivo& objetivo);
+    // A usable weapon is left; otherwise the soldier holsters and the answer is false.
+    bool PuedeDisparar();
+    void SacaArma();
+    // Combat flag and calm-down countdown, the senses' and the owner's combat bits.
+    void EntraEnCombate();
+    bool IsDisparadorOcupado() const;
+    // For a static weapon operator: 0 no target, 2 too near the emplacement, 1 fire from it.
+    int32_t EvaluaObjetivoArma(Bicho* objetivo) const;
+    // Turns the owner's animator toward the point.
+    void OrientaHacia(const Vector3D& punto);
+    // Whether the restored phases, countdowns and flags of activities 1, 8, 12, 25 and 37 are
+    // values those activities can hold.
+    bool IsArgumentosAtaqueValidos() const;
     // ---- Activities 17, 22, 23, 38 and 42: looking, investigating, shrugging ----
     void IniciaMirarPunto(const PosicionObjetivo& punto);
     void ActualizaMirarPunto();
@@ -485,6 +533,7 @@ public:
         VOZ_BORRACHO = 4,
         VOZ_HERIDO = 5,
         VOZ_CADAVER = 6,
+        VOZ_AVISO = 7,
     };
     const char* Grita(VozSoldado voz);
     void PrecargaVoces() const;
@@ -565,6 +614,7 @@ public:
     uint8_t esperaInfinita = 0;
     uint8_t iconoVisible = 0;
     uint8_t iconoPermanente = 0;
+    int32_t iconoMostrado = 0;  // the last icon put over the head (not saved)
     int32_t ticksIcono = 0;
     int32_t marcaMundo = -1;
     int32_t ticksMarcaMundo = -1;
@@ -805,12 +855,47 @@ public:
     int32_t dosisVeneno = 0;
     // The script report handed out with event 93.
     EstadoMiembroScript cursorScript;
+    // The sniper's aim marker while he aims (not saved: it is made again on the next aiming
+    // tick), the scenario it lives in, the reference point its sway is measured from, and where
+    // it was put last.
+    GEObjetoGrafico* marcaPunteria = nullptr;
+    int32_t escenarioMarcaPunteria = -1;
+    Vector3D referenciaPunteria;
+    Vector3D posMarcaPunteria;
     // The nationality the uniform gives, set at binding.
     uint8_t aleman = 1;
     uint8_t japones = 0;
 
 private:
     void Reinicia();
+    // Pieces of activities 1, 12 and 25.
+    bool PreparaPunteria();
+    void DecideDisparo();
+    void Acercarse(bool sinZona, bool mantienePunto);
+    // Walks to the position; false when the walk failed at once.
+    bool IrA(const PosicionObjetivo& pos, float velocidad, bool corre, int32_t postura, bool exacto, bool variante);
+    void EsperaEnSitio();
+    void Dispara();
+    void DisparaAlObjetivo(const ReferenciaObjetivo& objetivo);
+    void Avisa();
+    void VaAPaso(Bicho* paso);
+    void MiraAlrededor();
+    bool LeeEstimuloAtacar(bool& reacciona);
+    bool EsperaArmaOPostura();
+    void AvisaFocoAsociado(const ReferenciaObjetivo& objetivo);
+    bool IsEnEscenarioDeVentana(const PosicionObjetivo& pos) const;
+    int32_t EscenarioPropioOVentana() const;
+    void SalDeVentanaParaDisparar(uint8_t& flagsActividad, uint8_t bitEnfundando);
+    void DecideDesdeSitio();
+    void EntraPerdidoDesdeSitio();
+    void EntraDispararDesdeSitio();
+    void DecideApuntar();
+    void EntraApuntar();
+    void EntraPerdidoApuntando();
+    void QuitaMarcaPunteria();
+    void PonEstadoApostar(int32_t estado);
+    bool LeeEstimuloGolpear();
+    bool AplicaTransiciones(uint32_t objetivoFlags, const TransicionGolpe* tabla, int32_t cuenta);
     // Pieces of activities 5, 6 and 41.
     void AndaA(const PosicionObjetivo& punto);
     PosicionObjetivo PuntoJuntoACuerpo(const PosicionObjetivo& cuerpo, float distancia) const;

@@ -193,7 +193,7 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
                 a.tipoEstado8Pendiente < 0 || a.tipoEstado8Pendiente > 3 || a.tipoEstimuloPendiente < 0 ||
                 a.tipoEstimuloPendiente >= NUM_TIPOS_ESTIMULO || a.ignoraSenuelos > 1 || dosisVeneno < 0 ||
                 b.tipoComando < 0 || b.tipoComando > NUM_TIPOS_COMANDO - 1 || a.act7Palabra < 0 ||
-                a.act7Palabra > 200 ||
+                a.act7Palabra > 200 || !IsArgumentosAtaqueValidos() ||
                 (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 && peticionPendiente != 5 &&
                  peticionPendiente != 8));
     return c.fallo ? 1 : 0;

@@ -66,6 +66,7 @@ constexpr FilaVoz VOCES[] = {
     {"AL15", "JP15", "AL15", "JP15", 0.75f, false, 0},  // staggering drunk
     {"AL14", "AL14", "AL14", "AL14", 0.8f, true, 0},  // hit by an impact of class 13
     {"AL08", "JP08", "AL08", "JP08", 0.75f, false, 0},  // a body of his side found
+    {"AL01", "JP01", "AL01", "JP01", 0.75f, false, 0},  // warning the target he aims at
 };
 
 // Preloaded at binding: the alarm noise or cry, 01 to 10 and 15; 11 to 14 are not.
@@ -98,6 +99,7 @@ void ComporAlemanScript::PonIcono(int32_t icono, int32_t ticks)
     iconoVisible = 1;
     ticksIcono = ticks;
     iconoPermanente = ticks == -1 ? 1 : 0;
+    iconoMostrado = icono;
     if (dueno != nullptr) dueno->PonIconoSobreCabeza(icono);
 }
 

@@ -12,6 +12,7 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "../Mundo/MundoGrabaCargaBichos.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -244,6 +245,37 @@ TEST_F(ReceptorImpactosTest, SaveRecords)
         dynamic_cast<ReceptorImpactosExacto*>(std::unique_ptr<ReceptorImpactos>(CreaReceptorImpactos("EXACTO")).get()),
         nullptr);
     EXPECT_EQ(CreaReceptorImpactos("OTRO"), nullptr);
+}
+
+// The common head of every receiver: released twice, the first release reports it was
+// configured and the second that it no longer is; an exact receiver saved with its owner reads
+// back as kind 2 with that owner, and one whose block is cut short fails.
+TEST_F(ReceptorImpactosTest, TheHeadReleaseAndAnExactReceiverReadBack)
+{
+    ReceptorImpactosExacto r;
+    Lee(r, "[ .CONFIGURACION ( ( RIFLE 3 ) ) ]");
+    EXPECT_EQ(r.tipo, RECEPTOR_EXACTO);
+    vehiculo.SetNombre("Camion");
+    MundoGrabaCargaBichos mundo({&vehiculo}, nullptr);
+    FlujoEscrituraMemoria w(64, 64);
+    ASSERT_EQ(r.Serializa(GRABA, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* d = w.GetDatos(n);
+    const std::vector<uint8_t> datos(d, d + n);
+    std::unique_ptr<ReceptorImpactos> c(CreaReceptorImpactos("EXACTO"));
+    FlujoLecturaMemoria l;
+    l.SetDatos(datos.data(), static_cast<uint32_t>(datos.size()));
+    ASSERT_EQ(c->Serializa(CARGA, &l), 0);
+    EXPECT_EQ(c->configurado, 1);
+    EXPECT_EQ(c->tipo, RECEPTOR_EXACTO);
+    EXPECT_EQ(c->dueno, &vehiculo);
+    EXPECT_EQ(c->Libera(), 1);
+    EXPECT_EQ(c->Libera(), 0);
+    // A block cut one byte short fails.
+    ReceptorImpactosExacto corto;
+    FlujoLecturaMemoria l2;
+    l2.SetDatos(datos.data(), static_cast<uint32_t>(datos.size() - 1));
+    EXPECT_NE(corto.Serializa(CARGA, &l2), 0);
 }
 
 }  // namespace

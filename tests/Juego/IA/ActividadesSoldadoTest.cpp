@@ -248,8 +248,8 @@ TEST_F(ActividadesSoldadoTest, ActivitiesOfOtherPartsShrugAndIgnoreTheirStimulus
 {
     // The activities this soldier does not carry out yet; each one, asked for by a stimulus,
     // ignores that stimulus for 3000 ticks and shrugs instead, so the stimulus does not loop.
-    const std::vector<int32_t> sinActuar = {1,  4,  8,  9,  10, 11, 12, 13, 14, 16, 18, 19, 20, 21,
-                                            24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+    const std::vector<int32_t> sinActuar = {4,  9,  10, 11, 13, 14, 16, 18, 19, 20, 21, 24,
+                                            26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
     std::vector<int32_t> hallados;
     for (int32_t a = 1; a <= NUM_ACTIVIDADES; ++a)
         if (!GetFilaActividad(a)->disponible) hallados.push_back(a);
@@ -330,7 +330,7 @@ TEST_F(ActividadesSoldadoTest, TheReactionByStimulusKind)
         {"a heard alarm is investigated", ARMADO, 29, nullptr, true, 22, 0},
         {"a noise is looked at", ARMADO, 27, nullptr, true, 17, 0},
         {"a seen alarm-giver: run to raise the alarm", ARMADO, 9, nullptr, true, 39, 0},
-        {"a seen enemy: the attack cannot act here", ARMADO, 4, nullptr, true, 42, 4},
+        {"a seen enemy, no firearm in hand: the melee hit is not chosen yet", ARMADO, 4, nullptr, true, 42, 4},
         {"kinds without reaction", ARMADO, 18, nullptr, false, 0, 0},
         {"an unarmed soldier shouts", ".DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 8,
          [](ComporAlemanScript& s, Bicho&) { s.flags |= SOLDADO_SIN_ARMA; }, true, 40, 0},

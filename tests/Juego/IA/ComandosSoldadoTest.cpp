@@ -349,8 +349,8 @@ TEST_F(ComandosSoldadoTest, AnEnemySourceTurnsTheDistractionIntoTheAttack)
     fuente.PonEstado(PALABRA_CRIATURA, 0x2);
     s.Actualiza();
     EXPECT_GE(Rechazos(), 1u);
-    // The firearm attack is not the soldier's yet: he shrugs it off.
-    EXPECT_EQ(s.GetBloque().actividad, 42);
+    // The firearm attack takes over.
+    EXPECT_EQ(s.GetBloque().actividad, 1);
 }
 
 }  // namespace
