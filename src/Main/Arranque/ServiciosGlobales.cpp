@@ -37,6 +37,8 @@
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PruebaMision.h"
+#include "Main/Pantallas/CarasPantallasJuego.h"
+#include "Main/Pantallas/PantallaOtras.h"
 #include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "Main/Aplicacion/PinturaPrograma.h"
@@ -134,10 +136,14 @@ void InstalaCarasJuego()
 {
     PonServiciosAplicacionBicho(&s_aplicacionBichos);
     PonServiciosAudio(&s_audio);
+    PonLibroColeccionJuego(&GetLibroColeccionMision());
+    PonVentanasInformacionJuego(&GetVentanasInformacionMision());
 }
 
 void RetiraCarasJuego()
 {
+    PonLibroColeccionJuego(nullptr);
+    PonVentanasInformacionJuego(nullptr);
     PonServiciosAudio(nullptr);
     PonServiciosAplicacionBicho(nullptr);
 }
