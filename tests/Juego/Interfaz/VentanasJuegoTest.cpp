@@ -214,15 +214,21 @@ TEST_F(LibroPaginasTest, FortyLinesSplitIntoAnExtensionChain)
 
 TEST_F(LibroPaginasTest, PagesTurnFreelyExceptIntoTheirOwnChains)
 {
-    auto pagina = [](const char* nombre, uint8_t bloquea, int32_t orden) {
-        PaginaManual p(nombre, PaginaManual::TEXTO);
-        p.bloquea = bloquea;
-        p.orden = orden;
-        return p;
+    struct Pagina {
+        const char* nombre;
+        uint8_t bloquea;
+        int32_t orden;
+    };
+    auto pagina = [](const char* nombre, uint8_t bloquea, int32_t orden) { return Pagina{nombre, bloquea, orden}; };
+    auto crea = [](const Pagina& p) {
+        auto nueva = std::make_unique<PaginaManual>(p.nombre, PaginaManual::TEXTO);
+        nueva->bloquea = p.bloquea;
+        nueva->orden = p.orden;
+        return nueva;
     };
     const struct {
         const char* caso;
-        PaginaManual a, b;
+        Pagina a, b;
         bool puede;
     } casos[] = {
         {"ordinary pages", pagina("A", 0, -1), pagina("B", 0, -1), true},
@@ -237,7 +243,7 @@ TEST_F(LibroPaginasTest, PagesTurnFreelyExceptIntoTheirOwnChains)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        EXPECT_EQ(VentanasJuego::PuedePasarPagina(&c.a, &c.b), c.puede);
+        EXPECT_EQ(VentanasJuego::PuedePasarPagina(crea(c.a).get(), crea(c.b).get()), c.puede);
     }
 }
 
