@@ -64,7 +64,8 @@ std::string PaginasManual()
 {
     std::string largo;
     for (int32_t i = 1; i <= 60; ++i)
-        largo += "\"Parte " + std::to_string(i) + " del reglamento de la escuadra: cada soldado cuida de su equipo.\"\n";
+        largo +=
+            "\"Parte " + std::to_string(i) + " del reglamento de la escuadra: cada soldado cuida de su equipo.\"\n";
     return "MENUPRIN\n"
            "GFX ---- Sello ---- 250 40\n"
            "TEXTFMT ---- 1 1\n\"MANUAL DE CAMPO\"\nENDTEXTFMT\n"
@@ -81,7 +82,9 @@ std::string PaginasManual()
            "TEXTFMT ---- 1 0\n\"Acercar la vista:\" #key ZOOM_IN \".\" #key NO_EXISTE \"sin tecla.\"\nENDTEXTFMT\n"
            "ENDTOKEN\n\n"
            "REGLAMENTO\n"
-           "TEXTFMT ---- 1 0\n" + largo + "ENDTEXTFMT\n"
+           "TEXTFMT ---- 1 0\n" +
+           largo +
+           "ENDTEXTFMT\n"
            "ENDTOKEN\n\n"
            "SOLDADO\n"
            "TEXTFMT ---- 1 0\n\"Los soldados vigilan el puente.\"\nENDTEXTFMT\n"
@@ -96,11 +99,10 @@ const char* const kPaginasMision =
 // Colours of the book's palette.
 enum Color : uint8_t { NADA = 0, TAPA = 1, PAPEL = 2, MARCO = 3, GRIS = 4, BLANCO = 5, ROJO = 6, AZUL = 7, VERDE = 8 };
 
-
 demo::PaletaGRL Paleta(const char* nombre)
 {
     demo::PaletaGRL p{nombre, std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0},      {110, 70, 40},  {236, 226, 196}, {150, 120, 80}, {120, 120, 120},
+    const uint8_t colores[][3] = {{0, 0, 0},       {110, 70, 40}, {236, 226, 196}, {150, 120, 80}, {120, 120, 120},
                                   {240, 240, 240}, {200, 40, 40}, {50, 80, 200},   {50, 160, 70}};
     for (size_t k = 0; k < std::size(colores); ++k)
         for (size_t c = 0; c < 3; ++c) p.rgb[k * 3 + c] = colores[k][c];
@@ -187,8 +189,8 @@ std::vector<demo::ImagenGRL> ImagenesLibro()
     Rect(escuadra, 0, 0, 120, 110, MARCO);
     for (int32_t k = 0; k < 4; ++k) Rect(escuadra, 10 + 28 * k, 40, 26 + 28 * k, 100, k == 3 ? GRIS : AZUL);
     // The buttons have a palette of their own: a button shades its palette for the mouse.
-    std::vector<demo::ImagenGRL> botones = {Flecha("Boton_Anterior", true, GRIS), Flecha("Boton_Siguiente", false, GRIS),
-                                            mision, menu};
+    std::vector<demo::ImagenGRL> botones = {Flecha("Boton_Anterior", true, GRIS),
+                                            Flecha("Boton_Siguiente", false, GRIS), mision, menu};
     for (demo::ImagenGRL& b : botones) b.paleta = 1;
     std::vector<demo::ImagenGRL> imagenes = {fondo, ok, apuntador, sello, escuadra};
     imagenes.insert(imagenes.end(), botones.begin(), botones.end());
@@ -225,10 +227,9 @@ demo::ImagenGRL MapaTurnado(int32_t angulo)
 // the second palette.
 std::vector<demo::ImagenGRL> ImagenesColeccionario()
 {
-    std::vector<demo::ImagenGRL> imagenes = {Fondo(), Flecha("Boton_Anterior", true, GRIS),
-                                             Flecha("Boton_Siguiente", false, GRIS),
-                                             Flecha("Boton_Anterior_Iluminado", true, MARCO),
-                                             Flecha("Boton_Siguiente_Iluminado", false, MARCO)};
+    std::vector<demo::ImagenGRL> imagenes = {
+        Fondo(), Flecha("Boton_Anterior", true, GRIS), Flecha("Boton_Siguiente", false, GRIS),
+        Flecha("Boton_Anterior_Iluminado", true, MARCO), Flecha("Boton_Siguiente_Iluminado", false, MARCO)};
     imagenes[3].paleta = imagenes[4].paleta = 1;
     return imagenes;
 }

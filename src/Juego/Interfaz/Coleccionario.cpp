@@ -178,7 +178,8 @@ int32_t Coleccionario::CargaGraficos()
     libreriaPiezas = CargaLibreria(ruta);
     if (!libreriaPiezas) return 1;
     for (Pagina& p : paginas)
-        for (Pieza& pieza : p.piezas) pieza.imagen = pieza.bitmap[0] ? libreriaPiezas->BuscaImagen(pieza.bitmap) : nullptr;
+        for (Pieza& pieza : p.piezas)
+            pieza.imagen = pieza.bitmap[0] ? libreriaPiezas->BuscaImagen(pieza.bitmap) : nullptr;
     return 0;
 }
 

@@ -257,8 +257,7 @@ void LeePaginasManual(VentanasJuego& libro, const char* datos, size_t longitud)
     for (;;) {
         // The page's name: the first line that is not empty, whole.
         bool hay = false;
-        while ((hay = lector.Siguiente(linea)) && linea.empty()) {
-        }
+        while ((hay = lector.Siguiente(linea)) && linea.empty()) {}
         if (!hay) return;
         auto pagina = std::make_unique<PaginaManual>(linea, PaginaManual::TEXTO);
         int32_t corriente = 2;
@@ -284,7 +283,8 @@ void LeePaginasManual(VentanasJuego& libro, const char* datos, size_t longitud)
                 t->texto = TextoFormateado(libro, lineas);
                 if (t->enlace.empty()) {
                     libro.SeleccionaDisposicion(pagina->conGraficos != 0);
-                    const int32_t n = libro.MideTexto(t->texto.c_str(), t->sangria, t->linea > 0 ? corriente : t->linea);
+                    const int32_t n =
+                        libro.MideTexto(t->texto.c_str(), t->sangria, t->linea > 0 ? corriente : t->linea);
                     if (t->linea > 0) {
                         t->linea = corriente;
                         corriente += n;

@@ -540,7 +540,7 @@ void VentanasJuego::Pinta(GELienzo& lienzo)
     if (gestor) gestor->Pinta(lienzo);
 }
 
-void VentanasJuego::ProcesaBoton(V_Ventana* emisor, int32_t codigo, int32_t) 
+void VentanasJuego::ProcesaBoton(V_Ventana* emisor, int32_t codigo, int32_t)
 {
     if (codigo == V_Boton::COMANDO_IZQUIERDO) PulsaBoton(emisor);
 }
@@ -825,7 +825,7 @@ void VentanasJuego::SetVistaExterior(int32_t indice)
     const int32_t exterior = NumEscenario("EXTERIOR");
     GestorVisores* visores = entorno ? entorno->GetVisores() : nullptr;
     if (exterior < 0 || !entorno || !entorno->HayVistasExterior()) return;
-    PuntoVistaLibro* p = principal.escenario == exterior ? &principal
+    PuntoVistaLibro* p = principal.escenario == exterior    ? &principal
                          : secundario.escenario == exterior ? &secundario
                                                             : nullptr;
     if (p == nullptr) return;

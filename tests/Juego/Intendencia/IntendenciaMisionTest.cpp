@@ -231,9 +231,10 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
 
 TEST_F(IntendenciaDemo, CollectingEveryPieceSetsTheFlagOnce)
 {
-    EscribeMision("PIEZAS", ConLibro(Cambia(".EVENTO_CHEAT_FINAL FIN1", ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ "
-                                                                        ".FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"),
-                                     2));
+    EscribeMision("PIEZAS",
+                  ConLibro(Cambia(".EVENTO_CHEAT_FINAL FIN1", ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ "
+                                                              ".FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"),
+                           2));
     ASSERT_EQ(mision.Carga("DEMO", "PIEZAS"), 0);
     InstalacionJuego::PublicaMision(&mision);
     int32_t numeros[2] = {1, 0};

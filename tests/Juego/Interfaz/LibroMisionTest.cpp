@@ -104,7 +104,8 @@ TEST_F(LibroMisionDemo, TheBookOpensOnTheObjectivesThePlayerKnows)
     ASSERT_GE(libro->GetNumPaginas(), 2u);
     EXPECT_EQ(libro->GetPagina(0)->nombre, "LIBRETAMANUAL");
     bool explicativa = false;
-    for (size_t i = 0; i < libro->GetNumPaginas(); ++i) explicativa |= libro->GetPagina(i)->nombre == "PUENTE_EXPLICADO";
+    for (size_t i = 0; i < libro->GetNumPaginas(); ++i)
+        explicativa |= libro->GetPagina(i)->nombre == "PUENTE_EXPLICADO";
     EXPECT_TRUE(explicativa) << "the mission's own page file is read";
     libro->Abre();
     ASSERT_NE(libro->GetPaginaActual(), nullptr);
@@ -220,8 +221,10 @@ TEST_F(LibroMisionDemo, TheDemoCollectionHasTwoPagesOfThreePieces)
         V_Boton* boton;
         int32_t tipo, pagina;
     } pasos[] = {
-        {c->GetBotonAnterior(), V_Boton::COMANDO_IZQUIERDO, 1}, {c->GetBotonSiguiente(), V_Boton::COMANDO_DERECHO, 1},
-        {c->GetBotonSiguiente(), V_Boton::COMANDO_IZQUIERDO, 2}, {c->GetBotonSiguiente(), V_Boton::COMANDO_IZQUIERDO, 2},
+        {c->GetBotonAnterior(), V_Boton::COMANDO_IZQUIERDO, 1},
+        {c->GetBotonSiguiente(), V_Boton::COMANDO_DERECHO, 1},
+        {c->GetBotonSiguiente(), V_Boton::COMANDO_IZQUIERDO, 2},
+        {c->GetBotonSiguiente(), V_Boton::COMANDO_IZQUIERDO, 2},
         {c->GetBotonAnterior(), V_Boton::COMANDO_IZQUIERDO, 1},
     };
     for (const auto& p : pasos) {

@@ -331,8 +331,7 @@ TEST_F(LibroPaginasTest, EscapeLeavesTheBookUnlessTheNotebookOrABlockingPageIsSh
          "MENUPRIN"},
         {"Escape on the notebook", "LIBRETAMANUAL", Tecla(plataforma::vk::ESCAPE), VentanasJuego::ATENDIDO,
          "OBJETIVOS"},
-        {"Escape on a blocking page", "CERRADA", Tecla(plataforma::vk::ESCAPE), VentanasJuego::ATENDIDO,
-         "OBJETIVOS"},
+        {"Escape on a blocking page", "CERRADA", Tecla(plataforma::vk::ESCAPE), VentanasJuego::ATENDIDO, "OBJETIVOS"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
