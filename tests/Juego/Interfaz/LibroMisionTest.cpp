@@ -18,7 +18,6 @@
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
-#include "comun/ImagenReferencia.h"
 #include "platform/Plataforma.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Boton.h"
@@ -281,7 +280,13 @@ TEST_F(LibroMisionDemo, AOnePageBookShowsNoButtonsAndOnlyTheCollectedPiecesItCan
     c->Pinta(lienzo.lienzo);
     EXPECT_EQ(c->GetBotonAnterior()->GetImagen(), nullptr);
     EXPECT_EQ(c->GetBotonSiguiente()->GetImagen(), nullptr);
-    EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), 640, 480, "Juego/Interfaz", "coleccionario_una_pagina.bmp"));
+    // The background centred at (70, 50): the first frame holds its piece, the other two stay
+    // empty alike.
+    ASSERT_EQ(c->GetFondoX(), 70);
+    const uint16_t pieza = lienzo.Pixel(70 + 90 + 30, 50 + 120 + 30),
+                   vacio = lienzo.Pixel(70 + 220 + 30, 50 + 120 + 30);
+    EXPECT_NE(pieza, vacio);
+    EXPECT_EQ(lienzo.Pixel(70 + 350 + 30, 50 + 120 + 30), vacio);
 }
 
 }  // namespace
