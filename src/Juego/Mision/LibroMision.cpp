@@ -106,16 +106,16 @@ int32_t Mision::EntornoLibroMision::CuentaUniformes()
 
 void Mision::CreaLibro()
 {
-    Libro.reset();
-    EntornoLibro.reset(new (std::nothrow) EntornoLibroMision(*this));
-    if (!EntornoLibro) return;
-    Libro.reset(new (std::nothrow) VentanasJuego(EntornoLibro.get()));
+    libro.reset();
+    entornoLibro.reset(new (std::nothrow) EntornoLibroMision(*this));
+    if (!entornoLibro) return;
+    libro.reset(new (std::nothrow) VentanasJuego(entornoLibro.get()));
     // The mission's code is its file's name ("DEMO" reads "DEMO_Objetivos.txt").
-    if (!Libro || Libro->Inicializa(Nombre) != 0) {
+    if (!libro || libro->Inicializa(Nombre) != 0) {
         std::fprintf(stderr, "Mission: the information book cannot be made; the mission runs without it\n");
-        Libro.reset();
+        libro.reset();
         return;
     }
-    Libro->LeeTextosMision(Carpeta, Nombre);
-    g_VentanasJuego = Libro.get();
+    libro->LeeTextosMision(Carpeta, Nombre);
+    g_VentanasJuego = libro.get();
 }

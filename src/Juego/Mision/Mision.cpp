@@ -60,9 +60,9 @@ void Mision::AvisaEventoMision(uint32_t codigo)
 
 std::optional<int32_t> Mision::GetPiezasColeccionario() const
 {
-    Coleccionario* libro = GetColeccionario();
-    if (libro == nullptr || !libro->HayPaginas()) return std::nullopt;
-    return libro->GetNumPiezas();
+    Coleccionario* coleccion = GetColeccionario();
+    if (coleccion == nullptr || !coleccion->HayPaginas()) return std::nullopt;
+    return coleccion->GetNumPiezas();
 }
 
 void Mision::MuestraInterludio(const EventoInterludio& interludio)
@@ -172,9 +172,9 @@ void Mision::Reinicia()
     // made while it runs are read with it.
     Macros = std::make_unique<TablaMacros>();
     Macros->Inicializa();
-    LibroColeccion.reset();
-    Libro.reset();
-    EntornoLibro.reset();
+    libroColeccion.reset();
+    libro.reset();
+    entornoLibro.reset();
     ImagenContornoLupa = ImagenParapeto = nullptr;
     Carpeta[0] = Nombre[0] = FicheroTextos[0] = ManualLibreta[0] = BmpLibreta[0] = '\0';
     MundoX = OffsetXMapa = OffsetYMapa = 0;
@@ -201,8 +201,8 @@ void Mision::Libera()
 {
     PartesMision& partes = GetPartesMision();
     partes.TerminaTrazas();
-    Libro.reset();
-    EntornoLibro.reset();
+    libro.reset();
+    entornoLibro.reset();
     Musica.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
@@ -220,7 +220,7 @@ void Mision::Libera()
     TextosMision.reset();
     Secuencias.reset();
     Datos.reset();
-    LibroColeccion.reset();
+    libroColeccion.reset();
     for (size_t i = Notificaciones.size(); i-- > 0;) partes.QuitaTraza(int32_t(i));
     Notificaciones.clear();
     TrazaTipo3 = 0;

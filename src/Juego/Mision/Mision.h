@@ -293,9 +293,9 @@ public:
     GEConjuntoLibrerias* GetLibreriasCaras() const { return LibreriasCaras.get(); }
     ListaLibreriasGraficas& GetLibreriasDinamicas() { return LibreriasDinamicas; }
     SupraInterfaz* GetInterfaz() const { return Interfaz.get(); }
-    Coleccionario* GetColeccionario() const { return LibroColeccion.get(); }
+    Coleccionario* GetColeccionario() const { return libroColeccion.get(); }
     // The information book (also `g_VentanasJuego`); null when it could not be made.
-    VentanasJuego* GetLibro() const { return Libro.get(); }
+    VentanasJuego* GetLibro() const { return libro.get(); }
     // What the mission logic asks of the mission (MisionIntendencia.h).
     void ConsultaPantalla(uint32_t codigo) override;
     void AvisaEventoMision(uint32_t codigo) override;
@@ -415,9 +415,9 @@ private:
     uint8_t PintaActiva = 1;
     int32_t EscenarioPedido = -1;
     std::unique_ptr<TablaMacros> Macros;
-    std::unique_ptr<Coleccionario> LibroColeccion;
-    std::unique_ptr<EntornoLibroMision> EntornoLibro;
-    std::unique_ptr<VentanasJuego> Libro;
+    std::unique_ptr<Coleccionario> libroColeccion;
+    std::unique_ptr<EntornoLibroMision> entornoLibro;
+    std::unique_ptr<VentanasJuego> libro;
     CuentaAtrasMision CuentaAtras;
     bool PoolsNavegacion = false;
     // Set by a saved-game load: the world does not advance before the loaded game was drawn once,

@@ -153,9 +153,9 @@ FicheroDatos* Mision::LeeFicheroMision(char (&rutaCarpeta)[TAM_TEXTO_MISION])
 
 int32_t Mision::CreaColeccionario(const NodoDatos* raiz)
 {
-    LibroColeccion.reset(new (std::nothrow) Coleccionario);
-    if (!LibroColeccion || LibroColeccion->Inicializa() != 0) return 1;
-    LibroColeccion->Lee(raiz ? raiz->GetHijo("COLECCIONARIO") : nullptr);
+    libroColeccion.reset(new (std::nothrow) Coleccionario);
+    if (!libroColeccion || libroColeccion->Inicializa() != 0) return 1;
+    libroColeccion->Lee(raiz ? raiz->GetHijo("COLECCIONARIO") : nullptr);
     return 0;
 }
 

@@ -145,7 +145,7 @@ bool Mision::EjecutaAtajo(const AtajoTeclado& atajo)
     case ATAJO_PAUSA: App().PidePausa(); return true;
     case ATAJO_AYUDA:
         // The book opens at its index.
-        if (Libro) Libro->IrAPagina(VentanasJuego::MENU);
+        if (libro) libro->IrAPagina(VentanasJuego::MENU);
         App().PideAyuda();
         return true;
     case ATAJO_PANTALLA_COMPLETA:
