@@ -37,6 +37,9 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"MDEX", "Pr\341ctica en el puente"},
     {"PDCA", "Esperando a que el otro jugador acepte el intercambio"},
     {"PDIN", "Otro jugador quiere intercambiar objetos con tu personaje"},
+    {"OBJE", "Objetivos"},
+    {"SOBJ", "Objetivos secundarios"},
+    {"OPIS", "Pistas"},
 };
 
 // The folders of the second disc.

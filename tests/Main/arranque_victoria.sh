@@ -11,15 +11,15 @@
 # interface posts them ("-PruebaOrdenes"): the exterior's view does not scroll far enough south
 # for clicks on the building. The recording's input then goes on driving the
 # end windows as a player's would: Enter leaves the mission-complete window for the collection
-# page, which passes on at once to the score window while the mission has no collection book, and
-# the score window is photographed (Print Screen's release, which it does not take for a key
-# press). When the recording runs out the playback ends, which closes the game. Twice on a fresh
+# page, which shows the first page of the demo's collection book and is photographed (Print
+# Screen's release, which it does not take for a key press); Enter again passes on to the score
+# window, which is photographed too. When the recording runs out the playback ends, which closes the game. Twice on a fresh
 # copy of the demo data:
 #  - the end line (the last tick played, result 3, the success flag, no alarm, the script groups
 #    and the world checksum, the mission still loaded under the end windows) is the same in both
 #    runs and equals the stored reference;
-#  - the frames of the mission-complete and score windows equal stored references, both runs
-#    draw them alike, and they differ;
+#  - the frames of the mission-complete, collection and score windows equal stored references,
+#    both runs draw them alike, and they differ;
 #  - the mission's statistics are recorded in the active profile, 0: "OUTPUT\PERFILES.DAT"
 #    differs from the one a run without an end writes, and equals the stored reference;
 #  - the game saved during the spy's entrance (tick 40, crouched under his script) by a run with
@@ -57,13 +57,14 @@ prepara_copia() {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         printf 'WAIT 1210 0\r\n'
         printf 'KYDN 13 0 0\r\nKYUP 13 0 0\r\nWAIT 10 0\r\nKYUP 44 0 0\r\nWAIT 10 0\r\n'
+        printf 'KYDN 13 0 0\r\nKYUP 13 0 0\r\nWAIT 10 0\r\nKYUP 44 0 0\r\nWAIT 10 0\r\n'
     } >"$instalacion/OUTPUT/VICTORIA.ROL"
 }
 
 fin() { grep '^Prueba: fin ' "$tmp/out$1" | head -1; }
 # The pictures: the mission's first frame, the end screen's first frame (the mission-complete
-# window), then the score window photographed by the recording.
-marcos=(completa puntuacion)
+# window), then the collection and score windows photographed by the recording.
+marcos=(completa coleccion puntuacion)
 
 # A run that does not reach the end: its profile file, as the game writes it at start-up.
 prepara_copia
@@ -74,11 +75,11 @@ for vez in 1 2; do
     prepara_copia
     corre $vez -Warp DEMO -Rolling VICTORIA.ROL -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
     [[ -n "$(fin $vez)" ]] || falla "run $vez did not end the mission: $(tail -3 "$tmp/out$vez")"
-    for i in 0 1; do
+    for i in 0 1 2; do
         cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((i + 2)).BMP" "$tmp/${marcos[$i]}$vez.bmp" ||
             falla "run $vez has no frame of the ${marcos[$i]} window"
     done
-    [[ ! -e "$instalacion/OUTPUT/CAPTURAS/CP000004.BMP" ]] || falla "run $vez took more pictures than asked"
+    [[ ! -e "$instalacion/OUTPUT/CAPTURAS/CP000005.BMP" ]] || falla "run $vez took more pictures than asked"
     cp "$instalacion/OUTPUT/PERFILES.DAT" "$tmp/perfiles$vez.dat"
 done
 [[ "$(fin 2)" == "$(fin 1)" ]] || falla "two runs end differently: $(fin 1) / $(fin 2)"
@@ -87,7 +88,8 @@ done
 for marco in "${marcos[@]}"; do
     cmp -s "$tmp/${marco}1.bmp" "$tmp/${marco}2.bmp" || falla "the $marco frames of two runs differ"
 done
-cmp -s "$tmp/completa1.bmp" "$tmp/puntuacion1.bmp" && falla "Enter did not leave the mission-complete window"
+cmp -s "$tmp/completa1.bmp" "$tmp/coleccion1.bmp" && falla "Enter did not leave the mission-complete window"
+cmp -s "$tmp/coleccion1.bmp" "$tmp/puntuacion1.bmp" && falla "Enter did not leave the collection window"
 cmp -s "$tmp/perfiles1.dat" "$tmp/perfiles2.dat" || falla "two runs record different profiles"
 cmp -s "$tmp/perfiles_inicio.dat" "$tmp/perfiles1.dat" && falla "the mission's statistics were not recorded in the profile"
 

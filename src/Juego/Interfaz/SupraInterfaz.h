@@ -232,8 +232,6 @@ public:
         (void)ventana, (void)x, (void)y;
         return nullptr;
     }
-    // The in-game information book at the page of a key. The book is not built: no page opens.
-    virtual void IrAPaginaLibro(const char* clave) { (void)clave; }
 
     // ---- Players ----
     // Whether the local player commands the character; outside a network game every one.

@@ -7,6 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Interfaz/VentanasJuego.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "base/RegistroCaras.h"
 #include "platform/Plataforma.h"
@@ -98,13 +99,6 @@ void SupraInterfaz::RecuerdaGrupo(int32_t k)
 
 // ---- Question mode ----
 
-namespace {
-
-bool Nunca() { return false; }
-const AltaGrupoCara kLibro{"EntornoSupraInterfaz", "the in-game information book's pages", "interface", &Nunca};
-
-}  // namespace
-
 int32_t SupraInterfaz::CreaInterrogacion()
 {
     interrogacion = std::make_unique<ManejadorInterrogacion>(static_cast<EntornoInterrogacion&>(*this));
@@ -132,6 +126,9 @@ Bicho* SupraInterfaz::BuscaBichoEnVentana(V_Ventana* ventana, int32_t x, int32_t
     return entorno->BuscaBichoEnVentana(ventana, x, y);
 }
 
-void SupraInterfaz::IrAPaginaLibro(const char* clave) { entorno->IrAPaginaLibro(clave); }
+void SupraInterfaz::IrAPaginaLibro(const char* clave)
+{
+    if (g_VentanasJuego) g_VentanasJuego->IrAPagina(clave);
+}
 
 void SupraInterfaz::PideCambioPantallaMenu() { entorno->PideCambioPantallaMenu(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Interfaz/Coleccionario.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Interfaz/CaraAnimada.h"

@@ -53,6 +53,7 @@
 #include "Juego/Interfaz/InterfazInventario.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TablasBotones.h"
+#include "Juego/Interfaz/VentanasJuego.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
@@ -483,6 +484,15 @@ private:
     }
 };
 
+// A marked object's manual page opens in the running mission's information book.
+class ServiciosInterfazBichoJuego : public ServiciosInterfazBicho {
+public:
+    void AbreManual(const char* pagina) override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->IrAPagina(pagina);
+    }
+};
+
 }  // namespace
 
 struct InstalacionJuego::Caras {
@@ -504,6 +514,7 @@ struct InstalacionJuego::Caras {
     ServiciosDisparadorVista disparador;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
+    ServiciosInterfazBichoJuego interfazBicho;
     MundoGestorMovimientoJuego mundoGestor;
     // The player characters' data read by the entities' queries and the interaction tests, and
     // what their behaviour asks of the running mission.
@@ -763,6 +774,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosInteraccion(&caras->interaccion);
     PonServiciosPersonajes(&caras->personajes);
     PonServiciosPersonajeBicho(&caras->personajeBicho);
+    PonServiciosInterfazBicho(&caras->interfazBicho);
     SetServiciosSoportePeaton(&caras->soportes);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_ServiciosMovilidad.limitesClase = &LimitesClaseMovilidad;
@@ -789,6 +801,7 @@ void InstalacionJuego::Retira()
 {
     if (!instalada) return;
     listasSentidos->Retira();
+    if (&GetServiciosInterfazBicho() == &caras->interfazBicho) PonServiciosInterfazBicho(nullptr);
     if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
     if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;

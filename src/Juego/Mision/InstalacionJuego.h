@@ -139,6 +139,7 @@ public:
     // Whether the command line holds an option: the application hands its own test over, for the
     // scenario views of the worlds prepared from then on.
     void SetOpcionLinea(bool (*hayOpcion)(const char*)) { opcionLinea = hayOpcion; }
+    bool HayOpcionLinea(const char* nombre) const { return opcionLinea != nullptr && opcionLinea(nombre); }
     // The viewers' environment (`g_EntornoVisor`) while installed: the installation's own over the
     // running world, or the one the program hands over (its cursor, its screens); null puts the
     // installation's own back.

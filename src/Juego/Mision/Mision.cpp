@@ -8,6 +8,9 @@
 #include "EngineGrafico/Efectos/GEOndas.h"
 #include "EngineGrafico/Efectos/GEPartesPlanas.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Interfaz/Coleccionario.h"
+#include "Juego/Interfaz/VentanasJuego.h"
+#include "Juego/Mision/LibroMision.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Intendencia/Intendencia.h"
@@ -57,9 +60,9 @@ void Mision::AvisaEventoMision(uint32_t codigo)
 
 std::optional<int32_t> Mision::GetPiezasColeccionario() const
 {
-    ColeccionarioJuego* libro = GetColeccionario();
-    if (libro == nullptr || !libro->HayPaginas()) return std::nullopt;
-    return libro->GetNumPiezas();
+    Coleccionario* coleccion = GetColeccionario();
+    if (coleccion == nullptr || !coleccion->HayPaginas()) return std::nullopt;
+    return coleccion->GetNumPiezas();
 }
 
 void Mision::MuestraInterludio(const EventoInterludio& interludio)
@@ -169,7 +172,9 @@ void Mision::Reinicia()
     // made while it runs are read with it.
     Macros = std::make_unique<TablaMacros>();
     Macros->Inicializa();
-    Coleccionario.reset();
+    libroColeccion.reset();
+    libro.reset();
+    entornoLibro.reset();
     ImagenContornoLupa = ImagenParapeto = nullptr;
     Carpeta[0] = Nombre[0] = FicheroTextos[0] = ManualLibreta[0] = BmpLibreta[0] = '\0';
     MundoX = OffsetXMapa = OffsetYMapa = 0;
@@ -196,6 +201,8 @@ void Mision::Libera()
 {
     PartesMision& partes = GetPartesMision();
     partes.TerminaTrazas();
+    libro.reset();
+    entornoLibro.reset();
     Musica.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
@@ -213,7 +220,7 @@ void Mision::Libera()
     TextosMision.reset();
     Secuencias.reset();
     Datos.reset();
-    Coleccionario.reset();
+    libroColeccion.reset();
     for (size_t i = Notificaciones.size(); i-- > 0;) partes.QuitaTraza(int32_t(i));
     Notificaciones.clear();
     TrazaTipo3 = 0;

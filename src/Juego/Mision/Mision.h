@@ -42,6 +42,8 @@
 #include "utils/EventoInput.h"
 
 class AplicacionMision;
+class VentanasJuego;
+class Coleccionario;
 class EntornoInterfazMision;
 class EntornoPeticionesMision;
 class SupraInterfaz;
@@ -291,7 +293,9 @@ public:
     GEConjuntoLibrerias* GetLibreriasCaras() const { return LibreriasCaras.get(); }
     ListaLibreriasGraficas& GetLibreriasDinamicas() { return LibreriasDinamicas; }
     SupraInterfaz* GetInterfaz() const { return Interfaz.get(); }
-    ColeccionarioJuego* GetColeccionario() const { return Coleccionario.get(); }
+    Coleccionario* GetColeccionario() const { return libroColeccion.get(); }
+    // The information book (also `g_VentanasJuego`); null when it could not be made.
+    VentanasJuego* GetLibro() const { return libro.get(); }
     // What the mission logic asks of the mission (MisionIntendencia.h).
     void ConsultaPantalla(uint32_t codigo) override;
     void AvisaEventoMision(uint32_t codigo) override;
@@ -331,6 +335,10 @@ private:
     void AnadeLibreriasInterfaz();
     void AnadeLibreriaLibreta();
     int32_t CreaColeccionario(const NodoDatos* raiz);
+    // The information book of a loaded mission, with the mission's own pages (LibroMision.cpp);
+    // a book that does not initialise is deleted and the mission runs without it.
+    void CreaLibro();
+    class EntornoLibroMision;
     // The string table of `FicheroTextos`, then the window manager and its root window: 0 or 1.
     int32_t CargaTextosYVentanas(const char* rutaCarpeta);
     void AplicaMarcasPerfil();
@@ -407,7 +415,9 @@ private:
     uint8_t PintaActiva = 1;
     int32_t EscenarioPedido = -1;
     std::unique_ptr<TablaMacros> Macros;
-    std::unique_ptr<ColeccionarioJuego> Coleccionario;
+    std::unique_ptr<Coleccionario> libroColeccion;
+    std::unique_ptr<EntornoLibroMision> entornoLibro;
+    std::unique_ptr<VentanasJuego> libro;
     CuentaAtrasMision CuentaAtras;
     bool PoolsNavegacion = false;
     // Set by a saved-game load: the world does not advance before the loaded game was drawn once,

@@ -3,12 +3,14 @@
 // the later ones; whatever was made is then released and the mission stays not loaded.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "EngineGrafico/Efectos/AleatorioEfectos.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Interfaz/Coleccionario.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/EntornoInterfazMision.h"
@@ -151,13 +153,9 @@ FicheroDatos* Mision::LeeFicheroMision(char (&rutaCarpeta)[TAM_TEXTO_MISION])
 
 int32_t Mision::CreaColeccionario(const NodoDatos* raiz)
 {
-    Coleccionario = GetPartesMision().CreaColeccionario();
-    if (!Coleccionario) {
-        Omite("COLECCIONARIO");
-        return 0;
-    }
-    if (Coleccionario->Inicializa() != 0) return 1;
-    if (Coleccionario->IsListo()) Coleccionario->Lee(raiz ? raiz->GetHijo("COLECCIONARIO") : nullptr);
+    libroColeccion.reset(new (std::nothrow) Coleccionario);
+    if (!libroColeccion || libroColeccion->Inicializa() != 0) return 1;
+    libroColeccion->Lee(raiz ? raiz->GetHijo("COLECCIONARIO") : nullptr);
     return 0;
 }
 
@@ -393,6 +391,7 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
     if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);
     // The profile's recorded kinds are marked in the new world.
     if (Cargada) AplicaMarcasPerfil();
+    if (Cargada) CreaLibro();
     // The load screen ends; a loaded mission loads its actions' sounds and sets the clock.
     if (g_PantallaCarga) {
         g_PantallaCarga->Termina();

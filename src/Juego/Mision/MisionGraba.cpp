@@ -367,6 +367,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
         Cargada = 1;
         EsperaPintado = 1;
         AjustaVolumenEfectos();
+        CreaLibro();
     }
     // The 3D sequences' saved state; any failure frees the mission.
     if (!Cargada) {

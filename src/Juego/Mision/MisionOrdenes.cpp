@@ -6,6 +6,7 @@
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/EntornoPanelMochilaMision.h"
+#include "Juego/Interfaz/VentanasJuego.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
@@ -142,7 +143,11 @@ bool Mision::EjecutaAtajo(const AtajoTeclado& atajo)
         return true;
     case ATAJO_MENU_JUEGO: App().PideMenuJuego(); return true;
     case ATAJO_PAUSA: App().PidePausa(); return true;
-    case ATAJO_AYUDA: App().PideAyuda(); return true;
+    case ATAJO_AYUDA:
+        // The book opens at its index.
+        if (libro) libro->IrAPagina(VentanasJuego::MENU);
+        App().PideAyuda();
+        return true;
     case ATAJO_PANTALLA_COMPLETA:
         if (!App().IsReproduciendo()) App().AlternaPantallaCompleta();
         return true;

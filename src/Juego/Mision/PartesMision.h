@@ -1,5 +1,5 @@
 // The parts the mission owns or drives whose classes belong to parts of the game not built yet:
-// the collection book, the navigation's pools and work buffers and the
+// the navigation's pools and work buffers and the
 // developer trace overlays. Each reaches the mission only through a face made by `PartesMision`,
 // which the owning part hands over (`PonPartesMision`). While a face is missing the mission skips
 // what needs it and names the skipped part (`Mision::GetPartesOmitidas`); nothing pretends to have
@@ -16,25 +16,9 @@ class GELienzo;
 class NodoDatos;
 struct PuntoCursor;
 
-// The collection book ("COLECCIONARIO").
-class ColeccionarioJuego {
-public:
-    virtual ~ColeccionarioJuego() = default;
-    // 0, or 1 (the mission's load fails).
-    virtual int32_t Inicializa() = 0;
-    virtual bool IsListo() = 0;
-    virtual void Lee(const NodoDatos* nodo) = 0;
-    // Whether it has pages, and the number of bonus pieces its pages show.
-    virtual bool HayPaginas() = 0;
-    virtual int32_t GetNumPiezas() = 0;
-};
-
 class PartesMision {
 public:
     virtual ~PartesMision() = default;
-    // Each part, made empty; null while the part is not built.
-    virtual std::unique_ptr<ColeccionarioJuego> CreaColeccionario() { return nullptr; }
-
     // The navigation's pools of path tools, route supports and path requests (450, 20 and 10),
     // and their release. False while the navigation is not built.
     virtual bool CreaPoolsNavegacion() { return false; }

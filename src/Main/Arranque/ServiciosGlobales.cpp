@@ -38,6 +38,8 @@
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PruebaMision.h"
 #include "Main/Pantallas/InventarioPrograma.h"
+#include "Main/Pantallas/CarasPantallasJuego.h"
+#include "Main/Pantallas/PantallaOtras.h"
 #include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "Main/Aplicacion/PinturaPrograma.h"
@@ -136,11 +138,15 @@ void InstalaCarasJuego()
     PonServiciosAplicacionBicho(&s_aplicacionBichos);
     PonServiciosAudio(&s_audio);
     InstalaInventarioPrograma();
+    PonLibroColeccionJuego(&GetLibroColeccionMision());
+    PonVentanasInformacionJuego(&GetVentanasInformacionMision());
 }
 
 void RetiraCarasJuego()
 {
     RetiraInventarioPrograma();
+    PonLibroColeccionJuego(nullptr);
+    PonVentanasInformacionJuego(nullptr);
     PonServiciosAudio(nullptr);
     PonServiciosAplicacionBicho(nullptr);
 }

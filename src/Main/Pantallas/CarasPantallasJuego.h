@@ -33,6 +33,8 @@ public:
     virtual ~VentanasInformacionJuego() = default;
     virtual void Actualiza() = 0;
     virtual void Pinta(GELienzo& lienzo) = 0;
+    // Whether the event was taken (0 or 1), or `SALIR`: the player leaves the windows.
+    static constexpr uint8_t SALIR = 2;
     virtual uint8_t ProcesaEvento(const EventoInput& evento) = 0;
     virtual void SalRaton() = 0;
     virtual void CancelaCaptura() = 0;

@@ -10,7 +10,9 @@
 #include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Interfaz/Coleccionario.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Interfaz/VentanasJuego.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -256,6 +258,49 @@ void PantallaPausa::Sale()
 
 // ---- Information windows -----------------------------------------------------------------------
 
+namespace {
+
+// The running mission's information book; without one there is nothing to show.
+class VentanasInformacionMision : public VentanasInformacionJuego {
+public:
+    void Actualiza() override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->Actualiza();
+    }
+    void Pinta(GELienzo& lienzo) override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->Pinta(lienzo);
+    }
+    uint8_t ProcesaEvento(const EventoInput& evento) override
+    {
+        return g_VentanasJuego ? g_VentanasJuego->ProcesaEvento(evento) : 0;
+    }
+    void SalRaton() override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->SalRaton();
+    }
+    void CancelaCaptura() override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->CancelaCaptura();
+    }
+    void Entra() override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->Abre();
+    }
+    void Sale() override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->Cierra();
+    }
+};
+
+}  // namespace
+
+VentanasInformacionJuego& GetVentanasInformacionMision()
+{
+    static VentanasInformacionMision ventanas;
+    return ventanas;
+}
+
 void PantallaVentanasJuego::Actualiza()
 {
     if (VentanasInformacionJuego* ventanas = GetVentanasInformacionJuego()) ventanas->Actualiza();
@@ -276,7 +321,12 @@ void PantallaVentanasJuego::Pinta(GELienzo& lienzo)
 uint8_t PantallaVentanasJuego::ProcesaEvento(const EventoInput& evento)
 {
     if (AtiendeAltEnter(evento)) return 1;
-    if (VentanasInformacionJuego* ventanas = GetVentanasInformacionJuego()) return ventanas->ProcesaEvento(evento);
+    if (VentanasInformacionJuego* ventanas = GetVentanasInformacionJuego()) {
+        const uint8_t respuesta = ventanas->ProcesaEvento(evento);
+        if (respuesta != VentanasInformacionJuego::SALIR) return respuesta;
+        Vuelve(app);
+        return 1;
+    }
     if (!IsSalida(evento)) return 0;
     Vuelve(app);
     return 1;
@@ -411,6 +461,55 @@ uint8_t PantallaObjetoEspecial::ProcesaEvento(const EventoInput& evento)
 }
 
 // ---- Collection book ---------------------------------------------------------------------------
+
+namespace {
+
+// The running mission's book; without a mission or a book there is nothing to show.
+class LibroColeccionMision : public LibroColeccionJuego {
+public:
+    void Inicializa() override
+    {
+        if (Coleccionario* c = Libro()) c->CargaGraficos();
+    }
+    void Pinta(GELienzo& lienzo) override
+    {
+        if (Coleccionario* c = Libro()) c->Pinta(lienzo);
+    }
+    void Libera() override
+    {
+        if (Coleccionario* c = Libro()) c->LiberaGraficos();
+    }
+    GestorVentanas* GetGestorVentanas() override
+    {
+        Coleccionario* c = Libro();
+        return c ? c->GetGestorVentanas() : nullptr;
+    }
+    int32_t GetPagina() override
+    {
+        Coleccionario* c = Libro();
+        return c ? c->GetPagina() : -1;
+    }
+    int32_t GetNumPaginas() override
+    {
+        Coleccionario* c = Libro();
+        return c ? c->GetNumPaginas() : -1;
+    }
+    void SetPagina(int32_t pagina) override
+    {
+        if (Coleccionario* c = Libro()) c->SetPagina(pagina);
+    }
+
+private:
+    static Coleccionario* Libro() { return g_Mision ? g_Mision->GetColeccionario() : nullptr; }
+};
+
+}  // namespace
+
+LibroColeccionJuego& GetLibroColeccionMision()
+{
+    static LibroColeccionMision libro;
+    return libro;
+}
 
 void PantallaColeccionario::Actualiza()
 {

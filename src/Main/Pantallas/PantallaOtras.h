@@ -156,6 +156,13 @@ private:
     std::optional<std::string> fichero;
 };
 
+class LibroColeccionJuego;
+class VentanasInformacionJuego;
+// The running mission's collection book and information book as their screens drive them;
+// installed at start-up.
+LibroColeccionJuego& GetLibroColeccionMision();
+VentanasInformacionJuego& GetVentanasInformacionMision();
+
 // The collection book, one class for both kinds of game: Escape (whatever the modifiers) or a
 // right-button press goes back where it came from; the arrows turn its pages.
 class PantallaColeccionario : public PantallaComun {

@@ -1,6 +1,24 @@
 #include "frontend/Menus/V_MenuColeccionario.h"
 
-void V_MenuColeccionario::Pinta(GELienzo& lienzo) { V_Ventana::Pinta(lienzo); }
+#include "Juego/Interfaz/Coleccionario.h"
+#include "Juego/Mision/Mision.h"
+
+namespace {
+
+// The running mission's collection book when it has pages.
+Coleccionario* LibroConPaginas()
+{
+    Coleccionario* libro = g_Mision ? g_Mision->GetColeccionario() : nullptr;
+    return libro && libro->HayPaginas() ? libro : nullptr;
+}
+
+}  // namespace
+
+void V_MenuColeccionario::Pinta(GELienzo& lienzo)
+{
+    V_Ventana::Pinta(lienzo);
+    if (Coleccionario* libro = LibroConPaginas()) libro->Pinta(lienzo);
+}
 
 bool V_MenuColeccionario::ProcesaTecla(int32_t, const EventoInput& evento)
 {
@@ -18,7 +36,15 @@ void V_MenuColeccionario::ProcesaRaton(int32_t, const EventoInput& evento)
 void V_MenuColeccionario::Muestra()
 {
     SetRect(GetRectPantalla());
-    Avanza();
+    if (Coleccionario* libro = LibroConPaginas())
+        libro->CargaGraficos();
+    else
+        Avanza();
+}
+
+void V_MenuColeccionario::Oculta()
+{
+    if (Coleccionario* libro = LibroConPaginas()) libro->LiberaGraficos();
 }
 
 void V_MenuColeccionario::Avanza()

@@ -14,9 +14,10 @@ public:
     // A left or right press moves on.
     void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
     void Comando(V_Ventana*, int32_t, int32_t) override {}
-    // The whole display; the mission has no collection book yet, so it moves on at once.
+    // The whole display; it opens the running mission's collection book when the book has pages,
+    // else it moves on at once. Hiding it closes the book.
     void Muestra() override;
-    void Oculta() override {}
+    void Oculta() override;
 
 private:
     void Avanza();

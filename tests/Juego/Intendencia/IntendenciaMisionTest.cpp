@@ -54,31 +54,26 @@ void Abate(GestorMuerte& salud, Bicho* bicho, Bicho* fuente)
     for (int t = 0; t < 5 || (t < 200 && salud.estado == SALUD_MURIENDO); ++t) salud.Actualiza();
 }
 
-// A collection book with pages showing a number of pieces.
-class LibroPrueba : public ColeccionarioJuego {
-public:
-    explicit LibroPrueba(int32_t n) : piezas(n) {}
-    int32_t Inicializa() override { return 0; }
-    bool IsListo() override { return true; }
-    void Lee(const NodoDatos*) override {}
-    bool HayPaginas() override { return true; }
-    int32_t GetNumPiezas() override { return piezas; }
-    int32_t piezas;
-};
-
-class PartesLibro : public PartesMision {
-public:
-    PartesLibro() { PonPartesMision(this); }
-    ~PartesLibro() override { PonPartesMision(nullptr); }
-    // The game's navigation pools: the demo's characters take their path requests from them.
-    bool CreaPoolsNavegacion() override { return CreaPoolsNavegacionMision() == 0; }
-    void LiberaPoolsNavegacion() override { LiberaNavegacionMision(); }
-    std::unique_ptr<ColeccionarioJuego> CreaColeccionario() override
-    {
-        return piezas < 0 ? nullptr : std::make_unique<LibroPrueba>(piezas);
+// The demo mission's text with its collection book replaced by one page of n pieces (numbered 0
+// to n - 1), or taken out when n is negative.
+std::string ConLibro(std::string texto, int32_t n)
+{
+    const size_t i = texto.find(".COLECCIONARIO [");
+    EXPECT_NE(i, std::string::npos);
+    if (i == std::string::npos) return texto;
+    size_t j = i, abiertos = 0;
+    for (; j < texto.size(); ++j) {
+        if (texto[j] == '[') ++abiertos;
+        if (texto[j] == ']' && --abiertos == 0) break;
     }
-    int32_t piezas = -1;
-};
+    std::string libro;
+    if (n >= 0) {
+        libro = ".COLECCIONARIO [ .FICHERO_GRAFICOS COLECCION_DEMO.GRL .PAGINAS ( [ .TROZOS (";
+        for (int32_t k = 0; k < n; ++k) libro += " [ .ID " + std::to_string(k) + " .BITMAP PIEZA_A ]";
+        libro += " ) ] ) ]";
+    }
+    return texto.replace(i, j + 1 - i, libro);
+}
 
 class IntendenciaDemo : public EntornoMision {
 protected:
@@ -214,9 +209,8 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        PartesLibro partes;
-        partes.piezas = c.libro;
-        ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+        EscribeMision("PIEZAS", ConLibro(textoDemo, c.libro));
+        ASSERT_EQ(mision.Carga("DEMO", "PIEZAS"), 0);
         InstalacionJuego::PublicaMision(&mision);
         std::vector<int32_t> numeros = c.numeros;
         for (size_t k = 0; k < numeros.size(); ++k) {
@@ -237,11 +231,10 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
 
 TEST_F(IntendenciaDemo, CollectingEveryPieceSetsTheFlagOnce)
 {
-    PartesLibro partes;
-    partes.piezas = 2;
     EscribeMision("PIEZAS",
-                  Cambia(".EVENTO_CHEAT_FINAL FIN1",
-                         ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ .FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"));
+                  ConLibro(Cambia(".EVENTO_CHEAT_FINAL FIN1", ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ "
+                                                              ".FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"),
+                           2));
     ASSERT_EQ(mision.Carga("DEMO", "PIEZAS"), 0);
     InstalacionJuego::PublicaMision(&mision);
     int32_t numeros[2] = {1, 0};

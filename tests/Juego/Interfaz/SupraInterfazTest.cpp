@@ -7,6 +7,7 @@
 // BRDL_SEMILLAS_SUPR=<folder> writes the fuzz target's seeds there (fuzz/corpus/SupraInterfazGuardada).
 #include "Juego/Interfaz/GruposSeleccion.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Interfaz/VentanasJuego.h"
 
 #include "comun/TablaAccionesCursorPrueba.h"
 
@@ -658,15 +659,13 @@ struct EntornoSeleccion : EntornoPrueba {
     std::vector<Bicho*> chusmas;
     std::vector<int32_t> consultasChusma;
     VisorPrueba visor;
-    // Question mode: the handler the window manager holds, the character the windows show, the
-    // book's pages asked for and the menu screen changes.
+    // Question mode: the handler the window manager holds, the character the windows show and the
+    // menu screen changes.
     ManejadorRaton* manejador = nullptr;
     Bicho* bichoEnVentana = nullptr;
-    std::vector<std::string> paginas;
     int32_t cambiosMenu = 0;
     void PonManejadorRaton(ManejadorRaton* m) override { manejador = m; }
     Bicho* BuscaBichoEnVentana(V_Ventana*, int32_t, int32_t) override { return bichoEnVentana; }
-    void IrAPaginaLibro(const char* clave) override { paginas.push_back(clave); }
     void PideCambioPantallaMenu() override { ++cambiosMenu; }
     bool IsComandoActivo(const char* nombre) override { return activos.count(nombre) != 0; }
     bool IsEnPantalla(const Bicho* b) override { return fueraDePantalla.count(b) == 0; }
@@ -1364,15 +1363,25 @@ TEST_F(GruposVozTest, LasPulsacionesDelModoInterrogacion)
          Miembro(1),
          {GetClaveManualBicho(Miembro(1)) ? GetClaveManualBicho(Miembro(1)) : ""}},
     };
+    // The book the pages open in: its index, the knife's help and the member's manual key.
+    VentanasJuego libro;
+    const char* clave = GetClaveManualBicho(Miembro(1));
+    std::string paginas = "MENUPRIN\nENDTOKEN\nAYUDA_CUCHILLO\nENDTOKEN\n";
+    if (clave && clave[0]) paginas += std::string(clave) + "\nENDTOKEN\n";
+    LeePaginasManual(libro, paginas.data(), paginas.size());
+    VentanasJuego* libroAnterior = g_VentanasJuego;
+    g_VentanasJuego = &libro;
     for (const auto& c : kPulsaciones) {
-        seleccion.paginas.clear();
+        libro.IrAPaginaIndice(-2);  // no page shown
         seleccion.cambiosMenu = 0;
         seleccion.bichoEnVentana = c.bicho;
         pulsa(c.tipo, c.x, c.y);
-        EXPECT_EQ(seleccion.paginas, c.paginas) << c.tipo << " " << c.x;
+        const std::string esperada = c.paginas.empty() ? "" : c.paginas[0].empty() ? "MENUPRIN" : c.paginas[0];
+        EXPECT_EQ(libro.GetPaginaActual() ? libro.GetPaginaActual()->nombre : "", esperada) << c.tipo << " " << c.x;
         EXPECT_EQ(seleccion.cambiosMenu, int32_t(c.paginas.size())) << c.tipo << " " << c.x;
         EXPECT_EQ(seleccion.manejador, m);
     }
+    g_VentanasJuego = libroAnterior;
     // A right press ends the handler.
     pulsa(EVT_DERECHO_PULSADO, 120, 120);
     EXPECT_EQ(seleccion.manejador, nullptr);

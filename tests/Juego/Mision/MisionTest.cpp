@@ -96,7 +96,7 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_STREQ(mision.GetBriefing()->GetPreview(), "DEMO_AVANCE");
     // The parts not built yet are skipped and named, the interface's among them.
     EXPECT_EQ(std::vector<std::string>(mision.GetPartesOmitidas().begin(), mision.GetPartesOmitidas().end()),
-              (std::vector<std::string>{"COLECCIONARIO", "NAVEGACION", "TRAZAS"}));
+              (std::vector<std::string>{"NAVEGACION", "TRAZAS"}));
     // The interface read the section: a backpack panel with its items for every squad soldier,
     // sorted by the soldiers' keys, each bound to its soldier and its order queue.
     ASSERT_NE(mision.GetInterfaz(), nullptr);

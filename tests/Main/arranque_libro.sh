@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The information book and the collection book in the whole program, headless: "-Warp DEMO" with a
+# recorded input played into it (640 x 480), on a fresh copy of the demo data:
+#  - the help key (F2) opens the book at its index "MENUPRIN" (screen 15); a frame is taken;
+#  - the mission button goes to the demo's objectives; a frame is taken;
+#  - a click on the bridge's objective (the one the player knows at the start) opens its
+#    explanatory page, a page of the mission's own page file; a frame is taken;
+#  - Escape leaves the book for the mission screen; the interface's collection button opens the
+#    collection book (screen 19) on its first page; a frame is taken; Right turns to its second
+#    page; Escape goes back to the mission.
+# The world does not move while the books are shown: the mission screen comes back on the tick
+# after the one the book was entered on. The four frames equal stored references. Nothing may come from the
+# sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
+# comparing: look at them before committing.
+#   arranque_libro.sh <brandolar2> <demo data folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+referencias="$(realpath "$3")"
+cd "$tmp"
+ticks=60
+
+# The recording, frame by frame: F2 (113) after 10 frames; a frame taken (Print Screen's release,
+# 44) 5 frames later; a click on the mission button (its corner at 366 165, 24 x 24); a frame; a
+# click on the bridge's objective (the index line 1 of the left page: 44 65, the text from x 64);
+# a frame; Escape (27); a click on the interface's collection button (32 x 32, 56 from the right
+# edge, 4 from the top); a frame; Right (39); Escape.
+prepara_copia() {
+    prepara_copia_demo
+    {
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        printf 'WAIT 10 0\r\nKYDN 113 0 0\r\nKYUP 113 0 0\r\nWAIT 5 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\n'
+        printf 'MMOV 378 177 0\r\nWAIT 2 0\r\nBOT1 378 177 0\r\nB1RE 378 177 0\r\nWAIT 3 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\n'
+        printf 'MMOV 90 60 0\r\nWAIT 2 0\r\nBOT1 90 60 0\r\nB1RE 90 60 0\r\nWAIT 3 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\n'
+        printf 'KYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 5 0\r\n'
+        printf 'MMOV 600 20 0\r\nWAIT 2 0\r\nBOT1 600 20 0\r\nB1RE 600 20 0\r\nWAIT 3 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\n'
+        printf 'KYDN 39 0 0\r\nKYUP 39 0 0\r\nWAIT 3 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 600 0\r\n'
+    } >"$instalacion/OUTPUT/LIBRO.ROL"
+}
+
+pantallas() { grep -o 'pantalla [0-9]*' "$tmp/out$1" | cut -d' ' -f2 | xargs; }
+
+prepara_copia
+corre 1 -Warp DEMO -Rolling LIBRO.ROL -Prueba $ticks
+[[ -n "$(checksum 1 $ticks)" ]] || falla "the run did not reach tick $ticks: $(tail -5 "$tmp/out1")"
+[[ "$(pantallas 1)" == "15 1 19 1 1" ]] ||
+    falla "the screens were not visited in order: $(pantallas 1) (the book, the collection book)"
+marcos=(indice objetivos explicacion coleccion)
+for i in 0 1 2 3; do
+    cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((i + 2)).BMP" "$tmp/${marcos[$i]}.bmp" ||
+        falla "no frame of the ${marcos[$i]} page was taken"
+done
+
+# The world stood still while the books were shown: each return to the mission screen comes on
+# the tick after the one the book was entered on, though many frames went by.
+ticks_pantallas=($(grep -o '^Prueba: tick [0-9]* pantalla' "$tmp/out1" | cut -d' ' -f3 | xargs))
+for i in 0 2; do
+    [[ $((ticks_pantallas[i] + 1)) -eq ${ticks_pantallas[i + 1]} ]] ||
+        falla "the game moved behind the books: ticks ${ticks_pantallas[*]}"
+done
+
+for marco in "${marcos[@]}"; do
+    compara_marco "$tmp/$marco.bmp" "$referencias/libro_$marco.bmp.gz" "the $marco frame"
+done
+
+sin_sanitizer
+echo "1 passed, 0 failed"
