@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -67,10 +68,13 @@ bool IsCuentaValida(int32_t transcurridos, int32_t restantes)
            int64_t{transcurridos} + std::max(int64_t{restantes}, int64_t{1}) <= INT32_MAX;
 }
 
+// A record's mark; on loading, bytes that are not the mark fail as the stream does (the block is
+// not what it claims to be).
 int32_t GrabaCargaMarca(int32_t direccion, const char (&marca)[4], FlujoGrabaCarga* flujo)
 {
     char bytes[4] = {marca[0], marca[1], marca[2], marca[3]};
-    return GrabaCargaBytes(flujo, direccion, bytes, 4);
+    if (GrabaCargaBytes(flujo, direccion, bytes, 4) != 0) return 1;
+    return direccion == CARGA && std::memcmp(bytes, marca, 4) != 0 ? 1 : 0;
 }
 
 // A bicho by name; on loading a name that finds no bicho fails as the stream does.

@@ -32,7 +32,7 @@ constexpr int32_t TICKS_BLOQUEO_SIN_ACTUAR = 3000;
 // Script command kinds whose end routine belongs to the script commands.
 bool ComandoConFin(int32_t tipo)
 {
-    return tipo == 4 || tipo == 14 || tipo == 15 || tipo == 18 || tipo == 19 || tipo == 20;
+    return tipo == 4 || tipo == 14 || tipo == 15 || tipo == 17 || tipo == 18 || tipo == 19 || tipo == 20;
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ int32_t ComporAlemanScript::TerminaEstado(int32_t flagsFin)
     case SOLDADO_COMANDO: resultado = TerminaComando(flagsFin) ? 1 : 0; break;
     case SOLDADO_INVASION:
         if (dueno != nullptr) dueno->QuitaEstado(PALABRA_COMPOR_DUENO, DUENO_MARCA_INVASION);
-        if (bloque.tipoEstado5 == 2) GetCaraSoldado().TerminaFaseInvasion(*this);
+        if (bloque.tipoEstado5 == 2) TerminaFaseInvasion();
         if (sentidos) sentidos->QuitaFlagsAlerta(ALERTA_INVASION);
         break;
     case SOLDADO_PUESTO:
@@ -204,8 +204,7 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
 bool ComporAlemanScript::TerminaComando(int32_t flagsFin)
 {
     const int32_t tipo = bloque.tipoComando;
-    CaraSoldado& cara = GetCaraSoldado();
-    if (ComandoConFin(tipo)) cara.TerminaComando(*this, tipo);
+    if (ComandoConFin(tipo)) TerminaOrden(tipo);
     switch (tipo) {
     case 0:
     case 1:
@@ -337,7 +336,7 @@ void ComporAlemanScript::IniciaActividadPendiente()
         if ((t >= 1 && t <= 14) || t == 16 || t == 18 || t == 19) IniciaComandoPendiente(t);
         break;
     }
-    case 5: GetCaraSoldado().IniciaInvasion(*this, args.tipoEstado5Pendiente); break;
+    case 5: IniciaInvasion(args.tipoEstado5Pendiente); break;
     case 8:
         switch (args.tipoEstado8Pendiente) {
         case 0: IniciaPuesto(args.soloEncararPendiente != 0); break;

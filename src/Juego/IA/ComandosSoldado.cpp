@@ -24,6 +24,7 @@
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Ruta.h"
+#include "Juego/Navegacion/RecorridoMapa.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Oido.h"
 #include "Juego/Percepcion/Vista.h"
@@ -235,6 +236,7 @@ void ComporAlemanScript::PasoScript()
             return;
         }
         CopiaFlagsScript();
+        marcaScriptReiniciado = 0;
         if (!EjecutaComando()) return;
         ejecutorScript->Avanza();
         ejecutorScript->GetInforme(&cursorScript);
@@ -484,6 +486,22 @@ void ComporAlemanScript::IniciaVueltaAlScript()
                                           1, 7, 75);
 }
 
+void ComporAlemanScript::ActivaPercepcionInvasion()
+{
+    if (rol == ROL_FRANCOTIRADOR) {
+        if (disparador) disparador->SeleccionaArma(2);
+        francotiradorApuntando = 0;
+        PonModoVista(0);
+    }
+    Vista* vista = dueno != nullptr ? dueno->GetVista() : nullptr;
+    percepcionInvasion = 1;
+    flags |= SOLDADO_PERCEPCION_INVASION;
+    if (vista != nullptr) vista->mascaraObjetivos = (vista->mascaraObjetivos & ~(VISTA_HUIDA | VISTA_ESPIA)) | VISTA_INVASION;
+    if (conoVision) conoVision->ActivaSentidoVista();
+    if (sentidos) sentidos->PonFlagsAlerta(ALERTA_INVASION);
+    if (dueno != nullptr) dueno->PonEstado(PALABRA_FLAGS_DUENO, DUENO_SCRIPT);
+}
+
 // ---- Carrying out the current command ---------------------------------------------------------
 
 bool ComporAlemanScript::EjecutaComando()
@@ -598,7 +616,7 @@ bool ComporAlemanScript::EjecutaComando()
             return false;
         }
         break;
-    case CMD_SET_PERCEPCION_INVASION:
+    case CMD_SET_PERCEPCION_INVASION: ActivaPercepcionInvasion(); return true;
     case CMD_SET_MODO_HUIDA: {
         if (rol == ROL_FRANCOTIRADOR) {
             if (disparador) disparador->SeleccionaArma(2);
@@ -606,21 +624,17 @@ bool ComporAlemanScript::EjecutaComando()
             PonModoVista(0);
         }
         Vista* vista = dueno != nullptr ? dueno->GetVista() : nullptr;
-        if (codigo == CMD_SET_MODO_HUIDA) {
-            modoHuida = 1;
-            if (vista != nullptr) vista->mascaraObjetivos &= ~(VISTA_HUIDA | VISTA_INVASION | VISTA_ESPIA);
-            if (gestorMovimiento) gestorMovimiento->Cancela();
-            if (conoVision) conoVision->Reposo();
-            return true;
-        }
-        percepcionInvasion = 1;
-        flags |= SOLDADO_PERCEPCION_INVASION;
-        if (vista != nullptr)
-            vista->mascaraObjetivos = (vista->mascaraObjetivos & ~(VISTA_HUIDA | VISTA_ESPIA)) | VISTA_INVASION;
-        if (conoVision) conoVision->ActivaSentidoVista();
-        if (sentidos) sentidos->PonFlagsAlerta(ALERTA_INVASION);
-        if (dueno != nullptr) dueno->PonEstado(PALABRA_FLAGS_DUENO, DUENO_SCRIPT);
+        modoHuida = 1;
+        if (vista != nullptr) vista->mascaraObjetivos &= ~(VISTA_HUIDA | VISTA_INVASION | VISTA_ESPIA);
+        if (gestorMovimiento) gestorMovimiento->Cancela();
+        if (conoVision) conoVision->Reposo();
         return true;
+    }
+    case CMD_SEGUIR_MAPA_INVASION: {
+        MI_Mapa* mapa = GetMapaInvasionMundoEnCurso();
+        if (mapa == nullptr || recorridoMapa.Inicia(mapa, e.GetArgTexto(0)) != 0) return true;
+        IniciaInvasion(3);
+        return false;
     }
     case CMD_BEBE_LOGICO:
         if (flags & SOLDADO_BEBIDA_DROGADA) {
@@ -646,9 +660,9 @@ bool ComporAlemanScript::EjecutaComando()
         return true;
     default: break;
     }
-    // What the face carries out: 1 a kind started, 2 done at once; anything else, and every
-    // command the soldier does not know, waits one tick and goes on.
-    switch (GetCaraSoldado().ComandoAjeno(*this, codigo)) {
+    // The orders: 1 a kind started, 2 done at once; anything else, and every command the soldier
+    // does not know, waits one tick and goes on.
+    switch (EjecutaOrdenScript(codigo)) {
     case 1: return false;
     case 2: return true;
     default: IniciaEspera(-1, 1); return false;
@@ -686,7 +700,7 @@ bool ComporAlemanScript::IniciaComandoPendiente(int32_t tipo)
                              args.comando13Anda != 0);
         return true;
     case COMANDO_VUELTA: IniciaVueltaAlScript(); return true;
-    default: return GetCaraSoldado().IniciaComando(*this, tipo);
+    default: return IniciaOrdenPendiente(tipo);
     }
 }
 
@@ -699,6 +713,8 @@ void ComporAlemanScript::PasoComando()
         PasoScript();
         return;
     }
+    // The orders make their own stimulus check, or none.
+    if (PasoOrden()) return;
     if (tipo != COMANDO_TORTURA && tipo != COMANDO_EN_VUELTA && ReaccionaAEstimulo(true)) return;
     const int32_t movimiento = gestorMovimiento ? gestorMovimiento->GetEstado() : GM_FALLIDO;
     const bool movimientoTerminado = movimiento == GM_CONSEGUIDO || movimiento == GM_FALLIDO;
@@ -760,7 +776,7 @@ void ComporAlemanScript::PasoComando()
             VuelveANormal();
         }
         return;
-    default: GetCaraSoldado().PasoComando(*this); return;
+    default: return;
     }
 }
 

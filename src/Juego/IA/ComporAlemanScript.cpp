@@ -28,8 +28,6 @@
 
 namespace {
 
-CaraSoldado s_caraVacia;
-CaraSoldado* s_cara = &s_caraVacia;
 
 // The activities during which the soldier is busy: the alert does not run down.
 constexpr int32_t ACTIVIDADES_OCUPADAS[] = {1, 2, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 25, 37, 40, 41};
@@ -110,8 +108,6 @@ void LeeNombre(const NodoDatos* nodo, const char* clave, char (&destino)[32])
 
 }  // namespace
 
-CaraSoldado& GetCaraSoldado() { return *s_cara; }
-void PonCaraSoldado(CaraSoldado* cara) { s_cara = cara != nullptr ? cara : &s_caraVacia; }
 
 uint32_t CodigoEventoRuta(const char* texto)
 {
@@ -582,7 +578,7 @@ void ComporAlemanScript::PreTick()
     }
     if (ticksEstado5 != -1) {
         const int32_t antes = ticksEstado5--;
-        if (antes == 1 && bloque.estado == SOLDADO_INVASION) GetCaraSoldado().PasoInvasion(*this);
+        if (antes == 1 && bloque.estado == SOLDADO_INVASION) LevantaInvasor();
         if (ticksEstado5 < -1) ticksEstado5 = -1;
     }
     if (ticksTrasImpacto > 0) --ticksTrasImpacto;
@@ -630,12 +626,11 @@ void ComporAlemanScript::GestoOcioso()
 
 void ComporAlemanScript::PasoEstado()
 {
-    CaraSoldado& cara = GetCaraSoldado();
     switch (bloque.estado) {
     case SOLDADO_RECIEN_ATADO: PrimerTick(); break;
     case SOLDADO_ACTIVIDAD: PasoActividad(); break;
     case SOLDADO_COMANDO: PasoComando(); break;
-    case SOLDADO_INVASION: cara.PasoInvasion(*this); break;
+    case SOLDADO_INVASION: ActualizaInvasion(); break;
     case SOLDADO_PUESTO: ActualizaPuesto(); break;
     case SOLDADO_ESPERA_PETICION:
         // The weapon is away (or there is no shooter to wait for): the stored request starts.
@@ -726,7 +721,11 @@ void ComporAlemanScript::PrimerTick()
         EntraEnPuesto();
         break;
     default:
-        if (invasion) {
+        if (invasion && GetMapaInvasionMundoEnCurso() != nullptr &&
+            recorridoMapa.Inicia(GetMapaInvasionMundoEnCurso(), nodoInicial) == 0) {
+            // Hidden at the start of the route until he is released.
+            IniciaInvasion(1);
+        } else if (invasion) {
             // No invasion map in this world: the soldier vanishes until a script needs it.
             bloque.estado = SOLDADO_DESVANECIDO;
             dueno->SetVisible(0);
@@ -767,9 +766,8 @@ void ComporAlemanScript::VuelveANormal()
         if (gestorMovimiento) gestorMovimiento->Cancela();
         if (conoVision) conoVision->VuelveAReposo();
     }
-    CaraSoldado& cara = GetCaraSoldado();
     if ((flags & SOLDADO_MAPA_INVASION) != 0) {
-        if (!cara.IniciaInvasion(*this, 2)) EntraEnPuesto();
+        if (!IniciaInvasion(2)) EntraEnPuesto();
     } else if (!ReanudaScript()) {
         EntraEnPuesto();
     }

@@ -5,9 +5,7 @@
 // them ends, the soldier returns to normal (`VuelveANormal`).
 //
 // The senses (`Sentidos`), the events it answers and the reactions they put it into are the
-// soldier's own. The script runner and the invasion route come from their own parts of the game
-// and are reached through `CaraSoldado`. Until a part fills it in, the face answers as a part that
-// cannot start: no script runs, and a soldier with nothing else to do holds its post.
+// soldier's own, as are his script's orders and the invasion route.
 //
 // The soldier publishes `BloquePublicoSoldado` to its bicho as its behaviour data (behaviour kind
 // 30); other parts of the game read its alert bit, weapon kind, state, activity and phases there.
@@ -20,6 +18,7 @@
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Navegacion/RecorridoMapa.h"
 #include "Juego/Script/EstadoMiembroScript.h"
 #include "base/ArrayPuntos.h"
 #include "base/EnlaceLista.h"
@@ -83,6 +82,7 @@ constexpr uint32_t SOLDADO_EN_TRAMPA_FLAG = 0x10000;
 constexpr uint32_t SOLDADO_OCUPADO = 0x80000;
 constexpr uint32_t SOLDADO_DORMIDO = 0x400000;
 constexpr uint32_t SOLDADO_BEBIDA = 0x1000000;
+constexpr uint32_t SOLDADO_SENTADO_POR_SCRIPT = 0x2000000;
 constexpr uint32_t SOLDADO_PIDE_DORMIR = 0x4000000;
 constexpr uint32_t SOLDADO_SIN_ARMA = 0x8000000;
 constexpr uint32_t SOLDADO_MURIENDO = 0x80000000;
@@ -141,35 +141,6 @@ struct BloquePublicoSoldado {
 
 class ComporAlemanScript;
 
-// What the soldier reaches in its own parts that are not built yet: the invasion route and the
-// script commands whose start routines belong to the soldier's further commands (shooting, windows,
-// the watch zone, the lookout, the special stance, fences, vehicle seats, the habit animation, the
-// walking variation, the bottle case test). Each member goes to its owner once that part lands;
-// until then every answer of the empty face is the failure path of the part it stands for (no
-// command or route starts), so the script runner treats such a command as one it does not know.
-class CaraSoldado {
-public:
-    virtual ~CaraSoldado() = default;
-    // One step of a command kind the face started (3, 4, 11, 14, 17 to 20), or of the route.
-    virtual void PasoComando(ComporAlemanScript&) {}
-    virtual void PasoInvasion(ComporAlemanScript&) {}
-    // Carries out the runner's current member command of that code: 0 not carried out, 1 a
-    // command kind started, 2 done at once (the script continues).
-    virtual int32_t ComandoAjeno(ComporAlemanScript&, int32_t /*codigo*/) { return 0; }
-    // Starts a command kind the face owns with its saved arguments; false when none starts.
-    virtual bool IniciaComando(ComporAlemanScript&, int32_t /*tipo*/) { return false; }
-    // The end routine of a command kind the face owns.
-    virtual void TerminaComando(ComporAlemanScript&, int32_t /*tipo*/) {}
-    // Starts the invasion route (1 hidden, 2 resume, 3 next order); false when it cannot.
-    virtual bool IniciaInvasion(ComporAlemanScript&, int32_t /*tipo*/) { return false; }
-    // Undoes what the route's current phase set up.
-    virtual void TerminaFaseInvasion(ComporAlemanScript&) {}
-};
-
-CaraSoldado& GetCaraSoldado();
-// Null puts the empty face back.
-void PonCaraSoldado(CaraSoldado* cara);
-
 // The search record of activity 15: the object, the angle it points at in degrees, two words
 // handed on unchanged, and where it is.
 struct RegistroBusqueda {
@@ -200,6 +171,24 @@ struct Registro40 {
     int32_t palabras[5] = {};
     PosicionObjetivo pos;
     Bicho* bicho = nullptr;
+};
+// The idle routine of a script order: animations as indices (-1 for none), counts drawn per cycle.
+// It lives in the soldier's habit record (`Argumentos::habito`), which the save carries.
+struct DatosAnimCostumbrista {
+    int32_t duracion = 0;
+    int32_t animBucle = -1;
+    int32_t minBucle = 1, maxBucle = 1;
+    int32_t conSegunda = 0, animSegunda = -1;
+    int32_t minSegunda = 1, maxSegunda = 1;
+    int32_t conApertura = 0, animApertura = -1;
+    int32_t conCierre = 0, animCierre = -1;
+};
+// The routine's counters (`Argumentos::habitoEstado`).
+struct EstadoAnimCostumbrista {
+    int32_t ticksDuracion = 0;
+    int32_t ticksFrames = 0;
+    int32_t restantesBucle = 0;
+    int32_t restantesSegunda = 0;
 };
 // A tracked reference and the position copied when the request was made.
 struct RefBichoPos {
@@ -488,6 +477,54 @@ public:
     // The replay of a command start put off while holstering; false when none started.
     bool IniciaComandoPendiente(int32_t tipo);
     EjecutorScript* GetEjecutorScript() const { return ejecutorScript.get(); }
+
+    // ---- Script orders: binoculars, idle routines, firing at a point, sentry bursts, cutting a
+    // wire fence, standing at a window ----
+    // Carries out the current command when it is one of these orders: 0 not one of them, 1 an
+    // order started, 2 done at once (the script continues).
+    int32_t EjecutaOrdenScript(int32_t codigo);
+    // The replay of an order put off while holstering; false when the kind is none of them.
+    bool IniciaOrdenPendiente(int32_t tipo);
+    // One tick of the running order (false when the running command kind is none of them), and
+    // an order's end routine.
+    bool PasoOrden();
+    void TerminaOrden(int32_t tipo);
+    bool IniciaOrdenPrismaticos(int32_t duracion);
+    void ActualizaOrdenPrismaticos();
+    bool IniciaOrdenAnimCostumbrista(const DatosAnimCostumbrista& datos);
+    void PonPasoAnimCostumbrista(int32_t paso, bool dejaAnterior);
+    void ActualizaOrdenAnimCostumbrista();
+    bool IniciaOrdenDisparaPos(const PosicionObjetivo& pos, Bicho* entidad);
+    void ActualizaOrdenDisparaPos();
+    bool IniciaOrdenVigilaZona(int32_t duracion);
+    void ActualizaOrdenVigilaZona();
+    bool IniciaOrdenCortaAlambrada(Bicho* alambrada);
+    void ActualizaOrdenCortaAlambrada();
+    bool IniciaOrdenPonteEnVentana(int32_t postura, Bicho* ventana);
+    void ActualizaOrdenPonteEnVentana();
+    // Whether the post the owner holds reports an intruder.
+    bool HayIntrusoEnPuesto();
+    DatosAnimCostumbrista GetAnimCostumbrista() const;
+    EstadoAnimCostumbrista GetEstadoAnimCostumbrista() const;
+
+    // ---- The invasion route (`estado` 5) ----
+    // 1 hides the soldier to wait for his release, 2 resumes the current order, 3 moves on to the
+    // next one; false without an owner.
+    bool IniciaInvasion(int32_t tipo);
+    // The release of a hidden invader: back in the world, on to the next order.
+    void ApareceInvasor();
+    void SiguienteOrdenInvasion(bool avanzar);
+    // Crouches for a while (phase 6) and stands up again (phase 7).
+    void AgachaInvasor();
+    void LevantaInvasor();
+    // Undoes what the current phase set up.
+    void TerminaFaseInvasion();
+    void ActualizaInvasion();
+    void ActualizaCorte();
+    // The invasion perception the script command SET_PERCEPCION_INVASION also switches on.
+    void ActivaPercepcionInvasion();
+    RecorridoMapa recorridoMapa;
+    PasoRecorrido ordenInvasion;
 
     // ---- Holding the post (`estado` 8) ----
     void EntraEnPuesto();
@@ -849,6 +886,8 @@ public:
     int32_t tipoEnReaccion = 0;
     // Whether the habit-animation record is there (set by the command that plays one).
     uint8_t conHabito = 0;
+    // Set when an order restarted the script's program; cleared whenever a new command starts.
+    uint8_t marcaScriptReiniciado = 0;
     // The uniform class of the soldier's uniform item (3: the class the status word marks).
     int32_t claseUniforme = 0;
     // The syringe doses received while out of action: the third one kills.
@@ -934,6 +973,18 @@ private:
     bool EjecutaComando();
     void CopiaFlagsScript();
     void PasoTortura();
+    // Pieces of the invasion route, and the words it keeps in the argument records.
+    void EntraTipoInvasion(int32_t tipo);
+    void EntraFaseInvasion(int32_t fase);
+    // True when the walk failed at once.
+    bool AndaInvasor(const PosicionObjetivo& destino);
+    void PausaInvasion();
+    void AndaAOrdenInvasion();
+    void EmpiezaCorteInvasion();
+    uint8_t& SaltarOrden();
+    uint8_t& YendoAAlambrada();
+    int32_t& TicksPausa();
+    int32_t& TicksCorte();
     // The walking style a logical posture asks for (5 crouched or lying, else 0).
     static int32_t EstiloDePostura(int32_t postura);
 

@@ -137,9 +137,10 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
         c.Falla(!gestorMovimiento || gestorMovimiento->GrabaCarga(direccion, flujo) != 0);
     }
     c.V(a.invasionBytes[0]);
-    // The map route of the invasion: no soldier makes one yet, so a save holding one is refused.
-    hay = false;
-    c.Presencia(hay).Falla(hay);
+    // The invasion route's walker.
+    hay = recorridoMapa.IsIniciado();
+    c.Presencia(hay);
+    if (!c.fallo && hay) c.Falla(recorridoMapa.GrabaCargaRegistro(direccion, flujo) != 0);
     c.V(modoHuida, huidaReactivada, percepcionInvasion, ticksEstado5, a.invasionBytes[1], a.invasionPalabras[0]);
     c.B(a.alambradaActual).V(a.invasionPalabras[1], tiempoEsperaGmovFallado).B(a.act1Bicho2);
     c.V(enfundado, a.act13Bytes[1]).R40(a.act18).V(a.act18Byte, a.act18Palabra1);
@@ -331,9 +332,20 @@ int32_t ComporAlemanScript::SerializaPartes(int32_t direccion, FlujoGrabaCarga* 
     if (hay) c.V(estado);
     if (!c.fallo && !direccion && hay) generador.Restaura(estado);
     c.Nombrado(posPredef);
-    // The invasion route's move order: not made by any soldier yet.
-    hay = false;
-    c.Presencia(hay).Falla(hay);
+    // The invasion route's current move order.
+    hay = ordenInvasion.tipo != PASO_RECORRIDO_NADA;
+    c.Presencia(hay);
+    if (!c.fallo && hay) {
+        PosicionObjetivo destino{ordenInvasion.posicion, ordenInvasion.poligono};
+        c.V(ordenInvasion.tipo).P(destino).B(ordenInvasion.objeto);
+        if (!c.fallo && !direccion) {
+            ordenInvasion.posicion = destino.posicion;
+            ordenInvasion.poligono = destino.poligono;
+            c.Falla(ordenInvasion.tipo < PASO_RECORRIDO_NADA || ordenInvasion.tipo > PASO_RECORRIDO_RUTA);
+        }
+    } else if (!c.fallo && !direccion) {
+        ordenInvasion = PasoRecorrido{};
+    }
     hay = conVistaNormal != 0;
     c.Presencia(hay);
     if (!c.fallo && !direccion) conVistaNormal = hay ? 1 : 0;

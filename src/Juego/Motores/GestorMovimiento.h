@@ -191,6 +191,10 @@ public:
     Aproximador& GetAproximador() { return aproximador; }
     Bicho* GetObjetivo() const;
     const PosMundo& GetPosicionObjetivo() const { return posicionObjetivo; }
+    // How the current command walks: its speed, whether it runs, the posture it asks for.
+    float GetVelocidad() const { return velocidad; }
+    uint8_t GetCorre() const { return corre; }
+    int32_t GetPostura() const { return postura; }
     uint32_t GetAnguloObjetivo() const { return anguloObjetivo; }
     int32_t GetNumObjetosACruzar() const { return objetosACruzar.GetCuenta(); }
     Ruido* GetRuidoPasos() const { return ruidoPasos; }

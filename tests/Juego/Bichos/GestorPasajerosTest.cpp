@@ -330,6 +330,25 @@ TEST_F(GestorPasajerosTest, AnEntryAnimationPlaysToTheEnd)
     EXPECT_EQ(a->pasajero->GetPosicion().x, 300.0f);
 }
 
+// An entry with no ticks left (a record read back from a save: animations have at least one
+// frame) ends at the next tick rather than never.
+TEST_F(GestorPasajerosTest, AnEntryWithNoTicksLeftEndsAtTheNextTick)
+{
+    Configura("[ ]");
+    Ocupacion* a = Pasajero(4);
+    gestor.Actualiza();
+    ASSERT_EQ(Sienta(a), 0);
+    CLista<PasajeroEntrando*>::Valor(gestor.GetEntrando().GetPrimero())->restantes = 0;
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.Serializa(d, f); });
+    GestorPasajeros copia;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return copia.Serializa(d, f); }, bytes), 0);
+    ASSERT_FALSE(copia.IsSinPendientes());
+    copia.Actualiza();
+    EXPECT_TRUE(copia.IsSinPendientes());
+    EXPECT_FALSE(a->entrando);
+}
+
 TEST_F(GestorPasajerosTest, WithoutAnAnimationForTheEntryKindSeatsAtOnce)
 {
     Configura("[ ]");
@@ -580,6 +599,17 @@ TEST_F(GestorPasajerosTest, DamagedBlocksAreRefused)
     for (size_t i = 0; i < 4; ++i) enorme[cuenta + i] = i == 3 ? 0x7F : 0xFF;
     GestorPasajeros g;
     EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.Serializa(d, f); }, enorme), 1);
+    // A record whose opening or closing mark is not "PASA" is no record.
+    for (size_t marca : {cuenta + 4, bytes.size() - 3 - 4 - 4}) {
+        std::vector<uint8_t> sinMarca = bytes;
+        ASSERT_EQ(sinMarca[marca], 'P') << marca;
+        sinMarca[marca] = 'X';
+        GestorPasajeros m;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.Serializa(d, f); }, sinMarca), 1)
+            << marca;
+        EXPECT_TRUE(m.IsSinPendientes());
+        EXPECT_EQ(m.configurado, 0);
+    }
     // Unconfigured: one byte.
     GestorPasajeros vacio;
     EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacio.Serializa(d, f); }).size(), 1u);
