@@ -96,7 +96,8 @@ void ComporAlemanScript::CambiaEstadoDormir(int32_t estado, bool dejaActual)
             CambiaEstadoDormir(FASE_DORMIDO, false);
             return;
         }
-        if (dueno != nullptr && bloque.estado != SOLDADO_COMANDO) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
+        if (dueno != nullptr && bloque.estado != SOLDADO_COMANDO)
+            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
         if (gestorMovimiento && cama != nullptr) gestorMovimiento->AproximaABicho(cama, 3.0f, 0, 0, 0, 7, 75);
         break;
     case FASE_DORMIDO:
@@ -118,7 +119,8 @@ void ComporAlemanScript::CambiaEstadoDormir(int32_t estado, bool dejaActual)
         }
         break;
     case FASE_VA_AL_RUIDO:
-        if (dueno != nullptr && bloque.estado != SOLDADO_COMANDO) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
+        if (dueno != nullptr && bloque.estado != SOLDADO_COMANDO)
+            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
         if (!gestorMovimiento || gestorMovimiento->IrAPosicion(Destino(args.act32Pos), 5.5f, 1, 0, 1, 7, 75))
             VuelveARutina();
         break;
@@ -139,8 +141,8 @@ void ComporAlemanScript::LeeEstimuloDormir()
         if (e.tipo == 4) {
             args.act32Pos = e.objetivo.GetPosicion();
             despierta = true;
-        } else if (e.tipo == 43 && (args.ignoraSenuelos || (e.posicion.poligono != nullptr &&
-                                                            MismaPosicion(e.posicion, args.act32Pos)))) {
+        } else if (e.tipo == 43 && (args.ignoraSenuelos ||
+                                    (e.posicion.poligono != nullptr && MismaPosicion(e.posicion, args.act32Pos)))) {
             despierta = false;
         } else if (e.tipo == 43 || LoDespierta(e.tipo)) {
             args.act32Pos = e.posicion;

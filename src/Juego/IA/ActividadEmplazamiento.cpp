@@ -17,6 +17,7 @@
 #include "Juego/IA/SentidosComun.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ CaraArmaEstatica::~CaraArmaEstatica() = default;
 namespace {
 CaraArmaEstatica g_caraVacia;
 CaraArmaEstatica* g_cara = nullptr;
+bool Lleno() { return g_cara != nullptr; }
+const AltaGrupoCara alta{"CaraArmaEstatica", "the firing sector of a mounted weapon", "vehicles", &Lleno};
 }  // namespace
 
 CaraArmaEstatica& GetCaraArmaEstatica() { return g_cara != nullptr ? *g_cara : g_caraVacia; }
@@ -105,7 +108,8 @@ void PonCaraArmaEstatica(CaraArmaEstatica* cara) { g_cara = cara; }
 int32_t ComporAlemanScript::EvaluaObjetivoArma(Bicho* entidad)
 {
     if (entidad == nullptr) return 0;
-    if (armaEstatica != nullptr && ::sentidos::Distancia2(armaEstatica->GetPosicion(), entidad->GetPosicion()) < CERCA_ARMA_2)
+    if (armaEstatica != nullptr &&
+        ::sentidos::Distancia2(armaEstatica->GetPosicion(), entidad->GetPosicion()) < CERCA_ARMA_2)
         return 2;
     if (armaEstatica != nullptr &&
         GetCaraArmaEstatica().SectorContiene(armaEstatica, entidad->GetPosicion()) == SECTOR_FUERA)
@@ -209,7 +213,8 @@ namespace {
 // Leaving a state of activity 30 before another is entered.
 void DejaFaseArma(ComporAlemanScript& s)
 {
-    if (s.bloque.faseActividad == FASE_30_DISPARA && s.GetSentidos()) s.GetSentidos()->QuitaFlagsAlerta(ALERTA_ACTIVIDAD);
+    if (s.bloque.faseActividad == FASE_30_DISPARA && s.GetSentidos())
+        s.GetSentidos()->QuitaFlagsAlerta(ALERTA_ACTIVIDAD);
     if (s.GetGestorMovimiento()) s.GetGestorMovimiento()->Cancela();
 }
 
@@ -319,7 +324,8 @@ bool ComporAlemanScript::LeeEstimuloArma()
             return false;
         }
         // Too near or outside the sector: he leaves the gun and attacks on foot.
-        if (fase != FASE_30_ANDA && armaEstatica != nullptr) armaEstatica->RecibeEvento(EVENTO_DEJA_DE_DISPARAR, nullptr);
+        if (fase != FASE_30_ANDA && armaEstatica != nullptr)
+            armaEstatica->RecibeEvento(EVENTO_DEJA_DE_DISPARAR, nullptr);
         const ReferenciaObjetivo objetivoAtaque = args.act30Objetivo;
         AtacaObjetivo(objetivoAtaque);
         if (conoVision) conoVision->Detiene();

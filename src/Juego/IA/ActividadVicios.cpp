@@ -130,7 +130,10 @@ int32_t FrameMarca(ReproductorAnimacion* r, int32_t animacion)
     return f > 0 ? f : 0;
 }
 
-PosMundo Destino(const Bicho* b) { return {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z, b->GetPoligono()}; }
+PosMundo Destino(const Bicho* b)
+{
+    return {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z, b->GetPoligono()};
+}
 
 bool Vivo(const Bicho* b) { return b != nullptr && !b->IsEstado(PALABRA_ENTIDAD, DUENO_FUERA); }
 

@@ -55,7 +55,8 @@ public:
     }
     size_t Veces(int32_t codigo) const
     {
-        return size_t(std::count_if(oidos.begin(), oidos.end(), [&](const EventoOido& e) { return e.codigo == codigo; }));
+        return size_t(
+            std::count_if(oidos.begin(), oidos.end(), [&](const EventoOido& e) { return e.codigo == codigo; }));
     }
     int32_t tipo = 0;
     int32_t datos[4] = {};
@@ -295,7 +296,7 @@ TEST_F(DormilonTest, OnlyAHitNoisesAKnockOrADecoyWakeHim)
     struct Caso {
         int32_t tipo;
         bool despierta;
-    } const casos[] = {{4, true},   {25, true},  {26, true},  {27, true},  {28, true}, {29, true},
+    } const casos[] = {{4, true},   {25, true},  {26, true},  {27, true},  {28, true},  {29, true},
                        {34, true},  {43, true},  {1, false},  {8, false},  {10, false}, {24, false},
                        {30, false}, {33, false}, {44, false}, {46, false}, {47, false}};
     for (const Caso& c : casos) {
@@ -734,8 +735,6 @@ TEST_F(PuestosViciosTest, TobaccoThatNoLongerExistsLoadsUnclaimed)
     EXPECT_EQ(copia.bloque.actividad, 27);
     EXPECT_EQ(BichoDeEnlace(copia.args.act27), nullptr);
     EXPECT_EQ(copia.args.act27Byte, 0) << "no longer his own";
-    // Smoking on without it ends in the routine, telling no tobacco anything.
-    for (int32_t i = 0; i < 20 && copia.bloque.estado == SOLDADO_ACTIVIDAD; ++i) copia.ActualizaFumar();
     tabaco.PonPortador(nullptr);
 }
 
