@@ -25,43 +25,11 @@ referencias="$(realpath "$3")"
 cd "$tmp"
 ticks=190
 
-# The recording: its header names the demo mission; then the input, frame by frame. The held keys
-# of a frame are the bits of a "WAIT" line: 4 the down arrow, 32 Control. Scrolled down as far as
-# the view goes, the sentry stands at (458, 355) and the road in front of him runs through
-# (378, 307). Frames: 2 the view before the click, 3 the sentry's cone, 4 the same cone once the
-# commando has run off (ordered at tick 45), 5 the marker's witness.
+# The recording (comun_arranque.sh): scrolled down as far as the view goes, the sentry stands at
+# (458, 355) and the road in front of him runs through (378, 307), where the marker goes.
 prepara_copia() {
     prepara_copia_demo
-    {
-        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-        foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
-        clic_control() { printf 'MMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
-        printf 'WAIT 5 0\r\nWAIT 15 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
-        printf 'MMOV 600 200 0\r\nWAIT 2 0\r\n'
-        foto
-        printf 'WAIT 2 0\r\n'
-        clic_control 458 355
-        printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
-        foto
-        printf 'WAIT 80 0\r\n'
-        foto
-        printf 'WAIT 10 0\r\n'
-        clic_control 378 307
-        printf 'MMOV 600 200 0\r\nWAIT 30 0\r\n'
-        foto
-        printf 'WAIT 600 0\r\n'
-    } >"$instalacion/OUTPUT/CONO.ROL"
-    printf '# The commando runs up the road towards the door guard.\r\n45 ORDEN COMANDO V_VETE_A_PUNTO 1150 500 CORRIENDO\r\n' \
-        >"$instalacion/OUTPUT/ORDENES.TXT"
-}
-
-# The colour of a pixel (x, y from the top left) of a 24-bit frame, as six hex digits.
-pixel() {
-    local inicio ancho alto fila
-    inicio=$(od -An -tu4 -j10 -N4 "$1" | xargs)
-    read -r ancho alto < <(od -An -tu4 -j18 -N8 "$1")
-    fila=$(((ancho * 3 + 3) / 4 * 4))
-    od -An -tx1 -j $((inicio + (alto - 1 - $3) * fila + $2 * 3)) -N3 "$1" | tr -d ' \n'
+    graba_cono DEMO 378 307
 }
 
 for vez in 1 2; do
