@@ -473,6 +473,7 @@ void ComporAlemanScript::TerminaFumar()
 }
 
 // ---- Activity 34: the poisoned drink --------------------------------------------------------------
+// The countdown of its phases is the shared activity word.
 
 void ComporAlemanScript::IniciaVeneno()
 {
@@ -514,7 +515,7 @@ void ComporAlemanScript::FaseVeneno(int32_t fase, bool terminarAnterior)
     switch (fase) {
     case FASE_DOSIS_1: {
         PonEstadoVisible(4);
-        ticksVeneno = g_primeraDosis.Valor();
+        args.palabraCompartida = g_primeraDosis.Valor();
         const int32_t a = PorPostura(Postura(dueno), Anim().tambaleo);
         if (a >= 0) PideAnimacion(a);
         break;
@@ -528,7 +529,7 @@ void ComporAlemanScript::FaseVeneno(int32_t fase, bool terminarAnterior)
             conoVision->PonEstadoFijo();
         }
         if (sentidos) sentidos->activo = 1;
-        ticksVeneno = TICKS_RECUPERA;
+        args.palabraCompartida = TICKS_RECUPERA;
         PonIcono(ICONO_BUSCANDO, TICKS_ICONO_RECUPERA);
         break;
     default: break;
@@ -539,8 +540,8 @@ void ComporAlemanScript::ActualizaVeneno()
 {
     switch (bloque.faseActividad) {
     case FASE_DOSIS_1:
-        if (ticksVeneno > 0) --ticksVeneno;
-        if (ticksVeneno == 0) {
+        if (args.palabraCompartida > 0) --args.palabraCompartida;
+        if (args.palabraCompartida == 0) {
             CancelaAnimacion();
             FaseVeneno(FASE_RECUPERA, true);
         }
@@ -563,8 +564,8 @@ void ComporAlemanScript::ActualizaVeneno()
     }
     case FASE_RECUPERA:
         if (ReaccionaAEstimulo(true)) return;
-        if (ticksVeneno > 0) --ticksVeneno;
-        if (ticksVeneno == 0) VuelveARutina();
+        if (args.palabraCompartida > 0) --args.palabraCompartida;
+        if (args.palabraCompartida == 0) VuelveARutina();
         break;
     default: break;
     }

@@ -237,7 +237,6 @@ void ComporAlemanScript::ActualizaAvisarArtillero()
         if (t != 1 && t != 2) break;
         if (Percibe(dueno, objetivo)) {
             args.act24.ActualizaPosiciones();
-            args.palabraCompartida = 0;
             if (objetivo->IsEstado(PALABRA_ENTIDAD, FUERA_DE_COMBATE))
                 EntraVigiaPerdido(*this);
             else
@@ -270,7 +269,6 @@ void ComporAlemanScript::ActualizaAvisarArtillero()
             break;
         }
         args.act24.ActualizaPosiciones();
-        args.palabraCompartida = 0;
         if (::sentidos::Distancia2(objetivo->GetPosicion(), dueno->GetPosicion()) >= LEJOS_VIGIA_2) {
             if (artillero != nullptr && indiceZonaDisparoCanon >= 0 &&
                 IsBichoEnZonaMapa(objetivo, indiceZonaDisparoCanon)) {

@@ -858,8 +858,6 @@ public:
     int32_t claseUniforme = 0;
     // The syringe doses received while out of action: the third one kills.
     int32_t dosisVeneno = 0;
-    // The countdown of the poisoned drink's current phase.
-    int32_t ticksVeneno = 0;
     // The script report handed out with event 93.
     EstadoMiembroScript cursorScript;
     // The nationality the uniform gives, set at binding.

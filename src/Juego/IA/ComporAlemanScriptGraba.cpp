@@ -90,8 +90,8 @@ bool FaseDeActividad(const BloquePublicoSoldado& b)
     struct Rango {
         int32_t actividad, primera, ultima;
     };
-    static constexpr Rango RANGOS[] = {{19, 72, 73},  {20, 74, 75},   {21, 76, 77},   {24, 84, 86},
-                                       {27, 88, 91},  {28, 0, 0},     {29, 92, 94},   {30, 95, 102},
+    static constexpr Rango RANGOS[] = {{19, 72, 73},   {20, 74, 75},   {21, 76, 77},   {24, 84, 86},
+                                       {27, 88, 91},   {28, 0, 0},     {29, 92, 94},   {30, 95, 102},
                                        {32, 105, 109}, {33, 110, 110}, {34, 112, 115}, {36, 123, 126}};
     for (const Rango& r : RANGOS)
         if (r.actividad == b.actividad) return b.faseActividad >= r.primera && b.faseActividad <= r.ultima;
@@ -198,8 +198,8 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     c.P(a.reaccionEstimuloPos).V(a.reaccionEstimuloByte2, vistaReforzada, ticksVistaReforzada, ticksTrasImpacto);
     c.B(a.act41).R(pareja).V(ticksPareja).N(tooltip).V(armaEspecial, armaEspecial2);
     // The activities' own records: the kind a deferred activity ignores, the decoys flag; the
-    // syringe doses received; the poisoned drink's countdown.
-    c.V(a.tipoEstimuloPendiente, a.ignoraSenuelos, dosisVeneno, ticksVeneno);
+    // syringe doses received.
+    c.V(a.tipoEstimuloPendiente, a.ignoraSenuelos, dosisVeneno);
     c.Etiqueta();
     // Values no state of the soldier can hold are refused; phase and activity numbers index the
     // activity tables.

@@ -282,7 +282,8 @@ TEST_F(ActividadesSoldadoTest, AReadBackBlockWithNumbersOutsideTheTablesIsRefuse
         {"pending post kind -1", [](ComporAlemanScript& c) { c.args.tipoEstado8Pendiente = -1; }},
         {"pending stimulus kind 52", [](ComporAlemanScript& c) { c.args.tipoEstimuloPendiente = 52; }},
         {"smoking in a phase of another activity", [](ComporAlemanScript& c) { c.bloque.actividad = 27; }},
-        {"the sleeper in phase 110", [](ComporAlemanScript& c) {
+        {"the sleeper in phase 110",
+         [](ComporAlemanScript& c) {
              c.bloque.actividad = 32;
              c.bloque.faseActividad = 110;
          }},

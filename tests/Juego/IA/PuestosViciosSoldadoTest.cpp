@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/IA/CaraArmaEstatica.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/RelacionesBichos.h"
 #include "Juego/IA/Sentidos.h"
@@ -240,6 +243,39 @@ TEST_F(EmplazamientoTest, ATargetAt150IsFiredAtFromTheGunAndOneAt149MakesHimDism
         }
         soldado.PonVehiculo(nullptr);
     }
+}
+
+// A weapon whose firing sector holds only the points ahead of it (x above its own).
+class SectorDelante : public CaraArmaEstatica {
+public:
+    SectorArma SectorContiene(const Bicho* arma, const Vector3D& punto) override
+    {
+        return punto.x > arma->GetPosicion().x ? SECTOR_DENTRO : SECTOR_FUERA;
+    }
+};
+
+TEST_F(EmplazamientoTest, ATargetOutsideTheFiringSectorMakesHimDismount)
+{
+    SectorDelante sector;
+    PonCaraArmaEstatica(&sector);
+    struct Caso {
+        float x;
+        int32_t respuesta;
+    } const casos[] = {{100.5f + 300.0f, 1}, {100.5f - 300.0f, 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.x);
+        ComporAlemanScript& s = Artillero();
+        Bicho& enemigo = Cosa(c.x, 200.25f);
+        EXPECT_EQ(s.EvaluaObjetivoArma(&enemigo), c.respuesta);
+        EXPECT_EQ(s.EvaluaObjetivoArma(nullptr), 0);
+        Estimula(s, 4, &enemigo);
+        s.ActualizaDispararArma();
+        EXPECT_EQ(s.bloque.actividad == 30, c.respuesta == 1);
+        EXPECT_EQ(De(*arma).Veces(26), c.respuesta == 1 ? 0u : 1u);
+        soldado.QuitaEstado(PALABRA_CRIATURA, 0x4000);
+        soldado.PonVehiculo(nullptr);
+    }
+    PonCaraArmaEstatica(nullptr);
 }
 
 TEST_F(EmplazamientoTest, TheGunFiresOnlyOnceAimedAndTurnsAgainOnEveryFreshStimulus)
@@ -727,6 +763,11 @@ TEST_F(PuestosViciosTest, TobaccoThatNoLongerExistsLoadsUnclaimed)
     uint32_t n = 0;
     const uint8_t* datos = escritura.GetDatos(n);
     const std::vector<uint8_t> bloque(datos, datos + n);
+    // With BRDL_SEMILLAS_ALES=<dir> the block is written there as a seed of the fuzz target.
+    if (const char* dir = std::getenv("BRDL_SEMILLAS_ALES")) {
+        std::ofstream salida(std::string(dir) + "/fumando", std::ios::binary);
+        salida.write(reinterpret_cast<const char*>(bloque.data()), std::streamsize(bloque.size()));
+    }
     // Without a world that resolves bichos by name the tobacco is gone on load.
     ComporAlemanScript copia;
     FlujoLecturaMemoria lectura;
