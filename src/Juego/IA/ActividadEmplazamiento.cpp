@@ -94,14 +94,14 @@ static void SinCamino(ComporAlemanScript& s)
 CaraArmaEstatica::~CaraArmaEstatica() = default;
 
 namespace {
-CaraArmaEstatica g_caraVacia;
-CaraArmaEstatica* g_cara = nullptr;
-bool Lleno() { return g_cara != nullptr; }
+CaraArmaEstatica s_caraVacia;
+CaraArmaEstatica* s_cara = nullptr;
+bool Lleno() { return s_cara != nullptr; }
 const AltaGrupoCara alta{"CaraArmaEstatica", "the firing sector of a mounted weapon", "vehicles", &Lleno};
 }  // namespace
 
-CaraArmaEstatica& GetCaraArmaEstatica() { return g_cara != nullptr ? *g_cara : g_caraVacia; }
-void PonCaraArmaEstatica(CaraArmaEstatica* cara) { g_cara = cara; }
+CaraArmaEstatica& GetCaraArmaEstatica() { return s_cara != nullptr ? *s_cara : s_caraVacia; }
+void PonCaraArmaEstatica(CaraArmaEstatica* cara) { s_cara = cara; }
 
 // ---- Shared pieces ------------------------------------------------------------------------------
 

@@ -72,10 +72,10 @@ private:
     const char* nombre;
 };
 
-const Parametro g_ticksHastaBeber("TICKS_HASTA_BEBER_DE_LA_BOTELLA");
-const Parametro g_ticksHastaFumar("TICKS_HASTA_FUMARSE_PITILLO");
-const Parametro g_tiempoFumando("TIEMPO_FUMANDO_PITILLO");
-const Parametro g_primeraDosis("TICKS_DURACION_PRIMERA_DOSIS_VENENO");
+const Parametro s_ticksHastaBeber("TICKS_HASTA_BEBER_DE_LA_BOTELLA");
+const Parametro s_ticksHastaFumar("TICKS_HASTA_FUMARSE_PITILLO");
+const Parametro s_tiempoFumando("TIEMPO_FUMANDO_PITILLO");
+const Parametro s_primeraDosis("TICKS_DURACION_PRIMERA_DOSIS_VENENO");
 
 int32_t Postura(const Bicho* b)
 {
@@ -268,7 +268,7 @@ void ComporAlemanScript::ActualizaBeberBotella()
         if (marca == 0 && aMano() && PuedeCogerObjetoSoldado(dueno, botella)) {
             // The bottle waits to be drunk at his next idle gesture.
             flags |= SOLDADO_BEBIDA;
-            ticksGesto = g_ticksHastaBeber.Valor();
+            ticksGesto = s_ticksHastaBeber.Valor();
             CogeObjetoSoldado(dueno, botella);
         }
         if (t <= 0) VuelveARutina();
@@ -438,7 +438,7 @@ void ComporAlemanScript::ActualizaFumar()
             PuedeCogerObjetoSoldado(dueno, tabaco)) {
             CogeObjetoSoldado(dueno, tabaco);
             // His next idle gesture smokes it.
-            ticksGesto = g_ticksHastaFumar.Valor();
+            ticksGesto = s_ticksHastaFumar.Valor();
         }
         if (ticksFumar-- == 0) VuelveARutina();
         break;
@@ -451,7 +451,7 @@ void ComporAlemanScript::ActualizaFumar()
             const int32_t a = PorPostura(postura, Anim().fumar[etapa]);
             ++etapa;
             if (a >= 0) PideAnimacion(a);
-            ticksFumar = etapa == 2 ? g_tiempoFumando.Valor() : Frames(GetReproductor(), a);
+            ticksFumar = etapa == 2 ? s_tiempoFumando.Valor() : Frames(GetReproductor(), a);
         } else {
             CancelaAnimacion();
             etapa = 0;
@@ -515,7 +515,7 @@ void ComporAlemanScript::FaseVeneno(int32_t fase, bool terminarAnterior)
     switch (fase) {
     case FASE_DOSIS_1: {
         PonEstadoVisible(4);
-        args.palabraCompartida = g_primeraDosis.Valor();
+        args.palabraCompartida = s_primeraDosis.Valor();
         const int32_t a = PorPostura(Postura(dueno), Anim().tambaleo);
         if (a >= 0) PideAnimacion(a);
         break;

@@ -77,8 +77,8 @@ public:
     std::vector<Bicho*> vistos;
 };
 
-int32_t g_dificultad = 1;
-int32_t Dificultad() { return g_dificultad; }
+int32_t s_dificultad = 1;
+int32_t Dificultad() { return s_dificultad; }
 
 constexpr const char* SOLDADO = ".ANIMACION AleFus.ani .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
 constexpr const char* QUIETO = ".QUEDARSE_EN_EL_SITIO 1 .ANIMACION AleFus.ani .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
@@ -106,7 +106,7 @@ protected:
         soldado.SetVista(nullptr);
         PonServiciosVigilador(nullptr);
         PonFuncionDificultad(nullptr);
-        g_dificultad = 1;
+        s_dificultad = 1;
         mundo.Listas().GetBichos().GetElementos().Vacia();
         GetRelacionesBichos().Vacia();
     }
@@ -464,7 +464,7 @@ TEST_F(PuestosViciosTest, ASuspectIsRecognisedAfterTheFullHalfOrQuarterDelay)
     } const casos[] = {{0, 40}, {1, 20}, {2, 10}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dificultad);
-        g_dificultad = c.dificultad;
+        s_dificultad = c.dificultad;
         ComporAlemanScript& s = CreaSoldado(SOLDADO);
         Bicho& sospechoso = Cosa(600.0f, 200.0f);
         s.IniciaVigilarSospechoso(Ref(sospechoso));
