@@ -217,6 +217,17 @@ demo::ImagenGRL Llama(const std::string& nombre, int32_t alto)
     return im;
 }
 
+// A soldier's vices and pastimes on his greeting sequence: smoking in three stages, drinking a
+// bottle and staggering drunk, each standing, kneeling ("_ARROD") and lying ("_TUMB"), and the chat.
+std::string Vicios()
+{
+    std::string s;
+    for (const char* base : {"FUMAR_PRINCIPIO", "FUMAR_MITAD", "FUMAR_FINAL", "BEBER_BOTELLA", "TAMBALEO_BORRACHO"})
+        for (const char* variante : {"", "_ARROD", "_TUMB"})
+            s += std::string(" [ .SEC ") + base + variante + " .USAR SALUDO ]";
+    return s + " [ .SEC ECHAR_CHARLA .USAR SALUDO ]";
+}
+
 int EscribeAnimaciones(const fs::path& instalacion)
 {
     const fs::path anims = instalacion / "DATA" / "ANIMS";
@@ -224,12 +235,12 @@ int EscribeAnimaciones(const fs::path& instalacion)
         {"SOLDADO.ANI",
          Soldado("Fusilero", ("[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 .MARCAS_TIEMPO ( [ .NOMBRE SENALA .POS 4 ] ) ]"
                               " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]" +
-                              ArmaBlanca())
+                              ArmaBlanca() + Vicios())
                                  .c_str())},
         {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
         // The river patrol's corporal and riflemen: their set names give their uniforms and weapons.
         {"ALECABO.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
-        {"ALEFUS.ANI", Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
+        {"ALEFUS.ANI", Soldado("Fusilero", ("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]" + Vicios()).c_str())},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},
         {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},

@@ -189,6 +189,17 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
     case 8: TerminaApostarFrancotirador(); break;
     case 25: TerminaApuntarYDisparar(); break;
     case 37: TerminaGolpear(); break;
+    case 19: TerminaAvisoDeCompanero(); break;
+    case 20: TerminaCharlaIniciada(); break;
+    case 21: TerminaCharlaRespondida(); break;
+    case 24: TerminaAvisarArtillero(); break;
+    case 27: TerminaFumar(); break;
+    case 28: TerminaServirArma(); break;
+    case 30: TerminaDispararArma(); break;
+    case 32: TerminaDormir(); break;
+    case 33: TerminaVigilarSospechoso(); break;
+    case 34: TerminaVeneno(); break;
+    case 36: TerminaBeberBotella(); break;
     default: break;
     }
     QuitaMascara(MascaraActividad(actividad));
@@ -324,6 +335,18 @@ void ComporAlemanScript::IniciaActividadPendiente()
             IniciaGolpear(objetivo);
             break;
         }
+        case 19: IniciaAvisoDeCompanero(args.act19Pareja, args.act19); break;
+        case 20: IniciaCharlaIniciada(args.act20); break;
+        case 21: IniciaCharlaRespondida(args.act21); break;
+        case 24: IniciaAvisarArtillero(args.act24); break;
+        case 27: IniciaFumar(BichoDeEnlace(args.act27)); break;
+        case 28: IniciaServirArma(); break;
+        case 29: IniciaIrAArma(); break;
+        case 30: IniciaDispararArma(args.act30Pos); break;
+        case 32: IniciaDormir(); break;
+        case 33: IniciaVigilarSospechoso(args.act33); break;
+        case 34: IniciaVeneno(); break;
+        case 36: IniciaBeberBotella(args.act36); break;
         default:
             if (GetFilaActividad(actividadPendiente) != nullptr) ActividadSinActuar(actividadPendiente);
             break;
@@ -376,11 +399,15 @@ bool ComporAlemanScript::ActividadSinActuar(int32_t numero)
 
 bool ComporAlemanScript::IniciaActividad(int32_t numero)
 {
-    if (numero == 42) {
-        EncogeHombros();
-        return true;
+    switch (numero) {
+    case 42: EncogeHombros(); return true;
+    case 28: IniciaServirArma(); return true;
+    case 29: IniciaIrAArma(); return true;
+    case 30: IniciaDispararArma({}); return true;
+    case 32: IniciaDormir(); return true;
+    case 34: IniciaVeneno(); return true;
+    default: return ActividadSinActuar(numero);
     }
-    return ActividadSinActuar(numero);
 }
 
 bool ComporAlemanScript::IniciaActividadEnPosicion(int32_t numero, const PosicionObjetivo& pos)
@@ -391,9 +418,9 @@ bool ComporAlemanScript::IniciaActividadEnPosicion(int32_t numero, const Posicio
     case 23: IniciaInvestigarB(pos); return true;
     case 38: IniciaIrYMirar(pos); return true;
     case 39: IniciaCorrerAlarma(pos); return true;
+    case 30: IniciaDispararArma(pos); return true;
     case 9:
-    case 10:
-    case 30: args.act9Pos = pos; return ActividadSinActuar(numero);
+    case 10: args.act9Pos = pos; return ActividadSinActuar(numero);
     default: return false;
     }
 }
@@ -404,11 +431,12 @@ bool ComporAlemanScript::IniciaActividadSobreObjetivo(int32_t numero, const Refe
     case 40: GritaAlarma(objetivo); return true;
     case 9: args.act9.Asigna(objetivo); return ActividadSinActuar(numero);
     case 10: args.act10.Asigna(objetivo); return ActividadSinActuar(numero);
-    case 24: args.act24.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 1: args.act1.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 24: IniciaAvisarArtillero(objetivo); return true;
     case 26: args.act26.Asigna(objetivo); return ActividadSinActuar(numero);
-    case 33: args.act33.Asigna(objetivo); return ActividadSinActuar(numero);
-    case 36: args.act36.Asigna(objetivo); return ActividadSinActuar(numero);
     case 37: IniciaGolpear(objetivo); return true;
+    case 33: IniciaVigilarSospechoso(objetivo); return true;
+    case 36: IniciaBeberBotella(objetivo); return true;
     default: return false;
     }
 }
@@ -424,8 +452,17 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
     case 7: IniciaIrAVer(objetivo, nullptr); return true;
     case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
     case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
-    case 20: enlace = &args.act20.enlace, pos = &args.act20.pos; break;
-    case 21: enlace = &args.act21.enlace, pos = &args.act21.pos; break;
+    case 20:
+    case 21: {
+        RefBichoPos& ref = numero == 20 ? args.act20 : args.act21;
+        ref.enlace.Enlaza(objetivo.GetBicho());
+        ref.pos = objetivo.GetPosicion();
+        if (numero == 20)
+            IniciaCharlaIniciada(ref);
+        else
+            IniciaCharlaRespondida(ref);
+        return true;
+    }
     default: return false;
     }
     enlace->Enlaza(objetivo.GetBicho());
@@ -436,7 +473,7 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
 bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
 {
     switch (numero) {
-    case 27: args.act27.Enlaza(bicho); break;
+    case 27: IniciaFumar(bicho); return true;
     case 35: args.act35 = bicho; break;
     case 41: IniciaRevisarCompanero(bicho); return true;
     case 5: {
@@ -448,7 +485,7 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
     }
     case 2: IniciaAtaque(bicho, false); return true;
     case 3: IniciaDistraccion(bicho); return true;
-    case 19: break;
+    case 19: IniciaAvisoDeCompanero(bicho, args.act19); return true;
     default: return false;
     }
     return ActividadSinActuar(numero);

@@ -88,6 +88,18 @@ void ComporAlemanScript::PasoActividad()
     case 8: ActualizaApostarFrancotirador(); break;
     case 25: ActualizaApuntarYDisparar(); break;
     case 37: ActualizaGolpear(); break;
+    case 19: ActualizaAvisoDeCompanero(); break;
+    case 20: ActualizaCharlaIniciada(); break;
+    case 21: ActualizaCharlaRespondida(); break;
+    case 24: ActualizaAvisarArtillero(); break;
+    case 27: ActualizaFumar(); break;
+    case 28: ActualizaServirArma(); break;
+    case 29: ActualizaIrAArma(); break;
+    case 30: ActualizaDispararArma(); break;
+    case 32: ActualizaDormir(); break;
+    case 33: ActualizaVigilarSospechoso(); break;
+    case 34: ActualizaVeneno(); break;
+    case 36: ActualizaBeberBotella(); break;
     // No other activity is ever entered (a save holding one is refused).
     default: break;
     }

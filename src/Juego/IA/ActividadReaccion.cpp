@@ -261,7 +261,8 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
             args.act19Pareja = e.GetObjeto();
             args.act19.enlace.Enlaza(objetivo);
             args.act19.pos = posObjetivo;
-            reacciona = ActividadSinActuar(19);
+            IniciaAvisoDeCompanero(args.act19Pareja, args.act19);
+            reacciona = true;
         }
         break;
     case 39:

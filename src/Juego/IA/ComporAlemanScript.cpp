@@ -713,6 +713,8 @@ void ComporAlemanScript::PrimerTick()
     case ROL_ARTILLERO:
     case ROL_CONDUCTOR_ARMA_ESTATICA:
         armaEstatica = dueno->GetVehiculo();
+        // The weapon rests where it points now.
+        if (armaEstatica != nullptr) args.act30Valor = int32_t(armaEstatica->GetAngulo());
         EntraEnPuesto();
         break;
     case ROL_DORMILON:

@@ -374,6 +374,61 @@ public:
     void ActualizaIrYMirar();
     void EncogeHombros();
     void ActualizaEncogeHombros();
+    // ---- Activities 28 to 30: the emplacement (boarding, manning, firing through events) ----
+    void IniciaIrAArma();
+    void ActualizaIrAArma();
+    void IniciaServirArma();
+    void ActualizaServirArma();
+    void TerminaServirArma();
+    // Without a sector in `punto` there is no aim point.
+    void IniciaDispararArma(const PosicionObjetivo& punto);
+    // The stimulus step of activity 30: true when the soldier left the gun or started another
+    // activity.
+    bool LeeEstimuloArma();
+    void ActualizaDispararArma();
+    void TerminaDispararArma();
+    // 0 without an entity, 2 nearer than 150 to the emplacement, 3 outside its firing sector, 1 fire
+    // from the emplacement.
+    int32_t EvaluaObjetivoArma(Bicho* entidad);
+    // Enters a state of activity 30, leaving the current one; turning the gun to its target.
+    void CambiaFaseArma(int32_t fase);
+    void ApuntaArma();
+    // ---- Activity 32: the sleeper ----
+    void IniciaDormir();
+    void CambiaEstadoDormir(int32_t estado, bool dejaActual);
+    void LeeEstimuloDormir();
+    void ActualizaDormir();
+    void TerminaDormir();
+    // ---- Activities 33 and 24: watching a suspect, spotting for the gunner ----
+    void IniciaVigilarSospechoso(const ReferenciaObjetivo& sospechoso);
+    void ActualizaVigilarSospechoso();
+    void TerminaVigilarSospechoso();
+    void IniciaAvisarArtillero(const ReferenciaObjetivo& objetivo);
+    void ActualizaAvisarArtillero();
+    void TerminaAvisarArtillero();
+    // ---- Activities 36, 27 and 34: the bottle, tobacco and the poisoned drink ----
+    void IniciaBeberBotella(const ReferenciaObjetivo& botella);
+    void PonEstadoBeber(int32_t estado, bool dejaAnterior);
+    void ActualizaBeberBotella();
+    void TerminaBeberBotella();
+    void IniciaFumar(Bicho* tabaco);
+    void EmpiezaAFumar(bool terminarAnterior);
+    void ActualizaFumar();
+    void TerminaFumar();
+    void IniciaVeneno();
+    void FaseVeneno(int32_t fase, bool terminarAnterior);
+    void ActualizaVeneno();
+    void TerminaVeneno();
+    // ---- Activities 19 to 21: a comrade's warning and the chat ----
+    void IniciaAvisoDeCompanero(Bicho* companero, const RefBichoPos& ref);
+    void ActualizaAvisoDeCompanero();
+    void TerminaAvisoDeCompanero();
+    void IniciaCharlaIniciada(const RefBichoPos& ref);
+    void ActualizaCharlaIniciada();
+    void TerminaCharlaIniciada();
+    void IniciaCharlaRespondida(const RefBichoPos& ref);
+    void ActualizaCharlaRespondida();
+    void TerminaCharlaRespondida();
     // One tick of the running activity.
     void PasoActividad();
 

@@ -81,6 +81,25 @@ int32_t ComporAlemanScript::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     return 0;
 }
 
+namespace {
+
+// Whether a running activity of the posts and vices is in one of its own phases.
+bool FaseDeActividad(const BloquePublicoSoldado& b)
+{
+    if (b.estado != SOLDADO_ACTIVIDAD) return true;
+    struct Rango {
+        int32_t actividad, primera, ultima;
+    };
+    static constexpr Rango RANGOS[] = {{19, 72, 73},   {20, 74, 75},   {21, 76, 77},   {24, 84, 86},
+                                       {27, 88, 91},   {28, 0, 0},     {29, 92, 94},   {30, 95, 102},
+                                       {32, 105, 109}, {33, 110, 110}, {34, 112, 115}, {36, 123, 126}};
+    for (const Rango& r : RANGOS)
+        if (r.actividad == b.actividad) return b.faseActividad >= r.primera && b.faseActividad <= r.ultima;
+    return true;
+}
+
+}  // namespace
+
 int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     Argumentos& a = args;
@@ -196,7 +215,11 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
                 b.tipoComando < 0 || b.tipoComando > NUM_TIPOS_COMANDO - 1 || a.act7Palabra < 0 ||
                 a.act7Palabra > 200 || !IsArgumentosAtaqueValidos() ||
                 (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 && peticionPendiente != 5 &&
-                 peticionPendiente != 8));
+                 peticionPendiente != 8) ||
+                !FaseDeActividad(b) || a.act27Palabras[2] < 0 || a.act27Palabras[2] > 3 || a.act27Byte > 1 ||
+                a.act30Byte > 1 || a.act32Byte > 1 || a.act1920Byte > 1 || a.act21Byte1 > 1 || a.act21Byte2 > 1);
+    // Tobacco that is no longer there is no longer his own.
+    if (!direccion && !c.fallo && BichoDeEnlace(a.act27) == nullptr) a.act27Byte = 0;
     return c.fallo ? 1 : 0;
 }
 

@@ -221,10 +221,10 @@ TEST_F(ActividadesSoldadoTest, AStartWithTheWeaponDrawnWaitsForTheHolsterUnlessI
     EXPECT_EQ(s.args.act27.GetObjetivo(), &tabaco) << "the tobacco is kept for the replay";
     Semilla("esperando_enfunde", Bloque(s));
     s.IniciaActividadPendiente();
-    // Replayed on the holstered report; unable to act here, it ignores the cigarettes and shrugs.
+    // Replayed on the holstered report: he walks to the tobacco.
     EXPECT_EQ(s.bloque.estado, SOLDADO_ACTIVIDAD);
-    EXPECT_EQ(s.bloque.actividad, 42);
-    EXPECT_EQ(Bloqueo(s, 50), 3000);
+    EXPECT_EQ(s.bloque.actividad, 27);
+    EXPECT_EQ(s.bloque.faseActividad, 88);
     EXPECT_EQ(s.peticionPendiente, 0);
 }
 
@@ -248,8 +248,7 @@ TEST_F(ActividadesSoldadoTest, ActivitiesOfOtherPartsShrugAndIgnoreTheirStimulus
 {
     // The activities this soldier does not carry out yet; each one, asked for by a stimulus,
     // ignores that stimulus for 3000 ticks and shrugs instead, so the stimulus does not loop.
-    const std::vector<int32_t> sinActuar = {4,  9,  10, 11, 13, 14, 16, 18, 19, 20, 21, 24,
-                                            26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+    const std::vector<int32_t> sinActuar = {4, 9, 10, 11, 13, 14, 16, 18, 26, 31, 35};
     std::vector<int32_t> hallados;
     for (int32_t a = 1; a <= NUM_ACTIVIDADES; ++a)
         if (!GetFilaActividad(a)->disponible) hallados.push_back(a);
@@ -282,6 +281,16 @@ TEST_F(ActividadesSoldadoTest, AReadBackBlockWithNumbersOutsideTheTablesIsRefuse
         {"post kind 4", [](ComporAlemanScript& c) { c.bloque.tipoEstado8 = 4; }},
         {"pending post kind -1", [](ComporAlemanScript& c) { c.args.tipoEstado8Pendiente = -1; }},
         {"pending stimulus kind 52", [](ComporAlemanScript& c) { c.args.tipoEstimuloPendiente = 52; }},
+        {"smoking in a phase of another activity", [](ComporAlemanScript& c) { c.bloque.actividad = 27; }},
+        {"the sleeper in phase 110",
+         [](ComporAlemanScript& c) {
+             c.bloque.actividad = 32;
+             c.bloque.faseActividad = 110;
+         }},
+        {"smoking stage 4", [](ComporAlemanScript& c) { c.args.act27Palabras[2] = 4; }},
+        {"aimed flag 2", [](ComporAlemanScript& c) { c.args.act30Byte = 2; }},
+        {"keep-sight flag 2", [](ComporAlemanScript& c) { c.args.act32Byte = 2; }},
+        {"chat told flag 2", [](ComporAlemanScript& c) { c.args.act21Byte1 = 2; }},
     };
     s.IniciaMirarPunto(Punto(150, 200));
     const std::vector<uint8_t> bueno = Bloque(s);
@@ -345,7 +354,7 @@ TEST_F(ActividadesSoldadoTest, TheReactionByStimulusKind)
          [](ComporAlemanScript& s, Bicho&) { s.GetDisparador()->estado = DISPARADOR_DISPARANDO; }, false, 0, 0},
         {"a calm soldier shrugs at a bottle", ".QUEDARSE_EN_EL_SITIO 1 .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 46,
          nullptr, true, 42, 46},
-        {"an alert one goes for it", ARMADO, 46, nullptr, true, 42, 46},
+        {"an alert one goes for it", ARMADO, 46, nullptr, true, 36, 0},
         {"a calm soldier shrugs at cigarettes", ".QUEDARSE_EN_EL_SITIO 1 .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 47,
          nullptr, true, 42, 47},
         {"a decoy", ARMADO, 43, nullptr, true, 42, 43},
@@ -370,7 +379,7 @@ TEST_F(ActividadesSoldadoTest, TheReactionByStimulusKind)
         }
         if (c.bloqueado != 0) EXPECT_EQ(Bloqueo(s, c.bloqueado), 3000);
         // Shrugging at an object marks it as seen; going for it does not.
-        const bool marcado = c.claves[1] == 'Q' && (c.tipo == 46 || c.tipo == 47);
+        const bool marcado = (c.claves[1] == 'Q' && (c.tipo == 46 || c.tipo == 47)) || c.actividad == 36;
         EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), relaciones + (marcado ? 1 : 0));
         s.Desempareja();
         soldado.SetEstadoFisico(0);

@@ -163,10 +163,11 @@ TEST_F(EventosSoldadoTest, ASyringeOnAnAwakeSoldierStartsItsActivityInstead)
 {
     ComporAlemanScript& s = Soldado();
     s.RecibeEvento(215, &espia);
-    // The activity that follows the drug is not carried out yet: the soldier shrugs.
+    // The first dose: he staggers.
     EXPECT_EQ(s.bloque.estado, SOLDADO_ACTIVIDAD);
-    EXPECT_EQ(s.bloque.actividad, 42);
-    EXPECT_EQ(s.dosisVeneno, 0);
+    EXPECT_EQ(s.bloque.actividad, 34);
+    EXPECT_EQ(s.bloque.faseActividad, 112);
+    EXPECT_EQ(s.dosisVeneno, 1);
 }
 
 TEST_F(EventosSoldadoTest, ADistractionIsRefusedWhileBusyOrNotDistractible)

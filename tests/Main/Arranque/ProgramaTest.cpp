@@ -310,6 +310,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "the inventory exchange pop-ups and the network inventory screen", "interface"},
     {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic"},
     {"ActorTickMundo", "breakable wall lines", "weapons' impacts"},
+    {"CaraArmaEstatica", "the firing sector of a mounted weapon", "vehicles"},
     {"ActorTickMundo", "drawing of breakable wall lines", "weapons' impacts"},
     {"ActorTickMundo", "explosion detectors", "weapons' impacts"},
     {"CaraDestrozos", "the destruction managers", "weapons' impacts"},
