@@ -21,6 +21,7 @@ namespace {
 constexpr PalabraEstadoBicho PALABRA_MASCARA_ACTIVIDAD = PALABRA_COMPOR_2;
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
+constexpr uint32_t DUENO_GRANADERO = 0x1000000;
 constexpr PalabraEstadoBicho PALABRA_COMPOR_DUENO = PALABRA_CRIATURA_2;
 constexpr uint32_t DUENO_MARCA_INVASION = 0x10;
 // Dead or out of action.
@@ -184,6 +185,23 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
         break;
     case 40:
     case 42: CancelaAnimacion(); break;
+    case 4: TerminaLiberar(); break;
+    case 9:
+    case 10:
+    case 11:
+        if (actividad == 9) TerminaGranadaVentana();
+        if (actividad == 10) TerminaGranada();
+        if (actividad == 11) TerminaLanzarGranada();
+        if (numGranadas == 0 && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, DUENO_GRANADERO);
+        break;
+    case 16: TerminaInvestigarGolpe(); break;
+    case 18:
+        if (ticksPareja == -1) Desempareja();
+        TerminaInvestigarSenuelo();
+        QuitaIcono();
+        break;
+    case 31: TerminaRegistrar(); break;
+    case 35: TerminaTelefono(); break;
     default: break;
     }
     QuitaMascara(MascaraActividad(actividad));
@@ -315,6 +333,36 @@ void ComporAlemanScript::IniciaActividadPendiente()
             break;
         }
         case 42: EncogeHombros(); break;
+        case 4: {
+            ReferenciaObjetivo ref;
+            ref.SetBichoEnPosicion(BichoDeEnlace(args.act4.enlace), args.act4.pos);
+            IniciaLiberar(ref);
+            break;
+        }
+        case 9:
+        case 10: {
+            // A stored target (a bicho or a point) is thrown at; otherwise the stored position.
+            const ReferenciaObjetivo objetivo = actividadPendiente == 9 ? args.act9 : args.act10;
+            const PosicionObjetivo punto = actividadPendiente == 9 ? args.act9Pos : args.act10Pos;
+            if (!objetivo.IsVacia())
+                IniciaActividadSobreObjetivo(actividadPendiente, objetivo);
+            else
+                IniciaActividadEnPosicion(actividadPendiente, punto);
+            break;
+        }
+        case 11: IniciaLanzarGranada(args.act11[0], args.act11[1]); break;
+        case 16: {
+            const Registro40 registro = args.act16;
+            IniciaInvestigarGolpe(registro);
+            break;
+        }
+        case 18: {
+            const Registro40 registro = args.act18;
+            IniciaInvestigarSenuelo(registro);
+            break;
+        }
+        case 31: IniciaRegistrarPuntos(); break;
+        case 35: IniciaTelefono(args.act35); break;
         default:
             if (GetFilaActividad(actividadPendiente) != nullptr) ActividadSinActuar(actividadPendiente);
             break;
@@ -371,6 +419,10 @@ bool ComporAlemanScript::IniciaActividad(int32_t numero)
         EncogeHombros();
         return true;
     }
+    if (numero == 31) {
+        IniciaRegistrarPuntos();
+        return true;
+    }
     return ActividadSinActuar(numero);
 }
 
@@ -382,8 +434,13 @@ bool ComporAlemanScript::IniciaActividadEnPosicion(int32_t numero, const Posicio
     case 23: IniciaInvestigarB(pos); return true;
     case 38: IniciaIrYMirar(pos); return true;
     case 39: IniciaCorrerAlarma(pos); return true;
-    case 9:
+    case 9: IniciaGranadaVentanaEnPosicion(pos); return true;
     case 10:
+        if (PuedeLanzarA(pos))
+            IniciaGranadaEnPosicion(pos);
+        else
+            IniciaGranadaHaciaPosicion(pos);
+        return true;
     case 30: args.act9Pos = pos; return ActividadSinActuar(numero);
     default: return false;
     }
@@ -393,8 +450,8 @@ bool ComporAlemanScript::IniciaActividadSobreObjetivo(int32_t numero, const Refe
 {
     switch (numero) {
     case 40: GritaAlarma(objetivo); return true;
-    case 9: args.act9.Asigna(objetivo); return ActividadSinActuar(numero);
-    case 10: args.act10.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 9: IniciaGranadaVentana(objetivo); return true;
+    case 10: IniciaGranada(objetivo); return true;
     case 24: args.act24.Asigna(objetivo); return ActividadSinActuar(numero);
     case 26: args.act26.Asigna(objetivo); return ActividadSinActuar(numero);
     case 33: args.act33.Asigna(objetivo); return ActividadSinActuar(numero);
@@ -411,7 +468,7 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
     switch (numero) {
     case 5: IniciaMirarCadaver(objetivo); return true;
     case 6: IniciaDescubrirCadaver(objetivo); return true;
-    case 4: enlace = &args.act4.enlace, pos = &args.act4.pos; break;
+    case 4: IniciaLiberar(objetivo); return true;
     case 7: IniciaIrAVer(objetivo, nullptr); return true;
     case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
     case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
@@ -428,7 +485,7 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
 {
     switch (numero) {
     case 27: args.act27.Enlaza(bicho); break;
-    case 35: args.act35 = bicho; break;
+    case 35: IniciaTelefono(bicho); return true;
     case 41: IniciaRevisarCompanero(bicho); return true;
     case 5: {
         // From a bicho: where it lies now.
