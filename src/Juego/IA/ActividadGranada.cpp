@@ -21,6 +21,8 @@
 #include "Juego/Mundo/Mundo.h"
 #include "base/CLista.h"
 
+// Activities 9 and 10 never run together and share their second word: 1 when the next throw
+// follows at once (a target seen while looking after a throw or during the pause between two).
 namespace {
 
 constexpr int32_t FASE_9_VA = 37;
@@ -228,7 +230,7 @@ void ComporAlemanScript::IniciaGranadaVentanaEnPosicion(const PosicionObjetivo& 
         return;
     }
     EmpiezaActividad(9, 0);
-    args.granadaOtraVez = 0;
+    args.act10Palabras[1] = 0;
     CambiaEstadoGranadaVentana(FASE_9_VA, false);
 }
 
@@ -244,7 +246,7 @@ void ComporAlemanScript::IniciaGranadaVentana(const ReferenciaObjetivo& objetivo
         return;
     }
     EmpiezaActividad(9, 0);
-    args.granadaOtraVez = 0;
+    args.act10Palabras[1] = 0;
     CambiaEstadoGranadaVentana(FASE_9_LANZA, false);
 }
 
@@ -377,16 +379,16 @@ void ComporAlemanScript::ActualizaGranadaVentana()
     case FASE_9_MIRA:
         if (tipo == ESTIMULO_VENTANA_OBJETIVO) {
             args.act9.Asigna(e.objetivo);
-            args.granadaOtraVez = 1;
+            args.act10Palabras[1] = 1;
         } else if (tipo == ESTIMULO_VENTANA_USADA && ParejaDeVentanaUsada(e) != nullptr &&
                    ParejaDeVentanaUsada(e) == ParejaDeVentana(args.act9.GetBicho())) {
-            args.granadaOtraVez = 1;
+            args.act10Palabras[1] = 1;
         } else if (ReaccionaAEstimulo(false)) {
             return;
         }
         if (--args.act9Palabra > 0) return;
-        if (args.granadaOtraVez) {
-            args.granadaOtraVez = 0;
+        if (args.act10Palabras[1]) {
+            args.act10Palabras[1] = 0;
             CambiaEstadoGranadaVentana(FASE_9_LANZA, false);
         } else {
             CambiaEstadoGranadaVentana(FASE_9_OTRA_VENTANA, true);

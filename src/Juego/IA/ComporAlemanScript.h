@@ -852,8 +852,6 @@ public:
         int32_t tipoEstimuloPendiente = 0;
         // Set once the soldier has investigated enough decoys: he ignores them from then on.
         uint8_t ignoraSenuelos = 0;
-        // Activity 9: the window is thrown at again once the look after a throw is over.
-        uint8_t granadaOtraVez = 0;
     } args;
     // The stimulus kind the reaction is answering while it starts something (0 otherwise): an
     // activity that cannot act ignores it for a while.

@@ -181,7 +181,7 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     c.B(a.act41).R(pareja).V(ticksPareja).N(tooltip).V(armaEspecial, armaEspecial2);
     // The activities' own records: the kind a deferred activity ignores, the decoys flag; the
     // syringe doses received.
-    c.V(a.tipoEstimuloPendiente, a.ignoraSenuelos, dosisVeneno, a.granadaOtraVez);
+    c.V(a.tipoEstimuloPendiente, a.ignoraSenuelos, dosisVeneno);
     c.Etiqueta();
     // Values no state of the soldier can hold are refused; phase and activity numbers index the
     // activity tables.
@@ -355,7 +355,7 @@ bool ComporAlemanScript::GranadasCargadasValidas() const
     const auto enRango = [](int32_t v) { return v >= -1 && v <= MAXIMO_TICKS; };
     if (numGranadas < 0 || !enRango(a.act9Palabra) || !enRango(a.act10Palabras[0]) ||
         a.act10Palabras[1] < 0 || a.act10Palabras[1] > 1 || !enRango(a.act11Palabra) ||
-        !enRango(ticksMarcaMundo) || a.granadaOtraVez > 1 || a.act18Palabra2 < 0 || !enRango(a.act16Palabra) ||
+        !enRango(ticksMarcaMundo) || a.act18Palabra2 < 0 || !enRango(a.act16Palabra) ||
         !enRango(a.act18Palabra1) || a.act4Bytes[0] > 1 || a.act4Bytes[1] > 1 || a.act4Palabra < 0 ||
         a.act4Palabra > MAXIMO_TICKS || a.act31Byte > 1 || a.act31Palabra > MAXIMO_TICKS ||
         !enRango(a.telefonoPalabra))

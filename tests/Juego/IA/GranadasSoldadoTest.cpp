@@ -586,7 +586,7 @@ TEST_F(GranadasSoldadoTest, SavedThrowFieldsOutOfRangeAreRefused)
         {"fuse", [](ComporAlemanScript& c) { c.args.act10Palabras[0] = 1 << 30; }},
         {"window timer", [](ComporAlemanScript& c) { c.args.act9Palabra = -5; }},
         {"announcement life", [](ComporAlemanScript& c) { c.ticksMarcaMundo = 1 << 30; }},
-        {"throw again", [](ComporAlemanScript& c) { c.args.granadaOtraVez = 7; }},
+        {"throw again", [](ComporAlemanScript& c) { c.args.act10Palabras[1] = 7; }},
         {"claim", [](ComporAlemanScript& c) { c.args.act4Bytes[0] = 2; }},
     };
     for (const Caso& c : casos) {
