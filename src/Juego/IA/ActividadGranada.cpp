@@ -277,7 +277,8 @@ void ComporAlemanScript::CambiaEstadoGranadaVentana(int32_t estado, bool dejaAct
     case FASE_9_VA:
         PonFase(FASE_9_VA);
         if (conoVision) conoVision->Barre();
-        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
+        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr)
+            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
         if (!gestorMovimiento || gestorMovimiento->IrAPosicion(AMundo(args.act9Pos), 5.5f, 1, 0, 1, 7, 75))
             CambiaEstadoGranadaVentana(FASE_9_VIGILA, false);
         return;
@@ -345,8 +346,7 @@ void ComporAlemanScript::ActualizaGranadaVentana()
         const int32_t escenario = EscenarioDe(dueno->GetPoligono());
         GeometriaEscenario* geometria =
             g_Mundo != nullptr && escenario >= 0 ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
-        if (geometria == nullptr || !geometria->IsLineaVisionLibre(dueno->GetPosicion(), args.act9Pos.posicion))
-            return;
+        if (geometria == nullptr || !geometria->IsLineaVisionLibre(dueno->GetPosicion(), args.act9Pos.posicion)) return;
         if (Bicho* ventana = BuscaVentanaEnPunto(args.act9Pos)) {
             args.act9.SetBicho(ventana);
             CambiaEstadoGranadaVentana(FASE_9_OTRA_VENTANA, false);
@@ -367,8 +367,7 @@ void ComporAlemanScript::ActualizaGranadaVentana()
         if (--args.act9Palabra > 0) return;
         Bicho* ventana = args.act9.GetBicho();
         LanzaGranadaVentana(ventana);
-        if (Bicho* pareja = ParejaDeVentana(ventana))
-            EncolaGranada(PosicionDe(pareja), FUERZA_GRANADA_VENTANA, dueno);
+        if (Bicho* pareja = ParejaDeVentana(ventana)) EncolaGranada(PosicionDe(pareja), FUERZA_GRANADA_VENTANA, dueno);
         GastaGranada(false);
         if (numGranadas <= 0)
             VuelveARutina();
@@ -484,7 +483,8 @@ void ComporAlemanScript::CambiaEstadoGranada(int32_t estado, bool dejaActual)
     case FASE_10_VA:
         PonFase(FASE_10_VA);
         if (conoVision) conoVision->Barre();
-        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
+        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr)
+            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
         if (!gestorMovimiento || gestorMovimiento->IrAPosicion(AMundo(args.act10Pos), 5.5f, 1, 0, 1, 7, 75))
             CambiaEstadoGranada(FASE_10_VIGILA, true);
         return;
@@ -634,7 +634,8 @@ void ComporAlemanScript::PonEstadoGranada(int32_t estado, bool dejaAnterior)
     case FASE_11_VA:
         PonFase(FASE_11_VA);
         if (conoVision) conoVision->Barre();
-        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
+        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr)
+            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
         if (!gestorMovimiento || gestorMovimiento->IrAPosicion(AMundo(args.act11[0]), 5.5f, 1, 0, 1, 7, 75))
             VuelveARutina();
         return;

@@ -49,8 +49,8 @@ PosMundo AMundo(const PosicionObjetivo& p) { return {p.posicion.x, p.posicion.y,
 
 bool AtadoOSujeto(const Bicho* b)
 {
-    return b != nullptr && (b->IsEstado(PALABRA_CRIATURA, PERSONAJE_ATADO) ||
-                            b->IsEstado(PALABRA_CRIATURA_2, PERSONAJE_SUJETO));
+    return b != nullptr &&
+           (b->IsEstado(PALABRA_CRIATURA, PERSONAJE_ATADO) || b->IsEstado(PALABRA_CRIATURA_2, PERSONAJE_SUJETO));
 }
 
 int32_t Animacion(const char* nombre) { return GetIndiceAnimacion(nombre); }
@@ -118,8 +118,8 @@ void ComporAlemanScript::EmpiezaLiberar()
 {
     Bicho* personaje = BichoDeEnlace(args.act4.enlace);
     // Carried away before he got there: nothing to free here.
-    if (personaje == nullptr || DistanciaCuadPosiciones({personaje->GetPosicion(), personaje->GetPoligono()},
-                                                        args.act4.pos) >= ARRASTRE_2) {
+    if (personaje == nullptr ||
+        DistanciaCuadPosiciones({personaje->GetPosicion(), personaje->GetPoligono()}, args.act4.pos) >= ARRASTRE_2) {
         VuelveANormal();
         return;
     }

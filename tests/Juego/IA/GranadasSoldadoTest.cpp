@@ -186,6 +186,35 @@ TEST_F(GranadasSoldadoTest, AThrowAtAReachablePointThrowsOnceAndTheBlastComesTen
     EXPECT_EQ(Voces("AL07"), 1u);
 }
 
+TEST_F(GranadasSoldadoTest, ABlockNeitherTheLineNorTheArcClearsIsNotThrownOver)
+{
+    // A block (x 100 to 200) that stops sight up to the floor built over it at 400: the straight
+    // line 10 above the ground is stopped, and so are both halves of the arc through the apex 200
+    // above the midpoint.
+    struct Caso {
+        float techo;
+        bool alcanza;
+    } casos[] = {{400.0f, false}};
+    ComporAlemanScript& s = Soldado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.techo);
+        demo::MallaSector malla;
+        prueba::Caja(malla, 0, 0, 100, 100, 0);
+        prueba::Caja(malla, 100, 0, 200, 100, 50, POLIGONO_OCLUSOR | POLIGONO_OCLUSOREXPLOS);
+        prueba::Caja(malla, 200, 0, 300, 100, 0);
+        prueba::Caja(malla, 80, 10, 220, 90, c.techo, POLIGONO_TRANSITABLE, true);
+        std::unique_ptr<ListaGeometriasEscenario> lista = prueba::CargaEscena(malla.Termina("M", {}));
+        ASSERT_TRUE(lista);
+        GeometriaEscenario& g = *lista->GetGeometria(0);
+        PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
+        soldado.PonPosicion({5, 50, 10});
+        soldado.SetPoligono(&prueba::Poligono(g, 0));
+        EXPECT_FALSE(g.IsLineaVisionLibre({5, 50, 10}, {295, 50, 10})) << "the straight line is stopped";
+        EXPECT_EQ(s.PuedeLanzarA({{295, 50, 10}, &prueba::Poligono(g, 2)}), c.alcanza);
+    }
+    soldado.SetPoligono(escenas.Suelo(0));
+}
+
 TEST_F(GranadasSoldadoTest, TheLastGrenadeAtATargetEndsTheThrowAndTheGrenadierFlag)
 {
     ComporAlemanScript& s = Granadero(1);
@@ -376,8 +405,11 @@ TEST_F(GranadasSoldadoTest, NearestPointFirstOtherScenariosLastEqualOnesInListOr
     PoligonoMapa otro;  // in no scenario of his
     s.VaciaPuntosRegistro();
     const PosicionObjetivo puntos[] = {
-        {{p.x + 500, p.y, 0}, &otro}, {{p.x + 50, p.y, 0}, escenas.Suelo(0)},  {{p.x, p.y + 30, 0}, escenas.Suelo(0)},
-        {{p.x - 30, p.y, 0}, escenas.Suelo(0)}, {{p.x + 10, p.y, 0}, &otro},
+        {{p.x + 500, p.y, 0}, &otro},
+        {{p.x + 50, p.y, 0}, escenas.Suelo(0)},
+        {{p.x, p.y + 30, 0}, escenas.Suelo(0)},
+        {{p.x - 30, p.y, 0}, escenas.Suelo(0)},
+        {{p.x + 10, p.y, 0}, &otro},
     };
     s.VaciaPuntosRegistro();
     for (const PosicionObjetivo& q : puntos) {
