@@ -921,7 +921,7 @@ private:
     int32_t SerializaRecordados(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t SerializaEventosRuta(int32_t direccion, FlujoGrabaCarga* flujo);
     // Whether the loaded grenade, lure and search fields hold values a soldier can have.
-    bool GranadasCargadasValidas() const;
+    bool IsCargaGranadasValida() const;
     void FallaCarga();
     void FinAtaque();
     // Carries out the current command: true when it is done at once (the script continues).
