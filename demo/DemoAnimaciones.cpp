@@ -145,6 +145,12 @@ std::string ArmaBlanca()
                    " [ .SEC LANZAR_CUCHILLO_EN_TIERRA .USAR QUIETO ]";
 }
 
+// What only the enemy soldiers do: throw a grenade crouched, free a tied comrade, kick a decoy
+// (it is struck at the kick's mark).
+const char* const kSoldadoEnemigo =
+    " [ .SEC LANZA_GRANADA_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]"
+    " [ .SEC LIBERAR .USAR QUIETO ] [ .SEC PATADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]";
+
 std::string Soldado(const char* aspecto, const char* propias)
 {
     return std::string("[ .REPRESENTACIONES ( [\r\n"
@@ -237,10 +243,14 @@ int EscribeAnimaciones(const fs::path& instalacion)
                               " [ .SEC CURAR .USAR SALUDO ] [ .SEC CURARSE .USAR SALUDO ]" +
                               ArmaBlanca() + Vicios())
                                  .c_str())},
-        {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
+        {"ALEMET.ANI",
+         Soldado("Metrallero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo).c_str())},
         // The river patrol's corporal and riflemen: their set names give their uniforms and weapons.
-        {"ALECABO.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
-        {"ALEFUS.ANI", Soldado("Fusilero", ("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]" + Vicios()).c_str())},
+        {"ALECABO.ANI",
+         Soldado("Metrallero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo).c_str())},
+        {"ALEFUS.ANI", Soldado("Fusilero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo +
+                                            Vicios())
+                                               .c_str())},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},
         {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},

@@ -21,6 +21,7 @@ namespace {
 constexpr PalabraEstadoBicho PALABRA_MASCARA_ACTIVIDAD = PALABRA_COMPOR_2;
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
+constexpr uint32_t DUENO_GRANADERO = 0x1000000;
 constexpr PalabraEstadoBicho PALABRA_COMPOR_DUENO = PALABRA_CRIATURA_2;
 constexpr uint32_t DUENO_MARCA_INVASION = 0x10;
 // Dead or out of action.
@@ -200,6 +201,23 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
     case 33: TerminaVigilarSospechoso(); break;
     case 34: TerminaVeneno(); break;
     case 36: TerminaBeberBotella(); break;
+    case 4: TerminaLiberar(); break;
+    case 9:
+    case 10:
+    case 11:
+        if (actividad == 9) TerminaGranadaVentana();
+        if (actividad == 10) TerminaGranada();
+        if (actividad == 11) TerminaLanzarGranada();
+        if (numGranadas == 0 && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, DUENO_GRANADERO);
+        break;
+    case 16: TerminaInvestigarGolpe(); break;
+    case 18:
+        if (ticksPareja == -1) Desempareja();
+        TerminaInvestigarSenuelo();
+        QuitaIcono();
+        break;
+    case 31: TerminaRegistrar(); break;
+    case 35: TerminaTelefono(); break;
     default: break;
     }
     QuitaMascara(MascaraActividad(actividad));
@@ -347,6 +365,36 @@ void ComporAlemanScript::IniciaActividadPendiente()
         case 33: IniciaVigilarSospechoso(args.act33); break;
         case 34: IniciaVeneno(); break;
         case 36: IniciaBeberBotella(args.act36); break;
+        case 4: {
+            ReferenciaObjetivo ref;
+            ref.SetBichoEnPosicion(BichoDeEnlace(args.act4.enlace), args.act4.pos);
+            IniciaLiberar(ref);
+            break;
+        }
+        case 9:
+        case 10: {
+            // A stored target (a bicho or a point) is thrown at; otherwise the stored position.
+            const ReferenciaObjetivo objetivo = actividadPendiente == 9 ? args.act9 : args.act10;
+            const PosicionObjetivo punto = actividadPendiente == 9 ? args.act9Pos : args.act10Pos;
+            if (!objetivo.IsVacia())
+                IniciaActividadSobreObjetivo(actividadPendiente, objetivo);
+            else
+                IniciaActividadEnPosicion(actividadPendiente, punto);
+            break;
+        }
+        case 11: IniciaLanzarGranada(args.act11[0], args.act11[1]); break;
+        case 16: {
+            const Registro40 registro = args.act16;
+            IniciaInvestigarGolpe(registro);
+            break;
+        }
+        case 18: {
+            const Registro40 registro = args.act18;
+            IniciaInvestigarSenuelo(registro);
+            break;
+        }
+        case 31: IniciaRegistrarPuntos(); break;
+        case 35: IniciaTelefono(args.act35); break;
         default:
             if (GetFilaActividad(actividadPendiente) != nullptr) ActividadSinActuar(actividadPendiente);
             break;
@@ -406,6 +454,7 @@ bool ComporAlemanScript::IniciaActividad(int32_t numero)
     case 30: IniciaDispararArma({}); return true;
     case 32: IniciaDormir(); return true;
     case 34: IniciaVeneno(); return true;
+    case 31: IniciaRegistrarPuntos(); return true;
     default: return ActividadSinActuar(numero);
     }
 }
@@ -419,8 +468,13 @@ bool ComporAlemanScript::IniciaActividadEnPosicion(int32_t numero, const Posicio
     case 38: IniciaIrYMirar(pos); return true;
     case 39: IniciaCorrerAlarma(pos); return true;
     case 30: IniciaDispararArma(pos); return true;
-    case 9:
-    case 10: args.act9Pos = pos; return ActividadSinActuar(numero);
+    case 9: IniciaGranadaVentanaEnPosicion(pos); return true;
+    case 10:
+        if (PuedeLanzarA(pos))
+            IniciaGranadaEnPosicion(pos);
+        else
+            IniciaGranadaHaciaPosicion(pos);
+        return true;
     default: return false;
     }
 }
@@ -429,10 +483,10 @@ bool ComporAlemanScript::IniciaActividadSobreObjetivo(int32_t numero, const Refe
 {
     switch (numero) {
     case 40: GritaAlarma(objetivo); return true;
-    case 9: args.act9.Asigna(objetivo); return ActividadSinActuar(numero);
-    case 10: args.act10.Asigna(objetivo); return ActividadSinActuar(numero);
-    case 1: args.act1.Asigna(objetivo); return ActividadSinActuar(numero);
+    case 1: IniciaAtacar(objetivo); return true;
     case 24: IniciaAvisarArtillero(objetivo); return true;
+    case 9: IniciaGranadaVentana(objetivo); return true;
+    case 10: IniciaGranada(objetivo); return true;
     case 26: args.act26.Asigna(objetivo); return ActividadSinActuar(numero);
     case 37: IniciaGolpear(objetivo); return true;
     case 33: IniciaVigilarSospechoso(objetivo); return true;
@@ -448,7 +502,7 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
     switch (numero) {
     case 5: IniciaMirarCadaver(objetivo); return true;
     case 6: IniciaDescubrirCadaver(objetivo); return true;
-    case 4: enlace = &args.act4.enlace, pos = &args.act4.pos; break;
+    case 4: IniciaLiberar(objetivo); return true;
     case 7: IniciaIrAVer(objetivo, nullptr); return true;
     case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
     case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
@@ -475,6 +529,8 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
     switch (numero) {
     case 27: IniciaFumar(bicho); return true;
     case 35: args.act35 = bicho; break;
+    case 27: args.act27.Enlaza(bicho); break;
+    case 35: IniciaTelefono(bicho); return true;
     case 41: IniciaRevisarCompanero(bicho); return true;
     case 5: {
         // From a bicho: where it lies now.

@@ -100,6 +100,14 @@ void ComporAlemanScript::PasoActividad()
     case 33: ActualizaVigilarSospechoso(); break;
     case 34: ActualizaVeneno(); break;
     case 36: ActualizaBeberBotella(); break;
+    case 4: ActualizaLiberar(); break;
+    case 9: ActualizaGranadaVentana(); break;
+    case 10: ActualizaGranada(); break;
+    case 11: ActualizaLanzarGranada(); break;
+    case 16: ActualizaInvestigarGolpe(); break;
+    case 18: ActualizaInvestigarSenuelo(); break;
+    case 31: ActualizaRegistrar(); break;
+    case 35: ActualizaTelefono(); break;
     // No other activity is ever entered (a save holding one is refused).
     default: break;
     }

@@ -168,9 +168,8 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
         break;
     case 15:
         if (!ocupado && granadas) {
-            args.act11[0] = e.posiciones[0];
-            args.act11[1] = e.posiciones[1];
-            reacciona = ActividadSinActuar(11);
+            IniciaLanzarGranada(e.posiciones[0], e.posiciones[1]);
+            reacciona = true;
         }
         break;
     case 25:
@@ -246,7 +245,10 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
     case 34:
         if (!ocupado) {
             PonPuntoEncarar(e.posicion);
-            reacciona = ActividadSinActuar(16);
+            Registro40 registro;
+            registro.pos = e.posicion;
+            IniciaInvestigarGolpe(registro);
+            reacciona = true;
         }
         break;
     case 37:
@@ -285,7 +287,11 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
     case 43:
         if (!ocupado && !args.ignoraSenuelos) {
             PonPuntoEncarar(e.posicion);
-            reacciona = ActividadSinActuar(18);
+            Registro40 registro;
+            registro.pos = e.posicion;
+            registro.bicho = e.ruido.fuente.Get() != nullptr ? e.ruido.fuente.Get() : e.GetObjeto();
+            IniciaInvestigarSenuelo(registro);
+            reacciona = true;
         }
         break;
     case 44:

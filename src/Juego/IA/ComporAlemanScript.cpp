@@ -567,10 +567,7 @@ void ComporAlemanScript::Actualiza()
 void ComporAlemanScript::PreTick()
 {
     RefrescaBloquePublico();
-    if (ticksMarcaMundo > 0 && --ticksMarcaMundo == 0) {
-        marcaMundo = -1;
-        ticksMarcaMundo = -1;
-    }
+    if (ticksMarcaMundo > 0 && --ticksMarcaMundo == 0) QuitaAnuncioGranada();
     if (ticksVistaReforzada != -1 && --ticksVistaReforzada <= 0) {
         vistaReforzada = 0;
         ticksVistaReforzada = -1;

@@ -429,6 +429,65 @@ public:
     void IniciaCharlaRespondida(const RefBichoPos& ref);
     void ActualizaCharlaRespondida();
     void TerminaCharlaRespondida();
+    // ---- Activities 9, 10 and 11: grenades ----
+    void IniciaGranadaVentanaEnPosicion(const PosicionObjetivo& punto);
+    void IniciaGranadaVentana(const ReferenciaObjetivo& objetivo);
+    void CambiaEstadoGranadaVentana(int32_t estado, bool dejaActual);
+    void ActualizaGranadaVentana();
+    void TerminaGranadaVentana();
+    // Activity 10 at a point a throw reaches from here (throws at once), at a point it must walk
+    // towards first, and at a target.
+    void IniciaGranadaEnPosicion(const PosicionObjetivo& punto);
+    void IniciaGranadaHaciaPosicion(const PosicionObjetivo& punto);
+    void IniciaGranada(const ReferenciaObjetivo& objetivo);
+    void CambiaEstadoGranada(int32_t estado, bool dejaActual);
+    void ActualizaGranada();
+    void TerminaGranada();
+    void IniciaLanzarGranada(const PosicionObjetivo& puntoLanzamiento, const PosicionObjetivo& blanco);
+    void PonEstadoGranada(int32_t estado, bool dejaAnterior);
+    void ActualizaLanzarGranada();
+    void TerminaLanzarGranada();
+    // Tells the world where the grenade will burst (withdrawing the soldier's previous notice),
+    // for as long as the throw and the fuse last; and withdraws it.
+    void AnunciaGranada(const PosicionObjetivo& punto);
+    void QuitaAnuncioGranada();
+    // A grenade into a window: the windows that see its other side, and the window itself, are
+    // told (event 232). Nothing for a bicho that is not a window with another side.
+    void LanzaGranadaVentana(Bicho* ventana);
+    // Among the windows of the scenario of the window's other side, the marked one nearest to the
+    // soldier; the first free window within 2 units of the point.
+    Bicho* BuscaVentanaCercana(Bicho* ventana);
+    Bicho* BuscaVentanaEnPunto(const PosicionObjetivo& punto);
+    // Hit during a throw at a target: the grenade drops at his feet.
+    void SueltaGranadaAlCaer();
+    // ---- Activities 16 and 18: a knock and a decoy ----
+    void IniciaInvestigarGolpe(const Registro40& registro);
+    void ActualizaInvestigarGolpe();
+    void TerminaInvestigarGolpe();
+    void IniciaInvestigarSenuelo(const Registro40& registro);
+    void ActualizaInvestigarSenuelo();
+    void TerminaInvestigarSenuelo();
+    // ---- Activity 31: searching the nearby points ----
+    // Gathers the points afresh and starts; the second start reuses the list as it is.
+    void IniciaRegistrar();
+    void IniciaRegistrarPuntos();
+    void CambiaEstadoRegistrar(int32_t estado, bool dejaActual);
+    void ActualizaRegistrar();
+    void TerminaRegistrar();
+    // Appends the search points near the soldier (every one in an interior); whether any was.
+    bool RecogePuntosRegistro();
+    // Removes and answers the nearest point (those of other scenarios last; the first of equal
+    // ones); an empty point when none is left.
+    PosicionObjetivo ExtraePuntoCercano();
+    void VaciaPuntosRegistro();
+    // ---- Activities 4 and 35: freeing a comrade, the telephone ----
+    void IniciaLiberar(const ReferenciaObjetivo& ref);
+    void ActualizaLiberar();
+    void TerminaLiberar();
+    void IniciaTelefono(Bicho* telefono);
+    void FaseTelefono(int32_t fase, bool terminarAnterior);
+    void ActualizaTelefono();
+    void TerminaTelefono();
     // One tick of the running activity.
     void PasoActividad();
 
@@ -990,6 +1049,24 @@ private:
     void PonEstadoApostar(int32_t estado);
     bool LeeEstimuloGolpear();
     bool AplicaTransiciones(uint32_t objetivoFlags, const TransicionGolpe* tabla, int32_t cuenta);
+    // Pieces of activities 4, 9, 10, 11, 16, 18, 31 and 35.
+    int32_t AnimacionLanzarGranada() const;
+    void VozGranada(const char* aleman, const char* japones);
+    int32_t EmpiezaLanzamiento();
+    void GastaGranada(bool quitaGranadero);
+    void DejaEstadoGranadaVentana(int32_t estado);
+    void DejaEstadoGranada(int32_t estado);
+    void DejaEstadoLanzarGranada(int32_t estado);
+    void IniciaGranadaEnPunto(const PosicionObjetivo& punto, int32_t primerEstado);
+    void CambiaEstadoGolpe(int32_t estado);
+    void CambiaEstadoSenuelo(int32_t estado);
+    void DejaEstadoSenuelo(int32_t estado);
+    PosicionObjetivo PosicionSenuelo() const;
+    bool AnadePuntoRegistro(const PosicionObjetivo& punto);
+    void MiraAlAtado(Bicho* personaje);
+    void AcercaALiberar();
+    void EmpiezaLiberar();
+    void TerminaFaseTelefono();
     // Pieces of activities 5, 6 and 41.
     void AndaA(const PosicionObjetivo& punto);
     PosicionObjetivo PuntoJuntoACuerpo(const PosicionObjetivo& cuerpo, float distancia) const;
@@ -1022,6 +1099,8 @@ private:
     int32_t SerializaPuntos(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t SerializaRecordados(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t SerializaEventosRuta(int32_t direccion, FlujoGrabaCarga* flujo);
+    // Whether the loaded grenade, lure and search fields hold values a soldier can have.
+    bool IsCargaGranadasValida() const;
     void FallaCarga();
     void FinAtaque();
     // Carries out the current command: true when it is done at once (the script continues).

@@ -12,6 +12,7 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ActividadTablas.h"
 #include "Juego/IA/CamposGraba.h"
 #include "Juego/IA/ComporAlemanScript.h"
@@ -213,7 +214,7 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
                 a.tipoEstado8Pendiente < 0 || a.tipoEstado8Pendiente > 3 || a.tipoEstimuloPendiente < 0 ||
                 a.tipoEstimuloPendiente >= NUM_TIPOS_ESTIMULO || a.ignoraSenuelos > 1 || dosisVeneno < 0 ||
                 b.tipoComando < 0 || b.tipoComando > NUM_TIPOS_COMANDO - 1 || a.act7Palabra < 0 ||
-                a.act7Palabra > 200 || !IsArgumentosAtaqueValidos() ||
+                a.act7Palabra > 200 || !IsArgumentosAtaqueValidos() || !IsCargaGranadasValida() ||
                 (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 && peticionPendiente != 5 &&
                  peticionPendiente != 8) ||
                 !FaseDeActividad(b) || a.act27Palabras[2] < 0 || a.act27Palabras[2] > 3 || a.act27Byte > 1 ||
@@ -378,4 +379,24 @@ int32_t ComporAlemanScript::SerializaPartes(int32_t direccion, FlujoGrabaCarga* 
     if (!c.fallo && !direccion) conVistaEspecial = hay ? 1 : 0;
     if (hay) c.Vision(vistaEspecial);
     return c.fallo ? 1 : 0;
+}
+
+bool ComporAlemanScript::IsCargaGranadasValida() const
+{
+    // A grenade's countdowns never outlast the longest throw animation, its fuse and the watch;
+    // the count of grenades and of decoys is never negative; a flag is 0 or 1.
+    constexpr int32_t MAXIMO_TICKS = 100000;
+    const Argumentos& a = args;
+    const auto enRango = [](int32_t v) { return v >= -1 && v <= MAXIMO_TICKS; };
+    if (numGranadas < 0 || !enRango(a.act9Palabra) || !enRango(a.act10Palabras[0]) || a.act10Palabras[1] < 0 ||
+        a.act10Palabras[1] > 1 || !enRango(a.act11Palabra) || !enRango(ticksMarcaMundo) || a.act18Palabra2 < 0 ||
+        !enRango(a.act16Palabra) || !enRango(a.act18Palabra1) || a.act4Bytes[0] > 1 || a.act4Bytes[1] > 1 ||
+        a.act4Palabra < 0 || a.act4Palabra > MAXIMO_TICKS || a.act31Byte > 1 || a.act31Palabra > MAXIMO_TICKS ||
+        !enRango(a.telefonoPalabra))
+        return false;
+    // Every point of a throw that is a scenario's floor belongs to one that exists.
+    const PosicionObjetivo* puntos[] = {&a.act9Pos, &a.act10Pos, &a.act11[0], &a.act11[1]};
+    for (const PosicionObjetivo* p : puntos)
+        if (p->poligono != nullptr && GetEscenarioDePoligono(p->poligono) < 0) return false;
+    return true;
 }

@@ -87,8 +87,7 @@ void ComporAlemanScript::RecibeEvento(int32_t codigo, void* parametro)
         }
         if (bloque.estado == SOLDADO_ACTIVIDAD && bloque.actividad == 27)
             if (Bicho* otro = BichoDeEnlace(args.act27)) otro->RecibeEvento(168, dueno);
-        marcaMundo = -1;
-        ticksMarcaMundo = -1;
+        QuitaAnuncioGranada();
         if (sentidos) sentidos->LiberaReservas();
         dueno->SetVisible(0);
         Bicho* objetivos[3] = {objetivo1, objetivo2, objetivo3};
@@ -426,8 +425,8 @@ void ComporAlemanScript::RecibeEvento(int32_t codigo, void* parametro)
     case 241: {
         const auto* m = static_cast<const MensajeTelefono*>(parametro);
         if (m == nullptr || !(flags & SOLDADO_TELEFONO)) return;
+        // The number stays with the telephone; the soldier keeps the place it names.
         flags |= SOLDADO_MENSAJE;
-        args.telefonoPalabra = m->numero;
         args.telefonoPos = m->posicion;
         break;
     }

@@ -196,6 +196,7 @@ void ComporAlemanScript::RecibeGolpe(const ImpactoBicho& impacto)
     } else {
         if (disparador) disparador->Cancela();
         if (gestorMovimiento) gestorMovimiento->Cancela();
+        SueltaGranadaAlCaer();
     }
     if (impacto.descriptor != nullptr) {
         if (args.sinGritoHerido) {
@@ -420,8 +421,8 @@ void ComporAlemanScript::PasoAtontado()
 
 void ComporAlemanScript::IniciaBusqueda()
 {
-    // The search round the place is an activity of its own; it starts through the framework.
-    IniciaActividad(31);
+    // The search round the place: the nearby search points, gathered afresh.
+    IniciaRegistrar();
 }
 
 // ---- Knock-down -------------------------------------------------------------------------------

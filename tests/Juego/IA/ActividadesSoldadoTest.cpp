@@ -248,7 +248,7 @@ TEST_F(ActividadesSoldadoTest, ActivitiesOfOtherPartsShrugAndIgnoreTheirStimulus
 {
     // The activities this soldier does not carry out yet; each one, asked for by a stimulus,
     // ignores that stimulus for 3000 ticks and shrugs instead, so the stimulus does not loop.
-    const std::vector<int32_t> sinActuar = {4, 9, 10, 11, 13, 14, 16, 18, 26, 31, 35};
+    const std::vector<int32_t> sinActuar = {13, 14, 26};
     std::vector<int32_t> hallados;
     for (int32_t a = 1; a <= NUM_ACTIVIDADES; ++a)
         if (!GetFilaActividad(a)->disponible) hallados.push_back(a);
@@ -349,7 +349,7 @@ TEST_F(ActividadesSoldadoTest, TheReactionByStimulusKind)
              s.numGranadas = 2;
              s.GetDisparador()->estado = DISPARADOR_DISPARANDO;
          },
-         true, 42, 8},
+         true, 10, 0},
         {"an armed soldier without grenades and a busy weapon", ARMADO, 8,
          [](ComporAlemanScript& s, Bicho&) { s.GetDisparador()->estado = DISPARADOR_DISPARANDO; }, false, 0, 0},
         {"a calm soldier shrugs at a bottle", ".QUEDARSE_EN_EL_SITIO 1 .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 46,
@@ -357,7 +357,7 @@ TEST_F(ActividadesSoldadoTest, TheReactionByStimulusKind)
         {"an alert one goes for it", ARMADO, 46, nullptr, true, 36, 0},
         {"a calm soldier shrugs at cigarettes", ".QUEDARSE_EN_EL_SITIO 1 .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 47,
          nullptr, true, 42, 47},
-        {"a decoy", ARMADO, 43, nullptr, true, 42, 43},
+        {"a decoy", ARMADO, 43, nullptr, true, 18, 0},
         {"the decoy after three investigated", ARMADO, 43,
          [](ComporAlemanScript& s, Bicho&) { s.args.ignoraSenuelos = 1; }, false, 0, 0},
     };

@@ -244,14 +244,16 @@ TEST_F(EventosSoldadoTest, ATelephoneMessageIsKeptOnlyDuringACall)
     ComporAlemanScript& s = Soldado();
     MensajeTelefono m;
     m.numero = 7;
+    m.posicion.posicion = {12.0f, 34.0f, 0.0f};
     s.RecibeEvento(241, &m);
-    EXPECT_EQ(s.args.telefonoPalabra, 0);
+    EXPECT_EQ(s.args.telefonoPos.posicion.x, 0.0f);
     s.flags |= 0x100000;
     s.RecibeEvento(241, &m);
-    EXPECT_EQ(s.args.telefonoPalabra, 7);
+    EXPECT_EQ(s.args.telefonoPos.posicion.x, 12.0f) << "the place the call sends him to";
+    EXPECT_EQ(s.args.telefonoPalabra, 0) << "the soldier's own telephone counter is left alone";
     EXPECT_TRUE(s.flags & 0x200000);
     s.RecibeEvento(240, nullptr);
-    EXPECT_EQ(s.args.telefonoPalabra, 0);
+    EXPECT_EQ(s.args.telefonoPos.posicion.x, 0.0f);
     EXPECT_FALSE(s.flags & 0x300000);
 }
 
