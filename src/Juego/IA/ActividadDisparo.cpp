@@ -64,7 +64,6 @@ constexpr int32_t TICKS_RINDE = 40;
 constexpr int32_t GRADOS_ENCARADO = 5;
 constexpr float VELOCIDAD_PERSECUCION = 5.5f;
 constexpr float DISTANCIA_VIGIA_2 = 160000.0f;
-constexpr float DISTANCIA_CERCA_ARMA_2 = 22500.0f;
 constexpr int32_t TICKS_PREDICCION = 20;
 constexpr int32_t EVENTO_FOCO_OBJETIVO = 217;
 // The longest countdowns of activities 8, 25 and 37, for the check of restored arguments.
@@ -177,17 +176,6 @@ void ComporAlemanScript::EntraEnCombate()
 }
 
 bool ComporAlemanScript::IsDisparadorOcupado() const { return EstadoDisparadorOcupado(disparador.get()); }
-
-int32_t ComporAlemanScript::EvaluaObjetivoArma(Bicho* objetivo) const
-{
-    if (objetivo == nullptr) return 0;
-    if (armaEstatica == nullptr) return 2;
-    const Vector3D& a = armaEstatica->GetPosicion();
-    const Vector3D& b = objetivo->GetPosicion();
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    if (dx * dx + dy * dy + dz * dz < DISTANCIA_CERCA_ARMA_2) return 2;
-    return 1;
-}
 
 void ComporAlemanScript::AvisaFocoAsociado(const ReferenciaObjetivo& objetivo)
 {

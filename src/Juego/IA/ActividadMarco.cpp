@@ -528,8 +528,6 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
 {
     switch (numero) {
     case 27: IniciaFumar(bicho); return true;
-    case 35: args.act35 = bicho; break;
-    case 27: args.act27.Enlaza(bicho); break;
     case 35: IniciaTelefono(bicho); return true;
     case 41: IniciaRevisarCompanero(bicho); return true;
     case 5: {

@@ -35,8 +35,6 @@ constexpr int32_t ICONO_BUSCANDO = 22;
 constexpr int32_t EVENTO_DISPARA_A = 24;
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
-constexpr PalabraEstadoBicho PALABRA_COMBATE = PALABRA_ZONA;
-constexpr uint32_t COMBATE_DUENO = 0x4;
 constexpr uint32_t FUERA_DE_COMBATE = 0x21;
 
 int32_t TicksEsperaVista()
@@ -69,15 +67,6 @@ bool Percibe(const Bicho* dueno, const Bicho* objetivo)
 }
 
 }  // namespace
-
-// The soldier engages: the calm-down countdown restarts, the senses and the owner know.
-static void EntraEnCombate(ComporAlemanScript& s)
-{
-    s.alertado = 1;
-    s.ticksAlerta = s.tiempoParaLaCalma;
-    if (s.GetSentidos()) s.GetSentidos()->PonFlagsAlerta(ALERTA_SOLDADO);
-    if (Bicho* d = s.GetDueno()) d->PonEstado(PALABRA_COMBATE, COMBATE_DUENO);
-}
 
 // ---- Activity 33: watching a suspect --------------------------------------------------------------
 
@@ -126,7 +115,7 @@ void ComporAlemanScript::ActualizaVigilarSospechoso()
         return;
     }
     // The attack follows from the next stimulus: an engaged soldier attacks.
-    if (reconocido) EntraEnCombate(*this);
+    if (reconocido) EntraEnCombate();
 }
 
 void ComporAlemanScript::TerminaVigilarSospechoso()
@@ -164,7 +153,7 @@ static void EntraVigiaAvisa(ComporAlemanScript& s)
     s.PonFase(FASE_VIGIA_AVISA);
     s.PonModoVista(1);
     if (s.GetSentidos()) s.GetSentidos()->PonFlagsAlerta(ALERTA_ACTIVIDAD);
-    EntraEnCombate(s);
+    s.EntraEnCombate();
     if (s.IsEnMiEscenario(s.args.act24.GetPosicion()) && s.GetConoVision())
         s.GetConoVision()->MiraAObjetivo(s.args.act24, SOLICITUD_VIGIA);
     s.args.act24Palabras[0] = 0;

@@ -354,8 +354,6 @@ public:
     // Combat flag and calm-down countdown, the senses' and the owner's combat bits.
     void EntraEnCombate();
     bool IsDisparadorOcupado() const;
-    // For a static weapon operator: 0 no target, 2 too near the emplacement, 1 fire from it.
-    int32_t EvaluaObjetivoArma(Bicho* objetivo) const;
     // Turns the owner's animator toward the point.
     void OrientaHacia(const Vector3D& punto);
     // Whether the restored phases, countdowns and flags of activities 1, 8, 12, 25 and 37 are

@@ -132,9 +132,10 @@ void Coleccionario::Lee(const NodoDatos* nodo)
             const NodoDatos* trozo = trozos->GetHijoIndice(k);
             if (trozo == nullptr) continue;
             Pieza& pieza = piezas[size_t(k)];
-            int32_t conId = 0;
-            pieza.id = trozo->GetEntero("ID", &conId, -1);
-            if (!conId || trozo->GetHijo("BITMAP") == nullptr) continue;
+            // A piece without its number or its picture keeps the defaults and is never shown.
+            int32_t sinId = 0;
+            pieza.id = trozo->GetEntero("ID", &sinId, -1);
+            if (sinId || trozo->GetHijo("BITMAP") == nullptr) continue;
             trozo->GetCadena("BITMAP", pieza.bitmap, MAX_BITMAP, "");
             float punto[2] = {0.0f, 0.0f};
             trozo->GetPunto("COORDENADAS_PANTALLA", punto, 0.0f, 0.0f);

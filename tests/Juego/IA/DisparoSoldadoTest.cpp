@@ -185,9 +185,9 @@ TEST_F(DisparoSoldadoTest, TheAttackIsChosenByWeaponRoleAndAlert)
          ".SOY_VIGIA 1 .ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ] "
          ".GESTOR_MOVIMIENTO [ ]",
          OBJ_RIFLE, 400, false, 1},
-        {"a lookout beyond 400 watches (not carried out here: a shrug)",
+        {"a lookout beyond 400 spots for the gunner",
          ".SOY_VIGIA 1 .ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", OBJ_RIFLE, 600,
-         false, 42},
+         false, 24},
         {"a sniper with the long weapon aims",
          ".SOY_FRANCOTIRADOR 1 .ANIMACION AleFus.ani .DISPARADOR [ ] "
          ".VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]",
@@ -202,7 +202,8 @@ TEST_F(DisparoSoldadoTest, TheAttackIsChosenByWeaponRoleAndAlert)
         EXPECT_TRUE(s.AtacaObjetivo(Ref(&espia)));
         EXPECT_EQ(s.bloque.estado, SOLDADO_ACTIVIDAD);
         EXPECT_EQ(s.bloque.actividad, c.actividad);
-        if (c.actividad == 42) EXPECT_EQ((c.arma != 0 ? s.args.act24 : s.args.act37).GetBicho(), &espia);
+        if (c.actividad == 24) EXPECT_EQ(s.args.act24.GetBicho(), &espia);
+        if (c.actividad == 42) EXPECT_EQ(s.args.act37.GetBicho(), &espia);
         s.VuelveANormal();
     }
 }

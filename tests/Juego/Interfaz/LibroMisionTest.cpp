@@ -2,6 +2,7 @@
 // from the mission file and what the player knows, the explanatory page and the notebook's map
 // opened by clicking an objective, the map's four angles, "VIOLETA" with "NOVIOLETAS", and the
 // collection book's pages, pieces, buttons and placement.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -98,6 +99,11 @@ protected:
 TEST_F(LibroMisionDemo, TheBookOpensOnTheObjectivesThePlayerKnows)
 {
     EscribeMision("LIBRO", Cambia(".OBJ1 [", ".OBJ0 [ .NOMBRE DESCONOCIDO .FLITXT DMO2 ] .OBJ1 ["));
+    // A mission's own page file is named after the mission.
+    const std::filesystem::path carpeta = std::filesystem::path("DATA") / "MISIONES" / "DEMO";
+    std::filesystem::copy_file(std::filesystem::path(demo) / carpeta / "DEMO_Objetivos.txt",
+                               instalacion / carpeta / "LIBRO_Objetivos.txt",
+                               std::filesystem::copy_options::overwrite_existing);
     Carga("LIBRO");
     // The pages of the manual and of the mission were read; the notebook comes first.
     ASSERT_GE(libro->GetNumPaginas(), 2u);
