@@ -248,9 +248,9 @@ int EscribeAnimaciones(const fs::path& instalacion)
         // The river patrol's corporal and riflemen: their set names give their uniforms and weapons.
         {"ALECABO.ANI",
          Soldado("Metrallero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo).c_str())},
-        {"ALEFUS.ANI", Soldado("Fusilero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo +
-                                            Vicios())
-                                               .c_str())},
+        {"ALEFUS.ANI",
+         Soldado("Fusilero",
+                 (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo + Vicios()).c_str())},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},
         {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},

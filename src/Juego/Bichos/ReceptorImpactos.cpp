@@ -366,3 +366,18 @@ int32_t ReceptorImpactosExacto::Serializa(int32_t direccion, FlujoGrabaCarga* fl
     }
     return 0;
 }
+
+void EnviaImpacto(Bicho* fuente, Bicho& blanco, int32_t plantilla)
+{
+    DescImpacto descriptor;
+    descriptor.Inicializa(plantilla);
+    ImpactoBicho impacto;
+    impacto.fuente = fuente;
+    impacto.descriptor = &descriptor;
+    const Bicho& origen = fuente != nullptr ? *fuente : blanco;
+    impacto.x = origen.GetPosicion().x;
+    impacto.y = origen.GetPosicion().y;
+    impacto.z = origen.GetPosicion().z;
+    impacto.poligono = origen.GetPoligono();
+    blanco.RecibeEvento(EVENTO_IMPACTO, &impacto);
+}

@@ -115,3 +115,7 @@ private:
 
 // The receiver a "TIPO_RECEPCION_IMPACTO" names ("ENERGIA", "EXACTO"); null for another.
 ReceptorImpactos* CreaReceptorImpactos(const char* tipo);
+
+// Sends `blanco` an impact of the template `plantilla` (the impact event), coming from where
+// `fuente` stands; without a source, from where the target itself stands.
+void EnviaImpacto(Bicho* fuente, Bicho& blanco, int32_t plantilla);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/IA/ComporAlemanScript.h"
@@ -166,17 +167,7 @@ void ComporAlemanScript::ActualizaAtaque()
     case DISPARADOR_OBJETIVO_PERDIDO:
         // The shot is fired: the target takes it.
         if (Bicho* objetivo = BichoDeEnlace(args.act2.enlace)) {
-            DescImpacto desc;
-            desc.Inicializa(PLANTILLA_IMPACTO_ATAQUE);
-            ImpactoBicho impacto;
-            impacto.fuente = dueno;
-            impacto.descriptor = &desc;
-            const Vector3D& p = dueno->GetPosicion();
-            impacto.x = p.x;
-            impacto.y = p.y;
-            impacto.z = p.z;
-            impacto.poligono = dueno->GetPoligono();
-            objetivo->RecibeEvento(EVENTO_IMPACTO, &impacto);
+            EnviaImpacto(dueno, *objetivo, PLANTILLA_IMPACTO_ATAQUE);
         }
         if (disparador) disparador->estado = DISPARADOR_APUNTADO_TERMINADO;
         return;

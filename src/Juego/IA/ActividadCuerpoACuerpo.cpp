@@ -11,6 +11,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
@@ -269,17 +270,7 @@ void ComporAlemanScript::ActualizaGolpear()
         const int32_t marca = reproductor ? reproductor->GetFrameMarca(AnimacionGolpe("GOLPEAR"), nullptr) : -1;
         if ((f & OB_CERCA) && objetivo != nullptr && dueno != nullptr && d.ticksGolpe == marca &&
             Distancia2(dueno->GetPosicion(), objetivo->GetPosicion()) < distanciaGolpeJaimito2) {
-            DescImpacto desc;
-            desc.Inicializa(IMPACTO_GOLPE);
-            ImpactoBicho impacto;
-            impacto.fuente = dueno;
-            impacto.descriptor = &desc;
-            const Vector3D& p = dueno->GetPosicion();
-            impacto.x = p.x;
-            impacto.y = p.y;
-            impacto.z = p.z;
-            impacto.poligono = dueno->GetPoligono();
-            objetivo->RecibeEvento(EVENTO_IMPACTO, &impacto);
+            EnviaImpacto(dueno, *objetivo, IMPACTO_GOLPE);
             EmiteRuido(RUIDO_GOLPE, dueno->GetPosicion(), dueno->GetPoligono(), dueno);
         }
         if (d.ticksGolpe <= 0) {

@@ -250,6 +250,16 @@ void ComporAlemanScript::IniciaGranadaVentana(const ReferenciaObjetivo& objetivo
     CambiaEstadoGranadaVentana(FASE_9_LANZA, false);
 }
 
+// Enters the running state of a throw and runs, sweeping the view, towards where he throws from;
+// false when the run could not start.
+bool ComporAlemanScript::CorreAPuntoDeLanzamiento(int32_t fase, const PosicionObjetivo& punto)
+{
+    PonFase(fase);
+    if (conoVision) conoVision->Barre();
+    if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
+    return gestorMovimiento && !gestorMovimiento->IrAPosicion(AMundo(punto), 5.5f, 1, 0, 1, 7, 75);
+}
+
 void ComporAlemanScript::DejaEstadoGranadaVentana(int32_t estado)
 {
     switch (estado) {
@@ -275,12 +285,7 @@ void ComporAlemanScript::CambiaEstadoGranadaVentana(int32_t estado, bool dejaAct
     if (dejaActual) DejaEstadoGranadaVentana(bloque.faseActividad);
     switch (estado) {
     case FASE_9_VA:
-        PonFase(FASE_9_VA);
-        if (conoVision) conoVision->Barre();
-        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr)
-            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
-        if (!gestorMovimiento || gestorMovimiento->IrAPosicion(AMundo(args.act9Pos), 5.5f, 1, 0, 1, 7, 75))
-            CambiaEstadoGranadaVentana(FASE_9_VIGILA, false);
+        if (!CorreAPuntoDeLanzamiento(FASE_9_VA, args.act9Pos)) CambiaEstadoGranadaVentana(FASE_9_VIGILA, false);
         return;
     case FASE_9_LANZA:
         if (args.act9.IsVacia()) {
@@ -481,12 +486,7 @@ void ComporAlemanScript::CambiaEstadoGranada(int32_t estado, bool dejaActual)
     if (dejaActual) DejaEstadoGranada(bloque.faseActividad);
     switch (estado) {
     case FASE_10_VA:
-        PonFase(FASE_10_VA);
-        if (conoVision) conoVision->Barre();
-        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr)
-            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
-        if (!gestorMovimiento || gestorMovimiento->IrAPosicion(AMundo(args.act10Pos), 5.5f, 1, 0, 1, 7, 75))
-            CambiaEstadoGranada(FASE_10_VIGILA, true);
+        if (!CorreAPuntoDeLanzamiento(FASE_10_VA, args.act10Pos)) CambiaEstadoGranada(FASE_10_VIGILA, true);
         return;
     case FASE_10_OBJETIVO:
         PonFase(FASE_10_OBJETIVO);
@@ -632,12 +632,7 @@ void ComporAlemanScript::PonEstadoGranada(int32_t estado, bool dejaAnterior)
     if (dejaAnterior) DejaEstadoLanzarGranada(bloque.faseActividad);
     switch (estado) {
     case FASE_11_VA:
-        PonFase(FASE_11_VA);
-        if (conoVision) conoVision->Barre();
-        if (bloque.estado != SOLDADO_COMANDO && dueno != nullptr)
-            dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
-        if (!gestorMovimiento || gestorMovimiento->IrAPosicion(AMundo(args.act11[0]), 5.5f, 1, 0, 1, 7, 75))
-            VuelveARutina();
+        if (!CorreAPuntoDeLanzamiento(FASE_11_VA, args.act11[0])) VuelveARutina();
         return;
     case FASE_11_LANZA:
         PonFase(FASE_11_LANZA);

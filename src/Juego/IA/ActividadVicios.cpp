@@ -7,6 +7,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/EstadoLogico.h"
@@ -51,7 +52,6 @@ constexpr int32_t PLANTILLA_IMPACTO_VENENO = 10;
 constexpr int32_t TIPO_BOTELLA_DROGADA = 112;
 constexpr int32_t EVENTO_RECLAMA = 167;
 constexpr int32_t EVENTO_SUELTA_RECLAMO = 168;
-constexpr int32_t EVENTO_IMPACTO_BICHO = 5;
 // The bottle's reserved bit: a soldier walks to it.
 constexpr PalabraEstadoBicho PALABRA_USO = PALABRA_CRIATURA_2;
 constexpr uint32_t USO_RESERVADA = 0x800;
@@ -548,17 +548,7 @@ void ComporAlemanScript::ActualizaVeneno()
         break;
     case FASE_DOSIS_2: Atonta(TICKS_ATONTADO_SEGUNDA_DOSIS); break;
     case FASE_DOSIS_3: {
-        DescImpacto desc;
-        desc.Inicializa(PLANTILLA_IMPACTO_VENENO);
-        ImpactoBicho impacto;
-        impacto.fuente = dueno;
-        impacto.descriptor = &desc;
-        const Vector3D& p = dueno->GetPosicion();
-        impacto.x = p.x;
-        impacto.y = p.y;
-        impacto.z = p.z;
-        impacto.poligono = dueno->GetPoligono();
-        dueno->RecibeEvento(EVENTO_IMPACTO_BICHO, &impacto);
+        EnviaImpacto(dueno, *dueno, PLANTILLA_IMPACTO_VENENO);
         Cae();
         break;
     }

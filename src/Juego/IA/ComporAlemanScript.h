@@ -1052,6 +1052,7 @@ private:
     void VozGranada(const char* aleman, const char* japones);
     int32_t EmpiezaLanzamiento();
     void GastaGranada(bool quitaGranadero);
+    bool CorreAPuntoDeLanzamiento(int32_t fase, const PosicionObjetivo& punto);
     void DejaEstadoGranadaVentana(int32_t estado);
     void DejaEstadoGranada(int32_t estado);
     void DejaEstadoLanzarGranada(int32_t estado);

@@ -7,6 +7,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/GestorPasajeros.h"
@@ -115,7 +116,6 @@ constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
 constexpr uint32_t OBJETIVO_FUERA = 0x1 | 0x20;
 // The owner turns in his seat toward what disturbed him.
 constexpr uint32_t DUENO_GIRO_ASIENTO = 0x4000;
-constexpr int32_t EVENTO_IMPACTO_ORDEN = 5;
 constexpr int32_t PLANTILLA_IMPACTO_DISPARO = 10;
 
 constexpr float VELOCIDAD_CORRE = 5.5f;
@@ -592,17 +592,7 @@ void ComporAlemanScript::ActualizaOrdenDisparaPos()
             disparador->DisparaAPosicion(objetivo.posicion, objetivo.poligono);
             if (args.bichoComando4 != nullptr && dueno != nullptr) {
                 // The targeted one is hit whatever the aim.
-                DescImpacto desc;
-                desc.Inicializa(PLANTILLA_IMPACTO_DISPARO);
-                ImpactoBicho impacto;
-                impacto.fuente = dueno;
-                impacto.descriptor = &desc;
-                const Vector3D& p = dueno->GetPosicion();
-                impacto.x = p.x;
-                impacto.y = p.y;
-                impacto.z = p.z;
-                impacto.poligono = dueno->GetPoligono();
-                args.bichoComando4->RecibeEvento(EVENTO_IMPACTO_ORDEN, &impacto);
+                EnviaImpacto(dueno, *args.bichoComando4, PLANTILLA_IMPACTO_DISPARO);
             }
         }
         return;

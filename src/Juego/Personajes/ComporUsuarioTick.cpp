@@ -7,6 +7,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasMision.h"
@@ -110,20 +111,6 @@ bool IsEscenaFria(const Bicho* b)
 {
     const Escenario* e = EscenarioDe(b->GetPoligono());
     return e != nullptr && e->frio != 0;
-}
-
-// An impact of a template sent to the character as event 5.
-void EnviaImpacto(Bicho* b, int32_t plantilla)
-{
-    DescImpacto descriptor;
-    descriptor.Inicializa(plantilla);
-    ImpactoBicho impacto;
-    impacto.descriptor = &descriptor;
-    impacto.x = b->GetPosicion().x;
-    impacto.y = b->GetPosicion().y;
-    impacto.z = b->GetPosicion().z;
-    impacto.poligono = b->GetPoligono();
-    b->RecibeEvento(EVENTO_IMPACTO, &impacto);
 }
 
 bool IsEstadoDeAgarre(int32_t estadoFisico, uint32_t banderasEstado)
@@ -419,7 +406,7 @@ void ComporUsuario::PasoAire()
         return;
     }
     cuentaDano = 5;
-    if (Identidad(dueno) != ALIADO_BRUNDO) EnviaImpacto(dueno, PLANTILLA_AHOGO);
+    if (Identidad(dueno) != ALIADO_BRUNDO) EnviaImpacto(nullptr, *dueno, PLANTILLA_AHOGO);
 }
 
 void ComporUsuario::PasoAgarre()
@@ -457,7 +444,7 @@ void ComporUsuario::PasoFrio()
         return;
     }
     cuentaDano = 5;
-    if (Identidad(dueno) != ALIADO_BRUNDO) EnviaImpacto(dueno, PLANTILLA_FRIO);
+    if (Identidad(dueno) != ALIADO_BRUNDO) EnviaImpacto(nullptr, *dueno, PLANTILLA_FRIO);
 }
 
 // ---- Posture, the current action, the animation player and idling --------------------------------

@@ -8,6 +8,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -511,18 +512,7 @@ void ComporPatrullero::TerminaEstado()
 void ComporPatrullero::Patea(Bicho* bicho)
 {
     if (bicho == nullptr || bicho->IsEstado(PALABRA_FLAGS_ESTADO, FUERA_DE_COMBATE)) return;
-    DescImpacto desc;
-    desc.Inicializa(IMPACTO_PATADA);
-    ImpactoBicho impacto;
-    impacto.fuente = dueno;
-    impacto.descriptor = &desc;
-    if (dueno != nullptr) {
-        impacto.x = dueno->GetPosicion().x;
-        impacto.y = dueno->GetPosicion().y;
-        impacto.z = dueno->GetPosicion().z;
-        impacto.poligono = dueno->GetPoligono();
-    }
-    bicho->RecibeEvento(EVENTO_IMPACTO, &impacto);
+    EnviaImpacto(dueno, *bicho, IMPACTO_PATADA);
 }
 
 void ComporPatrullero::CogeObjeto()
