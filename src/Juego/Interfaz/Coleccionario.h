@@ -56,7 +56,7 @@ public:
     // The screen's exit: both libraries, the buttons' images and every piece's picture are let go.
     void LiberaGraficos();
 
-    bool HayPaginas() const { return numPaginas > 0; }
+    bool IsConPaginas() const { return numPaginas > 0; }
     int32_t GetNumPiezas() const;
     int32_t GetNumPaginas() const { return numPaginas; }
     int32_t GetPagina() const { return pagina; }

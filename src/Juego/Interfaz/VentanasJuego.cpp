@@ -631,7 +631,7 @@ int32_t VentanasJuego::LineaEnPunto(int32_t x, int32_t y) const
 
 // ---- Objectives and notebook -------------------------------------------------------------------
 
-bool VentanasJuego::HayPosMapa() const { return posMapa[0] != FLT_MAX; }
+bool VentanasJuego::IsConPosMapa() const { return posMapa[0] != FLT_MAX; }
 
 void VentanasJuego::SeleccionaObjetivo(const ElementoObjetivo& o)
 {
@@ -754,7 +754,7 @@ void VentanasJuego::ActivaLibreta(PaginaManual& pagina)
         // The page is reached from the notebook: it keeps the spots shown below.
         const std::string destinoPagina = paginaExplicativa;
         IrAPagina(destinoPagina.c_str());
-    } else if (!(violeta && entorno && entorno->IsOpcion("NOVIOLETAS")) && HayPosMapa()) {
+    } else if (!(violeta && entorno && entorno->IsOpcion("NOVIOLETAS")) && IsConPosMapa()) {
         pagina.elementos.clear();
         pagina.elementos.push_back(std::make_unique<ElementoGrafico>());  // the pointer
         pagina.elementos.push_back(std::make_unique<ElementoGrafico>());  // the map
@@ -796,7 +796,7 @@ void VentanasJuego::ConstruyeMapaLibreta(PaginaManual& pagina, int32_t indice, i
     puntero->imagenNombre = "APUNTADOR";
     puntero->libreria.clear();
     float px = 0.0f, py = 0.0f;
-    if (HayPosMapa() && entorno && entorno->ProyectaVistaExterior(indice, posMapa, px, py)) {
+    if (IsConPosMapa() && entorno && entorno->ProyectaVistaExterior(indice, posMapa, px, py)) {
         const RegistroMapaLibro& r = mapas[std::clamp(indice, 0, 3)];
         puntero->x = r.offsetX + int32_t(px * r.factorX);
         puntero->y = int32_t(py * r.factorY) + r.offsetY - 41;

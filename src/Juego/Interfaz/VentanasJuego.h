@@ -161,7 +161,7 @@ public:
     const PuntoVistaLibro& GetSecundario() const { return secundario; }
     const DestinoLibro& GetDestino() const { return destino; }
     const char* GetPaginaExplicativa() const { return paginaExplicativa.c_str(); }
-    bool HayPosMapa() const;
+    bool IsConPosMapa() const;
     const float* GetPosMapa() const { return posMapa; }
     int32_t GetContadorMision() const { return contadorMision; }
     uint8_t IsVioleta() const { return violeta; }

@@ -61,7 +61,7 @@ void EntornoInterfazMision::SetEscenarioPedido(int32_t valor) { mision.SetEscena
 
 bool EntornoInterfazMision::HayPaginasColeccionario()
 {
-    return mision.GetColeccionario() != nullptr && mision.GetColeccionario()->HayPaginas();
+    return mision.GetColeccionario() != nullptr && mision.GetColeccionario()->IsConPaginas();
 }
 
 const Secuencias3d* EntornoInterfazMision::GetSecuencias() { return mision.GetSecuencias(); }

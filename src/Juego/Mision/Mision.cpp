@@ -61,7 +61,7 @@ void Mision::AvisaEventoMision(uint32_t codigo)
 std::optional<int32_t> Mision::GetPiezasColeccionario() const
 {
     Coleccionario* coleccion = GetColeccionario();
-    if (coleccion == nullptr || !coleccion->HayPaginas()) return std::nullopt;
+    if (coleccion == nullptr || !coleccion->IsConPaginas()) return std::nullopt;
     return coleccion->GetNumPiezas();
 }
 

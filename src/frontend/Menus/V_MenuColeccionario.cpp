@@ -9,7 +9,7 @@ namespace {
 Coleccionario* LibroConPaginas()
 {
     Coleccionario* libro = g_Mision ? g_Mision->GetColeccionario() : nullptr;
-    return libro && libro->HayPaginas() ? libro : nullptr;
+    return libro && libro->IsConPaginas() ? libro : nullptr;
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(LibroMisionDemo, TheDemoCollectionHasTwoPagesOfThreePieces)
     Carga();
     Coleccionario* c = mision.GetColeccionario();
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->HayPaginas());
+    EXPECT_TRUE(c->IsConPaginas());
     EXPECT_EQ(c->GetNumPaginas(), 2);
     EXPECT_EQ(c->GetNumPiezas(), 3);
     EXPECT_EQ(c->GetPagina(), 1);
