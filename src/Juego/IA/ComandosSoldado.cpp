@@ -496,7 +496,8 @@ void ComporAlemanScript::ActivaPercepcionInvasion()
     Vista* vista = dueno != nullptr ? dueno->GetVista() : nullptr;
     percepcionInvasion = 1;
     flags |= SOLDADO_PERCEPCION_INVASION;
-    if (vista != nullptr) vista->mascaraObjetivos = (vista->mascaraObjetivos & ~(VISTA_HUIDA | VISTA_ESPIA)) | VISTA_INVASION;
+    if (vista != nullptr)
+        vista->mascaraObjetivos = (vista->mascaraObjetivos & ~(VISTA_HUIDA | VISTA_ESPIA)) | VISTA_INVASION;
     if (conoVision) conoVision->ActivaSentidoVista();
     if (sentidos) sentidos->PonFlagsAlerta(ALERTA_INVASION);
     if (dueno != nullptr) dueno->PonEstado(PALABRA_FLAGS_DUENO, DUENO_SCRIPT);

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 // The activities during which the soldier is busy: the alert does not run down.
 constexpr int32_t ACTIVIDADES_OCUPADAS[] = {1, 2, 7, 8, 9, 10, 11, 12, 13, 22, 23, 24, 25, 37, 40, 41};
 
@@ -107,7 +106,6 @@ void LeeNombre(const NodoDatos* nodo, const char* clave, char (&destino)[32])
 }
 
 }  // namespace
-
 
 uint32_t CodigoEventoRuta(const char* texto)
 {
