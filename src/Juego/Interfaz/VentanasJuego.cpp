@@ -137,7 +137,6 @@ VentanasJuego::~VentanasJuego() { Libera(); }
 
 void VentanasJuego::Libera()
 {
-    if (GetReceptorVentanasJuego() == this) PonReceptorVentanasJuego(nullptr);
     if (g_VentanasJuego == this) g_VentanasJuego = nullptr;
     for (auto& p : paginas)
         for (auto& e : p->elementos) e->Descarga();
@@ -188,7 +187,6 @@ int32_t VentanasJuego::Inicializa(const char* codigoMision)
         Libera();
         return 1;
     }
-    PonReceptorVentanasJuego(this);
     libreriaPrincipal = librerias->AnadeLibreria(LIBRERIA);
     if (libreriaPrincipal) libreriaPrincipal->CalculaPaletas(g_FormatoRGB565);
     fondo = librerias->BuscaImagen("MANUAL");

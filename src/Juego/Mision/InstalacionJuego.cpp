@@ -70,6 +70,7 @@
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/CursorMundo.h"
+#include "Juego/Vistas/V_MarcoVentanasJuego.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mapa/BancoPosiciones.h"
@@ -493,6 +494,15 @@ public:
     }
 };
 
+// The page buttons of the book's windows reach the running mission's information book.
+class ReceptorBotonesLibro : public ReceptorBotonesVentanasJuego {
+public:
+    void ProcesaBoton(V_Ventana* emisor, int32_t codigo, int32_t extra) override
+    {
+        if (g_VentanasJuego) g_VentanasJuego->ProcesaBoton(emisor, codigo, extra);
+    }
+};
+
 }  // namespace
 
 struct InstalacionJuego::Caras {
@@ -515,6 +525,7 @@ struct InstalacionJuego::Caras {
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
     ServiciosInterfazBichoJuego interfazBicho;
+    ReceptorBotonesLibro botonesLibro;
     MundoGestorMovimientoJuego mundoGestor;
     // The player characters' data read by the entities' queries and the interaction tests, and
     // what their behaviour asks of the running mission.
@@ -775,6 +786,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosPersonajes(&caras->personajes);
     PonServiciosPersonajeBicho(&caras->personajeBicho);
     PonServiciosInterfazBicho(&caras->interfazBicho);
+    PonReceptorVentanasJuego(&caras->botonesLibro);
     SetServiciosSoportePeaton(&caras->soportes);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_ServiciosMovilidad.limitesClase = &LimitesClaseMovilidad;
@@ -802,6 +814,7 @@ void InstalacionJuego::Retira()
     if (!instalada) return;
     listasSentidos->Retira();
     if (&GetServiciosInterfazBicho() == &caras->interfazBicho) PonServiciosInterfazBicho(nullptr);
+    if (GetReceptorVentanasJuego() == &caras->botonesLibro) PonReceptorVentanasJuego(nullptr);
     if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
     if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;

@@ -7,7 +7,7 @@
 #include "utils/V_Ventana.h"
 
 // What the frame needs of the in-game information windows: their button handling (they act on
-// code 1, a left press, only). Set while a mission's information windows exist; none otherwise.
+// code 1, a left press, only). The game sets it for as long as it is installed.
 class ReceptorBotonesVentanasJuego {
 public:
     virtual ~ReceptorBotonesVentanasJuego() = default;
