@@ -159,7 +159,7 @@ demo::ImagenGRL Medallon(const char* nombre, uint8_t color)
     for (int32_t y = 0; y < 60; ++y)
         for (int32_t x = 0; x < 60; ++x) {
             const double d = std::hypot(x - 29.5, y - 29.5);
-            if (d <= 28.0) i.indices[size_t(y * 60 + x)] = d > 24.0 ? MARCO : color;
+            if (d <= 28.0) i.indices[size_t(y * 60 + x)] = d > 24.0 ? uint8_t(MARCO) : color;
         }
     return i;
 }
