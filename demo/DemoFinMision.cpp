@@ -49,43 +49,31 @@ demo::PaletaGRL Paleta(const char* nombre)
 
 demo::ImagenGRL Imagen(const char* nombre, int32_t ancho, int32_t alto)
 {
-    demo::ImagenGRL i;
-    i.nombre = nombre;
-    i.ancho = ancho;
-    i.alto = alto;
-    i.indices.assign(size_t(ancho) * size_t(alto), TRANSPARENTE);
-    return i;
-}
-
-void Rect(demo::ImagenGRL& i, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t c)
-{
-    for (int32_t y = y0; y < y1; ++y)
-        for (int32_t x = x0; x < x1; ++x)
-            if (x >= 0 && y >= 0 && x < i.ancho && y < i.alto) i.indices[size_t(y) * size_t(i.ancho) + size_t(x)] = c;
+    return demo::ImagenLisa(nombre, ancho, alto, TRANSPARENTE);
 }
 
 demo::ImagenGRL FondoInterfaz()
 {
     demo::ImagenGRL i = Imagen("INTENDENCIA", kAncho, kAlto);
-    Rect(i, 0, 0, kAncho, kAlto, OLIVA_CLARO);
-    Rect(i, 12, 12, kAncho - 12, kAlto - 12, OLIVA);
-    Rect(i, 60, 250, kAncho - 60, 310, BANDA);
+    demo::PintaRect(i, 0, 0, kAncho, kAlto, OLIVA_CLARO);
+    demo::PintaRect(i, 12, 12, kAncho - 12, kAlto - 12, OLIVA);
+    demo::PintaRect(i, 60, 250, kAncho - 60, 310, BANDA);
     return i;
 }
 
 demo::ImagenGRL FondoCompleta()
 {
     demo::ImagenGRL i = Imagen("MISION_COMPLETA", kAncho, kAlto);
-    Rect(i, 0, 0, kAncho, 300, CIELO);
-    Rect(i, 0, 300, kAncho, kAlto, CAMPO);
-    Rect(i, 0, 240, kAncho, 290, ORO);
+    demo::PintaRect(i, 0, 0, kAncho, 300, CIELO);
+    demo::PintaRect(i, 0, 300, kAncho, kAlto, CAMPO);
+    demo::PintaRect(i, 0, 240, kAncho, 290, ORO);
     return i;
 }
 
 demo::ImagenGRL Medalla()
 {
     demo::ImagenGRL i = Imagen("MEDALLA", 30, 30);
-    Rect(i, 11, 0, 19, 12, ROJO);
+    demo::PintaRect(i, 11, 0, 19, 12, ROJO);
     for (int32_t y = 0; y < 30; ++y)
         for (int32_t x = 0; x < 30; ++x)
             if (std::hypot(x - 14.5, y - 19.5) <= 9.5) i.indices[size_t(y * 30 + x)] = ORO;
@@ -95,17 +83,18 @@ demo::ImagenGRL Medalla()
 demo::ImagenGRL FondoPuntos()
 {
     demo::ImagenGRL i = Imagen("BackGroundPuntos", kAncho, kAlto);
-    Rect(i, 0, 0, kAncho, kAlto, PAPEL);
-    for (int32_t y : {66, 101, 137, 192, 248, 283, 321, 358, 395}) Rect(i, 20, y + 16, kAncho - 20, y + 17, RAYA);
+    demo::PintaRect(i, 0, 0, kAncho, kAlto, PAPEL);
+    for (int32_t y : {66, 101, 137, 192, 248, 283, 321, 358, 395})
+        demo::PintaRect(i, 20, y + 16, kAncho - 20, y + 17, RAYA);
     return i;
 }
 
 demo::ImagenGRL FondoCondecoracion()
 {
     demo::ImagenGRL i = Imagen("BackGroundCondecoracion", kAncho, kAlto);
-    Rect(i, 0, 0, kAncho, kAlto, GRANATE);
+    demo::PintaRect(i, 0, 0, kAncho, kAlto, GRANATE);
     // A large gold medal on a red ribbon.
-    Rect(i, 290, 40, 350, 160, ROJO);
+    demo::PintaRect(i, 290, 40, 350, 160, ROJO);
     for (int32_t y = 0; y < kAlto; ++y)
         for (int32_t x = 0; x < kAncho; ++x)
             if (std::hypot(x - 320.0, y - 250.0) <= 100.0) i.indices[size_t(y) * kAncho + size_t(x)] = ORO;

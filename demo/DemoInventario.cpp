@@ -64,27 +64,15 @@ demo::PaletaGRL Paleta()
 
 demo::ImagenGRL Imagen(const std::string& nombre, int32_t ancho, int32_t alto)
 {
-    demo::ImagenGRL i;
-    i.nombre = nombre;
-    i.ancho = ancho;
-    i.alto = alto;
-    i.indices.assign(size_t(ancho) * size_t(alto), TRANSPARENTE);
-    return i;
-}
-
-void Rect(demo::ImagenGRL& i, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t c)
-{
-    for (int32_t y = y0; y < y1; ++y)
-        for (int32_t x = x0; x < x1; ++x)
-            if (x >= 0 && y >= 0 && x < i.ancho && y < i.alto) i.indices[size_t(y) * size_t(i.ancho) + size_t(x)] = c;
+    return demo::ImagenLisa(nombre, ancho, alto, TRANSPARENTE);
 }
 
 void Borde(demo::ImagenGRL& i, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t grosor, uint8_t c)
 {
-    Rect(i, x0, y0, x1, y0 + grosor, c);
-    Rect(i, x0, y1 - grosor, x1, y1, c);
-    Rect(i, x0, y0, x0 + grosor, y1, c);
-    Rect(i, x1 - grosor, y0, x1, y1, c);
+    demo::PintaRect(i, x0, y0, x1, y0 + grosor, c);
+    demo::PintaRect(i, x0, y1 - grosor, x1, y1, c);
+    demo::PintaRect(i, x0, y0, x0 + grosor, y1, c);
+    demo::PintaRect(i, x1 - grosor, y0, x1, y1, c);
 }
 
 // A backpack grid of C x R cells inside its margins.
@@ -92,12 +80,14 @@ demo::ImagenGRL Rejilla(const char* nombre, int32_t columnas, int32_t filas)
 {
     const int32_t ancho = 2 * kMargenX + kCelda * columnas, alto = kMargenY + kMargenX + kCelda * filas;
     demo::ImagenGRL i = Imagen(nombre, ancho, alto);
-    Rect(i, 0, 0, ancho, alto, MARCO);
-    Rect(i, kMargenX, kMargenY, kMargenX + kCelda * columnas, kMargenY + kCelda * filas, FONDO);
+    demo::PintaRect(i, 0, 0, ancho, alto, MARCO);
+    demo::PintaRect(i, kMargenX, kMargenY, kMargenX + kCelda * columnas, kMargenY + kCelda * filas, FONDO);
     for (int32_t c = 0; c <= columnas; ++c)
-        Rect(i, kMargenX + kCelda * c, kMargenY, kMargenX + kCelda * c + 1, kMargenY + kCelda * filas, LINEA);
+        demo::PintaRect(i, kMargenX + kCelda * c, kMargenY, kMargenX + kCelda * c + 1, kMargenY + kCelda * filas,
+                        LINEA);
     for (int32_t f = 0; f <= filas; ++f)
-        Rect(i, kMargenX, kMargenY + kCelda * f, kMargenX + kCelda * columnas, kMargenY + kCelda * f + 1, LINEA);
+        demo::PintaRect(i, kMargenX, kMargenY + kCelda * f, kMargenX + kCelda * columnas, kMargenY + kCelda * f + 1,
+                        LINEA);
     return i;
 }
 
@@ -113,15 +103,15 @@ demo::ImagenGRL Esquina(const char* nombre, bool derecha, bool abajo)
 {
     demo::ImagenGRL i = Imagen(nombre, kCelda, kCelda);
     const int32_t x0 = derecha ? kCelda - 12 : 0, y0 = abajo ? kCelda - 12 : 0;
-    Rect(i, x0, abajo ? kCelda - 3 : 0, x0 + 12, abajo ? kCelda : 3, BLANCO);
-    Rect(i, derecha ? kCelda - 3 : 0, y0, derecha ? kCelda : 3, y0 + 12, BLANCO);
+    demo::PintaRect(i, x0, abajo ? kCelda - 3 : 0, x0 + 12, abajo ? kCelda : 3, BLANCO);
+    demo::PintaRect(i, derecha ? kCelda - 3 : 0, y0, derecha ? kCelda : 3, y0 + 12, BLANCO);
     return i;
 }
 
 demo::ImagenGRL Marca(const char* nombre, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t c)
 {
     demo::ImagenGRL i = Imagen(nombre, kCelda, kCelda);
-    Rect(i, x0, y0, x1, y1, c);
+    demo::PintaRect(i, x0, y0, x1, y1, c);
     Borde(i, x0, y0, x1, y1, 1, OSCURO);
     return i;
 }
@@ -136,13 +126,15 @@ std::vector<demo::ImagenGRL> Boton(const char* nombre, int32_t simbolo)
     } estados[] = {{"", GRIS}, {"A", OSCURO}, {"I", CLARO}};
     for (const auto& e : estados) {
         demo::ImagenGRL i = Imagen(std::string(nombre) + e.sufijo, 40, 30);
-        Rect(i, 0, 0, 40, 30, e.plato);
+        demo::PintaRect(i, 0, 0, 40, 30, e.plato);
         Borde(i, 0, 0, 40, 30, 2, MARCO);
         switch (simbolo) {
-        case 0: Rect(i, 8, 12, 32, 18, AMARILLO); break;  // exchange: a bar across
+        case 0: demo::PintaRect(i, 8, 12, 32, 18, AMARILLO); break;  // exchange: a bar across
         case 1: Borde(i, 12, 7, 28, 23, 3, AZUL); break;  // examine: a lens
-        case 2: Rect(i, 12, 7, 28, 23, ROJO); break;  // exit: a red square
-        default: Rect(i, 17, 6, 23, 24, VERDE), Rect(i, 11, 12, 29, 18, VERDE); break;  // use: a cross
+        case 2: demo::PintaRect(i, 12, 7, 28, 23, ROJO); break;  // exit: a red square
+        default:
+            demo::PintaRect(i, 17, 6, 23, 24, VERDE), demo::PintaRect(i, 11, 12, 29, 18, VERDE);
+            break;  // use: a cross
         }
         v.push_back(std::move(i));
     }
@@ -152,19 +144,19 @@ std::vector<demo::ImagenGRL> Boton(const char* nombre, int32_t simbolo)
 demo::ImagenGRL Objeto(const char* nombre, int32_t indice)
 {
     demo::ImagenGRL i = Imagen(nombre, kCelda, kCelda);
-    Rect(i, 3, 3, kCelda - 3, kCelda - 3, uint8_t(PRIMER_TONO + indice % (256 - PRIMER_TONO)));
+    demo::PintaRect(i, 3, 3, kCelda - 3, kCelda - 3, uint8_t(PRIMER_TONO + indice % (256 - PRIMER_TONO)));
     Borde(i, 3, 3, kCelda - 3, kCelda - 3, 2, OSCURO);
     // A notch whose place follows the index, so that neighbouring classes differ in shape too.
     const int32_t x = 8 + (indice * 7) % 28, y = 8 + (indice * 11) % 28;
-    Rect(i, x, y, x + 6, y + 6, BLANCO);
+    demo::PintaRect(i, x, y, x + 6, y + 6, BLANCO);
     return i;
 }
 
 demo::ImagenGRL Retrato(const char* nombre, uint8_t color)
 {
     demo::ImagenGRL i = Imagen(nombre, 48, 60);
-    Rect(i, 0, 0, 48, 60, color);
-    Rect(i, 14, 12, 34, 36, CLARO);
+    demo::PintaRect(i, 0, 0, 48, 60, color);
+    demo::PintaRect(i, 14, 12, 34, 36, CLARO);
     Borde(i, 0, 0, 48, 60, 2, OSCURO);
     return i;
 }
@@ -178,7 +170,7 @@ std::vector<demo::ImagenGRL> Imagenes()
     v.push_back(CasillaArma("Cuadpistola", 2));
     v.push_back(CasillaArma("Cuadbazooka", 4));
     demo::ImagenGRL gris = Imagen("CellCuadGrid", kCelda, kCelda);
-    Rect(gris, 0, 0, kCelda, kCelda, GRIS);
+    demo::PintaRect(gris, 0, 0, kCelda, kCelda, GRIS);
     v.push_back(gris);
     v.push_back(Esquina("EsqSupI", false, false));
     v.push_back(Esquina("EsqSupD", true, false));

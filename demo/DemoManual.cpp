@@ -111,29 +111,17 @@ demo::PaletaGRL Paleta(const char* nombre)
 
 demo::ImagenGRL Imagen(const char* nombre, int32_t ancho, int32_t alto)
 {
-    demo::ImagenGRL i;
-    i.nombre = nombre;
-    i.ancho = ancho;
-    i.alto = alto;
-    i.indices.assign(size_t(ancho) * size_t(alto), NADA);
-    return i;
-}
-
-void Rect(demo::ImagenGRL& i, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t c)
-{
-    for (int32_t y = y0; y < y1; ++y)
-        for (int32_t x = x0; x < x1; ++x)
-            if (x >= 0 && y >= 0 && x < i.ancho && y < i.alto) i.indices[size_t(y) * size_t(i.ancho) + size_t(x)] = c;
+    return demo::ImagenLisa(nombre, ancho, alto, NADA);
 }
 
 demo::ImagenGRL Fondo()
 {
     demo::ImagenGRL i = Imagen("COLECCIONARIO", 500, 380);
-    Rect(i, 0, 0, 500, 380, TAPA);
-    Rect(i, 12, 12, 488, 368, PAPEL);
+    demo::PintaRect(i, 0, 0, 500, 380, TAPA);
+    demo::PintaRect(i, 12, 12, 488, 368, PAPEL);
     for (int32_t x : {90, 220, 350}) {
-        Rect(i, x - 4, 116, x + 64, 184, MARCO);
-        Rect(i, x, 120, x + 60, 180, PAPEL);
+        demo::PintaRect(i, x - 4, 116, x + 64, 184, MARCO);
+        demo::PintaRect(i, x, 120, x + 60, 180, PAPEL);
     }
     return i;
 }
@@ -142,7 +130,7 @@ demo::ImagenGRL Fondo()
 demo::ImagenGRL Flecha(const char* nombre, bool izquierda, uint8_t color)
 {
     demo::ImagenGRL i = Imagen(nombre, 40, 24);
-    Rect(i, 0, 0, 40, 24, color);
+    demo::PintaRect(i, 0, 0, 40, 24, color);
     for (int32_t y = 4; y < 20; ++y) {
         const int32_t largo = 12 - std::abs(y - 12) + 4;
         for (int32_t k = 0; k < largo * 2; ++k) {
@@ -168,26 +156,26 @@ demo::ImagenGRL Medallon(const char* nombre, uint8_t color)
 std::vector<demo::ImagenGRL> ImagenesLibro()
 {
     demo::ImagenGRL fondo = Imagen("MANUAL", 400, 300);
-    Rect(fondo, 0, 0, 400, 300, TAPA);
-    Rect(fondo, 30, 20, 196, 290, PAPEL);
-    Rect(fondo, 204, 20, 380, 290, PAPEL);
-    Rect(fondo, 196, 20, 204, 290, MARCO);
+    demo::PintaRect(fondo, 0, 0, 400, 300, TAPA);
+    demo::PintaRect(fondo, 30, 20, 196, 290, PAPEL);
+    demo::PintaRect(fondo, 204, 20, 380, 290, PAPEL);
+    demo::PintaRect(fondo, 196, 20, 204, 290, MARCO);
     demo::ImagenGRL mision = Imagen("Boton_Mission", 24, 24);
-    Rect(mision, 0, 0, 24, 24, ROJO);
+    demo::PintaRect(mision, 0, 0, 24, 24, ROJO);
     demo::ImagenGRL menu = Imagen("Boton_MenuPrincipal", 24, 24);
-    Rect(menu, 0, 0, 24, 24, AZUL);
+    demo::PintaRect(menu, 0, 0, 24, 24, AZUL);
     demo::ImagenGRL ok = Imagen("Ok", 12, 12);
-    Rect(ok, 2, 2, 10, 10, VERDE);
+    demo::PintaRect(ok, 2, 2, 10, 10, VERDE);
     demo::ImagenGRL apuntador = Imagen("APUNTADOR", 9, 9);
-    Rect(apuntador, 0, 4, 9, 5, ROJO);
-    Rect(apuntador, 4, 0, 5, 9, ROJO);
+    demo::PintaRect(apuntador, 0, 4, 9, 5, ROJO);
+    demo::PintaRect(apuntador, 4, 0, 5, 9, ROJO);
     demo::ImagenGRL sello = Imagen("Sello", 100, 100);
     for (int32_t y = 0; y < 100; ++y)
         for (int32_t x = 0; x < 100; ++x)
             if (std::hypot(x - 49.5, y - 49.5) <= 48.0) sello.indices[size_t(y * 100 + x)] = ROJO;
     demo::ImagenGRL escuadra = Imagen("Escuadra", 120, 110);
-    Rect(escuadra, 0, 0, 120, 110, MARCO);
-    for (int32_t k = 0; k < 4; ++k) Rect(escuadra, 10 + 28 * k, 40, 26 + 28 * k, 100, k == 3 ? GRIS : AZUL);
+    demo::PintaRect(escuadra, 0, 0, 120, 110, MARCO);
+    for (int32_t k = 0; k < 4; ++k) demo::PintaRect(escuadra, 10 + 28 * k, 40, 26 + 28 * k, 100, k == 3 ? GRIS : AZUL);
     // The buttons have a palette of their own: a button shades its palette for the mouse.
     std::vector<demo::ImagenGRL> botones = {Flecha("Boton_Anterior", true, GRIS),
                                             Flecha("Boton_Siguiente", false, GRIS), mision, menu};

@@ -61,6 +61,24 @@ bool CodificaSpriteRLE(const ImagenGRL& im, std::vector<uint8_t>& bloque, std::s
     return true;
 }
 
+ImagenGRL ImagenLisa(const std::string& nombre, int32_t ancho, int32_t alto, uint8_t indice)
+{
+    ImagenGRL i;
+    i.nombre = nombre;
+    i.ancho = ancho;
+    i.alto = alto;
+    i.indices.assign(size_t(ancho) * size_t(alto), indice);
+    return i;
+}
+
+void PintaRect(ImagenGRL& imagen, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t indice)
+{
+    for (int32_t y = y0; y < y1; ++y)
+        for (int32_t x = x0; x < x1; ++x)
+            if (x >= 0 && y >= 0 && x < imagen.ancho && y < imagen.alto)
+                imagen.indices[size_t(y) * size_t(imagen.ancho) + size_t(x)] = indice;
+}
+
 bool ConstruyeGRL(const std::vector<ImagenGRL>& imagenes, const std::vector<PaletaGRL>& paletas,
                   std::vector<uint8_t>& salida, std::string* error)
 {

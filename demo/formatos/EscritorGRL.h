@@ -27,6 +27,11 @@ struct PaletaGRL {
     std::vector<uint8_t> rgb;  // 3 bytes a colour
 };
 
+// An image of the size with every pixel of one index.
+ImagenGRL ImagenLisa(const std::string& nombre, int32_t ancho, int32_t alto, uint8_t indice);
+// Sets the pixels of [x0, x1) x [y0, y1) that fall inside the image to the index.
+void PintaRect(ImagenGRL& imagen, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t indice);
+
 // The sprite block of one image: run data size n, one row offset per row, then the runs (every
 // row starts with a transparent run and cycles transparent, translucent, opaque, translucent).
 bool CodificaSpriteRLE(const ImagenGRL& imagen, std::vector<uint8_t>& bloque, std::string* error = nullptr);

@@ -167,21 +167,8 @@ void ComporAlemanScript::IniciaBeberBotella(const ReferenciaObjetivo& botella)
 void ComporAlemanScript::PonEstadoBeber(int32_t estado, bool dejaAnterior)
 {
     Bicho* botella = args.act36.GetBicho();
-    if (dejaAnterior) {
-        switch (bloque.faseActividad) {
-        case FASE_BOTELLA_ANDA:
-            if (gestorMovimiento) gestorMovimiento->Cancela();
-            QuitaIcono();
-            if (conoVision) conoVision->Detiene();
-            break;
-        case FASE_BOTELLA_COGE: CancelaAnimacion(); break;
-        case FASE_BOTELLA_BEBE:
-            if (botella != nullptr) botella->QuitaEstado(PALABRA_USO, USO_RESERVADA);
-            CancelaAnimacion();
-            break;
-        default: break;
-        }
-    }
+    // Leaving a phase undoes what it started, as the end does.
+    if (dejaAnterior) TerminaBeberBotella();
     PonFase(estado);
     switch (estado) {
     case FASE_BOTELLA_ANDA:
