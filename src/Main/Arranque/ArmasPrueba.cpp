@@ -164,6 +164,8 @@ TemporizadorDisparo* ArmasPrueba::CreaTemporizador()
 {
     relojes.push_back(std::make_unique<Reloj>());
     relojes.back()->rafaga = guion.rafaga;
+    // Idle until it is started.
+    relojes.back()->paso = guion.fases.size();
     return reinterpret_cast<TemporizadorDisparo*>(relojes.back().get());
 }
 

@@ -33,6 +33,7 @@
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
+#include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 #include "platform/Reloj.h"
@@ -159,6 +160,9 @@ bool InstalaArmasPrueba(const std::string& nombre)
         [](const std::string& linea) { std::printf("%s\n", linea.c_str()); });
     PonServiciosDisparador(s_armas.get());
     PonServiciosArmas(s_armas.get());
+    // The weapon items' behaviours are not built: the soldiers carry their animation set's weapon
+    // as their own, as with the global parameters' virtual weapons.
+    if (g_ParGlobal != nullptr) g_ParGlobal->armaVirtual = true;
     return true;
 }
 

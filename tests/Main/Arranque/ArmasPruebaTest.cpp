@@ -82,8 +82,12 @@ TEST_F(ArmasPruebaManejo, ATimerGoesThroughItsScriptedPhasesAndEveryCallIsWritte
     ArmasPrueba a = Manejador("TEMPORIZADOR 1:2 3:1\nENFRIAMIENTO 1\n");
     TemporizadorDisparo* t = a.CreaTemporizador();
     a.VinculaTemporizador(t, &tirador);
-    EXPECT_EQ(a.GetFase(t), 0);
     EXPECT_EQ(a.GetModoRafaga(t), 2);
+    // Idle, however long it is stepped, until it is started.
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.GetFase(t), 0);
+        a.PasoTemporizador(t);
+    }
     tick = 10;
     a.IniciaTemporizador(t, 8);
     std::vector<int32_t> fases;
