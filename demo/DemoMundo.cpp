@@ -46,8 +46,10 @@
 // as the roster names them (a character's identity is his token), out of the way of his walks.
 // A patrol ("ENTES"), "PATRULLA_RIO", walks the north bank of the river west of the bridge, within
 // hearing of the guard post: a corporal and two riflemen in one column, made from the macro
-// "PATRULLE", with a route along the bank and one to the ford that the mission event "VADO" turns
-// it to.
+// "PATRULLE". Its route "ORILLA" walks east along the bank, waits, faces the river, walks back and
+// links to "CORRO", where the three gather west of their start and stand in a scenic pose each
+// until something moves them; the mission event "VADO" turns it to the ford, where the route
+// stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -1093,12 +1095,20 @@ const char* const kMision = R"([
           .XYZ ( 1200 1030 0 ) .ANGULO 0 .ESC EXTERIOR .ANIMSARGENTO alecabo.ani .ANIMSOLDADO AleFus.ani
           .EVENTOSRUTA ( VADO )
           .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ORILLA .RUTAS (
-            [ .NOMBRE ORILLA .TIPO PINGPONG .VEL 2
+            [ .NOMBRE ORILLA .TIPO LOOP .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1380 1010 0 ) .ESC EXTERIOR ] )
+                         ( ESPERAR [ .TIEMPO 25 ] )
+                         ( ENCARARSE [ .ANGULO 270 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1260 1025 0 ) .ESC EXTERIOR ] )
+                         ( ENLAZAR_CON_RUTA [ .RUTA CORRO ] ) ) ]
+            [ .NOMBRE CORRO .TIPO LOOP .VEL 2
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1200 1030 0 ) .ESC EXTERIOR ] )
-                         ( IR_A_PUNTO [ .XYZ ( 1380 1010 0 ) .ESC EXTERIOR ] ) ) ]
-            [ .NOMBRE VADO .TIPO PINGPONG .VEL 2
-              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 1100 0 ) .ESC EXTERIOR ] )
-                         ( IR_A_PUNTO [ .XYZ ( 1200 1030 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] )
+                         ( POSE_COSTUMBRISTA [ .XYZ ( 1180 1040 0 ) .ESC EXTERIOR .POSES (
+                             [ .XYZ ( 1170 1035 0 ) .ESC EXTERIOR .ANGULO 0 ]
+                             [ .XYZ ( 1195 1050 0 ) .ESC EXTERIOR .ANGULO 200 ]
+                             [ .XYZ ( 1195 1020 0 ) .ESC EXTERIOR .ANGULO 160 ] ) ] ) ) ]
+            [ .NOMBRE VADO .TIPO STOPPED .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 1100 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] )
     )
     .ZONAS_PERDIDAS_ALEMANES (
       [ .ZONA GARITA .ESC EXTERIOR .PUNTOS ( ( 900 450 0 ) ( 960 500 0 ) ) ]
