@@ -38,10 +38,7 @@ constexpr int32_t EVENTO_FIN_BUSQUEDA = 183;
 // The stimulus a launched script leaves in the queue.
 constexpr int32_t EVENTO_SCRIPT = 5;
 
-MI_Mapa* MapaInvasion()
-{
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetMapaInvasion().get() : nullptr;
-}
+MI_Mapa* MapaInvasion() { return g_Mundo != nullptr ? g_Mundo->Gestores().GetMapaInvasion().get() : nullptr; }
 
 }  // namespace
 
@@ -57,8 +54,7 @@ void EntePatrulla::LanzaScriptPatrulla(PeticionLanzamiento* peticion)
 
 bool EntePatrulla::ProcesaEstimuloScript()
 {
-    if (!ejecutor || !registroScript || ejecutor->GetPrograma() == nullptr || !registroScript->disponible)
-        return false;
+    if (!ejecutor || !registroScript || ejecutor->GetPrograma() == nullptr || !registroScript->disponible) return false;
     SetModo(MODO_SCRIPT);
     EnviaOrdenATodos(OrdenSoldado(ORDEN_PARAR));
     PasoScript();

@@ -391,8 +391,8 @@ TEST_F(EntePatrullaTest, StimuliThatStartAReactionHereEnterTheirState)
         uint32_t umbral;
         bool cambia = true;
     };
-    const Caso casos[] = {{3, 8, 0}, {17, 4, 29},  {25, 16, 28}, {27, 26, 25}, {50, 26, 2},
-                          {32, 20, 20},     {33, 16, 20}, {41, 14, 11}, {36, 32, 0},  {51, 10, 0}};
+    const Caso casos[] = {{3, 8, 0},    {17, 4, 29},  {25, 16, 28}, {27, 26, 25}, {50, 26, 2},
+                          {32, 20, 20}, {33, 16, 20}, {41, 14, 11}, {36, 32, 0},  {51, 10, 0}};
     for (const Caso& c : casos) {
         EntePatrulla& p = Escuadra();
         p.Actualiza();

@@ -64,10 +64,9 @@ protected:
     // A patrol at (100, 100) of `filas` rows of one column whose own bank holds the routes given.
     EntePatrulla& Escuadra(const std::string& rutas, int32_t filas = 1, int32_t columnas = 1)
     {
-        EntePatrulla& p = Lee(".TOKEN P" + std::to_string(patrullas.size()) +
-                              " .XYZ ( 100 100 0 ) .NSOLDADOSCOLUMNA " + std::to_string(filas) + " .NCOLUMNAS " +
-                              std::to_string(columnas) + " .PATRULLAJE [ .RECPATRULLA [ .RUTAS ( " + rutas +
-                              " ) ] ]");
+        EntePatrulla& p = Lee(".TOKEN P" + std::to_string(patrullas.size()) + " .XYZ ( 100 100 0 ) .NSOLDADOSCOLUMNA " +
+                              std::to_string(filas) + " .NCOLUMNAS " + std::to_string(columnas) +
+                              " .PATRULLAJE [ .RECPATRULLA [ .RUTAS ( " + rutas + " ) ] ]");
         p.SetModo(MODO_RUTA);
         return p;
     }
@@ -175,8 +174,8 @@ TEST_F(RutasPatrullaTest, EachStepKindGivesItsOrdersAndState)
             }
             EXPECT_EQ(Orden(p, 1).GetTipo() == c.ordenSargento, c.soldadoIgual || c.ordenSargento == ORDEN_NINGUNA);
             // The wait stops the prisoner only on a script's route; the others reach it as events.
-            const bool parado = std::find(preso.eventos.begin(), preso.eventos.end(), EVENTO_ORDEN_PARA) !=
-                                preso.eventos.end();
+            const bool parado =
+                std::find(preso.eventos.begin(), preso.eventos.end(), EVENTO_ORDEN_PARA) != preso.eventos.end();
             const bool espera = std::string(c.escala).find("ESPERAR") != std::string::npos;
             EXPECT_EQ(parado, c.soldadoIgual || (deScript && espera));
         }
@@ -316,9 +315,9 @@ TEST_F(RutasPatrullaTest, LinkingRoutes)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.enlace);
-        EntePatrulla& p = Escuadra(Ruta("A", std::string("( AGACHARSE ) ( ENLAZAR_CON_RUTA [ .RUTA ") + c.enlace +
-                                                 " ] ) ( LEVANTARSE )") +
-                                   Ruta("B", "( ARRODILLARSE )"));
+        EntePatrulla& p = Escuadra(
+            Ruta("A", std::string("( AGACHARSE ) ( ENLAZAR_CON_RUTA [ .RUTA ") + c.enlace + " ] ) ( LEVANTARSE )") +
+            Ruta("B", "( ARRODILLARSE )"));
         p.cursor.Pon(p.banco.BuscaRuta("A"));
         ASSERT_TRUE(p.SiguientePaso());
         ASSERT_TRUE(p.SiguientePaso());
