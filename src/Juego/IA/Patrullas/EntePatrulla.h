@@ -181,10 +181,13 @@ public:
     void SueltaPrisionero(Bicho* bicho);
     void ReadmiteSoldado(Bicho* bicho);
     void ReadmiteSoldadoAlarma(Bicho* bicho);
-    void AvisaObjetivoVisto(Bicho* bicho);
     void AvisaImpacto(const ReferenciaObjetivo* objetivo);
     void SetPareja(Bicho* bicho, Bicho* objetivo);
     void QuitaPareja();
+    // ---- Membership ----
+    // A soldier reached and sees the character it was sent to take: the patrol takes it along as
+    // its prisoner.
+    void AvisaObjetivoVisto(Bicho* bicho);
 
     // ---- Members ----
     bool IsOrdenTerminada(int32_t i);
