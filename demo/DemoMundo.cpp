@@ -46,8 +46,10 @@
 // as the roster names them (a character's identity is his token), out of the way of his walks.
 // A patrol ("ENTES"), "PATRULLA_RIO", walks the north bank of the river west of the bridge, within
 // hearing of the guard post: a corporal and two riflemen in one column, made from the macro
-// "PATRULLE", with a route along the bank and one to the ford that the mission event "VADO" turns
-// it to.
+// "PATRULLE". Its route "ORILLA" walks west along the bank, waits, faces the river, walks on and
+// links to "CORRO", where the three gather a little further west and stand in a scenic pose
+// each (none facing the meadow east of them) until something moves them; the mission event "VADO" turns it to the ford, where the route
+// stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -1093,12 +1095,20 @@ const char* const kMision = R"([
           .XYZ ( 1200 1030 0 ) .ANGULO 0 .ESC EXTERIOR .ANIMSARGENTO alecabo.ani .ANIMSOLDADO AleFus.ani
           .EVENTOSRUTA ( VADO )
           .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ORILLA .RUTAS (
-            [ .NOMBRE ORILLA .TIPO PINGPONG .VEL 2
-              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1200 1030 0 ) .ESC EXTERIOR ] )
-                         ( IR_A_PUNTO [ .XYZ ( 1380 1010 0 ) .ESC EXTERIOR ] ) ) ]
-            [ .NOMBRE VADO .TIPO PINGPONG .VEL 2
-              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 1100 0 ) .ESC EXTERIOR ] )
-                         ( IR_A_PUNTO [ .XYZ ( 1200 1030 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] )
+            [ .NOMBRE ORILLA .TIPO LOOP .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1120 1045 0 ) .ESC EXTERIOR ] )
+                         ( ESPERAR [ .TIEMPO 25 ] )
+                         ( ENCARARSE [ .ANGULO 90 ] )
+                         ( IR_A_PUNTO [ .XYZ ( 1060 1052 0 ) .ESC EXTERIOR ] )
+                         ( ENLAZAR_CON_RUTA [ .RUTA CORRO ] ) ) ]
+            [ .NOMBRE CORRO .TIPO LOOP .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1020 1058 0 ) .ESC EXTERIOR ] )
+                         ( POSE_COSTUMBRISTA [ .XYZ ( 1005 1060 0 ) .ESC EXTERIOR .POSES (
+                             [ .XYZ ( 985 1058 0 ) .ESC EXTERIOR .ANGULO 180 ]
+                             [ .XYZ ( 1010 1075 0 ) .ESC EXTERIOR .ANGULO 90 ]
+                             [ .XYZ ( 1012 1045 0 ) .ESC EXTERIOR .ANGULO 135 ] ) ] ) ) ]
+            [ .NOMBRE VADO .TIPO STOPPED .VEL 2
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 1100 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] )
     )
     .ZONAS_PERDIDAS_ALEMANES (
       [ .ZONA GARITA .ESC EXTERIOR .PUNTOS ( ( 900 450 0 ) ( 960 500 0 ) ) ]

@@ -5,7 +5,7 @@
 # "-PruebaSentidos" prints, after every tick, the patrol's state as each of its soldiers sees it:
 #  - the patrol "PATRULLA_RIO" is made by class name when the mission loads, with its sergeant
 #    "PATRULLA_RIO_S" and its soldiers "PATRULLA_RIO_0_0" and "PATRULLA_RIO_1_0", from the first
-#    tick, and it stands patrolling (state 8);
+#    tick, and it starts on the first step of its route (state 42, going to a point);
 #  - two runs print the same lines and reach the same world checksum;
 #  - the game saved while the squad patrols, loaded in a fresh program and saved again at once,
 #    gives the same bytes and the same world checksum, and the loaded patrol goes on alike; the
@@ -54,8 +54,8 @@ for s in ${soldados//,/ }; do
     [[ "$(grep -c "^Prueba: sentidos [0-9]* $s patrulla PATRULLA_RIO " "$tmp/patrulla1.txt")" == $final ]] ||
         falla "$s was not a soldier of PATRULLA_RIO after each of the $final ticks: $(grep " $s " "$tmp/patrulla1.txt" | head -2)"
 done
-grep -q '^Prueba: sentidos 1 PATRULLA_RIO_S patrulla PATRULLA_RIO estado 8 alerta 0 ' "$tmp/patrulla1.txt" ||
-    falla "the patrol does not stand patrolling after its first tick: $(head -1 "$tmp/patrulla1.txt")"
+grep -q '^Prueba: sentidos 1 PATRULLA_RIO_S patrulla PATRULLA_RIO estado 42 alerta 0 ' "$tmp/patrulla1.txt" ||
+    falla "the patrol is not on its route after its first tick: $(head -1 "$tmp/patrulla1.txt")"
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/alarma.sav" || falla "the game was not saved at tick $grabado"
 
 # Saved while the squad patrols, loaded in a fresh program and saved again at once: the same bytes
@@ -70,8 +70,8 @@ corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 150 -PruebaGraba 100 -PruebaSen
     falla "the loaded game has the checksum $(checksum 4 100), not $(checksum 3 100)"
 cmp -s "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
     falla "the game loaded and saved again differs from the one saved first ($(stat -c %s "$tmp/patrulla.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
-grep -q '^Prueba: sentidos 101 PATRULLA_RIO_S patrulla PATRULLA_RIO estado 8 ' "$tmp/out4" ||
-    falla "the loaded game has no patrolling squad: $(grep 'PATRULLA_RIO_S' "$tmp/out4" | head -2)"
+[[ -n "$(grep '^Prueba: sentidos 101 PATRULLA_RIO_S patrulla PATRULLA_RIO ' "$tmp/out4")" ]] ||
+    falla "the loaded game has no squad: $(grep 'PATRULLA_RIO_S' "$tmp/out4" | head -2)"
 diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') >/dev/null ||
     falla "the loaded patrol differs after tick 100: $(diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') | head -3)"
 # Saved after the mission's alarm and loaded: the world it was saved with. (The viewers' block of

@@ -74,7 +74,12 @@ int32_t BancoRutas::IndiceRuta(const char* nombre, CursorRuta& cursor)
 {
     Ruta* ruta = BuscaRuta(nombre);
     if (ruta == nullptr) return 1;
-    if (cursor.ruta != ruta) cursor.Pon(ruta);
+    // A cursor that leaves a route given from outside for one of this bank is this bank's again
+    // (a save names its route among this bank's).
+    if (cursor.ruta != ruta) {
+        cursor.Pon(ruta);
+        asignada = 0;
+    }
     return 0;
 }
 

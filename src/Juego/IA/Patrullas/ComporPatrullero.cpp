@@ -218,10 +218,12 @@ void ComporPatrullero::FijaNacionalidad()
     aleman = 1;
     japones = 0;
     modoVigia = EntePatrulla::VIGIA_NO;
+    rango = 0;
     AtributosAnimacion atributos;
     if (patrulla == nullptr || dueno == nullptr || !BuscaUniforme(patrulla->GetAnimacion(dueno), atributos)) return;
     aleman = atributos.japones ? 0 : 1;
     japones = atributos.japones;
+    rango = atributos.rango;
     if (atributos.ss)
         modoVigia = EntePatrulla::VIGIA_TODOS;
     else if (atributos.rango == 3)

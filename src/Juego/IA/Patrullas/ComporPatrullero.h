@@ -130,6 +130,8 @@ public:
     int32_t GetEstado() const { return estado; }
     const OrdenSoldado& GetOrden() const { return orden; }
     EntePatrulla::ModoVigia GetModoVigia() const { return modoVigia; }
+    // The rank its uniform gives it: 1 soldier, 2 corporal, 3 officer (0 none).
+    int32_t GetRango() const { return rango; }
     Bicho* GetFuenteImpacto() const { return fuenteImpacto; }
     ConoVision* GetConoVision() const { return conoVision.get(); }
     GestorMovimiento* GetGestorMovimiento() const { return gestorMovimiento.get(); }
@@ -184,6 +186,7 @@ public:
     uint32_t listasGuardadas = 0;
     // How the soldier watches out, from its uniform (not saved: found again after a load).
     EntePatrulla::ModoVigia modoVigia = EntePatrulla::VIGIA_NO;
+    int32_t rango = 0;
 
 private:
     friend struct Persecucion;

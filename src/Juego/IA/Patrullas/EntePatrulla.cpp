@@ -487,11 +487,14 @@ void EntePatrulla::Arranca()
         break;
     case ARRANQUE_FALLIDO: SetModo(MODO_NINGUNO); break;
     case ARRANQUE_PATRULLANDO:
-        // The first step of the default route comes with route stepping; until then the route
-        // yields no step and the squad forms its columns.
-        TerminaEstado();
-        OrdenReagrupar();
-        CambiaEstado(PATRULLA_PATRULLANDO);
+        // The first step of the route, or without one the squad forms its columns.
+        if (SiguientePaso()) {
+            EjecutaPaso();
+        } else {
+            TerminaEstado();
+            OrdenReagrupar();
+            CambiaEstado(PATRULLA_PATRULLANDO);
+        }
         break;
     default: break;
     }
@@ -555,8 +558,16 @@ void EntePatrulla::SetModo(uint32_t palabra)
 
 void EntePatrulla::RecibeEvento(int32_t codigo, void* parametro)
 {
-    // What the patrol does with the events its soldiers forward and the mission sends is the
-    // squad's membership logic; until it comes every event goes to the stimulus queue.
+    // A script group asks for the script record, and launches scripts; every other event goes to
+    // the stimulus queue.
+    if (codigo == EVENTO_ESTADO_MIEMBRO) {
+        if (parametro != nullptr) *static_cast<EstadoMiembroScript**>(parametro) = registroScript.get();
+        return;
+    }
+    if (codigo == EVENTO_LANZA_SCRIPT) {
+        LanzaScriptPatrulla(static_cast<PeticionLanzamiento*>(parametro));
+        return;
+    }
     cola.AnadeEvento(codigo, parametro);
 }
 

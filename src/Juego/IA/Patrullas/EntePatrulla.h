@@ -35,6 +35,7 @@ class PosicionNombrada;
 class RecorridoMapa;
 class Ruido;
 struct EstadoMiembroScript;
+struct PeticionLanzamiento;
 
 // The behaviour kind code of a patrol soldier.
 constexpr int32_t TIPO_COMPOR_PATRULLERO = 8;
@@ -145,6 +146,44 @@ public:
     // A route event taken from the queue: the route bound to it, when the patrol knows the event.
     void ProcesaEventoRuta(uint32_t codigo);
 
+    // ---- Route and script stepping (EntePatrullaRutas*.cpp) ----
+    // Advances the route cursor: true when a step is ready as the current step.
+    bool SiguientePaso();
+    // The current step of the own route into orders and a state (a step is fetched first when
+    // there is none); `PasoRutaScript` does the same for a route given by a script.
+    void EjecutaPaso();
+    void PasoTerminado();
+    void DecideSinPaso();
+    void PasoRutaScript();
+    // The current member instruction of the script into orders and a state.
+    void PasoScript();
+    // One edge of the invasion-map walk.
+    void PasoRecorridoMapa();
+    void OrdenaIrACarcel();
+    void OrdenaIrAPuntoRecorrido();
+    void OrdenaCruzarPasoRecorrido();
+    // The tick of the route, script, jail, map-walk, stop-point and search states; false for any
+    // other state.
+    bool EjecutaEstadoRuta();
+    bool EjecutaEstadoScript();
+    // A script launched on the patrol (a group's event), taken up by the script stimulus.
+    void LanzaScriptPatrulla(PeticionLanzamiento* peticion);
+    bool ProcesaEstimuloScript();
+    // The member that carries out the sergeant's orders: member 0, or the first patrol soldier
+    // when member 0 is a prisoner; -1 when no member is a patrol soldier.
+    int32_t GetIndiceSargentoOrdenes() const;
+    void EnviaOrdenSargento(const OrdenSoldado& orden);
+    bool IsSargentoTerminado();
+
+    // ---- Membership, pairing (EntePatrullaMiembros.cpp) ----
+    void QuitaSoldado(Bicho* bicho);
+    void ApartaSoldado(Bicho* bicho);
+    void SueltaPrisionero(Bicho* bicho);
+    void ReadmiteSoldado(Bicho* bicho);
+    void ReadmiteSoldadoAlarma(Bicho* bicho);
+    void AvisaImpacto(const ReferenciaObjetivo* objetivo);
+    void SetPareja(Bicho* bicho, Bicho* objetivo);
+    void QuitaPareja();
     // ---- Membership ----
     // A soldier reached and sees the character it was sent to take: the patrol takes it along as
     // its prisoner.
@@ -333,6 +372,11 @@ private:
     // The route cursor's route and the soldiers bound again after a load.
     void EnlazaTrasCarga();
     void QuitaApartado(Bicho* bicho);
+    // Takes the member out of the array (a patrol soldier is set aside); false when not a member.
+    bool SacaMiembro(Bicho* bicho);
+    void ReponeSoldado(Bicho* bicho);
+    void EjecutaPasoEn(bool deScript);
+    void PasoMapa();
     void IniciaAlarma(int32_t tipo);
     ComporPatrullero* EligeSoldado(const ReferenciaObjetivo& objetivo, bool soloLibres) const;
     int32_t CuentaLibres() const;

@@ -185,12 +185,6 @@ ModoMarcha EntePatrulla::GetModoMarchaEstado() const
 
 // ---- Shared steps of the reactions ------------------------------------------------------------
 
-void EntePatrulla::TerminaEstado()
-{
-    // Leaving a state undoes what its reaction set up (the pairing of the sergeant and the
-    // stimulus source, the soldiers taken aside); that comes with the squad's membership logic.
-}
-
 void EntePatrulla::PreparaAlarma()
 {
     if (reanudaPendiente == 0 && ejecutor && ejecutor->GetPrograma() != nullptr && !ejecutor->IsTerminado()) {
@@ -268,6 +262,10 @@ bool EntePatrulla::ProcesaEstimulos()
             ProcesaEventoRuta(uint32_t(estimuloActual.dato));
             continue;
         }
+        if (k == 5) {
+            if (ProcesaEstimuloScript()) break;
+            continue;
+        }
         if ((k >= 6 && k <= 14) || k == 17) {
             IniciaAlarma(k);
             break;
@@ -318,7 +316,7 @@ bool EntePatrulla::ProcesaEstimulos()
             break;
         }
         // Passed over: kinds 0 to 2, 15, 16, 18 to 20, 23, 24, 34, 35 and those above 52; and
-        // until their reactions land, the script (5), the corpse (21, 22, 37, 38), the characters
+        // until their reactions land, the corpse (21, 22, 37, 38), the characters
         // (29, 30, 31, 39, 40), tobacco, bottles and decoys (42 to 44), points of interest (45)
         // and suspicion (46 to 49), whose starts find nothing to do yet.
     }
@@ -332,7 +330,7 @@ void EntePatrulla::ProcesaEventoRuta(uint32_t codigo)
     if (!conocido || banco.CursorPorCodigo(codigo, cursor) != 0) return;
     if (cursor.ruta != nullptr && cursor.ruta->TienePasos()) {
         modo &= ~MODO_PARADA_TOTAL;
-        // The route goes on with its next step once route stepping lands.
+        PasoTerminado();
     } else {
         banco.CursorPorDefecto(cursor);
     }
@@ -390,9 +388,8 @@ void EntePatrulla::EjecutaEstado()
         }
         break;
     case PATRULLA_PATRULLANDO:
-        // With no new stimulus and every member done, the patrol takes up what it was doing
-        // (the no-step decision of route stepping).
-        ProcesaEstimulos();
+        // With no new stimulus and every member done, the patrol takes up what it was doing.
+        if (!ProcesaEstimulos() && IsOrdenesTerminadas()) DecideSinPaso();
         break;
     case PATRULLA_RETIRADA:
     case 13:
@@ -425,9 +422,11 @@ void EntePatrulla::EjecutaEstado()
         break;
     }
     default:
-        // The other states are the handlers of the reactions (corpse, points of interest, sound,
-        // knock, decoy, characters, tobacco, bottle, suspicion), of route and script stepping, of
-        // the jail escort and of the map walk, each of which comes with its own part.
+        // Route and script stepping, the jail escort, the map walk, the stop point and the end of
+        // a search; the other states are the handlers of the reactions (corpse, points of
+        // interest, sound, knock, decoy, characters, tobacco, bottle, suspicion), each of which
+        // comes with its own part.
+        EjecutaEstadoRuta();
         break;
     }
 }

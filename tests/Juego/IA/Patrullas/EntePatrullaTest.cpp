@@ -24,6 +24,9 @@ const char* const kRutas =
     "   [ .NOMBRE ORILLA .TIPO PINGPONG .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 100 100 0 ) .ESC EXTERIOR ] ) ) ]"
     "   [ .NOMBRE VADO .TIPO PINGPONG .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 300 100 0 ) .ESC EXTERIOR ] ) ) ] ) ] ]";
 
+// The state of a squad on the first step of its default route (going to a point).
+constexpr int32_t kEnRuta = 42;
+
 class EntePatrullaTest : public prueba_patrulla::MundoPatrulla {
 protected:
     GanchoGrabaMundo gancho{mundo};
@@ -46,11 +49,10 @@ TEST_F(EntePatrullaTest, StartWordsGiveTheFirstState)
         int32_t tipoArranque;
         int32_t estado;
     };
-    // Route stepping is not there yet: the default route yields no step, so a patrolling squad
-    // stands in state 8.
+    // A patrolling squad starts with the first step of its default route: going to a point.
     const Caso casos[] = {
-        {"", ARRANQUE_PATRULLANDO, PATRULLA_PATRULLANDO},
-        {".EMPIEZA PATRULLANDO", ARRANQUE_PATRULLANDO, PATRULLA_PATRULLANDO},
+        {"", ARRANQUE_PATRULLANDO, kEnRuta},
+        {".EMPIEZA PATRULLANDO", ARRANQUE_PATRULLANDO, kEnRuta},
         {".EMPIEZA EN_CASA", ARRANQUE_EN_CASA, PATRULLA_EN_CASA},
         {".EMPIEZA FANTASMA", ARRANQUE_FANTASMA, PATRULLA_FANTASMA},
         {".EMPIEZA patrullando", ARRANQUE_FANTASMA, PATRULLA_FANTASMA},
@@ -326,7 +328,7 @@ TEST_F(EntePatrullaTest, TheMostUrgentAlarmIsTakenAndTheThresholdStoredAs29)
 {
     EntePatrulla& p = Escuadra();
     p.Actualiza();
-    ASSERT_EQ(p.GetEstado(), PATRULLA_PATRULLANDO);
+    ASSERT_EQ(p.GetEstado(), kEnRuta);
     p.GetCola().Actualiza();
     ASSERT_TRUE(p.GetCola().Anade(Estimulo(9)));
     ASSERT_TRUE(p.GetCola().Anade(Estimulo(6)));
@@ -356,14 +358,14 @@ TEST_F(EntePatrullaTest, AQueueHoldingOnlyTheSentinelKeepsTheCurrentStimulus)
     p.GetCola().Actualiza();
     EXPECT_FALSE(p.ProcesaEstimulos());
     EXPECT_EQ(p.GetEstimuloActual().tipo, 41);
-    EXPECT_EQ(p.GetEstado(), PATRULLA_PATRULLANDO);
+    EXPECT_EQ(p.GetEstado(), kEnRuta);
 }
 
 TEST_F(EntePatrullaTest, ReactionsNotBuiltYetPassTheirStimulusOver)
 {
-    // The corpse, character, tobacco, bottle, decoy, point-of-interest, suspicion and script
-    // reactions come later: their stimuli are passed over, and so are the kinds the patrol always
-    // ignores. The squad stays in state 8.
+    // The corpse, character, tobacco, bottle, decoy, point-of-interest and suspicion reactions
+    // come later: their stimuli are passed over, and so are the kinds the patrol always
+    // ignores, and a script stimulus with no script launched. The squad stays on its route.
     const int32_t kinds[] = {0,  1,  2,  5,  15, 16, 18, 19, 20, 21, 22, 23, 24, 29, 30, 31,
                              34, 35, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 53};
     for (int32_t k : kinds) {
@@ -375,23 +377,22 @@ TEST_F(EntePatrullaTest, ReactionsNotBuiltYetPassTheirStimulusOver)
         p.GetCola().Anade(e);
         p.GetCola().Actualiza();
         p.ProcesaEstimulos();
-        EXPECT_EQ(p.GetEstado(), PATRULLA_PATRULLANDO) << k;
+        EXPECT_EQ(p.GetEstado(), kEnRuta) << k;
         EXPECT_EQ(p.GetCola().GetUmbral(), 0u) << k;
     }
 }
 
 TEST_F(EntePatrullaTest, StimuliThatStartAReactionHereEnterTheirState)
 {
-    // Kind 3 regroups a squad that is already patrolling: its current stimulus is the cleared one
-    // again, so the walk reports no change.
+    // Kind 3 takes a squad on its route back to patrolling in formation.
     struct Caso {
         int32_t tipo;
         int32_t estado;
         uint32_t umbral;
         bool cambia = true;
     };
-    const Caso casos[] = {{3, 8, 0, false}, {17, 4, 29},  {25, 16, 28}, {27, 26, 25}, {50, 26, 2},
-                          {32, 20, 20},     {33, 16, 20}, {41, 14, 11}, {36, 32, 0},  {51, 10, 0}};
+    const Caso casos[] = {{3, 8, 0},    {17, 4, 29},  {25, 16, 28}, {27, 26, 25}, {50, 26, 2},
+                          {32, 20, 20}, {33, 16, 20}, {41, 14, 11}, {36, 32, 0},  {51, 10, 0}};
     for (const Caso& c : casos) {
         EntePatrulla& p = Escuadra();
         p.Actualiza();
@@ -458,7 +459,7 @@ TEST_F(EntePatrullaTest, SavedAndLoadedThePatrolSavesTheSameBytes)
     EXPECT_EQ(restantes, 0u);
     EXPECT_EQ(leida.GetNumSoldados(), 2);
     EXPECT_EQ(leida.GetSargento(), p.GetSargento());
-    EXPECT_EQ(leida.GetEstado(), PATRULLA_PATRULLANDO);
+    EXPECT_EQ(leida.GetEstado(), kEnRuta);
     EXPECT_EQ(leida.numEventosRuta, 2);
     EXPECT_EQ(Graba(leida), bytes);
     // The soldiers belong to the patrol read back.

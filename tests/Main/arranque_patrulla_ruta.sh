@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The demo's river patrol walking its route in the whole program, headless: "-Warp DEMO" with a
+# recorded input (640 x 480) and a recorded order input. The recording scrolls the view west along
+# the river's north bank, puts the interface in look mode (key O) and, while the squad faces the
+# river, clicks with Control held on the sergeant, which shows his vision cone; the commando is
+# ordered at tick 300 to walk west along the bank up to the posing squad. Frames are taken with the
+# screenshot key. "-PruebaSentidos" prints the patrol's state after every tick and "-PruebaSigue"
+# its soldiers' places. Twice on a fresh copy of the demo data:
+#  - the squad's states and places after every tick and the world checksum of the last tick equal
+#    the stored reference (referencias/patrulla_ruta.txt), and both runs reach the same;
+#  - the route "ORILLA": the sergeant goes to a point (state 42) with his two soldiers following in
+#    two rows, one behind the other; waits (43), faces the river (44), goes on (42) and links to
+#    the route "CORRO" (50), goes to its point (42) and leads the squad to the scenic pose's place
+#    (76), where each of the three takes a pose (77);
+#  - seeing the commando come, the patrol leaves its pose for its alarm (state 4) and its pursuit,
+#    and turns alert (which sets its soldiers' alert flag, whose cone colours the vision tests
+#    show; here the alarm's camera script takes the view away at once);
+#  - the frame of the sergeant's cone equals the stored reference picture, both runs draw it
+#    alike, and it differs from the frame taken before the click;
+#  - the game saved in the middle of the route (tick 120, while the squad waits; a run with the
+#    orders alone) and loaded in a fresh program goes on to the same states and places and ends
+#    on the same world checksum.
+# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# references instead of comparing: look at them before committing.
+#   arranque_patrulla_ruta.sh <brandolar2> <demo data folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+referencias="$(realpath "$3")"
+cd "$tmp"
+final=520
+grabado=120
+soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
+# Where the sergeant stands facing the river once the view has been scrolled, and a point inside
+# his cone then.
+sargento_x=${BRDL_SARGENTO_X:-250}
+sargento_y=${BRDL_SARGENTO_Y:-262}
+cono_x=${BRDL_CONO_X:-150}
+cono_y=${BRDL_CONO_Y:-220}
+
+prepara_copia() {
+    prepara_copia_demo
+    {
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
+        # Scrolled west (held key 8) and up (2) as far as the view goes, then look mode; the
+        # sergeant's cone is shown while the squad faces the river (state 44).
+        printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
+        printf 'MMOV 600 200 0\r\nWAIT 8 0\r\n'
+        foto
+        printf 'WAIT 2 0\r\nMMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' \
+            $sargento_x $sargento_y $sargento_x $sargento_y $sargento_x $sargento_y
+        printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
+        foto
+        printf 'WAIT 600 0\r\n'
+    } >"$instalacion/OUTPUT/RUTA.ROL"
+    printf '# The commando walks west along the bank up to the posing squad.\r\n300 ORDEN COMANDO V_VETE_A_PUNTO 950 1062\r\n' \
+        >"$instalacion/OUTPUT/ORDENES.TXT"
+}
+patrulla() { grep -E "^Prueba: (sentidos|sigue) [0-9]+ PATRULLA_RIO" "$tmp/out$1"; }
+# The sergeant's state after each tick, one line per change: "tick state".
+estados() {
+    grep "^Prueba: sentidos [0-9]* PATRULLA_RIO_S " "$tmp/out$1" | awk '{print $3, $8}' | uniq -f1
+}
+
+for vez in 1 2; do
+    prepara_copia
+    corre $vez -Warp DEMO -Rolling RUTA.ROL -Prueba $final -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
+        -PruebaSentidos "$soldados" -PruebaSigue "$soldados"
+    [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
+    { patrulla $vez; linea $vez $final; } >"$tmp/patrulla$vez.txt"
+    # The program's own first frame is CP000001; the recording's are the next three.
+    for n in 1 2; do
+        cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((n + 1)).BMP" "$tmp/foto${n}_$vez.bmp" ||
+            falla "run $vez took no frame $n"
+    done
+done
+cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
+    falla "two runs differ: $(diff "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" | head -5)"
+for n in 1 2; do
+    cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
+done
+
+# The story: the route's steps in order, then the alarm.
+esperado="42 43 44 42 50 42 76 77 4 5"
+[[ "$(estados 1 | awk '{print $2}' | head -10 | xargs)" == "$esperado" ]] ||
+    falla "the patrol's states are not those of its route and alarm ($esperado): $(estados 1 | xargs)"
+tick_alarma=$(estados 1 | awk '$2 == 4 {print $1; exit}')
+(( tick_alarma > 300 )) || falla "the patrol left its route before the commando came, at tick $tick_alarma"
+grep -q "^Prueba: sentidos $final PATRULLA_RIO_S .* alerta 1 " "$tmp/out1" ||
+    falla "the patrol is not alert at tick $final: $(grep "^Prueba: sentidos $final PATRULLA_RIO_S " "$tmp/out1")"
+# Two rows while walking west: at tick 60 the first soldier is behind the sergeant (east of him)
+# and the second behind the first, each about a row's distance further.
+x_sigue() { grep "^Prueba: sigue $2 $3 " "$tmp/out$1" | awk '{print $4}'; }
+read -r xs x0 x1 < <(echo "$(x_sigue 1 60 PATRULLA_RIO_S) $(x_sigue 1 60 PATRULLA_RIO_0_0) $(x_sigue 1 60 PATRULLA_RIO_1_0)")
+awk -v s="$xs" -v a="$x0" -v b="$x1" 'BEGIN { exit !(a > s + 20 && b > a + 20) }' ||
+    falla "the squad does not walk in two rows at tick 60: $xs $x0 $x1"
+# Each soldier in its own pose: three places, none the same.
+poses=$(grep "^Prueba: sigue 300 PATRULLA_RIO" "$tmp/out1" | awk '{printf "%.0f %.0f\n", $4, $5}' | sort -u | wc -l)
+[[ "$poses" == 3 ]] || falla "the squad does not stand in three poses at tick 300"
+
+# The sergeant's cone: drawn while he faces the river.
+sin=$(pixel "$tmp/foto1_1.bmp" $cono_x $cono_y)
+calma=$(pixel "$tmp/foto2_1.bmp" $cono_x $cono_y)
+[[ "$calma" != "$sin" ]] || falla "the sergeant's cone is not drawn ($sin)"
+
+if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+    cp "$tmp/patrulla1.txt" "$referencias/patrulla_ruta.txt"
+else
+    cmp -s "$tmp/patrulla1.txt" "$referencias/patrulla_ruta.txt" ||
+        falla "the patrol differs from the reference: $(diff "$referencias/patrulla_ruta.txt" "$tmp/patrulla1.txt" | head -5)"
+fi
+compara_marco "$tmp/foto2_1.bmp" "$referencias/patrulla_ruta_cono.bmp.gz" "the calm cone's frame"
+
+# Saved in the middle of the route (a run with the orders but without the recording, whose view
+# and clicks are not saved), loaded in a fresh program: the same squad and the same world.
+prepara_copia
+corre 3 -Warp DEMO -Prueba $final -PruebaGraba $grabado -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
+    -PruebaSentidos "$soldados" -PruebaSigue "$soldados"
+cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/ruta.sav" || falla "the game was not saved at tick $grabado"
+prepara_copia
+cp "$tmp/ruta.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos "$soldados" \
+    -PruebaSigue "$soldados"
+[[ -n "$(checksum 3 $final)" && "$(checksum 4 $final)" == "$(checksum 3 $final)" ]] ||
+    falla "the game loaded at tick $grabado ends on $(checksum 4 $final), not $(checksum 3 $final)"
+diff <(patrulla 3 | awk '$3 > '$grabado) <(patrulla 4 | awk '$3 > '$grabado) >/dev/null ||
+    falla "the loaded patrol differs: $(diff <(patrulla 3 | awk '$3 > '$grabado) <(patrulla 4 | awk '$3 > '$grabado) | head -3)"
+sin_sanitizer
+echo "PASS"
