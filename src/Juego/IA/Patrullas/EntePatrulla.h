@@ -145,6 +145,13 @@ public:
     // A route event taken from the queue: the route bound to it, when the patrol knows the event.
     void ProcesaEventoRuta(uint32_t codigo);
 
+    // ---- Membership (EntePatrullaMiembros.cpp) ----
+    void QuitaSoldado(Bicho* bicho);
+    void ApartaSoldado(Bicho* bicho);
+    void ReadmiteSoldado(Bicho* bicho);
+    void ReadmiteSoldadoAlarma(Bicho* bicho);
+    void AvisaImpacto(const ReferenciaObjetivo* objetivo);
+
     // ---- Members ----
     bool IsOrdenTerminada(int32_t i);
     bool IsOrdenesTerminadas();
