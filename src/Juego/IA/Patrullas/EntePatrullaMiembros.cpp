@@ -51,15 +51,20 @@ void EntePatrulla::ApartaSoldado(Bicho* bicho)
     VaciaEscuadra(*this);
 }
 
-// The soldier at the head when nobody outranks him, else behind the last member.
+// The soldier at the head when nobody outranks him, else behind the last member. Ranks come from
+// the uniforms of the squad's animation sets; one coming back wears a soldier's.
 static void Repone(EntePatrulla& p, Bicho* bicho)
 {
-    auto rango = [&p](const Bicho* b) {
+    auto rango = [](const char* animacion) {
         AtributosAnimacion a;
-        return EntePatrulla::GetPatrullero(b) != nullptr && BuscaUniforme(p.GetAnimacion(b), a) ? a.rango : 0;
+        return BuscaUniforme(animacion, a) ? a.rango : 0;
     };
+    const int32_t suyo = rango(p.animSoldado);
     bool superado = false;
-    for (int32_t i = 0; i < p.numMiembros && !superado; ++i) superado = rango(p.miembros[size_t(i)]) > rango(bicho);
+    for (int32_t i = 0; i < p.numMiembros && !superado; ++i) {
+        const Bicho* m = p.miembros[size_t(i)];
+        superado = EntePatrulla::GetPatrullero(m) != nullptr && rango(p.GetAnimacion(m)) > suyo;
+    }
     if (superado)
         p.AnadeMiembro(bicho, false);
     else
