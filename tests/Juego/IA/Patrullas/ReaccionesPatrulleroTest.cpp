@@ -386,4 +386,43 @@ TEST_F(ReaccionesPatrulleroTest, ThreeVisitorsAndTheComradeWhoFreedHimAreSaved)
     leido.QuitaDuenoBase();
 }
 
+TEST_F(ReaccionesPatrulleroTest, AWarningFromTheTargetOfATargetOrderIsTracked)
+{
+    EntePatrulla& p = Escuadra();
+    ComporPatrullero& s = *p.GetComporPatrullero(1);
+    Bicho& objetivo = Otro(300, 100);
+    Bicho& otro = Otro(300, 200);
+    Bicho& enemigo = Otro(300, 300);
+    objetivo.SetBando(0);
+    otro.SetBando(0);
+    enemigo.SetBando(1);
+    ReferenciaObjetivo ref;
+    ref.SetBicho(&objetivo);
+    s.ProcesaOrden(OrdenSoldado(ORDEN_PERSECUCION, ref));
+    struct Caso {
+        const char* nombre;
+        Bicho* emisor;
+        bool seguido;  // it becomes the event-38 sender and the target's track moves on
+    };
+    const Caso casos[] = {
+        {"the target", &objetivo, true},
+        {"another character", &otro, false},
+        {"a character of the enemy's side", &enemigo, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s.Actualiza();  // the last tick's sender goes
+        EXPECT_EQ(s.emisor38, nullptr);
+        const int32_t ticks = s.seguimiento.ticks;
+        s.RecibeEvento(38, c.emisor);
+        EXPECT_EQ(s.emisor38 == c.emisor, c.seguido);
+        EXPECT_EQ(s.seguimiento.ticks > ticks, c.seguido);
+    }
+    // Without a target order nobody is tracked.
+    s.ProcesaOrden(OrdenSoldado(ORDEN_IR, PosMundo{150, 100, 0, escenas.Suelo(0)}));
+    s.Actualiza();
+    s.RecibeEvento(38, &objetivo);
+    EXPECT_EQ(s.emisor38, nullptr);
+}
+
 }  // namespace
