@@ -146,10 +146,18 @@ std::string ArmaBlanca()
 }
 
 // What only the enemy soldiers do: throw a grenade crouched, free a tied comrade, kick a decoy
-// (it is struck at the kick's mark).
+// (it is struck at the kick's mark); and what is done to them: knocked down stunned or pushed
+// (standing, kneeling "_ARROD" or lying "_TUMB"), lying stunned and waking, being tied, lying tied
+// and being freed.
 const char* const kSoldadoEnemigo =
     " [ .SEC LANZA_GRANADA_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]"
-    " [ .SEC LIBERAR .USAR QUIETO ] [ .SEC PATADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]";
+    " [ .SEC LIBERAR .USAR QUIETO ] [ .SEC PATADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
+    " [ .SEC CAER_ATONTADO .USAR QUIETO ] [ .SEC CAER_ATONTADO_ARROD .USAR QUIETO ]"
+    " [ .SEC CAER_ATONTADO_TUMB .USAR QUIETO ] [ .SEC SER_EMPUJADO .USAR QUIETO ]"
+    " [ .SEC SER_EMPUJADO_ARROD .USAR QUIETO ] [ .SEC SER_EMPUJADO_TUMB .USAR QUIETO ]"
+    " [ .SEC ESTAR_ATONTADO .USAR QUIETO .CICLICA 1 ] [ .SEC DESPERTAR_DE_ATONTADO .USAR QUIETO ]"
+    " [ .SEC SER_ATADO .USAR QUIETO ] [ .SEC ESTAR_ATADO .USAR QUIETO .CICLICA 1 ]"
+    " [ .SEC SER_LIBERADO .USAR QUIETO ]";
 
 std::string Soldado(const char* aspecto, const char* propias)
 {

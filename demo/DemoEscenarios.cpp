@@ -4,8 +4,9 @@
 // the blocks of "FONDOS\DEMO.FCD", with a current in the river and in the ford and the bridge's
 // two railings as rubbing lines; the exterior by night is the same map with its night files; the
 // interior of the building is a 3D scenario tied to the exterior; the pond of the exterior is a dive
-// zone leading down to the 3D scenario under it, whose divers come up into the exterior. The text is read back with the
-// game's own reader before it is kept.
+// zone leading down to the 3D scenario under it, whose divers come up into the exterior. The day
+// exterior's points of interest, which soldiers search, are one by the bridge and three round the
+// guard post (west, east and south of it). The text is read back with the game's own reader before it is kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
@@ -46,7 +47,9 @@ const char* const kEscenarios = R"([
       ]
       .RIVER_LINES ( [ .POINTS ( ( 0 1100 -45 ) ( 1500 1100 -45 ) ( 3072 1100 -45 ) ) ] )
       .ESCENARIOS_RESONANTES ( INTERIOR )
-      .PUNTOS_INTERESANTES ( [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ] )
+      .PUNTOS_INTERESANTES ( [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]
+        [ .XYZ ( 840 460 0 ) .ESC EXTERIOR ] [ .XYZ ( 1030 460 0 ) .ESC EXTERIOR ]
+        [ .XYZ ( 930 600 0 ) .ESC EXTERIOR ] )
       .LINEAS_DE_ROCE (
         [ .POS0 ( 1500 940 0 ) .POS1 ( 1500 1110 0 ) .GIRO_PERMITIDO CLOCK ]
         [ .POS0 ( 1560 940 0 ) .POS1 ( 1560 1110 0 ) .GIRO_PERMITIDO ANTICLOCK ]

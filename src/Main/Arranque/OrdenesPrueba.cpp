@@ -34,7 +34,11 @@ constexpr int32_t kMaximoTick = 1000000;
 enum class ParametroEvento {
     OTRO_BICHO,  // a bicho, which the line must name
     DANO,  // an impact of a fixed damage from no source, the line giving the damage
+    NINGUNO,  // nothing: the line names the bicho alone
 };
+// The behaviour kind of a patrol's soldier.
+constexpr int32_t kTipoComporPatrullero = 8;
+bool IsPatrullero(Bicho* b) { return b->GetTipoCompor() == kTipoComporPatrullero; }
 struct EventoPermitido {
     int32_t numero;
     ParametroEvento parametro;
@@ -47,6 +51,10 @@ const EventoPermitido kEventosPermitidos[] = {
     // A player character is hurt, as a weapon's impact hurts him.
     {EVENTO_IMPACTO, ParametroEvento::DANO,
      [](Bicho* b) { return dynamic_cast<ComporUsuario*>(b->GetCompor()) != nullptr; }},
+    // A patrol's soldier is knocked out, tied while he lies, and woken or untied by another.
+    {146, ParametroEvento::NINGUNO, IsPatrullero},
+    {147, ParametroEvento::NINGUNO, IsPatrullero},
+    {148, ParametroEvento::OTRO_BICHO, IsPatrullero},
 };
 // The impact template whose damage is the value it is given.
 constexpr int32_t kPlantillaDanoFijo = 20;
@@ -134,6 +142,8 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
                 return "event " + p[3] + " takes a damage (1 to " + std::to_string(kMaximoDano) + ")";
             return "";
         }
+        if (permitido->parametro == ParametroEvento::NINGUNO)
+            return p.size() == 4u ? "" : "event " + p[3] + " takes nothing more";
         if (p.size() != 5u) return "event " + p[3] + " takes another bicho";
         if (!Nombre(p[4])) return "'" + p[4] + "' is not a bicho name";
         e.otro = p[4];

@@ -77,7 +77,7 @@ TEST_F(EscenariosDemo, DayNightAndInterior)
     EXPECT_EQ(dia.zonasSombraAlternativa[0], 2);  // PUENTE
     ASSERT_EQ(dia.zonasCamara.size(), 1u);
     EXPECT_EQ(dia.zonasCamara[0].travelling, 1);
-    EXPECT_EQ(dia.puntosInteresantes.size(), 1u);
+    EXPECT_EQ(dia.puntosInteresantes.size(), 4u);
     ASSERT_EQ(dia.resonantes.size(), 1u);
     EXPECT_EQ(dia.resonantes[0].escenario, -1);  // resolved after the mission has loaded
     for (int32_t i = 0; i < 3; ++i) p.lista.GetEscenario(i)->PostCarga();

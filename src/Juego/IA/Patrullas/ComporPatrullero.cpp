@@ -355,8 +355,11 @@ void ComporPatrullero::Actualiza()
                                     oido != nullptr ? &oido->GetOidos() : nullptr);
         }
     }
-    // 7. A pending hit waits for its reaction, which is the body's recovery to run.
-    if (flags & PATRULLERO_GOLPE_PENDIENTE) return;
+    // 7. A pending hit waits for its reaction to end.
+    if (flags & PATRULLERO_GOLPE_PENDIENTE) {
+        PasoGolpe();
+        return;
+    }
     // 8. A forced move runs to its end; then the order starts again.
     if (flags & PATRULLERO_MOVIMIENTO_FORZADO) {
         if (dueno->IsEstado(PALABRA_FLAGS_ESTADO, FUERA_DE_COMBATE) || !gestorMovimiento) return;
@@ -380,13 +383,19 @@ void ComporPatrullero::RecibeEvento(int32_t codigo, void* parametro)
     case EVENTO_PREGUNTA_OBJETIVO: RespondeObjetivo(static_cast<RespuestaPregunta*>(parametro)); return;
     default: break;
     }
-    // What happens to the soldier's own body (hit, stunned, pushed, tied...) is its reactions'
-    // part; every other event goes on to the patrol, unless the soldier is on its own business.
-    if (IsEstadoPropio() || patrulla == nullptr) return;
+    // What happens to the soldier's own body (hit, stunned, pushed, tied...) it takes itself;
+    // every other event goes on to the patrol, unless the soldier is on its own business.
+    if (ReaccionaEvento(codigo, parametro)) return;
     if (codigo == EVENTO_AVISO_38) {
+        // The target of a target order, of the player's side, is tracked from its own warning.
         Bicho* emisor = static_cast<Bicho*>(parametro);
+        if (emisor != nullptr && OrdenSoldado::IsTipoObjetivo(orden.GetTipo()) && emisor->GetBandoActual() == 0 &&
+            emisor == orden.GetObjetivo().GetBicho()) {
+            emisor38 = emisor;
+            seguimiento.Actualiza(orden.GetObjetivo());
+        }
         if (emisor != nullptr && emisor == pegado) return;
-        emisor38 = emisor;
     }
+    if (IsEstadoPropio() || patrulla == nullptr) return;
     patrulla->RecibeEvento(codigo, parametro);
 }

@@ -5,10 +5,10 @@
 // Every event it does not take itself goes on to the patrol.
 //
 // The state word numbers what the soldier is doing; states 46 to 50 are its own business (out of
-// the squad, walking back, tied, stunned, falling): in them it ignores the patrol. How each order
-// runs, the pursuit of a target and the reactions of its body (hit, stunned, pushed, tied...) are
-// later parts of the soldier; until they land an order is kept as the current one and nothing
-// more is done with it.
+// the squad, walking back, tied, stunned, falling): in them it ignores the patrol. Orders run in
+// ComporPatrulleroOrdenes.cpp, the reactions of its body (hit, stunned, pushed, tied...) in
+// ComporPatrulleroReacciones.cpp; the pursuit of a target is a later part of the soldier, until
+// which a pursuit order is kept as the current one and nothing more is done with it.
 //
 // Every patrolling soldier seeds its random numbers from the same text, "PATRULLERO".
 #pragma once
@@ -31,6 +31,8 @@ class GestorMovimiento;
 class GestorMuerte;
 class ReproductorAnimacion;
 struct RespuestaPregunta;
+struct ImpactoBicho;
+struct PreguntaRecuerdo;
 
 // The text every patrolling soldier seeds its generator from.
 constexpr const char* SEMILLA_PATRULLERO = "PATRULLERO";
@@ -50,6 +52,12 @@ constexpr int32_t PATRULLERO_MUERTO = 44;
 constexpr int32_t PATRULLERO_LISTO = 35;
 constexpr int32_t PATRULLERO_PROPIO_PRIMERO = 46;
 constexpr int32_t PATRULLERO_PROPIO_ULTIMO = 50;
+// The states of the body's own business (ComporPatrulleroReacciones.cpp).
+constexpr int32_t PATRULLERO_REFUGIO = 46;
+constexpr int32_t PATRULLERO_VOLVIENDO = 47;
+constexpr int32_t PATRULLERO_ATADO = 48;
+constexpr int32_t PATRULLERO_ATONTADO = 49;
+constexpr int32_t PATRULLERO_CAYENDO = 50;
 
 // The icon over the soldier's head: a tick countdown and whether it shows.
 struct IndicadorCabeza {
@@ -122,6 +130,8 @@ public:
     // help-tip code ("JEPA" the sergeant, "PATU" the others). 0, or the equipment's error.
     int32_t CreaEquipo(EntePatrulla* nuevaPatrulla);
     int32_t SetPatrulla(EntePatrulla* nuevaPatrulla);
+    // Sends the character a visit request (event 233); the answer comes back in the record.
+    static void PideVisita(Bicho* bicho, PreguntaRecuerdo& peticion);
     // The kind data the patrol points the owner at: the shooter's status bits and datum.
     uint32_t* GetPalabrasPublicas() { return &disparadorEstado; }
 
@@ -208,6 +218,35 @@ private:
     void FallaCarga();
     void FijaNacionalidad();
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
+    // ---- What happens to the body (ComporPatrulleroReacciones.cpp) ----
+    // The events the body takes itself; false for those that go on to the patrol.
+    bool ReaccionaEvento(int32_t codigo, void* parametro);
+    void RecibeImpacto(const ImpactoBicho& impacto);
+    // The tick while a hit is pending: the hit's reaction ends in the order again or in death.
+    void PasoGolpe();
+    void Muere();
+    void Retira();
+    void SeAparta(const PosMundo& punto);
+    void Desnuda();
+    void AtiendeVisita(PreguntaRecuerdo& peticion);
+    void AtaAtontado();
+    void DesataODespierta(Bicho* quien);
+    void Disuelve(int32_t ticks);
+    void EntraCaida();
+    void EntraAtontado();
+    void Despierta();
+    void PasoAtado(int32_t paso);
+    void VaARefugio();
+    void SigueAlSargento();
+    bool IsApto() const;
+    // The steps of states 44 and 46 to 50.
+    void PasoRecuperacion();
+    void PasoCaida();
+    void PasoAtontado();
+    void ActualizaAtado();
+    void PasoRefugio();
+    void PasoVuelta();
+    void PasoDisolucion();
 
     // Not saved: kept from the definition for the shooter's binding, and the nationality of the
     // uniform (found again from the animation set after a load).

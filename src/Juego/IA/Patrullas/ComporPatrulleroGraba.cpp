@@ -109,10 +109,10 @@ int32_t ComporPatrullero::SerializaCampos(int32_t direccion, FlujoGrabaCarga* fl
     uint32_t semilla = generador.GetEstado();
     c.Presencia(sembrado).V(semilla);
     if (!c.fallo && !direccion && sembrado) generador.Restaura(semilla);
-    // The visitors: a count the bytes left can hold, then one reference each.
+    // The visitors: a count the bytes left can hold, then one reference each. The list also keeps
+    // whoever woke or untied the soldier, so it may hold more than the three accepted visitors.
     int32_t cuenta = visitantes.GetCuenta();
-    c.V(cuenta).Falla(cuenta < 0 || cuenta > VISITANTES_MAXIMOS ||
-                      (!direccion && uint64_t(cuenta) * TAM_MINIMO_BICHO > flujo->GetRestantes()));
+    c.V(cuenta).Falla(cuenta < 0 || (!direccion && uint64_t(cuenta) * TAM_MINIMO_BICHO > flujo->GetRestantes()));
     if (direccion) {
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&visitantes, true); !it.IsFinal() && !c.fallo; it.Avanza()) {

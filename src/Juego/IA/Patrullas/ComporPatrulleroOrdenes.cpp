@@ -642,6 +642,12 @@ void ComporPatrullero::PasoEstado()
     }
     case 39: PasoMirarMuerto(); break;
     case 45: PasoPuesto(); break;
+    case PATRULLERO_MUERTO:
+    case PATRULLERO_REFUGIO:
+    case PATRULLERO_VOLVIENDO:
+    case PATRULLERO_ATADO:
+    case PATRULLERO_ATONTADO:
+    case PATRULLERO_CAYENDO: PasoRecuperacion(); break;
     default:
         if (Entre(estado, 21, 34)) PasoPersecucion();
         break;

@@ -1,0 +1,21 @@
+// What a test asks of a patrolling soldier and its patrol through the character alone, for test
+// files that cannot include the patrol's headers beside the demo scene's.
+#pragma once
+
+#include <cstdint>
+
+class Bicho;
+
+namespace prueba_patrulla {
+
+// The member of the character's patrol at that index; null without one.
+Bicho* MiembroDePatrulla(const Bicho* soldado, int32_t indice);
+// The soldier's state; -1 for a character that is no patrolling soldier.
+int32_t EstadoPatrullero(const Bicho* soldado);
+// Whether the soldier's patrol took him back after he was down.
+bool IsReadmitido(const Bicho* soldado);
+// The soldier's index in the patrol he belongs to (-1 when he is out of it); `patrulla` names
+// the patrol by one of its members.
+int32_t IndiceEnPatrulla(const Bicho* patrulla, const Bicho* soldado);
+
+}  // namespace prueba_patrulla
