@@ -392,7 +392,7 @@ void ComporPatrullero::RecibeEvento(int32_t codigo, void* parametro)
         if (emisor != nullptr && OrdenSoldado::IsTipoObjetivo(orden.GetTipo()) && emisor->GetBandoActual() == 0 &&
             emisor == orden.GetObjetivo().GetBicho()) {
             emisor38 = emisor;
-            seguimiento.Actualiza(orden.GetObjetivo());
+            SigueObjetivo();
         }
         if (emisor != nullptr && emisor == pegado) return;
     }

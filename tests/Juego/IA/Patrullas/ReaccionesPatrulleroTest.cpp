@@ -413,10 +413,10 @@ TEST_F(ReaccionesPatrulleroTest, AWarningFromTheTargetOfATargetOrderIsTracked)
         SCOPED_TRACE(c.nombre);
         s.Actualiza();  // the last tick's sender goes
         EXPECT_EQ(s.emisor38, nullptr);
-        const int32_t ticks = s.seguimiento.ticks;
+        const int32_t ticks = s.seguimiento.GetTick();
         s.RecibeEvento(38, c.emisor);
         EXPECT_EQ(s.emisor38 == c.emisor, c.seguido);
-        EXPECT_EQ(s.seguimiento.ticks > ticks, c.seguido);
+        EXPECT_EQ(s.seguimiento.GetTick() > ticks, c.seguido);
     }
     // Without a target order nobody is tracked.
     s.ProcesaOrden(OrdenSoldado(ORDEN_IR, PosMundo{150, 100, 0, escenas.Suelo(0)}));
