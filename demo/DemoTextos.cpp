@@ -40,6 +40,24 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"OBJE", "Objetivos"},
     {"SOBJ", "Objetivos secundarios"},
     {"OPIS", "Pistas"},
+    // The binoculars information window: rank, weapon and alert lines, and the weapon kinds.
+    {"RANG", "Rango"},
+    {"RSOL", "Soldado"},
+    {"RCAB", "Cabo"},
+    {"ROFI", "Oficial"},
+    {"ARMA", "Arma"},
+    {"SASI", "Alerta"},
+    {"SSAL", "S\xed"},
+    {"NSAL", "No"},
+    {"ANUL", "Ninguna"},
+    {"ARMZ", "Metralleta"},
+    {"APIS", "Pistola"},
+    {"A2PI", "Dos pistolas"},
+    {"AFUS", "Fusil"},
+    {"ARIF", "Rifle de precisi\xf3n"},
+    {"ABAZ", "Bazooka"},
+    {"AARP", "Arp\xf3n"},
+    {"AGRA", "Granadas"},
 };
 
 // The folders of the second disc.

@@ -9,6 +9,7 @@
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
+#include "data/TablaTextos.h"
 
 namespace {
 
@@ -171,6 +172,16 @@ const char* GetNombreTipoArma(int32_t tipoArma)
         "CHUSMA_GRANADA_GRANADERO",
     };
     return tipoArma > 0 && tipoArma < NUM_TIPOS_ARMA ? NOMBRES[tipoArma] : nullptr;
+}
+
+const char* GetTextoTipoArma(int32_t tipoArma)
+{
+    // Several kinds share a text.
+    static const char* const CLAVES[NUM_TIPOS_ARMA] = {"ANUL", "ARMZ", "APIS", "A2PI", "APIS", "AFUS", "APIS", "AFUS",
+                                                       "ARIF", "AFUS", "ABAZ", "AARP", "AARP", "AGRA", "AGRA", "APIS",
+                                                       "AFUS", "ARMZ", "ARIF", "AARP", "ABAZ", "AGRA"};
+    if (tipoArma < 0 || tipoArma >= NUM_TIPOS_ARMA || !g_TablaTextos) return "";
+    return g_TablaTextos->GetTextoNombre(CLAVES[tipoArma]);
 }
 
 const char* GetClaseDisparo(int32_t tipoArma)

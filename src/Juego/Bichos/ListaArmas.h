@@ -44,6 +44,9 @@ bool IsArmaConLineaDeTiro(int32_t tipoArma);
 const char* GetClaseDisparo(int32_t tipoArma);
 // The name of a weapon kind ("ALEMAN_Z"...); null outside 1 to 21.
 const char* GetNombreTipoArma(int32_t tipoArma);
+// The display text of a weapon kind from the string table (its fallback text when the key is
+// missing); empty outside 0 to 21 or without a string table.
+const char* GetTextoTipoArma(int32_t tipoArma);
 
 struct ArmaEnMano {
     ArmaEnMano() = default;

@@ -146,6 +146,47 @@ bool EntornoPeticionesMision::IsModoInterfaz()
     return mision.GetInterfaz() != nullptr && mision.GetInterfaz()->IsModoConsola();
 }
 
+EntornoPeticionesMision::~EntornoPeticionesMision() { DestruyeVentanaInfo(); }
+
+bool EntornoPeticionesMision::CreaVentanaInfo(int32_t id)
+{
+    DestruyeVentanaInfo();
+    auto ventana = std::make_unique<V_InfoPrismaticos>();
+    if (ventana->Crea(id) != 0) return false;
+    ventanaInfo = std::move(ventana);
+    return true;
+}
+
+void EntornoPeticionesMision::DestruyeVentanaInfo()
+{
+    QuitaVentanaInfo();
+    ventanaInfo.reset();
+}
+
+void EntornoPeticionesMision::SituaVentanaInfo(int32_t x, int32_t y)
+{
+    if (ventanaInfo) ventanaInfo->SetPosicion(x, y);
+}
+
+void EntornoPeticionesMision::EnlazaVentanaInfo(Bicho* bicho)
+{
+    if (ventanaInfo) ventanaInfo->SetBicho(bicho);
+}
+
+void EntornoPeticionesMision::AnadeVentanaInfo()
+{
+    if (!ventanaInfo || ventanaInfo->GetPadre()) return;
+    if (V_Ventana* raiz = mision.GetVentanas() ? mision.GetVentanas()->GetRaiz() : nullptr)
+        raiz->AnadeHijo(ventanaInfo.get());
+}
+
+void EntornoPeticionesMision::QuitaVentanaInfo()
+{
+    if (!ventanaInfo) return;
+    if (V_Ventana* padre = ventanaInfo->GetPadre()) padre->QuitaHijo(ventanaInfo.get());
+    ventanaInfo->SetBicho(nullptr);
+}
+
 void EntornoPeticionesMision::GetDesplazamientosCamara(const SubInterfaz* panel, uint32_t& giro, uint32_t& inclinacion)
 {
     giro = inclinacion = 0;

@@ -4,6 +4,9 @@
 // the interface asks for (inventory, collection book, information windows).
 #pragma once
 
+#include <memory>
+
+#include "Juego/Interfaz/InfoPrismaticos.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/EntornoConsolaMision.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
@@ -97,7 +100,7 @@ private:
 };
 
 // The view requests' questions about the interface's panels, answered from the mission's
-// interface; the rest keep the plain answers. The mission installs it while it has an interface.
+// interface, and the binoculars information window they show; the rest keep the plain answers. The mission installs it while it has an interface.
 class EntornoPeticionesMision : public CaraEntornoPeticiones {
 public:
     explicit EntornoPeticionesMision(Mision& mision) : mision(mision) {}
@@ -112,6 +115,18 @@ public:
     // The console-style interface.
     bool IsModoInterfaz() override;
 
+    // The binoculars information window, owned here and hung from the mission's root window
+    // while shown.
+    ~EntornoPeticionesMision() override;
+    bool CreaVentanaInfo(int32_t id) override;
+    void DestruyeVentanaInfo() override;
+    void SituaVentanaInfo(int32_t x, int32_t y) override;
+    void EnlazaVentanaInfo(Bicho* bicho) override;
+    void AnadeVentanaInfo() override;
+    void QuitaVentanaInfo() override;
+    V_InfoPrismaticos* GetVentanaInfo() const { return ventanaInfo.get(); }
+
 private:
     Mision& mision;
+    std::unique_ptr<V_InfoPrismaticos> ventanaInfo;
 };

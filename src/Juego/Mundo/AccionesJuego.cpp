@@ -1,6 +1,7 @@
 #include "Juego/Mundo/AccionesJuego.h"
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Bichos/MarcoLocal.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Bichos/SonidosMundo.h"
@@ -39,3 +40,8 @@ int32_t ServiciosAccionesMundo::PrecargaSonido(const char* codigo)
 }
 
 int32_t ServiciosAccionesMundo::GetDificultadActual() { return GetDificultadDatos(); }
+
+bool ServiciosAccionesMundo::BuscaVehiculoEnVista(const Vector3D& punto, PoligonoMapa* poligono)
+{
+    return IsPuntoEnVehiculo(&punto, poligono);
+}

@@ -1,7 +1,7 @@
 // What the actions reach of the running world: the scenes of polygons, the floor under a point,
-// explosions, sounds and noise events, the sound preload and the difficulty. Windows, vehicles,
-// bullet marks, explosion effects and the floor walk keep the answers of a game without those
-// parts until they exist.
+// explosions, sounds and noise events, the sound preload, the difficulty and whether a point lies
+// inside a vehicle. Windows, the vehicles' firing sectors, bullet marks, explosion effects and the
+// floor walk keep the answers of a game without those parts until they exist.
 #pragma once
 
 #include "Juego/Bichos/ServiciosAcciones.h"
@@ -16,4 +16,5 @@ public:
     void EmiteRuido(const char* codigo, const Vector3D& punto, PoligonoMapa* poligono, Bicho* bicho) override;
     int32_t PrecargaSonido(const char* codigo) override;
     int32_t GetDificultadActual() override;
+    bool BuscaVehiculoEnVista(const Vector3D& punto, PoligonoMapa* poligono) override;
 };

@@ -99,10 +99,17 @@ int32_t ColaPeticionesVista::Inicializa()
     return Inicializado ? 0 : 1;
 }
 
+// The character a request of type 6 or 7 shows with the info window: the one watched, which the
+// binoculars hand over as the request's data, else the request's own character.
+Bicho* ColaPeticionesVista::Mostrado(const PeticionVista& p)
+{
+    return (p.Tipo == 6 || p.Tipo == 7) && p.Dato.Get() ? p.Dato.Get() : p.bicho.Get();
+}
+
 void ColaPeticionesVista::Libera()
 {
     if (Inicializado) {
-        if (VentanaMostrada) OcultaVentana(Actual.bicho.Get());
+        if (VentanaMostrada) OcultaVentana(Mostrado(Actual));
         Env().DestruyeVentanaInfo();
         Inicializado = 0;
     }
@@ -136,7 +143,7 @@ void ColaPeticionesVista::TerminaMuestra(Bicho* bicho)
 
 void ColaPeticionesVista::TerminaActual()
 {
-    if (Actual.Tipo == 6 || Actual.Tipo == 7) OcultaVentana(Actual.bicho.Get());
+    if (Actual.Tipo == 6 || Actual.Tipo == 7) OcultaVentana(Mostrado(Actual));
     Anterior = Actual;
     Actual.Id = -1;
 }
@@ -366,7 +373,7 @@ void ColaPeticionesVista::MuestraSeguimiento()
 
 void ColaPeticionesVista::MuestraInfo()
 {
-    Bicho* b = Actual.bicho.Get();
+    Bicho* b = Mostrado(Actual);
     if (!b || !Gestor) return;
     CaraEntornoPeticiones& e = Env();
     ObjetivoVista o;
@@ -549,7 +556,7 @@ int32_t ColaPeticionesVista::GrabaCarga(int32_t direccion, FlujoGrabaCarga* fluj
     // A failed load leaves an empty, uninitialised queue.
     const auto falla = [&]() {
         if (!direccion) {
-            if (VentanaMostrada) OcultaVentana(Actual.bicho.Get());
+            if (VentanaMostrada) OcultaVentana(Mostrado(Actual));
             if (Inicializado) Env().DestruyeVentanaInfo();
             Peticiones.clear();
             Actual = Anterior = PeticionVista{};
@@ -601,15 +608,16 @@ void ColaPeticionesVista::RestauraTrasCarga()
     const bool mostrar = VentanaMostrada && Activo;
     VentanaMostrada = 0;
     Inicializado = e.CreaVentanaInfo(ID_VENTANA_INFO) ? 1 : 0;
-    if (!Inicializado || !mostrar || !Actual.bicho) return;
+    Bicho* mostrado = Mostrado(Actual);
+    if (!Inicializado || !mostrar || !mostrado) return;
     if (Gestor && Gestor->GetVisorDrama()) {
         const GERect& r = Gestor->GetVisorDrama()->GetRect();
         e.SituaVentanaInfo(r.x - 1, r.y + r.alto + 2);
     } else {
         e.SituaVentanaInfo(-1, 2);
     }
-    e.EnlazaVentanaInfo(Actual.bicho.Get());
+    e.EnlazaVentanaInfo(mostrado);
     e.AnadeVentanaInfo();
     VentanaMostrada = 1;
-    Actual.bicho->PonFlagsPintado(FLAG_PINTADO_INFO);
+    mostrado->PonFlagsPintado(FLAG_PINTADO_INFO);
 }

@@ -200,6 +200,10 @@ public:
     uint32_t GiroGuardado = 0;
     uint32_t InclinacionGuardada = 0;
 
+    // The character a request shows: for types 6 and 7 the watched one given as its data, when
+    // it names one; else its own character.
+    static Bicho* Mostrado(const PeticionVista& peticion);
+
 private:
     static bool Iguales(const PeticionVista& a, const PeticionVista& b);
     // Takes the info window out of the interface and clears the character's mark.

@@ -8,6 +8,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/MirillaVisor.h"
 
 int32_t ZonasCamaraMundo::GetIndiceGeometria(const PoligonoMapa* poligono) const
 {
@@ -83,3 +84,10 @@ bool EntornoVisorMundo::GetCable(int32_t i, CableVisor& salida)
 }
 
 const MundoMovimientoCamara* EntornoVisorMundo::GetZonasCamara() { return g_Mundo ? &zonas : nullptr; }
+
+std::unique_ptr<CaraMiraVisor> EntornoVisorMundo::CreaMira()
+{
+    auto mira = std::make_unique<MirillaVisor>(this);
+    mira->Inicializa();
+    return mira;
+}

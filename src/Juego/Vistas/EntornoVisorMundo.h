@@ -1,8 +1,8 @@
 // What the viewers ask of the running world: the map's cables as they are drawn, and the world's
-// automatic camera zones for the camera's zone follow. The mission's drawn frames and name come
-// from the running mission; the rest of a viewer's environment (the cursor, the interface's
-// scenario display, the sight overlay and the traces) belongs to other parts of the game and
-// keeps its empty answers.
+// automatic camera zones for the camera's zone follow, and the sight overlay. The mission's drawn
+// frames and name come from the running mission; the rest of a viewer's environment (the cursor,
+// the binocular lens, the interface's scenario display and the traces) belongs to other parts of
+// the game and keeps its empty answers.
 #pragma once
 
 #include "EngineGrafico/Escena/MovimientoCamara.h"
@@ -24,6 +24,8 @@ public:
     int32_t GetNumCables() override;
     bool GetCable(int32_t i, CableVisor& cable) override;
     const MundoMovimientoCamara* GetZonasCamara() override;
+    // The binocular and gun-sight overlay, drawing its lens through this environment.
+    std::unique_ptr<CaraMiraVisor> CreaMira() override;
 
 private:
     ZonasCamaraMundo zonas;

@@ -7,7 +7,9 @@
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Escenarios/Escenario.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/GrabaCarga.h"
 
@@ -109,10 +111,18 @@ bool MovimientoVisorPosicion::Actualiza()
     float p[3];
     GetPosicionSeguida(*bicho, p);
     if (bicho->GetEscenario() != visor->GetNumEscenario()) {
-        // The viewer goes to the bicho's scenario without keeping this follow: it is handed over
-        // to the next camera update, and this object is gone once the call returns.
-        visor->SetEscenario(bicho->GetEscenario(), p, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
-        return false;
+        // The viewer goes to the scenario the bicho is shown in without keeping this follow: it is
+        // handed over to the next camera update, and this object is gone once the call returns. A
+        // scenario shown through the viewer's own goes on being followed here.
+        const Escenario* registro = GetEscenarioGrafico(bicho->GetEscenario());
+        if (!registro || registro->padre == -1) {
+            visor->SetEscenario(bicho->GetEscenario(), p, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+            return false;
+        }
+        if (registro->padre != visor->GetNumEscenario()) {
+            visor->SetEscenario(registro->padre, p, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+            return false;
+        }
     }
     if (!visor->GetRender3D()) return false;
     visor->GetTransformacion().Proyecta(Destino, p);
@@ -195,6 +205,14 @@ namespace {
 
 constexpr double kBinarioAGrados = 360.0 / 4294967296.0;
 
+// Degrees to a binary angle: truncated, taken modulo a whole turn.
+int32_t ABinarioGrados(float grados)
+{
+    const double v = std::trunc(double(grados) * V_Visor::kGradosABinario);
+    if (!(std::fabs(v) < 9.0e18)) return 0;
+    return int32_t(uint32_t(uint64_t(int64_t(v))));
+}
+
 // Moves one angle towards its target; true once it is there.
 void PasoAngulo(int32_t& actual, int32_t objetivo, uint8_t& hecho, float velocidad)
 {
@@ -213,6 +231,59 @@ void PasoAngulo(int32_t& actual, int32_t objetivo, uint8_t& hecho, float velocid
 }
 
 }  // namespace
+
+void GiroVisor::BuscaPuntoCercano(const CamaraEscenario* puntos, int32_t cuenta, int32_t giro, int32_t inclinacion,
+                                  int32_t& giroObjetivo, int32_t& inclinacionObjetivo)
+{
+    static const CamaraEscenario DEFECTO[NUM_PUNTOS_DEFECTO] = {
+        {0.0f, 40.0f}, {90.0f, 40.0f}, {180.0f, 40.0f}, {270.0f, 40.0f}};
+    if (!puntos || cuenta <= 0) {
+        puntos = DEFECTO;
+        cuenta = NUM_PUNTOS_DEFECTO;
+    }
+    const auto diferencia = [](int32_t a, int32_t b) {
+        return std::fabs(double(int32_t(uint32_t(a) - uint32_t(b)))) * kBinarioAGrados;
+    };
+    int32_t elegido = 0;
+    double mejor = 720.0;
+    for (int32_t i = 0; i < cuenta; ++i) {
+        const double dg = diferencia(ABinarioGrados(puntos[i].angulo), giro);
+        const double di = diferencia(ABinarioGrados(puntos[i].inclinacion), inclinacion);
+        if (dg == 0.0 && di == 0.0) {
+            elegido = (i + 1) % cuenta;
+            break;
+        }
+        if (dg + di < mejor) {
+            mejor = dg + di;
+            elegido = i;
+        }
+    }
+    giroObjetivo = ABinarioGrados(puntos[elegido].angulo);
+    inclinacionObjetivo = ABinarioGrados(puntos[elegido].inclinacion);
+}
+
+void GiroVisor::Inicia(V_Visor* v, float aceleracion, float maxima)
+{
+    int32_t giro = 0, inclinacion = 0;
+    if (v) {
+        v->GetAnguloGiro(giro);
+        v->GetAnguloInclinacion(inclinacion);
+    }
+    int32_t giroObjetivo = 0, inclinacionObjetivo = 0;
+    BuscaPuntoCercano(v ? v->GetPuntosCamara() : nullptr, v ? v->GetNumPuntosCamara() : 0, giro, inclinacion,
+                      giroObjetivo, inclinacionObjetivo);
+    IniciaHacia(v, aceleracion, maxima, giroObjetivo, inclinacionObjetivo);
+}
+
+void GiroVisor::Resetea()
+{
+    Activo = 0;
+    visor = nullptr;
+    GiroObjetivo = 0;
+    InclinacionObjetivo = ABinarioGrados(40.0f);
+    GiroHecho = InclinacionHecha = 0;
+    Aceleracion = Maxima = Velocidad = 0.0f;
+}
 
 void GiroVisor::IniciaHacia(V_Visor* v, float aceleracion, float maxima, int32_t giro, int32_t inclinacion)
 {

@@ -90,8 +90,21 @@ public:
 // acceleration up to the maximum (degrees per frame), the short way round.
 class GiroVisor : public CaraAnimacionVisor {
 public:
+    // The default camera points of a scenario without any: four quarters at a tilt of 40.
+    static constexpr int32_t NUM_PUNTOS_DEFECTO = 4;
+
+    // A turn to the camera point nearest the view (`BuscaPuntoCercano`).
+    void Inicia(V_Visor* visor, float aceleracion, float maxima);
     void IniciaHacia(V_Visor* visor, float aceleracion, float maxima, int32_t giro, int32_t inclinacion);
+    // Rotation 0, tilt 40 degrees, no viewer, no speed, nothing done.
+    void Resetea();
+    void Libera() { Activo = 0; }
     bool Actualiza() override;
+    // The camera point (degrees) nearest the rotation and tilt (binary): the first of the smallest
+    // summed difference below 720 degrees; a view exactly on a point turns to the next one
+    // (wrapping). No points (or none given) means the four default ones. Its angles, binary.
+    static void BuscaPuntoCercano(const CamaraEscenario* puntos, int32_t cuenta, int32_t giro, int32_t inclinacion,
+                                  int32_t& giroObjetivo, int32_t& inclinacionObjetivo);
 
     uint8_t Activo = 0;
     int32_t GiroObjetivo = 0;

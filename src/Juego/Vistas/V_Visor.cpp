@@ -30,7 +30,6 @@ namespace {
 bool Nunca() { return false; }
 const AltaGrupoCara ALTAS_ENTORNO[] = {
     {"CaraEntornoVisor", "the interface's scenario display", "interface", &Nunca},
-    {"CaraEntornoVisor", "the sight overlay", "player characters", &Nunca},
     {"CaraEntornoVisor", "the viewers' traces", "tools", &Nunca},
 };
 

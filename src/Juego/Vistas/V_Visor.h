@@ -169,7 +169,10 @@ public:
     // none can be made. The default makes the viewers' own glide.
     virtual std::unique_ptr<CaraMovimientoVisor> CreaDeslizamiento(V_Visor& visor, const float punto[2],
                                                                    float aceleracion, float maxima);
+    // A new sight overlay, initialised, with no kind; null for none.
     virtual std::unique_ptr<CaraMiraVisor> CreaMira() { return nullptr; }
+    // The application's binocular lens drawn doubled around (x, y) of the canvas.
+    virtual void PintaLenteDoble(GELienzo& lienzo, int32_t x, int32_t y) { (void)lienzo, (void)x, (void)y; }
     // A saved motion of the viewer's camera read back; null (the load fails) when none can be.
     // The default reads the viewers' own glide or follow.
     virtual std::unique_ptr<CaraMovimientoVisor> CargaMovimiento(V_Visor& visor, FlujoGrabaCarga* flujo);

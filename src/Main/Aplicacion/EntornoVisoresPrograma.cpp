@@ -2,6 +2,7 @@
 
 #include "Juego/Mision/Mision.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/LentesCursor.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "base/RegistroCaras.h"
 
@@ -41,6 +42,11 @@ void EntornoGestorVisoresPrograma::EscribeTraza(const char* linea)
 }
 
 void EntornoVisorPrograma::PintaCursor(GELienzo& lienzo) { app.PintaCursor(lienzo); }
+
+void EntornoVisorPrograma::PintaLenteDoble(GELienzo& lienzo, int32_t x, int32_t y)
+{
+    if (LentesCursor* lentes = app.GetCursor().GetLentes()) lentes->GetDoble().PintaDobleCentrado(lienzo, x, y);
+}
 
 int32_t EntornoVisorPrograma::GetCursor()
 {

@@ -2,7 +2,8 @@
 // camera commands through the key mapping, the mouse, whether a mission runs, and the input
 // recorder's trace. And what each viewer asks of the program: beside what the running world
 // answers (its cables and camera zones), the cursor the running mission's cursor action chooses
-// for the pointer over it, and the application's drawing of the current cursor into it.
+// for the pointer over it, the application's drawing of the current cursor into it and the
+// binocular lens of the sight overlay.
 #pragma once
 
 #include "Juego/Vistas/EntornoVisorMundo.h"
@@ -31,6 +32,8 @@ public:
     explicit EntornoVisorPrograma(GestorAplicacion& app) : app(app) {}
     void PintaCursor(GELienzo& lienzo) override;
     int32_t GetCursor() override;
+    // The binocular eyepiece of the cursor's lenses, when they were made.
+    void PintaLenteDoble(GELienzo& lienzo, int32_t x, int32_t y) override;
 
 private:
     GestorAplicacion& app;

@@ -439,6 +439,25 @@ TEST_F(ColaPeticionesTest, LaVentanaDeInformacionAcompanaAlPersonajeYSeQuitaConS
     EXPECT_EQ(env.ventanas, 0);
 }
 
+// The binoculars post the watcher's request with the watched soldier as its data: the inset and
+// the information window are the soldier's, and so is the drawing mark.
+TEST_F(ColaPeticionesTest, LaVentanaDeInformacionEsDelVigiladoCuandoLaPeticionLoNombra)
+{
+    a.PonPosicion({410.0f, 320.0f, 0.0f});
+    b.PonPosicion({450.0f, 300.0f, 0.0f});
+    b.SetPoligono(a.GetPoligono());
+    b.SetEscenario(a.GetEscenario());
+    const int32_t id = cola->Anade(&a, 6, &b);
+    gestorVisores.Actualiza();
+    ASSERT_NE(gestorVisores.GetVisorDrama(), nullptr);
+    EXPECT_EQ(env.enlazado, &b);
+    EXPECT_TRUE(b.IsEstado(PALABRA_DIBUJO, ColaPeticionesVista::FLAG_PINTADO_INFO));
+    EXPECT_FALSE(a.IsEstado(PALABRA_DIBUJO, ColaPeticionesVista::FLAG_PINTADO_INFO));
+    cola->QuitaPeticion(id);
+    EXPECT_EQ(env.enInterfaz, 0);
+    EXPECT_FALSE(b.IsEstado(PALABRA_DIBUJO, ColaPeticionesVista::FLAG_PINTADO_INFO));
+}
+
 TEST_F(ColaPeticionesTest, SinVentanaDeInformacionLaColaSigueFuncionando)
 {
     gestorVisores.Destruye();

@@ -318,7 +318,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
     {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
     {"CaraEntornoVisor", "the interface's scenario display", "interface"},
-    {"CaraEntornoVisor", "the sight overlay", "player characters"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
     {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
     {"DuenosPersonajesSeleccion", "the owner player of each player character", "network"},
