@@ -70,6 +70,17 @@ struct SeguimientoObjetivo {
     void Actualiza(const ReferenciaObjetivo& objetivo);
 };
 
+// A visit asked of an undressed soldier (event 233): who asks, the visitor's number, where to go,
+// and the answer (both bits of `VISITA_ACEPTADA` when accepted).
+constexpr int32_t EVENTO_PIDE_VISITA = 233;
+constexpr uint8_t VISITA_ACEPTADA = 0x3;
+struct PeticionVisita {
+    Bicho* solicitante = nullptr;
+    int32_t numeroVisitante = 0;
+    PosMundo posicion;
+    uint8_t respuesta = 0;
+};
+
 class ComporPatrullero : public Compor {
 public:
     ComporPatrullero();
@@ -107,6 +118,9 @@ public:
     void CogeObjeto();
     // Bodies within 40 units in the owner's scene dissolve.
     void DisuelveCadaveres();
+    // The soldier asks the character for a visit (event 233, with itself as the one asking); the
+    // answer fills the record.
+    void PideVisita(Bicho* bicho, PeticionVisita& peticion);
     // The step of the current state.
     void PasoEstado();
     void OrdenVision(int32_t modo);
