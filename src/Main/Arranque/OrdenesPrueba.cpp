@@ -11,6 +11,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mision/Mision.h"
@@ -34,7 +35,10 @@ constexpr int32_t kMaximoTick = 1000000;
 enum class ParametroEvento {
     OTRO_BICHO,  // a bicho, which the line must name
     DANO,  // an impact of a fixed damage from no source, the line giving the damage
+    NINGUNO,  // no parameter
 };
+// The behaviour kind of a patrol soldier.
+constexpr int32_t kTipoComporPatrullero = 8;
 struct EventoPermitido {
     int32_t numero;
     ParametroEvento parametro;
@@ -47,6 +51,9 @@ const EventoPermitido kEventosPermitidos[] = {
     // A player character is hurt, as a weapon's impact hurts him.
     {EVENTO_IMPACTO, ParametroEvento::DANO,
      [](Bicho* b) { return dynamic_cast<ComporUsuario*>(b->GetCompor()) != nullptr; }},
+    // A patrol soldier is told to search where his squad stands, which he passes on to his patrol.
+    {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO,
+     [](Bicho* b) { return b->GetTipoCompor() == kTipoComporPatrullero; }},
 };
 // The impact template whose damage is the value it is given.
 constexpr int32_t kPlantillaDanoFijo = 20;
@@ -134,6 +141,8 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
                 return "event " + p[3] + " takes a damage (1 to " + std::to_string(kMaximoDano) + ")";
             return "";
         }
+        if (permitido->parametro == ParametroEvento::NINGUNO)
+            return p.size() == 4u ? "" : "event " + p[3] + " takes nothing more";
         if (p.size() != 5u) return "event " + p[3] + " takes another bicho";
         if (!Nombre(p[4])) return "'" + p[4] + "' is not a bicho name";
         e.otro = p[4];

@@ -15,7 +15,8 @@
 //       an event told to the bicho, as another part of the game tells it (only the events of
 //       the table in OrdenesPrueba.cpp, whose parameter is known): a rail vehicle's driver is
 //       seated in a vehicle (33, naming it); a player character takes an impact (5) of the damage
-//       given (1 to 100000), from no source, at his own place;
+//       given (1 to 100000), from no source, at his own place; a patrol soldier is told to search
+//       where his squad stands (186, nothing more), which his patrol takes up;
 //   <tick> MISION <code>
 //       a mission event (one to four characters) raised in the mission logic.
 // Blank lines and lines starting with '#' are skipped. The file is outside input: a malformed
