@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# A reaction of the demo's river patrol in the whole program, headless: "-Warp DEMO" with a
-# recorded order input ("-PruebaOrdenes"). At the start of tick 150 a soldier of the squad is told
-# to search where the squad stands (event 186), which he passes on to his patrol:
-#  - the patrol stands patrolling (state 8) until then; in that tick it takes the search up
-#    (stimulus 45, state 84, an alert state): every soldier halts (order 16) and the sergeant
-#    searches (order 10);
-#  - once the sergeant's search is over the squad regroups and patrols again (state 8, the
-#    stimulus cleared to 52, the soldiers back in their columns, order 8);
-#  - the patrol's state, stimulus and each soldier's order and place per tick ("-PruebaSentidos",
-#    "-PruebaSigue") equal the stored reference (referencias/patrulla_reacciones.txt), two runs
-#    print the same lines and end on the same world checksum.
+# The demo's river patrol reacting in the whole program, headless: "-Warp DEMO" with a recorded
+# order input ("-PruebaOrdenes"), the patrol's state, stimulus and each soldier's order and place
+# printed after every tick ("-PruebaSentidos", "-PruebaSigue"):
+#  - on its second tick the squad, calm, sees a character far off: it turns suspicious (stimulus
+#    46, state 7); its soldiers' orders being over before the countdown, it calms down and
+#    regroups (state 8, the stimulus cleared to 52);
+#  - at the start of tick 150 a soldier of the squad is told to search where the squad stands
+#    (event 186), which he passes on to his patrol: in that tick it takes the search up (stimulus
+#    45, state 84, an alert state), every soldier halts (order 16) and the sergeant searches
+#    (order 10); the search holds until a more urgent stimulus (an enemy seen, kind 6) raises the
+#    alarm (state 4);
+#  - the lines equal the stored reference (referencias/patrulla_reacciones.txt), and two runs print
+#    the same lines and end on the same world checksum.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: look at it before committing.
 #   arranque_patrulla_reacciones.sh <brandolar2> <demo data folder> <references folder>
@@ -44,17 +46,20 @@ cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
 
 sargento() { grep "^Prueba: sentidos $1 PATRULLA_RIO_S " "$tmp/patrulla1.txt"; }
 soldado() { grep "^Prueba: sentidos $1 PATRULLA_RIO_1_0 " "$tmp/patrulla1.txt"; }
+[[ "$(sargento 2)" == *" estado 7 alerta 0 estimulo 46 "* ]] ||
+    falla "the calm squad does not turn suspicious on its second tick: $(sargento 2)"
+calma=$(awk '$2 == "sentidos" && $3 > 2 && $4 == "PATRULLA_RIO_S" && !/ estado 7 / { print $3; exit }' "$tmp/patrulla1.txt")
+[[ -n "$calma" && "$(sargento "$calma")" == *" estado 8 alerta 0 estimulo 52 "* ]] ||
+    falla "the suspicion does not end with a regroup: $(sargento "${calma:-$final}")"
 antes=$((aviso - 1))
-[[ "$(sargento $antes)" == *" estado 8 "* ]] || falla "the patrol does not patrol before the search: $(sargento $antes)"
+[[ "$(sargento $antes)" != *" estado 84 "* ]] || falla "the squad searches before the event: $(sargento $antes)"
 [[ "$(sargento $aviso)" == *" estado 84 alerta 1 estimulo 45 "*" orden 10" ]] ||
     falla "the sergeant does not search in the tick of the event: $(sargento $aviso)"
 [[ "$(soldado $aviso)" == *" estado 84 "*" orden 16" ]] ||
     falla "the soldiers do not halt in the tick of the event: $(soldado $aviso)"
-# The search ends with the squad regrouping: the first tick back in state 8 after it.
-fin=$(awk -v a=$aviso '$3 > a && $4 == "PATRULLA_RIO_S" && / estado 8 / { print $3; exit }' "$tmp/patrulla1.txt")
-[[ -n "$fin" ]] || falla "the squad never regroups after the search: $(sargento $final)"
-[[ "$(sargento "$fin")" == *" estimulo 52 "*" orden 8" ]] ||
-    falla "the regroup does not clear the stimulus and form the columns: $(sargento "$fin")"
+fin=$(awk -v a=$aviso '$2 == "sentidos" && $3 > a && $4 == "PATRULLA_RIO_S" && !/ estado 84 / { print $3; exit }' "$tmp/patrulla1.txt")
+[[ -n "$fin" && "$(sargento "$fin")" == *" estado 4 "*" estimulo 6 "* ]] ||
+    falla "the search does not hold until the alarm: $(sargento "${fin:-$final}")"
 
 referencia="$referencias/patrulla_reacciones.txt"
 if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
