@@ -52,8 +52,7 @@ const EventoPermitido kEventosPermitidos[] = {
     {EVENTO_IMPACTO, ParametroEvento::DANO,
      [](Bicho* b) { return dynamic_cast<ComporUsuario*>(b->GetCompor()) != nullptr; }},
     // A patrol soldier is told to search where his squad stands, which he passes on to his patrol.
-    {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO,
-     [](Bicho* b) { return b->GetTipoCompor() == kTipoComporPatrullero; }},
+    {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO, [](Bicho* b) { return b->GetTipoCompor() == kTipoComporPatrullero; }},
 };
 // The impact template whose damage is the value it is given.
 constexpr int32_t kPlantillaDanoFijo = 20;
