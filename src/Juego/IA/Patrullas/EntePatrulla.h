@@ -197,6 +197,11 @@ public:
     void IniciaSospecha();
     void ActualizaSospecha();
 
+    // ---- Membership ----
+    // A soldier reached and sees the character it was sent to take: the patrol takes it along as
+    // its prisoner.
+    void AvisaObjetivoVisto(Bicho* bicho);
+
     // ---- Members ----
     bool IsOrdenTerminada(int32_t i);
     bool IsOrdenesTerminadas();
