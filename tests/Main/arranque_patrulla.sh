@@ -7,9 +7,10 @@
 #    "PATRULLA_RIO_S" and its soldiers "PATRULLA_RIO_0_0" and "PATRULLA_RIO_1_0", from the first
 #    tick, and it starts on the first step of its route (state 42, going to a point);
 #  - two runs print the same lines and reach the same world checksum;
-#  - the game saved while the squad patrols, loaded in a fresh program and saved again at once,
-#    gives the same bytes and the same world checksum, and the loaded patrol goes on alike; the
-#    game saved after the mission's alarm loads to the world it was saved with.
+#  - the game saved at tick 100 (by then the squad, having seen a character of the player's squad
+#    come near, pursues), loaded in a fresh program and saved again at once, gives the same bytes
+#    and the same world checksum, and the loaded patrol goes on alike; the game saved after the
+#    mission's alarm loads to the world it was saved with.
 # (The door guard does not shout in this recording: he chases the spy instead. The patrol's
 # answer to a heard alarm is shown by its tests in code.)
 # Nothing may come from the sanitizers on standard error.
@@ -58,8 +59,8 @@ grep -q '^Prueba: sentidos 1 PATRULLA_RIO_S patrulla PATRULLA_RIO estado 42 aler
     falla "the patrol is not on its route after its first tick: $(head -1 "$tmp/patrulla1.txt")"
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/alarma.sav" || falla "the game was not saved at tick $grabado"
 
-# Saved while the squad patrols, loaded in a fresh program and saved again at once: the same bytes
-# and the same world.
+# Saved at tick 100, loaded in a fresh program and saved again at once: the same bytes and the same
+# world.
 prepara_copia_demo
 corre 3 -Warp DEMO -Prueba 150 -PruebaGraba 100 -PruebaSentidos "$soldados"
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/patrulla.sav" || falla "the game was not saved at tick 100"
@@ -70,7 +71,7 @@ corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 150 -PruebaGraba 100 -PruebaSen
     falla "the loaded game has the checksum $(checksum 4 100), not $(checksum 3 100)"
 cmp -s "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
     falla "the game loaded and saved again differs from the one saved first ($(stat -c %s "$tmp/patrulla.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
-[[ -n "$(grep '^Prueba: sentidos 101 PATRULLA_RIO_S patrulla PATRULLA_RIO ' "$tmp/out4")" ]] ||
+grep -q '^Prueba: sentidos 101 PATRULLA_RIO_S patrulla PATRULLA_RIO estado ' "$tmp/out4" ||
     falla "the loaded game has no squad: $(grep 'PATRULLA_RIO_S' "$tmp/out4" | head -2)"
 diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') >/dev/null ||
     falla "the loaded patrol differs after tick 100: $(diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') | head -3)"

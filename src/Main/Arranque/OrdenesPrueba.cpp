@@ -11,6 +11,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mision/Mision.h"
@@ -55,6 +56,8 @@ const EventoPermitido kEventosPermitidos[] = {
     {146, ParametroEvento::NINGUNO, IsPatrullero},
     {147, ParametroEvento::NINGUNO, IsPatrullero},
     {148, ParametroEvento::OTRO_BICHO, IsPatrullero},
+    // A patrol soldier is told to search where his squad stands, which he passes on to his patrol.
+    {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO, IsPatrullero},
 };
 // The impact template whose damage is the value it is given.
 constexpr int32_t kPlantillaDanoFijo = 20;

@@ -200,6 +200,7 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 EVENTO Comando 5 40 40", "event 5 takes a damage"},
         {"5 EVENTO Guardia 146 Comando", "event 146 takes nothing more"},
         {"5 EVENTO Guardia 148", "takes another bicho"},
+        {"5 EVENTO PATRULLA_RIO_S 186 Vagoneta", "event 186 takes nothing more"},
         {"5 EVENTO Maquinista treinta Vagoneta", "is not an event number"},
         {"5 EVENTO Maquinista 4294967329 Vagoneta", "is not an event number"},
         {"5 MISION", "MISION takes one mission event code"},

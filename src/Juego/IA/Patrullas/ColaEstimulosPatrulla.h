@@ -34,6 +34,8 @@ constexpr int32_t ESTIMULO_PATRULLA_FIN = 52;  // the end-of-queue sentinel
 constexpr int32_t ESTIMULO_PATRULLA_NINGUNO = 54;  // no stimulus
 constexpr int32_t NUM_IGNORADOS_PATRULLA = 53;  // ignore bytes: kinds 0..51 and one further byte
 constexpr uint32_t UMBRAL_PATRULLA_MAXIMO = 29;
+// The event that tells a patrol to search where its squad stands (a kind 45 stimulus).
+constexpr int32_t EVENTO_BUSCA_AQUI = 186;
 // Ticks a handled stimulus is remembered.
 constexpr int32_t VIDA_ESTIMULO_PATRULLA = 1500;
 

@@ -71,6 +71,13 @@ struct IndicadorCabeza {
     void Quita();
 };
 
+// A visit asked of an undressed soldier (event 233, with a `PreguntaRecuerdo`): who asks goes in
+// `quien`; the answer in `estado` (`VISITA_ACEPTADA` or `VISITA_RECHAZADA`), with where to go and
+// the visitor's number when accepted.
+constexpr int32_t EVENTO_VISITA = 233;
+constexpr int32_t VISITA_RECHAZADA = 2;
+constexpr int32_t VISITA_ACEPTADA = 3;
+
 class ComporPatrullero : public Compor {
 public:
     ComporPatrullero();
@@ -108,6 +115,8 @@ public:
     void CogeObjeto();
     // Bodies within 40 units in the owner's scene dissolve.
     void DisuelveCadaveres();
+    // The soldier asks the character for a visit (event 233, with itself as the one asking); the
+    // answer fills the record.
     // The step of the current state.
     void PasoEstado();
     // ---- The pursuit of a target (ComporPatrulleroPersecucion.cpp) ----

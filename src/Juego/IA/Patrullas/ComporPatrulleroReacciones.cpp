@@ -113,14 +113,11 @@ constexpr int32_t EVENTO_SOLTADO = 198;
 constexpr int32_t EVENTO_CARGADO_2 = 201;
 constexpr int32_t EVENTO_SOLTADO_2 = 202;
 constexpr int32_t EVENTO_SUELTA_OBJETO = 206;
-constexpr int32_t EVENTO_VISITA = 233;
 constexpr int32_t EVENTO_DERRIBO_SI_CAE = 253;
 constexpr int32_t EVENTO_ATONTADO_FORZADO = 257;
 constexpr int32_t EVENTO_DESVANECE = 271;
 
 // The visit answers and how many visitors an undressed soldier accepts.
-constexpr int32_t VISITA_RECHAZADA = 2;
-constexpr int32_t VISITA_ACEPTADA = 3;
 constexpr int32_t VISITANTES_MAXIMOS = 3;
 
 int32_t Animacion(const char* nombre) { return GetIndiceAnimacion(nombre); }

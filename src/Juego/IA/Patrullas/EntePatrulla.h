@@ -184,6 +184,55 @@ public:
     void AvisaImpacto(const ReferenciaObjetivo* objetivo);
     void SetPareja(Bicho* bicho, Bicho* objetivo);
     void QuitaPareja();
+
+    // ---- Reactions (EntePatrullaReacciones*.cpp) ----
+    // The start of the reaction of kinds 21, 22, 29 to 31, 37 to 40 and 42 to 49, and its first
+    // state.
+    void IniciaReaccion(int32_t tipo);
+    // The tick action of a reaction state (7, 11 to 41, 81 to 84); false for any other state.
+    bool EjecutaReaccion();
+    // The two ends of a reaction: the regroup (leave the state, regroup order, state 8), and the
+    // same after the current stimulus joins the handled ones.
+    void Reagrupa();
+    void IgnoraYReagrupa();
+    // A copy of the order with its own point round the stimulus position (on the half circle
+    // facing the sergeant, pulled in from walls) to every member from the last to the second.
+    void DispersaOrden(const OrdenSoldado& orden);
+    // A target at the current stimulus: its character there, or its dummy with the position.
+    void GetReferenciaEstimulo(ReferenciaObjetivo& salida) const;
+    // Corpse (kinds 21, 22, 37, 38).
+    void IniciaReaccionCadaver();
+    void ExaminaCadaver();
+    void MiraCadaver();
+    // Tobacco (42) and bottle (43).
+    void IniciaReaccionTabaco();
+    void IniciaReaccionBotella();
+    // Knock on a wall (32) and decoy (44).
+    void AcudeAGolpe();
+    void EsperaGolpe();
+    void BuscaGolpe();
+    void IniciaReaccionSenuelo();
+    void EsperaSenuelo();
+    void BuscaSenuelo();
+    void TrataSenuelo();
+    // Points of interest (25 to 28, 33, 50, 41, 31, 45).
+    void IniciaVisita();
+    void IniciaBusquedaAqui();
+    void EsperaTrasMirar();
+    void AcudeAPunto();
+    void BuscaEnPunto();
+    void EsperaLarga();
+    void DetieneYBusca();
+    // Characters (29, 30, 36, 39, 40).
+    void IniciaAcudirABicho();
+    void IniciaAcudirABichoB();
+    void IniciaReprimenda();
+    void IniciaInvestigacion();
+    void IniciaBusquedaGeneral();
+    // Suspicion (46 to 49).
+    void IniciaSospecha();
+    void ActualizaSospecha();
+
     // ---- Membership ----
     // A soldier reached and sees the character it was sent to take: the patrol takes it along as
     // its prisoner.

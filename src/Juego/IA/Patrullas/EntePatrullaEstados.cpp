@@ -1,10 +1,9 @@
 // The patrol's state machine: the 88 states with the values each applies on entry, the draining
 // of the stimulus queue into the reaction each kind starts, and each state's tick action.
 //
-// The reactions, route and script steps, the squad geometry and the pursuit orders are later parts
-// of the patrol. Until each lands, a state whose tick is that part's handler does nothing, and a
-// stimulus whose reaction is that part's start is passed over as the queue's other ignored kinds
-// are: a started squad stands in state 8. Each place names what it will call.
+// The reactions are in EntePatrullaReacciones*.cpp. Route and script steps are later parts of the
+// patrol: until each lands, a state whose tick is that part's handler does nothing, and a script
+// stimulus is passed over as the queue's other ignored kinds are.
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
@@ -281,18 +280,7 @@ bool EntePatrulla::ProcesaEstimulos()
         }
         if (k == 36) {
             TerminaEstado();
-            PreparaAlarma();
-            EnviaOrdenATodos(OrdenSoldado(ORDEN_PARAR));
-            Bicho* fuente = estimuloActual.GetFuente();
-            if (fuente != nullptr) fuente->RecibeEvento(116, GetSargento());
-            ReferenciaObjetivo ref;
-            if (fuente != nullptr)
-                ref.SetBichoEnPosicion(
-                    fuente, {{estimuloActual.posicion.x, estimuloActual.posicion.y, estimuloActual.posicion.z},
-                             estimuloActual.posicion.poligono});
-            else if (estimuloActual.GetFuente2() != nullptr)
-                ref.SetPunto(estimuloActual.GetFuente2());
-            EnviaOrdenPatrullero(0, OrdenSoldado(ORDEN_SEGUIR, ref));
+            IniciaReprimenda();
             CambiaEstado(32);
             break;
         }
@@ -315,12 +303,68 @@ bool EntePatrulla::ProcesaEstimulos()
             CambiaEstado(PATRULLA_SIGUIENDO);
             break;
         }
-        // Passed over: kinds 0 to 2, 15, 16, 18 to 20, 23, 24, 34, 35 and those above 52; and
-        // until their reactions land, the corpse (21, 22, 37, 38), the characters
-        // (29, 30, 31, 39, 40), tobacco, bottles and decoys (42 to 44), points of interest (45)
-        // and suspicion (46 to 49), whose starts find nothing to do yet.
+        if (k == 21 || k == 22 || k == 37 || k == 38 || k == 29 || k == 30 || k == 31 || k == 39 || k == 40 ||
+            (k >= 42 && k <= 49)) {
+            TerminaEstado();
+            IniciaReaccion(k);
+            break;
+        }
+        // Passed over: kinds 0 to 2, 15, 16, 18 to 20, 23, 24, 34, 35 and those above 52.
     }
     return !estimuloActual.IsIgual(copia);
+}
+
+void EntePatrulla::IniciaReaccion(int32_t k)
+{
+    switch (k) {
+    case 21:
+    case 22:
+    case 37:
+    case 38:
+        IniciaReaccionCadaver();
+        CambiaEstado(11);
+        break;
+    case 29:
+        IniciaAcudirABicho();
+        CambiaEstado(34);
+        break;
+    case 30:
+        IniciaAcudirABichoB();
+        CambiaEstado(81);
+        break;
+    case 31:
+        IniciaVisita();
+        CambiaEstado(83);
+        break;
+    case 39:
+        IniciaInvestigacion();
+        CambiaEstado(85);
+        break;
+    case 40:
+        IniciaBusquedaGeneral();
+        CambiaEstado(87);
+        break;
+    case 42:
+        IniciaReaccionTabaco();
+        CambiaEstado(36);
+        break;
+    case 43:
+        IniciaReaccionBotella();
+        CambiaEstado(39);
+        break;
+    case 44:
+        IniciaReaccionSenuelo();
+        CambiaEstado(28);
+        break;
+    case 45:
+        IniciaBusquedaAqui();
+        CambiaEstado(84);
+        break;
+    default:
+        IniciaSospecha();
+        CambiaEstado(PATRULLA_SOSPECHA);
+        break;
+    }
 }
 
 void EntePatrulla::ProcesaEventoRuta(uint32_t codigo)
@@ -392,15 +436,7 @@ void EntePatrulla::EjecutaEstado()
         if (!ProcesaEstimulos() && IsOrdenesTerminadas()) DecideSinPaso();
         break;
     case PATRULLA_RETIRADA:
-    case 13:
-    case 15:
-    case 19:
-    case 23:
-    case 25:
-    case 27:
-    case 31:
-        if (estado != PATRULLA_RETIRADA && ProcesaEstimulos()) break;
-        if (estado == PATRULLA_RETIRADA ? IsOrdenesTerminadas() : IsOrdenTerminada(0)) {
+        if (IsOrdenesTerminadas()) {
             TerminaEstado();
             OrdenReagrupar();
             CambiaEstado(PATRULLA_PATRULLANDO);
@@ -423,10 +459,9 @@ void EntePatrulla::EjecutaEstado()
     }
     default:
         // Route and script stepping, the jail escort, the map walk, the stop point and the end of
-        // a search; the other states are the handlers of the reactions (corpse, points of
-        // interest, sound, knock, decoy, characters, tobacco, bottle, suspicion), each of which
-        // comes with its own part.
-        EjecutaEstadoRuta();
+        // a search; else the reactions' states (corpse, points of interest, knock, decoy,
+        // characters, tobacco, bottle, suspicion).
+        if (!EjecutaEstadoRuta()) EjecutaReaccion();
         break;
     }
 }

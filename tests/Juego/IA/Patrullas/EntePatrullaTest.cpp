@@ -361,13 +361,11 @@ TEST_F(EntePatrullaTest, AQueueHoldingOnlyTheSentinelKeepsTheCurrentStimulus)
     EXPECT_EQ(p.GetEstado(), kEnRuta);
 }
 
-TEST_F(EntePatrullaTest, ReactionsNotBuiltYetPassTheirStimulusOver)
+TEST_F(EntePatrullaTest, KindsWithoutAReactionPassTheirStimulusOver)
 {
-    // The corpse, character, tobacco, bottle, decoy, point-of-interest and suspicion reactions
-    // come later: their stimuli are passed over, and so are the kinds the patrol always
-    // ignores, and a script stimulus with no script launched. The squad stays on its route.
-    const int32_t kinds[] = {0,  1,  2,  5,  15, 16, 18, 19, 20, 21, 22, 23, 24, 29, 30, 31,
-                             34, 35, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 53};
+    // The kinds the patrol always ignores, and a script stimulus with no script launched, are
+    // passed over. The squad stays on its route.
+    const int32_t kinds[] = {0, 1, 2, 5, 15, 16, 18, 19, 20, 23, 24, 34, 35, 53};
     for (int32_t k : kinds) {
         EntePatrulla& p = Escuadra();
         p.Actualiza();
