@@ -339,17 +339,12 @@ TEST_F(LibretaDemoTest, AQuarterTurnOfTheMainViewerTurnsTheMapOnce)
 TEST_F(LibretaDemoTest, TheExteriorsCreaturesShowAsDotsAndTheViewAsAFrame)
 {
     MuestraGiro(0);
-    // The demo's world gives its guards and its dog no dot kind: here they get theirs. The squad,
-    // in the world's flashing list, shows while objects flash.
+    // The guards are red, the dog yellow; the squad, in the world's flashing list, shows while
+    // objects flash.
     Mundo& mundo = s_escena->GetMundo();
-    const std::pair<const char*, int32_t> colores[] = {{"Guardia1", 2}, {"Guardia2", 4}, {"BRUNDO", 5}};
-    std::vector<std::pair<Bicho*, int32_t>> anteriores;
-    for (const auto& [nombre, color] : colores) {
-        Bicho* b = mundo.BuscaBicho(nombre);
-        ASSERT_NE(b, nullptr) << nombre;
-        anteriores.push_back({b, b->GetColorLibreta()});
-        b->SetColorLibreta(color);
-    }
+    EXPECT_EQ(mundo.BuscaBicho("Guardia1")->GetColorPuntoLibreta(), 2);
+    EXPECT_EQ(mundo.BuscaBicho("BRUNDO")->GetColorPuntoLibreta(), 5);
+    EXPECT_EQ(mundo.BuscaBicho("COMANDO")->GetColorPuntoLibreta(), COLOR_LIBRETA_PARPADEO);
     s_escena->GetMision().SetFlags(PETICION_RESALTE_OBJETOS);
     const int32_t gris = ventana->GetGris();
     escena_demo::Lienzo lienzo(kAncho, kAlto);
@@ -377,7 +372,6 @@ TEST_F(LibretaDemoTest, TheExteriorsCreaturesShowAsDotsAndTheViewAsAFrame)
         puntos.push_back({b, {base[0] + m[0], base[1] + m[1]}});
     }
     it.Termina();
-    for (const auto& [b, color] : anteriores) b->SetColorLibreta(color);
     ASSERT_GE(puntos.size(), 6u) << "the squad, the guards and the dog are out of doors";
     for (const auto& [b, xy] : puntos)
         EXPECT_EQ(lienzo.Fila(xy.second)[xy.first], esperado[xy]) << b->GetNombre();
