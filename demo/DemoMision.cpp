@@ -175,8 +175,8 @@ demo::ImagenGRL MapaLibreta()
         for (int32_t px = 0; px < kLadoMapaLibreta; ++px) {
             // The middle of the pixel's square of ground, as a row of the ground picture.
             const int32_t x = px * kUnidadesPixelLibreta + kUnidadesPixelLibreta / 2;
-            const int32_t fila = demo::kAltoFondoDemo - (kLadoMapaLibreta - py) * kUnidadesPixelLibreta +
-                                 kUnidadesPixelLibreta / 2;
+            const int32_t fila =
+                demo::kAltoFondoDemo - (kLadoMapaLibreta - py) * kUnidadesPixelLibreta + kUnidadesPixelLibreta / 2;
             uint8_t color = 2;
             if (fila >= 0 && fila < demo::kAltoFondoDemo) {
                 color = 5;

@@ -97,8 +97,7 @@ int32_t V_GraficoLibreta::Lee(ControlTerminal& e, const NodoDatos& bloque, const
     }
     if (fondo != nullptr) {
         const int32_t peso = bloque.GetInt("PESO", 0);
-        if (Crea(e, peso, -fondo->GetAncho(), Y_VENTANA, fondo->GetAncho(), fondo->GetAlto(), false, false, true) ==
-            0)
+        if (Crea(e, peso, -fondo->GetAncho(), Y_VENTANA, fondo->GetAncho(), fondo->GetAlto(), false, false, true) == 0)
             return 0;
     }
     mapaGirado.reset();
@@ -290,8 +289,8 @@ void V_GraficoLibreta::MueveCamara(int32_t x, int32_t y)
     if (activo == nullptr || !proyeccion.IsValida()) return;
     Vector3D punto = proyeccion.MapaAMundo(x - desplazamiento[0], y - desplazamiento[1]);
     GeometriaEscenario* geometria = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenarioExterior) : nullptr;
-    if (const PoligonoMapa* suelo = geometria != nullptr ? geometria->GetPoligonoBajoPunto(punto.x, punto.y, TECHO_SUELO)
-                                                         : nullptr)
+    if (const PoligonoMapa* suelo =
+            geometria != nullptr ? geometria->GetPoligonoBajoPunto(punto.x, punto.y, TECHO_SUELO) : nullptr)
         punto.z = suelo->GetAlturaEn(punto.x, punto.y);
     if (activo->GetNumEscenario() != escenarioExterior) activo->SetEscenarioNumero(escenarioExterior);
     const float p[3] = {punto.x, punto.y, punto.z};

@@ -111,7 +111,7 @@ std::unique_ptr<DibujoCara> EntornoInterfazMision::CreaDibujoCara(const NodoDato
 }
 
 std::unique_ptr<V_GraficoControl> EntornoInterfazMision::CreaVentanaLibreta(ControlTerminal& elemento,
-                                                                           const NodoDatos& bloque)
+                                                                            const NodoDatos& bloque)
 {
     Mision* m = &mision;
     auto ventana = std::make_unique<V_GraficoLibreta>([m] { return m->GetVisores(); });

@@ -373,8 +373,7 @@ TEST_F(LibretaDemoTest, TheExteriorsCreaturesShowAsDotsAndTheViewAsAFrame)
     }
     it.Termina();
     ASSERT_GE(puntos.size(), 6u) << "the squad, the guards and the dog are out of doors";
-    for (const auto& [b, xy] : puntos)
-        EXPECT_EQ(lienzo.Fila(xy.second)[xy.first], esperado[xy]) << b->GetNombre();
+    for (const auto& [b, xy] : puntos) EXPECT_EQ(lienzo.Fila(xy.second)[xy.first], esperado[xy]) << b->GetNombre();
     int32_t m[2];
 
     // The guard inside the building has no place on the map: nothing red where its own
