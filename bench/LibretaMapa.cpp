@@ -153,7 +153,7 @@ BENCHMARK(BM_MemcpyVentana);
 const std::vector<ObjetivoBench> kObjetivos = {
     {"notebook map turned and drawn, 1024 x 768 / memcpy of the window", "BM_LibretaGiraYPinta", "BM_MemcpyVentana",
      0.01},
-    {"notebook map drawn, 1024 x 768 / memcpy of the window", "BM_LibretaPinta", "BM_MemcpyVentana", 0.05},
+    {"notebook map drawn, 1024 x 768 / memcpy of the window", "BM_LibretaPinta", "BM_MemcpyVentana", 0.03},
 };
 
 }  // namespace
