@@ -34,6 +34,8 @@ struct RespuestaPregunta {
     Bicho* entidad = nullptr;
     Dummy* punto = nullptr;
     PosicionObjetivo posicion;
+    // For a point, its owner's position.
+    PosicionObjetivo posicionDueno;
 };
 // What a soldier answers to event 84: the bicho he attacks and its position, or none.
 struct RespuestaObjetivoAtaque {

@@ -5,6 +5,7 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "Juego/Interfaz/ControlMulti.h"
+#include "Juego/Interfaz/PanelesSelector.h"
 #include "base/CompararTextos.h"
 #include "data/Configuracion.h"
 #include "data/FicheroDatos.h"
@@ -15,7 +16,7 @@
 #include "data/ParGlobal.h"
 #include "platform/Plataforma.h"
 
-CreadorPanelesConsola g_CreadorPanelesConsola = nullptr;
+CreadorPanelesConsola g_CreadorPanelesConsola = &CreaPanelesSelector;
 
 namespace {
 
@@ -102,7 +103,7 @@ int32_t LayoutInterfaz::Carga(DuenoLayout* nuevoDueno)
 
     bool panelesBien = true;
     if (IsConsola()) {
-        if (g_CreadorPanelesConsola == nullptr || g_CreadorPanelesConsola(paneles) != 0) {
+        if (g_CreadorPanelesConsola == nullptr || g_CreadorPanelesConsola(paneles, dueno) != 0) {
             Informa("Interface: %s\n", "the console panels cannot be created");
             panelesBien = false;
         }

@@ -115,6 +115,12 @@ public:
         (void)cual;
         return nullptr;
     }
+    // The current picture of a cursor of the application's cursors; null for none.
+    virtual const GEImagen* GetImagenCursor(int32_t cursor)
+    {
+        (void)cursor;
+        return nullptr;
+    }
 };
 
 // A panel of pictures of the console-style interface: the layout registers the pictures of its
@@ -124,15 +130,26 @@ public:
     virtual ~PanelConsola() = default;
     virtual void AnadeImagen(int32_t id, GEImagen* imagen) = 0;
     virtual void Libera() = 0;
+    // One row of `cuenta` entries (keys, cursor numbers or element ids by panel) around (x, y)
+    // within a screen of that size, the cursor on `cursor` (-1 none); no entries hide it.
+    virtual void Muestra(const int32_t* valores, int32_t cuenta, int32_t cursor, int32_t x, int32_t y,
+                         int32_t anchoPantalla, int32_t altoPantalla) = 0;
 };
 // The five panels, in order: the face panel, the action panel with cell backgrounds, an item panel,
 // the action panel without cell backgrounds, an item panel.
 constexpr int32_t NUM_PANELES_CONSOLA = 5;
-enum : int32_t { PANEL_CONSOLA_CARAS = 0, PANEL_CONSOLA_ITEMS_1 = 2, PANEL_CONSOLA_ITEMS_2 = 4 };
-// Creates and initialises the five panels in that order; 0, or 1 at the first that fails. The
-// console selector panels install it; while none is installed the console-style layout does not
-// load.
-using CreadorPanelesConsola = int32_t (*)(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles);
+enum : int32_t {
+    PANEL_CONSOLA_CARAS = 0,
+    PANEL_CONSOLA_ACCIONES_1 = 1,
+    PANEL_CONSOLA_ITEMS_1 = 2,
+    PANEL_CONSOLA_ACCIONES_2 = 3,
+    PANEL_CONSOLA_ITEMS_2 = 4
+};
+// Creates and initialises the five panels in that order for the layout's owner; 0, or 1 at the
+// first that fails. The selector panels' maker (PanelesSelector.h) by default; while none is set
+// the console-style layout does not load.
+using CreadorPanelesConsola = int32_t (*)(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles,
+                                          DuenoLayout* dueno);
 extern CreadorPanelesConsola g_CreadorPanelesConsola;
 
 class LayoutInterfaz : public EntornoTerminal {
@@ -225,6 +242,19 @@ public:
     GELibreriaGrafica* GetLibreriaFondos() const { return libreriaFondos.get(); }
     DuenoLayout* GetDueno() const { return dueno; }
     PanelConsola* GetPanelConsola(int32_t i) const;
+
+    // ---- The console's picture rows (PanelesSelector.cpp); each does nothing without its panel ----
+    // The faces of those keys along the top of the screen, centred.
+    void MuestraPanelCaras(const int32_t* claves, int32_t cuenta, int32_t cursor);
+    // The action list (cursor numbers) and the item list (element ids) around a position.
+    void MuestraPanelAcciones(const int32_t* cursores, int32_t cuenta, int32_t cursor, int32_t x, int32_t y);
+    void MuestraPanelObjetos(const int32_t* ids, int32_t cuenta, int32_t cursor, int32_t x, int32_t y);
+    // One action picture with no cursor (the aiming marker), and its hiding.
+    void MuestraAccion(int32_t cursor, int32_t x, int32_t y);
+    void OcultaAccion();
+    // One item picture in the top right corner (the armed item), and its hiding.
+    void MuestraObjeto(int32_t id);
+    void OcultaObjeto();
     CLista<ControlTerminal*>* GetElementos(int32_t terminal);
     CLista<ControlMulti*>* GetMultis(int32_t terminal);
     const std::vector<std::unique_ptr<InfoBoton>>& GetInfoBotones() const { return infoBotones; }

@@ -1,4 +1,5 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Interfaz/ControlConsola.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -124,6 +125,8 @@ void SupraInterfaz::Reinicia()
 
 void SupraInterfaz::Libera()
 {
+    if (controlConsola) controlConsola->Libera();
+    controlConsola.reset();
     QuitaInterrogacion();
     interrogacion.reset();
     accionInterrogacion = nullptr;
@@ -250,7 +253,7 @@ int32_t SupraInterfaz::Carga(const NodoDatos* seccion)
         error = RegistraCaras();
     }
     // 10. The pad controller.
-    if (!error && modoConsola) Omite("CONSOLA");
+    if (!error && modoConsola) error = CreaControlConsola();
     // 11. The multiple-selection panel (terminal n + 1).
     if (!error) {
         panelMultiple = std::make_unique<SubInterfazMultiple>(this);
@@ -309,7 +312,28 @@ void SupraInterfaz::CambiaVisibilidad()
     AplicaGrupos(false);
 }
 
-void SupraInterfaz::RestauraGrupos() { AplicaGrupos(true); }
+void SupraInterfaz::RestauraGrupos()
+{
+    AplicaGrupos(true);
+    if (modoConsola && controlConsola) controlConsola->Reanuda();
+}
+
+int32_t SupraInterfaz::CreaControlConsola()
+{
+    controlConsola = std::make_unique<ControlConsola>(entorno->GetEntornoConsola());
+    float moverse = 0.0f, correr = 0.0f;
+    uint8_t soloUno = 0;
+    entorno->GetParametrosConsola(moverse, correr, soloUno);
+    return controlConsola->Inicializa(moverse, correr, soloUno) != 0 ? 1 : 0;
+}
+
+void SupraInterfaz::ProcesaEventoConsola(const EventoInput& evento)
+{
+    if (modoConsola != 1 || !controlConsola) return;
+    EstadoPad pad;
+    entorno->GetEstadoPad(pad);
+    controlConsola->ProcesaMensaje(evento.tipo, evento.param1, pad);
+}
 
 // ---- Services ----
 
@@ -386,6 +410,7 @@ void SupraInterfaz::GetTextoComando(int32_t comando, char* texto, int32_t longit
 }
 GEConjuntoLibrerias* SupraInterfaz::GetLibreriasInterfaz() { return entorno->GetLibreriasInterfaz(); }
 V_Ventana* SupraInterfaz::GetRaiz() { return entorno->GetRaiz(); }
+const GEImagen* SupraInterfaz::GetImagenCursor(int32_t cursor) { return entorno->GetImagenCursor(cursor); }
 GEFuente* SupraInterfaz::GetFuente(int32_t cual) { return entorno->GetFuente(cual); }
 std::unique_ptr<DibujoCara> SupraInterfaz::CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto)
 {
@@ -524,6 +549,11 @@ void SupraInterfaz::ActualizaCaraSeleccionada()
 void SupraInterfaz::Actualiza()
 {
     if (!cargada) return;
+    if (modoConsola && controlConsola) {
+        EstadoPad pad;
+        entorno->GetEstadoPad(pad);
+        controlConsola->Actualiza(pad);
+    }
     if (!modoConsola) {
         LeeTeclasMantenidas();
         ActualizaVisorArrastre();
@@ -652,6 +682,7 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
         }
         CambiaVisibilidad();
         CambiaVisibilidad();
+        if (modoConsola && CreaControlConsola() != 0) return 1;
         respuestasVoz = std::make_unique<RespuestasVoz>();
         respuestasVoz->Carga();
         ConstruyeTablaExpresiones(entorno->GetSecuencias());

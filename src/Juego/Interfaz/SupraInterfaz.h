@@ -12,8 +12,10 @@
 //                  kind fails the load.
 //   MULTIPLE       the multiple-selection panel.
 //   SUPRAINTERFAZ  [ .ELEMENTOS ( ... ) ], the countdown elements.
-// The pad controller and the path arrow belong to parts of the interface not built yet: what names them in the section is skipped and listed (`GetPartesOmitidas`),
-// a saved game that holds one fails to load, and the rest of the interface works without them.
+// The path arrow belongs to a part of the interface not built yet: what names it in the section
+// is skipped and listed (`GetPartesOmitidas`), a saved game that holds one fails to load, and the
+// rest of the interface works without it. In the console-style interface the pad control
+// (`ControlConsola`) is made after the panels and drives the interface instead of the pointer.
 //
 // Loading reports its progress to the load screen: 30 once the layout is read, 30 + 45 i / n after
 // the i-th of the n panel entries, 85 after the multiple panel and 100 at the end.
@@ -52,6 +54,9 @@
 #include "base/GeneradorAleatorio.h"
 
 class Bicho;
+class ControlConsola;
+class EntornoConsola;
+struct EstadoPad;
 class GEConjuntoLibrerias;
 class GruposSeleccion;
 class NodoDatos;
@@ -100,6 +105,12 @@ public:
         (void)cual;
         return nullptr;
     }
+    // The current picture of one of the application's cursors; null for none.
+    virtual const GEImagen* GetImagenCursor(int32_t cursor)
+    {
+        (void)cursor;
+        return nullptr;
+    }
     // The mission's request word and the scene it asks for with bit 8.
     virtual void SetFlags(uint32_t bits) { (void)bits; }
     virtual void QuitaFlags(uint32_t bits) { (void)bits; }
@@ -112,6 +123,15 @@ public:
     // change to that screen.
     virtual bool IsPartidaRed() { return false; }
     virtual void PideCambioPantalla(int32_t pantalla) { (void)pantalla; }
+    // The pad control's face over the running mission, and the pad as the input device holds it
+    // with the control's three global parameters; none outside a mission.
+    virtual EntornoConsola* GetEntornoConsola() { return nullptr; }
+    virtual void GetEstadoPad(EstadoPad& pad) { (void)pad; }
+    virtual void GetParametrosConsola(float& umbralMoverse, float& umbralCorrer, uint8_t& unSoloBicho)
+    {
+        umbralMoverse = umbralCorrer = 0.0f;
+        unSoloBicho = 0;
+    }
     // The view manager's camera-key-held byte.
     virtual void SetTeclaCamara(bool pulsada) { (void)pulsada; }
     // The options' informer switch.
@@ -329,6 +349,11 @@ public:
     void MueveRatonVisor(const EventoRatonMundo& evento);
     // A key command; the mission runs its global key commands afterwards.
     void ProcesaComando(const EventoInput& evento);
+    // A pad message of the console-style interface (pressed 1025, released 1026, the button in
+    // `param1`): to the pad control.
+    void ProcesaEventoConsola(const EventoInput& evento);
+    // The pad control (console-style interface only; null otherwise).
+    ControlConsola* GetControlConsola() const { return controlConsola.get(); }
     // The mouse state the mission last saw over the world.
     void GuardaEstadoRaton(const PuntoCursor& punto);
     void CambiaResolucion(int32_t ancho, int32_t alto);
@@ -365,6 +390,7 @@ public:
     GEConjuntoLibrerias* GetLibreriasInterfaz() override;
     V_Ventana* GetRaiz() override;
     GEFuente* GetFuente(int32_t cual) override;
+    const GEImagen* GetImagenCursor(int32_t cursor) override;
     std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto) override;
     std::unique_ptr<ColaCara> CreaColaCara() override;
     std::unique_ptr<V_GraficoControl> CreaVentanaLibreta(ControlTerminal& elemento, const NodoDatos& bloque) override;
@@ -598,6 +624,8 @@ private:
     // The view follows the selection (the selection's camera, not built yet, sets it).
     uint8_t siguiendoCamara = 0;
     std::unique_ptr<EventoRatonMundo> ultimoEstadoRaton;
+    std::unique_ptr<ControlConsola> controlConsola;
+    int32_t CreaControlConsola();
     Bicho* bichoResaltado = nullptr;
     uint8_t accionModalActiva = 0;
     int32_t elementoModal = 0;

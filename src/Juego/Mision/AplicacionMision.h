@@ -11,6 +11,7 @@
 #include <vector>
 
 class GEFuente;
+class GEImagen;
 
 class AplicacionMision {
 public:
@@ -65,6 +66,19 @@ public:
     // The application runs with a console input device.
     virtual bool IsInterfazConsolas() { return false; }
     virtual void SetCursorVisible(bool visible) { (void)visible; }
+    // The pad of the console input device: `n` button bytes and the stick; false without one.
+    virtual bool GetEstadoPad(uint8_t* botones, int32_t n, int32_t& x, int32_t& y)
+    {
+        (void)botones, (void)n;
+        x = y = 0;
+        return false;
+    }
+    // The current picture of one of the application's cursors; null for none.
+    virtual const GEImagen* GetImagenCursor(int32_t cursor)
+    {
+        (void)cursor;
+        return nullptr;
+    }
     // The input-event manager exists and is not playing a recording back.
     virtual bool IsRatonEnVivo() { return false; }
     // The input recorder or player runs, and the line it writes into its trace.

@@ -1,4 +1,5 @@
 #include "Juego/Mision/EntornoInterfazMision.h"
+#include "data/ParGlobal.h"
 
 #include <algorithm>
 
@@ -50,6 +51,8 @@ bool EntornoInterfazMision::IsComandoActivo(const char* nombre)
 GEConjuntoLibrerias* EntornoInterfazMision::GetLibreriasInterfaz() { return mision.GetLibreriasInterfaz(); }
 
 GEFuente* EntornoInterfazMision::GetFuente(int32_t cual) { return mision.App().GetFuenteInterfaz(cual); }
+
+const GEImagen* EntornoInterfazMision::GetImagenCursor(int32_t cursor) { return mision.App().GetImagenCursor(cursor); }
 
 V_Ventana* EntornoInterfazMision::GetRaiz()
 {
@@ -319,4 +322,25 @@ void EntornoInterfazMision::MarcaBicho(Bicho* bicho)
 void EntornoInterfazMision::ColocaTestigo(const PuntoCursor& punto)
 {
     if (Mundo* mundo = mision.GetMundo()) mundo->MuestraTestigo(punto.PuntoMundo, punto.PoligonoSuelo);
+}
+
+void EntornoInterfazMision::GetEstadoPad(EstadoPad& pad)
+{
+    pad = EstadoPad{};
+    int32_t x = 0, y = 0;
+    if (!mision.App().GetEstadoPad(pad.botones.data(), EstadoPad::NUM_BOTONES, x, y)) return;
+    // A recorded or misread axis outside the pad's range is brought into it.
+    pad.x = LimitaEjePad(x);
+    pad.y = LimitaEjePad(y);
+}
+
+void EntornoInterfazMision::GetParametrosConsola(float& umbralMoverse, float& umbralCorrer, uint8_t& unSoloBicho)
+{
+    umbralMoverse = umbralCorrer = 0.0f;
+    unSoloBicho = 0;
+    if (g_ParGlobal == nullptr) return;
+    umbralMoverse = g_ParGlobal->GetDatoFloat(g_ParGlobal->BuscaDato("MINIMO_RADIO_MOVERSE"));
+    umbralCorrer = g_ParGlobal->GetDatoFloat(g_ParGlobal->BuscaDato("MINIMO_RADIO_CORRER"));
+    unSoloBicho =
+        static_cast<uint8_t>(g_ParGlobal->GetDatoInt(g_ParGlobal->BuscaDato("UN_SOLO_BICHO_INTERESANTE")) & 0xFF);
 }

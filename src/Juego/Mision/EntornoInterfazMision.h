@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Mision/EntornoConsolaMision.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 
 class Mision;
@@ -15,7 +16,10 @@ public:
     // The load screen's phase of the interface.
     static constexpr int32_t FASE_CARGA = 7;
 
-    explicit EntornoInterfazMision(Mision& mision) : mision(mision) {}
+    explicit EntornoInterfazMision(Mision& mision) : mision(mision), consola(mision, *this) {}
+    EntornoConsola* GetEntornoConsola() override { return &consola; }
+    void GetEstadoPad(EstadoPad& pad) override;
+    void GetParametrosConsola(float& umbralMoverse, float& umbralCorrer, uint8_t& unSoloBicho) override;
 
     void ActualizaProgreso(int32_t porcentaje) override;
     bool IsComandoEnEvento(int32_t comando, const EventoInput& evento) override;
@@ -25,6 +29,7 @@ public:
     GEConjuntoLibrerias* GetLibreriasInterfaz() override;
     V_Ventana* GetRaiz() override;
     GEFuente* GetFuente(int32_t cual) override;
+    const GEImagen* GetImagenCursor(int32_t cursor) override;
     void SetFlags(uint32_t bits) override;
     void QuitaFlags(uint32_t bits) override;
     void SetEscenarioPedido(int32_t valor) override;
@@ -90,6 +95,7 @@ private:
 
     Mision& mision;
     VisorMision visorRaton;
+    EntornoConsolaMision consola;
 };
 
 // The view requests' questions about the interface's panels, answered from the mission's

@@ -101,6 +101,7 @@ bool Mision::ProcesaMensaje(const EventoInput& mensaje)
     if (mensaje.tipo & EVT_GRUPO_DISPOSITIVO) {
         if (Ventanas) Ventanas->EnviaMensaje(0, mensaje);
         if (GetPartesMision().ProcesaComandoDebug(mensaje)) return true;
+        if (App().IsInterfazConsolas() && Interfaz) Interfaz->ProcesaEventoConsola(mensaje);
     }
     return false;
 }

@@ -58,9 +58,11 @@ void IconoCabeza::Quita()
 
 void SeguimientoObjetivo::Actualiza(const MiembroScript& objetivoActual)
 {
-    const int32_t t = GetServiciosAnimador().GetTickMision();
-    Bicho* b = objetivoActual.GetBicho();
-    const PosMundo actual = objetivoActual.GetPos();
+    Actualiza(objetivoActual.GetBicho(), objetivoActual.GetPos(), GetServiciosAnimador().GetTickMision());
+}
+
+void SeguimientoObjetivo::Actualiza(Bicho* b, const PosMundo& actual, int32_t t)
+{
     if (b == objetivo && (t == tick || t == tick + 1))
         posAnterior = pos;
     else

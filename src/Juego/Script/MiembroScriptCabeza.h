@@ -7,6 +7,7 @@
 #include "Juego/Comun/PosMundo.h"
 
 class Bicho;
+class ComporPatrullero;
 class MiembroScript;
 
 // The icon over a bicho's head, drawn from the mission's icon rows (the bicho's animator asks the
@@ -42,16 +43,22 @@ public:
     // The mobility class of the predicted walk.
     static constexpr int32_t CLASE_PREVISION = 7;
 
-    // Once per tick, with the target.
+    // Once per tick, with the target (the mission's tick).
     void Actualiza(const MiembroScript& objetivoActual);
+    // The same with the target's character, its point now and the tick `t` of the caller's count:
+    // the previous point is kept only for the same target a tick later.
+    void Actualiza(Bicho* b, const PosMundo& actual, int32_t t);
     // The point 20 ticks ahead at the current speed, stopped where the floor walk stops; the
     // current point when the two points are not in one scene or the walk finds no floor.
     PosMundo GetPosPrevista() const;
 
     const PosMundo& GetPos() const { return pos; }
     const PosMundo& GetPosAnterior() const { return posAnterior; }
+    int32_t GetTick() const { return tick; }
 
 private:
+    // The patrolling soldier saves its track field by field.
+    friend class ComporPatrullero;
     Bicho* objetivo = nullptr;
     PosMundo pos;
     PosMundo posAnterior;

@@ -10,6 +10,7 @@
 #include "Juego/Vistas/V_Visor.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Input/DispositivoInput.h"
 #include "Main/Input/MapeadorInput.h"
 #include "data/SesionJugador.h"
 
@@ -52,6 +53,21 @@ bool AplicacionMisionPrograma::DescuentaPausa() { return app.DescuentaPausa(); }
 int32_t AplicacionMisionPrograma::GetTipoPantallaActual() { return app.GetTipoActual(); }
 bool AplicacionMisionPrograma::IsInterfazConsolas() { return app.IsInterfazConsolas(); }
 void AplicacionMisionPrograma::SetCursorVisible(bool visible) { app.SetCursorVisible(visible); }
+bool AplicacionMisionPrograma::GetEstadoPad(uint8_t* botones, int32_t n, int32_t& x, int32_t& y)
+{
+    x = y = 0;
+    EstadoJoystick estado;
+    if (app.GetEstadoJoystick(&estado) == nullptr) return false;
+    for (int32_t i = 0; i < n && i < EstadoJoystick::NUM_TECLAS; ++i) botones[i] = estado.teclas[i];
+    x = estado.analogicoX;
+    y = estado.analogicoY;
+    return true;
+}
+const GEImagen* AplicacionMisionPrograma::GetImagenCursor(int32_t cursor)
+{
+    CursoresAplicacion* cursores = app.GetServicios().cursores;
+    return cursores != nullptr ? cursores->GetImagen(cursor) : nullptr;
+}
 
 bool AplicacionMisionPrograma::IsRatonEnVivo()
 {

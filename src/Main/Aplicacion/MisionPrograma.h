@@ -32,6 +32,8 @@ public:
     int32_t GetTipoPantallaActual() override;
     bool IsInterfazConsolas() override;
     void SetCursorVisible(bool visible) override;
+    const GEImagen* GetImagenCursor(int32_t cursor) override;
+    bool GetEstadoPad(uint8_t* botones, int32_t n, int32_t& x, int32_t& y) override;
     bool IsRatonEnVivo() override;
     bool IsGrabandoOReproduciendo() override;
     void EscribeTraza(const char* linea) override;

@@ -21,6 +21,8 @@
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/ArmasPrueba.h"
+#include "Juego/Bichos/ServiciosDisparador.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/OrdenesPrueba.h"
@@ -31,6 +33,7 @@
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
+#include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 #include "platform/Reloj.h"
@@ -66,6 +69,8 @@ struct EstadoPrueba {
 };
 
 EstadoPrueba s_prueba;
+// The scripted weapon handler of "-PruebaArmas", installed for the rest of the program's life.
+std::unique_ptr<ArmasPrueba> s_armas;
 bool s_relojConducido = false;
 
 // A whole number of ticks, 0 to a million; -1 when the word is not one.
@@ -134,6 +139,31 @@ bool LeeFicheroOrdenes(const std::string& nombre, std::string& texto, std::strin
     }
     g_SistemaFicheros->CierraFichero(f);
     return bien;
+}
+
+// The weapon script read and its handler put behind the shooter's and the weapon slots' faces;
+// a script that cannot be read ends the run as a bad order file does.
+bool InstalaArmasPrueba(const std::string& nombre)
+{
+    std::string texto, motivo;
+    GuionArmas guion;
+    if (!LeeFicheroOrdenes(nombre, texto, motivo) || !LeeGuionArmas(texto, guion, motivo)) {
+        std::fprintf(stderr, "Prueba: weapons %s: %s\n", nombre.c_str(), motivo.c_str());
+        std::fflush(stderr);
+        PonCodigoSalida(kSalidaOrdenesPrueba);
+        s_prueba.terminado = s_prueba.salida = true;
+        PedirSalida();
+        return false;
+    }
+    s_armas = std::make_unique<ArmasPrueba>(
+        std::move(guion), [] { return g_Mision && g_Mision->IsCargada() ? g_Mision->GetTicksMision() : -1; },
+        [](const std::string& linea) { std::printf("%s\n", linea.c_str()); });
+    PonServiciosDisparador(s_armas.get());
+    PonServiciosArmas(s_armas.get());
+    // The weapon items' behaviours are not built: the soldiers carry their animation set's weapon
+    // as their own, as with the global parameters' virtual weapons.
+    if (g_ParGlobal != nullptr) g_ParGlobal->armaVirtual = true;
+    return true;
 }
 
 // Every entry due by the start of tick `siguiente`; a failed one ends the run.
@@ -381,6 +411,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.vistos = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaArmas", palabra, SistemaFicheros::LONGITUD_RUTA)) {
+        salida.armas = palabra;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaEspecial", palabra, 64)) {
         const size_t dos = palabra.rfind(':');
         salida.especial = dos != std::string::npos ? palabra.substr(0, dos) : "";
@@ -408,7 +442,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      !opciones.vistos.empty() || opciones.scripts || opciones.tickEspecial >= 0;
+                      !opciones.vistos.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
+                      !opciones.armas.empty();
     s_prueba.opciones = opciones;
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
@@ -418,6 +453,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
             return;
         }
     }
+    if (!opciones.armas.empty() && !InstalaArmasPrueba(opciones.armas)) return;
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
         g_GestorAplicacion->PideComando(
             std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));

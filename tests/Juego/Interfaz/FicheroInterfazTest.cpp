@@ -43,12 +43,21 @@ TEST_F(FicheroInterfazTest, SinFicheroOConPanelesDeConsolaQueNoExistenLaCargaFal
     EXPECT_FALSE(layout->IsCargado());
     EXPECT_EQ(layout->CreaElementoPorId(0, 0, GetIndiceElementoInterfaz("OJO")), 1);
 
+    // The console's panels live in the root window: without one they cannot be made and the
+    // console-style layout fails, releasing its file; with one it loads with its five panels.
     ParGlobal parametros;
     parametros.interfazConsolas = 1;
     g_ParGlobal = &parametros;
+    V_Ventana* raizAnterior = dueno.raiz;
+    dueno.raiz = nullptr;
     EXPECT_EQ(Carga(Fichero({Boton("OJO")})), 1);
     EXPECT_EQ(Cuenta(0), 0);
     EXPECT_FALSE(layout->IsFicheroCargado());
+    dueno.raiz = raizAnterior;
+    EXPECT_EQ(Carga(Fichero({Boton("OJO")})), 0);
+    for (int32_t i = 0; i < NUM_PANELES_CONSOLA; ++i) EXPECT_NE(layout->GetPanelConsola(i), nullptr) << i;
+    EXPECT_EQ(Cuenta(0), 0);
+    layout.reset();
     g_ParGlobal = nullptr;
 }
 

@@ -170,10 +170,11 @@ struct PanelGrabador : PanelConsola {
     std::vector<std::pair<int32_t, GEImagen*>> imagenes;
     void AnadeImagen(int32_t id, GEImagen* imagen) override { imagenes.emplace_back(id, imagen); }
     void Libera() override {}
+    void Muestra(const int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
 };
 std::array<PanelGrabador*, NUM_PANELES_CONSOLA> s_paneles{};
 
-int32_t CreaPanelesGrabadores(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles)
+int32_t CreaPanelesGrabadores(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles, DuenoLayout*)
 {
     for (int32_t i = 0; i < NUM_PANELES_CONSOLA; ++i) {
         auto panel = std::make_unique<PanelGrabador>();

@@ -6,6 +6,7 @@
 // damaged blocks that fail and release everything.
 // BRDL_SEMILLAS_SUPR=<folder> writes the fuzz target's seeds there (fuzz/corpus/SupraInterfazGuardada).
 #include "Juego/Interfaz/GruposSeleccion.h"
+#include "Juego/Interfaz/ControlConsola.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/VentanasJuego.h"
 
@@ -306,8 +307,9 @@ TEST_F(SupraInterfazTest, EmpiezaVisibleYToggleInterfazAlternaLosGrupos)
 struct PanelMudo : PanelConsola {
     void AnadeImagen(int32_t, GEImagen*) override {}
     void Libera() override {}
+    void Muestra(const int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
 };
-int32_t CreaPanelesMudos(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles)
+int32_t CreaPanelesMudos(std::array<std::unique_ptr<PanelConsola>, NUM_PANELES_CONSOLA>& paneles, DuenoLayout*)
 {
     for (auto& p : paneles) p = std::make_unique<PanelMudo>();
     return 0;
@@ -325,9 +327,10 @@ TEST_F(SupraInterfazTest, EnLaInterfazDeConsolaEmpiezaOculta)
     alterna.param1 = 7;
     interfaz->ProcesaComando(alterna);
     EXPECT_FALSE(interfaz->IsInterfazVisible());
-    bool consola = false;
-    for (const char* o : interfaz->GetPartesOmitidas()) consola = consola || std::strcmp(o, "CONSOLA") == 0;
-    EXPECT_TRUE(consola);
+    // The pad control is made with the panels, and nothing of the console is skipped.
+    for (const char* o : interfaz->GetPartesOmitidas()) EXPECT_STRNE(o, "CONSOLA");
+    ASSERT_NE(interfaz->GetControlConsola(), nullptr);
+    EXPECT_EQ(interfaz->GetControlConsola()->GetModo(), ControlConsola::MODO_NINGUNO);
     interfaz.reset();
     g_CreadorPanelesConsola = anterior;
 }

@@ -13,6 +13,7 @@
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/IA/ObjetosSoldado.h"
+#include "Juego/IA/Sentidos.h"
 #include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Motores/GestorMovimiento.h"
@@ -43,6 +44,8 @@ constexpr uint64_t CATEGORIAS_VISTA_PATRULLERO =
 constexpr int32_t EVENTO_PEGADO = 98;
 constexpr int32_t EVENTO_DESPEGADO = 99;
 constexpr int32_t EVENTO_AVISO_38 = 38;
+// What the soldier is after, asked by other characters.
+constexpr int32_t EVENTO_PREGUNTA_OBJETIVO = 81;
 
 int32_t Parametro(const char* nombre)
 {
@@ -65,15 +68,6 @@ void IndicadorCabeza::Actualiza()
     const bool fuera = dueno != nullptr && dueno->IsEstado(PALABRA_FLAGS_ESTADO, FUERA_DE_COMBATE);
     if (cuenta > 0) --cuenta;
     if (cuenta <= 0 || fuera) Quita();
-}
-
-void SeguimientoObjetivo::Actualiza(const ReferenciaObjetivo& objetivo)
-{
-    const PosicionObjetivo& p = objetivo.GetPosicion();
-    bicho = objetivo.GetBicho();
-    anterior = actual;
-    actual = {p.posicion.x, p.posicion.y, p.posicion.z, p.poligono};
-    ++ticks;
 }
 
 ComporPatrullero::ComporPatrullero() { Reinicia(); }
@@ -341,7 +335,7 @@ void ComporPatrullero::Actualiza()
     indicador.Actualiza();
     if (gestorMovimiento) gestorMovimiento->Actualiza();
     // 4. The target's track.
-    if (OrdenSoldado::IsTipoObjetivo(orden.GetTipo())) seguimiento.Actualiza(orden.GetObjetivo());
+    if (OrdenSoldado::IsTipoObjetivo(orden.GetTipo())) SigueObjetivo();
     // 5. Who sent event 38 is forgotten each tick.
     emisor38 = nullptr;
     // 6. The patrol's state and what the soldier perceived.
@@ -381,6 +375,7 @@ void ComporPatrullero::RecibeEvento(int32_t codigo, void* parametro)
     switch (codigo) {
     case EVENTO_PEGADO: pegado = static_cast<Bicho*>(parametro); return;
     case EVENTO_DESPEGADO: pegado = nullptr; return;
+    case EVENTO_PREGUNTA_OBJETIVO: RespondeObjetivo(static_cast<RespuestaPregunta*>(parametro)); return;
     default: break;
     }
     // What happens to the soldier's own body (hit, stunned, pushed, tied...) is its reactions'

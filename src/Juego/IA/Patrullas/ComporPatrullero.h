@@ -20,6 +20,7 @@
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Patrullas/OrdenSoldado.h"
+#include "Juego/Script/MiembroScriptCabeza.h"
 #include "base/CLista.h"
 #include "base/EnlaceLista.h"
 #include "base/GeneradorAleatorio.h"
@@ -29,6 +30,7 @@ class Disparador;
 class GestorMovimiento;
 class GestorMuerte;
 class ReproductorAnimacion;
+struct RespuestaPregunta;
 
 // The text every patrolling soldier seeds its generator from.
 constexpr const char* SEMILLA_PATRULLERO = "PATRULLERO";
@@ -59,15 +61,6 @@ struct IndicadorCabeza {
     // Shows icon 21, 23, 22, 21, 24 or 25 for modes 0 to 5, for 10 ticks (mode 4: 20000).
     void PonModo(int32_t modo);
     void Quita();
-};
-
-// The target's last two positions, remembered tick by tick for prediction.
-struct SeguimientoObjetivo {
-    Bicho* bicho = nullptr;
-    PosMundo actual;
-    PosMundo anterior;
-    int32_t ticks = 0;
-    void Actualiza(const ReferenciaObjetivo& objetivo);
 };
 
 class ComporPatrullero : public Compor {
@@ -109,6 +102,16 @@ public:
     void DisuelveCadaveres();
     // The step of the current state.
     void PasoEstado();
+    // ---- The pursuit of a target (ComporPatrulleroPersecucion.cpp) ----
+    // The entry action and state of a target order (kinds 19 to 23).
+    void EntraPersecucion();
+    // The step of the pursuit states 21 to 34.
+    void PasoPersecucion();
+    // The target's track, each tick of a target order.
+    void SigueObjetivo();
+    // Event 81: while a hit is pending, who dealt it; else the target aimed at (state 24) or
+    // fired at (29, 30). The record is left as it was when neither applies.
+    void RespondeObjetivo(RespuestaPregunta* respuesta) const;
     void OrdenVision(int32_t modo);
     bool IsObjetivoActual(const ReferenciaObjetivo& referencia) const;
     bool IsObjetivoValido() const;
@@ -183,6 +186,7 @@ public:
     EntePatrulla::ModoVigia modoVigia = EntePatrulla::VIGIA_NO;
 
 private:
+    friend struct Persecucion;
     bool IsFueraDeCombate() const;
     void OpcionSargento();
     void Lanza(int32_t animacion);

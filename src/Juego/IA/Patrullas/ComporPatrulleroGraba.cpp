@@ -103,8 +103,8 @@ int32_t ComporPatrullero::SerializaCampos(int32_t direccion, FlujoGrabaCarga* fl
     });
     parte(conoVision, [&](ConoVision& v) { return v.GrabaCargaParteCompor(direccion, flujo); });
     c.V(indicador.cuenta, indicador.activo).B(indicador.dueno);
-    c.B(seguimiento.bicho);
-    c.PM(seguimiento.actual).PM(seguimiento.anterior).V(seguimiento.ticks);
+    c.B(seguimiento.objetivo);
+    c.PM(seguimiento.pos).PM(seguimiento.posAnterior).V(seguimiento.tick);
     bool sembrado = generador.IsSembrado();
     uint32_t semilla = generador.GetEstado();
     c.Presencia(sembrado).V(semilla);

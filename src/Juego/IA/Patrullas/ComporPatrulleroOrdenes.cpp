@@ -2,7 +2,7 @@
 // action and state of every order kind, leaving a state, and the step of each state until the
 // order is done (flag bit 1) or failed (bit 2), which the patrol reads. The pursuit states 21 to
 // 34 and the recovery states 44 and 46 to 50 are entered here; what they do each tick is the
-// pursuit's and the recovery's own part.
+// pursuit's (ComporPatrulleroPersecucion.cpp) and the recovery's own part.
 #include <cmath>
 #include <vector>
 
@@ -341,12 +341,12 @@ bool ComporPatrullero::EjecutaOrden()
         }
         estado = 43;
         break;
-    // The pursuit orders enter their states; the pursuit itself runs them.
-    case 19: estado = 23; break;
-    case 20: estado = 21; break;
-    case ORDEN_PERSECUCION: estado = 22; break;
-    case ORDEN_ATACAR: estado = 28; break;
-    case ORDEN_ATACAR_CONOCIDO: estado = 34; break;
+    // The pursuit orders.
+    case 19:
+    case 20:
+    case ORDEN_PERSECUCION:
+    case ORDEN_ATACAR:
+    case ORDEN_ATACAR_CONOCIDO: EntraPersecucion(); break;
     case ORDEN_ESPERAR: estado = 16; break;
     case ORDEN_BUSCAR:
         dueno->SetMotorEvitaBichos(0);
@@ -642,7 +642,9 @@ void ComporPatrullero::PasoEstado()
     }
     case 39: PasoMirarMuerto(); break;
     case 45: PasoPuesto(); break;
-    default: break;
+    default:
+        if (Entre(estado, 21, 34)) PasoPersecucion();
+        break;
     }
 }
 

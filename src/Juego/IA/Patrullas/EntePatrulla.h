@@ -145,6 +145,11 @@ public:
     // A route event taken from the queue: the route bound to it, when the patrol knows the event.
     void ProcesaEventoRuta(uint32_t codigo);
 
+    // ---- Membership ----
+    // A soldier reached and sees the character it was sent to take: the patrol takes it along as
+    // its prisoner.
+    void AvisaObjetivoVisto(Bicho* bicho);
+
     // ---- Members ----
     bool IsOrdenTerminada(int32_t i);
     bool IsOrdenesTerminadas();
