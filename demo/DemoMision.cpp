@@ -1,7 +1,8 @@
 // The demo mission's file "DATA\MISIONES\DEMO\DEMO.MIS" beyond its world: DemoMundo.cpp writes the
 // world section ("MUNDO"), its base file ("BAS") and the music ("MUSICA"); this writer adds the
 // briefing record, the mission's string table ("FICHEROS" / "STR", the file "DEMO.STR"), the
-// notebook ("LIBRETA", the map picture "LIBRETA.GRL"), the start camera ("VISORES": the exterior
+// notebook ("LIBRETA": its picture "LIBRETA" and the square map "LIBRETAMapa" of "LIBRETA.GRL",
+// one map pixel for 16 world units, north up), the start camera ("VISORES": the exterior
 // at the north end of the bridge), a preloaded sound and the interface section ("INTERFAZ": a
 // backpack panel with its item buttons for every squad soldier (the commando, the spy, the thief
 // and the dog), the multiple-selection panel's buttons and a clock shown while the ford is
@@ -9,6 +10,7 @@
 // loads: "DATA\INTERFAZ\TERMINAL.GRL" (the character markers, the magnifier outline and the
 // parapet) and "CARASSELECC.GRL" (a selection portrait). The mission text is read back with the
 // game's own reader before it is kept.
+#include "DemoFondo.h"
 #include "DemoInterfaz.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -41,8 +43,8 @@ const char* const kClavesMision = R"(
     .BMP LIBRETA
     .OFFSETXMAPA 12
     .OFFSETYMAPA 20
-    .P0 [ .LIBRETA ( 0 0 ) ]
-    .P1 [ .LIBRETA ( 384 256 ) .MUNDO_X 3072 ]
+    .P0 [ .LIBRETA ( 0 192 ) ]
+    .P1 [ .LIBRETA ( 192 192 ) .MUNDO_X 3072 ]
   ]
   .VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]
   .SONIDOS_ESPECIFICOS_POR_MISION ( RIOS )
@@ -158,18 +160,33 @@ std::vector<demo::ImagenGRL> ImagenesTerminal()
     return imagenes;
 }
 
-// The notebook's map: the map's outline, the river and the two roads, one pixel for 8 units.
+// The notebook: its paper, and the map of the exterior, 192 pixels a side for 3072 world units (the
+// ground's 2048 rows fill its lower part; above them the paper shows): grass, the river and the
+// pond, the two roads and the bridge, the houses. World (x, y) is map pixel (x / 16, 192 - y / 16).
+constexpr int32_t kLadoMapaLibreta = 192, kUnidadesPixelLibreta = 16;
+
+demo::ImagenGRL PapelLibreta() { return Caja("LIBRETA", kLadoMapaLibreta + 24, kLadoMapaLibreta + 36, 2, 6); }
+
 demo::ImagenGRL MapaLibreta()
 {
-    demo::ImagenGRL im = Caja("MAPA", 384, 256, 5, 6);
-    for (int32_t x = 1; x < 383; ++x) {
-        const float wx = float(x) * 8.0f;
-        const float y = (1100.0f + 220.0f * std::sin(wx / 420.0f) + 60.0f * std::sin(wx / 97.0f)) / 8.0f;
-        for (int32_t d = -8; d <= 8; ++d) Punto(im, x, int32_t(y) + d, 4);
-        for (int32_t d = 0; d < 8; ++d) Punto(im, x, 50 + d, 7);
-    }
-    for (int32_t y = 1; y < 255; ++y)
-        for (int32_t d = 0; d < 8; ++d) Punto(im, 187 + d, y, 7);
+    demo::ImagenGRL im = Imagen("LIBRETAMapa", kLadoMapaLibreta, kLadoMapaLibreta);
+    const std::vector<demo::CasaDemo> casas = demo::CasasDemo();
+    for (int32_t py = 0; py < kLadoMapaLibreta; ++py)
+        for (int32_t px = 0; px < kLadoMapaLibreta; ++px) {
+            // The middle of the pixel's square of ground, as a row of the ground picture.
+            const int32_t x = px * kUnidadesPixelLibreta + kUnidadesPixelLibreta / 2;
+            const int32_t fila =
+                demo::kAltoFondoDemo - (kLadoMapaLibreta - py) * kUnidadesPixelLibreta + kUnidadesPixelLibreta / 2;
+            uint8_t color = 2;
+            if (fila >= 0 && fila < demo::kAltoFondoDemo) {
+                color = 5;
+                if (demo::IsRioDemo(x, fila) || demo::IsEstanqueDemo(x, fila)) color = 4;
+                if ((fila >= 400 && fila < 460) || (x >= 1500 && x < 1560)) color = 7;
+                for (const demo::CasaDemo& c : casas)
+                    if (x >= c.x && x < c.x + c.ancho && fila >= c.y && fila < c.y + c.alto) color = 3;
+            }
+            Punto(im, px, py, color);
+        }
     return im;
 }
 
@@ -228,7 +245,7 @@ int EscribeMision(const fs::path& instalacion)
         return 1;
     }
     const fs::path interfaz = instalacion / "DATA" / "INTERFAZ";
-    if (!Escribe(carpeta / "LIBRETA.GRL", {MapaLibreta()}, "LIBRETA") ||
+    if (!Escribe(carpeta / "LIBRETA.GRL", {PapelLibreta(), MapaLibreta()}, "LIBRETA") ||
         !Escribe(interfaz / "TERMINAL.GRL", ImagenesTerminal(), "TERMINAL") ||
         !Escribe(interfaz / "CARASSELECC.GRL", Caras(), "CARAS"))
         return 1;

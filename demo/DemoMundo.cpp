@@ -265,6 +265,7 @@ const char* const kMision = R"([
       [
         .TOKEN BRUNDO
         .BANDO ALIADO
+        .COLORPUNTOLIBRETA ANIMAL
         .POS [ .ESC EXTERIOR .XYZ ( 1430 850 0 ) ]
         .ANGULO 90
         .TIPOCOLISION PEATON
@@ -282,6 +283,7 @@ const char* const kMision = R"([
       [
         .TOKEN Guardia1
         .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 900 480 0 ) ]
         .ANGULO 180
         .TIPOCOLISION PEATON
@@ -308,6 +310,7 @@ const char* const kMision = R"([
         .TOKEN Guardia2
         .SOLOENDIFICULTAD ( NORMAL DIFICIL )
         .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 940 520 0 ) ]
         .ANGULO 200
         .TIPOCOLISION PEATON
@@ -337,6 +340,7 @@ const char* const kMision = R"([
         .TOKEN Guardia3
         .SOLOENDIFICULTAD ( DIFICIL )
         .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 2300 1500 0 ) ]
         .ANGULO 90
         .TIPOCOLISION PEATON
@@ -367,6 +371,7 @@ const char* const kMision = R"([
       [
         .TOKEN CentinelaPuente
         .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ]
         .ANGULO 90
         .TIPOCOLISION PEATON

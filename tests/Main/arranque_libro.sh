@@ -7,9 +7,14 @@
 #    explanatory page, a page of the mission's own page file; a frame is taken;
 #  - Escape leaves the book for the mission screen; the interface's collection button opens the
 #    collection book (screen 19) on its first page; a frame is taken; Right turns to its second
-#    page; Escape goes back to the mission.
+#    page; Escape goes back to the mission;
+#  - M (the map button's key) shows the notebook map in the top right corner: the map of the
+#    exterior with the blue frame of what the main viewer shows, the guards' red dots and the
+#    squad dog's yellow one (the squad's three men, in the world's flashing list, show only while
+#    "FLASHEAR_OBJETOS" is held, a key the recording cannot hold); a frame is taken; a click on the
+#    map north of the bridge puts the main viewer there (the frame moves with it); a frame is taken.
 # The world does not move while the books are shown: the mission screen comes back on the tick
-# after the one the book was entered on. The four frames equal stored references. Nothing may come from the
+# after the one the book was entered on. The six frames equal stored references. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
 # comparing: look at them before committing.
 #   arranque_libro.sh <brandolar2> <demo data folder> <references folder>
@@ -26,7 +31,9 @@ ticks=60
 # 44) 5 frames later; a click on the mission button (its corner at 366 165, 24 x 24); a frame; a
 # click on the bridge's objective (the index line 1 of the left page: 44 65, the text from x 64);
 # a frame; Escape (27); a click on the interface's collection button (32 x 32, 56 from the right
-# edge, 4 from the top); a frame; Right (39); Escape.
+# edge, 4 from the top); a frame; Right (39); Escape; M (77); a frame; a click on the notebook map
+# (the window 216 x 228 ends at the right edge, 80 from the top; the map 12, 20 inside it: its
+# pixel 85, 123 is the world point 1360, 1104, north of the bridge); a frame.
 prepara_copia() {
     prepara_copia_demo
     {
@@ -36,7 +43,9 @@ prepara_copia() {
         printf 'MMOV 90 60 0\r\nWAIT 2 0\r\nBOT1 90 60 0\r\nB1RE 90 60 0\r\nWAIT 3 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\n'
         printf 'KYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 5 0\r\n'
         printf 'MMOV 600 20 0\r\nWAIT 2 0\r\nBOT1 600 20 0\r\nB1RE 600 20 0\r\nWAIT 3 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\n'
-        printf 'KYDN 39 0 0\r\nKYUP 39 0 0\r\nWAIT 3 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 600 0\r\n'
+        printf 'KYDN 39 0 0\r\nKYUP 39 0 0\r\nWAIT 3 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 3 0\r\n'
+        printf 'KYDN 77 0 0\r\nKYUP 77 0 0\r\nWAIT 5 0\r\nKYUP 44 0 0\r\nWAIT 3 0\r\n'
+        printf 'MMOV 521 223 0\r\nWAIT 2 0\r\nBOT1 521 223 0\r\nB1RE 521 223 0\r\nWAIT 5 0\r\nKYUP 44 0 0\r\nWAIT 600 0\r\n'
     } >"$instalacion/OUTPUT/LIBRO.ROL"
 }
 
@@ -47,8 +56,8 @@ corre 1 -Warp DEMO -Rolling LIBRO.ROL -Prueba $ticks
 [[ -n "$(checksum 1 $ticks)" ]] || falla "the run did not reach tick $ticks: $(tail -5 "$tmp/out1")"
 [[ "$(pantallas 1)" == "15 1 19 1 1" ]] ||
     falla "the screens were not visited in order: $(pantallas 1) (the book, the collection book)"
-marcos=(indice objetivos explicacion coleccion)
-for i in 0 1 2 3; do
+marcos=(indice objetivos explicacion coleccion libreta libreta_arrastre)
+for i in 0 1 2 3 4 5; do
     cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((i + 2)).BMP" "$tmp/${marcos[$i]}.bmp" ||
         falla "no frame of the ${marcos[$i]} page was taken"
 done

@@ -10,6 +10,7 @@
 #include "Juego/Interfaz/CaraAnimada.h"
 #include "Juego/Interfaz/ColaAnimacionesGrafico.h"
 #include "Juego/Interfaz/RetratoCara3D.h"
+#include "Juego/Interfaz/V_GraficoLibreta.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Dificultades.h"
@@ -110,6 +111,24 @@ std::unique_ptr<DibujoCara> EntornoInterfazMision::CreaDibujoCara(const NodoDato
     bloque.GetCadena("ABI", animacion, sizeof animacion, "");
     cara->Inicializa(nombre, muerto, animacion);
     return cara;
+}
+
+std::unique_ptr<V_GraficoControl> EntornoInterfazMision::CreaVentanaLibreta(ControlTerminal& elemento,
+                                                                            const NodoDatos& bloque)
+{
+    Mision* m = &mision;
+    auto ventana = std::make_unique<V_GraficoLibreta>([m] { return m->GetVisores(); });
+    AjustesLibreta ajustes;
+    ajustes.imagen = mision.GetBmpLibreta();
+    ajustes.mundoX = mision.GetMundoX();
+    for (int32_t i = 0; i < 2; ++i) {
+        ajustes.p0[i] = mision.GetLibretaP0()[i];
+        ajustes.p1[i] = mision.GetLibretaP1()[i];
+    }
+    ajustes.offsetX = mision.GetOffsetXMapa();
+    ajustes.offsetY = mision.GetOffsetYMapa();
+    if (ventana->Lee(elemento, bloque, ajustes) != 0) return nullptr;
+    return ventana;
 }
 
 bool EntornoInterfazMision::IsPartidaRed() { return mision.App().IsPartidaRed(); }

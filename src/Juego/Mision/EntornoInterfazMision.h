@@ -47,6 +47,8 @@ public:
     // without, its face picture (BMPS), the dead picture (MUERTO) and its animation file (ABI),
     // over the mission's interface pictures.
     std::unique_ptr<DibujoCara> CreaDibujoCara(const NodoDatos& bloque, const InfoBoton* conjunto) override;
+    // The notebook map of the "LIBRETA" element, with the mission's notebook settings.
+    std::unique_ptr<V_GraficoControl> CreaVentanaLibreta(ControlTerminal& elemento, const NodoDatos& bloque) override;
     bool IsPartidaRed() override;
     // The interface's screens: the inventory and collection book, and the information windows.
     void PideCambioPantalla(int32_t pantalla) override;

@@ -1,6 +1,6 @@
 // The demo data set's layout file read as a mission reads it: from "DATA\INTERFAZ\", with the
 // mission's interface libraries. Every kind of element it defines is built, in the main terminal
-// and in the twelve panel terminals; the notebook map waits for its window.
+// and in the twelve panel terminals; the notebook map, whose window the mission makes, is not.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -71,7 +71,7 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_STREQ(mision.GetBmpLibreta(), "LIBRETA");
     EXPECT_EQ(mision.GetOffsetXMapa(), 12);
     EXPECT_EQ(mision.GetOffsetYMapa(), 20);
-    EXPECT_EQ(mision.GetLibretaP1()[0], 384);
+    EXPECT_EQ(mision.GetLibretaP1()[0], 192);
     EXPECT_EQ(mision.GetMundoX(), 3072);
     EXPECT_STREQ(mision.GetManualLibreta(), "DEMO_MANUAL");
     EXPECT_EQ(mision.GetCamaraInicial().escenario, 0);
