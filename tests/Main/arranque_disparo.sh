@@ -60,13 +60,7 @@ while read -r tick; do
     grep -q "^Prueba: sentidos $tick CentinelaPuente .*actividad 1 " "$tmp/registro1.txt" ||
         falla "the bridge sentry fired at tick $tick outside the firearm attack"
 done < <(awk '$4 == "DisparaABicho" && $5 == "CentinelaPuente" { print $3 }' "$tmp/registro1.txt")
-referencia="$referencias/disparo_armas.txt"
-if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-    cp "$tmp/registro1.txt" "$referencia"
-else
-    cmp -s "$referencia" "$tmp/registro1.txt" ||
-        falla "the run differs from $referencia: $(diff "$referencia" "$tmp/registro1.txt" | head -5)"
-fi
+compara_texto "$tmp/registro1.txt" "$referencias/disparo_armas.txt" "the run"
 
 # 2. Without the switch: no handler, no firearm attack.
 prepara_copia

@@ -7,8 +7,8 @@
 #  - knocked out, the soldier leaves his squad's business: stunned (49), then tied (48) until
 #    freed;
 #  - freed, he gets up, looks round, walks back to his corporal (47) and is taken back: the
-#    patrol regroups and patrols again (8) (the run ends soon after: what the squad meets later is
-#    its own story);
+#    patrol regroups and patrols again (8, or the states of its route from 42) (the run ends soon
+#    after: what the squad meets later is its own story);
 #  - two runs print the same lines and reach the same world checksum, equal to the stored
 #    reference (referencias/patrulla_recuperacion.txt).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
@@ -48,16 +48,10 @@ cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
 grep -q "^Prueba: sentidos [0-9]* PATRULLA_RIO_1_0 .* soldado 47 " "$tmp/patrulla1.txt" ||
     falla "the freed soldier never walked back to his corporal"
 ultima=$(grep "^Prueba: sentidos $final PATRULLA_RIO_S " "$tmp/patrulla1.txt")
-[[ "$ultima" == *" estado 8 "* ]] || falla "the patrol does not patrol again at the end: $ultima"
+[[ "$ultima" =~ " estado "(8|4[2-9]|5[01])" " ]] || falla "the patrol does not patrol again at the end: $ultima"
 [[ "$(estado 1 $final)" != 4[6-9] && "$(estado 1 $final)" != 50 ]] ||
     falla "the soldier is still on his own business at the end: $(estado 1 $final)"
 
-referencia="$referencias/patrulla_recuperacion.txt"
-if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-    cp "$tmp/patrulla1.txt" "$referencia"
-else
-    cmp -s "$referencia" "$tmp/patrulla1.txt" ||
-        falla "the run differs from $referencia: $(diff "$referencia" "$tmp/patrulla1.txt" | head -5)"
-fi
+compara_texto "$tmp/patrulla1.txt" "$referencias/patrulla_recuperacion.txt" "the run"
 sin_sanitizer
 echo "PASS"

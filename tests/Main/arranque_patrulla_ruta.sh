@@ -10,11 +10,12 @@
 #    the stored reference (referencias/patrulla_ruta.txt), and both runs reach the same;
 #  - the route "ORILLA": the sergeant goes to a point (state 42) with his two soldiers following in
 #    two rows, one behind the other; waits (43), faces the river (44), goes on (42) and links to
-#    the route "CORRO" (50), goes to its point (42) and leads the squad to the scenic pose's place
-#    (76), where each of the three takes a pose (77);
-#  - seeing the commando come, the patrol leaves its pose for its alarm (state 4) and its pursuit,
-#    and turns alert (which sets its soldiers' alert flag, whose cone colours the vision tests
-#    show; here the alarm's camera script takes the view away at once);
+#    the route "CORRO" (50) and goes to its point (42);
+#  - on the way it catches sight of the player's squad in the meadow: it turns suspicious (state 7,
+#    stimulus 46), and when the suspicion's 50 ticks run out it raises its alarm (state 4) and
+#    turns alert (which sets its soldiers' alert flag, whose cone colours the vision tests show;
+#    here the alarm's camera script takes the view away at once). The scenic pose the route leads
+#    to is shown by the patrol's tests in code;
 #  - the frame of the sergeant's cone equals the stored reference picture, both runs draw it
 #    alike, and it differs from the frame taken before the click;
 #  - the game saved in the middle of the route (tick 120, while the squad waits; a run with the
@@ -83,12 +84,14 @@ for n in 1 2; do
     cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
 done
 
-# The story: the route's steps in order, then the alarm.
-esperado="42 43 44 42 50 42 76 77 4 5"
-[[ "$(estados 1 | awk '{print $2}' | head -10 | xargs)" == "$esperado" ]] ||
-    falla "the patrol's states are not those of its route and alarm ($esperado): $(estados 1 | xargs)"
+# The story: the route's steps in order, then the suspicion and the alarm.
+esperado="42 43 44 42 50 42 7 4 5"
+[[ "$(estados 1 | awk '{print $2}' | head -9 | xargs)" == "$esperado" ]] ||
+    falla "the patrol's states are not those of its route, suspicion and alarm ($esperado): $(estados 1 | xargs)"
+tick_sospecha=$(estados 1 | awk '$2 == 7 {print $1; exit}')
 tick_alarma=$(estados 1 | awk '$2 == 4 {print $1; exit}')
-(( tick_alarma > 300 )) || falla "the patrol left its route before the commando came, at tick $tick_alarma"
+(( tick_alarma - tick_sospecha == 50 )) ||
+    falla "the suspicion of tick $tick_sospecha did not turn into the alarm 50 ticks later, but at tick $tick_alarma"
 grep -q "^Prueba: sentidos $final PATRULLA_RIO_S .* alerta 1 " "$tmp/out1" ||
     falla "the patrol is not alert at tick $final: $(grep "^Prueba: sentidos $final PATRULLA_RIO_S " "$tmp/out1")"
 # Two rows while walking west: at tick 60 the first soldier is behind the sergeant (east of him)
@@ -97,9 +100,6 @@ x_sigue() { grep "^Prueba: sigue $2 $3 " "$tmp/out$1" | awk '{print $4}'; }
 read -r xs x0 x1 < <(echo "$(x_sigue 1 60 PATRULLA_RIO_S) $(x_sigue 1 60 PATRULLA_RIO_0_0) $(x_sigue 1 60 PATRULLA_RIO_1_0)")
 awk -v s="$xs" -v a="$x0" -v b="$x1" 'BEGIN { exit !(a > s + 20 && b > a + 20) }' ||
     falla "the squad does not walk in two rows at tick 60: $xs $x0 $x1"
-# Each soldier in its own pose: three places, none the same.
-poses=$(grep "^Prueba: sigue 300 PATRULLA_RIO" "$tmp/out1" | awk '{printf "%.0f %.0f\n", $4, $5}' | sort -u | wc -l)
-[[ "$poses" == 3 ]] || falla "the squad does not stand in three poses at tick 300"
 
 # The sergeant's cone: drawn while he faces the river.
 sin=$(pixel "$tmp/foto1_1.bmp" $cono_x $cono_y)

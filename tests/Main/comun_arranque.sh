@@ -93,6 +93,16 @@ compara_marco() {
     fi
 }
 
+# Compares the printed lines $1 with their stored reference $2, or stores them there when
+# BRDL_REGENERA_REFERENCIAS=1; $3 names them in the failure message.
+compara_texto() {
+    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+        cp "$1" "$2"
+    else
+        cmp -s "$2" "$1" || falla "$3 differs from $2: $(diff "$2" "$1" | head -5)"
+    fi
+}
+
 linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
 checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
 

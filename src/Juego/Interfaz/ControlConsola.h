@@ -321,7 +321,7 @@ public:
     int32_t GetEstado() const { return estado; }
     const std::vector<EntradaObjetivo>& GetLista() const { return lista; }
     const EntradaObjetivo& GetActual() const { return actual; }
-    bool HayActual() const { return actual.bicho != nullptr || actual.dummy != nullptr; }
+    bool IsConActual() const { return actual.bicho != nullptr || actual.dummy != nullptr; }
     void GetPuntoApuntado(int32_t p[2]) const
     {
         p[0] = punto[0];

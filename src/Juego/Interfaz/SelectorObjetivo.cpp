@@ -81,7 +81,7 @@ void SelectorObjetivo::MarcaObjetivo()
 {
     EntornoConsola* e = Entorno();
     int32_t pixel[2] = {0, 0};
-    if (e == nullptr || !HayActual() || !e->GetPixelObjetivo(actual, pixel)) {
+    if (e == nullptr || !IsConActual() || !e->GetPixelObjetivo(actual, pixel)) {
         OcultaMarca();
         return;
     }
@@ -194,7 +194,7 @@ void SelectorObjetivo::UsaObjeto()
     bool enviar = false;
     EntradaObjetivo objetivo;
     bool hayObjetivo = false;
-    if (estado == ESTADO_OBJETIVO && HayActual()) {
+    if (estado == ESTADO_OBJETIVO && IsConActual()) {
         objetivo = actual;
         hayObjetivo = true;
     } else if (estado == ESTADO_LIBRE && e != nullptr && bicho != nullptr) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Ente.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -43,7 +44,7 @@ bool IsPatrullero(Bicho* b) { return b->GetTipoCompor() == kTipoComporPatrullero
 struct EventoPermitido {
     int32_t numero;
     ParametroEvento parametro;
-    bool (*receptor)(Bicho* b);
+    bool (*receptor)(Bicho* b);  // null: the line names an ente, which takes the event
 };
 const EventoPermitido kEventosPermitidos[] = {
     // A rail vehicle's driver is seated in the vehicle, as the vehicle's cabin does.
@@ -56,8 +57,8 @@ const EventoPermitido kEventosPermitidos[] = {
     {146, ParametroEvento::NINGUNO, IsPatrullero},
     {147, ParametroEvento::NINGUNO, IsPatrullero},
     {148, ParametroEvento::OTRO_BICHO, IsPatrullero},
-    // A patrol soldier is told to search where his squad stands, which he passes on to his patrol.
-    {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO, IsPatrullero},
+    // A patrol is told to search where its squad stands (its soldiers take 186 as a push).
+    {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO, nullptr},
 };
 // The impact template whose damage is the value it is given.
 constexpr int32_t kPlantillaDanoFijo = 20;
@@ -248,6 +249,18 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
             return false;
         }
         return true;
+    }
+    if (e.clase == ClaseEntradaOrdenes::EVENTO) {
+        const EventoPermitido* permitido = BuscaEventoPermitido(e.numero);
+        if (permitido != nullptr && permitido->receptor == nullptr) {
+            Ente* ente = g_Mundo != nullptr && g_Mundo->IsCargado() ? g_Mundo->BuscaEnte(e.bicho.c_str()) : nullptr;
+            if (ente == nullptr) {
+                error = linea + "the mission has no ente '" + e.bicho + "'";
+                return false;
+            }
+            ente->RecibeEvento(e.numero, nullptr);
+            return true;
+        }
     }
     Bicho* b = BuscaBicho(e.bicho);
     if (b == nullptr) {

@@ -16,8 +16,9 @@
 //       the table in OrdenesPrueba.cpp, whose parameter is known): a rail vehicle's driver is
 //       seated in a vehicle (33, naming it); a player character takes an impact (5) of the damage
 //       given (1 to 100000), from no source, at his own place; a patrol's soldier is knocked out
-//       (146), tied while he lies (147), or woken or untied by another bicho (148, naming it), or
-//       told to search where his squad stands (186, nothing more), which his patrol takes up;
+//       (146), tied while he lies (147), or woken or untied by another bicho (148, naming it); a
+//       patrol, named in the place of the bicho, is told to search where its squad stands (186,
+//       nothing more);
 //   <tick> MISION <code>
 //       a mission event (one to four characters) raised in the mission logic.
 // Blank lines and lines starting with '#' are skipped. The file is outside input: a malformed

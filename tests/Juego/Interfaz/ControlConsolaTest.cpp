@@ -527,7 +527,7 @@ TEST_F(ControlConsolaTest, APistolGoesToFreeAimAndBackToATarget)
     EXPECT_EQ(s.GetEstado(), SelectorObjetivo::ESTADO_SIN_OBJETIVO);
     Pulsa(7);
     EXPECT_EQ(s.GetEstado(), SelectorObjetivo::ESTADO_OBJETIVO);
-    EXPECT_TRUE(s.HayActual());
+    EXPECT_TRUE(s.IsConActual());
     Suelta(1);
     ASSERT_EQ(e.ordenes.size(), 2u);
     EXPECT_EQ(e.ordenes[1].tipo, V_DISPARA_PISTOLA_A_BICHO);

@@ -117,7 +117,7 @@ constexpr int32_t EVENTO_DERRIBO_SI_CAE = 253;
 constexpr int32_t EVENTO_ATONTADO_FORZADO = 257;
 constexpr int32_t EVENTO_DESVANECE = 271;
 
-// The visit answers and how many visitors an undressed soldier accepts.
+// How many visitors an undressed soldier accepts.
 constexpr int32_t VISITANTES_MAXIMOS = 3;
 
 int32_t Animacion(const char* nombre) { return GetIndiceAnimacion(nombre); }
@@ -132,30 +132,13 @@ int32_t AnimCaida(int32_t variante, bool empujado)
     if (variante < 0 || variante > 2) variante = 0;
     return empujado ? empujon[variante] : atontado[variante];
 }
-int32_t AnimEstarAtontado()
+// The animations of lying stunned, waking, being tied, lying tied and being freed, looked up once.
+enum AnimacionRecuperacion { ESTAR_ATONTADO, DESPERTAR, SER_ATADO, ESTAR_ATADO, SER_LIBERADO };
+int32_t AnimRecuperacion(AnimacionRecuperacion a)
 {
-    static const int32_t i = Animacion("ESTAR_ATONTADO");
-    return i;
-}
-int32_t AnimDespertar()
-{
-    static const int32_t i = Animacion("DESPERTAR_DE_ATONTADO");
-    return i;
-}
-int32_t AnimSerAtado()
-{
-    static const int32_t i = Animacion("SER_ATADO");
-    return i;
-}
-int32_t AnimEstarAtado()
-{
-    static const int32_t i = Animacion("ESTAR_ATADO");
-    return i;
-}
-int32_t AnimSerLiberado()
-{
-    static const int32_t i = Animacion("SER_LIBERADO");
-    return i;
+    static const int32_t indices[] = {Animacion("ESTAR_ATONTADO"), Animacion("DESPERTAR_DE_ATONTADO"),
+                                      Animacion("SER_ATADO"), Animacion("ESTAR_ATADO"), Animacion("SER_LIBERADO")};
+    return indices[a];
 }
 
 // The fall variant of a logical posture: kneeling, at a low window or low parapet 1; lying or
@@ -267,7 +250,7 @@ bool ComporPatrullero::ReaccionaEvento(int32_t codigo, void* parametro)
         }
         if (bicho != nullptr) dueno->EnganchaAnimA(bicho);
         if (codigo == EVENTO_SOLTADO || codigo == EVENTO_SOLTADO_2) {
-            Lanza(AnimEstarAtado());
+            Lanza(AnimRecuperacion(ESTAR_ATADO));
             if (dueno->IsEstado(PALABRA_FLAGS_ESTADO, ESTADO_DESNUDO)) {
                 posDesnudo = {dueno->GetPosicion().x, dueno->GetPosicion().y, dueno->GetPosicion().z,
                               dueno->GetPoligono()};
@@ -472,8 +455,8 @@ void ComporPatrullero::PasoAtado(int32_t paso)
         dueno->SetMotorEvitaBichos(0);
         dueno->PonEstado(PALABRA_CATEGORIAS, CATEGORIA_ATADO);
         dueno->PonEstado(PALABRA_FLAGS_ESTADO, ESTADO_RETIRADO);
-        Lanza(AnimSerAtado());
-        cuentaAtado = reproductor ? reproductor->GetNumFrames(AnimSerAtado()) : 0;
+        Lanza(AnimRecuperacion(SER_ATADO));
+        cuentaAtado = reproductor ? reproductor->GetNumFrames(AnimRecuperacion(SER_ATADO)) : 0;
         if (Motor* m = dueno->GetMotor()) m->FijaPostura(FST_TUMBADO, nullptr);
         flagsAtado = ATADO_VOZ_PENDIENTE;
         break;
@@ -486,14 +469,14 @@ void ComporPatrullero::PasoAtado(int32_t paso)
                                             VOLUMEN_ATADO);
                 flagsAtado &= ~ATADO_VOZ_PENDIENTE;
             }
-            Lanza(AnimEstarAtado());
+            Lanza(AnimRecuperacion(ESTAR_ATADO));
             dueno->ActivaFlasheo();
         }
-        cuentaAtado = reproductor ? reproductor->GetNumFrames(AnimEstarAtado()) : 0;
+        cuentaAtado = reproductor ? reproductor->GetNumFrames(AnimRecuperacion(ESTAR_ATADO)) : 0;
         break;
     case 3:
-        Lanza(AnimSerLiberado());
-        cuentaAtado = reproductor ? reproductor->GetNumFrames(AnimSerLiberado()) : 0;
+        Lanza(AnimRecuperacion(SER_LIBERADO));
+        cuentaAtado = reproductor ? reproductor->GetNumFrames(AnimRecuperacion(SER_LIBERADO)) : 0;
         dueno->DesactivaFlasheo();
         flagsAtado |= ATADO_LIBERANDO;
         break;
@@ -573,7 +556,7 @@ void ComporPatrullero::EntraAtontado()
     if (estado == PATRULLERO_ATONTADO) {
         // Knocked down again: only the lying animation starts again; the timers run on.
         if (motor != nullptr) motor->FijaPostura(FST_TUMBADO, nullptr);
-        Lanza(AnimEstarAtontado());
+        Lanza(AnimRecuperacion(ESTAR_ATONTADO));
         return;
     }
     despertado = 0;
@@ -582,7 +565,7 @@ void ComporPatrullero::EntraAtontado()
             motor->Para();
             motor->FijaPostura(FST_TUMBADO, nullptr);
         }
-        Lanza(AnimEstarAtontado());
+        Lanza(AnimRecuperacion(ESTAR_ATONTADO));
         dueno->ActivaFlasheo();
         subestadoRecuperacion = 3;
         cuentaRecuperacion = 0;
@@ -631,14 +614,14 @@ void ComporPatrullero::PasoAtontado()
         if (cuentaRecuperacion == 0) {
             if (Motor* m = dueno->GetMotor()) m->FijaPostura(FST_TUMBADO, nullptr);
             if (dueno->GetAnimador() == nullptr || dueno->GetAnimador()->GetEnganchadoA() == nullptr) {
-                Lanza(AnimEstarAtontado());
+                Lanza(AnimRecuperacion(ESTAR_ATONTADO));
                 dueno->ActivaFlasheo();
             }
             // Pushed, he lies for the push time; stunned, for the easy or the normal stun time.
             const int32_t tumbado = empujado                    ? tiempoEmpujado
                                     : GetDificultadDatos() == 0 ? tiempoAtontadoFacil
                                                                 : tiempoAtontado;
-            const int32_t estar = reproductor ? reproductor->GetNumFrames(AnimEstarAtontado()) : 0;
+            const int32_t estar = reproductor ? reproductor->GetNumFrames(AnimRecuperacion(ESTAR_ATONTADO)) : 0;
             cuentaRecuperacion = estar + generador.Siguiente() % 26 + tumbado;
             if (despertado) cuentaRecuperacion = 1;
             subestadoRecuperacion = 4;
@@ -697,8 +680,8 @@ void ComporPatrullero::Despierta()
     }
     if (gestorMovimiento) gestorMovimiento->FijaEstadoLogico(0, nullptr);
     if (Motor* m = dueno->GetMotor()) m->PonPosturaNormal();
-    Lanza(AnimDespertar());
-    cuentaRecuperacion = reproductor ? reproductor->GetNumFrames(AnimDespertar()) : 0;
+    Lanza(AnimRecuperacion(DESPERTAR));
+    cuentaRecuperacion = reproductor ? reproductor->GetNumFrames(AnimRecuperacion(DESPERTAR)) : 0;
     dueno->QuitaEstado(PALABRA_CATEGORIAS, CATEGORIA_CAIDO);
     dueno->QuitaEstado(PALABRA_FLAGS_ESTADO, ESTADO_LIBERANDO);
     if (aleman || japones) {
