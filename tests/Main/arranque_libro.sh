@@ -102,7 +102,7 @@ done
 prepara_flecha
 corre 2 -Warp DEMO -Rolling FLECHA.ROL -Prueba $ticks -PruebaOrdenes 'OUTPUT\VADO.TXT'
 [[ -n "$(checksum 2 $ticks)" ]] || falla "the arrow's run did not reach tick $ticks: $(tail -5 "$tmp/out2")"
-[[ "$(pantallas 2)" == "15 1" ]] || falla "the arrow's run did not visit the book and come back: $(pantallas 2)"
+[[ "$(pantallas 2)" == "15 1 1" ]] || falla "the arrow's run did not visit the book and come back: $(pantallas 2)"
 cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/flecha.bmp" || falla "no frame of the arrow was taken"
 compara_marco "$tmp/flecha.bmp" "$referencias/libro_flecha.bmp.gz" "the arrow's frame"
 
