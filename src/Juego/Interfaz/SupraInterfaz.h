@@ -34,8 +34,8 @@
 // crowd index (4 each); a presence word of the selection groups and, when present, their made byte, the group last
 // recalled (4) and per group its member count (4) and members by name; the examined, partner and
 // followed-vehicle characters by name; the tag again. A current panel name that matches no panel,
-// a count the bytes left cannot hold, or a part not built yet fails the load, which releases
-// everything.
+// a count the bytes left cannot hold, or an arrow's position that is not a number fails the load,
+// which releases everything.
 #pragma once
 
 #include <array>

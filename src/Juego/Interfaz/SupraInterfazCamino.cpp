@@ -3,8 +3,10 @@
 // spot, removed by the button's other click, saved with the panels.
 //
 // Saved form, after the order queues: a presence word; with an arrow, its effect record (the
-// active byte; when set, the byte again and the world id) and its graphic instance whole, made
-// again on reading (a graphic that cannot be made again fails the load, as a damaged block does).
+// active byte; when set, the byte again and the world id), then its scenario (4), position (three
+// floats) and angle (4). Reading makes it again there: a position that is not a number fails the
+// load; an arrow whose graphic cannot be made again is dropped with a message, the game goes on.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -146,10 +148,25 @@ int32_t SupraInterfaz::GrabaCargaCamino(int32_t direccion, FlujoGrabaCarga* fluj
     int32_t hay = flechaCamino ? 1 : 0;
     if (GrabaCargaValor(direccion, &hay, flujo) != 0) return 1;
     if (hay == 0) return 0;
-    if (direccion == GRABA)
-        return flechaCamino->Serializa(1, flujo) != 0 || flechaCamino->GetInstancia().GrabaCarga(GRABA, flujo) != 0;
-    auto flecha = std::make_unique<ObjetoAnimado>();
-    if (flecha->Serializa(0, flujo) != 0 || flecha->GetInstancia().GrabaCarga(CARGA, flujo) != 0) return 1;
+    auto flecha = direccion == GRABA ? nullptr : std::make_unique<ObjetoAnimado>();
+    ObjetoAnimado& objeto = direccion == GRABA ? *flechaCamino : *flecha;
+    int32_t escenario = objeto.GetInstancia().GetEscenario();
+    Vector3D posicion = objeto.GetInstancia().GetPosicion();
+    uint32_t angulo = objeto.GetInstancia().GetAngulo();
+    if (objeto.Serializa(direccion == GRABA ? 1 : 0, flujo) != 0 ||
+        GrabaCargaValor(direccion, &escenario, flujo) != 0 || GrabaCargaValor(direccion, &posicion.x, flujo) != 0 ||
+        GrabaCargaValor(direccion, &posicion.y, flujo) != 0 || GrabaCargaValor(direccion, &posicion.z, flujo) != 0 ||
+        GrabaCargaValor(direccion, &angulo, flujo) != 0)
+        return 1;
+    if (direccion == GRABA) return 0;
+    if (!std::isfinite(posicion.x) || !std::isfinite(posicion.y) || !std::isfinite(posicion.z)) return 1;
+    // The arrow is made again where it stood; without its graphic the game goes on without it.
+    if (flecha->Crea(FICHERO_FLECHA, ANIMACION_FLECHA, escenario, posicion, angulo, ObjetoAnimado::kSombraPropia,
+                     RADIO_FLECHA, ALTURA_FLECHA, 0.0f) != 0) {
+        plataforma::SalidaDepuracion(
+            "Interface: the saved path arrow cannot be made again; the game goes on without it\n");
+        return 0;
+    }
     flechaCamino = std::move(flecha);
     return 0;
 }

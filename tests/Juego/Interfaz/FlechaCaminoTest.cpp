@@ -1,12 +1,13 @@
 // The path arrow: where it stands around a spot (the eight directions in their order, the spot
 // itself when none is on the floor), where it stands along a planned route (transfers, a door, a
-// route that leaves the first scene and comes back, no step that gives a place), and over the demo
-// mission the "CAMINO" button: the way of a multiple selection's first member, the book's target
-// before its viewer spot, a view that already shows the arrow's place, the tooltip, the other click
-// and the saved game.
+// route that leaves the first scene and comes back, no step that gives a place), the viewed point
+// moved back for a free view, and over the demo mission the "CAMINO" button: the way of a multiple
+// selection's first member, the book's target before its viewer spot, a view that already shows
+// the arrow's place, the tooltip, the other click and the saved game.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,30 @@ TEST(FlechaCamino, DegreesTurnABinaryAngleThroughDegreesAndWrap)
     EXPECT_EQ(DireccionFlecha(0, 0, 10, 0), 0u);
     EXPECT_LE(std::abs(int32_t(DireccionFlecha(0, 0, 0, 10) - ANGULO_90)), 2);
     EXPECT_LE(std::abs(int32_t(DireccionFlecha(0, 0, -10, 0) - ANGULO_180)), 0x10000);
+}
+
+TEST(FlechaCamino, MovingTheViewedPointBackEndsOffTheFloorOrAtTheLastFactor)
+{
+    // No scenario of the world holds this scene: no view ever sees the point, so the tries go on
+    // until the point leaves the wide floor (the offset grows by the running product of the
+    // factors) and the place and the angles stay as they were.
+    demo::MallaSector malla;
+    prueba::Caja(malla, -5000, -5000, 5000, 5000, 0);
+    auto lista = prueba::CargaEscena(malla.Termina("ANCHO", {}));
+    ASSERT_TRUE(lista);
+    PoligonoMapa* suelo = lista->GetGeometria(0)->GetPoligonoEnPunto(0, 0);
+    ASSERT_NE(suelo, nullptr);
+    ColocacionFlecha lugar{{10, 20, 0}, suelo};
+    uint32_t giro = ANGULO_45, inclinacion = ANGULO_30;
+    RetrasaPuntoVista(lugar, giro, inclinacion, ANGULO_90);
+    EXPECT_EQ(lugar.posicion.x, 10.0f);
+    EXPECT_EQ(lugar.posicion.y, 20.0f);
+    EXPECT_EQ(lugar.poligono, suelo);
+    EXPECT_EQ(giro, ANGULO_45);
+    EXPECT_EQ(inclinacion, ANGULO_30);
+    ColocacionFlecha nada;
+    RetrasaPuntoVista(nada, giro, inclinacion, 0);
+    EXPECT_EQ(nada.poligono, nullptr);
 }
 
 // ---- Along a route ----
@@ -351,6 +376,23 @@ TEST_F(CaminoDemoTest, AViewThatShowsThePlaceStaysAndOneThatDoesNotTurnsToIt)
     EXPECT_NEAR(despues[1], antes[1], 0.5f);
 }
 
+TEST_F(CaminoDemoTest, AViewOfTheExteriorThatSeesThePlaceGivesItsAnglesAndThePlaceStays)
+{
+    // Out in the open every pre-rendered view sees the point: the first try takes the angles of
+    // the last view (the views are tried from the last), and the place is the point itself.
+    const GeometriaEscenario* g = s_escena->GetMundo().GetGeometriaEscenario(exterior);
+    ASSERT_NE(g, nullptr);
+    ColocacionFlecha lugar{{kHuida[0], kHuida[1], 0}, g->GetPoligonoEnPunto(kHuida[0], kHuida[1])};
+    ASSERT_NE(lugar.poligono, nullptr);
+    const PoligonoMapa* antes = lugar.poligono;
+    uint32_t giro = 12345, inclinacion = 678;
+    RetrasaPuntoVista(lugar, giro, inclinacion, ANGULO_90);
+    EXPECT_EQ(lugar.posicion.x, kHuida[0]);
+    EXPECT_EQ(lugar.posicion.y, kHuida[1]);
+    EXPECT_EQ(lugar.poligono, antes);
+    EXPECT_TRUE(giro != 12345u || inclinacion != 678u) << "a view's angles were taken";
+}
+
 TEST_F(CaminoDemoTest, TheButtonShowsWithAMarkedSpotNamedInItsTooltip)
 {
     const int32_t camino = GetIndiceElementoInterfaz("CAMINO");
@@ -401,6 +443,27 @@ TEST_F(CaminoDemoTest, TheArrowIsSavedWithTheInterfaceAndComesBack)
     EXPECT_EQ(Flecha().y, lugar.y);
     EXPECT_EQ(interfaz->GetFlechaCamino()->GetInstancia().GetAngulo(), angulo);
     EXPECT_TRUE(interfaz->GetFlechaCamino()->GetInstancia().IsCreado());
+
+    // The arrow's record: its scenario, then its position. An arrow of a scenario that cannot
+    // show it is dropped and the rest loads; a position that is not a number fails the load.
+    size_t x = 0;
+    for (; x + 4 <= bytes.size(); ++x)
+        if (std::memcmp(bytes.data() + x, &lugar.x, 4) == 0 && std::memcmp(bytes.data() + x + 4, &lugar.y, 4) == 0)
+            break;
+    ASSERT_LT(x + 8, bytes.size());
+    std::vector<uint8_t> otroEscenario = bytes;
+    const int32_t ninguno = 99;
+    std::memcpy(otroEscenario.data() + x - 4, &ninguno, 4);
+    ASSERT_EQ(CargaDeMemoria(rutina, otroEscenario, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(interfaz->GetFlechaCamino(), nullptr);
+    EXPECT_NE(interfaz->GetSubInterfazActual(), nullptr) << "the rest of the interface came back";
+    std::vector<uint8_t> noNumero = bytes;
+    const float nan = std::nanf("");
+    std::memcpy(noNumero.data() + x, &nan, 4);
+    EXPECT_NE(CargaDeMemoria(rutina, noNumero), 0);
+    EXPECT_EQ(interfaz->GetFlechaCamino(), nullptr);
+    ASSERT_EQ(CargaDeMemoria(rutina, bytes), 0);
 }
 
 }  // namespace
