@@ -3,7 +3,8 @@
 // route that leaves the first scene and comes back, no step that gives a place), the viewed point
 // moved back for a free view, and over the demo mission the "CAMINO" button: the way of a multiple
 // selection's first member, the book's target before its viewer spot, a view that already shows
-// the arrow's place, the tooltip, the other click and the saved game.
+// the arrow's place, a spot inside the building (the arrow before the way in), the tooltip, the
+// other click and the saved game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Juego/Armas/ObjetoAnimado.h"
+#include "Juego/Comun/FlagsMovimiento.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Interfaz/FlechaCamino.h"
@@ -21,6 +23,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/VentanasJuego.h"
 #include "Juego/Mundo/PlanificacionRuta.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/LocalizacionMapa.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/AngulosBinarios.h"
@@ -167,7 +170,7 @@ TEST_F(RutaFlechaTest, TheArrowStandsWhereTheRouteFirstTakesAPassage)
     Bicho puerta;
     puerta.SetPosicion(Vector3D{350, 10, 0}, A(3), ANGULO_90);
     A(3)->puerta = &puerta;
-    const uint32_t norte = ANGULO_90, este = 0;
+    const uint32_t este = 0;
     struct Caso {
         const char* nombre;
         std::vector<Paso> pasos;
@@ -206,7 +209,6 @@ TEST_F(RutaFlechaTest, TheArrowStandsWhereTheRouteFirstTakesAPassage)
          Atras(450, 50, 0),
          este},
     };
-    (void)norte;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ResultadoRuta r;
@@ -349,6 +351,45 @@ TEST_F(CaminoDemoTest, TheArrowGoesWhereTheBookMarksForTheSelectionsFirstCharact
         PulsaCamino(false);
         EXPECT_EQ(interfaz->GetFlechaCamino(), nullptr);
     }
+}
+
+TEST_F(CaminoDemoTest, ASpotInsideTheBuildingPutsTheArrowBeforeTheWayIn)
+{
+    // The world's planner takes the thief round by the road to the building's door, where a
+    // transfer leads into the interior: the arrow stands out of doors, 30 units short of the
+    // threshold, facing it along the way.
+    Selecciona(ratero);
+    const int32_t interior = s_escena->GetMundo().GetNumEscenario("INTERIOR");
+    ASSERT_GE(interior, 0);
+    ElementoObjetivo o;
+    o.texto = "El centinela";
+    o.destino.escenario = interior;
+    o.destino.pos[0] = 60;
+    o.destino.pos[1] = 80;
+    o.destino.valido = 1;
+    libro->SeleccionaObjetivo(o);
+    PoligonoMapa* dentro = s_escena->GetMundo().GetGeometriaEscenario(interior)->GetPoligonoEnPunto(60, 80);
+    ASSERT_NE(dentro, nullptr);
+    ResultadoRuta ruta;
+    ruta.Inicializa();
+    FlagsMovimiento flags;
+    PreparaFlagsMovimientoBicho(ratero, &flags, CAPACIDADES_RUTA_MOSTRADA);
+    ASSERT_EQ(PlanificaRutaBicho(ratero, ratero->GetPosicion(), ratero->GetPoligono(), Vector3D{60, 80, 0}, dentro,
+                                 &ruta, &flags),
+              0)
+        << "a planned route";
+    const int32_t n = ruta.GetNumPasos();
+    ASSERT_GE(n, 3);
+    const LocalizacionMapa* pasos = ruta.GetPasos();
+    ASSERT_EQ(pasos[n - 1].tipo, LOCALIZACION_TRANSFER);
+    EXPECT_EQ(pasos[n - 1].poligono, dentro);
+    const Vector3D umbral = pasos[n - 2].poligono->centro, antes = pasos[n - 3].poligono->centro;
+    const double a = std::atan2(umbral.y - antes.y, umbral.x - antes.x);
+    PulsaCamino(true);
+    ASSERT_NE(interfaz->GetFlechaCamino(), nullptr);
+    EXPECT_EQ(interfaz->GetFlechaCamino()->GetInstancia().GetEscenario(), exterior);
+    EXPECT_NEAR(Flecha().x, umbral.x - DISTANCIA_FLECHA * float(std::cos(a)), 0.5f);
+    EXPECT_NEAR(Flecha().y, umbral.y - DISTANCIA_FLECHA * float(std::sin(a)), 0.5f);
 }
 
 TEST_F(CaminoDemoTest, AViewThatShowsThePlaceStaysAndOneThatDoesNotTurnsToIt)
