@@ -271,4 +271,21 @@ TEST_F(IntrusoDemo, WhatIsSeenMeanwhileHandsOver)
     EXPECT_FALSE(EnActividad(13));
 }
 
+TEST_F(IntrusoDemo, ARoundAskedForWithTheWeaponDrawnStartsOnceItIsHolstered)
+{
+    // Looking at a point with the weapon drawn: the round waits for the holster, then starts on
+    // the object kept for it.
+    centinela->IniciaMirarPunto({objeto->GetPosicion(), objeto->GetPoligono()});
+    centinela->GetDisparador()->desenfundado = 1;
+    ASSERT_TRUE(centinela->IniciaActividadConReferencia(14, Ref(objeto)));
+    EXPECT_EQ(centinela->bloque.estado, SOLDADO_ESPERA_PETICION);
+    EXPECT_EQ(centinela->actividadPendiente, 14);
+    EXPECT_EQ(centinela->GetDisparador()->estado, DISPARADOR_ENFUNDANDO);
+    for (int32_t t = 0; t < 50 && !EnActividad(14); ++t) escena.Tick();
+    ASSERT_TRUE(EnActividad(14));
+    EXPECT_EQ(Fase(), 54);
+    EXPECT_EQ(BichoDeEnlace(centinela->args.act14.enlace), objeto);
+    EXPECT_EQ(centinela->GetGestorMovimiento()->GetEstado(), GM_EN_CURSO) << "on his way to it";
+}
+
 }  // namespace
