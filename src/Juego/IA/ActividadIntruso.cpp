@@ -82,32 +82,244 @@ Vector3D UnoMasLejos(const Vector3D& desde, const Vector3D& punto)
 
 }  // namespace
 
-// ---- What both share --------------------------------------------------------------------------
+// The pieces both activities share and the steps of each, working on the soldier.
+struct ComporAlemanScript::PiezasIntruso {
+    ComporAlemanScript& s;
 
-bool ComporAlemanScript::TomaEstimuloNuevo(Estimulo& e)
-{
-    if (!sentidos) return false;
-    Sentidos& s = *sentidos;
-    if (!(s.frenteNuevo || s.frenteCambiado || s.quedanEstimulos) || !s.cola.CopiaFrente(e)) return false;
-    s.frenteNuevo = s.quedanEstimulos = 0;
-    return true;
-}
-
-Bicho* ComporAlemanScript::GetIntruso() const { return BichoDeEnlace(args.act13.enlace); }
-
-bool ComporAlemanScript::CambiaDeIntruso(const Estimulo& e)
-{
-    if (e.tipo == TIPO_INTRUSO && e.objetivo.GetBicho() != GetIntruso()) {
-        IniciaEnfrentarIntruso(e.objetivo);
+    // The newest stimulus, when the senses hold one: copied, its two consumable marks cleared.
+    bool TomaEstimuloNuevo(Estimulo& e)
+    {
+        if (!s.sentidos) return false;
+        Sentidos& sen = *s.sentidos;
+        if (!(sen.frenteNuevo || sen.frenteCambiado || sen.quedanEstimulos) || !sen.cola.CopiaFrente(e)) return false;
+        sen.frenteNuevo = sen.quedanEstimulos = 0;
         return true;
     }
-    if (e.tipo == TIPO_OBJETO) {
-        // Refused by a soldier who may not leave his place: the kind is ignored and he shrugs.
-        IniciaRodearObjeto(e.objetivo);
+    Bicho* Intruso() const { return BichoDeEnlace(s.args.act13.enlace); }
+    void QuitaOcupado()
+    {
+        if (s.dueno != nullptr) s.dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
+    }
+    int32_t Movimiento() const { return s.gestorMovimiento ? s.gestorMovimiento->GetEstado() : GM_FALLIDO; }
+    bool Corre(const PosicionObjetivo& p, bool ia)
+    {
+        if (!s.gestorMovimiento) return true;
+        return ia ? s.gestorMovimiento->IrAPosicionIA(AMundo(p), VELOCIDAD_CARRERA, 1, 0, 1, 7, 75)
+                  : s.gestorMovimiento->IrAPosicion(AMundo(p), VELOCIDAD_CARRERA, 1, 0, 1, 7, 75);
+    }
+
+    // Kind 8 on another entity restarts on it; kind 41 goes round the object (refused by a
+    // soldier who may not leave his place: the kind is ignored for a while and he shrugs).
+    bool CambiaDeIntruso(const Estimulo& e)
+    {
+        if (e.tipo == TIPO_INTRUSO && e.objetivo.GetBicho() != Intruso()) {
+            s.IniciaEnfrentarIntruso(e.objetivo);
+            return true;
+        }
+        if (e.tipo == TIPO_OBJETO) {
+            s.IniciaRodearObjeto(e.objetivo);
+            return true;
+        }
+        return false;
+    }
+
+    // ---- Activity 13 ----
+    void TerminaFase()
+    {
+        if (s.bloque.faseActividad == FASE_13_APUNTA && s.dueno != nullptr) s.dueno->DesactivaFlasheo();
+        if (s.bloque.faseActividad == FASE_13_PERSIGUE) s.QuitaIcono();
+    }
+    void Mira()
+    {
+        TerminaFase();
+        s.PonFase(FASE_13_MIRA);
+        if (!s.IsEnMiEscenario(s.args.act13.pos)) {
+            s.VuelveANormal();
+            return;
+        }
+        ReferenciaObjetivo ref;
+        ref.SetBichoEnPosicion(Intruso(), s.args.act13.pos);
+        if (s.conoVision) s.conoVision->MiraAObjetivo(ref, SOLICITUD_MIRAR);
+    }
+    void Apunta()
+    {
+        TerminaFase();
+        s.PonFase(FASE_13_APUNTA);
+        if (s.disparador) s.disparador->PreparaDisparoBicho(Intruso());
+        if (s.dueno != nullptr) s.dueno->ActivaFlasheo();
+    }
+    void Vigila()
+    {
+        TerminaFase();
+        s.PonFase(FASE_13_VIGILA);
+        if (s.conoVision) s.conoVision->PonEstadoFijo();
+    }
+    // A soldier who may move chases him (holstering first), any other watches.
+    void Decide()
+    {
+        if (!s.PuedeMoverse()) {
+            Vigila();
+            return;
+        }
+        TerminaFase();
+        s.PonFase(FASE_13_PERSIGUE);
+        s.PonIcono(ICONO_BUSCANDO, -1);
+        if (s.disparador && s.disparador->desenfundado == 1) {
+            s.disparador->Enfunda();
+            s.args.act13Bytes[0] = 1;
+            return;
+        }
+        s.args.act13Bytes[0] = 0;
+        Corre(s.args.act13.pos, true);
+    }
+    // The intruder seen again: where he is now, and the look at him once more.
+    void MiraOtraVez()
+    {
+        Alcanza();
+        if (s.gestorMovimiento) s.gestorMovimiento->Cancela();
+        Mira();
+    }
+    void Alcanza()
+    {
+        if (Bicho* b = Intruso()) s.args.act13.pos = {b->GetPosicion(), b->GetPoligono()};
+    }
+    bool Mismo(const Estimulo& e) const { return e.tipo == TIPO_INTRUSO && e.objetivo.GetBicho() == Intruso(); }
+
+    // ---- Activity 14 ----
+    void EmpiezaRodeo()
+    {
+        QuitaOcupado();
+        s.PonFase(FASE_14_RODEA);
+        // Only an object whose body is a polygon has corners to go round.
+        Bicho* objeto = BichoDeEnlace(s.args.act14.enlace);
+        VolumenColision* volumen = objeto != nullptr ? objeto->GetVolumenColision() : nullptr;
+        if (s.dueno == nullptr || volumen == nullptr || volumen->GetTipo() != VOLUMEN_POLIGONO) {
+            s.VuelveANormal();
+            return;
+        }
+        const Poligono2D& contorno = volumen->GetPoligonoMundo(objeto->GetPosicion(), int32_t(objeto->GetAngulo()));
+        // An outline with no corners left (none, or fewer than three apart) ends the search.
+        ArrayPuntos& esquinas = s.paresPuntos;
+        if (contorno.cuenta == 0 || esquinas.Redimensiona(contorno.cuenta) != 0) {
+            esquinas.Redimensiona(0);
+            s.VuelveANormal();
+            return;
+        }
+        const Vector3D& yo = s.dueno->GetPosicion();
+        int32_t cercana = 0;
+        float mejor = 0.0f;
+        for (uint32_t i = 0; i < contorno.cuenta; ++i) {
+            esquinas.puntos[i] = {contorno.vertices[i].x, contorno.vertices[i].y};
+            const float dx = contorno.vertices[i].x - yo.x, dy = contorno.vertices[i].y - yo.y;
+            const float d = dx * dx + dy * dy;
+            if (i == 0 || d < mejor) {
+                cercana = int32_t(i);
+                mejor = d;
+            }
+        }
+        int32_t* w = s.args.act14Palabras;
+        w[RODEO_ESQUINA] = cercana;
+        w[RODEO_SUBPASO] = RODEO_VA_A_ESQUINA;
+        w[RODEO_PENDIENTES] = ESQUINAS_DONDE_PARA;
+        if (!AndaARodeo()) s.VuelveANormal();
+    }
+    bool AndaARodeo()
+    {
+        PosicionObjetivo punto;
+        if (!PuntoDeRodeo(s.args.act14Palabras[RODEO_ESQUINA], punto)) return false;
+        Corre(punto, false);
         return true;
     }
-    return false;
-}
+    // The next corner round the outline; an outline with no corners has none.
+    bool Siguiente()
+    {
+        const int32_t esquinas = int32_t(s.paresPuntos.cuenta);
+        if (esquinas <= 0) return false;
+        int32_t& esquina = s.args.act14Palabras[RODEO_ESQUINA];
+        esquina = (esquina + 1) % esquinas;
+        return true;
+    }
+    void PasoRodeo(int32_t movimiento)
+    {
+        int32_t* w = s.args.act14Palabras;
+        switch (w[RODEO_SUBPASO]) {
+        case RODEO_VA_A_ESQUINA:
+            if (movimiento == GM_CONSEGUIDO) {
+                w[RODEO_SUBPASO] = RODEO_GIRA;
+                if (s.gestorMovimiento) s.gestorMovimiento->EncararAngulo(uint32_t(w[RODEO_ANGULO]), 1);
+            } else if (Acabado(movimiento)) {
+                s.VuelveANormal();
+            }
+            return;
+        case RODEO_PASA_ESQUINA:
+            if (movimiento == GM_CONSEGUIDO) {
+                w[RODEO_SUBPASO] = RODEO_VA_A_ESQUINA;
+                if (!Siguiente() || !AndaARodeo()) s.VuelveANormal();
+            } else if (Acabado(movimiento)) {
+                s.VuelveANormal();
+            }
+            return;
+        case RODEO_GIRA:
+            if (movimiento == GM_CONSEGUIDO) {
+                w[RODEO_SUBPASO] = RODEO_MIRA;
+                w[RODEO_TICKS] = TICKS_MIRA_ESQUINA;
+            } else if (Acabado(movimiento)) {
+                s.VuelveANormal();
+            }
+            return;
+        case RODEO_MIRA:
+            if (w[RODEO_TICKS] > 0) {
+                --w[RODEO_TICKS];
+                return;
+            }
+            if (--w[RODEO_PENDIENTES] <= 0) {
+                s.VuelveANormal();
+                return;
+            }
+            w[RODEO_SUBPASO] = RODEO_PASA_ESQUINA;
+            if (!Siguiente() || !AndaARodeo()) {
+                s.VuelveANormal();
+                return;
+            }
+            --w[RODEO_TICKS];
+            return;
+        default: s.VuelveANormal(); return;
+        }
+    }
+    // The waypoint 30 units out from corner `indice` and the floor it lies on (false when it has
+    // none); the angle from the object's centre to the corner is kept as the facing there.
+    bool PuntoDeRodeo(int32_t indice, PosicionObjetivo& punto)
+    {
+        const ArrayPuntos& esquinas = s.paresPuntos;
+        const int32_t n = int32_t(esquinas.cuenta);
+        Bicho* objeto = BichoDeEnlace(s.args.act14.enlace);
+        if (indice < 0 || indice >= n || objeto == nullptr || s.dueno == nullptr) return false;
+        const Punto2D c = esquinas.puntos[indice];
+        const Punto2D p = esquinas.puntos[indice == 0 ? n - 1 : indice - 1];
+        const float a = UnidadesARadianes(int32_t(GIRO_ESQUINA));
+        const float dx = p.x - c.x, dy = p.y - c.y;
+        const float rx = dx * std::cos(a) - dy * std::sin(a), ry = dy * std::cos(a) + dx * std::sin(a);
+        const float largo = std::sqrt(rx * rx + ry * ry);
+        const Vector3D& centro = objeto->GetPosicion();
+        s.args.act14Palabras[RODEO_ANGULO] = AnguloDeVector(c.x - centro.x, c.y - centro.y);
+        if (!(largo > 0.0f)) return false;
+        Vector3D destino{c.x + rx / largo * DISTANCIA_ESQUINA, c.y + ry / largo * DISTANCIA_ESQUINA, centro.z};
+        // The floor there, as the straight walk from the soldier finds it; a blocked walk aims one
+        // unit beyond the point, away from him.
+        PoligonoMapa* desde = s.dueno->GetPoligono();
+        const int32_t escenario = GetEscenarioDePoligono(desde);
+        GeometriaEscenario* geometria =
+            g_Mundo != nullptr && escenario >= 0 ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+        if (geometria == nullptr) return false;
+        PoligonoMapa* suelo = nullptr;
+        const Vector3D& yo = s.dueno->GetPosicion();
+        if (!geometria->IsCaminoLibre(yo, destino, desde, RADIO_PASO, RADIO_PASO, &suelo, nullptr, nullptr))
+            destino = UnoMasLejos(yo, destino);
+        if (suelo == nullptr) return false;
+        punto = {destino, suelo};
+        return true;
+    }
+};
 
 // ---- Activity 13 ------------------------------------------------------------------------------
 
@@ -122,153 +334,88 @@ void ComporAlemanScript::IniciaEnfrentarIntruso(const ReferenciaObjetivo& ref)
     args.act13.enlace.Enlaza(intruso);
     args.act13.pos = donde;
     args.act13Bytes[0] = 0;
-    if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
+    PiezasIntruso p{*this};
+    p.QuitaOcupado();
     if (gestorMovimiento) gestorMovimiento->Cancela();
-    MiraAlIntruso();
-}
-
-void ComporAlemanScript::TerminaFaseIntruso()
-{
-    if (bloque.faseActividad == FASE_13_APUNTA && dueno != nullptr) dueno->DesactivaFlasheo();
-    if (bloque.faseActividad == FASE_13_PERSIGUE) QuitaIcono();
-}
-
-void ComporAlemanScript::MiraAlIntruso()
-{
-    TerminaFaseIntruso();
-    PonFase(FASE_13_MIRA);
-    if (!IsEnMiEscenario(args.act13.pos)) {
-        VuelveANormal();
-        return;
-    }
-    ReferenciaObjetivo ref;
-    ref.SetBichoEnPosicion(GetIntruso(), args.act13.pos);
-    if (conoVision) conoVision->MiraAObjetivo(ref, SOLICITUD_MIRAR);
-}
-
-void ComporAlemanScript::ApuntaAlIntruso()
-{
-    TerminaFaseIntruso();
-    PonFase(FASE_13_APUNTA);
-    if (disparador) disparador->PreparaDisparoBicho(GetIntruso());
-    if (dueno != nullptr) dueno->ActivaFlasheo();
-}
-
-void ComporAlemanScript::VigilaIntruso()
-{
-    TerminaFaseIntruso();
-    PonFase(FASE_13_VIGILA);
-    if (conoVision) conoVision->PonEstadoFijo();
-}
-
-void ComporAlemanScript::DecideIntruso()
-{
-    if (!PuedeMoverse()) {
-        VigilaIntruso();
-        return;
-    }
-    TerminaFaseIntruso();
-    PonFase(FASE_13_PERSIGUE);
-    PonIcono(ICONO_BUSCANDO, -1);
-    if (disparador && disparador->desenfundado == 1) {
-        disparador->Enfunda();
-        args.act13Bytes[0] = 1;
-        return;
-    }
-    args.act13Bytes[0] = 0;
-    if (gestorMovimiento) gestorMovimiento->IrAPosicionIA(AMundo(args.act13.pos), VELOCIDAD_CARRERA, 1, 0, 1, 7, 75);
+    p.Mira();
 }
 
 void ComporAlemanScript::ActualizaEnfrentarIntruso()
 {
+    PiezasIntruso p{*this};
     const int32_t fase = bloque.faseActividad;
     Estimulo e;
     // An enemy or a point to fire at takes over at once, unless he is aiming, or the weapon is
     // busy being aimed, holstered or drawn. Any other kind is left for the phase.
     if (fase != FASE_13_APUNTA && !IsDisparadorOcupado() && sentidos && sentidos->cola.CopiaFrente(e) &&
-        (e.tipo == TIPO_ENEMIGO || e.tipo == TIPO_PUNTO) && TomaEstimuloNuevo(e)) {
+        (e.tipo == TIPO_ENEMIGO || e.tipo == TIPO_PUNTO) && p.TomaEstimuloNuevo(e)) {
         AtacaObjetivo(e.objetivo);
         return;
     }
-    Bicho* intruso = GetIntruso();
-    // The intruder seen again: where he is now.
-    auto mismo = [&](const Estimulo& visto) {
-        return visto.tipo == TIPO_INTRUSO && visto.objetivo.GetBicho() == intruso;
-    };
-    auto alcanza = [&] {
-        if (intruso != nullptr) args.act13.pos = {intruso->GetPosicion(), intruso->GetPoligono()};
-    };
     switch (fase) {
     case FASE_13_MIRA: {
         const int32_t cono = conoVision ? conoVision->GetTipoEstado() : 1;
         if (cono != 1 && cono != 2) return;
-        if (TomaEstimuloNuevo(e)) {
-            if (mismo(e)) {
-                alcanza();
-                ApuntaAlIntruso();
+        if (p.TomaEstimuloNuevo(e)) {
+            if (p.Mismo(e)) {
+                p.Alcanza();
+                p.Apunta();
             } else {
-                CambiaDeIntruso(e);
+                p.CambiaDeIntruso(e);
             }
             return;
         }
-        DecideIntruso();
+        p.Decide();
         return;
     }
-    case FASE_13_APUNTA: {
+    case FASE_13_APUNTA:
         // While the aim is under way (a shooter that could not aim, with no weapon or no
         // ammunition, is not waited for).
         if (disparador && disparador->estado == DISPARADOR_DISPARANDO) return;
-        if (TomaEstimuloNuevo(e)) {
+        if (p.TomaEstimuloNuevo(e)) {
             if (e.tipo == TIPO_ENEMIGO || e.tipo == TIPO_PUNTO) {
                 AtacaObjetivo(e.objetivo);
-            } else if (mismo(e)) {
-                if (!Vivo(intruso)) {
-                    VigilaIntruso();
+            } else if (p.Mismo(e)) {
+                if (!Vivo(p.Intruso())) {
+                    p.Vigila();
                 } else {
-                    alcanza();
-                    ApuntaAlIntruso();
+                    p.Alcanza();
+                    p.Apunta();
                 }
-            } else if (!CambiaDeIntruso(e)) {
-                DecideIntruso();
+            } else if (!p.CambiaDeIntruso(e)) {
+                p.Decide();
             }
             return;
         }
-        if (!Vivo(intruso))
+        if (!Vivo(p.Intruso()))
             VuelveANormal();
         else
-            DecideIntruso();
+            p.Decide();
         return;
-    }
-    case FASE_13_PERSIGUE: {
-        if (TomaEstimuloNuevo(e)) {
+    case FASE_13_PERSIGUE:
+        if (p.TomaEstimuloNuevo(e)) {
             // Seen again while chased: looked at, and then aimed at rather than chased.
-            if (mismo(e)) {
-                alcanza();
-                if (gestorMovimiento) gestorMovimiento->Cancela();
-                MiraAlIntruso();
+            if (p.Mismo(e)) {
+                p.MiraOtraVez();
                 return;
             }
-            if (CambiaDeIntruso(e)) return;
+            if (p.CambiaDeIntruso(e)) return;
         }
         if (args.act13Bytes[0]) {
             if (disparador && disparador->estado != DISPARADOR_APUNTADO_TERMINADO) return;
-            if (gestorMovimiento)
-                gestorMovimiento->IrAPosicion(AMundo(args.act13.pos), VELOCIDAD_CARRERA, 1, 0, 1, 7, 75);
+            p.Corre(args.act13.pos, false);
             args.act13Bytes[0] = 0;
             return;
         }
-        if (Acabado(gestorMovimiento ? gestorMovimiento->GetEstado() : GM_FALLIDO)) VigilaIntruso();
+        if (Acabado(p.Movimiento())) p.Vigila();
         return;
-    }
     case FASE_13_VIGILA: {
-        if (TomaEstimuloNuevo(e)) {
-            if (mismo(e)) {
-                alcanza();
-                if (gestorMovimiento) gestorMovimiento->Cancela();
-                MiraAlIntruso();
+        if (p.TomaEstimuloNuevo(e)) {
+            if (p.Mismo(e)) {
+                p.MiraOtraVez();
                 return;
             }
-            if (CambiaDeIntruso(e)) return;
+            if (p.CambiaDeIntruso(e)) return;
         }
         const int32_t cono = conoVision ? conoVision->GetTipoEstado() : 1;
         if (cono == 1 || cono == 2) VuelveANormal();
@@ -280,8 +427,9 @@ void ComporAlemanScript::ActualizaEnfrentarIntruso()
 
 void ComporAlemanScript::TerminaEnfrentarIntruso()
 {
-    if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
-    TerminaFaseIntruso();
+    PiezasIntruso p{*this};
+    p.QuitaOcupado();
+    p.TerminaFase();
 }
 
 // ---- Activity 14 ------------------------------------------------------------------------------
@@ -303,7 +451,7 @@ void ComporAlemanScript::IniciaRodearObjeto(const ReferenciaObjetivo& ref)
         return;
     }
     EmpiezaActividad(14, FASE_14_VA);
-    if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
+    PiezasIntruso{*this}.QuitaOcupado();
     PonFase(FASE_14_VA);
     // An object that is gone (a replayed start) is not gone round.
     if (objeto == nullptr || !gestorMovimiento ||
@@ -313,8 +461,9 @@ void ComporAlemanScript::IniciaRodearObjeto(const ReferenciaObjetivo& ref)
 
 void ComporAlemanScript::ActualizaRodearObjeto()
 {
+    PiezasIntruso p{*this};
     Estimulo e;
-    if (TomaEstimuloNuevo(e)) {
+    if (p.TomaEstimuloNuevo(e)) {
         if (e.tipo == TIPO_ENEMIGO || e.tipo == TIPO_PUNTO) {
             AtacaObjetivo(e.objetivo);
             return;
@@ -324,11 +473,11 @@ void ComporAlemanScript::ActualizaRodearObjeto()
             return;
         }
     }
-    const int32_t movimiento = gestorMovimiento ? gestorMovimiento->GetEstado() : GM_FALLIDO;
+    const int32_t movimiento = p.Movimiento();
     switch (bloque.faseActividad) {
     case FASE_14_VA:
         if (movimiento == GM_CONSEGUIDO) {
-            if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
+            p.QuitaOcupado();
             PonFase(FASE_14_BUSCA);
             if (const int32_t buscar = GetIndiceAnimacion("BUSCAR"); buscar != -1) PideAnimacion(buscar);
         } else if (Acabado(movimiento)) {
@@ -338,144 +487,11 @@ void ComporAlemanScript::ActualizaRodearObjeto()
     case FASE_14_BUSCA:
         if (reproductor && animacionEspecial != -1 && reproductor->estado != REPRODUCTOR_TERMINADO) return;
         CancelaAnimacion();
-        EmpiezaRodeo();
+        p.EmpiezaRodeo();
         return;
-    case FASE_14_RODEA: PasoRodeo(movimiento); return;
+    case FASE_14_RODEA: p.PasoRodeo(movimiento); return;
     default: VuelveANormal(); return;
     }
 }
 
-void ComporAlemanScript::EmpiezaRodeo()
-{
-    if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
-    PonFase(FASE_14_RODEA);
-    // Only an object whose body is a polygon has corners to go round.
-    Bicho* objeto = BichoDeEnlace(args.act14.enlace);
-    VolumenColision* volumen = objeto != nullptr ? objeto->GetVolumenColision() : nullptr;
-    if (dueno == nullptr || volumen == nullptr || volumen->GetTipo() != VOLUMEN_POLIGONO) {
-        VuelveANormal();
-        return;
-    }
-    const Poligono2D& contorno = volumen->GetPoligonoMundo(objeto->GetPosicion(), int32_t(objeto->GetAngulo()));
-    // An outline with no corners left (none, or fewer than three apart) ends the search.
-    if (contorno.cuenta == 0 || paresPuntos.Redimensiona(contorno.cuenta) != 0) {
-        paresPuntos.Redimensiona(0);
-        VuelveANormal();
-        return;
-    }
-    const Vector3D& yo = dueno->GetPosicion();
-    int32_t cercana = 0;
-    float mejor = 0.0f;
-    for (uint32_t i = 0; i < contorno.cuenta; ++i) {
-        paresPuntos.puntos[i] = {contorno.vertices[i].x, contorno.vertices[i].y};
-        const float dx = contorno.vertices[i].x - yo.x, dy = contorno.vertices[i].y - yo.y;
-        const float d = dx * dx + dy * dy;
-        if (i == 0 || d < mejor) {
-            cercana = int32_t(i);
-            mejor = d;
-        }
-    }
-    args.act14Palabras[RODEO_ESQUINA] = cercana;
-    args.act14Palabras[RODEO_SUBPASO] = RODEO_VA_A_ESQUINA;
-    args.act14Palabras[RODEO_PENDIENTES] = ESQUINAS_DONDE_PARA;
-    if (!AndaARodeo()) VuelveANormal();
-}
-
-bool ComporAlemanScript::AndaARodeo()
-{
-    PosicionObjetivo punto;
-    if (!PuntoDeRodeo(args.act14Palabras[RODEO_ESQUINA], punto)) return false;
-    if (gestorMovimiento) gestorMovimiento->IrAPosicion(AMundo(punto), VELOCIDAD_CARRERA, 1, 0, 1, 7, 75);
-    return true;
-}
-
-void ComporAlemanScript::PasoRodeo(int32_t movimiento)
-{
-    int32_t* w = args.act14Palabras;
-    const int32_t esquinas = int32_t(paresPuntos.cuenta);
-    // The next corner round the outline; an outline with no corners has none.
-    auto siguiente = [&] {
-        if (esquinas <= 0) return false;
-        w[RODEO_ESQUINA] = (w[RODEO_ESQUINA] + 1) % esquinas;
-        return true;
-    };
-    switch (w[RODEO_SUBPASO]) {
-    case RODEO_VA_A_ESQUINA:
-        if (movimiento == GM_CONSEGUIDO) {
-            w[RODEO_SUBPASO] = RODEO_GIRA;
-            if (gestorMovimiento) gestorMovimiento->EncararAngulo(uint32_t(w[RODEO_ANGULO]), 1);
-        } else if (Acabado(movimiento)) {
-            VuelveANormal();
-        }
-        return;
-    case RODEO_PASA_ESQUINA:
-        if (movimiento == GM_CONSEGUIDO) {
-            w[RODEO_SUBPASO] = RODEO_VA_A_ESQUINA;
-            if (!siguiente() || !AndaARodeo()) VuelveANormal();
-        } else if (Acabado(movimiento)) {
-            VuelveANormal();
-        }
-        return;
-    case RODEO_GIRA:
-        if (movimiento == GM_CONSEGUIDO) {
-            w[RODEO_SUBPASO] = RODEO_MIRA;
-            w[RODEO_TICKS] = TICKS_MIRA_ESQUINA;
-        } else if (Acabado(movimiento)) {
-            VuelveANormal();
-        }
-        return;
-    case RODEO_MIRA:
-        if (w[RODEO_TICKS] > 0) {
-            --w[RODEO_TICKS];
-            return;
-        }
-        if (--w[RODEO_PENDIENTES] <= 0) {
-            VuelveANormal();
-            return;
-        }
-        w[RODEO_SUBPASO] = RODEO_PASA_ESQUINA;
-        if (!siguiente() || !AndaARodeo()) {
-            VuelveANormal();
-            return;
-        }
-        --w[RODEO_TICKS];
-        return;
-    default: VuelveANormal(); return;
-    }
-}
-
-bool ComporAlemanScript::PuntoDeRodeo(int32_t indice, PosicionObjetivo& punto)
-{
-    const int32_t esquinas = int32_t(paresPuntos.cuenta);
-    Bicho* objeto = BichoDeEnlace(args.act14.enlace);
-    if (indice < 0 || indice >= esquinas || objeto == nullptr || dueno == nullptr) return false;
-    const Punto2D c = paresPuntos.puntos[indice];
-    const Punto2D p = paresPuntos.puntos[indice == 0 ? esquinas - 1 : indice - 1];
-    const float a = UnidadesARadianes(int32_t(GIRO_ESQUINA));
-    const float dx = p.x - c.x, dy = p.y - c.y;
-    const float rx = dx * std::cos(a) - dy * std::sin(a), ry = dy * std::cos(a) + dx * std::sin(a);
-    const float largo = std::sqrt(rx * rx + ry * ry);
-    const Vector3D& centro = objeto->GetPosicion();
-    args.act14Palabras[RODEO_ANGULO] = AnguloDeVector(c.x - centro.x, c.y - centro.y);
-    if (!(largo > 0.0f)) return false;
-    Vector3D destino{c.x + rx / largo * DISTANCIA_ESQUINA, c.y + ry / largo * DISTANCIA_ESQUINA, centro.z};
-    // The floor there, as the straight walk from the soldier finds it; a blocked walk aims one
-    // unit beyond the point, away from him.
-    PoligonoMapa* desde = dueno->GetPoligono();
-    const int32_t escenario = GetEscenarioDePoligono(desde);
-    GeometriaEscenario* geometria =
-        g_Mundo != nullptr && escenario >= 0 ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
-    if (geometria == nullptr) return false;
-    PoligonoMapa* suelo = nullptr;
-    const Vector3D& yo = dueno->GetPosicion();
-    if (!geometria->IsCaminoLibre(yo, destino, desde, RADIO_PASO, RADIO_PASO, &suelo, nullptr, nullptr))
-        destino = UnoMasLejos(yo, destino);
-    if (suelo == nullptr) return false;
-    punto = {destino, suelo};
-    return true;
-}
-
-void ComporAlemanScript::TerminaRodearObjeto()
-{
-    if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
-}
+void ComporAlemanScript::TerminaRodearObjeto() { PiezasIntruso{*this}.QuitaOcupado(); }

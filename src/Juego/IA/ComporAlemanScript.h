@@ -29,7 +29,6 @@
 class Disparador;
 class GEObjetoGrafico;
 class EjecutorScript;
-class Estimulo;
 struct PeticionLanzamiento;
 class GestorMovimiento;
 class GestorMuerte;
@@ -150,17 +149,12 @@ public:
     void TerminaBuscarPunto();
     void TerminaFaseBuscarPunto();
     // ---- Activities 13 and 14: confronting an intruder, searching round an object ----
-    // Both read the senses' newest stimulus themselves and hand over when it calls for it.
     void IniciaEnfrentarIntruso(const ReferenciaObjetivo& ref);
     void ActualizaEnfrentarIntruso();
     void TerminaEnfrentarIntruso();
     void IniciaRodearObjeto(const ReferenciaObjetivo& ref);
     void ActualizaRodearObjeto();
     void TerminaRodearObjeto();
-    // The waypoint 30 units out from corner `indice` of the object's outline and the floor it
-    // lies on (false when it has none); the angle from the object's centre to the corner is kept
-    // as the facing there.
-    bool PuntoDeRodeo(int32_t indice, PosicionObjetivo& punto);
     // ---- Activities 1 and 12: the firearm attack, firing from where he stands ----
     // The firearm chooser: a sniper in special mode aims (25), a lookout whose target is beyond
     // 400 watches it (24), an alert soldier attacks (1), any other fires from where he stands (12).
@@ -716,11 +710,9 @@ public:
         int32_t act10Palabras[2] = {};
         PosicionObjetivo act11[2];
         int32_t act11Palabra = 0;
-        // Activity 13: the intruder and where he was seen last; [0] set while holstering to chase.
-        RegistroObjetivoSoldado act13;
+        RegistroObjetivoSoldado act13;  // the intruder; [0] of the bytes: holstering to chase him
         uint8_t act13Bytes[2] = {};
-        // Activity 14: the object; the corner (an index into `paresPuntos`, its outline), the
-        // corners still to stop at, the sub-step, the pause and the facing at the corner.
+        // The object; corner (of its outline `paresPuntos`), stops left, sub-step, pause, facing.
         RegistroObjetivoSoldado act14;
         int32_t act14Palabras[5] = {};
         Bicho* act15Bicho = nullptr;
@@ -916,18 +908,7 @@ private:
     void EmpiezaLiberar();
     void TerminaFaseTelefono();
     // Pieces of activities 13 and 14.
-    // The newest stimulus, when the senses hold one: copied, its two consumable marks cleared.
-    bool TomaEstimuloNuevo(Estimulo& e);
-    Bicho* GetIntruso() const;
-    bool CambiaDeIntruso(const Estimulo& e);
-    void TerminaFaseIntruso();
-    void MiraAlIntruso();
-    void ApuntaAlIntruso();
-    void DecideIntruso();
-    void VigilaIntruso();
-    void EmpiezaRodeo();
-    void PasoRodeo(int32_t movimiento);
-    bool AndaARodeo();
+    struct PiezasIntruso;
     // Pieces of activities 5, 6 and 41.
     void AndaA(const PosicionObjetivo& punto);
     PosicionObjetivo PuntoJuntoACuerpo(const PosicionObjetivo& cuerpo, float distancia) const;
