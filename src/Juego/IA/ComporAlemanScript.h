@@ -148,6 +148,13 @@ public:
     void ActualizaBuscarPunto();
     void TerminaBuscarPunto();
     void TerminaFaseBuscarPunto();
+    // ---- Activities 13 and 14: confronting an intruder, searching round an object ----
+    void IniciaEnfrentarIntruso(const ReferenciaObjetivo& ref);
+    void ActualizaEnfrentarIntruso();
+    void TerminaEnfrentarIntruso();
+    void IniciaRodearObjeto(const ReferenciaObjetivo& ref);
+    void ActualizaRodearObjeto();
+    void TerminaRodearObjeto();
     // ---- Activities 1 and 12: the firearm attack, firing from where he stands ----
     // The firearm chooser: a sniper in special mode aims (25), a lookout whose target is beyond
     // 400 watches it (24), an alert soldier attacks (1), any other fires from where he stands (12).
@@ -703,8 +710,9 @@ public:
         int32_t act10Palabras[2] = {};
         PosicionObjetivo act11[2];
         int32_t act11Palabra = 0;
-        RegistroObjetivoSoldado act13;
+        RegistroObjetivoSoldado act13;  // the intruder; [0] of the bytes: holstering to chase him
         uint8_t act13Bytes[2] = {};
+        // The object; corner (of its outline `paresPuntos`), stops left, sub-step, pause, facing.
         RegistroObjetivoSoldado act14;
         int32_t act14Palabras[5] = {};
         Bicho* act15Bicho = nullptr;
@@ -899,6 +907,8 @@ private:
     void AcercaALiberar();
     void EmpiezaLiberar();
     void TerminaFaseTelefono();
+    // Pieces of activities 13 and 14.
+    struct PiezasIntruso;
     // Pieces of activities 5, 6 and 41.
     void AndaA(const PosicionObjetivo& punto);
     PosicionObjetivo PuntoJuntoACuerpo(const PosicionObjetivo& cuerpo, float distancia) const;
