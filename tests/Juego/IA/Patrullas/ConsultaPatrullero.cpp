@@ -39,4 +39,12 @@ int32_t IndiceEnPatrulla(const Bicho* patrulla, const Bicho* soldado)
     return s != nullptr && s->GetPatrulla() != nullptr ? s->GetPatrulla()->IndiceDe(soldado) : -1;
 }
 
+bool TomaPrisionero(const Bicho* patrulla, Bicho* preso)
+{
+    const ComporPatrullero* s = Patrullero(patrulla);
+    if (s == nullptr || s->GetPatrulla() == nullptr) return false;
+    s->GetPatrulla()->AvisaObjetivoVisto(preso);
+    return true;
+}
+
 }  // namespace prueba_patrulla

@@ -17,5 +17,8 @@ bool IsReadmitido(const Bicho* soldado);
 // The soldier's index in the patrol he belongs to (-1 when he is out of it); `patrulla` names
 // the patrol by one of its members.
 int32_t IndiceEnPatrulla(const Bicho* patrulla, const Bicho* soldado);
+// The patrol (named by one of its members) takes the character prisoner, as when a soldier of it
+// reached and sees the character; false without a patrol.
+bool TomaPrisionero(const Bicho* patrulla, Bicho* preso);
 
 }  // namespace prueba_patrulla
