@@ -159,9 +159,9 @@ const char* const kSoldadoEnemigo =
     " [ .SEC SER_ATADO .USAR QUIETO ] [ .SEC ESTAR_ATADO .USAR QUIETO .CICLICA 1 ]"
     " [ .SEC SER_LIBERADO .USAR QUIETO ]";
 
-// The river patrol's stations, a pair for each of its three scenic poses (the first played over
-// and over, the second now and then): reading the paper, cleaning the rifle, playing cards. They
-// end, so that the station chooses again after each.
+// The river patrol's station animations for scenic poses, in pairs (a station plays the first
+// over and over, the second now and then): reading the paper, cleaning the rifle, playing cards.
+// They end, so that the station chooses again after each.
 const char* const kPuestosPatrulla =
     " [ .SEC PERIODICO_A_CICLICA .USAR QUIETO ] [ .SEC PERIODICO_B_CICLICA .USAR QUIETO ]"
     " [ .SEC LIMPIAR_ARMA_A_CICLICA .USAR QUIETO ] [ .SEC LIMPIAR_ARMA_B_CICLICA .USAR QUIETO ]"

@@ -48,8 +48,7 @@
 // hearing of the guard post: a corporal and two riflemen in one column, made from the macro
 // "PATRULLE". Its route "ORILLA" walks west along the bank, waits, faces the river, walks on and
 // links to "CORRO", where the three gather a little further west and stand in a scenic pose
-// each (none facing the meadow east of them), reading the paper, cleaning a rifle and playing
-// cards, until something moves them; the mission event "VADO" turns it to the ford, where the route
+// each (none facing the meadow east of them) until something moves them; the mission event "VADO" turns it to the ford, where the route
 // stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
@@ -1110,12 +1109,9 @@ const char* const kMision = R"([
             [ .NOMBRE CORRO .TIPO LOOP .VEL 2
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1020 1058 0 ) .ESC EXTERIOR ] )
                          ( POSE_COSTUMBRISTA [ .XYZ ( 1005 1060 0 ) .ESC EXTERIOR .POSES (
-                             [ .XYZ ( 985 1058 0 ) .ESC EXTERIOR .ANGULO 180
-                               .ANIMACION1 PERIODICO_A_CICLICA .ANIMACION2 PERIODICO_B_CICLICA .PORCENTAJEANIM2 0.25 ]
-                             [ .XYZ ( 1010 1075 0 ) .ESC EXTERIOR .ANGULO 90
-                               .ANIMACION1 LIMPIAR_ARMA_A_CICLICA .ANIMACION2 LIMPIAR_ARMA_B_CICLICA .PORCENTAJEANIM2 0.25 ]
-                             [ .XYZ ( 1012 1045 0 ) .ESC EXTERIOR .ANGULO 135
-                               .ANIMACION1 CARTAS_CICLICA .ANIMACION2 CARTAS_INQUIETO .PORCENTAJEANIM2 0.25 ] ) ] ) ) ]
+                             [ .XYZ ( 985 1058 0 ) .ESC EXTERIOR .ANGULO 180 ]
+                             [ .XYZ ( 1010 1075 0 ) .ESC EXTERIOR .ANGULO 90 ]
+                             [ .XYZ ( 1012 1045 0 ) .ESC EXTERIOR .ANGULO 135 ] ) ] ) ) ]
             [ .NOMBRE VADO .TIPO STOPPED .VEL 2
               .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 760 1100 0 ) .ESC EXTERIOR ] ) ) ] ) ] ] ] )
     )
