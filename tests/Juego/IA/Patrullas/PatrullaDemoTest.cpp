@@ -1,13 +1,15 @@
-// A character held by the river patrol of the running demo mission: the spy, taken prisoner,
-// walks after the squad's rows as the patrol's follow step tells him, at the rows' catch-up
-// speed, and leaves the squad when his arrest ends. The player's characters match no vision while
-// the test runs (their category flags are cleared), so that the squad does not take them up.
+// The river patrol of the running demo mission with what its orders need of the demo: the spy,
+// taken prisoner, walks after the squad's rows as the patrol's follow step tells him, at the rows'
+// catch-up speed, and leaves the squad when his arrest ends; its soldiers play their stations'
+// animations and their kick. The player's characters match no vision while the tests run (their
+// category flags are cleared), so that the squad does not take them up.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "ConsultaPatrullero.h"
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-class PresoPatrullaDemo : public prueba::EscenaDemoCompartida {
+class PatrullaDemo : public prueba::EscenaDemoCompartida {
 protected:
     void SetUp() override
     {
@@ -47,7 +49,7 @@ protected:
     std::vector<Oculto> ocultos;
 };
 
-TEST_F(PresoPatrullaDemo, AHeldCharacterWalksAfterTheRowsAndLeavesWhenLetGo)
+TEST_F(PatrullaDemo, AHeldCharacterWalksAfterTheRowsAndLeavesWhenLetGo)
 {
     for (int32_t t = 0; t < 5; ++t) s_escena->Tick();
     Bicho* sargento = M().BuscaBicho("PATRULLA_RIO_S");
@@ -77,6 +79,35 @@ TEST_F(PresoPatrullaDemo, AHeldCharacterWalksAfterTheRowsAndLeavesWhenLetGo)
     s_escena->Tick();
     EXPECT_EQ(prueba_patrulla::IndiceEnPatrulla(sargento, espia), -1);
     EXPECT_NE(prueba_patrulla::IndiceEnPatrulla(sargento, sargento), -1);
+}
+
+TEST_F(PatrullaDemo, ItsSoldiersPlayTheirStationsAndTheirKick)
+{
+    for (int32_t t = 0; t < 5; ++t) s_escena->Tick();
+    Bicho* sargento = M().BuscaBicho("PATRULLA_RIO_S");
+    Bicho* fusilero = M().BuscaBicho("PATRULLA_RIO_1_0");
+    ASSERT_NE(sargento, nullptr);
+    ASSERT_NE(fusilero, nullptr);
+    for (const char* nombre : {"PATADA", "PERIODICO_A_CICLICA", "PERIODICO_B_CICLICA", "LIMPIAR_ARMA_A_CICLICA",
+                               "LIMPIAR_ARMA_B_CICLICA", "CARTAS_CICLICA", "CARTAS_INQUIETO"}) {
+        EXPECT_TRUE(sargento->TieneAnimacion(GetIndiceAnimacion(nombre))) << nombre;
+        EXPECT_TRUE(fusilero->TieneAnimacion(GetIndiceAnimacion(nombre))) << nombre;
+    }
+    // A station where he stands: the paper first, and with a chance of 1 the second one after it;
+    // the station never ends by itself.
+    ASSERT_TRUE(prueba_patrulla::PonPuesto(sargento, "PERIODICO_A_CICLICA", "PERIODICO_B_CICLICA", 1.0f));
+    const int32_t primera = GetIndiceAnimacion("PERIODICO_A_CICLICA");
+    const int32_t segunda = GetIndiceAnimacion("PERIODICO_B_CICLICA");
+    bool vistaPrimera = false, vistaSegunda = false;
+    for (int32_t t = 0; t < 400 && !vistaSegunda; ++t) {
+        s_escena->Tick();
+        const int32_t a = prueba_patrulla::AnimacionPatrullero(sargento);
+        vistaPrimera = vistaPrimera || a == primera;
+        vistaSegunda = vistaPrimera && a == segunda;
+    }
+    EXPECT_TRUE(vistaPrimera);
+    EXPECT_TRUE(vistaSegunda);
+    EXPECT_FALSE(prueba_patrulla::IsOrdenAcabada(sargento));
 }
 
 }  // namespace
