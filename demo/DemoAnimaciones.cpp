@@ -159,6 +159,14 @@ const char* const kSoldadoEnemigo =
     " [ .SEC SER_ATADO .USAR QUIETO ] [ .SEC ESTAR_ATADO .USAR QUIETO .CICLICA 1 ]"
     " [ .SEC SER_LIBERADO .USAR QUIETO ]";
 
+// The river patrol's station animations for scenic poses, in pairs (a station plays the first
+// over and over, the second now and then): reading the paper, cleaning the rifle, playing cards.
+// They end, so that the station chooses again after each.
+const char* const kPuestosPatrulla =
+    " [ .SEC PERIODICO_A_CICLICA .USAR QUIETO ] [ .SEC PERIODICO_B_CICLICA .USAR QUIETO ]"
+    " [ .SEC LIMPIAR_ARMA_A_CICLICA .USAR QUIETO ] [ .SEC LIMPIAR_ARMA_B_CICLICA .USAR QUIETO ]"
+    " [ .SEC CARTAS_CICLICA .USAR QUIETO ] [ .SEC CARTAS_INQUIETO .USAR QUIETO ]";
+
 std::string Soldado(const char* aspecto, const char* propias)
 {
     return std::string("[ .REPRESENTACIONES ( [\r\n"
@@ -255,10 +263,12 @@ int EscribeAnimaciones(const fs::path& instalacion)
          Soldado("Metrallero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo).c_str())},
         // The river patrol's corporal and riflemen: their set names give their uniforms and weapons.
         {"ALECABO.ANI",
-         Soldado("Metrallero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo).c_str())},
-        {"ALEFUS.ANI",
-         Soldado("Fusilero",
-                 (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo + Vicios()).c_str())},
+         Soldado(
+             "Metrallero",
+             (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo + kPuestosPatrulla).c_str())},
+        {"ALEFUS.ANI", Soldado("Fusilero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") +
+                                            kSoldadoEnemigo + Vicios() + kPuestosPatrulla)
+                                               .c_str())},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},
         {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},

@@ -76,6 +76,7 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
+#include "Juego/IA/Patrullas/EntePatrullaPresos.h"
 #include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Mundo/GestorCarceles.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
@@ -287,13 +288,20 @@ private:
 
 // The running mission's answers to the player behaviour: its second invulnerability switch and its
 // viewers' request queue (the main view has no move to a character yet), and which scenes are
-// looked at through that queue.
+// looked at through that queue; and the patrol that holds a character prisoner.
 class ServiciosPersonajesMision : public ServiciosPersonajes {
 public:
     bool IsParteLlena(const char* dueno) const override
     {
-        return dueno != nullptr && std::strcmp(dueno, "missions") == 0;
+        return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0);
     }
+    // A held character walks after its patrol at the rows' catch-up speed, and leaves the squad
+    // when its arrest ends.
+    float GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia) override
+    {
+        return GetVelocidadFilaPatrulla(ente, distancia);
+    }
+    void QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho) override { SueltaPrisioneroPatrulla(ente, bicho); }
     bool IsInvulnerableProtas() override { return g_Mision != nullptr && g_Mision->IsInvulnerableProtas(); }
     // The interface's numbered phrases, when the mission has a loaded interface.
     void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override

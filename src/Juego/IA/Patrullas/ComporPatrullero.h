@@ -6,9 +6,8 @@
 //
 // The state word numbers what the soldier is doing; states 46 to 50 are its own business (out of
 // the squad, walking back, tied, stunned, falling): in them it ignores the patrol. Orders run in
-// ComporPatrulleroOrdenes.cpp, the reactions of its body (hit, stunned, pushed, tied...) in
-// ComporPatrulleroReacciones.cpp; the pursuit of a target is a later part of the soldier, until
-// which a pursuit order is kept as the current one and nothing more is done with it.
+// ComporPatrulleroOrdenes.cpp, the pursuit of a target in ComporPatrulleroPersecucion.cpp, the
+// reactions of its body (hit, stunned, pushed, tied...) in ComporPatrulleroReacciones.cpp.
 //
 // Every patrolling soldier seeds its random numbers from the same text, "PATRULLERO".
 #pragma once

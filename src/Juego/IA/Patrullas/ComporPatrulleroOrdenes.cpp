@@ -268,7 +268,10 @@ bool ComporPatrullero::EjecutaOrden()
         OpcionSargento();
         Bicho* objetivo = GetBichoObjetivo();
         if (g) g->AproximaABicho(objetivo, velocidad, corre, opcion, 2, CLASE_RUTA, FLAGS_RUTA);
+        // The counter raised here is held on the harassed target, so that leaving state 2 lowers
+        // it again (this kind is no target order, which would have made it the harassed one).
         if (objetivo != nullptr) objetivo->AnadeAcosador3(1);
+        acosado = objetivo;
         estado = 2;
         break;
     }

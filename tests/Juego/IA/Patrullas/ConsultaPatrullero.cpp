@@ -1,6 +1,8 @@
 #include "ConsultaPatrullero.h"
 
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/IA/Patrullas/ComporPatrullero.h"
 #include "Juego/IA/Patrullas/EntePatrulla.h"
 
@@ -37,6 +39,40 @@ int32_t IndiceEnPatrulla(const Bicho* patrulla, const Bicho* soldado)
 {
     const ComporPatrullero* s = Patrullero(patrulla);
     return s != nullptr && s->GetPatrulla() != nullptr ? s->GetPatrulla()->IndiceDe(soldado) : -1;
+}
+
+bool TomaPrisionero(const Bicho* patrulla, Bicho* preso)
+{
+    const ComporPatrullero* s = Patrullero(patrulla);
+    if (s == nullptr || s->GetPatrulla() == nullptr) return false;
+    s->GetPatrulla()->AvisaObjetivoVisto(preso);
+    return true;
+}
+
+bool PonPuesto(Bicho* soldado, const char* animacion1, const char* animacion2, float probabilidad)
+{
+    ComporPatrullero* s = Patrullero(soldado);
+    if (s == nullptr) return false;
+    PoseRuta pose;
+    pose.posicion = soldado->GetPosicion();
+    pose.poligono = soldado->GetPoligono();
+    pose.angulo = soldado->GetAngulo();
+    pose.animacion1 = GetIndiceAnimacion(animacion1);
+    pose.animacion2 = GetIndiceAnimacion(animacion2);
+    pose.porcentajeAnim2 = probabilidad;
+    return s->ProcesaOrden(OrdenSoldado(ORDEN_POSE, pose));
+}
+
+int32_t AnimacionPatrullero(const Bicho* soldado)
+{
+    const ComporPatrullero* s = Patrullero(soldado);
+    return s != nullptr && s->reproductor ? s->reproductor->animacion : -1;
+}
+
+bool IsOrdenAcabada(const Bicho* soldado)
+{
+    const ComporPatrullero* s = Patrullero(soldado);
+    return s != nullptr && (s->GetFlags() & (PATRULLERO_ORDEN_TERMINADA | PATRULLERO_ORDEN_FALLIDA)) != 0;
 }
 
 }  // namespace prueba_patrulla

@@ -13,6 +13,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Motores/GestorMovimiento.h"
@@ -151,6 +152,43 @@ TEST_F(OrdenesPatrulleroTest, NewOrdersAndTargetOrders)
     s->flags |= PATRULLERO_ORDEN_TERMINADA;
     EXPECT_TRUE(s->ProcesaOrden(ir));
     EXPECT_FALSE(s->GetFlags() & PATRULLERO_ORDEN_TERMINADA);
+}
+
+TEST_F(OrdenesPatrulleroTest, WhatAnOrderRaisesOnItsTargetLeavingItsStateLowers)
+{
+    EntePatrulla& p = Escuadra();
+    ComporPatrullero* s = p.GetComporPatrullero(1);
+    Bicho& b = Blanco(300, 100);
+    // The counters are the test's: a bicho that was never read does not release its parts.
+    std::unique_ptr<ContadoresAcoso> propios(CreaContadoresAcoso(&b));
+    ContadoresAcoso* acoso = propios.get();
+    ASSERT_NE(acoso, nullptr);
+    b.SetContadoresAcoso(acoso);
+    ReferenciaObjetivo ref;
+    ref.SetBicho(&b);
+    struct Caso {
+        const char* nombre;
+        OrdenSoldado orden;
+        int32_t primero, segundo, tercero;  // held while the order runs
+    };
+    const Caso casos[] = {
+        {"walking up to it (5)", OrdenSoldado(ORDEN_SEGUIR, ref, OrdenSoldado::VELOCIDAD_PROPIA, 0, 0), 0, 0, 1},
+        {"a pursuit (21)", OrdenSoldado(ORDEN_PERSECUCION, ref), 0, 1, 1},
+        {"stalking it (22)", OrdenSoldado(ORDEN_ATACAR, ref), 1, 0, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s->Actualiza();
+        ASSERT_TRUE(s->ProcesaOrden(c.orden));
+        EXPECT_EQ(acoso->GetContador(0), c.primero);
+        EXPECT_EQ(acoso->GetContador(1), c.segundo);
+        EXPECT_EQ(acoso->GetContador(2), c.tercero);
+        // Another order leaves the state: every counter is back where it was.
+        s->Actualiza();
+        ASSERT_TRUE(s->ProcesaOrden(OrdenSoldado(ORDEN_IR, Punto(150, 120))));
+        for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(acoso->GetContador(i), 0) << i;
+    }
+    b.SetContadoresAcoso(nullptr);
 }
 
 TEST_F(OrdenesPatrulleroTest, AGhostComesBackOnlyFromOrder17)
