@@ -1,8 +1,10 @@
 // The inventory window over the demo mission: the backpack grid's geometry and highlight, what a
 // press, a drag and a drop decide and which order each sends (recorded instead of carried out),
-// the mode buttons, Escape and the partner choice, the drawing of the grid with a document and a
-// dragged item against a reference picture, and the inventory interface's libraries, partner
-// candidates and portrait row.
+// what the carrier's side, creature state and character data allow (taking up, drugging, dropping
+// to the ground), a hand-over carried out at once, the mode buttons, Escape and the partner
+// choice, the drawing of the grid with a document and a dragged item and of a carried document
+// against reference pictures, and the inventory interface's libraries, partner kinds, candidates
+// and portrait row, and a partner lost in and out of a network game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
