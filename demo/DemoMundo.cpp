@@ -44,6 +44,10 @@
 // go through his movement manager. With him on the meadow west of the bridge's north end stand the
 // spy, the thief and the dog Brundo, whose owner is the commando: player characters like him, named
 // as the roster names them (a character's identity is his token), out of the way of his walks.
+// The spy carries a pistol, its magazine, a first-aid kit and a stack of three; the thief his wire
+// cutters, two uniforms, the cold suit and Mirelda's dress; each item has its backpack footprint
+// and picture ("BICHOENCUAD", the footprints of HuellasObjetos.h), so that it lies on its carrier's
+// backpack grid.
 // A patrol ("ENTES"), "PATRULLA_RIO", walks the north bank of the river west of the bridge, within
 // hearing of the guard post: a corporal and two riflemen in one column, made from the macro
 // "PATRULLE". Its route "ORILLA" walks west along the bank, waits, faces the river, walks on and
@@ -195,6 +199,44 @@ const char* const kMision = R"([
                                                       ( AUPrismaticos [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
+        .BICHOS (
+          [
+            .TOKEN PistolaEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CPISTOLA ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 900
+          ]
+          [
+            .TOKEN CargadorEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 150
+          ]
+          [
+            .TOKEN BotiquinEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+            .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 1 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CMALETIN ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 400
+          ]
+          [
+            .TOKEN BotiquinesEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+            .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 3 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CMALETIN ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 1200
+          ]
+        )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]
@@ -223,6 +265,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
             .COMPORTAMIENTO ( ComporTenazas [ ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 2 .GFX CTENAZAS ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 1200
           ]
@@ -231,6 +274,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_SOLDADO .TIPOUNIFORME UNIFORME_FUSILERO .SEGASTA 0 ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CUFUSI ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]
@@ -239,6 +283,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_OFICIAL .TIPOUNIFORME UNIFORME_OFICIAL ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CUOFIC ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]
@@ -247,6 +292,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE TRAJENIEVEALIADO .SEGASTA 0 ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CTRAJENIEVEALIADO ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]
@@ -255,6 +301,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE VESTIDOMIRELDA .SEGASTA 0 ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CVESTIDOMIRELDA ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]

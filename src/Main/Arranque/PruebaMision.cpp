@@ -8,6 +8,8 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -107,6 +109,32 @@ void InformaSuelos(const std::string& lista)
             std::printf("Prueba: suelo %s flags %08X\n", punto.c_str(), suelo->flags);
         else
             std::printf("Prueba: suelo %s flags --------\n", punto.c_str());
+    }
+}
+
+// The backpack of each bicho of the list, record by record in the backpack's order.
+void InformaMochilas(const std::string& lista)
+{
+    for (const std::string& nombre : PartesPorComas(lista)) {
+        Bicho* b = g_Mundo ? g_Mundo->BuscaBicho(nombre.c_str()) : nullptr;
+        Mochila* mochila = b ? b->GetMochila() : nullptr;
+        if (b == nullptr || mochila == nullptr) {
+            std::printf("Prueba: mochila %s %s\n", nombre.c_str(), b == nullptr ? "ausente" : "sin mochila");
+            continue;
+        }
+        bool alguna = false;
+        CIteradorLista<CeldaMochila*> it;
+        for (it.Inicia(&mochila->GetCeldas(), true); !it.IsFinal(); it.Avanza()) {
+            const CeldaMochila* celda = it.Actual();
+            const Bicho* objeto = celda ? celda->objeto : nullptr;
+            if (objeto == nullptr) continue;
+            const DimCuadricula* huella = objeto->GetDimCuadricula();
+            std::printf("Prueba: mochila %s %s columna %d fila %d huella %dx%d tipo %d dato %d\n", nombre.c_str(),
+                        objeto->GetNombre(), celda->columna, celda->fila, huella ? huella->ancho : 0,
+                        huella ? huella->alto : 0, objeto->GetTipoCompor(), GetPalabraObjeto(objeto, 0));
+            alguna = true;
+        }
+        if (!alguna) std::printf("Prueba: mochila %s vacia\n", nombre.c_str());
     }
 }
 
@@ -239,6 +267,7 @@ void Informa(int32_t tick)
     std::printf("Prueba: tick %d pantalla %d mundo %08X %08X\n", tick, pantalla, a, b);
     InformaListas();
     InformaSuelos(s_prueba.opciones.suelos);
+    InformaMochilas(s_prueba.opciones.mochilas);
     std::fflush(stdout);
     InformaCuentasPrueba(tick);
 }
@@ -411,6 +440,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.vistos = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaMochilas", palabra, 512)) {
+        salida.mochilas = palabra;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaArmas", palabra, SistemaFicheros::LONGITUD_RUTA)) {
         salida.armas = palabra;
         alguna = true;
@@ -442,8 +475,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      !opciones.vistos.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.armas.empty();
+                      !opciones.vistos.empty() || !opciones.mochilas.empty() || opciones.scripts ||
+                      opciones.tickEspecial >= 0 || !opciones.armas.empty();
     s_prueba.opciones = opciones;
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;

@@ -35,6 +35,11 @@
 //                    slots' shot objects, and every call it takes is printed as
 //                    "Prueba: armas TICK CALL OWNER ..."; a file that cannot be read ends the run
 //                    as a bad order file does. Without it the game has no weapon handler;
+//   -PruebaMochilas B with each checksum line, the backpack of each bicho of the list B (names
+//                    separated by commas), one line a record in the backpack's order:
+//                    "Prueba: mochila BICHO OBJETO columna C fila F huella ANCHOxALTO tipo K dato D"
+//                    (the item's behaviour kind and the first word of its kind data), or
+//                    "Prueba: mochila BICHO vacia" / "... sin mochila" / "... ausente";
 //   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
 //                    makes its documents, and shows its special object's picture
 //                    (`Bicho::CargaObjetoEspecial`); an item that cannot be made is said on
@@ -67,13 +72,14 @@ struct OpcionesPrueba {
     std::string sigue;
     std::string sentidos;
     std::string vistos;
+    std::string mochilas;  // the bichos of "-PruebaMochilas"
     std::string armas;  // the weapon script of "-PruebaArmas"
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;
     bool scripts = false;
 };
 
-// Reads the eleven options; false when none is given.
+// Reads the twelve options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.
