@@ -10,6 +10,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/Configuracion.h"
 #include "data/GrabaCarga.h"
@@ -277,5 +278,15 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         MovimientoRail->Inicializa();
     }
     if (MovimientoRail->GrabaCarga(direccion, flujo, GrabaCargaPunteroPoligono)) return falla();
+    // Item 39: the running turn, its presence word and its record.
+    auto* giro = dynamic_cast<GiroVisor*>(AnimGiro.get());
+    int32_t conGiro = giro != nullptr ? 1 : 0;
+    if (GrabaCargaValor(direccion, &conGiro, flujo)) return falla();
+    if (conGiro) {
+        if (direccion) return giro->GrabaCarga(1, flujo, this);
+        auto leido = std::make_unique<GiroVisor>();
+        if (leido->GrabaCarga(0, flujo, this) != 0) return falla();
+        if (leido->Activo) AnimGiro = std::move(leido);
+    }
     return 0;
 }

@@ -35,6 +35,8 @@
 //                    slots' shot objects, and every call it takes is printed as
 //                    "Prueba: armas TICK CALL OWNER ..."; a file that cannot be read ends the run
 //                    as a bad order file does. Without it the game has no weapon handler;
+//   -PruebaConsola   the pad control's orders as it sends them and its state after every tick
+//                    in which it changed (ConsolaPrueba.h);
 //   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
 //                    makes its documents, and shows its special object's picture
 //                    (`Bicho::CargaObjetoEspecial`); an item that cannot be made is said on
@@ -71,9 +73,10 @@ struct OpcionesPrueba {
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;
     bool scripts = false;
+    bool consola = false;  // "-PruebaConsola"
 };
 
-// Reads the eleven options; false when none is given.
+// Reads the twelve options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.
