@@ -4,8 +4,10 @@
 //   that reaches about 180); the game reads "PARGLOBAL.DAT", so a run that plays with a pad puts
 //   this file in its place;
 // - "DATA\INTERFAZ\TERMINALCONSOLA.GRL", the interface library the mission loads in console mode
-//   in place of "TERMINAL.GRL": every picture of "TERMINAL.GRL" and the selector panels' own, drawn
-//   by code: the face cell "FONDOCARA" (78 x 74, a blue card), the item and action cell
+//   in place of "TERMINAL.GRL": every picture of "TERMINAL.GRL", the faces of "CARASSELECC.GRL"
+//   with their hot spot at their centre (the face panel registers the faces' pictures from the
+//   interface libraries and draws each round its cell's centre) and the selector panels' own,
+//   drawn by code: the face cell "FONDOCARA" (78 x 74, a blue card), the item and action cell
 //   "FONDOITEMS" (78 x 78, a grey card) and the two frames of the cursor over the chosen cell,
 //   "CURSORCARAS1" (a yellow frame) and "CURSORCARAS2" (a white one), all with their hot spot at
 //   their centre;
@@ -103,6 +105,18 @@ bool Fusiona(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::
     return true;
 }
 
+// Every image's hot spot at its centre: the panels draw a cell's picture round the cell's centre.
+void CentraImagenes(std::vector<uint8_t>& b)
+{
+    PartesGRL p;
+    if (!Partes(b, p)) return;
+    for (uint32_t i = 0; i < p.imagenes; ++i) {
+        const size_t e = 24 + size_t(i) * 64;
+        PonU32(b, e + 56, U32(b, e + 48) / 2);
+        PonU32(b, e + 60, U32(b, e + 52) / 2);
+    }
+}
+
 // Colours of the interface palette: 1 white, 2 yellow, 4 blue, 6 black, 7 grey.
 demo::ImagenGRL Celda(const char* nombre, int32_t ancho, int32_t alto, uint8_t fondo)
 {
@@ -180,13 +194,18 @@ int EscribeParametrosConsola(const fs::path& instalacion)
 int EscribeLibrerias(const fs::path& instalacion)
 {
     const fs::path interfaz = instalacion / "DATA" / "INTERFAZ";
-    std::vector<uint8_t> terminal, paneles, fusion, cursores;
+    std::vector<uint8_t> terminal, caras, paneles, conCaras, fusion, cursores;
     std::string error;
-    if (!Lee(interfaz / "TERMINAL.GRL", terminal) ||
-        !demo::ConstruyeGRL(ImagenesPaneles(), {demo::PaletaInterfaz("TERMINALCONSOLA")}, paneles, &error) ||
-        !Fusiona(terminal, paneles, fusion) || !demo::GuardaBytes(interfaz / "TERMINALCONSOLA.GRL", fusion, &error) ||
-        !Lee(interfaz / "CURSORES.GRL", cursores) ||
-        !demo::GuardaBytes(interfaz / "CURSORESCONSOLA.GRL", cursores, &error)) {
+    bool bien = Lee(interfaz / "TERMINAL.GRL", terminal) && Lee(interfaz / "CARASSELECC.GRL", caras) &&
+                demo::ConstruyeGRL(ImagenesPaneles(), {demo::PaletaInterfaz("TERMINALCONSOLA")}, paneles, &error);
+    if (bien) {
+        CentraImagenes(caras);
+        bien = Fusiona(terminal, caras, conCaras) && Fusiona(conCaras, paneles, fusion) &&
+               demo::GuardaBytes(interfaz / "TERMINALCONSOLA.GRL", fusion, &error) &&
+               Lee(interfaz / "CURSORES.GRL", cursores) &&
+               demo::GuardaBytes(interfaz / "CURSORESCONSOLA.GRL", cursores, &error);
+    }
+    if (!bien) {
         std::fprintf(stderr, "DemoConsola: the console libraries cannot be written %s\n", error.c_str());
         return 1;
     }
@@ -196,9 +215,9 @@ int EscribeLibrerias(const fs::path& instalacion)
 // Read back with the game's graphic library: every picture of both libraries is there.
 int Comprueba()
 {
-    GELibreriaGrafica consola, terminal, cursores;
+    GELibreriaGrafica consola, terminal, caras, cursores;
     if (consola.Carga("DATA\\INTERFAZ\\TERMINALCONSOLA.GRL") != 0 ||
-        terminal.Carga("DATA\\INTERFAZ\\TERMINAL.GRL") != 0 ||
+        terminal.Carga("DATA\\INTERFAZ\\TERMINAL.GRL") != 0 || caras.Carga("DATA\\INTERFAZ\\CARASSELECC.GRL") != 0 ||
         cursores.Carga("DATA\\INTERFAZ\\CURSORESCONSOLA.GRL") != 0) {
         std::fprintf(stderr, "DemoConsola: the console libraries do not read back\n");
         return 1;
@@ -208,8 +227,10 @@ int Comprueba()
             std::fprintf(stderr, "DemoConsola: TERMINALCONSOLA.GRL lacks %s\n", i.nombre.c_str());
             return 1;
         }
-    if (consola.GetNumImagenes() != terminal.GetNumImagenes() + ImagenesPaneles().size()) {
-        std::fprintf(stderr, "DemoConsola: TERMINALCONSOLA.GRL does not hold every picture of TERMINAL.GRL\n");
+    if (consola.GetNumImagenes() != terminal.GetNumImagenes() + caras.GetNumImagenes() + ImagenesPaneles().size()) {
+        std::fprintf(
+            stderr,
+            "DemoConsola: TERMINALCONSOLA.GRL does not hold every picture of TERMINAL.GRL and CARASSELECC.GRL\n");
         return 1;
     }
     return 0;
