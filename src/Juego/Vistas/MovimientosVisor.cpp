@@ -374,6 +374,7 @@ int32_t GiroVisor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, V_Visor
         visor = visorCarga;
     }
     if (GrabaCargaValor(direccion, &Activo, flujo)) return 1;
+    if (!direccion) Activo = Activo != 0 ? 1 : 0;
     if (!Activo) return 0;
     uint8_t relleno[2] = {};
     if (GrabaCargaValor(direccion, &GiroObjetivo, flujo) || GrabaCargaValor(direccion, &GiroHecho, flujo) ||

@@ -683,6 +683,8 @@ private:
     void Empuja(float& impulso, float velocidad, float signo);
     int32_t GrabaCargaVentana(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The running turn in the record's item 23.
+    int32_t GrabaCargaGiro(int32_t direccion, FlujoGrabaCarga* flujo);
     // After a load: the buttons again, and the renderer of the scenario shown.
     void RehaceTrasCarga(bool botonIr, bool botonCerrar);
     BotonVisor* CreaBoton(int32_t boton, const char* texto);

@@ -164,6 +164,25 @@ void V_Visor::RehaceTrasCarga(bool botonIr, bool botonCerrar)
     }
 }
 
+int32_t V_Visor::GrabaCargaGiro(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    constexpr uint32_t kBytesGiro = 29;
+    GiroVisor vacio;
+    vacio.Resetea();
+    auto* giro = direccion ? dynamic_cast<GiroVisor*>(AnimGiro.get()) : nullptr;
+    GiroVisor* registro = giro != nullptr && giro->Activo ? giro : &vacio;
+    if (!direccion) {
+        auto leido = std::make_unique<GiroVisor>();
+        if (leido->GrabaCarga(0, flujo, this) != 0) return 1;
+        const uint32_t resto = kBytesGiro - (leido->Activo ? 25u : 1u);
+        if (Ceros(0, flujo, resto)) return 1;
+        if (leido->Activo) AnimGiro = std::move(leido);
+        return 0;
+    }
+    if (registro->GrabaCarga(1, flujo, this) != 0) return 1;
+    return Ceros(1, flujo, kBytesGiro - (registro->Activo ? 25u : 1u));
+}
+
 int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGestorVisores* gestor)
 {
     if (direccion) {
@@ -217,8 +236,10 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         Floats(direccion, PosicionGuardada, 3, flujo) || GrabaCargaValor(direccion, &VistaGuardada, flujo) ||
         GrabaCargaValor(direccion, &GiroGuardado, flujo) || GrabaCargaValor(direccion, &ZoomGuardado, flujo))
         return falla();
-    // Items 22 and 23: reserved, zeros.
-    if (Ceros(direccion, flujo, 53) || Ceros(direccion, flujo, 29)) return falla();
+    // Item 22: reserved, zeros. Item 23, 29 bytes: the running turn's record (its active byte, and
+    // while active its 24 bytes), zeros after it; a viewer without a turn writes 29 zeros, which
+    // load as no turn.
+    if (Ceros(direccion, flujo, 53) || GrabaCargaGiro(direccion, flujo)) return falla();
     uint8_t reservados[2] = {};
     if (Byte(direccion, &AnimacionZoom, flujo) || Byte(direccion, &GiroPendiente, flujo) ||
         GrabaCargaValor(direccion, &GiroObjetivo, flujo) || GrabaCargaBytes(flujo, direccion, reservados, 2))
@@ -278,15 +299,5 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         MovimientoRail->Inicializa();
     }
     if (MovimientoRail->GrabaCarga(direccion, flujo, GrabaCargaPunteroPoligono)) return falla();
-    // Item 39: the running turn, its presence word and its record.
-    auto* giro = dynamic_cast<GiroVisor*>(AnimGiro.get());
-    int32_t conGiro = giro != nullptr ? 1 : 0;
-    if (GrabaCargaValor(direccion, &conGiro, flujo)) return falla();
-    if (conGiro) {
-        if (direccion) return giro->GrabaCarga(1, flujo, this);
-        auto leido = std::make_unique<GiroVisor>();
-        if (leido->GrabaCarga(0, flujo, this) != 0) return falla();
-        if (leido->Activo) AnimGiro = std::move(leido);
-    }
     return 0;
 }
