@@ -20,7 +20,7 @@
 #include "Juego/Vistas/V_Visor.h"
 #include "base/CLista.h"
 
-EntornoConsolaMision::TrazaOrden EntornoConsolaMision::trazaOrdenes = nullptr;
+EntornoConsolaMision::TrazaOrden EntornoConsolaMision::s_trazaOrdenes = nullptr;
 
 SubInterfaz* EntornoConsolaMision::Panel()
 {
@@ -38,7 +38,7 @@ void EntornoConsolaMision::EnviaOrden(Orden& orden)
 {
     SubInterfaz* p = Panel();
     if (p == nullptr) return;
-    if (trazaOrdenes != nullptr) trazaOrdenes(p->GetBicho(), orden);
+    if (s_trazaOrdenes != nullptr) s_trazaOrdenes(p->GetBicho(), orden);
     p->EnviaOrden(orden, 0);
 }
 

@@ -69,7 +69,7 @@ public:
     // Where the orders the pad control sends are told as well (developer runs list them); null
     // for nowhere.
     using TrazaOrden = void (*)(const Bicho* bicho, const Orden& orden);
-    static void SetTrazaOrdenes(TrazaOrden traza) { trazaOrdenes = traza; }
+    static void SetTrazaOrdenes(TrazaOrden traza) { s_trazaOrdenes = traza; }
 
 private:
     SubInterfaz* Panel();
@@ -78,7 +78,7 @@ private:
     bool IsBichoObjetivo(Bicho* bicho, int32_t clave, Bicho* objetivo);
     bool IsDummyObjetivo(Bicho* bicho, int32_t clave, Dummy* dummy);
 
-    static TrazaOrden trazaOrdenes;
+    static TrazaOrden s_trazaOrdenes;
 
     Mision& mision;
     EntornoInterfazMision& interfaz;

@@ -163,8 +163,8 @@ void ZoomVisor::Inicia(V_Visor* v, float desde, float hasta, float factor, int32
     Factor = factor;
     Pasos = pasos;
     Tipo = tipo;
-    CuentaAsiento = 0;
-    Empezado = Asentando = HastaObjetivo = 0;
+    cuentaAsiento = 0;
+    empezado = asentando = HastaObjetivo = 0;
     Activo = 1;
 }
 
@@ -191,7 +191,7 @@ bool ZoomVisor::Actualiza()
 bool ZoomVisor::PasoGrabando()
 {
     if (aumenta) {
-        if (!Asentando) {
+        if (!asentando) {
             if (Pasos > 0) {
                 visor->SetRestriccionMovimiento(false);
                 Zoom = Aplica(Zoom);
@@ -201,25 +201,25 @@ bool ZoomVisor::PasoGrabando()
             }
             visor->SetRestriccionMovimiento(true);
             visor->SetZoom(Objetivo);
-            CuentaAsiento = FRAMES_ASIENTO;
-            Asentando = 1;
+            cuentaAsiento = FRAMES_ASIENTO;
+            asentando = 1;
             return false;
         }
-        if (--CuentaAsiento > 0) return false;
+        if (--cuentaAsiento > 0) return false;
         Activo = 0;
         return true;
     }
-    if (!Empezado) {
+    if (!empezado) {
         visor->SetRestriccionMovimiento(true);
         Zoom = Aplica(Zoom);
         visor->SetZoom(Zoom);
         --Pasos;
-        Empezado = Asentando = 1;
-        CuentaAsiento = FRAMES_ASIENTO;
+        empezado = asentando = 1;
+        cuentaAsiento = FRAMES_ASIENTO;
         return false;
     }
-    if (Asentando) {
-        if (--CuentaAsiento <= 0) Asentando = 0;
+    if (asentando) {
+        if (--cuentaAsiento <= 0) asentando = 0;
         return false;
     }
     visor->SetRestriccionMovimiento(false);
@@ -236,7 +236,7 @@ bool ZoomVisor::PasoGrabando()
 bool ZoomVisor::PasoLibre()
 {
     visor->SetRestriccionMovimiento(true);
-    if (!visor->PuedeMoverCamara()) return false;
+    if (!visor->IsMovimientoCamaraPermitido()) return false;
     if (!HastaObjetivo) {
         if (Pasos > 0) {
             --Pasos;

@@ -74,9 +74,9 @@ public:
     float Zoom = 1.0f;
     float Objetivo = 1.0f;
     float Factor = 1.0f;
-    int32_t CuentaAsiento = 0;
-    uint8_t Empezado = 0;  // the zoom-out's first step while recording or playing
-    uint8_t Asentando = 0;
+    int32_t cuentaAsiento = 0;
+    uint8_t empezado = 0;  // the zoom-out's first step while recording or playing
+    uint8_t asentando = 0;
     uint8_t HastaObjetivo = 0;
 
 private:

@@ -429,8 +429,8 @@ public:
     void ZoomAlejaNivel(int32_t tipo);
     // The zoom motions restrict the camera's moves between their steps: while restricted, a zoom
     // step waits as long as the view is being scrolled at speed.
-    void SetRestriccionMovimiento(bool restringido) { RestriccionMovimiento = restringido ? 1 : 0; }
-    bool PuedeMoverCamara() const;
+    void SetRestriccionMovimiento(bool restringido) { restriccionMovimiento = restringido ? 1 : 0; }
+    bool IsMovimientoCamaraPermitido() const;
     // The zoom of the first level after `nivel` the camera can show here, 1.0 when none.
     float NivelAlejaDisponible(int32_t nivel);
     void RestauraVista();
@@ -634,7 +634,7 @@ public:
     float GiroGuardado = 0.0f;
     float ZoomGuardado = -1.0f;
     uint8_t AnimacionZoom = 0;
-    uint8_t RestriccionMovimiento = 0;
+    uint8_t restriccionMovimiento = 0;
     uint8_t GiroPendiente = 0;
     int32_t GiroObjetivo = 0;
     float ZoomObjetivo = 1.0f;

@@ -803,7 +803,7 @@ void V_Visor::Desplaza(const float delta[2], bool limitar)
     Frenando = 1;
 }
 
-bool V_Visor::PuedeMoverCamara() const { return RestriccionMovimiento == 0 || !IsVelocidadAlta(); }
+bool V_Visor::IsMovimientoCamaraPermitido() const { return restriccionMovimiento == 0 || !IsVelocidadAlta(); }
 
 bool V_Visor::IsVelocidadAlta() const
 {

@@ -234,7 +234,7 @@ TEST_F(MovimientosVisorTest, GrabandoOReproduciendoLosZoomsSeAsientanSeisPasos)
     ZoomVisorReduce vivo;
     vivo.Inicia(&visor, 1.0f, 0.8f, 1.0522f, 2, 0);
     EXPECT_EQ(pasosHastaAcabar(vivo), 3);
-    EXPECT_TRUE(visor.PuedeMoverCamara());
+    EXPECT_TRUE(visor.IsMovimientoCamaraPermitido());
 }
 
 TEST_F(MovimientosVisorTest, UnGiroGuardadoSeCargaEnSuVisorYSigue)
