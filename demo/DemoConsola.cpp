@@ -10,7 +10,9 @@
 //   drawn by code: the face cell "FONDOCARA" (78 x 74, a blue card), the item and action cell
 //   "FONDOITEMS" (78 x 78, a grey card) and the two frames of the cursor over the chosen cell,
 //   "CURSORCARAS1" (a yellow frame) and "CURSORCARAS2" (a white one), all with their hot spot at
-//   their centre;
+//   their centre; and the viewers' buttons "CamaraV" (40 x 20, a camera), "CloseV" and "GoV"
+//   (20 x 20, a cross and an arrow), grey badges whose rounded corners are transparent, with a
+//   palette of their own (a viewer button sets its palette's shade levels);
 // - "DATA\INTERFAZ\CURSORESCONSOLA.GRL", the cursor library of console mode: the same pictures as
 //   "CURSORES.GRL" (the context menu shows the actions by their cursor pictures).
 // Written after the files they copy (the mission's libraries, the cursors, the global parameters),
@@ -25,7 +27,9 @@
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorGRL.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -140,10 +144,41 @@ demo::ImagenGRL Marco(const char* nombre, int32_t lado, int32_t grosor, uint8_t 
     return i;
 }
 
+// A viewer button: a grey badge with a black rim and rounded (transparent) corners, and a white
+// mark drawn by `marca`.
+template <class Marca>
+demo::ImagenGRL BotonVisor(const char* nombre, int32_t ancho, int32_t alto, Marca marca)
+{
+    demo::ImagenGRL i = demo::ImagenLisa(nombre, ancho, alto, 7);
+    i.paleta = 1;  // their own palette: a button gives its palette its shade levels
+    demo::PintaRect(i, 0, 0, ancho, 1, 6);
+    demo::PintaRect(i, 0, alto - 1, ancho, alto, 6);
+    demo::PintaRect(i, 0, 0, 1, alto, 6);
+    demo::PintaRect(i, ancho - 1, 0, ancho, alto, 6);
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x)
+            if (marca(x, y)) i.indices[size_t(y * ancho + x)] = 1;
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x)
+            if (std::min(x, ancho - 1 - x) + std::min(y, alto - 1 - y) < 2) i.indices[size_t(y * ancho + x)] = 0;
+    return i;
+}
+
 std::vector<demo::ImagenGRL> ImagenesPaneles()
 {
     return {Celda("FONDOCARA", 78, 74, 4), Celda("FONDOITEMS", 78, 78, 7), Marco("CURSORCARAS1", 78, 5, 2),
-            Marco("CURSORCARAS2", 78, 3, 1)};
+            Marco("CURSORCARAS2", 78, 3, 1),
+            // A camera body and its lens; a cross; an arrow to the right.
+            BotonVisor("CamaraV", 40, 20,
+                       [](int32_t x, int32_t y) {
+                           const int32_t dx = x - 20, dy = y - 10;
+                           return (x >= 10 && x < 30 && y >= 5 && y < 15) && !(dx * dx + dy * dy <= 9);
+                       }),
+            BotonVisor("CloseV", 20, 20,
+                       [](int32_t x, int32_t y) { return x >= 5 && x < 15 && (x - y == 0 || x + y == 19); }),
+            BotonVisor("GoV", 20, 20, [](int32_t x, int32_t y) {
+                return (y >= 9 && y < 11 && x >= 4 && x < 14) || (x >= 10 && x < 16 && std::abs(y - 10) <= 15 - x);
+            })};
 }
 
 // The global parameters with the console switch on and the stick thresholds in pad units: the
@@ -197,7 +232,9 @@ int EscribeLibrerias(const fs::path& instalacion)
     std::vector<uint8_t> terminal, caras, paneles, conCaras, fusion, cursores;
     std::string error;
     bool bien = Lee(interfaz / "TERMINAL.GRL", terminal) && Lee(interfaz / "CARASSELECC.GRL", caras) &&
-                demo::ConstruyeGRL(ImagenesPaneles(), {demo::PaletaInterfaz("TERMINALCONSOLA")}, paneles, &error);
+                demo::ConstruyeGRL(ImagenesPaneles(),
+                                   {demo::PaletaInterfaz("TERMINALCONSOLA"), demo::PaletaInterfaz("BOTONESVISOR")},
+                                   paneles, &error);
     if (bien) {
         CentraImagenes(caras);
         bien = Fusiona(terminal, caras, conCaras) && Fusiona(conCaras, paneles, fusion) &&

@@ -215,7 +215,9 @@ void BotonVisor::SetImagenes(GEImagen* primera, GEImagen* segunda, GEImagen* ter
     imagenes[2] = tercera;
     if (primera == nullptr) return;
     if (GEPaleta* paleta = primera->paleta) {
-        paleta->SetNumNiveles(3);
+        if (paleta->GetNumNiveles() < 3) paleta->SetNumNiveles(3);
+        // The levels stay as computed here: the colour converter would replace them by its ramp.
+        paleta->conversor = nullptr;
         paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, NIVEL_NORMAL, 0, -1);
         paleta->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, NIVEL_PULSADO, 0, -1);
         paleta->CalculaNivel(g_FormatoRGB565, 1.2f, 1.2f, 1.2f, NIVEL_RATON, 0, -1);
