@@ -75,8 +75,8 @@
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
-#include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
+#include "Juego/Mision/EntornoVisorMision.h"
 #include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Mundo/GestorCarceles.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
@@ -415,7 +415,7 @@ public:
 
 struct InstalacionJuego::Caras {
     FiltrosMundoJuego filtros;
-    EntornoVisorMundo entornoVisor;
+    EntornoVisorMision entornoVisor;
     // The route search answers the movement probe, and forgets its failures when polygons change.
     MovimientoMundo movimiento;
     NavegacionMundo navegacion{movimiento.GetBuscador()};

@@ -24,6 +24,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/ArmasPrueba.h"
+#include "Main/Arranque/ConsolaPrueba.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
@@ -63,6 +64,7 @@ struct EstadoPrueba {
     int32_t ultimoSeguido = -1;
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
+    int32_t ultimoConsola = -1;
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
@@ -424,6 +426,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.ordenes = palabra;
         alguna = true;
     }
+    if (opciones && opciones->Busca("PruebaConsola")) {
+        salida.consola = true;
+        alguna = true;
+    }
     if (opciones && opciones->Busca("PruebaScripts")) {
         salida.scripts = true;
         alguna = true;
@@ -476,8 +482,9 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
                       !opciones.vistos.empty() || !opciones.mochilas.empty() || opciones.scripts ||
-                      opciones.tickEspecial >= 0 || !opciones.armas.empty();
+                      opciones.tickEspecial >= 0 || !opciones.armas.empty() || opciones.consola;
     s_prueba.opciones = opciones;
+    IniciaConsolaPrueba(opciones.consola);
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
         if (!LeeFicheroOrdenes(opciones.ordenes, texto, motivo) ||
@@ -531,6 +538,10 @@ void ActualizaPruebaMision()
     if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
         s_prueba.ultimoSentidos = tick;
         InformaSentidos(tick, o.sentidos);
+    }
+    if (o.consola && tick > s_prueba.ultimoConsola) {
+        s_prueba.ultimoConsola = tick;
+        InformaConsola(tick);
     }
     if (!o.vistos.empty() && tick > s_prueba.ultimoVistos) {
         s_prueba.ultimoVistos = tick;

@@ -40,6 +40,8 @@
 //                    "Prueba: mochila BICHO OBJETO columna C fila F huella ANCHOxALTO tipo K dato D"
 //                    (the item's behaviour kind and the first word of its kind data), or
 //                    "Prueba: mochila BICHO vacia" / "... sin mochila" / "... ausente";
+//   -PruebaConsola   the pad control's orders as it sends them and its state after every tick
+//                    in which it changed (ConsolaPrueba.h);
 //   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
 //                    makes its documents, and shows its special object's picture
 //                    (`Bicho::CargaObjetoEspecial`); an item that cannot be made is said on
@@ -77,6 +79,7 @@ struct OpcionesPrueba {
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;
     bool scripts = false;
+    bool consola = false;  // "-PruebaConsola"
 };
 
 // Reads the twelve options; false when none is given.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
+#include "Main/Input/DispositivoInputConsola.h"
 #include "Main/Input/ReproductorInputLector.h"
 #include "base/ServiciosBase.h"
 #include "data/SistemaFicheros.h"
@@ -66,6 +67,8 @@ void GrabadorInput::ReiniciaContadores()
 {
     frames = racha = framesEscritos = 0;
     botonesEscritos = 0;
+    teclasPad = 0;
+    ejesPad[0] = ejesPad[1] = 0;
     marcaPedida = false;
     estadoPendiente = true;
 }
@@ -179,6 +182,19 @@ void GrabadorInput::GrabaMovimientoPuntero(int32_t dx, int32_t dy, int32_t dz)
 {
     VaciaPendiente();
     EscribeLinea("GEMO %ld %ld %ld\r\n", static_cast<long>(dx), static_cast<long>(dy), static_cast<long>(dz));
+}
+
+void GrabadorInput::GrabaEstadoPad(const EstadoJoystick& pad)
+{
+    const uint32_t teclas = DispositivoInputConsola::BitsTeclas(pad);
+    if (fichero == nullptr || (teclas == teclasPad && pad.analogicoX == ejesPad[0] && pad.analogicoY == ejesPad[1]))
+        return;
+    VaciaPendiente();
+    teclasPad = teclas;
+    ejesPad[0] = pad.analogicoX;
+    ejesPad[1] = pad.analogicoY;
+    EscribeLinea("PADS %lu %ld %ld\r\n", static_cast<unsigned long>(teclas), static_cast<long>(ejesPad[0]),
+                 static_cast<long>(ejesPad[1]));
 }
 
 void GrabadorInput::EscribeTraza(const char* texto)
