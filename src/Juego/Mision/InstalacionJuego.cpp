@@ -923,6 +923,9 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
     serviciosVistas.opcionLinea = opcionLinea;
     mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
+    // The pairings of soldiers and what they watch belong to the running world: a new one starts
+    // with none, and none outlives it (a record left over would name creatures of a freed world).
+    GetRelacionesBichos().Vacia();
     animadoresEnUso->EmpiezaMision();
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.
     return GEDestinoMalla::CreaGlobales();
@@ -930,6 +933,7 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 
 void InstalacionJuego::TerminaMision()
 {
+    GetRelacionesBichos().Vacia();
     animadoresEnUso->TerminaMision();
     GEDestinoMalla::LiberaGlobales();
 }

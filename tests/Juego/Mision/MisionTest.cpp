@@ -19,6 +19,7 @@
 #include "Juego/Mision/PartesMision.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Personajes/AUTreparPared.h"
@@ -194,6 +195,25 @@ TEST_F(MisionEnEntorno, AFailedLoadReleasesEverything)
     }
     // A mission after the failures loads as if nothing happened.
     EXPECT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+}
+
+// The pairings of soldiers and what they watch live with the world of the mission that made them:
+// none is left once the mission is released, and a mission loaded after one left behind by other
+// code starts with none.
+TEST_F(MisionEnEntorno, AMissionsWorldStartsAndEndsWithoutPairings)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    Bicho* vigilante = g_Mundo->BuscaBicho("Guardia1");
+    Bicho* vigilado = g_Mundo->BuscaBicho("Comando");
+    ASSERT_NE(vigilante, nullptr);
+    ASSERT_NE(vigilado, nullptr);
+    ASSERT_TRUE(GetRelacionesBichos().Anade(vigilante, vigilado, 7, true));
+    mision.Descarga();
+    EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 0) << "released with the world";
+    Bicho suelto, otro;
+    ASSERT_TRUE(GetRelacionesBichos().Anade(&suelto, &otro, 7, true));
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 0) << "a new world starts with none";
 }
 
 // The navigation pools live as long as the mission: made before its world, freed after it, so
