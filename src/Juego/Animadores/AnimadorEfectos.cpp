@@ -728,7 +728,7 @@ void Animador::ActualizaMarcador()
     datosMision = GetServiciosAnimador().GetDatosMision();
     if (parteMarcador == nullptr || datosMision == nullptr) return;
     if (tipoMarcador == 1 || tipoMarcador == 2)
-        parteMarcador->imagen = datosMision->GetImagenMarcador(tipoMarcador - 1, 0);
+        parteMarcador->imagen = datosMision->GetImagenMarcador(tipoMarcador - 1);
 }
 
 void Animador::SetIcono(int32_t tipo)
@@ -761,5 +761,5 @@ void Animador::ActualizaIcono()
     parteIcono->posicion[1] = cabeza.y;
     parteIcono->posicion[2] = cabeza.z + 15.0f;
     int32_t frames = 0;
-    parteIcono->imagen = datosMision->GetImagenIcono(tipoIcono, 0, frames);
+    parteIcono->imagen = datosMision->GetImagenIcono(tipoIcono, frames);
 }

@@ -11,7 +11,9 @@ class ComporPatrullero;
 class MiembroScript;
 
 // The icon over a bicho's head, drawn from the mission's icon rows (the bicho's animator asks the
-// mission data for the image of the icon number). Six kinds, each an icon number and a time.
+// mission data for the image of the icon number). Six kinds, each an icon number and a time:
+// 0 noticed, 1 going to act, 2 searching, 3 noticed, 4 dazed (for as good as ever), 5 asleep. The
+// scripted members and the patrol soldiers carry one each.
 class IconoCabeza {
 public:
     static constexpr int32_t NUM_TIPOS = 6;
@@ -26,11 +28,15 @@ public:
     // Each tick: a dead or downed bicho loses a shown icon; the icon goes when its time is out.
     void Actualiza();
     void Quita();
+    // The name the patrol's pursuit steps still show a kind by.
+    void PonModo(int32_t tipo) { Muestra(tipo); }
 
     int32_t GetTicks() const { return ticks; }
     bool IsVisible() const { return visible; }
 
 private:
+    // The patrol soldier saves the icon field by field.
+    friend class ComporPatrullero;
     int32_t ticks = 0;
     bool visible = false;
     Bicho* bicho = nullptr;

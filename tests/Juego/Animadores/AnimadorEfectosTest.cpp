@@ -49,12 +49,12 @@ public:
 
 class DatosPrueba : public DatosMisionAnimador {
 public:
-    const GEImagen* GetImagenMarcador(int32_t fila, int32_t) override
+    const GEImagen* GetImagenMarcador(int32_t fila) override
     {
         filas.push_back(fila);
         return nullptr;
     }
-    const GEImagen* GetImagenIcono(int32_t tipo, int32_t, int32_t& frames) override
+    const GEImagen* GetImagenIcono(int32_t tipo, int32_t& frames) override
     {
         iconos.push_back(tipo);
         frames = 1;
