@@ -39,4 +39,18 @@ int32_t IndiceEnPatrulla(const Bicho* patrulla, const Bicho* soldado)
     return s != nullptr && s->GetPatrulla() != nullptr ? s->GetPatrulla()->IndiceDe(soldado) : -1;
 }
 
+EstadoPatrulla GetEstadoPatrulla(const Bicho* soldado)
+{
+    EstadoPatrulla e;
+    const ComporPatrullero* s = Patrullero(soldado);
+    EntePatrulla* p = s != nullptr ? s->GetPatrulla() : nullptr;
+    if (p == nullptr) return e;
+    e.estado = p->GetEstado();
+    e.estimulo = p->GetEstimuloActual().tipo;
+    e.senuelos = int32_t(p->palabraSenuelo);
+    e.orden = int32_t(s->GetOrden().GetTipo());
+    e.senuelosIgnorados = p->GetCola().IsIgnorado(44);
+    return e;
+}
+
 }  // namespace prueba_patrulla
