@@ -1,6 +1,6 @@
-// The decoy and its remote. A decoy put down on the ground and switched on keeps making the noise
-// "DECO" (with its sound) until it is switched off, picked up or destroyed; enemies that hear it
-// come to look. The remote switches one named decoy on and off from afar.
+// The decoy: put down on the ground and switched on, it keeps making the noise "DECO" (with its
+// sound) until it is switched off, picked up or destroyed; enemies that hear it come to look. Its
+// remote (Juego/Personajes/ComporActivador.h) switches it from afar.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,6 @@
 #include "Juego/Bichos/ComporObjetos.h"
 
 class Ruido;
-
-constexpr int32_t TIPO_COMPOR_ACTIVADOR = 93;
 
 class ComporSenuelo : public ComporConGrabacion {
 public:
@@ -51,31 +49,4 @@ private:
     void Enciende();
     // Ends the noise and its sound, when there is one.
     void Calla();
-};
-
-class ComporActivador : public ComporConGrabacion {
-public:
-    static constexpr int32_t LARGO_NOMBRE = 32;
-    // The owner's pick-up mask bit of a remote.
-    static constexpr uint32_t MASCARA_RECOGIDA = 0x40000;
-
-    ~ComporActivador() override { DestruyeBase(); }
-    // The decoy's name: "TOKEN_SENUELO", "SENUELO" without it.
-    int32_t Inicializa(const NodoDatos* nodo) override;
-    int32_t SetDueno(Bicho* nuevoDueno) override;
-    // The decoy is looked up by its name once the remote is in the world.
-    void PostActualiza() override;
-    // Switching on (48) and off (49) go on to the decoy, without parameter.
-    void RecibeEvento(int32_t codigo, void* parametro) override;
-
-    // The kind data: the decoy, then its name.
-    Bicho* senuelo = nullptr;
-    char tokenSenuelo[LARGO_NOMBRE] = "SENUELO";
-
-protected:
-    void LimpiaCampos() override;
-    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
-    int32_t GetCodigoTipo() const override { return TIPO_COMPOR_ACTIVADOR; }
-    void* GetDatosTipo() override { return &senuelo; }
-    uint32_t GetTamanoDatosTipo() const override { return sizeof senuelo; }
 };

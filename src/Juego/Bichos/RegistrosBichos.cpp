@@ -118,7 +118,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporDocsEnigma"),  // scenery and items
     EntradaPendiente<Compor>("ComporSantoYSena"),  // scenery and items
     EntradaPendiente<Compor>("ComporGranadaGranadero"),  // scenery and items
-    Entrada<ComporActivador, Compor>("ComporActivador"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporActivador", &CreaComporActivador),  // scenery and items
     EntradaPendiente<Compor>("ComporLataComida"),  // scenery and items
     EntradaPendiente<Compor>("ComporArmario"),  // scenery and items
     EntradaPendiente<Compor>("ComporAsiento"),  // vehicles

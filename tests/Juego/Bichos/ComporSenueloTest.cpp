@@ -15,6 +15,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Personajes/ComporActivador.h"
 
 namespace {
 
