@@ -156,21 +156,6 @@ int32_t ComporBazooka::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     return Valores(d, f, &unidades, &cohetes, &estado);
 }
 
-void ComporSenuelo::LimpiaCampos()
-{
-    disparado = sonando = 0;
-    estado = sonido = 0;
-    ruido = nullptr;
-}
-
-int32_t ComporSenuelo::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
-{
-    if (Valores(d, f, &disparado, &sonando, &estado, &sonido) != 0) {
-        return 1;
-    }
-    return GrabaCargaIndiceRuido(d, &ruido, f);
-}
-
 void ComporPisada::LimpiaCampos()
 {
     autor = nullptr;

@@ -58,18 +58,6 @@ constexpr int32_t PATRULLERO_ATADO = 48;
 constexpr int32_t PATRULLERO_ATONTADO = 49;
 constexpr int32_t PATRULLERO_CAYENDO = 50;
 
-// The icon over the soldier's head: a tick countdown and whether it shows.
-struct IndicadorCabeza {
-    int32_t cuenta = 0;
-    uint8_t activo = 0;
-    Bicho* dueno = nullptr;
-    // Counts down while it shows; it hides when the count runs out or the owner is out of action.
-    void Actualiza();
-    // Shows icon 21, 23, 22, 21, 24 or 25 for modes 0 to 5, for 10 ticks (mode 4: 20000).
-    void PonModo(int32_t modo);
-    void Quita();
-};
-
 // A visit asked of an undressed soldier (event 233, with a `PreguntaRecuerdo`): who asks goes in
 // `quien`; the answer in `estado` (`VISITA_ACEPTADA` or `VISITA_RECHAZADA`), with where to go and
 // the visitor's number when accepted.
@@ -172,7 +160,7 @@ public:
     std::unique_ptr<GestorMovimiento> gestorMovimiento;
     std::unique_ptr<ReproductorAnimacion> reproductor;
     std::unique_ptr<ConoVision> conoVision;
-    IndicadorCabeza indicador;
+    IconoCabeza indicador;
     SeguimientoObjetivo seguimiento;
     CLista<Bicho*> visitantes;
     PosMundo posDesnudo;

@@ -75,4 +75,18 @@ bool IsOrdenAcabada(const Bicho* soldado)
     return s != nullptr && (s->GetFlags() & (PATRULLERO_ORDEN_TERMINADA | PATRULLERO_ORDEN_FALLIDA)) != 0;
 }
 
+EstadoPatrulla GetEstadoPatrulla(const Bicho* soldado)
+{
+    EstadoPatrulla e;
+    const ComporPatrullero* s = Patrullero(soldado);
+    EntePatrulla* p = s != nullptr ? s->GetPatrulla() : nullptr;
+    if (p == nullptr) return e;
+    e.estado = p->GetEstado();
+    e.estimulo = p->GetEstimuloActual().tipo;
+    e.senuelos = int32_t(p->palabraSenuelo);
+    e.orden = int32_t(s->GetOrden().GetTipo());
+    e.senuelosIgnorados = p->GetCola().IsIgnorado(44);
+    return e;
+}
+
 }  // namespace prueba_patrulla

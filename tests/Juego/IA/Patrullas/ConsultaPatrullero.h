@@ -28,4 +28,16 @@ int32_t AnimacionPatrullero(const Bicho* soldado);
 // Whether the soldier's current order is over (done or failed).
 bool IsOrdenAcabada(const Bicho* soldado);
 
+// What a patrol, named by one of its members, is doing: its state, the kind of its current
+// stimulus, how many decoy reactions it has started, the kind of the soldier's current order and
+// whether the patrol no longer hears decoys; -1 (false) without a patrol.
+struct EstadoPatrulla {
+    int32_t estado = -1;
+    int32_t estimulo = -1;
+    int32_t senuelos = -1;
+    int32_t orden = -1;
+    bool senuelosIgnorados = false;
+};
+EstadoPatrulla GetEstadoPatrulla(const Bicho* soldado);
+
 }  // namespace prueba_patrulla

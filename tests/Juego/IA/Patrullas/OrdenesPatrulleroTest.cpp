@@ -11,6 +11,7 @@
 #include "comun/MovilidadTransitable.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ContadoresAcoso.h"
@@ -234,6 +235,43 @@ TEST_F(OrdenesPatrulleroTest, WithoutAKickAnimationTheKickLandsAtOnceAndEndsNext
     caido.PonEstado(PALABRA_ENTIDAD, 0x1);
     s->ProcesaOrden(OrdenSoldado(ORDEN_PATADA, &caido));
     EXPECT_EQ(contadores.back()->eventos[EVENTO_IMPACTO], 0);
+}
+
+TEST_F(OrdenesPatrulleroTest, TheOrdersShowTheirIconsOverTheSoldiersHead)
+{
+    struct Caso {
+        uint32_t tipo;
+        int32_t icono;  // over the head once the order is taken
+    } const casos[] = {{ORDEN_REGISTRAR, 22}, {ORDEN_BUSCAR, 22}, {ORDEN_PATADA, 21}, {ORDEN_COGER, 23}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        EntePatrulla& p = Escuadra();
+        Bicho* soldado = p.GetSoldado(1);
+        soldado->SetAnimador(new Animador);
+        ComporPatrullero* s = p.GetComporPatrullero(1);
+        Bicho& blanco = Blanco(110, 100);
+        s->ProcesaOrden(c.tipo == ORDEN_PATADA || c.tipo == ORDEN_COGER ? OrdenSoldado(c.tipo, &blanco)
+                                                                        : OrdenSoldado(c.tipo));
+        EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), c.icono);
+        EXPECT_TRUE(s->indicador.IsVisible());
+        EXPECT_EQ(s->indicador.GetTicks(), 10);
+        // Ten ticks on it still shows; the next tick takes it away.
+        for (int32_t t = 0; t < 10; ++t) s->indicador.Actualiza();
+        EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), c.icono);
+        s->indicador.Actualiza();
+        EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), 0);
+        EXPECT_FALSE(s->indicador.IsVisible());
+    }
+    // A soldier knocked down loses his icon at once.
+    EntePatrulla& p = Escuadra();
+    Bicho* soldado = p.GetSoldado(1);
+    soldado->SetAnimador(new Animador);
+    ComporPatrullero* s = p.GetComporPatrullero(1);
+    s->ProcesaOrden(OrdenSoldado(ORDEN_REGISTRAR));
+    soldado->PonEstado(PALABRA_ENTIDAD, 0x20);
+    s->indicador.Actualiza();
+    EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), 0);
+    soldado->QuitaEstado(PALABRA_ENTIDAD, 0x20);
 }
 
 TEST_F(OrdenesPatrulleroTest, AWaitCountsItsTicksDown)
