@@ -342,6 +342,16 @@ void ComporEscala::PublicaRegistro()
     enlace.tramos[1] = escalada.tramoAbajo;
     enlace.colocado = escalada.desplegada;
     enlace.sabana = escalada.sabana;
+    // The selection zone stands as high as the ladder and turns with the ladder's bicho, which
+    // the ladder faces a quarter turn from its edge whenever it places it; a portable ladder not
+    // set up is stowed (the zone's small box).
+    DatosEscala& zona = enlace.zona;
+    zona = DatosEscala{};
+    zona.longitud = escalada.altura;
+    zona.alturaInferior = escalada.puntoAbajo.z;
+    zona.alturaSuperior = escalada.puntoArriba.z;
+    zona.anguloPropio = 1;
+    zona.estados[0] = escalada.portatil != 0 && escalada.desplegada == 0 ? 1 : 0;
     if (dueno != nullptr) dueno->SetTipoCompor(GetTipo(), &enlace);
 }
 
