@@ -24,6 +24,7 @@
 #include "Juego/Motores/Peaton/VariacionesAndar.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Script/EjecutorScript.h"
+#include "Juego/Script/ValoresScript.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -139,6 +140,15 @@ bool EnTierra(int32_t postura) { return postura == EL_TUMBADO || postura == EL_A
 
 PosMundo AMundo(const PosicionObjetivo& p) { return {p.posicion.x, p.posicion.y, p.posicion.z, p.poligono}; }
 
+// The creature an operand names: a creature of the running world, or a script member.
+Bicho* ArgBicho(const EjecutorScript& e, int32_t i)
+{
+    const ValorScript* v = e.GetArg(i);
+    const TipoDatoScript* d = v != nullptr ? v->GetEscalar() : nullptr;
+    if (d != nullptr && d->GetTipo() == TDS_BICHO) return static_cast<const DatoBicho*>(d)->bicho;
+    return i == 0 ? e.GetArgBichoPos(nullptr) : nullptr;
+}
+
 // The ride ticks a ride put off while holstering keeps in its saved bytes.
 int32_t ViajeAplazado(const uint8_t (&datos)[8])
 {
@@ -187,14 +197,14 @@ int32_t ComporAlemanScript::EjecutaOrdenScript(int32_t codigo)
         IniciaOrdenPrismaticos(e.GetArgEntero(1));
         return 1;
     case CMD_CORTA_ALAMBRADA: {
-        Bicho* alambrada = e.GetArgBichoPos(nullptr);
+        Bicho* alambrada = ArgBicho(e, 0);
         if (alambrada == nullptr || !S().IsAlambrada(alambrada) || S().IsCortada(alambrada)) return 2;
         IniciaOrdenCortaAlambrada(alambrada);
         return 1;
     }
     case CMD_SET_EL_VENTANA_LATERAL:
     case CMD_SET_EL_VENTANA_ABAJO: {
-        Bicho* ventana = e.GetArgBichoPos(nullptr);
+        Bicho* ventana = ArgBicho(e, 0);
         if (ventana == nullptr) return 0;
         IniciaOrdenPonteEnVentana(codigo == CMD_SET_EL_VENTANA_LATERAL ? EL_VENTANA_LATERAL : EL_VENTANA_ABAJO,
                                   ventana);
@@ -215,13 +225,13 @@ int32_t ComporAlemanScript::EjecutaOrdenScript(int32_t codigo)
         return 1;
     }
     case CMD_ENTRA_EN_HABITACULO: {
-        Bicho* vehiculo = e.GetArgBichoPos(nullptr);
+        Bicho* vehiculo = ArgBicho(e, 0);
         if (vehiculo == nullptr) return 2;
         IniciaOrdenEntrarHabitaculo(vehiculo);
         return 1;
     }
     case CMD_PONTE_EN_HABITACULO: {
-        Bicho* vehiculo = e.GetArgBichoPos(nullptr);
+        Bicho* vehiculo = ArgBicho(e, 0);
         if (vehiculo == nullptr) return 2;
         IniciaOrdenViajar(vehiculo, e.GetArgEntero(1));
         return 1;
