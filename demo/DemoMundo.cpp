@@ -435,78 +435,6 @@ const char* const kMision = R"([
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
-      [
-        .TOKEN VigiaNieve
-        .BANDO ALEMAN
-        .COLORPUNTOLIBRETA ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 3010 150 0 ) ]
-        .ANGULO 270
-        .TIPOCOLISION PEATON
-        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
-        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEFUS.ANI ] )
-        .GEL [ .ESTADO_LOGICO NORMAL ]
-        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .TOOLTIP SOLD
-          .VIGILADOR [ .LONG_NORMAL 300 .AMPL_NORMAL 60 ] .GESTOR_MOVIMIENTO [ ] .SOY_VIGIA 1 ] )
-        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
-        .VIDA 60
-      ]
-      [
-        .TOKEN Observador
-        .BANDO ALEMAN
-        .COLORPUNTOLIBRETA ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 2700 1880 0 ) ]
-        .ANGULO 0
-        .TIPOCOLISION PEATON
-        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
-        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEFUS.ANI ] )
-        .GEL [ .ESTADO_LOGICO NORMAL ]
-        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .TOOLTIP SOLD
-          .VIGILADOR [ .LONG_NORMAL 300 .AMPL_NORMAL 60 ] .GESTOR_MOVIMIENTO [ ] ] )
-        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
-        .VIDA 60
-      ]
-      [
-        .TOKEN Invasor1
-        .BANDO ALEMAN
-        .COLORPUNTOLIBRETA ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 2620 1930 0 ) ]
-        .ANGULO 0
-        .TIPOCOLISION PEATON
-        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
-        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEFUS.ANI ] )
-        .GEL [ .ESTADO_LOGICO NORMAL ]
-        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .TOOLTIP SOLD
-          .VIGILADOR [ .LONG_NORMAL 300 .AMPL_NORMAL 60 ] .GESTOR_MOVIMIENTO [ ] ] )
-        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
-        .VIDA 60
-      ]
-      [
-        .TOKEN Invasor2
-        .BANDO ALEMAN
-        .COLORPUNTOLIBRETA ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 2660 1930 0 ) ]
-        .ANGULO 0
-        .TIPOCOLISION PEATON
-        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
-        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEFUS.ANI ] )
-        .GEL [ .ESTADO_LOGICO NORMAL ]
-        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .TOOLTIP SOLD
-          .VIGILADOR [ .LONG_NORMAL 300 .AMPL_NORMAL 60 ] .GESTOR_MOVIMIENTO [ ] ] )
-        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
-        .VIDA 60
-      ]
       [ .TOKEN FaroGarita1 .POS [ .ESC EXTERIOR .XYZ ( 885 385 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
       [ .TOKEN FaroGarita2 .POS [ .ESC EXTERIOR .XYZ ( 975 535 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
       [
@@ -1260,10 +1188,6 @@ const char* const kMision = R"([
         [ .TOKEN VALLA_N .POS ( 2410 1500 0 ) .ID 6 ]
         [ .TOKEN VALLA_S .POS ( 2410 1620 0 ) .ID 7 ]
         [ .TOKEN VADO_S .POS ( 640 1500 0 ) .ID 8 ]
-        [ .TOKEN CASAS_SUR .POS ( 2640 1880 0 ) .ID 9 ]
-        [ .TOKEN PASO_CASAS .POS ( 2640 1620 0 ) .ID 10 ]
-        [ .TOKEN HUECO_SUR .POS ( 2515 1605 0 ) .ID 11 ]
-        [ .TOKEN HUECO_NORTE .POS ( 2515 1550 0 ) .ID 12 ]
       )
       .ARISTAS (
         [ .TOKEN CARRETERA .NODO_A 1 .NODO_B 2 .ID 1 ]
@@ -1274,9 +1198,6 @@ const char* const kMision = R"([
         [ .TOKEN ALAMBRADA .NODO_A 6 .NODO_B 7 .ID 6 .ALAMBRADA_IDA AlambradaVado ]
         [ .TOKEN VADO .NODO_A 1 .NODO_B 8 .ID 7 .POSICIONES ( VADO_SUR ) ]
         [ .TOKEN RIBERA .NODO_A 8 .NODO_B 3 .ID 8 ]
-        [ .TOKEN CALLEJON .NODO_A 9 .NODO_B 10 .ID 9 ]
-        [ .TOKEN SENDA_VALLA .NODO_A 10 .NODO_B 11 .ID 10 ]
-        [ .TOKEN HUECO .NODO_A 11 .NODO_B 12 .ID 11 .ALAMBRADA_IDA AlambradaHueco ]
       )
     ]
     .MODIF_DAT_POST_INIT [ .PUERTAS ( [ .TOKEN PuertaCandado .FLAGS ( CANDADA ) ]
@@ -1514,7 +1435,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 88;
+constexpr int32_t kNumBichosMision = 84;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
