@@ -454,6 +454,19 @@ public:
     void ActualizaOrdenCortaAlambrada();
     bool IniciaOrdenPonteEnVentana(int32_t postura, Bicho* ventana);
     void ActualizaOrdenPonteEnVentana();
+    // Boarding a vehicle (kind 19) and riding in it (kind 18; -1 ticks for ever).
+    bool IniciaOrdenEntrarHabitaculo(Bicho* vehiculo);
+    void PonPasoEntrar(int32_t paso, bool dejaAnterior);
+    void ActualizaOrdenEntrarHabitaculo();
+    void TerminaOrdenEntrarHabitaculo();
+    bool IniciaOrdenViajar(Bicho* vehiculo, int32_t ticks);
+    void PonPasoViajar(int32_t paso, bool dejaAnterior);
+    void ActualizaOrdenViajar();
+    void TerminaOrdenViajar();
+    // A passenger leaves his seat; he is no longer seated by the script.
+    void SalDelHabitaculo();
+    // No way to where he was sent: he stands where he is and looks around (kind 21).
+    void ReaccionaSinCamino();
     // Whether the post the owner holds reports an intruder.
     bool HayIntrusoEnPuesto();
     DatosAnimCostumbrista GetAnimCostumbrista() const;

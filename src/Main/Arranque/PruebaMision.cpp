@@ -31,6 +31,7 @@
 #include "Main/Arranque/OrdenesPrueba.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Arranque/FasesPrueba.h"
 #include "Main/Arranque/SentidosPrueba.h"
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "base/ChecksumXOR.h"
@@ -64,6 +65,7 @@ struct EstadoPrueba {
     int32_t ultimoSeguido = -1;
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
+    int32_t ultimoFases = -1;
     int32_t ultimoConsola = -1;
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
@@ -446,6 +448,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.vistos = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaFases", palabra, 512)) {
+        salida.fases = palabra;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaMochilas", palabra, 512)) {
         salida.mochilas = palabra;
         alguna = true;
@@ -481,8 +487,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      !opciones.vistos.empty() || !opciones.mochilas.empty() || opciones.scripts ||
-                      opciones.tickEspecial >= 0 || !opciones.armas.empty() || opciones.consola;
+                      !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
+                      opciones.scripts || opciones.tickEspecial >= 0 || !opciones.armas.empty() || opciones.consola;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     if (!opciones.ordenes.empty()) {
@@ -546,6 +552,10 @@ void ActualizaPruebaMision()
     if (!o.vistos.empty() && tick > s_prueba.ultimoVistos) {
         s_prueba.ultimoVistos = tick;
         InformaVistos(tick, o.vistos);
+    }
+    if (!o.fases.empty() && tick > s_prueba.ultimoFases) {
+        s_prueba.ultimoFases = tick;
+        InformaFases(tick, o.fases);
     }
     GrabaSiToca();
     if (o.tickEspecial >= 0 && tick >= o.tickEspecial && !s_prueba.especialMostrado) {

@@ -29,6 +29,9 @@
 //                    (names separated by commas), what its senses hold (SentidosPrueba.h);
 //   -PruebaVistos B  after every tick of the mission, for each bicho of the list B, what its
 //                    vision lists (SentidosPrueba.h);
+//   -PruebaFases B   after every tick of the mission, for each enemy soldier of the list B, his
+//                    state, activity, script order, invasion route and post, with their phases
+//                    (FasesPrueba.h);
 //   -PruebaArmas F   a test harness: the scripted weapon handler of the file F (a name under the
 //                    install folder, read through the file system; ArmasPrueba.h says what it
 //                    holds) stands behind the shooter's timer and firing forms and the weapon
@@ -74,6 +77,7 @@ struct OpcionesPrueba {
     std::string sigue;
     std::string sentidos;
     std::string vistos;
+    std::string fases;
     std::string mochilas;  // the bichos of "-PruebaMochilas"
     std::string armas;  // the weapon script of "-PruebaArmas"
     std::string especial;  // the item macro of "-PruebaEspecial"
