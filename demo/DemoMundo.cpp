@@ -435,6 +435,62 @@ const char* const kMision = R"([
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
+      [
+        .TOKEN Francotirador
+        .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2310 160 80 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFrancot.ani .SOY_FRANCOTIRADOR 1 .QUEDARSE_EN_EL_SITIO 1
+          .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1 .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ]
+          .VISTA_ESPECIAL_ANG_DEG 15 .VISTA_ESPECIAL_DISTANCIA 900 .TOOLTIP SOLD .GESTOR_MOVIMIENTO [ ] ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      [
+        .TOKEN FusileroTranquilo
+        .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2450 440 0 ) ]
+        .ANGULO 180
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .QUEDARSE_EN_EL_SITIO 1 .DISPARADOR [ ] .MUERTE [ ]
+          .NO_ESCANEAR 1 .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ] .TOOLTIP SOLD .GESTOR_MOVIMIENTO [ ] ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      [
+        .TOKEN Granadero
+        .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2310 120 80 ) ]
+        .ANGULO 270
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 3 ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleGra.ani .NUM_GRANADAS 3 .QUEDARSE_EN_EL_SITIO 1
+          .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1 .VIGILADOR [ .LONG_NORMAL 400 .AMPL_NORMAL 60 ] .TOOLTIP SOLD
+          .GESTOR_MOVIMIENTO [ ] ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
       [ .TOKEN FaroGarita1 .POS [ .ESC EXTERIOR .XYZ ( 885 385 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
       [ .TOKEN FaroGarita2 .POS [ .ESC EXTERIOR .XYZ ( 975 535 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
       [

@@ -1,7 +1,8 @@
 // The demo mission's script groups, "DATA\MISIONES\DEMO\GRUPOS.DAT" (named by the world section's
 // "FILE_GRUPOS_SCRIPT"): the door guard's rounds in front of the guard post, the spy's entrance
 // (launched by his group when the mission starts: he crouches, creeps a few steps east towards the
-// road, turns, waits and stands up, and is the player's again well before tick 100), and a watch
+// road, turns, waits and stands up, and is the player's again well before tick 100), the sniper's
+// (launched at the start: he takes his long weapon and waits on the plateau), and a watch
 // over the bridge and the ford that counts its rounds with FOR, waits with WHILE_DO and DO ...
 // WHILE, jumps to labels and keeps the posts it visits in a list;
 // and the guards' group, which waits for the alarm ("ALRM"), raises its flags and calls the
@@ -54,6 +55,15 @@ const char* const kGrupos = R"([
                      ! SET_ANGULO 90
                      ! ESPERAR_TIEMPO 20
                      ! SET_ESTADO_LOGICO NORMAL ) ]
+      ) ]
+    [ .NOMBRE FRANCOTIRADORES
+      .MIEMBROS ( Francotirador )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! LANZAR_SCRIPT Apostado ! ESPERAR_INFINITO ) ]
+      .SCRIPTS (
+        [ .NOMBRE Apostado
+          .FLAGS_REACTIVIDAD ( REACTIVO_VER_ENEMIGOS )
+          .ORDENES ( ! PONTE_EN_MODO_ESPECIAL MODO_FRANCOTIRADOR 0
+                     ! ESPERAR_INFINITO ) ]
       ) ]
     [ .NOMBRE VIGIAS
       .MIEMBROS ( Guardia2 Guardia3 Nadie )
