@@ -450,7 +450,7 @@ const char* const kMision = R"([
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFrancot.ani .SOY_FRANCOTIRADOR 1 .QUEDARSE_EN_EL_SITIO 1
           .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1 .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ]
-          .VISTA_ESPECIAL_ANG_DEG 15 .VISTA_ESPECIAL_DISTANCIA 900 .TOOLTIP SOLD .GESTOR_MOVIMIENTO [ ] ] )
+          .VISTA_ESPECIAL_ANG_DEG 40 .VISTA_ESPECIAL_DISTANCIA 900 .TOOLTIP SOLD .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -1491,7 +1491,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 84;
+constexpr int32_t kNumBichosMision = 87;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -49,17 +49,11 @@ constexpr int32_t AT_ESPERA = 8;
 constexpr int32_t AT_ZONA = 9;
 // The states of activity 12.
 constexpr int32_t DS_MIRA = 10;
-constexpr int32_t DS_PERDIDO = 11;
-constexpr int32_t DS_DISPARA = 12;
-constexpr int32_t DS_SAL_VENTANA = 13;
 constexpr int32_t DS_RINDE = 14;
 
-// The flags of activities 1 and 12 (never both at once) in one saved byte.
+// The flags of activity 1 in the byte it shares with activity 12 (never both at once).
 constexpr uint8_t F_CAMBIO_POSTURA = 0x1;
 constexpr uint8_t F_ESPERA_ARMA = 0x2;
-constexpr uint8_t F_ENFUNDANDO = 0x4;
-constexpr uint8_t F_DESENFUNDANDO = 0x8;
-constexpr uint8_t F_POSTURA_PENDIENTE = 0x10;
 
 constexpr int32_t ICONO_AVISTADO = 21;
 constexpr int32_t ICONO_BUSCANDO = 22;

@@ -8,6 +8,7 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Intendencia/Intendencia.h"

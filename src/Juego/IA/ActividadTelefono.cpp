@@ -54,7 +54,7 @@ PosMundo AMundo(const PosicionObjetivo& p) { return {p.posicion.x, p.posicion.y,
 bool AtadoOSujeto(const Bicho* b)
 {
     return b != nullptr &&
-           b->IsEstado(PALABRA_CRIATURA, PERSONAJE_ATADO) || b->IsEstado(PALABRA_CRIATURA_2, PERSONAJE_SUJETO));
+           (b->IsEstado(PALABRA_CRIATURA, PERSONAJE_ATADO) || b->IsEstado(PALABRA_CRIATURA_2, PERSONAJE_SUJETO));
 }
 
 int32_t Animacion(const char* nombre) { return GetIndiceAnimacion(nombre); }
