@@ -436,7 +436,7 @@ const char* const kMision = R"([
         .VIDA 60
       ]
       [
-        .TOKEN Francotirador
+        .TOKEN TiradorMeseta
         .BANDO ALEMAN
         .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 2310 160 80 ) ]

@@ -57,7 +57,7 @@ const char* const kGrupos = R"([
                      ! SET_ESTADO_LOGICO NORMAL ) ]
       ) ]
     [ .NOMBRE FRANCOTIRADORES
-      .MIEMBROS ( Francotirador )
+      .MIEMBROS ( TiradorMeseta )
       .SCRIPT_DE_GRUPO [ .ORDENES ( ! LANZAR_SCRIPT Apostado ! ESPERAR_INFINITO ) ]
       .SCRIPTS (
         [ .NOMBRE Apostado

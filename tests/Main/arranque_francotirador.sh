@@ -23,7 +23,7 @@ referencias="$(realpath "$3")"
 cd "$tmp"
 
 ticks=1300
-soldados=FusileroTranquilo,Francotirador,CentinelaPuente
+soldados=FusileroTranquilo,TiradorMeseta,CentinelaPuente
 prepara_copia() {
     prepara_copia_demo
     {
@@ -62,11 +62,11 @@ while read -r tick; do
 done < <(awk '$4 == "DisparaABicho" && $5 == "FusileroTranquilo" { print $3 }' "$r")
 
 # The sniper aims at the thief and fires 125 ticks after taking aim, then every 125 ticks.
-apunta=$(awk '$4 == "actividad" && $5 == "Francotirador" && $6 == 25 && $8 == 17 { print $3; exit }' "$r")
+apunta=$(awk '$4 == "actividad" && $5 == "TiradorMeseta" && $6 == 25 && $8 == 17 { print $3; exit }' "$r")
 [[ -n "$apunta" ]] || falla "the sniper never took aim (activity 25, state 17)"
-mapfile -t tiros < <(awk '($4 == "DisparaABicho" || $4 == "DisparaAPosicion") && $5 == "Francotirador" { print $3 }' "$r")
+mapfile -t tiros < <(awk '($4 == "DisparaABicho" || $4 == "DisparaAPosicion") && $5 == "TiradorMeseta" { print $3 }' "$r")
 [[ ${#tiros[@]} -ge 3 ]] || falla "the sniper fired ${#tiros[@]} times, not 3 or more"
-grep -q "^Prueba: armas ${tiros[0]} Dispara[A-Za-z]* Francotirador RATERO \|^Prueba: armas ${tiros[0]} DisparaAPosicion Francotirador " "$r" ||
+grep -q "^Prueba: armas ${tiros[0]} Dispara[A-Za-z]* TiradorMeseta RATERO \|^Prueba: armas ${tiros[0]} DisparaAPosicion TiradorMeseta " "$r" ||
     falla "the sniper's first shot was not at the thief"
 [[ $((tiros[0] - apunta)) -eq 125 ]] || falla "the first shot came $((tiros[0] - apunta)) ticks after taking aim, not 125"
 for ((i = 1; i < ${#tiros[@]}; i++)); do
