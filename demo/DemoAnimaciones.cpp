@@ -79,10 +79,12 @@ std::string GrupoHumanos()
     for (const char* sec : {"USAR_CIZALLAS", "USAR_CIZALLAS_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sec +
                  " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CORTA_ALAMBRADA .POS 6 ] ) ]\r\n";
-    // The sniper rifle drawn, fired and put back, standing, crouched and on a pole.
-    for (const char* fusil : {"DESENFUNDAR_FUSIL", "DESENFUNDAR_FUSIL_EN_TIERRA", "DESENFUNDAR_FUSIL_EN_POSTE",
-                              "DISPARAR_FUSIL", "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL",
-                              "ENFUNDAR_FUSIL_EN_TIERRA", "ENFUNDAR_FUSIL_EN_POSTE"})
+    // The sniper rifle drawn, fired and put back, standing, crouched and on a pole; the fire aimed
+    // up and down, which an aimed shot blends in.
+    for (const char* fusil :
+         {"DESENFUNDAR_FUSIL", "DESENFUNDAR_FUSIL_EN_TIERRA", "DESENFUNDAR_FUSIL_EN_POSTE", "DISPARAR_FUSIL",
+          "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL", "ENFUNDAR_FUSIL_EN_TIERRA",
+          "ENFUNDAR_FUSIL_EN_POSTE", "DISPARAR_FUSIL_ARRIBA", "DISPARAR_FUSIL_ABAJO"})
         grupo += std::string("  [ .SEC ") + fusil + " .USAR QUIETO ]\r\n";
     // Throwing: the object leaves the hand at the mark; crouched figures have only the general
     // throw. Defusing, and the mine detector taken out and put away.
@@ -146,12 +148,16 @@ std::string ArmaBlanca()
 }
 
 // What only the enemy soldiers do: throw a grenade crouched, free a tied comrade, kick a decoy
-// (it is struck at the kick's mark); and what is done to them: knocked down stunned or pushed
+// (it is struck at the kick's mark), hit with the rifle butt twice over and kick one lying (the
+// melee hit lands at the "GOLPE" mark); and what is done to them: knocked down stunned or pushed
 // (standing, kneeling "_ARROD" or lying "_TUMB"), lying stunned and waking, being tied, lying tied
 // and being freed.
 const char* const kSoldadoEnemigo =
     " [ .SEC LANZA_GRANADA_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]"
     " [ .SEC LIBERAR .USAR QUIETO ] [ .SEC PATADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
+    " [ .SEC GOLPEAR .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
+    " [ .SEC GOLPEAR_2 .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
+    " [ .SEC GOLPEAR_PATADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
     " [ .SEC CAER_ATONTADO .USAR QUIETO ] [ .SEC CAER_ATONTADO_ARROD .USAR QUIETO ]"
     " [ .SEC CAER_ATONTADO_TUMB .USAR QUIETO ] [ .SEC SER_EMPUJADO .USAR QUIETO ]"
     " [ .SEC SER_EMPUJADO_ARROD .USAR QUIETO ] [ .SEC SER_EMPUJADO_TUMB .USAR QUIETO ]"

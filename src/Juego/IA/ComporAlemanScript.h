@@ -41,6 +41,13 @@ struct TransicionGolpe;
 
 class ComporAlemanScript;
 
+// What a warning soldier tells the objects of the mission zone his target stands in (event 224):
+// the target, and the answer an object may give (another bicho to go on telling, or none).
+struct ObjetivoEnZona {
+    Bicho* objetivo = nullptr;
+    Bicho* respuesta = nullptr;
+};
+
 // The living sniper (owner flag 0x10000, not dead nor out of action) nearest to the point in
 // three dimensions; the first of equal ones; null when there is none.
 Bicho* BuscaFrancotiradorCercano(const PosicionObjetivo& punto);
@@ -161,6 +168,16 @@ public:
     void IniciaAtaque(const ReferenciaObjetivo& objetivo);
     void IniciaAtacar(const ReferenciaObjetivo& objetivo);
     void ActualizaAtacar();
+    // Activity 1 closing in: along the search points of the lost-target zone the target is in
+    // (unless `sinZona`), else to where the target is heading (unless `mantienePunto`) or stands.
+    void Acercarse(bool sinZona, bool mantienePunto);
+    // Activity 1 after a target that went through the door or window `paso`: round to where a
+    // window lets out (or, in an interior, up to the target), through a door that is not blocked.
+    void SigueAPaso(Bicho* paso);
+    // The next search point of the lost-target zone walked in state 9.
+    void SiguientePuntoZona();
+    // Event 224 to the objects of the mission zone the target stands in (ObjetivoEnZona).
+    void AvisaZonaDelObjetivo(Bicho* objetivo, const PoligonoMapa* poligono);
     // Winds the current state of activity 1 down; with 0 it is also the activity's end.
     void SaleEstadoAtacar(int32_t siguiente);
     void IniciaDispararDesdeSitio(const ReferenciaObjetivo& objetivo);
@@ -876,7 +893,6 @@ private:
     // Pieces of activities 1, 12 and 25.
     bool PreparaPunteria();
     void DecideDisparo();
-    void Acercarse(bool sinZona, bool mantienePunto);
     // Walks to the position; false when the walk failed at once.
     bool IrA(const PosicionObjetivo& pos, float velocidad, bool corre, int32_t postura, bool exacto, bool variante);
     void EsperaEnSitio();
