@@ -258,6 +258,10 @@ int32_t GrabadorInput::Reanuda(const char* copia, const char* estado)
     if (bien && lector.Lee(linea) && LeeEnteros(linea.c_str(), v, 1) == 1) frames = v[0] < 0 ? 0 : v[0];
     bool conTraza = false;
     if (bien && lector.Lee(linea) && LeeEnteros(linea.c_str(), v, 1) == 1) conTraza = v[0] != 0;
+    // Header lines the state file lacks keep the application's own settings, never a zero display
+    // size, as a playback's do.
+    cabecera = CabeceraGrabacion{};
+    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetOpcionesPantalla(cabecera.pantalla);
     cabecera.Lee(lector);
     g_SistemaFicheros->CierraFichero(entrada);
 
