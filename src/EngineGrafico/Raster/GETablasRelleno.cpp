@@ -65,10 +65,11 @@ void PlanoPares(GEEstadoRelleno& e)
         ++d;
     };
     if constexpr (!Z) {
-        // The whole span through the pixel kernels.
+        // The whole span through the pixel kernels; the state moved past it afterwards, so that
+        // the kernel's first loads wait for no store of the state.
+        NucleoPlanoDe<M>(NucleosPixel())(d, size_t(n), c);
         e.destino = d + n;
         e.cuenta = 0;
-        NucleoPlanoDe<M>(NucleosPixel())(d, size_t(n), c);
         return;
     }
     if (!Alineado(d)) {
