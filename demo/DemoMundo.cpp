@@ -172,7 +172,9 @@ const char* const kMision = R"([
                                                       ( AULanzarCuchillo [ ] )
                                                       ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
                                                       ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] )
-                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] ) )
+                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] )
+                                                      ( AUEnterrarse [ ] ) ( AUEmpujar [ ] )
+                                                      ( AUTransportaObjeto [ ] ) ( AUEsconderse [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -192,7 +194,7 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
-                                                      ( AUPrismaticos [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -214,7 +216,9 @@ const char* const kMision = R"([
                                                       ( AUExcavarTrampaFoso [ ] )
                                                       ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] )
                                                       ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
-                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] )
+                                                      ( AUPegarseABicho [ ] ) ( AUEsconderse [ ] )
+                                                      ( AUEnterrarse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -413,6 +417,17 @@ const char* const kMision = R"([
         .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
         .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE ]
         .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
+      [
+        .TOKEN CajaMunicion
+        .POS [ .ESC EXTERIOR .XYZ ( 1680 760 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 16 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 18 ] )
+        .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 8 .ALTURA 16 ] ) ] )
+        .COMPORTAMIENTO ( ComporCaja [ .CERRADA 0 ] )
+        .LISTAS ( CHOC VISI SELE )
+        .PESOENGRAMOS 6000
       ]
       [
         .TOKEN VallaMadera
@@ -1388,7 +1403,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 84;
+constexpr int32_t kNumBichosMision = 85;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
