@@ -8,7 +8,8 @@
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
 // puts where it is needed, and a clothes line hangs behind the crate; three more crates stand on the
-// open ground in front of the building, south of its door, off the way to it. The soldiers and the dog
+// open ground in front of the building, south of its door, off the way to it, and a box that a
+// character carries stands south-east of the second house of the second row. The soldiers and the dog
 // name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
@@ -420,7 +421,7 @@ const char* const kMision = R"([
       ]
       [
         .TOKEN CajaMunicion
-        .POS [ .ESC EXTERIOR .XYZ ( 1680 760 0 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 1950 720 0 ) ]
         .TIPOCOLISION CONSTRUCCION
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 16 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 18 ] )
