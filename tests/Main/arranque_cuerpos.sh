@@ -3,21 +3,23 @@
 # recorded order input ("-PruebaOrdenes") and the positions of the characters it moves after every
 # tick ("-PruebaSigue"):
 #  - the commando walks from where the mission puts him round behind the bridge sentry, who holds
-#    his post facing south, and breaks his neck from behind, unseen (the road north of the post is
-#    out of every other soldier's sight); he takes up the body, carries it south-east round the
-#    first house of the second row to the river's north bank and throws it into the deep water,
-#    where it lies dead and out of sight; the bank there is out of every soldier's sight;
-#  - the thief walks east along the north bank onto its sand, buries himself there and later digs
+#    his post facing south, and breaks his neck from behind, unseen (the action refuses a character
+#    who was seen: the road north of the post is then out of every other soldier's sight); he
+#    takes up the body, carries it south-east round the first house of the second row to the
+#    river's north bank and throws it into the deep water, where it lies dead and out of sight; the
+#    bank there is out of every soldier's sight;
+#  - the thief walks east onto the sand of the north bank, buries himself there and later digs
 #    himself out and walks up onto the grass;
 #  - the commando then walks to the box on the grass by the second house of the second row, takes
 #    it up, carries it west along the houses and puts it down.
 # Twice on a fresh copy of the demo data: the same "sigue" lines and final world checksum in both,
-# equal to the stored reference (referencias/cuerpos_recorrido.txt), and the story's steps are
-# checked on the lines: the body carried with the commando, thrown into the water and one German
-# fewer alive at the end than at the start; the thief still on the sand while buried and up on the
-# grass at the end; the box carried with the commando and put down away from its place. Nothing may
-# come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the reference
-# instead of comparing: read it before committing.
+# equal to the stored reference (referencias/cuerpos_recorrido.txt). The sand where the thief digs
+# in is soft ground, and the story's steps are checked on the lines: the body carried with the
+# commando, thrown into the water and one German fewer alive at the end than at the start; the
+# thief still on the sand while buried and up on the grass at the end; the box carried with the
+# commando and put down away from its place. Nothing may come from the sanitizers on standard
+# error. BRDL_REGENERA_REFERENCIAS=1 writes the reference instead of comparing: read it before
+# committing.
 #   arranque_cuerpos.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
@@ -50,11 +52,14 @@ ordenes() {
 FIN
 }
 
-# The Germans alive when the mission starts.
+# The Germans alive when the mission starts, and the floor where the thief digs in: soft ground
+# (the polygon flag 0x100), where one may be buried.
 prepara_copia_demo
-corre 0 -Warp DEMO -Prueba 1
+corre 0 -Warp DEMO -Prueba 1 -PruebaSuelos EXTERIOR:1780:811
 alemanes_inicio=$(grep '^Prueba: lista todos_los_alemanes vivos ' "$tmp/out0" | awk '{print $5}')
 [[ -n "$alemanes_inicio" ]] || falla "the mission lists no Germans at its start"
+arena=$(grep '^Prueba: suelo EXTERIOR:1780:811 flags ' "$tmp/out0" | awk '{print $5}')
+[[ "$arena" =~ ^[0-9A-F]{8}$ ]] && (( (16#$arena & 0x100) != 0 )) || falla "the bank's sand is no soft ground: flags $arena"
 
 for vez in 1 2; do
     prepara_copia_demo
