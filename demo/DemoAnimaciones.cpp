@@ -123,6 +123,10 @@ std::string GrupoHumanos()
     for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
                                  "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE"})
         grupo += std::string("  [ .SEC ") + sinMarca + " .USAR QUIETO ]\r\n";
+    // Burying oneself: digging in, then lying under the sand until dug out; and a push.
+    grupo += "  [ .SEC ENTERRARSE .USAR QUIETO ]\r\n";
+    grupo += "  [ .SEC ENTERRADO .USAR QUIETO .CICLICA 1 ]\r\n";
+    grupo += "  [ .SEC EMPUJAR .USAR QUIETO ]\r\n";
     // A soldier shouts the alarm at the mark of his shout, and looks about searching a spot.
     grupo += "  [ .SEC GRITAR_ALARMA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GRITA .POS 4 ] ) ]\r\n";
     grupo += "  [ .SEC BUSCAR .USAR QUIETO ]\r\n";

@@ -8,7 +8,8 @@
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
 // puts where it is needed, and a clothes line hangs behind the crate; three more crates stand on the
-// open ground in front of the building, south of its door, off the way to it. The soldiers and the dog
+// open ground in front of the building, south of its door, off the way to it, and a box that a
+// character carries stands south-east of the second house of the second row. The soldiers and the dog
 // name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
@@ -176,7 +177,9 @@ const char* const kMision = R"([
                                                       ( AULanzarCuchillo [ ] )
                                                       ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
                                                       ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] )
-                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] ) )
+                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] )
+                                                      ( AUEnterrarse [ ] ) ( AUEmpujar [ ] )
+                                                      ( AUTransportaObjeto [ ] ) ( AUEsconderse [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -196,7 +199,7 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
-                                                      ( AUPrismaticos [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -256,7 +259,9 @@ const char* const kMision = R"([
                                                       ( AUExcavarTrampaFoso [ ] )
                                                       ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] )
                                                       ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
-                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] )
+                                                      ( AUPegarseABicho [ ] ) ( AUEsconderse [ ] )
+                                                      ( AUEnterrarse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -460,6 +465,17 @@ const char* const kMision = R"([
         .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
         .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE ]
         .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
+      [
+        .TOKEN CajaMunicion
+        .POS [ .ESC EXTERIOR .XYZ ( 1950 720 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 16 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 18 ] )
+        .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 8 .ALTURA 16 ] ) ] )
+        .COMPORTAMIENTO ( ComporCaja [ .CERRADA 0 ] )
+        .LISTAS ( CHOC VISI SELE )
+        .PESOENGRAMOS 6000
       ]
       [
         .TOKEN VallaMadera
@@ -1435,7 +1451,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 84;
+constexpr int32_t kNumBichosMision = 85;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

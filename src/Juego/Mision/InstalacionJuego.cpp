@@ -774,6 +774,9 @@ void InstalacionJuego::Retira()
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
     PonLectorSeccionMundo(PASO_CARCELES, nullptr);
     PonActorTickMundo(TICK_RELACIONES, nullptr);
+    // The pairings are the running world's: none outlives the game's parts (their records live
+    // in the memory pools, which go before the program's statics).
+    GetRelacionesBichos().Vacia();
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
     PonLectorSeccionMundo(PASO_MAPA_INVASION, nullptr);
     PonActorTickMundo(TICK_MAPA_INVASION, nullptr);
