@@ -71,15 +71,6 @@ PosMundo AMundo(const PosicionObjetivo& p) { return {p.posicion.x, p.posicion.y,
 // A walk that is not running any more: reached, failed, or never under way.
 bool Acabado(int32_t movimiento) { return movimiento != GM_EN_CURSO && movimiento != GM_SUSPENDIDO; }
 
-// The point one unit further from `desde` than `punto`, on the line through both.
-Vector3D UnoMasLejos(const Vector3D& desde, const Vector3D& punto)
-{
-    const float dx = punto.x - desde.x, dy = punto.y - desde.y, dz = punto.z - desde.z;
-    const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (d <= 0.0f) return punto;
-    return {punto.x + dx / d, punto.y + dy / d, punto.z + dz / d};
-}
-
 }  // namespace
 
 // The pieces both activities share and the steps of each, working on the soldier.

@@ -51,15 +51,6 @@ float Distancia2(const Vector3D& a, const Vector3D& b)
     return dx * dx + dy * dy + dz * dz;
 }
 
-// The point one unit further from `desde` than `punto`, on the line through both.
-Vector3D UnoMasLejos(const Vector3D& desde, const Vector3D& punto)
-{
-    const float dx = punto.x - desde.x, dy = punto.y - desde.y, dz = punto.z - desde.z;
-    const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (d <= 0.0f) return punto;
-    return {punto.x + dx / d, punto.y + dy / d, punto.z + dz / d};
-}
-
 }  // namespace
 
 Bicho* BuscaFrancotiradorCercano(const PosicionObjetivo& punto)
