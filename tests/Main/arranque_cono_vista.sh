@@ -18,11 +18,7 @@
 #   arranque_cono_vista.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 ticks=190
 
 # The recording (comun_arranque.sh): scrolled down as far as the view goes, the sentry stands at

@@ -25,11 +25,7 @@
 #   arranque_consola.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 ticks=300
 
 # The pad's states: key bits (bit n = button n: 0 to 3 the face buttons, 4 up, 5 down, 6 left,

@@ -16,11 +16,7 @@
 #   arranque_disparo.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 
 soldados=CentinelaPuente,Guardia1,Centinela,PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 prepara_copia() {

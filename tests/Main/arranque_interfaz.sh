@@ -13,11 +13,7 @@
 #   arranque_interfaz.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 
 # The recording: made on the demo mission at 640 x 480 with its control terminal shown; M (77)
 # pressed and released after 10 frames, F8 (119) after 20 more.

@@ -22,11 +22,7 @@
 #   arranque_mision.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 
 # A fresh copy of the demo data for each run (prepara_copia_demo), with the recording. The
 # recording's header names the demo mission and the developer switches the game starts with (switch

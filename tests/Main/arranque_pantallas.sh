@@ -16,11 +16,7 @@
 #   arranque_pantallas.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 ticks=90
 
 # The recording, frame by frame: Pause (19) after 10 frames; a frame taken (the release of Print

@@ -22,11 +22,7 @@
 #   arranque_sentidos.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 
 # The soldiers of the easy mission, the level the default profile plays at.
 soldados=CentinelaPuente,Guardia1,Centinela

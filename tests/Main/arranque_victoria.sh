@@ -32,11 +32,7 @@
 #   arranque_victoria.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 grabado=40
 
 # The orders: the commando to the building's east facade, which he climbs (facade 2), along and up

@@ -3,6 +3,9 @@
 #   prepara_arranque <brandolar2>   the game in $juego; a fresh folder in $tmp, removed on exit with
 #                                   every game still running; a lock folder and settings file of
 #                                   this run's own, so other runs and a real game do not clash
+#   arranque_demo <brandolar2> <demo data folder> <references folder>
+#                                   prepara_arranque and sin_pantalla, the demo data folder in
+#                                   $demo and the references folder in $referencias; then into $tmp
 #   escribe_ajustes <folder>        the settings name <folder> as install and CD folder
 #   copia_demo <demo data folder>   a copy of the demo data in $instalacion, for tests that change it
 #   prepara_copia_demo              a fresh copy of the demo data folder $demo in $instalacion, set
@@ -29,6 +32,14 @@ prepara_arranque() {
     mkdir -m 700 "$tmp/run"
     export XDG_RUNTIME_DIR="$tmp/run"
     export BRDL_CONFIG="$tmp/ajustes.cfg"
+}
+
+arranque_demo() {
+    prepara_arranque "$1"
+    sin_pantalla
+    demo="$(realpath "$2")"
+    referencias="$(realpath "$3")"
+    cd "$tmp" || falla "no folder $tmp"
 }
 
 limpia_arranque() {
