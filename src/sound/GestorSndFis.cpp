@@ -76,11 +76,20 @@ void GestorSndFis::PausaTodo()
         if (g_GestorSonidosStatic) g_GestorSonidosStatic->Pausa(uint32_t(r->claveStatic));
     for (auto& n : nombrados)
         if (g_GestorMusica) g_GestorMusica->Pausa(uint32_t(n->manejadorStream));
+    if (!pausado) inicioPausa = plataforma::Milisegundos();
     pausado = 1;
 }
 
 void GestorSndFis::ReanudaTodo()
 {
+    // While paused the sounds stood still: the started rows' times move on by the pause, so that
+    // their ages (what the save keeps, and what throttles) count only the time the game ran.
+    if (pausado) {
+        const uint32_t pausa = plataforma::Milisegundos() - inicioPausa;
+        for (FilaSonidoFisico& f : tabla)
+            if (f.iniciado) f.ultimoInicio += pausa;
+        if (relojTablaPuesto) relojTabla += pausa;
+    }
     for (auto& r : registrados)
         if (g_GestorSonidosStatic) g_GestorSonidosStatic->Reanuda(uint32_t(r->claveStatic));
     for (auto& n : nombrados)

@@ -259,6 +259,7 @@ private:
     // sounds' play positions are taken at that update too).
     uint32_t relojTabla = 0;
     uint8_t relojTablaPuesto = 0;
+    uint32_t inicioPausa = 0;  // the clock's time at `PausaTodo`
     std::vector<std::unique_ptr<SonidoRegistrado>> registrados;
     std::vector<uint32_t> precargas;
     std::vector<std::unique_ptr<SonidoNombrado>> nombrados;

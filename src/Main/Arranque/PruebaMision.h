@@ -92,7 +92,7 @@ struct OpcionesPrueba {
     bool consola = false;  // "-PruebaConsola"
 };
 
-// Reads the thirteen options; false when none is given.
+// Reads the fifteen options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.
