@@ -109,12 +109,13 @@ tick_alarma=$(estados 1 | awk '$2 == 4 {print $1; exit}')
     falla "the suspicion of tick $tick_sospecha did not turn into the alarm 50 ticks later, but at tick $tick_alarma"
 grep -q "^Prueba: sentidos $final PATRULLA_RIO_S .* alerta 1 " "$tmp/out1" ||
     falla "the patrol is not alert at tick $final: $(grep "^Prueba: sentidos $final PATRULLA_RIO_S " "$tmp/out1")"
-# Two rows while walking west: at tick 60 the first soldier is behind the sergeant (east of him)
-# and the second behind the first, each about a row's distance further.
-x_sigue() { grep "^Prueba: sigue $2 $3 " "$tmp/out$1" | awk '{print $4}'; }
-read -r xs x0 x1 < <(echo "$(x_sigue 1 60 PATRULLA_RIO_S) $(x_sigue 1 60 PATRULLA_RIO_0_0) $(x_sigue 1 60 PATRULLA_RIO_1_0)")
-awk -v s="$xs" -v a="$x0" -v b="$x1" 'BEGIN { exit !(a > s + 20 && b > a + 20) }' ||
-    falla "the squad does not walk in two rows at tick 60: $xs $x0 $x1"
+# Two rows while walking west to the pose: at tick 150 the first soldier is behind the sergeant
+# (east of him) and the second behind the first, each more than 20 units further (the squad
+# started facing east, so its soldiers had first to come round behind him).
+x_sigue() { grep "^Prueba: sigue $2 $3 " "$tmp/out$1" | awk '{print $5}'; }
+read -r xs x0 x1 < <(echo "$(x_sigue 1 150 PATRULLA_RIO_S) $(x_sigue 1 150 PATRULLA_RIO_0_0) $(x_sigue 1 150 PATRULLA_RIO_1_0)")
+awk -v s="$xs" -v a="$x0" -v b="$x1" 'BEGIN { exit !(s != "" && a > s + 20 && b > a + 20) }' ||
+    falla "the squad does not walk in two rows at tick 150: $xs $x0 $x1"
 
 # The sergeant's cone: drawn while he faces the river.
 sin=$(pixel "$tmp/foto1_1.bmp" $cono_x $cono_y)

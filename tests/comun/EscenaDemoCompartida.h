@@ -1,21 +1,24 @@
-// The demo mission loaded once for a whole test suite (loading it takes most of a test's time)
-// and published as the running world before each test. A suite derives from it and reaches the
-// scene through `s_escena`.
+// The demo mission loaded once for a whole test suite (loading it takes most of a test's time), on
+// normal difficulty or the one a suite names, and published as the running world before each
+// test. A suite derives from it and reaches the scene through `s_escena`.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "Juego/Mision/InstalacionJuego.h"
 #include "comun/EscenaDemo.h"
 
 namespace prueba {
 
-class EscenaDemoCompartida : public ::testing::Test {
+template <int32_t dificultad>
+class EscenaDemoCompartidaEn : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_escena = new escena_demo::EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 2), "");
+        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, dificultad), "");
     }
     static void TearDownTestSuite()
     {
@@ -26,5 +29,7 @@ protected:
 
     inline static escena_demo::EscenaDemo* s_escena = nullptr;
 };
+
+class EscenaDemoCompartida : public EscenaDemoCompartidaEn<2> {};
 
 }  // namespace prueba

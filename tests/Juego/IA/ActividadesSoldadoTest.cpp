@@ -22,36 +22,16 @@
 #include "Juego/Motores/PatrullaGrabada.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Script/ZonasAlarma.h"
+#include "BloqueSoldadoPrueba.h"
 #include "MundoSoldadoPrueba.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 
 namespace {
 
-// With BRDL_SEMILLAS_ALES=<dir> the blocks are written there as seeds of the fuzz target.
-void Semilla(const char* nombre, const std::vector<uint8_t>& bytes)
-{
-    const char* dir = std::getenv("BRDL_SEMILLAS_ALES");
-    if (dir == nullptr) return;
-    std::ofstream salida(std::string(dir) + "/" + nombre, std::ios::binary);
-    salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> Bloque(ComporAlemanScript& c)
-{
-    FlujoEscrituraMemoria escritura(1024, 1024);
-    EXPECT_EQ(c.Serializa(1, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
-}
-
-int32_t Carga(ComporAlemanScript& c, const std::vector<uint8_t>& b)
-{
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(b.data(), uint32_t(b.size()));
-    return c.Serializa(0, &lectura);
-}
+using prueba_ia::Bloque;
+using prueba_ia::Carga;
+using prueba_ia::Semilla;
 
 constexpr const char* ARMADO = ".ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
 // One degree as a binary angle.

@@ -18,7 +18,7 @@
 #include "Juego/Script/EstadoMiembroScript.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
-#include "MundoSoldadoPrueba.h"
+#include "ScriptSoldadoPrueba.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 
@@ -52,23 +52,11 @@ public:
     std::vector<int32_t> eventos;
 };
 
-// The running world's group list is the test's.
-class EntornoPrueba : public EntornoScript {
-public:
-    ListaGruposScript* GetGruposScript() override { return lista; }
-    ListaGruposScript* lista = nullptr;
-};
-
-class ComandosSoldadoTest : public prueba_ia::MundoSoldado {
+class ComandosSoldadoTest : public prueba_ia::MundoSoldadoScript {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(fichero.LeeTexto(kGrupo, nullptr), 0);
-        ASSERT_EQ(lista.Carga(fichero.GetRaiz()), 0);
-        grupo = lista.GetGrupo(0);
-        ASSERT_NE(grupo, nullptr);
-        entorno.lista = &lista;
-        PonEntornoScript(&entorno);
+        CargaGrupo(kGrupo);
         ASSERT_EQ(textoParametros.LeeTexto("[ .DATOS_POR_NOMBRE ( ( TICKS_MIRANDO_DISTRAIDO INT 5 ) ) ]", nullptr), 0);
         parametros.LeeDe(*textoParametros.GetRaiz());
         fuente.SetNombre("Fuente");
@@ -89,26 +77,7 @@ protected:
         }
         return n;
     }
-    void TearDown() override { PonEntornoScript(nullptr); }
-    // The script launched as the group launches it.
-    void Lanza(ComporAlemanScript& s, const char* nombre)
-    {
-        PeticionLanzamiento p;
-        p.programa = grupo->GetScriptPorNombre(nombre);
-        ASSERT_NE(p.programa, nullptr) << nombre;
-        s.RecibeEvento(EVENTO_LANZA_SCRIPT, &p);
-        EXPECT_TRUE(p.lanzado);
-    }
-    static int32_t Comando(const ComporAlemanScript& s) { return s.GetEjecutorScript()->GetTipoInstruccion(); }
-    static void Ticks(ComporAlemanScript& s, int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) s.Actualiza();
-    }
 
-    FicheroDatosTexto fichero;
-    ListaGruposScript lista;
-    GrupoScript* grupo = nullptr;
-    EntornoPrueba entorno;
     FicheroDatosTexto textoParametros;
     ComporOyente* oyente = new ComporOyente;
     Bicho fuente;

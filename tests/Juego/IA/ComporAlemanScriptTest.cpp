@@ -19,6 +19,7 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Percepcion/Luces.h"
 #include "Juego/Percepcion/LucesJuego.h"
+#include "BloqueSoldadoPrueba.h"
 #include "MundoSoldadoPrueba.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
@@ -42,30 +43,9 @@ public:
     int32_t tick = 0;
 };
 
-// With BRDL_SEMILLAS_ALES=<dir> the blocks are written there as seeds of the fuzz target.
-void Semilla(const char* nombre, const std::vector<uint8_t>& bytes)
-{
-    const char* dir = std::getenv("BRDL_SEMILLAS_ALES");
-    if (dir == nullptr) return;
-    std::ofstream salida(std::string(dir) + "/" + nombre, std::ios::binary);
-    salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> Bloque(Compor& c)
-{
-    FlujoEscrituraMemoria escritura(1024, 1024);
-    EXPECT_EQ(c.Serializa(1, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
-}
-
-int32_t Carga(Compor& c, const std::vector<uint8_t>& bloque)
-{
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bloque.data(), uint32_t(bloque.size()));
-    return c.Serializa(0, &lectura);
-}
+using prueba_ia::Bloque;
+using prueba_ia::Carga;
+using prueba_ia::Semilla;
 
 // Where a run of bytes first appears in the block, and how often.
 size_t Veces(const std::vector<uint8_t>& bloque, const std::vector<uint8_t>& trozo)

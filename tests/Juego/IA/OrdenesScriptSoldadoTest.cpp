@@ -27,7 +27,7 @@
 #include "Juego/Script/EstadoMiembroScript.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
-#include "MundoSoldadoPrueba.h"
+#include "ScriptSoldadoPrueba.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 
@@ -93,22 +93,11 @@ public:
     std::vector<int32_t> eventos;
 };
 
-class EntornoPrueba : public EntornoScript {
-public:
-    ListaGruposScript* GetGruposScript() override { return lista; }
-    ListaGruposScript* lista = nullptr;
-};
-
-class OrdenesScriptSoldadoTest : public prueba_ia::MundoSoldado {
+class OrdenesScriptSoldadoTest : public prueba_ia::MundoSoldadoScript {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(fichero.LeeTexto(kGrupo, nullptr), 0);
-        ASSERT_EQ(lista.Carga(fichero.GetRaiz()), 0);
-        grupo = lista.GetGrupo(0);
-        ASSERT_NE(grupo, nullptr);
-        entorno.lista = &lista;
-        PonEntornoScript(&entorno);
+        CargaGrupo(kGrupo);
         valla.SetNombre("Valla");
         valla.SetEscenario(0);
         valla.PonPosicion({150.0f, 200.0f, 0.0f});
@@ -129,20 +118,7 @@ protected:
     void TearDown() override
     {
         PonServiciosOrdenesSoldado(nullptr);
-        PonEntornoScript(nullptr);
-    }
-    void Lanza(ComporAlemanScript& s, const char* nombre)
-    {
-        PeticionLanzamiento p;
-        p.programa = grupo->GetScriptPorNombre(nombre);
-        ASSERT_NE(p.programa, nullptr) << nombre;
-        s.RecibeEvento(EVENTO_LANZA_SCRIPT, &p);
-        EXPECT_TRUE(p.lanzado);
-    }
-    static int32_t Comando(const ComporAlemanScript& s) { return s.GetEjecutorScript()->GetTipoInstruccion(); }
-    static void Ticks(ComporAlemanScript& s, int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) s.Actualiza();
+        MundoSoldadoScript::TearDown();
     }
     // Ticks while the order of that kind runs, at most `maximo`; how many.
     static int32_t Mientras(ComporAlemanScript& s, int32_t tipo, int32_t maximo)
@@ -155,10 +131,6 @@ protected:
         return n;
     }
 
-    FicheroDatosTexto fichero;
-    ListaGruposScript lista;
-    GrupoScript* grupo = nullptr;
-    EntornoPrueba entorno;
     Bicho valla;
     ComporAlambradaPrueba* alambrada = nullptr;
     ServiciosPrueba servicios;

@@ -18,7 +18,7 @@
 #include "Juego/Script/EstadoMiembroScript.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
-#include "MundoSoldadoPrueba.h"
+#include "ScriptSoldadoPrueba.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -97,22 +97,11 @@ public:
     std::vector<Cambio> cambios;
 };
 
-class EntornoPrueba : public EntornoScript {
-public:
-    ListaGruposScript* GetGruposScript() override { return lista; }
-    ListaGruposScript* lista = nullptr;
-};
-
-class OrdenesVehiculoTest : public prueba_ia::MundoSoldado {
+class OrdenesVehiculoTest : public prueba_ia::MundoSoldadoScript {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(fichero.LeeTexto(kGrupo, nullptr), 0);
-        ASSERT_EQ(lista.Carga(fichero.GetRaiz()), 0);
-        grupo = lista.GetGrupo(0);
-        ASSERT_NE(grupo, nullptr);
-        entorno.lista = &lista;
-        PonEntornoScript(&entorno);
+        CargaGrupo(kGrupo);
         for (Bicho* b : {&jeep, &companero, &enemigo}) {
             b->SetEscenario(0);
             b->SetPoligono(escenas.Suelo(0));
@@ -137,21 +126,13 @@ protected:
         soldado.SetPasajero(nullptr);
         jeep.SetHabitaculo(nullptr);
         PonServiciosPasajeros(nullptr);
-        PonEntornoScript(nullptr);
+        MundoSoldadoScript::TearDown();
     }
     ComporAlemanScript& Soldado()
     {
         ComporAlemanScript& s = CreaSoldado(ARMADO);
         soldado.SetPasajero(CabinaPrueba::Parte(&soldado));
         return s;
-    }
-    void Lanza(ComporAlemanScript& s, const char* nombre)
-    {
-        PeticionLanzamiento p;
-        p.programa = grupo->GetScriptPorNombre(nombre);
-        ASSERT_NE(p.programa, nullptr) << nombre;
-        s.RecibeEvento(EVENTO_LANZA_SCRIPT, &p);
-        EXPECT_TRUE(p.lanzado);
     }
     // Seats the soldier already: the orders start in the cabin.
     void Sentado() { ASSERT_TRUE(cabina.SubeA(CabinaPrueba::Parte(&soldado), &jeep, 0)); }
@@ -171,10 +152,6 @@ protected:
         return s.GetBloque().estado == SOLDADO_COMANDO && s.GetBloque().tipoComando == tipo;
     }
 
-    FicheroDatosTexto fichero;
-    ListaGruposScript lista;
-    GrupoScript* grupo = nullptr;
-    EntornoPrueba entorno;
     CabinaPrueba cabina;
     Bicho jeep, companero, enemigo;
     ComporOyente* oyente = new ComporOyente;

@@ -28,6 +28,7 @@
 #include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/AngulosBinarios.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscenaDemoCompartida.h"
 #include "comun/GrabaEnMemoria.h"
 
 namespace {
@@ -227,20 +228,11 @@ TEST_F(RutaFlechaTest, TheArrowStandsWhereTheRouteFirstTakesAPassage)
 
 using escena_demo::EscenaDemo;
 
-class CaminoDemoTest : public ::testing::Test {
+class CaminoDemoTest : public prueba::EscenaDemoCompartidaEn<1> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_escena = new EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_escena;
-        s_escena = nullptr;
-    }
     void SetUp() override
     {
+        EscenaDemoCompartidaEn::SetUp();
         ASSERT_NE(s_escena, nullptr);
         ASSERT_TRUE(s_escena->Muestra(escena_demo::kEncuadreRecorrido, 800, 600));
         interfaz = s_escena->GetMision().GetInterfaz();
@@ -290,7 +282,6 @@ protected:
             interfaz->PulsaElementoSecundario(0, GetIndiceElementoInterfaz("CAMINO"));
     }
 
-    static EscenaDemo* s_escena;
     SupraInterfaz* interfaz = nullptr;
     VentanasJuego* libro = nullptr;
     int32_t exterior = -1;
@@ -298,8 +289,6 @@ protected:
     // The escape point by the roads, and a place by the bridge.
     static constexpr float kHuida[3] = {2300, 1500, 0}, kPuente[3] = {1470, 900, 0};
 };
-
-EscenaDemo* CaminoDemoTest::s_escena = nullptr;
 
 TEST_F(CaminoDemoTest, TheArrowGoesWhereTheBookMarksForTheSelectionsFirstCharacter)
 {

@@ -31,6 +31,7 @@
 #include "Juego/Personajes/ComporUsuario.h"
 #include "../Bichos/Objetos/ObjetoPrueba.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscenaDemoCompartida.h"
 #include "comun/ImagenReferencia.h"
 #include "data/TablaTextos.h"
 #include "utils/EventoInput.h"
@@ -102,20 +103,11 @@ EventoInput Tecla(int32_t tipo, int32_t tecla, uint32_t modificadores = 0)
     return e;
 }
 
-class InventarioTest : public ::testing::Test {
+class InventarioTest : public prueba::EscenaDemoCompartidaEn<1> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_escena = new EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_escena;
-        s_escena = nullptr;
-    }
     void SetUp() override
     {
+        EscenaDemoCompartidaEn::SetUp();
         ASSERT_NE(s_escena, nullptr);
         espia = s_escena->GetMundo().BuscaBicho("ESPIA");
         ratero = s_escena->GetMundo().BuscaBicho("RATERO");
@@ -185,7 +177,6 @@ protected:
     }
     void Mueve(int32_t x, int32_t y) { ventana->ProcesaMensaje(Raton(EVT_RATON_MOVIDO, x, y)); }
 
-    static EscenaDemo* s_escena;
     Bicho* espia = nullptr;
     Bicho* ratero = nullptr;
     GEConjuntoLibrerias librerias;
@@ -194,8 +185,6 @@ protected:
     // Every stack limit generous, so that the rules let the items merge.
     ParametrosPrueba parametros;
 };
-
-EscenaDemo* InventarioTest::s_escena = nullptr;
 
 TEST_F(InventarioTest, TheGridMapsMarginsAndEdgesToTheirCellsAndHighlightsOnlyWholeFootprints)
 {

@@ -22,6 +22,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/V_GraficoLibreta.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscenaDemoCompartida.h"
 #include "utils/EventoInput.h"
 
 namespace {
@@ -220,20 +221,11 @@ TEST_F(LibretaVentanaTest, ThePointerHitsTheBackgroundOrTheMap)
 
 using escena_demo::EscenaDemo;
 
-class LibretaDemoTest : public ::testing::Test {
+class LibretaDemoTest : public prueba::EscenaDemoCompartidaEn<1> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_escena = new EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_escena;
-        s_escena = nullptr;
-    }
     void SetUp() override
     {
+        EscenaDemoCompartidaEn::SetUp();
         ASSERT_NE(s_escena, nullptr);
         ASSERT_TRUE(s_escena->Muestra(escena_demo::kEncuadreRecorrido, kAncho, kAlto));
         SupraInterfaz* interfaz = s_escena->GetMision().GetInterfaz();
@@ -276,13 +268,10 @@ protected:
 
     static constexpr int32_t kAncho = 800, kAlto = 600;
     static constexpr float kOrigen[3] = {1470.0f, 900.0f, 0.0f};
-    static EscenaDemo* s_escena;
     V_GraficoLibreta* ventana = nullptr;
     GestorVisores* visores = nullptr;
     int32_t exterior = -1;
 };
-
-EscenaDemo* LibretaDemoTest::s_escena = nullptr;
 
 TEST_F(LibretaDemoTest, AQuarterTurnOfTheMainViewerTurnsTheMapOnce)
 {

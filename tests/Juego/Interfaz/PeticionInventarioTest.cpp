@@ -20,6 +20,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/Orden.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscenaDemoCompartida.h"
 #include "comun/ImagenReferencia.h"
 #include "data/TablaTextos.h"
 #include "utils/EventoInput.h"
@@ -103,20 +104,11 @@ Punto Centro(const V_PeticionInventarioComun::Boton& b)
     return {b.x + b.normal->GetAncho() / 2, b.y + b.normal->GetAlto() / 2};
 }
 
-class PeticionInventarioTest : public ::testing::Test {
+class PeticionInventarioTest : public prueba::EscenaDemoCompartidaEn<1> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_escena = new EscenaDemo;
-        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 1), "");
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_escena;
-        s_escena = nullptr;
-    }
     void SetUp() override
     {
+        EscenaDemoCompartidaEn::SetUp();
         ASSERT_NE(s_escena, nullptr);
         espia = s_escena->GetMundo().BuscaBicho("ESPIA");
         ratero = s_escena->GetMundo().BuscaBicho("RATERO");
@@ -168,7 +160,6 @@ protected:
         return o.tipo == V_DEJA_DE_EXAMINAR ? "rechaza" : "otra";
     }
 
-    static EscenaDemo* s_escena;
     Bicho* espia = nullptr;
     Bicho* ratero = nullptr;
     SupraInterfaz* interfaz = nullptr;
@@ -177,8 +168,6 @@ protected:
     GestorVentanas gestor;
     V_Ventana raiz;
 };
-
-EscenaDemo* PeticionInventarioTest::s_escena = nullptr;
 
 TEST_F(PeticionInventarioTest, TheLayoutCentresTheBoxAndPlacesButtonsAndFacesByItsThirds)
 {

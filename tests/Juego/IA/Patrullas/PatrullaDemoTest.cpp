@@ -15,38 +15,14 @@
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
+#include "EscenaPatrullaPrueba.h"
 #include "comun/EscenaDemoCompartida.h"
 
 namespace {
 
-class PatrullaDemo : public prueba::EscenaDemoCompartida {
+class PatrullaDemo : public prueba::EscenaPatrullaDemo {
 protected:
-    void SetUp() override
-    {
-        EscenaDemoCompartida::SetUp();
-        for (const char* nombre : {"COMANDO", "ESPIA", "RATERO", "BRUNDO"})
-            if (Bicho* b = M().BuscaBicho(nombre)) {
-                ocultos.push_back({b, b->GetEstado(PALABRA_CRIATURA), b->GetEstado(PALABRA_CRIATURA_2)});
-                b->SetEstado(PALABRA_CRIATURA, 0);
-                b->SetEstado(PALABRA_CRIATURA_2, 0);
-            }
-    }
-    void TearDown() override
-    {
-        for (const Oculto& o : ocultos) {
-            o.bicho->SetEstado(PALABRA_CRIATURA, o.categorias);
-            o.bicho->SetEstado(PALABRA_CRIATURA_2, o.categorias2);
-        }
-        ocultos.clear();
-    }
-    Mundo& M() { return s_escena->GetMundo(); }
     static float Distancia(const Vector3D& a, const Vector3D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-    struct Oculto {
-        Bicho* bicho;
-        uint32_t categorias, categorias2;
-    };
-    std::vector<Oculto> ocultos;
 };
 
 TEST_F(PatrullaDemo, AHeldCharacterWalksAfterTheRowsAndLeavesWhenLetGo)

@@ -12,31 +12,13 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
+#include "EscenaPatrullaPrueba.h"
 #include "comun/EscenaDemoCompartida.h"
 
 namespace {
 
-class RecuperacionPatrullaDemo : public prueba::EscenaDemoCompartida {
+class RecuperacionPatrullaDemo : public prueba::EscenaPatrullaDemo {
 protected:
-    void SetUp() override
-    {
-        EscenaDemoCompartida::SetUp();
-        for (const char* nombre : {"COMANDO", "ESPIA", "RATERO", "BRUNDO"})
-            if (Bicho* b = M().BuscaBicho(nombre)) {
-                ocultos.push_back({b, b->GetEstado(PALABRA_CRIATURA), b->GetEstado(PALABRA_CRIATURA_2)});
-                b->SetEstado(PALABRA_CRIATURA, 0);
-                b->SetEstado(PALABRA_CRIATURA_2, 0);
-            }
-    }
-    void TearDown() override
-    {
-        for (const Oculto& o : ocultos) {
-            o.bicho->SetEstado(PALABRA_CRIATURA, o.categorias);
-            o.bicho->SetEstado(PALABRA_CRIATURA_2, o.categorias2);
-        }
-        ocultos.clear();
-    }
-    Mundo& M() { return s_escena->GetMundo(); }
     // The river patrol's member of that index, once the squad has formed.
     Bicho* Soldado(int32_t indice)
     {
@@ -54,11 +36,6 @@ protected:
     // The states of the soldier's own business used here.
     static constexpr int32_t REFUGIO = 46, VOLVIENDO = 47, ATONTADO = 49;
     Bicho* sargento = nullptr;
-    struct Oculto {
-        Bicho* bicho;
-        uint32_t categorias, categorias2;
-    };
-    std::vector<Oculto> ocultos;
 };
 
 TEST_F(RecuperacionPatrullaDemo, APushedSoldierWalksBackAndIsTakenBackOnArrival)
