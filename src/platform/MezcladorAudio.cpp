@@ -259,6 +259,17 @@ bool MezcladorAudio::SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fracc
     return true;
 }
 
+bool MezcladorAudio::SetTiempoReproducido(uint32_t voz, uint32_t milisegundos)
+{
+    Voz* v = Busca(voz);
+    if (!v || v->numMuestras == 0) return false;
+    const uint64_t tramas = uint64_t{milisegundos} * frecuenciaSalida / 1000u;
+    const uint64_t ultima = uint64_t{v->numMuestras - 1} << 32;
+    // Compared by division: the product of a long time and a fast step does not fit in 64 bits.
+    v->pos = v->paso == 0 || tramas >= ultima / v->paso ? ultima : tramas * v->paso;
+    return true;
+}
+
 void MezcladorAudio::CalculaGanancias(Voz& v) const
 {
     const int32_t base = v.volumen + volumenMaestro;

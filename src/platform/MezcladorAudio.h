@@ -98,6 +98,10 @@ public:
     // False (cursor unchanged) when the offset is not inside the buffer; `fraccion` is the
     // fraction of a frame past it.
     bool SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fraccion = 0);
+    // The cursor where it would stand after the voice had played `milisegundos` from its start at
+    // the output rate, as the mixing counts it (whole output frames, each one step); at its last
+    // frame when that runs past the end. False for an unknown voice.
+    bool SetTiempoReproducido(uint32_t voz, uint32_t milisegundos);
 
     void SetVolumen(uint32_t voz, int32_t centesimas);  // clamped to -10000..0
     int32_t GetVolumen(uint32_t voz) const;

@@ -78,6 +78,12 @@ bool SalidaAudio::SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fraccion
     return mezclador.SetPosicion(voz, posicion, fraccion);
 }
 
+bool SalidaAudio::SetTiempoReproducido(uint32_t voz, uint32_t milisegundos)
+{
+    Cerrojo c(*this);
+    return mezclador.SetTiempoReproducido(voz, milisegundos);
+}
+
 void SalidaAudio::SetVolumen(uint32_t voz, int32_t centesimas)
 {
     Cerrojo c(*this);

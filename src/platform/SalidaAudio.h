@@ -40,6 +40,7 @@ public:
     uint32_t GetPosicion(uint32_t voz);
     uint32_t GetFraccion(uint32_t voz);
     bool SetPosicion(uint32_t voz, uint32_t posicion, uint32_t fraccion = 0);
+    bool SetTiempoReproducido(uint32_t voz, uint32_t milisegundos);
     void SetVolumen(uint32_t voz, int32_t centesimas);
     int32_t GetVolumen(uint32_t voz);
     void SetPan(uint32_t voz, int32_t centesimas);

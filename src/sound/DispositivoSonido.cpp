@@ -252,6 +252,12 @@ int32_t DispositivoSonido::SetPosicionBuffer(BufferSonido* buffer, uint32_t posi
     return 0;
 }
 
+int32_t DispositivoSonido::SetTiempoBuffer(BufferSonido* buffer, uint32_t milisegundos)
+{
+    if (abierto && buffer != nullptr) salida->SetTiempoReproducido(buffer->voz, milisegundos);
+    return 0;
+}
+
 uint8_t* DispositivoSonido::BloqueaBuffer(BufferSonido* buffer)
 {
     if (!abierto || buffer == nullptr) return nullptr;

@@ -101,6 +101,8 @@ public:
     // The play cursor's fraction of a frame past those bytes (32 bits); 0 when closed.
     uint32_t GetFraccionBuffer(BufferSonido* buffer);
     int32_t SetPosicionBuffer(BufferSonido* buffer, uint32_t posicion, uint32_t fraccion = 0);
+    // The play cursor where it would stand after the buffer had played that long from its start.
+    int32_t SetTiempoBuffer(BufferSonido* buffer, uint32_t milisegundos);
     // Locks the whole buffer for writing: its bytes (size and pointer also kept in the record);
     // null when closed.
     uint8_t* BloqueaBuffer(BufferSonido* buffer);

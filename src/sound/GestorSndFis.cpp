@@ -54,6 +54,7 @@ void GestorSndFis::Limpia()
     for (Oyente& o : oyentes) o = Oyente();
     pausado = 0;
     porReanudar = 0;
+    relojTablaPuesto = 0;
     volumenMaestro = 1.0f;
     contadorManejadores = 1;
     contadorNumeros = 1;
@@ -75,11 +76,20 @@ void GestorSndFis::PausaTodo()
         if (g_GestorSonidosStatic) g_GestorSonidosStatic->Pausa(uint32_t(r->claveStatic));
     for (auto& n : nombrados)
         if (g_GestorMusica) g_GestorMusica->Pausa(uint32_t(n->manejadorStream));
+    if (!pausado) inicioPausa = plataforma::Milisegundos();
     pausado = 1;
 }
 
 void GestorSndFis::ReanudaTodo()
 {
+    // While paused the sounds stood still: the started rows' times move on by the pause, so that
+    // their ages (what the save keeps, and what throttles) count only the time the game ran.
+    if (pausado) {
+        const uint32_t pausa = plataforma::Milisegundos() - inicioPausa;
+        for (FilaSonidoFisico& f : tabla)
+            if (f.iniciado) f.ultimoInicio += pausa;
+        if (relojTablaPuesto) relojTabla += pausa;
+    }
     for (auto& r : registrados)
         if (g_GestorSonidosStatic) g_GestorSonidosStatic->Reanuda(uint32_t(r->claveStatic));
     for (auto& n : nombrados)
@@ -503,6 +513,8 @@ bool GestorSndFis::IsSonidoNombradoActivo(int32_t numero) const
 
 void GestorSndFis::ActualizaTabla()
 {
+    relojTabla = plataforma::Milisegundos();
+    relojTablaPuesto = 1;
     GestorSonidosStatic* st = g_GestorSonidosStatic;
     for (FilaSonidoFisico& f : tabla)
         if (f.iniciado && (st == nullptr || !st->IsCodigoActivo(f.codigo))) {
@@ -544,6 +556,17 @@ void GestorSndFis::ReanudaLista()
                                              : 0;
         r->claveStatic = int32_t(clave);
         if (clave != 0) st->SetPosicion(clave, uint32_t(r->posicionReproduccion), r->fraccionReproduccion);
+    }
+    if (st != nullptr) {
+        const uint32_t ahora = plataforma::Milisegundos();
+        for (const FilaSonidoFisico& f : tabla) {
+            if (!f.iniciado || f.codigo == 0 || st->IsCodigoActivo(f.codigo)) continue;
+            const bool enBucle = std::any_of(registrados.begin(), registrados.end(),
+                                             [&](const auto& r) { return r->codigo == f.codigo; });
+            if (enBucle) continue;
+            const uint32_t clave = st->Reproduce(f.codigo, 0, 0, 0.0f, 0.0f, nullptr, 1.0f, 0);
+            if (clave != 0) st->SetTiempoReproducido(clave, EdadArranque(f, ahora));
+        }
     }
     for (auto& n : nombrados) {
         const uint32_t h = ReproduceMusica(n->nombre.c_str(), n->pausado ? 0.0f : n->volumen,

@@ -198,7 +198,10 @@ public:
     // "GEST", preloads, registered sounds, the code table, named sounds, "GEST"; 0 or 1.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
     // After a saved game is loaded: every kept sound starts again where it was. Until then a
-    // kept sound counts as active (`IsSonidoRegistradoActivo`).
+    // kept sound counts as active (`IsSonidoRegistradoActivo`). The one-shot sound last started
+    // by a row still marked started, which the save does not keep, goes on silent from where its
+    // time since that start puts it: the row is cleared when it ends, at the tick the game that
+    // was saved clears it.
     void ReanudaLista();
 
     // ---- Developer overlays ----
@@ -235,8 +238,8 @@ public:
 private:
     // The start throttle of a row at the clock's time; false refuses.
     bool Acelera(FilaSonidoFisico& fila);
-    // How long ago (milliseconds at `ahora`) a started row's code last started, up to its
-    // interval; what the save keeps of the row's time.
+    // How long ago (milliseconds at `ahora`) a started row's code last started, 0 when that was
+    // after `ahora`; what the save keeps of the row's time (0 for a row not started).
     static uint32_t EdadArranque(const FilaSonidoFisico& fila, uint32_t ahora);
     float FactorEscenario(int32_t escenario) const;
     int32_t ArrancaRegistrado(uint32_t codigo, int32_t escenario, float volumen, float pan, int32_t grupo,
@@ -251,6 +254,12 @@ private:
     int32_t contadorManejadores = 1;
     int32_t contadorNumeros = 1;
     int32_t iniciadosEnPosicion = 0;
+    // The clock's time at the last per-tick update, or at the load of a saved game: the time the
+    // world stands at, from which the save measures how long ago each row started (the kept
+    // sounds' play positions are taken at that update too).
+    uint32_t relojTabla = 0;
+    uint8_t relojTablaPuesto = 0;
+    uint32_t inicioPausa = 0;  // the clock's time at `PausaTodo`
     std::vector<std::unique_ptr<SonidoRegistrado>> registrados;
     std::vector<uint32_t> precargas;
     std::vector<std::unique_ptr<SonidoNombrado>> nombrados;

@@ -171,12 +171,15 @@ int32_t GestorSndFis::GrabaRegistrados(int32_t direccion, FlujoGrabaCarga* flujo
 
 // The time of a row's last start is a reading of this program's clock, which means nothing to
 // another run and differs between two runs that play the same game: the row's time column holds
-// instead how long ago the code last started, up to its interval (longer than that throttles
-// nothing), 0 for a row not started; a load turns it back into a time of the clock then.
+// instead how long ago the code last started, 0 for a row not started; a load turns it back into
+// a time of the clock then. A started row is cleared once its sound has ended, so the age stays
+// within the longest sound; it throttles as the time did, and it places the one-shot sound that
+// `ReanudaLista` starts again.
 uint32_t GestorSndFis::EdadArranque(const FilaSonidoFisico& f, uint32_t ahora)
 {
     if (!f.iniciado) return 0;
-    return std::min(ahora - f.ultimoInicio, uint32_t(std::max(f.intervalo, 0)));
+    const uint32_t edad = ahora - f.ultimoInicio;
+    return edad > uint32_t(INT32_MAX) ? 0u : edad;
 }
 
 int32_t GestorSndFis::GrabaTabla(int32_t direccion, FlujoGrabaCarga* flujo)
@@ -184,15 +187,22 @@ int32_t GestorSndFis::GrabaTabla(int32_t direccion, FlujoGrabaCarga* flujo)
     int32_t cuenta = NUM_FILAS;
     if (GrabaCargaValor(direccion, &cuenta, flujo) != 0) return 1;
     if (cuenta != NUM_FILAS) return 1;
+    // Saved, the ages are taken at the world's time, as the kept sounds' positions are: a game
+    // saved in the turn of a tick, after the clock has moved on, keeps the ages of that tick. A
+    // load puts the world's time at the clock's.
     const uint32_t ahora = plataforma::Milisegundos();
+    const uint32_t referencia = direccion && relojTablaPuesto ? relojTabla : ahora;
+    if (!direccion) {
+        relojTabla = ahora;
+        relojTablaPuesto = 1;
+    }
     for (FilaSonidoFisico& f : tabla) {
         FilaSonidoFisico escrita = f;
-        escrita.ultimoInicio = EdadArranque(f, ahora);
+        escrita.ultimoInicio = EdadArranque(f, referencia);
         if (GrabaCargaFila(direccion, &escrita, flujo) != 0) return 1;
         if (!direccion) {
             f.iniciado = escrita.iniciado ? 1 : 0;
-            f.ultimoInicio =
-                f.iniciado ? ahora - std::min(escrita.ultimoInicio, uint32_t(std::max(f.intervalo, 0))) : 0;
+            f.ultimoInicio = f.iniciado ? ahora - escrita.ultimoInicio : 0;
             f.precargado = escrita.precargado ? 1 : 0;
         }
     }

@@ -294,6 +294,12 @@ void GestorSonidosStatic::SetPosicion(uint32_t manejador, uint32_t posicion, uin
     if (c >= 0) dispositivo->SetPosicionBuffer(canales[size_t(c)].buffer, posicion, fraccion);
 }
 
+void GestorSonidosStatic::SetTiempoReproducido(uint32_t manejador, uint32_t milisegundos)
+{
+    const int32_t c = BuscaCanalManejador(manejador);
+    if (c >= 0) dispositivo->SetTiempoBuffer(canales[size_t(c)].buffer, milisegundos);
+}
+
 void GestorSonidosStatic::Pausa(uint32_t manejador)
 {
     const int32_t c = BuscaCanalManejador(manejador);

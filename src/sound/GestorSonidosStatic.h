@@ -99,6 +99,8 @@ public:
     // The play cursor's fraction of a frame past `GetPosicion` (32 bits); 0 / no effect otherwise.
     uint32_t GetFraccion(uint32_t manejador);
     void SetPosicion(uint32_t manejador, uint32_t posicion, uint32_t fraccion = 0);
+    // The play cursor of a sound on a channel where it would stand after that long from its start.
+    void SetTiempoReproducido(uint32_t manejador, uint32_t milisegundos);
     void Pausa(uint32_t manejador);
     void Reanuda(uint32_t manejador);
     // On a channel or waiting.

@@ -10,7 +10,9 @@
 #  - the game saved at tick 100 (by then the squad, having seen a character of the player's squad
 #    come near, pursues), loaded in a fresh program and saved again at once, gives the same bytes
 #    and the same world checksum, and the loaded patrol goes on alike; the game saved after the
-#    mission's alarm loads to the world it was saved with.
+#    mission's alarm loads to the world it was saved with;
+#  - saved after tick 202 or 204 and loaded, the game goes on with the same world checksum after
+#    every later tick as the game that was not interrupted.
 # (The door guard does not shout in this recording: he chases the spy instead. The patrol's
 # answer to a heard alarm is shown by its tests in code.)
 # Nothing may come from the sanitizers on standard error.
@@ -23,6 +25,7 @@ demo="$(realpath "$2")"
 cd "$tmp"
 final=250
 grabado=200
+cargados="202 204"
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 
 # The recording of arranque_fin_mision.sh up to the alarm: the spy stands at (263, 235) on the
@@ -42,9 +45,13 @@ patrulla() { grep '^Prueba: sentidos [0-9]* PATRULLA_RIO' "$tmp/out$1"; }
 
 for vez in 1 2; do
     prepara_copia
-    corre $vez -Warp DEMO -Rolling ALARMA.ROL -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados"
+    corre $vez -Warp DEMO -Rolling ALARMA.ROL -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados" \
+        $([[ $vez == 1 ]] && echo -PruebaGrabaTicks $grabado:$final)
     [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
     patrulla $vez >"$tmp/patrulla$vez.txt"
+    for t in $([[ $vez == 1 ]] && echo $cargados); do
+        cp "$instalacion/OUTPUT/PRUEBA_$t.SAV" "$tmp/alarma_$t.sav" || falla "the game was not saved after tick $t"
+    done
 done
 cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
     falla "two runs differ: $(diff "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" | head -5)"
@@ -82,5 +89,19 @@ cp "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados"
 [[ -n "$(checksum 2 $grabado)" && "$(checksum 5 $grabado)" == "$(checksum 2 $grabado)" ]] ||
     falla "the game loaded after the alarm has the checksum $(checksum 5 $grabado), not $(checksum 2 $grabado)"
+# Saved after each of the ticks from the alarm on and loaded: the loaded game goes on with the
+# world of the game that was not interrupted after every tick to the end. A footstep that
+# starts in tick 202 plays past tick 205: its row of the sound table stays started while it
+# plays, and the loaded game, which does not keep the sound, must clear the row at the same tick.
+mundos() { grep "^Prueba: tick [0-9]* " "$tmp/out$1" | awk -v t=$2 '$3 >= t' | sort -u -k3,3n; }
+for t in $cargados; do
+    prepara_copia_demo
+    cp "$tmp/alarma_$t.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+    corre carga$t -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGrabaTicks $t:$final
+    [[ "$(mundos carga$t $t | wc -l)" == $((final - t + 1)) ]] ||
+        falla "the game loaded at tick $t did not report each tick to $final: $(tail -3 "$tmp/outcarga$t")"
+    diff <(mundos 1 $t) <(mundos carga$t $t) >/dev/null ||
+        falla "the game loaded at tick $t goes on otherwise: $(diff <(mundos 1 $t) <(mundos carga$t $t) | head -3 | xargs)"
+done
 sin_sanitizer
 echo "PASS"

@@ -210,6 +210,31 @@ TEST(MezcladorAudio, UnaVozSinBucleParaAlFinalConElCursorEnCero)
     EXPECT_EQ(vistas.size(), 1u);
 }
 
+// Placed by the time it has played, a voice stands where mixing it that long from its start puts
+// it, fraction and all (at half the output rate here); a time past its end leaves it on its last
+// frame, and a day is no overflow.
+TEST(MezcladorAudio, ElTiempoReproducidoPoneElCursorDondeLaMezclaLoDeja)
+{
+    MezcladorAudio mezclador(kSalida);
+    const FormatoPCM formato{kSalida / 2, 16, 1};
+    const uint32_t mezclada = mezclador.CreaVoz(formato, 2 * 2000);
+    const uint32_t puesta = mezclador.CreaVoz(formato, 2 * 2000);
+    mezclador.Reproduce(mezclada, false);
+    std::vector<int16_t> salida(2 * 2205);
+    mezclador.Mezcla(salida.data(), 2205);  // 100 ms: 1102 frames and a half
+    ASSERT_TRUE(mezclador.SetTiempoReproducido(puesta, 100));
+    EXPECT_EQ(mezclador.GetPosicion(puesta), mezclador.GetPosicion(mezclada));
+    EXPECT_EQ(mezclador.GetFraccion(puesta), mezclador.GetFraccion(mezclada));
+    EXPECT_EQ(mezclador.GetPosicion(puesta), 2u * 1102u);
+    EXPECT_EQ(mezclador.GetFraccion(puesta), 0x80000000u);
+    for (const uint32_t ms : {1000u, 86400000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(ms);
+        ASSERT_TRUE(mezclador.SetTiempoReproducido(puesta, ms));
+        EXPECT_EQ(mezclador.GetPosicion(puesta), 2u * 1999u);
+    }
+    EXPECT_FALSE(mezclador.SetTiempoReproducido(puesta + mezclada + 7, 10));
+}
+
 // A buffer of three frames played at 200000 Hz wraps many times in one output frame: every pass
 // fires its mark, and nothing is read outside the buffer (the sanitizers watch).
 TEST(MezcladorAudio, UnPasoMayorQueLaVozDaVariasVueltasPorMuestra)

@@ -460,6 +460,50 @@ TEST_F(GestorSndFisTest, ElArranqueGuardadoNoDependeDelReloj)
     EXPECT_NE(gestor.Reproduce(C("AL01"), -1, 1.0f, 0.0f, 0), 0u);
 }
 
+// A one-shot sound playing when the game is saved is not kept, yet its row stays started while it
+// plays: loaded, the sound goes on silent from where its age puts it, and the row is cleared at
+// the update at which the game that went on clears it. The ages are those of the last update,
+// however long after it the game is saved.
+TEST_F(GestorSndFisTest, UnSonidoSueltoQueSonabaAlGrabarTerminaComoEnLaPartidaQueSiguio)
+{
+    const uint32_t toque = C("TO01");  // 100 ms, not repeatable
+    ASSERT_NE(gestor.Reproduce(toque, -1, 1.0f, 0.0f, 0), 0u);
+    Pasa(40);
+    gestor.ActualizaTabla();
+    const auto graba = [](GestorSndFis& g) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.GrabaCargaBloque(d, f); });
+    };
+    const auto grabada = graba(gestor);
+    Pasa(20);
+    EXPECT_EQ(graba(gestor), grabada);
+    // The game that went on: still started 80 ms after the start, free at 120 ms.
+    std::vector<std::vector<uint8_t>> siguientes;
+    for (int32_t i = 0; i < 2; ++i) {
+        Pasa(i == 0 ? 20 : 40);
+        gestor.ActualizaTabla();
+        siguientes.push_back(graba(gestor));
+    }
+    EXPECT_EQ(gestor.GetFila(gestor.BuscaCodigo(toque)).iniciado, 0);
+    estaticos.ParaTodo();
+
+    Pasa(1000);
+    GestorSndFis cargado;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, grabada),
+              0);
+    cargado.ReanudaLista();
+    ASSERT_TRUE(estaticos.IsCodigoActivo(toque));
+    for (uint32_t c = 0; c < estaticos.GetNumCanales(); ++c)
+        if (estaticos.IsCanalConCodigo(c, toque)) EXPECT_EQ(estaticos.GetCanal(c).descriptor.volumen, 0.0f);
+    for (size_t i = 0; i < siguientes.size(); ++i) {
+        SCOPED_TRACE(i);
+        Pasa(40);
+        cargado.ActualizaTabla();
+        EXPECT_EQ(graba(cargado), siguientes[i]);
+    }
+    EXPECT_FALSE(estaticos.IsCodigoActivo(toque));
+    cargado.Libera();
+}
+
 // The static keys are this run's: two runs of the same game that got different keys for the same
 // loop save the same bytes. Loaded and not started again, a kept loop counts as active by its
 // handle, and stopping it touches no other sound.

@@ -406,7 +406,7 @@ void Mision::CambiaModoVideo(int32_t ancho, int32_t alto)
         const GERect rect{0, 0, ancho, alto};
         Ventanas->GetRaiz()->SetRect(rect);
     }
-    if (Visores) Visores->AplicaDisposicion();
+    if (Visores) Visores->AjustaDisposicion();
     if (Interfaz) Interfaz->CambiaResolucion(ancho, alto);
 }
 

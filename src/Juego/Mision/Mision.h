@@ -353,6 +353,10 @@ private:
     void ConectaSeleccion();
     void DesconectaSeleccion();
     void AjustaVolumenEfectos();
+    // The world's sound manager asks this mission whether its viewers are set up: without the
+    // answer no one-shot sound (a footstep, a shot) is placed at a world position. A mission
+    // loaded and a saved game loaded both make a new world, and each connects it.
+    void ConectaSonidosMundo();
     void PideFin(int32_t resultado, const char* texto);
     int32_t GrabaCargaMusica(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaSecuencias(int32_t direccion, FlujoGrabaCarga* flujo);

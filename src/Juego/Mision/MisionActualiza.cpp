@@ -26,11 +26,20 @@ constexpr int32_t PANTALLA_BRIEFING = 10;
 
 void Mision::Actualiza(bool avanzar)
 {
+    // A loaded game is drawn once before it goes on: the update that comes before that drawing has
+    // no counterpart in the game that was saved (whose update of the saved tick ran before the
+    // save). Only the windows and the interface, whose update fills the panels that drawing
+    // shows, take it; the world, the viewers' cameras and follows and the other counters wait.
+    if (EsperaPintado) {
+        if (Ventanas) Ventanas->Actualiza();
+        if (Interfaz) Interfaz->Actualiza();
+        return;
+    }
     if (ContadorDobleClic1 > 0) --ContadorDobleClic1;
     if (ContadorDobleClic2 > 0) --ContadorDobleClic2;
     // The pause is counted on every call, whether the world runs or not.
     const bool permitido = App().DescuentaPausa();
-    const bool avanza = avanzar && permitido && !EsperaPintado;
+    const bool avanza = avanzar && permitido;
     if (avanza) {
         if (MundoPropio && MundoPropio->IsCargado()) MundoPropio->Actualiza();
         ++TicksMision;

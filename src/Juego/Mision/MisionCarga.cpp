@@ -204,6 +204,12 @@ void Mision::CreaOndasSiPedidas()
     if (g_Configuracion && g_Configuracion->pintarSonidos) CreaAyudanteRed();
 }
 
+void Mision::ConectaSonidosMundo()
+{
+    if (MundoPropio && MundoPropio->Gestores().GetGestorSndFis())
+        MundoPropio->Gestores().GetGestorSndFis()->SetEntorno({this, &VisoresListos, nullptr});
+}
+
 void Mision::AjustaVolumenEfectos()
 {
     if (MundoPropio && MundoPropio->Gestores().GetGestorSndFis() && g_Configuracion)
@@ -277,8 +283,7 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
         return 1;
     }
     if (!MundoPropio->Carga(mundo, base ? base->GetHijo("MUNDO") : nullptr, rutaCarpeta)) return 1;
-    if (MundoPropio->Gestores().GetGestorSndFis())
-        MundoPropio->Gestores().GetGestorSndFis()->SetEntorno({this, &VisoresListos, nullptr});
+    ConectaSonidosMundo();
     // The start and default cameras.
     if (const NodoDatos* visores = raiz->GetHijo("VISORES"); visores && LeeVisorInicial(visores) != 0) {
         Informa("Mission: %s%s: the start camera has no ESC\n", rutaCarpeta, Nombre);

@@ -307,7 +307,7 @@ int32_t Mision::CargaPartida(const char* fichero)
         if (MundoPropio && MundoPropio->Gestores().GetGestorSndFis())
             MundoPropio->Gestores().GetGestorSndFis()->ReanudaLista();
         AplicaMarcasPerfil();
-        if (Visores) Visores->AplicaDisposicion();
+        if (Visores) Visores->AjustaDisposicion();
     }
     return Cargada ? 0 : 1;
 }
@@ -358,6 +358,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
         error = !NodoMundo || GrabaCargaBloques(CARGA, &flujo) != 0;
         NodoMundo = NodoMusica = nullptr;
     }
+    if (!error) ConectaSonidosMundo();
     if (!error) error = DimensionaBuffers();
     if (!error && !GetPartesMision().HayTrazas()) Omite("TRAZAS");
     // Loaded: it waits for its first drawing before it ticks.

@@ -267,28 +267,6 @@ void GestorVisores::SetDisposicionRect(const GERect& rect)
 
 void GestorVisores::AplicaDisposicion()
 {
-    // Laying the viewers out again places every camera, which counts as a move; a camera that ends
-    // where it was has not moved, and keeps how long it has been still (a loaded game lays its
-    // viewers out again, and must go on as the game that was saved).
-    struct Quieta {
-        CamaraVisor* camara;
-        PosicionCamara posicion;
-        int32_t cuenta;
-    };
-    std::vector<Quieta> quietas;
-    for (V_Visor* v : Visores)
-        if (v && v->GetCamara())
-            quietas.push_back({v->GetCamara(), v->GetCamara()->GetPosicion(), v->GetCamara()->CuentaQuieto});
-    ColocaVisores();
-    for (const Quieta& q : quietas) {
-        const PosicionCamara ahora = q.camara->GetPosicion();
-        if (ahora.x == q.posicion.x && ahora.y == q.posicion.y && ahora.zoom == q.posicion.zoom)
-            q.camara->CuentaQuieto = q.cuenta;
-    }
-}
-
-void GestorVisores::ColocaVisores()
-{
     GERect libre;
     if (Env().GetFormatoLibre(libre)) {
         SetDisposicionRect(libre);
@@ -298,6 +276,46 @@ void GestorVisores::ColocaVisores()
         SetDisposicion(Disposicion);
         AlineaVisores();
     }
+    for (V_Visor* v : Visores)
+        if (v) v->ActualizaVisibilidadRender();
+}
+
+bool GestorVisores::IsDisposicionColocada() const
+{
+    GERect libre;
+    const bool formatoLibre = Env().GetFormatoLibre(libre);
+    const int32_t disposicion = formatoLibre ? DISPOSICION_RECT : Disposicion;
+    if (disposicion < 0 || disposicion > DISPOSICION_RECT) return false;
+    const int32_t cuantos = disposicion == DISPOSICION_RECT ? 1 : TablaDisposiciones[disposicion].cuenta;
+    if (cuantos != NumVisores) return false;
+    int32_t ancho = 0, alto = 0;
+    Env().GetTamanoPantalla(ancho, alto);
+    ancho -= Margenes[0] + Margenes[1];
+    alto -= Margenes[2] + Margenes[3];
+    for (int32_t i = 0; i < cuantos; ++i) {
+        const V_Visor* v = Visores[size_t(i)];
+        if (!v) return false;
+        GERect r = formatoLibre ? libre : GERect{};
+        if (disposicion != DISPOSICION_RECT) {
+            r = GetRectDisposicion(disposicion, i, ancho, alto);
+            r.x += Margenes[0];
+            r.y += Margenes[2];
+        }
+        const GERect& ahora = v->GetRect();
+        if (ahora.x != r.x || ahora.y != r.y || ahora.ancho != r.ancho || ahora.alto != r.alto ||
+            v->Borde != (cuantos == 1 ? 0 : 2))
+            return false;
+    }
+    return true;
+}
+
+void GestorVisores::AjustaDisposicion()
+{
+    if (!IsDisposicionColocada()) {
+        AplicaDisposicion();
+        return;
+    }
+    Env().RefrescaVentanaActiva();
     for (V_Visor* v : Visores)
         if (v) v->ActualizaVisibilidadRender();
 }

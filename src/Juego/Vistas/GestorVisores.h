@@ -167,7 +167,16 @@ public:
     // ---- Layout ----
     void SetDisposicion(int32_t disposicion);
     void SetDisposicionRect(const GERect& rect);
+    // Lays the viewers out in the current layout (the other viewers aligned to the first one), or
+    // in the free format's rectangle.
     void AplicaDisposicion();
+    // The layout fitted to the screen in force: applied as `AplicaDisposicion` does unless every
+    // shown viewer already stands where it puts them, with the border it gives them (a change of
+    // video mode to the size in force, as entering the mission screen makes, or a game loaded on
+    // the screen it was saved on). Laying them out again would re-centre each camera on its
+    // renderer's whole-pixel origin and align the other viewers to the first one's picture: the
+    // view would jump, and a loaded game would not go on as the game that was saved.
+    void AjustaDisposicion();
     void OrdenaYSitua(int32_t disposicion, bool ordenar, const GERect& rect);
     // The other viewers continue the first one's picture.
     void AlineaVisores();
@@ -350,8 +359,9 @@ public:
     uint8_t RefrescoPendiente = 0;
 
 private:
-    // Lays the viewers out in the current layout, or in the free format's rectangle.
-    void ColocaVisores();
+    // Whether the shown viewers stand where the current layout (or the free format's rectangle)
+    // on the current screen puts them, with the border it gives them.
+    bool IsDisposicionColocada() const;
     CaraEntornoGestorVisores& Env() const;
     // Hangs the first `cuantos` viewers from the interface's container and takes the others off.
     void Engancha(int32_t cuantos);

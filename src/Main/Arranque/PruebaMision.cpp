@@ -1,5 +1,6 @@
 #include "Main/Arranque/PruebaMision.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -57,6 +58,7 @@ struct EstadoPrueba {
     OpcionesPrueba opciones;
     bool primeraCaptura = false;
     bool grabado = false;
+    size_t siguienteGrabado = 0;  // the next tick of "-PruebaGrabaTicks"
     bool terminado = false;
     bool salida = false;
     int32_t turnosSinCaptura = 0;
@@ -370,6 +372,40 @@ void GrabaSiToca()
     if (g_Mision->GrabaPartida(kPartidaPrueba) != 0) std::printf("Prueba: the game was not saved\n");
 }
 
+// The saves of "-PruebaGrabaTicks" due by the mission's tick: the ticks a loaded game starts past
+// are skipped, and the one it has reached is saved.
+void GrabaTicksSiToca(int32_t tick)
+{
+    const std::vector<int32_t>& ticks = s_prueba.opciones.ticksGrabados;
+    while (s_prueba.siguienteGrabado < ticks.size() && ticks[s_prueba.siguienteGrabado] < tick)
+        ++s_prueba.siguienteGrabado;
+    if (s_prueba.siguienteGrabado >= ticks.size() || ticks[s_prueba.siguienteGrabado] != tick) return;
+    ++s_prueba.siguienteGrabado;
+    Informa(tick);
+    const std::string fichero = "OUTPUT\\PRUEBA_" + std::to_string(tick) + ".SAV";
+    if (g_Mision->GrabaPartida(fichero.c_str()) != 0) std::printf("Prueba: the game was not saved\n");
+}
+
+// The ticks of a list of ticks and ranges "A:B" separated by commas (a dash would start another
+// option of the command line), ascending and each once;
+// false when a part is not one, or the list holds more than `kMaximoTicksGrabados` ticks.
+constexpr size_t kMaximoTicksGrabados = 10000;
+
+bool LeeTicksGrabados(const std::string& lista, std::vector<int32_t>& ticks)
+{
+    ticks.clear();
+    for (const std::string& parte : PartesPorComas(lista)) {
+        const size_t dos = parte.find(':');
+        const int32_t desde = Ticks(parte.substr(0, dos));
+        const int32_t hasta = dos == std::string::npos ? desde : Ticks(parte.substr(dos + 1));
+        if (desde < 0 || hasta < desde || size_t(hasta - desde) >= kMaximoTicksGrabados - ticks.size()) return false;
+        for (int32_t t = desde; t <= hasta; ++t) ticks.push_back(t);
+    }
+    std::sort(ticks.begin(), ticks.end());
+    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    return !ticks.empty();
+}
+
 // The saved game's load as the application runs it, then at once the run's save when its tick is
 // already due: the game is saved as it was loaded, before any update of the mission has run (the
 // first one does not tick, yet it counts on the viewers' cameras, whose counts are saved), so that
@@ -414,6 +450,13 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
     }
     if (PalabraUnica(opciones, "PruebaGraba", palabra, 16)) {
         salida.tickGrabado = Ticks(palabra);
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaGrabaTicks", palabra, 512)) {
+        if (!LeeTicksGrabados(palabra, salida.ticksGrabados))
+            std::fprintf(stderr,
+                         "Prueba: -PruebaGrabaTicks wants ticks and ranges A:B separated by commas, not \"%s\"\n",
+                         palabra.c_str());
         alguna = true;
     }
     if (PalabraUnica(opciones, "PruebaCarga", palabra, 259)) {
@@ -485,10 +528,11 @@ bool IsRelojPruebaConducido() { return s_relojConducido; }
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
-    s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
-                      !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
-                      opciones.scripts || opciones.tickEspecial >= 0 || !opciones.armas.empty() || opciones.consola;
+    s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.ticksGrabados.empty() ||
+                      !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
+                      !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
+                      !opciones.mochilas.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
+                      !opciones.armas.empty() || opciones.consola;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     if (!opciones.ordenes.empty()) {
@@ -558,6 +602,7 @@ void ActualizaPruebaMision()
         InformaFases(tick, o.fases);
     }
     GrabaSiToca();
+    GrabaTicksSiToca(tick);
     if (o.tickEspecial >= 0 && tick >= o.tickEspecial && !s_prueba.especialMostrado) {
         s_prueba.especialMostrado = true;
         MuestraObjetoEspecial(o.especial);

@@ -11,6 +11,10 @@
 //                    folder) instead of a mission; when the loaded game has reached the tick of
 //                    "-PruebaGraba", it is saved as soon as it is loaded, before any of its
 //                    updates, so that loading and saving gives the same file;
+//   -PruebaGrabaTicks L after each tick of the list L (ticks and ranges "A:B" separated by commas,
+//                    at most 10,000 ticks in all), the game is saved to "OUTPUT\PRUEBA_T.SAV", T
+//                    the tick, and its checksum line printed; the ticks a loaded game starts past
+//                    are skipped. A list that cannot be read is said on standard error;
 //   -PruebaSuelos L  with each checksum, the flags of the floor polygons under the points of the
 //                    list L ("ESCENARIO:X:Y" separated by commas);
 //   -PruebaOrdenes F the recorded order input F (a name under the install folder, read through the
@@ -65,12 +69,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class OpcionesLinea;
 
 struct OpcionesPrueba {
     int32_t ticks = -1;
     int32_t tickGrabado = -1;
+    std::vector<int32_t> ticksGrabados;  // the ticks of "-PruebaGrabaTicks", ascending, each once
     std::string partida;
     std::string suelos;
     std::string ordenes;
@@ -86,7 +92,7 @@ struct OpcionesPrueba {
     bool consola = false;  // "-PruebaConsola"
 };
 
-// Reads the twelve options; false when none is given.
+// Reads the fifteen options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -642,6 +642,51 @@ TEST_F(GestorVisoresTest, LaDisposicionSeGuardaYSeRestaura)
     EXPECT_NEAR(double(giro) / kGradoBinario, 70.0, 1e-3);
 }
 
+// Fitting the layout to the screen in force (a game loaded, the mission screen entered again)
+// leaves every camera as it was: the main one caught mid-scroll on half a pixel, and the others
+// where they were last aligned. Laying the viewers out again would re-centre the main camera on
+// its renderer's whole-pixel origin and align the others to it, each counted as a move. On another
+// screen size the layout is applied.
+TEST_F(GestorVisoresTest, AjustarLaDisposicionALaPantallaEnCursoNoMueveNingunaCamara)
+{
+    Crea();
+    gestorVisores.SetDisposicion(6);
+    gestorVisores.MarcaSinCambios();
+    const auto coloca = [&](int32_t i, float x, float y) {
+        CamaraVisor* c = gestorVisores.GetVisor(i)->GetCamara();
+        c->SetPosicion({x, y, 1.0f});
+        c->CuentaQuieto = 7;
+    };
+    coloca(0, 112.0f, 287.5f);
+    coloca(1, 431.0f, 527.0f);
+    const auto esperaEn = [&](int32_t i, float x, float y) {
+        SCOPED_TRACE(i);
+        const CamaraVisor* c = gestorVisores.GetVisor(i)->GetCamara();
+        EXPECT_EQ(c->X, x);
+        EXPECT_EQ(c->Y, y);
+        EXPECT_EQ(c->CuentaQuieto, 7);
+    };
+    const int32_t refrescos = entornoGestor.refrescos;
+    gestorVisores.AjustaDisposicion();
+    esperaEn(0, 112.0f, 287.5f);
+    esperaEn(1, 431.0f, 527.0f);
+    EXPECT_EQ(entornoGestor.refrescos, refrescos + 1);
+    // Laid out again, the main camera takes its whole-pixel origin.
+    gestorVisores.AplicaDisposicion();
+    EXPECT_EQ(gestorVisores.GetVisor(0)->GetCamara()->Y, 287.0f);
+    EXPECT_EQ(gestorVisores.GetVisor(0)->GetCamara()->CuentaQuieto, 0);
+
+    entornoGestor.ancho = 800;
+    entornoGestor.alto = 600;
+    gestorVisores.AjustaDisposicion();
+    EXPECT_TRUE(gestorVisores.GetVisor(3)->GetRect() == (R{400, 300, 400, 300}));
+    // The layout that the viewers stand in is no longer the screen's when the count of viewers it
+    // shows or a border differs.
+    gestorVisores.GetVisor(0)->Borde = 0;
+    gestorVisores.AjustaDisposicion();
+    EXPECT_EQ(gestorVisores.GetVisor(0)->Borde, 2);
+}
+
 TEST_F(GestorVisoresTest, SetMundoYReiniciaVistasLlevanLosSeisVisores)
 {
     Crea();
