@@ -23,11 +23,7 @@
 #   arranque_patrulla_senuelo.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 final=3550
 # The ticks the decoy is switched on.
 encendidos=(480 1830 3270)
