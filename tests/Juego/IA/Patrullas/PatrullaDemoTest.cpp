@@ -15,7 +15,7 @@
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
-#include "EscenaPatrullaPrueba.h"
+#include "comun/EscenaPatrullaDemo.h"
 #include "comun/EscenaDemoCompartida.h"
 
 namespace {

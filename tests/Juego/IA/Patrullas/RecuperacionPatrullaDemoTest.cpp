@@ -12,7 +12,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
-#include "EscenaPatrullaPrueba.h"
+#include "comun/EscenaPatrullaDemo.h"
 #include "comun/EscenaDemoCompartida.h"
 
 namespace {
