@@ -1,7 +1,8 @@
 // The demo data set as an installed game has it, for the benchmarks that load the demo mission:
 // both packs, the backgrounds' folder (read straight from disk) and a writable OUTPUT, copied to a
 // folder of its own and removed at the end; every other data file is read from the packs. The
-// game's parts are installed.
+// game's parts are installed, and the cursor actions made as the program makes them (the
+// interface's question mode keeps one from loading on: a mission without them does not load).
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "Juego/Mision/InstalacionJuego.h"
+#include "comun/TablaAccionesCursorPrueba.h"
 #include "Juego/Registros/Registros.h"
 #include "base/CPoolMemoria.h"
 #include "data/GestorFicherosDatos.h"
@@ -19,6 +21,7 @@ struct DemoMontada {
     std::filesystem::path carpeta;
     SistemaFicheros sistema;
     GestorFicherosDatos gestor;
+    TablaAccionesCursorPrueba accionesCursor;
     // The data set is mounted and the game's parts installed.
     bool montada = false;
 

@@ -25,6 +25,8 @@
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/RutasVehiculosMision.h"
+#include "Juego/Motores/CarasMotor.h"
 #include "Juego/Percepcion/CarasVista.h"
 
 namespace {
@@ -103,6 +105,7 @@ struct MundoDemo {
     SistemaFicheros sistema;
     GestorFicherosDatos gestor;
     ServiciosSentidosVista sentidos;
+    ServiciosBichoJuego motores;
     std::unique_ptr<Mundo> mundo = std::make_unique<Mundo>();
     FicheroDatosTexto soldados;
     const char* fallo = "the demo data set is not mounted";
@@ -116,7 +119,12 @@ struct MundoDemo {
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
         PonCreaPosicion(&CreaPosicionNombrada);
-        // The guards' visions are configured through the senses' face.
+        // As a mission does before its world: the characters take path tools, route supports and
+        // path requests from these pools.
+        if (CreaPoolsNavegacionMision() != 0) return;
+        // The guards' motors are made and configured through the motors' face, their visions
+        // through the senses' face.
+        PonServiciosMotorBicho(&motores);
         PonServiciosSentidosBicho(&sentidos);
         mundo->SetServiciosEscenarios({&CreaVistaMuda, nullptr, nullptr});
         InstalacionJuego::PublicaMundo(mundo.get());
@@ -137,6 +145,8 @@ struct MundoDemo {
     ~MundoDemo()
     {
         mundo.reset();
+        LiberaNavegacionMision();
+        PonServiciosMotorBicho(nullptr);
         PonServiciosSentidosBicho(nullptr);
         InstalacionJuego::PublicaMundo(nullptr);
         PonCreaPosicion(nullptr);

@@ -79,10 +79,12 @@ std::string GrupoHumanos()
     for (const char* sec : {"USAR_CIZALLAS", "USAR_CIZALLAS_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sec +
                  " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CORTA_ALAMBRADA .POS 6 ] ) ]\r\n";
-    // The sniper rifle drawn, fired and put back, standing, crouched and on a pole.
-    for (const char* fusil : {"DESENFUNDAR_FUSIL", "DESENFUNDAR_FUSIL_EN_TIERRA", "DESENFUNDAR_FUSIL_EN_POSTE",
-                              "DISPARAR_FUSIL", "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL",
-                              "ENFUNDAR_FUSIL_EN_TIERRA", "ENFUNDAR_FUSIL_EN_POSTE"})
+    // The sniper rifle drawn, fired and put back, standing, crouched and on a pole; the fire aimed
+    // up and down, which an aimed shot blends in.
+    for (const char* fusil :
+         {"DESENFUNDAR_FUSIL", "DESENFUNDAR_FUSIL_EN_TIERRA", "DESENFUNDAR_FUSIL_EN_POSTE", "DISPARAR_FUSIL",
+          "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL", "ENFUNDAR_FUSIL_EN_TIERRA",
+          "ENFUNDAR_FUSIL_EN_POSTE", "DISPARAR_FUSIL_ARRIBA", "DISPARAR_FUSIL_ABAJO"})
         grupo += std::string("  [ .SEC ") + fusil + " .USAR QUIETO ]\r\n";
     // Throwing: the object leaves the hand at the mark; crouched figures have only the general
     // throw. Defusing, and the mine detector taken out and put away.
@@ -121,6 +123,10 @@ std::string GrupoHumanos()
     for (const char* sinMarca : {"ATONTAR_EN_TIERRA", "ATONTAR_EN_TIERRA_A_EN_TIERRA", "AMORDAZAR",
                                  "GOLPEAR_PARED_EN_TIERRA", "DE_PIE_A_CUCLILLAS", "CUCLILLAS_A_DE_PIE"})
         grupo += std::string("  [ .SEC ") + sinMarca + " .USAR QUIETO ]\r\n";
+    // Burying oneself: digging in, then lying under the sand until dug out; and a push.
+    grupo += "  [ .SEC ENTERRARSE .USAR QUIETO ]\r\n";
+    grupo += "  [ .SEC ENTERRADO .USAR QUIETO .CICLICA 1 ]\r\n";
+    grupo += "  [ .SEC EMPUJAR .USAR QUIETO ]\r\n";
     // A soldier shouts the alarm at the mark of his shout, and looks about searching a spot.
     grupo += "  [ .SEC GRITAR_ALARMA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GRITA .POS 4 ] ) ]\r\n";
     grupo += "  [ .SEC BUSCAR .USAR QUIETO ]\r\n";
@@ -146,18 +152,30 @@ std::string ArmaBlanca()
 }
 
 // What only the enemy soldiers do: throw a grenade crouched, free a tied comrade, kick a decoy
-// (it is struck at the kick's mark); and what is done to them: knocked down stunned or pushed
+// (it is struck at the kick's mark), hit with the rifle butt twice over and kick one lying (the
+// melee hit lands at the "GOLPE" mark); and what is done to them: knocked down stunned or pushed
 // (standing, kneeling "_ARROD" or lying "_TUMB"), lying stunned and waking, being tied, lying tied
 // and being freed.
 const char* const kSoldadoEnemigo =
     " [ .SEC LANZA_GRANADA_EN_TIERRA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]"
     " [ .SEC LIBERAR .USAR QUIETO ] [ .SEC PATADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
+    " [ .SEC GOLPEAR .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
+    " [ .SEC GOLPEAR_2 .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
+    " [ .SEC GOLPEAR_PATADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE GOLPE .POS 4 ] ) ]"
     " [ .SEC CAER_ATONTADO .USAR QUIETO ] [ .SEC CAER_ATONTADO_ARROD .USAR QUIETO ]"
     " [ .SEC CAER_ATONTADO_TUMB .USAR QUIETO ] [ .SEC SER_EMPUJADO .USAR QUIETO ]"
     " [ .SEC SER_EMPUJADO_ARROD .USAR QUIETO ] [ .SEC SER_EMPUJADO_TUMB .USAR QUIETO ]"
     " [ .SEC ESTAR_ATONTADO .USAR QUIETO .CICLICA 1 ] [ .SEC DESPERTAR_DE_ATONTADO .USAR QUIETO ]"
     " [ .SEC SER_ATADO .USAR QUIETO ] [ .SEC ESTAR_ATADO .USAR QUIETO .CICLICA 1 ]"
     " [ .SEC SER_LIBERADO .USAR QUIETO ]";
+
+// The river patrol's station animations for scenic poses, in pairs (a station plays the first
+// over and over, the second now and then): reading the paper, cleaning the rifle, playing cards.
+// They end, so that the station chooses again after each.
+const char* const kPuestosPatrulla =
+    " [ .SEC PERIODICO_A_CICLICA .USAR QUIETO ] [ .SEC PERIODICO_B_CICLICA .USAR QUIETO ]"
+    " [ .SEC LIMPIAR_ARMA_A_CICLICA .USAR QUIETO ] [ .SEC LIMPIAR_ARMA_B_CICLICA .USAR QUIETO ]"
+    " [ .SEC CARTAS_CICLICA .USAR QUIETO ] [ .SEC CARTAS_INQUIETO .USAR QUIETO ]";
 
 std::string Soldado(const char* aspecto, const char* propias)
 {
@@ -255,10 +273,12 @@ int EscribeAnimaciones(const fs::path& instalacion)
          Soldado("Metrallero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo).c_str())},
         // The river patrol's corporal and riflemen: their set names give their uniforms and weapons.
         {"ALECABO.ANI",
-         Soldado("Metrallero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo).c_str())},
-        {"ALEFUS.ANI",
-         Soldado("Fusilero",
-                 (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo + Vicios()).c_str())},
+         Soldado(
+             "Metrallero",
+             (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") + kSoldadoEnemigo + kPuestosPatrulla).c_str())},
+        {"ALEFUS.ANI", Soldado("Fusilero", (std::string("[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]") +
+                                            kSoldadoEnemigo + Vicios() + kPuestosPatrulla)
+                                               .c_str())},
         {"WILLIS.ANI", kWillis},
         {"PATRULLERA.ANI", kPatrullera},
         {"MORSA.ANI", AnimalTorsionable("MORSA.ABI", "MORSA", "Morsa")},

@@ -6,12 +6,14 @@
 //   document marks ("CDOCMAP" a green map square at the top left, "CDOCREF" a blue bar in the
 //   middle, "CCODEBOOK" a red square at the bottom right), the mode buttons (normal, pressed "A"
 //   and lit "I" of "Intercambiar", "Examinar", "Salir" and "Usar", 40 x 30, each with its own
-//   symbol), a 50 x 50 picture for every item graphic class (a tile whose colour follows the
-//   class's place in the table, with a darker border) and the portraits of the squad by name;
+//   symbol), a picture for every item graphic class (a tile of the footprint the demo gives that
+//   picture, 50 pixels a cell, whose colour follows the class's place in the table, with a darker
+//   border) and the portraits of the squad by name;
 // - "DATA\SONIDOS\BOTO.WAV", "MOCH.WAV", "ENGN.WAV", "DEEN.WAV", "SOLL.WAV": short clicks and
 //   thuds of the mode buttons, the backpack opening, an item picked up, put down and dropped (the
 //   sound list names them).
 #include "EscritorDemo.h"
+#include "HuellasObjetos.h"
 
 #include "Juego/Bichos/TablasBicho.h"
 #include "formatos/EscritorGRL.h"
@@ -141,11 +143,15 @@ std::vector<demo::ImagenGRL> Boton(const char* nombre, int32_t simbolo)
     return v;
 }
 
+// An item's picture, as large as the footprint the demo gives its items.
 demo::ImagenGRL Objeto(const char* nombre, int32_t indice)
 {
-    demo::ImagenGRL i = Imagen(nombre, kCelda, kCelda);
-    demo::PintaRect(i, 3, 3, kCelda - 3, kCelda - 3, uint8_t(PRIMER_TONO + indice % (256 - PRIMER_TONO)));
-    Borde(i, 3, 3, kCelda - 3, kCelda - 3, 2, OSCURO);
+    int ancho = 1, alto = 1;
+    demo::GetHuellaGrafico(nombre, ancho, alto);
+    const int32_t w = kCelda * ancho, h = kCelda * alto;
+    demo::ImagenGRL i = Imagen(nombre, w, h);
+    demo::PintaRect(i, 3, 3, w - 3, h - 3, uint8_t(PRIMER_TONO + indice % (256 - PRIMER_TONO)));
+    Borde(i, 3, 3, w - 3, h - 3, 2, OSCURO);
     // A notch whose place follows the index, so that neighbouring classes differ in shape too.
     const int32_t x = 8 + (indice * 7) % 28, y = 8 + (indice * 11) % 28;
     demo::PintaRect(i, x, y, x + 6, y + 6, BLANCO);

@@ -15,12 +15,18 @@
 // - "DATA\INTERFAZ\COLECCION_DEMO.GRL": the three pieces "PIEZA_A", "PIEZA_B", "PIEZA_C" (a red,
 //   a blue and a green medallion of 60 x 60);
 // - in "DEMO.MIS", the key "COLECCIONARIO": two pages, the first with pieces 0 and 1, the second
-//   with piece 2, each piece in its frame.
+//   with piece 2, each piece in its frame;
+// - "DATA\ANIMS\ABI\FLECHA.ABI": the path arrow the interface puts into the world towards the
+//   book's marked spot: a red shaft and head of 26 x 12 units pointing along x, 8 to 12 units above
+//   its point, with its animation "BASE".
 #include "EscritorDemo.h"
+#include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
+#include "data/FlujoFicheroMemoria.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorGRL.h"
+#include "formatos/EscritorLDMB.h"
 
 #include <cmath>
 #include <cstdio>
@@ -271,8 +277,75 @@ int AnadeAMision(const fs::path& fichero, const std::string& claves)
     return 0;
 }
 
+// The path arrow: a flat shaft and a three-sided head, closed, pointing along x.
+demo::ModeloLDMB ModeloFlecha()
+{
+    demo::ModeloLDMB m;
+    demo::MaterialLDMB rojo;
+    rojo.nombre = "FLECHA";
+    rojo.ancho = rojo.alto = 8;
+    for (int i = 0; i < 256; ++i) {
+        rojo.paleta[size_t(3 * i)] = uint8_t(i);
+        rojo.paleta[size_t(3 * i + 1)] = uint8_t(i / 6);
+        rojo.paleta[size_t(3 * i + 2)] = uint8_t(i / 6);
+    }
+    rojo.texels.assign(64, 230);
+    m.materiales.push_back(rojo);
+    demo::PiezaLDMB pieza;
+    pieza.nombre = "Flecha";
+    const float abajo = 8.0f, arriba = 12.0f;
+    // The shaft: a box from x -12 to 4, y -2 to 2.
+    for (uint32_t k = 0; k < 8; ++k)
+        pieza.vertices.push_back({(k & 1) ? 4.0f : -12.0f, (k & 2) ? 2.0f : -2.0f, (k & 4) ? arriba : abajo});
+    // Wound as the faces of the demo's other models.
+    const uint32_t caras[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    for (const auto& c : caras)
+        pieza.poligonos.push_back({0, {{c[0], 0, 0}, {c[1], 4096, 0}, {c[2], 4096, 4096}, {c[3], 0, 4096}}});
+    // The head: a triangle from y -6 to 6 at x 4 to its tip at x 14, as a prism.
+    const uint32_t base = uint32_t(pieza.vertices.size());
+    for (float z : {abajo, arriba}) {
+        pieza.vertices.push_back({4.0f, -6.0f, z});
+        pieza.vertices.push_back({14.0f, 0.0f, z});
+        pieza.vertices.push_back({4.0f, 6.0f, z});
+    }
+    pieza.poligonos.push_back({0, {{base + 0, 0, 0}, {base + 1, 4096, 0}, {base + 2, 4096, 4096}}});
+    pieza.poligonos.push_back({0, {{base + 3, 0, 0}, {base + 5, 4096, 0}, {base + 4, 4096, 4096}}});
+    const uint32_t lados[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+    for (const auto& l : lados)
+        pieza.poligonos.push_back(
+            {0,
+             {{base + l[0], 0, 0}, {base + 3 + l[0], 4096, 0}, {base + 3 + l[1], 4096, 4096}, {base + l[1], 0, 4096}}});
+    pieza.rangos.push_back({0, uint32_t(pieza.vertices.size())});
+    m.piezas.push_back(pieza);
+    demo::NodoLDMB nodo;
+    nodo.nombre = "Flecha";
+    m.nodos.push_back(nodo);
+    m.animaciones.push_back({"BASE", 1, 0, {0, 0, 0}, {}});
+    return m;
+}
+
+// The arrow's file, loaded back before it is kept.
+bool EscribeFlecha(const fs::path& instalacion)
+{
+    const std::vector<uint8_t> bytes = demo::EscribeLDMB(ModeloFlecha(), 1060);
+    FlujoFicheroMemoria flujo(bytes);
+    GEDatosAnimacion3d datos;
+    const int32_t codigo = datos.CargaDeFichero(&flujo, false);
+    if (codigo != 0) {
+        std::fprintf(stderr, "FLECHA.ABI: does not load back (code %d)\n", codigo);
+        return false;
+    }
+    std::string error;
+    if (!demo::GuardaBytes(instalacion / "DATA" / "ANIMS" / "ABI" / "FLECHA.ABI", bytes, &error)) {
+        std::fprintf(stderr, "FLECHA.ABI: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 int EscribeManual(const fs::path& instalacion)
 {
+    if (!EscribeFlecha(instalacion)) return 1;
     const fs::path interfaz = instalacion / "DATA" / "INTERFAZ";
     if (!Escribe(interfaz / "COLECCIONARIO.GRL", ImagenesColeccionario(), "COLECCIONARIO") ||
         !Escribe(interfaz / "COLECCION_DEMO.GRL",
@@ -295,7 +368,7 @@ int EscribeManual(const fs::path& instalacion)
 }
 
 // After the mission's writer (125), before the night mission copies it (1200) and the packs.
-const demo::RegistroEscritorDemo registro("MANUAL.GRL, MANUAL.TXT, COLECCIONARIO.GRL, the books' keys of DEMO.MIS", 127,
-                                          &EscribeManual);
+const demo::RegistroEscritorDemo
+    registro("MANUAL.GRL, MANUAL.TXT, COLECCIONARIO.GRL, FLECHA.ABI, the books' keys of DEMO.MIS", 127, &EscribeManual);
 
 }  // namespace

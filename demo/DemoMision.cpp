@@ -117,6 +117,30 @@ demo::ImagenGRL Caja(const std::string& nombre, int32_t ancho, int32_t alto, uin
     return im;
 }
 
+// A sign over a head: the rows of a small glyph ('#' set), each pixel doubled, in a colour with a
+// dark edge one pixel round it.
+demo::ImagenGRL Signo(const std::string& nombre, const std::vector<std::string>& filas, uint8_t color)
+{
+    const int32_t ancho = int32_t(filas[0].size()) * 2 + 2, alto = int32_t(filas.size()) * 2 + 2;
+    demo::ImagenGRL im = Imagen(nombre, ancho, alto);
+    auto lleno = [&](int32_t x, int32_t y) {
+        const int32_t fx = (x - 1) / 2, fy = (y - 1) / 2;
+        return x >= 1 && y >= 1 && fy < int32_t(filas.size()) && fx < int32_t(filas[size_t(fy)].size()) &&
+               filas[size_t(fy)][size_t(fx)] == '#';
+    };
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x) {
+            if (lleno(x, y)) {
+                Punto(im, x, y, color);
+                continue;
+            }
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                for (int32_t dx = -1; dx <= 1; ++dx)
+                    if (lleno(x + dx, y + dy)) Punto(im, x, y, 6);
+        }
+    return im;
+}
+
 // The number n (1..20) as a row of n / 5 tall bars and n % 5 short ones over a small plate.
 demo::ImagenGRL Numero(int32_t n)
 {
@@ -137,9 +161,10 @@ std::vector<demo::ImagenGRL> ImagenesTerminal()
         std::snprintf(nombre, sizeof nombre, "Seleccion%02d", i);
         imagenes.push_back(Anillo(nombre, 24, 6.0f + 1.5f * float(i), 5));
     }
-    imagenes.push_back(Caja("Admira", 6, 16, 2, 6));
-    imagenes.push_back(Caja("Expinterrog", 8, 16, 1, 4));
-    imagenes.push_back(Caja("Sorpresa", 6, 16, 3, 6));
+    // Noticed: a yellow "!"; searching: a white "?"; going to act: a red "!!".
+    imagenes.push_back(Signo("Admira", {" ## ", " ## ", " ## ", " ## ", " ## ", "    ", " ## "}, 2));
+    imagenes.push_back(Signo("Expinterrog", {" ### ", "#   #", "   # ", "  #  ", "  #  ", "     ", "  #  "}, 1));
+    imagenes.push_back(Signo("Sorpresa", {"## ##", "## ##", "## ##", "## ##", "## ##", "     ", "## ##"}, 3));
     for (int32_t i = 0; i < 16; ++i) {
         char nombre[16];
         std::snprintf(nombre, sizeof nombre, "Durmiendo%02d", i);

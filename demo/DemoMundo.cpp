@@ -8,7 +8,8 @@
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
 // puts where it is needed, and a clothes line hangs behind the crate; three more crates stand on the
-// open ground in front of the building, south of its door, off the way to it. The soldiers and the dog
+// open ground in front of the building, south of its door, off the way to it, and a box that a
+// character carries stands south-east of the second house of the second row. The soldiers and the dog
 // name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
@@ -44,6 +45,10 @@
 // go through his movement manager. With him on the meadow west of the bridge's north end stand the
 // spy, the thief and the dog Brundo, whose owner is the commando: player characters like him, named
 // as the roster names them (a character's identity is his token), out of the way of his walks.
+// The spy carries a pistol, its magazine, a first-aid kit and a stack of three; the thief his wire
+// cutters, two uniforms, the cold suit and Mirelda's dress; each item has its backpack footprint
+// and picture ("BICHOENCUAD", the footprints of HuellasObjetos.h), so that it lies on its carrier's
+// backpack grid.
 // A patrol ("ENTES"), "PATRULLA_RIO", walks the north bank of the river west of the bridge, within
 // hearing of the guard post: a corporal and two riflemen in one column, made from the macro
 // "PATRULLE". Its route "ORILLA" walks west along the bank, waits, faces the river, walks on and
@@ -172,7 +177,9 @@ const char* const kMision = R"([
                                                       ( AULanzarCuchillo [ ] )
                                                       ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
                                                       ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] )
-                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] ) )
+                                                      ( AUSilbato [ ] ) ( AULlevarBrundo [ ] )
+                                                      ( AUEnterrarse [ ] ) ( AUEmpujar [ ] )
+                                                      ( AUTransportaObjeto [ ] ) ( AUEsconderse [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -192,9 +199,47 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
-                                                      ( AUPrismaticos [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
+        .BICHOS (
+          [
+            .TOKEN PistolaEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CPISTOLA ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 900
+          ]
+          [
+            .TOKEN CargadorEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 150
+          ]
+          [
+            .TOKEN BotiquinEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+            .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 1 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CMALETIN ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 400
+          ]
+          [
+            .TOKEN BotiquinesEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+            .COMPORTAMIENTO ( ComporBotiquin [ .CANT_DE_DOSIS 3 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CMALETIN ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 1200
+          ]
+        )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
       ]
@@ -214,7 +259,9 @@ const char* const kMision = R"([
                                                       ( AUExcavarTrampaFoso [ ] )
                                                       ( AUAbrirCajaFuerte [ ] ) ( AUReparar [ ] )
                                                       ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
-                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] )
+                                                      ( AUPegarseABicho [ ] ) ( AUEsconderse [ ] )
+                                                      ( AUEnterrarse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -223,6 +270,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
             .COMPORTAMIENTO ( ComporTenazas [ ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 2 .GFX CTENAZAS ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 1200
           ]
@@ -231,6 +279,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_SOLDADO .TIPOUNIFORME UNIFORME_FUSILERO .SEGASTA 0 ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CUFUSI ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]
@@ -239,6 +288,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE UNIFORME .RANGO RANGO_OFICIAL .TIPOUNIFORME UNIFORME_OFICIAL ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CUOFIC ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]
@@ -247,6 +297,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE TRAJENIEVEALIADO .SEGASTA 0 ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CTRAJENIEVEALIADO ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]
@@ -255,6 +306,7 @@ const char* const kMision = R"([
             .POS [ .ESC EXTERIOR .XYZ ( 1400 925 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
             .COMPORTAMIENTO ( ComporTraje [ .TIPOTRAJE VESTIDOMIRELDA .SEGASTA 0 ] )
+            .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CVESTIDOMIRELDA ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 300
           ]
@@ -413,6 +465,17 @@ const char* const kMision = R"([
         .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
         .PUNTOMANEJO [ .TIPO SOLIDO_SIMPLE ]
         .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
+      [
+        .TOKEN CajaMunicion
+        .POS [ .ESC EXTERIOR .XYZ ( 1950 720 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 16 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 18 ] )
+        .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 8 .ALTURA 16 ] ) ] )
+        .COMPORTAMIENTO ( ComporCaja [ .CERRADA 0 ] )
+        .LISTAS ( CHOC VISI SELE )
+        .PESOENGRAMOS 6000
       ]
       [
         .TOKEN VallaMadera
@@ -1388,7 +1451,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 84;
+constexpr int32_t kNumBichosMision = 85;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -4,10 +4,12 @@
 // (and the codebook, map and reference a folder holds; the map shows the special object's picture
 // "DATA\OBJETOSESPECIALES\PLANO.JPG") and every uniform of the uniform table).
 // Each macro takes the token and the world position the makers pass, and describes the item: its
-// behaviour, its backpack footprint and picture (one of the item graphic classes) and its weight.
+// behaviour, its backpack picture (one of the item graphic classes) with the footprint the demo gives
+// that picture (HuellasObjetos.h) and its weight.
 // Every macro is expanded once with a sample call and parsed back with the game's own parser, so
 // a macro that does not read fails the build.
 #include "EscritorDemo.h"
+#include "HuellasObjetos.h"
 
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/TablasBicho.h"
@@ -31,7 +33,6 @@ struct MacroObjeto {
     std::string grafico;  // its picture in the backpack: an item graphic class
     std::string clase;  // the item's behaviour
     std::string configuracion;  // the behaviour's node, "$Param" where the caller gives it
-    int ancho, alto;  // backpack footprint
     int gramos;
     std::string parametros;  // extra parameters with their defaults, one per line
     bool volumen = false;  // a body of its own, so that a free spot can be found for it on the ground
@@ -60,48 +61,48 @@ const char* GraficoUniforme(const std::string& nombre)
 std::vector<MacroObjeto> Macros()
 {
     std::vector<MacroObjeto> m = {
-        {"BOTIQUIN", "CMALETIN", "ComporBotiquin", "[ .UNIDADES $CantDeDosis ]", 1, 1, 400, "P CantDeDosis 1\n"},
-        {"LATACOMIDA", "CLATACOMIDA", "ComporLataComida", "[ .UNIDADES 1 ]", 1, 1, 350, ""},
-        {"AMPOLLAVENENO", "CAMPOLLA", "ComporAmpolla", "[ .UNIDADES 1 ]", 1, 1, 20, ""},
-        {"ESCALASABANA", "CESCALASABANAS", "ComporEscala", "[ .SABANAS 1 ]", 1, 2, 900, ""},
-        {"GRANADA", "CGRANA", "ComporGranada", "[ .UNIDADES 1 ]", 1, 1, 600, ""},
-        {"BOMBAGAS", "CGAS", "ComporBombaGas", "[ .UNIDADES 1 ]", 1, 1, 500, ""},
-        {"BOMBAHUMO", "CBOMBAHUMO", "ComporBombaHumo", "[ .UNIDADES 1 ]", 1, 1, 500, ""},
-        {"MOLOTOV", "CMOLOTOV", "ComporMolotov", "[ .UNIDADES 1 ]", 1, 1, 700, ""},
-        {"MINA", "CMINA", "ComporMina", "[ .UNIDADES 1 ]", 1, 1, 1500, ""},
-        {"MINACONTRACARRO", "CMINACONTRACARRO", "ComporMinaContraCarro", "[ .UNIDADES 1 ]", 2, 2, 5000, ""},
-        {"PISTOLAALEMANA", "CPISTALE", "ComporPistola", "[ .MUNICION 8 ]", 1, 1, 900, ""},
-        {"PISTOLAJAPO", "CPISTJAPO", "ComporPistola", "[ .MUNICION 8 .JAPONES SI ]", 1, 1, 900, ""},
-        {"RIFLEFRANCOAL", "CRIFLEFA", "ComporRifleFranco", "[ .MUNICION 5 ]", 1, 4, 4500, ""},
-        {"RIFLEFRANCOJA", "CRIFLEFJ", "ComporRifleFranco", "[ .MUNICION 5 .JAPONES SI ]", 1, 4, 4500, ""},
-        {"RIFLEALEMAN", "CRIFLEAL", "ComporRifle", "[ .MUNICION 5 ]", 1, 4, 4000, ""},
-        {"RIFLEJAPO", "CRIFLEJAPO", "ComporRifle", "[ .MUNICION 5 .JAPONES SI ]", 1, 4, 4000, ""},
-        {"METRALLETAALEMANA", "CMETRALL", "ComporMetralleta", "[ .MUNICION 32 ]", 1, 3, 4200, ""},
-        {"ARPONALEMAN", "CARPON", "ComporArpon", "[ .MUNICION 1 ]", 1, 3, 3000, ""},
-        {"BAZOOKA", "CBAZOKA", "ComporBazooka", "[ .MUNICION 1 ]", 1, 4, 7000, ""},
+        {"BOTIQUIN", "CMALETIN", "ComporBotiquin", "[ .CANT_DE_DOSIS $CantDeDosis ]", 400, "P CantDeDosis 1\n"},
+        {"LATACOMIDA", "CLATACOMIDA", "ComporLataComida", "[ .UNIDADES 1 ]", 350, ""},
+        {"AMPOLLAVENENO", "CAMPOLLA", "ComporAmpolla", "[ .UNIDADES 1 ]", 20, ""},
+        {"ESCALASABANA", "CESCALASABANAS", "ComporEscala", "[ .SABANAS 1 ]", 900, ""},
+        {"GRANADA", "CGRANA", "ComporGranada", "[ .UNIDADES 1 ]", 600, ""},
+        {"BOMBAGAS", "CGAS", "ComporBombaGas", "[ .UNIDADES 1 ]", 500, ""},
+        {"BOMBAHUMO", "CBOMBAHUMO", "ComporBombaHumo", "[ .UNIDADES 1 ]", 500, ""},
+        {"MOLOTOV", "CMOLOTOV", "ComporMolotov", "[ .UNIDADES 1 ]", 700, ""},
+        {"MINA", "CMINA", "ComporMina", "[ .UNIDADES 1 ]", 1500, ""},
+        {"MINACONTRACARRO", "CMINACONTRACARRO", "ComporMinaContraCarro", "[ .UNIDADES 1 ]", 5000, ""},
+        {"PISTOLAALEMANA", "CPISTALE", "ComporPistola", "[ .MUNICION 8 ]", 900, ""},
+        {"PISTOLAJAPO", "CPISTJAPO", "ComporPistola", "[ .MUNICION 8 .JAPONES SI ]", 900, ""},
+        {"RIFLEFRANCOAL", "CRIFLEFA", "ComporRifleFranco", "[ .MUNICION 5 ]", 4500, ""},
+        {"RIFLEFRANCOJA", "CRIFLEFJ", "ComporRifleFranco", "[ .MUNICION 5 .JAPONES SI ]", 4500, ""},
+        {"RIFLEALEMAN", "CRIFLEAL", "ComporRifle", "[ .MUNICION 5 ]", 4000, ""},
+        {"RIFLEJAPO", "CRIFLEJAPO", "ComporRifle", "[ .MUNICION 5 .JAPONES SI ]", 4000, ""},
+        {"METRALLETAALEMANA", "CMETRALL", "ComporMetralleta", "[ .MUNICION 32 ]", 4200, ""},
+        {"ARPONALEMAN", "CARPON", "ComporArpon", "[ .MUNICION 1 ]", 3000, ""},
+        {"BAZOOKA", "CBAZOKA", "ComporBazooka", "[ .MUNICION 1 ]", 7000, ""},
         // The weapons the soldiers' weapon table names for the allies' classes, and the
         // grenadier's grenades.
-        {"PISTOLA", "CPISTOLA", "ComporPistola", "[ .MUNICION 8 ]", 1, 1, 900, ""},
-        {"RIFLE", "CRIFLE", "ComporRifle", "[ .MUNICION 5 ]", 1, 4, 4000, ""},
-        {"METRALLETA", "CMETRALL", "ComporMetralleta", "[ .MUNICION 32 ]", 1, 3, 4200, ""},
-        {"ARPON", "CARPON", "ComporArpon", "[ .MUNICION 1 ]", 1, 3, 3000, ""},
-        {"GRANADAGRANADERO", "CGRANA", "ComporGranadaGranadero", "[ .UNIDADES 4 ]", 1, 1, 600, ""},
-        {"CARGADORPISTOLA", "CCARGAP", "ComporCargador", "[ .BALAS 8 .TIPOCARGADOR 1 ]", 1, 1, 150, ""},
-        {"CARGADORRIFLE", "CCARGA", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 2 ]", 1, 1, 150, ""},
-        {"CARGADORRIFLECORTO", "CCARGARC", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 3 ]", 1, 1, 120, ""},
-        {"CARGADORZETA", "CCARGAZ", "ComporCargador", "[ .BALAS 32 .TIPOCARGADOR 4 ]", 1, 1, 400, ""},
-        {"CARGADORARPON", "CCARGAA", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 5 ]", 1, 1, 300, ""},
-        {"CARGADORBAZOOKA", "CCARGAB", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 7 ]", 1, 2, 2000, ""},
-        {"TABACO", "CTABACO", "ComporTabaco", "[ .CIGARROS $NumCigarros ]", 1, 1, 50, "P NumCigarros 20\n"},
-        {"CEPO", "CCEPO", "ComporCepo", "[ ]", 2, 1, 2500, ""},
-        {"PALA", "CPALA", "ComporPala", "[ .NUMDEUSOS $NumDeUsos ]", 1, 3, 1800, "P NumDeUsos 2\n"},
-        {"TRAMPACABLE", "CCABLETRAMPA", "ComporTrampaCable", "[ ]", 1, 1, 300, ""},
-        {"TRAPO", "CTRAPO", "ComporTrapo", "[ .RETALES 10 .RANGO $Rango ]", 1, 1, 100, "P Rango RANGO_NINGUNO\n"},
-        {"DOCUMENTOS_COLDITZ", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .PARTE 1 ]", 1, 1, 50, ""},
+        {"PISTOLA", "CPISTOLA", "ComporPistola", "[ .MUNICION 8 ]", 900, ""},
+        {"RIFLE", "CRIFLE", "ComporRifle", "[ .MUNICION 5 ]", 4000, ""},
+        {"METRALLETA", "CMETRALL", "ComporMetralleta", "[ .MUNICION 32 ]", 4200, ""},
+        {"ARPON", "CARPON", "ComporArpon", "[ .MUNICION 1 ]", 3000, ""},
+        {"GRANADAGRANADERO", "CGRANA", "ComporGranadaGranadero", "[ .UNIDADES 4 ]", 600, ""},
+        {"CARGADORPISTOLA", "CCARGAP", "ComporCargador", "[ .BALAS 8 .TIPOCARGADOR 1 ]", 150, ""},
+        {"CARGADORRIFLE", "CCARGA", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 2 ]", 150, ""},
+        {"CARGADORRIFLECORTO", "CCARGARC", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 3 ]", 120, ""},
+        {"CARGADORZETA", "CCARGAZ", "ComporCargador", "[ .BALAS 32 .TIPOCARGADOR 4 ]", 400, ""},
+        {"CARGADORARPON", "CCARGAA", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 5 ]", 300, ""},
+        {"CARGADORBAZOOKA", "CCARGAB", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 7 ]", 2000, ""},
+        {"TABACO", "CTABACO", "ComporTabaco", "[ .CIGARROS $NumCigarros ]", 50, "P NumCigarros 20\n"},
+        {"CEPO", "CCEPO", "ComporCepo", "[ ]", 2500, ""},
+        {"PALA", "CPALA", "ComporPala", "[ .NUMDEUSOS $NumDeUsos ]", 1800, "P NumDeUsos 2\n"},
+        {"TRAMPACABLE", "CCABLETRAMPA", "ComporTrampaCable", "[ ]", 300, ""},
+        {"TRAPO", "CTRAPO", "ComporTrapo", "[ .RETALES 10 .RANGO $Rango ]", 100, "P Rango RANGO_NINGUNO\n"},
+        {"DOCUMENTOS_COLDITZ", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .PARTE 1 ]", 50, ""},
         // The three documents a full folder spreads when it is dropped.
-        {"DOCSCOLDITZ_CODEBOOK", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC CODEBOOK ]", 1, 1, 50, "", true},
-        {"DOCSCOLDITZ_MAP", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCMAP ]", 1, 1, 50, "", true},
-        {"DOCSCOLDITZ_REF", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCREF ]", 1, 1, 50, "", true},
+        {"DOCSCOLDITZ_CODEBOOK", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC CODEBOOK ]", 50, "", true},
+        {"DOCSCOLDITZ_MAP", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCMAP ]", 50, "", true},
+        {"DOCSCOLDITZ_REF", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .TIPODOC DOCREF ]", 50, "", true},
     };
     // Every uniform of the table: a suit of type UNIFORME with its own key; the rank follows
     // the name.
@@ -112,17 +113,19 @@ std::vector<MacroObjeto> Macros()
                             : nombre.find("CABO") != std::string::npos ? "RANGO_CABO"
                                                                        : "RANGO_SOLDADO";
         m.push_back({nombre, GraficoUniforme(nombre), "ComporTraje",
-                     std::string("[ .TIPOTRAJE UNIFORME .RANGO ") + rango + " .TIPOUNIFORME " + nombre + " ]", 2, 2,
-                     1200, ""});
+                     std::string("[ .TIPOTRAJE UNIFORME .RANGO ") + rango + " .TIPOUNIFORME " + nombre + " ]", 1200,
+                     ""});
     }
     return m;
 }
 
 std::string TextoMacro(const MacroObjeto& m)
 {
+    int ancho = 1, alto = 1;
+    demo::GetHuellaGrafico(m.grafico.c_str(), ancho, alto);
     return "# " + m.nombre + ": an item made while the mission runs\r\nP Token\r\nP PosMundo\r\n" + m.parametros +
            "---\r\n[\r\n  .TOKEN $Token\r\n  .POS $PosMundo\r\n  .COMPORTAMIENTO ( " + m.clase + " " + m.configuracion +
-           " )\r\n  .BICHOENCUAD [ .DIMBICHOX " + std::to_string(m.ancho) + " .DIMBICHOY " + std::to_string(m.alto) +
+           " )\r\n  .BICHOENCUAD [ .DIMBICHOX " + std::to_string(ancho) + " .DIMBICHOY " + std::to_string(alto) +
            " .GFX " + m.grafico + " ]\r\n  .PESOENGRAMOS " + std::to_string(m.gramos) +
            "\r\n  .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )\r\n" +
            (m.volumen ? "  .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )\r\n" : "") +

@@ -33,7 +33,9 @@ struct DatoDemo {
 
 // One value per name the program looks up. Ticks run at 25 per second; distances are in world
 // units, about a hundred to a man's height; the weights of the end-of-mission score are whole
-// numbers (the score takes each weight's integer value) that add up to 100.
+// numbers (the score takes each weight's integer value) that add up to 100. The life multipliers
+// by side and difficulty are whole numbers too: the health part reads them as integers, so a
+// fraction below one would leave a character with no life to lose.
 const DatoDemo kDatos[] = {
     {"ANGULO_BICHOS_INTERESANTES_CERCANOS", FLOAT, "60"},
     {"AVANCE_FOCO_IR_A_POR_TARGET_VISTO_POR_VISTA", FLOAT, "0.35"},
@@ -79,12 +81,12 @@ const DatoDemo kDatos[] = {
     {"MINIMO_RADIO_CORRER", FLOAT, "0.7"},
     {"MINIMO_RADIO_MOVERSE", FLOAT, "0.2"},
     {"MINRETALESUNIFORME", INT, "2"},
-    {"MULTIPLO_VIDA_ALEMANES_DIFICIL", FLOAT, "1.5"},
-    {"MULTIPLO_VIDA_ALEMANES_FACIL", FLOAT, "0.75"},
-    {"MULTIPLO_VIDA_ALEMANES_NORMAL", FLOAT, "1"},
-    {"MULTIPLO_VIDA_ALIADOS_DIFICIL", FLOAT, "0.75"},
-    {"MULTIPLO_VIDA_ALIADOS_FACIL", FLOAT, "1.5"},
-    {"MULTIPLO_VIDA_ALIADOS_NORMAL", FLOAT, "1"},
+    {"MULTIPLO_VIDA_ALEMANES_DIFICIL", INT, "2"},
+    {"MULTIPLO_VIDA_ALEMANES_FACIL", INT, "1"},
+    {"MULTIPLO_VIDA_ALEMANES_NORMAL", INT, "1"},
+    {"MULTIPLO_VIDA_ALIADOS_DIFICIL", INT, "1"},
+    {"MULTIPLO_VIDA_ALIADOS_FACIL", INT, "1"},
+    {"MULTIPLO_VIDA_ALIADOS_NORMAL", INT, "1"},
     {"NUMBALASARPONALEMAN", INT, "3"},
     {"NUMBALASBAZOOKAALEMAN", INT, "2"},
     {"NUMBALASMETRALLETAALEMANA", INT, "32"},

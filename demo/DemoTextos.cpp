@@ -58,6 +58,25 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"ABAZ", "Bazooka"},
     {"AARP", "Arp\xf3n"},
     {"AGRA", "Granadas"},
+    // The squad's names (their help tips, and the names over their backpacks in the inventory),
+    // and the inventory's tooltips of an empty cell and of the four mode buttons.
+    {"CCOM", "Comando"},
+    {"CFCT", "Francotirador"},
+    {"CCTR", "Conductor"},
+    {"CART", "Artificiero"},
+    {"CSPY", "Esp\xed"
+             "a"},
+    {"CLCH", "Lanchero"},
+    {"CMIR", "Mirelda"},
+    {"CRAT", "Ratero"},
+    {"CBRU", "Brundo"},
+    {"CTRB", "Tarbek"},
+    {"VINV", "Casilla vac\xed"
+             "a"},
+    {"BIIN", "Intercambiar objetos"},
+    {"BIEX", "Examinar objetos"},
+    {"BISA", "Salir"},
+    {"BIUS", "Usar objetos"},
 };
 
 // The folders of the second disc.

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             std::unique_ptr<BotonItemMultiple> boton = CreaItemPorClave(id);
             if (!boton) break;
             if (boton->Carga(&flujo, nullptr) != 0) {
-                if (boton->IsInicializada()) __builtin_trap();
+                if (boton->IsInicializada() || boton->IsActivo()) __builtin_trap();
                 break;
             }
             CompruebaReguardado(*boton);

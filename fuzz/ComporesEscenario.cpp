@@ -19,6 +19,7 @@ constexpr const char* CLASES[] = {
     "ComporPisada",       "ComporAccesoEscala", "ComporLuzAlarma",     "ComporColumnaHumo",     "ComporFogata",
     "ComporEscala",       "ComporValla",        "ComporPoste",         "ComporBombilla",        "ComporBombillaMovil",
     "ComporPuertaGaraje", "ComporGancho",       "ComporSpriteConRuta", "ComporConductorRailes", "ComporVentana",
+    "ComporActivador",
 };
 
 std::vector<uint8_t> Graba(Compor& c)

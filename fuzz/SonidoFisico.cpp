@@ -1,7 +1,8 @@
 // Fuzz target: the saved blocks of the mission's audio, chosen by the first byte: the physical
 // sound manager's block (0), the ambient sound sources (1) and a scenario's weather player (2). A
 // block that loads must save and load back into the same bytes; one that fails leaves nothing
-// kept.
+// kept. The clock stands still: the manager saves its sounds' start times as ages, which would
+// otherwise grow between one save and the next.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Juego/Sonido/Lluvia.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
 
 namespace {
@@ -31,6 +33,12 @@ void IdaYVuelta(const uint8_t* datos, size_t tamano, Rutina rutina)
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    plataforma::headless::RelojManual(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {

@@ -1,6 +1,6 @@
 // Fuzz target: the in-game interface's block of a saved game ("SUPR"), read as a saved game's load
 // reads it, over the demo data set's layout file and the item button tables: its countdown
-// elements, its backpack, multiple-selection and crowd panels. A damaged block
+// elements, its backpack, multiple-selection and crowd panels, its path arrow. A damaged block
 // fails cleanly, leaving the interface released; a block that loads saves again and loads back to
 // the same bytes.
 #include <cstddef>
@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     if (CargaDeBytes(rutina, datos, static_cast<uint32_t>(tamano)) != 0) {
         if (interfaz.IsCargada() || interfaz.GetLayout() != nullptr || interfaz.GetNumSubInterfaces() != 0 ||
             interfaz.GetSubInterfazActual() != nullptr || interfaz.GetPanelMultiple() != nullptr ||
-            interfaz.GetPanelChusma() != nullptr || !interfaz.GetCuentasAtras().empty())
+            interfaz.GetPanelChusma() != nullptr || !interfaz.GetCuentasAtras().empty() ||
+            interfaz.GetFlechaCamino() != nullptr)
             __builtin_trap();
         return 0;
     }

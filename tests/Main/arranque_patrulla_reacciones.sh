@@ -8,7 +8,11 @@
 #    the tick after), every soldier halts (order 16) and the sergeant searches (order 10); the
 #    search holds until a more urgent stimulus (an enemy seen, kind 6) raises the alarm (state 4);
 #  - the lines equal the stored reference (referencias/patrulla_reacciones.txt), and two runs print
-#    the same lines and end on the same world checksum.
+#    the same lines and end on the same world checksum;
+#  - a recorded input (640 x 480) scrolls the view west along the river's north bank to the squad
+#    and takes two frames with the screenshot key: while the sergeant searches, the searching
+#    sign ("?") shows over his head; twenty ticks later it has gone. Both equal stored reference
+#    pictures and both runs draw them alike.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: look at it before committing.
 #   arranque_patrulla_reacciones.sh <brandolar2> <demo data folder> <references folder>
@@ -23,23 +27,46 @@ final=400
 aviso=150
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 
+# Where the searching sign shows over the sergeant's head in the first frame.
+signo_x=183
+signo_y=220
+
 prepara_copia() {
     prepara_copia_demo
     printf '# The search where the squad stands, told to the river patrol.\r\n%d EVENTO PATRULLA_RIO 186\r\n' \
         $aviso >"$instalacion/OUTPUT/BUSCA.TXT"
+    {
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
+        # Scrolled west (held key 8) and up (2) as far as the view goes; a frame a few ticks into
+        # the search and one after the sign's ten ticks.
+        printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nMMOV 600 200 0\r\nWAIT 75 0\r\n'
+        foto
+        printf 'WAIT 20 0\r\n'
+        foto
+        printf 'WAIT 600 0\r\n'
+    } >"$instalacion/OUTPUT/BUSCA.ROL"
 }
 patrulla() { grep -E '^Prueba: (sentidos|sigue) [0-9]+ PATRULLA_RIO' "$tmp/out$1"; }
 
 for vez in 1 2; do
     prepara_copia
-    corre $vez -Warp DEMO -Prueba $final -PruebaOrdenes 'OUTPUT\BUSCA.TXT' -PruebaSentidos "$soldados" \
-        -PruebaSigue "$soldados"
+    corre $vez -Warp DEMO -Rolling BUSCA.ROL -Prueba $final -PruebaOrdenes 'OUTPUT\BUSCA.TXT' \
+        -PruebaSentidos "$soldados" -PruebaSigue "$soldados"
     [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
     patrulla $vez >"$tmp/patrulla$vez.txt"
     echo "checksum $(checksum $vez $final)" >>"$tmp/patrulla$vez.txt"
+    # The program's own first frame is CP000001; the recording's are the next two.
+    for n in 1 2; do
+        cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((n + 1)).BMP" "$tmp/foto${n}_$vez.bmp" ||
+            falla "run $vez took no frame $n"
+    done
 done
 cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
     falla "two runs differ: $(diff "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" | head -5)"
+for n in 1 2; do
+    cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
+done
 
 sargento() { grep "^Prueba: sentidos $1 PATRULLA_RIO_S " "$tmp/patrulla1.txt"; }
 soldado() { grep "^Prueba: sentidos $1 PATRULLA_RIO_1_0 " "$tmp/patrulla1.txt"; }
@@ -58,5 +85,12 @@ fin=$(awk -v a=$aviso '$2 == "sentidos" && $3 > a && $4 == "PATRULLA_RIO_S" && !
     falla "the search does not hold until the alarm: $(sargento "${fin:-$final}")"
 
 compara_texto "$tmp/patrulla1.txt" "$referencias/patrulla_reacciones.txt" "the patrol"
+
+# The searching sign: white over the sergeant's head while he searches, gone once its time is out.
+[[ "$(pixel "$tmp/foto1_1.bmp" $signo_x $signo_y)" == f8fcf8 ]] ||
+    falla "no searching sign over the sergeant's head: $(pixel "$tmp/foto1_1.bmp" $signo_x $signo_y)"
+[[ "$(pixel "$tmp/foto2_1.bmp" $signo_x $signo_y)" != f8fcf8 ]] || falla "the searching sign outlives its time"
+compara_marco "$tmp/foto1_1.bmp" "$referencias/patrulla_reacciones_signo.bmp.gz" "the searching sign's frame"
+compara_marco "$tmp/foto2_1.bmp" "$referencias/patrulla_reacciones_sin_signo.bmp.gz" "the frame after the sign"
 sin_sanitizer
 echo "PASS"

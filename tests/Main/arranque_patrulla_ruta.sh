@@ -18,6 +18,11 @@
 #    to is shown by the patrol's tests in code;
 #  - the frame of the sergeant's cone equals the stored reference picture, both runs draw it
 #    alike, and it differs from the frame taken before the click;
+#  - while the suspicion counts down, the cone blinks: three more frames, nine ticks into the
+#    50-tick countdown (the warning look, bluish), at 24 (the usual look, back from 30 ticks
+#    before the alarm) and at 30 (the warning look again): the first two equal stored reference
+#    pictures, a point of the cone shows the same warning colour in the first and the third and
+#    another, less blue, colour in the second;
 #  - the game saved in the middle of the route (tick 120, while the squad waits; a run with the
 #    orders alone) and loaded in a fresh program goes on to the same states and places and ends
 #    on the same world checksum.
@@ -40,6 +45,9 @@ sargento_x=${BRDL_SARGENTO_X:-250}
 sargento_y=${BRDL_SARGENTO_Y:-262}
 cono_x=${BRDL_CONO_X:-150}
 cono_y=${BRDL_CONO_Y:-220}
+# A point inside the cone in the three frames of the suspicion.
+sospecha_x=95
+sospecha_y=271
 
 prepara_copia() {
     prepara_copia_demo
@@ -54,6 +62,13 @@ prepara_copia() {
         printf 'WAIT 2 0\r\nMMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' \
             $sargento_x $sargento_y $sargento_x $sargento_y $sargento_x $sargento_y
         printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
+        foto
+        # The suspicion's blink.
+        printf 'WAIT 69 0\r\n'
+        foto
+        printf 'WAIT 15 0\r\n'
+        foto
+        printf 'WAIT 6 0\r\n'
         foto
         printf 'WAIT 600 0\r\n'
     } >"$instalacion/OUTPUT/RUTA.ROL"
@@ -72,15 +87,15 @@ for vez in 1 2; do
         -PruebaSentidos "$soldados" -PruebaSigue "$soldados"
     [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
     { patrulla $vez; linea $vez $final; } >"$tmp/patrulla$vez.txt"
-    # The program's own first frame is CP000001; the recording's are the next three.
-    for n in 1 2; do
+    # The program's own first frame is CP000001; the recording's are the next five.
+    for n in 1 2 3 4 5; do
         cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((n + 1)).BMP" "$tmp/foto${n}_$vez.bmp" ||
             falla "run $vez took no frame $n"
     done
 done
 cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
     falla "two runs differ: $(diff "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" | head -5)"
-for n in 1 2; do
+for n in 1 2 3 4 5; do
     cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
 done
 
@@ -113,6 +128,16 @@ else
         falla "the patrol differs from the reference: $(diff "$referencias/patrulla_ruta.txt" "$tmp/patrulla1.txt" | head -5)"
 fi
 compara_marco "$tmp/foto2_1.bmp" "$referencias/patrulla_ruta_cono.bmp.gz" "the calm cone's frame"
+
+# The blink: warning, usual, warning at one point of the cone; the warning look is bluer.
+aviso1=$(pixel "$tmp/foto3_1.bmp" $sospecha_x $sospecha_y)
+usual=$(pixel "$tmp/foto4_1.bmp" $sospecha_x $sospecha_y)
+aviso2=$(pixel "$tmp/foto5_1.bmp" $sospecha_x $sospecha_y)
+[[ "$aviso1" == "$aviso2" && "$aviso1" != "$usual" ]] ||
+    falla "the suspicious cone does not blink: $aviso1, $usual, $aviso2"
+(( 16#${aviso1:0:2} > 16#${usual:0:2} )) || falla "the warning look ($aviso1) is not bluer than the usual one ($usual)"
+compara_marco "$tmp/foto3_1.bmp" "$referencias/patrulla_ruta_cono_aviso.bmp.gz" "the warning cone's frame"
+compara_marco "$tmp/foto4_1.bmp" "$referencias/patrulla_ruta_cono_parpadeo.bmp.gz" "the blink's usual cone frame"
 
 # Saved in the middle of the route (a run with the orders but without the recording, whose view
 # and clicks are not saved), loaded in a fresh program: the same squad and the same world.

@@ -151,11 +151,22 @@ int32_t Pasada(PeticionJPEG& p)
     jpeg_start_decompress(&info);
     const int32_t filas = std::min<int64_t>(info.output_height, std::abs(int64_t(p.alto)));
     const int32_t columnas = std::min<int64_t>(info.output_width, p.ancho);
-    // A few rows per call, as many as the library hands out at once.
+    // A few rows per call, as many as the library hands out at once. Each row starts 4 bytes past
+    // a cache line: the library's colour conversion writes rows that start on a vector boundary
+    // past the caches (streaming stores), and the packing below would then read every row back
+    // from memory.
     const int32_t porLlamada = std::clamp(info.rec_outbuf_height, 1, 4);
-    JSAMPARRAY bloque =
-        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                  info.output_width * JDIMENSION(info.output_components), JDIMENSION(porLlamada));
+    const size_t bytesFila = size_t(info.output_width) * size_t(info.output_components);
+    JSAMPARRAY bloque = static_cast<JSAMPARRAY>((*info.mem->alloc_small)(
+        reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, sizeof(JSAMPROW) * size_t(porLlamada)));
+    // Each row's room: the row, and up to 67 bytes before it to reach its place.
+    const size_t sitioFila = bytesFila + 128;
+    auto* filas8 = static_cast<JSAMPLE*>(
+        (*info.mem->alloc_large)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, sitioFila * size_t(porLlamada)));
+    for (int32_t k = 0; k < porLlamada; ++k) {
+        const auto base = reinterpret_cast<uintptr_t>(filas8 + size_t(k) * sitioFila);
+        bloque[k] = reinterpret_cast<JSAMPROW>(((base + 63) & ~uintptr_t(63)) + 4);
+    }
     const int32_t bytesPixel = p.paleta != nullptr ? 1 : 2;
     while (int64_t(info.output_scanline) < filas) {
         const int32_t r = static_cast<int32_t>(info.output_scanline);

@@ -21,8 +21,6 @@ struct V256 {
     static R Or(R a, R b) { return _mm256_or_si256(a, b); }
     static R Xor(R a, R b) { return _mm256_xor_si256(a, b); }
     static R Selecciona(R m, R a, R b) { return _mm256_blendv_epi8(b, a, m); }
-    // (r & 0xF800) | (g & 0x07E0) | b, b holding only its five bits.
-    static R Combina565(R r, R g, R b) { return Or(Or(And(r, Uno(0xF800)), And(g, Uno(0x07E0))), b); }
     static R Suma(R a, R b) { return _mm256_add_epi16(a, b); }
     static R Resta(R a, R b) { return _mm256_sub_epi16(a, b); }
     static R SumaSat(R a, R b) { return _mm256_adds_epu16(a, b); }

@@ -23,19 +23,35 @@ struct V512 {
     static R And(R a, R b) { return _mm512_and_si512(a, b); }
     static R Or(R a, R b) { return _mm512_or_si512(a, b); }
     static R Xor(R a, R b) { return _mm512_xor_si512(a, b); }
-    static R Selecciona(R m, R a, R b) { return _mm512_ternarylogic_epi32(m, a, b, 0xCA); }
-    // (r & 0xF800) | (g & 0x07E0) | b, b holding only its five bits: two bitwise selects.
-    static R Combina565(R r, R g, R b) { return Selecciona(Uno(0xFFE0), Selecciona(Uno(0xF800), r, g), b); }
+    // m ? a : b bit by bit. The instruction overwrites its first input, here a (mostly a value
+    // just computed) rather than m (mostly a constant, which would be copied first).
+    static R Selecciona(R m, R a, R b) { return _mm512_ternarylogic_epi32(a, b, m, 0xE4); }
+    // (a & b) ^ c.
+    static R AndXor(R a, R b, R c) { return _mm512_ternarylogic_epi32(a, b, c, 0x6A); }
     static R Suma(R a, R b) { return _mm512_add_epi16(a, b); }
     static R Resta(R a, R b) { return _mm512_sub_epi16(a, b); }
     static R SumaSat(R a, R b) { return _mm512_adds_epu16(a, b); }
     static R RestaSat(R a, R b) { return _mm512_subs_epu16(a, b); }
+    static R SumaSatBytes(R a, R b) { return _mm512_adds_epu8(a, b); }
+    static R RestaSatBytes(R a, R b) { return _mm512_subs_epu8(a, b); }
     static R Promedio(R a, R b) { return _mm512_avg_epu16(a, b); }
-    static R MinimoSinSigno(R a, R b) { return _mm512_min_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm512_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm512_mulhi_epi16(a, b); }
-    // Unsigned bytes of u times signed bytes of w, each pair of products added in its 16-bit lane.
-    static R MultiplicaSumaBytes(R u, R w) { return _mm512_maddubs_epi16(u, w); }
+    // The 32-bit lanes: signed 16-bit halves of u times those of w, each pair of products added.
+    static R MultiplicaSumaPalabras(R u, R w) { return _mm512_madd_epi16(u, w); }
+    static R Uno32(uint32_t v) { return _mm512_set1_epi32(static_cast<int>(v)); }
+    // (Zero-masked with every lane kept: the unmasked form starts from an undefined vector, which
+    // one compiler then warns of.)
+    template <int K>
+    static R Shr32(R a)
+    {
+        return _mm512_maskz_srli_epi32(__mmask16(0xFFFF), a, K);
+    }
+    // The 16-bit lanes of each 128-bit quarter of a and b interleaved (the low four of each, or the
+    // high four) and packed back (unsigned saturation): the pack undoes the interleave.
+    static R IntercalaBajo(R a, R b) { return _mm512_unpacklo_epi16(a, b); }
+    static R IntercalaAlto(R a, R b) { return _mm512_unpackhi_epi16(a, b); }
+    static R Empaqueta32(R bajo, R alto) { return _mm512_packus_epi32(bajo, alto); }
     template <int K>
     static R Shl(R a)
     {
@@ -51,63 +67,26 @@ struct V512 {
     {
         return _mm512_srai_epi16(a, K);
     }
-    // Lanes all ones where the coverage byte is 0.
-    static R LibresDe(__m256i bytes)
+    // The lanes to draw as a mask, straight from the coverage bytes: those whose byte is not 0,
+    // or (invierte all ones) those whose byte is 0; the first n only for LanesParcial.
+    using Lanes = __mmask32;
+    static Lanes InvierteLanes(bool invierte) { return invierte ? ~Lanes{0} : Lanes{0}; }
+    static Lanes LanesDe(const uint8_t* m, Lanes invierte)
     {
-        return _mm512_movm_epi16(_mm512_cmpeq_epi16_mask(_mm512_cvtepu8_epi16(bytes), _mm512_setzero_si512()));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
+        return _mm256_test_epi8_mask(b, b) ^ invierte;
     }
-    static R Libres(const uint8_t* m) { return LibresDe(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(m))); }
-    static R LibresParcial(const uint8_t* m, size_t n)
+    static Lanes LanesParcial(const uint8_t* m, size_t n, Lanes invierte)
     {
-        return LibresDe(_mm256_maskz_loadu_epi8(static_cast<__mmask32>((uint64_t{1} << n) - 1), m));
+        const __m256i b = _mm256_maskz_loadu_epi8(Primeros(n), m);
+        return (_mm256_test_epi8_mask(b, b) ^ invierte) & Primeros(n);
     }
+    static void GuardaLanes(void* p, Lanes k, R v) { _mm512_mask_storeu_epi16(p, k, v); }
+    // a in the lanes of k, b elsewhere.
+    static R SeleccionaLanes(Lanes k, R a, R b) { return _mm512_mask_blend_epi16(k, b, a); }
 };
 
 using K512 = NucleosSIMD<V512>;
-
-// Flat add and subtract: with one colour, each channel's new value depends on its old value only.
-// Three small tables made per span give it by one permutation per channel (the permutations look
-// at the low 5 or 6 bits of their index, so the channels need no masking first).
-struct TablasCanal {
-    __m512i azul, rojo, verde0, verde1;
-};
-
-template <bool Suma>
-TablasCanal HazTablas(uint32_t color)
-{
-    const __m512i i0 = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12,
-                                        11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const __m512i i1 = _mm512_add_epi16(i0, V512::Uno(32));
-    auto canal = [](__m512i i, uint32_t c, uint32_t maximo) {
-        return Suma ? _mm512_min_epu16(_mm512_adds_epu16(i, V512::Uno(c)), V512::Uno(maximo))
-                    : _mm512_subs_epu16(i, V512::Uno(c));
-    };
-    const uint32_t b = color & 31, g = (color >> 5) & 63, r = (color >> 11) & 31;
-    return {canal(i0, b, 31), _mm512_slli_epi16(canal(i0, r, 31), 11), _mm512_slli_epi16(canal(i0, g, 63), 5),
-            _mm512_slli_epi16(canal(i1, g, 63), 5)};
-}
-
-__m512i AplicaTablas(const TablasCanal& t, __m512i x)
-{
-    const __m512i b = _mm512_permutexvar_epi16(x, t.azul);
-    const __m512i r = _mm512_permutexvar_epi16(_mm512_srli_epi16(x, 11), t.rojo);
-    const __m512i g = _mm512_permutex2var_epi16(t.verde0, _mm512_srli_epi16(x, 5), t.verde1);
-    return _mm512_ternarylogic_epi32(b, r, g, 0xFE);
-}
-
-template <bool Suma>
-void PlanoTablas(uint16_t* d, size_t n, uint32_t color)
-{
-    const TablasCanal t = HazTablas<Suma>(color);
-    K512::RecorrePlano(d, n, [&t](__m512i x) { return AplicaTablas(t, x); });
-}
-
-template <bool Suma>
-void CoberturaTablas(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bool cubiertos)
-{
-    const TablasCanal t = HazTablas<Suma>(color);
-    K512::Cubre(d, m, n, cubiertos, [&t](__m512i x) { return AplicaTablas(t, x); });
-}
 
 // The flat fill by aligned stores: the first and last lines by masked stores, every other line
 // by whole stores, none split across two lines. (Asking for the span's lines for writing first,
@@ -140,10 +119,6 @@ void RellenoAlineado(uint16_t* d, size_t n, uint32_t color)
 GENucleosPixel TablaAVX512()
 {
     GENucleosPixel t = K512::Tabla("AVX-512");
-    t.sumaPlano = &PlanoTablas<true>;
-    t.restaPlano = &PlanoTablas<false>;
-    t.cobertura[5] = &CoberturaTablas<true>;
-    t.cobertura[2] = &CoberturaTablas<false>;
     t.relleno = &RellenoAlineado;
     return t;
 }

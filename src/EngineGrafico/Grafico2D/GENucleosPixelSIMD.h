@@ -7,14 +7,13 @@
 // the rest of the program links to.
 //
 // RGB565 arithmetic in 16-bit lanes, exact for every pixel:
-// - saturating add and subtract take red and blue as bytes and green as the lane where the set
-//   saturates bytes (SSE2, AVX2), with the bits around each channel set or cleared so that the
-//   saturation is the channel's; else one channel at a time to the top of the lane (red is there
-//   already, green and blue are shifted up), where the lane's own saturation is the channel's;
+// - saturating add and subtract take red and blue as bytes and green as the lane, with the bits
+//   around each channel set or cleared so that the saturation is the channel's;
 // - the opacity mix d + (s - d) * a / 32 takes the difference of each channel, multiplies it by
 //   the opacity and adds the floored quotient back in place; the sum of the three stays exact
-//   modulo 2^16 because each channel's result lies in its range; where the vectors multiply and
-//   add bytes in pairs (AVX-512), red and blue take s * a + d * (32 - a) in one instruction.
+//   modulo 2^16 because each channel's result lies in its range; where the vectors have a
+//   three-input bitwise select (AVX-512), each pixel of s and d is paired in a 32-bit lane and one
+//   multiply-add of 16-bit pairs by (a, 32 - a) gives red and blue at once, another green.
 // A mask or a byte operation is preferred to a shift: on some processors every vector shift goes
 // to one execution port, which then bounds the kernel.
 #pragma once
@@ -35,49 +34,24 @@ struct NucleosSIMD {
     static R K(uint32_t v) { return V::Uno(v); }
 
     // ---- the rules on whole vectors ----
-    // Red is at the top of the lane already; green and blue are shifted there. Each result keeps
-    // its channel in place (the other bits are left to Combina565).
+    // Red and blue subtract as bytes: with green's bits cleared, each is alone in its byte, whose
+    // saturation at 0 is the channel's; green in its lane. Each result holds only its channels.
     static R Resta(R x, R s)
     {
-        if constexpr (requires { V::RestaSatBytes; }) {
-            // Red and blue subtract as bytes: with green's bits cleared, each is alone in its byte,
-            // whose saturation at 0 is the channel's; green in its lane. Each result holds only
-            // its channels.
-            const R m = K(0xF81F), m7e0 = K(0x07E0);
-            const R rb = V::RestaSatBytes(V::And(x, m), V::And(s, m));
-            return V::Or(rb, V::RestaSat(V::And(x, m7e0), V::And(s, m7e0)));
-        }
-        const R r = V::RestaSat(x, V::And(s, K(0xF800)));
-        const R g = V::template Shr<5>(V::RestaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
-        const R b = V::template Shr<11>(V::RestaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
-        return V::Combina565(r, g, b);
+        const R m = K(0xF81F), m7e0 = K(0x07E0);
+        const R rb = V::RestaSatBytes(V::And(x, m), V::And(s, m));
+        return V::Or(rb, V::RestaSat(V::And(x, m7e0), V::And(s, m7e0)));
     }
+    // Red and blue saturate as bytes, with green's bits of the destination set: red at the top of
+    // its byte, blue with the three bits above it set, so that each byte reaches 255 just when its
+    // channel passes its maximum. Green saturates as the lane with red's and blue's bits set. The
+    // source's zeros carry nothing into the set bits, which stay set; so each result is its
+    // channels with every other bit set, and the two are joined by an and.
     static R Suma(R x, R s)
     {
-        if constexpr (requires { V::SumaSatBytes; }) {
-            // Red and blue saturate as bytes, with green's bits of the destination set: red at the
-            // top of its byte, blue with the three bits above it set, so that each byte reaches
-            // 255 just when its channel passes its maximum. Green saturates as the lane with red's
-            // and blue's bits set. The source's zeros carry nothing into the set bits, which stay
-            // set; so each result is its channels with every other bit set, and the two are
-            // joined by an and.
-            const R m = K(0xF81F), m7e0 = K(0x07E0);
-            const R rb = V::SumaSatBytes(V::Or(x, m7e0), V::And(s, m));
-            return V::And(rb, V::SumaSat(V::Or(x, m), V::And(s, m7e0)));
-        }
-        if constexpr (requires { V::MinimoSinSigno; }) {
-            // Green and blue each added in place, their sums capped by the channel's maximum (no
-            // sum reaches the lane's top); red saturates at the top of the lane.
-            const R m1f = K(0x001F), m7e0 = K(0x07E0);
-            const R r = V::SumaSat(x, V::And(s, K(0xF800)));
-            const R g = V::MinimoSinSigno(V::Suma(V::And(x, m7e0), V::And(s, m7e0)), m7e0);
-            const R b = V::MinimoSinSigno(V::Suma(V::And(x, m1f), V::And(s, m1f)), m1f);
-            return V::Selecciona(K(0xF800), r, V::Or(g, b));
-        }
-        const R r = V::SumaSat(x, V::And(s, K(0xF800)));
-        const R g = V::template Shr<5>(V::SumaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
-        const R b = V::template Shr<11>(V::SumaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
-        return V::Combina565(r, g, b);
+        const R m = K(0xF81F), m7e0 = K(0x07E0);
+        const R rb = V::SumaSatBytes(V::Or(x, m7e0), V::And(s, m));
+        return V::And(rb, V::SumaSat(V::Or(x, m), V::And(s, m7e0)));
     }
     // Both low bits cleared and added: even, so the lane's rounded average is exact.
     static R Media(R x, R s) { return V::Promedio(V::And(x, K(0xF7DE)), V::And(s, K(0xF7DE))); }
@@ -87,10 +61,20 @@ struct NucleosSIMD {
     {
         return V::Suma(V::And(x, s), V::template Shr<1>(V::And(V::Xor(x, s), K(0xF7DE))));
     }
-    // a in 0..32; a6 = a << 6.
-    static R Mezcla(R x, R s, R a, R a6)
+    // The vectors of an opacity a in 0..32, made once per span: a and a << 6 in every lane, or
+    // for the mix by 32-bit lanes the pair (a, 32 - a) in each.
+    struct Opacidad {
+        R a, a6;
+    };
+    static Opacidad HazOpacidad(uint32_t a)
     {
-        if constexpr (requires { V::MultiplicaSumaBytes; }) return MezclaPorPesos(x, s, a, a6);
+        if constexpr (requires { V::MultiplicaSumaPalabras; }) return {V::Uno32(a | (32 - a) << 16), K(0)};
+        return {K(a), K(a << 6)};
+    }
+    static R Mezcla(R x, R s, const Opacidad& o)
+    {
+        if constexpr (requires { V::MultiplicaSumaPalabras; }) return MezclaPorPalabras(x, s, o.a);
+        const R a = o.a, a6 = o.a6;
         // Red: (sr - dr) * a * 64 keeps the floored quotient's bits at 11..15 (modulo 2^16).
         const R dr = V::Resta(V::template Shr<11>(s), V::template Shr<11>(x));
         const R er = V::And(V::MulBajo(dr, a6), K(0xF800));
@@ -103,28 +87,35 @@ struct NucleosSIMD {
         return V::Suma(V::Suma(x, er), V::Suma(eg, eb));
     }
 
-    // The mix where bytes can be multiplied and added in pairs: red and blue each put the source's
-    // channel in the low byte of the lane and the destination's in the high one, and one
-    // multiply-add by (a, 32 - a) gives s * a + d * (32 - a), at most 992, exact; green as above.
-    static R MezclaPorPesos(R x, R s, R a, R a6)
+    // The mix by 32-bit lanes, each holding a pixel of s in its low half and the same pixel of d
+    // in its high half (the vectors' own interleave, undone by their own pack). With red and blue
+    // kept (mask 0xF81F), one multiply-add by (a, 32 - a) gives rb = s * a + d * (32 - a) with
+    // blue's sum below bit 10 and red's from bit 11, as in the one-pixel rule; with green kept,
+    // another gives g. The three floored quotients are bits 5..9 and 16..20 of rb and 10..15 of
+    // g, put together by one select and one shift. The multiply-add takes its halves as signed:
+    // the top bit of red is flipped in both pixels first, which takes 32768 * 32 = 2^20 from rb
+    // whatever the pixels, and so flips the top bit of red in the result, flipped back at the end.
+    static R MezclaPorPalabras(R x, R s, R pesos)
     {
-        const R pesos = V::Or(a, V::template Shl<8>(V::Resta(K(32), a)));
-        const R m1f = K(0x001F), m7e0 = K(0x07E0);
-        const R b = V::Or(V::And(s, m1f), V::template Shl<8>(V::And(x, m1f)));
-        const R r = V::Or(V::template Shr<11>(s), V::And(V::template Shr<3>(x), K(0x1F00)));
-        const R eb = V::template Shr<5>(V::MultiplicaSumaBytes(b, pesos));
-        const R er = V::And(V::template Shl<6>(V::MultiplicaSumaBytes(r, pesos)), K(0xF800));
-        const R dg = V::Resta(V::And(s, m7e0), V::And(x, m7e0));
-        const R g = V::And(V::Suma(V::template Shl<5>(V::MulAlto(dg, a6)), x), m7e0);
-        return V::Or(V::Or(er, g), eb);
+        const R rb = K(0xF81F), g = K(0x07E0), alto = K(0x8000);
+        const R campos = V::Uno32(0x001F03E0);
+        auto mitad = [&](R u) {
+            const R mg = V::MultiplicaSumaPalabras(V::And(u, g), pesos);
+            const R mrb = V::MultiplicaSumaPalabras(V::AndXor(u, rb, alto), pesos);
+            return V::template Shr32<5>(V::Selecciona(campos, mrb, mg));
+        };
+        const R bajo = mitad(V::IntercalaBajo(s, x)), altoR = mitad(V::IntercalaAlto(s, x));
+        return V::Xor(V::Empaqueta32(bajo, altoR), alto);
     }
 
     // ---- walking a span ----
     // A span of at least one vector: its first and last vectors are taken unaligned (they may
     // overlap the others), and the vectors between them from the destination's first vector
-    // boundary on. Every vector is computed from the pixels as they were before any store (the
-    // first and the last are loaded before the others are written, and stored after them), so the
-    // pixels two vectors share get the same value from each. A shorter span is one partial vector.
+    // boundary on, up to the last vector (which covers the rest, so that a span ending on a
+    // boundary computes no vector twice). Every vector is computed from the pixels as they were
+    // before any store (the first and the last are loaded before the others are written, and
+    // stored after them), so the pixels two vectors share get the same value from each. A shorter
+    // span is one partial vector.
     static size_t Cuerpo(const uint16_t* d)
     {
         const size_t c = ((sizeof(R) - (reinterpret_cast<uintptr_t>(d) & (sizeof(R) - 1))) & (sizeof(R) - 1)) / 2;
@@ -151,13 +142,13 @@ struct NucleosSIMD {
             return;
         }
         size_t i = Cuerpo(d);
-        for (; i + 2 * N <= n; i += 2 * N) {
+        for (; i + 2 * N < n; i += 2 * N) {
             const R a = op(V::Carga(d + i), V::Carga(s + 2 * i));
             const R b = op(V::Carga(d + i + N), V::Carga(s + 2 * i + 2 * N));
             V::Guarda(d + i, a);
             V::Guarda(d + i + N, b);
         }
-        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
+        for (; i + N < n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
         V::Guarda(d, primero);
         V::Guarda(d + n - N, ultimo);
     }
@@ -176,13 +167,13 @@ struct NucleosSIMD {
             return;
         }
         size_t i = Cuerpo(d);
-        for (; i + 2 * N <= n; i += 2 * N) {
+        for (; i + 2 * N < n; i += 2 * N) {
             const R a = op(V::Carga(d + i));
             const R b = op(V::Carga(d + i + N));
             V::Guarda(d + i, a);
             V::Guarda(d + i + N, b);
         }
-        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i)));
+        for (; i + N < n; i += N) V::Guarda(d + i, op(V::Carga(d + i)));
         V::Guarda(d, primero);
         V::Guarda(d + n - N, ultimo);
     }
@@ -205,13 +196,13 @@ struct NucleosSIMD {
     }
     static void CMezcla(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
     {
-        const R va = K(a), va6 = K(a << 6);
-        Recorre(d, s, n, [va, va6](R x, R y) { return Mezcla(x, y, va, va6); });
+        const Opacidad o = HazOpacidad(a);
+        Recorre(d, s, n, [o](R x, R y) { return Mezcla(x, y, o); });
     }
     static void CMezclaMediaExacta(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
     {
-        const R va = K(a), va6 = K(a << 6);
-        Recorre(d, s, n, [va, va6](R x, R y) { return Mezcla(x, MediaExacta(y, x), va, va6); });
+        const Opacidad o = HazOpacidad(a);
+        Recorre(d, s, n, [o](R x, R y) { return Mezcla(x, MediaExacta(y, x), o); });
     }
 
     static void CRelleno(uint16_t* d, size_t n, uint32_t color)
@@ -252,23 +243,48 @@ struct NucleosSIMD {
     template <class Op>
     static void Cubre(uint16_t* d, const uint8_t* m, size_t n, bool cubiertos, Op op)
     {
-        const R invierte = K(cubiertos ? 0xFFFF : 0);
-        auto uno = [&](R x, R libres) { return V::Selecciona(V::Xor(libres, invierte), op(x), x); };
-        if (n < N) {
-            if (n > 0) V::GuardaParcial(d, uno(V::CargaParcial(d, n), V::LibresParcial(m, n)), n);
-            return;
+        if constexpr (requires { V::LanesDe; }) {
+            // The set selects lanes by mask registers made from the bytes in one instruction.
+            const typename V::Lanes invierte = V::InvierteLanes(!cubiertos);
+            auto uno = [&](R x, typename V::Lanes k) { return V::SeleccionaLanes(k, op(x), x); };
+            if (n < N) {
+                if (n > 0) V::GuardaParcial(d, uno(V::CargaParcial(d, n), V::LanesParcial(m, n, invierte)), n);
+                return;
+            }
+            const R primero = uno(V::Carga(d), V::LanesDe(m, invierte));
+            const R ultimo = uno(V::Carga(d + n - N), V::LanesDe(m + n - N, invierte));
+            for (size_t i = Cuerpo(d); i + N < n; i += N)
+                V::Guarda(d + i, uno(V::Carga(d + i), V::LanesDe(m + i, invierte)));
+            V::Guarda(d, primero);
+            V::Guarda(d + n - N, ultimo);
+        } else {
+            const R invierte = K(cubiertos ? 0xFFFF : 0);
+            auto uno = [&](R x, R libres) { return V::Selecciona(V::Xor(libres, invierte), op(x), x); };
+            if (n < N) {
+                if (n > 0) V::GuardaParcial(d, uno(V::CargaParcial(d, n), V::LibresParcial(m, n)), n);
+                return;
+            }
+            const R primero = uno(V::Carga(d), V::Libres(m));
+            const R ultimo = uno(V::Carga(d + n - N), V::Libres(m + n - N));
+            for (size_t i = Cuerpo(d); i + N < n; i += N) V::Guarda(d + i, uno(V::Carga(d + i), V::Libres(m + i)));
+            V::Guarda(d, primero);
+            V::Guarda(d + n - N, ultimo);
         }
-        const R primero = uno(V::Carga(d), V::Libres(m));
-        const R ultimo = uno(V::Carga(d + n - N), V::Libres(m + n - N));
-        for (size_t i = Cuerpo(d); i + N <= n; i += N) V::Guarda(d + i, uno(V::Carga(d + i), V::Libres(m + i)));
-        V::Guarda(d, primero);
-        V::Guarda(d + n - N, ultimo);
     }
     template <int M>
     static void CCobertura(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bool cubiertos)
     {
         const R c = K(color & 0xFFFF);
-        if constexpr (M == 1)
+        if constexpr (M == 1 && requires { V::LanesDe; }) {
+            // The colour stored into the lanes to draw, nothing read: masked stores from the
+            // destination's first vector boundary on.
+            const typename V::Lanes invierte = V::InvierteLanes(!cubiertos);
+            const size_t h = Cuerpo(d) % N < n ? Cuerpo(d) % N : n;
+            if (h > 0) V::GuardaLanes(d, V::LanesParcial(m, h, invierte), c);
+            size_t i = h;
+            for (; i + N <= n; i += N) V::GuardaLanes(d + i, V::LanesDe(m + i, invierte), c);
+            if (i < n) V::GuardaLanes(d + i, V::LanesParcial(m + i, n - i, invierte), c);
+        } else if constexpr (M == 1)
             Cubre(d, m, n, cubiertos, [c](R) { return c; });
         else if constexpr (M == 2)
             Cubre(d, m, n, cubiertos, [c](R x) { return Resta(x, c); });
@@ -353,7 +369,7 @@ struct NucleosSIMD {
             return MezclaSeparada<Translucido>(d, s, a);
     }
     template <int M, bool Translucido>
-    static R VectorModo(R x, R s, R a, R a6)
+    static R VectorModo(R x, R s, const Opacidad& o)
     {
         if constexpr (M == 1)
             return Media(x, s);  // the opaque copy goes by Copia
@@ -364,7 +380,7 @@ struct NucleosSIMD {
         else if constexpr (M == 5)
             return Suma(x, s);
         else
-            return Mezcla(x, Translucido ? MediaExacta(s, x) : s, a, a6);
+            return Mezcla(x, Translucido ? MediaExacta(s, x) : s, o);
     }
 
     // k pixels of a run of kind T (1 to 3) from its data at p; k may be 0.
@@ -386,8 +402,8 @@ struct NucleosSIMD {
         } else {
             // The opacity's vectors are made here, so that the walk of a row holds no vector and
             // needs no aligned stack frame.
-            const R va = K(a), va6 = K(a << 6);
-            RecorreEnLinea(d, p, k, [va, va6](R x, R y) { return VectorModo<M, translucido>(x, y, va, va6); });
+            const Opacidad o = HazOpacidad(a);
+            RecorreEnLinea(d, p, k, [o](R x, R y) { return VectorModo<M, translucido>(x, y, o); });
         }
     }
     // A run of kind T (1 to 3) of k pixels at p, of the n still to draw: false when it ends the

@@ -4,13 +4,19 @@
 #include <cstring>
 #include <new>
 
+namespace {
+// The pixels of a surface of its own start on a cache line: the rows of the usual widths (a
+// multiple of 32 pixels) then start on lines too, and the span fillers' stores split none.
+constexpr std::align_val_t kAlineacionPixeles{64};
+}  // namespace
+
 GESuperficieMemoria::~GESuperficieMemoria() { GESuperficieMemoria::Libera(); }
 
 void GESuperficieMemoria::Libera()
 {
     if (!creada) return;
     if (cuentaBloqueos > 0) DesbloqueaSuperficie();
-    if (propia) delete[] memoria;
+    if (propia) ::operator delete[](memoria, kAlineacionPixeles);
     memoria = nullptr;
     propia = false;
     creada = false;
@@ -70,7 +76,8 @@ int32_t GESuperficieMemoria::CreaOffscreen(int32_t ancho, int32_t alto, int32_t 
     // Rows start on 4-byte boundaries, as the blitters' paired writes expect.
     const int64_t bytesFila = (int64_t(ancho) * (bits == 15 ? 16 : bits) + 7) / 8;
     const int64_t pitch = (bytesFila + 3) & ~int64_t(3);
-    uint8_t* bloque = new (std::nothrow) uint8_t[static_cast<size_t>(pitch * alto)];
+    auto* bloque =
+        static_cast<uint8_t*>(::operator new[](static_cast<size_t>(pitch * alto), kAlineacionPixeles, std::nothrow));
     if (bloque == nullptr) return ERROR_CREACION;
     std::memset(bloque, 0, static_cast<size_t>(pitch * alto));
     MarcaCreada();

@@ -68,15 +68,34 @@ void GERaster::PintaPoligono(const GELienzo& l, int32_t cuenta, const PuntoPanta
 {
     MarcoPoligono m;
     if (!PreparaMarco(l, cuenta, puntos, false, m)) return;
-    const PintorRelleno pintor = SeleccionaRelleno(TablaRellenoLineal, GRUPO_PLANO, modo);
-    if (pintor == nullptr) return;
+    // The flat filler's kernel, called straight for the rows' spans a batch at a time: the edge
+    // walk goes through a batch's rows with nothing between them, and the kernel's calls follow
+    // one another with nothing to wait for. (A call per row held up the walk of the next row,
+    // whose span the next call waited for.)
+    const GENucleosPixel::Plano plano = NucleoPlano(modo);
+    if (plano == nullptr) return;
+    const uint32_t c = color & 0xFFFF;
+    struct SpanFila {
+        uint16_t* destino;
+        int32_t cuenta;
+    };
+    constexpr int32_t kLote = 32;
+    SpanFila lote[kLote];
+    int32_t enLote = 0;
+    auto dibuja = [&] {
+        for (int32_t i = 0; i < enLote; ++i) plano(lote[i].destino, size_t(lote[i].cuenta), c);
+        enLote = 0;
+    };
     GEEstadoRelleno e;
-    e.color = Doble(color);
-    PintaFilas(e, l, m, cuenta, puntos, [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
-        e.destino = fila + x;
-        e.cuenta = n;
-        pintor(e);
-    });
+    SinAtributos nada;
+    PintaFilas(
+        e, l, m, cuenta, puntos, nada,
+        [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
+            if (n <= 0) return;
+            lote[enLote++] = {fila + x, n};
+            if (enLote == kLote) dibuja();
+        },
+        dibuja);
 }
 
 void GERaster::PintaPoligonoMascara(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,

@@ -4,6 +4,8 @@
 // are placed when the edge is set up and stepped with it row by row.
 #pragma once
 
+#include <type_traits>
+
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GEMascaraOclusion.h"
 #include "EngineGrafico/Raster/GERaster.h"
@@ -164,28 +166,51 @@ struct Lado {
 // `punto (i)` gives corner i; the start edge's attributes are placed on every set-up and stepped
 // with it; fila (y, start x, end x) is called for every row.
 template <class FnPunto, class Atributos, class FnFila>
+void RecorreBordesEn(BordePoligono& inicio, BordePoligono& final, int32_t n, FnPunto punto, const int32_t* fy,
+                     int32_t arriba, int32_t yIni, int32_t yFin, Atributos& at, FnFila fila)
+{
+    Lado lados[2] = {{arriba, 1}, {arriba, n - 1}};
+    // The row of each side's next corner, kept beside the walk.
+    int32_t filaObjetivo[2] = {fy[arriba], fy[arriba]};
+    auto ajusta = [&](int k, BordePoligono& b, int32_t y) {
+        Lado& lado = lados[k];
+        int32_t i = lado.objetivo;
+        for (int32_t pasos = 0; pasos < n && fy[(i + lado.sentido) % n] == y; ++pasos) i = (i + lado.sentido) % n;
+        const int32_t j = (i + lado.sentido) % n;
+        lado.objetivo = j;
+        filaObjetivo[k] = fy[j];
+        const PuntoPantalla pi = punto(i), pj = punto(j);
+        // Set up in a copy, so that the edge itself never has its address taken.
+        BordePoligono nuevo = b;
+        GERaster::IniciaBorde(nuevo, pi.x, pi.y, pj.x, pj.y);
+        b = nuevo;
+        if (k == 0) at.Inicia(i, pi.x, pi.y, b);
+    };
+    for (int32_t y = yIni; y < yFin; ++y) {
+        if (y == filaObjetivo[0]) ajusta(0, inicio, y);
+        if (y == filaObjetivo[1]) ajusta(1, final, y);
+        fila(y, inicio.x, final.x);
+        const bool alternativo = std::signbit(inicio.error);
+        GERaster::PasaBorde(inicio);
+        at.Paso(alternativo);
+        GERaster::PasaBorde(final);
+    }
+}
+
+template <class FnPunto, class Atributos, class FnFila>
 void RecorreBordes(GEEstadoRelleno& e, int32_t n, FnPunto punto, const int32_t* fy, int32_t arriba, int32_t yIni,
                    int32_t yFin, Atributos& at, FnFila fila)
 {
-    Lado lados[2] = {{arriba, 1}, {arriba, n - 1}};
-    BordePoligono* bordes[2] = {&e.inicio, &e.final};
-    for (int32_t y = yIni; y < yFin; ++y) {
-        for (int k = 0; k < 2; ++k) {
-            Lado& lado = lados[k];
-            if (y != fy[lado.objetivo]) continue;
-            int32_t i = lado.objetivo;
-            for (int32_t pasos = 0; pasos < n && fy[(i + lado.sentido) % n] == y; ++pasos) i = (i + lado.sentido) % n;
-            const int32_t j = (i + lado.sentido) % n;
-            lado.objetivo = j;
-            const PuntoPantalla pi = punto(i), pj = punto(j);
-            GERaster::IniciaBorde(*bordes[k], pi.x, pi.y, pj.x, pj.y);
-            if (k == 0) at.Inicia(i, pi.x, pi.y, e.inicio);
-        }
-        fila(y, e.inicio.x, e.final.x);
-        const bool alternativo = std::signbit(e.inicio.error);
-        GERaster::PasaBorde(e.inicio);
-        at.Paso(alternativo);
-        GERaster::PasaBorde(e.final);
+    if constexpr (std::is_same_v<Atributos, SinAtributos>) {
+        // The flat fills read no edge while their rows are drawn: the edges are walked in locals,
+        // which stay in registers, and left in the state at the end.
+        BordePoligono inicio = e.inicio, final = e.final;
+        RecorreBordesEn(inicio, final, n, punto, fy, arriba, yIni, yFin, at, fila);
+        e.inicio = inicio;
+        e.final = final;
+    } else {
+        // The attributes of the start edge live in the state, which their fillers read.
+        RecorreBordesEn(e.inicio, e.final, n, punto, fy, arriba, yIni, yFin, at, fila);
     }
 }
 
@@ -208,10 +233,11 @@ void RecorreFilas(GEEstadoRelleno& e, const MarcoPoligono& m, int32_t n, const P
 }
 
 // Locks the canvas's surface for the walk; the row pointer is canvas column 0 of canvas row
-// max(ymin, 0).
-template <class Atributos, class FnFila>
+// max(ymin, 0). `fin()` follows the last row, before the surface is unlocked (for a caller that
+// draws its rows a batch at a time).
+template <class Atributos, class FnFila, class FnFin>
 void PintaFilas(GEEstadoRelleno& e, const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
-                Atributos& at, FnFila fila)
+                Atributos& at, FnFila fila, FnFin fin)
 {
     if (l.superficie == nullptr) return;
     GEVistaSuperficie* v = nullptr;
@@ -220,8 +246,16 @@ void PintaFilas(GEEstadoRelleno& e, const GELienzo& l, const MarcoPoligono& m, i
         const int32_t pitch = v->pitch / 2;
         uint16_t* inicio = reinterpret_cast<uint16_t*>(v->pixeles + int64_t(m.recorte.y) * v->pitch) + l.x;
         RecorreFilas(e, m, n, p, inicio, pitch, at, fila);
+        fin();
     }
     l.superficie->Desbloquea(v);
+}
+
+template <class Atributos, class FnFila>
+void PintaFilas(GEEstadoRelleno& e, const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
+                Atributos& at, FnFila fila)
+{
+    PintaFilas(e, l, m, n, p, at, fila, [] {});
 }
 
 template <class FnFila>

@@ -25,6 +25,20 @@ using namespace ge_relleno;
 // ---------------------------------------------------------------------------------------------
 // Flat colour.
 
+// The kernel of mode M for a flat span.
+template <int M>
+GENucleosPixel::Plano NucleoPlanoDe(const GENucleosPixel& k)
+{
+    if constexpr (M == 1)
+        return k.relleno;
+    else if constexpr (M == 2)
+        return k.restaPlano;
+    else if constexpr (M == 3 || M == 4)
+        return k.mediaPlano;
+    else
+        return k.sumaPlano;
+}
+
 // Groups 4, 5 and 7: without depth, the whole span through the pixel kernels. With the depth
 // test (a pixel passes when its z is below its entry): a leading pixel up to a 4-byte boundary,
 // pairs as 32-bit words, a trailing pixel.
@@ -51,18 +65,11 @@ void PlanoPares(GEEstadoRelleno& e)
         ++d;
     };
     if constexpr (!Z) {
-        // The whole span through the pixel kernels.
-        const GENucleosPixel& k = NucleosPixel();
+        // The whole span through the pixel kernels; the state moved past it afterwards, so that
+        // the kernel's first loads wait for no store of the state.
+        NucleoPlanoDe<M>(NucleosPixel())(d, size_t(n), c);
         e.destino = d + n;
         e.cuenta = 0;
-        if constexpr (M == 1)
-            k.relleno(d, size_t(n), c);
-        else if constexpr (M == 2)
-            k.restaPlano(d, size_t(n), c);
-        else if constexpr (M == 3 || M == 4)
-            k.mediaPlano(d, size_t(n), c);
-        else
-            k.sumaPlano(d, size_t(n), c);
         return;
     }
     if (!Alineado(d)) {
@@ -336,3 +343,16 @@ const TablaRellenoM TablaRellenoMallaPruebaZ =
     HazMalla<ENTRADA_PRUEBA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());
 const TablaRellenoM TablaRellenoMallaEscribeAlta =
     HazMalla<ENTRADA_ALTA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());
+
+GENucleosPixel::Plano NucleoPlano(uint32_t modo)
+{
+    const GENucleosPixel& k = NucleosPixel();
+    switch (modo & 15) {
+    case 1: return NucleoPlanoDe<1>(k);
+    case 2: return NucleoPlanoDe<2>(k);
+    case 3:
+    case 4: return NucleoPlanoDe<3>(k);
+    case 5: return NucleoPlanoDe<5>(k);
+    default: return nullptr;
+    }
+}

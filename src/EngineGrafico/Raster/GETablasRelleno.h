@@ -8,6 +8,7 @@
 // ((d & 0xf7de) + (s & 0xf7de)) >> 1; 5 per channel d + s saturating.
 #pragma once
 
+#include "EngineGrafico/Grafico2D/GENucleosPixel.h"
 #include "EngineGrafico/Raster/GEEstadoRelleno.h"
 
 #include <array>
@@ -74,6 +75,11 @@ inline PintorRelleno SeleccionaRellenoEstricto(const Tabla& tabla, int32_t grupo
 {
     return modo >= 1 && modo <= 5 ? SeleccionaRelleno(tabla, grupo, modo) : nullptr;
 }
+
+// The pixel kernel of a flat span without depth (what the fillers of GRUPO_PLANO call) for a mode
+// word (its low 4 bits), from the kernel set in use; null for modes outside 1..5. A caller that
+// draws many flat spans calls it straight, without a filler's state in between.
+GENucleosPixel::Plano NucleoPlano(uint32_t modo);
 
 // The mask-driven flat span of image drawing: paints the pixels whose coverage byte is not 0
 // (group 9 of the linear table); null for modes outside 1..5.

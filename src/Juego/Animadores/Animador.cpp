@@ -533,6 +533,14 @@ void Animador::LiberaTodo()
 {
     LiberaEfectos();
     if (enganchadoA != nullptr) Desengancha();
+    // A carrier and what it carries let go of each other, whichever of the two goes first: the
+    // one left behind keeps no link to an animator that no longer exists.
+    if (portador != nullptr) SueltaPortado();
+    if (Animador* carga = AnimadorDe(portado)) {
+        if (carga->enganchadoA != nullptr && carga->enganchadoA == carga->portador) carga->DesenganchaDe(this);
+        carga->portador = nullptr;
+    }
+    portado = nullptr;
     CapasVista* capas = GetCapas();
     LiberaSombra();
     if (objetoPrincipal != nullptr) {

@@ -413,6 +413,9 @@ protected:
     CapasVista* GetCapas() const;
     // The animator of a bicho; null without one.
     static Animador* AnimadorDe(const Bicho* b);
+    // Unhooks the graphics from those of `otro`, the animator they hang from (null: only the link
+    // is dropped).
+    void DesenganchaDe(Animador* otro);
     int32_t ArrancaConTransicion(int32_t animacion, int32_t frames, int32_t fase, float frameInicial, int32_t modo);
     float FrameAjustado(const DefAnimacion* def, float frameInicial) const;
     void AplicaMascaras(const DefAnimacion* def);

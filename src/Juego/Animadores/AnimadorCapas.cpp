@@ -170,9 +170,10 @@ void Animador::EnganchaABicho(Bicho* b)
     EnlazaPartes(b);
 }
 
-void Animador::Desengancha()
+void Animador::Desengancha() { DesenganchaDe(AnimadorDe(enganchadoA)); }
+
+void Animador::DesenganchaDe(Animador* otro)
 {
-    Animador* otro = AnimadorDe(enganchadoA);
     if (otro != nullptr && otro->parteModelo != nullptr && parteModelo != nullptr) {
         otro->parteModelo->QuitaEnlace(parteModelo);
         if (otro->resaltadoVistas && otro->objetoPrincipal != nullptr)

@@ -3,6 +3,7 @@
 // marker and the icon over the head. Effects are particle systems owned by the animator; a
 // holder part shows each one in a slot of the main object (or of the jet's own object), and the
 // emitter sets keep their own objects.
+#include "Juego/Animadores/ModeloBicho.h"
 #include "Juego/Animadores/Animador.h"
 
 #include "EngineGrafico/Efectos/GEEfecto.h"
@@ -728,7 +729,7 @@ void Animador::ActualizaMarcador()
     datosMision = GetServiciosAnimador().GetDatosMision();
     if (parteMarcador == nullptr || datosMision == nullptr) return;
     if (tipoMarcador == 1 || tipoMarcador == 2)
-        parteMarcador->imagen = datosMision->GetImagenMarcador(tipoMarcador - 1, 0);
+        parteMarcador->imagen = datosMision->GetImagenMarcador(tipoMarcador - 1);
 }
 
 void Animador::SetIcono(int32_t tipo)
@@ -756,10 +757,13 @@ void Animador::ActualizaIcono()
     if (parteIcono == nullptr || datosMision == nullptr) return;
     bool encontrado = false;
     const Vector3D cabeza = GetPosicionNodo(representacion != nullptr ? representacion->nodoCabeza : -1, encontrado);
-    // Model space, inside the main object: 15 above the head.
-    parteIcono->posicion[0] = cabeza.x;
-    parteIcono->posicion[1] = cabeza.y;
-    parteIcono->posicion[2] = cabeza.z + 15.0f;
+    // 15 above the head, in the main object's space: the head node as the model is drawn (its
+    // scale applied), turned with the object. The sprite is drawn at the object's place plus
+    // this offset.
+    const float escala = modelo != nullptr ? modelo->GetEscala() : 1.0f;
+    parteIcono->desplazamientoSprite[0] = cabeza.x * escala;
+    parteIcono->desplazamientoSprite[1] = cabeza.y * escala;
+    parteIcono->desplazamientoSprite[2] = cabeza.z * escala + 15.0f;
     int32_t frames = 0;
-    parteIcono->imagen = datosMision->GetImagenIcono(tipoIcono, 0, frames);
+    parteIcono->imagen = datosMision->GetImagenIcono(tipoIcono, frames);
 }

@@ -197,6 +197,21 @@ int32_t ReproductorGrafico::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaValor(direccion, &ranuraModelo, flujo) != 0 || GrabaCargaValor(direccion, &ranuraEfecto, flujo) != 0)
         return 1;
     if (direccion == GRABA) return 0;
+    // The outline goes only into a slot of its own, empty or holding an outline: a save that names
+    // the model's slot or another part's would have it replace (and free) a part its owner keeps.
+    // A slot the object lacks shows nothing.
+    if (objeto != nullptr && ranuraEfecto >= 0 && uint32_t(ranuraEfecto) < objeto->GetNumPartes()) {
+        GEParteGrafica* ocupante = objeto->GetParte(uint32_t(ranuraEfecto));
+        if (ranuraEfecto == ranuraModelo ||
+            (ocupante != nullptr && dynamic_cast<GEParteSilueta*>(ocupante) == nullptr)) {
+            GEObjetoGrafico* objetoActual = objeto;
+            const GEFormaContorno* bichoActual = bicho;
+            Reinicia();
+            objeto = objetoActual;
+            bicho = bichoActual;
+            return 1;
+        }
+    }
     inicializado = cabecera[0] != 0 ? 1 : 0;
     parando = bytes[0];
     valor = bytes[1];

@@ -22,19 +22,21 @@ class GeometriaEscenario;
 class LibreriaSecuencias;
 class PoligonoMapa;
 
-// What the character markers and the icons over the head read of the running mission's data: the
-// image rows of the two markers and of the icon kinds, and the action-kind table.
+// What the character markers and the icons over the head read of the running mission's data: its
+// icon strip (rows of pictures that animate by themselves, frame by frame), and the table of the
+// over-head icons that says which row each icon number shows.
 class DatosMisionAnimador {
 public:
     virtual ~DatosMisionAnimador() = default;
-    // The image of marker row 0 or 1 at a frame; null when none.
-    virtual const GEImagen* GetImagenMarcador(int32_t fila, int32_t frame) = 0;
-    // The image of an icon kind at a frame and the row's frame count; null when none.
-    virtual const GEImagen* GetImagenIcono(int32_t tipo, int32_t frame, int32_t& frames) = 0;
-    // The icon kind of action n (1 to 20); 0 when none.
+    // The picture marker row 0 or 1 shows now; null when none.
+    virtual const GEImagen* GetImagenMarcador(int32_t fila) = 0;
+    // The picture the row of an over-head icon number shows now, and that row's frame count; null
+    // when none.
+    virtual const GEImagen* GetImagenIcono(int32_t icono, int32_t& frames) = 0;
+    // The icon number of action n (1 to 20); 0 when none.
     virtual int32_t GetTipoIconoAccion(int32_t n) = 0;
-    // The image of a frame of the over-head icon strip that placed objects show as their marker;
-    // null when none.
+    // The picture a row of the icon strip shows now (placed objects show their marker so); null
+    // when none.
     virtual const GEImagen* GetGraficoMarcador(int32_t) { return nullptr; }
 };
 

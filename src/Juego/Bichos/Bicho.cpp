@@ -119,8 +119,9 @@ void Bicho::InicializaCampos()
     reservaPaso = nullptr;
     palabraReserva = 0;
     byteReserva = 0;
-    objetoManipulado = nullptr;
+    objetoManipulado.Desenlaza();
     valorManipulado = 0;
+    empujador.Desenlaza();
     for (Bicho*& b : referencias) b = nullptr;
     transferibleAAleman = transferibleAChusma = enUso = 0;
     pesoEnGramos = 0;

@@ -485,14 +485,14 @@ public:
     void QuitaObjetoManipulado();
     void GetObjetoManipulado(Bicho*& objeto, int32_t& valor) const
     {
-        objeto = objetoManipulado;
+        objeto = objetoManipulado.Get();
         valor = valorManipulado;
     }
     // Whether the other is within this bicho's handling radius and a walker can reach it.
     bool BichoEnRadioManejo(Bicho* otro);
     // The entity the world names as pushing this one; the motor takes it (TomaEmpujador).
-    void SetEmpujador(Bicho* otro) { empujador = otro; }
-    Bicho* GetEmpujador() const { return empujador; }
+    void SetEmpujador(Bicho* otro) { empujador.Enlaza(otro); }
+    Bicho* GetEmpujador() const { return empujador.Get(); }
 
     // ---- Sides, links, switches, sight and company (BichoInterruptores.cpp) ----
     void SetBando(int32_t bando);
@@ -799,9 +799,11 @@ private:
     void* reservaPaso = nullptr;  // the narrow passage the bicho holds
     int32_t palabraReserva = 0;
     uint8_t byteReserva = 0;
-    Bicho* objetoManipulado = nullptr;  // the door or object the bicho operates
+    // The door or object the bicho operates, and the entity pushing it: tracked, so that either
+    // reads null once that entity is destroyed.
+    Enlace<Bicho> objetoManipulado;
     int32_t valorManipulado = 0;
-    Bicho* empujador = nullptr;  // named by the world; not saved (named again each time it pushes)
+    Enlace<Bicho> empujador;  // named by the world; not saved (named again each time it pushes)
     Bicho* referencias[3] = {};  // kept by the behaviours
     uint8_t transferibleAAleman = 0;  // "TRANSFERIBLEAALEMAN"
     uint8_t transferibleAChusma = 0;  // "TRANSFERIBLEACHUSMA"

@@ -168,8 +168,11 @@ int32_t Bicho::GrabaCamposIniciales(int32_t d, FlujoGrabaCarga* f)
         GrabaCargaValor(d, &marcaInterfaz, f) || GrabaCargaValor(d, &fantasma, f) ||
         GrabaCargaValor(d, &estadoPalabra, f))
         return 1;
-    for (Bicho** b : {&vehiculo, &enlaceVehiculo, &portador, &escondite, &contenedor, &objetoManipulado})
+    for (Bicho** b : {&vehiculo, &enlaceVehiculo, &portador, &escondite, &contenedor})
         if (GrabaCargaBicho(d, b, f)) return 1;
+    Bicho* manipulado = objetoManipulado.Get();
+    if (GrabaCargaBicho(d, &manipulado, f)) return 1;
+    if (!d) objetoManipulado.Enlaza(manipulado);
     return GrabaCargaValor(d, &valorManipulado, f) || GrabaCargaValor(d, &vidaMaxima, f) ||
            GrabaCargaValor(d, &vida, f);
 }

@@ -230,7 +230,7 @@ bool Bicho::ConduceHacia(Bicho* objeto)
 
 void Bicho::SetObjetoManipulado(Bicho* objeto, int32_t valor)
 {
-    objetoManipulado = objeto;
+    objetoManipulado.Enlaza(objeto);
     valorManipulado = valor;
     if (objeto != nullptr && objeto->tipoCompor == TIPO_COMPOR_PUERTA)
         AvisaPuerta(objeto, EVENTO_PUERTA_MANIPULADA, this);
@@ -238,9 +238,9 @@ void Bicho::SetObjetoManipulado(Bicho* objeto, int32_t valor)
 
 void Bicho::QuitaObjetoManipulado()
 {
-    if (objetoManipulado != nullptr && objetoManipulado->tipoCompor == TIPO_COMPOR_PUERTA)
-        AvisaPuerta(objetoManipulado, EVENTO_PUERTA_SOLTADA, this);
-    objetoManipulado = nullptr;
+    if (Bicho* objeto = objetoManipulado.Get(); objeto != nullptr && objeto->tipoCompor == TIPO_COMPOR_PUERTA)
+        AvisaPuerta(objeto, EVENTO_PUERTA_SOLTADA, this);
+    objetoManipulado.Desenlaza();
     valorManipulado = 0;
 }
 

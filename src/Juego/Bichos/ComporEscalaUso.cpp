@@ -181,6 +181,8 @@ void ComporEscala::TerminaOperacion()
 void ComporEscala::AjustaZona()
 {
     if (dueno == nullptr) return;
+    // The zone reads the published record: it is brought up to date first.
+    PublicaRegistro();
     FormaVolumen* zona = dueno->GetZonaSeleccion();
     if (zona != nullptr && zona->GetTipo() == FORMA_ESCALA) static_cast<Escala*>(zona)->SetEscala(dueno);
     dueno->ActualizaZonaSeleccion();

@@ -156,21 +156,6 @@ int32_t ComporBazooka::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     return Valores(d, f, &unidades, &cohetes, &estado);
 }
 
-void ComporSenuelo::LimpiaCampos()
-{
-    disparado = sonando = 0;
-    estado = sonido = 0;
-    ruido = nullptr;
-}
-
-int32_t ComporSenuelo::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
-{
-    if (Valores(d, f, &disparado, &sonando, &estado, &sonido) != 0) {
-        return 1;
-    }
-    return GrabaCargaIndiceRuido(d, &ruido, f);
-}
-
 void ComporPisada::LimpiaCampos()
 {
     autor = nullptr;
@@ -357,6 +342,16 @@ void ComporEscala::PublicaRegistro()
     enlace.tramos[1] = escalada.tramoAbajo;
     enlace.colocado = escalada.desplegada;
     enlace.sabana = escalada.sabana;
+    // The selection zone stands as high as the ladder and turns with the ladder's bicho, which
+    // the ladder faces a quarter turn from its edge whenever it places it; a portable ladder not
+    // set up is stowed (the zone's small box).
+    DatosEscala& zona = enlace.zona;
+    zona = DatosEscala{};
+    zona.longitud = escalada.altura;
+    zona.alturaInferior = escalada.puntoAbajo.z;
+    zona.alturaSuperior = escalada.puntoArriba.z;
+    zona.anguloPropio = 1;
+    zona.estados[0] = escalada.portatil != 0 && escalada.desplegada == 0 ? 1 : 0;
     if (dueno != nullptr) dueno->SetTipoCompor(GetTipo(), &enlace);
 }
 

@@ -1,6 +1,5 @@
 // Scenery and item behaviours whose construction, destruction and save belong with the behaviour
-// registry: the first-aid kit, the flamethrower and its flame, the bazooka, the decoy, the
-// footprint, the ladder access, the alarm light, the smoke column, the campfire, the ladder, the
+// registry: the first-aid kit, the flamethrower and its flame, the bazooka, the footprint, the ladder access, the alarm light, the smoke column, the campfire, the ladder, the
 // fence, the pole, the lamp and the moving lamp, the garage door, the hook and the sprite on a
 // route. Each holds the
 // fields its save keeps, in their saved order; configuration from data and per-tick logic are the
@@ -19,7 +18,6 @@
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
-class Ruido;
 class PoligonoMapa;
 class TramoPoligono;
 class DescripcionFachada;
@@ -117,25 +115,6 @@ protected:
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_BAZOOKA; }
     void* GetDatosTipo() override { return &unidades; }
     uint32_t GetTamanoDatosTipo() const override { return sizeof unidades; }
-};
-
-class ComporSenuelo : public ComporConGrabacion {
-public:
-    ~ComporSenuelo() override { DestruyeBase(); }
-    uint8_t disparado = 0;
-    uint8_t sonando = 0;
-    int32_t estado = 0;  // 0 sounding, 1 silent, 2 triggered
-    int32_t sonido = 0;
-    Ruido* ruido = nullptr;
-
-protected:
-    void LimpiaCampos() override;
-    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
-    int32_t GetCodigoTipo() const override { return TIPO_COMPOR_SENUELO; }
-    void* GetDatosTipo() override { return &disparado; }
-    uint32_t GetTamanoDatosTipo() const override { return sizeof disparado; }
-    // A decoy placed by a mission is a decoy from the start, not only after a saved game is read.
-    bool PublicaAlEnlazar() const override { return true; }
 };
 
 class ComporPisada : public ComporConGrabacion {

@@ -13,5 +13,7 @@ Compor* CreaComporConductorRailes();
 Compor* CreaComporAlemanScript();
 // A new, unconfigured patrolling soldier; null when memory runs out.
 Compor* CreaComporPatrullero();
+// A new, unconfigured decoy remote; null when memory runs out.
+Compor* CreaComporActivador();
 // A new, unconfigured patrol entity; null when memory runs out.
 Ente* CreaEntePatrulla();

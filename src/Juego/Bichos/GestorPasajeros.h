@@ -82,6 +82,11 @@ public:
     // Moves the passenger to a position of its carrier (slot 0 crouched, 1 standing, 2 and 4
     // swimming, 3 diving; flag 1 getting off): false when refused.
     virtual bool CambiaAsiento(PasajeroBicho*, int32_t /*plaza*/, int32_t /*flag*/) { return false; }
+    // The same, facing the heading given (a binary angle).
+    virtual bool CambiaAsientoConAngulo(PasajeroBicho*, int32_t /*plaza*/, uint32_t /*angulo*/, int32_t /*flag*/)
+    {
+        return false;
+    }
     // The cabin's type ("TIPO"; -1 unknown) and whether its class word holds the drivable bit.
     virtual int32_t GetTipoHabitaculo(const Habitaculo*) { return -1; }
     virtual bool IsConducible(const Habitaculo*) { return false; }

@@ -4,6 +4,7 @@
 #include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPista.h"
+#include "Juego/Bichos/ComporSenuelo.h"
 #include "Juego/Bichos/ComporVentana.h"
 #include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/Ente.h"
@@ -117,7 +118,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporDocsEnigma"),  // scenery and items
     EntradaPendiente<Compor>("ComporSantoYSena"),  // scenery and items
     EntradaPendiente<Compor>("ComporGranadaGranadero"),  // scenery and items
-    EntradaPendiente<Compor>("ComporActivador"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporActivador", &CreaComporActivador),  // scenery and items
     EntradaPendiente<Compor>("ComporLataComida"),  // scenery and items
     EntradaPendiente<Compor>("ComporArmario"),  // scenery and items
     EntradaPendiente<Compor>("ComporAsiento"),  // vehicles

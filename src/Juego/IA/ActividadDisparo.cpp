@@ -1,12 +1,11 @@
-// Activities 1 and 12: the firearm attack and firing from where he stands, with the pieces every
-// attack of the soldier shares (the firearm chooser, whether he perceives his target, entering
-// combat, drawing the weapon, the target tracker).
+// Activity 1, the firearm attack, with the pieces every attack of the soldier shares (the firearm
+// chooser, whether he perceives his target, entering combat, drawing the weapon, the target
+// tracker); activity 12, firing from where he stands, is in ActividadDisparoSitio.cpp.
 //
 // Activity 1: an alert soldier turns to his target, aims while warning it (unless he is already
 // in combat), fires through his shooter, follows the target when it leaves his sight (to the door
-// or window it used, or straight to where it is heading) and finally looks around and returns to
-// his routine. Activity 12: a soldier who is not alert turns, fires bursts from where he stands
-// and, once the target is lost, looks for it a while and reports the loss to the mission.
+// or window it used, along the search points of the zone it entered, or straight to where it is
+// heading) and finally looks around and returns to his routine.
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -14,19 +13,26 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
 #include "Juego/Bichos/SonidosMundo.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaZonasMapa.h"
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/MallaMapa.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ZonasPerdidas.h"
 #include "Juego/Percepcion/Vista.h"
 
 namespace {
@@ -43,17 +49,11 @@ constexpr int32_t AT_ESPERA = 8;
 constexpr int32_t AT_ZONA = 9;
 // The states of activity 12.
 constexpr int32_t DS_MIRA = 10;
-constexpr int32_t DS_PERDIDO = 11;
-constexpr int32_t DS_DISPARA = 12;
-constexpr int32_t DS_SAL_VENTANA = 13;
 constexpr int32_t DS_RINDE = 14;
 
-// The flags of activities 1 and 12 (never both at once) in one saved byte.
+// The flags of activity 1 in the byte it shares with activity 12 (never both at once).
 constexpr uint8_t F_CAMBIO_POSTURA = 0x1;
 constexpr uint8_t F_ESPERA_ARMA = 0x2;
-constexpr uint8_t F_ENFUNDANDO = 0x4;
-constexpr uint8_t F_DESENFUNDANDO = 0x8;
-constexpr uint8_t F_POSTURA_PENDIENTE = 0x10;
 
 constexpr int32_t ICONO_AVISTADO = 21;
 constexpr int32_t ICONO_BUSCANDO = 22;
@@ -66,6 +66,7 @@ constexpr float VELOCIDAD_PERSECUCION = 5.5f;
 constexpr float DISTANCIA_VIGIA_2 = 160000.0f;
 constexpr int32_t TICKS_PREDICCION = 20;
 constexpr int32_t EVENTO_FOCO_OBJETIVO = 217;
+constexpr int32_t EVENTO_OBJETIVO_EN_ZONA = 224;
 // The longest countdowns of activities 8, 25 and 37, for the check of restored arguments.
 constexpr int32_t TICKS_BARRIDO_PUESTO = 200;
 constexpr int32_t TICKS_POR_DISPARO = 125;
@@ -102,6 +103,41 @@ bool MovimientoTerminado(const GestorMovimiento* g)
 }
 
 PosMundo AMundo(const PosicionObjetivo& p) { return {p.posicion.x, p.posicion.y, p.posicion.z, p.poligono}; }
+
+// The lost-target zone whose search points the soldier walks when his target is on `poligono`;
+// null when none holds it.
+const ZonaPerdida* ZonaDePerdida(const PoligonoMapa* poligono, int32_t& indice)
+{
+    if (g_Mundo == nullptr || poligono == nullptr) return nullptr;
+    const ZonasPerdidas* zonas = g_Mundo->Gestores().GetZonasPerdidas().get();
+    if (zonas == nullptr || !zonas->GetZonaDePoligono(poligono, indice, *g_Mundo)) return nullptr;
+    return zonas->GetZona(indice);
+}
+
+const ZonaPerdida* ZonaDePerdida(int32_t indice)
+{
+    const ZonasPerdidas* zonas = g_Mundo != nullptr ? g_Mundo->Gestores().GetZonasPerdidas().get() : nullptr;
+    return zonas != nullptr ? zonas->GetZona(indice) : nullptr;
+}
+
+// Point `i` of a lost-target zone on the floor of its scenario; false when there is no such point
+// or no floor under it.
+bool PuntoDeZona(const ZonaPerdida& zona, int32_t i, PosicionObjetivo& salida)
+{
+    if (i < 0 || i >= zona.numPuntos || g_Mundo == nullptr) return false;
+    const GeometriaEscenario* g = g_Mundo->GetGeometriaEscenario(zona.escenario);
+    const PuntoZonaPerdida p = zona.GetPunto(i);
+    PoligonoMapa* suelo = g != nullptr ? g->GetPoligonoEnPunto(p.x, p.y) : nullptr;
+    salida = {{p.x, p.y, p.z}, suelo};
+    return suelo != nullptr;
+}
+
+// Whether the scenario of a polygon is an interior (kind 1).
+bool IsEnInterior(const PoligonoMapa* poligono)
+{
+    const Escenario* e = GetEscenarioGrafico(GetEscenarioDePoligono(poligono));
+    return e != nullptr && e->tipo == Escenario::TIPO_3D;
+}
 
 }  // namespace
 
@@ -337,7 +373,6 @@ void ComporAlemanScript::DecideDisparo()
 
 void ComporAlemanScript::Acercarse(bool sinZona, bool mantienePunto)
 {
-    (void)sinZona;
     Bicho* b = args.act1.GetBicho();
     if (b != nullptr && b->IsEstado(PALABRA_ACCION, ACCION_IDO)) {
         VuelveARutina();
@@ -345,6 +380,35 @@ void ComporAlemanScript::Acercarse(bool sinZona, bool mantienePunto)
     }
     if (dueno == nullptr) return;
     dueno->SetMotorEvitaBichos(1);
+    // A target on a transfer's threshold is followed to where the transfer leads.
+    PoligonoMapa* suelo = args.act1.GetPosicion().poligono;
+    if (suelo != nullptr && (suelo->flags & POLIGONO_AUTOTRANSFER_PEATONES) && g_Mundo != nullptr) {
+        ListaTransfers* transfers = g_Mundo->Gestores().GetListaTransfers().get();
+        if (const Transfer* t = transfers != nullptr ? transfers->BuscaTransfer(suelo) : nullptr) {
+            if (t->poligonoDestino != nullptr) {
+                const PosicionObjetivo destino{{t->posicionDestino[0], t->posicionDestino[1], t->posicionDestino[2]},
+                                               t->poligonoDestino};
+                args.act1.SetBichoEnPosicion(b, destino);
+                RegistraSeguimientoPos(args.act1Pos, destino);
+            }
+        }
+    }
+    if (!sinZona) {
+        int32_t indice = -1;
+        if (const ZonaPerdida* zona = ZonaDePerdida(args.act1.GetPosicion().poligono, indice)) {
+            SaleEstadoAtacar(AT_ZONA);
+            PonFase(AT_ZONA);
+            args.act1Palabras[2] = indice;
+            args.act1Palabras[3] = 0;
+            PosicionObjetivo punto;
+            if (zona->numPuntos <= 0) {
+                MiraAlrededor();
+            } else if (PuntoDeZona(*zona, 0, punto) && gestorMovimiento) {
+                gestorMovimiento->IrAPosicion(AMundo(punto), VELOCIDAD_PERSECUCION, 1, 0, 1, 7, 75);
+            }
+            return;
+        }
+    }
     SaleEstadoAtacar(AT_ACERCA);
     PonFase(AT_ACERCA);
     PosicionObjetivo prediccion;
@@ -356,6 +420,18 @@ void ComporAlemanScript::Acercarse(bool sinZona, bool mantienePunto)
     }
     if (!IrA(args.act1.GetPosicion(), VELOCIDAD_PERSECUCION, true, 0, true, true)) return;
     EsperaEnSitio();
+}
+
+// The next search point of the lost-target zone walked in state 9; looks around when none is left.
+void ComporAlemanScript::SiguientePuntoZona()
+{
+    const ZonaPerdida* zona = ZonaDePerdida(args.act1Palabras[2]);
+    PosicionObjetivo punto;
+    while (zona != nullptr && ++args.act1Palabras[3] < zona->numPuntos) {
+        if (PuntoDeZona(*zona, args.act1Palabras[3], punto) && IrA(punto, VELOCIDAD_PERSECUCION, true, 0, true, true))
+            return;
+    }
+    MiraAlrededor();
 }
 
 bool ComporAlemanScript::IrA(const PosicionObjetivo& pos, float velocidad, bool corre, int32_t postura, bool exacto,
@@ -433,9 +509,29 @@ void ComporAlemanScript::Avisa()
         IniciaActividadEnPosicion(30, pos);
         return;
     }
+    if (b != nullptr) AvisaZonaDelObjetivo(b, pos.poligono);
     SacaArma();
     args.act1Byte |= F_ESPERA_ARMA;
     if (conoVision) conoVision->MiraAObjetivo(args.act1, SOLICITUD_MIRAR);
+}
+
+// The objects of the mission zone the warned target stands in are told of it (event 224), in the
+// zone's order, while each answers with another bicho than the target.
+void ComporAlemanScript::AvisaZonaDelObjetivo(Bicho* objetivo, const PoligonoMapa* poligono)
+{
+    Intendencia* intendencia = GetIntendenciaEnCurso();
+    const ListaZonasMapa* zonas = intendencia != nullptr ? intendencia->GetZonas() : nullptr;
+    const int32_t zona = zonas != nullptr && poligono != nullptr ? zonas->BuscaZonaEnesima(poligono, 1) : -1;
+    const std::vector<void*>* objetos = zona >= 0 ? zonas->GetObjetos(zona) : nullptr;
+    if (objetos == nullptr) return;
+    // A copy: an object told may leave the zone's list.
+    const std::vector<void*> copia = *objetos;
+    for (void* o : copia) {
+        ObjetivoEnZona aviso{objetivo, nullptr};
+        // Only patrols put themselves in a zone's list.
+        static_cast<EntePatrulla*>(o)->RecibeEvento(EVENTO_OBJETIVO_EN_ZONA, &aviso);
+        if (aviso.respuesta == nullptr || aviso.respuesta == objetivo) break;
+    }
 }
 
 void ComporAlemanScript::VaAPaso(Bicho* paso)
@@ -447,6 +543,27 @@ void ComporAlemanScript::VaAPaso(Bicho* paso)
     args.act1Bicho = paso;
     if (bloque.estado != SOLDADO_COMANDO) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
     if (gestorMovimiento) gestorMovimiento->IrABicho(paso, VELOCIDAD_PERSECUCION, 1, 0, 1, 7, 75);
+}
+
+void ComporAlemanScript::SigueAPaso(Bicho* paso)
+{
+    if (paso->GetTipoCompor() == TIPO_COMPOR_VENTANA) {
+        // Out of an interior he goes round to where the window lets out; inside one he walks up to
+        // the target's own point.
+        const DatosVentana* ventana = DatosDeVentana(paso);
+        if (IsEnInterior(dueno != nullptr ? dueno->GetPoligono() : nullptr) || ventana == nullptr ||
+            ventana->salida.poligono == nullptr) {
+            Acercarse(false, false);
+            return;
+        }
+        const PosMundo& fuera = ventana->salida;
+        args.act1.SetBichoEnPosicion(args.act1.GetBicho(), {{fuera.x, fuera.y, fuera.z}, fuera.poligono});
+        Acercarse(false, true);
+        return;
+    }
+    const auto* puerta =
+        paso->GetTipoCompor() == TIPO_COMPOR_PUERTA ? static_cast<const DatosPuerta*>(paso->GetDatosTipo()) : nullptr;
+    if (puerta == nullptr || !puerta->bloqueada) VaAPaso(paso);
 }
 
 void ComporAlemanScript::MiraAlrededor()
@@ -597,7 +714,7 @@ void ComporAlemanScript::ActualizaAtacar()
     const int32_t fase = bloque.faseActividad;
     if (!ve && sentidos && fase != AT_PASO && b != nullptr) {
         if (Bicho* paso = sentidos->BuscaPasoUsadoPor(b)) {
-            VaAPaso(paso);
+            SigueAPaso(paso);
             return;
         }
     }
@@ -665,8 +782,10 @@ void ComporAlemanScript::ActualizaAtacar()
         return;
     case AT_ESCONDITE:
     case AT_PASO:
-    case AT_ZONA:
         if (MovimientoTerminado(gestorMovimiento.get())) MiraAlrededor();
+        return;
+    case AT_ZONA:
+        if (MovimientoTerminado(gestorMovimiento.get())) SiguientePuntoZona();
         return;
     case AT_DISPARA:
         if (args.act1Byte & F_ESPERA_ARMA) {
@@ -730,245 +849,6 @@ void ComporAlemanScript::ActualizaAtacar()
     }
 }
 
-// ---- Activity 12 ------------------------------------------------------------------------------
-
-void ComporAlemanScript::IniciaDispararDesdeSitio(const ReferenciaObjetivo& objetivo)
-{
-    TerminaEstado(1);
-    if (Bicho* b = objetivo.GetBicho()) b->AnadeAcosador3(1);
-    AvisaFocoAsociado(objetivo);
-    const bool yaAtacaba = bloque.estado == SOLDADO_ACTIVIDAD && (bloque.actividad == 1 || bloque.actividad == 12);
-    EmpiezaActividad(12, 0);
-    args.act12.Asigna(objetivo);
-    args.act12Palabra = 0;
-    args.act1Byte = 0;
-    if (sentidos) sentidos->PonFlagsAlerta(ALERTA_ACTIVIDAD);
-    if (!yaAtacaba) PonIcono(ICONO_AVISTADO, TICKS_ICONO_AVISTADO);
-    if (dueno == nullptr) return;
-    if (dueno->GetVentanaEnUso() != nullptr && IsEnMiEscenario(args.act12.GetPosicion())) {
-        dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
-        PonFase(DS_SAL_VENTANA);
-        SalDeVentanaParaDisparar(args.act1Byte, F_ENFUNDANDO);
-    } else {
-        DecideDesdeSitio();
-    }
-    if (bloque.estado == SOLDADO_ACTIVIDAD && bloque.actividad == 12) {
-        dueno->SetMotorEvitaBichos(0);
-        dueno->ActivaFlasheo();
-    }
-}
-
-void ComporAlemanScript::SalDeVentanaParaDisparar(uint8_t& flagsActividad, uint8_t bitEnfundando)
-{
-    if (disparador && disparador->desenfundado == 1) {
-        flagsActividad |= bitEnfundando;
-        disparador->Enfunda();
-    } else if (disparador && disparador->estado == DISPARADOR_DESENFUNDANDO) {
-        flagsActividad |= bitEnfundando;
-    } else {
-        flagsActividad &= uint8_t(~bitEnfundando);
-        if (gestorMovimiento) gestorMovimiento->CambiaEstadoLogico(EL_NORMAL, nullptr);
-    }
-}
-
-void ComporAlemanScript::DecideDesdeSitio()
-{
-    if (gestorMovimiento) gestorMovimiento->Cancela();
-    args.act1Byte &= uint8_t(~F_POSTURA_PENDIENTE);
-    const PosicionObjetivo& pos = args.act12.GetPosicion();
-    if (PosturaDueno() == EL_VENTANA_ABAJO && IsEnMiEscenario(pos)) {
-        PonFase(DS_MIRA);
-        if (gestorMovimiento) gestorMovimiento->CambiaEstadoLogico(EL_ARRODILLADO, nullptr);
-        args.act1Byte |= F_POSTURA_PENDIENTE;
-        return;
-    }
-    if (dueno != nullptr && AnguloAObjetivo(dueno, args.act12, GRADOS_ENCARADO)) {
-        if (VeObjetivo(args.act12)) {
-            args.act12.ActualizaPosiciones();
-            if (Vivo(args.act12.GetBicho()) || args.act12.GetBicho() == nullptr) {
-                EntraDispararDesdeSitio();
-                return;
-            }
-        }
-        EntraPerdidoDesdeSitio();
-        return;
-    }
-    if (IsEnMiEscenario(pos)) {
-        PonFase(DS_MIRA);
-        if (conoVision) conoVision->MiraAObjetivo(args.act12, SOLICITUD_MIRAR);
-    } else {
-        EntraPerdidoDesdeSitio();
-    }
-}
-
-int32_t ComporAlemanScript::EscenarioPropioOVentana() const
-{
-    if (dueno == nullptr) return -1;
-    if (dueno->GetVentanaEnUso() != nullptr) {
-        PosMundo otroLado;
-        if (dueno->GetPosVentanaEnUso(otroLado)) return GetEscenarioDePoligono(otroLado.poligono);
-    }
-    return GetEscenarioDePoligono(dueno->GetPoligono());
-}
-
-void ComporAlemanScript::EntraPerdidoDesdeSitio()
-{
-    if (gestorMovimiento) gestorMovimiento->Cancela();
-    const PosicionObjetivo& pos = args.act12.GetPosicion();
-    if (EscenarioPropioOVentana() != GetEscenarioDePoligono(pos.poligono)) {
-        VuelveARutina();
-        return;
-    }
-    PonFase(DS_PERDIDO);
-    args.act12Palabra = TICKS_PERDIDO;
-    if (IsEnMiEscenario(pos)) {
-        if (conoVision) conoVision->MiraAObjetivo(args.act12, SOLICITUD_MIRAR);
-    } else {
-        AbandonaActividad();
-        return;
-    }
-    PonIcono(ICONO_BUSCANDO, TICKS_PERDIDO);
-}
-
-void ComporAlemanScript::EntraDispararDesdeSitio()
-{
-    PonFase(DS_DISPARA);
-    if (dueno == nullptr) return;
-    dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
-    if (IsEnMiEscenario(args.act12.GetPosicion()) && conoVision) conoVision->MiraAObjetivo(args.act12, SOLICITUD_MIRAR);
-    if (Bicho* b = args.act12.GetBicho()) b->AnadeAcosador1(1);
-    if (disparador && disparador->desenfundado == 1) {
-        args.act1Byte &= uint8_t(~F_DESENFUNDANDO);
-        DisparaAlObjetivo(args.act12);
-    } else {
-        if (disparador && disparador->estado != DISPARADOR_DESENFUNDANDO) SacaArma();
-        args.act1Byte |= F_DESENFUNDANDO;
-    }
-    if (bloque.estado == SOLDADO_ACTIVIDAD && bloque.actividad == 12)
-        dueno->PonEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
-}
-
-void ComporAlemanScript::ActualizaDispararDesdeSitio()
-{
-    const int32_t fase = bloque.faseActividad;
-    const bool ocupado = IsDisparadorOcupado();
-    Bicho* objetivo = args.act12.GetBicho();
-    if (sentidos && !sentidos->cola.IsVacia()) {
-        Estimulo e;
-        sentidos->cola.CopiaFrente(e);
-        Bicho* suyo = e.objetivo.GetBicho();
-        switch (e.tipo) {
-        case 1:
-            if (suyo != nullptr && suyo == objetivo) {
-                QuitaIcono();
-                VuelveARutina();
-                return;
-            }
-            break;
-        case 4:
-            if (suyo != nullptr && suyo == objetivo) {
-                if (fase == DS_MIRA || fase == DS_DISPARA) {
-                    args.act12.ActualizaPosiciones();
-                    AvisaFocoAsociado(args.act12);
-                }
-            } else if (!ocupado && suyo != nullptr) {
-                AtacaObjetivo(e.objetivo);
-                return;
-            }
-            break;
-        case 25:
-            if (!ocupado && Vivo(objetivo) && suyo == objetivo) {
-                args.act12.Asigna(e.objetivo);
-                if (fase == DS_PERDIDO || fase == DS_RINDE) {
-                    DecideDesdeSitio();
-                    return;
-                }
-            }
-            break;
-        default:
-            if (!ocupado && ReaccionaAEstimulo(false)) return;
-            break;
-        }
-    }
-    if (bloque.estado != SOLDADO_ACTIVIDAD || bloque.actividad != 12) return;
-
-    switch (bloque.faseActividad) {
-    case DS_MIRA:
-        if (args.act1Byte & F_POSTURA_PENDIENTE) {
-            if (EstadoMovimiento(gestorMovimiento.get()) != GM_CONSEGUIDO) return;
-            args.act1Byte &= uint8_t(~F_POSTURA_PENDIENTE);
-            if (IsEnMiEscenario(args.act12.GetPosicion())) {
-                if (conoVision) conoVision->MiraAObjetivo(args.act12, SOLICITUD_MIRAR);
-            } else {
-                VuelveARutina();
-            }
-            return;
-        }
-        if (conoVision && conoVision->GetTipoEstado() == 0) return;
-        if (VeObjetivo(args.act12) && (objetivo == nullptr || Vivo(objetivo)))
-            EntraDispararDesdeSitio();
-        else
-            EntraPerdidoDesdeSitio();
-        return;
-    case DS_PERDIDO:
-        if (--args.act12Palabra <= 0) {
-            QuitaIcono();
-            PonFase(DS_RINDE);
-            args.act12Palabra = TICKS_RINDE;
-        }
-        return;
-    case DS_DISPARA:
-        if (args.act1Byte & F_DESENFUNDANDO) {
-            if (!disparador || disparador->estado != DISPARADOR_LISTO) return;
-            args.act1Byte &= uint8_t(~F_DESENFUNDANDO);
-            if (VeObjetivo(args.act12))
-                DisparaAlObjetivo(args.act12);
-            else
-                DecideDesdeSitio();
-            return;
-        }
-        if (disparador && disparador->estado != DISPARADOR_REPOSO && disparador->estado != DISPARADOR_OBJETIVO_PERDIDO)
-            return;
-        if (!PuedeDisparar()) return;
-        if (objetivo != nullptr && !Vivo(objetivo)) {
-            VuelveARutina();
-            return;
-        }
-        if (disparador) disparador->PonModoRafaga3();
-        DecideDesdeSitio();
-        return;
-    case DS_SAL_VENTANA:
-        if (args.act1Byte & F_ENFUNDANDO) {
-            if (!disparador || disparador->estado != DISPARADOR_APUNTADO_TERMINADO) return;
-            if (gestorMovimiento) gestorMovimiento->CambiaEstadoLogico(EL_NORMAL, nullptr);
-            args.act1Byte &= uint8_t(~F_ENFUNDANDO);
-            return;
-        }
-        if (EstadoMovimiento(gestorMovimiento.get()) == GM_CONSEGUIDO) DecideDesdeSitio();
-        return;
-    case DS_RINDE:
-        if (--args.act12Palabra <= 0) {
-            if (!args.act12.IsVacia()) {
-                if (Intendencia* intendencia = GetIntendenciaEnCurso()) {
-                    const PosMundo pos = AMundo(args.act12.GetPosicion());
-                    intendencia->NotificaEvento(objetivo, &pos);
-                }
-            }
-            VuelveARutina();
-        }
-        return;
-    default: return;
-    }
-}
-
-void ComporAlemanScript::TerminaDispararDesdeSitio()
-{
-    if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
-    if (bloque.faseActividad == DS_PERDIDO) QuitaIcono();
-    if (bloque.faseActividad == DS_DISPARA)
-        if (Bicho* b = args.act12.GetBicho()) b->QuitaAcosador1(1);
-}
-
 // ---- Restored arguments -----------------------------------------------------------------------
 
 bool ComporAlemanScript::IsArgumentosAtaqueValidos() const
@@ -990,7 +870,10 @@ bool ComporAlemanScript::IsArgumentosAtaqueValidos() const
     if (bloque.estado != SOLDADO_ACTIVIDAD) return true;
     const int32_t f = bloque.faseActividad;
     switch (bloque.actividad) {
-    case 1: return en(f, 0, AT_ZONA);
+    // The zone walked in state 9 is looked up again when used; a point past its end ends the walk.
+    case 1:
+        return en(f, 0, AT_ZONA) &&
+               (f != AT_ZONA || (en(a.act1Palabras[2], 0, 65535) && en(a.act1Palabras[3], 0, 65535)));
     case 12: return f == 0 || en(f, DS_MIRA, DS_RINDE);
     case 8: return f == 0 || f == 35 || f == 36;
     case 25: return f == 0 || en(f, 15, 19);

@@ -84,11 +84,10 @@ int32_t Postura(const Bicho* b)
 
 }  // namespace
 
-// No way to the emplacement: he stands where he is and looks around.
-static void SinCamino(ComporAlemanScript& s)
+void ComporAlemanScript::ReaccionaSinCamino()
 {
-    s.EntraComando(COMANDO_MIRA_EN_SITIO);
-    if (s.GetConoVision()) s.GetConoVision()->PonEstadoFijo();
+    EntraComando(COMANDO_MIRA_EN_SITIO);
+    if (conoVision) conoVision->PonEstadoFijo();
 }
 
 CaraArmaEstatica::~CaraArmaEstatica() = default;
@@ -137,7 +136,7 @@ void ComporAlemanScript::IniciaIrAArma()
     // Without an emplacement the walk fails at once.
     if (!gestorMovimiento || armaEstatica == nullptr ||
         gestorMovimiento->AproximaABicho(armaEstatica, 5.5f, 1, Postura(dueno), 0, 7, 1))
-        SinCamino(*this);
+        ReaccionaSinCamino();
 }
 
 void ComporAlemanScript::ActualizaIrAArma()
@@ -152,7 +151,7 @@ void ComporAlemanScript::ActualizaIrAArma()
             if (dueno->GetPasajero() != nullptr && armaEstatica != nullptr)
                 GetServiciosPasajeros().SubeA(dueno->GetPasajero(), armaEstatica, 0);
         } else if (e == GM_FALLIDO) {
-            SinCamino(*this);
+            ReaccionaSinCamino();
         }
         break;
     }

@@ -172,6 +172,8 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
         break;
     case 3: TerminaDistraccion(); break;
     case 7: TerminaIrAVer(); break;
+    case 13: TerminaEnfrentarIntruso(); break;
+    case 14: TerminaRodearObjeto(); break;
     case 15:
         TerminaBuscarPunto();
         QuitaIcono();
@@ -326,6 +328,12 @@ void ComporAlemanScript::IniciaActividadPendiente()
             ReferenciaObjetivo ref;
             ref.SetBichoEnPosicion(BichoDeEnlace(args.act7.enlace), args.act7.pos);
             IniciaIrAVer(ref, args.act7Bicho2);
+            break;
+        }
+        case 14: {
+            ReferenciaObjetivo ref;
+            ref.SetBichoEnPosicion(BichoDeEnlace(args.act14.enlace), args.act14.pos);
+            IniciaRodearObjeto(ref);
             break;
         }
         case 15: {
@@ -497,15 +505,13 @@ bool ComporAlemanScript::IniciaActividadSobreObjetivo(int32_t numero, const Refe
 
 bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const ReferenciaObjetivo& objetivo)
 {
-    EnlaceLista* enlace = nullptr;
-    PosicionObjetivo* pos = nullptr;
     switch (numero) {
     case 5: IniciaMirarCadaver(objetivo); return true;
     case 6: IniciaDescubrirCadaver(objetivo); return true;
     case 4: IniciaLiberar(objetivo); return true;
     case 7: IniciaIrAVer(objetivo, nullptr); return true;
-    case 13: enlace = &args.act13.enlace, pos = &args.act13.pos; break;
-    case 14: enlace = &args.act14.enlace, pos = &args.act14.pos; break;
+    case 13: IniciaEnfrentarIntruso(objetivo); return true;
+    case 14: IniciaRodearObjeto(objetivo); return true;
     case 20:
     case 21: {
         RefBichoPos& ref = numero == 20 ? args.act20 : args.act21;
@@ -519,9 +525,6 @@ bool ComporAlemanScript::IniciaActividadConReferencia(int32_t numero, const Refe
     }
     default: return false;
     }
-    enlace->Enlaza(objetivo.GetBicho());
-    *pos = objetivo.GetPosicion();
-    return ActividadSinActuar(numero);
 }
 
 bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)

@@ -75,6 +75,8 @@ void ComporAlemanScript::PasoActividad()
     case 2: ActualizaAtaque(); break;
     case 3: ActualizaDistraccion(); break;
     case 7: ActualizaIrAVer(); break;
+    case 13: ActualizaEnfrentarIntruso(); break;
+    case 14: ActualizaRodearObjeto(); break;
     case 15: ActualizaBuscarPunto(); break;
     case 17: ActualizaMirarPunto(); break;
     case 22: ActualizaInvestigar(); break;

@@ -27,9 +27,13 @@ constexpr int32_t FASE_35_QUEDA = 122;
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
 constexpr uint32_t ACCION_ANDAR_GUIADO = 0x10;
-// On the tied character: tied, held, and a soldier is freeing it.
-constexpr uint32_t PERSONAJE_ATADO = 0x80000;
+// On the tied character: down or tied in its creature word (the bits a soldier of either kind
+// sets when he is tied, which the senses of his comrades take for a tied comrade), held in the
+// second one, and, in its entity word, a soldier is freeing it (a patrol soldier clears that mark
+// himself once freed).
+constexpr uint32_t PERSONAJE_ATADO = 0x80000 | 0x8000000;
 constexpr uint32_t PERSONAJE_SUJETO = 0x2;
+constexpr PalabraEstadoBicho PALABRA_LIBERANDOSE = PALABRA_ENTIDAD;
 constexpr uint32_t PERSONAJE_LIBERANDOSE = 0x8000000;
 
 constexpr uint32_t SOLDADO_LLAMADA = 0x100000;
@@ -126,8 +130,8 @@ void ComporAlemanScript::EmpiezaLiberar()
     dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
     PonFase(FASE_4_LIBERA);
     dueno->SetMotorEvitaBichos(0);
-    if (!personaje->IsEstado(PALABRA_CRIATURA, PERSONAJE_LIBERANDOSE)) {
-        personaje->PonEstado(PALABRA_CRIATURA, PERSONAJE_LIBERANDOSE);
+    if (!personaje->IsEstado(PALABRA_LIBERANDOSE, PERSONAJE_LIBERANDOSE)) {
+        personaje->PonEstado(PALABRA_LIBERANDOSE, PERSONAJE_LIBERANDOSE);
         args.act4Bytes[0] = 1;
     }
     args.act4Palabra = TICKS_LIBERAR;
@@ -155,7 +159,7 @@ void ComporAlemanScript::ActualizaLiberar()
                 MiraAlAtado(personaje);
             } else if (e != GM_EN_CURSO) {
                 VuelveANormal();
-            } else if (!AtadoOSujeto(personaje) && !personaje->IsEstado(PALABRA_CRIATURA, PERSONAJE_LIBERANDOSE)) {
+            } else if (!AtadoOSujeto(personaje) && !personaje->IsEstado(PALABRA_LIBERANDOSE, PERSONAJE_LIBERANDOSE)) {
                 if (gestorMovimiento) gestorMovimiento->Cancela();
                 EmpiezaLiberar();
             }
@@ -184,7 +188,7 @@ void ComporAlemanScript::TerminaLiberar()
     if (dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, ACCION_EN_GUARDIA);
     if (ticksPareja == -1) Desempareja();
     Bicho* personaje = BichoDeEnlace(args.act4.enlace);
-    if (args.act4Bytes[0] && personaje != nullptr) personaje->QuitaEstado(PALABRA_CRIATURA, PERSONAJE_LIBERANDOSE);
+    if (args.act4Bytes[0] && personaje != nullptr) personaje->QuitaEstado(PALABRA_LIBERANDOSE, PERSONAJE_LIBERANDOSE);
     args.act4Bytes[0] = args.act4Bytes[1] = 0;
     args.act4Palabra = 0;
     args.act4.enlace.Desenlaza();

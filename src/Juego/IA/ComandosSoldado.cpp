@@ -616,6 +616,12 @@ bool ComporAlemanScript::EjecutaComando()
             IniciaTortura();
             return false;
         }
+        // The special stance: the sniper takes his long weapon (or gives it back), then waits.
+        if (e.GetArgModoEspecial() == ROL_FRANCOTIRADOR) {
+            CambiaArmaFrancotirador();
+            IniciaEspera(-1, e.GetArgEntero(1));
+            return false;
+        }
         break;
     case CMD_SET_PERCEPCION_INVASION: ActivaPercepcionInvasion(); return true;
     case CMD_SET_MODO_HUIDA: {

@@ -693,7 +693,8 @@ void ComporAlemanScript::PrimerTick()
     case ROL_VIGIA:
         if (g_Mundo != nullptr && nombreArtillero[0] != '\0') artillero = g_Mundo->BuscaBicho(nombreArtillero);
         indiceZonaDisparoCanon = zonaDisparoCanon[0] != '\0' ? BuscaZonaIntendencia(zonaDisparoCanon) : -1;
-        EntraEnPuesto();
+        // The lookout starts his watch through his binoculars, for good.
+        IniciaOrdenPrismaticos(-1);
         break;
     case ROL_FRANCOTIRADOR:
         if (disparador) disparador->SeleccionaArma(2);

@@ -41,6 +41,13 @@ struct TransicionGolpe;
 
 class ComporAlemanScript;
 
+// What a warning soldier tells the objects of the mission zone his target stands in (event 224):
+// the target, and the answer an object may give (another bicho to go on telling, or none).
+struct ObjetivoEnZona {
+    Bicho* objetivo = nullptr;
+    Bicho* respuesta = nullptr;
+};
+
 // The living sniper (owner flag 0x10000, not dead nor out of action) nearest to the point in
 // three dimensions; the first of equal ones; null when there is none.
 Bicho* BuscaFrancotiradorCercano(const PosicionObjetivo& punto);
@@ -148,12 +155,29 @@ public:
     void ActualizaBuscarPunto();
     void TerminaBuscarPunto();
     void TerminaFaseBuscarPunto();
+    // ---- Activities 13 and 14: confronting an intruder, searching round an object ----
+    void IniciaEnfrentarIntruso(const ReferenciaObjetivo& ref);
+    void ActualizaEnfrentarIntruso();
+    void TerminaEnfrentarIntruso();
+    void IniciaRodearObjeto(const ReferenciaObjetivo& ref);
+    void ActualizaRodearObjeto();
+    void TerminaRodearObjeto();
     // ---- Activities 1 and 12: the firearm attack, firing from where he stands ----
     // The firearm chooser: a sniper in special mode aims (25), a lookout whose target is beyond
     // 400 watches it (24), an alert soldier attacks (1), any other fires from where he stands (12).
     void IniciaAtaque(const ReferenciaObjetivo& objetivo);
     void IniciaAtacar(const ReferenciaObjetivo& objetivo);
     void ActualizaAtacar();
+    // Activity 1 closing in: along the search points of the lost-target zone the target is in
+    // (unless `sinZona`), else to where the target is heading (unless `mantienePunto`) or stands.
+    void Acercarse(bool sinZona, bool mantienePunto);
+    // Activity 1 after a target that went through the door or window `paso`: round to where a
+    // window lets out (or, in an interior, up to the target), through a door that is not blocked.
+    void SigueAPaso(Bicho* paso);
+    // The next search point of the lost-target zone walked in state 9.
+    void SiguientePuntoZona();
+    // Event 224 to the objects of the mission zone the target stands in (ObjetivoEnZona).
+    void AvisaZonaDelObjetivo(Bicho* objetivo, const PoligonoMapa* poligono);
     // Winds the current state of activity 1 down; with 0 it is also the activity's end.
     void SaleEstadoAtacar(int32_t siguiente);
     void IniciaDispararDesdeSitio(const ReferenciaObjetivo& objetivo);
@@ -447,6 +471,19 @@ public:
     void ActualizaOrdenCortaAlambrada();
     bool IniciaOrdenPonteEnVentana(int32_t postura, Bicho* ventana);
     void ActualizaOrdenPonteEnVentana();
+    // Boarding a vehicle (kind 19) and riding in it (kind 18; -1 ticks for ever).
+    bool IniciaOrdenEntrarHabitaculo(Bicho* vehiculo);
+    void PonPasoEntrar(int32_t paso, bool dejaAnterior);
+    void ActualizaOrdenEntrarHabitaculo();
+    void TerminaOrdenEntrarHabitaculo();
+    bool IniciaOrdenViajar(Bicho* vehiculo, int32_t ticks);
+    void PonPasoViajar(int32_t paso, bool dejaAnterior);
+    void ActualizaOrdenViajar();
+    void TerminaOrdenViajar();
+    // A passenger leaves his seat; he is no longer seated by the script.
+    void SalDelHabitaculo();
+    // No way to where he was sent: he stands where he is and looks around (kind 21).
+    void ReaccionaSinCamino();
     // Whether the post the owner holds reports an intruder.
     bool HayIntrusoEnPuesto();
     DatosAnimCostumbrista GetAnimCostumbrista() const;
@@ -703,8 +740,9 @@ public:
         int32_t act10Palabras[2] = {};
         PosicionObjetivo act11[2];
         int32_t act11Palabra = 0;
-        RegistroObjetivoSoldado act13;
+        RegistroObjetivoSoldado act13;  // the intruder; [0] of the bytes: holstering to chase him
         uint8_t act13Bytes[2] = {};
+        // The object; corner (of its outline `paresPuntos`), stops left, sub-step, pause, facing.
         RegistroObjetivoSoldado act14;
         int32_t act14Palabras[5] = {};
         Bicho* act15Bicho = nullptr;
@@ -855,7 +893,6 @@ private:
     // Pieces of activities 1, 12 and 25.
     bool PreparaPunteria();
     void DecideDisparo();
-    void Acercarse(bool sinZona, bool mantienePunto);
     // Walks to the position; false when the walk failed at once.
     bool IrA(const PosicionObjetivo& pos, float velocidad, bool corre, int32_t postura, bool exacto, bool variante);
     void EsperaEnSitio();
@@ -899,6 +936,8 @@ private:
     void AcercaALiberar();
     void EmpiezaLiberar();
     void TerminaFaseTelefono();
+    // Pieces of activities 13 and 14.
+    struct PiezasIntruso;
     // Pieces of activities 5, 6 and 41.
     void AndaA(const PosicionObjetivo& punto);
     PosicionObjetivo PuntoJuntoACuerpo(const PosicionObjetivo& cuerpo, float distancia) const;

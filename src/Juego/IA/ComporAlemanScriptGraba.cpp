@@ -91,12 +91,24 @@ bool FaseDeActividad(const BloquePublicoSoldado& b)
     struct Rango {
         int32_t actividad, primera, ultima;
     };
-    static constexpr Rango RANGOS[] = {{19, 72, 73},   {20, 74, 75},   {21, 76, 77},   {24, 84, 86},
-                                       {27, 88, 91},   {28, 0, 0},     {29, 92, 94},   {30, 95, 102},
+    static constexpr Rango RANGOS[] = {{13, 50, 53},   {14, 54, 56},   {19, 72, 73},   {20, 74, 75},  {21, 76, 77},
+                                       {24, 84, 86},   {27, 88, 91},   {28, 0, 0},     {29, 92, 94},  {30, 95, 102},
                                        {32, 105, 109}, {33, 110, 110}, {34, 112, 115}, {36, 123, 126}};
     for (const Rango& r : RANGOS)
         if (r.actividad == b.actividad) return b.faseActividad >= r.primera && b.faseActividad <= r.ultima;
     return true;
+}
+
+// Whether the round of activity 14 holds values it can have: a sub-step 0 to 3, at most two
+// corners to stop at, a pause of at most 40 ticks and, while it goes round, a corner of the
+// outline it goes round.
+bool RodeoValido(const ComporAlemanScript& s)
+{
+    const int32_t* w = s.args.act14Palabras;
+    if (w[2] < 0 || w[2] > 3 || w[1] < 0 || w[1] > 2 || w[3] < -1 || w[3] > 40) return false;
+    const BloquePublicoSoldado& b = s.bloque;
+    const bool rodeando = b.estado == SOLDADO_ACTIVIDAD && b.actividad == 14 && b.faseActividad == 56;
+    return !rodeando || (w[0] >= 0 && uint32_t(w[0]) < s.paresPuntos.cuenta);
 }
 
 }  // namespace
@@ -208,8 +220,8 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
     if (!direccion && !c.fallo)
         c.Falla(bloque.estado < SOLDADO_RECIEN_ATADO || bloque.estado > SOLDADO_ESPERA_18 || rol < ROL_NINGUNO ||
                 rol > ROL_DORMILON || b.actividad < 0 || b.actividad > NUM_ACTIVIDADES ||
-                (b.estado == SOLDADO_ACTIVIDAD && !GetFilaActividad(b.actividad)->disponible) || b.faseActividad < 0 ||
-                b.faseActividad >= NUM_FASES_ACTIVIDAD || actividadPendiente < 0 ||
+                (b.estado == SOLDADO_ACTIVIDAD && b.actividad != 0 && !GetFilaActividad(b.actividad)->disponible) ||
+                b.faseActividad < 0 || b.faseActividad >= NUM_FASES_ACTIVIDAD || actividadPendiente < 0 ||
                 actividadPendiente > NUM_ACTIVIDADES || b.tipoEstado8 < 0 || b.tipoEstado8 > 3 ||
                 a.tipoEstado8Pendiente < 0 || a.tipoEstado8Pendiente > 3 || a.tipoEstimuloPendiente < 0 ||
                 a.tipoEstimuloPendiente >= NUM_TIPOS_ESTIMULO || a.ignoraSenuelos > 1 || dosisVeneno < 0 ||
@@ -218,7 +230,8 @@ int32_t ComporAlemanScript::SerializaCampos(int32_t direccion, FlujoGrabaCarga* 
                 (peticionPendiente != 0 && peticionPendiente != 2 && peticionPendiente != 3 && peticionPendiente != 5 &&
                  peticionPendiente != 8) ||
                 !FaseDeActividad(b) || a.act27Palabras[2] < 0 || a.act27Palabras[2] > 3 || a.act27Byte > 1 ||
-                a.act30Byte > 1 || a.act32Byte > 1 || a.act1920Byte > 1 || a.act21Byte1 > 1 || a.act21Byte2 > 1);
+                a.act30Byte > 1 || a.act32Byte > 1 || a.act1920Byte > 1 || a.act21Byte1 > 1 || a.act21Byte2 > 1 ||
+                a.act13Bytes[0] > 1 || !RodeoValido(*this));
     // Tobacco that is no longer there is no longer his own.
     if (!direccion && !c.fallo && BichoDeEnlace(a.act27) == nullptr) a.act27Byte = 0;
     return c.fallo ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
@@ -23,6 +24,7 @@
 #include "Juego/Motores/Peaton/VariacionesAndar.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Script/EjecutorScript.h"
+#include "Juego/Script/ValoresScript.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -48,6 +50,9 @@ enum ComandoOrden : int32_t {
     CMD_VIGILA_ZONAPOSACT = 56,
     CMD_PONTE_EN_MODO_ESPECIAL = 62,
     CMD_CORTA_ALAMBRADA = 64,
+    CMD_PONTE_EN_HABITACULO = 69,
+    CMD_ENTRA_EN_HABITACULO = 71,
+    CMD_SAL_DEL_HABITACULO = 72,
     CMD_PON_ANIM_COSTUMBRISTA = 74,
     CMD_PON_VARIACION_ANDAR = 76,
 };
@@ -59,6 +64,8 @@ enum TipoOrden : int32_t {
     ORDEN_VENTANA = 11,
     ORDEN_VIGILA_ZONA = 14,
     ORDEN_CORTA_ALAMBRADA = 17,
+    ORDEN_VIAJAR = 18,
+    ORDEN_ENTRAR = 19,
     ORDEN_ANIM_COSTUMBRISTA = 20,
 };
 
@@ -133,6 +140,23 @@ bool EnTierra(int32_t postura) { return postura == EL_TUMBADO || postura == EL_A
 
 PosMundo AMundo(const PosicionObjetivo& p) { return {p.posicion.x, p.posicion.y, p.posicion.z, p.poligono}; }
 
+// The creature an operand names: a creature of the running world, or a script member.
+Bicho* ArgBicho(const EjecutorScript& e, int32_t i)
+{
+    const ValorScript* v = e.GetArg(i);
+    const TipoDatoScript* d = v != nullptr ? v->GetEscalar() : nullptr;
+    if (d != nullptr && d->GetTipo() == TDS_BICHO) return static_cast<const DatoBicho*>(d)->bicho;
+    return i == 0 ? e.GetArgBichoPos(nullptr) : nullptr;
+}
+
+// The ride ticks a ride put off while holstering keeps in its saved bytes.
+int32_t ViajeAplazado(const uint8_t (&datos)[8])
+{
+    int32_t ticks = 0;
+    std::memcpy(&ticks, datos, sizeof ticks);
+    return ticks;
+}
+
 // An animation name of the idle routine: "*" (or nothing) for none.
 bool AnimacionDada(const char* nombre, int32_t& indice)
 {
@@ -173,14 +197,14 @@ int32_t ComporAlemanScript::EjecutaOrdenScript(int32_t codigo)
         IniciaOrdenPrismaticos(e.GetArgEntero(1));
         return 1;
     case CMD_CORTA_ALAMBRADA: {
-        Bicho* alambrada = e.GetArgBichoPos(nullptr);
+        Bicho* alambrada = ArgBicho(e, 0);
         if (alambrada == nullptr || !S().IsAlambrada(alambrada) || S().IsCortada(alambrada)) return 2;
         IniciaOrdenCortaAlambrada(alambrada);
         return 1;
     }
     case CMD_SET_EL_VENTANA_LATERAL:
     case CMD_SET_EL_VENTANA_ABAJO: {
-        Bicho* ventana = e.GetArgBichoPos(nullptr);
+        Bicho* ventana = ArgBicho(e, 0);
         if (ventana == nullptr) return 0;
         IniciaOrdenPonteEnVentana(codigo == CMD_SET_EL_VENTANA_LATERAL ? EL_VENTANA_LATERAL : EL_VENTANA_ABAJO,
                                   ventana);
@@ -200,6 +224,19 @@ int32_t ComporAlemanScript::EjecutaOrdenScript(int32_t codigo)
         IniciaOrdenAnimCostumbrista(d);
         return 1;
     }
+    case CMD_ENTRA_EN_HABITACULO: {
+        Bicho* vehiculo = ArgBicho(e, 0);
+        if (vehiculo == nullptr) return 2;
+        IniciaOrdenEntrarHabitaculo(vehiculo);
+        return 1;
+    }
+    case CMD_PONTE_EN_HABITACULO: {
+        Bicho* vehiculo = ArgBicho(e, 0);
+        if (vehiculo == nullptr) return 2;
+        IniciaOrdenViajar(vehiculo, e.GetArgEntero(1));
+        return 1;
+    }
+    case CMD_SAL_DEL_HABITACULO: SalDelHabitaculo(); return 2;
     case CMD_PON_VARIACION_ANDAR:
         if (dueno != nullptr && dueno->GetMotor() != nullptr)
             dueno->GetMotor()->SetTipoMarcha(static_cast<uint32_t>(BuscaVariacionAndar(e.GetArgTexto(0))));
@@ -219,6 +256,10 @@ bool ComporAlemanScript::IniciaOrdenPendiente(int32_t tipo)
         IniciaOrdenPonteEnVentana(args.ladoComando11, BichoDeEnlace(args.ventanaComando11.enlace));
         return true;
     case ORDEN_ANIM_COSTUMBRISTA: IniciaOrdenAnimCostumbrista(GetAnimCostumbrista()); return true;
+    case ORDEN_VIAJAR:
+        IniciaOrdenViajar(args.comando18Vehiculo, ViajeAplazado(args.comando18DatosAsiento));
+        return true;
+    case ORDEN_ENTRAR: IniciaOrdenEntrarHabitaculo(args.comando19Vehiculo); return true;
     default: return false;
     }
 }
@@ -238,6 +279,8 @@ bool ComporAlemanScript::PasoOrden()
         if (!ReaccionaAEstimulo(true)) ActualizaOrdenPonteEnVentana();
         return true;
     case ORDEN_ANIM_COSTUMBRISTA: ActualizaOrdenAnimCostumbrista(); return true;
+    case ORDEN_VIAJAR: ActualizaOrdenViajar(); return true;
+    case ORDEN_ENTRAR: ActualizaOrdenEntrarHabitaculo(); return true;
     default: return false;
     }
 }
@@ -263,6 +306,8 @@ void ComporAlemanScript::TerminaOrden(int32_t tipo)
             CancelaAnimacion();
         break;
     }
+    case ORDEN_VIAJAR: TerminaOrdenViajar(); break;
+    case ORDEN_ENTRAR: TerminaOrdenEntrarHabitaculo(); break;
     default: break;
     }
 }
@@ -496,9 +541,14 @@ void ComporAlemanScript::ActualizaOrdenAnimCostumbrista()
                     marcaScriptReiniciado = 1;
                     ejecutorScript->ReiniciaPrograma();
                 }
-                GetServiciosPasajeros().CambiaAsiento(dueno->GetPasajero(), 1, 0);
-                flags &= ~SOLDADO_SENTADO_POR_SCRIPT;
                 const PosicionObjetivo& p = estimulo.posicion;
+                const Vector3D& aqui = dueno->GetPosicion();
+                if (p.poligono != nullptr)
+                    GetServiciosPasajeros().CambiaAsientoConAngulo(
+                        dueno->GetPasajero(), 1, AnguloEntrePuntos(p.posicion.x, p.posicion.y, 0, aqui.x, aqui.y), 1);
+                else
+                    GetServiciosPasajeros().CambiaAsiento(dueno->GetPasajero(), 1, 0);
+                flags &= ~SOLDADO_SENTADO_POR_SCRIPT;
                 if (gestorMovimiento && p.poligono != nullptr)
                     gestorMovimiento->EncararPunto(p.posicion.x, p.posicion.y, 1);
                 dueno->PonEstado(PALABRA_CRIATURA_2, DUENO_GIRO_ASIENTO);

@@ -247,8 +247,8 @@ public:
     virtual void GiraVisor(uint32_t angulo) { (void)angulo; }
     virtual void CambiaVista(bool siguiente) { (void)siguiente; }
     virtual void CambiaEscenario(bool siguiente) { (void)siguiente; }
-    // A world point to the viewer's pixels (false when it lies outside the viewer or there is no
-    // viewer); the world position under a pixel (false when none is valid there).
+    // A world point to the viewer's pixels (false without a viewer); the world position under a
+    // pixel (false when none is valid there).
     virtual bool ProyectaPunto(float x, float y, float z, int32_t pixel[2])
     {
         (void)x, (void)y, (void)z, (void)pixel;

@@ -132,7 +132,12 @@ ControlTerminal* LayoutInterfaz::CreaElemento(int32_t terminal, int32_t duenoDef
     if (elementos[static_cast<size_t>(terminal)].GetIteradores() > 0) return nullptr;
     std::unique_ptr<ControlTerminal> elemento = CreaDeTipo(leida.tipo);
     if (!elemento) return nullptr;
-    if (elemento->Lee(this, terminal, leida.bloque, contenedor) != 0) return nullptr;
+    if (elemento->Lee(this, terminal, leida.bloque, contenedor) != 0) {
+        // Reading may have told the container the element was available: it forgets the element
+        // before the element goes.
+        elemento->SetDisponible(false);
+        return nullptr;
+    }
     elemento->SetVisibleGrupo(true);
     elemento->SetContenedor(contenedor);
     ControlTerminal* creado = elemento.release();

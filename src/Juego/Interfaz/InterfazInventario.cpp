@@ -17,6 +17,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/VentanaExamen.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "base/CListaProtegida.h"
 #include "utils/GestorVentanas.h"
 
@@ -38,27 +39,22 @@ std::string RutaLibreria(const char* nombre)
     return ruta;
 }
 
-// A squad member: an allied bicho with an ally identity of the squad (1 to 10), registered or by
-// its roster name.
-bool IsMiembroEscuadra(const Bicho* b)
-{
-    int32_t identidad = GetIdentidadBicho(b);
-    if (identidad == 0 && b->GetBandoDefinido() == BANDO_ALIADO) identidad = GetIdentidadPorNombre(b->GetNombre());
-    return identidad >= 1 && identidad <= 10;
-}
+// The character flags of the partner test are the control flags the player behaviour keeps
+// (`PALABRA_CONTROL`): bit 0 the player flag of a squad member it controls, bit 6 the crowd flag,
+// bit 7 a character bound to a player behaviour; any of bits 0 to 4, 6 and 7 makes a partner kind.
+constexpr uint32_t kFlagsPareja =
+    CONTROL_SELECCIONABLE | 0x2 | 0x4 | 0x8 | CONTROL_SELECCIONABLE_2 | 0x40 | CONTROL_ENGANCHADO;
+
+bool IsMiembroEscuadra(const Bicho* b) { return b->IsEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE); }
 
 bool EnSuelo(const Bicho* b) { return b->GetPoligono() != nullptr && b->GetVehiculo() == nullptr; }
 
-bool FueraDeCombate(const Bicho* b)
-{
-    return b->GetVida() <= 0 || b->IsEstado(PALABRA_CRIATURA, CRIATURA_FUERA_DE_COMBATE);
-}
-
-// Squad members, allies and the characters counted as allies, vehicles, and a body nobody holds.
+// Squad members, crowd characters and the others one may exchange with by their flags, and a
+// body nobody holds.
 bool IsTipoPareja(const Bicho* c)
 {
-    if (IsMiembroEscuadra(c) || c->CuentaComoAliado() || c->GetHabitaculo() != nullptr) return true;
-    return c->GetPortador() == nullptr && FueraDeCombate(c);
+    if (c->IsEstado(PALABRA_CONTROL, kFlagsPareja)) return true;
+    return c->GetPortador() == nullptr && c->IsEstado(PALABRA_ENTIDAD, ESTADO_ABATIDO);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ constexpr uint32_t kModoSolido = 1;
 constexpr int32_t kOpacidadPlena = 32;
 // The bound of every field of a page file's line.
 constexpr size_t kMaxCampo = 128;
+constexpr int32_t kMaxLineaTexto = 1 << 20;
 
 // The fields of a line separated by blanks, each of at most `kMaxCampo` - 1 characters; a longer
 // field is kept as missing (empty), so that it is never cut into another name.
@@ -276,7 +277,9 @@ void LeePaginasManual(VentanasJuego& libro, const char* datos, size_t longitud)
                 const std::vector<std::string> c = Campos(linea, 4);
                 auto t = std::make_unique<ElementoTexto>();
                 t->enlace = Enlace(Texto(c, 1));
-                t->linea = Entero(c, 2);
+                // A page has a few dozen lines: a line number far beyond them is held where
+                // counting the lines after it cannot overflow.
+                t->linea = std::clamp(Entero(c, 2), -kMaxLineaTexto, kMaxLineaTexto);
                 t->centrado = Entero(c, 3) != 0 ? 1 : 0;
                 std::vector<std::string> lineas;
                 while (lector.Siguiente(linea) && !Empieza(linea, "ENDTEXTFMT")) lineas.push_back(linea);

@@ -50,6 +50,14 @@ void GetHuellaObjeto(const Bicho* objeto, int32_t& columnas, int32_t& filas)
     filas = dim != nullptr && dim->alto > 0 ? dim->alto : 1;
 }
 
+bool IsRegistroDe(Mochila* mochila, const CeldaMochila* celda)
+{
+    if (mochila == nullptr || celda == nullptr) return false;
+    bool esta = false;
+    ParaCadaCelda(*mochila, [&](CeldaMochila* c) { esta = esta || c == celda; });
+    return esta;
+}
+
 // ---- The grid window ---------------------------------------------------------------------------
 
 V_VentanaCuadricula::V_VentanaCuadricula(GEConjuntoLibrerias* librerias, GEFuente* fuenteNombre, GEFuente* fuenteEstado)
@@ -240,7 +248,7 @@ void V_VentanaCuadricula::Pinta(GELienzo& lienzo)
     if (mochila != nullptr) {
         GEImagen* gris = Busca("CellCuadGrid");
         ParaCadaCelda(*mochila, [&](CeldaMochila* celda) {
-            if (celda == arrastrada || celda->objeto == nullptr || IsObjetoUtilizable(celda->objeto) || !gris) return;
+            if (celda == arrastrada || celda->objeto == nullptr || celda->objeto->IsSustraible() || !gris) return;
             int32_t columnas = 1, filas = 1;
             GetHuellaObjeto(celda->objeto, columnas, filas);
             for (int32_t f = 0; f < filas; ++f)
@@ -251,6 +259,7 @@ void V_VentanaCuadricula::Pinta(GELienzo& lienzo)
         });
     }
     if (arrastrada != nullptr || candidato.objeto != nullptr) PintaResalte(lienzo);
+    if (seleccion != nullptr && !IsRegistroDe(mochila, seleccion)) seleccion = nullptr;
     if (seleccion != nullptr && seleccion->objeto != nullptr) {
         int32_t columnas = 1, filas = 1;
         GetHuellaObjeto(seleccion->objeto, columnas, filas);
@@ -483,22 +492,7 @@ void V_BotonCaraExaminar::SetIluminada(bool valor)
 namespace {
 constexpr int32_t kTipoNoUtilizable = 99;
 constexpr int32_t kTipoNarcotico = 98;
-constexpr int32_t kTiposFusionLibre[] = {11, 12, 13, 19, 29, 36,  37,  39,  40,  49, 55,
-                                         56, 61, 80, 82, 94, 103, 107, 109, 122, 125};
 }  // namespace
-
-bool IsObjetoUtilizable(const Bicho* objeto)
-{
-    return objeto != nullptr && objeto->GetPortador() != nullptr && objeto->GetTipoCompor() != kTipoNoUtilizable;
-}
-
-bool FusionSinColocar(const Bicho* pila, const Bicho* objeto)
-{
-    if (pila == nullptr || objeto == nullptr) return false;
-    const int32_t tipo = objeto->GetTipoCompor();
-    if (tipo == OBJ_CARGADOR) return pila->GetTipoCompor() == OBJ_CARGADOR || pila->GetTipoCompor() == OBJ_PISTOLA;
-    return std::find(std::begin(kTiposFusionLibre), std::end(kTiposFusionLibre), tipo) != std::end(kTiposFusionLibre);
-}
 
 bool PuedeNarcotizar(const Bicho* a, const Bicho* b)
 {

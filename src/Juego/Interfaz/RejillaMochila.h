@@ -52,15 +52,15 @@ enum class DecisionSoltar : int32_t { FUERA = 0, FUSION = 1, MOVER = 2, RECHAZAD
 
 // The footprint of an item in cells (1 x 1 without a footprint record).
 void GetHuellaObjeto(const Bicho* objeto, int32_t& columnas, int32_t& filas);
+// Whether the record is still one of the backpack's: an order carried out while the window holds
+// a record (an item handed over, merged away or split) may have deleted it, so a held record is
+// checked against its backpack before it is read.
+bool IsRegistroDe(Mochila* mochila, const CeldaMochila* celda);
 
-// The item rules the inventory asks about.
-// Whether the item's holder can use it: not without a holder, not for behaviour kind 99.
-bool IsObjetoUtilizable(const Bicho* objeto);
-// Whether two mergeable items merge wherever the item is dropped: the item's kind is one that
-// stacks anywhere (a magazine only onto a magazine or a pistol).
-bool FusionSinColocar(const Bicho* pila, const Bicho* objeto);
 // Whether one item drugs the other: one of kind 98, the other of kind 17, 59, or 99 with its
-// first data byte clear.
+// first data byte clear. (Whether the holder can use an item is its take-away test,
+// `Bicho::IsSustraible`; whether two items merge wherever one is dropped is
+// `PuedenFusionarseEnInventario`.)
 bool PuedeNarcotizar(const Bicho* a, const Bicho* b);
 
 class V_VentanaCuadricula : public V_Ventana {

@@ -386,6 +386,8 @@ int32_t SubInterfazChusma::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
             items.push_back(std::move(item));
         }
         if (items[i]->Serializa(direccion, flujo) != 0) return falla();
+        // A panel's item is set up and is the item its key made (its key is saved as its id).
+        if (!d && (!items[i]->IsInicializada() || items[i]->GetId() != clave)) return falla();
         if (!d && !Registra(items[i]->GetElemento())) return falla();
     }
     int32_t hayActual = itemActual ? 1 : 0;

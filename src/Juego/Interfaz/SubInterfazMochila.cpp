@@ -745,6 +745,9 @@ int32_t SubInterfazMochila::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
             items.push_back(std::move(item));
         }
         if (items[i]->Serializa(direccion, flujo) != 0) return falla();
+        // A panel's item is set up and is the item its key made: one that is not would save a key
+        // that makes no item, or another one.
+        if (!d && (!items[i]->IsInicializada() || items[i]->GetId() != clave)) return falla();
         if (!d && !Registra(items[i]->GetElemento())) return falla();
     }
     uint8_t hayActual = itemActual ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Juego/Armas/ObjetoAnimado.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -57,14 +58,6 @@ void Informa(const char* formato, ...)
     std::vsnprintf(linea, sizeof linea, formato, args);
     va_end(args);
     plataforma::SalidaDepuracion(linea);
-}
-
-// The saved words of the parts not built: their presence word must read 0.
-int32_t GrabaCargaAusente(int32_t direccion, FlujoGrabaCarga* flujo)
-{
-    int32_t presente = 0;
-    if (GrabaCargaValor(direccion, &presente, flujo) != 0) return 1;
-    return presente != 0 ? 1 : 0;
 }
 
 // The block's tag; `comprueba` refuses another tag on reading.
@@ -146,6 +139,7 @@ void SupraInterfaz::Libera()
     aleatorio.reset();
     cuentasAtras.clear();
     accionModal = nullptr;
+    QuitaCamino();
     cargada = 0;
 }
 
@@ -466,8 +460,8 @@ int32_t SupraInterfaz::LlenaDescriptoresGlobales(DescriptorElemento* d, int32_t 
     // 2 to 5.
     AnadeDescriptor(d, n, maximo, "LIBRETA", modo == MODO_MAPA, false, false);
     AnadeDescriptor(d, n, maximo, "PLAYBATCHGLOBAL", IsOrdenEnColas(), IsColasConOrdenesEnCurso(), false);
-    // The information book and its marked spot are not built: it has none.
-    AnadeDescriptor(d, n, maximo, "CAMINO", false, false, true);
+    const bool conDestino = IsConDestinoLibro();
+    AnadeDescriptor(d, n, maximo, "CAMINO", conDestino, false, !conDestino || subInterfazActual == nullptr);
     AnadeDescriptor(d, n, maximo, "COLECCIONARIO", entorno->HayPaginasColeccionario(), false, false);
     // 6.
     modoAnterior = modo;
@@ -595,6 +589,8 @@ void SupraInterfaz::Actualiza()
     ActualizaDesbloqueos();
     for (const auto& panel : subInterfaces) panel->CuentaAtras();
     if (respuestasVoz) respuestasVoz->Actualiza();
+    // The path arrow plays its animation.
+    if (flechaCamino) flechaCamino->Actualiza();
 }
 
 // ---- Saved games ----
@@ -691,8 +687,7 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
             accionModal = accion != 0 ? GetAccionCursor(accion) : nullptr;
         }
     }
-    // The path arrow is not built.
-    return GrabaCargaAusente(direccion, flujo);
+    return GrabaCargaCamino(direccion, flujo);
 }
 
 int32_t SupraInterfaz::GrabaCargaPanelesSeleccion(int32_t direccion, FlujoGrabaCarga* flujo)

@@ -12,9 +12,8 @@
 //                  kind fails the load.
 //   MULTIPLE       the multiple-selection panel.
 //   SUPRAINTERFAZ  [ .ELEMENTOS ( ... ) ], the countdown elements.
-// The path arrow belongs to a part of the interface not built yet: what names it in the section
-// is skipped and listed (`GetPartesOmitidas`), a saved game that holds one fails to load, and the
-// rest of the interface works without it. In the console-style interface the pad control
+// The "CAMINO" button shows the path arrow towards the information book's marked spot
+// (FlechaCamino.h, SupraInterfazCamino.cpp). In the console-style interface the pad control
 // (`ControlConsola`) is made after the panels and drives the interface instead of the pointer.
 //
 // Loading reports its progress to the load screen: 30 once the layout is read, 30 + 45 i / n after
@@ -29,13 +28,14 @@
 // pending replies (4), the modal flag (1), the modal element (4) and the highlight ticks (4); the
 // panels (the layout's pop-up state; the backpack panel count and each panel; a presence word each
 // for the multiple and the crowd panels; a presence word for the current panel followed by its
-// 40-byte name; the order queue count and each queue; a presence word for the path arrow); the
+// 40-byte name; the order queue count and each queue; a presence word for the path arrow and the
+// arrow, see SupraInterfazCamino.cpp); the
 // highlighted, last and followed characters by name; the face pause, an unused word and the
 // crowd index (4 each); a presence word of the selection groups and, when present, their made byte, the group last
 // recalled (4) and per group its member count (4) and members by name; the examined, partner and
 // followed-vehicle characters by name; the tag again. A current panel name that matches no panel,
-// a count the bytes left cannot hold, or a part not built yet fails the load, which releases
-// everything.
+// a count the bytes left cannot hold, or an arrow's position that is not a number fails the load,
+// which releases everything.
 #pragma once
 
 #include <array>
@@ -59,6 +59,7 @@ class EntornoConsola;
 struct EstadoPad;
 class GEConjuntoLibrerias;
 class GruposSeleccion;
+class ObjetoAnimado;
 class NodoDatos;
 class PoligonoMapa;
 class RespuestasVoz;
@@ -472,6 +473,19 @@ public:
     // The handler leaves the mission's window manager (when it is there).
     void QuitaInterrogacion();
 
+    // ---- The path arrow ----
+    // Places (or places again) the arrow for the current panel's character towards the book's
+    // marked spot; removes it (true when there was one); the character whose way is shown (the
+    // first member of a multiple selection; null without a current panel).
+    void MuestraCamino();
+    bool QuitaCamino();
+    Bicho* GetBichoCamino() const;
+    ObjetoAnimado* GetFlechaCamino() const { return flechaCamino.get(); }
+    // Whether the book marks a spot, and the tooltip of "CAMINO": the spot's name, cut at a blank
+    // with " ..." when it is long.
+    bool IsConDestinoLibro() const;
+    bool GetTextoCamino(char* salida, size_t tamano) const;
+
     // ---- Selection groups ----
     // The group keys of a command event (the first one found wins, the store keys first).
     void ProcesaGrupos(const EventoInput& evento);
@@ -559,6 +573,7 @@ private:
     int32_t PausaReposo();
     int32_t GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaContenido(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaCamino(int32_t direccion, FlujoGrabaCarga* flujo);
     void ActualizaVisorArrastre();
     void CambiaModo(int32_t nuevo);
     void Responde(Bicho* bicho);
@@ -657,4 +672,5 @@ private:
     uint8_t ignoraDerecho = 0;
     // The current panel's descriptors, kept so that the tick allocates nothing once warmed.
     std::vector<DescriptorElemento> descriptoresPanel;
+    std::unique_ptr<ObjetoAnimado> flechaCamino;
 };

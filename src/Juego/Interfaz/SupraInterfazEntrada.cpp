@@ -6,9 +6,8 @@
 //
 // In modes 0 and 2 the views' button events go to the current panel, whose cursor action turns
 // them into orders; a click on a squad member may instead change the selection, through the key
-// command "DESACTIVAR_CURSOR_ACTIVO". The question mode's handler, the information book, the
-// countdown elements, the path arrow and the pad control are not part of the game: their presses
-// do nothing more than change the mode.
+// command "DESACTIVAR_CURSOR_ACTIVO". "CAMINO" places the path arrow and its other click removes
+// it (SupraInterfazCamino.cpp).
 #include <cstdio>
 #include <cstring>
 
@@ -357,6 +356,8 @@ void SupraInterfaz::PulsaElemento(int32_t terminal, int32_t id)
         modoAnterior = viejo;
     } else if (id == Elemento("CUADERNO")) {
         entorno->PideCambioPantallaMenu();
+    } else if (id == Elemento("CAMINO")) {
+        MuestraCamino();
     } else if (id == Elemento("INTERROGACION")) {
         CambiaModo(MODO_INTERROGACION);
         if (interrogacion) {
@@ -375,7 +376,6 @@ void SupraInterfaz::PulsaElemento(int32_t terminal, int32_t id)
                 cola->Desactiva();
         }
     }
-    // "CAMINO" shows the path arrow, which is not part of the game.
     PulsaCuentaAtras(id);
 }
 
@@ -392,7 +392,10 @@ void SupraInterfaz::PulsaElementoSecundario(int32_t terminal, int32_t id)
         if (entorno->IsComandoActivo("DESACTIVAR_CHIVATO")) apagarChivato = 1;
         return;
     }
-    if (id == Elemento("CAMINO")) return;
+    if (id == Elemento("CAMINO")) {
+        QuitaCamino();
+        return;
+    }
     if (id == Elemento("CAMARA")) {
         if (!siguiendoCamara) entorno->DetieneActivo();
         CambiaModo(MODO_NORMAL);
@@ -428,8 +431,7 @@ bool SupraInterfaz::GetTextoAyuda(int32_t terminal, int32_t id, const char* text
     if (terminal != 0)
         return subInterfazActual != nullptr &&
                subInterfazActual->GetTextoElemento(id, nullptr, 0, salida, static_cast<int32_t>(tamano));
-    // "CAMINO" names the information book's marked spot; the book is not part of the game.
-    return false;
+    return id == Elemento("CAMINO") && GetTextoCamino(salida, tamano);
 }
 
 int32_t SupraInterfaz::GetCursor()

@@ -24,6 +24,7 @@
 #include "Juego/Interfaz/CaraAnimada.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Ordenes/Orden.h"
 #include "data/Configuracion.h"
 #include "data/Dificultad.h"
@@ -39,13 +40,13 @@ constexpr uint32_t kSoloMayusculas = 1;
 constexpr int32_t kLargoGrafico = 32;
 // The face state of a character with a cabin whose flags say it is a vehicle.
 constexpr uint32_t kCabinaVehiculo = 0x1;
-constexpr uint32_t kEstadoNombrePropio = 0x100 | 0x200;
+// A character of another side counted as an ally is labelled by its own name; the dog carries its
+// marking flag.
+constexpr uint32_t kEstadoNombrePropio = CRIATURA_CUENTA_COMO_ALIADO_1 | CRIATURA_CUENTA_COMO_ALIADO_2;
 // The labels a portrait may get and their dead pictures (none for any of them).
 constexpr const char* kEtiquetas[] = {"COMANDO", "FRANCOTIRADOR", "LANCHERO", "CONDUCTOR", "ARTIFICIERO", "RATERO",
                                       "ESPIA",   "MIRELDA",       "ALEMAN",   "VEHICULO",  "BRUNDO"};
 constexpr int32_t kContextoRaton = 0;
-// The dog's ally identity.
-constexpr int32_t kIdentidadPerro = 9;
 
 // The four buttons: kind, pictures, window name and place.
 struct DefinicionBoton {
@@ -302,11 +303,11 @@ void VentanaExaminar::CreaRetratos(const std::vector<Bicho*>& bichos, int32_t id
         const char* etiqueta = nullptr;
         if (bicho->GetHabitaculo() != nullptr) {
             if ((GetEntornoPanelesSeleccion().GetFlagsHabitaculo(bicho) & kCabinaVehiculo) != 0) etiqueta = "VEHICULO";
-        } else if (!bicho->CuentaComoAliado()) {
+        } else if (bicho->GetBandoActual() != BANDO_ALIADO) {
             if (bicho->IsEstado(PALABRA_CRIATURA, kEstadoNombrePropio))
                 etiqueta = bicho->GetNombre();
             else
-                etiqueta = GetIdentidadBicho(bicho) == kIdentidadPerro ? "BRUNDO" : "ALEMAN";
+                etiqueta = bicho->IsEstado(PALABRA_MARCADO, MARCADO_PERRO) ? "BRUNDO" : "ALEMAN";
         } else {
             etiqueta = bicho->GetNombre();
         }

@@ -202,6 +202,9 @@ private:
     Bicho* PersonajeNarcotizador(Bicho* objeto);
     bool Envia(Bicho* personaje, Orden& orden, Bicho* pendienteObjeto, bool marca);
     void FijaCursorMando(V_VentanaCuadricula* rejilla, CeldaMochila* celda);
+    // Whether the pad cursor's record is still in its grid's backpack (an order may have taken
+    // it); it is forgotten when not.
+    bool IsSeleccionMandoViva();
     // The magazine of a weapon or the rag of a uniform, made on this machine for a network split.
     Bicho* CreaObjetoDuplicadoLocal(Bicho* objeto);
     GEImagen* BuscaImagenInventario(const char* nombre) const;

@@ -8,15 +8,18 @@
 #include "Juego/Bichos/AproximacionBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Comun/IdTiposOrden.h"
+#include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/VentanaExamen.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Ordenes/Orden.h"
 #include "utils/GestorVentanas.h"
 
@@ -28,16 +31,34 @@ constexpr int32_t kTipoNarcotico = 98;
 constexpr int32_t kTipoSoloFusion = OBJ_TRAPO;
 constexpr int32_t kTipoCuraInventario = OBJ_BOTIQUIN, kTipoComidaInventario = OBJ_LATA_COMIDA;
 constexpr int32_t kMitad = rejilla::CELDA / 2;
-// The creature state that lets a German carrier drop items, and the path kinds of the approach.
+// The creature state that lets a German carrier drop items.
 constexpr uint32_t kEstadoSueltaAleman = 0x100;
-constexpr int32_t kAproximacionNormal = 4;
-
-// The character-data flag of those who can drug an item (second creature word).
-constexpr uint32_t kEstadoNarcotizador = 0x100000;
+// The path kinds of the free spot a dropped item would land on: by default, diving, and a floating
+// vehicle (kind 23 whose cabin has flag 0x20) put down on the water.
+constexpr int32_t kAproximacionNormal = 4, kAproximacionBuceando = 0, kAproximacionAgua = 5;
+constexpr int32_t kTipoFlotante = 23;
+constexpr uint32_t kCabinaAlAgua = 0x20;
+// The character data's flags (its status record, `ParametrosPersonaje`): in its first state word
+// the two that keep it from dropping anything to the ground, in its second the drug ability.
+constexpr uint32_t kDatosSinSoltar = 0x80000, kDatosSinSoltarEnSuelo = 0x40000;
+constexpr uint32_t kDatosNarcotizador = 0x100000;
 
 int32_t Centro(int32_t pixel) { return pixel + kMitad; }
 
-bool IsNarcotizador(const Bicho* bicho) { return bicho->IsEstado(PALABRA_CRIATURA_2, kEstadoNarcotizador); }
+// An item its holder can use: its take-away test.
+bool Utilizable(const Bicho* objeto) { return objeto != nullptr && objeto->IsSustraible(); }
+
+bool IsNarcotizador(const Bicho* bicho)
+{
+    const ParametrosPersonaje* datos = bicho->GetParametrosPersonaje();
+    return datos != nullptr && (datos->salidasVentana & kDatosNarcotizador) != 0;
+}
+
+bool IsDatoPersonaje(const Bicho* bicho, uint32_t bits)
+{
+    const ParametrosPersonaje* datos = bicho->GetParametrosPersonaje();
+    return datos != nullptr && (datos->banderasEstado & bits) != 0;
+}
 
 }  // namespace
 
@@ -128,7 +149,7 @@ DecisionSoltar VentanaExaminar::DecideSoltar(int32_t x, int32_t y)
             if (PuedenFusionarseObjetos(pila, objeto)) {
                 Bicho* unico = ObjetoUnicoDebajo(g, objeto, columna, fila);
                 CeldaMochila* ocupante = nullptr;
-                if (FusionSinColocar(pila, objeto) ||
+                if (PuedenFusionarseEnInventario(objeto, pila) ||
                     ((unico == nullptr || unico == pila) &&
                      mochila->CompruebaHueco(objeto, columna, fila, 0, &ocupante, pila)))
                     decision = DecisionSoltar::FUSION;
@@ -153,14 +174,21 @@ bool VentanaExaminar::PuedeSoltarEnSuelo(Bicho* objeto)
     if (personaje == nullptr || objeto == nullptr) return false;
     if (personaje->GetBandoActual() == BANDO_ALEMAN && !personaje->IsEstado(PALABRA_CRIATURA, kEstadoSueltaAleman))
         return false;
+    if (IsDatoPersonaje(personaje, kDatosSinSoltar)) return false;
     if (personaje->GetPoligono() == nullptr || personaje->GetVehiculo() != nullptr) return false;
     if (objeto->GetMarcaEntradaEnPortador() || objeto->GetTipoCompor() == kTipoSoloFusion) return false;
+    int32_t camino = kAproximacionNormal;
+    if (objeto->GetTipoCompor() == kTipoFlotante &&
+        (GetEntornoPanelesSeleccion().GetFlagsHabitaculo(objeto) & kCabinaAlAgua) != 0)
+        camino = kAproximacionAgua;
+    else if (personaje->GetEstadoFisico() == FST_BUCEANDO)
+        camino = kAproximacionBuceando;
     Vector3D punto{};
     PoligonoMapa* suelo = nullptr;
-    if (!BuscaPuntoAproximacionBicho(personaje, objeto, &punto, &suelo, kAproximacionNormal, nullptr, false, 0))
+    if (!BuscaPuntoAproximacionBicho(personaje, objeto, &punto, &suelo, camino, nullptr, false, 0)) return false;
+    if (!IsTrayectoSueloLibre(personaje, objeto, punto, suelo, personaje->GetAngulo(), camino, nullptr, false))
         return false;
-    return IsTrayectoSueloLibre(personaje, objeto, punto, suelo, personaje->GetAngulo(), kAproximacionNormal, nullptr,
-                                false);
+    return !IsDatoPersonaje(personaje, kDatosSinSoltarEnSuelo);
 }
 
 Bicho* VentanaExaminar::PersonajeNarcotizador(Bicho* objeto)
@@ -220,7 +248,7 @@ void VentanaExaminar::CogeObjeto(V_VentanaCuadricula* g, const EventoInput& even
     Mochila* mochila = g->GetMochila();
     CeldaMochila* celda = mochila != nullptr ? mochila->GetCeldaCubriendo(columna, fila, nullptr, nullptr) : nullptr;
     Bicho* objeto = celda != nullptr ? celda->objeto : nullptr;
-    if (objeto == nullptr || !IsObjetoUtilizable(objeto) || objeto->GetMarcaEntradaEnPortador()) return;
+    if (objeto == nullptr || !Utilizable(objeto) || objeto->GetMarcaEntradaEnPortador()) return;
     const bool red = IsPartidaRed();
     if (!red) objeto->MuestraRotulo(false);
     Bicho* examinado = rejilla ? rejilla->GetPortador() : nullptr;
@@ -407,7 +435,8 @@ void VentanaExaminar::TerminaLlevar()
             r->TerminaArrastre();
             r->SetCandidato(nullptr, 0, 0);
         }
-    if (llevada != nullptr) llevada->levantado = 0;
+    // The order just sent may have taken the record away with its item.
+    if (origen != nullptr && IsRegistroDe(origen->GetMochila(), llevada)) llevada->levantado = 0;
     llevada = nullptr;
     origen = nullptr;
     modo = MODO_NINGUNO;
@@ -515,6 +544,10 @@ void VentanaExaminar::Suelta(int32_t x, int32_t y)
                 orden.SetTipo(V_NARCOTIZA_DESDE_INVENTARIO);
                 if (auto* p = orden.Get<ParametrosDosBichos>()) *p = {objeto, otro};
                 Envia(narcotizador, orden, nullptr, true);
+                if (!IsRegistroDe(origen->GetMochila(), llevada)) {
+                    TerminaLlevar();
+                    return;
+                }
                 if (objeto->GetTipoCompor() == kTipoNarcotico && GetPalabraObjeto(objeto, 0) == 1) {
                     llevada->levantado = 0;
                     SueltaEnSuelo(origen, objeto);
@@ -522,7 +555,7 @@ void VentanaExaminar::Suelta(int32_t x, int32_t y)
                 }
                 return;
             }
-            const bool usable = ocupante == nullptr || IsObjetoUtilizable(ocupante->objeto);
+            const bool usable = ocupante == nullptr || Utilizable(ocupante->objeto);
             const bool cambia = red ? (cabe && ocupante == nullptr) || objeto == objetoLocal : cabe && usable;
             if (!cambia) return;
             // The swap: the other item is lifted and carried from the press point on, then this
@@ -544,7 +577,7 @@ void VentanaExaminar::Suelta(int32_t x, int32_t y)
             Suena("DEEN");
             return;
         }
-        const bool libre = ocupante == nullptr || (!red && IsObjetoUtilizable(ocupante->objeto));
+        const bool libre = ocupante == nullptr || (!red && Utilizable(ocupante->objeto));
         if (!cabe || !libre) return;
         llevada->levantado = 0;
         EnviaMovimiento(panel, objeto, columna, fila, 0, dador, destino != origen ? receptor : nullptr);
@@ -603,9 +636,18 @@ void VentanaExaminar::SaltaAOtraRejilla()
     if (CeldaMochila* c = PrimeraCelda(otra, true)) FijaCursorMando(otra, c);
 }
 
+bool VentanaExaminar::IsSeleccionMandoViva()
+{
+    if (seleccionMando != nullptr && rejillaMando != nullptr &&
+        IsRegistroDe(rejillaMando->GetMochila(), seleccionMando))
+        return true;
+    seleccionMando = nullptr;
+    return false;
+}
+
 void VentanaExaminar::CogeConMando()
 {
-    if (seleccionMando == nullptr || rejillaMando == nullptr || ordenPendiente) return;
+    if (!IsSeleccionMandoViva() || ordenPendiente) return;
     origenMandoColumna = seleccionMando->columna;
     origenMandoFila = seleccionMando->fila;
     Lleva(rejillaMando, seleccionMando, false);
@@ -614,7 +656,7 @@ void VentanaExaminar::CogeConMando()
 
 void VentanaExaminar::MueveCursorMando(int32_t direccion)
 {
-    if (seleccionMando == nullptr || rejillaMando == nullptr) return;
+    if (!IsSeleccionMandoViva()) return;
     Mochila* m = rejillaMando->GetMochila();
     if (m == nullptr) return;
     Bicho* actual = seleccionMando->objeto;
@@ -695,7 +737,7 @@ void VentanaExaminar::ColocaConMando()
     Mochila* m = rejillaMando->GetMochila();
     CeldaMochila* ocupante = nullptr;
     const bool cabe = m->CompruebaHueco(objeto, origenMandoColumna, origenMandoFila, 0, &ocupante, nullptr);
-    const bool rechazo = !cabe || (ocupante != nullptr && (IsPartidaRed() || !IsObjetoUtilizable(ocupante->objeto)));
+    const bool rechazo = !cabe || (ocupante != nullptr && (IsPartidaRed() || !Utilizable(ocupante->objeto)));
     if (rechazo) {
         origenMandoColumna = llevada->columna;
         origenMandoFila = llevada->fila;

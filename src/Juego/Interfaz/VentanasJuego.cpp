@@ -19,6 +19,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "data/ConfigFuentes.h"
 #include "data/Configuracion.h"
 #include "data/Fichero.h"
 #include "data/GestorFicherosDatos.h"
@@ -194,12 +195,22 @@ int32_t VentanasJuego::Inicializa(const char* codigoMision)
     for (int32_t i = 0; i < 4; ++i) PonImagenBoton(botones[i], imagenesBotones[i]);
     fuente = GEFuente::Crea(FUENTE);
     if (fuente && !fuente->IsCargada()) fuente.reset();
+    regla = ReglaPalabras{};
+    if (fuente && fuente->IsDobleByte()) {
+        regla.dobleByte = true;
+        for (size_t b = 0; b < regla.primerByte.size(); ++b)
+            regla.primerByte[b] = fuente->EsPrimerByteDoble(uint8_t(b));
+        if (g_ConfigFuentes != nullptr) {
+            regla.espacioAlto = g_ConfigFuentes->espacioIdeograficoHigh;
+            regla.espacioBajo = g_ConfigFuentes->espacioIdeograficoLow;
+        }
+    }
     auto nota = std::make_unique<PaginaManual>(LIBRETA, PaginaManual::LIBRETA);
     nota->bloquea = 1;
     libreta = nota.get();
     paginas.push_back(std::move(nota));
     if (!LeeFicheroPaginas(PAGINAS)) LeeFicheroPaginas(PAGINAS_SALIDA);
-    if (codigoMision && std::strcmp(codigoMision, "CZ") == 0 && entorno) contadorMision = entorno->CuentaUniformes();
+    contadorMision = codigoMision && std::strcmp(codigoMision, "CZ") == 0 && entorno ? entorno->CuentaUniformes() : 0;
     return 0;
 }
 
@@ -265,10 +276,49 @@ int32_t VentanasJuego::AnchoDisponible(int32_t i, int32_t sangria) const
     return ancho;
 }
 
+size_t ReglaPalabras::Caracter(const char* texto, size_t i, size_t n) const
+{
+    return dobleByte && i + 1 < n && primerByte[uint8_t(texto[i])] ? 2 : 1;
+}
+
+size_t ReglaPalabras::Separador(const char* texto, size_t i, size_t n) const
+{
+    if (texto[i] == ' ') return 1;
+    const bool ideografico = dobleByte && (espacioAlto != 0 || espacioBajo != 0) && i + 1 < n &&
+                             uint8_t(texto[i]) == espacioAlto && uint8_t(texto[i + 1]) == espacioBajo;
+    return ideografico ? 2 : 0;
+}
+
+std::string VentanasJuego::Escrito(const char* texto, size_t desde, size_t hasta) const
+{
+    std::string escrito;
+    for (size_t i = desde; i < hasta;) {
+        const size_t separador = regla.Separador(texto, i, hasta);
+        if (separador == 2) {
+            escrito += ' ';
+            i += 2;
+            continue;
+        }
+        const size_t largo = regla.Caracter(texto, i, hasta);
+        escrito.append(texto + i, largo);
+        i += largo;
+    }
+    return escrito;
+}
+
 template <typename F>
 int32_t VentanasJuego::Distribuye(const char* texto, int32_t sangria, int32_t primera, F&& linea)
 {
     const size_t n = texto ? std::strlen(texto) : 0;
+    // The separators and the characters step whole: a character of two bytes is never split.
+    auto saltaSeparadores = [&](size_t p) {
+        for (size_t s = 0; p < n && (s = regla.Separador(texto, p, n)) != 0;) p += s;
+        return p;
+    };
+    auto saltaPalabra = [&](size_t p) {
+        while (p < n && regla.Separador(texto, p, n) == 0) p += regla.Caracter(texto, p, n);
+        return p;
+    };
     size_t pos = 0;
     int32_t i = primera, cuenta = 0;
     do {
@@ -277,15 +327,15 @@ int32_t VentanasJuego::Distribuye(const char* texto, int32_t sangria, int32_t pr
         const int32_t ancho = AnchoDisponible(i, sangria);
         size_t fin = pos;
         while (fin < n) {
-            size_t siguiente = fin;
-            while (siguiente < n && texto[siguiente] == ' ') ++siguiente;
-            while (siguiente < n && texto[siguiente] != ' ') ++siguiente;
-            if (fin > pos && AnchoTexto(texto + pos, siguiente - pos) >= ancho) break;
+            const size_t siguiente = saltaPalabra(saltaSeparadores(fin));
+            if (fin > pos) {
+                const std::string escrito = Escrito(texto, pos, siguiente);
+                if (AnchoTexto(escrito.c_str(), escrito.size()) >= ancho) break;
+            }
             fin = siguiente;
         }
         linea(i, pos, fin);
-        pos = fin;
-        while (pos < n && texto[pos] == ' ') ++pos;
+        pos = saltaSeparadores(fin);
         ++i;
         ++cuenta;
     } while (pos < n);
@@ -301,8 +351,8 @@ int32_t VentanasJuego::PintaTexto(GELienzo* lienzo, const char* texto, int32_t i
         if (!lienzo || !fuente || i < 0 || i >= numLineas) return;
         const LineaIndice& l = lineas[i];
         int32_t x = ORIGEN_X + l.x + std::max(l.sangria, sangria);
-        if (centrado) x += AnchoDisponible(i, sangria) / 2 - AnchoTexto(texto + desde, hasta - desde) / 2;
-        const std::string trozo(texto + desde, hasta - desde);
+        const std::string trozo = Escrito(texto, desde, hasta);
+        if (centrado) x += AnchoDisponible(i, sangria) / 2 - AnchoTexto(trozo.c_str(), trozo.size()) / 2;
         lienzo->PintaTexto(fuente.get(), x, ORIGEN_Y + l.y - 2, color, trozo.c_str(), kModoSolido);
     });
     return primera + n;
@@ -636,6 +686,8 @@ void VentanasJuego::SeleccionaObjetivo(const ElementoObjetivo& o)
     principal = o.principal;
     secundario = o.secundario;
     destino = o.destino;
+    etiquetaDestino = o.destino.etiqueta != nullptr ? o.destino.etiqueta : "";
+    destino.etiqueta = etiquetaDestino.c_str();
     std::copy(o.posMapa, o.posMapa + 3, posMapa);
     paginaExplicativa = o.paginaExplicativa;
 }

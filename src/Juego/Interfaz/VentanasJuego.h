@@ -8,6 +8,8 @@
 // One book exists per mission (`g_VentanasJuego`); the mission makes it after loading and frees it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +54,19 @@ public:
     virtual bool ProyectaVistaExterior(int32_t indice, const float punto[3], float& px, float& py) = 0;
     // The entities of the world whose flags say they hand uniforms out.
     virtual int32_t CuentaUniformes() = 0;
+};
+
+// Where the book's text breaks into words: at a space and, in a double-byte font, also at the
+// ideographic space pair (written as one space); a double-byte character is never split.
+struct ReglaPalabras {
+    bool dobleByte = false;
+    std::array<bool, 256> primerByte{};  // the bytes that start a two-byte character
+    uint8_t espacioAlto = 0, espacioBajo = 0;  // the ideographic space pair; 0 0: none
+
+    // The bytes of the character at `i` of a text of `n` bytes (1 or 2), and of the word
+    // separator there (0: none).
+    size_t Caracter(const char* texto, size_t i, size_t n) const;
+    size_t Separador(const char* texto, size_t i, size_t n) const;
 };
 
 struct LineaIndice {
@@ -128,6 +143,9 @@ public:
     int32_t MideTexto(const char* texto, int32_t sangria, int32_t inicio);
     int32_t PosicionCorte(const char* texto, int32_t sangria, int32_t inicio, int32_t numLineas);
     int32_t AnchoTexto(const char* texto, size_t longitud) const;
+    // The word-break rule: from the book's font and the font configuration when the book is made.
+    void SetReglaPalabras(const ReglaPalabras& nueva) { regla = nueva; }
+    const ReglaPalabras& GetReglaPalabras() const { return regla; }
     // Splits a page of the list while it overflows; the continuation pages follow it.
     void DividePagina(size_t indice, bool conGraficos);
     void SeleccionaDisposicion(bool conGraficos);
@@ -160,6 +178,9 @@ public:
     const PuntoVistaLibro& GetPrincipal() const { return principal; }
     const PuntoVistaLibro& GetSecundario() const { return secundario; }
     const DestinoLibro& GetDestino() const { return destino; }
+    // The name of the marked spot (the clicked objective's text), kept by the book: the objective
+    // entries go when the book closes.
+    const char* GetEtiquetaDestino() const { return etiquetaDestino.c_str(); }
     const char* GetPaginaExplicativa() const { return paginaExplicativa.c_str(); }
     bool IsConPosMapa() const;
     const float* GetPosMapa() const { return posMapa; }
@@ -182,6 +203,8 @@ private:
     template <typename F>
     int32_t Distribuye(const char* texto, int32_t sangria, int32_t primera, F&& linea);
     int32_t AnchoDisponible(int32_t i, int32_t sangria) const;
+    // The bytes from `desde` to `hasta` as they are written: an ideographic space as one space.
+    std::string Escrito(const char* texto, size_t desde, size_t hasta) const;
 
     EntornoVentanasJuego* entorno;
     int32_t contadorMision = 0;
@@ -204,6 +227,7 @@ private:
     int32_t lineaResaltada = -1;
     PuntoVistaLibro principal, secundario;
     DestinoLibro destino;
+    std::string etiquetaDestino;
     float posMapa[3];
     std::string paginaExplicativa;
     int32_t anguloDefecto = 0, vistaDefecto = 0;
@@ -213,6 +237,7 @@ private:
     std::unique_ptr<RegistroDisposicion> disposicion;
     uint8_t visoresCambiados = 0;
     std::unique_ptr<GEFuente> fuente;
+    ReglaPalabras regla;
 };
 
 // The running mission's book; null while there is none.

@@ -105,6 +105,7 @@ void CreadorTramosPared::Libera()
     listasCortes.clear();
     numListasCortes = 0;
     ocupadosAhora.clear();
+    registro.clear();
     pasada.clear();
     siguiente.clear();
     salidos.clear();
@@ -128,7 +129,7 @@ size_t CreadorTramosPared::GetMemoria() const
                bytes(salidos) + bytes(cambiados) + bytes(procesados) + bytes(geometrias) + bytes(otrosTramos) +
                bytes(ranuras) + bytes(estados) + bytes(estadosLibres) + bytes(reservaReferencias) +
                bytes(reservaListas) + bytes(reservaContornos) + bytes(trabajo) + bytes(cubiertos) +
-               bytes(tramosPoligono) + bytes(propios) + bytes(regiones) +
+               bytes(tramosPoligono) + bytes(propios) + bytes(regiones) + bytes(registro) +
                size_t(bajoVolumen.GetCapacidad()) * sizeof(PoligonoMapa*);
     for (const ListaCortes& l : listasCortes) n += bytes(l.cortes);
     for (const GeometriaConocida& g : geometrias) n += bytes(g.listaDeTramo);
@@ -262,6 +263,7 @@ void CreadorTramosPared::BorraEstado(CuerpoBicho* b)
     if (r.bicho != b) return;
     EstadoBicho& e = estados[size_t(r.indice)];
     e.marcaEsqu = 0;
+    e.marcaRegistro = 0;
     e.ocupados.Vacia();
     estadosLibres.push_back(r.indice);
     r = {kBorrada, -1};
@@ -278,13 +280,22 @@ bool CreadorTramosPared::Toma(CuerpoBicho* b, std::vector<CuerpoBicho*>& lista)
 
 void CreadorTramosPared::RecogeAfectados(CuerpoBicho* b, std::vector<CuerpoBicho*>& lista)
 {
-    if (!Toma(b, lista)) return;
+    // Taken already as a neighbour of one before it, it still has the solids where it now stands
+    // taken: their polygons get its new sections.
+    Toma(b, lista);
     if (b->GetVolumenColision() == nullptr || b->GetPoligono() == nullptr) return;
     RegistraGeometria(b->GetPoligono()->geometria);
     CArrayDin<PoligonoMapa*>& bajo = bajoVolumen;
     bajo.Trunca(0);
-    RecogePoligonosBajoVolumen(*b->GetVolumenColision(), b->GetPosicion(), b->GetPoligono(),
-                               static_cast<int32_t>(b->GetAngulo()), bajo, nullptr);
+    if (b->GetVolumenColision()->GetTipo() == VOLUMEN_CILINDRO && b->GetPoligono()->geometria != nullptr) {
+        // The polygons the cylinder will occupy, by the same walk that occupies them, without its
+        // cuts (and every neighbour across a covered edge): the bichos on them are rebuilt too.
+        AvanzaMarcasPoligonos();
+        RecorreCilindro<false>(b);
+    } else {
+        RecogePoligonosBajoVolumen(*b->GetVolumenColision(), b->GetPosicion(), b->GetPoligono(),
+                                   static_cast<int32_t>(b->GetAngulo()), bajo, nullptr);
+    }
     for (int32_t i = 0; i < bajo.GetCuenta(); ++i) {
         PoligonoMapa* p = bajo[i];
         if (!(p->flags & POLIGONO_HAY_BICHOS_ESQUIVAR)) continue;
@@ -320,6 +331,7 @@ void CreadorTramosPared::Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu)
 {
     if (!configurado) return;
     ++numActualizacion;
+    registro.clear();
     procesados.clear();
     cambiados.clear();
     pasada.clear();
@@ -365,7 +377,7 @@ void CreadorTramosPared::Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu)
         if (b->GetVolumenColision() != nullptr && b->GetPoligono() != nullptr &&
             b->GetPoligono()->geometria != nullptr) {
             if (b->GetVolumenColision()->GetTipo() == VOLUMEN_CILINDRO)
-                ProcesaCilindro(b);
+                ProcesaCilindro(b, *estado);
             else if (b->GetVolumenColision()->GetTipo() == VOLUMEN_POLIGONO)
                 ProcesaPoligono(b);
         }
@@ -463,24 +475,43 @@ void CreadorTramosPared::CubreTramo(TramoPoligono* e, std::vector<PoligonoMapa*>
     }
 }
 
-void CreadorTramosPared::ProcesaCilindro(CuerpoBicho* b)
+template <bool Corta>
+void CreadorTramosPared::RecorreCilindro(CuerpoBicho* b)
 {
     const float r = b->GetVolumenColision()->GetRadio();
     const float r2 = r * r;
     const Punto2D c{b->GetPosicion().x, b->GetPosicion().y};
+    // Each polygon reached is occupied (and its edges cut), or only gathered in `bajoVolumen`.
+    auto alcanza = [this](PoligonoMapa* q) {
+        if constexpr (Corta) {
+            Ocupa(q);
+        } else {
+            const int32_t i = bajoVolumen.Anade(1);
+            if (i >= 0) bajoVolumen[i] = q;
+        }
+    };
+    [[maybe_unused]] const size_t inicioRegistro = registro.size();
     trabajo.assign(1, b->GetPoligono());
     cubiertos.clear();
     for (size_t w = 0; w < trabajo.size(); ++w) {
         PoligonoMapa* q = trabajo[w];
         if (IsVisitado(q)) continue;
         Visita(q);
-        Ocupa(q);
+        alcanza(q);
+        if constexpr (!Corta) registro.push_back({q, nullptr, false, 0.0f, 0.0f});
         for (uint16_t i = 0; i < q->numTramos; ++i) {
             TramoPoligono* e = &q->tramos[i];
             const float ax = e->origen->x - c.x, ay = e->origen->y - c.y;
             const float bx = e->destino->x - c.x, by = e->destino->y - c.y;
             if (ax * ax + ay * ay <= r2 && bx * bx + by * by <= r2) {
-                CubreTramo(e, cubiertos);
+                // A covered edge: its neighbour is occupied. Gathering, every such neighbour is
+                // taken (the walk that cuts takes it only if the twin edge has no sections yet).
+                if constexpr (Corta) {
+                    CubreTramo(e, cubiertos);
+                } else {
+                    registro.push_back({nullptr, e, false, 0.0f, 0.0f});
+                    if (e->gemelo != nullptr && e->vecino != nullptr) cubiertos.push_back(e->vecino);
+                }
                 continue;
             }
             // The circle against the edge's line: entry s0 and exit s1 along it.
@@ -493,9 +524,48 @@ void CreadorTramosPared::ProcesaCilindro(CuerpoBicho* b)
             const float raiz = std::sqrt(disc);
             const float s0 = (-bb - raiz) / (2.0f * aa), s1 = (-bb + raiz) / (2.0f * aa);
             if (!(s1 >= 0.0f && s0 < 1.0f) || e->vecino == nullptr || IsVisitado(e->vecino)) continue;
-            if (s0 > 0.0f) AnadeCorte(e, s0, false, -1);
-            if (s1 < 1.0f) AnadeCorte(e, s1, true, -1);
+            if constexpr (Corta) {
+                if (s0 > 0.0f) AnadeCorte(e, s0, false, -1);
+                if (s1 < 1.0f) AnadeCorte(e, s1, true, -1);
+            } else {
+                registro.push_back({nullptr, e, true, s0, s1});
+            }
             if (trabajo.size() < MAX_TRABAJO_CILINDRO) trabajo.push_back(e->vecino);
+        }
+    }
+    for (PoligonoMapa* n : cubiertos) {
+        if (IsVisitado(n)) continue;
+        Visita(n);
+        alcanza(n);
+    }
+    if constexpr (!Corta) {
+        if (EstadoBicho* estado = BuscaEstado(b)) {
+            estado->marcaRegistro = numActualizacion;
+            estado->registroInicio = static_cast<uint32_t>(inicioRegistro);
+            estado->registroFin = static_cast<uint32_t>(registro.size());
+        }
+    }
+}
+
+void CreadorTramosPared::ProcesaCilindro(CuerpoBicho* b, const EstadoBicho& estado)
+{
+    if (estado.marcaRegistro != numActualizacion) {
+        RecorreCilindro<true>(b);
+        return;
+    }
+    // The walk's steps again: the polygons reached in order, their covered edges and cuts; then
+    // the neighbours across covered edges, which depend on the sections made since.
+    cubiertos.clear();
+    for (uint32_t i = estado.registroInicio; i < estado.registroFin; ++i) {
+        const PasoCilindro& paso = registro[i];
+        if (paso.tramo == nullptr) {
+            Visita(paso.poligono);
+            Ocupa(paso.poligono);
+        } else if (!paso.corta) {
+            CubreTramo(paso.tramo, cubiertos);
+        } else {
+            if (paso.s0 > 0.0f) AnadeCorte(paso.tramo, paso.s0, false, -1);
+            if (paso.s1 < 1.0f) AnadeCorte(paso.tramo, paso.s1, true, -1);
         }
     }
     for (PoligonoMapa* n : cubiertos) {
@@ -685,9 +755,14 @@ void CreadorTramosPared::ConstruyeContornos(PoligonoMapa* p)
     }
     const int32_t marca = p->geometria != nullptr ? p->geometria->marcaVisitaPoligonos : 0;
     for (int32_t region : regiones) {
-        propios.clear();
-        for (TramoPared* s : tramos) {
-            if (s->region == region) propios.push_back(s);
+        // One region (the usual polygon) holds every section, in order: no copy of the list.
+        const std::vector<TramoPared*>* lista = &tramos;
+        if (regiones.size() > 1) {
+            propios.clear();
+            for (TramoPared* s : tramos) {
+                if (s->region == region) propios.push_back(s);
+            }
+            lista = &propios;
         }
         ContornoPoligono c;
         if (!reservaContornos.empty()) {
@@ -700,10 +775,10 @@ void CreadorTramosPared::ConstruyeContornos(PoligonoMapa* p)
         if (p->contornos.capacity() < 4) p->contornos.reserve(4);
         c.region = region;
         c.marcaVisita = marca;
-        const size_t n = propios.size();
+        const size_t n = lista->size();
         for (size_t k = 1; k <= n; ++k) {
-            const TramoPared* previo = propios[k - 1];
-            const TramoPared* este = propios[k % n];
+            const TramoPared* previo = (*lista)[k - 1];
+            const TramoPared* este = (*lista)[k % n];
             if (este->inicio[0] != previo->fin[0] || este->inicio[1] != previo->fin[1])
                 c.cuerdas.push_back({previo->fin[0], previo->fin[1], este->inicio[0], este->inicio[1]});
         }

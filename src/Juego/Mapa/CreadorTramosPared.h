@@ -94,6 +94,18 @@ private:
     struct EstadoBicho {
         int32_t marcaEsqu = 0;  // the update that found it in the list
         PoligonosOcupados ocupados;
+        // The steps its cylinder's walk took in this update's gathering (`registro`), valid when
+        // `marcaRegistro` is this update.
+        int32_t marcaRegistro = 0;
+        uint32_t registroInicio = 0, registroFin = 0;
+    };
+    // One step of a cylinder's walk: a polygon reached (`tramo` null), an edge it covers (`corta`
+    // false) or an edge it crosses with its entry s0 and exit s1 along it.
+    struct PasoCilindro {
+        PoligonoMapa* poligono = nullptr;
+        TramoPoligono* tramo = nullptr;
+        bool corta = false;
+        float s0 = 0.0f, s1 = 0.0f;
     };
     struct ListaCortes {
         TramoPoligono* tramo = nullptr;
@@ -127,7 +139,13 @@ private:
     void AnadeCorte(TramoPoligono* e, float t, bool libre, int32_t indice);
     void AnadeCorteSimple(TramoPoligono* e, float t, bool libre, int32_t indice);
     void CubreTramo(TramoPoligono* e, std::vector<PoligonoMapa*>& cubiertos);
-    void ProcesaCilindro(CuerpoBicho* b);
+    // The walk of a cylinder's polygons: with `Corta` it occupies them and cuts their edges;
+    // without, it gathers them in `bajoVolumen` and writes its steps to `registro`.
+    template <bool Corta>
+    void RecorreCilindro(CuerpoBicho* b);
+    // The cylinder's polygons occupied and edges cut: by its steps written in this update's
+    // gathering when it has them (the same steps, without the geometry again), else by its walk.
+    void ProcesaCilindro(CuerpoBicho* b, const EstadoBicho& estado);
     void ProcesaPoligono(CuerpoBicho* b);
     void VisitaPoligonoContorno(PoligonoMapa* p, const class Poligono2D& contorno,
                                 std::vector<PoligonoMapa*>& cubiertos);
@@ -174,6 +192,7 @@ private:
     // Work lists of one update.
     CArrayDin<PoligonoMapa*> bajoVolumen;
     std::vector<PoligonoMapa*> trabajo, cubiertos;
+    std::vector<PasoCilindro> registro;
     std::vector<TramoPared*> tramosPoligono, propios;
     std::vector<int32_t> regiones;
 };

@@ -10,9 +10,6 @@ const DatosValla* GetDatosValla(const Bicho* bicho)
 
 const DatosEscala* GetDatosEscala(const Bicho* bicho, bool gancho)
 {
-    if (bicho == nullptr) return nullptr;
-    const int32_t t = GetTipoComporBicho(bicho);
-    const bool vale =
-        gancho ? t == COMPOR_GANCHO : (t == COMPOR_ESCALA || t == COMPOR_ESCALA_B || t == COMPOR_ESCALA_C);
-    return vale ? static_cast<const DatosEscala*>(GetDatosTipoBicho(bicho)) : nullptr;
+    const DatosTramosAcceso* datos = gancho ? GetDatosGancho(bicho) : GetDatosEscala(bicho);
+    return datos != nullptr ? &datos->zona : nullptr;
 }

@@ -9,13 +9,18 @@
 #include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TeclasPersonajes.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mision/EntornoInterfazMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "base/CLista.h"
+
+EntornoConsolaMision::TrazaOrden EntornoConsolaMision::s_trazaOrdenes = nullptr;
 
 SubInterfaz* EntornoConsolaMision::Panel()
 {
@@ -31,7 +36,10 @@ Bicho* EntornoConsolaMision::GetBicho()
 
 void EntornoConsolaMision::EnviaOrden(Orden& orden)
 {
-    if (SubInterfaz* p = Panel()) p->EnviaOrden(orden, 0);
+    SubInterfaz* p = Panel();
+    if (p == nullptr) return;
+    if (s_trazaOrdenes != nullptr) s_trazaOrdenes(p->GetBicho(), orden);
+    p->EnviaOrden(orden, 0);
 }
 
 const ListaItemsInterfaz* EntornoConsolaMision::GetListaItems()
@@ -174,7 +182,8 @@ bool EntornoConsolaMision::IsPuertaAbierta(Bicho* puerta)
     return d != nullptr && d->IsAbierta();
 }
 
-bool EntornoConsolaMision::PruebaAccionContextual(int32_t fila, Bicho* bicho, Bicho* objetivo, const ContactoArea*)
+bool EntornoConsolaMision::PruebaAccionContextual(int32_t fila, Bicho* bicho, Bicho* objetivo,
+                                                  const ContactoArea* fachada)
 {
     if (bicho == nullptr) return false;
     const ParametrosPersonaje* datos = bicho->GetParametrosPersonaje();
@@ -188,6 +197,11 @@ bool EntornoConsolaMision::PruebaAccionContextual(int32_t fila, Bicho* bicho, Bi
                (invulnerable || (puerta != nullptr && !puerta->cerradaConLlave && !puerta->abribleConSoplete));
     case 1: return !enCable;
     case 2: return !enCable && objetivo != nullptr && GetSalidaVentanaPara(objetivo, bicho);
+    case 3: {
+        const Cable* cable = datos != nullptr ? datos->cableOPoste : nullptr;
+        return enCable && cable != nullptr && objetivo != nullptr &&
+               (objetivo == cable->ventanaInicio || objetivo == cable->ventanaFinal);
+    }
     case 8: return buceando && puerta != nullptr && !puerta->cerradaConLlave && !puerta->abribleConSoplete;
     case 9: return !enCable && objetivo != nullptr && PuedePasarVentana(objetivo, bicho);
     case 10: return objetivo != nullptr && PuedeUsarPuerta(objetivo, bicho);
@@ -203,6 +217,11 @@ bool EntornoConsolaMision::PruebaAccionContextual(int32_t fila, Bicho* bicho, Bi
     case 19: return datos != nullptr && datos->IsCapacidad(20);
     case 20: return datos != nullptr && puerta != nullptr && puerta->abribleConSoplete;
     case 25: return enCable || (datos != nullptr && (datos->salidasVentana & 0x400u) != 0);
+    // A facade the character may climb: it climbs walls (its climbing action publishes it).
+    case 29: {
+        const auto* d = fachada != nullptr ? static_cast<const DescripcionFachada*>(fachada->objeto) : nullptr;
+        return d != nullptr && d->IsValida() && datos != nullptr && datos->IsCapacidad(AUTreparPared::CAPACIDAD_TREPAR);
+    }
     default: return false;
     }
 }

@@ -1,16 +1,16 @@
 // What the pad control of the console-style interface reaches of the running mission: the
-// interface's current panel and squad, the characters' places, the world's nearby and area
-// queries, the tests of the context rows on doors, windows, ladders and abilities, and the active
-// viewer. What the world does not answer yet keeps the empty answer: the forward-target query,
-// the projections and the positions under a pixel (so aiming finds nothing and sends nothing),
-// the rows on cable ends, interior doors, boxes, cabins and facades (not offered), and the
-// viewer's camera motions.
+// interface's current panel and squad, the characters' places, the world's nearby, area and
+// forward queries, the tests of the context rows on doors, windows, ladders, cables, facades and
+// abilities, and the active viewer: its camera, its pixels and its pick. The rows on boxes,
+// interior doors and vehicle cabins are never offered: the behaviours that would publish their
+// data are not built.
 #pragma once
 
 #include "Juego/Interfaz/ControlConsola.h"
 
 class EntornoInterfazMision;
 class Mision;
+class V_Visor;
 
 class EntornoConsolaMision : public EntornoConsola {
 public:
@@ -44,9 +44,41 @@ public:
     uint32_t GetAnguloGiroVisor() override;
     void SigueBicho(Bicho* bicho) override;
     void DetieneVisor() override;
+    bool IsEnPoste(Bicho* bicho) override;
+    Bicho* BuscaObjetoPortado(Bicho* bicho, int32_t tipo) override;
+    void GetExtremosCable(Bicho* bicho, Bicho*& a, Bicho*& b) override;
+    void DesplazaVisor(int32_t direccion, float unidades) override;
+    bool IsEscenarioGirable() override;
+    bool IsEscenarioLibre() override;
+    int32_t GetTipoEscenarioVisor() override;
+    bool PuedeZoom() override;
+    void ZoomMovimiento(bool aumenta) override;
+    void ZoomFactor(bool aumenta, float factor) override;
+    void GiraVisor(uint32_t angulo) override;
+    void CambiaVista(bool siguiente) override;
+    void CambiaEscenario(bool siguiente) override;
+    bool ProyectaPunto(float x, float y, float z, int32_t pixel[2]) override;
+    bool PosicionBajoPixel(const int32_t pixel[2], PosMundo& pos) override;
+    bool GetRectVisor(int32_t rect[4]) override;
+    bool GetAnclaBicho(Bicho* bicho, int32_t pixel[2]) override;
+    void RecogeObjetivos(Bicho* bicho, int32_t clave, std::vector<Candidato>& fuera) override;
+    bool GetPixelObjetivo(const EntradaObjetivo& objetivo, int32_t pixel[2]) override;
+    bool BuscaObjetivoEnPunto(Bicho* bicho, int32_t clave, const int32_t pixel[2], EntradaObjetivo& fuera) override;
+    bool PruebaPosicion(Bicho* bicho, int32_t clave, const PosMundo& pos) override;
+
+    // Where the orders the pad control sends are told as well (developer runs list them); null
+    // for nowhere.
+    using TrazaOrden = void (*)(const Bicho* bicho, const Orden& orden);
+    static void SetTrazaOrdenes(TrazaOrden traza) { s_trazaOrdenes = traza; }
 
 private:
     SubInterfaz* Panel();
+    // The active viewer with its renderer, or null.
+    V_Visor* Visor();
+    bool IsBichoObjetivo(Bicho* bicho, int32_t clave, Bicho* objetivo);
+    bool IsDummyObjetivo(Bicho* bicho, int32_t clave, Dummy* dummy);
+
+    static TrazaOrden s_trazaOrdenes;
 
     Mision& mision;
     EntornoInterfazMision& interfaz;

@@ -75,7 +75,8 @@
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
-#include "Juego/Vistas/EntornoVisorMundo.h"
+#include "Juego/IA/Patrullas/EntePatrullaPresos.h"
+#include "Juego/Mision/EntornoVisorMision.h"
 #include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Mundo/GestorCarceles.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
@@ -287,13 +288,20 @@ private:
 
 // The running mission's answers to the player behaviour: its second invulnerability switch and its
 // viewers' request queue (the main view has no move to a character yet), and which scenes are
-// looked at through that queue.
+// looked at through that queue; and the patrol that holds a character prisoner.
 class ServiciosPersonajesMision : public ServiciosPersonajes {
 public:
     bool IsParteLlena(const char* dueno) const override
     {
-        return dueno != nullptr && std::strcmp(dueno, "missions") == 0;
+        return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0);
     }
+    // A held character walks after its patrol at the rows' catch-up speed, and leaves the squad
+    // when its arrest ends.
+    float GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia) override
+    {
+        return GetVelocidadFilaPatrulla(ente, distancia);
+    }
+    void QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho) override { SueltaPrisioneroPatrulla(ente, bicho); }
     bool IsInvulnerableProtas() override { return g_Mision != nullptr && g_Mision->IsInvulnerableProtas(); }
     // The interface's numbered phrases, when the mission has a loaded interface.
     void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override
@@ -407,7 +415,7 @@ public:
 
 struct InstalacionJuego::Caras {
     FiltrosMundoJuego filtros;
-    EntornoVisorMundo entornoVisor;
+    EntornoVisorMision entornoVisor;
     // The route search answers the movement probe, and forgets its failures when polygons change.
     MovimientoMundo movimiento;
     NavegacionMundo navegacion{movimiento.GetBuscador()};
@@ -766,6 +774,9 @@ void InstalacionJuego::Retira()
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
     PonLectorSeccionMundo(PASO_CARCELES, nullptr);
     PonActorTickMundo(TICK_RELACIONES, nullptr);
+    // The pairings are the running world's: none outlives the game's parts (their records live
+    // in the memory pools, which go before the program's statics).
+    GetRelacionesBichos().Vacia();
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
     PonLectorSeccionMundo(PASO_MAPA_INVASION, nullptr);
     PonActorTickMundo(TICK_MAPA_INVASION, nullptr);
@@ -915,6 +926,9 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
     serviciosVistas.opcionLinea = opcionLinea;
     mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
+    // The pairings of soldiers and what they watch belong to the running world: a new one starts
+    // with none, and none outlives it (a record left over would name creatures of a freed world).
+    GetRelacionesBichos().Vacia();
     animadoresEnUso->EmpiezaMision();
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.
     return GEDestinoMalla::CreaGlobales();
@@ -922,6 +936,7 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 
 void InstalacionJuego::TerminaMision()
 {
+    GetRelacionesBichos().Vacia();
     animadoresEnUso->TerminaMision();
     GEDestinoMalla::LiberaGlobales();
 }

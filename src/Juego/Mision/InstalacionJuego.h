@@ -76,6 +76,9 @@ public:
     void TocaSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen) override;
     // The mission's footstep sound of the polygon's ground (`ReproducePaso`).
     void TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen) override;
+    // The running mission's icon strip (`DatosMision`); null without a mission or before its rows
+    // are set up.
+    DatosMisionAnimador* GetDatosMision() override;
 
     // The mission's frame counter: one more for every drawn frame.
     void AvanzaFrameMision() { ++frameMision; }

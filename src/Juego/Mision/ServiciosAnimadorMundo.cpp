@@ -3,6 +3,7 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -10,11 +11,52 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidosJuego.h"
 #include "data/ParGlobal.h"
 
 // ---- The animators' face ----------------------------------------------------------------------
+
+namespace {
+
+// The running mission's icon strip as the markers and the over-head icons read it: an icon
+// number shows the strip row the table of over-head icons gives it.
+class DatosMisionJuego : public DatosMisionAnimador {
+public:
+    const GEImagen* GetImagenMarcador(int32_t fila) override
+    {
+        return fila == 0 || fila == 1 ? GetGraficoMarcador(fila) : nullptr;
+    }
+    const GEImagen* GetImagenIcono(int32_t icono, int32_t& frames) override
+    {
+        const int32_t fila = GetFotogramaIconoCabeza(icono);
+        const DatosMision* datos = Datos();
+        frames = datos != nullptr && fila >= 0 ? datos->GetFila(fila).numFrames : 0;
+        return GetGraficoMarcador(fila);
+    }
+    int32_t GetTipoIconoAccion(int32_t n) override { return n >= 1 && n <= 20 ? GetIdIconoCabeza(n) : 0; }
+    const GEImagen* GetGraficoMarcador(int32_t fila) override
+    {
+        const DatosMision* datos = Datos();
+        return datos != nullptr ? datos->GetGraficoMarcador(fila) : nullptr;
+    }
+
+    static const DatosMision* Datos()
+    {
+        const DatosMision* datos = g_Mision != nullptr ? g_Mision->GetDatos() : nullptr;
+        return datos != nullptr && datos->IsConfigurado() ? datos : nullptr;
+    }
+};
+
+DatosMisionJuego s_datosMision;
+
+}  // namespace
+
+DatosMisionAnimador* ServiciosAnimadorMundo::GetDatosMision()
+{
+    return DatosMisionJuego::Datos() != nullptr ? &s_datosMision : nullptr;
+}
 
 Escenario* ServiciosAnimadorMundo::GetEscenario(int32_t i)
 {

@@ -1,5 +1,6 @@
 // The save records of route steps, routes, banks and cursors: field by field, little-endian,
-// names in fixed 32-byte fields, the transfer entities and the polygons by reference.
+// route names in fixed 32-byte fields (a bank's default route as a counted text), the transfer
+// entities and the polygons by reference.
 #include <cstring>
 #include <string>
 
@@ -172,10 +173,18 @@ int32_t BancoRutas::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         return 1;
     };
     if (GrabaCargaValor(direccion, &configurado, flujo)) return falla();
+    if (!direccion) configurado = configurado != 0 ? 1 : 0;
+    if (!configurado) return 0;
+    // The count, then a word telling whether the routes follow (none for an empty bank).
     uint32_t n = uint32_t(rutas.size());
-    if (GrabaCargaValor(direccion, &n, flujo)) return falla();
+    uint32_t presentes = rutas.empty() ? 0u : 1u;
+    if (GrabaCargaValor(direccion, &n, flujo) || GrabaCargaValor(direccion, &presentes, flujo)) return falla();
     if (!direccion) {
-        configurado = configurado != 0 ? 1 : 0;
+        if (presentes == 0 && n != 0) {
+            Avisa("a saved route bank counts routes it does not hold");
+            return falla();
+        }
+        if (presentes == 0) n = 0;
         if (!CuentaCabe(n, MAX_RUTAS, MINIMO_RUTA, flujo)) {
             Avisa("a saved route bank holds more routes than its block");
             return falla();
@@ -184,9 +193,12 @@ int32_t BancoRutas::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     }
     for (auto& r : rutas)
         if (r->GrabaCarga(direccion, flujo)) return falla();
+    // The default route by its name, as a counted text (empty without one).
     char nombreDefecto[TAM_NOMBRE_RUTA] = {};
-    if (direccion && porDefecto != nullptr) std::memcpy(nombreDefecto, porDefecto->GetNombre(), TAM_NOMBRE_RUTA);
-    if (GrabaCargaValor(direccion, &asignada, flujo) || GrabaCargaNombreRuta(direccion, nombreDefecto, flujo))
+    if (direccion && porDefecto != nullptr)
+        std::memcpy(nombreDefecto, porDefecto->GetNombre(), strnlen(porDefecto->GetNombre(), TAM_NOMBRE_RUTA - 1));
+    if (GrabaCargaValor(direccion, &asignada, flujo) ||
+        GrabaCargaCadena(direccion, nombreDefecto, TAM_NOMBRE_RUTA, flujo))
         return falla();
     if (direccion) return 0;
     asignada = asignada != 0 ? 1 : 0;

@@ -255,9 +255,10 @@ int32_t BancoRutasRail::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
 
 namespace {
 
-// The least bytes a saved step and a saved route take.
+// The least bytes a saved step and a saved route take (a route's name is a counted text of at
+// least its terminator: five bytes).
 constexpr uint32_t BYTES_PASO_RAIL = 50;
-constexpr uint32_t BYTES_RUTA_RAIL = 69;
+constexpr uint32_t BYTES_RUTA_RAIL = 42;
 
 int32_t GrabaFloats(int32_t d, float* v, int32_t n, FlujoGrabaCarga* f)
 {

@@ -96,7 +96,16 @@ bool SeguidorRail::IsTorretaLista() const
 
 void SeguidorRail::EjecutaPaso()
 {
+    // A looping route that makes a whole pass without a step that waits (only events, or only
+    // steps that cannot be carried out) ends, as a loop with no valid step does.
+    const RutaRail* rutaContada = nullptr;
+    int32_t pasosSinEspera = 0;
     while (!banco.IsTerminada()) {
+        if (banco.GetRutaActual() != rutaContada) {
+            rutaContada = banco.GetRutaActual();
+            pasosSinEspera = 0;
+        }
+        if (rutaContada != nullptr && ++pasosSinEspera > rutaContada->GetNumPasos() + 1) break;
         PasoRutaRail* paso = banco.GetPasoActual();
         // An invalid step, such as the empty slot at the head of a route just chosen, is skipped
         // at once.

@@ -1,6 +1,7 @@
 // The blocks of the world's save that hold its explosions, effect objects and run-time cables:
 // each a count, then every element's own block. On load each element is made, read and appended.
 #include <cstdio>
+#include <limits>
 #include <new>
 
 #include "Juego/Armas/Explosion.h"
@@ -78,6 +79,10 @@ bool Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo)
             ActualizaSiluetas(true);
             return false;
         }
+        // The next id goes past every saved one, so that no object made later shares one.
+        const int32_t id = o->GetId();
+        if (id >= efectos.GetSiguienteClaveEfecto() && id < std::numeric_limits<int32_t>::max())
+            efectos.SetSiguienteClaveEfecto(id + 1);
         AnadeObjetoEfecto(o);
     }
     return true;

@@ -181,7 +181,8 @@ int32_t BotonItemOrden::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (BotonItem::Serializa(direccion, flujo) != 0) return 1;
     if (!inicializada) return 0;
     if (SerializaCampoItem(direccion, orden, NUM_TIPOS_ORDEN - 1, flujo) != 0) {
-        inicializada = 0;
+        // A damaged field leaves the button neither set up nor held down.
+        inicializada = activo = 0;
         return 1;
     }
     return 0;
@@ -213,7 +214,8 @@ int32_t BotonItemAccion::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!inicializada) return 0;
     if (SerializaCampoItem(direccion, accion, NUM_ACCIONES_CURSOR - 1, flujo) != 0 ||
         SerializaCampoItem(direccion, ordenSoltar, NUM_TIPOS_ORDEN - 1, flujo) != 0) {
-        inicializada = 0;
+        // A damaged field leaves the button neither set up nor held down.
+        inicializada = activo = 0;
         return 1;
     }
     return 0;
@@ -251,7 +253,8 @@ int32_t BotonItemArma::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (SerializaCampoItem(direccion, ordenSacar, NUM_TIPOS_ORDEN - 1, flujo) != 0 ||
         SerializaCampoItem(direccion, ordenGuardar, NUM_TIPOS_ORDEN - 1, flujo) != 0 ||
         SerializaCampoItem(direccion, accion, NUM_ACCIONES_CURSOR - 1, flujo) != 0) {
-        inicializada = 0;
+        // A damaged field leaves the button neither set up nor held down.
+        inicializada = activo = 0;
         return 1;
     }
     return 0;

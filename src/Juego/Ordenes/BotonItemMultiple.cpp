@@ -118,7 +118,8 @@ int32_t BotonItemMultipleOrden::Serializa(int32_t direccion, FlujoGrabaCarga* fl
     if (BotonItemMultiple::Serializa(direccion, flujo) != 0) return 1;
     if (!inicializada) return 0;
     if (SerializaCampoItem(direccion, orden, NUM_TIPOS_ORDEN - 1, flujo) != 0) {
-        inicializada = 0;
+        // A damaged field leaves the button neither set up nor held down.
+        inicializada = activo = 0;
         return 1;
     }
     return 0;
@@ -151,7 +152,8 @@ int32_t BotonItemMultipleAccion::Serializa(int32_t direccion, FlujoGrabaCarga* f
     if (!inicializada) return 0;
     if (SerializaCampoItem(direccion, accion, NUM_ACCIONES_AUXILIARES - 1, flujo) != 0 ||
         SerializaCampoItem(direccion, ordenSoltar, NUM_TIPOS_ORDEN - 1, flujo) != 0) {
-        inicializada = 0;
+        // A damaged field leaves the button neither set up nor held down.
+        inicializada = activo = 0;
         return 1;
     }
     return 0;
@@ -190,7 +192,8 @@ int32_t BotonItemMultipleArma::Serializa(int32_t direccion, FlujoGrabaCarga* flu
     if (SerializaCampoItem(direccion, ordenSacar, NUM_TIPOS_ORDEN - 1, flujo) != 0 ||
         SerializaCampoItem(direccion, ordenGuardar, NUM_TIPOS_ORDEN - 1, flujo) != 0 ||
         SerializaCampoItem(direccion, accion, NUM_ACCIONES_AUXILIARES - 1, flujo) != 0) {
-        inicializada = 0;
+        // A damaged field leaves the button neither set up nor held down.
+        inicializada = activo = 0;
         return 1;
     }
     return 0;

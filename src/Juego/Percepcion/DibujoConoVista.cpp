@@ -108,10 +108,27 @@ GEEscenario3D* DibujoConoVista::GetVistaEscena(int32_t escena) const
     return e != nullptr && e->vista ? e->vista->GetGrafico() : nullptr;
 }
 
+void DibujoConoVista::GetColoresDeColorCono(const uint8_t color[3], uint32_t colores[3])
+{
+    // Near, middle and far: the whole colour, three quarters and half of it.
+    constexpr uint32_t partes[3] = {4, 3, 2};
+    for (int32_t i = 0; i < 3; ++i) {
+        const uint32_t r = color[0] * partes[i] / 4, g = color[1] * partes[i] / 4, b = color[2] * partes[i] / 4;
+        colores[i] = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+    }
+}
+
 void DibujoConoVista::GetColores(const Mundo& mundo, const Bicho& bicho, int32_t escena, uint32_t colores[3])
 {
+    // The vision's cone colour, when it is not the one every vision starts with.
+    uint8_t cono[3] = {COLOR_CONO_INICIAL[0], COLOR_CONO_INICIAL[1], COLOR_CONO_INICIAL[2]};
+    if (const Vista* vista = bicho.GetVista()) vista->GetColorCono(cono[0], cono[1], cono[2]);
+    const bool colorPropio =
+        cono[0] != COLOR_CONO_INICIAL[0] || cono[1] != COLOR_CONO_INICIAL[1] || cono[2] != COLOR_CONO_INICIAL[2];
     if (bicho.GetBandoDefinido() == BANDO_NEUTRAL) {
         for (int32_t i = 0; i < 3; ++i) colores[i] = COLORES_CONO_NEUTRAL[i];
+    } else if (colorPropio) {
+        GetColoresDeColorCono(cono, colores);
     } else if (bicho.IsEstado(PALABRA_ZONA, FLAG_BICHO_ALERTA)) {
         for (int32_t i = 0; i < 3; ++i) colores[i] = COLORES_CONO_ALERTA[i];
     } else {

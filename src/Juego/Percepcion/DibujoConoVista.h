@@ -59,8 +59,14 @@ public:
     // on the watched character's vision. 0, or 1 on a failed field (no area object, not created).
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
-    // The three band colours of a character's cone in a scene: near, middle, far.
+    // The three band colours of a character's cone in a scene: near, middle, far. A neutral
+    // character's are fixed. A vision whose cone colour is not its usual one (a soldier's seeing
+    // delay, a suspicious patrol's blink) is drawn in that colour, the near band full and the
+    // middle and far bands at three quarters and half of it; otherwise an alerted character's
+    // are fixed, and the rest are the mission's for the character's side.
     static void GetColores(const Mundo& mundo, const Bicho& bicho, int32_t escena, uint32_t colores[3]);
+    // A cone colour (red, green, blue bytes) as the three band colours (RGB565).
+    static void GetColoresDeColorCono(const uint8_t color[3], uint32_t colores[3]);
 
     Bicho* GetBichoObservado() const { return observado.Get(); }
     AreaVisible* GetArea() const { return area.get(); }

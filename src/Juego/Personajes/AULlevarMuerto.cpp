@@ -1,5 +1,6 @@
 #include "Juego/Personajes/AULlevarMuerto.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Juego/Animadores/Animador.h"
@@ -21,6 +22,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
@@ -38,6 +40,8 @@
 namespace {
 
 constexpr int32_t EVENTO_IMPACTO_ACCION = 5;
+// How far onto the shore, past the water's edge, a character stands to throw a body in.
+constexpr float ADENTRO_ORILLA = 6.0f;
 // The requests that open and close a sector door.
 constexpr int32_t EVENTO_ABRE_PUERTA = 142;
 constexpr int32_t EVENTO_CIERRA_PUERTA = 143;
@@ -116,17 +120,34 @@ bool AULlevarMuerto::BuscaPuntoOrilla(const Bicho* personaje, const Vector3D& pu
         IsTerrenoAgua(suelo->tipoTerreno) || (suelo->flags & POLIGONO_TRANSITABLE) == 0 ||
         GetEscenarioDePoligono(poligono) != GetEscenarioDePoligono(suelo))
         return false;
-    // Along the line from the water point back to the character, the last point it may stand on.
-    Vector3D orilla;
-    PoligonoMapa* poligonoOrilla = nullptr;
-    if (BuscaPuntoValidoEnLinea(punto, personaje->GetPosicion(), poligono, personaje, &orilla, &poligonoOrilla) ==
-            nullptr ||
-        poligonoOrilla == nullptr || IsTerrenoAgua(poligonoOrilla->tipoTerreno))
+    // Along the line from the water point towards the character, the first dry ground he may stand
+    // on past the water's edge: the bank, however far he stands from it and whatever lies between.
+    RecorridoSegmento recorrido;
+    if (recorrido.Empieza2d({punto.x, punto.y}, {personaje->GetPosicion().x, personaje->GetPosicion().y}, poligono) !=
+        0)
         return false;
-    *salida = orilla;
-    *salidaPoligono = poligonoOrilla;
-    *angulo = uint32_t(AnguloDeVector(punto.x - orilla.x, punto.y - orilla.y));
-    return true;
+    while (recorrido.Siguiente()) {
+        PoligonoMapa* p = recorrido.poligonoActual;
+        if (p == nullptr || IsTerrenoAgua(p->tipoTerreno) || !IsPoligonoValidoParaBicho(p, personaje, 0, 0)) continue;
+        // A few units onto that ground (halfway across it when it is narrower), so that he stands
+        // clear of the water's edge.
+        Vector3D tras = recorrido.GetPuntoTrasCruce();
+        const Punto2D cruce = recorrido.GetPuntoCruce2d();
+        const Punto2D fin = recorrido.GetPuntoSalida();
+        const float longitud = recorrido.GetLongitud2d();
+        const float dentro = std::min(std::hypot(fin.x - cruce.x, fin.y - cruce.y) * 0.5f, ADENTRO_ORILLA);
+        if (longitud > 0.0f && dentro > 0.2f) {
+            const Vector3D q{cruce.x + recorrido.delta.x / longitud * dentro,
+                             cruce.y + recorrido.delta.y / longitud * dentro, 0.0f};
+            if (p->ContienePunto(q.x, q.y)) tras = q;
+        }
+        const Vector3D orilla{tras.x, tras.y, p->GetAlturaEn(tras.x, tras.y)};
+        *salida = orilla;
+        *salidaPoligono = p;
+        *angulo = uint32_t(AnguloDeVector(punto.x - orilla.x, punto.y - orilla.y));
+        return true;
+    }
+    return false;
 }
 
 bool AULlevarMuerto::IsCuerpoLlevado() const
@@ -491,6 +512,15 @@ void AULlevarMuerto::CruzaTransfer()
     CentraVisorSiSeleccionado(bicho);
 }
 
+// A walk to a throw or a burial that did not get there: the body is put down nowhere out of his
+// reach, he stands still carrying it.
+void AULlevarMuerto::SigueCargando()
+{
+    desaparece = 0;
+    objetivo = nullptr;
+    estado = LLEVAR_CARGANDO;
+}
+
 // ---- Per tick ----------------------------------------------------------------------------------
 
 void AULlevarMuerto::Paso()
@@ -542,6 +572,10 @@ void AULlevarMuerto::Paso()
     case LLEVAR_A_OBJETIVO:
         if (enCurso) break;
         compor->DetieneMovimiento();
+        if (movimiento == GM_FALLIDO) {
+            SigueCargando();
+            break;
+        }
         if (objetivo != nullptr && AnguloABicho(bicho, objetivo, GRADOS_LANZAMIENTO)) {
             SueltaEnObjetivo();
             Termina();
@@ -559,6 +593,10 @@ void AULlevarMuerto::Paso()
     case LLEVAR_A_PUNTO_LANZAMIENTO:
         if (enCurso) break;
         compor->DetieneMovimiento();
+        if (movimiento == GM_FALLIDO) {
+            SigueCargando();
+            break;
+        }
         if (PuntoEnAnguloDeBicho(bicho, puntoLanzamiento, ANGULO_LANZAMIENTO)) {
             SueltaCuerpo(puntoLanzamiento, poligonoLanzamiento);
             Termina();
@@ -570,6 +608,10 @@ void AULlevarMuerto::Paso()
     case LLEVAR_A_ENTIERRO:
         if (enCurso) break;
         compor->DetieneMovimiento();
+        if (movimiento == GM_FALLIDO) {
+            SigueCargando();
+            break;
+        }
         EntierraCuerpo();
         Termina();
         break;

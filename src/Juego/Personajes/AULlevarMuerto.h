@@ -79,7 +79,8 @@ public:
     bool IsCuerpoLlevado() const;
 
     // From a character on dry walkable ground, the shore point from which to throw into the water
-    // at `punto` of its own scene, with its polygon and the heading to face; false otherwise.
+    // at `punto` of its own scene (the first ground he may stand on from the water towards him),
+    // with its polygon and the heading to face; false otherwise.
     static bool BuscaPuntoOrilla(const Bicho* personaje, const Vector3D& punto, PoligonoMapa* poligono,
                                  Vector3D* salida, PoligonoMapa** salidaPoligono, uint32_t* angulo);
     // Whether a window lets bodies out: one read from data always, its clone only with ground
@@ -87,6 +88,7 @@ public:
     static bool VentanaPermiteLanzar(const Bicho* ventana);
 
 private:
+    void SigueCargando();
     void CogeCadaver(const Orden& orden);
     void TiraMuerto(const Orden& orden);
     void TiraMuertoAPos(const Orden& orden);

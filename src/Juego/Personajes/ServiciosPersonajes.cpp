@@ -19,7 +19,7 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", "missions",
      [] { return Llena("missions"); }},
     {"ServiciosPersonajes", "the patrol that holds a character prisoner", "perception",
-     [] { return Llena("perception"); }},
+     [] { return Llena("patrols"); }},
     {"ServiciosPersonajes", "the items a character takes and the mission's collection", "mission logic",
      [] { return Llena("mission logic"); }},
     {"ServiciosPersonajes", "the weapon handler of a player character", "weapons' impacts",

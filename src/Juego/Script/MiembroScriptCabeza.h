@@ -11,7 +11,9 @@ class ComporPatrullero;
 class MiembroScript;
 
 // The icon over a bicho's head, drawn from the mission's icon rows (the bicho's animator asks the
-// mission data for the image of the icon number). Six kinds, each an icon number and a time.
+// mission data for the image of the icon number). Six kinds, each an icon number and a time:
+// 0 noticed, 1 going to act, 2 searching, 3 noticed, 4 dazed (for as good as ever), 5 asleep. The
+// scripted members and the patrol soldiers carry one each.
 class IconoCabeza {
 public:
     static constexpr int32_t NUM_TIPOS = 6;
@@ -31,6 +33,8 @@ public:
     bool IsVisible() const { return visible; }
 
 private:
+    // The patrol soldier saves the icon field by field.
+    friend class ComporPatrullero;
     int32_t ticks = 0;
     bool visible = false;
     Bicho* bicho = nullptr;

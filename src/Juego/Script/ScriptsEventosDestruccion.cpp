@@ -168,13 +168,14 @@ void ScriptsEventosDestruccion::PasoScript(ScriptDestruccion& s)
             continue;
         }
         e.Ejecuta(tembleque);
-        if (static_cast<uint32_t>(s.contador + e.tick) >= static_cast<uint32_t>(e.duracion))
+        if (static_cast<uint32_t>(s.contador) + static_cast<uint32_t>(e.tick) >= static_cast<uint32_t>(e.duracion))
             s.eventos.erase(s.eventos.begin() + static_cast<std::ptrdiff_t>(k));
         else
             ++k;
     }
     s.terminado = s.eventos.empty();
-    ++s.contador;
+    // The tick count is read as unsigned, as above: a count loaded at its top wraps.
+    s.contador = static_cast<int32_t>(static_cast<uint32_t>(s.contador) + 1u);
 }
 
 void ScriptsEventosDestruccion::Actualiza()

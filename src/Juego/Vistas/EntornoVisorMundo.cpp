@@ -8,6 +8,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/MirillaVisor.h"
 
 int32_t ZonasCamaraMundo::GetIndiceGeometria(const PoligonoMapa* poligono) const
@@ -84,6 +85,11 @@ bool EntornoVisorMundo::GetCable(int32_t i, CableVisor& salida)
 }
 
 const MundoMovimientoCamara* EntornoVisorMundo::GetZonasCamara() { return g_Mundo ? &zonas : nullptr; }
+
+bool EntornoVisorMundo::IsGrabandoOReproduciendo()
+{
+    return GestorVisores::Entorno != nullptr ? GestorVisores::Entorno->IsGrabandoOReproduciendo() : IsReproduciendo();
+}
 
 std::unique_ptr<CaraMiraVisor> EntornoVisorMundo::CreaMira()
 {

@@ -26,6 +26,8 @@ public:
     const MundoMovimientoCamara* GetZonasCamara() override;
     // The binocular and gun-sight overlay, drawing its lens through this environment.
     std::unique_ptr<CaraMiraVisor> CreaMira() override;
+    // The viewer manager's environment knows whether input is recorded or played back.
+    bool IsGrabandoOReproduciendo() override;
 
 private:
     ZonasCamaraMundo zonas;

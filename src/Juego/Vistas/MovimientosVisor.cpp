@@ -163,7 +163,8 @@ void ZoomVisor::Inicia(V_Visor* v, float desde, float hasta, float factor, int32
     Factor = factor;
     Pasos = pasos;
     Tipo = tipo;
-    HastaObjetivo = 0;
+    cuentaAsiento = 0;
+    empezado = asentando = HastaObjetivo = 0;
     Activo = 1;
 }
 
@@ -173,30 +174,86 @@ void ZoomVisor::IniciaHastaObjetivo(V_Visor* v, float desde, float hasta, float 
     HastaObjetivo = 1;
 }
 
+bool ZoomVisor::Termina(float zoom)
+{
+    visor->SetZoom(zoom);
+    Activo = 0;
+    return true;
+}
+
 bool ZoomVisor::Actualiza()
 {
     if (!visor || !Activo) return true;
-    if (!HastaObjetivo) {
-        if (Pasos > 0) {
-            --Pasos;
-            Zoom = aumenta ? Zoom * Factor : Zoom / Factor;
-            visor->SetZoom(Zoom);
+    const bool grabando = g_EntornoVisor != nullptr && g_EntornoVisor->IsGrabandoOReproduciendo();
+    return grabando ? PasoGrabando() : PasoLibre();
+}
+
+bool ZoomVisor::PasoGrabando()
+{
+    if (aumenta) {
+        if (!asentando) {
+            if (Pasos > 0) {
+                visor->SetRestriccionMovimiento(false);
+                Zoom = Aplica(Zoom);
+                visor->SetZoom(Zoom);
+                --Pasos;
+                return false;
+            }
+            visor->SetRestriccionMovimiento(true);
+            visor->SetZoom(Objetivo);
+            cuentaAsiento = FRAMES_ASIENTO;
+            asentando = 1;
             return false;
         }
-        visor->SetZoom(Objetivo);
-        Pasos = -1;
+        if (--cuentaAsiento > 0) return false;
         Activo = 0;
         return true;
     }
-    Zoom = aumenta ? Zoom * Factor : Zoom / Factor;
+    if (!empezado) {
+        visor->SetRestriccionMovimiento(true);
+        Zoom = Aplica(Zoom);
+        visor->SetZoom(Zoom);
+        --Pasos;
+        empezado = asentando = 1;
+        cuentaAsiento = FRAMES_ASIENTO;
+        return false;
+    }
+    if (asentando) {
+        if (--cuentaAsiento <= 0) asentando = 0;
+        return false;
+    }
+    visor->SetRestriccionMovimiento(false);
+    if (Pasos > 0) {
+        Zoom = Aplica(Zoom);
+        visor->SetZoom(Zoom);
+        --Pasos;
+        return false;
+    }
+    Pasos = -1;
+    return Termina(Objetivo);
+}
+
+bool ZoomVisor::PasoLibre()
+{
+    visor->SetRestriccionMovimiento(true);
+    if (!visor->IsMovimientoCamaraPermitido()) return false;
+    if (!HastaObjetivo) {
+        if (Pasos > 0) {
+            --Pasos;
+            Zoom = Aplica(Zoom);
+            visor->SetZoom(Zoom);
+            return false;
+        }
+        Pasos = -1;
+        return Termina(Objetivo);
+    }
+    Zoom = Aplica(Zoom);
     const bool antes = aumenta ? Zoom < Objetivo : Zoom > Objetivo;
     if (antes) {
         visor->SetZoom(Zoom);
         return false;
     }
-    visor->SetZoom(Objetivo);
-    Activo = 0;
-    return true;
+    return Termina(Objetivo);
 }
 
 // ---- The turn animation ----
@@ -308,4 +365,28 @@ bool GiroVisor::Actualiza()
     PasoAngulo(inclinacion, InclinacionObjetivo, InclinacionHecha, Velocidad);
     visor->SetAngulos(giro, inclinacion);
     return GiroHecho && InclinacionHecha;
+}
+
+int32_t GiroVisor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, V_Visor* visorCarga)
+{
+    if (!direccion) {
+        Resetea();
+        visor = visorCarga;
+    }
+    if (GrabaCargaValor(direccion, &Activo, flujo)) return 1;
+    if (!direccion) Activo = Activo != 0 ? 1 : 0;
+    if (!Activo) return 0;
+    uint8_t relleno[2] = {};
+    if (GrabaCargaValor(direccion, &GiroObjetivo, flujo) || GrabaCargaValor(direccion, &GiroHecho, flujo) ||
+        GrabaCargaValor(direccion, &InclinacionHecha, flujo) || GrabaCargaBytes(flujo, direccion, relleno, 2) ||
+        GrabaCargaValor(direccion, &InclinacionObjetivo, flujo) || GrabaCargaValor(direccion, &Aceleracion, flujo) ||
+        GrabaCargaValor(direccion, &Maxima, flujo) || GrabaCargaValor(direccion, &Velocidad, flujo)) {
+        if (!direccion) Activo = 0;
+        return 1;
+    }
+    if (!direccion) {
+        GiroHecho = GiroHecho != 0 ? 1 : 0;
+        InclinacionHecha = InclinacionHecha != 0 ? 1 : 0;
+    }
+    return 0;
 }

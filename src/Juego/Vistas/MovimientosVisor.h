@@ -53,9 +53,14 @@ private:
 
 // A zoom animation: the zoom is multiplied (`Aumenta`) or divided by the factor once per frame
 // for the given steps and then takes the target; in until-target mode it goes on until it passes
-// the target.
+// the target. While input is recorded or played back the steps run freely and the motion settles
+// for 6 frames (the zoom-in after its steps, the zoom-out after its first one) so that a
+// recording's frames do not depend on when the camera may move; otherwise each step waits until
+// the viewer lets its camera move (the viewer's movement restriction, set by the motion).
 class ZoomVisor : public CaraAnimacionVisor {
 public:
+    static constexpr int32_t FRAMES_ASIENTO = 6;
+
     ZoomVisor(bool aumenta) : aumenta(aumenta) {}
     void Inicia(V_Visor* visor, float desde, float hasta, float factor, int32_t pasos, int32_t tipo);
     void IniciaHastaObjetivo(V_Visor* visor, float desde, float hasta, float factor, int32_t tipo);
@@ -69,9 +74,18 @@ public:
     float Zoom = 1.0f;
     float Objetivo = 1.0f;
     float Factor = 1.0f;
+    int32_t cuentaAsiento = 0;
+    uint8_t empezado = 0;  // the zoom-out's first step while recording or playing
+    uint8_t asentando = 0;
     uint8_t HastaObjetivo = 0;
 
 private:
+    bool PasoGrabando();
+    bool PasoLibre();
+    // One step of the factor: multiplied or divided.
+    float Aplica(float zoom) const { return aumenta ? zoom * Factor : zoom / Factor; }
+    bool Termina(float zoom);
+
     bool aumenta;
     V_Visor* visor = nullptr;
 };
@@ -100,6 +114,10 @@ public:
     void Resetea();
     void Libera() { Activo = 0; }
     bool Actualiza() override;
+    // Saves (1) or loads (0) the turn: the active byte, then while active the target rotation, the
+    // two done bytes and two padding bytes, the target tilt, acceleration, maximum and speed (25
+    // bytes in all). A load takes the viewer and clears everything first; 0 on success.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, V_Visor* visorCarga);
     // The camera point (degrees) nearest the rotation and tilt (binary): the first of the smallest
     // summed difference below 720 degrees; a view exactly on a point turns to the next one
     // (wrapping). No points (or none given) means the four default ones. Its angles, binary.

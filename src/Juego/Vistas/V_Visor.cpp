@@ -11,6 +11,8 @@
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -187,7 +189,64 @@ void BotonVisor::ProcesaRaton(int32_t contexto, const EventoInput& evento)
 {
     // The click goes last: closing the dramatic viewer may delete this button.
     V_Ventana::ProcesaRaton(contexto, evento);
-    if (evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_IZQUIERDO_DOBLE) Ejecuta();
+    switch (evento.tipo) {
+    case EVT_IZQUIERDO_SOLTADO:
+    case EVT_DERECHO_SOLTADO: pulsado = 0; break;
+    case EVT_DERECHO_PULSADO: pulsado = 1; break;
+    case EVT_IZQUIERDO_PULSADO:
+    case EVT_IZQUIERDO_DOBLE:
+        pulsado = 1;
+        Ejecuta();
+        break;
+    default: break;
+    }
+}
+
+void BotonVisor::SaleRaton()
+{
+    raton = 0;
+    V_Ventana::SaleRaton();
+}
+
+void BotonVisor::SetImagenes(GEImagen* primera, GEImagen* segunda, GEImagen* tercera)
+{
+    imagenes[0] = primera;
+    imagenes[1] = segunda;
+    imagenes[2] = tercera;
+    if (primera == nullptr) return;
+    if (GEPaleta* paleta = primera->paleta) {
+        if (paleta->GetNumNiveles() < 3) paleta->SetNumNiveles(3);
+        // The levels stay as computed here: the colour converter would replace them by its ramp.
+        paleta->conversor = nullptr;
+        paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, NIVEL_NORMAL, 0, -1);
+        paleta->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, NIVEL_PULSADO, 0, -1);
+        paleta->CalculaNivel(g_FormatoRGB565, 1.2f, 1.2f, 1.2f, NIVEL_RATON, 0, -1);
+    }
+    int32_t ancho = 0, alto = 0;
+    for (const GEImagen* i : imagenes)
+        if (i != nullptr) {
+            ancho = std::max(ancho, i->GetAncho());
+            alto = std::max(alto, i->GetAlto());
+        }
+    const GERect& r = GetRect();
+    SetRect({r.x, r.y, ancho, alto});
+}
+
+int32_t BotonVisor::GetNivel() const
+{
+    if (pulsado || activo) return NIVEL_PULSADO;
+    return raton ? NIVEL_RATON : NIVEL_NORMAL;
+}
+
+// With a picture, its transparent pixels (the column mirrored with the picture) are outside.
+bool BotonVisor::ContienePunto(int32_t px, int32_t py)
+{
+    if (!V_Ventana::ContienePunto(px, py)) return false;
+    const GEImagen* imagen = imagenes[0];
+    if (imagen == nullptr) return true;
+    const GERect& r = GetRect();
+    const int32_t x = px - r.x, y = py - r.y;
+    return !imagen->IsTransparente(espejo ? imagen->GetAncho() - 1 - x : x, y);
 }
 
 void BotonVisor::Ejecuta()
@@ -320,7 +379,9 @@ int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre,
 
 BotonVisor* V_Visor::CreaBoton(int32_t boton, const char* texto)
 {
-    return new BotonVisor(this, boton, GetId() + 1, texto);
+    auto* creado = new BotonVisor(this, boton, GetId() + 1, texto);
+    creado->SetImagenes(Entorno().BuscaImagenBoton(texto));
+    return creado;
 }
 
 void V_Visor::LiberaBotones()

@@ -165,6 +165,8 @@ public:
     virtual const char* GetNombreMision();
     // Whether the input manager plays a recording back.
     virtual bool IsReproduciendo();
+    // Whether it records input or plays a recording back (the zoom motions step freely then).
+    virtual bool IsGrabandoOReproduciendo() { return IsReproduciendo(); }
     // A new glide of the viewer's camera to a projection-plane point, already started; null when
     // none can be made. The default makes the viewers' own glide.
     virtual std::unique_ptr<CaraMovimientoVisor> CreaDeslizamiento(V_Visor& visor, const float punto[2],
@@ -180,6 +182,12 @@ public:
     virtual void AvisaEscenario(int32_t escenario) { (void)escenario; }
     // The application draws the current cursor.
     virtual void PintaCursor(GELienzo& lienzo) { (void)lienzo; }
+    // The picture of a viewer button's name in the mission's interface libraries; null for none.
+    virtual GEImagen* BuscaImagenBoton(const char* nombre)
+    {
+        (void)nombre;
+        return nullptr;
+    }
     // The cursor the in-game interface chooses for the pointer over a viewer; 0 without one.
     virtual int32_t GetCursor() { return 0; }
     virtual CaraTrazasVisor* GetTrazas() { return nullptr; }
@@ -241,11 +249,15 @@ public:
 // The environment every viewer uses; null for the empty one.
 extern CaraEntornoVisor* g_EntornoVisor;
 
-// The button window of the viewers ("CamaraV", "CloseV", "GoV"): a text in a dark box. A left
-// click tells its viewer which button it is.
+// The button window of the viewers ("CamaraV", "CloseV", "GoV"): the picture of its name from the
+// mission's interface libraries when there is one (its shade brighter while pressed, a little
+// brighter under the mouse; its transparent pixels are not part of the button), else its text in a
+// dark box. A left click tells its viewer which button it is.
 class BotonVisor : public V_Ventana {
 public:
     static constexpr int32_t ALTO = 20;
+    // Shade levels of the picture: normal, pressed or active, under the mouse.
+    static constexpr int32_t NIVEL_NORMAL = 0, NIVEL_PULSADO = 1, NIVEL_RATON = 2;
 
     BotonVisor(V_Visor* visor, int32_t boton, int32_t grupo, const char* texto);
     ~BotonVisor() override;
@@ -253,6 +265,18 @@ public:
     void Pinta(GELienzo& lienzo) override;
     void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
     void Ejecuta() override;
+    void EntraRaton() override { raton = 1; }
+    void SaleRaton() override;
+    void PierdeCaptura() override { pulsado = 0; }
+    bool ContienePunto(int32_t px, int32_t py) override;
+
+    // The pictures (the first is drawn; the largest gives the size, the position is kept); the
+    // first's palette gets the three shade levels. Null leaves the text box.
+    void SetImagenes(GEImagen* primera, GEImagen* segunda = nullptr, GEImagen* tercera = nullptr);
+    void SetEspejo(bool valor) { espejo = valor ? 1 : 0; }
+    void SetActivo(bool valor) { activo = valor ? 1 : 0; }
+    // The shade level the picture is drawn with now.
+    int32_t GetNivel() const;
 
     int32_t GetBoton() const { return boton; }
     const std::string& GetTexto() const { return texto; }
@@ -266,6 +290,8 @@ private:
     int32_t boton;
     std::string texto;
     bool derecha = false;
+    uint8_t activo = 0, pulsado = 0, raton = 0, espejo = 0;
+    GEImagen* imagenes[3] = {};
 };
 
 class V_Visor : public V_Ventana, public VisorCamara, public VisorVista, public ConsultasVisor {
@@ -401,6 +427,10 @@ public:
     void SetEscala(float desde, float hasta);
     void ZoomAcercaNivel(int32_t tipo);
     void ZoomAlejaNivel(int32_t tipo);
+    // The zoom motions restrict the camera's moves between their steps: while restricted, a zoom
+    // step waits as long as the view is being scrolled at speed.
+    void SetRestriccionMovimiento(bool restringido) { restriccionMovimiento = restringido ? 1 : 0; }
+    bool IsMovimientoCamaraPermitido() const;
     // The zoom of the first level after `nivel` the camera can show here, 1.0 when none.
     float NivelAlejaDisponible(int32_t nivel);
     void RestauraVista();
@@ -604,6 +634,7 @@ public:
     float GiroGuardado = 0.0f;
     float ZoomGuardado = -1.0f;
     uint8_t AnimacionZoom = 0;
+    uint8_t restriccionMovimiento = 0;
     uint8_t GiroPendiente = 0;
     int32_t GiroObjetivo = 0;
     float ZoomObjetivo = 1.0f;
@@ -652,6 +683,8 @@ private:
     void Empuja(float& impulso, float velocidad, float signo);
     int32_t GrabaCargaVentana(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The running turn in the record's item 23.
+    int32_t GrabaCargaGiro(int32_t direccion, FlujoGrabaCarga* flujo);
     // After a load: the buttons again, and the renderer of the scenario shown.
     void RehaceTrasCarga(bool botonIr, bool botonCerrar);
     BotonVisor* CreaBoton(int32_t boton, const char* texto);

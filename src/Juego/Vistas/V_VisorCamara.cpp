@@ -803,6 +803,8 @@ void V_Visor::Desplaza(const float delta[2], bool limitar)
     Frenando = 1;
 }
 
+bool V_Visor::IsMovimientoCamaraPermitido() const { return restriccionMovimiento == 0 || !IsVelocidadAlta(); }
+
 bool V_Visor::IsVelocidadAlta() const
 {
     const float umbral = 0.75f * PasoDesplazamiento;

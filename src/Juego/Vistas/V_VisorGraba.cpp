@@ -10,6 +10,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/Configuracion.h"
 #include "data/GrabaCarga.h"
@@ -163,6 +164,25 @@ void V_Visor::RehaceTrasCarga(bool botonIr, bool botonCerrar)
     }
 }
 
+int32_t V_Visor::GrabaCargaGiro(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    constexpr uint32_t kBytesGiro = 29;
+    GiroVisor vacio;
+    vacio.Resetea();
+    auto* giro = direccion ? dynamic_cast<GiroVisor*>(AnimGiro.get()) : nullptr;
+    GiroVisor* registro = giro != nullptr && giro->Activo ? giro : &vacio;
+    if (!direccion) {
+        auto leido = std::make_unique<GiroVisor>();
+        if (leido->GrabaCarga(0, flujo, this) != 0) return 1;
+        const uint32_t resto = kBytesGiro - (leido->Activo ? 25u : 1u);
+        if (Ceros(0, flujo, resto)) return 1;
+        if (leido->Activo) AnimGiro = std::move(leido);
+        return 0;
+    }
+    if (registro->GrabaCarga(1, flujo, this) != 0) return 1;
+    return Ceros(1, flujo, kBytesGiro - (registro->Activo ? 25u : 1u));
+}
+
 int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGestorVisores* gestor)
 {
     if (direccion) {
@@ -216,8 +236,10 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         Floats(direccion, PosicionGuardada, 3, flujo) || GrabaCargaValor(direccion, &VistaGuardada, flujo) ||
         GrabaCargaValor(direccion, &GiroGuardado, flujo) || GrabaCargaValor(direccion, &ZoomGuardado, flujo))
         return falla();
-    // Items 22 and 23: reserved, zeros.
-    if (Ceros(direccion, flujo, 53) || Ceros(direccion, flujo, 29)) return falla();
+    // Item 22: reserved, zeros. Item 23, 29 bytes: the running turn's record (its active byte, and
+    // while active its 24 bytes), zeros after it; a viewer without a turn writes 29 zeros, which
+    // load as no turn.
+    if (Ceros(direccion, flujo, 53) || GrabaCargaGiro(direccion, flujo)) return falla();
     uint8_t reservados[2] = {};
     if (Byte(direccion, &AnimacionZoom, flujo) || Byte(direccion, &GiroPendiente, flujo) ||
         GrabaCargaValor(direccion, &GiroObjetivo, flujo) || GrabaCargaBytes(flujo, direccion, reservados, 2))

@@ -9,6 +9,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/Configuracion.h"
+#include "utils/DibujoVentanas.h"
 
 namespace {
 
@@ -214,6 +215,16 @@ void V_Visor::TramosCable(const CableVisor& cable, std::vector<TramoCableVisor>&
 void BotonVisor::Pinta(GELienzo& lienzo)
 {
     const GERect& r = GetRect();
+    if (GEImagen* imagen = imagenes[0]) {
+        GELienzo propio;
+        int32_t origen[2];
+        GetLienzoHijo(propio, lienzo, origen);
+        constexpr uint32_t kModoSolido = 1, kModoEspejo = 0x100;
+        PintaImagenVentana(propio, imagen, origen[0], origen[1], GetNivel(),
+                           espejo ? kModoSolido | kModoEspejo : kModoSolido, 32);
+        V_Ventana::Pinta(lienzo);
+        return;
+    }
     lienzo.RellenaRect(r, lienzo.GetColor(32, 32, 48), 1);
     lienzo.PintaMarco(r, lienzo.GetColor(160, 160, 176), 1);
     lienzo.PintaTextoDebug(r.x + 4, r.y + (r.alto - 16) / 2, lienzo.GetColor(255, 255, 255), lienzo.GetColor(0, 0, 0),

@@ -1,12 +1,13 @@
 // What the mission's viewer manager asks of the program: the screen size of the options, the
 // camera commands through the key mapping, the mouse, whether a mission runs, and the input
 // recorder's trace. And what each viewer asks of the program: beside what the running world
-// answers (its cables and camera zones), the cursor the running mission's cursor action chooses
+// answers (its cables and camera zones) and the running mission (the pictures of the viewer
+// buttons), the cursor the running mission's cursor action chooses
 // for the pointer over it, the application's drawing of the current cursor into it and the
 // binocular lens of the sight overlay.
 #pragma once
 
-#include "Juego/Vistas/EntornoVisorMundo.h"
+#include "Juego/Mision/EntornoVisorMision.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Main/Input/TeclasCamaraVisores.h"
 
@@ -27,7 +28,7 @@ private:
     GestorAplicacion& app;
 };
 
-class EntornoVisorPrograma : public EntornoVisorMundo {
+class EntornoVisorPrograma : public EntornoVisorMision {
 public:
     explicit EntornoVisorPrograma(GestorAplicacion& app) : app(app) {}
     void PintaCursor(GELienzo& lienzo) override;

@@ -9,6 +9,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/IA/ComporAlemanScript.h"
 
 namespace {
 
@@ -94,6 +95,9 @@ struct ArmasPrueba::Reloj {
     size_t paso = 0;
     int32_t rafaga = 2;
     bool vivo = true;
+    // The owner's activity and its state when last written (a scripted soldier's).
+    int32_t actividad = -1;
+    int32_t estadoActividad = -1;
 };
 
 ArmasPrueba::ArmasPrueba(GuionArmas g, std::function<int32_t()> t, std::function<void(const std::string&)> e)
@@ -218,7 +222,20 @@ int32_t ArmasPrueba::GetEnfriamiento(TemporizadorDisparo* t)
 void ArmasPrueba::PasoTemporizador(TemporizadorDisparo* t)
 {
     Reloj* r = DeTemporizador(t);
-    if (r == nullptr || r->paso >= guion.fases.size()) return;
+    if (r == nullptr) return;
+    // The shooter's owner as the handler sees it each tick: a soldier's activity and its state.
+    if (const auto* soldado =
+            r->dueno != nullptr ? dynamic_cast<const ComporAlemanScript*>(r->dueno->GetCompor()) : nullptr) {
+        const BloquePublicoSoldado& b = soldado->GetBloque();
+        const int32_t actividad = b.estado == SOLDADO_ACTIVIDAD ? b.actividad : 0;
+        const int32_t estado = b.estado == SOLDADO_ACTIVIDAD ? b.faseActividad : 0;
+        if (actividad != r->actividad || estado != r->estadoActividad) {
+            r->actividad = actividad;
+            r->estadoActividad = estado;
+            Escribe("actividad", r->dueno, std::to_string(actividad) + " estado " + std::to_string(estado));
+        }
+    }
+    if (r->paso >= guion.fases.size()) return;
     if (--r->restantes > 0) return;
     ++r->paso;
     const int32_t antes = r->fase;

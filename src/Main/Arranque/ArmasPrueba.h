@@ -4,7 +4,9 @@
 // its script says, and writes down every call it takes, one line each, with the mission's tick:
 //   "Prueba: armas TICK CALL OWNER [ARGUMENTS]"
 // (the per-tick polls of a timer's phase, cooldown and burst mode, and the per-tick step of a shot
-// object, are not written; a timer's change of phase is, as "fase"). Everything else of the
+// object, are not written; a timer's change of phase is, as "fase"; and at each step of a timer,
+// when its owner is a scripted soldier whose activity or activity state changed since the last,
+// "actividad OWNER A estado S", 0 and 0 outside an activity). Everything else of the
 // shooter's faces (its sight tests, logical state, motor speeds) is the game's own answer.
 //
 // The script is a text file, one entry a line ('#' starts a comment):

@@ -13,6 +13,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
+#include "Juego/IA/Patrullas/EntePatrullaMando.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mision/Mision.h"
@@ -131,7 +132,21 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         e.codigo = EmpaquetaCodigo(p[2].c_str());
         return "";
     }
-    if (clase != "ORDEN" && clase != "EVENTO") return "'" + clase + "' is not ORDEN, EVENTO or MISION";
+    if (clase == "PATRULLA") {
+        if (p.size() > 4 && p.back() == "CORRIENDO") {
+            e.corriendo = true;
+            p.pop_back();
+        }
+        if (p.size() != 6 || (p[3] != "MARCHA" && p[3] != "RODEA") || !Nombre(p[2]) || !Real(p[4], e.x) ||
+            !Real(p[5], e.y))
+            return "PATRULLA takes a patrol, MARCHA or RODEA and a point: <patrol> MARCHA x y [CORRIENDO]";
+        e.clase = ClaseEntradaOrdenes::PATRULLA;
+        e.bicho = p[2];
+        e.mando = p[3] == "MARCHA" ? MandoPatrulla::MARCHA : MandoPatrulla::RODEA;
+        e.conPunto = true;
+        return "";
+    }
+    if (clase != "ORDEN" && clase != "EVENTO") return "'" + clase + "' is not ORDEN, EVENTO, MISION or PATRULLA";
     if (p.size() < 4) return clase + " takes a bicho and " + (clase == "ORDEN" ? "an order" : "an event number");
     if (!Nombre(p[2])) return "'" + p[2] + "' is not a bicho name";
     e.bicho = p[2];
@@ -208,6 +223,33 @@ Bicho* BuscaBicho(const std::string& nombre)
     return g_Mundo != nullptr && g_Mundo->IsCargado() ? g_Mundo->BuscaBicho(nombre.c_str()) : nullptr;
 }
 
+// A patrol's command: the floor under the point in the scenario of its sergeant.
+bool MandaPatrulla(const EntradaOrdenes& e, const std::string& linea, std::string& error)
+{
+    Ente* ente = g_Mundo != nullptr && g_Mundo->IsCargado() ? g_Mundo->BuscaEnte(e.bicho.c_str()) : nullptr;
+    EntePatrulla* patrulla = GetEntePatrulla(ente);
+    if (patrulla == nullptr) {
+        error = linea + "the mission has no patrol '" + e.bicho + "'";
+        return false;
+    }
+    PosMundo sargento;
+    const PoligonoMapa* donde = GetPosSargentoPatrulla(*patrulla, sargento) ? sargento.poligono : nullptr;
+    PoligonoMapa* p =
+        donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(e.x, e.y) : nullptr;
+    if (p == nullptr) {
+        char texto[96];
+        std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f where the sergeant of '", double(e.x),
+                      double(e.y));
+        error = linea + texto + e.bicho + "' stands";
+        return false;
+    }
+    const PosMundo punto{e.x, e.y, p->GetAlturaEn(e.x, e.y), p};
+    const bool hecho = e.mando == MandoPatrulla::MARCHA ? MarchaPatrulla(*patrulla, punto, e.corriendo)
+                                                        : RodeaPatrulla(*patrulla, punto, e.corriendo);
+    if (!hecho) error = linea + "the patrol '" + e.bicho + "' has not started yet or has no soldier to lead it";
+    return hecho;
+}
+
 }  // namespace
 
 bool LeeEntradasOrdenes(const std::string& texto, std::vector<EntradaOrdenes>& entradas, std::string& error)
@@ -250,6 +292,7 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         }
         return true;
     }
+    if (e.clase == ClaseEntradaOrdenes::PATRULLA) return MandaPatrulla(e, linea, error);
     if (e.clase == ClaseEntradaOrdenes::EVENTO) {
         const EventoPermitido* permitido = BuscaEventoPermitido(e.numero);
         if (permitido != nullptr && permitido->receptor == nullptr) {

@@ -20,7 +20,12 @@
 //       patrol, named in the place of the bicho, is told to search where its squad stands (186,
 //       nothing more);
 //   <tick> MISION <code>
-//       a mission event (one to four characters) raised in the mission logic.
+//       a mission event (one to four characters) raised in the mission logic;
+//   <tick> PATRULLA <patrol> MARCHA x y [CORRIENDO] | RODEA x y [CORRIENDO]
+//       a patrol, named as an ente, is commanded to march its squad to the point (its rows follow
+//       the sergeant, then form their columns and stand there) or to surround it (the sergeant
+//       walks to it and his soldiers stand round it on his side); the point takes the floor under
+//       (x, y) in the scenario of the patrol's sergeant, as an order's point does.
 // Blank lines and lines starting with '#' are skipped. The file is outside input: a malformed
 // line, or an entry that names a bicho, order or floor the mission does not have, is reported on
 // standard error with its line, and the run ends with `kSalidaOrdenesPrueba`.
@@ -36,13 +41,16 @@ constexpr int32_t kSalidaOrdenesPrueba = 5;
 // The largest order file read.
 constexpr size_t kMaximoFicheroOrdenes = size_t{1} << 20;
 
-enum class ClaseEntradaOrdenes { ORDEN, EVENTO, MISION };
+enum class ClaseEntradaOrdenes { ORDEN, EVENTO, MISION, PATRULLA };
+
+// What a PATRULLA line commands.
+enum class MandoPatrulla { MARCHA, RODEA };
 
 struct EntradaOrdenes {
     int32_t linea = 0;  // from 1
     int32_t tick = 0;
     ClaseEntradaOrdenes clase = ClaseEntradaOrdenes::ORDEN;
-    std::string bicho;  // who receives an order or an event
+    std::string bicho;  // who receives an order or an event, or the patrol commanded
     int32_t numero = 0;  // the order type, or the event number
     bool conPunto = false;  // an order with a point parameter
     bool corriendo = false;  // an order given running
@@ -54,6 +62,7 @@ struct EntradaOrdenes {
     int32_t fachada = -1;  // the facade an order names, or -1
     float z = 0.0f;  // the height of a point on a facade
     uint32_t codigo = 0;  // the mission event
+    MandoPatrulla mando = MandoPatrulla::MARCHA;  // what a patrol is commanded
 };
 
 // Reads the text of an order file into its entries, in the order of their ticks (entries of one

@@ -8,6 +8,8 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -22,12 +24,14 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/ArmasPrueba.h"
+#include "Main/Arranque/ConsolaPrueba.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/OrdenesPrueba.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Arranque/FasesPrueba.h"
 #include "Main/Arranque/SentidosPrueba.h"
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "base/ChecksumXOR.h"
@@ -61,6 +65,8 @@ struct EstadoPrueba {
     int32_t ultimoSeguido = -1;
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
+    int32_t ultimoFases = -1;
+    int32_t ultimoConsola = -1;
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
@@ -107,6 +113,32 @@ void InformaSuelos(const std::string& lista)
             std::printf("Prueba: suelo %s flags %08X\n", punto.c_str(), suelo->flags);
         else
             std::printf("Prueba: suelo %s flags --------\n", punto.c_str());
+    }
+}
+
+// The backpack of each bicho of the list, record by record in the backpack's order.
+void InformaMochilas(const std::string& lista)
+{
+    for (const std::string& nombre : PartesPorComas(lista)) {
+        Bicho* b = g_Mundo ? g_Mundo->BuscaBicho(nombre.c_str()) : nullptr;
+        Mochila* mochila = b ? b->GetMochila() : nullptr;
+        if (b == nullptr || mochila == nullptr) {
+            std::printf("Prueba: mochila %s %s\n", nombre.c_str(), b == nullptr ? "ausente" : "sin mochila");
+            continue;
+        }
+        bool alguna = false;
+        CIteradorLista<CeldaMochila*> it;
+        for (it.Inicia(&mochila->GetCeldas(), true); !it.IsFinal(); it.Avanza()) {
+            const CeldaMochila* celda = it.Actual();
+            const Bicho* objeto = celda ? celda->objeto : nullptr;
+            if (objeto == nullptr) continue;
+            const DimCuadricula* huella = objeto->GetDimCuadricula();
+            std::printf("Prueba: mochila %s %s columna %d fila %d huella %dx%d tipo %d dato %d\n", nombre.c_str(),
+                        objeto->GetNombre(), celda->columna, celda->fila, huella ? huella->ancho : 0,
+                        huella ? huella->alto : 0, objeto->GetTipoCompor(), GetPalabraObjeto(objeto, 0));
+            alguna = true;
+        }
+        if (!alguna) std::printf("Prueba: mochila %s vacia\n", nombre.c_str());
     }
 }
 
@@ -239,6 +271,7 @@ void Informa(int32_t tick)
     std::printf("Prueba: tick %d pantalla %d mundo %08X %08X\n", tick, pantalla, a, b);
     InformaListas();
     InformaSuelos(s_prueba.opciones.suelos);
+    InformaMochilas(s_prueba.opciones.mochilas);
     std::fflush(stdout);
     InformaCuentasPrueba(tick);
 }
@@ -395,6 +428,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.ordenes = palabra;
         alguna = true;
     }
+    if (opciones && opciones->Busca("PruebaConsola")) {
+        salida.consola = true;
+        alguna = true;
+    }
     if (opciones && opciones->Busca("PruebaScripts")) {
         salida.scripts = true;
         alguna = true;
@@ -409,6 +446,14 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
     }
     if (PalabraUnica(opciones, "PruebaVistos", palabra, 512)) {
         salida.vistos = palabra;
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaFases", palabra, 512)) {
+        salida.fases = palabra;
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaMochilas", palabra, 512)) {
+        salida.mochilas = palabra;
         alguna = true;
     }
     if (PalabraUnica(opciones, "PruebaArmas", palabra, SistemaFicheros::LONGITUD_RUTA)) {
@@ -442,9 +487,10 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty() ||
                       !opciones.ordenes.empty() || !opciones.sigue.empty() || !opciones.sentidos.empty() ||
-                      !opciones.vistos.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.armas.empty();
+                      !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
+                      opciones.scripts || opciones.tickEspecial >= 0 || !opciones.armas.empty() || opciones.consola;
     s_prueba.opciones = opciones;
+    IniciaConsolaPrueba(opciones.consola);
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
         if (!LeeFicheroOrdenes(opciones.ordenes, texto, motivo) ||
@@ -499,9 +545,17 @@ void ActualizaPruebaMision()
         s_prueba.ultimoSentidos = tick;
         InformaSentidos(tick, o.sentidos);
     }
+    if (o.consola && tick > s_prueba.ultimoConsola) {
+        s_prueba.ultimoConsola = tick;
+        InformaConsola(tick);
+    }
     if (!o.vistos.empty() && tick > s_prueba.ultimoVistos) {
         s_prueba.ultimoVistos = tick;
         InformaVistos(tick, o.vistos);
+    }
+    if (!o.fases.empty() && tick > s_prueba.ultimoFases) {
+        s_prueba.ultimoFases = tick;
+        InformaFases(tick, o.fases);
     }
     GrabaSiToca();
     if (o.tickEspecial >= 0 && tick >= o.tickEspecial && !s_prueba.especialMostrado) {

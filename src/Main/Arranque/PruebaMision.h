@@ -29,12 +29,22 @@
 //                    (names separated by commas), what its senses hold (SentidosPrueba.h);
 //   -PruebaVistos B  after every tick of the mission, for each bicho of the list B, what its
 //                    vision lists (SentidosPrueba.h);
+//   -PruebaFases B   after every tick of the mission, for each enemy soldier of the list B, his
+//                    state, activity, script order, invasion route and post, with their phases
+//                    (FasesPrueba.h);
 //   -PruebaArmas F   a test harness: the scripted weapon handler of the file F (a name under the
 //                    install folder, read through the file system; ArmasPrueba.h says what it
 //                    holds) stands behind the shooter's timer and firing forms and the weapon
 //                    slots' shot objects, and every call it takes is printed as
 //                    "Prueba: armas TICK CALL OWNER ..."; a file that cannot be read ends the run
 //                    as a bad order file does. Without it the game has no weapon handler;
+//   -PruebaMochilas B with each checksum line, the backpack of each bicho of the list B (names
+//                    separated by commas), one line a record in the backpack's order:
+//                    "Prueba: mochila BICHO OBJETO columna C fila F huella ANCHOxALTO tipo K dato D"
+//                    (the item's behaviour kind and the first word of its kind data), or
+//                    "Prueba: mochila BICHO vacia" / "... sin mochila" / "... ausente";
+//   -PruebaConsola   the pad control's orders as it sends them and its state after every tick
+//                    in which it changed (ConsolaPrueba.h);
 //   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
 //                    makes its documents, and shows its special object's picture
 //                    (`Bicho::CargaObjetoEspecial`); an item that cannot be made is said on
@@ -67,13 +77,16 @@ struct OpcionesPrueba {
     std::string sigue;
     std::string sentidos;
     std::string vistos;
+    std::string fases;
+    std::string mochilas;  // the bichos of "-PruebaMochilas"
     std::string armas;  // the weapon script of "-PruebaArmas"
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;
     bool scripts = false;
+    bool consola = false;  // "-PruebaConsola"
 };
 
-// Reads the eleven options; false when none is given.
+// Reads the twelve options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -1,6 +1,9 @@
 #include "Main/Input/DispositivoInputConsola.h"
 
+#include <algorithm>
+
 #include "Main/Input/Joystick.h"
+#include "Main/Input/ReceptorEntrada.h"
 
 namespace {
 
@@ -156,8 +159,10 @@ int32_t DispositivoInputConsola::Inicializa()
 }
 
 // A pad that stops answering reads as at rest, so the keys that were down are reported released.
+// During a playback the recorded pad stands: the player hands it over line by line.
 void DispositivoInputConsola::Actualiza()
 {
+    if (receptor != nullptr && receptor->GetModo() == ReceptorEntrada::kModoReproduccion) return;
     EstadoJoystick nuevo;
     EstadoJoystickCrudo crudo;
     if (joystick != nullptr && joystick->HayJoystick() && joystick->LeeJoystick(crudo) == 0)
@@ -173,5 +178,33 @@ void DispositivoInputConsola::Actualiza()
         }
     }
     actual = nuevo;
+    anteriorValido = true;
+}
+
+EstadoJoystick DispositivoInputConsola::EstadoDeBits(uint32_t bits, int32_t x, int32_t y)
+{
+    EstadoJoystick e;
+    for (int32_t tecla = 0; tecla < EstadoJoystick::NUM_TECLAS; ++tecla) e.teclas[tecla] = (bits >> tecla) & 1u;
+    e.analogicoX = std::clamp(x, -127, 128);
+    e.analogicoY = std::clamp(y, -127, 128);
+    return e;
+}
+
+uint32_t DispositivoInputConsola::BitsTeclas(const EstadoJoystick& estado)
+{
+    uint32_t bits = 0;
+    for (int32_t tecla = 0; tecla < EstadoJoystick::NUM_TECLAS; ++tecla)
+        if (estado.teclas[tecla] != 0) bits |= 1u << tecla;
+    return bits;
+}
+
+void DispositivoInputConsola::Reproduce(const EstadoJoystick& grabado, uint32_t& pulsadas, uint32_t& soltadas)
+{
+    const uint32_t antes = BitsTeclas(actual), despues = BitsTeclas(grabado);
+    pulsadas = despues & ~antes;
+    soltadas = antes & ~despues;
+    actual = EstadoDeBits(despues, grabado.analogicoX, grabado.analogicoY);
+    ultimoX = actual.analogicoX;
+    ultimoY = actual.analogicoY;
     anteriorValido = true;
 }

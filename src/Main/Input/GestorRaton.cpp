@@ -2,6 +2,7 @@
 
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Input/ColaEventos.h"
+#include "Main/Input/DispositivoInput.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "Main/Input/GrabadorInput.h"
 #include "Main/Input/Puntero.h"
@@ -257,7 +258,11 @@ void GestorRaton::Actualiza()
     }
     MuestreaEntrada();
     GrabadorInput* grabador = modo == MODO_GRABACION ? g_GrabadorInput : nullptr;
-    if (grabador != nullptr) grabador->GrabaFrame(teclas, botones);
+    if (grabador != nullptr) {
+        grabador->GrabaFrame(teclas, botones);
+        if (const EstadoJoystick* pad = g_DispositivoInput != nullptr ? g_DispositivoInput->GetEstado() : nullptr)
+            grabador->GrabaEstadoPad(*pad);
+    }
     if (g_ColaEventos != nullptr) g_ColaEventos->Procesa(grabador);
     if (modo == MODO_VIVO) ++framesSinEntrada;
 }

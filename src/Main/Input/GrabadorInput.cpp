@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
+#include "Main/Input/DispositivoInputConsola.h"
 #include "Main/Input/ReproductorInputLector.h"
 #include "base/ServiciosBase.h"
 #include "data/SistemaFicheros.h"
@@ -66,6 +67,8 @@ void GrabadorInput::ReiniciaContadores()
 {
     frames = racha = framesEscritos = 0;
     botonesEscritos = 0;
+    teclasPad = 0;
+    ejesPad[0] = ejesPad[1] = 0;
     marcaPedida = false;
     estadoPendiente = true;
 }
@@ -181,6 +184,19 @@ void GrabadorInput::GrabaMovimientoPuntero(int32_t dx, int32_t dy, int32_t dz)
     EscribeLinea("GEMO %ld %ld %ld\r\n", static_cast<long>(dx), static_cast<long>(dy), static_cast<long>(dz));
 }
 
+void GrabadorInput::GrabaEstadoPad(const EstadoJoystick& pad)
+{
+    const uint32_t teclas = DispositivoInputConsola::BitsTeclas(pad);
+    if (fichero == nullptr || (teclas == teclasPad && pad.analogicoX == ejesPad[0] && pad.analogicoY == ejesPad[1]))
+        return;
+    VaciaPendiente();
+    teclasPad = teclas;
+    ejesPad[0] = pad.analogicoX;
+    ejesPad[1] = pad.analogicoY;
+    EscribeLinea("PADS %lu %ld %ld\r\n", static_cast<unsigned long>(teclas), static_cast<long>(ejesPad[0]),
+                 static_cast<long>(ejesPad[1]));
+}
+
 void GrabadorInput::EscribeTraza(const char* texto)
 {
     if (!traza || ficheroTraza == nullptr || texto == nullptr) return;
@@ -242,6 +258,10 @@ int32_t GrabadorInput::Reanuda(const char* copia, const char* estado)
     if (bien && lector.Lee(linea) && LeeEnteros(linea.c_str(), v, 1) == 1) frames = v[0] < 0 ? 0 : v[0];
     bool conTraza = false;
     if (bien && lector.Lee(linea) && LeeEnteros(linea.c_str(), v, 1) == 1) conTraza = v[0] != 0;
+    // Header lines the state file lacks keep the application's own settings, never a zero display
+    // size, as a playback's do.
+    cabecera = CabeceraGrabacion{};
+    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetOpcionesPantalla(cabecera.pantalla);
     cabecera.Lee(lector);
     g_SistemaFicheros->CierraFichero(entrada);
 

@@ -1,6 +1,7 @@
 // The input recorder: writes, frame by frame, the key bits (run-length coded), the mouse button
-// bits and every event the queue delivers, as lines of text after a five-line header, so that the
-// input player can feed the same input back in the same frames.
+// bits, every event the queue delivers and the console pad whenever it changes, as lines of text
+// after a five-line header, so that the input player can feed the same input back in the same
+// frames. The pad's own key events are not written: the player makes them again from its states.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 class ConjuntoTeclas;
 class Fichero;
+struct EstadoJoystick;
 
 class GrabadorInput {
 public:
@@ -31,6 +33,9 @@ public:
     void GrabaPerdidaCaptura();
     void GrabaSalidaRaton();
     void GrabaMovimientoPuntero(int32_t dx, int32_t dy, int32_t dz);
+    // The console pad of this frame: a "PADS <key bits> <x> <y>" line when it differs from the
+    // last one written (a recording starts from the pad at rest).
+    void GrabaEstadoPad(const EstadoJoystick& pad);
 
     // The rolling quick save and quick load: a copy of the recording and a state file in the
     // output folder. `Reanuda` answers 0, or 1 when the state or the copy cannot be used.
@@ -65,6 +70,8 @@ private:
     uint32_t bitsActuales = 0;
     uint32_t bitsAnteriores = 0;
     uint32_t botonesEscritos = 0;
+    uint32_t teclasPad = 0;
+    int32_t ejesPad[2] = {0, 0};
     bool marcaPedida = false;
     CabeceraGrabacion cabecera;
     CabeceraGrabacion copiaCabecera;

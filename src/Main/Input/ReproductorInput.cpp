@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Input/DispositivoInputConsola.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "Main/Input/Puntero.h"
 #include "data/GestorFicherosDatos.h"
@@ -263,6 +264,10 @@ bool ReproductorInput::ProcesaLinea(const std::string& linea)
         return true;
     }
     if (Codigo(linea, "MAUS")) return true;
+    if (Codigo(linea, "PADS")) {
+        if (Numeros(linea, v, 3) == 3) ReproducePad(static_cast<uint32_t>(v[0]), v[1], v[2]);
+        return true;
+    }
     if (Codigo(linea, "GEMO")) {
         if (Numeros(linea, v, 3) == 3 && g_Puntero != nullptr) g_Puntero->SetDesplazamiento(v[0], v[1], v[2]);
         return true;
@@ -312,6 +317,25 @@ bool ReproductorInput::ProcesaLinea(const std::string& linea)
         return true;
     }
     return false;
+}
+
+// The recorded pad becomes the console device's, and each key that changed reaches the application
+// as the device would have reported it, in key order. Without a console device the line is read
+// and dropped.
+void ReproductorInput::ReproducePad(uint32_t bits, int32_t x, int32_t y)
+{
+    auto* consola = dynamic_cast<DispositivoInputConsola*>(g_DispositivoInput);
+    if (consola == nullptr) return;
+    uint32_t pulsadas = 0, soltadas = 0;
+    consola->Reproduce(DispositivoInputConsola::EstadoDeBits(bits, x, y), pulsadas, soltadas);
+    ServiciosEntrada* app = g_ServiciosEntrada;
+    for (int32_t tecla = 0; tecla < EstadoJoystick::NUM_TECLAS && app != nullptr; ++tecla) {
+        if (((pulsadas | soltadas) >> tecla & 1u) == 0) continue;
+        EventoInput evento;
+        evento.tipo = (pulsadas >> tecla & 1u) != 0 ? EVT_DISPOSITIVO_PULSADA : EVT_DISPOSITIVO_SOLTADA;
+        evento.param1 = tecla;
+        app->ProcesaEvento(evento);
+    }
 }
 
 // A picture of TIEMPO n stays n drawn frames, at least one.

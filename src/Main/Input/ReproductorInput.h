@@ -1,5 +1,5 @@
 // The input player: reads a recording back and drives the application with it, frame by frame:
-// key and button bits, events, pointer motion, and the decorations of the rolling demo (pictures
+// key and button bits, events, pointer motion, the console pad, and the decorations of the rolling demo (pictures
 // and sounds, from the recording's own lines and from its timed rolling list).
 #pragma once
 
@@ -87,6 +87,7 @@ private:
     void AplicaLista();
     void MuestraImagen(const std::string& nombre, int32_t x, int32_t y, int32_t frames);
     void TomaBitsPrimeraLinea();
+    void ReproducePad(uint32_t bits, int32_t x, int32_t y);
 
     bool abierto = false;
     int32_t frames = 0;

@@ -7,6 +7,7 @@
 #include "EngineGrafico/Efectos/GEParteSprite.h"
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Animadores/ModeloBicho.h"
 #include "Juego/Animadores/AnimadorHumano.h"
 #include "Juego/Animadores/EfectosAnimador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
@@ -49,12 +50,12 @@ public:
 
 class DatosPrueba : public DatosMisionAnimador {
 public:
-    const GEImagen* GetImagenMarcador(int32_t fila, int32_t) override
+    const GEImagen* GetImagenMarcador(int32_t fila) override
     {
         filas.push_back(fila);
         return nullptr;
     }
-    const GEImagen* GetImagenIcono(int32_t tipo, int32_t, int32_t& frames) override
+    const GEImagen* GetImagenIcono(int32_t tipo, int32_t& frames) override
     {
         iconos.push_back(tipo);
         frames = 1;
@@ -293,7 +294,12 @@ TEST_F(AnimadorEfectos, MarcadorEIcono)
     bool encontrado = false;
     const Vector3D cabeza = a.GetPosicionNodoPorNombre("Bip01 Head", encontrado);
     ASSERT_TRUE(encontrado);
-    EXPECT_FLOAT_EQ(a.GetParteIcono()->posicion[2], cabeza.z + 15.0f);
+    // Above the head as the model is drawn, scaled up by its corpulence.
+    ASSERT_NE(a.GetModelo(), nullptr);
+    a.GetModelo()->SetEscala(2.0f);
+    Tick(a);
+    EXPECT_FLOAT_EQ(a.GetParteIcono()->desplazamientoSprite[0], cabeza.x * 2.0f);
+    EXPECT_FLOAT_EQ(a.GetParteIcono()->desplazamientoSprite[2], cabeza.z * 2.0f + 15.0f);
     EXPECT_EQ(datos.iconos.back(), 103);
     a.SetIcono(0);
     EXPECT_EQ(a.GetParteIcono(), nullptr);

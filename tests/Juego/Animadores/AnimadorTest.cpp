@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using prueba::AnimadorAvanza;
@@ -227,6 +229,39 @@ TEST_F(AnimadorBase, EngancheYPorte)
     EXPECT_EQ(llevado->GetPortador(), nullptr);
     llevado->Coloca(0, 1, 1, 1, nullptr, 0);
     EXPECT_FLOAT_EQ(llevado->GetObjetoPrincipal()->posicionDibujo[0], 1.0f);
+}
+
+// A carrier and the bicho it carries, hooked to it, released in either order: the one left keeps
+// no link to the animator that went (the sanitizers catch a use of it).
+TEST_F(AnimadorBase, ACarrierAndItsLoadLetGoOfEachOtherInEitherOrder)
+{
+    Figura("[ .SEC QUIETO ]");
+    for (const bool portadorPrimero : {true, false}) {
+        SCOPED_TRACE(portadorPrimero ? "the carrier goes first" : "the load goes first");
+        auto bPortador = std::make_unique<Bicho>();
+        auto bLlevado = std::make_unique<Bicho>();
+        auto* portador = new AnimadorAvanza;
+        auto* llevado = new AnimadorAvanza;
+        ASSERT_EQ(portador->ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
+        ASSERT_EQ(llevado->ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
+        bPortador->SetAnimador(portador);
+        bLlevado->SetAnimador(llevado);
+        llevado->EnganchaABicho(bPortador.get());
+        llevado->SetPortador(bLlevado.get(), bPortador.get());
+        ASSERT_EQ(portador->GetParteModelo()->GetNumEnlaces(), 1u);
+        if (portadorPrimero) {
+            bPortador.reset();
+            EXPECT_EQ(llevado->GetEnganchadoA(), nullptr);
+            EXPECT_EQ(llevado->GetPortador(), nullptr);
+            EXPECT_EQ(llevado->GetParteModelo()->GetPadre(), nullptr);
+            bLlevado.reset();
+        } else {
+            bLlevado.reset();
+            EXPECT_EQ(portador->GetPortado(), nullptr);
+            EXPECT_EQ(portador->GetParteModelo()->GetNumEnlaces(), 0u);
+            bPortador.reset();
+        }
+    }
 }
 
 TEST_F(AnimadorBase, CambioDeEscenarioYActivo)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -180,5 +181,40 @@ TEST_F(ReproductorGraficoPrueba, SavedAndMadeAgain)
         FlujoLecturaMemoria e;
         e.SetDatos(bytes.data(), corte);
         EXPECT_EQ(r.Serializa(CARGA, &e), 1) << corte;
+    }
+}
+
+// A save whose effect slot is the model's, or holds another part, fails and frees no part; an
+// empty slot of the loader's object takes the outline.
+TEST_F(ReproductorGraficoPrueba, SavedSlotsThatWouldReplaceAPartFail)
+{
+    reproductor.Reproduce(ReproductorGrafico::MODO_FIJO, 1);
+    FlujoEscrituraMemoria f(64, 64);
+    ASSERT_EQ(reproductor.Serializa(GRABA, &f), 0);
+    uint32_t n = 0;
+    const uint8_t* d = f.GetDatos(n);
+    const std::vector<uint8_t> bytes(d, d + n);
+    reproductor.Libera();
+    GEParteGrafica* modelo = objeto.GetParte(kRanuraModelo);
+    auto* otra = new ParteDibujo;
+    objeto.SetParte(otra, 3);
+
+    struct Caso {
+        int32_t modelo, efecto;
+        bool carga;
+    };
+    for (const Caso& caso : {Caso{kRanuraModelo, kRanuraModelo, false}, Caso{0, kRanuraModelo, false},
+                             Caso{kRanuraModelo, 3, false}, Caso{kRanuraModelo, 7, true}}) {
+        std::vector<uint8_t> copia = bytes;
+        std::memcpy(&copia[copia.size() - 8], &caso.modelo, 4);
+        std::memcpy(&copia[copia.size() - 4], &caso.efecto, 4);
+        ReproductorGrafico leido;
+        leido.SetObjeto(&objeto, kRanuraModelo, kRanuraEfecto);
+        FlujoLecturaMemoria entrada;
+        entrada.SetDatos(copia.data(), uint32_t(copia.size()));
+        EXPECT_EQ(leido.Serializa(CARGA, &entrada) == 0, caso.carga) << caso.modelo << " " << caso.efecto;
+        EXPECT_EQ(objeto.GetParte(kRanuraModelo), modelo);
+        EXPECT_EQ(objeto.GetParte(3), otra);
+        EXPECT_EQ(dynamic_cast<GEParteSilueta*>(objeto.GetParte(7)) != nullptr, caso.carga);
     }
 }

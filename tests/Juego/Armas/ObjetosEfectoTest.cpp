@@ -3,6 +3,7 @@
 // smoke of explosions, their save block, and the smoke canister's life.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Bichos/BitsBicho.h"
@@ -151,6 +152,23 @@ TEST_F(ObjetosEfectoMundo, SavedObjectsLoadBackByKindNameAndTruncatedBlocksAreRe
     Mundo otro;
     EXPECT_EQ(carga(otro, graba(*mundo)), 1);
     EXPECT_TRUE(otro.Efectos().GetObjetosEfecto().IsVacia());
+}
+
+// The ids are unique in the world after a load too: the next id goes past the saved objects'
+// (which keep theirs), whatever the loading world had counted.
+TEST_F(ObjetosEfectoMundo, ALoadedWorldGivesNewObjectsIdsPastTheSavedOnes)
+{
+    mundo->Efectos().SetSiguienteClaveEfecto(40);
+    FicheroDatosTexto f;
+    ASSERT_EQ(f.LeeTexto("( ( CHUMINADA [ ] ) ( CHUMINADA [ ] ) )", nullptr), 0);
+    ASSERT_TRUE(mundo->LeeChuminadas(f.GetRaiz()));
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return !mundo->GrabaCargaObjetosEfecto(d, fl); });
+    Mundo otro;
+    ASSERT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return !otro.GrabaCargaObjetosEfecto(d, fl); }, bytes), 0);
+    EXPECT_EQ(CLista<ObjetoEfecto*>::Valor(otro.Efectos().GetObjetosEfecto().GetUltimo())->GetId(), 41);
+    EXPECT_EQ(otro.Efectos().GetSiguienteClaveEfecto(), 42);
 }
 
 // The smoke canister: a neutral bicho named by the token generator, placed where it was put down,

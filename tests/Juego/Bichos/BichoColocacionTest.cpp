@@ -2,6 +2,7 @@
 // operating objects, its handling reach, its switches, and the company and watchers around it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
@@ -392,6 +393,31 @@ TEST_F(BichoColocacionTest, AnAllyHeadsForADoorAndOperatesBothSides)
     EXPECT_EQ(objeto, nullptr);
     datos[0].otroLado.Desenlaza();
     datos[1].otroLado.Desenlaza();
+}
+
+// The object a bicho operates and the entity pushing it may be destroyed first (a scripted
+// deletion, an item used up): both then read null, and letting go of the object is safe.
+TEST_F(BichoColocacionTest, TheObjectInUseAndThePusherReadNullOnceDestroyed)
+{
+    BichoNotas s;
+    auto objeto = std::make_unique<Bicho>();
+    auto otro = std::make_unique<Bicho>();
+    s.bicho.SetObjetoManipulado(objeto.get(), 3);
+    s.bicho.SetEmpujador(otro.get());
+    Bicho* leido = nullptr;
+    int32_t valor = 0;
+    s.bicho.GetObjetoManipulado(leido, valor);
+    ASSERT_EQ(leido, objeto.get());
+    ASSERT_EQ(s.bicho.GetEmpujador(), otro.get());
+    objeto.reset();
+    otro.reset();
+    s.bicho.GetObjetoManipulado(leido, valor);
+    EXPECT_EQ(leido, nullptr);
+    EXPECT_EQ(valor, 3);
+    EXPECT_EQ(s.bicho.GetEmpujador(), nullptr);
+    s.bicho.QuitaObjetoManipulado();
+    s.bicho.GetObjetoManipulado(leido, valor);
+    EXPECT_EQ(valor, 0);
 }
 
 // A bicho handles another within its reach, when a walker can pass between the two: over walkable

@@ -68,6 +68,14 @@ public:
     int32_t palabra = 0;
 };
 
+// A name field holding the name.
+size_t BytesNombre(const char* nombre)
+{
+    char campo[32] = {};
+    std::strncpy(campo, nombre, sizeof campo - 1);
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaNombre(d, campo, f); }).size();
+}
+
 struct CasoTamano {
     const char* clase;
     std::function<size_t()> propios;  // the own items' bytes with every reference empty
@@ -81,6 +89,7 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
         {"ComporLlama", [] { return BytesBichoNulo(); }},
         {"ComporBazooka", [] { return size_t{9}; }},
         {"ComporSenuelo", [] { return 10 + BytesRuidoNulo(); }},
+        {"ComporActivador", [] { return BytesBichoNulo() + BytesNombre("SENUELO"); }},
         {"ComporPisada", [] { return BytesBichoNulo() + 13; }},
         {"ComporAccesoEscala", [] { return 20 + BytesPoligonoNulo() + BytesBichoNulo(); }},
         {"ComporLuzAlarma", [] { return size_t{8}; }},

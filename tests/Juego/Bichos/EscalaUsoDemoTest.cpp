@@ -14,6 +14,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/SueloMundo.h"
+#include "Juego/Mapa/Escala.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
@@ -248,6 +249,38 @@ TEST_F(EscalaUsoDemo, APortableLadderIsSetUpAgainstAnEdgeAndTakenDown)
     EXPECT_EQ(b->GetPoligono(), borde->poligono);
     EXPECT_NEAR(b->GetPosicion().z, 80.0f, 1e-3f);
     EXPECT_LT(b->GetPosicion().x, 2360.0f);
+}
+
+// A ladder's selection zone reads the record the ladder publishes: a small box while the portable
+// ladder is stowed; once set up, a band as high as the ladder, turned as the ladder's bicho.
+TEST_F(EscalaUsoDemo, AZoneBoundToALadderReadsItsHeightAndHeading)
+{
+    ComporEscala* c = Nueva("EscalaPortatilPrueba", "[ .PORTATIL 1 ]", {2400.0f, 200.0f, 0.0f});
+    ASSERT_NE(c, nullptr);
+    Bicho* b = c->GetDueno();
+    auto* zona = new Escala;
+    FicheroDatosTexto definicion;
+    ASSERT_EQ(definicion.LeeTexto("[ .SEMI_ANCHURA 8 ]", nullptr), 0);
+    ASSERT_EQ(zona->Lee(definicion.GetRaiz()), 0);
+    b->SetZonaSeleccion(zona);
+    ASSERT_EQ(zona->SetEscala(b), 0);
+    ASSERT_NE(zona->GetDatos(), nullptr);
+    EXPECT_TRUE(zona->GetDatos()->IsRecogida(false));
+    EXPECT_FALSE(zona->GetDatos()->IsTumbada(false));
+    EXPECT_FALSE(zona->GetDatos()->IsLevantada(false));
+
+    TramoPoligono* borde = BordeEsteMeseta(b->GetEscenario());
+    ASSERT_NE(borde, nullptr);
+    operador->SetPosicionEnEscena(b->GetEscenario(), {2380.0f, 200.0f, 0.0f}, borde->gemelo->poligono);
+    ASSERT_TRUE(escena.GetMundo().ColocaEscalaEnTramo(borde->gemelo, operador, b, {2360.0f, 200.0f, 0.0f}));
+    HastaReposo(*c);
+    ASSERT_TRUE(c->escalada.desplegada);
+    ASSERT_EQ(b->GetZonaSeleccion(), zona);
+    ASSERT_NE(zona->GetDatos(), nullptr);
+    EXPECT_FALSE(zona->GetDatos()->IsRecogida(false));
+    EXPECT_FLOAT_EQ(zona->longitud, 80.0f);
+    EXPECT_EQ(uint32_t(zona->angulo), b->GetAngulo());
+    EXPECT_FLOAT_EQ(zona->GetAlturaCentro(), 40.0f);
 }
 
 // The events a ladder refuses or ends early: a set-up without a character, or an edge whose twin

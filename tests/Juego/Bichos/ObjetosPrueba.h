@@ -24,8 +24,8 @@ public:
     {
         for (auto& i : imagenes) i.Crea(2, 2, 8);
     }
-    const GEImagen* GetImagenMarcador(int32_t, int32_t) override { return nullptr; }
-    const GEImagen* GetImagenIcono(int32_t, int32_t, int32_t& frames) override
+    const GEImagen* GetImagenMarcador(int32_t) override { return nullptr; }
+    const GEImagen* GetImagenIcono(int32_t, int32_t& frames) override
     {
         frames = 0;
         return nullptr;

@@ -250,7 +250,7 @@ TEST_F(ActividadesSoldadoTest, ActivitiesOfOtherPartsShrugAndIgnoreTheirStimulus
 {
     // The activities this soldier does not carry out yet; each one, asked for by a stimulus,
     // ignores that stimulus for 3000 ticks and shrugs instead, so the stimulus does not loop.
-    const std::vector<int32_t> sinActuar = {13, 14, 26};
+    const std::vector<int32_t> sinActuar = {26};
     std::vector<int32_t> hallados;
     for (int32_t a = 1; a <= NUM_ACTIVIDADES; ++a)
         if (!GetFilaActividad(a)->disponible) hallados.push_back(a);

@@ -12,6 +12,8 @@
 #include "../Mundo/SonidoFisicoCallado.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/ConoVision.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ListaArmas.h"
@@ -266,6 +268,42 @@ TEST_F(DisparoSoldadoTest, ASoldierInCombatFiresAtOnceAndAnotherWarnsCountingThe
         EXPECT_TRUE(armas.tiros.empty() || armas.tiros[0].second == "bicho");
         s.VuelveANormal();
     }
+}
+
+// A target that went through a passage: out of an interior the soldier goes round to where the
+// window lets out, keeping that point; through a door he walks to the door, unless it is blocked.
+TEST_F(DisparoSoldadoTest, ATargetThroughAWindowIsFollowedToItsOutsideAndThroughADoorToTheDoor)
+{
+    ComporAlemanScript& s = Soldado();
+    s.alertado = 1;
+    Bicho ventana;
+    DatosVentana datosVentana;
+    datosVentana.salida = {350.0f, 260.0f, 0.0f, escenas.Suelo(0)};
+    ventana.SetTipoCompor(TIPO_COMPOR_VENTANA, &datosVentana);
+    s.IniciaAtacar(Ref(&espia));
+    ASSERT_EQ(s.bloque.actividad, 1);
+    s.SigueAPaso(&ventana);
+    // Walking after it (2), or waiting where he is (8) when the walk cannot start, as here.
+    EXPECT_TRUE(s.bloque.faseActividad == 2 || s.bloque.faseActividad == 8) << s.bloque.faseActividad;
+    EXPECT_FLOAT_EQ(s.args.act1.GetPosicion().posicion.x, 350.0f);
+    EXPECT_FLOAT_EQ(s.args.act1.GetPosicion().posicion.y, 260.0f);
+    EXPECT_EQ(s.args.act1.GetBicho(), &espia) << "the same target, at the window's outside";
+
+    struct Caso {
+        uint8_t bloqueada;
+        int32_t fase;
+    } casos[] = {{0, 6}, {1, 6}};  // a blocked door leaves him as he was
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.bloqueada));
+        Bicho puerta;
+        DatosPuerta datosPuerta;
+        datosPuerta.bloqueada = c.bloqueada;
+        puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datosPuerta);
+        s.SigueAPaso(&puerta);
+        EXPECT_EQ(s.bloque.faseActividad, c.fase);
+        if (!c.bloqueada) EXPECT_EQ(s.args.act1Bicho, &puerta);
+    }
+    s.VuelveANormal();
 }
 
 // ---- Activity 12 ------------------------------------------------------------------------------

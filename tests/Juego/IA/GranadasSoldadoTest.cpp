@@ -520,17 +520,40 @@ TEST_F(GranadasSoldadoTest, OfTwoSoldiersFreeingOneComradeOnlyTheFirstClaimsIt)
     LlegaAlAtado(uno);
     ASSERT_EQ(uno.bloque.faseActividad, 23);
     EXPECT_EQ(oyente->Cuenta(148), 1u) << "the first one frees him at once";
-    EXPECT_TRUE(atado.IsEstado(PALABRA_CRIATURA, 0x8000000)) << "claimed";
+    EXPECT_TRUE(atado.IsEstado(PALABRA_ENTIDAD, 0x8000000)) << "claimed";
     LlegaAlAtado(dos);
     ASSERT_EQ(dos.bloque.faseActividad, 23);
     EXPECT_EQ(dos.args.act4Bytes[0], 0) << "the second one does not claim him";
     EXPECT_EQ(dos.args.act4Palabra, 69);
     EXPECT_EQ(HastaQueAcabe(dos, &ComporAlemanScript::ActualizaLiberar), 69) << "he stands for 69 ticks";
     EXPECT_EQ(oyente->Cuenta(148), 1u);
-    EXPECT_TRUE(atado.IsEstado(PALABRA_CRIATURA, 0x8000000)) << "the other's claim stays";
+    EXPECT_TRUE(atado.IsEstado(PALABRA_ENTIDAD, 0x8000000)) << "the other's claim stays";
     HastaQueAcabe(uno, &ComporAlemanScript::ActualizaLiberar);
     EXPECT_EQ(oyente->Cuenta(148), 2u) << "told again at the end while still tied";
-    EXPECT_FALSE(atado.IsEstado(PALABRA_CRIATURA, 0x8000000)) << "the claim goes with its owner";
+    EXPECT_FALSE(atado.IsEstado(PALABRA_ENTIDAD, 0x8000000)) << "the claim goes with its owner";
+}
+
+// A soldier of either kind tied up carries the tie bit (27) of his creature word, which his
+// comrades' senses take for a tied comrade; the mark that one is freeing him is in his entity word,
+// so the first soldier there claims and frees him, and the claim leaves the tie alone.
+TEST_F(GranadasSoldadoTest, ASoldierTiedAsAPatrolSoldierIsClaimedAndFreed)
+{
+    ComporOyente* oyente = nullptr;
+    const Vector3D p = soldado.GetPosicion();
+    Bicho& atado = Cosa(p.x + 30, p.y, &oyente);
+    atado.PonEstado(PALABRA_CRIATURA, 0x8000000);
+    ComporAlemanScript& s = Soldado();
+    s.IniciaLiberar(Ref(atado));
+    ASSERT_EQ(s.bloque.faseActividad, 22);
+    LlegaAlAtado(s);
+    ASSERT_EQ(s.bloque.faseActividad, 23);
+    EXPECT_EQ(oyente->Cuenta(148), 1u);
+    EXPECT_TRUE(atado.IsEstado(PALABRA_ENTIDAD, 0x8000000)) << "claimed";
+    EXPECT_TRUE(atado.IsEstado(PALABRA_CRIATURA, 0x8000000)) << "the claim is not the tie";
+    HastaQueAcabe(s, &ComporAlemanScript::ActualizaLiberar);
+    EXPECT_EQ(oyente->Cuenta(148), 2u) << "still tied at the end: told again";
+    EXPECT_FALSE(atado.IsEstado(PALABRA_ENTIDAD, 0x8000000));
+    EXPECT_TRUE(atado.IsEstado(PALABRA_CRIATURA, 0x8000000)) << "only the one tied unties himself";
 }
 
 TEST_F(GranadasSoldadoTest, AComradeCarriedTenUnitsAwayIsNotFreed)
@@ -552,7 +575,7 @@ TEST_F(GranadasSoldadoTest, AComradeCarriedTenUnitsAwayIsNotFreed)
         EXPECT_EQ(s.bloque.estado == SOLDADO_ACTIVIDAD, c.libera);
         EXPECT_EQ(oyente->Cuenta(148), c.libera ? 1u : 0u);
         s.VuelveANormal();
-        EXPECT_FALSE(atado.IsEstado(PALABRA_CRIATURA, 0x8000000));
+        EXPECT_FALSE(atado.IsEstado(PALABRA_ENTIDAD, 0x8000000));
     }
 }
 

@@ -134,13 +134,13 @@ TEST(BancoRutas, RoutesThatCannotBeReadAreDropped)
     EXPECT_EQ(b.GetNumRutas(), 0);
     EXPECT_EQ(b.BuscaRuta("NORTE"), nullptr);
     const std::vector<uint8_t> bytes = Graba(b);
-    // The loaded byte, no route, not following a given route, no default route.
-    std::vector<uint8_t> esperado{1, 0, 0, 0, 0, 0};
-    esperado.resize(esperado.size() + 32, 0);
+    // The loaded byte, no route (a count of 0 and no routes' word), not following a given route,
+    // no default route (an empty counted name).
+    const std::vector<uint8_t> esperado{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
     EXPECT_EQ(bytes, esperado);
     // A route announced but not there.
     BancoRutas copia;
-    EXPECT_EQ(Carga(copia, std::vector<uint8_t>{1, 1, 0, 0, 0}, 5), 1);
+    EXPECT_EQ(Carga(copia, std::vector<uint8_t>{1, 1, 0, 0, 0, 1, 0, 0, 0}, 9), 1);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The inventory window over the demo mission: the backpack grid's geometry and highlight, what a
 // press, a drag and a drop decide and which order each sends (recorded instead of carried out),
-// the mode buttons, Escape and the partner choice, the drawing of the grid with a document and a
-// dragged item against a reference picture, and the inventory interface's libraries, partner
-// candidates and portrait row.
+// what the carrier's side, creature state and character data allow (taking up, drugging, dropping
+// to the ground), a hand-over carried out at once, the mode buttons, Escape and the partner
+// choice, the drawing of the grid with a document and a dragged item and of a carried document
+// against reference pictures, and the inventory interface's libraries, partner kinds, candidates
+// and portrait row, and a partner lost in and out of a network game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,9 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Comun/IdTiposOrden.h"
 #include "Juego/Interfaz/InterfazInventario.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
@@ -23,6 +28,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/Orden.h"
+#include "Juego/Personajes/ComporUsuario.h"
 #include "../Bichos/Objetos/ObjetoPrueba.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
@@ -430,7 +436,41 @@ TEST_F(InventarioTest, TheGridDrawsDocumentsAsMarksAndHidesTheDraggedItemsOldCel
     ventana->Pinta(lienzo.lienzo);
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), 240, 480, "Juego/Interfaz", "inventario_rejilla.bmp"));
     ventana->Cierra();
+    // Carried, the document is drawn as its marks too, where the pointer takes it.
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    ventana->ProcesaMensaje(Raton(EVT_IZQUIERDO_PULSADO, X(0) + 25, Y(0) + 25));
+    ASSERT_NE(ventana->GetLlevada(), nullptr);
+    ASSERT_EQ(ventana->GetLlevada()->objeto, &documento);
+    Mueve(X(2) + 10, Y(1) + 10);
+    prueba::LienzoPrueba llevado(240, 480);
+    ventana->Pinta(llevado.lienzo);
+    EXPECT_TRUE(
+        referencia::Compara(&llevado.Pixel(0, 0), 240, 480, "Juego/Interfaz", "inventario_documento_llevado.bmp"));
+    ventana->Cierra();
     espia->QuitaObjeto(&documento);
+}
+
+// In a network game a partner who walks out of reach closes the window.
+TEST_F(InventarioTest, InANetworkGameALostPartnerClosesTheWindow)
+{
+    InterfazPrueba interfaz;
+    ASSERT_EQ(interfaz.Inicializa(s_escena->GetMision().GetInterfaz()), 0);
+    auto* v = static_cast<VentanaPrueba*>(interfaz.GetVentana());
+    v->red = true;
+    PonDuenosPersonajes([] { return true; });
+    interfaz.Abre(espia, 1, 1);
+    interfaz.AbrePareja(ratero);
+    interfaz.Actualiza();
+    ASSERT_NE(v->GetRejillaPareja(), nullptr);
+    EXPECT_EQ(v->cierres, 0);
+    const Vector3D antes = ratero->GetPosicion();
+    ratero->PonPosicion(Vector3D{antes.x + 400.0f, antes.y, antes.z});
+    interfaz.Actualiza();
+    PonDuenosPersonajes(nullptr);
+    ratero->PonPosicion(antes);
+    EXPECT_EQ(v->cierres, 1);
+    EXPECT_EQ(v->GetRejilla(), nullptr);
+    EXPECT_EQ(v->GetRejillaPareja(), nullptr);
 }
 
 TEST_F(InventarioTest, ThePadBrowsesCarriesPlacesAndCloses)
@@ -474,6 +514,139 @@ TEST_F(InventarioTest, ThePadBrowsesCarriesPlacesAndCloses)
     ventana->ConfirmaOrden();
     mando->ProcesaBoton(9, true, true);
     EXPECT_EQ(ventana->cierres, 1);
+}
+
+// What a ground drop asks of the carrier: his side and its creature flag, the two flags of his
+// character data that keep him from dropping anything, and the vehicle.
+TEST_F(InventarioTest, AGroundDropAsksTheCarriersSideAndCharacterData)
+{
+    ParametrosPersonaje* datos = espia->GetParametrosPersonaje();
+    ASSERT_NE(datos, nullptr);
+    struct Caso {
+        const char* nombre;
+        int32_t bando;
+        uint32_t criatura;  // creature-state bits set
+        uint32_t banderas;  // the character data's first state word
+        DecisionSoltar decision;
+    };
+    const Caso casos[] = {
+        {"a squad member on the ground", BANDO_ALIADO, 0, 0, DecisionSoltar::FUERA},
+        {"his data's first flag", BANDO_ALIADO, 0, 0x80000, DecisionSoltar::RECHAZADO},
+        {"his data's second flag", BANDO_ALIADO, 0, 0x40000, DecisionSoltar::RECHAZADO},
+        {"a German", BANDO_ALEMAN, 0, 0, DecisionSoltar::RECHAZADO},
+        {"a German who may drop", BANDO_ALEMAN, 0x100, 0, DecisionSoltar::FUERA},
+    };
+    const int32_t bando = espia->GetBandoActual();
+    const uint32_t criatura = espia->GetEstado(PALABRA_CRIATURA), banderas = datos->banderasEstado;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A body of its own, so that a free spot can be found for it on the ground.
+        Bicho* botiquin = Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 0, 0);
+        ASSERT_NE(botiquin, nullptr);
+        auto* volumen = new VolumenColision;
+        volumen->SetCilindro(4.0f, 5.0f);
+        botiquin->SetVolumenColision(volumen);
+        ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+        Pulsa(X(0) + 25, Y(0) + 25);
+        ASSERT_EQ(ventana->GetModo(), VentanaExaminar::MODO_RATON);
+        Mueve(500, 60);
+        // The spy's marking flag is the creature flag that lets a German drop items.
+        espia->SetBando(c.bando);
+        espia->SetEstado(PALABRA_CRIATURA, (criatura & ~0x100u) | c.criatura);
+        datos->banderasEstado = c.banderas;
+        EXPECT_EQ(ventana->DecideSoltar(ventana->GetArrastreX(), ventana->GetArrastreY()), c.decision);
+        espia->SetBando(bando);
+        espia->SetEstado(PALABRA_CRIATURA, criatura);
+        datos->banderasEstado = banderas;
+        ventana->Cierra();
+        Vacia(espia);
+    }
+}
+
+// An item its holder cannot use (a German's weapon) is neither taken up nor shown usable; a drug
+// dropped onto a bottle drugs it only when the character data has the ability, else they swap.
+TEST_F(InventarioTest, TheHoldersStateAndDataDecideWhatItsItemsDo)
+{
+    const int32_t bando = espia->GetBandoActual();
+    const uint32_t criatura = espia->GetEstado(PALABRA_CRIATURA);
+    Pon(Pistola(), 0, 0);
+    ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+    // A German holder without the creature flag 0x100 (the spy's marking flag) keeps his weapon.
+    espia->SetBando(BANDO_ALEMAN);
+    espia->SetEstado(PALABRA_CRIATURA, criatura & ~0x100u);
+    Pulsa(X(0) + 25, Y(0) + 25);
+    EXPECT_EQ(ventana->GetLlevada(), nullptr);
+    EXPECT_TRUE(ventana->sonidos.empty() || ventana->sonidos.back() != "ENGN");
+    espia->SetBando(bando);
+    espia->SetEstado(PALABRA_CRIATURA, criatura);
+    Pulsa(X(0) + 25, Y(0) + 25);
+    ASSERT_NE(ventana->GetLlevada(), nullptr);
+    ventana->Cierra();
+    Vacia(espia);
+
+    ParametrosPersonaje* datos = espia->GetParametrosPersonaje();
+    ASSERT_NE(datos, nullptr);
+    const uint32_t segunda = datos->salidasVentana;
+    for (const bool capaz : {false, true}) {
+        SCOPED_TRACE(capaz ? "with the ability" : "without it");
+        ventana->ordenes.clear();
+        Bicho* droga = Pon(Nuevo(98).Ptr(), 0, 0);
+        Bicho* botella = Pon(Nuevo(OBJ_BOTELLA).Ptr(), 2, 0);
+        ASSERT_TRUE(droga && botella);
+        datos->salidasVentana = capaz ? segunda | 0x100000 : segunda & ~0x100000u;
+        ASSERT_EQ(ventana->Abre(espia, 1, 1), 0);
+        Pulsa(X(0) + 25, Y(0) + 25);
+        Mueve(X(2) + 25, Y(0) + 25);
+        Pulsa(X(2) + 25, Y(0) + 25);
+        EXPECT_EQ(ventana->Tipos(),
+                  std::vector<int32_t>{capaz ? int32_t(V_NARCOTIZA_DESDE_INVENTARIO) : int32_t(V_COLOCA_OBJETO)});
+        ASSERT_NE(ventana->GetLlevada(), nullptr);
+        EXPECT_EQ(ventana->GetLlevada()->objeto, capaz ? droga : botella);
+        datos->salidasVentana = segunda;
+        ventana->ConfirmaOrden();
+        ventana->Cierra();
+        Vacia(espia);
+    }
+}
+
+// A hand-over carried out while the order is sent takes the item's record out of the giver's
+// backpack: the window lets go of it without reading it again.
+TEST_F(InventarioTest, AHandOverCarriedOutAtOnceLeavesNoRecordBehind)
+{
+    class VentanaQueEjecuta : public VentanaPrueba {
+    public:
+        using VentanaPrueba::VentanaPrueba;
+
+    protected:
+        bool EnviaOrden(Bicho* personaje, Orden& orden) override
+        {
+            VentanaPrueba::EnviaOrden(personaje, orden);
+            if (const auto* p = orden.Get<ParametrosPasarObjeto>(); p != nullptr && orden.tipo == V_PASA_OBJETO)
+                p->dador->PasaObjetoACelda(p->objeto, p->receptor, p->columna, p->fila, 0);
+            ConfirmaOrden();
+            return true;
+        }
+    };
+    VentanaQueEjecuta v(s_escena->GetMision().GetInterfaz(), &librerias);
+    ASSERT_EQ(v.Inicializa(), 0);
+    Bicho* botiquin = Pon(Nuevo(OBJ_BOTIQUIN).Ptr(), 0, 0);
+    ASSERT_EQ(v.Abre(espia, 1, 1), 0);
+    ASSERT_EQ(v.AbrePareja(ratero), 0);
+    v.ProcesaMensaje(Raton(EVT_IZQUIERDO_PULSADO, X(0) + 25, Y(0) + 25));
+    ASSERT_EQ(v.GetModo(), VentanaExaminar::MODO_RATON);
+    // The thief's free cell (3, 5).
+    const int32_t x = VentanaExaminar::PAREJA_X + 15 + 50 * 3 + 25, y = Y(5) + 25;
+    v.ProcesaMensaje(Raton(EVT_RATON_MOVIDO, x, y));
+    v.ProcesaMensaje(Raton(EVT_IZQUIERDO_PULSADO, x, y));
+    EXPECT_EQ(v.GetModo(), VentanaExaminar::MODO_NINGUNO);
+    EXPECT_EQ(v.GetLlevada(), nullptr);
+    EXPECT_EQ(botiquin->GetPortador(), ratero);
+    CeldaMochila* celda = ratero->GetMochila()->BuscaCelda(botiquin);
+    ASSERT_NE(celda, nullptr);
+    EXPECT_EQ(celda->columna, 3);
+    EXPECT_EQ(celda->fila, 5);
+    v.Cierra();
+    ratero->QuitaObjeto(botiquin);
 }
 
 // ---- The inventory interface -------------------------------------------------------------------
@@ -534,6 +707,11 @@ TEST_F(InventarioTest, ThePortraitRowFollowsTheCandidatesAndALostPartnerGoes)
     ratero->PonVehiculo(coche);
     EXPECT_TRUE(InterfazInventario::PasaPrueba(espia, ratero));
     EXPECT_TRUE(InterfazInventario::MismoVehiculo(espia, ratero));
+    // Squad members by their player flag: without it the thief is no partner in the vehicle.
+    const uint32_t control = ratero->GetEstado(PALABRA_CONTROL);
+    ratero->SetEstado(PALABRA_CONTROL, control & ~CONTROL_SELECCIONABLE);
+    EXPECT_FALSE(InterfazInventario::MismoVehiculo(espia, ratero));
+    ratero->SetEstado(PALABRA_CONTROL, control);
     Bicho* guardia = s_escena->GetMundo().BuscaBicho("Guardia1");
     ASSERT_NE(guardia, nullptr);
     guardia->PonVehiculo(coche);
@@ -543,6 +721,34 @@ TEST_F(InventarioTest, ThePortraitRowFollowsTheCandidatesAndALostPartnerGoes)
     ratero->PonVehiculo(nullptr);
     ratero->PonPosicion(antes);
     interfaz.Cierra();
+}
+
+// On the floor, a partner is of a partner kind by its control flags (bits 0 to 4, 6 and 7), or
+// is a body out of action that nobody holds.
+TEST_F(InventarioTest, APartnerKindIsReadFromTheControlFlagsOrABodyNobodyHolds)
+{
+    const uint32_t control = ratero->GetEstado(PALABRA_CONTROL), entidad = ratero->GetEstado(PALABRA_ENTIDAD);
+    struct Caso {
+        uint32_t control, entidad;
+        bool portado;
+        bool pareja;
+    };
+    const Caso casos[] = {
+        {0, 0, false, false},   {0x20, 0, false, false}, {0x1, 0, false, true},  {0x2, 0, false, true},
+        {0x4, 0, false, true},  {0x8, 0, false, true},   {0x10, 0, false, true}, {0x40, 0, false, true},
+        {0x80, 0, false, true}, {0, 0x1, false, true},   {0, 0x1, true, false},  {0, 0x20, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << std::hex << "control " << c.control << " entity " << c.entidad
+                                        << (c.portado ? " held" : ""));
+        ratero->SetEstado(PALABRA_CONTROL, c.control);
+        ratero->SetEstado(PALABRA_ENTIDAD, c.entidad);
+        ratero->PonPortador(c.portado ? espia : nullptr);
+        EXPECT_EQ(InterfazInventario::PasaPrueba(espia, ratero), c.pareja);
+    }
+    ratero->PonPortador(nullptr);
+    ratero->SetEstado(PALABRA_CONTROL, control);
+    ratero->SetEstado(PALABRA_ENTIDAD, entidad);
 }
 
 TEST_F(InventarioTest, AnExaminedCharacterAloneWithoutBackpackOpensNothing)

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Ente.h"
 #include "Juego/Intendencia/EventosMision.h"
+#include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Interfaz/Coleccionario.h"
+#include "Juego/Interfaz/PaginasManual.h"
 #include "Juego/Interfaz/VentanasJuego.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/MisionPrueba.h"
@@ -201,6 +205,91 @@ TEST_F(LibroMisionDemo, VioletaWithNoVioletasShowsNoMapButStillPointsTheViewers)
     EXPECT_TRUE(libro->GetPrincipal().valido);
 }
 
+TEST_F(LibroMisionDemo, HoveringOneLineOfALinkedBlockTurnsAllItsLinesRed)
+{
+    Carga();
+    const std::string pagina =
+        "ENLACES\nTEXTFMT DESTINO 3 0\n\"Un enlace largo que ocupa tres lineas del libro de campo\"\nENDTEXTFMT\n"
+        "TEXTFMT ---- 8 0\n\"sin enlace\"\nENDTEXTFMT\nENDTOKEN\nDESTINO\nENDTOKEN\n";
+    LeePaginasManual(*libro, pagina.data(), pagina.size());
+    libro->Abre();
+    libro->IrAPagina("ENLACES");
+    ASSERT_EQ(libro->GetPaginaActual()->nombre, "ENLACES");
+    auto& enlace = static_cast<ElementoTexto&>(*libro->GetPaginaActual()->elementos.at(0));
+    const int32_t lineas = libro->MideTexto(enlace.texto.c_str(), 0, 3);
+    ASSERT_GE(lineas, 2) << "the block takes several lines in the book's font";
+    // Red pixels in the band of each index line, hovering nothing, then the block's second line.
+    auto rojos = [&](int32_t linea) {
+        prueba::LienzoPrueba lienzo(640, 480);
+        libro->Pinta(lienzo.lienzo);
+        const LineaIndice& l = libro->GetLineas()[linea];
+        int32_t n = 0;
+        // A line's text is written from 2 pixels above the line's y down.
+        for (int32_t y = l.y - 2; y < l.y + 11; ++y)
+            for (int32_t x = l.x; x < l.x + VentanasJuego::ANCHO_LINEA; ++x)
+                n += lienzo.Pixel(x, y) == uint16_t(lienzo.lienzo.GetColor(255, 0, 0));
+        return n;
+    };
+    for (int32_t k = 0; k < lineas; ++k) EXPECT_EQ(rojos(3 + k), 0) << "nothing hovered, line " << 3 + k;
+    const LineaIndice& segunda = libro->GetLineas()[4];
+    EventoInput mueve;
+    mueve.tipo = EVT_RATON_MOVIDO;
+    mueve.param1 = segunda.x + 10;
+    mueve.param2 = segunda.y - 5;
+    libro->ProcesaEvento(mueve);
+    ASSERT_EQ(libro->GetLineaResaltada(), 4);
+    for (int32_t k = 0; k < lineas; ++k) EXPECT_GT(rojos(3 + k), 0) << "line " << 3 + k << " of the block";
+    EXPECT_EQ(rojos(3 + lineas), 0) << "the text without a link, on the line after the block";
+    libro->Cierra();
+}
+
+TEST_F(LibroMisionDemo, TheUniformsObjectiveCountsWhatTheFreedPrisonersLeave)
+{
+    // Mission "CZ": its objective "REPARTE_UNIFORMES" (the ford's text), known from the start, and
+    // its variable of freed prisoners at 1.
+    std::string texto = textoDemo;
+    auto cambia = [&](const std::string& de, const std::string& a) {
+        const size_t i = texto.find(de);
+        ASSERT_NE(i, std::string::npos) << de;
+        texto.replace(i, de.size(), a);
+    };
+    cambia(".OBJETIVOS ( [ .NOMBRE DMO1", ".OBJETIVOS ( [ .NOMBRE REPARTE_UNIFORMES .VISINI 1 ] [ .NOMBRE DMO1");
+    cambia(".OBJ1 [", ".OBJ0 [ .NOMBRE REPARTE_UNIFORMES .FLITXT DMO2 ] .OBJ1 [");
+    cambia(".VARIABLES (", ".VARIABLES ( [ .VAR PRIS_LIBERADOS .TIPO INT .VALOR 1 ]");
+    EscribeMision("CZ", texto);
+    Carga("CZ");
+    // Two entities of the world hand uniforms out; the book counts them when it is made.
+    int32_t marcados = 0;
+    CIteradorLista<Ente*> it;
+    for (it.Inicia(&g_Mundo->Listas().GetEntes(), true); !it.IsFinal(); it.Avanza())
+        if (Ente* e = it.Actual(); e && marcados < 2 && (e->flags & 0x400) == 0) {
+            e->flags |= 0x400;
+            ++marcados;
+        }
+    it.Termina();
+    ASSERT_EQ(marcados, 2) << "the demo world has entities enough";
+    ASSERT_EQ(libro->Inicializa("CZ"), 0);
+    const int32_t contador = libro->GetContadorMision();
+    ASSERT_GE(contador, 2);
+    const std::string vado = "Cruza el vado cuando se abra";
+    libro->Abre();
+    std::vector<std::string> t = Textos();
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[1], vado + " (" + std::to_string(contador - 1) + ")");
+    libro->Cierra();
+    // Once the freed prisoners reach the count, the objective shows none.
+    VariablesMision* variables = g_Mundo->Gestores().GetIntendencia()->GetVariables();
+    variables->GetVariable(variables->GetIndiceVariable("PRIS_LIBERADOS"))->entero = contador;
+    libro->Abre();
+    t = Textos();
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[1], vado);
+    libro->Cierra();
+    // Another mission's book counts nothing.
+    ASSERT_EQ(libro->Inicializa("DEMO"), 0);
+    EXPECT_EQ(libro->GetContadorMision(), 0);
+}
+
 // ---- The collection book ----
 
 TEST_F(LibroMisionDemo, TheDemoCollectionHasTwoPagesOfThreePieces)
@@ -293,6 +382,24 @@ TEST_F(LibroMisionDemo, AOnePageBookShowsNoButtonsAndOnlyTheCollectedPiecesItCan
                    vacio = lienzo.Pixel(70 + 220 + 30, 50 + 120 + 30);
     EXPECT_NE(pieza, vacio);
     EXPECT_EQ(lienzo.Pixel(70 + 350 + 30, 50 + 120 + 30), vacio);
+    // The counter reads "1/1", centred over the background, 40 below its top: the same text drawn
+    // with the book's font over the same picture changes nothing.
+    std::unique_ptr<GEFuente> fuente = GEFuente::Crea("DATA\\FONTS\\Font_12_Color.fnc");
+    ASSERT_TRUE(fuente && fuente->IsCargada());
+    prueba::LienzoPrueba copia(640, 480);
+    c->Pinta(copia.lienzo);
+    const int32_t ancho = fuente->GetAnchoTexto("1/1");
+    ASSERT_GT(ancho, 0);
+    const int32_t x = 70 + (500 - ancho) / 2;
+    copia.lienzo.PintaTexto(fuente.get(), x, 50 + 40, copia.lienzo.GetColor(0, 0, 0), "1/1", 1);
+    const uint16_t papel = lienzo.Pixel(70 + 20, 50 + 30);
+    int32_t escritos = 0;
+    for (int32_t y = 50 + 30; y < 50 + 62; ++y)
+        for (int32_t px = 70 + 12; px < 570 - 12; ++px) {
+            ASSERT_EQ(copia.Pixel(px, y), lienzo.Pixel(px, y)) << px << ", " << y;
+            escritos += lienzo.Pixel(px, y) != papel;
+        }
+    EXPECT_GT(escritos, 0) << "the counter is drawn";
 }
 
 }  // namespace

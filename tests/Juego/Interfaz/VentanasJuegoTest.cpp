@@ -183,6 +183,50 @@ TEST_F(LibroPaginasTest, TextWrapsOverTheIndexLines)
     EXPECT_EQ(libro.PosicionCorte(t.c_str(), 0, 0, 32), int32_t(t.size()));
 }
 
+TEST_F(LibroPaginasTest, ADoubleByteFontBreaksAtTheIdeographicSpaceAndNeverInsideACharacter)
+{
+    libro.SeleccionaDisposicion(false);
+    // Lead bytes 0x81 to 0x9F; the ideographic space is 0x81 0x40. Every byte measures 6 pixels.
+    ReglaPalabras doble;
+    doble.dobleByte = true;
+    for (int32_t b = 0x81; b <= 0x9F; ++b) doble.primerByte[size_t(b)] = true;
+    doble.espacioAlto = 0x81;
+    doble.espacioBajo = 0x40;
+    auto caracteres = [](int32_t n, const char* c) {
+        std::string t;
+        for (int32_t i = 0; i < n; ++i) t += c;
+        return t;
+    };
+    const std::string ideografico = "\x81\x40";
+    const struct {
+        const char* caso;
+        std::string texto;
+        bool conRegla;
+        int32_t lineas, corte;  // the lines, and where the second line starts (-1: the end)
+    } casos[] = {
+        // 60 + 6 + 84 pixels: the second word goes to the next line.
+        {"a break at the ideographic space", caracteres(5, "\x82\xA0") + ideografico + caracteres(7, "\x82\xA2"), true,
+         2, 12},
+        // 60 + 6 + 72: the space is written as one space, so both fit (as two bytes they would not).
+        {"the ideographic space is one space wide", caracteres(5, "\x82\xA0") + ideografico + caracteres(6, "\x82\xA2"),
+         true, 1, -1},
+        // In a single-byte font the pair is no separator: one long word alone on its line.
+        {"a single-byte font", caracteres(5, "\x82\xA0") + ideografico + caracteres(7, "\x82\xA2"), false, 1, -1},
+        // A space byte that is the second byte of a character is part of it: the run after the
+        // first word is one word.
+        {"a character ending in a space byte", "AAAAAAAAAA " + caracteres(15, "\x82 "), true, 2, 11},
+        {"the same bytes single-byte", "AAAAAAAAAA " + caracteres(15, "\x82 "), false, 2, 23},
+        {"a lead byte at the very end", "AB\x82", true, 1, -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        libro.SetReglaPalabras(c.conRegla ? doble : ReglaPalabras{});
+        EXPECT_EQ(libro.MideTexto(c.texto.c_str(), 0, 0), c.lineas);
+        EXPECT_EQ(libro.PosicionCorte(c.texto.c_str(), 0, 0, 1), c.corte < 0 ? int32_t(c.texto.size()) : c.corte);
+    }
+    libro.SetReglaPalabras(ReglaPalabras{});
+}
+
 TEST_F(LibroPaginasTest, FortyLinesSplitIntoAnExtensionChain)
 {
     std::string lineas;

@@ -155,6 +155,28 @@ TEST_F(CreadorTramos, OnlyMovedSolidsAndTheirNeighboursAreProcessedAgain)
     EXPECT_EQ(P(1)->ocupantes.GetCuenta(), 1);
 }
 
+// A moved solid that an earlier one took as its neighbour still takes the solids of the
+// polygons it moves onto: c's polygon gets b's chord, and c is rebuilt with it.
+TEST_F(CreadorTramos, AMovedNeighbourStillTakesTheSolidsWhereItArrives)
+{
+    Bicho* a = Cilindro(30, 50, 0);
+    Bicho* b = Cilindro(60, 50, 0);  // shares polygon 0 with a, before it in no list
+    Bicho* c = Cilindro(150, 50, 1);
+    Actualiza();
+    ASSERT_EQ(P(1)->contornos.size(), 1u);
+    EXPECT_TRUE(P(1)->contornos[0].cuerdas.empty());
+    a->PonPosicion({a->GetPosicion().x, 55, a->GetPosicion().z});  // takes b, which moves too
+    b->PonPosicion({95, b->GetPosicion().y, b->GetPosicion().z});  // now across x = 100
+    Actualiza();
+    EXPECT_EQ(creador.GetProcesados(), (std::vector<CuerpoBicho*>{a, b, c}));
+    ASSERT_EQ(P(1)->ocupantes.GetCuenta(), 2);
+    ASSERT_EQ(P(1)->contornos.size(), 1u);
+    ASSERT_EQ(P(1)->contornos[0].cuerdas.size(), 1u);
+    EXPECT_EQ(P(1)->contornos[0].cuerdas[0].x0, 100);
+    EsperaTramos(Tramo(1, 100, 100, 100, 0),
+                 {{100, 100, 100, 50 + 5 * 1.7320508f}, {100, 50 - 5 * 1.7320508f, 100, 0}});
+}
+
 TEST_F(CreadorTramos, ASolidThatLeavesIsClearedInTheNextUpdate)
 {
     Bicho* b = Cilindro(100, 50, 0);

@@ -185,10 +185,12 @@ TEST(FormaLinea, FollowsItsOwner)
     EXPECT_FALSE(Contiene(linea, v, medio[0], medio[1]));
 }
 
-// A ladder standing at the origin, 100 long, 10 wide.
+// A ladder standing at the origin, 100 long, 10 wide. A ladder publishes its edges' record, whose
+// `zona` its zone reads.
 struct EscalaPrueba {
     Bicho bicho;
-    DatosEscala datos;
+    DatosTramosAcceso registro;
+    DatosEscala& datos = registro.zona;
     Escala escala;
     explicit EscalaPrueba(int32_t tipo = COMPOR_ESCALA)
     {
@@ -197,7 +199,7 @@ struct EscalaPrueba {
         datos.alturaSuperior = 0;
         datos.direccion[0] = 0;
         datos.direccion[1] = -1;  // faces the views of half a turn
-        bicho.SetTipoCompor(tipo, &datos);
+        bicho.SetTipoCompor(tipo, &registro);
         Datos d("[ .SEMI_ANCHURA 5 ]");
         EXPECT_EQ(escala.Lee(d.Raiz()), 0);
     }
@@ -290,11 +292,12 @@ TEST(Escala, FrontBackAndTop)
 TEST(Escala, HooksAnswerTheirOwnTop)
 {
     Bicho b;
-    DatosEscala d;
+    DatosTramosAcceso registro;
+    DatosEscala& d = registro.zona;
     d.longitud = 60;
     d.anguloPropio = 1;
     d.desplegado = 1;
-    b.SetTipoCompor(COMPOR_GANCHO, &d);
+    b.SetTipoCompor(COMPOR_GANCHO, &registro);
     Gancho g;
     Datos datos("[ .SEMI_ANCHURA 5 ]");
     ASSERT_EQ(g.Lee(datos.Raiz()), 0);

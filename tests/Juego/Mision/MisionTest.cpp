@@ -14,11 +14,15 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Interfaz/SubInterfazMochila.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
+#include "EngineGrafico/Efectos/GEParteSprite.h"
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Personajes/AUTreparPared.h"
@@ -129,6 +133,50 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_EQ(GetRelojMision(), nullptr);
 }
 
+TEST_F(MisionEnEntorno, HeadIconsAndMarkersShowTheRunningMissionsIconStrip)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ServiciosAnimador& s = GetServiciosAnimador();
+    EXPECT_EQ(s.GetDatosMision(), nullptr) << "no mission runs yet";
+    InstalacionJuego::PublicaMision(&mision);
+    DatosMisionAnimador* datos = s.GetDatosMision();
+    ASSERT_NE(datos, nullptr);
+    const DatosMision& filas = *mision.GetDatos();
+    // Icon numbers 1 to 20 show the numbers' rows; 21 to 25 the noticed, searching, going-to-act,
+    // dazed and asleep rows; each with its row's frame count.
+    const struct Caso {
+        int32_t icono, fila, frames;
+    } casos[] = {{1, 7, 1}, {20, 26, 1}, {21, 2, 1}, {22, 3, 1}, {23, 4, 1}, {24, 6, 9}, {25, 5, 16}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.icono);
+        int32_t frames = -1;
+        const GEImagen* imagen = datos->GetImagenIcono(c.icono, frames);
+        ASSERT_NE(imagen, nullptr);
+        EXPECT_EQ(imagen, filas.GetGraficoMarcador(c.fila));
+        EXPECT_EQ(frames, c.frames);
+    }
+    for (int32_t fuera : {26, -1}) {
+        int32_t frames = -1;
+        EXPECT_EQ(datos->GetImagenIcono(fuera, frames), nullptr) << fuera;
+        EXPECT_EQ(frames, 0);
+    }
+    EXPECT_EQ(datos->GetTipoIconoAccion(7), 7);
+    EXPECT_EQ(datos->GetTipoIconoAccion(21), 0);
+    EXPECT_EQ(datos->GetImagenMarcador(1), filas.GetGraficoMarcador(1));
+    EXPECT_EQ(datos->GetImagenMarcador(2), nullptr);
+    // A soldier's icon goes to his animator with the picture of its row.
+    Bicho* guardia = g_Mundo->BuscaBicho("Guardia1");
+    ASSERT_NE(guardia, nullptr);
+    ASSERT_NE(guardia->GetAnimador(), nullptr);
+    guardia->PonIconoSobreCabeza(22);
+    ASSERT_NE(guardia->GetAnimador()->GetParteIcono(), nullptr);
+    EXPECT_EQ(guardia->GetAnimador()->GetParteIcono()->imagen, filas.GetGraficoMarcador(3));
+    guardia->PonIconoSobreCabeza(0);
+    EXPECT_EQ(guardia->GetAnimador()->GetParteIcono(), nullptr);
+    InstalacionJuego::RetiraMision(&mision);
+    EXPECT_EQ(s.GetDatosMision(), nullptr);
+}
+
 TEST_F(MisionEnEntorno, WithoutCamerasTheViewersStartFromNoScenario)
 {
     EscribeMision("SINVISOR", Cambia(".VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]", ""));
@@ -194,6 +242,25 @@ TEST_F(MisionEnEntorno, AFailedLoadReleasesEverything)
     }
     // A mission after the failures loads as if nothing happened.
     EXPECT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+}
+
+// The pairings of soldiers and what they watch live with the world of the mission that made them:
+// none is left once the mission is released, and a mission loaded after one left behind by other
+// code starts with none.
+TEST_F(MisionEnEntorno, AMissionsWorldStartsAndEndsWithoutPairings)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    Bicho* vigilante = g_Mundo->BuscaBicho("Guardia1");
+    Bicho* vigilado = g_Mundo->BuscaBicho("Comando");
+    ASSERT_NE(vigilante, nullptr);
+    ASSERT_NE(vigilado, nullptr);
+    ASSERT_TRUE(GetRelacionesBichos().Anade(vigilante, vigilado, 7, true));
+    mision.Descarga();
+    EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 0) << "released with the world";
+    Bicho suelto, otro;
+    ASSERT_TRUE(GetRelacionesBichos().Anade(&suelto, &otro, 7, true));
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 0) << "a new world starts with none";
 }
 
 // The navigation pools live as long as the mission: made before its world, freed after it, so

@@ -601,13 +601,32 @@ TEST(BancoRutasGuardado, TheBankComesBackWholeWithItsDefaultRoute)
     EXPECT_EQ(r.GetPaso(10)->GetAccion()->codigo, 0x46494E31u);
     EXPECT_EQ(r.GetPaso(12)->GetAccion()->animacion, GetIndiceAnimacion("ANDAR"));
     EXPECT_TRUE(copia.GetRuta(2)->IsNombreCodigo());
-    // A bank with no route to default to.
+    // A bank with no route to default to: configured byte, a count of 0, no routes (a zero
+    // presence word), the follows byte and an empty name (its length 1 and its zero).
     BancoRutas vacio;
+    ASSERT_EQ(vacio.LeeRutasMision(nullptr), 0);
     const std::vector<uint8_t> bytesVacio = GrabaBanco(vacio);
-    EXPECT_EQ(bytesVacio.size(), 1u + 4u + 1u + 32u);
+    EXPECT_EQ(bytesVacio, (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
     ASSERT_EQ(CargaBanco(copia, bytesVacio), 0);
     EXPECT_EQ(copia.GetNumRutas(), 0);
+    EXPECT_EQ(copia.configurado, 1);
     EXPECT_EQ(copia.GetRutaPorDefecto(), nullptr);
+    // A bank never configured saves that byte alone.
+    BancoRutas sinConfigurar;
+    EXPECT_EQ(GrabaBanco(sinConfigurar), std::vector<uint8_t>{0});
+    ASSERT_EQ(CargaBanco(copia, std::vector<uint8_t>{0}), 0);
+    EXPECT_EQ(copia.configurado, 0);
+}
+
+// The bytes with their last `tamano` bytes (the default route's counted name) replaced by the
+// counted name given.
+std::vector<uint8_t> ConNombreDefecto(std::vector<uint8_t> bytes, size_t tamano, const char* nombre)
+{
+    bytes.resize(bytes.size() - tamano);
+    const uint32_t largo = uint32_t(std::strlen(nombre)) + 1;
+    for (int32_t i = 0; i < 4; ++i) bytes.push_back(uint8_t(largo >> (8 * i)));
+    bytes.insert(bytes.end(), nombre, nombre + largo);
+    return bytes;
 }
 
 TEST(BancoRutasGuardado, TheDefaultRouteComesBackEvenWhenNamesDifferOnlyInCase)
@@ -629,9 +648,7 @@ TEST(BancoRutasGuardado, TheDefaultRouteComesBackEvenWhenNamesDifferOnlyInCase)
         int32_t ruta;
     } casos[] = {{"VUELTa", 2}, {"otra", 0}, {"", -1}, {"NINGUNA", -1}};
     for (const auto& c : casos) {
-        std::vector<uint8_t> otro = bytes;
-        std::fill(otro.end() - 32, otro.end(), uint8_t(0));
-        std::memcpy(otro.data() + otro.size() - 32, c.nombre, std::strlen(c.nombre));
+        const std::vector<uint8_t> otro = ConNombreDefecto(bytes, 4 + sizeof "vuelta", c.nombre);
         ASSERT_EQ(CargaBanco(copia, otro), 0);
         EXPECT_EQ(copia.GetRutaPorDefecto(), c.ruta >= 0 ? copia.GetRuta(c.ruta) : nullptr) << c.nombre;
     }
@@ -665,34 +682,39 @@ TEST(BancoRutasGuardado, DamagedBlocksAreRefusedAndLeaveTheBankEmpty)
     r.pasos[0].accion->poses.resize(1);
     std::strcpy(r.nombre, "UNA");
     const std::vector<uint8_t> ruta = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return r.GrabaCarga(d, f); });
-    // Bank: configured byte, count 1, the route, assigned byte, default name.
-    std::vector<uint8_t> bueno = {1, 1, 0, 0, 0};
+    // Bank: configured byte, count 1, the routes' presence word, the route, assigned byte,
+    // default name (empty).
+    std::vector<uint8_t> bueno = {1, 1, 0, 0, 0, 1, 0, 0, 0};
     bueno.insert(bueno.end(), ruta.begin(), ruta.end());
     bueno.push_back(0);
-    bueno.resize(bueno.size() + 32, 0);
+    bueno.insert(bueno.end(), {1, 0, 0, 0, 0});
     BancoRutas b;
     ASSERT_EQ(CargaBanco(b, bueno), 0);
     ASSERT_EQ(b.GetNumRutas(), 1);
     ASSERT_EQ(b.GetRuta(0)->GetPaso(0)->GetAccion()->poses.size(), 1u);
 
-    // Offsets in the bank: route at 5 (configured 5, step count 6, kind 10, presence 14, kind
-    // again 18, position and polygon 22, pose count 42).
-    std::vector<uint8_t> sinFin = bueno;
-    sinFin[sinFin.size() - 1] = 'X';
-    std::fill(sinFin.end() - 32, sinFin.end(), uint8_t('X'));
+    // Offsets in the bank: route at 9 (configured 9, step count 10, kind 14, presence 18, kind
+    // again 22, position and polygon 26, pose count 46).
+    std::vector<uint8_t> sinFin = ConNombreDefecto(bueno, 5, "XXXX");
+    sinFin.back() = 'X';
+    std::vector<uint8_t> largo = ConNombreDefecto(bueno, 5, "");
+    largo = Con(largo, largo.size() - 5, 33);
+    largo.resize(largo.size() + 32, 0);
     const struct {
         const char* caso;
         std::vector<uint8_t> bytes;
     } casos[] = {
-        {"a step of an unknown kind", Con(Con(bueno, 10, 15), 18, 15)},
-        {"a step of a negative kind", Con(bueno, 10, uint32_t(-1))},
-        {"a step whose two kinds differ", Con(bueno, 18, PASO_RUTA_POSE_REPETIDA)},
-        {"more poses than bytes", Con(bueno, 42, 5)},
-        {"a huge pose count", Con(bueno, 42, 0x7FFFFFFFu)},
-        {"more steps than bytes", Con(bueno, 6, 1000)},
+        {"a step of an unknown kind", Con(Con(bueno, 14, 15), 22, 15)},
+        {"a step of a negative kind", Con(bueno, 14, uint32_t(-1))},
+        {"a step whose two kinds differ", Con(bueno, 22, PASO_RUTA_POSE_REPETIDA)},
+        {"more poses than bytes", Con(bueno, 46, 5)},
+        {"a huge pose count", Con(bueno, 46, 0x7FFFFFFFu)},
+        {"more steps than bytes", Con(bueno, 10, 1000)},
         {"more routes than bytes", Con(bueno, 1, 1000)},
-        {"a route of an unknown type", Con(bueno, 82, 9)},
+        {"routes counted but not present", Con(bueno, 5, 0)},
+        {"a route of an unknown type", Con(bueno, 86, 9)},
         {"a name without its end", sinFin},
+        {"a default name longer than a route name", largo},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -244,6 +244,17 @@ TEST_F(SeguidorRailTest, ARouteOfOnlyInvalidStepsEndsAtOnceEvenWhenItLoops)
     }
 }
 
+// A looping route whose steps never wait (events only) makes one pass and ends, in place of
+// going round for ever within one tick.
+TEST_F(SeguidorRailTest, ALoopThatNeverWaitsEndsAfterOnePass)
+{
+    ASSERT_EQ(Configura(Ruta("( LANZA_EVENTO [ .FLI_EVENTO ABRE ] ) ( LANZA_EVENTO [ .FLI_EVENTO CIER ] )", ".LOOP 1")),
+              0);
+    seguidor->Arranca();
+    EXPECT_EQ(seguidor->GetEstado(), SEGUIDOR_RAIL_TERMINADO);
+    EXPECT_EQ(seguidor->GetPalabraFin(), 3);
+}
+
 TEST_F(SeguidorRailTest, WaitsEndOnTheirTickOrOnTheirOwnEvent)
 {
     ASSERT_EQ(Configura(Ruta("( ESPERA [ .TIEMPO 0 ] ) ( ESPERA [ .TIEMPO 2 ] )"
@@ -404,6 +415,21 @@ TEST_F(SeguidorRailTest, TheBankSavesItsRoutesByName)
 }  // namespace
 
 namespace {
+
+// Routes with short names and no steps take far fewer bytes than a full name would: a bank of
+// them, saved last in its stream, loads from its own bytes.
+TEST_F(SeguidorRailTest, ABankOfShortRoutesLoadsFromItsOwnBytes)
+{
+    ASSERT_EQ(Configura("[ .NOMBRE A ] [ .NOMBRE B ] [ .NOMBRE C ]", ".RUTA_DEFECTO A"), 0);
+    auto rutina = [](BancoRutasRail& b) { return [&b](int32_t d, FlujoGrabaCarga* f) { return b.Graba(d, f); }; };
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(rutina(seguidor->GetBanco()));
+    BancoRutasRail cargado;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria(rutina(cargado), bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(cargado.GetNumRutas(), 3);
+    EXPECT_EQ(GrabaEnMemoria(rutina(cargado)), bytes);
+}
 
 TEST_F(SeguidorRailTest, AFollowerSavedMidWaitLoadsWithItsRoutesAndGoesOn)
 {

@@ -10,12 +10,14 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/CursorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Bichos/Bicho.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Comun/LectoresMundo.h"
@@ -114,6 +116,19 @@ TEST(InstalacionJuego, EntregaYRetiraSusCaras)
     EXPECT_EQ(&GetServiciosAnimador(), &propia);
     instalacion.Retira();
     instalacion.SetServiciosAnimador(nullptr);
+}
+
+// The watchers' pairings go with the game's parts: a record left at shutdown would outlive the
+// memory its list nodes come from.
+TEST(InstalacionJuego, LasParejasDeVigilanciaSeVanConLasPartes)
+{
+    InstalacionJuego instalacion;
+    ASSERT_EQ(instalacion.Instala(), 0);
+    Bicho vigilante, vigilado;
+    ASSERT_TRUE(GetRelacionesBichos().Anade(&vigilante, &vigilado, 1, true));
+    EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 1);
+    instalacion.Retira();
+    EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 0);
 }
 
 // The animators stamp placed objects with the running mission's tick, 0 outside a mission.

@@ -362,6 +362,7 @@ TEST(BotonItemGuardado, DamagedSavesFailCleanly)
         {"draw order 348", 112, 348, false},
         {"holster order -1", 116, -1, false},
         {"action 93", 120, 93, false},
+        {"held down, draw order 348", 112, 348, false},
         {"cut in the head", SIZE_MAX, 50, false},
         {"cut in the fields", SIZE_MAX, 118, false},
     };
@@ -374,6 +375,7 @@ TEST(BotonItemGuardado, DamagedSavesFailCleanly)
             bytes[c.en] = static_cast<uint8_t>(c.valor);
         else
             ponEntero(bytes, c.en, c.valor);
+        if (c.en == 112 && c.valor == 348) bytes[1] = 1;  // a button saved while held down
         std::unique_ptr<BotonItem> copia = CreaItemIndividualPorClave(14);
         FlujoLecturaMemoria lector;
         lector.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
@@ -387,11 +389,13 @@ TEST(BotonItemGuardado, DamagedSavesFailCleanly)
     std::unique_ptr<BotonItemMultiple> pistola = CreaItemMultiplePorNombre("IT_PISTOLA_M", &panel);
     std::vector<uint8_t> bytes = Graba(*pistola);
     ponEntero(bytes, 1 + 101 + 8 + 8, 9);
+    bytes[1] = 1;  // saved while held down
     std::unique_ptr<BotonItemMultiple> copia = CreaItemPorClave(1);
     FlujoLecturaMemoria lector;
     lector.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
     EXPECT_NE(copia->Carga(&lector, &panel), 0);
     EXPECT_FALSE(copia->IsInicializada());
+    EXPECT_FALSE(copia->IsActivo());
     EXPECT_EQ(copia->GetPanel(), nullptr);
 }
 

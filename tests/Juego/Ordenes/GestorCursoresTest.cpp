@@ -181,7 +181,7 @@ TEST_F(Cursores, LaInterfazDeConsolasLeeSuLibreriaYLasImagenesQueFaltanMuestranE
     gestor.Libera();
 
     g_SistemaFicheros = &sistema;
-    EXPECT_EQ(gestor.Carga(), 1) << "the demo has no console library";
+    EXPECT_EQ(gestor.Carga(), 0) << "the demo's console library holds the mouse cursors' pictures";
     g_ParGlobal = parametrosAnteriores;
     fs::remove_all(carpeta);
 }

@@ -2,6 +2,7 @@
 // tick and when the watch ends, the band colours, the graphic objects built from the visible area's
 // pieces, the display's save block and the world's set-up, release and tick step.
 #include <array>
+#include <cstring>
 #include <functional>
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
@@ -245,6 +246,43 @@ TEST_F(DibujoCono, BandColoursFollowSideAlertAndTheScenariosOwnColours)
         uint32_t colores[3] = {};
         DibujoConoVista::GetColores(m, b, c.escena, colores);
         EXPECT_EQ((std::array<uint32_t, 3>{colores[0], colores[1], colores[2]}), c.colores);
+    }
+
+    // A vision whose cone colour is not the usual one (a seeing delay's or a suspicious patrol's
+    // blink) is drawn in it, the middle and far bands at three quarters and half; a neutral
+    // character keeps its fixed colours; the usual colour leaves the side's.
+    const struct CasoColor {
+        int32_t bando;
+        bool alerta;
+        std::array<uint8_t, 3> cono;
+        std::array<uint32_t, 3> colores;
+    } colores[] = {
+        {BANDO_ALEMAN, false, {0, 0, 129}, {0x0010, 0x000C, 0x0008}},
+        {BANDO_ALEMAN, true, {0, 0, 129}, {0x0010, 0x000C, 0x0008}},
+        {BANDO_ALIADO, false, {255, 255, 255}, {0xFFFF, 0xBDF7, 0x7BEF}},
+        {BANDO_NEUTRAL, false, {0, 0, 129}, {0x4231, 0x18ED, 0x084B}},
+        {BANDO_ALEMAN,
+         false,
+         {COLOR_CONO_INICIAL[0], COLOR_CONO_INICIAL[1], COLOR_CONO_INICIAL[2]},
+         {enemigo[0], enemigo[1], enemigo[2]}},
+        {BANDO_ALEMAN,
+         true,
+         {COLOR_CONO_INICIAL[0], COLOR_CONO_INICIAL[1], COLOR_CONO_INICIAL[2]},
+         {0x8A28, 0x68E3, 0x5841}},
+    };
+    for (const CasoColor& c : colores) {
+        SCOPED_TRACE(testing::Message() << "side " << c.bando << " colour " << int(c.cono[0]) << " " << int(c.cono[1])
+                                        << " " << int(c.cono[2]));
+        Bicho b;
+        VistaTriangular vista;
+        std::memcpy(vista.colorCono, c.cono.data(), 3);
+        b.SetVista(&vista);
+        b.SetBandoDefinido(c.bando);
+        if (c.alerta) b.PonEstado(PALABRA_ZONA, FLAG_BICHO_ALERTA);
+        uint32_t salida[3] = {};
+        DibujoConoVista::GetColores(m, b, 0, salida);
+        EXPECT_EQ((std::array<uint32_t, 3>{salida[0], salida[1], salida[2]}), c.colores);
+        b.SetVista(nullptr);
     }
 }
 

@@ -228,6 +228,11 @@ TEST_F(AUContacto, APushNeedsItsTargetPushableUntilThePushStarts)
         Empujable(false);
         TerminaMarcha(true);
         empujar.Paso();
+        // A push under way is played to its end.
+        for (int32_t i = 0; i < 200 && empujar.GetEstado() == AUEmpujar::EMPUJAR_EMPUJANDO; ++i) {
+            escena.Tick();
+            empujar.Paso();
+        }
         EXPECT_FALSE(empujar.IsActiva());
         EXPECT_EQ(anotado->eventos, c.eventos);
     }
@@ -243,10 +248,14 @@ TEST_F(AUContacto, ACarrierKeepsTheObjectThroughATeleportButANewOrderPutsItDown)
         {"teleport", OrdenPunto(V_TELETRANSPORTATE_A_PUNTO, exterior, 1500.0f, 950.0f), true},
         {"another action's order", OrdenDe(V_AGACHATE), false},
     };
-    auto* accion = new AUTransportaObjeto;  // the behaviour owns its actions
-    ASSERT_EQ(accion->Configura(nullptr), 0);
-    ASSERT_EQ(accion->Engancha(comando, compor), 0);
-    compor->GetAcciones().Anade(accion);
+    // The commando's own action, the one his orders start (the behaviour owns its actions).
+    auto* accion = dynamic_cast<AUTransportaObjeto*>(compor->BuscaAccion(AUTransportaObjeto::ID));
+    if (accion == nullptr) {
+        accion = new AUTransportaObjeto;
+        ASSERT_EQ(accion->Configura(nullptr), 0);
+        ASSERT_EQ(accion->Engancha(comando, compor), 0);
+        compor->GetAcciones().Anade(accion);
+    }
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         anotado->eventos.clear();

@@ -5,6 +5,7 @@
 // body before the damage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -321,6 +322,73 @@ TEST_F(AULlevarMuertoDemo, ThrowingIntoTheWater)
     ASSERT_TRUE(accion->ProcesaOrden(&seco));
     EXPECT_EQ(accion->GetEstado(), AULlevarMuerto::LLEVAR_QUIETO) << "not water: the action ends";
     EXPECT_EQ(comando->GetPosicion().x, 1470.0f);
+}
+
+// The shore he throws from is the bank at the water's edge on the line from the water to him, as
+// far as he stands and whatever floors lie between: the first ground past the water he may stand
+// on, a few units onto it, with the heading towards the water point.
+TEST_F(AULlevarMuertoDemo, TheShorePointIsTheBankAtTheWatersEdge)
+{
+    PoligonoMapa* rio = Suelo(exterior, 1460.0f, 1060.0f);
+    ASSERT_NE(rio, nullptr);
+    ASSERT_EQ(rio->tipoTerreno, TERRENO_AGUA);
+    const Vector3D agua{1460.0f, 1060.0f, rio->GetAlturaEn(1460.0f, 1060.0f)};
+    for (const float y : {900.0f, 700.0f, 480.0f}) {
+        SCOPED_TRACE(y);
+        Pon(exterior, 1470.0f, y, FST_ANDANDO);
+        Vector3D orilla;
+        PoligonoMapa* poligono = nullptr;
+        uint32_t angulo = 0;
+        ASSERT_TRUE(AULlevarMuerto::BuscaPuntoOrilla(comando, agua, rio, &orilla, &poligono, &angulo));
+        ASSERT_NE(poligono, nullptr);
+        EXPECT_NE(poligono->flags & POLIGONO_ENTERRABLE, 0u) << "on the sand of the bank";
+        EXPECT_EQ(Suelo(exterior, orilla.x, orilla.y), poligono);
+        // A few units onto the bank, clear of the edge: a little further towards the water is water.
+        const float dx = agua.x - orilla.x, dy = agua.y - orilla.y, d = std::hypot(dx, dy);
+        EXPECT_NE(Suelo(exterior, orilla.x + dx / d, orilla.y + dy / d)->tipoTerreno, TERRENO_AGUA);
+        PoligonoMapa* delante = Suelo(exterior, orilla.x + 6.5f * dx / d, orilla.y + 6.5f * dy / d);
+        ASSERT_NE(delante, nullptr);
+        EXPECT_EQ(delante->tipoTerreno, TERRENO_AGUA);
+        EXPECT_EQ(angulo, uint32_t(AnguloDeVector(dx, dy)));
+    }
+}
+
+// A walk to a throw or a burial that fails leaves him where he stopped, still carrying the body:
+// it is not put down out of his reach.
+TEST_F(AULlevarMuertoDemo, AFailedWalkKeepsTheBody)
+{
+    PoligonoMapa* arena = Suelo(exterior, 1460.0f, 990.0f);
+    ASSERT_NE(arena, nullptr);
+    ASSERT_NE(arena->flags & POLIGONO_ENTERRABLE, 0u);
+    const struct {
+        int32_t orden;
+        float x, y;
+        int32_t estado;
+    } casos[] = {
+        {V_TIRA_MUERTO_A_POS, 1460.0f, 1060.0f, AULlevarMuerto::LLEVAR_A_PUNTO_LANZAMIENTO},
+        {V_ENTIERRA_MUERTO, 1460.0f, 990.0f, AULlevarMuerto::LLEVAR_A_ENTIERRO},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        Pon(exterior, 1470.0f, 900.0f, FST_ANDANDO);
+        Coge();
+        const Vector3D antes = cuerpo.GetPosicion();
+        Orden orden = OrdenPunto(c.orden, exterior, c.x, c.y);
+        ASSERT_TRUE(accion->ProcesaOrden(&orden));
+        ASSERT_EQ(accion->GetEstado(), c.estado);
+        TerminaMarcha(false);
+        accion->Paso();
+        EXPECT_EQ(accion->GetEstado(), AULlevarMuerto::LLEVAR_CARGANDO);
+        EXPECT_TRUE(remolque->Contiene(&cuerpo));
+        EXPECT_FALSE(accion->IsDesaparece());
+        EXPECT_EQ(cuerpo.GetPosicion(), antes);
+        EXPECT_NE(cuerpo.GetVisible(), 0);
+        EXPECT_TRUE(eventos->eventos.empty());
+        // Put down where he stands, to start the next case afresh.
+        accion->Finaliza(FIN_PROPIO);
+        ASSERT_FALSE(remolque->Contiene(&cuerpo));
+        PonCuerpo(1500.0f, 900.0f);
+    }
 }
 
 // The action's fields survive a save and a load; a save cut short fails and leaves it idle.

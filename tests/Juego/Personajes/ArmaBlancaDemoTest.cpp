@@ -257,6 +257,7 @@ TEST_F(ArmaBlancaDemo, UnaCarpetaLlenaSueltaTresDocumentos)
         {"DocCodigos", 0x7, {CodigoCuatro("DOCO"), CodigoCuatro("DOMA"), CodigoCuatro("DORE")}},
     };
     int32_t creados = 0;
+    const int32_t propios = espia->GetNumObjetos();  // what the spy carries from the start
     for (size_t i = 0; i < std::size(casos); ++i) {
         const auto& c = casos[i];
         SCOPED_TRACE(c.carpeta);
@@ -273,7 +274,7 @@ TEST_F(ArmaBlancaDemo, UnaCarpetaLlenaSueltaTresDocumentos)
         suelta.Get<ParametrosSoltarObjeto>()->objeto = carpeta;
         compor->DespachaOrden(&suelta);
         escena.Tick();
-        EXPECT_EQ(espia->GetNumObjetos(), 0);
+        EXPECT_EQ(espia->GetNumObjetos(), propios);
         EXPECT_EQ(escena.GetMundo().BuscaBicho(c.carpeta), nullptr) << "the folder is deleted";
         const Vector3D& e = espia->GetPosicion();
         for (const uint32_t texto : c.textos) {

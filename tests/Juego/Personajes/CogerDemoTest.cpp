@@ -143,11 +143,13 @@ TEST_F(CogerDemo, TheSpyDropsThePistolAndTheThiefCutsTheWireFence)
     corta.SetTipo(V_CORTA_ALAMBRADA);
     corta.Get<ParametrosBicho>()->bicho = &alambrada;
     Ordena(ratero, corta);
-    // The spy carries the pistol: taken into his backpack as a pick-up takes it.
+    // The spy carries the pistol: taken into his backpack as a pick-up takes it, beside what he
+    // carries from the start.
+    const int32_t propios = espia->GetNumObjetos();
     ASSERT_TRUE(espia->CabeObjeto(pistola));
     espia->CogeObjeto(pistola, 0, -1, -1);
     Ticks(20);
-    EXPECT_EQ(espia->GetNumObjetos(), 1);
+    EXPECT_EQ(espia->GetNumObjetos(), propios + 1);
 
     Orden suelta;
     suelta.SetTipo(V_SUELTA_BICHO_DESDE_JUEGO);
@@ -159,7 +161,7 @@ TEST_F(CogerDemo, TheSpyDropsThePistolAndTheThiefCutsTheWireFence)
     EXPECT_GT(tick, 24);
     Ticks(40);
     EXPECT_EQ(pistola->GetPortador(), nullptr) << recorrido.str();
-    EXPECT_EQ(espia->GetNumObjetos(), 0);
+    EXPECT_EQ(espia->GetNumObjetos(), propios);
     const Vector3D& p = pistola->GetPosicion();
     const Vector3D& e = espia->GetPosicion();
     EXPECT_GT(std::abs(p.x - e.x) + std::abs(p.y - e.y), 10.0f) << "dropped beside him, not where he stands";

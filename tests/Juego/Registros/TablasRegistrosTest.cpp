@@ -198,6 +198,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporPista",
         "ComporConductorRailes",
         "ComporSenuelo",
+        "ComporActivador",
         "ComporPisada",
         "ComporBotiquin",
         "ComporLanzallamas",
@@ -352,11 +353,11 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 122 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver and nineteen scenery and item behaviours are built),
+    // 121 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver and twenty scenery and item behaviours are built),
     // 2 wall kinds and 9 scripted actions; every sense, every user action, every motor and both entities are
     // built.
-    EXPECT_EQ(pendientes, 122u + 2u + 9u);
+    EXPECT_EQ(pendientes, 121u + 2u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }

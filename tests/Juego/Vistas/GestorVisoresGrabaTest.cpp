@@ -286,4 +286,33 @@ TEST_F(GestorVisoresGrabaTest, LaZoomDeDestinoEsLaDelFinDeLaAnimacion)
     }
 }
 
+// A turn running when the game is saved is in the viewer's record (its reserved item of 29
+// bytes): it loads and goes on alike; a viewer without one writes zeros there, as older saves have.
+TEST_F(GestorVisoresGrabaTest, UnGiroEnCursoSeGuardaYSigueIgualTrasCargar)
+{
+    ASSERT_EQ(original.Crea(nullptr), 0);
+    V_Visor* v = original.GetVisor(0);
+    const float punto[3] = {1835.0f, 1710.0f, 0.0f};
+    v->SetEscenarioGirando(punto, punto, kInterior, 0.0f, 30.0f, 70.0f, 1.0f);
+    ASSERT_NE(v->GetAnimGiro(), nullptr);
+    v->ActualizaCamara();
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+    EXPECT_EQ(GrabaEnMemoria(Rutina(copia)), bytes);
+    V_Visor* w = copia.GetVisor(0);
+    ASSERT_NE(w->GetAnimGiro(), nullptr);
+    EXPECT_EQ(copia.GetVisor(1)->GetAnimGiro(), nullptr);
+    for (int32_t frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        v->ActualizaCamara();
+        w->ActualizaCamara();
+        int32_t a = 0, b = 0;
+        v->GetAnguloInclinacion(a);
+        w->GetAnguloInclinacion(b);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(v->GetAnimGiro() == nullptr, w->GetAnimGiro() == nullptr);
+    }
+    EXPECT_EQ(w->GetAnimGiro(), nullptr) << "the loaded turn ended on its target";
+}
+
 }  // namespace

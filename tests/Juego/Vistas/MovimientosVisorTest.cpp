@@ -1,10 +1,14 @@
 // The camera motions a viewer steps every frame, on their own: the glide's arrival within three
 // units, the follow's wait after a change of scenario and its scenarios shown through another, the
-// zoom motions' last step, and the turn to the nearest camera point.
+// zoom motions' last step and their pace while input is recorded or played, the turn to the
+// nearest camera point and its save; and the viewer buttons' pictures.
 #include <cmath>
 #include <memory>
 
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "Juego/Bichos/Bicho.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/VisorPrueba.h"
 
@@ -193,6 +197,116 @@ TEST_F(MovimientosVisorTest, UnGiroEmpiezaHaciaElPuntoSiguienteYLoAlcanza)
     EXPECT_EQ(g.GiroObjetivo, 0);
     EXPECT_EQ(g.InclinacionObjetivo, Binario(40.0));
     EXPECT_TRUE(g.Actualiza()) << "a reset turn has no viewer and ends";
+}
+
+// While input is recorded or played back the steps run one a frame whatever the camera does; the
+// zoom-in then settles six frames on its target, the zoom-out six frames after its first step.
+TEST_F(MovimientosVisorTest, GrabandoOReproduciendoLosZoomsSeAsientanSeisPasos)
+{
+    const auto pasosHastaAcabar = [](ZoomVisor& z) {
+        int32_t pasos = 1;
+        while (!z.Actualiza() && pasos < 50) ++pasos;
+        return pasos;
+    };
+    entorno.reproduciendo = true;
+    ZoomVisorAumenta a;
+    a.Inicia(&visor, 1.0f, 1.2f, 1.0522f, 2, 0);
+    EXPECT_FALSE(a.Actualiza());
+    EXPECT_FLOAT_EQ(visor.GetZoom(), 1.0522f);
+    EXPECT_FALSE(a.Actualiza());
+    EXPECT_FALSE(a.Actualiza());
+    EXPECT_EQ(visor.GetZoom(), 1.2f) << "the target, then six frames of settling";
+    EXPECT_EQ(pasosHastaAcabar(a), 6);
+
+    ZoomVisorReduce r;
+    r.Inicia(&visor, 1.0f, 0.8f, 1.0522f, 3, 0);
+    EXPECT_FALSE(r.Actualiza());
+    EXPECT_FLOAT_EQ(visor.GetZoom(), 1.0f / 1.0522f);
+    EXPECT_EQ(r.Pasos, 2);
+    for (int32_t i = 0; i < 6; ++i) EXPECT_FALSE(r.Actualiza()) << "settling " << i;
+    EXPECT_FLOAT_EQ(visor.GetZoom(), 1.0f / 1.0522f);
+    EXPECT_EQ(pasosHastaAcabar(r), 3);
+    EXPECT_EQ(visor.GetZoom(), 0.8f);
+    EXPECT_EQ(r.Pasos, -1);
+
+    // Live, with the view still, the camera may move: a step a frame and no settling.
+    entorno.reproduciendo = false;
+    ZoomVisorReduce vivo;
+    vivo.Inicia(&visor, 1.0f, 0.8f, 1.0522f, 2, 0);
+    EXPECT_EQ(pasosHastaAcabar(vivo), 3);
+    EXPECT_TRUE(visor.IsMovimientoCamaraPermitido());
+}
+
+TEST_F(MovimientosVisorTest, UnGiroGuardadoSeCargaEnSuVisorYSigue)
+{
+    visor.SetAngulos(Binario(90.0), Binario(40.0));
+    GiroVisor g;
+    g.IniciaHacia(&visor, 0.5f, 5.0f, Binario(180.0), Binario(30.0));
+    EXPECT_FALSE(g.Actualiza());
+    FlujoEscrituraMemoria escrito(64, 64);
+    ASSERT_EQ(g.GrabaCarga(1, &escrito, &visor), 0);
+    uint32_t longitud = 0;
+    const uint8_t* datos = escrito.GetDatos(longitud);
+    EXPECT_EQ(longitud, 25u) << "the active byte and 24 bytes";
+
+    FlujoLecturaMemoria leido;
+    leido.SetDatos(datos, longitud);
+    GiroVisor h;
+    ASSERT_EQ(h.GrabaCarga(0, &leido, &visor), 0);
+    EXPECT_EQ(h.Activo, 1);
+    EXPECT_EQ(h.GiroObjetivo, Binario(180.0));
+    EXPECT_EQ(h.InclinacionObjetivo, Binario(30.0));
+    EXPECT_EQ(h.Velocidad, g.Velocidad);
+    EXPECT_EQ(h.Maxima, 5.0f);
+    int32_t pasos = 1;
+    while (!h.Actualiza() && pasos < 100) ++pasos;
+    int32_t giro = 0;
+    visor.GetAnguloGiro(giro);
+    EXPECT_EQ(giro, Binario(180.0)) << "the loaded turn goes on to its target";
+
+    // An inactive turn is its one byte; a cut record fails and leaves the turn inactive.
+    GiroVisor quieto;
+    quieto.Resetea();
+    FlujoEscrituraMemoria corto(8, 8);
+    ASSERT_EQ(quieto.GrabaCarga(1, &corto, &visor), 0);
+    corto.GetDatos(longitud);
+    EXPECT_EQ(longitud, 1u);
+    leido.SetDatos(datos, 10);
+    EXPECT_NE(h.GrabaCarga(0, &leido, &visor), 0);
+    EXPECT_EQ(h.Activo, 0);
+}
+
+// A button with a picture is only its drawn pixels, mirrored with it; its shade follows the press
+// and the mouse.
+TEST_F(MovimientosVisorTest, UnBotonConImagenNoReaccionaEnSusPixelesTransparentes)
+{
+    GELibreriaGrafica cursores;
+    ASSERT_EQ(cursores.Carga("DATA\\INTERFAZ\\CURSORES.GRL"), 0);
+    GEImagen* flecha = cursores.BuscaImagen("Flecha");
+    ASSERT_NE(flecha, nullptr);
+    BotonVisor boton(nullptr, 0, 1, "CamaraV");
+    boton.SetRect({100, 50, 40, 20});
+    EXPECT_TRUE(boton.ContienePunto(139, 69)) << "without a picture the whole box";
+    boton.SetImagenes(flecha);
+    EXPECT_EQ(boton.GetRect().ancho, 12);
+    EXPECT_EQ(boton.GetRect().alto, 19);
+    EXPECT_TRUE(boton.ContienePunto(100, 53)) << "the arrow's left edge";
+    EXPECT_FALSE(boton.ContienePunto(111, 53)) << "transparent right of the arrow";
+    EXPECT_FALSE(boton.ContienePunto(99, 53)) << "outside the rectangle";
+    boton.SetEspejo(true);
+    EXPECT_FALSE(boton.ContienePunto(100, 53));
+    EXPECT_TRUE(boton.ContienePunto(111, 53));
+
+    EXPECT_EQ(boton.GetNivel(), BotonVisor::NIVEL_NORMAL);
+    boton.EntraRaton();
+    EXPECT_EQ(boton.GetNivel(), BotonVisor::NIVEL_RATON);
+    EventoInput pulsa;
+    pulsa.tipo = EVT_DERECHO_PULSADO;
+    boton.ProcesaRaton(0, pulsa);
+    EXPECT_EQ(boton.GetNivel(), BotonVisor::NIVEL_PULSADO);
+    boton.PierdeCaptura();
+    boton.SaleRaton();
+    EXPECT_EQ(boton.GetNivel(), BotonVisor::NIVEL_NORMAL);
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ TEST(OrdenesPrueba, ReadsEachKindOfEntryWithItsParameters)
         {"300 MISION SIGU", 300, C::MISION, "", 0, false, 0, 0, "", 0x53494755u},
         {"3 MISION A", 3, C::MISION, "", 0, false, 0, 0, "", 0x41000000u},
         {"5 ORDEN Comando V_VETE_A_PUNTO 1 2\r", 5, C::ORDEN, "Comando", V_VETE_A_PUNTO, true, 1.0f, 2.0f, "", 0},
+        {"8 PATRULLA PATRULLA_RIO MARCHA 1250 430", 8, C::PATRULLA, "PATRULLA_RIO", 0, true, 1250.0f, 430.0f, "", 0},
+        {"9 PATRULLA PATRULLA_RIO RODEA 1100.5 -4 CORRIENDO", 9, C::PATRULLA, "PATRULLA_RIO", 0, true, 1100.5f, -4.0f,
+         "", 0},
     };
     for (const CasoBueno& caso : casos) {
         SCOPED_TRACE(caso.linea);
@@ -59,7 +62,15 @@ TEST(OrdenesPrueba, ReadsEachKindOfEntryWithItsParameters)
         EXPECT_FLOAT_EQ(e.y, caso.y);
         EXPECT_EQ(e.otro, caso.otro);
         EXPECT_EQ(e.codigo, caso.codigo);
+        EXPECT_EQ(e.corriendo, std::string(caso.linea).find("CORRIENDO") != std::string::npos);
     }
+    // A patrol's two commands.
+    std::vector<EntradaOrdenes> entradas;
+    std::string error;
+    ASSERT_TRUE(LeeEntradasOrdenes("1 PATRULLA P MARCHA 0 0\n2 PATRULLA P RODEA 0 0\n", entradas, error)) << error;
+    ASSERT_EQ(entradas.size(), 2u);
+    EXPECT_EQ(entradas[0].mando, MandoPatrulla::MARCHA);
+    EXPECT_EQ(entradas[1].mando, MandoPatrulla::RODEA);
 }
 
 // Orders with two points (a ledge to climb, a fence to vault with its points either side), and a
@@ -168,8 +179,8 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"99999999999999999999 MISION SIGU", "is not a tick"},
         {"1x ORDEN Comando V_SUMERGETE", "is not a tick"},
         {"5", "a tick with nothing to send"},
-        {"5 orden Comando V_SUMERGETE", "is not ORDEN, EVENTO or MISION"},
-        {"5 SALTA Comando", "is not ORDEN, EVENTO or MISION"},
+        {"5 orden Comando V_SUMERGETE", "is not ORDEN, EVENTO, MISION or PATRULLA"},
+        {"5 SALTA Comando", "is not ORDEN, EVENTO, MISION or PATRULLA"},
         {"5 ORDEN Comando", "takes a bicho and an order"},
         {"5 ORDEN Comando V_NO_EXISTE", "unknown order 'V_NO_EXISTE'"},
         {"5 ORDEN Comando V_SUMERGETE 1 2", "V_SUMERGETE takes no parameter"},
@@ -206,6 +217,13 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 MISION", "MISION takes one mission event code"},
         {"5 MISION SIGUE", "is not a mission event code"},
         {"5 MISION SI GU", "MISION takes one mission event code"},
+        {"5 PATRULLA PATRULLA_RIO", "PATRULLA takes a patrol, MARCHA or RODEA and a point"},
+        {"5 PATRULLA PATRULLA_RIO MARCHA 1", "PATRULLA takes a patrol"},
+        {"5 PATRULLA PATRULLA_RIO MARCHA 1 2 3", "PATRULLA takes a patrol"},
+        {"5 PATRULLA PATRULLA_RIO MARCHA 1 nan", "PATRULLA takes a patrol"},
+        {"5 PATRULLA PATRULLA_RIO SALTA 1 2", "PATRULLA takes a patrol"},
+        {"5 PATRULLA PATRULLA_RIO RODEA 1 2 CORRIENDO CORRIENDO", "PATRULLA takes a patrol"},
+        {"5 PATRULLA ComandoConUnNombreDeMasDeTreintaYUnCaracteres MARCHA 1 2", "PATRULLA takes a patrol"},
     };
     for (const CasoMalo& caso : casos) {
         SCOPED_TRACE(caso.linea);
@@ -254,9 +272,11 @@ TEST(OrdenesPrueba, AnEntryForAMissionThatIsNotThereIsRefusedWithItsLine)
 {
     std::vector<EntradaOrdenes> entradas;
     std::string error;
-    ASSERT_TRUE(LeeEntradasOrdenes(
-        "1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n", entradas, error));
-    ASSERT_EQ(entradas.size(), 3u);
+    ASSERT_TRUE(
+        LeeEntradasOrdenes("1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n"
+                           "4 PATRULLA PATRULLA_RIO RODEA 1 2\n",
+                           entradas, error));
+    ASSERT_EQ(entradas.size(), 4u);
     for (const EntradaOrdenes& e : entradas) {
         EXPECT_FALSE(EnviaEntradaOrdenes(e, error));
         EXPECT_EQ(error.rfind("line " + std::to_string(e.linea) + ": ", 0), 0u) << error;

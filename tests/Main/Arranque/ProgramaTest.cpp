@@ -303,7 +303,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
      "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the items a character takes and the mission's collection", "mission logic"},
-    {"ServiciosPersonajes", "the patrol that holds a character prisoner", "perception"},
     {"ServiciosPersonajes", "the weapon handler of a player character", "weapons' impacts"},
     {"ServiciosPersonajes", "the inventory display and window", "interface"},
     {"ServiciosPersonajes", "the line of sight between two characters", "perception"},

@@ -200,4 +200,113 @@ TEST_F(DispositivoInputTest, ConsoleDeviceReportsItsKeysAndReleasesThemWhenThePa
     EXPECT_EQ(dispositivo.GetEstado()->analogicoX, 0);
 }
 
+// A console pad recorded frame by frame and played back: the recording holds its states, never its
+// key events, and the player makes the same device keys again one frame later while the hardware
+// is not read; a hand-written state out of range is brought into it.
+class GrabacionPadTest : public DispositivoInputTest {
+protected:
+    void SetUp() override
+    {
+        DispositivoInputTest::SetUp();
+        Conecta(0x22BA, 0x0002);  // ELECOM: b3 is key 0, the hat gives keys 4 to 7, calibrated stick
+        dispositivo.Inicializa();
+        ServiciosGlobales::Publica<DispositivoInput>(&dispositivo);
+        reposo.ejes[0] = 16512;  // the calibration centres of this pad
+        reposo.ejes[1] = 17232;
+    }
+    void TearDown() override
+    {
+        ServiciosGlobales::Publica<DispositivoInput>(nullptr);
+        DispositivoInputTest::TearDown();
+    }
+    // One frame of the main loop: the device, the pointer, the input manager.
+    EstadoJoystick Paso(const plataforma::EstadoJoystick& hardware)
+    {
+        plataforma::headless::PonEstadoJoystick(hardware);
+        ++app.frame;
+        dispositivo.Actualiza();
+        puntero.Actualiza();
+        raton.Actualiza();
+        return *dispositivo.GetEstado();
+    }
+    DispositivoInputConsola dispositivo{&joystick, &raton};
+    plataforma::EstadoJoystick reposo;
+};
+
+bool operator==(const EstadoJoystick& a, const EstadoJoystick& b)
+{
+    return std::equal(a.teclas, a.teclas + EstadoJoystick::NUM_TECLAS, b.teclas) && a.analogicoX == b.analogicoX &&
+           a.analogicoY == b.analogicoY;
+}
+
+TEST_F(GrabacionPadTest, StatesAreRecordedAndTheirKeysPlayedBackAFrameLater)
+{
+    ASSERT_EQ(raton.IniciaGrabacion("M", "M.MIS", Ruta("OUTPUT/PAD.ROL").c_str(), 0, 0, false), 0);
+    app.eventos.clear();
+    std::vector<EstadoJoystick> grabados;
+    plataforma::EstadoJoystick pad = reposo;
+    for (int32_t f = 1; f <= 12; ++f) {
+        if (f == 3) pad.botones[3] = 0x80;  // key 0 down
+        if (f == 4) pad.ejes[0] = 32767;  // the stick right: x 128
+        if (f == 6) {
+            pad.botones[3] = 0;  // key 0 up, the hat right: key 7 down
+            pad.puntosVista[0] = 9000;
+        }
+        if (f == 8) {
+            pad = reposo;
+            pad.ejes[1] = 0;  // the stick up, and key 7 up
+        }
+        if (f == 10) pad = reposo;
+        grabados.push_back(Paso(pad));
+    }
+    raton.TerminaGrabacion();
+    const std::vector<EventoAnotado> vivos = app.eventos;
+    ASSERT_EQ(vivos.size(), 4u);
+    EXPECT_EQ(vivos[0].evento.tipo, EVT_DISPOSITIVO_PULSADA);
+    EXPECT_EQ(vivos[0].evento.param1, 0);
+    EXPECT_EQ(vivos[3].evento.tipo, EVT_DISPOSITIVO_SOLTADA);
+    EXPECT_EQ(vivos[3].evento.param1, 7);
+    const std::string texto = Lee("OUTPUT/PAD.ROL");
+    EXPECT_NE(texto.find("PADS 1 0 0\r\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("PADS 1 128 0\r\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("PADS 128 128 0\r\n"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("1025"), std::string::npos) << texto;
+
+    app.eventos.clear();
+    ASSERT_EQ(raton.IniciaReproduccion("PAD.ROL", "", false, false), 0);
+    plataforma::EstadoJoystick otro = reposo;
+    otro.botones[0] = otro.botones[1] = 0x80;  // a pad handled during the playback is not read
+    std::vector<EstadoJoystick> reproducidos;
+    for (int i = 0; i < 40 && raton.GetModo() == GestorRaton::MODO_REPRODUCCION; ++i)
+        reproducidos.push_back(Paso(otro));
+    std::vector<EventoAnotado> esperados = vivos;
+    for (EventoAnotado& e : esperados) e.frame += 13;
+    EXPECT_EQ(app.eventos, esperados);
+    ASSERT_GT(reproducidos.size(), grabados.size());
+    for (size_t f = 0; f + 1 < grabados.size(); ++f) EXPECT_TRUE(reproducidos[f + 1] == grabados[f]) << "frame " << f;
+    // Live again, the hardware's pad is read: its keys are reported against the played one.
+    app.eventos.clear();
+    Paso(otro);
+    EXPECT_EQ(app.eventos.size(), 2u);
+}
+
+TEST_F(GrabacionPadTest, AHandWrittenStateIsBroughtIntoRangeAndDroppedWithoutAConsolePad)
+{
+    Escribe("OUTPUT/A_MANO.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\nPADS 4095 300 -400\r\nWAIT 3 0\r\n");
+    ASSERT_EQ(raton.IniciaReproduccion("A_MANO.ROL", "", false, false), 0);
+    Paso(reposo);
+    const EstadoJoystick* e = dispositivo.GetEstado();
+    EXPECT_EQ(DispositivoInputConsola::BitsTeclas(*e), 0x7FFu);
+    EXPECT_EQ(e->analogicoX, 128);
+    EXPECT_EQ(e->analogicoY, -127);
+    EXPECT_EQ(app.eventos.size(), 11u);
+    raton.TerminaReproduccion();
+
+    ServiciosGlobales::Publica<DispositivoInput>(nullptr);
+    app.eventos.clear();
+    ASSERT_EQ(raton.IniciaReproduccion("A_MANO.ROL", "", false, false), 0);
+    Paso(reposo);
+    EXPECT_TRUE(app.eventos.empty());
+}
+
 }  // namespace

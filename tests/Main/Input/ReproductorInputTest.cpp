@@ -343,6 +343,17 @@ TEST_F(ReproductorInputTest, QuickSaveAndResumeKeepTheRecordingInTheOutputFolder
     raton.TerminaGrabacion();
     EXPECT_TRUE(std::filesystem::exists(carpeta / "OUTPUT" / "ESCAPADA.ROL"));
     EXPECT_FALSE(std::filesystem::exists(carpeta.parent_path() / "ESCAPADA.ROL"));
+    // A state file cut before its header's display size leaves the application's own size.
+    app.ajustes = OpcionesPantalla{800, 600, {0, 0, 0, 0, 0}};
+    app.ajustesPuestos.clear();
+    Escribe("OUTPUT/ROLSTAT.DAT", estado.substr(0, estado.find("M.MIS")));
+    ASSERT_EQ(raton.ReanudaGrabacion("QLOAD.ROL", "ROLSTAT.DAT"), 0);
+    raton.TerminaGrabacion();
+    ASSERT_FALSE(app.ajustesPuestos.empty());
+    for (const OpcionesPantalla& puesta : app.ajustesPuestos) {
+        EXPECT_EQ(puesta.ancho, 800);
+        EXPECT_EQ(puesta.alto, 600);
+    }
     Escribe("OUTPUT/ROLSTAT.DAT", "\r\n");
     EXPECT_EQ(raton.ReanudaGrabacion("QLOAD.ROL", "ROLSTAT.DAT"), 1);
     EXPECT_EQ(raton.ReanudaGrabacion("QLOAD.ROL", "NO_ESTA.DAT"), 1);

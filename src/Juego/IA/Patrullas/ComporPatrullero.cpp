@@ -62,14 +62,6 @@ uint32_t Codigo(const char* t)
 
 Compor* CreaComporPatrullero() { return new (std::nothrow) ComporPatrullero; }
 
-void IndicadorCabeza::Actualiza()
-{
-    if (!activo) return;
-    const bool fuera = dueno != nullptr && dueno->IsEstado(PALABRA_FLAGS_ESTADO, FUERA_DE_COMBATE);
-    if (cuenta > 0) --cuenta;
-    if (cuenta <= 0 || fuera) Quita();
-}
-
 ComporPatrullero::ComporPatrullero() { Reinicia(); }
 
 ComporPatrullero::~ComporPatrullero()
@@ -150,7 +142,7 @@ int32_t ComporPatrullero::Inicializa(const NodoDatos* nodo)
         gestorMovimiento.reset(new (std::nothrow) GestorMovimiento);
         error = gestorMovimiento ? gestorMovimiento->Inicializa(hijo("GESTOR_MOVIMIENTO")) : 1;
     }
-    if (error == 0) indicador = IndicadorCabeza{};
+    if (error == 0) indicador.Inicializa();
     // Whatever the result: the global times, ready for orders, the first tick's set-up pending,
     // the generator seeded.
     tiempoAtontado = Parametro("TIEMPO_ATONTADO");
@@ -175,7 +167,7 @@ int32_t ComporPatrullero::SetDueno(Bicho* nuevoDueno)
     if (conoVision && conoVision->SetDueno(dueno) != 0) return 1;
     if (conoVision) conoVision->SetGestorMovimiento(gestorMovimiento.get());
     if (gestorMuerte) gestorMuerte->SetGestorMovimiento(gestorMovimiento.get());
-    indicador.dueno = dueno;
+    indicador.SetBicho(dueno);
     if (gestorMovimiento) gestorMovimiento->SetArmas(disparador.get());
     PrecargaSonido(Codigo(aleman ? "ALAR" : "JPAL"));
     return 0;
@@ -192,7 +184,7 @@ void ComporPatrullero::QuitaDueno()
     if (gestorMovimiento) gestorMovimiento->Finaliza();
     if (disparador) disparador->QuitaDueno();
     if (gestorMuerte) gestorMuerte->QuitaDueno();
-    indicador.dueno = nullptr;
+    indicador.SetBicho(nullptr);
     if (dueno != nullptr && dueno->GetDatosTipo() == GetPalabrasPublicas()) dueno->SetTipoCompor(0, nullptr);
     dueno = nullptr;
 }

@@ -6,9 +6,8 @@
 //
 // The state word numbers what the soldier is doing; states 46 to 50 are its own business (out of
 // the squad, walking back, tied, stunned, falling): in them it ignores the patrol. Orders run in
-// ComporPatrulleroOrdenes.cpp, the reactions of its body (hit, stunned, pushed, tied...) in
-// ComporPatrulleroReacciones.cpp; the pursuit of a target is a later part of the soldier, until
-// which a pursuit order is kept as the current one and nothing more is done with it.
+// ComporPatrulleroOrdenes.cpp, the pursuit of a target in ComporPatrulleroPersecucion.cpp, the
+// reactions of its body (hit, stunned, pushed, tied...) in ComporPatrulleroReacciones.cpp.
 //
 // Every patrolling soldier seeds its random numbers from the same text, "PATRULLERO".
 #pragma once
@@ -58,18 +57,6 @@ constexpr int32_t PATRULLERO_VOLVIENDO = 47;
 constexpr int32_t PATRULLERO_ATADO = 48;
 constexpr int32_t PATRULLERO_ATONTADO = 49;
 constexpr int32_t PATRULLERO_CAYENDO = 50;
-
-// The icon over the soldier's head: a tick countdown and whether it shows.
-struct IndicadorCabeza {
-    int32_t cuenta = 0;
-    uint8_t activo = 0;
-    Bicho* dueno = nullptr;
-    // Counts down while it shows; it hides when the count runs out or the owner is out of action.
-    void Actualiza();
-    // Shows icon 21, 23, 22, 21, 24 or 25 for modes 0 to 5, for 10 ticks (mode 4: 20000).
-    void PonModo(int32_t modo);
-    void Quita();
-};
 
 // A visit asked of an undressed soldier (event 233, with a `PreguntaRecuerdo`): who asks goes in
 // `quien`; the answer in `estado` (`VISITA_ACEPTADA` or `VISITA_RECHAZADA`), with where to go and
@@ -173,7 +160,7 @@ public:
     std::unique_ptr<GestorMovimiento> gestorMovimiento;
     std::unique_ptr<ReproductorAnimacion> reproductor;
     std::unique_ptr<ConoVision> conoVision;
-    IndicadorCabeza indicador;
+    IconoCabeza indicador;
     SeguimientoObjetivo seguimiento;
     CLista<Bicho*> visitantes;
     PosMundo posDesnudo;

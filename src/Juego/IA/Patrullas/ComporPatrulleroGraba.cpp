@@ -64,7 +64,7 @@ int32_t ComporPatrullero::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         if (gestorMovimiento) gestorMovimiento->SetArmas(disparador.get());
         if (conoVision) conoVision->SetGestorMovimiento(gestorMovimiento.get());
         if (gestorMuerte) gestorMuerte->SetGestorMovimiento(gestorMovimiento.get());
-        indicador.dueno = dueno;
+        indicador.SetBicho(dueno);
         if (dueno != nullptr) dueno->SetTipoCompor(TIPO_COMPOR_PATRULLERO, GetPalabrasPublicas());
     }
     return 0;
@@ -102,7 +102,7 @@ int32_t ComporPatrullero::SerializaCampos(int32_t direccion, FlujoGrabaCarga* fl
         return rc.fallo ? 1 : 0;
     });
     parte(conoVision, [&](ConoVision& v) { return v.GrabaCargaParteCompor(direccion, flujo); });
-    c.V(indicador.cuenta, indicador.activo).B(indicador.dueno);
+    c.V(indicador.ticks, indicador.visible).B(indicador.bicho);
     c.B(seguimiento.objetivo);
     c.PM(seguimiento.pos).PM(seguimiento.posAnterior).V(seguimiento.tick);
     bool sembrado = generador.IsSembrado();

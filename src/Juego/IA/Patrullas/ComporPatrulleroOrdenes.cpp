@@ -80,10 +80,6 @@ constexpr float VOLUMEN_GRITO = 0.8f;
 // The floor sector kind on which the shout is not voiced.
 constexpr uint8_t TERRENO_SILENCIOSO = 4;
 
-// The icon over the head for each mode, and how long it shows.
-constexpr int32_t ICONOS_CABEZA[] = {21, 23, 22, 21, 24, 25};
-constexpr int32_t TICKS_ICONO_CABEZA[] = {10, 10, 10, 10, 20000, 10};
-
 int32_t Animacion(const char* nombre) { return GetIndiceAnimacion(nombre); }
 int32_t AnimMirarMuerto()
 {
@@ -148,22 +144,6 @@ float Distancia2(const Vector3D& a, const Vector3D& b)
 }
 
 }  // namespace
-
-void IndicadorCabeza::PonModo(int32_t modo)
-{
-    if (modo < 0 || modo >= int32_t(std::size(ICONOS_CABEZA))) return;
-    activo = 1;
-    cuenta = TICKS_ICONO_CABEZA[modo];
-    if (dueno != nullptr) dueno->PonIconoSobreCabeza(ICONOS_CABEZA[modo]);
-}
-
-void IndicadorCabeza::Quita()
-{
-    if (!activo) return;
-    activo = 0;
-    cuenta = 0;
-    if (dueno != nullptr) dueno->PonIconoSobreCabeza(0);
-}
 
 // ---- A new order ------------------------------------------------------------------------------
 
@@ -268,7 +248,10 @@ bool ComporPatrullero::EjecutaOrden()
         OpcionSargento();
         Bicho* objetivo = GetBichoObjetivo();
         if (g) g->AproximaABicho(objetivo, velocidad, corre, opcion, 2, CLASE_RUTA, FLAGS_RUTA);
+        // The counter raised here is held on the harassed target, so that leaving state 2 lowers
+        // it again (this kind is no target order, which would have made it the harassed one).
         if (objetivo != nullptr) objetivo->AnadeAcosador3(1);
+        acosado = objetivo;
         estado = 2;
         break;
     }
@@ -287,7 +270,7 @@ bool ComporPatrullero::EjecutaOrden()
         estado = 38;
         break;
     case ORDEN_REGISTRAR:
-        indicador.PonModo(2);
+        indicador.Muestra(2);
         estado = 9;
         break;
     case ORDEN_ENCARAR:
@@ -350,13 +333,13 @@ bool ComporPatrullero::EjecutaOrden()
     case ORDEN_ESPERAR: estado = 16; break;
     case ORDEN_BUSCAR:
         dueno->SetMotorEvitaBichos(0);
-        indicador.PonModo(2);
+        indicador.Muestra(2);
         Lanza(AnimBuscar());
         estado = 13;
         break;
     case ORDEN_PATADA:
         dueno->SetMotorEvitaBichos(0);
-        indicador.PonModo(3);
+        indicador.Muestra(3);
         Lanza(AnimPatada());
         if (!dueno->TieneAnimacion(AnimPatada())) Patea(orden.GetObjeto());
         estado = 14;
@@ -370,7 +353,7 @@ bool ComporPatrullero::EjecutaOrden()
     case 28: BajaDelVehiculo(); break;
     case ORDEN_COGER:
         dueno->SetMotorEvitaBichos(0);
-        indicador.PonModo(1);
+        indicador.Muestra(1);
         Lanza(AnimCoger());
         objetoCogido.Enlaza(orden.GetObjeto());
         if (!dueno->TieneAnimacion(AnimCoger()) && objetoCogido.IsEnlazado()) {

@@ -171,7 +171,7 @@ struct Persecucion {
     void Busca()
     {
         Sube(false, false);
-        s.indicador.PonModo(ICONO_BUSCA);
+        s.indicador.Muestra(ICONO_BUSCA);
         if (s.conoVision) s.conoVision->IniciaBarridoAmplio(BARRIDOS_BUSQUEDA);
     }
     void Acecha()
@@ -252,7 +252,7 @@ struct Persecucion {
         }
         case VIGILA:
             if (Vigilado()) {
-                s.indicador.PonModo(ICONO_APUNTA);
+                s.indicador.Muestra(ICONO_APUNTA);
                 Cambia(APUNTA);
             } else if (Libre()) {
                 Cambia(ENCARA);
@@ -299,7 +299,7 @@ struct Persecucion {
             if (!valido) {
                 Termina();
             } else if (Vigilado()) {
-                s.indicador.PonModo(ICONO_APUNTA);
+                s.indicador.Muestra(ICONO_APUNTA);
                 Cambia(APUNTA_DISPARO);
             } else if (Libre()) {
                 Cambia(ENCARA_DISPARO);

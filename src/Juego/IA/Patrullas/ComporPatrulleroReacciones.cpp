@@ -483,7 +483,7 @@ void ComporPatrullero::PasoAtado(int32_t paso)
     case 4:
         if (reproductor) reproductor->Para();
         if (IsApto()) {
-            indicador.PonModo(1);
+            indicador.Muestra(1);
             if (conoVision) conoVision->ActivaSentidoVista();
             dueno->SetMotorEvitaBichos(1);
             cuentaAtado = TICKS_MIRA_ALREDEDOR;
@@ -569,7 +569,7 @@ void ComporPatrullero::EntraAtontado()
         dueno->ActivaFlasheo();
         subestadoRecuperacion = 3;
         cuentaRecuperacion = 0;
-        indicador.PonModo(4);
+        indicador.Muestra(4);
         return;
     }
     dueno->SetEstadoByte1(ALERTA_CAIDO);
@@ -610,7 +610,7 @@ void ComporPatrullero::PasoAtontado()
         }
         break;
     case 3:
-        indicador.PonModo(4);
+        indicador.Muestra(4);
         if (cuentaRecuperacion == 0) {
             if (Motor* m = dueno->GetMotor()) m->FijaPostura(FST_TUMBADO, nullptr);
             if (dueno->GetAnimador() == nullptr || dueno->GetAnimador()->GetEnganchadoA() == nullptr) {
@@ -636,7 +636,7 @@ void ComporPatrullero::PasoAtontado()
     case 5:
         if (cuentaRecuperacion == 0) {
             if (IsApto()) {
-                indicador.PonModo(1);
+                indicador.Muestra(1);
                 if (conoVision) conoVision->ActivaSentidoVista();
                 subestadoRecuperacion = 6;
                 cuentaRecuperacion = 0;

@@ -8,9 +8,9 @@
 // Member 0 is the sergeant; the soldier of row r and column c (both from 0) is member
 // 1 + r * columns + c. The member arrays grow when a member is added past their capacity.
 //
-// What each state does on entry and in its tick is in EntePatrullaEstados.cpp; the squad geometry,
-// the pursuit orders and the reactions the states hand over to are later parts of the patrol,
-// whose entry points are named there where their state's action stays empty.
+// What each state does on entry and in its tick is in EntePatrullaEstados.cpp; the squad geometry
+// and the sharing of targets in EntePatrullaFormacion.cpp, the routes in EntePatrullaRutas*.cpp,
+// the reactions in EntePatrullaReacciones*.cpp, the membership in EntePatrullaMiembros.cpp.
 #pragma once
 
 #include <cstdint>

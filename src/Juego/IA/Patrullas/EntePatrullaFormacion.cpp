@@ -10,6 +10,8 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ColocacionBicho.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
+#include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/IA/Patrullas/ComporPatrullero.h"
@@ -58,6 +60,12 @@ Vector3D Direccion(const Vector3D& desde, const Vector3D& hacia, uint32_t rumbo)
 }
 
 int32_t EscenarioDe(const PoligonoMapa* p) { return GetEscenarioDePoligono(p); }
+
+// The sideways offset of column c: 16 x (columns - 1) - 32 x c, column 0 on the sergeant's left.
+float LadoColumna(int32_t c, int32_t columnas)
+{
+    return DISTANCIA_COLUMNAS * 0.5f * float(columnas - 1) - DISTANCIA_COLUMNAS * float(c);
+}
 
 }  // namespace
 
@@ -127,7 +135,7 @@ void EntePatrulla::FormaColumnas(const OrdenSoldado& orden)
     const uint32_t rumbo = sargento->GetAngulo();
     const int32_t soldados = numMiembros - 1;
     for (int32_t c = columnas - 1; c >= 0; --c) {
-        const float lado = DISTANCIA_COLUMNAS * 0.5f * float(columnas - 1) - DISTANCIA_COLUMNAS * float(c);
+        const float lado = LadoColumna(c, columnas);
         const int32_t enColumna = soldados / columnas + (c < soldados % columnas ? 1 : 0);
         for (int32_t r = enColumna - 1; r >= 0; --r) {
             const int32_t m = r * columnas + c + 1;
@@ -230,9 +238,10 @@ void EntePatrulla::SigueFilas()
         if (k >= numMiembros) continue;
         PosMundo destino;
         if (r == 1) {
+            // Beside the sergeant on the side its column stands on when the squad forms up, so
+            // that a squad that starts walking from its columns does not cross over.
             const PosMundo s = GetPosSargento();
-            PosRelativa(destino, s, GetAnguloSargento(), (float(c) - float(columnas - 1) * 0.5f) * DISTANCIA_COLUMNAS,
-                        0.0f);
+            PosRelativa(destino, s, GetAnguloSargento(), LadoColumna(c, columnas), 0.0f);
             AjustaPunto(destino, s);
         } else if (Bicho* delante = GetSoldado((r - 2) * columnas + c + 1)) {
             destino = {delante->GetPosicion().x, delante->GetPosicion().y, delante->GetPosicion().z,
@@ -386,10 +395,23 @@ void EntePatrulla::RenuevaObjetivosPropios()
 void EntePatrulla::RefinaObjetivo(ReferenciaObjetivo& salida, const ReferenciaObjetivo& objetivo)
 {
     salida.Asigna(objetivo);
-    const Bicho* bicho = objetivo.GetBicho();
-    if (bicho == nullptr) return;
-    for (const ReferenciaObjetivo& r : GetObjetivosConocidos())
-        if (r.GetBicho() == bicho) salida.Asigna(r);
+    if (const Bicho* bicho = objetivo.GetBicho())
+        for (const ReferenciaObjetivo& r : GetObjetivosConocidos())
+            if (r.GetBicho() == bicho) salida.Asigna(r);
+    // A target standing on a transfer is looked for where the transfer leads. Transfers carry no
+    // object of their own: what the reference holds keeps its link and takes that place.
+    const PoligonoMapa* suelo = salida.GetPosicion().poligono;
+    DestinoTransferMundo destino;
+    if (suelo == nullptr || !(suelo->flags & POLIGONO_AUTOTRANSFER_PEATONES) ||
+        !GetDestinoTransferMundo(suelo, destino))
+        return;
+    const PosicionObjetivo lugar{destino.posicion, destino.poligono};
+    const int32_t etiqueta = salida.GetEtiqueta();
+    if (Dummy* punto = salida.GetDummy())
+        salida.SetBichoYPunto(punto, lugar);
+    else if (Bicho* bicho = salida.GetBicho())
+        salida.SetBichoEnPosicion(bicho, lugar);
+    salida.SetEtiqueta(etiqueta);
 }
 
 void EntePatrulla::GetNoPatrulleroCercano(ReferenciaObjetivo& salida) const

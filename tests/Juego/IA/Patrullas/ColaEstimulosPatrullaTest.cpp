@@ -804,6 +804,31 @@ TEST_F(ColaEstimulosPatrullaGrabaTest, AFullQueueLoadsToTheSameBytes)
     EXPECT_EQ(otra.GetCola().front().GetFuente(), cola.GetCola().front().GetFuente());
 }
 
+TEST_F(ColaEstimulosPatrullaGrabaTest, ATargetWhoseCharacterIsGoneLoadsEmpty)
+{
+    std::vector<Bicho*> todos{&sargento};
+    Llena();
+    for (auto& b : bichos) todos.push_back(b.get());
+    ASSERT_FALSE(cola.GetObjetivos().empty());
+    const Bicho* blanco = cola.GetObjetivos().front().GetBicho();
+    ASSERT_NE(blanco, nullptr);
+    std::vector<uint8_t> bytes;
+    {
+        GanchoPrueba hook(todos, &suelo);
+        bytes = Graba(cola);
+    }
+    // The world the game loads into has no such character any more.
+    std::vector<Bicho*> quedan;
+    for (Bicho* b : todos)
+        if (b != blanco) quedan.push_back(b);
+    GanchoPrueba hook(quedan, &suelo);
+    ColaEstimulosPatrulla otra;
+    ASSERT_EQ(Carga(otra, bytes), 0);
+    ASSERT_EQ(otra.GetObjetivos().size(), cola.GetObjetivos().size());
+    EXPECT_EQ(otra.GetObjetivos().front().GetBicho(), nullptr);
+    EXPECT_TRUE(otra.GetObjetivos().front().IsVacia());
+}
+
 TEST_F(ColaEstimulosPatrullaGrabaTest, DamagedBlocksFailAndLeaveTheQueueUnconfigured)
 {
     std::vector<Bicho*> todos{&sargento};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "MundoPatrullaPrueba.h"
 #include "comun/MovilidadTransitable.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/IA/Patrullas/EntePatrullaMando.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/GestoresMundo.h"
+#include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
 
 namespace {
@@ -95,6 +101,28 @@ TEST_F(FormacionPatrullaTest, ColumnsBehindTheSergeant)
     }
 }
 
+TEST_F(FormacionPatrullaTest, AFormedSquadWalksOffOnTheSidesItStandsOn)
+{
+    // Three columns formed behind a sergeant heading along +x; the first follow step then sends
+    // each soldier of the first row to the side of the sergeant its column stands on, so that
+    // none crosses over to the other side.
+    EntePatrulla& p = Escuadra(3, 3, 0.0f, 0.0f);
+    p.GetSargento()->SetPosicion({0, 0, 0}, escenas.Suelo(0), 0);
+    p.FormaColumnas(OrdenSoldado(ORDEN_IR_Y_ENCARAR, p.GetPosSargento(), 0, OrdenSoldado::VELOCIDAD_PROPIA, 0, 0));
+    float ladoColumna[4] = {};
+    for (int32_t m = 1; m <= 3; ++m) ladoColumna[m] = p.GetComporPatrullero(m)->GetOrden().GetPosicion().y;
+    p.SigueFilas();
+    p.SigueFilas();
+    for (int32_t m = 1; m <= 3; ++m) {
+        const PosMundo& junto = p.GetComporPatrullero(m)->GetOrden().GetPosicion();
+        EXPECT_EQ(p.GetComporPatrullero(m)->GetOrden().GetTipo(), uint32_t(ORDEN_IR_A_PUNTO)) << m;
+        EXPECT_NEAR(junto.y, ladoColumna[m], kTolerancia) << m;
+        EXPECT_NEAR(junto.x, 0.0f, kTolerancia) << m;
+    }
+    EXPECT_NEAR(ladoColumna[1], 32.0f, kTolerancia);
+    EXPECT_NEAR(ladoColumna[3], -32.0f, kTolerancia);
+}
+
 TEST_F(FormacionPatrullaTest, SurroundingAPoint)
 {
     // With two members the only soldier stands on the line from the point to the sergeant.
@@ -156,11 +184,12 @@ TEST_F(FormacionPatrullaTest, TheFollowStepRefreshesOneRowPerCall)
         EXPECT_EQ(ordenados(), esperado[llamada]) << llamada;
     }
     EXPECT_EQ(p.cicloFilas, 4);
-    // The first row walks to points beside the sergeant (-16 and +16 along his left); the
-    // second to where the soldiers ahead stand.
+    // The first row walks to points beside the sergeant, column 0 on his left (+16 along it) and
+    // column 1 on his right, as they stand in the columns; the second to where the soldiers
+    // ahead stand.
     const PosMundo s = p.GetPosSargento();
-    EXPECT_NEAR(p.GetComporPatrullero(1)->GetOrden().GetPosicion().y, s.y - 16.0f, kTolerancia);
-    EXPECT_NEAR(p.GetComporPatrullero(2)->GetOrden().GetPosicion().y, s.y + 16.0f, kTolerancia);
+    EXPECT_NEAR(p.GetComporPatrullero(1)->GetOrden().GetPosicion().y, s.y + 16.0f, kTolerancia);
+    EXPECT_NEAR(p.GetComporPatrullero(2)->GetOrden().GetPosicion().y, s.y - 16.0f, kTolerancia);
     EXPECT_NEAR(p.GetComporPatrullero(3)->GetOrden().GetPosicion().x, p.GetSoldado(1)->GetPosicion().x, kTolerancia);
     EXPECT_NEAR(p.GetComporPatrullero(4)->GetOrden().GetPosicion().y, p.GetSoldado(2)->GetPosicion().y, kTolerancia);
     EXPECT_EQ(p.GetComporPatrullero(1)->GetOrden().GetVelocidad(), 0.0f);
@@ -175,8 +204,8 @@ TEST_F(FormacionPatrullaTest, TheFollowStepRefreshesOneRowPerCall)
 TEST_F(FormacionPatrullaTest, AFirstRowPointIsPulledBackFromTheFloorsEdge)
 {
     // The floor ends at x = 5000. A sergeant at x = 4980 facing +y with three columns: the first
-    // row's points lie -32, 0 and +32 along his left (-1, 0), so column 0's point (x = 5012) is
-    // cut at the floor's edge and pulled back 1 unit toward him, column 2's (x = 4948) stays.
+    // row's points lie +32, 0 and -32 along his left (-1, 0), so column 2's point (x = 5012) is
+    // cut at the floor's edge and pulled back 1 unit toward him, column 0's (x = 4948) stays.
     EntePatrulla& p = Escuadra(3, 3, 4980.0f, 100.0f);
     const uint32_t norte = 0x40000000u;
     p.GetSargento()->SetPosicion({4980, 100, 0}, escenas.Suelo(0), norte);
@@ -184,9 +213,9 @@ TEST_F(FormacionPatrullaTest, AFirstRowPointIsPulledBackFromTheFloorsEdge)
     p.SigueFilas();
     const PosMundo& izquierda = p.GetComporPatrullero(1)->GetOrden().GetPosicion();
     const PosMundo& derecha = p.GetComporPatrullero(3)->GetOrden().GetPosicion();
-    EXPECT_LT(izquierda.x, 5000.0f);
-    EXPECT_GT(izquierda.x, 4990.0f);
-    EXPECT_NEAR(derecha.x, 4948.0f, kTolerancia);
+    EXPECT_NEAR(izquierda.x, 4948.0f, kTolerancia);
+    EXPECT_LT(derecha.x, 5000.0f);
+    EXPECT_GT(derecha.x, 4990.0f);
     // The catch-up speed at 50 units or less is 2 / (rows + 1).
     EXPECT_FLOAT_EQ(p.GetVelocidadFila(50.0f), 2.0f / 2.0f);
     EXPECT_FLOAT_EQ(p.GetVelocidadFila(10.0f), 1.0f);
@@ -269,6 +298,87 @@ TEST_F(FormacionPatrullaTest, PursuitPassesShareTheKnownTargets)
     q.OrdenaObjetivos();
     EXPECT_EQ(v[0].GetBicho(), &cerca);
     EXPECT_EQ(v[1].GetBicho(), &medio);
+}
+
+TEST_F(FormacionPatrullaTest, ADevelopersCommandsMarchAndSurround)
+{
+    EntePatrulla& p = Escuadra(1, 2);
+    // Not before the patrol's first tick, which sets it up.
+    EXPECT_FALSE(MarchaPatrulla(p, Punto(100, 400), false));
+    EXPECT_FALSE(RodeaPatrulla(p, Punto(100, 400), false));
+    EXPECT_EQ(p.GetEstado(), PATRULLA_INICIO);
+    p.Actualiza();
+    // The march: the sergeant walks there facing the way he goes (+y), the rows follow.
+    ASSERT_TRUE(MarchaPatrulla(p, Punto(100, 400), true));
+    EXPECT_EQ(p.GetEstado(), 78);
+    const OrdenSoldado& suya = p.GetComporPatrullero(0)->GetOrden();
+    EXPECT_EQ(suya.GetTipo(), uint32_t(ORDEN_IR_Y_ENCARAR));
+    EXPECT_LE(std::abs(int32_t(suya.GetAngulo() - 0x40000000u)), 16);
+    EXPECT_EQ(suya.GetCorre(), 1);
+    EXPECT_NEAR(suya.GetPosicion().y, 400.0f, kTolerancia);
+    // The soldiers were stopped, and the rows are sent after him by the follow step.
+    EXPECT_EQ(p.GetComporPatrullero(1)->GetOrden().GetTipo(), uint32_t(ORDEN_PARAR));
+    // The surrounding: the sergeant walks to the point, the soldiers take the half circle.
+    ASSERT_TRUE(RodeaPatrulla(p, Punto(300, 100), false));
+    EXPECT_EQ(p.GetEstado(), 79);
+    EXPECT_EQ(p.GetComporPatrullero(0)->GetOrden().GetTipo(), uint32_t(ORDEN_IR));
+    for (int32_t i = 1; i <= 2; ++i) {
+        const PosMundo& d = p.GetComporPatrullero(i)->GetOrden().GetPosicion();
+        const float r = Distancia(d, 300, 100);
+        EXPECT_GE(r, 60.0f - kTolerancia) << i;
+        EXPECT_LE(r, 72.0f + kTolerancia) << i;
+        EXPECT_LT(d.x, 300.0f) << i << ": on the sergeant's side";
+    }
+}
+
+TEST_F(FormacionPatrullaTest, ARefinedTargetTakesItsKnownPlaceAndWhereATransferLeads)
+{
+    EntePatrulla& p = Escuadra(1, 1);
+    Bicho& blanco = Personaje(400, 100);
+    Bicho& otro = Personaje(0, 300);
+    ReferenciaObjetivo viejo;
+    viejo.SetBichoEnPosicion(&blanco, {{300, 100, 0}, escenas.Suelo(0)});
+    // The known targets: another character, then the same one at a newer place.
+    std::vector<ReferenciaObjetivo>& v = p.GetObjetivosConocidos();
+    v.emplace_back();
+    v.back().SetBicho(&otro);
+    v.emplace_back();
+    v.back().SetBichoEnPosicion(&blanco, {{350, 120, 0}, escenas.Suelo(0)});
+    ReferenciaObjetivo r;
+    p.RefinaObjetivo(r, viejo);
+    EXPECT_EQ(r.GetBicho(), &blanco);
+    EXPECT_NEAR(r.GetPosicion().posicion.x, 350.0f, kTolerancia);
+    EXPECT_NEAR(r.GetPosicion().posicion.y, 120.0f, kTolerancia);
+    // A character the squad does not know stays where the reference had it.
+    Bicho& solo = Personaje(10, 20);
+    ReferenciaObjetivo suyo;
+    suyo.SetBicho(&solo);
+    p.RefinaObjetivo(r, suyo);
+    EXPECT_EQ(r.GetBicho(), &solo);
+    EXPECT_NEAR(r.GetPosicion().posicion.x, 10.0f, kTolerancia);
+
+    // A transfer from the floor the target stands on: nothing changes until that floor is a
+    // transfer polygon; then the target is looked for where the transfer leads.
+    PonPropio(mundo.Gestores().GetListaTransfers(), new ListaTransfers);
+    auto* t = new Transfer;
+    t->poligonoOrigen = escenas.Suelo(0);
+    t->poligonoDestino = escenas.Suelo(0);
+    t->posicionDestino[0] = 700.0f;
+    t->posicionDestino[1] = 800.0f;
+    ASSERT_TRUE(mundo.Gestores().GetListaTransfers()->lista.Anade(t));
+    p.RefinaObjetivo(r, viejo);
+    EXPECT_NEAR(r.GetPosicion().posicion.x, 350.0f, kTolerancia);
+    escenas.Suelo(0)->flags |= POLIGONO_AUTOTRANSFER_PEATONES;
+    p.RefinaObjetivo(r, viejo);
+    EXPECT_EQ(r.GetBicho(), &blanco);
+    EXPECT_NEAR(r.GetPosicion().posicion.x, 700.0f, kTolerancia);
+    EXPECT_NEAR(r.GetPosicion().posicion.y, 800.0f, kTolerancia);
+    EXPECT_EQ(r.GetPosicion().poligono, escenas.Suelo(0));
+    // A transfer that leads to no floor leaves the place as it was.
+    t->poligonoDestino = nullptr;
+    p.RefinaObjetivo(r, viejo);
+    EXPECT_NEAR(r.GetPosicion().posicion.x, 350.0f, kTolerancia);
+    escenas.Suelo(0)->flags &= ~POLIGONO_AUTOTRANSFER_PEATONES;
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "comun/MovilidadTransitable.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Motores/GestorMovimiento.h"
@@ -153,6 +155,43 @@ TEST_F(OrdenesPatrulleroTest, NewOrdersAndTargetOrders)
     EXPECT_FALSE(s->GetFlags() & PATRULLERO_ORDEN_TERMINADA);
 }
 
+TEST_F(OrdenesPatrulleroTest, WhatAnOrderRaisesOnItsTargetLeavingItsStateLowers)
+{
+    EntePatrulla& p = Escuadra();
+    ComporPatrullero* s = p.GetComporPatrullero(1);
+    Bicho& b = Blanco(300, 100);
+    // The counters are the test's: a bicho that was never read does not release its parts.
+    std::unique_ptr<ContadoresAcoso> propios(CreaContadoresAcoso(&b));
+    ContadoresAcoso* acoso = propios.get();
+    ASSERT_NE(acoso, nullptr);
+    b.SetContadoresAcoso(acoso);
+    ReferenciaObjetivo ref;
+    ref.SetBicho(&b);
+    struct Caso {
+        const char* nombre;
+        OrdenSoldado orden;
+        int32_t primero, segundo, tercero;  // held while the order runs
+    };
+    const Caso casos[] = {
+        {"walking up to it (5)", OrdenSoldado(ORDEN_SEGUIR, ref, OrdenSoldado::VELOCIDAD_PROPIA, 0, 0), 0, 0, 1},
+        {"a pursuit (21)", OrdenSoldado(ORDEN_PERSECUCION, ref), 0, 1, 1},
+        {"stalking it (22)", OrdenSoldado(ORDEN_ATACAR, ref), 1, 0, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s->Actualiza();
+        ASSERT_TRUE(s->ProcesaOrden(c.orden));
+        EXPECT_EQ(acoso->GetContador(0), c.primero);
+        EXPECT_EQ(acoso->GetContador(1), c.segundo);
+        EXPECT_EQ(acoso->GetContador(2), c.tercero);
+        // Another order leaves the state: every counter is back where it was.
+        s->Actualiza();
+        ASSERT_TRUE(s->ProcesaOrden(OrdenSoldado(ORDEN_IR, Punto(150, 120))));
+        for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(acoso->GetContador(i), 0) << i;
+    }
+    b.SetContadoresAcoso(nullptr);
+}
+
 TEST_F(OrdenesPatrulleroTest, AGhostComesBackOnlyFromOrder17)
 {
     EntePatrulla& p = Escuadra();
@@ -196,6 +235,43 @@ TEST_F(OrdenesPatrulleroTest, WithoutAKickAnimationTheKickLandsAtOnceAndEndsNext
     caido.PonEstado(PALABRA_ENTIDAD, 0x1);
     s->ProcesaOrden(OrdenSoldado(ORDEN_PATADA, &caido));
     EXPECT_EQ(contadores.back()->eventos[EVENTO_IMPACTO], 0);
+}
+
+TEST_F(OrdenesPatrulleroTest, TheOrdersShowTheirIconsOverTheSoldiersHead)
+{
+    struct Caso {
+        uint32_t tipo;
+        int32_t icono;  // over the head once the order is taken
+    } const casos[] = {{ORDEN_REGISTRAR, 22}, {ORDEN_BUSCAR, 22}, {ORDEN_PATADA, 21}, {ORDEN_COGER, 23}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        EntePatrulla& p = Escuadra();
+        Bicho* soldado = p.GetSoldado(1);
+        soldado->SetAnimador(new Animador);
+        ComporPatrullero* s = p.GetComporPatrullero(1);
+        Bicho& blanco = Blanco(110, 100);
+        s->ProcesaOrden(c.tipo == ORDEN_PATADA || c.tipo == ORDEN_COGER ? OrdenSoldado(c.tipo, &blanco)
+                                                                        : OrdenSoldado(c.tipo));
+        EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), c.icono);
+        EXPECT_TRUE(s->indicador.IsVisible());
+        EXPECT_EQ(s->indicador.GetTicks(), 10);
+        // Ten ticks on it still shows; the next tick takes it away.
+        for (int32_t t = 0; t < 10; ++t) s->indicador.Actualiza();
+        EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), c.icono);
+        s->indicador.Actualiza();
+        EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), 0);
+        EXPECT_FALSE(s->indicador.IsVisible());
+    }
+    // A soldier knocked down loses his icon at once.
+    EntePatrulla& p = Escuadra();
+    Bicho* soldado = p.GetSoldado(1);
+    soldado->SetAnimador(new Animador);
+    ComporPatrullero* s = p.GetComporPatrullero(1);
+    s->ProcesaOrden(OrdenSoldado(ORDEN_REGISTRAR));
+    soldado->PonEstado(PALABRA_ENTIDAD, 0x20);
+    s->indicador.Actualiza();
+    EXPECT_EQ(soldado->GetAnimador()->GetTipoIcono(), 0);
+    soldado->QuitaEstado(PALABRA_ENTIDAD, 0x20);
 }
 
 TEST_F(OrdenesPatrulleroTest, AWaitCountsItsTicksDown)
