@@ -11,7 +11,10 @@
 //   exterior's number through a query function and picks its members with a selection criterion,
 //   so that the mission's load shows both compiling;
 // - the bridge sentry carries a torch ("TENGO_LINTERNA"), the one light the night exterior has:
-//   its beam wanders on the ground some 120 units in front of him;
+//   its beam wanders on the ground some 120 units in front of him; by night his post faces south,
+//   over the meadow towards the bridge, his sight reaches 700 units (the night's bands are
+//   fractions of it), and he keeps to his post ("QUEDARSE_EN_EL_SITIO"): not alert, he watches a
+//   suspect, and once in combat he fires from where he stands and does not follow;
 // - the other files (sectors, 3D scenarios, the notebook's picture, the string table) are the
 //   demo mission's own bytes.
 // The day mission's folder and files are not touched. Every text is read back with the game's own
@@ -148,7 +151,27 @@ int EscribeMisionNoche(const fs::path& instalacion)
         std::fprintf(stderr, "DemoMisionNoche: DEMO.MIS has no one bridge sentry\n");
         return 1;
     }
-    mision.insert(centinela, ".TENGO_LINTERNA 1 ");
+    mision.insert(centinela, ".TENGO_LINTERNA 1 .QUEDARSE_EN_EL_SITIO 1 ");
+    // By night the sentry's post faces south, over the meadow towards the bridge.
+    const std::string rumbo = ".ANGULO 180";
+    const size_t token = mision.find(".TOKEN CentinelaPuente");
+    const size_t suyo = token != std::string::npos ? mision.find(rumbo, token) : std::string::npos;
+    const std::string posicion = ".NOMBRE PUESTO_PUENTE .ANGULO 180";
+    const size_t poste = mision.find(posicion);
+    if (suyo == std::string::npos || suyo > centinela || poste == std::string::npos) {
+        std::fprintf(stderr, "DemoMisionNoche: DEMO.MIS has no bridge sentry facing the road from his post\n");
+        return 1;
+    }
+    mision.replace(suyo, rumbo.size(), ".ANGULO 90");
+    mision.replace(mision.find(posicion), posicion.size(), ".NOMBRE PUESTO_PUENTE .ANGULO 90");
+    // And he sees as far as the night's bands reach from 700 units.
+    const std::string alcance = ".VIGILADOR [ .LONG_NORMAL 450";
+    const size_t vigilador = mision.find(alcance, token);
+    if (vigilador == std::string::npos || vigilador > mision.find(puesto)) {
+        std::fprintf(stderr, "DemoMisionNoche: DEMO.MIS has no bridge sentry seeing 450 units\n");
+        return 1;
+    }
+    mision.replace(vigilador, alcance.size(), ".VIGILADOR [ .LONG_NORMAL 700");
     FicheroDatosTexto leido;
     const NodoDatos* raiz = leido.LeeTexto(mision.c_str(), nullptr) == 0 ? leido.GetRaiz() : nullptr;
     const NodoDatos* mundoLeido = raiz != nullptr ? raiz->GetHijo("MUNDO") : nullptr;

@@ -33,11 +33,15 @@
 // to the bridge that stops.
 // The soldiers patrol routes of their own ("PATRULLAJE" in their movement manager's node, with the
 // logical posture "GEL" a walk needs): the door guard back and forth in front of his post with the
-// dog, the second guard along the road and over the bridge to the building and along its north and east
-// sides (the crates stand south of it), the third over the bridge and along the road to the ford,
+// dog, turning at the east end to the north-east and at the west end to the road, his sight narrowed
+// to 60 degrees and 550 units and held to where he faces, keeping to his round when he watches or
+// attacks ("QUEDARSE_EN_EL_SITIO"); the second guard, after a wait of 300 ticks, along the road and
+// over the bridge to the building and along its north and east sides (the crates stand south of
+// it), the third over the bridge and along the road to the ford,
 // where it kneels and watches along its north bank (the ford is closed); the sentry's walk between
-// the two ends of the ground floor is written but he stands still (he may not go back to a route). The bridge sentry holds his post, a named position facing the
-// road ("POS_PREDEF_INICIAL").
+// the two ends of the ground floor is written but he stands still (he may not go back to a route).
+// The bridge sentry holds his post, a named position facing the road, west ("POS_PREDEF_INICIAL"),
+// and sees 450 units.
 // Each soldier's behaviour names its animation set, which arms and dresses it (the door guard a
 // rifleman, the second guard a grenadier, the third a Japanese rifleman, the sentry a machine
 // gunner), its parts and the mission events of its route ("EVENTOS_RUTA").
@@ -337,24 +341,24 @@ const char* const kMision = R"([
         .BANDO ALEMAN
         .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 900 480 0 ) ]
-        .ANGULO 180
+        .ANGULO 190
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
-        .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 3 .RECORTAR_VISTA_DUMMY_VENTANA 1 ] )
         .OIDO ( Oido )
         .OLFATO ( Olfato )
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]
-                                               .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ]
-                                               .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD .PUEDE_VOLVER_A_RUTA 1
+                                               .VIGILADOR [ .LONG_NORMAL 550 .AMPL_NORMAL 60 .MAX_ANG_BARRIDO 0 ]
+                                               .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD .PUEDE_VOLVER_A_RUTA 1 .QUEDARSE_EN_EL_SITIO 1
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO GARITA .RUTAS (
             [ .NOMBRE GARITA .TIPO LOOP .VEL 2
-              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 480 0 ) .ESC EXTERIOR ] ) ( ESPERAR [ .TIEMPO 30 ] )
-                         ( IR_A_PUNTO [ .XYZ ( 900 480 0 ) .ESC EXTERIOR ] ) ( ENCARARSE [ .ANGULO 180 ] )
-                         ( ESPERAR [ .TIEMPO 30 ] ) ) ] ) ] ] ] ] )
+              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 480 0 ) .ESC EXTERIOR ] ) ( ENCARARSE [ .ANGULO 340 ] )
+                         ( ESPERAR [ .TIEMPO 30 ] ) ( IR_A_PUNTO [ .XYZ ( 900 480 0 ) .ESC EXTERIOR ] )
+                         ( ENCARARSE [ .ANGULO 190 ] ) ( ESPERAR [ .TIEMPO 30 ] ) ) ] ) ] ] ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
@@ -376,7 +380,7 @@ const char* const kMision = R"([
           .VIGILADOR [ ] .MUERTE [ ] .EVENTOS_RUTA ( RODE PUEN )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
             [ .NOMBRE ACUDE .TIPO STOPPED .VEL 3
-              .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1000 430 0 ) .ESC EXTERIOR ] )
+              .ESCALAS ( ( ESPERAR [ .TIEMPO 300 ] ) ( IR_A_PUNTO [ .XYZ ( 1000 430 0 ) .ESC EXTERIOR ] )
                          ( IR_A_PUNTO [ .XYZ ( 1530 430 0 ) .ESC EXTERIOR ] )
                          ( IR_A_PUNTO [ .XYZ ( 1530 1540 0 ) .ESC EXTERIOR ] )
                          ( ENLAZAR_CON_RUTA [ .RUTA RODEO ] ) ) ]
@@ -425,7 +429,7 @@ const char* const kMision = R"([
         .BANDO ALEMAN
         .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ]
-        .ANGULO 90
+        .ANGULO 180
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
@@ -435,7 +439,7 @@ const char* const kMision = R"([
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
         .OIDO ( Oido )
         .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1
-          .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 ] .TOOLTIP SOLD .POS_PREDEF_INICIAL PUESTO_PUENTE
+          .VIGILADOR [ .LONG_NORMAL 450 .AMPL_NORMAL 90 ] .TOOLTIP SOLD .POS_PREDEF_INICIAL PUESTO_PUENTE
           .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -1185,7 +1189,7 @@ const char* const kMision = R"([
     .BANCOPOSICIONES (
       [ .NOMBRE PUENTE_NORTE .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 1530 850 0 ) ] ]
       [ .ANGULO 180 .POS [ .ESC EXTERIOR .XYZ ( 1450 880 0 ) ] ]
-      [ .NOMBRE PUESTO_PUENTE .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ] ]
+      [ .NOMBRE PUESTO_PUENTE .ANGULO 180 .POS [ .ESC EXTERIOR .XYZ ( 1610 560 0 ) ] ]
       [ .NOMBRE VADO_SUR .ANGULO 270 .POS [ .ESC EXTERIOR .XYZ ( 625 1450 0 ) ] ]
       [ .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 660 1460 0 ) ] ]
       [ .NOMBRE CELDA_1 .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 1770 1710 0 ) ] ]

@@ -2,11 +2,11 @@
 # What the player sees of a soldier's vision in the whole program, headless: "-Warp DEMO" with a
 # recorded input (640 x 480) played into it. The view is scrolled down to the bridge sentry
 # (CentinelaPuente), the look button's key (O) puts the interface in look mode, and a click with
-# Control held on the sentry shows his vision cone. The commando is then ordered ("-PruebaOrdenes")
-# to run up the road past the door guard: the soldiers hear him and are alerted, and the sentry's
-# cone turns to the alert colours. Last, a click with Control held on the road in front of the
-# sentry places the witness marker there; the sentry, who sees its spot, is its witness and the
-# cone shown is his. Frames are taken with the screenshot key. Twice on a fresh copy of the demo
+# Control held on the sentry shows his vision cone, on the grass west of him. The commando is then
+# ordered ("-PruebaOrdenes") to run up the road past the door guard: the sentry sees him run by,
+# leaves his post to close in on him, and his cone turns to the alert colours. Last, a click with
+# Control held on the road by the sentry places the witness marker there; the sentry, who sees its
+# spot, is its witness and the cone shown is his. Frames are taken with the screenshot key. Twice on a fresh copy of the demo
 # data:
 #  - the frames of the calm cone, of the alerted cone and of the marker's witness equal the stored
 #    reference pictures, both runs draw them alike and end on the same world checksum;
@@ -22,7 +22,7 @@ arranque_demo "$@"
 ticks=190
 
 # The recording (comun_arranque.sh): scrolled down as far as the view goes, the sentry stands at
-# (458, 355) and the road in front of him runs through (378, 307), where the marker goes.
+# (458, 355) and the road beside him runs through (378, 307), where the marker goes.
 prepara_copia() {
     prepara_copia_demo
     graba_cono DEMO 378 307
@@ -41,12 +41,12 @@ for n in 2 3 4 5; do
     cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
 done
 
-# The cone, on the grass in front of the sentry at (300, 250): drawn calm, then in other colours
+# The cone, on the grass in front of the sentry at (300, 380): drawn calm, then in other colours
 # once alerted, and drawn again for the marker's witness.
-sin=$(pixel "$tmp/foto2_1.bmp" 300 250)
-calma=$(pixel "$tmp/foto3_1.bmp" 300 250)
-alerta=$(pixel "$tmp/foto4_1.bmp" 300 250)
-testigo=$(pixel "$tmp/foto5_1.bmp" 300 250)
+sin=$(pixel "$tmp/foto2_1.bmp" 300 380)
+calma=$(pixel "$tmp/foto3_1.bmp" 300 380)
+alerta=$(pixel "$tmp/foto4_1.bmp" 300 380)
+testigo=$(pixel "$tmp/foto5_1.bmp" 300 380)
 [[ "$calma" != "$sin" ]] || falla "the sentry's cone is not drawn"
 [[ "$alerta" != "$sin" && "$alerta" != "$calma" ]] || falla "the alerted sentry's cone is not drawn in other colours"
 [[ "$testigo" != "$sin" ]] || falla "no witness's cone is drawn once the marker is placed"

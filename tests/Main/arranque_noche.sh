@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # A soldier's sight at night in the whole program, headless: "-Warp DEMO_NOCHE", the demo mission
 # on the night exterior (the night ambient on; the bridge sentry carries a torch whose beam wanders
-# on the ground some 120 units in front of him). The commando, ordered about by a recorded order
-# input ("-PruebaOrdenes"), walks to a spot 200 units in front of the bridge sentry
-# (CentinelaPuente) and stands there, crouches, and then creeps, crouched, round to a spot 140
-# units in front of the sentry, in the torch's beam. What the sentry's vision lists
-# ("-PruebaVistos") and where both stand and how ("-PruebaSigue") after every tick:
-#  - standing still at 200 units the sentry lists him; crouched there he does not (by night a low
-#    body is seen only in the short band, 93.3 units); crouched in the beam, beyond the short band,
-#    he is lit and listed again, not as one near;
+# on the ground some 120 units in front of him, and keeps to his post). The commando, ordered about
+# by a recorded order input ("-PruebaOrdenes"), crouches at once and creeps to a spot 200 units in
+# front of the bridge sentry (CentinelaPuente), waits there, creeps round nearer the sentry in the
+# dark and back, stands up there, and walks nearer to where the torch's beam wanders, 130 units in
+# front of the sentry, and crouches. Seen, the sentry fires at him from his post through the
+# developer run's weapon handler ("-PruebaArmas"), so that he stays where he stands. What the
+# sentry's vision lists ("-PruebaVistos") and where both stand and how ("-PruebaSigue") after
+# every tick:
+#  - crouched at 200 units the sentry does not list him (by night a low body is seen only in the
+#    short band, 93.3 units), nor when he creeps past in the dark beyond the short band; standing
+#    still there he is listed; crouched where the beam wanders, beyond the short band, he is lit and
+#    listed again whenever it lights him, never as one near;
 #  - two runs print the same lines and reach the same world checksum, equal to the stored
 #    reference (referencias/noche_vista.txt);
 #  - the mission's script groups compile at its load: their listing ("-PruebaScripts") holds the
@@ -20,7 +24,9 @@
 # ordered at tick 45, runs up the road past the door guard, the soldiers hear him and are alerted,
 # and the sentry's cone turns to the alert colours; a click with Control held on the grass in front
 # of the sentry, inside his cone, places the witness marker there: the sentry, who sees its spot,
-# is its witness and his cone is shown. Twice on a fresh copy of the demo data:
+# is its witness and his cone is shown (the weapon handler is there too: the sentry, who keeps to
+# his post, fires after the commando instead of going after him). Twice on a fresh copy of the demo
+# data:
 #  - the frames of the calm cone, of the alerted cone and of the marker's witness equal the stored
 #    reference pictures (referencias/noche_cono_*.bmp.gz), both runs draw them alike and end on the
 #    same world checksum;
@@ -34,19 +40,22 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 centinela=CentinelaPuente
-ticks=560
+ticks=640
 
 prepara_copia() {
     prepara_copia_demo
-    printf '%s\r\n' '# 200 units in front of the bridge sentry, then crouched; then round to his torch beam.' \
-        '1 ORDEN Comando V_VETE_A_PUNTO 1477 709' '90 ORDEN Comando V_AGACHATE' \
-        '140 ORDEN Comando V_VETE_A_PUNTO 1600 700' >"$instalacion/OUTPUT/ORDENES.TXT"
+    printf '%s\r\n' '# Crouched to 200 units in front of the bridge sentry, round in the dark and back; up; near.' \
+        '1 ORDEN Comando V_AGACHATE' '10 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
+        '215 ORDEN Comando V_VETE_A_PUNTO 1540 650' '310 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
+        '430 ORDEN Comando V_LEVANTATE' '460 ORDEN Comando V_VETE_A_PUNTO 1531 649' \
+        '520 ORDEN Comando V_AGACHATE' >"$instalacion/OUTPUT/ORDENES.TXT"
+    printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
 }
 
 for vez in 1 2; do
     prepara_copia
-    corre $vez -Warp DEMO_NOCHE -Prueba $ticks -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaVistos $centinela \
-        -PruebaSigue "COMANDO,$centinela" -PruebaScripts
+    corre $vez -Warp DEMO_NOCHE -Prueba $ticks -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaArmas 'OUTPUT\ARMAS.TXT' \
+        -PruebaVistos $centinela -PruebaSigue "COMANDO,$centinela" -PruebaScripts
     [[ -n "$(checksum $vez $ticks)" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
     { grep -E "^Prueba: (vistos|sigue) " "$tmp/out$vez"; linea $vez $ticks; } >"$tmp/noche$vez.txt"
 done
@@ -93,27 +102,31 @@ agachado_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 199 && $2 < 201' "$tmp/tabla.t
     awk '$5 != "-"' | wc -l)
 [[ $agachado -ge 20 && $agachado_visto == 0 ]] ||
     falla "crouched 200 units from the sentry he is listed on $agachado_visto of $agachado ticks"
-# Crouched in the beam, 130 to 150 units away: listed, and not in the near band.
-lejos=$(awk '$3 == 11 && $4 == 1 && $2 > 130 && $2 < 150' "$tmp/tabla.txt" | wc -l)
-lejos_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 130 && $2 < 150 && $5 == "lejos"' "$tmp/tabla.txt" | wc -l)
-[[ $lejos -ge 20 && $lejos_visto == "$lejos" ]] ||
-    falla "crouched in the torch's beam he is listed on $lejos_visto of $lejos ticks"
-# On his way round he crouched past beyond the short band in the dark, and was not listed then.
-oscuro=$(awk '$1 > 140 && $3 == 11 && $2 > 100 && $2 < 130 && $5 == "-"' "$tmp/tabla.txt" | wc -l)
+# Crouched where the beam wanders, 120 to 150 units away, after he stood up: listed whenever it
+# lights him (on 20 ticks at least), and never in the near band.
+lejos=$(awk '$1 > 430 && $3 == 11 && $4 == 1 && $2 > 120 && $2 < 150 && $5 == "lejos"' "$tmp/tabla.txt" | wc -l)
+cerca=$(awk '$1 > 430 && $3 == 11 && $2 > 93.4 && $5 == "cerca"' "$tmp/tabla.txt" | wc -l)
+[[ $lejos -ge 20 && $cerca == 0 ]] ||
+    falla "crouched in the torch's beam he is listed on $lejos ticks, near on $cerca"
+# On his way round before he stood up he crouched past beyond the short band in the dark, and was
+# not listed then.
+oscuro=$(awk '$1 > 140 && $1 < 430 && $3 == 11 && $2 > 100 && $2 < 130 && $5 == "-"' "$tmp/tabla.txt" | wc -l)
 [[ $oscuro -ge 1 ]] || falla "the commando never crept unseen 100 to 130 units from the sentry"
 echo "standing at 200: listed $de_pie_visto/$de_pie ticks; crouched at 200: $agachado_visto/$agachado;" \
-    "crouched in the torch's beam: $lejos_visto/$lejos; crouched in the dark beyond the short band: $oscuro ticks unlisted"
+    "crouched in the torch's beam: listed on $lejos ticks; crouched in the dark beyond the short band: $oscuro ticks unlisted"
 # The cone: the recording of the day cone run on the night mission, the marker on the grass in front
 # of the sentry.
 prepara_cono() {
     prepara_copia_demo
     graba_cono DEMO_NOCHE 330 400
+    printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
 }
 
 tc=200
 for vez in 1 2; do
     prepara_cono
-    corre "c$vez" -Warp DEMO_NOCHE -Rolling CONO.ROL -Prueba $tc -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+    corre "c$vez" -Warp DEMO_NOCHE -Rolling CONO.ROL -Prueba $tc -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
+        -PruebaArmas 'OUTPUT\ARMAS.TXT'
     [[ -n "$(checksum "c$vez" $tc)" ]] || falla "cone run $vez did not reach tick $tc: $(tail -5 "$tmp/outc$vez")"
     for n in 2 3 4 5; do
         cp "$instalacion/OUTPUT/CAPTURAS/CP00000$n.BMP" "$tmp/foto${n}_$vez.bmp" || falla "cone run $vez took no frame $n"
@@ -126,10 +139,10 @@ done
 sin=$(pixel "$tmp/foto2_1.bmp" 300 200)
 calma=$(pixel "$tmp/foto3_1.bmp" 300 200)
 [[ "$calma" != "$sin" ]] || falla "the sentry's cone is not drawn"
-sin=$(pixel "$tmp/foto2_1.bmp" 200 380)
-antes=$(pixel "$tmp/foto3_1.bmp" 200 380)
-alerta=$(pixel "$tmp/foto4_1.bmp" 200 380)
-testigo=$(pixel "$tmp/foto5_1.bmp" 200 380)
+sin=$(pixel "$tmp/foto2_1.bmp" 200 430)
+antes=$(pixel "$tmp/foto3_1.bmp" 200 430)
+alerta=$(pixel "$tmp/foto4_1.bmp" 200 430)
+testigo=$(pixel "$tmp/foto5_1.bmp" 200 430)
 [[ "$alerta" != "$sin" && "$alerta" != "$antes" ]] || falla "the alerted sentry's cone is not drawn where he looks"
 [[ "$testigo" != "$sin" ]] || falla "no witness's cone is drawn once the marker is placed"
 for par in "3 noche_cono_centinela" "4 noche_cono_alerta" "5 noche_cono_testigo"; do

@@ -28,7 +28,7 @@ arranque_demo "$@"
 soldados=CentinelaPuente,Guardia1,Centinela
 prepara_copia() {
     prepara_copia_demo
-    printf '# The spy walks south-east from where the mission puts him to stand in front of the bridge sentry.\r\n1 ORDEN ESPIA V_VETE_A_PUNTO 1610 760\r\n' \
+    printf '# The spy walks north from where the mission puts him to stand in front of the bridge sentry.\r\n1 ORDEN ESPIA V_VETE_A_PUNTO 1450 600\r\n' \
         >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 sentidos() { grep '^Prueba: sentidos ' "$tmp/out$1"; }
@@ -82,7 +82,7 @@ diff <(sentidos 3 | awk '$3 > 130') <(sentidos 4 | awk '$3 > 130') >/dev/null ||
 
 # 3. The spy runs: his step noise is sounding when the game is saved at tick 40.
 prepara_copia_demo
-printf '# The spy runs south-east towards the bridge sentry.\r\n1 ORDEN ESPIA V_VETE_A_PUNTO 1610 760 CORRIENDO\r\n' \
+printf '# The spy runs north towards the bridge sentry.\r\n1 ORDEN ESPIA V_VETE_A_PUNTO 1450 600 CORRIENDO\r\n' \
     >"$instalacion/OUTPUT/ORDENES.TXT"
 corre 5 -Warp DEMO -Prueba 150 -PruebaGraba 40 -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos "$soldados"
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/corriendo.sav" || falla "the game was not saved at tick 40"

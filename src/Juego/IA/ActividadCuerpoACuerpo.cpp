@@ -121,6 +121,9 @@ void Escribe(uint8_t (&datos)[12], const DatosGolpe& d) { std::memcpy(datos, &d,
 void ComporAlemanScript::OrientaHacia(const Vector3D& punto)
 {
     if (dueno == nullptr || dueno->GetMotor() == nullptr) return;
+    // While he walks, the walk steers him: a turn of the motor then would end the walk's step
+    // before its edge is reached, and the walk would fail on the next one.
+    if (gestorMovimiento && gestorMovimiento->GetEstado() == GM_EN_CURSO) return;
     const Vector3D& p = dueno->GetPosicion();
     const double dx = punto.x - p.x, dy = punto.y - p.y;
     if (dx == 0.0 && dy == 0.0) return;
@@ -193,6 +196,9 @@ bool ComporAlemanScript::LeeEstimuloGolpear()
     case 7: {
         sentidos->cola.ExtraeFrente(nullptr);
         args.act37.Asigna(e.objetivo);
+        // Another character's track starts anew: a prediction from the places of two characters
+        // would point nowhere.
+        if (args.act37Pos.bicho != args.act37.GetBicho()) args.act37Pos.palabra = 0;
         args.act37Pos.bicho = args.act37.GetBicho();
         const PosicionObjetivo& pos = args.act37.GetPosicion();
         const float d2 = dueno != nullptr ? Distancia2(dueno->GetPosicion(), pos.posicion) : 0.0f;

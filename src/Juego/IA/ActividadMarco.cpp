@@ -550,14 +550,17 @@ bool ComporAlemanScript::IniciaActividadConBicho(int32_t numero, Bicho* bicho)
 
 bool ComporAlemanScript::AtacaObjetivo(const ReferenciaObjetivo& objetivo)
 {
-    // With a firearm in hand, the firearm chooser. Without one the melee hit would follow; while
-    // no weapon item can be held no soldier of the running game has a firearm in hand, and the
-    // melee approach on every suspect would replace the whole idle routine of the demo's guards,
-    // so for now that choice stays the start that cannot act (a shrug, the kind ignored).
-    if (!disparador || !disparador->hayArmaEnMano) {
-        args.act37.Asigna(objetivo);
-        return ActividadSinActuar(37);
+    // The first weapon he can use goes to his hand. One of the firearms he carries (his special
+    // weapon kinds, taken from his items when he was bound) goes to the firearm chooser, and so
+    // does his own weapon, which a soldier with virtual weapons holds without any item; no weapon
+    // at all, or one that is none of them, to the melee hit.
+    if (disparador) disparador->SeleccionaPrimeraArma();
+    const EntradaArma* enMano = disparador && disparador->hayArmaEnMano ? &disparador->armaEnMano : nullptr;
+    const int32_t tipo = enMano != nullptr && enMano->arma != nullptr ? enMano->arma->tipoArma : 0;
+    const bool propia = enMano != nullptr && enMano->arma == &disparador->armas.armaPropia;
+    if (tipo != 0 && (propia || tipo == armaEspecial || tipo == armaEspecial2)) {
+        IniciaAtaque(objetivo);
+        return true;
     }
-    IniciaAtaque(objetivo);
-    return true;
+    return IniciaActividadSobreObjetivo(37, objetivo);
 }

@@ -56,6 +56,8 @@ protected:
     ~ActividadesSoldadoTest() override
     {
         for (auto& [bicho, compor] : otros) compor->QuitaDueno();
+        // The pairings the soldiers made go with this world.
+        GetRelacionesBichos().Vacia();
         PonCaraSonidoFisico(nullptr);
         mundo.Gestores().GetGestorRuidos().reset();
         mundo.Gestores().GetGestorSndFis().reset();
@@ -319,7 +321,7 @@ TEST_F(ActividadesSoldadoTest, TheReactionByStimulusKind)
         {"a heard alarm is investigated", ARMADO, 29, nullptr, true, 22, 0},
         {"a noise is looked at", ARMADO, 27, nullptr, true, 17, 0},
         {"a seen alarm-giver: run to raise the alarm", ARMADO, 9, nullptr, true, 39, 0},
-        {"a seen enemy, no firearm in hand: the melee hit is not chosen yet", ARMADO, 4, nullptr, true, 42, 4},
+        {"a seen enemy, no firearm in hand: the melee hit", ARMADO, 4, nullptr, true, 37, 0},
         {"kinds without reaction", ARMADO, 18, nullptr, false, 0, 0},
         {"an unarmed soldier shouts", ".DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 8,
          [](ComporAlemanScript& s, Bicho&) { s.flags |= SOLDADO_SIN_ARMA; }, true, 40, 0},

@@ -118,6 +118,9 @@ TEST(CadaveresDemo, ABodyDraggedTenUnitsAwayEndsTheDiscoveryAtTheSecondApproachA
         ComporAlemanScript* centinela = m.Soldado("CentinelaPuente");
         ASSERT_NE(cuerpo, nullptr);
         ASSERT_NE(centinela, nullptr);
+        // The second guard waits by the body before his round: he would find it first and raise
+        // the alarm the sentry hears.
+        ASSERT_TRUE(ApartaSoldado(m.M().BuscaBicho("Guardia2")));
         ASSERT_TRUE(centinela->IniciaActividadConReferencia(6, MundoDemo::Ref(cuerpo)));
         std::vector<int32_t> fases;
         bool arrastrado = false;

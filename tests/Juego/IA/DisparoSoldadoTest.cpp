@@ -181,8 +181,9 @@ TEST_F(DisparoSoldadoTest, TheAttackIsChosenByWeaponRoleAndAlert)
     } casos[] = {
         {"an alert rifleman chases", ARMADO, OBJ_RIFLE, 400, false, 1},
         {"a calm one fires from where he stands", QUIETO, OBJ_RIFLE, 400, false, 12},
-        {"without a firearm, not yet the melee hit (a shrug)", ".DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]",
-         0, 400, false, 42},
+        {"without a weapon, the melee hit", ".DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]", 0, 400, false, 37},
+        {"a grenadier's grenades in hand are no firearm of his: the melee hit", ARMADO, OBJ_GRANADA_GRANADERO, 400,
+         false, 37},
         {"a lookout within 400 attacks",
          ".SOY_VIGIA 1 .ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ] "
          ".GESTOR_MOVIMIENTO [ ]",
@@ -205,9 +206,26 @@ TEST_F(DisparoSoldadoTest, TheAttackIsChosenByWeaponRoleAndAlert)
         EXPECT_EQ(s.bloque.estado, SOLDADO_ACTIVIDAD);
         EXPECT_EQ(s.bloque.actividad, c.actividad);
         if (c.actividad == 24) EXPECT_EQ(s.args.act24.GetBicho(), &espia);
-        if (c.actividad == 42) EXPECT_EQ(s.args.act37.GetBicho(), &espia);
+        if (c.actividad == 37) EXPECT_EQ(s.args.act37.GetBicho(), &espia);
         s.VuelveANormal();
     }
+}
+
+// With virtual weapons the soldier carries no weapon item: his own weapon, the one of his animation
+// set, is a firearm of his all the same.
+TEST_F(DisparoSoldadoTest, ASoldiersOwnVirtualWeaponIsAFirearm)
+{
+    parametros.armaVirtual = true;
+    soldado.GetObjetosPortados()->Vacia();
+    ComporAlemanScript& s = Soldado(QUIETO, 0);
+    parametros.armaVirtual = false;
+    ASSERT_TRUE(s.GetDisparador()->hayArmaEnMano);
+    EXPECT_EQ(s.GetDisparador()->armaEnMano.arma, &s.GetDisparador()->armas.armaPropia);
+    EXPECT_TRUE(s.AtacaObjetivo(Ref(&espia)));
+    EXPECT_EQ(s.bloque.actividad, 12) << "a calm soldier fires from where he stands";
+    s.VuelveANormal();
+    // His own weapon's shot object goes while this test's weapon handler is there.
+    s.GetDisparador()->Libera();
 }
 
 // ---- Activity 1 -------------------------------------------------------------------------------

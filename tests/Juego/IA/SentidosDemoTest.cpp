@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
@@ -49,9 +51,15 @@ protected:
         if (auto* s = dynamic_cast<ComporAlemanScript*>(centinela->GetCompor());
             s && s->bloque.estado == SOLDADO_RECIEN_ATADO)
             s_escena->Tick();
-        // Only his senses run here: the sentry does not act on what he perceives.
-        estadoAnterior = soldado->bloque.estado;
-        soldado->bloque.estado = SOLDADO_DESVANECIDO;
+        // Only his senses run here: the sentry does not act on what he perceives, nor do the other
+        // soldiers, who would see the spy too and raise the alarm the sentry would hear.
+        CIteradorLista<Bicho*> it;
+        for (it.Inicia(&M().Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza()) {
+            auto* s = it.Actual() != nullptr ? dynamic_cast<ComporAlemanScript*>(it.Actual()->GetCompor()) : nullptr;
+            if (s == nullptr) continue;
+            quietos.emplace_back(s, s->bloque.estado);
+            s->bloque.estado = SOLDADO_DESVANECIDO;
+        }
         ASSERT_NE(soldado->GetSentidos(), nullptr);
         ASSERT_NE(centinela->GetVista(), nullptr);
         // The spy carries the squad's category, which the sentry's first tick made his vision look
@@ -68,7 +76,8 @@ protected:
     void TearDown() override
     {
         ocultos.Muestra();
-        if (soldado != nullptr) soldado->bloque.estado = estadoAnterior;
+        for (auto& [s, estado] : quietos) s->bloque.estado = estado;
+        quietos.clear();
         g_ParGlobal = anterior;
         escena_demo::g_dificultadEscena = 2;
     }
@@ -83,7 +92,7 @@ protected:
         return n;
     }
     Mundo& M() { return s_escena->GetMundo(); }
-    // The spy out of sight, then `distancia` units ahead of the sentry.
+    // The spy `distancia` units ahead of the sentry (behind him when negative).
     void Coloca(float distancia)
     {
         const Vector3D& c = centinela->GetPosicion();
@@ -104,7 +113,7 @@ protected:
     Bicho* centinela = nullptr;
     Bicho* espia = nullptr;
     ComporAlemanScript* soldado = nullptr;
-    int32_t estadoAnterior = 0;
+    std::vector<std::pair<ComporAlemanScript*, int32_t>> quietos;
     prueba::EscuadraOculta ocultos;
 };
 
@@ -117,7 +126,7 @@ TEST_F(SentidosDemo, TheBridgeSentrySeesTheSpyAfterTheDelayOfEachDifficulty)
         const uint32_t retraso = Sentidos::GetRetrasoVista();
         EXPECT_EQ(retraso, 50u >> dificultad);
         // Out of sight for a while, the sentry calm again and his senses fresh.
-        Coloca(-400.0f);
+        Coloca(-200.0f);
         for (int32_t i = 0; i < 5; ++i) s_escena->Tick();
         Sentidos& s = *soldado->GetSentidos();
         s.Inicializa();

@@ -1,5 +1,5 @@
 // A sentry's vision at night in the running demo world: the first guard, his scene taken for a
-// night one, looks for the squad's category. The commando stands 200 units in front of him and
+// night one, looks for the squad's category. The commando stands 150 units in front of him and
 // is seen; crouched there he is not (by night a low body is seen only within the short band);
 // under a lamp aimed at him, crouched as he is, he is seen again. What the guard's vision lists
 // every tick, with the saved world's checksum at the end, is compared with a stored text.
@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int32_t MODO_NOCHE = 1;
-constexpr float DISTANCIA = 200.0f;
+constexpr float DISTANCIA = 150.0f;
 constexpr uint32_t CATEGORIA_ESCUADRA = 0x2;
 
 class VistaNocheDemo : public prueba::EscenaDemoCompartida {
@@ -63,7 +63,8 @@ protected:
         // first tick made his vision look for.
         EXPECT_NE(comando->GetEstado(PALABRA_CRIATURA) & CATEGORIA_ESCUADRA, 0u);
         EXPECT_NE(vista->mascaraObjetivos & CATEGORIA_ESCUADRA, 0u);
-        // The commando 200 units ahead of the guard, on the floor there.
+        // The commando 150 units ahead of the guard, on the floor there: within the medium band of his
+        // sight of 550 at night (a third of it), beyond the short band.
         const Vector3D& g = guardia->GetPosicion();
         const float a = UnidadesARadianes(int32_t(guardia->GetAngulo()));
         const float x = g.x + DISTANCIA * std::cos(a), y = g.y + DISTANCIA * std::sin(a);
@@ -107,16 +108,16 @@ protected:
     std::string registro;
 };
 
-TEST_F(VistaNocheDemo, ASentrySeesAStandingCommandoAt200ButNotCrouchedUnlessLit)
+TEST_F(VistaNocheDemo, ASentrySeesAStandingCommandoAt150ButNotCrouchedUnlessLit)
 {
     Ticks(4);
-    EXPECT_TRUE(IsComandoVisto()) << "standing, 200 units ahead, within the medium band at night";
+    EXPECT_TRUE(IsComandoVisto()) << "standing, 150 units ahead, within the medium band at night";
     EXPECT_TRUE(comando->IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO));
 
     EXPECT_FALSE(motor->PonPostura11());
     Ticks(24);
     ASSERT_EQ(comando->GetEstadoFisico(), FST_AGACHADO);
-    EXPECT_FALSE(IsComandoVisto()) << "crouched at 200: only the short band sees a low body at night";
+    EXPECT_FALSE(IsComandoVisto()) << "crouched at 150: only the short band sees a low body at night";
 
     luz = M().CreaLuz("FOCO_VIGIA", false);
     ASSERT_NE(luz, nullptr);
