@@ -28,11 +28,7 @@
 #   arranque_alarma.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 ticks=620
 soldados=Guardia1,CentinelaPuente,PATRULLA_RIO_S
 
