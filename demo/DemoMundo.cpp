@@ -1354,7 +1354,6 @@ const char* const kBase = R"([
         .SECTORES INTERIOR.SEC
         .FICHERO INTERIOR.M3D
         .POSGIRO ( 1835 1710 0 )
-        .ESCENARIO_PADRE_VISUALIZABLE EXTERIOR
         .PUNTO_CAMARA ( 1835 1710 0 )
         .CORRESPONDENCIA [ .TIPO SINCRONA ]
         .ESCENARIOS_RESONANTES ( EXTERIOR )
@@ -1382,7 +1381,6 @@ const char* const kBase = R"([
       [
         .TOKEN Centinela
         .BANDO ALEMAN
-        .COLORPUNTOLIBRETA ALEMAN
         .POS [ .ESC INTERIOR .XYZ ( 60 80 0 ) ]
         .ANGULO 0
         .TIPOCOLISION PEATON

@@ -9,8 +9,8 @@
 #    collection book (screen 19) on its first page; a frame is taken; Right turns to its second
 #    page; Escape goes back to the mission;
 #  - M (the map button's key) shows the notebook map in the top right corner: the map of the
-#    exterior with the blue frame of what the main viewer shows, the guards' red dots (the
-#    sentry's at the building, inside which it stands) and the squad dog's yellow one; F10 ("FLASHEAR_OBJETOS") is held over the next frames (the key bits
+#    exterior with the blue frame of what the main viewer shows, the guards' red dots and the
+#    squad dog's yellow one; F10 ("FLASHEAR_OBJETOS") is held over the next frames (the key bits
 #    of the recording's WAIT lines), so the squad's three men, in the world's flashing list, show
 #    as grey dots; a frame is taken; F10 is let go; a click on the map north of the bridge puts the
 #    main viewer there (the frame moves with it); a frame is taken.
@@ -28,11 +28,7 @@
 #   arranque_libro.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-prepara_arranque "$1"
-sin_pantalla
-demo="$(realpath "$2")"
-referencias="$(realpath "$3")"
-cd "$tmp"
+arranque_demo "$@"
 ticks=60
 
 # The recording, frame by frame: F2 (113) after 10 frames; a frame taken (Print Screen's release,

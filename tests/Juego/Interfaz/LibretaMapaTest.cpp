@@ -390,9 +390,9 @@ TEST_F(LibretaDemoTest, TheExteriorsCreaturesShowAsDotsAndTheViewAsAFrame)
     EXPECT_EQ(lienzo.Fila(arriba + tamano[1] - 1)[izquierda + tamano[0] - 1], azul);
 }
 
-// The demo's interior gives the building's place on the exterior as its camera point and is a
-// direct child of the exterior: its guard is drawn there, unringed. Without a camera point the
-// guard has no place; below a scenario that is not a direct child only an ally is drawn, ringed.
+// The demo's interior gives the building's place on the exterior as its camera point and names
+// no parent: its German guard gets no dot there, an ally would, ringed. As a direct child of the
+// exterior the guard is drawn there, unringed; without a camera point nobody inside is drawn.
 TEST_F(LibretaDemoTest, ACreatureIndoorsShowsAtItsBuildingsPlaceRingedBelowADirectChild)
 {
     MuestraGiro(0);
@@ -404,11 +404,14 @@ TEST_F(LibretaDemoTest, ACreatureIndoorsShowsAtItsBuildingsPlaceRingedBelowADire
     const Vector3D edificio = interior->puntoCamara.GetPosicionPropia();
     EXPECT_FLOAT_EQ(edificio.x, 1835.0f);
     EXPECT_FLOAT_EQ(edificio.y, 1710.0f);
-    EXPECT_EQ(interior->padre, exterior);
+    ASSERT_EQ(interior->padre, -1);
     Bicho* centinela = mundo.BuscaBicho("Centinela");
     ASSERT_NE(centinela, nullptr);
     ASSERT_EQ(centinela->GetEscenario(), mundo.GetNumEscenario("INTERIOR"));
     ASSERT_EQ(centinela->GetBandoActual(), BANDO_ALEMAN);
+    // The demo's sentry has no dot kind; it is drawn red, as the guards outside are.
+    const int32_t color = centinela->GetColorLibreta();
+    centinela->SetColorLibreta(2);
     ASSERT_EQ(centinela->GetColorPuntoLibreta(), 2);
 
     escena_demo::Lienzo lienzo(kAncho, kAlto);
@@ -428,26 +431,25 @@ TEST_F(LibretaDemoTest, ACreatureIndoorsShowsAtItsBuildingsPlaceRingedBelowADire
                      lienzo.Fila(y + 1)[x + 5] == rojo && lienzo.Fila(y + 5)[x + 1] == rojo};
     };
     const PuntoCamara dado = interior->puntoCamara;
-    const int32_t padre = interior->padre;
 
     Vista v = pinta();
-    EXPECT_TRUE(v.punto) << "the guard at the building's place";
-    EXPECT_FALSE(v.anillo) << "the building is a direct child of the exterior";
-
-    interior->puntoCamara = PuntoCamara{};
-    v = pinta();
-    EXPECT_FALSE(v.punto) << "no camera point: no place on the map";
-    interior->puntoCamara = dado;
-
-    interior->padre = -1;
-    v = pinta();
-    EXPECT_FALSE(v.punto) << "a guard below a scenario that is not a direct child is not drawn";
+    EXPECT_FALSE(v.punto) << "a guard inside a scenario that is not a direct child is not drawn";
     centinela->SetBando(BANDO_ALIADO);
     v = pinta();
-    EXPECT_TRUE(v.punto) << "an ally is";
+    EXPECT_TRUE(v.punto) << "an ally is, at the building's place";
     EXPECT_TRUE(v.anillo) << "ringed";
+    interior->puntoCamara = PuntoCamara{};
+    v = pinta();
+    EXPECT_FALSE(v.punto) << "no camera point: no place on the map, even for an ally";
+    interior->puntoCamara = dado;
     centinela->SetBando(BANDO_ALEMAN);
-    interior->padre = padre;
+
+    interior->padre = exterior;
+    v = pinta();
+    EXPECT_TRUE(v.punto) << "in a direct child of the exterior the guard is drawn";
+    EXPECT_FALSE(v.anillo) << "unringed";
+    interior->padre = -1;
+    centinela->SetColorLibreta(color);
 }
 
 // While the active viewer shows the interior, the frame is 640 x 640 world units round the
