@@ -28,7 +28,11 @@
 #   arranque_libro.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
-arranque_demo "$@"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+referencias="$(realpath "$3")"
+cd "$tmp"
 ticks=60
 
 # The recording, frame by frame: F2 (113) after 10 frames; a frame taken (Print Screen's release,
