@@ -74,6 +74,7 @@ const char* const kEscenarios = R"([
       .TIPO 3D
       .FICHERO MISIONES\DEMO\INTERIOR.M3D
       .POSGIRO ( 1835 1710 0 )
+      .PUNTO_CAMARA ( 1835 1710 0 )
       .LIMITE3D CASA
       .CONTROLADOR_LIMITES_3D [
         .PIVOTADO3D [ .TIPO TIENDE_A_POSGIRO ]

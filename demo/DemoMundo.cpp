@@ -1358,6 +1358,7 @@ const char* const kBase = R"([
         .SECTORES INTERIOR.SEC
         .FICHERO INTERIOR.M3D
         .POSGIRO ( 1835 1710 0 )
+        .PUNTO_CAMARA ( 1835 1710 0 )
         .CORRESPONDENCIA [ .TIPO SINCRONA ]
         .ESCENARIOS_RESONANTES ( EXTERIOR )
       ]

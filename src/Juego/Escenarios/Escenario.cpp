@@ -10,6 +10,7 @@
 #include "Juego/Comun/ConjuntoBits.h"
 #include "base/AngulosBinarios.h"
 #include "data/Configuracion.h"
+#include "data/NodoDatos.h"
 #include "platform/Plataforma.h"
 
 bool IsPoligonoEnZonaEscena(const PoligonoMapa& poligono, int32_t zona)
@@ -68,6 +69,7 @@ void Escenario::Inicializa()
     meteorologiaEnBriefing = 0;
     indice = 0;
     padre = -1;
+    puntoCamara = PuntoCamara{};
     flagsCamara = 0;
     numSustituciones = 0;
     std::fill(sustituciones, sustituciones + MAX_SUSTITUCIONES_ESCENARIO, 0);
@@ -157,6 +159,12 @@ int32_t Escenario::Lee(ListaEscenarios& l, const NodoDatos* entrada, const char*
     LeeLineasRoce(e);
     LeeCorrespondencia(e);
     LeeDestrozos(esp);
+    if (const NodoDatos* punto = e.GetHijo("PUNTO_CAMARA")) {
+        if (const char* motivo = puntoCamara.Lee(*punto)) {
+            const std::string aviso = "scenario \"" + nombre + "\": PUNTO_CAMARA refused: " + motivo + "\n";
+            plataforma::SalidaDepuracion(aviso.c_str());
+        }
+    }
     if (error) {
         const std::string aviso =
             "scenario \"" + nombre + "\": an error in its entry cut the read short; the rest keeps its defaults\n";

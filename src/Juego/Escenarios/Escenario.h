@@ -80,6 +80,22 @@ struct PuntoInteresante {
     PoligonoMapa* poligono = nullptr;
 };
 
+// Where the notebook map places a scenario that is not the exterior (an interior is drawn at
+// its building): a world point of the exterior. Kind 0 none, 1 a fixed point given in the data.
+struct PuntoCamara {
+    enum : int32_t { NINGUNO = 0, FIJO = 1 };
+    int32_t tipo = NINGUNO;
+    Vector3D posicion;
+
+    bool IsDefinido() const { return tipo != NINGUNO; }
+    // The point for a creature standing in the scenario: the fixed point whoever it is.
+    Vector3D GetPosicion(const Bicho*) const { return posicion; }
+    Vector3D GetPosicionPropia() const { return posicion; }
+    // Reads the data value, a list of three numbers (x, y, z); null when read, else why it is
+    // refused (the point is then left undefined).
+    const char* Lee(const NodoDatos& valor);
+};
+
 class Escenario {
 public:
     enum : int32_t { TIPO_2D = 0, TIPO_3D = 1 };
@@ -197,6 +213,8 @@ public:
     std::vector<ZonaBuceo> zonasBuceo;
     std::vector<ZonaCamaraAutomatica> zonasCamara;
     std::vector<CamaraEscenario> camaras;
+    // "PUNTO_CAMARA"; kept from the data over a saved game's load, which does not hold it.
+    PuntoCamara puntoCamara;
     uint8_t colorSombra[3] = {};
     uint8_t colorSombraAlternativo[3] = {};
     float anguloSombra = 160.0f;

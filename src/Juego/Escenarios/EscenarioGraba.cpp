@@ -166,7 +166,9 @@ int32_t Escenario::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (!direccion) {
         ListaEscenarios* propia = lista;
+        const PuntoCamara punto = puntoCamara;
         Inicializa();
+        puntoCamara = punto;
         ventanas.clear();
         vallas.clear();
         puertas.clear();

@@ -1,4 +1,6 @@
 // The reading steps of a scenario entry, in the order the entry is read.
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "Juego/Escenarios/Escenario.h"
@@ -55,7 +57,38 @@ bool ConCarpeta(const std::string& carpeta, const std::string& nombre, std::stri
     return true;
 }
 
+// A value node that is a finite number: a text read whole as one, or a binary number (which
+// answers an empty text).
+bool IsNumeroFinito(const NodoDatos& n, float& valor)
+{
+    const char* texto = n.ValorTexto();
+    if (n.GetNumHijos() != 0 || texto == nullptr) return false;  // a list or a block
+    if (*texto != '\0') {
+        char* fin = nullptr;
+        const float f = std::strtof(texto, &fin);
+        if (fin == texto || *fin != '\0') return false;
+        valor = f;
+    } else {
+        valor = n.ValorFloat();
+    }
+    return std::isfinite(valor);
+}
+
 }  // namespace
+
+const char* PuntoCamara::Lee(const NodoDatos& valor)
+{
+    *this = PuntoCamara{};
+    if (valor.GetNumHijos() != 3) return "it must be a list of three numbers ( x y z )";
+    float p[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        const NodoDatos* c = valor.GetHijoIndice(i);
+        if (c == nullptr || !IsNumeroFinito(*c, p[i])) return "a coordinate is not a finite number";
+    }
+    tipo = FIJO;
+    posicion = {p[0], p[1], p[2]};
+    return nullptr;
+}
 
 void Escenario::LeeSencillos(const NodoDatos& e, const NodoDatos& esp)
 {

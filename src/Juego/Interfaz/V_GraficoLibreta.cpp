@@ -12,6 +12,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/TablasBicho.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Interfaz/ControlTerminal.h"
@@ -34,6 +36,11 @@ enum : int32_t {
     COLOR_OBJETO = 6,
     COLOR_DEPENDE_BANDO = 8
 };
+
+// The world extent framed around an interior's place on the map.
+constexpr float EXTENSION_INTERIOR = 640.0f;
+// The ring round the dot of a creature deeper than a direct child of the exterior.
+constexpr int32_t RADIO_ANILLO = 4;
 
 // The floor under a dragged point is looked for from this height down.
 constexpr float TECHO_SUELO = 100000.0f;
@@ -197,10 +204,21 @@ void V_GraficoLibreta::PintaMarcoVista(GELienzo& lienzo, const int32_t base[2])
 {
     GestorVisores* gestor = visores ? visores() : nullptr;
     V_Visor* activo = gestor != nullptr ? gestor->GetVisorActivo() : nullptr;
-    // An interior is framed around its camera point, which no scenario of the world defines.
-    if (activo == nullptr || escenarioExterior < 0 || activo->GetNumEscenario() != escenarioExterior) return;
-    float punto[3], extension[3];
-    gestor->GetPosicionVistaActiva(punto, extension);
+    if (activo == nullptr || escenarioExterior < 0) return;
+    const bool enExterior = activo->GetNumEscenario() == escenarioExterior;
+    float punto[3], extension[3] = {EXTENSION_INTERIOR, EXTENSION_INTERIOR, 0.0f};
+    if (enExterior) {
+        gestor->GetPosicionVistaActiva(punto, extension);
+    } else {
+        // An interior is framed around the place its scenario gives on the map; one without a
+        // place has no frame.
+        const PuntoCamara* camara = PuntoCamaraDe(activo->GetNumEscenario());
+        if (camara == nullptr) return;
+        const Vector3D p = camara->GetPosicionPropia();
+        punto[0] = p.x;
+        punto[1] = p.y;
+        punto[2] = p.z;
+    }
     int32_t centro[2], tamano[2];
     proyeccion.MundoAMapa(Vector3D{punto[0], punto[1], punto[2]}, centro);
     proyeccion.EscalaAMapa(extension[0], extension[1], tamano);
@@ -208,6 +226,40 @@ void V_GraficoLibreta::PintaMarcoVista(GELienzo& lienzo, const int32_t base[2])
     tamano[1] = std::abs(tamano[1]);
     const GERect marco{base[0] + centro[0] - tamano[0] / 2, base[1] + centro[1] - tamano[1] / 2, tamano[0], tamano[1]};
     lienzo.PintaMarco(marco, lienzo.GetColor(0, 0, 255), 1);
+    if (!enExterior) {
+        // A white outline inside the blue one tells an interior's frame from the exterior's.
+        const GERect blanco{marco.x - 1, marco.y + 1, marco.ancho + 2, marco.alto - 2};
+        lienzo.PintaMarco(blanco, lienzo.GetColor(255, 255, 255), 1);
+    }
+}
+
+const PuntoCamara* V_GraficoLibreta::PuntoCamaraDe(int32_t escenario) const
+{
+    const Escenario* e = EscenarioDe(escenario);
+    return e != nullptr && e->puntoCamara.IsDefinido() ? &e->puntoCamara : nullptr;
+}
+
+const Escenario* V_GraficoLibreta::EscenarioDe(int32_t escenario)
+{
+    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
+    return g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
+}
+
+void V_GraficoLibreta::PintaAnillo(GELienzo& lienzo, int32_t cx, int32_t cy, uint32_t color)
+{
+    // Midpoint circle: one pixel per step in each of the eight octants.
+    int32_t x = RADIO_ANILLO, y = 0, error = 1 - RADIO_ANILLO;
+    while (x >= y) {
+        const int32_t puntos[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        for (const auto& p : puntos) lienzo.PintaPunto(cx + p[0], cy + p[1], color, 1);
+        ++y;
+        if (error < 0) {
+            error += 2 * y + 1;
+        } else {
+            --x;
+            error += 2 * (y - x) + 1;
+        }
+    }
 }
 
 void V_GraficoLibreta::PintaPuntos(GELienzo& lienzo, const int32_t base[2])
@@ -218,14 +270,26 @@ void V_GraficoLibreta::PintaPuntos(GELienzo& lienzo, const int32_t base[2])
     CIteradorLista<Bicho*> it;
     for (it.Inicia(&g_Mundo->Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza()) {
         const Bicho* b = it.Actual();
-        // A creature outside the exterior would stand at its scenario's camera point: none is
-        // defined, so only the exterior's creatures have a place on the map.
-        if (b == nullptr || !b->EnLibreta() || b->GetEscenario() != escenarioExterior) continue;
+        if (b == nullptr || !b->EnLibreta()) continue;
+        Vector3D posicion = b->GetPosicion();
+        bool anillo = false;
+        if (b->GetEscenario() != escenarioExterior) {
+            // Indoors a creature stands at its scenario's place on the map, when it has one: an
+            // ally anywhere, others only in a direct child of the exterior; deeper ones ringed.
+            const PuntoCamara* camara = PuntoCamaraDe(b->GetEscenario());
+            if (camara == nullptr) continue;
+            const bool hijo = EscenarioDe(b->GetEscenario())->padre == escenarioExterior;
+            if (!hijo && b->GetBandoActual() != BANDO_ALIADO) continue;
+            posicion = camara->GetPosicion(b);
+            anillo = !hijo;
+        }
         uint8_t rgb[3];
         if (!ColorPunto(b->GetColorPuntoLibreta(), b->GetBandoActual(), flash, gris, rgb)) continue;
         int32_t p[2];
-        proyeccion.MundoAMapa(b->GetPosicion(), p);
-        lienzo.PintaMarco(GERect{base[0] + p[0], base[1] + p[1], 2, 2}, lienzo.GetColor(rgb[0], rgb[1], rgb[2]), 1);
+        proyeccion.MundoAMapa(posicion, p);
+        const uint32_t color = lienzo.GetColor(rgb[0], rgb[1], rgb[2]);
+        lienzo.PintaMarco(GERect{base[0] + p[0], base[1] + p[1], 2, 2}, color, 1);
+        if (anillo) PintaAnillo(lienzo, base[0] + p[0] + 1, base[1] + p[1] + 1, color);
     }
     it.Termina();
 }

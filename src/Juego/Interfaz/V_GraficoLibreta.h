@@ -10,9 +10,12 @@
 // refused (MUNDO_X 0, or P1 equal to P0), shows the background alone. The frame and the dots are
 // drawn whenever the projection is sound, unturned while no turned map exists.
 //
-// Creatures outside the exterior: the world defines no camera point for its other scenarios, so a
-// creature inside a building has no place on the map and draws no dot, and while the active viewer
-// shows an interior no view frame is drawn.
+// Creatures outside the exterior: a scenario whose record gives a camera point ("PUNTO_CAMARA", its
+// building's place on the exterior) has its creatures drawn there: its allies always, the others
+// only when the scenario is a direct child of the exterior ("ESCENARIO_PADRE_VISUALIZABLE"); a dot
+// of a scenario that is not a direct child is ringed. While the active viewer shows an interior the
+// frame is 640 x 640 world units round the interior's camera point, blue with a white outline
+// inside; an interior without a camera point has no frame, and its creatures no dot.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +27,9 @@
 
 class Bicho;
 class GEImagen;
+class Escenario;
 class GestorVisores;
+struct PuntoCamara;
 
 // The running mission's notebook settings.
 struct AjustesLibreta {
@@ -78,6 +83,10 @@ private:
     int32_t GetCuadranteExterior(uint32_t& giro) const;
     void PintaMarcoVista(GELienzo& lienzo, const int32_t base[2]);
     void PintaPuntos(GELienzo& lienzo, const int32_t base[2]);
+    static void PintaAnillo(GELienzo& lienzo, int32_t cx, int32_t cy, uint32_t color);
+    // The record of a scenario of the world, and its place on the map when it defines one.
+    static const Escenario* EscenarioDe(int32_t escenario);
+    const PuntoCamara* PuntoCamaraDe(int32_t escenario) const;
     // Puts the active viewer on the world point under the window point.
     void MueveCamara(int32_t x, int32_t y);
 

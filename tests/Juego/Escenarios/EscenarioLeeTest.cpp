@@ -214,4 +214,54 @@ TEST(LecturaEscenario, NearestCameraView)
     EXPECT_EQ(p.lista.GetEscenario(1)->GetVistaCercana(90.0f), -1);  // 3D
 }
 
+// "PUNTO_CAMARA": a fixed world point, three finite numbers; anything else is refused with the
+// reason and leaves the scenario without a camera point, the rest of its entry read.
+TEST(LecturaEscenario, ACameraPointIsAFixedPointOfThreeNumbers)
+{
+    ListaPrueba p;
+    ASSERT_EQ(
+        p.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D ] [ .NOMBRE B .TIPO 3D .PUNTO_CAMARA ( 1835 1710.5 -2 ) ] ) ]"),
+        0);
+    EXPECT_FALSE(p.lista.GetEscenario(0)->puntoCamara.IsDefinido());
+    const PuntoCamara& punto = p.lista.GetEscenario(1)->puntoCamara;
+    ASSERT_TRUE(punto.IsDefinido());
+    EXPECT_EQ(punto.tipo, PuntoCamara::FIJO);
+    const Vector3D v = punto.GetPosicion(nullptr);
+    EXPECT_FLOAT_EQ(v.x, 1835.0f);
+    EXPECT_FLOAT_EQ(v.y, 1710.5f);
+    EXPECT_FLOAT_EQ(v.z, -2.0f);
+    EXPECT_FLOAT_EQ(punto.GetPosicionPropia().y, 1710.5f);
+
+    struct Caso {
+        const char* valor;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"( 1 2 )", "three numbers"},       {"( 1 2 3 4 )", "three numbers"},
+        {"1835", "three numbers"},          {"[ .X 1 .Y 2 .Z 3 ]", "three numbers"},
+        {"( 1 DOS 3 )", "finite number"},   {"( 1 2 3x )", "finite number"},
+        {"( 1 ( 2 ) 3 )", "finite number"}, {"( 1 2 [ .Z 3 ] )", "finite number"},
+        {"( 1 1e999 3 )", "finite number"}, {"( nan 2 3 )", "finite number"},
+    };
+    for (const Caso& c : casos) {
+        ListaPrueba mala;
+        ASSERT_EQ(mala.Carga(std::string("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D .PUNTO_CAMARA ") + c.valor +
+                             " .ANGULOSOMBRA 90 ] ) ]"),
+                  0)
+            << c.valor;
+        const Escenario& e = *mala.lista.GetEscenario(0);
+        EXPECT_FALSE(e.puntoCamara.IsDefinido()) << c.valor;
+        EXPECT_FLOAT_EQ(e.anguloSombra, 90.0f) << c.valor;
+        // The reason the loader gives.
+        FicheroDatosTexto f;
+        ASSERT_EQ(f.LeeTexto((std::string("[ .P ") + c.valor + " ]").c_str(), nullptr), 0) << c.valor;
+        PuntoCamara leido;
+        leido.tipo = PuntoCamara::FIJO;
+        const char* motivo = leido.Lee(*f.GetRaiz()->GetHijo("P"));
+        ASSERT_NE(motivo, nullptr) << c.valor;
+        EXPECT_NE(std::string(motivo).find(c.motivo), std::string::npos) << c.valor << ": " << motivo;
+        EXPECT_FALSE(leido.IsDefinido()) << c.valor;
+    }
+}
+
 }  // namespace

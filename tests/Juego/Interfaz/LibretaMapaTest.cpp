@@ -2,7 +2,7 @@
 // without a scale or a direction), its window read from the notebook settings (placement, the
 // pictures it needs, a map that is not square), and over the demo mission the turned map made once
 // per quarter turn, the creatures' dots, the view frame, the flashing objects and dragging the
-// active viewer over the map.
+// active viewer over the map, a creature inside a building and the frame over an interior.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -17,6 +17,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/TablasBicho.h"
+#include "Juego/Escenarios/Escenario.h"
 #include "Juego/Interfaz/NombresElementos.h"
 #include "Juego/Interfaz/ProyeccionLibreta.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
@@ -365,8 +366,8 @@ TEST_F(LibretaDemoTest, TheExteriorsCreaturesShowAsDotsAndTheViewAsAFrame)
     for (const auto& [b, xy] : puntos) EXPECT_EQ(lienzo.Fila(xy.second)[xy.first], esperado[xy]) << b->GetNombre();
     int32_t m[2];
 
-    // The guard inside the building has no place on the map: nothing red where its own
-    // coordinates would fall.
+    // The guard inside the building is drawn at the building's place, not at its own coordinates
+    // in the interior: nothing red where those would fall.
     ASSERT_NE(centinela, nullptr);
     ASSERT_NE(centinela->GetEscenario(), exterior) << "the demo has a guard indoors";
     p.MundoAMapa(centinela->GetPosicion(), m);
@@ -387,6 +388,112 @@ TEST_F(LibretaDemoTest, TheExteriorsCreaturesShowAsDotsAndTheViewAsAFrame)
     EXPECT_EQ(lienzo.Fila(arriba)[izquierda + tamano[0] / 2], azul);
     EXPECT_EQ(lienzo.Fila(arriba + tamano[1] / 2)[izquierda], azul);
     EXPECT_EQ(lienzo.Fila(arriba + tamano[1] - 1)[izquierda + tamano[0] - 1], azul);
+}
+
+// The demo's interior gives the building's place on the exterior as its camera point and names
+// no parent: its German guard gets no dot there, an ally would, ringed. As a direct child of the
+// exterior the guard is drawn there, unringed; without a camera point nobody inside is drawn.
+TEST_F(LibretaDemoTest, ACreatureIndoorsShowsAtItsBuildingsPlaceRingedBelowADirectChild)
+{
+    MuestraGiro(0);
+    Mundo& mundo = s_escena->GetMundo();
+    Escenario* interior = mundo.GetEscenario("INTERIOR");
+    ASSERT_NE(interior, nullptr);
+    ASSERT_TRUE(interior->puntoCamara.IsDefinido());
+    EXPECT_EQ(interior->puntoCamara.tipo, PuntoCamara::FIJO);
+    const Vector3D edificio = interior->puntoCamara.GetPosicionPropia();
+    EXPECT_FLOAT_EQ(edificio.x, 1835.0f);
+    EXPECT_FLOAT_EQ(edificio.y, 1710.0f);
+    ASSERT_EQ(interior->padre, -1);
+    Bicho* centinela = mundo.BuscaBicho("Centinela");
+    ASSERT_NE(centinela, nullptr);
+    ASSERT_EQ(centinela->GetEscenario(), mundo.GetNumEscenario("INTERIOR"));
+    ASSERT_EQ(centinela->GetBandoActual(), BANDO_ALEMAN);
+    // The demo's sentry has no dot kind; it is drawn red, as the guards outside are.
+    const int32_t color = centinela->GetColorLibreta();
+    centinela->SetColorLibreta(2);
+    ASSERT_EQ(centinela->GetColorPuntoLibreta(), 2);
+
+    escena_demo::Lienzo lienzo(kAncho, kAlto);
+    int32_t base[2], m[2];
+    Base(base);
+    ventana->GetProyeccion().MundoAMapa(edificio, m);
+    const int32_t x = base[0] + m[0], y = base[1] + m[1];
+    const uint16_t rojo = uint16_t(lienzo.lienzo.GetColor(255, 0, 0));
+    struct Vista {
+        bool punto, anillo;
+    };
+    auto pinta = [&] {
+        lienzo.Llena(0);
+        ventana->Pinta(lienzo.lienzo);
+        // The dot's outline, and the ring of radius 4 round its centre (right and bottom points).
+        return Vista{lienzo.Fila(y)[x] == rojo && lienzo.Fila(y + 1)[x + 1] == rojo,
+                     lienzo.Fila(y + 1)[x + 5] == rojo && lienzo.Fila(y + 5)[x + 1] == rojo};
+    };
+    const PuntoCamara dado = interior->puntoCamara;
+
+    Vista v = pinta();
+    EXPECT_FALSE(v.punto) << "a guard inside a scenario that is not a direct child is not drawn";
+    centinela->SetBando(BANDO_ALIADO);
+    v = pinta();
+    EXPECT_TRUE(v.punto) << "an ally is, at the building's place";
+    EXPECT_TRUE(v.anillo) << "ringed";
+    interior->puntoCamara = PuntoCamara{};
+    v = pinta();
+    EXPECT_FALSE(v.punto) << "no camera point: no place on the map, even for an ally";
+    interior->puntoCamara = dado;
+    centinela->SetBando(BANDO_ALEMAN);
+
+    interior->padre = exterior;
+    v = pinta();
+    EXPECT_TRUE(v.punto) << "in a direct child of the exterior the guard is drawn";
+    EXPECT_FALSE(v.anillo) << "unringed";
+    interior->padre = -1;
+    centinela->SetColorLibreta(color);
+}
+
+// While the active viewer shows the interior, the frame is 640 x 640 world units round the
+// interior's camera point, blue with a white outline inside; without a camera point no frame.
+TEST_F(LibretaDemoTest, AnInteriorIsFramedRoundItsCameraPoint)
+{
+    MuestraGiro(0);
+    V_Visor* activo = visores->GetVisorActivo();
+    ASSERT_NE(activo, nullptr);
+    Escenario* interior = s_escena->GetMundo().GetEscenario("INTERIOR");
+    ASSERT_NE(interior, nullptr);
+    ASSERT_TRUE(interior->puntoCamara.IsDefinido());
+    activo->SetEscenarioNumero(s_escena->GetMundo().GetNumEscenario("INTERIOR"));
+    const ProyeccionLibreta& p = ventana->GetProyeccion();
+    int32_t base[2], centro[2], tamano[2];
+    Base(base);
+    p.MundoAMapa(interior->puntoCamara.GetPosicionPropia(), centro);
+    p.EscalaAMapa(640.0f, 640.0f, tamano);
+    tamano[0] = std::abs(tamano[0]);
+    tamano[1] = std::abs(tamano[1]);
+    ASSERT_GT(tamano[0], 6);
+    ASSERT_GT(tamano[1], 6);
+    const int32_t izquierda = base[0] + centro[0] - tamano[0] / 2, arriba = base[1] + centro[1] - tamano[1] / 2;
+    escena_demo::Lienzo lienzo(kAncho, kAlto);
+    const uint16_t azul = uint16_t(lienzo.lienzo.GetColor(0, 0, 255));
+    const uint16_t blanco = uint16_t(lienzo.lienzo.GetColor(255, 255, 255));
+    lienzo.Llena(0);
+    ventana->Pinta(lienzo.lienzo);
+    EXPECT_EQ(lienzo.Fila(arriba)[izquierda + tamano[0] / 2], azul);
+    EXPECT_EQ(lienzo.Fila(arriba + tamano[1] - 1)[izquierda + tamano[0] / 2], azul);
+    EXPECT_EQ(lienzo.Fila(arriba + tamano[1] / 2)[izquierda], azul);
+    // The white outline: one pixel further out on the left and right, one in at top and bottom.
+    EXPECT_EQ(lienzo.Fila(arriba + tamano[1] / 2)[izquierda - 1], blanco);
+    EXPECT_EQ(lienzo.Fila(arriba + tamano[1] / 2)[izquierda + tamano[0]], blanco);
+    EXPECT_EQ(lienzo.Fila(arriba + 1)[izquierda + tamano[0] / 2], blanco);
+    EXPECT_EQ(lienzo.Fila(arriba + tamano[1] - 2)[izquierda + tamano[0] / 2], blanco);
+
+    const PuntoCamara dado = interior->puntoCamara;
+    interior->puntoCamara = PuntoCamara{};
+    lienzo.Llena(0);
+    ventana->Pinta(lienzo.lienzo);
+    interior->puntoCamara = dado;
+    EXPECT_NE(lienzo.Fila(arriba)[izquierda + tamano[0] / 2], azul) << "no camera point, no frame";
+    EXPECT_NE(lienzo.Fila(arriba + tamano[1] / 2)[izquierda - 1], blanco);
 }
 
 TEST_F(LibretaDemoTest, FlashableObjectsPulseInGreyOnlyWhileObjectsFlash)
