@@ -703,7 +703,7 @@ const char* const kMision = R"([
       ]
       [
         .TOKEN Senuelo
-        .POS [ .ESC EXTERIOR .XYZ ( 1330 780 0 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 1450 950 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 8 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporSenuelo [ ] )
@@ -712,7 +712,7 @@ const char* const kMision = R"([
       ]
       [
         .TOKEN ActivadorSenuelo
-        .POS [ .ESC EXTERIOR .XYZ ( 1345 780 0 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 1465 950 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporActivador [ .TOKEN_SENUELO Senuelo ] )
         .LISTAS ( VISI SELE )

@@ -7,10 +7,12 @@
 # commando and the decoy ("-PruebaSigue"):
 #  - the squad keeps out of the patrol's sight: the spy, once his entrance is over, and the thief
 #    and the dog, once the patrol stands in its scenic pose facing away from the meadow, run east;
-#  - the commando picks up the decoy and its remote, puts the decoy down on the grass north of the
-#    posing patrol, within its hearing, runs off north-east and switches it on from there; twice
-#    more, once the squad stands in its pose again, he walks back, picks the decoy up, lays it at
-#    another place, walks off and switches it on (walking: running near the patrol is heard);
+#  - the commando picks up the decoy and its remote (south of the bridge sentry's view), puts the
+#    decoy down on the grass north of the posing patrol, within its hearing, runs off round the
+#    south of the sentry's view to the squad east of him and switches it on from there; twice
+#    more, once the squad stands in its pose again, he walks back the same way, picks the decoy
+#    up, lays it at another place, walks off and switches it on (walking: running near the patrol
+#    is heard);
 #  - each time, in the tick it is switched on, the patrol takes the decoy up (state 28, stimulus
 #    44): the sergeant runs to it, waits (29), searches (30) and deals with it (31), and the patrol
 #    goes back to its walk (8). The first two times he leaves it (order 16), the third he kicks it
@@ -26,7 +28,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 final=3550
 # The ticks the decoy is switched on.
-encendidos=(480 1830 3270)
+encendidos=(560 1860 3270)
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 seguidos=$soldados,COMANDO,Senuelo
 
@@ -41,16 +43,22 @@ prepara_copia() {
         printf '175 ORDEN COMANDO V_COGE_BICHO Senuelo\r\n'
         printf '250 ORDEN COMANDO V_COGE_BICHO ActivadorSenuelo\r\n'
         printf '270 ORDEN COMANDO V_PON_SENUELO 1120 900 CORRIENDO\r\n'
-        printf '360 ORDEN COMANDO V_VETE_A_PUNTO 1600 650 CORRIENDO\r\n'
+        printf '# Off to the squad east of the bridge sentry, round the south of his view.\r\n'
+        printf '360 ORDEN COMANDO V_VETE_A_PUNTO 1470 940 CORRIENDO\r\n'
+        printf '430 ORDEN COMANDO V_VETE_A_PUNTO 1740 740 CORRIENDO\r\n'
         printf '%d ORDEN COMANDO V_ACTIVA_SENUELO\r\n' "${encendidos[0]}"
         printf '# Twice more, each time at another place.\r\n'
-        printf '1000 ORDEN COMANDO V_COGE_BICHO Senuelo\r\n'
-        printf '1360 ORDEN COMANDO V_PON_SENUELO 1060 930\r\n'
-        printf '1440 ORDEN COMANDO V_VETE_A_PUNTO 1600 650\r\n'
+        printf '1000 ORDEN COMANDO V_VETE_A_PUNTO 1470 940\r\n'
+        printf '1180 ORDEN COMANDO V_COGE_BICHO Senuelo\r\n'
+        printf '1400 ORDEN COMANDO V_PON_SENUELO 1060 930\r\n'
+        printf '1460 ORDEN COMANDO V_VETE_A_PUNTO 1470 940\r\n'
+        printf '1660 ORDEN COMANDO V_VETE_A_PUNTO 1740 740\r\n'
         printf '%d ORDEN COMANDO V_ACTIVA_SENUELO\r\n' "${encendidos[1]}"
-        printf '2380 ORDEN COMANDO V_COGE_BICHO Senuelo\r\n'
-        printf '2780 ORDEN COMANDO V_PON_SENUELO 1180 940\r\n'
-        printf '2880 ORDEN COMANDO V_VETE_A_PUNTO 1600 650\r\n'
+        printf '2380 ORDEN COMANDO V_VETE_A_PUNTO 1470 940\r\n'
+        printf '2560 ORDEN COMANDO V_COGE_BICHO Senuelo\r\n'
+        printf '2800 ORDEN COMANDO V_PON_SENUELO 1180 940\r\n'
+        printf '2880 ORDEN COMANDO V_VETE_A_PUNTO 1470 940\r\n'
+        printf '3040 ORDEN COMANDO V_VETE_A_PUNTO 1740 740\r\n'
         printf '%d ORDEN COMANDO V_ACTIVA_SENUELO\r\n' "${encendidos[2]}"
     } >"$instalacion/OUTPUT/SENUELO.TXT"
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 5000 0\r\n' >"$instalacion/OUTPUT/SENUELO.ROL"
