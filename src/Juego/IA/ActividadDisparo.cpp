@@ -25,6 +25,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/ConsultasSoldado.h"
 #include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Intendencia/Intendencia.h"

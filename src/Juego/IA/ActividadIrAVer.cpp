@@ -12,6 +12,7 @@
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/ConsultasSoldado.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"

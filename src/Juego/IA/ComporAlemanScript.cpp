@@ -1,4 +1,5 @@
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/ConsultasSoldado.h"
 
 #include <cmath>
 #include <cstring>

@@ -39,19 +39,6 @@ class Ruta;
 class Sentidos;
 struct TransicionGolpe;
 
-class ComporAlemanScript;
-
-// What a warning soldier tells the objects of the mission zone his target stands in (event 224):
-// the target, and the answer an object may give (another bicho to go on telling, or none).
-struct ObjetivoEnZona {
-    Bicho* objetivo = nullptr;
-    Bicho* respuesta = nullptr;
-};
-
-// The living sniper (owner flag 0x10000, not dead nor out of action) nearest to the point in
-// three dimensions; the first of equal ones; null when there is none.
-Bicho* BuscaFrancotiradorCercano(const PosicionObjetivo& punto);
-
 class ComporAlemanScript : public Compor {
 public:
     ComporAlemanScript();
@@ -1007,7 +994,3 @@ private:
 
 // A new, unconfigured soldier behaviour; null when memory runs out.
 Compor* CreaComporAlemanScript();
-
-// The four-character identifier of a route event text: the first four characters, the first one
-// the most significant; an empty text gives 0.
-uint32_t CodigoEventoRuta(const char* texto);

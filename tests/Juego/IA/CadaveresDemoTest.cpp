@@ -15,6 +15,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/ConsultasSoldado.h"
 #include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PatrullaGrabada.h"

@@ -1,6 +1,7 @@
 // The enemy soldier's behaviour: its definition keys, its calm time, its ghost and alert timers, its
 // idle gesture, and its "ALES" save block.
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/ConsultasSoldado.h"
 #include "Juego/IA/Sentidos.h"
 
 #include <gtest/gtest.h>
