@@ -25,16 +25,20 @@
 #    world checksum of the last tick equal the stored reference (referencias/patrulla_alarma.txt),
 #    and both runs print the same;
 #  - the frames of the posing squad's calm cone and of the alert cone equal the stored reference
-#    pictures, both runs draw them alike, and a point of the cone is green while calm and warm (the
-#    alert look) once the patrol is alert;
+#    pictures, both runs draw them alike, the calm cone differs from the frame taken before the
+#    click, and a point of the cone is green while calm and warm (the alert look) once the patrol is
+#    alert;
 #  - the game saved in the middle of the route (tick 75, while the squad waits at its first point;
 #    a run with the orders alone) and loaded in a fresh program goes on to the same states and
-#    places as the run that saved it and ends on the same world checksum. (It is saved before the
+#    places as the run that saved it and ends on the same world checksum; the run that saved it
+#    prints the same states and places as the recorded runs (the view, the clicks and the frames
+#    change nothing of what happens; the world checksum, which counts the view, differs). (It is
+#    saved before the
 #    spy's first order: a game saved while a character walks an ordered walk does not load to the
 #    same places yet, his path coming out a hundredth of a unit off, which here changes when the
 #    door guard sees him.)
-# The run ends before the mission is lost (100 ticks after the alarm, tick 588 here), so no end
-# screen covers the last frame.
+# The run ends before the mission is lost, 100 ticks after the alarm (tick 588 here): its end
+# screen would cover the view and end a recorded run.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_patrulla_alarma.sh <brandolar2> <demo data folder> <references folder>
@@ -72,8 +76,8 @@ prepara_copia() {
         # The squad in its pose (tick 299), the commando on his way behind it.
         printf 'WAIT 200 0\r\n'
         foto
-        # The alarm's camera script holds the view on the meadow from tick 488 for 50 ticks; the
-        # view is scrolled back west as far as it goes and the alert cone taken at tick 544.
+        # The alarm's camera script takes the view to the meadow at tick 488; from tick 519 it is
+        # scrolled back west as far as it goes, and the alert cone is taken at tick 544.
         printf 'WAIT 220 0\r\nWAIT 25 8\r\n'
         foto
         printf 'WAIT 600 0\r\n'
@@ -171,6 +175,9 @@ echo "the pose from tick $tick_pose, the door guard's alarm at $alarma, heard at
 prepara_copia
 corre 3 -PruebaGraba $grabado "${argumentos[@]}"
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/ruta.sav" || falla "the game was not saved at tick $grabado"
+diff <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out3") <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out1") >/dev/null ||
+    falla "without the recording the run goes differently: $(diff <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out3") \
+        <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out1") | head -3)"
 prepara_copia
 cp "$tmp/ruta.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos "$sentidos" \
