@@ -6,7 +6,7 @@
 # scenery dummy (the soldier figure of his definition) stands at the window's far side, in the
 # world's draw set; once he stops leaning in it leaves that set. The counts printed beside the
 # checksum ("Prueba: cuentas ... figuras F") give the dummies in the draw set:
-#  - twice on a fresh copy of the demo data, up to tick 560 (the commando leaning in since tick 470
+#  - twice on a fresh copy of the demo data, up to tick 560 (the commando leaning in since tick 450
 #    or so): the same "sigue" lines, checksum and counts in both, equal to the stored reference
 #    (referencias/figura_ventana.txt); the commando at the window's end of the cable, his figure
 #    in the draw set; the game saved at that tick;
