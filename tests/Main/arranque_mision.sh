@@ -97,8 +97,9 @@ corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 250
 # the bridge); in it the placed objects were drawn, the birds' positional one-shot started (its
 # first delay is 120 ticks), and the clothes line ticked every tick. The recording of runs 2 and 3
 # held the camera keys: the viewer manager moved the viewer with them, the same number of turns in
-# both runs. The barrel's scenery dummy is shown only by the scenery behaviours, and noises of the
-# kinds that resonate are made only by weapons and alarms: both are counted, for when they come.
+# both runs. No scenery dummy is shown in these runs: a dummy enters the world's draw set when its
+# character leans in at a window (arranque_figura_ventana.sh), and noises of the kinds that
+# resonate are made only by weapons and alarms: both are counted, for when they come.
 cuentas() { grep "^Prueba: cuentas tick $2 " "$tmp/out$1" | head -1; }
 cuenta() { cuentas "$1" "$2" | sed -n "s/.* $3 \([0-9]*\).*/\1/p"; }
 prepara_copia

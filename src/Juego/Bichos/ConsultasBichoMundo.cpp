@@ -6,7 +6,10 @@
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
-#include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Bichos/ConsultasMision.h"
@@ -392,16 +395,19 @@ int32_t GetEstadoSaludPersonaje(const Bicho* bicho)
 
 int32_t Bicho::InsertaDummy(void* objeto)
 {
-    if (dummy == nullptr || objeto == nullptr) return 1;
-    if (GetConsultasDummy().InsertaGrafico(dummy, objeto) != 0) return 1;
+    // Only a window publishes a place for the figure of a character leaning in at it.
+    const DatosVentana* ventana = objeto != nullptr ? DatosDeVentana(static_cast<const Bicho*>(objeto)) : nullptr;
+    if (dummy == nullptr || ventana == nullptr || !dummy->ColocaEnVentana(*ventana)) return 1;
+    if ((dummy->flags & DUMMY_MOSTRADO) == 0 && !MuestraDummyMundo(dummy)) return 1;
     if (tipoCompor == TIPO_SOLDADO_ENEMIGO) PonEstado(PALABRA_COMPOR_1, COMPOR1_DUMMY_INSERTADO);
     return 0;
 }
 
 int32_t Bicho::QuitaDummy()
 {
-    if (dummy == nullptr) return 1;
-    if (GetConsultasDummy().QuitaGrafico(dummy) != 0) return 1;
+    if (dummy == nullptr || (dummy->flags & DUMMY_MOSTRADO) == 0) return 1;
+    dummy->Desactiva();
+    if (!OcultaDummyMundo(dummy)) return 1;
     if (tipoCompor == TIPO_SOLDADO_ENEMIGO) QuitaEstado(PALABRA_COMPOR_1, COMPOR1_DUMMY_INSERTADO);
     return 0;
 }

@@ -8,7 +8,8 @@ ConsultasDummy s_sinObjetos;
 ConsultasDummy* s_consultas = &s_sinObjetos;
 
 bool Lleno() { return s_consultas != &s_sinObjetos; }
-const AltaGrupoCara alta{"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic", &Lleno};
+const AltaGrupoCara alta{"ConsultasDummy", "the angle of the window a scenery dummy leans out of",
+                         "scenery behaviours' logic", &Lleno};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -263,6 +264,41 @@ void Dummy::ColocaSinZona(const PosMundo& donde, uint32_t nuevoAngulo)
     desfaseAngulo = 0;
     if (animador != nullptr) animador->SetValorInclinacion(0);
     flags &= ~FL_DUMMY_ASOMADO_CON_BIAS;
+}
+
+bool Dummy::ColocaEnVentana(const DatosVentana& ventana)
+{
+    if (ventana.pintaDummy == 0 || ventana.salida.poligono == nullptr) return false;
+    const bool oculto = (ventana.banderas & BANDERA_VENTANA_SIN_DUMMYS) != 0;
+    // The peek reference, when the window gives one, is where the leaning figure shows.
+    const Vector3D donde =
+        ventana.refAsomadoDada ? ventana.refAsomado : Vector3D{ventana.salida.x, ventana.salida.y, ventana.salida.z};
+    const PosMundo lugar{donde.x, donde.y, donde.z, ventana.salida.poligono};
+    const DatosVentana* otra = ventana.GetEnlazada();
+    const DatosVentana* conMarco = ventana.conMarco ? &ventana : otra != nullptr && otra->conMarco ? otra : nullptr;
+    if (conMarco == nullptr) {
+        if (volumenColision != nullptr) {
+            SetPosicion(lugar, ventana.angulo);
+        } else {
+            ColocaSinZona(lugar, ventana.angulo);
+            Activa();
+        }
+        if (oculto) Desactiva();
+        return true;
+    }
+    ColocacionPanel c;
+    c.sector = ventana.salida.poligono;
+    c.posicion = donde;
+    c.angulo = ventana.angulo;
+    c.oculto = oculto ? 1 : 0;
+    c.puntoForzado = c.posicion;
+    // The frame's two corners are opposite: the panel stands on the lower one's height.
+    c.baseA = conMarco->marco1;
+    c.baseB = conMarco->marco2;
+    c.baseA.z = c.baseB.z = std::fmin(conMarco->marco1.z, conMarco->marco2.z);
+    c.alturaPanel = conMarco->alturaMarco;
+    ColocaPanel(c);
+    return true;
 }
 
 void Dummy::Activa()

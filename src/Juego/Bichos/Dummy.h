@@ -18,6 +18,7 @@
 
 class Animador;
 class Bicho;
+struct DatosVentana;
 class FlujoGrabaCarga;
 class FormaVolumen;
 class NodoDatos;
@@ -89,6 +90,14 @@ public:
     int32_t SetPosicion(const PosMundo& donde, uint32_t nuevoAngulo);
     void ColocaPanel(const ColocacionPanel& colocacion);
     void ColocaSinZona(const PosMundo& donde, uint32_t nuevoAngulo);
+    // Puts the dummy at a window, as the figure of its owner leaning in at it seen from the far
+    // side: at the window's peek reference ("POS_REF_ASOMADO"), or without one where one comes out
+    // after passing through, in the exit's floor polygon and with the exit's heading, and with the
+    // window's frame (the frame of its other side when it has none) as its panel zone; without a
+    // frame on either side, a cylinder zone. A window that draws no dummies
+    // ("NO_DIBUJA_DUMMYS") places it hidden. False, and the dummy untouched, for a window without
+    // a dummy ("SIN_DUMMY") or without a floor beyond it.
+    bool ColocaEnVentana(const DatosVentana& ventana);
     void Activa();
     void Desactiva();
     void ActualizaGrafico();

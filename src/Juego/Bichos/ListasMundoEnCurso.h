@@ -31,6 +31,10 @@ bool BorraBichoMundo(Bicho* bicho);
 bool QuitaBichoListasMundo(Bicho* bicho, uint16_t bits);
 bool AnadeBichoParpadeoMundo(Bicho* bicho);
 bool RegistraDummyMundo(Dummy* dummy);
+// A registered dummy enters the world's draw set, or leaves it (`Mundo::MuestraGraficoBicho`,
+// `Mundo::OcultaGraficoBicho`); false when the world refuses.
+bool MuestraDummyMundo(Dummy* dummy);
+bool OcultaDummyMundo(Dummy* dummy);
 bool AnadeAliadoMundo(Bicho* bicho);
 bool QuitaAliadoMundo(Bicho* bicho);
 bool AnadeEnemigoMundo(Bicho* bicho);

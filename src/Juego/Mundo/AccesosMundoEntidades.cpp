@@ -25,6 +25,8 @@ bool QuitaBichoListasMundo(Bicho* bicho, uint16_t bits)
 }
 bool AnadeBichoParpadeoMundo(Bicho* bicho) { return g_Mundo != nullptr && g_Mundo->AnadeBichoParpadeo(bicho); }
 bool RegistraDummyMundo(Dummy* dummy) { return g_Mundo != nullptr && g_Mundo->RegistraDummy(dummy); }
+bool MuestraDummyMundo(Dummy* dummy) { return g_Mundo != nullptr && g_Mundo->MuestraGraficoBicho(dummy); }
+bool OcultaDummyMundo(Dummy* dummy) { return g_Mundo != nullptr && g_Mundo->OcultaGraficoBicho(dummy); }
 bool AnadeAliadoMundo(Bicho* bicho) { return g_Mundo != nullptr && g_Mundo->AnadeAliado(bicho); }
 bool QuitaAliadoMundo(Bicho* bicho) { return g_Mundo != nullptr && g_Mundo->QuitaAliado(bicho); }
 bool AnadeEnemigoMundo(Bicho* bicho) { return g_Mundo != nullptr && g_Mundo->AnadeEnemigo(bicho); }

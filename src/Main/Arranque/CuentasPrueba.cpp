@@ -56,6 +56,7 @@ CuentasPrueba GetCuentasPrueba()
                                    : d->animador    ? d->animador->GetObjetoPrincipal()
                                    : d->objetoMundo ? d->objetoMundo->GetGrafico()
                                                     : nullptr;
+        if (d != nullptr) ++c.figuras;
         if (DibujadoUltimoFotograma(o, visores)) ++c.dummies;
     }
     id.Termina();
@@ -69,7 +70,7 @@ void InformaCuentasPrueba(int32_t tick)
 {
     const CuentasPrueba c = GetCuentasPrueba();
     std::printf("Prueba: cuentas tick %d objetos %d dummies %d sonidos %d cables %" PRId64
-                " resonancias %d camara %d\n",
-                tick, c.objetos, c.dummies, c.sonidos, c.cables, c.resonancias, c.camara);
+                " resonancias %d camara %d figuras %d\n",
+                tick, c.objetos, c.dummies, c.sonidos, c.cables, c.resonancias, c.camara, c.figuras);
     std::fflush(stdout);
 }

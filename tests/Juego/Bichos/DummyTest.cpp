@@ -11,6 +11,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/ObjetosPrueba.h"
@@ -282,6 +283,77 @@ TEST_F(DummyPrueba, AnimatorPlacementsAndPanels)
     d.Desactiva();
     EXPECT_FALSE(a.IsActivo());
     EXPECT_EQ(d.flags & FL_DUMMY_PINTABLE, 0);
+}
+
+// A character leaning in at a window shows his dummy on the window's far side: at its exit (or its
+// peek reference), on the exit's floor and heading, with the frame (of the window itself or of its other side) as its
+// panel zone standing on the frame's lower corner.
+TEST_F(DummyPrueba, PutAtAWindowOnItsFarSide)
+{
+    Dummy d;
+    ASSERT_EQ(Lee(d, std::string(kAnimador) + kVolumen, &dueno), 0);
+    Bicho origen;
+    DatosVentana datosOrigen;
+    datosOrigen.conMarco = 1;
+    datosOrigen.marco1 = {20, 25, 130};
+    datosOrigen.marco2 = {20, 55, 170};
+    datosOrigen.alturaMarco = 40;
+    origen.SetTipoCompor(TIPO_COMPOR_VENTANA, &datosOrigen);
+    // The other side of the window, without a frame of its own, leading back to the first.
+    DatosVentana clon;
+    clon.pintaDummy = 1;
+    clon.salida = PosMundo{8, 40, 100, &sectorB};
+    clon.angulo = 0x80000000u;
+    clon.enlazada = &origen;
+
+    d.flags |= FL_DUMMY_ASOMADO_CON_BIAS;
+    ASSERT_TRUE(d.ColocaEnVentana(clon));
+    EXPECT_EQ(d.posicion, (Vector3D{8, 40, 100}));
+    EXPECT_EQ(d.sector, &sectorB);
+    EXPECT_EQ(d.AnguloTotal(), 0x80000000u);
+    EXPECT_TRUE(d.animador->IsActivo());
+    EXPECT_EQ(d.animador->GetEscenario(), 2);
+    EXPECT_EQ(d.flags & (FL_DUMMY_PINTABLE | FL_DUMMY_ASOMADO_CON_BIAS), FL_DUMMY_PINTABLE);
+    ASSERT_NE(d.zona, nullptr);
+    ASSERT_EQ(d.zona->GetTipo(), FORMA_MAMPARA);
+    const auto* panel = static_cast<const Mampara*>(d.zona);
+    EXPECT_EQ(panel->puntoA[1], 25.0f);
+    EXPECT_EQ(panel->puntoB[1], 55.0f);
+    EXPECT_EQ(panel->puntoA[2], 130.0f);
+    EXPECT_EQ(panel->puntoB[2], 130.0f);
+    EXPECT_EQ(panel->alturaPanel, 40.0f);
+
+    // The peek reference, when given, is where it shows.
+    clon.refAsomadoDada = 1;
+    clon.refAsomado = {12, 40, 140};
+    ASSERT_TRUE(d.ColocaEnVentana(clon));
+    EXPECT_EQ(d.posicion, (Vector3D{12, 40, 140}));
+    EXPECT_EQ(d.sector, &sectorB);
+    clon.refAsomadoDada = 0;
+
+    // A window that draws no dummies places it hidden; without a frame on either side the zone is
+    // the cylinder of the collision volume.
+    clon.banderas = BANDERA_VENTANA_SIN_DUMMYS;
+    clon.enlazada = nullptr;
+    clon.salida = PosMundo{1, 2, 3, &sectorA};
+    ASSERT_TRUE(d.ColocaEnVentana(clon));
+    EXPECT_EQ(d.sector, &sectorA);
+    EXPECT_FALSE(d.animador->IsActivo());
+    EXPECT_EQ(d.flags & FL_DUMMY_PINTABLE, 0);
+    ASSERT_NE(d.zona, nullptr);
+    EXPECT_EQ(d.zona->GetTipo(), FORMA_CILINDRO);
+
+    // A window without a dummy ("SIN_DUMMY"), or without a floor beyond it, leaves the dummy alone.
+    DatosVentana sinDummy = clon;
+    sinDummy.pintaDummy = 0;
+    sinDummy.salida.poligono = &sectorB;
+    DatosVentana sinSuelo = clon;
+    sinSuelo.salida.poligono = nullptr;
+    for (const DatosVentana* v : {&sinDummy, &sinSuelo}) {
+        EXPECT_FALSE(d.ColocaEnVentana(*v));
+        EXPECT_EQ(d.sector, &sectorA);
+        EXPECT_EQ(d.posicion, (Vector3D{1, 2, 3}));
+    }
 }
 
 TEST_F(DummyPrueba, RequestsReachTheAnimatorOrTheWorldObject)

@@ -318,7 +318,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
     {"CaraEntornoVisor", "the interface's scenario display", "interface"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
-    {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
+    {"ConsultasDummy", "the angle of the window a scenery dummy leans out of", "scenery behaviours' logic"},
     {"DuenosPersonajesSeleccion", "the owner player of each player character", "network"},
     {"JugadoresPeticionInventario", "the names of a network game's players", "network"},
     {"LectorSeccionMundo", "DESTROZOS_GRAFICOS", "weapons' impacts"},
