@@ -5,13 +5,15 @@
 # round in front of the guard post and stands there, going round the bridge sentry's view (he faces
 # the road, west, and sees 450 units) on the south and the west. "-PruebaSentidos" prints the senses
 # and activities of the door guard, the bridge sentry and the river patrol's sergeant after every
-# tick, "-PruebaSigue" where the spy and the two soldiers stand:
+# tick, with what each said ("Prueba: voz") and made heard ("Prueba: ruido") in it, "-PruebaSigue"
+# where the spy and the two soldiers stand:
 #  - the door guard, who keeps to his round, first lists the spy as he turns at its west end to walk
 #    east again, as the held-back enemy (kind 10), and stops to watch him (activity 33) while the
 #    seeing delay counts to 50; on the next tick he knows him for an enemy (kind 4), attacks him
 #    (activity 37) and raises the alarm where he stands: one temporary alarm zone more, which stays
-#    the only one, and with it his shout and the alarm noise "ALAR", which resonates in the interior
-#    (the developer run's count of resonant copies grows);
+#    the only one, and with it his shout "AL02", once, and the alarm noise "ALAR", which resonates
+#    in the interior (the developer run's count of resonant copies grows); no soldier makes a second
+#    "ALAR" while the zone lasts;
 #  - the bridge sentry, idle until then, hears the alarm (kind 29) and goes to look (activity 22);
 #  - the river patrol, posing on the bank, hears it too (stimulus 33) and leaves its route for the
 #    state that goes to look at a noise (16, then 17 and 18);
@@ -19,10 +21,9 @@
 #    (result 1, the abort flag "ALARMA_DADA");
 #  - two runs print the same lines and reach the same world checksum, equal to the stored reference
 #    (referencias/alarma_guardia.txt);
-#  - the game saved on the tick of the alarm, loaded in a fresh program, goes on to the end of the
-#    run with the same lines and the same world checksum as the run that was not interrupted. (Saved
-#    again at once it does not give the same bytes yet: in the viewers' records a camera stands half
-#    a pixel off and its count of ticks standing still starts again.)
+#  - the game saved on the tick of the alarm, loaded in a fresh program and saved again at once,
+#    gives the same bytes; it goes on to the end of the run with the same lines and the same world
+#    checksum as the run that was not interrupted.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: look at it before committing.
 #   arranque_alarma.sh <brandolar2> <demo data folder> <references folder>
@@ -40,7 +41,7 @@ prepara_copia() {
 }
 argumentos=(-Warp DEMO -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos "$soldados"
     -PruebaSigue "ESPIA,Guardia1,CentinelaPuente")
-registro() { grep -E '^Prueba: (sentidos|sigue|fin|cuentas) ' "$tmp/out$1"; linea "$1" "$ticks"; }
+registro() { grep -E '^Prueba: (sentidos|voz|ruido|sigue|fin|cuentas) ' "$tmp/out$1"; linea "$1" "$ticks"; }
 # A soldier's lines of run n: "TICK FRONT RETRASO ZONAS ACTIVIDAD OBJETIVO".
 soldado() { grep "^Prueba: sentidos [0-9]* $2 frente " "$tmp/out$1" | awk '{print $3, $6, $12, $16, $20, $22}'; }
 # The patrol sergeant's lines of run n: "TICK STATE ALERT STIMULUS".
@@ -68,6 +69,15 @@ alarma=$((visto + 51))
     falla "at tick $alarma the door guard did not attack the spy with one alarm zone: $(awk -v t=$alarma '$1 == t' "$tmp/guardia.txt")"
 [[ -z "$(awk -v t=$alarma '$1 > t && $4 != 1' "$tmp/guardia.txt")" ]] ||
     falla "the alarm zone did not stay alone while the zone lasts"
+# His shout "AL02", once, at the alarm and not before; shouted again inside the zone, it makes no
+# second "ALAR": the one of the run is his, at the alarm. ("TICK BICHO CODE" of run n.)
+dicho() { grep "^Prueba: $2 " "$tmp/out$1" | awk '{print $3, $4, $5}'; }
+gritos=$(dicho 1 voz | awk '$2 == "Guardia1"')
+[[ "$(awk -v t=$alarma '$1 <= t' <<<"$gritos" | xargs)" == "$alarma Guardia1 AL02" ]] ||
+    falla "the door guard did not shout AL02 once at tick $alarma: $(xargs <<<"$gritos")"
+[[ -z "$(awk '$3 != "AL02"' <<<"$gritos")" ]] || falla "the door guard said something else: $(xargs <<<"$gritos")"
+[[ "$(dicho 1 ruido | awk '$3 == "ALAR"' | xargs)" == "$alarma Guardia1 ALAR" ]] ||
+    falla "the alarm noise was not made once, by the door guard at tick $alarma: $(dicho 1 ruido | awk '$3 == "ALAR"' | xargs)"
 # 3. The bridge sentry goes to look.
 soldado 1 CentinelaPuente >"$tmp/centinela.txt"
 [[ -z "$(awk -v t=$alarma '$1 < t && $5 != 0' "$tmp/centinela.txt")" ]] ||
@@ -86,9 +96,11 @@ fin=$(grep '^Prueba: fin ' "$tmp/out1" | head -1)
 [[ "$fin" =~ ^Prueba:\ fin\ tick\ ([0-9]+)\ resultado\ 1\ flags\ ALARMA_DADA\ alarmas\ ALRM\  ]] ||
     falla "the alarm did not end the mission: $fin"
 compara_texto "$tmp/registro1.txt" "$referencias/alarma_guardia.txt" "the run"
-echo "the spy seen at tick $visto, the alarm at tick $alarma, heard by the sentry at $oido and the patrol at $oye; $fin"
+echo "the spy seen at tick $visto, the alarm at tick $alarma, heard by the sentry at $oido and the patrol at $oye;" \
+    "the door guard shouts at $(awk '{print $1}' <<<"$gritos" | xargs); $fin"
 
-# 6. The game saved during the alarm and loaded: the same lines and checksum to the end.
+# 6. The game saved during the alarm, loaded and saved again at once: the same bytes; and it goes
+# on with the same lines and checksum to the end.
 grabado=$alarma
 prepara_copia
 corre 3 -Prueba "$ticks" -PruebaGraba $grabado "${argumentos[@]}"
@@ -97,10 +109,15 @@ cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/alarma.sav" || falla "the game was not
     falla "the run that saved at tick $grabado ends on $(checksum 3 "$ticks"), not $(checksum 1 "$ticks")"
 prepara_copia
 cp "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
-corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba "$ticks" -PruebaSentidos "$soldados" -PruebaSigue "ESPIA,Guardia1,CentinelaPuente"
+corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba "$ticks" -PruebaGraba $grabado -PruebaSentidos "$soldados" \
+    -PruebaSigue "ESPIA,Guardia1,CentinelaPuente"
+cmp -s "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded and saved again differs from the one saved first ($(stat -c %s "$tmp/alarma.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+[[ "$(checksum 4 $grabado)" == "$(checksum 3 $grabado)" ]] ||
+    falla "the loaded game's world checksum is $(checksum 4 $grabado), not the $(checksum 3 $grabado) it was saved with"
 [[ "$(checksum 4 "$ticks")" == "$(checksum 1 "$ticks")" ]] ||
     falla "the loaded game ends on $(checksum 4 "$ticks"), not $(checksum 1 "$ticks")"
-despues() { grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out$1" | awk -v t=$grabado '$3 > t'; }
+despues() { grep -E '^Prueba: (sentidos|voz|ruido|sigue) ' "$tmp/out$1" | awk -v t=$grabado '$3 > t'; }
 diff <(despues 1) <(despues 4) >/dev/null ||
     falla "the loaded game goes on differently: $(diff <(despues 1) <(despues 4) | head -5)"
 sin_sanitizer

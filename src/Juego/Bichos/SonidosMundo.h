@@ -98,6 +98,19 @@ int32_t ReproduceEnPuntosSimple(uint32_t codigo, const Vector3D* posiciones, int
 void SetEscenarioVolumenPanSonido(int32_t manejador, int32_t escenario, float volumen, float pan);
 void SetEscenarioVolumenPanSonidoB(int32_t manejador, int32_t escenario, float volumen, float pan);
 
+// ---- What a character says and makes heard ----
+// A shout or phrase of a character (a soldier's voice): the named sound at its place, as
+// `ReproduceSonidoNombrado`; the listener, when one is set, is told the character and the code
+// whether or not a sound manager plays it.
+uint32_t ReproduceVoz(const Bicho* bicho, uint32_t codigo, const Vector3D& posicion, int32_t escenario,
+                      const char* nombre, float volumen);
+// What a developer run listens to: each voice said (`ReproduceVoz`) and each noise a character
+// made through `EmiteRuido` or `EmiteRuidoBicho` (only a noise that was made), with its code.
+// Null (the running game's) tells nothing.
+enum class SonidoBicho : int32_t { VOZ, RUIDO };
+using OyenteSonidosBicho = void (*)(const Bicho* bicho, SonidoBicho tipo, uint32_t codigo);
+void PonOyenteSonidosBicho(OyenteSonidosBicho oyente);
+
 // ---- A noise and its sound together ----
 // The noise; only when it was made, the sound of the same code once at its place (scenario of
 // the polygon, group 0, named after the bicho). Whether the noise was made.

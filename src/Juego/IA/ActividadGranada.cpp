@@ -117,9 +117,10 @@ void ComporAlemanScript::VozGranada(const char* aleman, const char* japones)
     const int32_t voz = GetVoz();
     const char* codigo = voz == 1 ? aleman : voz == 2 ? japones : nullptr;
     if (codigo == nullptr) return;
-    ReproduceSonidoNombrado((uint32_t(uint8_t(codigo[0])) << 24) | (uint32_t(uint8_t(codigo[1])) << 16) |
-                                (uint32_t(uint8_t(codigo[2])) << 8) | uint32_t(uint8_t(codigo[3])),
-                            dueno->GetPosicion(), EscenarioDe(dueno->GetPoligono()), codigo, 0.75f);
+    ReproduceVoz(dueno,
+                 (uint32_t(uint8_t(codigo[0])) << 24) | (uint32_t(uint8_t(codigo[1])) << 16) |
+                     (uint32_t(uint8_t(codigo[2])) << 8) | uint32_t(uint8_t(codigo[3])),
+                 dueno->GetPosicion(), EscenarioDe(dueno->GetPoligono()), codigo, 0.75f);
 }
 
 // Starts the throw animation; its number of frames (0 when the soldier has no such animation).

@@ -337,7 +337,7 @@ const char* ComporAlemanScript::Grita(VozSoldado voz)
         nombre = f.nombreJapones;
     }
     if (codigo == nullptr) return nullptr;
-    ReproduceSonidoNombrado(Codigo(codigo), dueno->GetPosicion(), EscenarioDe(dueno->GetPoligono()), nombre, f.volumen);
+    ReproduceVoz(dueno, Codigo(codigo), dueno->GetPosicion(), EscenarioDe(dueno->GetPoligono()), nombre, f.volumen);
     return codigo;
 }
 

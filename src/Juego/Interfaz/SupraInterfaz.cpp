@@ -500,15 +500,21 @@ int32_t SupraInterfaz::PausaReposo()
 
 void SupraInterfaz::EnviaCara(bool evento)
 {
-    ControlCaraSeleccionada::AnimacionesCara datos{};
-    if (!evento) {
-        datos = {estadoCara.clave, estadoCara.secuenciaReposo, 1, 0, estadoCara.bucleReposo, -1, 0, 0};
+    if (!evento)
         esperaCara = PausaReposo();
-    } else {
+    else
+        esperaCara = estadoCara.eventoPendiente ? estadoCara.duracionEvento - 2 : PausaReposo();
+    NotificaCara(evento);
+}
+
+void SupraInterfaz::NotificaCara(bool evento)
+{
+    ControlCaraSeleccionada::AnimacionesCara datos{};
+    if (!evento)
+        datos = {estadoCara.clave, estadoCara.secuenciaReposo, 1, 0, estadoCara.bucleReposo, -1, 0, 0};
+    else
         datos = {estadoCara.clave,           estadoCara.secuenciaEvento, 0, 0,
                  estadoCara.eventoPendiente, estadoCara.secuenciaReposo, 1, 0};
-        esperaCara = estadoCara.eventoPendiente ? estadoCara.duracionEvento - 2 : PausaReposo();
-    }
     if (layout)
         layout->NotificaElemento(0, Elemento("CARASELECCIONADA"), ControlCaraSeleccionada::NOTIFICA_ENCOLA, &datos);
     estadoCaraAnterior = estadoCara;
@@ -572,25 +578,49 @@ void SupraInterfaz::Actualiza()
             entorno->SetEscenarioPedido(-1);
         }
         for (const auto& cola : colasOrdenes) cola->Actualiza();
-        // The descriptors live on the stack: nothing is allocated per tick.
-        std::array<DescriptorElemento, NUM_IDS_ELEMENTO_INTERFAZ> globales;
-        const int32_t n = LlenaDescriptoresGlobales(globales.data(), NUM_IDS_ELEMENTO_INTERFAZ);
-        if (subInterfazActual != nullptr && layout) {
-            subInterfazActual->LlenaDatosElementos(descriptoresPanel);
-            // The bars' glass follows the interface's visibility.
-            const int32_t tribarras = Elemento("TRIBARRAS");
-            for (DescriptorElemento& d : descriptoresPanel)
-                if (d.id == tribarras) d.tribarra.cristal = interfazVisible;
-            layout->EnviaDescriptores(subInterfazActual->GetIndice(), descriptoresPanel.data(),
-                                      static_cast<int32_t>(descriptoresPanel.size()));
-        }
-        if (layout) layout->EnviaDescriptores(0, globales.data(), n);
+        EnviaDescriptores();
     }
     ActualizaDesbloqueos();
     for (const auto& panel : subInterfaces) panel->CuentaAtras();
     if (respuestasVoz) respuestasVoz->Actualiza();
     // The path arrow plays its animation.
     if (flechaCamino) flechaCamino->Actualiza();
+}
+
+void SupraInterfaz::EnviaDescriptores()
+{
+    // The descriptors live on the stack: nothing is allocated per tick.
+    std::array<DescriptorElemento, NUM_IDS_ELEMENTO_INTERFAZ> globales;
+    const int32_t n = LlenaDescriptoresGlobales(globales.data(), NUM_IDS_ELEMENTO_INTERFAZ);
+    if (subInterfazActual != nullptr && layout) {
+        subInterfazActual->LlenaDatosElementos(descriptoresPanel);
+        // The bars' glass follows the interface's visibility.
+        const int32_t tribarras = Elemento("TRIBARRAS");
+        for (DescriptorElemento& d : descriptoresPanel)
+            if (d.id == tribarras) d.tribarra.cristal = interfazVisible;
+        layout->EnviaDescriptores(subInterfazActual->GetIndice(), descriptoresPanel.data(),
+                                  static_cast<int32_t>(descriptoresPanel.size()));
+    }
+    if (layout) layout->EnviaDescriptores(0, globales.data(), n);
+}
+
+void SupraInterfaz::ActualizaVista()
+{
+    if (!cargada || modoConsola) return;
+    if (tipoSeleccion == SELECCION_MOCHILA && subInterfazActual != nullptr) {
+        // A loaded game's face element starts empty, and its last sent state is not saved: the
+        // face as it is now is sent again, as the idle sequence, or the event sequence when an
+        // event is pending, and taken as the state last sent; the saved idle pause goes on.
+        estadoCara = EstadoCara{};
+        subInterfazActual->GetExpresion(estadoCara);
+        const EstadoCara& a = estadoCaraAnterior;
+        const EstadoCara& e = estadoCara;
+        if (e.clave != a.clave || e.secuenciaReposo != a.secuenciaReposo || e.secuenciaEvento != a.secuenciaEvento) {
+            const bool evento = e.eventoPendiente && e.secuenciaEvento != -1;
+            if (evento || e.secuenciaReposo != -1) NotificaCara(evento);
+        }
+    }
+    EnviaDescriptores();
 }
 
 // ---- Saved games ----

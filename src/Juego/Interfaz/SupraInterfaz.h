@@ -339,6 +339,12 @@ public:
     int32_t Carga(const NodoDatos* seccion);
     // Once per game tick.
     void Actualiza();
+    // What a drawing that comes before the next tick shows (a loaded game is drawn once before it
+    // goes on): the panels' and the main terminal's descriptors, and the selected face's animation
+    // sent again when the face element has none of the state it was last sent (its queue is not
+    // saved). Nothing counts down, no random number is drawn and no saved field changes, so that
+    // the loaded game goes on and saves as the game that was saved.
+    void ActualizaVista();
     // The interface's block of a saved game (see above); 0, or 1 (a failed load releases all).
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
     // Frees everything it owns.
@@ -570,6 +576,9 @@ private:
     void AplicaGrupos(bool conBarra);
     void ActualizaCaraSeleccionada();
     void EnviaCara(bool evento);
+    // Queues the face's idle or event sequence in "CARASELECCIONADA" and keeps the state sent.
+    void NotificaCara(bool evento);
+    void EnviaDescriptores();
     int32_t PausaReposo();
     int32_t GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaContenido(int32_t direccion, FlujoGrabaCarga* flujo);

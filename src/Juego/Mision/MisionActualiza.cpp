@@ -28,11 +28,12 @@ void Mision::Actualiza(bool avanzar)
 {
     // A loaded game is drawn once before it goes on: the update that comes before that drawing has
     // no counterpart in the game that was saved (whose update of the saved tick ran before the
-    // save). Only the windows and the interface, whose update fills the panels that drawing
-    // shows, take it; the world, the viewers' cameras and follows and the other counters wait.
+    // save). Only the windows take it, and the interface fills the panels and the face that
+    // drawing shows without counting anything down; the world, the viewers' cameras and follows
+    // and the other counters wait.
     if (EsperaPintado) {
         if (Ventanas) Ventanas->Actualiza();
-        if (Interfaz) Interfaz->Actualiza();
+        if (Interfaz) Interfaz->ActualizaVista();
         return;
     }
     if (ContadorDobleClic1 > 0) --ContadorDobleClic1;

@@ -8,6 +8,7 @@
 namespace {
 
 CaraSonidoFisico* g_cara = nullptr;
+OyenteSonidosBicho g_oyente = nullptr;
 
 constexpr int32_t SIN_ESCENARIO = -1;
 constexpr int32_t GRUPO_0 = 0;
@@ -35,19 +36,24 @@ int32_t EscenarioDe(const PoligonoMapa* poligono) { return g_Mundo ? g_Mundo->Ge
 
 void PonCaraSonidoFisico(CaraSonidoFisico* cara) { g_cara = cara; }
 CaraSonidoFisico* GetCaraSonidoFisico() { return g_cara; }
+void PonOyenteSonidosBicho(OyenteSonidosBicho oyente) { g_oyente = oyente; }
 
 // ---- Noise events ---------------------------------------------------------------------------------
 
 bool EmiteRuido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho)
 {
     GestorRuidos* g = Ruidos();
-    return g && g->Emite(codigo, posicion, poligono, bicho);
+    const bool hecho = g && g->Emite(codigo, posicion, poligono, bicho);
+    if (hecho && g_oyente && bicho) g_oyente(bicho, SonidoBicho::RUIDO, codigo);
+    return hecho;
 }
 
 Ruido* EmiteRuidoBicho(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho)
 {
     GestorRuidos* g = Ruidos();
-    return g ? g->EmiteConFuente(codigo, posicion, poligono, bicho) : nullptr;
+    Ruido* ruido = g ? g->EmiteConFuente(codigo, posicion, poligono, bicho) : nullptr;
+    if (ruido && g_oyente && bicho) g_oyente(bicho, SonidoBicho::RUIDO, codigo);
+    return ruido;
 }
 
 bool TerminaRuido(Ruido* ruido)
@@ -84,6 +90,13 @@ uint32_t ReproduceSonidoNombrado(uint32_t codigo, const Vector3D& posicion, int3
                                  float volumen)
 {
     return ReproduceSonido(codigo, posicion, escenario, GRUPO_0, nombre, volumen);
+}
+
+uint32_t ReproduceVoz(const Bicho* bicho, uint32_t codigo, const Vector3D& posicion, int32_t escenario,
+                      const char* nombre, float volumen)
+{
+    if (g_oyente && bicho) g_oyente(bicho, SonidoBicho::VOZ, codigo);
+    return ReproduceSonidoNombrado(codigo, posicion, escenario, nombre, volumen);
 }
 
 uint32_t ReproduceSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, int32_t grupo,

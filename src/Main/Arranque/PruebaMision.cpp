@@ -535,6 +535,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.armas.empty() || opciones.consola;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
+    EscuchaSonidosPrueba(!opciones.sentidos.empty());
     if (!opciones.ordenes.empty()) {
         std::string texto, motivo;
         if (!LeeFicheroOrdenes(opciones.ordenes, texto, motivo) ||

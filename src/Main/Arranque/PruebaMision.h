@@ -30,7 +30,8 @@
 //                    (two decimals): its position, scenario and physical state; and, while the
 //                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
 //   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
-//                    (names separated by commas), what its senses hold (SentidosPrueba.h);
+//                    (names separated by commas), what its senses hold, and what it said and
+//                    made heard in the tick (SentidosPrueba.h);
 //   -PruebaVistos B  after every tick of the mission, for each bicho of the list B, what its
 //                    vision lists (SentidosPrueba.h);
 //   -PruebaFases B   after every tick of the mission, for each enemy soldier of the list B, his

@@ -1,9 +1,11 @@
 #include "Main/Arranque/SentidosPrueba.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/Patrullas/ComporPatrullero.h"
 #include "Juego/IA/Patrullas/EntePatrulla.h"
@@ -31,7 +33,56 @@ std::string Entradas(const ListaVistos& lista, bool dummies)
     return texto;
 }
 
+// What the bichos said and made heard since the last printed tick.
+struct SonidoOido {
+    std::string bicho;
+    SonidoBicho tipo;
+    uint32_t codigo;
+};
+constexpr size_t kMaximoOidos = 10000;
+std::vector<SonidoOido> s_oidos;
+
+void Oye(const Bicho* bicho, SonidoBicho tipo, uint32_t codigo)
+{
+    if (s_oidos.size() < kMaximoOidos) s_oidos.push_back({bicho->GetNombre(), tipo, codigo});
+}
+
+// The four characters of a code, or its eight hexadecimal digits when they are not all letters,
+// digits or underscores.
+std::string TextoCodigo(uint32_t codigo)
+{
+    std::string texto;
+    for (int32_t desplazamiento = 24; desplazamiento >= 0; desplazamiento -= 8) {
+        const char c = char((codigo >> desplazamiento) & 0xFF);
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+            char hex[9];
+            std::snprintf(hex, sizeof hex, "%08X", codigo);
+            return hex;
+        }
+        texto += c;
+    }
+    return texto;
+}
+
+void InformaOidos(int32_t tick, const std::vector<std::string>& nombres)
+{
+    for (const SonidoOido& o : s_oidos) {
+        bool listado = false;
+        for (const std::string& n : nombres) listado = listado || n == o.bicho;
+        if (listado)
+            std::printf("Prueba: %s %d %s %s\n", o.tipo == SonidoBicho::VOZ ? "voz" : "ruido", tick, o.bicho.c_str(),
+                        TextoCodigo(o.codigo).c_str());
+    }
+    s_oidos.clear();
+}
+
 }  // namespace
+
+void EscuchaSonidosPrueba(bool escucha)
+{
+    s_oidos.clear();
+    PonOyenteSonidosBicho(escucha ? &Oye : nullptr);
+}
 
 void InformaVistos(int32_t tick, const std::string& lista)
 {
@@ -52,10 +103,14 @@ void InformaVistos(int32_t tick, const std::string& lista)
 
 void InformaSentidos(int32_t tick, const std::string& lista)
 {
-    if (g_Mundo == nullptr || !g_Mundo->IsCargado()) return;
+    if (g_Mundo == nullptr || !g_Mundo->IsCargado()) {
+        s_oidos.clear();
+        return;
+    }
     const ZonasAlarma* zonas = g_Mundo->Gestores().GetZonasAlarma().get();
     const size_t numZonas = zonas != nullptr ? zonas->GetZonas().size() : 0;
-    for (const std::string& nombre : PartesPorComas(lista)) {
+    const std::vector<std::string> nombres = PartesPorComas(lista);
+    for (const std::string& nombre : nombres) {
         Bicho* b = g_Mundo->BuscaBicho(nombre.c_str());
         if (b == nullptr) {
             std::printf("Prueba: sentidos %d %s ausente\n", tick, nombre.c_str());
@@ -84,5 +139,6 @@ void InformaSentidos(int32_t tick, const std::string& lista)
                     s->estimulo.tipo, s->ticksRetraso, s->flagsAlerta, numZonas, bloque.estado, bloque.actividad,
                     objetivo != nullptr ? objetivo->GetNombre() : "-");
     }
+    InformaOidos(tick, nombres);
     std::fflush(stdout);
 }

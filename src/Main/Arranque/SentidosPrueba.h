@@ -10,6 +10,13 @@
 //   "Prueba: sentidos TICK BICHO patrulla P estado E alerta A estimulo K soldado S orden O"
 // P: its patrol's name, E its state, A its alert byte, K the kind of its current stimulus; S the
 // soldier's own state and O the kind of its current order.
+// After the tick's senses lines, what the bichos of the list said and made heard in that tick, in
+// the order it happened:
+//   "Prueba: voz TICK BICHO CODE"    a shout or phrase of his voice (a soldier's "AL02"...);
+//   "Prueba: ruido TICK BICHO CODE"  a noise he made (the alarm's "ALAR", a step...);
+// CODE is the four-letter code (eight hexadecimal digits when it is not four letters). What
+// happens between two printed ticks goes with the second; past 10,000 such entries between two
+// printed ticks the rest is dropped.
 // What it prints of what the bichos see ("-PruebaVistos"): after every tick, for each bicho of
 // the list,
 //   "Prueba: vistos TICK BICHO bichos NAME/LIFE... dummies OWNER/LIFE..."
@@ -21,5 +28,8 @@
 #include <cstdint>
 #include <string>
 
+// Listens, or stops listening, to what the bichos say and make heard (for "-PruebaSentidos"); what
+// was heard and not printed yet is forgotten.
+void EscuchaSonidosPrueba(bool escucha);
 void InformaSentidos(int32_t tick, const std::string& lista);
 void InformaVistos(int32_t tick, const std::string& lista);

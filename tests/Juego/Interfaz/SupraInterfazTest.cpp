@@ -38,6 +38,7 @@
 #include "Juego/Interfaz/VentanasElementos.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
+#include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/PersonajePrueba.h"
 #include "Juego/Sonido/RespuestasVoz.h"
@@ -98,6 +99,8 @@ struct EntornoPrueba : EntornoSupraInterfaz {
         cola->secuencias = &secuencias;
         return cola;
     }
+    const Secuencias3d* GetSecuencias() override { return secuencias3d; }
+    const Secuencias3d* secuencias3d = nullptr;
 };
 
 // A panel entry of the section.
@@ -480,6 +483,45 @@ TEST_F(SupraInterfazTest, LaSenalDuraCincuentaTicks)
     interfaz->Actualiza();
     EXPECT_EQ(senal.flags & SupraInterfaz::FLAG_SENAL, 0u);
     EXPECT_EQ(senal.pedido, -1);
+}
+
+// The selected face's idle pause and the generator it draws from are saved, the face element's
+// queue and the state last sent to it are not. A loaded game is drawn once before it goes on: the
+// update for that drawing shows the face again without drawing a number or counting the pause
+// down, so the block saves as it was loaded and the two interfaces go on alike past the pause.
+TEST_F(SupraInterfazTest, LaCaraSeleccionadaVuelveTrasCargarSinTocarSuPausa)
+{
+    MundoGrabaCargaBichos mundo({&bicho}, nullptr);
+    Secuencias3d secuencias;
+    ASSERT_EQ(secuencias.Lee(true), 0);
+    entorno.secuencias3d = &secuencias;
+    ASSERT_EQ(Carga(Seccion({Mochila("ESPIA")})), 0);
+    interfaz->PulsaElemento(0, Id("CARAESPIA"));
+    for (int32_t i = 0; i < 3; ++i) interfaz->Actualiza();
+    ASSERT_EQ(entorno.secuencias.size(), 1u) << "the idle sequence, once";
+    const int32_t espera = interfaz->GetEsperaCara();
+    ASSERT_GT(espera, 0);
+    const uint32_t aleatorio = interfaz->GetAleatorio()->GetEstado();
+    const std::vector<uint8_t> bytes = Graba(*interfaz);
+
+    SupraInterfaz leida(&entorno);
+    ASSERT_EQ(Lee(leida, bytes), 0);
+    entorno.secuencias.clear();
+    leida.ActualizaVista();
+    ASSERT_EQ(entorno.secuencias.size(), 1u) << "the face shown again";
+    leida.ActualizaVista();
+    EXPECT_EQ(entorno.secuencias.size(), 1u) << "and only once";
+    EXPECT_EQ(leida.GetEsperaCara(), espera);
+    EXPECT_EQ(leida.GetAleatorio()->GetEstado(), aleatorio);
+    EXPECT_EQ(Graba(leida), bytes);
+
+    for (int32_t tick = 0; tick < espera + 2; ++tick) {
+        interfaz->Actualiza();
+        leida.Actualiza();
+        ASSERT_EQ(Graba(leida), Graba(*interfaz)) << "tick " << tick;
+    }
+    EXPECT_LT(leida.GetEsperaCara(), 0) << "past the pause";
+    entorno.secuencias3d = nullptr;
 }
 
 // Saved with no current panel: a zero word and no name. Read back, the block saves the same bytes.

@@ -270,4 +270,44 @@ TEST_F(Sonidos, NoiseForwardersReachTheWorldsManager)
     PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
 }
 
+// The developer run's listener hears each voice said, sound manager or not, and each noise a
+// character made; a noise not made, or made by no character, is not heard.
+std::vector<std::string> s_oidos;
+void Oye(const Bicho* b, SonidoBicho tipo, uint32_t codigo)
+{
+    s_oidos.push_back(std::string(tipo == SonidoBicho::VOZ ? "voz " : "ruido ") + b->GetNombre() + " " +
+                      std::to_string(codigo));
+}
+
+TEST_F(Sonidos, TheListenerHearsVoicesAndTheNoisesOfCharacters)
+{
+    BichoConPartes guardia;
+    guardia.SetNombre("Guardia");
+    s_oidos.clear();
+    PonOyenteSonidosBicho(&Oye);
+    EXPECT_EQ(ReproduceVoz(&guardia, Cod("AL02"), {7, 0, 0}, 2, "AL02", 0.8f), 12u);
+    EXPECT_EQ(grabador.llamadas,
+              std::vector<std::string>{"EnPosicion " + std::to_string(Cod("AL02")) + " 2 0 80 0 7 AL02"});
+    EXPECT_TRUE(EmiteRuido(Cod("ALAR"), {}, Suelo(0), &guardia));
+    EXPECT_FALSE(EmiteRuido(Cod("SCHZ"), {}, Suelo(0), &guardia)) << "no such noise";
+    EXPECT_TRUE(EmiteRuido(Cod("ALAR"), {}, Suelo(0), nullptr));
+    EXPECT_NE(EmiteRuidoBicho(Cod("RATA"), {}, Suelo(0), &guardia), nullptr);
+    EXPECT_EQ(EmiteRuidoBicho(Cod("ALAR"), {}, Suelo(0), &guardia), nullptr) << "not a lasting noise";
+    EXPECT_TRUE(EmiteRuidoYSonido(Cod("PER2"), {}, Suelo(0), &guardia, 1));
+    PonCaraSonidoFisico(nullptr);
+    EXPECT_EQ(ReproduceVoz(&guardia, Cod("AL09"), {}, 0, "AL09", 1), 0u);
+    PonCaraSonidoFisico(&grabador);
+    const std::vector<std::string> oidos{
+        "voz Guardia " + std::to_string(Cod("AL02")), "ruido Guardia " + std::to_string(Cod("ALAR")),
+        "ruido Guardia " + std::to_string(Cod("RATA")), "ruido Guardia " + std::to_string(Cod("PER2")),
+        "voz Guardia " + std::to_string(Cod("AL09"))};
+    EXPECT_EQ(s_oidos, oidos);
+    // Without a listener nothing is told.
+    PonOyenteSonidosBicho(nullptr);
+    s_oidos.clear();
+    ReproduceVoz(&guardia, Cod("AL02"), {}, 0, "AL02", 1);
+    EmiteRuido(Cod("ALAR"), {}, Suelo(0), &guardia);
+    EXPECT_TRUE(s_oidos.empty());
+}
+
 }  // namespace

@@ -538,8 +538,8 @@ bool ComporPatrullero::GritaAlarma(bool comprobar)
     const int32_t escena = GetEscenarioDePoligono(lugar->GetPoligono());
     if (GetMallaMapa().GetTipoTerreno(dueno->GetPoligono()) != TERRENO_SILENCIOSO) {
         const char* voz = japones ? "JP02" : "AL02";
-        ReproduceSonidoNombrado(Codigo(voz), dueno->GetPosicion(), GetEscenarioDePoligono(dueno->GetPoligono()), voz,
-                                VOLUMEN_GRITO);
+        ReproduceVoz(dueno, Codigo(voz), dueno->GetPosicion(), GetEscenarioDePoligono(dueno->GetPoligono()), voz,
+                     VOLUMEN_GRITO);
     }
     if (zonas->Contiene(punto, escena)) return false;
     zonas->Anade(punto, escena, RADIO_ZONA_GRITO);

@@ -465,8 +465,7 @@ void ComporPatrullero::PasoAtado(int32_t paso)
             if (flagsAtado & ATADO_VOZ_PENDIENTE) {
                 const char* voz = japones ? "JP09" : "AL09";
                 if (aleman || japones)
-                    ReproduceSonidoNombrado(Codigo(voz), dueno->GetPosicion(), dueno->GetEscenario(), voz,
-                                            VOLUMEN_ATADO);
+                    ReproduceVoz(dueno, Codigo(voz), dueno->GetPosicion(), dueno->GetEscenario(), voz, VOLUMEN_ATADO);
                 flagsAtado &= ~ATADO_VOZ_PENDIENTE;
             }
             Lanza(AnimRecuperacion(ESTAR_ATADO));
@@ -687,7 +686,7 @@ void ComporPatrullero::Despierta()
     if (aleman || japones) {
         const char* codigo = japones ? "JP03" : "AL03";
         const char* nombre = japones ? "JP02" : "AL02";
-        ReproduceSonidoNombrado(Codigo(codigo), dueno->GetPosicion(), dueno->GetEscenario(), nombre, VOLUMEN_DESPERTAR);
+        ReproduceVoz(dueno, Codigo(codigo), dueno->GetPosicion(), dueno->GetEscenario(), nombre, VOLUMEN_DESPERTAR);
     }
 }
 
