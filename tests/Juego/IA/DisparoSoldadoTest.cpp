@@ -564,7 +564,8 @@ TEST_F(DisparoSoldadoTest, ASoldierSavedMidAimFiresOnTheSameTicksAfterTheLoad)
                 EXPECT_EQ(prueba_ia::Bloque(*copia), bloque) << "saved again, the same block";
                 s = copia;
                 EXPECT_EQ(s->GetDisparador()->dueno, &soldado);
-                EXPECT_EQ(s->GetDisparador()->armaEnMano.arma->objeto, rifle);
+                const ArmaEnMano* arma = s->GetDisparador()->armaEnMano.arma;
+                EXPECT_TRUE(arma != nullptr && arma->objeto == rifle) << "the rifle in hand again";
             }
             s->GetSentidos()->cola.Vacia();
             ++relojes.tick;
