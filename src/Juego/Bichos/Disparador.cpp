@@ -168,12 +168,16 @@ void Disparador::QuitaDueno()
     armas.QuitaDueno();
     PonEnMano({});
     apuntado.Reinicia();
+    objetivo.Limpia();
+    armaPendiente = 0;
     dueno = nullptr;
 }
 
 void Disparador::Libera()
 {
     apuntado.Reinicia();
+    objetivo.Limpia();
+    armaPendiente = 0;
     if (temporizador != nullptr) {
         S().DestruyeTemporizador(temporizador);
         temporizador = nullptr;
@@ -367,7 +371,7 @@ bool Disparador::GastaMunicion()
 bool Disparador::PreparaDisparoBicho(Bicho* objetivo)
 {
     if (objetivo == nullptr || !GastaMunicion()) return false;
-    objetivoBicho = objetivo;
+    this->objetivo.SetBicho(objetivo);
     tipoObjetivo = OBJETIVO_BICHO;
     SigueObjetivo();
     return IniciaFuego(OBJETIVO_BICHO);
@@ -384,7 +388,7 @@ bool Disparador::PreparaDisparoObjetivo(const Vector3D& punto, PoligonoMapa* sec
 bool Disparador::PreparaDisparoObjeto(Dummy* objeto)
 {
     if (objeto == nullptr || !GastaMunicion()) return false;
-    objetivoObjeto = objeto;
+    objetivo.SetPunto(objeto);
     tipoObjetivo = OBJETIVO_OBJETO;
     SigueObjetivo();
     return IniciaFuego(OBJETIVO_OBJETO);
@@ -445,33 +449,4 @@ void Disparador::GetNombreModeloArma(char* buffer, int32_t longitud) const
     }
     std::strncpy(buffer, nombre, static_cast<size_t>(longitud) - 1);
     buffer[longitud - 1] = '\0';
-}
-
-// ---- Save ----
-
-int32_t Disparador::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
-{
-    if (direccion != CARGA) {
-        armas.Actualiza(true);
-        ActualizaArmaEnMano();
-    }
-    if (GrabaCargaValor(direccion, &hayArmaEnMano, flujo) != 0) return 1;
-    Bicho* b[4] = {};
-    if (direccion != CARGA && hayArmaEnMano != 0 && armaEnMano.arma != nullptr) {
-        b[0] = armaEnMano.arma->dueno;
-        b[1] = armaEnMano.arma->objeto;
-        if (armaEnMano.municion != nullptr) {
-            b[2] = armaEnMano.municion->cargador;
-            b[3] = armaEnMano.municion->dueno;
-        }
-    }
-    for (Bicho*& r : b) {
-        if (GrabaCargaBicho(direccion, &r, flujo) != 0) return 1;
-    }
-    if (direccion == CARGA) {
-        EntradaArma e;
-        const bool hay = hayArmaEnMano != 0;
-        PonEnMano(hay && armas.BuscaEntrada(b[0], b[1], b[2], b[3], e) ? e : EntradaArma{});
-    }
-    return 0;
 }

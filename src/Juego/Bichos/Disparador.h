@@ -49,6 +49,9 @@ public:
     void PonModo(int32_t nuevo, const Vector3D* punto);
     void Actualiza(const Vector3D& punto);
     void Termina();
+    // The mode, the frames, the animations, the weapon's record and the aim point (not the owner):
+    // 0, or 1 when the stream fails or a value read is one no mode can hold.
+    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo);
     // No mode, or the frames of the playing animation have run out.
     bool IsTerminado() const { return modo == 0 || frame >= numFrames; }
 
@@ -116,7 +119,15 @@ public:
     const char* GetNombreTipoArmaEnMano() const;
     // The model name of the kind in hand into a buffer of that size.
     void GetNombreModeloArma(char* buffer, int32_t longitud) const;
-    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo);
+    // Saves (non-zero) or loads (0) the weapon in hand, the own weapon's kind, the state, the drawn
+    // byte, the target and the forced target (tracked references), the aim and the firing timer.
+    // A load binds the shooter to `propietario`, the bicho whose part it is (its current owner
+    // when null): the aim, the weapon list and the timer. 0, or 1 when the block is short or holds
+    // a value the shooter cannot.
+    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo, Bicho* propietario = nullptr);
+    // Once the owner's carried items are loaded too, the weapon in hand the save named is found
+    // among them (the best one when it is gone); nothing when none is waiting.
+    void ReanudaTrasCarga();
 
     uint8_t configurado = 0;
     Bicho* dueno = nullptr;
@@ -130,8 +141,8 @@ public:
     uint8_t desenfundado = 0;
     uint8_t listaCambiada = 0;
     int32_t tipoObjetivo = OBJETIVO_NINGUNO;
-    Bicho* objetivoBicho = nullptr;
-    Dummy* objetivoObjeto = nullptr;
+    // The target entity (type 3) or object point (type 4), followed while it exists.
+    ReferenciaObjetivo objetivo;
     Vector3D puntoObjetivo;
     PoligonoMapa* sectorObjetivo = nullptr;
     Vector3D puntoMira;
@@ -140,6 +151,12 @@ public:
     int32_t tipoArmaEnMano = 0;
 
 private:
+    struct Guardado;
+    Bicho* ObjetivoBicho() const { return objetivo.GetDummy() == nullptr ? objetivo.GetBicho() : nullptr; }
+    Dummy* ObjetivoObjeto() const { return objetivo.GetDummy(); }
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo, Guardado& g);
+    int32_t CargaAntigua(FlujoGrabaCarga* flujo, Bicho* propietario);
+    void AplicaCarga(const Guardado& g, Bicho* propietario);
     void PonEnMano(const EntradaArma& entrada);
     bool IniciaFuego(int32_t tipo);
     bool GastaMunicion();
@@ -151,4 +168,9 @@ private:
     bool DisparaTiro();
     int32_t EscenaAjena(int32_t escena) const;
     void LiberaVentana();
+
+    // The weapon in hand a load named before the owner's items were there to find it in: its
+    // owner, item, magazine and magazine's owner (only compared, never followed).
+    uint8_t armaPendiente = 0;
+    Bicho* refsPendientes[4] = {};
 };

@@ -28,6 +28,7 @@ float DistanciaCuad(const Vector3D& a, const Vector3D& b)
 void Disparador::Actualiza()
 {
     if (dueno == nullptr) return;
+    ReanudaTrasCarga();
     ServiciosDisparador& s = S();
     if (hayArmaEnMano != 0 && s.TieneEstadoLogico(dueno) && tipoArmaEnMano != 0)
         s.SetTipoArmaEstado(dueno, tipoArmaEnMano);
@@ -53,12 +54,12 @@ void Disparador::Actualiza()
 // The aim point follows an entity (raised by half its collision height) or an object.
 void Disparador::SigueObjetivo()
 {
-    if (tipoObjetivo == OBJETIVO_BICHO && objetivoBicho != nullptr) {
-        puntoMira = objetivoBicho->GetPosicion();
-        if (objetivoBicho->GetVolumenColision() != nullptr)
-            puntoMira.z += objetivoBicho->GetVolumenColision()->GetAltura() * 0.5f;
-    } else if (tipoObjetivo == OBJETIVO_OBJETO && objetivoObjeto != nullptr) {
-        puntoMira = objetivoObjeto->posicion;
+    if (tipoObjetivo == OBJETIVO_BICHO && ObjetivoBicho() != nullptr) {
+        puntoMira = ObjetivoBicho()->GetPosicion();
+        if (ObjetivoBicho()->GetVolumenColision() != nullptr)
+            puntoMira.z += ObjetivoBicho()->GetVolumenColision()->GetAltura() * 0.5f;
+    } else if (tipoObjetivo == OBJETIVO_OBJETO && ObjetivoObjeto() != nullptr) {
+        puntoMira = ObjetivoObjeto()->posicion;
     }
 }
 
@@ -72,16 +73,16 @@ bool Disparador::LineaDeTiro() const
         if (tipoObjetivo == OBJETIVO_BICHO || tipoObjetivo == OBJETIVO_OBJETO) {
             ReferenciaObjetivo r;
             if (tipoObjetivo == OBJETIVO_BICHO)
-                r.SetBicho(objetivoBicho);
+                r.SetBicho(ObjetivoBicho());
             else
-                r.SetPunto(objetivoObjeto);
+                r.SetPunto(ObjetivoObjeto());
             libre = s.IsLineaLibreEntreBichos(dueno, r);
         }
     } else if (tipoObjetivo == OBJETIVO_BICHO) {
-        libre =
-            objetivoBicho != nullptr && s.VeBichoLista1(dueno, objetivoBicho) && s.AceptaVista(dueno, objetivoBicho);
+        libre = ObjetivoBicho() != nullptr && s.VeBichoLista1(dueno, ObjetivoBicho()) &&
+                s.AceptaVista(dueno, ObjetivoBicho());
     } else if (tipoObjetivo == OBJETIVO_OBJETO) {
-        libre = objetivoObjeto != nullptr && s.VeBichoLista2(dueno, objetivoObjeto->dueno);
+        libre = ObjetivoObjeto() != nullptr && s.VeBichoLista2(dueno, ObjetivoObjeto()->dueno);
     }
     if (!libre && objetivoForzado != 0) libre = IsObjetivoForzado();
     return libre;
@@ -92,10 +93,10 @@ bool Disparador::LineaDeTiro() const
 bool Disparador::IsObjetivoForzado() const
 {
     if (tipoObjetivo == OBJETIVO_BICHO)
-        return objetivoBicho != nullptr && referenciaForzada.GetDummy() == nullptr &&
-               referenciaForzada.GetBicho() == objetivoBicho;
+        return ObjetivoBicho() != nullptr && referenciaForzada.GetDummy() == nullptr &&
+               referenciaForzada.GetBicho() == ObjetivoBicho();
     if (tipoObjetivo == OBJETIVO_OBJETO)
-        return objetivoObjeto != nullptr && referenciaForzada.GetDummy() == objetivoObjeto;
+        return ObjetivoObjeto() != nullptr && referenciaForzada.GetDummy() == ObjetivoObjeto();
     return false;
 }
 
@@ -103,11 +104,12 @@ bool Disparador::IsObjetivoForzado() const
 // owner.
 bool Disparador::MantieneRumbo() const
 {
-    if (tipoObjetivo != OBJETIVO_BICHO || objetivoBicho == nullptr || dueno == nullptr) return false;
+    if (tipoObjetivo != OBJETIVO_BICHO || ObjetivoBicho() == nullptr || dueno == nullptr) return false;
     Vector3D v;
-    if (!S().GetVelocidad(objetivoBicho, v) || v.x * v.x + v.y * v.y + v.z * v.z <= VELOCIDAD_MINIMA_CUAD) return false;
+    if (!S().GetVelocidad(ObjetivoBicho(), v) || v.x * v.x + v.y * v.y + v.z * v.z <= VELOCIDAD_MINIMA_CUAD)
+        return false;
     const uint32_t movimiento = static_cast<uint32_t>(AnguloDeVector(v.x, v.y));
-    const Vector3D& o = objetivoBicho->GetPosicion();
+    const Vector3D& o = ObjetivoBicho()->GetPosicion();
     const uint32_t haciaDueno =
         static_cast<uint32_t>(AnguloDeVector(dueno->GetPosicion().x - o.x, dueno->GetPosicion().y - o.y));
     return DistanciaAngular(movimiento, haciaDueno) < S().GetUmbralConoApuntado();
@@ -132,12 +134,12 @@ bool Disparador::DisparaTiro()
     case OBJETIVO_POSICION:
     case OBJETIVO_PUNTO: s.DisparaAPosicion(d, puntoObjetivo, sectorObjetivo, otraPunto); return true;
     case OBJETIVO_BICHO:
-        if (objetivoBicho == nullptr) return false;
-        s.DisparaABicho(d, objetivoBicho, EscenaAjena(GetIndiceEscenarioPoligono(objetivoBicho->GetPoligono())));
+        if (ObjetivoBicho() == nullptr) return false;
+        s.DisparaABicho(d, ObjetivoBicho(), EscenaAjena(GetIndiceEscenarioPoligono(ObjetivoBicho()->GetPoligono())));
         return true;
     case OBJETIVO_OBJETO:
-        if (objetivoObjeto == nullptr) return false;
-        s.DisparaAObjeto(d, objetivoObjeto, EscenaAjena(objetivoObjeto->GetEscenario()));
+        if (ObjetivoObjeto() == nullptr) return false;
+        s.DisparaAObjeto(d, ObjetivoObjeto(), EscenaAjena(ObjetivoObjeto()->GetEscenario()));
         return true;
     case OBJETIVO_PUNTO_LIBRE:
         if (otraPunto >= 0 && !s.IsEnVentana(dueno)) return false;
@@ -151,8 +153,8 @@ void Disparador::Evalua()
 {
     ServiciosDisparador& s = S();
     const int32_t fase = temporizador != nullptr ? s.GetFase(temporizador) : 0;
-    if (tipoArmaEnMano != TIPO_ARMA_GRANADERO_CHUSMA && tipoObjetivo == OBJETIVO_BICHO && objetivoBicho != nullptr &&
-        DistanciaCuad(dueno->GetPosicion(), objetivoBicho->GetPosicion()) < DISTANCIA_CERCANA_CUAD) {
+    if (tipoArmaEnMano != TIPO_ARMA_GRANADERO_CHUSMA && tipoObjetivo == OBJETIVO_BICHO && ObjetivoBicho() != nullptr &&
+        DistanciaCuad(dueno->GetPosicion(), ObjetivoBicho()->GetPosicion()) < DISTANCIA_CERCANA_CUAD) {
         if (fase == 0) {
             estado = DISPARADOR_REPOSO;
             return;

@@ -13,6 +13,7 @@
 class Bicho;
 class Disparo;
 class Dummy;
+class FlujoGrabaCarga;
 class NodoDatos;
 class PoligonoMapa;
 class ReferenciaObjetivo;
@@ -65,6 +66,9 @@ public:
     virtual void PasoTemporizador(TemporizadorDisparo*) {}
     virtual int32_t GetModoRafaga(TemporizadorDisparo*) { return 2; }
     virtual void SetModoRafaga(TemporizadorDisparo*, int32_t) {}
+    // Saves (non-zero) or loads (0) the timer's own record, so that a loaded one goes on where
+    // the saved one was: 0, or non-zero on error (always, where no timer can be made).
+    virtual int32_t SerializaTemporizador(TemporizadorDisparo*, int32_t, FlujoGrabaCarga*) { return 1; }
 
     // ---- Shot objects: per tick, and the firing forms (`otraEscena`: the target's scene index
     // when it is not the owner's, else -1) ----

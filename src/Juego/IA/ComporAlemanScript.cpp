@@ -458,6 +458,8 @@ void ComporAlemanScript::QuitaDueno()
 void ComporAlemanScript::PublicaTipo()
 {
     if (dueno != nullptr) dueno->SetTipoCompor(TIPO_COMPOR_SOLDADO, &bloque);
+    // After a load the owner's items are there: the shooter finds its weapon in hand again.
+    if (disparador) disparador->ReanudaTrasCarga();
 }
 
 void ComporAlemanScript::PostActualiza()

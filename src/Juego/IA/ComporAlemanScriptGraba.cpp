@@ -341,7 +341,7 @@ int32_t ComporAlemanScript::SerializaPartes(int32_t direccion, FlujoGrabaCarga* 
         c.Falla(!puntero || graba(*puntero) != 0);
     };
     parte(gestorMuerte, [&](GestorMuerte& g) { return g.GrabaCarga(direccion, flujo); });
-    parte(disparador, [&](Disparador& s) { return s.Serializa(direccion, flujo); });
+    parte(disparador, [&](Disparador& s) { return s.Serializa(direccion, flujo, dueno); });
     parte(conoVision, [&](ConoVision& v) { return v.GrabaCargaParteCompor(direccion, flujo); });
     // The script runner, then its report: four words and the running and the last ended script.
     parte(ejecutorScript, [&](EjecutorScript& e) {

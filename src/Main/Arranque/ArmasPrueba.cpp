@@ -10,6 +10,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -256,6 +257,30 @@ void ArmasPrueba::SetModoRafaga(TemporizadorDisparo* t, int32_t modo)
     if (r == nullptr || r->rafaga == modo) return;
     r->rafaga = modo;
     Escribe("SetModoRafaga", r->dueno, std::to_string(modo));
+}
+
+int32_t ArmasPrueba::SerializaTemporizador(TemporizadorDisparo* t, int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    Reloj* r = DeTemporizador(t);
+    if (r == nullptr || flujo == nullptr) return 1;
+    int32_t fase = r->fase, restantes = r->restantes, rafaga = r->rafaga;
+    int32_t actividad = r->actividad, estado = r->estadoActividad;
+    uint32_t paso = static_cast<uint32_t>(r->paso);
+    if (GrabaCargaValor(direccion, &fase, flujo) || GrabaCargaValor(direccion, &restantes, flujo) ||
+        GrabaCargaValor(direccion, &paso, flujo) || GrabaCargaValor(direccion, &rafaga, flujo) ||
+        GrabaCargaValor(direccion, &actividad, flujo) || GrabaCargaValor(direccion, &estado, flujo))
+        return 1;
+    if (direccion != 0) return 0;
+    if (fase < 0 || fase > 3 || restantes < 0 || restantes > kMaximoTicksFase || paso > guion.fases.size() ||
+        rafaga < 1 || rafaga > 3 || actividad < -1 || estado < -1)
+        return 1;
+    r->fase = fase;
+    r->restantes = restantes;
+    r->paso = paso;
+    r->rafaga = rafaga;
+    r->actividad = actividad;
+    r->estadoActividad = estado;
+    return 0;
 }
 
 // ---- The firing forms ---------------------------------------------------------------------------

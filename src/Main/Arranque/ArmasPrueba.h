@@ -70,6 +70,9 @@ public:
     void PasoTemporizador(TemporizadorDisparo* t) override;
     int32_t GetModoRafaga(TemporizadorDisparo* t) override;
     void SetModoRafaga(TemporizadorDisparo* t, int32_t modo) override;
+    // Its phase, the ticks left of it, the script's step, the burst mode and the owner's activity
+    // last written; a value the script cannot reach is refused.
+    int32_t SerializaTemporizador(TemporizadorDisparo* t, int32_t direccion, FlujoGrabaCarga* flujo) override;
 
     // ---- The firing forms ----
     void DisparaRecto(Disparo* d) override;

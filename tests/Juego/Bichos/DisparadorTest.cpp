@@ -2,6 +2,7 @@
 // the line of fire and a target too near, ammunition, burst modes, names and the save form.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Juego/Bichos/ServiciosDisparador.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "../Mundo/MundoGrabaCargaBichos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
@@ -75,6 +77,12 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
     int32_t GetEnfriamiento(TemporizadorDisparo* t) override { return T(t)->enfriamiento; }
     int32_t GetModoRafaga(TemporizadorDisparo* t) override { return T(t)->modo; }
     void SetModoRafaga(TemporizadorDisparo* t, int32_t m) override { T(t)->modo = m; }
+    int32_t SerializaTemporizador(TemporizadorDisparo* t, int32_t d, FlujoGrabaCarga* f) override
+    {
+        Temporizador* r = T(t);
+        return GrabaCargaValor(d, &r->fase, f) || GrabaCargaValor(d, &r->enfriamiento, f) ||
+               GrabaCargaValor(d, &r->modo, f);
+    }
     void DisparaRecto(Disparo*) override { tiros.emplace_back("recto"); }
     void DisparaAPosicion(Disparo*, const Vector3D&, PoligonoMapa*, int32_t) override
     {
@@ -155,6 +163,24 @@ protected:
     ObjetosPortados portados;
     Disparador d;
 };
+
+// The bytes a shooter saves.
+std::vector<uint8_t> Guarda(Disparador& d)
+{
+    FlujoEscrituraMemoria w(64, 64);
+    EXPECT_EQ(d.Serializa(GRABA, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = w.GetDatos(n);
+    return std::vector<uint8_t>(datos, datos + n);
+}
+
+// What loading those bytes into the shooter, bound to that owner, answers.
+int32_t Carga(Disparador& d, const std::vector<uint8_t>& bytes, Bicho* dueno)
+{
+    FlujoLecturaMemoria r;
+    r.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return d.Serializa(CARGA, &r, dueno);
+}
 
 // A rifle aimed at an entity 300 units away: the aim follows it while the timer waits, the shot
 // goes in the recovery phase, and an idle timer puts the shooter at rest.
@@ -249,7 +275,7 @@ TEST_F(DisparadorTest, AnObjectPointIsTargetedFollowedForcedAndFiredAt)
     r.SetPunto(&punto);
     ASSERT_TRUE(d.DisparaAObjetivo(r));
     EXPECT_EQ(d.tipoObjetivo, OBJETIVO_OBJETO);
-    EXPECT_EQ(d.objetivoObjeto, &punto);
+    EXPECT_EQ(d.objetivo.GetDummy(), &punto);
     EXPECT_EQ(d.puntoMira.x, 200.0f);
     s.visto2 = &duenoPunto;
     punto.posicion.y = 60;
@@ -449,6 +475,189 @@ TEST_F(DisparadorTest, SaveFindsTheOwnWeaponAgain)
         corto.SetDatos(bytes.data(), static_cast<uint32_t>(k));
         EXPECT_NE(d.Serializa(CARGA, &corto), 0) << k;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Saved with references by name: the owner, the target and the carried weapons are named.
+class DisparadorGuardadoTest : public DisparadorTest {
+protected:
+    void SetUp() override
+    {
+        DisparadorTest::SetUp();
+        dueno.SetNombre("Tirador");
+        objetivo.SetNombre("Blanco");
+        rifle = Lleva(OBJ_RIFLE);
+        rifle->SetNombre("Rifle");
+        gancho = std::make_unique<MundoGrabaCargaBichos>(std::vector<Bicho*>{&dueno, &objetivo, rifle}, nullptr);
+    }
+    void TearDown() override
+    {
+        gancho.reset();
+        DisparadorTest::TearDown();
+    }
+    // Aiming at the target with the rifle drawn, the timer waiting: the middle of an aim.
+    void Apunta()
+    {
+        ASSERT_EQ(d.SetDueno(&dueno, nullptr, OBJ_METRALLETA), 0);
+        ASSERT_TRUE(d.SeleccionaArma(9));
+        ASSERT_TRUE(d.Desenfunda());
+        d.Actualiza();
+        d.apuntado.registroArma[0] = 7;
+        ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+        d.Actualiza();
+        s.temporizador.modo = 3;
+        ASSERT_EQ(d.estado, DISPARADOR_DISPARANDO);
+    }
+
+    Bicho* rifle = nullptr;
+    std::unique_ptr<MundoGrabaCargaBichos> gancho;
+};
+
+// A shooter loaded into a fresh one has its owner, its weapon, its own weapon, its timer, its
+// drawn byte, its aim and its target: it fires when the timer says, at that target, and saves
+// the same bytes again.
+TEST_F(DisparadorGuardadoTest, AFreshShooterGoesOnFiringAtItsTargetAndSavesTheSameBytes)
+{
+    Apunta();
+    const std::vector<uint8_t> bytes = Guarda(d);
+    const Temporizador guardado = s.temporizador;
+    const int32_t modo = d.apuntado.modo, frame = d.apuntado.frame;
+    d.Libera();
+    // A fresh world's timer knows nothing of the saved one.
+    s.temporizador = {};
+    Disparador e;
+    ASSERT_EQ(e.Inicializa(nullptr), 1);
+    ASSERT_EQ(Carga(e, bytes, &dueno), 0);
+    EXPECT_EQ(e.dueno, &dueno);
+    EXPECT_EQ(e.apuntado.dueno, &dueno);
+    ASSERT_NE(e.armaEnMano.arma, nullptr);
+    EXPECT_EQ(e.armaEnMano.arma->objeto, rifle);
+    EXPECT_EQ(e.tipoArmaEnMano, 9);
+    EXPECT_EQ(e.armas.armaPropia.tipoObjeto, OBJ_METRALLETA);
+    EXPECT_EQ(e.estado, DISPARADOR_DISPARANDO);
+    EXPECT_EQ(e.desenfundado, 1);
+    EXPECT_EQ(e.tipoObjetivo, OBJETIVO_BICHO);
+    EXPECT_EQ(e.objetivo.GetBicho(), &objetivo);
+    EXPECT_EQ(e.apuntado.modo, modo);
+    EXPECT_EQ(e.apuntado.frame, frame);
+    EXPECT_EQ(e.apuntado.registroArma[0], 7);
+    ASSERT_NE(e.temporizador, nullptr);
+    EXPECT_EQ(s.temporizador.fase, guardado.fase);
+    EXPECT_EQ(e.GetModoRafaga(), 3);
+    EXPECT_EQ(Guarda(e), bytes);
+    s.temporizador.fase = 3;
+    e.Actualiza();
+    EXPECT_EQ(s.tiros, std::vector<std::string>{"bicho"});
+    e.Libera();
+}
+
+// A block of the short form earlier saves wrote, the weapon-in-hand byte and its four
+// references, loads: the weapon in hand found again, everything else as a shooter just bound,
+// with a timer to fire with.
+TEST_F(DisparadorGuardadoTest, AShortBlockOfAnEarlierSaveLoadsWithTheRestAtItsDefaults)
+{
+    FlujoEscrituraMemoria w(64, 64);
+    uint8_t hay = 1;
+    Bicho* refs[4] = {&dueno, rifle, nullptr, nullptr};
+    ASSERT_EQ(GrabaCargaValor(GRABA, &hay, &w), 0);
+    for (Bicho*& r : refs) ASSERT_EQ(GrabaCargaBicho(GRABA, &r, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = w.GetDatos(n);
+    std::vector<uint8_t> bytes(datos, datos + n);
+    bytes.push_back(0x5A);  // what follows the block in its owner's
+    FlujoLecturaMemoria r;
+    r.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    ASSERT_EQ(d.Serializa(CARGA, &r, &dueno), 0);
+    EXPECT_EQ(r.GetRestantes(), 1u) << "the short form reads its own bytes only";
+    EXPECT_EQ(d.dueno, &dueno);
+    ASSERT_NE(d.armaEnMano.arma, nullptr);
+    EXPECT_EQ(d.armaEnMano.arma->objeto, rifle);
+    EXPECT_EQ(d.estado, DISPARADOR_NADA);
+    EXPECT_EQ(d.desenfundado, 0);
+    EXPECT_EQ(d.tipoObjetivo, OBJETIVO_NINGUNO);
+    EXPECT_EQ(d.apuntado.modo, 0);
+    ASSERT_NE(d.temporizador, nullptr);
+    ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    s.temporizador.fase = 3;
+    d.Actualiza();
+    EXPECT_EQ(s.tiros, std::vector<std::string>{"bicho"});
+    // Saved again, it is in the full form.
+    EXPECT_EQ(Guarda(d)[0], 2);
+}
+
+// A block whose weapon items are loaded after it (as a bicho's carried items are, after its
+// behaviour) finds its weapon in hand once they are there.
+TEST_F(DisparadorGuardadoTest, TheWeaponInHandIsFoundOnceTheOwnersItemsAreLoaded)
+{
+    Apunta();
+    const std::vector<uint8_t> bytes = Guarda(d);
+    d.Libera();
+    portados.Vacia();
+    Disparador e;
+    ASSERT_EQ(e.Inicializa(nullptr), 1);
+    ASSERT_EQ(Carga(e, bytes, &dueno), 0);
+    EXPECT_EQ(e.hayArmaEnMano, 0);
+    EXPECT_EQ(Guarda(e), bytes) << "saved again as it was read";
+    portados.Anade(rifle);
+    e.ReanudaTrasCarga();
+    ASSERT_NE(e.armaEnMano.arma, nullptr);
+    EXPECT_EQ(e.armaEnMano.arma->objeto, rifle);
+    EXPECT_EQ(e.tipoArmaEnMano, 9);
+    e.Libera();
+}
+
+// A cut, a length that does not match the bytes, a form no save writes or a value the shooter
+// cannot hold is refused, without reading past the block.
+TEST_F(DisparadorGuardadoTest, ADamagedBlockIsRefused)
+{
+    Apunta();
+    const std::vector<uint8_t> bytes = Guarda(d);
+    ASSERT_EQ(bytes[0], 2);
+    uint32_t tamano = 0;
+    std::memcpy(&tamano, &bytes[1], 4);
+    ASSERT_EQ(tamano + 5, bytes.size());
+    auto conTamano = [&](uint32_t t, size_t extra) {
+        std::vector<uint8_t> b = bytes;
+        b.resize(b.size() + extra, 0);
+        std::memcpy(&b[1], &t, 4);
+        return b;
+    };
+    struct Caso {
+        const char* que;
+        std::vector<uint8_t> bytes;
+    } casos[] = {
+        {"a form 3",
+         [&] {
+             auto b = bytes;
+             b[0] = 3;
+             return b;
+         }()},
+        {"a length past the end", conTamano(tamano + 1, 0)},
+        {"a length short of the fields", conTamano(tamano - 1, 0)},
+        {"a byte the fields leave unread", conTamano(tamano + 1, 1)},
+        {"a huge length", conTamano(0x7FFFFFFF, 0)},
+        {"a weapon-in-hand byte of 2",
+         [&] {
+             auto b = bytes;
+             b[5] = 2;
+             return b;
+         }()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Disparador e;
+        EXPECT_NE(Carga(e, c.bytes, &dueno), 0);
+        e.Libera();
+    }
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        Disparador e;
+        EXPECT_NE(Carga(e, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(k)), &dueno), 0) << k;
+        e.Libera();
+    }
+    d.Libera();
 }
 
 }  // namespace

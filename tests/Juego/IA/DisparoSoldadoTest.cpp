@@ -25,6 +25,8 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Script/ZonasAlarma.h"
+#include "../Mundo/MundoGrabaCargaBichos.h"
+#include "BloqueSoldadoPrueba.h"
 #include "MundoSoldadoPrueba.h"
 
 namespace {
@@ -78,6 +80,51 @@ struct ArmasGrabadas : ServiciosArmas, ServiciosDisparador {
     bool VeBichoLista1(Bicho*, Bicho*) override { return true; }
     bool AceptaVista(Bicho*, Bicho*) override { return true; }
     bool IsLineaLibreEntreBichos(Bicho*, const ReferenciaObjetivo&) override { return true; }
+};
+
+// A weapon handler whose timers are each their own and travel in a save: a started one aims (phase
+// 1) for 6 ticks, fires (phase 3) for one and rests.
+struct ArmasConRelojes : ArmasGrabadas {
+    struct Reloj {
+        int32_t fase = 0;
+        int32_t restantes = 0;
+        int32_t modo = 2;
+    };
+    std::vector<std::unique_ptr<Reloj>> relojes;
+    static Reloj* R(TemporizadorDisparo* t) { return reinterpret_cast<Reloj*>(t); }
+
+    TemporizadorDisparo* CreaTemporizador() override
+    {
+        relojes.push_back(std::make_unique<Reloj>());
+        return reinterpret_cast<TemporizadorDisparo*>(relojes.back().get());
+    }
+    void DestruyeTemporizador(TemporizadorDisparo* t) override
+    {
+        relojes.erase(std::remove_if(relojes.begin(), relojes.end(), [&](const auto& r) { return r.get() == R(t); }),
+                      relojes.end());
+    }
+    void LimpiaTemporizador(TemporizadorDisparo* t) override { R(t)->fase = R(t)->restantes = 0; }
+    void IniciaTemporizador(TemporizadorDisparo* t, int32_t) override
+    {
+        R(t)->fase = 1;
+        R(t)->restantes = 6;
+    }
+    void PasoTemporizador(TemporizadorDisparo* t) override
+    {
+        Reloj* r = R(t);
+        if (r->fase == 0 || --r->restantes > 0) return;
+        r->fase = r->fase == 1 ? 3 : 0;
+        r->restantes = 1;
+    }
+    int32_t GetFase(TemporizadorDisparo* t) override { return R(t)->fase; }
+    int32_t GetModoRafaga(TemporizadorDisparo* t) override { return R(t)->modo; }
+    void SetModoRafaga(TemporizadorDisparo* t, int32_t m) override { R(t)->modo = m; }
+    int32_t SerializaTemporizador(TemporizadorDisparo* t, int32_t d, FlujoGrabaCarga* f) override
+    {
+        Reloj* r = R(t);
+        return GrabaCargaValor(d, &r->fase, f) || GrabaCargaValor(d, &r->restantes, f) ||
+               GrabaCargaValor(d, &r->modo, f);
+    }
 };
 
 // The cone sees whom the test says.
@@ -475,6 +522,68 @@ TEST_F(DisparoSoldadoTest, TheMeleeHit)
         s.VuelveANormal();
     }
     espia.SetEstadoFisico(0);
+}
+
+// ---- Saved and loaded -------------------------------------------------------------------------
+
+// A soldier attacking, saved in the middle of an aim and loaded into a fresh behaviour (its shooter
+// and timer made anew, its owner found by name), fires on the very ticks the uninterrupted one
+// does, and saves the same block again.
+TEST_F(DisparoSoldadoTest, ASoldierSavedMidAimFiresOnTheSameTicksAfterTheLoad)
+{
+    ArmasConRelojes relojes;
+    PonServiciosArmas(&relojes);
+    PonServiciosDisparador(&relojes);
+    armasLlevadas.push_back(std::make_unique<Arma>(OBJ_RIFLE));
+    Bicho* rifle = &armasLlevadas.back()->bicho;
+    rifle->SetNombre("Rifle");
+    MundoGrabaCargaBichos gancho({&soldado, &espia, rifle}, mundo.GetGeometriaEscenario(0));
+    constexpr int32_t kTicks = 60;
+    constexpr int32_t kGuardado = 17;
+    const auto corre = [&](bool guardando) {
+        soldado.GetObjetosPortados()->Vacia();
+        soldado.GetObjetosPortados()->Anade(rifle);
+        relojes.tiros.clear();
+        relojes.tick = 0;
+        ComporAlemanScript* s = &CreaSoldado(ARMADO);
+        s->alertado = 1;
+        s->IniciaAtacar(Ref(&espia));
+        EXPECT_EQ(s->bloque.actividad, 1);
+        for (int32_t i = 0; i < kTicks; ++i) {
+            if (guardando && i == kGuardado) {
+                const Disparador* d = s->GetDisparador();
+                EXPECT_EQ(d->estado, DISPARADOR_DISPARANDO) << "saved while aiming";
+                EXPECT_EQ(relojes.GetFase(d->temporizador), 1);
+                const std::vector<uint8_t> bloque = prueba_ia::Bloque(*s);
+                prueba_ia::Semilla("apuntando", bloque);
+                auto* copia = new ComporAlemanScript;
+                EXPECT_EQ(prueba_ia::Carga(*copia, bloque), 0);
+                soldado.PonCompor(copia);  // the saved one and its timer go
+                EXPECT_EQ(relojes.relojes.size(), 1u);
+                copia->PublicaTipo();  // as after a whole world is read
+                EXPECT_EQ(prueba_ia::Bloque(*copia), bloque) << "saved again, the same block";
+                s = copia;
+                EXPECT_EQ(s->GetDisparador()->dueno, &soldado);
+                const ArmaEnMano* arma = s->GetDisparador()->armaEnMano.arma;
+                EXPECT_TRUE(arma != nullptr && arma->objeto == rifle) << "the rifle in hand again";
+            }
+            s->GetSentidos()->cola.Vacia();
+            ++relojes.tick;
+            s->Actualiza();
+        }
+        s->VuelveANormal();
+        return relojes.tiros;
+    };
+    const auto seguido = corre(false);
+    const auto cargado = corre(true);
+    const auto trasGuardar =
+        std::count_if(seguido.begin(), seguido.end(), [](const auto& t) { return t.first > kGuardado; });
+    EXPECT_GE(trasGuardar, 3) << "shots come after the save as well";
+    EXPECT_EQ(cargado, seguido);
+    soldado.GetCompor()->QuitaDueno();
+    soldado.PonCompor(nullptr);
+    PonServiciosDisparador(&armas);
+    PonServiciosArmas(&armas);
 }
 
 // ---- Restored arguments -----------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
 
 namespace {
 
@@ -125,6 +127,48 @@ TEST_F(ArmasPruebaManejo, ATimerGoesThroughItsScriptedPhasesAndEveryCallIsWritte
         "Prueba: armas 15 LiberaDisparo TIRADOR DisparoFusil",
     };
     EXPECT_EQ(lineas, esperadas);
+}
+
+// A timer saved in the middle of its script goes on in a fresh handler from where it was; a record
+// cut short or with a step the script cannot reach is refused and changes nothing.
+TEST_F(ArmasPruebaManejo, ASavedTimerGoesOnWhereItWasAndADamagedRecordIsRefused)
+{
+    const char* guion = "TEMPORIZADOR 1:3 3:1\nRAFAGA 3\n";
+    ArmasPrueba a = Manejador(guion);
+    TemporizadorDisparo* t = a.CreaTemporizador();
+    a.VinculaTemporizador(t, &tirador);
+    a.IniciaTemporizador(t, 8);
+    a.SetModoRafaga(t, 1);
+    a.PasoTemporizador(t);
+    FlujoEscrituraMemoria w(64, 64);
+    ASSERT_EQ(a.SerializaTemporizador(t, 1, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = w.GetDatos(n);
+    std::vector<uint8_t> bytes(datos, datos + n);
+    ArmasPrueba b = Manejador(guion);
+    TemporizadorDisparo* u = b.CreaTemporizador();
+    FlujoLecturaMemoria r;
+    r.SetDatos(bytes.data(), n);
+    ASSERT_EQ(b.SerializaTemporizador(u, 0, &r), 0);
+    EXPECT_EQ(b.GetModoRafaga(u), 1);
+    std::vector<int32_t> fases;
+    for (int32_t i = 0; i < 4; ++i) {
+        fases.push_back(b.GetFase(u));
+        b.PasoTemporizador(u);
+    }
+    EXPECT_EQ(fases, (std::vector<int32_t>{1, 1, 3, 0}));
+    // The step (the third word) past the script's end, then a record one byte short.
+    std::vector<uint8_t> paso = bytes;
+    paso[8] = 9;
+    for (const auto& danado : {paso, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)}) {
+        TemporizadorDisparo* v = b.CreaTemporizador();
+        FlujoLecturaMemoria rd;
+        rd.SetDatos(danado.data(), uint32_t(danado.size()));
+        EXPECT_NE(b.SerializaTemporizador(v, 0, &rd), 0);
+        EXPECT_EQ(b.GetFase(v), 0);
+        EXPECT_EQ(b.GetModoRafaga(v), 3);
+    }
+    EXPECT_NE(b.SerializaTemporizador(nullptr, 1, &w), 0);
 }
 
 TEST_F(ArmasPruebaManejo, WithoutShotObjectsTheSlotsGetNone)

@@ -189,6 +189,11 @@ void ComporPatrullero::QuitaDueno()
     dueno = nullptr;
 }
 
+void ComporPatrullero::PublicaTipo()
+{
+    if (disparador) disparador->ReanudaTrasCarga();
+}
+
 bool ComporPatrullero::GetNombreArma(char* nombre)
 {
     if (nombre == nullptr) return false;

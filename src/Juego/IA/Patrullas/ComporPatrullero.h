@@ -76,6 +76,8 @@ public:
     int32_t Inicializa(const NodoDatos* nodo) override;
     int32_t SetDueno(Bicho* nuevoDueno) override;
     void QuitaDueno() override;
+    // After a load: the shooter finds its weapon in hand again among the owner's items.
+    void PublicaTipo() override;
     bool GetNombreArma(char* nombre) override;
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
 

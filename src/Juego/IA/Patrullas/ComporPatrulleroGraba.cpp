@@ -93,7 +93,7 @@ int32_t ComporPatrullero::SerializaCampos(int32_t direccion, FlujoGrabaCarga* fl
         if (!direccion) puntero.reset(new (std::nothrow) typename std::remove_reference_t<decltype(*puntero)>);
         c.Falla(!puntero || graba(*puntero) != 0);
     };
-    parte(disparador, [&](Disparador& s) { return s.Serializa(direccion, flujo); });
+    parte(disparador, [&](Disparador& s) { return s.Serializa(direccion, flujo, dueno); });
     parte(gestorMuerte, [&](GestorMuerte& g) { return g.GrabaCarga(direccion, flujo); });
     parte(gestorMovimiento, [&](GestorMovimiento& g) { return g.GrabaCarga(direccion, flujo); });
     parte(reproductor, [&](ReproductorAnimacion& r) {
