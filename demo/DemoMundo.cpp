@@ -203,7 +203,8 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
-                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ( AUAtontar [ ] ) )
+                                          .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (

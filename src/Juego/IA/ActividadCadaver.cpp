@@ -9,6 +9,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
+#include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
@@ -91,10 +92,14 @@ bool Recuerdo(const Bicho* cuerpo, PosicionObjetivo& salida)
     return true;
 }
 
-// The comrade is down: the third byte of his behaviour's public block.
+// The checked bicho is down: the third byte of the record its behaviour publishes. The bichos that
+// carry the mark the senses turn into kind 37 are the covered pits, whose third byte is set once an
+// enemy fell in; a soldier's public block is read the same way. Only those two records are known
+// to be long enough.
 bool CompaneroCaido(const Bicho* c)
 {
-    if (c == nullptr || c->GetDatosTipo() == nullptr || c->GetTipoCompor() != TIPO_COMPOR_SOLDADO) return false;
+    if (c == nullptr || c->GetDatosTipo() == nullptr) return false;
+    if (c->GetTipoCompor() != TIPO_COMPOR_SOLDADO && c->GetTipoCompor() != TPB_TRAMPA_FOSO) return false;
     return static_cast<const uint8_t*>(c->GetDatosTipo())[2] != 0;
 }
 

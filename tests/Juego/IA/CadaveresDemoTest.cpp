@@ -13,6 +13,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/ConsultasSoldado.h"
@@ -234,6 +235,42 @@ TEST(CadaveresDemo, ASoldierWithoutTheShoutRaisesTheAlarmAsSoonAsHeFindsHisComra
             EXPECT_GT(conAlarma, enGrito) << "at the shout's mark";
         else
             EXPECT_EQ(conAlarma, enGrito) << "as the shout would begin";
+    }
+}
+
+// What the senses turn into kind 37 is a covered pit; checking it, the soldier looks into it and
+// raises the alarm when an enemy fell in (the third byte of its record), and goes back to his
+// routine when none did. The pit's behaviour is not the soldier's: its record is the test's.
+TEST(CadaveresDemo, ASoldierCheckingAPitRaisesTheAlarmOnlyWhenAComradeFellIn)
+{
+    for (const bool caido : {true, false}) {
+        SCOPED_TRACE(caido ? "a comrade fell in" : "an empty pit");
+        // armada, a byte, activada, descubierta, anulada, usada (outlives the world that points at it)
+        uint8_t foso[6] = {0, 0, uint8_t(caido ? 1 : 0), 1, 1, 1};
+        MundoDemo m;
+        for (int32_t t = 0; t < 20; ++t) m.escena.Tick();
+        Bicho* pozo = m.M().BuscaBicho("Guardia1");
+        ComporAlemanScript* centinela = m.Soldado("CentinelaPuente");
+        ASSERT_NE(pozo, nullptr);
+        ASSERT_NE(centinela, nullptr);
+        ASSERT_TRUE(ApartaSoldado(pozo));
+        pozo->SetTipoCompor(TPB_TRAMPA_FOSO, &foso);
+        ASSERT_TRUE(centinela->IniciaActividadConBicho(41, pozo));
+        const size_t zonas = m.Zonas();
+        std::vector<int32_t> fases;
+        for (int32_t t = 0; t < 1000 && MundoDemo::En(centinela, 41); ++t) {
+            m.escena.Tick();
+            const int32_t f = centinela->bloque.faseActividad;
+            if (MundoDemo::En(centinela, 41) && (fases.empty() || fases.back() != f)) fases.push_back(f);
+        }
+        EXPECT_FALSE(MundoDemo::En(centinela, 41));
+        if (caido) {
+            EXPECT_EQ(fases, (std::vector<int32_t>{141, 143, 142, 144}));
+            EXPECT_EQ(m.Zonas(), zonas + 1) << "the alarm was raised";
+        } else {
+            EXPECT_EQ(fases, (std::vector<int32_t>{141, 142}));
+            EXPECT_EQ(m.Zonas(), zonas);
+        }
     }
 }
 

@@ -6,11 +6,14 @@
 // and the noises made; the run equals a stored reference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <vector>
 
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -30,17 +33,20 @@ namespace {
 // The guard: the events it receives; stunned, it is knocked out.
 class GuardiaGrabado : public Compor {
 public:
-    void RecibeEvento(int32_t codigo, void*) override
+    void RecibeEvento(int32_t codigo, void* param) override
     {
         // The guard's script group asks for its report link (event 93) when it starts: not the
         // fight's.
         if (codigo == 93) return;
         nuevos.push_back(codigo);
-        if (codigo == AUAtontar::EVENTO_ATONTADO && dueno != nullptr)
+        if (codigo == AUAtontar::EVENTO_ATONTADO && dueno != nullptr) {
             dueno->PonEstado(PALABRA_CRIATURA, AccionCuerpoACuerpo::CRIATURA_ATONTADO);
+            if (param != nullptr) valorAtontado = *static_cast<const int32_t*>(param);
+        }
     }
     Bicho* dueno = nullptr;
     std::vector<int32_t> nuevos;
+    int32_t valorAtontado = -1;  // the stun value the blow carried
 };
 
 class CuerpoACuerpoDemo : public ::testing::Test {
@@ -156,6 +162,40 @@ TEST_F(CuerpoACuerpoDemo, TheCommandoStunsAndGagsAGuardWhileTheSpyKnocksOnAWall)
         << recorrido.str();
     EXPECT_FALSE(golpear->IsActiva()) << recorrido.str();
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "cuerpo_a_cuerpo_demo.txt"));
+}
+
+// The spy's stun is his bare hands: no bottle is needed, none is dropped, and the blow carries the
+// stun value of his row of the roster.
+TEST_F(CuerpoACuerpoDemo, TheSpyKnocksAGuardOutWithHisBareHands)
+{
+    auto* comporEspia = dynamic_cast<ComporUsuario*>(espia->GetCompor());
+    ASSERT_NE(comporEspia, nullptr);
+    ASSERT_NE(comporEspia->BuscaAccion(AUAtontar::ID), nullptr) << "the spy's data give him the stun";
+    // The guard stands on the grass south of the spy, looking south, his back to him.
+    const Vector3D& s = espia->GetPosicion();
+    PoligonoMapa* hierba = Suelo(s.x, s.y + 60.0f);
+    ASSERT_NE(hierba, nullptr);
+    guardia->SetPosicion({s.x, s.y + 60.0f, hierba->GetAlturaEn(s.x, s.y + 60.0f)}, hierba, 0x40000000u);
+    const int32_t objetos =
+        espia->CuentaObjetosDeTipo(TPB_BOTELLA) + espia->CuentaObjetosDeTipo(TPB_BOTELLA_NARCOTIZADA);
+    ASSERT_EQ(objetos, 0) << "the spy carries no bottle";
+
+    Orden atonta;
+    atonta.SetTipo(V_ATONTA);
+    atonta.Get<ParametrosBicho>()->bicho = guardia;
+    Ordena(espia, atonta);
+    for (int32_t i = 0; i < 300 && !guardia->IsEstado(PALABRA_CRIATURA, AccionCuerpoACuerpo::CRIATURA_ATONTADO); ++i)
+        Ticks(1);
+    Ticks(40);
+    // One blow (the other events the guard gets are the spy's steps coming onto him, event 38).
+    EXPECT_EQ(std::count(eventos.begin(), eventos.end(), AUAtontar::EVENTO_ATONTADO), 1) << recorrido.str();
+    EXPECT_EQ(std::count_if(eventos.begin(), eventos.end(),
+                            [](int32_t e) { return e != 38 && e != AUAtontar::EVENTO_ATONTADO; }),
+              0)
+        << recorrido.str();
+    EXPECT_EQ(grabado->valorAtontado, GetValorEventoAliado(espia));
+    EXPECT_GT(grabado->valorAtontado, 0);
+    EXPECT_FALSE(comporEspia->BuscaAccion(AUAtontar::ID)->IsActiva()) << recorrido.str();
 }
 
 }  // namespace
