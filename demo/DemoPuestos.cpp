@@ -44,7 +44,7 @@ std::string Soldado(const char* token, const char* xyz, const char* angulo, cons
 std::string Bichos()
 {
     return Soldado("VigiaNieve", "3010 150 0", "270", " .SOY_VIGIA 1") + Soldado("Observador", "2700 1880 0", "0", "") +
-           Soldado("Invasor1", "2620 1930 0", "0", "") + Soldado("Invasor2", "2660 1930 0", "0", "") +
+           Soldado("Invasor1", "2600 1895 0", "0", "") + Soldado("Invasor2", "2660 1930 0", "0", "") +
            "      [ .TOKEN AlambradaHueco .POS [ .ESC EXTERIOR .XYZ ( 2515 1578 0 ) ]\n"
            "        .COMPORTAMIENTO ( ComporAlambrada [ ] ) ]\n";
 }
