@@ -60,6 +60,7 @@
 // each (none facing the meadow east of them) until something moves them; the mission event "VADO" turns it to the ford, where the route
 // stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
+#include "DemoPuestos.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
@@ -445,6 +446,7 @@ const char* const kMision = R"([
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
       ]
+      # puestos: bichos
       [ .TOKEN FaroGarita1 .POS [ .ESC EXTERIOR .XYZ ( 885 385 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
       [ .TOKEN FaroGarita2 .POS [ .ESC EXTERIOR .XYZ ( 975 535 0 ) ] .COMPORTAMIENTO ( ComporLuzAlarma [ ] ) ]
       [
@@ -1209,6 +1211,7 @@ const char* const kMision = R"([
         [ .TOKEN VALLA_N .POS ( 2410 1500 0 ) .ID 6 ]
         [ .TOKEN VALLA_S .POS ( 2410 1620 0 ) .ID 7 ]
         [ .TOKEN VADO_S .POS ( 640 1500 0 ) .ID 8 ]
+        # puestos: nodos
       )
       .ARISTAS (
         [ .TOKEN CARRETERA .NODO_A 1 .NODO_B 2 .ID 1 ]
@@ -1219,6 +1222,7 @@ const char* const kMision = R"([
         [ .TOKEN ALAMBRADA .NODO_A 6 .NODO_B 7 .ID 6 .ALAMBRADA_IDA AlambradaVado ]
         [ .TOKEN VADO .NODO_A 1 .NODO_B 8 .ID 7 .POSICIONES ( VADO_SUR ) ]
         [ .TOKEN RIBERA .NODO_A 8 .NODO_B 3 .ID 8 ]
+        # puestos: aristas
       )
     ]
     .MODIF_DAT_POST_INIT [ .PUERTAS ( [ .TOKEN PuertaCandado .FLAGS ( CANDADA ) ]
@@ -1481,7 +1485,9 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    if (EscribeTexto(mision / "DEMO.MIS", kMision, kNumBichosMision) != 0) return 1;
+    const std::string conPuestos = demo::ConPuestos(kMision);
+    if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(), kNumBichosMision + demo::kNumBichosPuestos) != 0)
+        return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }
 

@@ -4,6 +4,11 @@
 // road, turns, waits and stands up, and is the player's again well before tick 100), and a watch
 // over the bridge and the ford that counts its rounds with FOR, waits with WHILE_DO and DO ...
 // WHILE, jumps to labels and keeps the posts it visits in a list;
+// the window watcher's group, which on the mission event "VNTN" sends him to the building's east
+// window ("VentanaCanalon"): he takes up his place there, watches through his binoculars for 60
+// ticks and idles; the invaders' two groups, which on "INVD" send their soldiers, the second 40
+// ticks after the first, along the invasion map from behind the houses south of the fence to the
+// gap under the wire;
 // and the guards' group, which waits for the alarm ("ALRM"), raises its flags and calls the
 // reinforcements ("REFZ") 100 ticks later.
 // Beside it, "SCRIPTS_RECHAZADOS.DAT": one script for each error the script compiler must refuse,
@@ -90,6 +95,26 @@ const char* const kGrupos = R"([
                      ! GLOGVAR $i vueltas
                      ! : FIN ) ]
       ) ]
+    [ .NOMBRE OBSERVADORES
+      .MIEMBROS ( Observador )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! ESPERAR_CONDICION ( EVENTO VNTN ) ! LANZAR_SCRIPT MiraPorVentana ! ESPERAR_INFINITO ) ]
+      .SCRIPTS (
+        [ .NOMBRE MiraPorVentana
+          .ORDENES ( ! IRAPOS ( 1950 1700 0 EXTERIOR )
+                     ! SET_EL_VENTANA_LATERAL VentanaCanalon
+                     ! PONTE_EN_MODO_ESPECIAL MODO_VIGIA 60
+                     ! PON_ANIM_COSTUMBRISTA 90 QUIETO 2 2 SALUDO 1 1 * *
+                     ! ESPERAR_INFINITO ) ]
+      ) ]
+    [ .NOMBRE INVASOR_1
+      .MIEMBROS ( Invasor1 )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! ESPERAR_CONDICION ( EVENTO INVD ) ! LANZAR_SCRIPT HaciaLaValla ! ESPERAR_INFINITO ) ]
+      .SCRIPTS ( [ .NOMBRE HaciaLaValla .ORDENES ( ! SEGUIR_MAPA_INVASION CASAS_SUR * ) ] ) ]
+    [ .NOMBRE INVASOR_2
+      .MIEMBROS ( Invasor2 )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! ESPERAR_CONDICION ( EVENTO INVD ) ! ESPERAR_TIEMPO 40 ! LANZAR_SCRIPT TrasElPrimero
+                                    ! ESPERAR_INFINITO ) ]
+      .SCRIPTS ( [ .NOMBRE TrasElPrimero .ORDENES ( ! SEGUIR_MAPA_INVASION CASAS_SUR * ) ] ) ]
     [ .NOMBRE GUARDIAS
       .MIEMBROS ( Guardia2 Guardia3 )
       .FLAGS_CONFIGURABLES_EP ( EN_ALERTA REFUERZOS )

@@ -339,9 +339,11 @@ bool ComporAlemanScript::IniciaIrAPosicion(const PosicionObjetivo& pos, int32_t 
     args.velocidadComando1 = velocidad;
     SOLDADO_APLAZA_COMANDO(COMANDO_IR_A_POSICION, FIN_NORMAL);
     EntraComando(COMANDO_IR_A_POSICION);
-    if (gestorMovimiento)
+    // A position he cannot walk to at all: he stands where he is and looks around.
+    if (gestorMovimiento &&
         gestorMovimiento->IrAPosicion({pos.posicion.x, pos.posicion.y, pos.posicion.z, pos.poligono}, velocidad,
-                                      velocidad >= VELOCIDAD_CORRE ? 1 : 0, estilo, 1, 7, 75);
+                                      velocidad > VELOCIDAD_NORMAL ? 1 : 0, estilo, 1, 7, 203))
+        ReaccionaSinCamino();
     return true;
 }
 
@@ -353,11 +355,14 @@ bool ComporAlemanScript::IniciaIrAPuntoManejo(PosicionNombrada* punto, int32_t e
     args.comando13Anda = anda ? 1 : 0;
     SOLDADO_APLAZA_COMANDO(COMANDO_PUNTO_MANEJO, FIN_NORMAL);
     EntraComando(COMANDO_PUNTO_MANEJO);
+    // He looks about him on the way, whether he scans or not.
+    if (conoVision) conoVision->Barre();
+    if (gestorMovimiento) gestorMovimiento->Cancela();
     if (gestorMovimiento && punto != nullptr) {
         if (anda)
-            gestorMovimiento->IrAPuntoManejo(punto, velocidad, velocidad >= VELOCIDAD_CORRE ? 1 : 0, estilo, 7, 75);
+            gestorMovimiento->IrAPuntoManejo(punto, velocidad, velocidad > VELOCIDAD_NORMAL ? 1 : 0, estilo, 7, 75);
         else
-            gestorMovimiento->UsaPuntoManejo(punto);
+            gestorMovimiento->CruzaPuntoManejo(punto);
     }
     return true;
 }
@@ -524,7 +529,7 @@ bool ComporAlemanScript::EjecutaComando()
         int32_t estilo = -1;
         bool corre = false, lento = false;
         e.GetArgsMovimiento(destino, punto, estilo, corre, lento);
-        if (estilo == -1) estilo = PosturaDe(dueno);
+        if (estilo == -1) estilo = EL_NORMAL;
         const float velocidad = corre ? VELOCIDAD_CORRE : lento ? VELOCIDAD_LENTA : VELOCIDAD_NORMAL;
         if (codigo == CMD_IRAPOS)
             IniciaIrAPosicion({{destino.x, destino.y, destino.z}, destino.poligono}, estilo, velocidad);
@@ -742,13 +747,19 @@ void ComporAlemanScript::PasoComando()
     case COMANDO_DEJAR_DE_ASOMARSE:
         if (!disparador || disparador->estado == DISPARADOR_APUNTADO_TERMINADO) AvanzaScript();
         return;
+    case COMANDO_PUNTO_MANEJO:
+        if (!movimientoTerminado && args.puntoManejoComando13 != nullptr) return;
+        // At the handling point a sniper takes the weapon it asks for; an engaged soldier starts
+        // calming down again from there.
+        if (rol == ROL_FRANCOTIRADOR) CambiaArmaFrancotirador();
+        if (alertado && ticksAlerta == 0) ticksAlerta = tiempoParaLaCalma;
+        AvanzaScript();
+        return;
     case COMANDO_IR_A_POSICION:
     case COMANDO_RUTA:
     case COMANDO_POSTURA:
     case COMANDO_GIRO:
-    case COMANDO_PUNTO_MANEJO:
-        if (movimientoTerminado || (tipo == COMANDO_PUNTO_MANEJO && args.puntoManejoComando13 == nullptr))
-            AvanzaScript();
+        if (movimientoTerminado) AvanzaScript();
         return;
     case COMANDO_ESPERA_9:
         if (args.ticksComando9 <= 0) {

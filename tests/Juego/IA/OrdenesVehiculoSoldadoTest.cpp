@@ -157,6 +157,17 @@ protected:
     ComporOyente* oyente = new ComporOyente;
 };
 
+// Going to a position he cannot walk to at all (this world has no paths): he stands where he is
+// and looks around (kind 21) instead of waiting for a walk that never starts.
+TEST_F(OrdenesVehiculoTest, GoingToAnUnreachablePositionLooksAround)
+{
+    ComporAlemanScript& s = Soldado();
+    Lanza(s, "Lejos");
+    EXPECT_EQ(s.GetBloque().estado, SOLDADO_COMANDO);
+    EXPECT_EQ(s.GetBloque().tipoComando, 21);
+    EXPECT_FLOAT_EQ(s.args.posComando1.posicion.x, 4000.0f);
+}
+
 // Hooking onto a handling point crosses it where he stands: no walk is asked for, and the script
 // goes on once the movement manager is done with it.
 TEST_F(OrdenesVehiculoTest, HookingOntoAHandlingPointCrossesItWithoutApproaching)

@@ -183,9 +183,9 @@ TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->CuentaVivos(false), guardias);
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->cuentaVivos, 4);
     // Every soldier's behaviour publishes the soldier's kind: the list of all German soldiers
-    // holds each of them, the river patrol's three included.
+    // holds each of them, the river patrol's three and the four at their posts and orders included.
     EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("todos_los_alemanes"))->GetNumMiembros(),
-              guardias + (g_Mundo->BuscaBicho("CentinelaPuente") ? 1 : 0) + 3);
+              guardias + (g_Mundo->BuscaBicho("CentinelaPuente") ? 1 : 0) + 3 + 4);
     // The sequence bound to "VADO" shows the clue and the ford as an escape zone.
     EXPECT_TRUE(i.LanzaEvento(EmpaquetaCodigo("VADO")));
     EXPECT_EQ(i.GetInfo()->GetItem(i.GetInfo()->GetIndiceInfo("DMP1"))->visible, 1);

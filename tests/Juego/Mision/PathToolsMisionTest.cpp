@@ -18,8 +18,9 @@ TEST_F(PoolPathToolsMision, CadaMisionEmpiezaConElPoolVacio)
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const int32_t propios = GetNumPathTools();
     // One per player character (four) and per soldier with a movement manager: the door guard, the
-    // second guard, the bridge sentry, the interior sentry and the river patrol's three soldiers.
-    EXPECT_EQ(propios, 11);
+    // second guard, the bridge sentry, the interior sentry, the river patrol's three soldiers, the
+    // lookout, the window watcher and the two invaders.
+    EXPECT_EQ(propios, 15);
     ASSERT_EQ(CreaPathTool(&tool), 0);
     EXPECT_EQ(GetNumPathTools(), propios + 1);
     EXPECT_EQ(GetIndicePathTool(tool), propios);

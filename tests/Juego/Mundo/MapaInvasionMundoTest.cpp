@@ -40,8 +40,8 @@ protected:
 TEST_F(MapaInvasionDemo, IsReadWithTheMissionAndRestedByTheTick)
 {
     EXPECT_TRUE(mapa->IsCargado());
-    EXPECT_EQ(mapa->GetNumNodos(), 8u);
-    EXPECT_EQ(mapa->GetNumAristas(), 8u);
+    EXPECT_EQ(mapa->GetNumNodos(), 12u);
+    EXPECT_EQ(mapa->GetNumAristas(), 11u);
     for (uint32_t i = 0; i < mapa->GetNumNodos(); ++i) EXPECT_NE(mapa->GetNodo(i)->poligono, nullptr) << i;
     EXPECT_EQ(GetMapaInvasionMundoEnCurso(), mapa);
     const AristaMapa* vado = mapa->BuscaArista("VADO");
@@ -52,6 +52,12 @@ TEST_F(MapaInvasionDemo, IsReadWithTheMissionAndRestedByTheTick)
     // The door and the fence are not in the demo yet.
     EXPECT_EQ(mapa->BuscaArista("ENTRADA")->GetTipoPaso(), TIPO_PASO_PLANO);
     EXPECT_EQ(mapa->BuscaArista("ALAMBRADA")->GetTipoPaso(), TIPO_PASO_PLANO);
+    // The posts' invaders' gap has its fence, a bicho whose behaviour is not built yet: the edge
+    // reads as a fence all the same.
+    const AristaMapa* hueco = mapa->BuscaArista("HUECO");
+    ASSERT_NE(hueco, nullptr);
+    EXPECT_EQ(hueco->GetTipoPaso(), TIPO_PASO_ALAMBRADA);
+    EXPECT_EQ(hueco->GetObjeto(), escena.GetMundo().BuscaBicho("AlambradaHueco"));
 
     mapa->BuscaArista("PUENTE")->ContadorAlMaximo();
     for (int32_t i = 0; i < 3; ++i) escena.Tick();

@@ -303,19 +303,21 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
     serviciosMundo.bitsResaltado = 8;
     mundo->ActualizaSiluetas(false);
     const std::vector<std::string> flae = {
-        "silueta:Guardia1",       "silueta:Guardia2",         "silueta:CentinelaPuente", "silueta:Centinela",
+        "silueta:Guardia1",       "silueta:Guardia2",         "silueta:CentinelaPuente", "silueta:VigiaNieve",
+        "silueta:Observador",     "silueta:Invasor1",         "silueta:Invasor2",        "silueta:Centinela",
         "silueta:PATRULLA_RIO_S", "silueta:PATRULLA_RIO_0_0", "silueta:PATRULLA_RIO_1_0"};
     EXPECT_EQ(pasadas(), flae);
     serviciosMundo.bitsResaltado = 0;
     mundo->ActualizaSiluetas(true);
-    EXPECT_EQ(pasadas().size(), 10u);
+    EXPECT_EQ(pasadas().size(), 14u);
     // A bicho with a drawing flag set is not stepped.
     mundo->BuscaBicho("Comando")->PonEstado(PALABRA_DIBUJO, 0x40);
     mundo->ActualizaSiluetas(true);
     const std::vector<std::string> sinComando = {
-        "silueta:ESPIA",          "silueta:RATERO",           "silueta:Guardia1",
-        "silueta:Guardia2",       "silueta:CentinelaPuente",  "silueta:Centinela",
-        "silueta:PATRULLA_RIO_S", "silueta:PATRULLA_RIO_0_0", "silueta:PATRULLA_RIO_1_0"};
+        "silueta:ESPIA",           "silueta:RATERO",     "silueta:Guardia1",       "silueta:Guardia2",
+        "silueta:CentinelaPuente", "silueta:VigiaNieve", "silueta:Observador",     "silueta:Invasor1",
+        "silueta:Invasor2",        "silueta:Centinela",  "silueta:PATRULLA_RIO_S", "silueta:PATRULLA_RIO_0_0",
+        "silueta:PATRULLA_RIO_1_0"};
     EXPECT_EQ(pasadas(), sinComando);
 }
 
@@ -392,6 +394,10 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
                                            "pinta:Guardia1",
                                            "pinta:Guardia2",
                                            "pinta:CentinelaPuente",
+                                           "pinta:VigiaNieve",
+                                           "pinta:Observador",
+                                           "pinta:Invasor1",
+                                           "pinta:Invasor2",
                                            "pinta:Caja",
                                            "pinta:CajaMunicion",
                                            "pinta:Barril",

@@ -1,0 +1,84 @@
+// The demo mission's soldiers at their posts and on their script's orders, away from every other
+// story: enemy riflemen ("ALEFUS.ANI", "AleFus.ani") whose vision cone is 300 long and 60 wide.
+//  - The lookout "VigiaNieve" ("SOY_VIGIA") stands in the snow corner, at his binoculars from the
+//    first tick for good.
+//  - The window watcher "Observador" stands behind the third row of houses south of the fence; his
+//    group ("OBSERVADORES", DemoScripts.cpp) sends him to the building's east window on the mission
+//    event "VNTN".
+//  - The invaders "Invasor1" and "Invasor2" stand beside him; their groups ("INVASOR_1",
+//    "INVASOR_2") send them along the invasion map on "INVD": from "CASAS_SUR" behind the houses,
+//    through "PASO_CASAS" between two of them, to "HUECO_SUR" before the gap under the wire, whose
+//    edge "HUECO" to "HUECO_NORTE" beyond it names the fence "AlambradaHueco".
+//  - That fence stands in the gap. Its behaviour ("ComporAlambrada") is one of the scenery
+//    behaviours the game does not have yet, so the mission skips that part: the bicho is there and
+//    the map's edge reads as a fence, but no cutting place, waiting point or busy flag comes from it.
+// The world section (DemoMundo.cpp) takes them into its text at its marker lines.
+#include "DemoPuestos.h"
+
+namespace {
+
+// One enemy rifleman, by token, place and heading (degrees), with what the soldier's behaviour
+// node adds.
+std::string Soldado(const char* token, const char* xyz, const char* angulo, const char* extra)
+{
+    std::string s = "      [\n        .TOKEN ";
+    s += token;
+    s += "\n        .BANDO ALEMAN\n        .COLORPUNTOLIBRETA ALEMAN\n        .POS [ .ESC EXTERIOR .XYZ ( ";
+    s += xyz;
+    s += " ) ]\n        .ANGULO ";
+    s += angulo;
+    s += "\n        .TIPOCOLISION PEATON\n"
+         "        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )\n"
+         "        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )\n"
+         "        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEFUS.ANI ] )\n"
+         "        .GEL [ .ESTADO_LOGICO NORMAL ]\n"
+         "        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )\n"
+         "        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )\n"
+         "        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]\n"
+         "          .TOOLTIP SOLD .VIGILADOR [ .LONG_NORMAL 300 .AMPL_NORMAL 60 ] .GESTOR_MOVIMIENTO [ ]";
+    s += extra;
+    s += " ] )\n        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )\n        .VIDA 60\n      ]\n";
+    return s;
+}
+
+std::string Bichos()
+{
+    return Soldado("VigiaNieve", "3010 150 0", "270", " .SOY_VIGIA 1") + Soldado("Observador", "2700 1880 0", "0", "") +
+           Soldado("Invasor1", "2600 1895 0", "0", "") + Soldado("Invasor2", "2660 1930 0", "0", "") +
+           "      [ .TOKEN AlambradaHueco .POS [ .ESC EXTERIOR .XYZ ( 2515 1578 0 ) ]\n"
+           "        .COMPORTAMIENTO ( ComporAlambrada [ ] ) ]\n";
+}
+
+const char* const kNodos = "        [ .TOKEN CASAS_SUR .POS ( 2640 1880 0 ) .ID 9 ]\n"
+                           "        [ .TOKEN PASO_CASAS .POS ( 2640 1620 0 ) .ID 10 ]\n"
+                           "        [ .TOKEN HUECO_SUR .POS ( 2515 1605 0 ) .ID 11 ]\n"
+                           "        [ .TOKEN HUECO_NORTE .POS ( 2515 1550 0 ) .ID 12 ]\n";
+
+const char* const kAristas = "        [ .TOKEN CALLEJON .NODO_A 9 .NODO_B 10 .ID 9 ]\n"
+                             "        [ .TOKEN SENDA_VALLA .NODO_A 10 .NODO_B 11 .ID 10 ]\n"
+                             "        [ .TOKEN HUECO .NODO_A 11 .NODO_B 12 .ID 11 .ALAMBRADA_IDA AlambradaHueco ]\n";
+
+// Puts `texto` after the line `marca` of `mision`; false when the line is not there.
+bool PonTrasLinea(std::string& mision, const char* marca, const std::string& texto)
+{
+    const size_t donde = mision.find(marca);
+    if (donde == std::string::npos) return false;
+    const size_t fin = mision.find('\n', donde);
+    mision.insert(fin == std::string::npos ? mision.size() : fin + 1, texto);
+    return true;
+}
+
+}  // namespace
+
+namespace demo {
+
+std::string ConPuestos(const char* mision)
+{
+    std::string texto = mision != nullptr ? mision : "";
+    if (!PonTrasLinea(texto, "# puestos: bichos", Bichos()) || !PonTrasLinea(texto, "# puestos: nodos", kNodos) ||
+        !PonTrasLinea(texto, "# puestos: aristas", kAristas))
+        return {};
+    return texto;
+}
+
+}  // namespace demo
