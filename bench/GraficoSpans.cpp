@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -19,8 +20,23 @@ namespace {
 constexpr int32_t kAncho = 640, kAlto = 480;
 constexpr int64_t kBytes = int64_t(kAncho) * kAlto * 2;
 
+// Pixels aligned as the game's own surfaces align them (GESuperficieMemoria: 64 bytes), so that
+// a whole row starts on a cache line there too.
+template <class T>
+struct Alineados {
+    using value_type = T;
+    Alineados() = default;
+    template <class U>
+    Alineados(const Alineados<U>&)
+    {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new[](n * sizeof(T), std::align_val_t{64})); }
+    void deallocate(T* p, size_t) { ::operator delete[](p, std::align_val_t{64}); }
+    bool operator==(const Alineados&) const = default;
+};
+
 struct Marco {
-    std::vector<uint16_t> pantalla = std::vector<uint16_t>(size_t(kAncho) * kAlto, 0x1234);
+    std::vector<uint16_t, Alineados<uint16_t>> pantalla =
+        std::vector<uint16_t, Alineados<uint16_t>>(size_t(kAncho) * kAlto, 0x1234);
     std::vector<uint16_t> origen = std::vector<uint16_t>(size_t(kAncho) * kAlto, 0x4321);
     std::vector<uint8_t> pagina = std::vector<uint8_t>(65536);
     std::vector<uint8_t> cobertura = std::vector<uint8_t>(4096, 0);
