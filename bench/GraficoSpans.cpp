@@ -69,7 +69,9 @@ void PreparaTextura(GEEstadoRelleno& e, bool bandas, int32_t filtro)
         GERaster::PreparaTextura(e, filtro);
 }
 
-void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro)
+// Every row from column `desde` to its end (0: whole rows, each starting on a cache line).
+void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro,
+             int32_t desde = 0)
 {
     GEEstadoRelleno e;
     e.color = 0x5AB35AB3;
@@ -79,8 +81,8 @@ void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool 
     uint16_t* const pantalla = M().pantalla.data();
     for (auto _ : estado) {
         for (int32_t y = 0; y < kAlto; ++y) {
-            e.destino = pantalla + size_t(y) * kAncho;
-            e.cuenta = kAncho;
+            e.destino = pantalla + size_t(y) * kAncho + desde;
+            e.cuenta = kAncho - desde;
             e.u = y * -0x1800;
             e.v = y * 0xF000;
             e.z = 0;
@@ -88,7 +90,7 @@ void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool 
         }
         benchmark::ClobberMemory();
     }
-    estado.SetBytesProcessed(estado.iterations() * kBytes);
+    estado.SetBytesProcessed(estado.iterations() * (kBytes - int64_t(2) * desde * kAlto));
 }
 
 void Memset(benchmark::State& estado)
@@ -140,6 +142,7 @@ PintorRelleno Bandas(int32_t g, uint32_t m) { return SeleccionaRelleno(TablaRell
 
 BENCHMARK(Memset);
 BENCHMARK_CAPTURE(Rellena, plano_copia, Lineal(GRUPO_PLANO, 1), false, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_copia_desde_1, Lineal(GRUPO_PLANO, 1), false, false, 0, 1);
 BENCHMARK_CAPTURE(Rellena, plano_mezcla, Lineal(GRUPO_PLANO, 3), false, false, 0);
 BENCHMARK_CAPTURE(Rellena, plano_suma, Lineal(GRUPO_PLANO, 5), false, false, 0);
 BENCHMARK_CAPTURE(Rellena, plano_cobertura, Lineal(GRUPO_PLANO_VISIBLE, 1), false, false, 0);
@@ -157,6 +160,7 @@ namespace {
 
 const std::vector<ObjetivoBench> kObjetivos = {
     {"flat span / memset of the same bytes", "Rellena/plano_copia", "Memset", 0.9},
+    {"the same, rows from column 1 (639 of 640 pixels) / memset", "Rellena/plano_copia_desde_1", "Memset", -1},
     {"flat 50% blend span / memset", "Rellena/plano_mezcla", "Memset", 0.5},
     {"flat additive span / memset", "Rellena/plano_suma", "Memset", 0.5},
     {"flat coverage span / memset", "Rellena/plano_cobertura", "Memset", 0.5},
