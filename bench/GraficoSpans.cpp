@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -19,8 +20,23 @@ namespace {
 constexpr int32_t kAncho = 640, kAlto = 480;
 constexpr int64_t kBytes = int64_t(kAncho) * kAlto * 2;
 
+// Pixels aligned as the game's own surfaces align them (GESuperficieMemoria: 64 bytes), so that
+// a whole row starts on a cache line there too.
+template <class T>
+struct Alineados {
+    using value_type = T;
+    Alineados() = default;
+    template <class U>
+    Alineados(const Alineados<U>&)
+    {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new[](n * sizeof(T), std::align_val_t{64})); }
+    void deallocate(T* p, size_t) { ::operator delete[](p, std::align_val_t{64}); }
+    bool operator==(const Alineados&) const = default;
+};
+
 struct Marco {
-    std::vector<uint16_t> pantalla = std::vector<uint16_t>(size_t(kAncho) * kAlto, 0x1234);
+    std::vector<uint16_t, Alineados<uint16_t>> pantalla =
+        std::vector<uint16_t, Alineados<uint16_t>>(size_t(kAncho) * kAlto, 0x1234);
     std::vector<uint16_t> origen = std::vector<uint16_t>(size_t(kAncho) * kAlto, 0x4321);
     std::vector<uint8_t> pagina = std::vector<uint8_t>(65536);
     std::vector<uint8_t> cobertura = std::vector<uint8_t>(4096, 0);
@@ -53,7 +69,9 @@ void PreparaTextura(GEEstadoRelleno& e, bool bandas, int32_t filtro)
         GERaster::PreparaTextura(e, filtro);
 }
 
-void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro)
+// Every row from column `desde` to its end (0: whole rows, each starting on a cache line).
+void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro,
+             int32_t desde = 0)
 {
     GEEstadoRelleno e;
     e.color = 0x5AB35AB3;
@@ -63,8 +81,8 @@ void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool 
     uint16_t* const pantalla = M().pantalla.data();
     for (auto _ : estado) {
         for (int32_t y = 0; y < kAlto; ++y) {
-            e.destino = pantalla + size_t(y) * kAncho;
-            e.cuenta = kAncho;
+            e.destino = pantalla + size_t(y) * kAncho + desde;
+            e.cuenta = kAncho - desde;
             e.u = y * -0x1800;
             e.v = y * 0xF000;
             e.z = 0;
@@ -72,7 +90,7 @@ void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool 
         }
         benchmark::ClobberMemory();
     }
-    estado.SetBytesProcessed(estado.iterations() * kBytes);
+    estado.SetBytesProcessed(estado.iterations() * (kBytes - int64_t(2) * desde * kAlto));
 }
 
 void Memset(benchmark::State& estado)
@@ -124,6 +142,7 @@ PintorRelleno Bandas(int32_t g, uint32_t m) { return SeleccionaRelleno(TablaRell
 
 BENCHMARK(Memset);
 BENCHMARK_CAPTURE(Rellena, plano_copia, Lineal(GRUPO_PLANO, 1), false, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_copia_desde_1, Lineal(GRUPO_PLANO, 1), false, false, 0, 1);
 BENCHMARK_CAPTURE(Rellena, plano_mezcla, Lineal(GRUPO_PLANO, 3), false, false, 0);
 BENCHMARK_CAPTURE(Rellena, plano_suma, Lineal(GRUPO_PLANO, 5), false, false, 0);
 BENCHMARK_CAPTURE(Rellena, plano_cobertura, Lineal(GRUPO_PLANO_VISIBLE, 1), false, false, 0);
@@ -141,6 +160,7 @@ namespace {
 
 const std::vector<ObjetivoBench> kObjetivos = {
     {"flat span / memset of the same bytes", "Rellena/plano_copia", "Memset", 0.9},
+    {"the same, rows from column 1 (639 of 640 pixels) / memset", "Rellena/plano_copia_desde_1", "Memset", -1},
     {"flat 50% blend span / memset", "Rellena/plano_mezcla", "Memset", 0.5},
     {"flat additive span / memset", "Rellena/plano_suma", "Memset", 0.5},
     {"flat coverage span / memset", "Rellena/plano_cobertura", "Memset", 0.5},

@@ -152,6 +152,29 @@ struct NucleosSIMD {
         V::Guarda(d, primero);
         V::Guarda(d + n - N, ultimo);
     }
+    // The same walk for the kernels whose vector work outweighs their loads and stores (the opacity
+    // mix: four times the operations of the others): every vector from the span's first pixel on,
+    // the last one ending with the span, so that n pixels take ceil(n / N) vectors rather than one
+    // more for a destination off a vector boundary. The stores then straddle lines, which costs
+    // less than the vector saved.
+    template <class Op>
+    static void RecorreDesdeInicio(uint16_t* d, const uint8_t* s, size_t n, Op op)
+    {
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, op(V::CargaParcial(d, n), V::CargaParcial(s, n)), n);
+            return;
+        }
+        const R ultimo = op(V::Carga(d + n - N), V::Carga(s + 2 * (n - N)));
+        size_t i = 0;
+        for (; i + 2 * N < n; i += 2 * N) {
+            const R a = op(V::Carga(d + i), V::Carga(s + 2 * i));
+            const R b = op(V::Carga(d + i + N), V::Carga(s + 2 * i + 2 * N));
+            V::Guarda(d + i, a);
+            V::Guarda(d + i + N, b);
+        }
+        for (; i + N < n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
+        V::Guarda(d + n - N, ultimo);
+    }
     template <class Op>
     static void RecorrePlano(uint16_t* d, size_t n, Op op)
     {
@@ -197,12 +220,12 @@ struct NucleosSIMD {
     static void CMezcla(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
     {
         const Opacidad o = HazOpacidad(a);
-        Recorre(d, s, n, [o](R x, R y) { return Mezcla(x, y, o); });
+        RecorreDesdeInicio(d, s, n, [o](R x, R y) { return Mezcla(x, y, o); });
     }
     static void CMezclaMediaExacta(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
     {
         const Opacidad o = HazOpacidad(a);
-        Recorre(d, s, n, [o](R x, R y) { return Mezcla(x, MediaExacta(y, x), o); });
+        RecorreDesdeInicio(d, s, n, [o](R x, R y) { return Mezcla(x, MediaExacta(y, x), o); });
     }
 
     static void CRelleno(uint16_t* d, size_t n, uint32_t color)
@@ -295,19 +318,14 @@ struct NucleosSIMD {
     }
 
     // ---- rows of 16-bit run-length images ----
-    // A run is at most 255 pixels: whole vectors, the last overlapping the one before; a run
-    // shorter than a vector by masked moves where the set has them. From two vectors on, the
-    // first vector is stored where the run starts and the others from the destination's next
-    // vector boundary: a store that straddles two cache lines costs two, and a sprite drawn at
-    // an odd column would otherwise straddle one line in every two.
+    // A run is at most 255 pixels: whole vectors from its first pixel on, the last ending with the
+    // run (overlapping the one before), as the C library's copy goes; a run shorter than a vector
+    // by masked moves where the set has them. Storing from the destination's vector boundary
+    // instead (no store straddling two lines) takes one vector more for a run off a boundary,
+    // and measured slower with 64-byte vectors on a core that splits them in two halves.
     [[gnu::always_inline]] static void Copia(uint16_t* d, const uint8_t* s, size_t n)
     {
-        if (n > 2 * N) {
-            const R primero = V::Carga(s), ultimo = V::Carga(s + 2 * (n - N));
-            V::Guarda(d, primero);
-            for (size_t i = Cuerpo(d); i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
-            V::Guarda(d + n - N, ultimo);
-        } else if (n >= N) {
+        if (n >= N) {
             const R ultimo = V::Carga(s + 2 * (n - N));
             for (size_t i = 0; i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
             V::Guarda(d + n - N, ultimo);

@@ -64,7 +64,14 @@ void PlanoPares(GEEstadoRelleno& e)
         }
         ++d;
     };
-    if constexpr (!Z) {
+    if constexpr (!Z && M == 1) {
+        // The fill reads nothing: the state moved past the span first, and the kernel reached by
+        // a jump (no frame to keep around the call), so that the stores around it are few and
+        // the span's own stores follow the previous span's without a gap.
+        e.destino = d + n;
+        e.cuenta = 0;
+        return NucleoPlanoDe<M>(NucleosPixel())(d, size_t(n), c);
+    } else if constexpr (!Z) {
         // The whole span through the pixel kernels; the state moved past it afterwards, so that
         // the kernel's first loads wait for no store of the state.
         NucleoPlanoDe<M>(NucleosPixel())(d, size_t(n), c);
