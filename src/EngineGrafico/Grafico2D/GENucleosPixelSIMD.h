@@ -141,7 +141,15 @@ struct NucleosSIMD {
             V::Guarda(d + n - N, ultimo);
             return;
         }
-        size_t i = Cuerpo(d);
+        CuerpoDesde(d, s, Cuerpo(d), n, op);
+        V::Guarda(d, primero);
+        V::Guarda(d + n - N, ultimo);
+    }
+    // The whole vectors of a span from pixel i on, two at a time, stopping short of the last vector,
+    // which the caller stores itself.
+    template <class Op>
+    static void CuerpoDesde(uint16_t* d, const uint8_t* s, size_t i, size_t n, Op op)
+    {
         for (; i + 2 * N < n; i += 2 * N) {
             const R a = op(V::Carga(d + i), V::Carga(s + 2 * i));
             const R b = op(V::Carga(d + i + N), V::Carga(s + 2 * i + 2 * N));
@@ -149,8 +157,6 @@ struct NucleosSIMD {
             V::Guarda(d + i + N, b);
         }
         for (; i + N < n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
-        V::Guarda(d, primero);
-        V::Guarda(d + n - N, ultimo);
     }
     // The same walk for the kernels whose vector work outweighs their loads and stores (the opacity
     // mix: four times the operations of the others): every vector from the span's first pixel on,
@@ -165,14 +171,7 @@ struct NucleosSIMD {
             return;
         }
         const R ultimo = op(V::Carga(d + n - N), V::Carga(s + 2 * (n - N)));
-        size_t i = 0;
-        for (; i + 2 * N < n; i += 2 * N) {
-            const R a = op(V::Carga(d + i), V::Carga(s + 2 * i));
-            const R b = op(V::Carga(d + i + N), V::Carga(s + 2 * i + 2 * N));
-            V::Guarda(d + i, a);
-            V::Guarda(d + i + N, b);
-        }
-        for (; i + N < n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
+        CuerpoDesde(d, s, 0, n, op);
         V::Guarda(d + n - N, ultimo);
     }
     template <class Op>
