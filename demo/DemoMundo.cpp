@@ -6,8 +6,8 @@
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
-// "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
-// puts where it is needed, and a clothes line hangs behind the crate; three more crates stand on the
+// "OBJETOSMUNDO.GRL"; the barrel's definition carries a scenery dummy, a soldier figure that
+// nothing places yet, and a clothes line hangs behind the crate; three more crates stand on the
 // open ground in front of the building, south of its door, off the way to it, and a box that a
 // character carries stands south-east of the second house of the second row. The soldiers and the dog
 // name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
