@@ -32,11 +32,13 @@
 #    a run with the orders alone) and loaded in a fresh program goes on to the same states and
 #    places as the run that saved it and ends on the same world checksum; the run that saved it
 #    prints the same states and places as the recorded runs (the view, the clicks and the frames
-#    change nothing of what happens; the world checksum, which counts the view, differs). (It is
-#    saved before the
-#    spy's first order: a game saved while a character walks an ordered walk does not load to the
-#    same places yet, his path coming out a hundredth of a unit off, which here changes when the
-#    door guard sees him.)
+#    change nothing of what happens; the world checksum, which counts the view, differs);
+#  - saved while the squad walks in two rows and the spy walks his first order (tick 130), and
+#    while he walks his second (tick 160), and loaded, the game goes on with the same states and
+#    places and the same world checksum after every tick. The loaded run's order file holds only
+#    the entries after the save: the run that saved had sent the others, and an entry already due
+#    is sent on the loaded game's first tick (sent again, the spy's order starts his walk anew
+#    from where he stands, and his path comes out a hundredth of a unit off).
 # The run ends before the mission is lost, 100 ticks after the alarm (tick 588 here): its end
 # screen would cover the view and end a recorded run.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
@@ -189,5 +191,34 @@ diff <(despues 3) <(despues 4) >/dev/null ||
     falla "the loaded game goes on differently: $(diff <(despues 3) <(despues 4) | head -3)"
 [[ "$(estados 4 | awk '{print $2}' | xargs)" == "43 44 42 50 42 76 77 16 17 18 4 5" ]] ||
     falla "the loaded patrol does not go on along its route, pose and answer the alarm: $(estados 4 | xargs)"
+# 6. Saved while the squad and the spy walk, loaded with the orders still to come: the same states,
+# places and world after every tick.
+prepara_copia
+# Saved after every tick from 130 to 300, whose lines carry the world checksum of each tick.
+corre 5 -PruebaGrabaTicks 130:300 "${argumentos[@]}"
+for t in 130 160; do
+    cp "$instalacion/OUTPUT/PRUEBA_$t.SAV" "$tmp/paseo_$t.sav" || falla "the game was not saved at tick $t"
+done
+diff <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out5") <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out3") >/dev/null ||
+    falla "the run that saved at ticks 130 and 160 goes differently from the one that saved at $grabado"
+# The spy walks at both ticks.
+for t in 130 160; do
+    [[ "$(sitio 5 $t ESPIA)" != "$(sitio 5 $((t + 1)) ESPIA)" ]] || falla "the spy does not walk at tick $t"
+done
+mundos() { grep -E '^Prueba: (sentidos|sigue|tick) ' "$tmp/out$1" | awk -v t="$2" '$3 > t'; }
+for t in 130 160; do
+    prepara_copia
+    cp "$tmp/paseo_$t.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+    awk -v t=$t '$1 !~ /^#/ && $1 + 0 > t' "$instalacion/OUTPUT/ORDENES.TXT" >"$tmp/ordenes_$t.txt"
+    cp "$tmp/ordenes_$t.txt" "$instalacion/OUTPUT/ORDENES.TXT"
+    corre carga$t -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGrabaTicks $t:300 \
+        -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos "$sentidos" -PruebaSigue "$seguidos"
+    [[ "$(mundos carga$t $t | grep -c '^Prueba: tick ')" -ge $((300 - t)) ]] ||
+        falla "the game loaded at tick $t did not print the world of every tick to 300"
+    diff <(mundos 5 $t) <(mundos carga$t $t) >/dev/null ||
+        falla "the game loaded at tick $t goes on differently: $(diff <(mundos 5 $t) <(mundos carga$t $t) | head -3)"
+    [[ "$(checksum carga$t $final)" == "$(checksum 5 $final)" ]] ||
+        falla "the game loaded at tick $t ends on $(checksum carga$t $final), not $(checksum 5 $final)"
+done
 sin_sanitizer
 echo "PASS"

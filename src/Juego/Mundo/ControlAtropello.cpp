@@ -109,6 +109,26 @@ void ControlAtropello::Actualiza(EntornoContactos& entorno)
     entorno.AplicaCambiosSector();
 }
 
+namespace {
+
+// A pedestrian of the pass: a walker with a motor, on a floor of a scene, with a volume.
+bool IsPeatonDelPaso(const Bicho* b)
+{
+    return b != nullptr && b->GetPoligono() != nullptr && TieneVolumen(b) && b->GetEscenario() >= 0 &&
+           b->GetTipoColision() == COLISION_PEATON && b->GetMotor() != nullptr;
+}
+
+}  // namespace
+
+void ControlAtropello::RellenaRejillasPeatones(EntornoContactos& entorno)
+{
+    entorno.VaciaRejillas();
+    entorno.RecorreColisionables([&](Bicho* b) {
+        if (!IsPeatonDelPaso(b)) return;
+        if (RejillaColision* r = entorno.GetRejilla(b->GetEscenario())) r->AnadeBicho(b);
+    });
+}
+
 void ControlAtropello::ConstruyeListas(EntornoContactos& entorno)
 {
     peatones.clear();

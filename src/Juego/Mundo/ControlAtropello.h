@@ -118,6 +118,10 @@ public:
     int32_t Inicializa();
     // The per-tick pass on the world.
     void Actualiza(EntornoContactos& entorno);
+    // The grids emptied and every pedestrian entered into its scene's grid where it stands, as the
+    // pass does first. The grids are not saved: a loaded world refills them so that the walkers
+    // of its first tick find each other as they did in the tick after the save.
+    void RellenaRejillasPeatones(EntornoContactos& entorno);
     // One routine for both directions (1 saves, 0 loads): the configured byte, then, when set, the
     // saved value and the last warning position. 0, or 1 (not configured) when a field fails.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -17,6 +17,7 @@
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mundo/ControlAtropello.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
@@ -348,4 +349,9 @@ void Mundo::PreparaTrasCargaPartida()
     for (NodoAnillo* n = listas.GetSolidosEstaticos().GetPrimero(); n != listas.GetSolidosEstaticos().GetCabeza();
          n = n->siguiente)
         AnadeSolidoRejilla(CLista<Bicho*>::Valor(n));
+    // The walkers' contact grids as the last tick's contact pass left them.
+    if (ControlAtropello* control = gestores.GetControlAtropello().get()) {
+        EntornoContactosMundo entorno(*this);
+        control->RellenaRejillasPeatones(entorno);
+    }
 }
