@@ -48,16 +48,8 @@ sospecha_y=271
 prepara_copia() {
     prepara_copia_demo
     {
-        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-        foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
-        # Scrolled west (held key 8) and up (2) as far as the view goes, then look mode; the
-        # sergeant's cone is shown while the squad faces the river (state 44).
-        printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
-        printf 'MMOV 600 200 0\r\nWAIT 8 0\r\n'
-        foto
-        printf 'WAIT 2 0\r\nMMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' \
-            $sargento_x $sargento_y $sargento_x $sargento_y $sargento_x $sargento_y
-        printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
+        # The sergeant's cone shown while the squad faces the river (state 44).
+        graba_sargento $sargento_x $sargento_y
         foto
         # The suspicion's blink.
         printf 'WAIT 69 0\r\n'

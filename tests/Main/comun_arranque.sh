@@ -126,6 +126,27 @@ pixel() {
     od -An -tx1 -j $((inicio + (alto - 1 - $3) * fila + $2 * 3)) -N3 "$1" | tr -d ' \n'
 }
 
+# Lines of a recording: the screenshot key, and a click with Control held at (x, y).
+#   foto;  clic_control <x> <y>
+foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
+clic_control() { printf 'MMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
+
+# The first lines of the river patrol's cone runs' recording (640 x 480), to standard output: the
+# view scrolled west (held key 8) and up (2) as far as it goes, then look mode (key O); a frame
+# before the click; a click with Control held on the sergeant, who stands at (x, y) on the screen
+# while the squad faces the river, which shows his cone; the pointer moved off it. The caller goes
+# on with its own lines.
+#   graba_sargento <sergeant x> <sergeant y>
+graba_sargento() {
+    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+    printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
+    printf 'MMOV 600 200 0\r\nWAIT 8 0\r\n'
+    foto
+    printf 'WAIT 2 0\r\n'
+    clic_control "$1" "$2"
+    printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
+}
+
 # The cone runs' recording (640 x 480) into $instalacion/OUTPUT/CONO.ROL, and the commando's order
 # into ORDENES.TXT: scrolled down as far as the view goes (held keys of a "WAIT" line: 4 the down
 # arrow, 32 Control), the look button's key (O), a click with Control held on the sentry at
@@ -137,8 +158,6 @@ pixel() {
 graba_cono() {
     {
         printf '%s\r\n%s\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n' "$1" "$1"
-        foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
-        clic_control() { printf 'MMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
         printf 'WAIT 5 0\r\nWAIT 15 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
         printf 'MMOV 600 200 0\r\nWAIT 2 0\r\n'
         foto
