@@ -17,6 +17,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Comun/CadenaCampos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -31,34 +32,10 @@ constexpr uint8_t FORMA_COMPLETA = 2;
 constexpr uint32_t TAM_MAXIMO_BLOQUE = 65536;
 constexpr int32_t MODO_APUNTADO_MAXIMO = 4;
 
-// The field routines in a chain: after the first failure every later call does nothing.
-class Cadena {
+// The shooter's fields: the chain of every save block, with no kind of field of its own.
+class Cadena : public CadenaCampos<Cadena> {
 public:
-    Cadena(int32_t direccion, FlujoGrabaCarga* flujo) : d(direccion), f(flujo) {}
-    template <typename... T>
-    Cadena& V(T&... campos)
-    {
-        fallo = fallo || (GrabaCargaValor(d, &campos, f) || ...);
-        return *this;
-    }
-    Cadena& B(Bicho*& bicho)
-    {
-        fallo = fallo || GrabaCargaBicho(d, &bicho, f) != 0;
-        return *this;
-    }
-    Cadena& Vec(Vector3D& v)
-    {
-        fallo = fallo || GrabaCargaVector(d, &v, f) != 0;
-        return *this;
-    }
-    Cadena& Falla(bool condicion)
-    {
-        fallo = fallo || condicion;
-        return *this;
-    }
-    int32_t d;
-    FlujoGrabaCarga* f;
-    bool fallo = false;
+    using CadenaCampos::CadenaCampos;
 };
 
 bool Byte(uint8_t b) { return b <= 1; }

@@ -1,5 +1,5 @@
-// The field routines of the soldier's save blocks, chained: after the first failure every later
-// call does nothing, so a block reads as one sequence with one failure check at its end.
+// The field routines of the soldier's save blocks: the chain of every save block with the soldier's
+// own kinds of field.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Comun/CadenaCampos.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/IA/ComporAlemanScript.h"
@@ -14,16 +15,10 @@
 #include "data/GrabaCarga.h"
 
 // The fields of one block in order; after the first failure every later call does nothing.
-class CamposGraba {
+class CamposGraba : public CadenaCampos<CamposGraba> {
 public:
-    CamposGraba(int32_t direccion, FlujoGrabaCarga* flujo) : d(direccion), f(flujo) {}
+    using CadenaCampos::CadenaCampos;
 
-    template <typename... T>
-    CamposGraba& V(T&... campos)
-    {
-        fallo = fallo || (GrabaCargaValor(d, &campos, f) || ...);
-        return *this;
-    }
     template <size_t N>
     CamposGraba& A(uint8_t (&bytes)[N])
     {
@@ -39,11 +34,6 @@ public:
     CamposGraba& N(char (&nombre)[32])
     {
         fallo = fallo || GrabaCargaNombre(d, nombre, f) != 0;
-        return *this;
-    }
-    CamposGraba& B(Bicho*& bicho)
-    {
-        fallo = fallo || GrabaCargaBicho(d, &bicho, f) != 0;
         return *this;
     }
     CamposGraba& P(PosicionObjetivo& pos)
@@ -120,13 +110,4 @@ public:
         return V(v.modoNormal, v.modoA, v.modoB, v.amplitudCorta, v.amplitudNormal, v.amplitudLarga, v.maxBarrido,
                  v.pasoBarrido, v.alcanceCorto, v.alcanceNormal, v.alcanceLargo);
     }
-    CamposGraba& Falla(bool condicion)
-    {
-        fallo = fallo || condicion;
-        return *this;
-    }
-
-    int32_t d;
-    FlujoGrabaCarga* f;
-    bool fallo = false;
 };

@@ -99,10 +99,10 @@ bool FaseDeActividad(const BloquePublicoSoldado& b)
     return true;
 }
 
-// Whether a loaded search round an object (activity 14) holds values the search can reach, so
-// that a save that does not fails to load instead of stepping off the outline: a sub-step 0 to 3,
-// at most two corners left to stop at, a pause of at most 40 ticks and, while the soldier goes
-// round, a corner of the outline he goes round.
+// Whether a loaded search round an object (activity 14) holds values the search can reach; a
+// block with any other value is refused, so the soldier never steps off the outline: a sub-step
+// 0 to 3, at most two corners left to stop at, a pause of at most 40 ticks and, while the soldier
+// goes round, a corner of the outline he goes round.
 bool RodeoValido(const ComporAlemanScript& s)
 {
     const int32_t* w = s.args.act14Palabras;

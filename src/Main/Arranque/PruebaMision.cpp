@@ -550,6 +550,16 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
             std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));
 }
 
+void TerminaPruebaMision()
+{
+    EscuchaSonidosPrueba(false);
+    if (s_armas) {
+        PonServiciosDisparador(nullptr);
+        PonServiciosArmas(nullptr);
+        s_armas.reset();
+    }
+}
+
 void ActualizaPruebaMision()
 {
     if (s_relojConducido && !s_prueba.salida) plataforma::headless::AvanzaReloj(kMicrosegundosPorTurno);

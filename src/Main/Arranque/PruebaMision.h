@@ -105,5 +105,8 @@ bool IsRelojPruebaConducido();
 void IniciaPruebaMision(const OpcionesPrueba& opciones);
 // Once per loop turn, after the application's update.
 void ActualizaPruebaMision();
+// Takes back what the developer run put behind the game's faces (the sound listener, the weapon
+// handler); at shutdown.
+void TerminaPruebaMision();
 // The world checksum of the running mission: the two words, false without a loaded world.
 bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda);

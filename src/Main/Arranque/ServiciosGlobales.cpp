@@ -513,6 +513,8 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
+    // After the mission and its world: their shooters are freed through the developer's handler.
+    TerminaPruebaMision();
     BorraGestoresEntrada(a);
     BorraPantallaCarga();
     GrabaConfiguracionCambiada();
