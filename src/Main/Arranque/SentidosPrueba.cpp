@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/SonidosMundo.h"
@@ -14,6 +15,7 @@
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Script/ZonasAlarma.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "base/CLista.h"
 
 namespace {
 
@@ -74,6 +76,24 @@ void InformaOidos(int32_t tick, const std::vector<std::string>& nombres)
                         TextoCodigo(o.codigo).c_str());
     }
     s_oidos.clear();
+}
+
+// The blasts announced to the world and the grenades whose fuse burns, when there are any:
+// "Prueba: anuncio TICK ID X Y RADIO" and "Prueba: granada TICK X Y FUSE" (the ticks it has left).
+void InformaExplosiones(int32_t tick)
+{
+    for (const AnuncioExplosion& a : g_Mundo->GetAnunciosExplosion().GetAnuncios())
+        std::printf("Prueba: anuncio %d %d %.2f %.2f %.2f\n", tick, a.id, double(a.posicion.x), double(a.posicion.y),
+                    double(a.radio));
+    ColaGranadas* cola = g_Mundo->Gestores().GetAvisosZona().get();
+    if (cola == nullptr) return;
+    CIteradorLista<GranadaEnCola*> it;
+    for (it.Inicia(&cola->GetLista(), true); !it.IsFinal(); it.Avanza()) {
+        const GranadaEnCola* g = it.Actual();
+        if (g == nullptr) continue;
+        std::printf("Prueba: granada %d %.2f %.2f %d\n", tick, double(g->posicion.x), double(g->posicion.y), g->mecha);
+    }
+    it.Termina();
 }
 
 }  // namespace
@@ -140,5 +160,6 @@ void InformaSentidos(int32_t tick, const std::string& lista)
                     objetivo != nullptr ? objetivo->GetNombre() : "-");
     }
     InformaOidos(tick, nombres);
+    InformaExplosiones(tick);
     std::fflush(stdout);
 }
