@@ -15,7 +15,8 @@
 // the interior and the other way round.
 // Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each with the arc
 // it may not fall into. A group of two particle hoses ("PARTICULAS") sprays on the river of the day
-// exterior.
+// exterior. The mission's exterior has three search points round the guard post, where a soldier
+// who gets up after a blow or being tied searches.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
 // fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
@@ -92,6 +93,7 @@ const char* const kMision = R"([
         .PAREDESSOLIDAS_FINALMUNDO 1
         .PAREDESSOLIDAS_GOLPEABLES 1
         .ESCENARIOS_RESONANTES ( INTERIOR )
+        .PUNTOS_INTERESANTES ( [ .XYZ ( 840 460 0 ) .ESC EXTERIOR ] [ .XYZ ( 1030 460 0 ) .ESC EXTERIOR ] [ .XYZ ( 930 600 0 ) .ESC EXTERIOR ] )
         .MUSICA DEMO
       ]
       [

@@ -44,7 +44,8 @@ enum class ParametroEvento {
 // The behaviour kind of a patrol's soldier.
 constexpr int32_t kTipoComporPatrullero = 8;
 bool IsPatrullero(Bicho* b) { return b->GetTipoCompor() == kTipoComporPatrullero; }
-// A soldier of either kind: the patrol's or the scripted one, who both tie a stunned soldier on 147.
+// A soldier of either kind: the patrol's or the scripted one, who both take 146 as a blow and 147 as
+// being tied while they lie.
 bool IsSoldado(Bicho* b) { return IsPatrullero(b) || dynamic_cast<ComporAlemanScript*>(b->GetCompor()) != nullptr; }
 struct EventoPermitido {
     int32_t numero;
@@ -58,9 +59,9 @@ const EventoPermitido kEventosPermitidos[] = {
     // A player character is hurt, as a weapon's impact hurts him.
     {EVENTO_IMPACTO, ParametroEvento::DANO,
      [](Bicho* b) { return dynamic_cast<ComporUsuario*>(b->GetCompor()) != nullptr; }},
-    // A patrol's soldier is knocked out, a soldier of either kind tied while he lies, and a patrol's
-    // soldier woken or untied by another.
-    {146, ParametroEvento::NINGUNO, IsPatrullero},
+    // A soldier of either kind is knocked out (for the time his difficulty gives a blow) and tied
+    // while he lies; a patrol's soldier is woken or untied by another.
+    {146, ParametroEvento::NINGUNO, IsSoldado},
     {147, ParametroEvento::NINGUNO, IsSoldado},
     {148, ParametroEvento::OTRO_BICHO, IsPatrullero},
     // A patrol is told to search where its squad stands (its soldiers take 186 as a push).

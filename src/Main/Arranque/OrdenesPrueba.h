@@ -17,9 +17,10 @@
 //       an event told to the bicho, as another part of the game tells it (only the events of
 //       the table in OrdenesPrueba.cpp, whose parameter is known): a rail vehicle's driver is
 //       seated in a vehicle (33, naming it); a player character takes an impact (5) of the damage
-//       given (1 to 100000), from no source, at his own place; a patrol's soldier is knocked out
-//       (146), a soldier of either kind (a patrol's or a scripted one) tied while he lies (147), a
-//       patrol's soldier woken or untied by another bicho (148, naming it); a
+//       given (1 to 100000), from no source, at his own place; a soldier of either kind (a
+//       patrol's or a scripted one) is knocked out (146, a scripted one for the time his
+//       difficulty gives a blow) or tied while he lies (147); a patrol's soldier is woken or
+//       untied by another bicho (148, naming it); a
 //       patrol, named in the place of the bicho, is told to search where its squad stands (186,
 //       nothing more);
 //   <tick> MISION <code>
