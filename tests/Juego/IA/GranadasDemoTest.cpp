@@ -1,9 +1,13 @@
-// The grenadier's throw in the running demo world, by day, where the world's tick sets grenades
-// off: the second guard (a grenadier with two grenades) throws at a point of the open ground south
-// of the guard post. The blast is announced while the throw runs, the grenade goes to the world's
-// grenade queue when the throw animation ends, and ten ticks later the world holds a grenade
-// explosion at that point, with nothing flying in between.
+// Grenades and decoys in the running demo world, by day, where soldiers walk and the world's tick
+// sets grenades off. The second guard (a grenadier with two grenades) throws at a point of the open
+// ground south of the guard post: the blast is announced while the throw runs, the grenade goes to
+// the world's grenade queue when the throw animation ends, and ten ticks later the world holds a
+// grenade explosion at that point, with nothing flying in between. The bridge sentry, free to leave
+// his post, walks up to a decoy on the grass, waits and searches it; a decoy on a house's roof,
+// which no walk reaches, sends him back to his post once his walk fails.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Armas/Explosion.h"
@@ -116,6 +120,46 @@ TEST_F(GranadasDemo, AThrowAtAPointBurstsThereTenTicksAfterTheThrowThroughTheWor
     // The announcement is withdrawn once the throw and the fuse are over.
     for (int32_t t = 0; t < 5; ++t) escena.Tick();
     EXPECT_TRUE(M().GetAnunciosExplosion().GetAnuncios().empty());
+}
+
+TEST_F(GranadasDemo, AnAlertSoldierSearchesAReachableDecoyAndGivesUpOnOneNoWalkReaches)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y;
+        std::vector<int32_t> fases;  // the phases he goes through, in order
+    } casos[] = {
+        {"on the grass south of his post", 1610.0f, 700.0f, {67, 68, 69, 70}},
+        {"on the roof of the house east of his post", 1750.0f, 575.0f, {67, 68}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        for (int32_t t = 0; t < 20; ++t) escena.Tick();
+        ComporAlemanScript* centinela = Soldado("CentinelaPuente");
+        Bicho* senuelo = M().BuscaBicho("Senuelo");
+        ASSERT_NE(centinela, nullptr);
+        ASSERT_NE(senuelo, nullptr);
+        GeometriaEscenario* g = M().GetGeometriaEscenario(0);
+        PoligonoMapa* suelo = g->GetPoligonoBajoPunto(c.x, c.y, 1000.0f);
+        ASSERT_NE(suelo, nullptr);
+        senuelo->SetPosicion({c.x, c.y, suelo->GetAlturaEn(c.x, c.y)}, suelo, 0);
+        Registro40 registro;
+        registro.pos = {senuelo->GetPosicion(), suelo};
+        registro.bicho = senuelo;
+        centinela->IniciaInvestigarSenuelo(registro);
+        std::vector<int32_t> fases;
+        for (int32_t t = 0; t < 1500; ++t) {
+            if (centinela->bloque.estado != SOLDADO_ACTIVIDAD || centinela->bloque.actividad != 18) break;
+            if (fases.empty() || fases.back() != centinela->bloque.faseActividad)
+                fases.push_back(centinela->bloque.faseActividad);
+            escena.Tick();
+        }
+        EXPECT_EQ(fases, c.fases);
+        EXPECT_FALSE(centinela->bloque.estado == SOLDADO_ACTIVIDAD && centinela->bloque.actividad == 18)
+            << "the decoy's search is over";
+    }
 }
 
 }  // namespace
