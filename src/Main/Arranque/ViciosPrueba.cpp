@@ -1,6 +1,5 @@
 #include "Main/Arranque/ViciosPrueba.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -110,7 +109,11 @@ void ViciosPruebaBase::RecibeEvento(int32_t codigo, void* parametro)
         const Vector3D& b = dueno->GetPosicion();
         distancia = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
     }
-    ticksVuelo = std::max(1, std::min(MAXIMO_TICKS_VUELO, int32_t(distancia * TICKS_POR_UNIDAD)));
+    // Bounded as a float first: a far or broken position never makes an out-of-range integer.
+    const float ticks = distancia * TICKS_POR_UNIDAD;
+    ticksVuelo = ticks >= 1.0f && ticks < float(MAXIMO_TICKS_VUELO) ? int32_t(ticks)
+                 : ticks >= float(MAXIMO_TICKS_VUELO)               ? MAXIMO_TICKS_VUELO
+                                                                    : 1;
     dueno->SetVisible(0);
     if (g_Mundo == nullptr) return;
     g_Mundo->QuitaBichoListas(dueno, LISTAS_VUELO);
