@@ -351,7 +351,8 @@ bool ReparteViciosPrueba(const std::vector<ObjetoViciosPrueba>& objetos, std::st
                 return false;
             }
             item->Aviva();
-            portador->CogeObjeto(b, 1, -1, -1);
+            // A saved game read back has it there already.
+            if (b->GetPortador() != portador) portador->CogeObjeto(b, 1, -1, -1);
         }
         if (o.narcotizada) b->RecibeEvento(BotellaPrueba::EVENTO_NARCOTIZA, nullptr);
     }
