@@ -34,6 +34,7 @@
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Arranque/FasesPrueba.h"
 #include "Main/Arranque/SentidosPrueba.h"
+#include "Main/Arranque/ViciosPrueba.h"
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -73,6 +74,7 @@ struct EstadoPrueba {
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
     bool especialMostrado = false;
+    bool viciosRepartidos = false;  // "-PruebaVicios"'s items handed and drugged, after the first tick
     int32_t ultimoTipo = 0;  // the screen current at the last turn
 };
 
@@ -503,6 +505,12 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.armas = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaVicios", palabra, 512)) {
+        std::string motivo;
+        salida.vicios = LeeListaViciosPrueba(palabra, salida.objetosVicios, motivo);
+        if (!salida.vicios) std::fprintf(stderr, "Prueba: -PruebaVicios \"%s\": %s\n", palabra.c_str(), motivo.c_str());
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaEspecial", palabra, 64)) {
         const size_t dos = palabra.rfind(':');
         salida.especial = dos != std::string::npos ? palabra.substr(0, dos) : "";
@@ -525,6 +533,14 @@ void ConduceRelojPrueba(const OpcionesLinea* opciones)
 
 bool IsRelojPruebaConducido() { return s_relojConducido; }
 
+void PreparaPruebaMision(const OpcionesLinea* opciones)
+{
+    std::string palabra, motivo;
+    std::vector<ObjetoViciosPrueba> objetos;
+    if (PalabraUnica(opciones, "PruebaVicios", palabra, 512) && LeeListaViciosPrueba(palabra, objetos, motivo))
+        InstalaViciosPrueba(objetos);
+}
+
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
@@ -532,7 +548,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
                       !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
                       !opciones.mochilas.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.armas.empty() || opciones.consola;
+                      !opciones.armas.empty() || opciones.consola || opciones.vicios;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -558,6 +574,7 @@ void TerminaPruebaMision()
         PonServiciosArmas(nullptr);
         s_armas.reset();
     }
+    RetiraViciosPrueba();
 }
 
 void ActualizaPruebaMision()
@@ -623,6 +640,15 @@ void ActualizaPruebaMision()
         Informa(tick);
         PideCaptura();
         return;
+    }
+    if (o.vicios && !s_prueba.viciosRepartidos) {
+        s_prueba.viciosRepartidos = true;
+        std::string motivo;
+        PonViciosPruebaEnCurso();
+        if (!ReparteViciosPrueba(o.objetosVicios, motivo)) {
+            FallaOrdenes(motivo);
+            return;
+        }
     }
     EnviaOrdenesHasta(tick + 1);
 }
