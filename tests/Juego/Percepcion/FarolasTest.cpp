@@ -1,7 +1,8 @@
 // Street lamps: where a lamp falls, what breaks it and how loud, the demo mission's lamps on the
 // night exterior (read, marked on their floor, broken by a blast, saved and loaded), a lamp that
 // cannot be read refused alone, and the pool of light a standing lamp casts by night (asked by the
-// world with its other lights; a broken lamp, or one loaded broken, lights nothing).
+// world with its other lights and emptied of what it lit by the lights' step every tick; a broken
+// lamp, or one loaded broken, lights nothing).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Farolas.h"
 #include "comun/EscenaDemoCompartida.h"
@@ -286,6 +288,18 @@ TEST_F(FarolasDemo, AStandingLampLightsThePoolRoundItsFootByNightAndABrokenOneNo
     CListaPropia<Farola>& lista = M().Alumbrado().GetFarolas();
     lista.BorraNodo(lista.GetCabeza()->anterior);
     EXPECT_EQ(Farolas().size(), 2u);
+}
+
+TEST_F(FarolasDemo, TheLightsStepForgetsWhatTheLampsLitInTheLastTick)
+{
+    Farola* primera = Farolas().at(0);
+    Bicho* comando = M().BuscaBicho("COMANDO");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_TRUE(primera->GetLuz().AnadeIluminado(comando));
+    EXPECT_TRUE(primera->GetLuz().IsBichoIluminado(comando));
+    ActorTickLuces luces;
+    luces.Actualiza(M());
+    EXPECT_FALSE(primera->GetLuz().IsBichoIluminado(comando)) << "the lamp's list is emptied every tick, or it grows";
 }
 
 }  // namespace
