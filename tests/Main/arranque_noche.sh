@@ -3,7 +3,8 @@
 # on the night exterior (the night ambient on; the bridge sentry carries a torch whose beam wanders
 # on the ground some 120 units in front of him, and keeps to his post; the two street lamps by the
 # road light the ground round their feet, where the squad starts, so that the bridge sentry sees
-# the commando standing there in the first ticks, before he has crouched). The commando, ordered about
+# the commando standing there in the first ticks, before he has crouched, and later, once he has
+# turned towards the commando, the spy standing in the first lamp's light). The commando, ordered about
 # by a recorded order input ("-PruebaOrdenes"), crouches at once and creeps to a spot 200 units in
 # front of the bridge sentry (CentinelaPuente), waits there, creeps round nearer the sentry in the
 # dark and back, stands up there, and walks nearer to where the torch's beam wanders, 130 units in
