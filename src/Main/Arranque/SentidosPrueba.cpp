@@ -12,6 +12,7 @@
 #include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Script/ZonasAlarma.h"
 #include "Main/Arranque/PalabraOpcion.h"
@@ -161,5 +162,11 @@ void InformaSentidos(int32_t tick, const std::string& lista)
     }
     InformaOidos(tick, nombres);
     InformaExplosiones(tick);
+    if (const Testigo* testigo = g_Mundo->Gestores().GetTestigo().get(); testigo != nullptr && testigo->IsVisible()) {
+        const float* p = testigo->GetPosicion();
+        const Bicho* actual = testigo->GetTestigoActual();
+        std::printf("Prueba: testigo %d %.0f %.0f actual %s activos %d\n", tick, double(p[0]), double(p[1]),
+                    actual != nullptr ? actual->GetNombre() : "-", testigo->GetNumActivos());
+    }
     std::fflush(stdout);
 }

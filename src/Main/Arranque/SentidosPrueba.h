@@ -19,7 +19,10 @@
 //   "Prueba: ruido TICK BICHO CODE"  a noise he made (the alarm's "ALAR", a step...);
 // CODE is the four-letter code (eight hexadecimal digits when it is not four letters). What
 // happens between two printed ticks goes with the second; past 10,000 such entries between two
-// printed ticks the rest is dropped.
+// printed ticks the rest is dropped. While the witness marker is shown, last:
+//   "Prueba: testigo TICK X Y actual BICHO activos N"
+// the marker's spot, the witness whose cone it shows ("-" for none) and how many witnesses it
+// rotates through.
 // What it prints of what the bichos see ("-PruebaVistos"): after every tick, for each bicho of
 // the list,
 //   "Prueba: vistos TICK BICHO bichos NAME/LIFE... dummies OWNER/LIFE..."
