@@ -43,6 +43,11 @@
 //                    slots' shot objects, and every call it takes is printed as
 //                    "Prueba: armas TICK CALL OWNER ..."; a file that cannot be read ends the run
 //                    as a bad order file does. Without it the game has no weapon handler;
+//   -PruebaAlambrada F a test harness: the test wire fences of the file F (a name under the
+//                    install folder; AlambradasPrueba.h says what it holds) stand behind the
+//                    soldier's orders' face, and what the soldiers tell them is printed as
+//                    "Prueba: alambrada TICK FENCE ..."; a file that cannot be read ends the run
+//                    as a bad order file does. Without it no bicho is a fence to the soldiers;
 //   -PruebaMochilas B with each checksum line, the backpack of each bicho of the list B (names
 //                    separated by commas), one line a record in the backpack's order:
 //                    "Prueba: mochila BICHO OBJETO columna C fila F huella ANCHOxALTO tipo K dato D"
@@ -100,6 +105,7 @@ struct OpcionesPrueba {
     std::string armas;  // the weapon script of "-PruebaArmas"
     bool vicios = false;  // "-PruebaVicios"
     std::vector<ObjetoViciosPrueba> objetosVicios;  // its items
+    std::string alambradas;  // the fence file of "-PruebaAlambrada"
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;
     bool scripts = false;
