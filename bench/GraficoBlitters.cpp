@@ -147,7 +147,7 @@ void BM_RLE16Clave(benchmark::State& st) { Dibuja(st, LaEscena().rle16Clave, uin
 
 // The same sprite drawn whole by the canvas, as the game draws its images (clip, selection, lock,
 // then its rows), at the place of SDL's blit below.
-void BM_LienzoRLE16Clave(benchmark::State& st)
+void LienzoRLE16(benchmark::State& st, GEImagenRLE16& im)
 {
     Escena& e = LaEscena();
     GESuperficieMemoria superficie;
@@ -159,11 +159,13 @@ void BM_LienzoRLE16Clave(benchmark::State& st)
     GELienzo lienzo;
     lienzo.InicializaSuperficie(&superficie);
     for (auto _ : st) {
-        lienzo.PintaImagen(101, 100, &e.rle16Clave, 0, nullptr, 1, 32);
+        lienzo.PintaImagen(101, 100, &im, 0, nullptr, 1, 32);
         benchmark::ClobberMemory();
     }
     Cuenta(st, int64_t(kLado) * kLado);
 }
+void BM_LienzoRLE16Clave(benchmark::State& st) { LienzoRLE16(st, LaEscena().rle16Clave); }
+void BM_LienzoRLE16Opaco(benchmark::State& st) { LienzoRLE16(st, LaEscena().rle16Opaco); }
 
 // SDL's blitter on the same sprite: the opaque bitmap as a plain copy, and the half-transparent
 // sprite through a colour key with run-length acceleration (SDL's own run-length sprites).
@@ -266,6 +268,7 @@ BENCHMARK(BM_memcpy);
 BENCHMARK(BM_SDL_Opaco);
 BENCHMARK(BM_SDL_ClaveRLE);
 BENCHMARK(BM_LienzoRLE16Clave);
+BENCHMARK(BM_LienzoRLE16Opaco);
 BENCHMARK(BM_RLE16Clave)->Arg(1);
 BENCHMARK(BM_Bitmap16)->DenseRange(1, 6);
 BENCHMARK(BM_Bitmap16Escalado)->Arg(1)->Arg(5);

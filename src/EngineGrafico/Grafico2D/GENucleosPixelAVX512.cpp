@@ -40,6 +40,9 @@ struct V512 {
     // The 32-bit lanes: signed 16-bit halves of u times those of w, each pair of products added.
     static R MultiplicaSumaPalabras(R u, R w) { return _mm512_madd_epi16(u, w); }
     static R Uno32(uint32_t v) { return _mm512_set1_epi32(static_cast<int>(v)); }
+    // Keeps a value in a register: an operation that reads it is not given the memory it came
+    // from instead.
+    static void EnRegistro(R& v) { asm("" : "+v"(v)); }
     // (Zero-masked with every lane kept: the unmasked form starts from an undefined vector, which
     // one compiler then warns of.)
     template <int K>
