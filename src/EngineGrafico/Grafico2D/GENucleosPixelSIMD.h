@@ -1,5 +1,5 @@
-// The pixel kernels written once over a vector type: each kernel set's file (SSE2, AVX2, AVX-512)
-// defines its vector operations `V` and instantiates `NucleosSIMD<V>`.
+// The pixel kernels written once over a vector type: each kernel set's file (SSE2, AVX2, AVX-512
+// and AVX-512 with VNNI) defines its vector operations `V` and instantiates `NucleosSIMD<V>`.
 //
 // Those files are built with the instruction set of their vectors, so everything here has
 // internal linkage (an anonymous namespace, one copy per file) and uses no inline function of
@@ -103,12 +103,19 @@ struct NucleosSIMD {
         V::EnRegistro(s);
         const R rb = K(0xF81F), g = K(0x07E0), alto = K(0x8000);
         const R campos = V::Uno32(0x001F03E0);
+        constexpr bool acumula = requires { V::MultiplicaSumaAcumula; };
         auto mitad = [&](R u) {
             const R mg = V::MultiplicaSumaPalabras(V::And(u, g), pesos);
-            const R mrb = V::MultiplicaSumaPalabras(V::AndXor(u, rb, alto), pesos);
+            R mrb;
+            if constexpr (acumula)
+                mrb = V::MultiplicaSumaAcumula(V::Uno32(1u << 20), V::AndXor(u, rb, alto), pesos);
+            else
+                mrb = V::MultiplicaSumaPalabras(V::AndXor(u, rb, alto), pesos);
             return V::template Shr32<5>(V::Selecciona(campos, mrb, mg));
         };
         const R bajo = mitad(V::IntercalaBajo(s, x)), altoR = mitad(V::IntercalaAlto(s, x));
+        // Where the multiply-add can start from 2^20, it gives rb itself: no flip to undo.
+        if constexpr (acumula) return V::Empaqueta32(bajo, altoR);
         return V::Xor(V::Empaqueta32(bajo, altoR), alto);
     }
 
