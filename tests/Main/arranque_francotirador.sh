@@ -12,9 +12,10 @@
 #    every 125 ticks after each shot;
 #  - two runs print the same handler calls and the same soldiers' states after every tick, equal
 #    to the stored reference (referencias/francotirador_armas.txt), and reach the same world
-#    checksum.
+#    checksum;
+#  - a frame of tick 340 shows the icon, at 10, over the rifleman's head (francotirador_aviso.bmp.gz).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
-# reference instead of comparing: look at it before committing.
+# references instead of comparing: read the text and look at the picture before committing.
 #   arranque_francotirador.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
@@ -95,5 +96,20 @@ done
     falla "not every shot of the sniper went to the thief"
 grep -q '^Prueba: armas [0-9]* Dispara[A-Za-z]* Francotirador [^R]' "$r" && falla "the sniper fired at someone else"
 compara_texto "$r" "$referencias/francotirador_armas.txt" "the run"
+
+# The warning's head icon in a frame: the same run to tick 340 (the icon at 10), with a recording
+# (640 x 480) played into the main viewer that scrolls the mission's first view (the bridge) a
+# little (held key 2, the up arrow) so that the rifleman's head shows: above it the number picture
+# of 10, two tall bars. The frame is equal to the stored picture (francotirador_aviso.bmp.gz).
+marco=340
+prepara_copia
+printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 5 0\r\nWAIT 12 2\r\nWAIT 1000 0\r\n' \
+    >"$instalacion/OUTPUT/AVISO.ROL"
+corre 3 -Warp DEMO -Rolling AVISO.ROL -Prueba "$marco" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
+    -PruebaArmas 'OUTPUT\ARMAS.TXT' -PruebaFases FusileroPuente
+grep -q "^Prueba: fases $marco FusileroPuente estado 2 actividad 1 fase 7 .* icono 10 " "$tmp/out3" ||
+    falla "the rifleman's icon at tick $marco is not 10: $(grep "^Prueba: fases $marco " "$tmp/out3")"
+cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/aviso.bmp" || falla "no frame of tick $marco"
+compara_marco "$tmp/aviso.bmp" "$referencias/francotirador_aviso.bmp.gz" "the frame of tick $marco"
 sin_sanitizer
 echo "PASS"
