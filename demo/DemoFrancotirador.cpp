@@ -1,6 +1,6 @@
-// The demo mission's sniper on the building and the rifleman at the bridge, both on the hard
-// difficulty only ("SOLOENDIFICULTAD ( DIFICIL )"), so that the easy and normal missions stay as
-// they are:
+// The demo mission's sniper by the building and the rifleman at the bridge, both on the hard
+// difficulty only ("SOLOENDIFICULTAD ( DIFICIL )"), out of the easy and normal missions' stories
+// (the sniper's script group is loaded on every difficulty, empty but on the hard one):
 //  - the sniper "Francotirador" ("AleFrancot.ani": the long weapon, "SOY_FRANCOTIRADOR") stands
 //    on the grass between the wire fence and the building's north wall (1700, 1620), facing west
 //    (180 degrees), over the north-south road and the grass west of it; he keeps to his place

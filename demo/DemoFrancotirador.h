@@ -1,4 +1,4 @@
-// The demo mission's sniper on the building and the rifleman at the bridge, on the hard difficulty
+// The demo mission's sniper by the building and the rifleman at the bridge, on the hard difficulty
 // only (DemoFrancotirador.cpp): the world section (DemoMundo.cpp) puts them at the end of its
 // "BICHOS".
 #pragma once
