@@ -61,6 +61,7 @@
 // each (none facing the meadow east of them) until something moves them; the mission event "VADO" turns it to the ford, where the route
 // stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
+#include "DemoFrancotirador.h"
 #include "DemoPuestos.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -1487,8 +1488,9 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConPuestos(kMision);
-    if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(), kNumBichosMision + demo::kNumBichosPuestos) != 0)
+    const std::string conPuestos = demo::ConFrancotirador(demo::ConPuestos(kMision));
+    if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
+                     kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }
