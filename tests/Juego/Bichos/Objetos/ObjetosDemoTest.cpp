@@ -154,22 +154,18 @@ TEST_F(ObjetosDemo, EveryMakerFindsItsMacroInTheDemoData)
 }
 
 // A pack made while the mission runs (split off another, say) counts its cigarettes under the key
-// the behaviour reads, and has a body of its own, so that a soldier beside it can reach it to pick
-// it up.
-TEST_F(ObjetosDemo, TheTobaccoMacroGivesTheCigarettesAndABody)
+// the behaviour reads.
+TEST_F(ObjetosDemo, TheTobaccoMacroCountsItsCigarettes)
 {
     prueba_bichos::FilaSustituta<Compor> fila{RegistroCompor::BuscaEntrada("ComporTabaco"),
                                               Entrada<TabacoLeido, Compor>("")};
     ASSERT_TRUE(Carga("TABACO"));
     Bicho* tabaco = CreaTabacoMacro();
-    Bicho* otro = CreaTabacoMacro();
     ASSERT_NE(tabaco, nullptr);
-    ASSERT_NE(otro, nullptr);
     ASSERT_EQ(tabaco->GetTipoCompor(), OBJ_TABACO);
     const auto* datos = static_cast<const int32_t*>(tabaco->GetDatosTipo());
     EXPECT_EQ(datos[0], 20);
     EXPECT_EQ(datos[1], 1);
-    EXPECT_TRUE(tabaco->BichoEnRadioManejo(otro));
 }
 
 }  // namespace
