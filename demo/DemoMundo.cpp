@@ -270,7 +270,8 @@ const char* const kMision = R"([
                                                       ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
                                                       ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] )
                                                       ( AUPegarseABicho [ ] ) ( AUEsconderse [ ] )
-                                                      ( AUEnterrarse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUEnterrarse [ ] ) ( AULanzarTabaco [ ] )
+                                                      ( AUUsarBotella [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -677,6 +678,7 @@ const char* const kMision = R"([
       [
         .TOKEN Tabaco
         .POS [ .ESC EXTERIOR .XYZ ( 1330 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporTabaco [ .NUMCIGARROS 20 .NUMUNIDADES 5 ] )
         .LISTAS ( VISI SELE )
@@ -791,6 +793,7 @@ const char* const kMision = R"([
       [
         .TOKEN Botella
         .POS [ .ESC EXTERIOR .XYZ ( 1360 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBotella [ ] )
         .LISTAS ( VISI SELE )
@@ -799,6 +802,7 @@ const char* const kMision = R"([
       [
         .TOKEN Botella2
         .POS [ .ESC EXTERIOR .XYZ ( 1375 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBotella [ ] )
         .LISTAS ( VISI SELE )
@@ -807,6 +811,7 @@ const char* const kMision = R"([
       [
         .TOKEN BotellaNarcotizada
         .POS [ .ESC EXTERIOR .XYZ ( 1390 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBotella [ ] )
         .LISTAS ( VISI SELE )
