@@ -42,7 +42,14 @@ struct V512 {
     static R Uno32(uint32_t v) { return _mm512_set1_epi32(static_cast<int>(v)); }
     // Keeps a value in a register: an operation that reads it is not given the memory it came
     // from instead.
-    static void EnRegistro(R& v) { asm("" : "+v"(v)); }
+    static void EnRegistro(R& v)
+    {
+#if defined(__AVX512F__)
+        asm("" : "+v"(v));
+#else
+        (void)v;  // read without the vector flags (a header check): nothing to keep
+#endif
+    }
     // (Zero-masked with every lane kept: the unmasked form starts from an undefined vector, which
     // one compiler then warns of.)
     template <int K>

@@ -576,8 +576,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
                       !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
                       !opciones.mochilas.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.armas.empty() || !opciones.alambradas.empty() || opciones.consola ||
-                      opciones.vicios;
+                      !opciones.armas.empty() || !opciones.alambradas.empty() || opciones.consola || opciones.vicios;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
