@@ -512,6 +512,7 @@ protected:
     std::unique_ptr<ReproductorGrafico> reproductor;
     Vector3D pasoBurbujas;
     int32_t cuentaBurbujas = 50;
+    uint8_t reservado = 0;
     // The effects (owned) and the parts or objects that show them.
     GEParteSprite* parteMarcador = nullptr;
     GEParteSprite* parteIcono = nullptr;

@@ -25,10 +25,6 @@ constexpr uint32_t kMaxPuntosReferencia = 4096;
 
 int32_t Byte(int32_t d, uint8_t* v, FlujoGrabaCarga* f) { return GrabaCargaValor(d, v, f); }
 
-// The bits of the saved byte of what an animation start left pending.
-constexpr uint8_t kRecienPuesta = 1;
-constexpr uint8_t kCambiada = 2;
-
 }  // namespace
 
 int32_t Animador::GrabaCargaCampos(int32_t d, FlujoGrabaCarga* f)
@@ -67,24 +63,13 @@ int32_t Animador::GrabaCargaCampos(int32_t d, FlujoGrabaCarga* f)
             tieneNombre = 1;
         }
     }
-    // The byte after the bubbles says what the last animation start left for the next update
-    // (bit 0: the update does not advance it yet) and for the next placing of the graphics (bit 1:
-    // the placing takes the new animation's offsets): a game saved between a start and those steps
-    // goes on as the saved one would. An older save holds 0 there: nothing pending.
-    uint8_t pendientes =
-        uint8_t((animacionRecienPuesta != 0 ? kRecienPuesta : 0) | (animacionCambiada != 0 ? kCambiada : 0));
     uint8_t capas[9] = {motionBlurCorriendo, enCapaPreferente, capaPreferenteFija, enCapa3, capa3Fija, enCapa4,
                         capa4Fija,           enCapa2,          capa2Fija};
     if (Byte(d, &geometriaAspecto, f) || GrabaCargaValor(d, &geometriaForzada, f) ||
         GrabaCargaBytes(f, d, enZonaSombraAlternativa, sizeof enZonaSombraAlternativa) ||
         GrabaCargaBytes(f, d, capas, sizeof capas) || GrabaCargaVector(d, &pasoBurbujas, f) ||
-        GrabaCargaValor(d, &cuentaBurbujas, f) || Byte(d, &pendientes, f))
+        GrabaCargaValor(d, &cuentaBurbujas, f) || Byte(d, &reservado, f))
         return 1;
-    if (d == CARGA) {
-        if ((pendientes & ~(kRecienPuesta | kCambiada)) != 0) return 1;
-        animacionRecienPuesta = (pendientes & kRecienPuesta) != 0 ? 1 : 0;
-        animacionCambiada = (pendientes & kCambiada) != 0 ? 1 : 0;
-    }
     motionBlurCorriendo = capas[0];
     enCapaPreferente = capas[1];
     capaPreferenteFija = capas[2];
