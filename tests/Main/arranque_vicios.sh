@@ -11,7 +11,7 @@
 #  - at once the thief, by the north end of the bridge, throws the drugged bottle onto the road
 #    west of the guard post, in front of the second guard and out of the door guard's view; then
 #    one cigarette of his pack onto the grass in front of the bridge sentry, north-west of his
-#    post; the squad then steps a little south, out of every guard's sight;
+#    post; the squad then steps a little south and crouches, out of every guard's sight;
 #  - the second guard goes for the bottle (activity 36: walk 123, wait 124, pick up 125), drinks it
 #    (126) and, drugged, falls stunned (state 9);
 #  - the bridge sentry goes for the cigarette (activity 27: walk 88, wait 89, pick up 90) and, once
@@ -38,13 +38,18 @@ prepara_copia() {
     printf '0REP\001\000\000\000\001\000\000\000\000\000\000\000' >"$instalacion/OUTPUT/PERFILES.DAT"
     cat <<'FIN' | sed 's/$/\r/' >"$instalacion/OUTPUT/VICIOS.TXT"
 # The drugged bottle in front of the second guard, then a cigarette in front of the bridge sentry,
-# north-west of his post; then the squad a little south, beyond his sight from there.
+# north-west of his post; then the squad a little south, beyond his sight from there, where it
+# crouches (the second guard's search of the points round the guard post looks that way).
 5 ORDEN RATERO V_PON_BOTELLA_NARCOTIZADA_EN_POSICION 860 500
 80 ORDEN RATERO V_LANZARTABACO 1470 450
 150 ORDEN ESPIA V_VETE_A_PUNTO 1415 960
 150 ORDEN BRUNDO V_VETE_A_PUNTO 1445 950
 150 ORDEN COMANDO V_VETE_A_PUNTO 1480 960
 150 ORDEN RATERO V_VETE_A_PUNTO 1400 935
+250 ORDEN ESPIA V_AGACHATE
+250 ORDEN BRUNDO V_AGACHATE
+250 ORDEN COMANDO V_AGACHATE
+250 ORDEN RATERO V_AGACHATE
 FIN
 }
 historia() { grep -E '^Prueba: (fases|sigue|fin) ' "$tmp/out$1" | grep -v '^Prueba: sigue [0-9]* [A-Za-z_0-9]* ausente$'; }

@@ -122,44 +122,49 @@ TEST_F(GranadasDemo, AThrowAtAPointBurstsThereTenTicksAfterTheThrowThroughTheWor
     EXPECT_TRUE(M().GetAnunciosExplosion().GetAnuncios().empty());
 }
 
-TEST_F(GranadasDemo, AnAlertSoldierSearchesAReachableDecoyAndGivesUpOnOneNoWalkReaches)
+// The bridge sentry sent to look at the decoy laid at (x, y): the phases he goes through, in order,
+// until the decoy's search is over. Each case is a test of its own, so each gets a freshly loaded
+// world.
+struct CasoSenuelo {
+    const char* nombre;
+    float x, y;
+    std::vector<int32_t> fases;
+};
+
+class SenueloDemo : public GranadasDemo, public testing::WithParamInterface<CasoSenuelo> {};
+
+TEST_P(SenueloDemo, AnAlertSoldierSearchesAReachableDecoyAndGivesUpOnOneNoWalkReaches)
 {
-    struct Caso {
-        const char* nombre;
-        float x, y;
-        std::vector<int32_t> fases;  // the phases he goes through, in order
-    } casos[] = {
-        {"on the grass south of his post", 1610.0f, 700.0f, {67, 68, 69, 70}},
-        {"on the roof of the house east of his post", 1750.0f, 575.0f, {67, 68}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        TearDown();
-        SetUp();
-        for (int32_t t = 0; t < 20; ++t) escena.Tick();
-        ComporAlemanScript* centinela = Soldado("CentinelaPuente");
-        Bicho* senuelo = M().BuscaBicho("Senuelo");
-        ASSERT_NE(centinela, nullptr);
-        ASSERT_NE(senuelo, nullptr);
-        GeometriaEscenario* g = M().GetGeometriaEscenario(0);
-        PoligonoMapa* suelo = g->GetPoligonoBajoPunto(c.x, c.y, 1000.0f);
-        ASSERT_NE(suelo, nullptr);
-        senuelo->SetPosicion({c.x, c.y, suelo->GetAlturaEn(c.x, c.y)}, suelo, 0);
-        Registro40 registro;
-        registro.pos = {senuelo->GetPosicion(), suelo};
-        registro.bicho = senuelo;
-        centinela->IniciaInvestigarSenuelo(registro);
-        std::vector<int32_t> fases;
-        for (int32_t t = 0; t < 1500; ++t) {
-            if (centinela->bloque.estado != SOLDADO_ACTIVIDAD || centinela->bloque.actividad != 18) break;
-            if (fases.empty() || fases.back() != centinela->bloque.faseActividad)
-                fases.push_back(centinela->bloque.faseActividad);
-            escena.Tick();
-        }
-        EXPECT_EQ(fases, c.fases);
-        EXPECT_FALSE(centinela->bloque.estado == SOLDADO_ACTIVIDAD && centinela->bloque.actividad == 18)
-            << "the decoy's search is over";
+    const CasoSenuelo& c = GetParam();
+    SCOPED_TRACE(c.nombre);
+    for (int32_t t = 0; t < 20; ++t) escena.Tick();
+    ComporAlemanScript* centinela = Soldado("CentinelaPuente");
+    Bicho* senuelo = M().BuscaBicho("Senuelo");
+    ASSERT_NE(centinela, nullptr);
+    ASSERT_NE(senuelo, nullptr);
+    GeometriaEscenario* g = M().GetGeometriaEscenario(0);
+    PoligonoMapa* suelo = g->GetPoligonoBajoPunto(c.x, c.y, 1000.0f);
+    ASSERT_NE(suelo, nullptr);
+    senuelo->SetPosicion({c.x, c.y, suelo->GetAlturaEn(c.x, c.y)}, suelo, 0);
+    Registro40 registro;
+    registro.pos = {senuelo->GetPosicion(), suelo};
+    registro.bicho = senuelo;
+    centinela->IniciaInvestigarSenuelo(registro);
+    std::vector<int32_t> fases;
+    for (int32_t t = 0; t < 1500; ++t) {
+        if (centinela->bloque.estado != SOLDADO_ACTIVIDAD || centinela->bloque.actividad != 18) break;
+        if (fases.empty() || fases.back() != centinela->bloque.faseActividad)
+            fases.push_back(centinela->bloque.faseActividad);
+        escena.Tick();
     }
+    EXPECT_EQ(fases, c.fases);
+    EXPECT_FALSE(centinela->bloque.estado == SOLDADO_ACTIVIDAD && centinela->bloque.actividad == 18)
+        << "the decoy's search is over";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SenueloDemo,
+    testing::Values(CasoSenuelo{"on the grass south of his post", 1610.0f, 700.0f, {67, 68, 69, 70}},
+                    CasoSenuelo{"on the roof of the house east of his post", 1750.0f, 575.0f, {67, 68}}));
 
 }  // namespace
