@@ -80,11 +80,6 @@ if awk '$2 == 7 || $2 == 4 { found = 1 } END { exit !found }' <<<"$estados"; the
     falla "the patrol turns suspicious or raises its alarm: $(awk '$2 == 7 || $2 == 4' <<<"$estados" | head -1)"
 fi
 
-if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-    gzip -9 -n -c "$tmp/historia1.txt" >"$referencias/tabaco_patrulla.txt.gz"
-else
-    gzip -dc "$referencias/tabaco_patrulla.txt.gz" >"$tmp/referencia.txt" || falla "no reference tabaco_patrulla.txt.gz"
-    compara_texto "$tmp/historia1.txt" "$tmp/referencia.txt" "the patrol and the cigarette"
-fi
+compara_texto_gz "$tmp/historia1.txt" "$referencias/tabaco_patrulla.txt.gz" "the patrol and the cigarette"
 sin_sanitizer
 echo "PASS"

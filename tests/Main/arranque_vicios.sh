@@ -94,11 +94,6 @@ for g in Guardia2 CentinelaPuente; do
 done
 grep -q '^Prueba: fin .*ALARMA_DADA' "$tmp/historia1.txt" && falla "the alarm is raised"
 
-if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-    gzip -9 -n -c "$tmp/historia1.txt" >"$referencias/vicios.txt.gz"
-else
-    gzip -dc "$referencias/vicios.txt.gz" >"$tmp/referencia.txt" || falla "no reference vicios.txt.gz"
-    compara_texto "$tmp/historia1.txt" "$tmp/referencia.txt" "the guards, the bottle and the cigarette"
-fi
+compara_texto_gz "$tmp/historia1.txt" "$referencias/vicios.txt.gz" "the guards, the bottle and the cigarette"
 sin_sanitizer
 echo "PASS"

@@ -1,5 +1,7 @@
 #include "Main/Arranque/AlambradasPrueba.h"
 
+#include "Main/Arranque/LineasGuion.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -33,44 +35,33 @@ bool Coordenada(const std::string& texto, float& valor)
 bool LeeGuionAlambradas(const std::string& texto, std::vector<AlambradaGuion>& alambradas, std::string& error)
 {
     std::vector<AlambradaGuion> leidas;
-    std::istringstream lineas(texto);
-    std::string linea;
-    for (int32_t numero = 1; std::getline(lineas, linea); ++numero) {
-        if (const size_t almohadilla = linea.find('#'); almohadilla != std::string::npos) linea.resize(almohadilla);
-        std::istringstream palabras(linea);
-        std::string clave;
-        if (!(palabras >> clave)) continue;
-        std::vector<std::string> resto;
-        for (std::string p; palabras >> p;) resto.push_back(p);
-        auto falla = [&](const char* porque) {
-            error = "line " + std::to_string(numero) + ": " + porque;
-            return false;
-        };
-        if (clave != "ALAMBRADA") return falla("unknown entry");
-        if (leidas.size() >= kMaximoAlambradas) return falla("at most 64 fences");
-        AlambradaGuion a;
-        if (resto.size() < 4 || resto[0].size() > kLongitudNombre || !Coordenada(resto[1], a.corte.x) ||
-            !Coordenada(resto[2], a.corte.y) || !Coordenada(resto[3], a.corte.z))
-            return falla("ALAMBRADA wants a name of at most 20 characters and the cutting place X Y Z");
-        a.nombre = resto[0];
-        for (const AlambradaGuion& otra : leidas)
-            if (IgualesSinMayusculas(otra.nombre, a.nombre.c_str())) return falla("that fence is given twice");
-        if (resto.size() > 4) {
-            const size_t numeros = resto.size() - 5;
-            if (resto[4] != "ESPERA" || numeros == 0 || numeros % 3 != 0 || numeros / 3 > kMaximoEsperas)
-                return falla("after the cutting place comes ESPERA and 1 to 16 waiting points X Y Z");
-            for (size_t i = 5; i < resto.size(); i += 3) {
-                Vector3D p;
-                if (!Coordenada(resto[i], p.x) || !Coordenada(resto[i + 1], p.y) || !Coordenada(resto[i + 2], p.z))
-                    return falla("a waiting point is X Y Z");
-                a.esperas.push_back(p);
+    const bool bien = LeeLineasGuion(
+        texto, error, [&](const std::string& clave, const std::vector<std::string>& resto) -> const char* {
+            if (clave != "ALAMBRADA") return "unknown entry";
+            if (leidas.size() >= kMaximoAlambradas) return "at most 64 fences";
+            AlambradaGuion a;
+            if (resto.size() < 4 || resto[0].size() > kLongitudNombre || !Coordenada(resto[1], a.corte.x) ||
+                !Coordenada(resto[2], a.corte.y) || !Coordenada(resto[3], a.corte.z))
+                return "ALAMBRADA wants a name of at most 20 characters and the cutting place X Y Z";
+            a.nombre = resto[0];
+            for (const AlambradaGuion& otra : leidas)
+                if (IgualesSinMayusculas(otra.nombre, a.nombre.c_str())) return "that fence is given twice";
+            if (resto.size() > 4) {
+                const size_t numeros = resto.size() - 5;
+                if (resto[4] != "ESPERA" || numeros == 0 || numeros % 3 != 0 || numeros / 3 > kMaximoEsperas)
+                    return "after the cutting place comes ESPERA and 1 to 16 waiting points X Y Z";
+                for (size_t i = 5; i < resto.size(); i += 3) {
+                    Vector3D p;
+                    if (!Coordenada(resto[i], p.x) || !Coordenada(resto[i + 1], p.y) || !Coordenada(resto[i + 2], p.z))
+                        return "a waiting point is X Y Z";
+                    a.esperas.push_back(p);
+                }
             }
-        }
-        leidas.push_back(std::move(a));
-    }
-    alambradas = std::move(leidas);
-    error.clear();
-    return true;
+            leidas.push_back(std::move(a));
+            return nullptr;
+        });
+    if (bien) alambradas = std::move(leidas);
+    return bien;
 }
 
 AlambradasPrueba::AlambradasPrueba(std::vector<AlambradaGuion> guion, std::function<int32_t()> t,
