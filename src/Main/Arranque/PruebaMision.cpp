@@ -530,9 +530,7 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         alguna = true;
     }
     if (PalabraUnica(opciones, "PruebaVicios", palabra, 512)) {
-        std::string motivo;
-        salida.vicios = LeeListaViciosPrueba(palabra, salida.objetosVicios, motivo);
-        if (!salida.vicios) std::fprintf(stderr, "Prueba: -PruebaVicios \"%s\": %s\n", palabra.c_str(), motivo.c_str());
+        salida.vicios = IsViciosPruebaInstalados();
         alguna = true;
     }
     if (PalabraUnica(opciones, "PruebaAlambrada", palabra, SistemaFicheros::LONGITUD_RUTA)) {
@@ -565,8 +563,11 @@ void PreparaPruebaMision(const OpcionesLinea* opciones)
 {
     std::string palabra, motivo;
     std::vector<ObjetoViciosPrueba> objetos;
-    if (PalabraUnica(opciones, "PruebaVicios", palabra, 512) && LeeListaViciosPrueba(palabra, objetos, motivo))
+    if (!PalabraUnica(opciones, "PruebaVicios", palabra, 512)) return;
+    if (LeeListaViciosPrueba(palabra, objetos, motivo))
         InstalaViciosPrueba(objetos);
+    else
+        std::fprintf(stderr, "Prueba: -PruebaVicios \"%s\": %s\n", palabra.c_str(), motivo.c_str());
 }
 
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
@@ -678,7 +679,7 @@ void ActualizaPruebaMision()
         s_prueba.viciosRepartidos = true;
         std::string motivo;
         PonViciosPruebaEnCurso();
-        if (!ReparteViciosPrueba(o.objetosVicios, motivo)) {
+        if (!ReparteViciosPrueba(motivo)) {
             FallaOrdenes(motivo);
             return;
         }

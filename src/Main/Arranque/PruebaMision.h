@@ -86,8 +86,6 @@
 #include <string>
 #include <vector>
 
-#include "Main/Arranque/ViciosPrueba.h"
-
 class OpcionesLinea;
 
 struct OpcionesPrueba {
@@ -103,8 +101,7 @@ struct OpcionesPrueba {
     std::string fases;
     std::string mochilas;  // the bichos of "-PruebaMochilas"
     std::string armas;  // the weapon script of "-PruebaArmas"
-    bool vicios = false;  // "-PruebaVicios"
-    std::vector<ObjetoViciosPrueba> objetosVicios;  // its items
+    bool vicios = false;  // "-PruebaVicios", its list read and installed before the mission
     std::string alambradas;  // the fence file of "-PruebaAlambrada"
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;

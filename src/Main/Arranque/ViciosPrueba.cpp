@@ -316,9 +316,11 @@ void RetiraViciosPrueba()
 
 void PonViciosPruebaEnCurso() { s_enCurso = s_instalado; }
 
-bool ReparteViciosPrueba(const std::vector<ObjetoViciosPrueba>& objetos, std::string& error)
+bool IsViciosPruebaInstalados() { return s_instalado; }
+
+bool ReparteViciosPrueba(std::string& error)
 {
-    for (const ObjetoViciosPrueba& o : objetos) {
+    for (const ObjetoViciosPrueba& o : s_objetos) {
         Bicho* b = g_Mundo != nullptr ? g_Mundo->BuscaBicho(o.nombre.c_str()) : nullptr;
         if (o.mochila) {
             if (b == nullptr || b->GetCompor() == nullptr) {

@@ -43,6 +43,8 @@ public:
     void RecibeEvento(int32_t codigo, void* parametro) override;
     void QuitaDueno() override;
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    // Brings it alive (published) when it was not.
+    void Aviva();
 
 protected:
     // The item's own fields, after the base part and the flight.
@@ -56,11 +58,6 @@ protected:
     // Decides it when the owner is bound.
     void DecideViva();
 
-public:
-    // Brings it alive (published) when it was not.
-    void Aviva();
-
-protected:
     uint8_t viva = 0;
     int32_t ticksVuelo = 0;
 };
@@ -124,7 +121,9 @@ void InstalaViciosPrueba(const std::vector<ObjetoViciosPrueba>& objetos);
 void PonViciosPruebaEnCurso();
 // The rows as they were: empty. Only once no stand-in is left (at shutdown, the world gone).
 void RetiraViciosPrueba();
-// Hands each item of the list so written to its carrier, alive, and drugs each bottle so written;
-// false, with the first name that is not a stand-in of the running mission (or a carrier that
-// is not one of its characters, or that cannot take it) in `error`.
-bool ReparteViciosPrueba(const std::vector<ObjetoViciosPrueba>& objetos, std::string& error);
+// Whether the rows make the stand-ins now.
+bool IsViciosPruebaInstalados();
+// Hands each item of the installed list so written to its carrier, alive, and drugs each bottle so
+// written; false, with the first name that is not a stand-in of the running mission (or a carrier
+// that is not one of its characters, or that cannot take it) in `error`.
+bool ReparteViciosPrueba(std::string& error);
