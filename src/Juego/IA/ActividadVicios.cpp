@@ -150,10 +150,30 @@ void PonContador(uint8_t (&datos)[8], int32_t i, int32_t v) { std::memcpy(datos 
 
 // ---- Activity 36: the bottle ----------------------------------------------------------------------
 
+// Winding down the current phase of activity 36: the walk, its icon and the cone; the animation
+// of picking up or drinking.
+static void RecogeBeber(ComporAlemanScript& s)
+{
+    switch (s.bloque.faseActividad) {
+    case FASE_BOTELLA_ANDA:
+        if (GestorMovimiento* g = s.GetGestorMovimiento()) g->Cancela();
+        s.QuitaIcono();
+        if (ConoVision* c = s.GetConoVision()) c->Detiene();
+        break;
+    case FASE_BOTELLA_COGE:
+    case FASE_BOTELLA_BEBE: s.CancelaAnimacion(); break;
+    default: break;
+    }
+}
+
 void ComporAlemanScript::IniciaBeberBotella(const ReferenciaObjetivo& botella)
 {
-    if (&botella != &args.act36) args.act36.Asigna(botella);
-    if (TerminaEstado(0) == 1) {
+    // The current state ends first, while the reference still names the bottle it may have
+    // claimed: a soldier turning from one bottle to another lets go of the first, not the second.
+    const ReferenciaObjetivo nueva = botella;
+    const bool enfunda = TerminaEstado(0) == 1;
+    args.act36.Asigna(nueva);
+    if (enfunda) {
         peticionPendiente = 2;
         actividadPendiente = 36;
         AplazaHastaEnfundar(1);
@@ -167,19 +187,23 @@ void ComporAlemanScript::IniciaBeberBotella(const ReferenciaObjetivo& botella)
 void ComporAlemanScript::PonEstadoBeber(int32_t estado, bool dejaAnterior)
 {
     Bicho* botella = args.act36.GetBicho();
-    // Leaving a phase undoes what it started, as the end does.
-    if (dejaAnterior) TerminaBeberBotella();
-    PonFase(estado);
-    switch (estado) {
-    case FASE_BOTELLA_ANDA:
+    // Leaving a phase undoes what it started; the claim on the bottle lasts to the activity's end.
+    if (dejaAnterior) RecogeBeber(*this);
+    if (estado == FASE_BOTELLA_ANDA) {
         if (botella != nullptr && botella->GetPortador() == dueno) {
             PonEstadoBeber(FASE_BOTELLA_BEBE, false);
             return;
         }
+        // Already claimed by another soldier: he returns before the walk is even stored, so that
+        // ending the activity leaves the other's claim standing.
         if (botella == nullptr || botella->IsEstado(PALABRA_USO, USO_RESERVADA)) {
             VuelveARutina();
             return;
         }
+    }
+    PonFase(estado);
+    switch (estado) {
+    case FASE_BOTELLA_ANDA:
         PonIcono(ICONO_VA_A_ACTUAR, 50);
         if (bloque.estado != SOLDADO_COMANDO) dueno->QuitaEstado(PALABRA_ACCION, ACCION_ANDAR_GUIADO);
         if (gestorMovimiento) gestorMovimiento->IrAPosicion(Destino(botella), 3.0f, 0, 0, 1, 7, 75);
@@ -229,7 +253,6 @@ void ComporAlemanScript::ActualizaBeberBotella()
             else
                 VuelveARutina();
         } else if (e == GM_FALLIDO) {
-            if (botella != nullptr) botella->QuitaEstado(PALABRA_USO, USO_RESERVADA);
             // An unreachable bottle: bottles are ignored for a while.
             if (sentidos) sentidos->FijaBloqueo(46, TICKS_OLVIDA_BOTELLAS);
             VuelveARutina();
@@ -287,20 +310,14 @@ void ComporAlemanScript::ActualizaBeberBotella()
 
 void ComporAlemanScript::TerminaBeberBotella()
 {
+    // Walking to it, beside it or picking it up, the claim on the bottle is his own (he raised it on
+    // setting out); drinking it, the bottle is in his hands. Either way the activity ends without
+    // it being drunk, and the bottle is free for any soldier who sees it next.
+    const int32_t fase = bloque.faseActividad;
+    RecogeBeber(*this);
     Bicho* botella = args.act36.GetBicho();
-    switch (bloque.faseActividad) {
-    case FASE_BOTELLA_ANDA:
-        if (gestorMovimiento) gestorMovimiento->Cancela();
-        QuitaIcono();
-        if (conoVision) conoVision->Detiene();
-        break;
-    case FASE_BOTELLA_COGE: CancelaAnimacion(); break;
-    case FASE_BOTELLA_BEBE:
-        if (botella != nullptr) botella->QuitaEstado(PALABRA_USO, USO_RESERVADA);
-        CancelaAnimacion();
-        break;
-    default: break;
-    }
+    if (botella != nullptr && fase >= FASE_BOTELLA_ANDA && fase <= FASE_BOTELLA_BEBE)
+        botella->QuitaEstado(PALABRA_USO, USO_RESERVADA);
 }
 
 // ---- Activity 27: tobacco -------------------------------------------------------------------------

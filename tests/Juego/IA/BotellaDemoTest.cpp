@@ -1,10 +1,12 @@
 // A bottle lying about in the running demo world, by day, where soldiers walk and arrive. The
 // demo's bottle is laid on the grass before the bridge sentry (who is free to leave his post and is
-// given a backpack to take it into): he sees it and walks to it. Taken by the thief while he walks
-// or while he stands beside it, the sentry goes back to his routine without it and does not go for
-// it again; left alone, he picks it up and drinks it at his next idle gesture. The bottle's
-// behaviour belongs to the items, which are not built: a test object behind its row publishes the
-// kind and the marks the soldiers' senses read, and records the events it hears.
+// given a backpack to take it into): he sees it and walks to it, claiming it so that no other
+// soldier sets out for it too. Taken by the thief while he walks or while he stands beside it, the
+// sentry goes back to his routine without it and lets go of his claim: while the thief holds it he
+// does not go for it again, and once it lies on the grass again he fetches it. Left alone, he picks
+// it up and drinks it at his next idle gesture. The bottle's behaviour belongs to the items, which
+// are not built: a test object behind its row publishes the kind and the marks the soldiers' senses
+// read, and records the events it hears.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/IA/ComporAlemanScript.h"
@@ -63,7 +66,7 @@ struct CasoBotella {
     const char* historia;
 };
 
-class BotellaDemo : public testing::TestWithParam<CasoBotella> {
+class EscenaBotella : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,7 +93,10 @@ protected:
     prueba::EscuadraOculta ocultos;
 };
 
-TEST_P(BotellaDemo, ABottleTakenBeforeHeHasItSendsHimBackToHisRoutineForGood)
+class BotellaDemo : public EscenaBotella, public testing::WithParamInterface<CasoBotella> {};
+using BotellaDemoReclamo = EscenaBotella;
+
+TEST_P(BotellaDemo, ABottleTakenBeforeHeHasItSendsHimBackToHisRoutineAndIsFetchedOnceLaidDownAgain)
 {
     const CasoBotella& c = GetParam();
     SCOPED_TRACE(c.nombre);
@@ -127,38 +133,41 @@ TEST_P(BotellaDemo, ABottleTakenBeforeHeHasItSendsHimBackToHisRoutineForGood)
     int32_t fase = 0, enFase = 0, tomado = -1, idas = 0;
     float distanciaAlVolver = -1.0f;
     bool enActividad = false;
-    for (int32_t t = 0; t < 1500; ++t) {
-        escena.Tick();
-        const bool bebe = s->bloque.estado == SOLDADO_ACTIVIDAD && s->bloque.actividad == 36;
-        const Vector3D& p = centinela->GetPosicion();
-        char linea[96];
-        std::snprintf(linea, sizeof linea, "%d (%.1f %.1f) %d/%d/%d\n", t, double(p.x), double(p.y), s->bloque.estado,
-                      s->bloque.actividad, s->bloque.faseActividad);
-        registro += linea;
-        if (!bebe) {
-            if (enActividad && distanciaAlVolver < 0.0f) distanciaAlVolver = std::hypot(p.x - X, p.y - Y);
-            enActividad = false;
-            continue;
+    auto corre = [&](int32_t ticks, bool roba) {
+        for (int32_t t = 0; t < ticks; ++t) {
+            escena.Tick();
+            const bool bebe = s->bloque.estado == SOLDADO_ACTIVIDAD && s->bloque.actividad == 36;
+            const Vector3D& p = centinela->GetPosicion();
+            char linea[96];
+            std::snprintf(linea, sizeof linea, "%d (%.1f %.1f) %d/%d/%d\n", t, double(p.x), double(p.y),
+                          s->bloque.estado, s->bloque.actividad, s->bloque.faseActividad);
+            registro += linea;
+            if (!bebe) {
+                if (enActividad && distanciaAlVolver < 0.0f) distanciaAlVolver = std::hypot(p.x - X, p.y - Y);
+                enActividad = false;
+                continue;
+            }
+            if (!enActividad) {
+                if (!historia.empty()) historia += "|";
+                fase = 0;
+            }
+            enActividad = true;
+            if (s->bloque.faseActividad != fase) {
+                fase = s->bloque.faseActividad;
+                historia += historia.empty() || historia.back() == '|' ? "" : " ";
+                historia += std::to_string(fase);
+                enFase = 0;
+                if (fase == 123) ++idas;
+            }
+            if (roba && tomado < 0 && fase == c.faseToma && enFase == c.ticksEnFase) {
+                ratero->CogeObjeto(botella, 0, -1, -1);
+                ASSERT_EQ(botella->GetPortador(), ratero);
+                tomado = t;
+            }
+            ++enFase;
         }
-        if (!enActividad) {
-            if (!historia.empty()) historia += "|";
-            fase = 0;
-        }
-        enActividad = true;
-        if (s->bloque.faseActividad != fase) {
-            fase = s->bloque.faseActividad;
-            historia += historia.empty() || historia.back() == '|' ? "" : " ";
-            historia += std::to_string(fase);
-            enFase = 0;
-            if (fase == 123) ++idas;
-        }
-        if (tomado < 0 && fase == c.faseToma && enFase == c.ticksEnFase) {
-            ratero->CogeObjeto(botella, 0, -1, -1);
-            ASSERT_EQ(botella->GetPortador(), ratero);
-            tomado = t;
-        }
-        ++enFase;
-    }
+    };
+    corre(1500, true);
     SCOPED_TRACE(registro);
     EXPECT_EQ(historia, c.historia);
     EXPECT_EQ(idas, 1) << "he does not walk to it again";
@@ -172,6 +181,17 @@ TEST_P(BotellaDemo, ABottleTakenBeforeHeHasItSendsHimBackToHisRoutineForGood)
     EXPECT_GE(distanciaAlVolver, 0.0f);
     EXPECT_LT(distanciaAlVolver, 20.0f);
     EXPECT_EQ(s->GetSentidos()->memoria[46].ticksBloqueo, 0);
+    if (c.faseToma == 0) return;
+
+    // His claim went with his errand: laid down again where it was, the bottle is fetched again.
+    EXPECT_FALSE(botella->IsEstado(PALABRA_CRIATURA_2, 0x800)) << "no claim left on it";
+    ASSERT_EQ(ratero->SacaObjetoDeGrupo(botella, X, Y, suelo->GetAlturaEn(X, Y), suelo, 0), 0);
+    ASSERT_EQ(botella->GetPortador(), nullptr);
+    vista->Muestra();
+    corre(1500, false);
+    EXPECT_EQ(idas, 2) << "he walks to it once more";
+    EXPECT_EQ(historia, std::string(c.historia) + "|123 124 125|126");
+    EXPECT_EQ(M().BuscaBicho("Botella"), nullptr) << "drunk: gone from the world";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BotellaDemo,
@@ -179,5 +199,47 @@ INSTANTIATE_TEST_SUITE_P(Casos, BotellaDemo,
                                                      0, "123 124 125|126"},
                                          CasoBotella{"taken while he walks to it", 123, 10, "123"},
                                          CasoBotella{"taken while he stands beside it", 124, 10, "123 124"}));
+
+// A claim raised by another soldier is his to let go: the sentry who finds a bottle claimed goes
+// back to his routine and leaves the claim standing, and one who turns from the bottle he walks to
+// towards a claimed one lets go of his own and only of his own.
+TEST_F(BotellaDemoReclamo, HeLetsGoOfHisOwnClaimOnlyAndLeavesAnotherSoldiersStanding)
+{
+    for (const bool andaAOtra : {false, true}) {
+        SCOPED_TRACE(andaAOtra ? "walking to another bottle first" : "idle at his post");
+        for (int32_t t = 0; t < 20; ++t) escena.Tick();
+        Bicho* centinela = M().BuscaBicho("CentinelaPuente");
+        Bicho* suya = M().BuscaBicho("Botella");
+        Bicho* ajena = M().BuscaBicho("Botella2");
+        ASSERT_NE(centinela, nullptr);
+        ASSERT_NE(suya, nullptr);
+        ASSERT_NE(ajena, nullptr);
+        auto* s = dynamic_cast<ComporAlemanScript*>(centinela->GetCompor());
+        ASSERT_NE(s, nullptr);
+        GeometriaEscenario* g = M().GetGeometriaEscenario(0);
+        constexpr float X = 1470.0f, Y = 450.0f;
+        PoligonoMapa* suelo = g->GetPoligonoBajoPunto(X, Y, 1000.0f);
+        ASSERT_NE(suelo, nullptr);
+        for (Bicho* b : {suya, ajena}) {
+            b->SetPosicion({X, Y, suelo->GetAlturaEn(X, Y)}, suelo, 0);
+            b->QuitaEstado(PALABRA_CRIATURA_2, 0x800);
+        }
+        ReferenciaObjetivo aSuya, aAjena;
+        aSuya.SetBicho(suya);
+        aAjena.SetBicho(ajena);
+        if (andaAOtra) {
+            s->IniciaBeberBotella(aSuya);
+            ASSERT_EQ(s->bloque.actividad, 36);
+            ASSERT_EQ(s->bloque.faseActividad, 123);
+            ASSERT_TRUE(suya->IsEstado(PALABRA_CRIATURA_2, 0x800)) << "he claims the one he walks to";
+        }
+        ajena->PonEstado(PALABRA_CRIATURA_2, 0x800);  // another soldier walks to it
+        s->IniciaBeberBotella(aAjena);
+        EXPECT_FALSE(s->bloque.estado == SOLDADO_ACTIVIDAD && s->bloque.actividad == 36) << "back to his routine";
+        EXPECT_TRUE(ajena->IsEstado(PALABRA_CRIATURA_2, 0x800)) << "the other soldier's claim stands";
+        EXPECT_FALSE(suya->IsEstado(PALABRA_CRIATURA_2, 0x800)) << "his own is let go";
+        ajena->QuitaEstado(PALABRA_CRIATURA_2, 0x800);
+    }
+}
 
 }  // namespace
