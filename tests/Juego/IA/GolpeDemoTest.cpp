@@ -6,6 +6,7 @@
 // to be heard draws nobody.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
@@ -13,6 +14,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/RelacionesBichos.h"
+#include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
@@ -33,7 +35,7 @@ struct CasoGolpe {
     std::vector<int32_t> fases;  // the phases of his look at the knock, in order
 };
 
-class GolpeDemo : public testing::TestWithParam<CasoGolpe> {
+class EscenaGolpe : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -56,6 +58,8 @@ protected:
     ParGlobal* anterior = nullptr;
     prueba::EscuadraOculta ocultos;
 };
+
+class GolpeDemo : public EscenaGolpe, public testing::WithParamInterface<CasoGolpe> {};
 
 TEST_P(GolpeDemo, TheHearerIsGrantedTheKnockAndWalksToIt)
 {
@@ -97,6 +101,64 @@ TEST_P(GolpeDemo, TheHearerIsGrantedTheKnockAndWalksToIt)
     EXPECT_EQ(inicio, 2);
     EXPECT_TRUE(alertaAlMirar) << "a heard knock alerts whoever hears it";
     EXPECT_NE(soldado->bloque.actividad, 42) << "nobody shrugs a heard knock off";
+}
+
+// The register the running game gives the senses: who signs up for one heard knock on one tick
+// shares its group, the nearest is chosen, and each gets back the whole description it signed up
+// with; the same noise on another tick, or another noise, is a group of its own.
+TEST_F(EscenaGolpe, TheWorldsRegisterGroupsOneKnockAndGrantsItToTheNearest)
+{
+    for (int32_t t = 0; t < 5; ++t) escena.Tick();
+    RegistroIncidentes* registro = GetRegistroIncidentes();
+    ASSERT_NE(registro, nullptr) << "the game installs the world's register";
+    Bicho* cerca = M().BuscaBicho("CentinelaPuente");
+    Bicho* lejos = M().BuscaBicho("Guardia1");
+    Bicho* ratero = M().BuscaBicho("RATERO");
+    ASSERT_NE(cerca, nullptr);
+    ASSERT_NE(lejos, nullptr);
+    RegistroIncidentes::Descripcion d;
+    d.tipo = 2;
+    d.posicion = {{1480.0f, 560.0f, 0.0f}, cerca->GetPoligono()};
+    d.tick = 7;
+    d.objeto = ratero;
+    d.palabra = 41;
+    d.ruido.palabra = 41;
+    d.ruido.codigo = GOLPE_FUERTE;
+    d.ruido.tipo = 14;
+    d.ruido.fuente.Enlaza(ratero);
+    struct Alta {
+        Bicho* bicho;
+        int32_t tick, palabra;
+        int32_t grupo = -1, hueco = -1;
+    } altas[] = {{lejos, 7, 41}, {cerca, 7, 41}, {cerca, 8, 41}, {lejos, 7, 42}};
+    for (Alta& a : altas) {
+        RegistroIncidentes::Descripcion e = d;
+        e.tick = a.tick;
+        e.palabra = e.ruido.palabra = a.palabra;
+        ASSERT_TRUE(registro->Registra(a.bicho, 1, e, 1, a.grupo, a.hueco));
+    }
+    EXPECT_EQ(altas[0].grupo, altas[1].grupo) << "one knock, one tick: one group";
+    EXPECT_NE(altas[2].grupo, altas[0].grupo) << "another tick";
+    EXPECT_NE(altas[3].grupo, altas[0].grupo) << "another noise";
+    EXPECT_NE(altas[3].grupo, altas[2].grupo);
+    escena.Tick();  // the world's register chooses
+    const int32_t esperadas[] = {2, 1, 1, 1};  // only the farther of the first group is refused
+    for (size_t i = 0; i < std::size(altas); ++i) {
+        RegistroIncidentes::Descripcion vuelta;
+        EXPECT_EQ(registro->Consulta(altas[i].grupo, altas[i].hueco, vuelta), esperadas[i]) << i;
+        EXPECT_EQ(vuelta.tipo, 2) << i;
+        EXPECT_EQ(vuelta.tick, altas[i].tick) << i;
+        EXPECT_EQ(vuelta.palabra, altas[i].palabra) << i;
+        EXPECT_EQ(vuelta.objeto, ratero) << i;
+        EXPECT_EQ(vuelta.posicion.posicion.x, 1480.0f) << i;
+        EXPECT_EQ(vuelta.ruido.codigo, GOLPE_FUERTE) << i;
+        EXPECT_EQ(vuelta.ruido.fuente.Get(), ratero) << i;
+    }
+    for (const Alta& a : altas) registro->Baja(a.grupo, a.hueco);
+    RegistroIncidentes::Descripcion vacia;
+    EXPECT_EQ(registro->Consulta(altas[0].grupo, altas[0].hueco, vacia), 0) << "a slot given back answers nothing";
+    EXPECT_EQ(registro->Consulta(-1, 0, vacia), 0);
+    EXPECT_EQ(registro->Consulta(1000, 0, vacia), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
