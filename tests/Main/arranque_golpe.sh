@@ -3,10 +3,10 @@
 # the easy difficulty: "-Warp DEMO" with a recorded order input ("-PruebaOrdenes"). The rest of the
 # squad walks a little south and crouches there, out of the sentry's sight; the thief walks to the
 # south wall of the house east of the sentry's post, behind his back, knocks on it loudly and runs
-# off round the house's east side the tick after. "-PruebaFases" prints what the sentry does after
+# off round the house's east side right after. "-PruebaFases" prints what the sentry does after
 # every tick, "-PruebaSentidos" what his senses hold and what the thief made heard, "-PruebaSigue"
 # where both stand:
-#  - the thief's knock is heard once ("PUFU", the loud knock, heard within 200; the sentry stands
+#  - the thief knocks once ("PUFU", the loud knock, heard within 200; the sentry stands
 #    180 from it);
 #  - the sentry, in his routine (state 8) until then, signs up for it with the world's attention
 #    register and is granted it two ticks after the knock: the knock (stimulus 34) fronts his queue
