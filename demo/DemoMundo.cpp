@@ -271,7 +271,8 @@ const char* const kMision = R"([
                                                       ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] )
                                                       ( AUPegarseABicho [ ] ) ( AUEsconderse [ ] )
                                                       ( AUEnterrarse [ ] ) ( AULanzarTabaco [ ] )
-                                                      ( AUUsarBotella [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUUsarBotella [ ] ) ( AUGolpearPared [ ] ) )
+                                          .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (

@@ -14,6 +14,7 @@
 #include "Juego/Percepcion/Oido.h"
 #include "Juego/Percepcion/SentidosMundo.h"
 #include "Juego/Percepcion/Vista.h"
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "data/Dificultad.h"
 #include "data/ParGlobal.h"
 
@@ -426,6 +427,7 @@ void Sentidos::ReservaIncidente()
     RegistroIncidentes::Descripcion d;
     d.tipo = deRuido ? 1 : 2;
     d.posicion = estimulo.posicion;
+    d.tick = int32_t(TickMision());
     d.objeto = deRuido ? estimulo.GetObjeto() : estimulo.ruido.fuente.Get();
     d.palabra = estimulo.ruido.palabra;
     d.ruido = estimulo.ruido;

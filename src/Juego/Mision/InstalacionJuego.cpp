@@ -78,6 +78,7 @@
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
 #include "Juego/Mision/EntornoVisorMision.h"
 #include "Juego/IA/RelacionesBichos.h"
+#include "Juego/IA/RegistroIncidentesMundo.h"
 #include "Juego/Mundo/GestorCarceles.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Mundo/MapaInvasionMundo.h"
@@ -474,6 +475,7 @@ struct InstalacionJuego::ListasSentidos {
     // The vision, the hearing and the smell.
     ServiciosSentidosVista sentidos;
     CaraMundoSentidosJuego mundo;
+    RegistroIncidentesMundo incidentes;
     LectorParticulas lectorParticulas;
     ActorParticulas actorParticulas;
     LectorRegistroEstimulos lectorRegistro;
@@ -502,6 +504,7 @@ struct InstalacionJuego::ListasSentidos {
         PonActorTickMundo(TICK_VISTA_ENEMIGO, &actorTestigo);
         PonServiciosSentidosBicho(&sentidos);
         PonCaraMundoSentidos(&mundo);
+        PonRegistroIncidentes(&incidentes);
         PonLectorSeccionMundo(PASO_PARTICULAS, &lectorParticulas);
         PonActorTickMundo(TICK_PARTICULAS, &actorParticulas);
         PonLectorSeccionMundo(PASO_TABLA_RESERVAS, &lectorRegistro);
@@ -519,6 +522,7 @@ struct InstalacionJuego::ListasSentidos {
     {
         if (&GetServiciosSentidosBicho() == &sentidos) PonServiciosSentidosBicho(nullptr);
         if (&GetCaraMundoSentidos() == &mundo) PonCaraMundoSentidos(nullptr);
+        if (GetRegistroIncidentes() == &incidentes) PonRegistroIncidentes(nullptr);
         for (PasoMundo paso : {PASO_PARTICULAS, PASO_TABLA_RESERVAS, PASO_ZONAS_ALARMA, PASO_POR_ESCENARIO,
                                PASO_AVISTAMIENTOS, PASO_CHUSMA, PASO_VISTA_COMPARTIDA})
             PonLectorSeccionMundo(paso, nullptr);
