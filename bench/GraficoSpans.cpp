@@ -69,23 +69,29 @@ void PreparaTextura(GEEstadoRelleno& e, bool bandas, int32_t filtro)
         GERaster::PreparaTextura(e, filtro);
 }
 
+// What a span walker sets for a filler besides the span, as the game's walkers set it: nothing
+// for a flat filler without depth (the flat faces' walk), the coverage position for one through
+// the coverage row (the masked fills' walk), the texture coordinates and depth for a textured one.
+enum class Lee { SPAN, COBERTURA, TEXTURA };
+
 // Every row from column `desde` to its end (0: whole rows, each starting on a cache line).
-void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro,
-             int32_t desde = 0)
+void Rellena(benchmark::State& estado, PintorRelleno pintor, Lee lee, bool bandas, int32_t filtro, int32_t desde = 0)
 {
     GEEstadoRelleno e;
     e.color = 0x5AB35AB3;
     e.filaMascara = M().cobertura.data();
     e.dz = 65536;
-    if (textura) PreparaTextura(e, bandas, filtro);
+    if (lee == Lee::TEXTURA) PreparaTextura(e, bandas, filtro);
     uint16_t* const pantalla = M().pantalla.data();
     for (auto _ : estado) {
         for (int32_t y = 0; y < kAlto; ++y) {
             e.destino = pantalla + size_t(y) * kAncho + desde;
             e.cuenta = kAncho - desde;
-            e.u = y * -0x1800;
-            e.v = y * 0xF000;
-            e.z = 0;
+            if (lee == Lee::TEXTURA) {
+                e.u = y * -0x1800;
+                e.v = y * 0xF000;
+            }
+            if (lee != Lee::SPAN) e.z = 0;
             pintor(e);
         }
         benchmark::ClobberMemory();
@@ -141,20 +147,20 @@ PintorRelleno Bandas(int32_t g, uint32_t m) { return SeleccionaRelleno(TablaRell
 }  // namespace
 
 BENCHMARK(Memset);
-BENCHMARK_CAPTURE(Rellena, plano_copia, Lineal(GRUPO_PLANO, 1), false, false, 0);
-BENCHMARK_CAPTURE(Rellena, plano_copia_desde_1, Lineal(GRUPO_PLANO, 1), false, false, 0, 1);
-BENCHMARK_CAPTURE(Rellena, plano_mezcla, Lineal(GRUPO_PLANO, 3), false, false, 0);
-BENCHMARK_CAPTURE(Rellena, plano_suma, Lineal(GRUPO_PLANO, 5), false, false, 0);
-BENCHMARK_CAPTURE(Rellena, plano_cobertura, Lineal(GRUPO_PLANO_VISIBLE, 1), false, false, 0);
-BENCHMARK_CAPTURE(Rellena, plano_cobertura_suma, Lineal(GRUPO_PLANO_VISIBLE, 5), false, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_copia, Lineal(GRUPO_PLANO, 1), Lee::SPAN, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_copia_desde_1, Lineal(GRUPO_PLANO, 1), Lee::SPAN, false, 0, 1);
+BENCHMARK_CAPTURE(Rellena, plano_mezcla, Lineal(GRUPO_PLANO, 3), Lee::SPAN, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_suma, Lineal(GRUPO_PLANO, 5), Lee::SPAN, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_cobertura, Lineal(GRUPO_PLANO_VISIBLE, 1), Lee::COBERTURA, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_cobertura_suma, Lineal(GRUPO_PLANO_VISIBLE, 5), Lee::COBERTURA, false, 0);
 BENCHMARK(Cuadro)->Arg(1)->Arg(5);
 BENCHMARK(Memcpy);
-BENCHMARK_CAPTURE(Rellena, textura_lineal, Lineal(GRUPO_TEXTURA, 1), true, false, 0);
-BENCHMARK_CAPTURE(Rellena, textura_lineal_mezcla, Lineal(GRUPO_TEXTURA, 3), true, false, 0);
-BENCHMARK_CAPTURE(Rellena, textura_bandas, Bandas(GRUPO_BANDAS_TEXTURA, 1), true, true, 0);
-BENCHMARK_CAPTURE(Rellena, textura_filtro, Lineal(GRUPO_TEXTURA_FILTRO, 1), true, false, 1);
-BENCHMARK_CAPTURE(Rellena, textura_bandas_filtro, Bandas(GRUPO_BANDAS_FILTRO, 1), true, true, 1);
-BENCHMARK_CAPTURE(Rellena, textura_cobertura, Lineal(GRUPO_TEXTURA_FUERA, 1), true, false, 0);
+BENCHMARK_CAPTURE(Rellena, textura_lineal, Lineal(GRUPO_TEXTURA, 1), Lee::TEXTURA, false, 0);
+BENCHMARK_CAPTURE(Rellena, textura_lineal_mezcla, Lineal(GRUPO_TEXTURA, 3), Lee::TEXTURA, false, 0);
+BENCHMARK_CAPTURE(Rellena, textura_bandas, Bandas(GRUPO_BANDAS_TEXTURA, 1), Lee::TEXTURA, true, 0);
+BENCHMARK_CAPTURE(Rellena, textura_filtro, Lineal(GRUPO_TEXTURA_FILTRO, 1), Lee::TEXTURA, false, 1);
+BENCHMARK_CAPTURE(Rellena, textura_bandas_filtro, Bandas(GRUPO_BANDAS_FILTRO, 1), Lee::TEXTURA, true, 1);
+BENCHMARK_CAPTURE(Rellena, textura_cobertura, Lineal(GRUPO_TEXTURA_FUERA, 1), Lee::TEXTURA, false, 0);
 
 namespace {
 

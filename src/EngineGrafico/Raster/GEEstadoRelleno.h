@@ -30,10 +30,11 @@ struct BordePoligono {
 };
 
 struct GEEstadoRelleno {
-    // The span.
+    // The span (its pointer and count side by side: a filler leaves both past the span in one
+    // store).
     uint16_t* destino = nullptr;
-    uint16_t* fin = nullptr;  // scratch of the fillers
     int32_t cuenta = 0;
+    uint16_t* fin = nullptr;  // scratch of the fillers
     uint8_t* destino8 = nullptr;  // 8-bit drawers only
     uint32_t color = 0;  // flat colour in both halves; textured fillers leave the last texel colour
 

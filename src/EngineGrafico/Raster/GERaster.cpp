@@ -50,19 +50,6 @@ void GERaster::IniciaBorde(BordePoligono& b, float xa, float ya, float xb, float
     b.errorSuma = 1.0f - b.errorResta;
 }
 
-void GERaster::PasaBorde(BordePoligono& b)
-{
-    // Held within +-2^30: an edge of a polygon that is not convex may walk on past its corner
-    // for many rows, and must not overflow while the canvas clips what it draws.
-    const bool alternativo = std::signbit(b.error);
-    const int64_t x = int64_t(b.x) + (alternativo ? b.pasoAlt : b.paso);
-    b.x = static_cast<int32_t>(std::clamp<int64_t>(x, -(int64_t(1) << 30), int64_t(1) << 30));
-    if (alternativo)
-        b.error += b.errorSuma;
-    else
-        b.error -= b.errorResta;
-}
-
 void GERaster::PintaPoligono(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos, uint32_t color,
                              uint32_t modo, int32_t)
 {

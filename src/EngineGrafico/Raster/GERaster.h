@@ -9,6 +9,8 @@
 #include "EngineGrafico/Raster/GEEstadoRelleno.h"
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 class GECopiaFondo;
@@ -227,7 +229,8 @@ public:
     static void PreparaTexturaBandas(GEEstadoRelleno& e, int32_t nivelFiltro);
 
     // Edge walking, shared with the other rasterisers: the edge from (xa, ya) to (xb, yb) on its
-    // first sampled row, and its step to the next row.
+    // first sampled row, and its step to the next row (inline: every rasteriser's walk takes it
+    // twice a row).
     static void IniciaBorde(BordePoligono& borde, float xa, float ya, float xb, float yb);
     static void PasaBorde(BordePoligono& borde);
 };
@@ -248,3 +251,16 @@ inline uint32_t EmpaquetaV(int32_t v)
 inline uint32_t EmpaquetaPasoU(int32_t d) { return EmpaquetaU(d) | 0x3C000; }
 
 inline uint32_t EmpaquetaPasoV(int32_t d) { return EmpaquetaV(d) | 0x4000 | (0xFFu << 18); }
+
+inline void GERaster::PasaBorde(BordePoligono& b)
+{
+    // Held within +-2^30: an edge of a polygon that is not convex may walk on past its corner
+    // for many rows, and must not overflow while the canvas clips what it draws.
+    const bool alternativo = std::signbit(b.error);
+    const int64_t x = int64_t(b.x) + (alternativo ? b.pasoAlt : b.paso);
+    b.x = static_cast<int32_t>(std::clamp<int64_t>(x, -(int64_t(1) << 30), int64_t(1) << 30));
+    if (alternativo)
+        b.error += b.errorSuma;
+    else
+        b.error -= b.errorResta;
+}

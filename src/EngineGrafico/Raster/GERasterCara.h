@@ -230,7 +230,10 @@ struct AtributosCara {
 
 // Walks the rows of a face from its top row to its bottom row - 1 and calls span (offset of the
 // span's first pixel from column 0 of row 0, given the pitch; count) for every row with pixels,
-// after the span state's u, v and z have been set from the start edge.
+// after the span state's count has been set, and u, v and z from the start edge where the face's
+// fillers read them: u and v for a textured face, z for any but a flat face without depth (whose
+// fillers read only the span and its colour: a store less is a store the span's own stores do
+// not wait behind).
 template <ProfCara P, bool UV, class C, class FnSpan>
 void RecorreCara(GEEstadoRelleno& e, const C& c, const FilasCara& f, int32_t pitch, FnSpan span)
 {
@@ -239,9 +242,11 @@ void RecorreCara(GEEstadoRelleno& e, const C& c, const FilasCara& f, int32_t pit
         e, c.n, [&](int32_t i) { return c.Pos(i); }, f.fila, f.arriba, f.primera, f.ultima, at,
         [&](int32_t y, int32_t xa, int32_t xb) {
             if (xb <= xa) return;
-            e.u = e.inicio.uBorde;
-            e.v = e.inicio.vBorde;
-            e.z = e.inicio.zBorde;
+            if constexpr (UV) {
+                e.u = e.inicio.uBorde;
+                e.v = e.inicio.vBorde;
+            }
+            if constexpr (UV || P != ProfCara::NINGUNA) e.z = e.inicio.zBorde;
             e.cuenta = xb - xa;
             span(int64_t(y) * pitch + xa);
         });

@@ -15,8 +15,13 @@
 #include "EngineGrafico/Raster/GERellenoComun.h"
 #include "EngineGrafico/Raster/GERellenoProfundidad.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -37,6 +42,21 @@ GENucleosPixel::Plano NucleoPlanoDe(const GENucleosPixel& k)
         return k.mediaPlano;
     else
         return k.sumaPlano;
+}
+
+// The span's pointer moved to p and its count to 0: one store where the vectors allow it (the
+// stores a span's filler adds wait in line with the span's pixels, behind the previous span's).
+inline void DejaTrasSpan(GEEstadoRelleno& e, uint16_t* p)
+{
+#if defined(__SSE2__) && defined(__x86_64__)
+    static_assert(offsetof(GEEstadoRelleno, cuenta) == offsetof(GEEstadoRelleno, destino) + sizeof(uint16_t*) &&
+                  sizeof(uint16_t*) == 8);
+    // The 16 bytes from the pointer: the pointer, the count (0) and the padding after it.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&e.destino), _mm_cvtsi64_si128(int64_t(reinterpret_cast<intptr_t>(p))));
+#else
+    e.destino = p;
+    e.cuenta = 0;
+#endif
 }
 
 // Groups 4, 5 and 7: without depth, the whole span through the pixel kernels. With the depth
@@ -68,15 +88,13 @@ void PlanoPares(GEEstadoRelleno& e)
         // The fill reads nothing: the state moved past the span first, and the kernel reached by
         // a jump (no frame to keep around the call), so that the stores around it are few and
         // the span's own stores follow the previous span's without a gap.
-        e.destino = d + n;
-        e.cuenta = 0;
+        DejaTrasSpan(e, d + n);
         return NucleoPlanoDe<M>(NucleosPixel())(d, size_t(n), c);
     } else if constexpr (!Z) {
         // The whole span through the pixel kernels; the state moved past it afterwards, so that
         // the kernel's first loads wait for no store of the state.
         NucleoPlanoDe<M>(NucleosPixel())(d, size_t(n), c);
-        e.destino = d + n;
-        e.cuenta = 0;
+        DejaTrasSpan(e, d + n);
         return;
     }
     if (!Alineado(d)) {

@@ -285,6 +285,35 @@ TEST(TablasRelleno, ModosTresYCuatroCompartenRutina)
     EXPECT_EQ(RellenaSpanMascara(3), TablaRellenoLineal[9 * 5 + 2]);
 }
 
+// What a flat span without depth leaves in the state, mode by mode: its pointer past the span,
+// its count 0, and every other field (those beside the span's pointer and count, written
+// together) as it was.
+TEST(TablasRelleno, PlanoDejaElEstadoTrasElSpan)
+{
+    for (uint32_t modo = 1; modo <= 5; ++modo) {
+        uint16_t fila[64] = {};
+        uint8_t ocho = 0;
+        uint16_t prof = 0;
+        GEEstadoRelleno e;
+        e.destino = fila + 3;
+        e.cuenta = 50;
+        e.fin = fila;
+        e.destino8 = &ocho;
+        e.color = 0x12341234;
+        e.profundidad = &prof;
+        e.z = 77;
+        SeleccionaRelleno(TablaRellenoLineal, GRUPO_PLANO, modo)(e);
+        EXPECT_EQ(e.destino, fila + 53) << modo;
+        EXPECT_EQ(e.cuenta, 0) << modo;
+        EXPECT_EQ(e.destino8, &ocho) << modo;
+        EXPECT_EQ(e.color, 0x12341234u) << modo;
+        EXPECT_EQ(e.profundidad, &prof) << modo;
+        EXPECT_EQ(e.z, 77) << modo;
+        EXPECT_EQ(fila[2], 0) << modo;
+        EXPECT_EQ(fila[53], 0) << modo;
+    }
+}
+
 // The pixel rules at their limits, through the paired flat filler.
 TEST(TablasRelleno, ReglasDePixel)
 {
