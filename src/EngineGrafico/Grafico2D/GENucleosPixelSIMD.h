@@ -335,7 +335,13 @@ struct NucleosSIMD {
     // and measured slower with 64-byte vectors on a core that splits them in two halves.
     [[gnu::always_inline]] static void Copia(uint16_t* d, const uint8_t* s, size_t n)
     {
-        if (n >= N) {
+        if (n >= N && n <= 2 * N) {
+            // Two vectors, the first from the run's start and the last ending with it: both loaded
+            // before either is stored, and no branch more for the common run of one or two vectors.
+            const R primero = V::Carga(s), ultimo = V::Carga(s + 2 * (n - N));
+            V::Guarda(d, primero);
+            V::Guarda(d + n - N, ultimo);
+        } else if (n >= N) {
             const R ultimo = V::Carga(s + 2 * (n - N));
             size_t i = 0;
             for (; i + 4 * N < n; i += 4 * N) {
