@@ -32,6 +32,15 @@ struct NucleosSIMD {
     static constexpr size_t N = V::N;
 
     static R K(uint32_t v) { return V::Uno(v); }
+    // A constant of every 32-bit lane, from memory where the set can broadcast it from there.
+    template <uint32_t C>
+    static R C32()
+    {
+        if constexpr (requires { V::template Constante32<C>(); })
+            return V::template Constante32<C>();
+        else
+            return V::Uno32(C);
+    }
 
     // ---- the rules on whole vectors ----
     // Red and blue subtract as bytes: with green's bits cleared, each is alone in its byte, whose
@@ -101,14 +110,14 @@ struct NucleosSIMD {
     {
         V::EnRegistro(x);
         V::EnRegistro(s);
-        const R rb = K(0xF81F), g = K(0x07E0), alto = K(0x8000);
-        const R campos = V::Uno32(0x001F03E0);
+        const R rb = C32<0xF81FF81F>(), g = C32<0x07E007E0>(), alto = C32<0x80008000>();
+        const R campos = C32<0x001F03E0>();
         constexpr bool acumula = requires { V::MultiplicaSumaAcumula; };
         auto mitad = [&](R u) {
             const R mg = V::MultiplicaSumaPalabras(V::And(u, g), pesos);
             R mrb;
             if constexpr (acumula)
-                mrb = V::MultiplicaSumaAcumula(V::Uno32(1u << 20), V::AndXor(u, rb, alto), pesos);
+                mrb = V::MultiplicaSumaAcumula(C32<1u << 20>(), V::AndXor(u, rb, alto), pesos);
             else
                 mrb = V::MultiplicaSumaPalabras(V::AndXor(u, rb, alto), pesos);
             return V::template Shr32<5>(V::Selecciona(campos, mrb, mg));
@@ -335,7 +344,13 @@ struct NucleosSIMD {
     // and measured slower with 64-byte vectors on a core that splits them in two halves.
     [[gnu::always_inline]] static void Copia(uint16_t* d, const uint8_t* s, size_t n)
     {
-        if (n >= N) {
+        if (n >= N && n <= 2 * N) {
+            // Two vectors, the first from the run's start and the last ending with it: both loaded
+            // before either is stored, and no branch more for the common run of one or two vectors.
+            const R primero = V::Carga(s), ultimo = V::Carga(s + 2 * (n - N));
+            V::Guarda(d, primero);
+            V::Guarda(d + n - N, ultimo);
+        } else if (n >= N) {
             const R ultimo = V::Carga(s + 2 * (n - N));
             size_t i = 0;
             for (; i + 4 * N < n; i += 4 * N) {

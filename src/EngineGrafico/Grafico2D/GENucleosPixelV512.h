@@ -40,6 +40,21 @@ struct V512 {
     // The 32-bit lanes: signed 16-bit halves of u times those of w, each pair of products added.
     static R MultiplicaSumaPalabras(R u, R w) { return _mm512_madd_epi16(u, w); }
     static R Uno32(uint32_t v) { return _mm512_set1_epi32(static_cast<int>(v)); }
+    // A constant of every 32-bit lane, broadcast from memory: the compiler's own form moves it
+    // from a general register into the vector unit, one more vector operation a call (and a call
+    // draws one row, a few vectors).
+    template <uint32_t C>
+    static R Constante32()
+    {
+#if defined(__AVX512F__)
+        alignas(4) static constexpr uint32_t valor = C;
+        R r;
+        asm("vpbroadcastd %1, %0" : "=v"(r) : "m"(valor));
+        return r;
+#else
+        return Uno32(C);  // read without the vector flags (a header check)
+#endif
+    }
     // Keeps a value in a register: an operation that reads it is not given the memory it came
     // from instead.
     static void EnRegistro(R& v)
