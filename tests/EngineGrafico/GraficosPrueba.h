@@ -20,6 +20,22 @@
 
 namespace prueba {
 
+// A file system set as g_SistemaFicheros for a scope; the previous one comes back however the
+// scope ends (a failed ASSERT returns early, and a file system left installed after its test
+// would be read, freed, by the tests that follow).
+class SistemaInstalado {
+public:
+    explicit SistemaInstalado(SistemaFicheros& sistema) : anterior(g_SistemaFicheros) { g_SistemaFicheros = &sistema; }
+    ~SistemaInstalado() { Restaura(); }
+    SistemaInstalado(const SistemaInstalado&) = delete;
+    SistemaInstalado& operator=(const SistemaInstalado&) = delete;
+    // Puts the previous file system back now.
+    void Restaura() { g_SistemaFicheros = anterior; }
+
+private:
+    SistemaFicheros* anterior;
+};
+
 // A cleared RGB565 surface and a canvas over the whole of it. The surface stays locked, as the
 // frame loop keeps the back buffer, so that the test can read its pixels.
 struct LienzoPrueba {

@@ -6,6 +6,7 @@
 
 #include "EngineGrafico/Efectos/GELuz.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/GraficosPrueba.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>
@@ -304,10 +305,9 @@ TEST_F(EscenarioModelo, FondoDelInteriorEnUnaVistaGenerada)
 {
     SistemaFicheros sistema;
     sistema.Inicializa(BRDL_DIR_DEMO);
-    SistemaFicheros* anterior = g_SistemaFicheros;
-    g_SistemaFicheros = &sistema;
+    prueba::SistemaInstalado instalado(sistema);
     const int32_t r = escenario.CargaFondo3D("DATA\\MISIONES\\DEMO\\INTERIOR.M3D");
-    g_SistemaFicheros = anterior;
+    instalado.Restaura();
     ASSERT_EQ(r, 0);
     ASSERT_TRUE(escenario.IsFondo3DCargado());
     GEVistaModo2& v = *escenario.GetVistaModo2(1);
@@ -327,8 +327,7 @@ TEST(EscenarioVistas, CargaLasVistasDeLaDemo)
 {
     SistemaFicheros sistema;
     sistema.Inicializa(BRDL_DIR_DEMO);
-    SistemaFicheros* anterior = g_SistemaFicheros;
-    g_SistemaFicheros = &sistema;
+    prueba::SistemaInstalado instalado(sistema);
     static std::vector<int32_t> progreso;
     static bool sinPrecarga = false;
     for (bool opcion : {false, true}) {
@@ -369,7 +368,7 @@ TEST(EscenarioVistas, CargaLasVistasDeLaDemo)
     GEEscenario3D malo;
     EXPECT_NE(malo.Carga("DATA\\FONDOS\\NADA.CAM", 0, nullptr, nullptr, nullptr, nullptr, true), 0);
     EXPECT_EQ(malo.estado, 0u);
-    g_SistemaFicheros = anterior;
+    instalado.Restaura();
 }
 
 }  // namespace

@@ -272,8 +272,7 @@ TEST(VistasCamara, LosFicherosDeLaDemoCargan)
     const std::filesystem::path base = std::filesystem::path(BRDL_DIR_DEMO);
     SistemaFicheros sistema;
     sistema.Inicializa(base.string().c_str());
-    SistemaFicheros* anterior = g_SistemaFicheros;
-    g_SistemaFicheros = &sistema;
+    prueba::SistemaInstalado instalado(sistema);
     for (const char* camara :
          {"DATA\\FONDOS\\DEMO0.CAM", "DATA\\FONDOS\\DEMO1.CAM", "DATA\\FONDOS\\DEMO2.CAM", "DATA\\FONDOS\\DEMO3.CAM"}) {
         VistasEscenario e;
@@ -295,7 +294,7 @@ TEST(VistasCamara, LosFicherosDeLaDemoCargan)
             EXPECT_TRUE(e.datos.AplicaVista(v)) << camara << " view " << v;
         }
     }
-    g_SistemaFicheros = anterior;
+    instalado.Restaura();
 }
 
 TEST(VistasCamara, NombresFueraDeLosDatosSeRechazan)

@@ -42,13 +42,12 @@ TEST(VistaDemo, PuenteYCasasConAguaYUnaFigura)
 {
     SistemaFicheros sistema;
     sistema.Inicializa(BRDL_DIR_DEMO);
-    SistemaFicheros* anterior = g_SistemaFicheros;
-    g_SistemaFicheros = &sistema;
+    prueba::SistemaInstalado instalado(sistema);
     VistasEscenario e;
     ASSERT_EQ(e.camaras.Carga(&e, "DATA\\FONDOS\\DEMO0.CAM", "DATA\\FONDOS\\DEMO.H2O", "DATA\\FONDOS\\DEMO.FDE"), 0);
     ASSERT_EQ(e.camaras.PreparaVistas(), 0);
     ASSERT_EQ(e.camaras.PrecargaVista(1, true), 0);
-    g_SistemaFicheros = anterior;
+    instalado.Restaura();
     const GEVistaFondo& vista = *e.GetVista(1);
     ASSERT_NE(vista.imagen, nullptr);
     GEImagenFondo& fondo = *vista.imagen;
