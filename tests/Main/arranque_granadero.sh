@@ -3,9 +3,10 @@
 # profiles file says 2, the only one the grenadier is on): "-Warp DEMO" with a recorded order input
 # and "-PruebaArmas" (no soldier holds a weapon in the running game yet, and a soldier is a
 # grenadier only while he holds one: the developer run's weapon handler puts the pistol in his
-# hand), to tick 450. The thief runs round by the river's south bank to the open ground in front
-# of the building and waits west of the doorway's view; the spy runs the same way and on into the
-# view, 40 units from the thief, about 300 from the grenadier:
+# hand), to tick 450. The spy and the thief run over the bridge and south-west to the grass near
+# (780, 1700), then east to the open ground in front of the building; the thief, the faster, waits
+# there west of what the doorway shows, and the spy runs on into the view, 40 units from the
+# thief, about 300 from the grenadier:
 #  - the grenadier, who has seen nobody before, sees the spy with a comrade near and far enough
 #    (the senses' far-group sighting, kind 3) and starts his throw at him (activity 10, state 43):
 #    he shouts "AL07" and the blast is announced to the world at once, at the spy's place;
@@ -34,8 +35,7 @@ prepara_copia() {
     # the difficulty and the profile count, 32-bit little-endian words.
     printf '0REP\001\000\000\000\002\000\000\000\000\000\000\000' >"$instalacion/OUTPUT/PERFILES.DAT"
     cat <<'FIN' | sed 's/$/\r/' >"$instalacion/OUTPUT/ORDENES.TXT"
-# The spy and the thief run over the bridge and down to the grass by the river's south bank, west
-# of the sniper's view.
+# The spy and the thief run over the bridge and south-west to the grass near (780, 1700).
 10 ORDEN ESPIA V_VETE_A_PUNTO 780 1700 CORRIENDO
 10 ORDEN RATERO V_VETE_A_PUNTO 800 1740 CORRIENDO
 # The thief, the faster runner, waits on the open ground in front of the building, west of what
