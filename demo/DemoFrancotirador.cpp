@@ -67,7 +67,7 @@ const char* const kBichos = R"(      [
 
 namespace demo {
 
-std::string ConFrancotirador(const std::string& mision)
+std::string ConBichosAlFinal(const std::string& mision, const char* bichos)
 {
     // The list of bichos closes on the line before the one that names the script groups' file.
     const size_t grupos = mision.find(".FILE_GRUPOS_SCRIPT");
@@ -77,8 +77,10 @@ std::string ConFrancotirador(const std::string& mision)
         finLinea != std::string::npos && finLinea > 0 ? mision.rfind('\n', finLinea - 1) : std::string::npos;
     if (finLista == std::string::npos) return {};
     std::string texto = mision;
-    texto.insert(finLista + 1, kBichos);
+    texto.insert(finLista + 1, bichos);
     return texto;
 }
+
+std::string ConFrancotirador(const std::string& mision) { return ConBichosAlFinal(mision, kBichos); }
 
 }  // namespace demo

@@ -11,6 +11,10 @@ namespace demo {
 // The number of bichos ConFrancotirador adds to the mission's "BICHOS".
 constexpr int32_t kNumBichosFrancotirador = 2;
 
+// The mission's text with `bichos` (entries of a list) after the last entry of its "BICHOS" (before
+// the line that names its script groups' file); empty when that line is missing.
+std::string ConBichosAlFinal(const std::string& mision, const char* bichos);
+
 // The mission's text with the two soldiers after the last entry of its "BICHOS" (before the line
 // that names its script groups' file); empty when that line is missing.
 std::string ConFrancotirador(const std::string& mision);

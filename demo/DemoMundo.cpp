@@ -62,6 +62,7 @@
 // stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
 #include "DemoFrancotirador.h"
+#include "DemoGranadero.h"
 #include "DemoPuestos.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -1494,9 +1495,10 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConFrancotirador(demo::ConPuestos(kMision));
+    const std::string conPuestos = demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
-                     kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador) != 0)
+                     kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
+                         demo::kNumBichosGranadero) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

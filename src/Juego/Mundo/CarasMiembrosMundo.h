@@ -43,9 +43,12 @@ constexpr int32_t EVENTO_EXPLOSION = 5;
 // Impact template of a window hit by an explosion.
 constexpr int32_t IMPACTO_EXPLOSION_VENTANA = 8;
 
+// Its receivers read it as the impact on a bicho (ImpactoBicho), field for field: the word after the
+// author is that impact's dummy source, so it is pointer-wide and always none (a narrower word left
+// padding there that a struck soldier took for a dummy).
 struct ParametrosExplosion {
     Bicho* autor = nullptr;
-    int32_t reservado = 0;
+    void* reservado = nullptr;
     DescImpacto* impacto = nullptr;
     float x = 0.0f, y = 0.0f, z = 0.0f;
     PoligonoMapa* poligono = nullptr;  // the centre's polygon

@@ -2,6 +2,7 @@
 // per-tick pass that grows every explosion and applies it to what stands in its scene, and the
 // lists of impacts, graphic effects, street lamps and explosion detectors.
 #include <cmath>
+#include <cstddef>
 #include <strings.h>
 #include <new>
 #include <vector>
@@ -26,6 +27,16 @@
 #include "data/ParGlobal.h"
 
 void InformaCargaMundo(const char* formato, ...);
+
+// A blast's event parameter is read as the impact on a bicho.
+static_assert(offsetof(ParametrosExplosion, autor) == offsetof(ImpactoBicho, fuente) &&
+              offsetof(ParametrosExplosion, reservado) == offsetof(ImpactoBicho, dummyFuente) &&
+              sizeof(ParametrosExplosion::reservado) == sizeof(ImpactoBicho::dummyFuente) &&
+              offsetof(ParametrosExplosion, impacto) == offsetof(ImpactoBicho, descriptor) &&
+              offsetof(ParametrosExplosion, x) == offsetof(ImpactoBicho, x) &&
+              offsetof(ParametrosExplosion, poligono) == offsetof(ImpactoBicho, poligono) &&
+              offsetof(ParametrosExplosion, reservado2) == offsetof(ImpactoBicho, retardo) &&
+              sizeof(ParametrosExplosion) == sizeof(ImpactoBicho));
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/SonidosMundo.h"
@@ -79,13 +80,26 @@ void InformaOidos(int32_t tick, const std::vector<std::string>& nombres)
     s_oidos.clear();
 }
 
-// The blasts announced to the world and the grenades whose fuse burns, when there are any:
-// "Prueba: anuncio TICK ID X Y RADIO" and "Prueba: granada TICK X Y FUSE" (the ticks it has left).
+// The blasts announced to the world, the world's explosions and the grenades whose fuse burns, when
+// there are any: "Prueba: anuncio TICK ID X Y RADIO", "Prueba: explosion TICK X Y tipo K radio R
+// golpeados NAME..." (its kind, its radius now, the bichos it has struck) and "Prueba: granada TICK X
+// Y FUSE" (the ticks it has left).
 void InformaExplosiones(int32_t tick)
 {
     for (const AnuncioExplosion& a : g_Mundo->GetAnunciosExplosion().GetAnuncios())
         std::printf("Prueba: anuncio %d %d %.2f %.2f %.2f\n", tick, a.id, double(a.posicion.x), double(a.posicion.y),
                     double(a.radio));
+    CIteradorLista<Explosion*> e;
+    for (e.Inicia(&g_Mundo->Efectos().GetExplosiones(), true); !e.IsFinal(); e.Avanza()) {
+        const Explosion* x = e.Actual();
+        if (x == nullptr) continue;
+        const ParteExplosion& p = x->GetParte();
+        std::printf("Prueba: explosion %d %.2f %.2f tipo %d radio %.2f golpeados", tick, double(p.x), double(p.y),
+                    p.tipo, double(p.radio));
+        for (const Bicho* b : x->GetGolpeados()) std::printf(" %s", b != nullptr ? b->GetNombre() : "-");
+        std::printf("\n");
+    }
+    e.Termina();
     ColaGranadas* cola = g_Mundo->Gestores().GetAvisosZona().get();
     if (cola == nullptr) return;
     CIteradorLista<GranadaEnCola*> it;

@@ -10,9 +10,10 @@
 //   "Prueba: sentidos TICK BICHO patrulla P estado E alerta A estimulo K soldado S orden O"
 // P: its patrol's name, E its state, A its alert byte, K the kind of its current stimulus; S the
 // soldier's own state and O the kind of its current order. Last, after what they said and made
-// heard (below), each blast announced to the world, "Prueba: anuncio TICK ID X Y RADIO", and each
-// grenade on its way in the world's grenade queue, "Prueba: granada TICK X Y FUSE" (the ticks its
-// fuse has left).
+// heard (below), each blast announced to the world, "Prueba: anuncio TICK ID X Y RADIO", each
+// explosion of the world, "Prueba: explosion TICK X Y tipo K radio R golpeados NAME..." (its kind,
+// its radius now and the bichos it has struck so far), and each grenade on its way in the world's
+// grenade queue, "Prueba: granada TICK X Y FUSE" (the ticks its fuse has left).
 // After the tick's senses lines, what the bichos of the list said and made heard in that tick, in
 // the order it happened:
 //   "Prueba: voz TICK BICHO CODE"    a shout or phrase of his voice (a soldier's "AL02"...);

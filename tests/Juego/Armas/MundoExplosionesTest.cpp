@@ -2,6 +2,7 @@
 // take a new explosion, the one that cannot be kept), the per-tick pass (growth, deletion, chains)
 // and the hit tests on the bichos of CHOC and their dummies (volume, low and high line, author,
 // ghosts, one event per explosion and a motor contact every tick).
+#include <cstdint>
 #include <string>
 
 #include "Juego/Mapa/DescImpacto.h"
@@ -120,9 +121,17 @@ TEST_F(MundoExplosiones, TheEventCarriesTheAuthorTheImpactAndTheCentre)
             ComporEspia::RecibeEvento(codigo, p);
             bloque = *static_cast<ParametrosExplosion*>(p);
             impacto = *bloque.impacto;
+            // A struck soldier reads it as the impact on a bicho.
+            const auto* comoImpacto = static_cast<const ImpactoBicho*>(p);
+            fuente = comoImpacto->fuente;
+            dummyFuente = comoImpacto->dummyFuente;
+            descriptor = comoImpacto->descriptor;
         }
         ParametrosExplosion bloque;
         DescImpacto impacto;
+        Bicho* fuente = nullptr;
+        Dummy* dummyFuente = reinterpret_cast<Dummy*>(uintptr_t{1});
+        DescImpacto* descriptor = nullptr;
     } captura;
     b->SueltaCompor();  // the fixture's, which keeps it
     b->PonCompor(&captura);
@@ -131,6 +140,9 @@ TEST_F(MundoExplosiones, TheEventCarriesTheAuthorTheImpactAndTheCentre)
     Ticks(1);
     ASSERT_EQ(captura.codigos, std::vector<int32_t>{EVENTO_EXPLOSION});
     EXPECT_EQ(captura.bloque.autor, autor);
+    EXPECT_EQ(captura.fuente, autor);
+    EXPECT_EQ(captura.dummyFuente, nullptr) << "read as an impact, the blast has no dummy source";
+    EXPECT_EQ(captura.descriptor, captura.bloque.impacto);
     EXPECT_EQ(captura.bloque.x, 50.0f);
     EXPECT_EQ(captura.bloque.y, 50.0f);
     EXPECT_EQ(captura.bloque.poligono, suelo);

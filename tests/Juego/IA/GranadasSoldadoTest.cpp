@@ -247,6 +247,39 @@ TEST_F(GranadasSoldadoTest, TheLastGrenadeAtATargetEndsTheThrowAndTheGrenadierFl
     EXPECT_FALSE(s.ReaccionaAEstimulo(false));
 }
 
+TEST_F(GranadasSoldadoTest, TheLastGrenadeAtAPointOrOfAReadyMadeThrowEndsItAndTheGrenadierFlag)
+{
+    // A throw at a point from where he stands (activity 10), and a ready-made throw arrived at
+    // its throw point (activity 11), each with the one grenade left.
+    struct Caso {
+        const char* nombre;
+        int32_t actividad;
+    } casos[] = {{"a throw at a point", 10}, {"a ready-made throw", 11}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int32_t enCola = Cola().GetCuenta();
+        ComporAlemanScript& s = Granadero(1);
+        if (c.actividad == 10) {
+            ASSERT_TRUE(s.IniciaActividadEnPosicion(10, Punto(300, 200)));
+            ASSERT_EQ(s.bloque.faseActividad, 44);
+            HastaQueAcabe(s, &ComporAlemanScript::ActualizaGranada);
+        } else {
+            s.IniciaLanzarGranada(Punto(100.5f, 200.25f), Punto(300, 200));
+            s.EmpiezaActividad(11, 0);
+            s.PonEstadoGranada(48, false);
+            HastaQueAcabe(s, &ComporAlemanScript::ActualizaLanzarGranada);
+        }
+        EXPECT_EQ(s.bloque.estado, SOLDADO_PUESTO) << "no pause nor watch after the last grenade";
+        EXPECT_EQ(s.numGranadas, 0);
+        EXPECT_FALSE(soldado.IsEstado(PALABRA_CRIATURA, GRANADERO));
+        EXPECT_EQ(Cola().GetCuenta(), enCola + 1);
+        // Without the flag the reactions no longer offer a throw, nor does a far group.
+        Bicho& blanco = Cosa(350, 220);
+        Estimula(s, 3, &blanco, Punto(350, 220));
+        EXPECT_FALSE(s.ReaccionaAEstimulo(false));
+    }
+}
+
 TEST_F(GranadasSoldadoTest, WithGrenadesLeftTheTargetIsThrownAtAgainAfterAPause)
 {
     ComporAlemanScript& s = Granadero(2);

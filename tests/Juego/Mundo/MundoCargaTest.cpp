@@ -378,6 +378,8 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "Francotirador",
           "U_FusileroPuente",
           "FusileroPuente",
+          "U_Granadero",
+          "Granadero",
           "U_Centinela",
           "Centinela",
           "Ascensor",

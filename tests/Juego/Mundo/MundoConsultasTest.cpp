@@ -302,7 +302,7 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
     m.AplicaExplosionVentanas(&explosion);
     ASSERT_EQ(compor->codigos, std::vector<int32_t>{EVENTO_EXPLOSION});
     EXPECT_EQ(compor->bloque.autor, autor);
-    EXPECT_EQ(compor->bloque.reservado, 0);
+    EXPECT_EQ(compor->bloque.reservado, nullptr);
     EXPECT_EQ(compor->bloque.x, 1310.0f);
     EXPECT_EQ(compor->bloque.y, 590.0f);
     EXPECT_EQ(compor->bloque.z, 5.0f);
