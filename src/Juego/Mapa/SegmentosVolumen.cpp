@@ -164,9 +164,12 @@ bool CruzaSegmento3dVolumen(const Vector3D& inicio, const Vector3D& fin, Volumen
         const Punto2D w = Plano(inicio) - Plano(posicion);
         if (d.x == 0.0f && d.y == 0.0f)
             return ProductoEscalar(w, w) < volumen.radio * volumen.radio && EnRango(z(0.0f), posicion, volumen.altura);
+        // Only where the segment itself crosses the circle: a cylinder on the line beyond either
+        // end (behind the eye, past the target) does not stand between them.
         float s0, s1;
         if (!RaicesLinea(w, d, volumen.radio, s0, s1)) return false;
-        return EnRango(z(s0), posicion, volumen.altura) || EnRango(z(s1), posicion, volumen.altura);
+        auto cruza = [&](float s) { return s >= 0.0f && s <= 1.0f && EnRango(z(s), posicion, volumen.altura); };
+        return cruza(s0) || cruza(s1);
     }
     if (volumen.tipo != VOLUMEN_POLIGONO) return false;
     const Poligono2D& contorno = volumen.GetPoligonoMundo(posicion, angulo);

@@ -36,7 +36,9 @@ int32_t ClasificaSegmentoCirculo(Punto2D inicio, float radio, Punto2D centro, Pu
 // Crossings with segment and edge parameters in [0, 1), closing edge first, at most two.
 int32_t CrucesSegmentoContorno(const Poligono2D& contorno, Punto2D inicio, Punto2D delta, float parametros[2],
                                CruceArista* aristas);
-// Whether the sight line passes through the volume within its height range.
+// Whether the sight line passes through the volume within its height range: where the segment
+// crosses the volume's outline (a cylinder's circle, a polygon's edges) between its two ends, the
+// segment's height there lies in the volume's.
 bool CruzaSegmento3dVolumen(const Vector3D& inicio, const Vector3D& fin, VolumenColision& volumen,
                             const Vector3D& posicion, int32_t angulo);
 // Whether the 2D segment passes right through a cylinder or crosses a polygon outline.

@@ -79,6 +79,13 @@ TEST(SegmentosVolumen, SightLinesThroughVolumes)
         {"coming down onto the top", {-10, 0, 40}, {0, 0, 0}, false, false},
         {"rising out through the far side", {-20, 0, -5}, {20, 0, 10}, true, true},
         {"beside it", {-20, 8, 5}, {20, 8, 5}, false, false},
+        // On the segment's line but off the segment: a character far beyond the target, or behind
+        // the eye, never stands between them.
+        {"stops short of it", {-60, 0, 5}, {-20, 0, 5}, false, false},
+        {"starts beyond it", {20, 0, 5}, {60, 0, 5}, false, false},
+        {"slanting, stops short of it", {-400, -300, 5}, {-40, -30, 5}, false, false},
+        {"ends inside it", {-20, 0, 5}, {1, 0, 5}, true, true},
+        {"starts inside it", {-1, 0, 5}, {20, 0, 5}, true, true},
     };
     for (const auto& c : kCasos) {
         EXPECT_EQ(CruzaSegmento3dVolumen(c.inicio, c.fin, v.cilindro, {0, 0, 0}, 0), c.cilindro) << c.caso;
