@@ -2,8 +2,8 @@
 // and SDL's own blitter on the same sprite, in one run. A 256 x 256 sprite is drawn whole into a
 // 640 x 480 RGB565 frame, row by row as the image drawing does. The blended modes are compared
 // with the opaque drawing of the same sprite, the run-length sprite with SDL's colour-key
-// run-length blit of the same pixels. --kernels=portable|SSE2|AVX2|AVX-512 measures one set of
-// pixel kernels instead of the widest.
+// run-length blit of the same pixels. --kernels=portable|SSE2|AVX2|AVX-512|"AVX-512 VNNI"
+// measures one set of pixel kernels instead of the widest.
 #include "ObjetivosBench.h"
 
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
@@ -147,7 +147,7 @@ void BM_RLE16Clave(benchmark::State& st) { Dibuja(st, LaEscena().rle16Clave, uin
 
 // The same sprite drawn whole by the canvas, as the game draws its images (clip, selection, lock,
 // then its rows), at the place of SDL's blit below.
-void BM_LienzoRLE16Clave(benchmark::State& st)
+void LienzoRLE16(benchmark::State& st, GEImagenRLE16& im)
 {
     Escena& e = LaEscena();
     GESuperficieMemoria superficie;
@@ -159,11 +159,13 @@ void BM_LienzoRLE16Clave(benchmark::State& st)
     GELienzo lienzo;
     lienzo.InicializaSuperficie(&superficie);
     for (auto _ : st) {
-        lienzo.PintaImagen(101, 100, &e.rle16Clave, 0, nullptr, 1, 32);
+        lienzo.PintaImagen(101, 100, &im, 0, nullptr, 1, 32);
         benchmark::ClobberMemory();
     }
     Cuenta(st, int64_t(kLado) * kLado);
 }
+void BM_LienzoRLE16Clave(benchmark::State& st) { LienzoRLE16(st, LaEscena().rle16Clave); }
+void BM_LienzoRLE16Opaco(benchmark::State& st) { LienzoRLE16(st, LaEscena().rle16Opaco); }
 
 // SDL's blitter on the same sprite: the opaque bitmap as a plain copy, and the half-transparent
 // sprite through a colour key with run-length acceleration (SDL's own run-length sprites).
@@ -213,8 +215,8 @@ void EligeNucleos(int& argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--kernels=", 10) != 0) continue;
-        for (VarianteNucleos v :
-             {VarianteNucleos::PORTABLE, VarianteNucleos::SSE2, VarianteNucleos::AVX2, VarianteNucleos::AVX512}) {
+        for (VarianteNucleos v : {VarianteNucleos::PORTABLE, VarianteNucleos::SSE2, VarianteNucleos::AVX2,
+                                  VarianteNucleos::AVX512, VarianteNucleos::AVX512VNNI}) {
             const GENucleosPixel* n = NucleosPixelDe(v);
             if (n != nullptr && std::strcmp(n->nombre, argv[i] + 10) == 0) UsaNucleosPixel(n);
         }
@@ -232,6 +234,7 @@ std::vector<ObjetivoBench> Objetivos()
          1.0},
         {"the same, its row drawer called row by row / SDL", "BM_RLE16Clave/1", "BM_SDL_ClaveRLE", -1},
         {"run-length sprite, opaque (soft edges), mode 1 / SDL's copy", "BM_RLE16Opaco/1", "BM_SDL_Opaco", 1.0},
+        {"the same, drawn whole by the canvas / SDL's copy", "BM_LienzoRLE16Opaco", "BM_SDL_Opaco", -1},
         {"opaque 16-bit bitmap / memcpy of the same rows", "BM_Bitmap16/1", "BM_memcpy", -1},
         {"opaque 16-bit bitmap / SDL's copy of the same rows", "BM_Bitmap16/1", "BM_SDL_Opaco", -1},
     };
@@ -266,6 +269,7 @@ BENCHMARK(BM_memcpy);
 BENCHMARK(BM_SDL_Opaco);
 BENCHMARK(BM_SDL_ClaveRLE);
 BENCHMARK(BM_LienzoRLE16Clave);
+BENCHMARK(BM_LienzoRLE16Opaco);
 BENCHMARK(BM_RLE16Clave)->Arg(1);
 BENCHMARK(BM_Bitmap16)->DenseRange(1, 6);
 BENCHMARK(BM_Bitmap16Escalado)->Arg(1)->Arg(5);

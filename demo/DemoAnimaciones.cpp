@@ -72,11 +72,12 @@ std::string GrupoHumanos()
     grupo += TransicionesPostura();
     // The lean out of a window, on the character and on its dummy.
     grupo += "  [ .SEC MIRAR_POR_VENTANA .USAR QUIETO ]\r\n";
-    // Picking up and dropping items: the item changes hands at the mark; the wire cutters cut at
-    // theirs.
+    // Picking up and dropping items: the item changes hands at the mark; the wire cutters, and a
+    // soldier cutting a wire fence, cut at theirs.
     for (const char* sec : {"COGER", "COGER_EN_TIERRA", "SOLTAR", "SOLTAR_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sec + " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE MANO .POS 4 ] ) ]\r\n";
-    for (const char* sec : {"USAR_CIZALLAS", "USAR_CIZALLAS_EN_TIERRA"})
+    for (const char* sec :
+         {"USAR_CIZALLAS", "USAR_CIZALLAS_EN_TIERRA", "CORTAR_ALAMBRADA", "CORTAR_ALAMBRADA_EN_TIERRA"})
         grupo += std::string("  [ .SEC ") + sec +
                  " .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE CORTA_ALAMBRADA .POS 6 ] ) ]\r\n";
     // The sniper rifle drawn, fired and put back, standing, crouched and on a pole; the fire aimed

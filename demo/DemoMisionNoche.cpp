@@ -10,11 +10,20 @@
 // - the watch group ("VIGIAS") has one more script, which no order launches: it reads the night
 //   exterior's number through a query function and picks its members with a selection criterion,
 //   so that the mission's load shows both compiling;
-// - the bridge sentry carries a torch ("TENGO_LINTERNA"), the one light the night exterior has:
-//   its beam wanders on the ground some 120 units in front of him; by night his post faces south,
+// - the bridge sentry carries a torch ("TENGO_LINTERNA"), the one light of the night exterior
+//   besides its two street lamps (each lights the ground round its foot, 100 units): its beam
+//   wanders on the ground some 120 units in front of him; by night his post faces south,
 //   over the meadow towards the bridge, his sight reaches 700 units (the night's bands are
 //   fractions of it), and he keeps to his post ("QUEDARSE_EN_EL_SITIO"): not alert, he watches a
 //   suspect, and once in combat he fires from where he stands and does not follow;
+// - on the normal difficulty only, a second sentry ("CentinelaFarola") stands west of the first
+//   street lamp (1400, 880), at (1336, 945), facing east over the lamp's light towards the road:
+//   he sees 700 units, 90 degrees wide, hears nothing and keeps to his post. The spy and the thief,
+//   who start standing in the lamp's light in front of him, are seen at once and he raises the
+//   alarm. Crouched on the road's verge in the lamp's light (1476, 930), 141 units in front of
+//   him, a soldier is seen; crouched as far away in the dark south of it (1476, 960) he is not. The
+//   bridge sentry and the river patrol see that spot too, so a witness marker placed there has
+//   four witnesses. The other difficulties' night mission is without him;
 // - the other files (sectors, 3D scenarios, the notebook's picture, the string table) are the
 //   demo mission's own bytes.
 // The day mission's folder and files are not touched. Every text is read back with the game's own
@@ -48,6 +57,30 @@ constexpr const char* kScriptNoche = R"([ .NOMBRE CuentaNoche .SIMPLE FALSE .CRI
           .VARIABLES ( TDS_NUMERO Escena )
           .ORDENES ( ! SETVAR $Escena ( %GetNumEscenario ( EXTERIOR_NOCHE ) ) ! ESPERAR_INFINITO ) ]
         )";
+// The sentry by the first street lamp, before the first alarm light's entry (on the normal
+// difficulty only).
+constexpr const char* kAntesDeFaro = "[ .TOKEN FaroGarita1";
+constexpr const char* kCentinelaFarola = R"([
+        .TOKEN CentinelaFarola
+        .SOLOENDIFICULTAD ( NORMAL )
+        .BANDO ALEMAN
+        .COLORPUNTOLIBRETA ALEMAN
+        .POS [ .ESC EXTERIOR_NOCHE .XYZ ( 1336 945 0 ) ]
+        .ANGULO 0
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .GEL [ .ESTADO_LOGICO NORMAL ]
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
+        .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1
+          .VIGILADOR [ .LONG_NORMAL 700 .AMPL_NORMAL 90 .MAX_ANG_BARRIDO 0 ] .TOOLTIP SOLD .QUEDARSE_EN_EL_SITIO 1
+          .GESTOR_MOVIMIENTO [ ] ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      )";
 // The text files whose places move to the night exterior.
 const std::set<std::string> kTextos = {"BASE.DAT", "GRUPOS.DAT", "BICHOS.DAT"};
 
@@ -172,6 +205,12 @@ int EscribeMisionNoche(const fs::path& instalacion)
         return 1;
     }
     mision.replace(vigilador, alcance.size(), ".VIGILADOR [ .LONG_NORMAL 700");
+    const size_t faro = mision.find(kAntesDeFaro);
+    if (faro == std::string::npos) {
+        std::fprintf(stderr, "DemoMisionNoche: DEMO.MIS has no alarm light to place the lamp's sentry before\n");
+        return 1;
+    }
+    mision.insert(faro, kCentinelaFarola);
     FicheroDatosTexto leido;
     const NodoDatos* raiz = leido.LeeTexto(mision.c_str(), nullptr) == 0 ? leido.GetRaiz() : nullptr;
     const NodoDatos* mundoLeido = raiz != nullptr ? raiz->GetHijo("MUNDO") : nullptr;

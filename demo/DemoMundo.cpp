@@ -15,7 +15,8 @@
 // the interior and the other way round.
 // Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each with the arc
 // it may not fall into. A group of two particle hoses ("PARTICULAS") sprays on the river of the day
-// exterior.
+// exterior. The mission's exterior has three search points round the guard post, where a soldier
+// who gets up after a blow or being tied searches.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
 // fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
@@ -60,6 +61,7 @@
 // each (none facing the meadow east of them) until something moves them; the mission event "VADO" turns it to the ford, where the route
 // stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
+#include "DemoFrancotirador.h"
 #include "DemoPuestos.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -92,6 +94,7 @@ const char* const kMision = R"([
         .PAREDESSOLIDAS_FINALMUNDO 1
         .PAREDESSOLIDAS_GOLPEABLES 1
         .ESCENARIOS_RESONANTES ( INTERIOR )
+        .PUNTOS_INTERESANTES ( [ .XYZ ( 840 460 0 ) .ESC EXTERIOR ] [ .XYZ ( 1030 460 0 ) .ESC EXTERIOR ] [ .XYZ ( 930 600 0 ) .ESC EXTERIOR ] )
         .MUSICA DEMO
       ]
       [
@@ -267,7 +270,8 @@ const char* const kMision = R"([
                                                       ( AUPonerseTraje [ ] ) ( AUExaminar [ ] )
                                                       ( AULiberarChusma [ ] ) ( AUUsarArmaEstatica [ ] )
                                                       ( AUPegarseABicho [ ] ) ( AUEsconderse [ ] )
-                                                      ( AUEnterrarse [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
+                                                      ( AUEnterrarse [ ] ) ( AULanzarTabaco [ ] )
+                                                      ( AUUsarBotella [ ] ) ) .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
         .BICHOS (
@@ -674,6 +678,7 @@ const char* const kMision = R"([
       [
         .TOKEN Tabaco
         .POS [ .ESC EXTERIOR .XYZ ( 1330 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporTabaco [ .NUMCIGARROS 20 .NUMUNIDADES 5 ] )
         .LISTAS ( VISI SELE )
@@ -788,6 +793,7 @@ const char* const kMision = R"([
       [
         .TOKEN Botella
         .POS [ .ESC EXTERIOR .XYZ ( 1360 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBotella [ ] )
         .LISTAS ( VISI SELE )
@@ -796,6 +802,7 @@ const char* const kMision = R"([
       [
         .TOKEN Botella2
         .POS [ .ESC EXTERIOR .XYZ ( 1375 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBotella [ ] )
         .LISTAS ( VISI SELE )
@@ -804,6 +811,7 @@ const char* const kMision = R"([
       [
         .TOKEN BotellaNarcotizada
         .POS [ .ESC EXTERIOR .XYZ ( 1390 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBotella [ ] )
         .LISTAS ( VISI SELE )
@@ -1485,8 +1493,9 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConPuestos(kMision);
-    if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(), kNumBichosMision + demo::kNumBichosPuestos) != 0)
+    const std::string conPuestos = demo::ConFrancotirador(demo::ConPuestos(kMision));
+    if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
+                     kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

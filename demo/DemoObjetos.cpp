@@ -93,7 +93,7 @@ std::vector<MacroObjeto> Macros()
         {"CARGADORZETA", "CCARGAZ", "ComporCargador", "[ .BALAS 32 .TIPOCARGADOR 4 ]", 400, ""},
         {"CARGADORARPON", "CCARGAA", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 5 ]", 300, ""},
         {"CARGADORBAZOOKA", "CCARGAB", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 7 ]", 2000, ""},
-        {"TABACO", "CTABACO", "ComporTabaco", "[ .CIGARROS $NumCigarros ]", 50, "P NumCigarros 20\n"},
+        {"TABACO", "CTABACO", "ComporTabaco", "[ .NUMCIGARROS $NumCigarros ]", 50, "P NumCigarros 20\n", true},
         {"CEPO", "CCEPO", "ComporCepo", "[ ]", 2500, ""},
         {"PALA", "CPALA", "ComporPala", "[ .NUMDEUSOS $NumDeUsos ]", 1800, "P NumDeUsos 2\n"},
         {"TRAMPACABLE", "CCABLETRAMPA", "ComporTrampaCable", "[ ]", 300, ""},

@@ -9,8 +9,10 @@
 // ticks and idles; the invaders' two groups, which on "INVD" send their soldiers, the second 40
 // ticks after the first, along the invasion map from behind the houses south of the fence to the
 // gap under the wire;
-// and the guards' group, which waits for the alarm ("ALRM"), raises its flags and calls the
-// reinforcements ("REFZ") 100 ticks later.
+// the guards' group, which waits for the alarm ("ALRM"), raises its flags and calls the
+// reinforcements ("REFZ") 100 ticks later;
+// and the sniper's group (hard difficulty only), which at the start puts him in his special stance,
+// the long weapon in hand, and keeps him waiting there.
 // Beside it, "SCRIPTS_RECHAZADOS.DAT": one script for each error the script compiler must refuse,
 // each with the words its message must carry.
 #include <cstdio>
@@ -138,6 +140,15 @@ const char* const kGrupos = R"([
                    ! DESACTIVA_FLAGS ( EN_ALERTA REFUERZOS )
                    ! ELIMINA_ON_GOTOGOSUB Caidos
                    ! FIN ) ] ]
+    [ .NOMBRE FRANCOTIRADORES
+      .MIEMBROS ( Francotirador )
+      .SCRIPT_DE_GRUPO [ .ORDENES ( ! LANZAR_SCRIPT Apostado ! ESPERAR_INFINITO ) ]
+      .SCRIPTS (
+        [ .NOMBRE Apostado
+          .FLAGS_REACTIVIDAD ( REACTIVO_VER_ENEMIGOS )
+          .ORDENES ( ! PONTE_EN_MODO_ESPECIAL MODO_FRANCOTIRADOR 0
+                     ! ESPERAR_INFINITO ) ]
+      ) ]
   )
 ])";
 

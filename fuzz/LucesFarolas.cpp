@@ -47,7 +47,13 @@ void UsaLuz(Luz& luz)
     (void)luz.IsPuntoAlcanzado(punto);
 }
 
-void UsaFarola(Farola&) {}
+// A loaded lamp lights again from its own fields, whatever they hold.
+void UsaFarola(Farola& farola)
+{
+    Luz& luz = farola.GetLuz();
+    (void)luz.IsPuntoIluminado(farola.GetPosicion());
+    (void)luz.IsPuntoAlcanzado(luz.GetPuntoMira());
+}
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 template <class Funcion>
 void ConCadaNucleos(Funcion f)
 {
-    for (VarianteNucleos v :
-         {VarianteNucleos::PORTABLE, VarianteNucleos::SSE2, VarianteNucleos::AVX2, VarianteNucleos::AVX512}) {
+    for (VarianteNucleos v : {VarianteNucleos::PORTABLE, VarianteNucleos::SSE2, VarianteNucleos::AVX2,
+                              VarianteNucleos::AVX512, VarianteNucleos::AVX512VNNI}) {
         const GENucleosPixel* n = NucleosPixelDe(v);
         if (n == nullptr) continue;
         SCOPED_TRACE(std::string("kernels ") + n->nombre);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A soldier's sight at night in the whole program, headless: "-Warp DEMO_NOCHE", the demo mission
 # on the night exterior (the night ambient on; the bridge sentry carries a torch whose beam wanders
-# on the ground some 120 units in front of him, and keeps to his post). The commando, ordered about
+# on the ground some 120 units in front of him, and keeps to his post; the two street lamps by the
+# road light the ground round their feet, where the squad starts, so that the bridge sentry sees
+# the commando standing there in the first ticks, before he has crouched, and later, once he has
+# turned towards the commando, the spy standing in the first lamp's light). The commando, ordered about
 # by a recorded order input ("-PruebaOrdenes"), crouches at once and creeps to a spot 200 units in
 # front of the bridge sentry (CentinelaPuente), waits there, creeps round nearer the sentry in the
 # dark and back, stands up there, and walks nearer to where the torch's beam wanders, 130 units in
@@ -33,6 +36,8 @@
 #  - on the grass in front of the sentry the calm frame differs from the frame of the same view
 #    taken before the click; where the alerted sentry looks, the alert frame differs from the calm
 #    one and from the frame before the click, and so does the witness's frame.
+# Then, on the normal difficulty, a street lamp's light seen by the sentry by the lamp, and the
+# witness marker placed in that light rotating through its witnesses (below).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_noche.sh <brandolar2> <demo data folder> <references folder>
@@ -73,9 +78,11 @@ else
         falla "the night run differs from $referencia: $(diff "$referencia" "$tmp/noche1.txt" | head -5)"
 fi
 
-# Per tick: the commando's distance to the sentry, his physical state (1 standing, 11 crouched),
-# whether he stood still since the last tick, and how the sentry lists him ("-", "lejos", "cerca").
-awk -v c=$centinela '
+# Per tick: the commando's distance to the sentry $1, his physical state (1 standing, 11 crouched),
+# whether he stood still since the last tick, how the sentry lists him ("-", "lejos", "cerca"), and
+# his distance to the first street lamp's foot (1400, 880), from the lines of file $2.
+tabla_vistos() {
+    awk -v c="$1" '
     $2 == "sigue:" || $1 != "Prueba:" { next }
     $2 == "sigue" && $4 == "COMANDO" { x[$3] = $5; y[$3] = $6; f[$3] = $11 }
     $2 == "sigue" && $4 == c { cx[$3] = $5; cy[$3] = $6 }
@@ -88,9 +95,12 @@ awk -v c=$centinela '
         for (t = 2; t in x; ++t) {
             d = sqrt((x[t] - cx[t]) ^ 2 + (y[t] - cy[t]) ^ 2)
             quieto = (x[t] == x[t - 1] && y[t] == y[t - 1]) ? 1 : 0
-            printf "%d %.1f %d %d %s\n", t, d, f[t], quieto, v[t]
+            farola = sqrt((x[t] - 1400) ^ 2 + (y[t] - 880) ^ 2)
+            printf "%d %.1f %d %d %s %.1f\n", t, d, f[t], quieto, v[t], farola
         }
-    }' "$tmp/noche1.txt" >"$tmp/tabla.txt"
+    }' "$2"
+}
+tabla_vistos $centinela "$tmp/noche1.txt" >"$tmp/tabla.txt"
 # Standing still 200 units away (199 to 201), he is listed on every such tick.
 de_pie=$(awk '$3 == 1 && $4 == 1 && $2 > 199 && $2 < 201' "$tmp/tabla.txt" | wc -l)
 de_pie_visto=$(awk '$3 == 1 && $4 == 1 && $2 > 199 && $2 < 201 && $5 == "lejos"' "$tmp/tabla.txt" | wc -l)
@@ -150,6 +160,120 @@ for par in "3 noche_cono_centinela" "4 noche_cono_alerta" "5 noche_cono_testigo"
     compara_marco "$tmp/foto${n}_1.bmp" "$referencias/$nombre.bmp.gz" "frame $n"
 done
 echo "the cone: calm $calma, alerted $alerta, the witness's $testigo"
+
+# A street lamp's light, on the normal difficulty: only there does the night mission have the
+# sentry by the first street lamp (CentinelaFarola, at (1336, 945) facing east). The commando
+# crouches at once, creeps to the road's verge in the lamp's pool of light, 141 units in front of
+# him, waits, creeps 30 units south out of the pool, as far from the sentry, waits in the dark, and
+# creeps back into the light. Twice:
+#  - crouched and still in the lamp's light he is listed on every tick (lit, he is seen within the
+#    night's medium band, 233.3 units); crouched and still in the dark at the same distance, once
+#    his last listing has aged out, he is never listed (there only the short band, 93.3 units,
+#    sees a low body);
+#  - both runs print the same lines and reach the same world checksum, equal to the stored
+#    reference (referencias/noche_farola.txt).
+normal() { printf '0REP\001\000\000\000\001\000\000\000\000\000\000\000' >"$instalacion/OUTPUT/PERFILES.DAT"; }
+prepara_farola() {
+    prepara_copia_demo
+    normal
+    printf '%s\r\n' '# Crouched into the lamp'"'"'s light, out into the dark as far from the sentry, back.' \
+        '1 ORDEN Comando V_AGACHATE' '20 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
+        '120 ORDEN Comando V_VETE_A_PUNTO 1476 960' '220 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
+        >"$instalacion/OUTPUT/ORDENES.TXT"
+}
+farola=CentinelaFarola
+tf=330
+for vez in 1 2; do
+    prepara_farola
+    corre "f$vez" -Warp DEMO_NOCHE -Prueba $tf -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaVistos $farola \
+        -PruebaSigue "COMANDO,$farola"
+    [[ -n "$(checksum "f$vez" $tf)" ]] || falla "lamp run $vez did not reach tick $tf: $(tail -5 "$tmp/outf$vez")"
+    { grep -E "^Prueba: (vistos|sigue) " "$tmp/outf$vez"; linea "f$vez" $tf; } >"$tmp/farola$vez.txt"
+done
+cmp -s "$tmp/farola1.txt" "$tmp/farola2.txt" ||
+    falla "two lamp runs differ: $(diff "$tmp/farola1.txt" "$tmp/farola2.txt" | head -5)"
+compara_texto "$tmp/farola1.txt" "$referencias/noche_farola.txt" "the lamp run"
+tabla_vistos $farola "$tmp/farola1.txt" >"$tmp/tabla_farola.txt"
+# In the light: still, crouched, 140 to 142 units from the sentry, within 95 units of the lamp,
+# once he has crept there (where he starts, as far from the sentry and lit, is outside his view).
+luz=$(awk '$1 > 20 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95' "$tmp/tabla_farola.txt" | wc -l)
+luz_visto=$(awk '$1 > 20 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95 && $5 == "lejos"' \
+    "$tmp/tabla_farola.txt" | wc -l)
+[[ $luz -ge 40 && $luz_visto == "$luz" ]] ||
+    falla "crouched in the lamp's light he is listed on $luz_visto of $luz ticks"
+# In the dark: still, crouched, as far from the sentry, beyond 105 units of the lamp; his listing
+# from the light ages out in 3 ticks.
+oscuro=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$tmp/tabla_farola.txt" | tail -n +4 | wc -l)
+oscuro_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$tmp/tabla_farola.txt" |
+    tail -n +4 | awk '$5 != "-"' | wc -l)
+[[ $oscuro -ge 40 && $oscuro_visto == 0 ]] ||
+    falla "crouched in the dark as far from the sentry he is listed on $oscuro_visto of $oscuro ticks"
+echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks, in the dark $oscuro_visto/$oscuro"
+
+# The witness marker in the lamp's light, on the normal difficulty: a recording (640 x 480) scrolls
+# the view down as the cone run's does, puts the interface in look mode (O) and places the marker
+# with a click with Control held on the road's verge in the lamp's pool (1476, 931), then takes a
+# frame every 25 to 50 ticks. The marker's spot is seen by the lamp's sentry (within the medium
+# band), by the bridge sentry (lit, within his long band) and by the river patrol's two soldiers,
+# and the marker shows their cones one after another. "-PruebaSentidos" prints, after every tick,
+# the marker's spot and its current witness. Twice:
+#  - the marker stays on its spot and shows in turn at least three witnesses, both sentries among
+#    them, each for 24 ticks at least (a turn lasts 100 ticks over the witnesses, at least 25);
+#  - both runs print the same lines and draw the same frames, equal to the stored references
+#    (referencias/noche_testigo.txt and noche_testigo_*.bmp.gz); the frames of different witnesses
+#    differ.
+prepara_testigo() {
+    prepara_copia_demo
+    normal
+    {
+        printf '%s\r\n%s\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n' DEMO_NOCHE DEMO_NOCHE
+        printf 'WAIT 5 0\r\nWAIT 15 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
+        clic_control 326 127
+        printf 'MMOV 600 200 0\r\n'
+        for espera in 40 25 30 30; do
+            printf 'WAIT %s 0\r\n' $espera
+            foto
+        done
+        printf 'WAIT 600 0\r\n'
+    } >"$instalacion/OUTPUT/TESTIGO.ROL"
+}
+tt=200
+for vez in 1 2; do
+    prepara_testigo
+    corre "t$vez" -Warp DEMO_NOCHE -Rolling TESTIGO.ROL -Prueba $tt -PruebaSentidos "$centinela,$farola"
+    [[ -n "$(checksum "t$vez" $tt)" ]] || falla "witness run $vez did not reach tick $tt: $(tail -5 "$tmp/outt$vez")"
+    { grep "^Prueba: testigo " "$tmp/outt$vez"; linea "t$vez" $tt; } >"$tmp/testigo$vez.txt"
+    # The program's own first frame is CP000001; the recording's are the next four.
+    for n in 1 2 3 4; do
+        cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((n + 1)).BMP" "$tmp/testigo${n}_$vez.bmp" ||
+            falla "witness run $vez took no frame $n"
+    done
+done
+cmp -s "$tmp/testigo1.txt" "$tmp/testigo2.txt" ||
+    falla "two witness runs differ: $(diff "$tmp/testigo1.txt" "$tmp/testigo2.txt" | head -5)"
+compara_texto "$tmp/testigo1.txt" "$referencias/noche_testigo.txt" "the witness run"
+[[ "$(awk '$2 == "testigo" {print $4, $5}' "$tmp/testigo1.txt" | sort -u)" == "1476 931" ]] ||
+    falla "the marker left its spot: $(awk '$2 == "testigo" {print $4, $5}' "$tmp/testigo1.txt" | sort -u | head -3)"
+# The witnesses in turn: each stretch of one current witness, its name and length; the last
+# stretch runs on to the end of the run and is left out of the lengths.
+awk '$2 == "testigo" && $7 != "-" {
+        if ($7 != actual) { if (actual != "") print actual, n; actual = $7; n = 0 }
+        ++n
+    }' "$tmp/testigo1.txt" >"$tmp/turnos.txt"
+testigos=$(awk '{print $1}' "$tmp/turnos.txt" | sort -u | wc -l)
+corto=$(awk '$2 < 24' "$tmp/turnos.txt" | wc -l)
+[[ $(wc -l <"$tmp/turnos.txt") -ge 3 && $testigos -ge 3 && $corto == 0 ]] &&
+    grep -q "^$centinela " "$tmp/turnos.txt" && grep -q "^$farola " "$tmp/turnos.txt" ||
+    falla "the marker did not rotate through its witnesses: $(tr '\n' ' ' <"$tmp/turnos.txt")"
+for n in 1 2 3 4; do
+    cmp -s "$tmp/testigo${n}_1.bmp" "$tmp/testigo${n}_2.bmp" || falla "witness frame $n differs between two runs"
+    compara_marco "$tmp/testigo${n}_1.bmp" "$referencias/noche_testigo_$n.bmp.gz" "witness frame $n"
+done
+for par in "1 2" "2 3" "3 4"; do
+    read -r a b <<<"$par"
+    cmp -s "$tmp/testigo${a}_1.bmp" "$tmp/testigo${b}_1.bmp" && falla "witness frames $a and $b are alike"
+done
+echo "the marker in the lamp's light rotates through: $(tr '\n' ' ' <"$tmp/turnos.txt")"
 
 sin_sanitizer
 echo "PASS"

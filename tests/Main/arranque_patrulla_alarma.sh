@@ -38,7 +38,8 @@
 #    places and the same world checksum after every tick. The loaded run's order file holds only
 #    the entries after the save: the run that saved had sent the others, and an entry already due
 #    is sent on the loaded game's first tick (sent again, the spy's order starts his walk anew
-#    from where he stands, and his path comes out a hundredth of a unit off).
+#    from where he stands, and his path comes out a hundredth of a unit off). Saved again on each
+#    of its first four ticks, the loaded game gives the files the uninterrupted game saved on them.
 # The run ends before the mission is lost, 100 ticks after the alarm (tick 588 here): its end
 # screen would cover the view and end a recorded run.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
@@ -189,7 +190,9 @@ prepara_copia
 # Saved after every tick from 130 to 300, whose lines carry the world checksum of each tick.
 corre 5 -PruebaGrabaTicks 130:300 "${argumentos[@]}"
 for t in 130 160; do
-    cp "$instalacion/OUTPUT/PRUEBA_$t.SAV" "$tmp/paseo_$t.sav" || falla "the game was not saved at tick $t"
+    for n in $t $((t + 1)) $((t + 2)) $((t + 3)) $((t + 4)); do
+        cp "$instalacion/OUTPUT/PRUEBA_$n.SAV" "$tmp/paseo_$n.sav" || falla "the game was not saved at tick $n"
+    done
 done
 diff <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out5") <(grep -E '^Prueba: (sentidos|sigue) ' "$tmp/out3") >/dev/null ||
     falla "the run that saved at ticks 130 and 160 goes differently from the one that saved at $grabado"
@@ -211,6 +214,11 @@ for t in 130 160; do
         falla "the game loaded at tick $t goes on differently: $(diff <(mundos 5 $t) <(mundos carga$t $t) | head -3)"
     [[ "$(checksum carga$t $final)" == "$(checksum 5 $final)" ]] ||
         falla "the game loaded at tick $t ends on $(checksum carga$t $final), not $(checksum 5 $final)"
+    # Saved again on its first ticks, the loaded game gives the uninterrupted game's files.
+    for n in $((t + 1)) $((t + 2)) $((t + 3)) $((t + 4)); do
+        cmp -s "$tmp/paseo_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
+            falla "the game loaded at tick $t and saved at tick $n differs from the uninterrupted game's save: $(cmp -l "$tmp/paseo_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
+    done
 done
 sin_sanitizer
 echo "PASS"

@@ -105,11 +105,6 @@ if awk '$2 == 7 || $2 == 4 { found = 1 } END { exit !found }' <<<"$estados"; the
 fi
 
 # The reference is long (a tick's lines for each of some 3500 ticks): it is stored gzipped.
-if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
-    gzip -9 -n -c "$tmp/historia1.txt" >"$referencias/patrulla_senuelo.txt.gz"
-else
-    gzip -dc "$referencias/patrulla_senuelo.txt.gz" >"$tmp/referencia.txt" || falla "no reference patrulla_senuelo.txt.gz"
-    compara_texto "$tmp/historia1.txt" "$tmp/referencia.txt" "the patrol and the decoy"
-fi
+compara_texto_gz "$tmp/historia1.txt" "$referencias/patrulla_senuelo.txt.gz" "the patrol and the decoy"
 sin_sanitizer
 echo "PASS"

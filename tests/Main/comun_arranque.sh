@@ -114,6 +114,16 @@ compara_texto() {
     fi
 }
 
+# As compara_texto, for long lines stored gzipped ($2 names the .gz reference).
+compara_texto_gz() {
+    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+        gzip -9 -n -c "$1" >"$2"
+    else
+        gzip -dc "$2" >"$tmp/referencia_gz.txt" || falla "no reference $2"
+        cmp -s "$tmp/referencia_gz.txt" "$1" || falla "$3 differs from $2: $(diff "$tmp/referencia_gz.txt" "$1" | head -5)"
+    fi
+}
+
 linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
 checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
 

@@ -10,6 +10,7 @@
 const GENucleosPixel* NucleosPixelSSE2();
 const GENucleosPixel* NucleosPixelAVX2();
 const GENucleosPixel* NucleosPixelAVX512();
+const GENucleosPixel* NucleosPixelAVX512VNNI();
 
 namespace {
 
@@ -156,6 +157,7 @@ bool Soporta(VarianteNucleos v)
     case VarianteNucleos::SSE2: return true;
     case VarianteNucleos::AVX2: return __builtin_cpu_supports("avx2");
     case VarianteNucleos::AVX512: return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    case VarianteNucleos::AVX512VNNI: return Soporta(VarianteNucleos::AVX512) && __builtin_cpu_supports("avx512vnni");
     }
     return false;
 #else
@@ -173,13 +175,15 @@ const GENucleosPixel* NucleosPixelDe(VarianteNucleos variante)
     case VarianteNucleos::SSE2: return NucleosPixelSSE2();
     case VarianteNucleos::AVX2: return NucleosPixelAVX2();
     case VarianteNucleos::AVX512: return NucleosPixelAVX512();
+    case VarianteNucleos::AVX512VNNI: return NucleosPixelAVX512VNNI();
     }
     return nullptr;
 }
 
 const GENucleosPixel* MejoresNucleosPixel()
 {
-    for (VarianteNucleos v : {VarianteNucleos::AVX512, VarianteNucleos::AVX2, VarianteNucleos::SSE2})
+    for (VarianteNucleos v :
+         {VarianteNucleos::AVX512VNNI, VarianteNucleos::AVX512, VarianteNucleos::AVX2, VarianteNucleos::SSE2})
         if (const GENucleosPixel* n = NucleosPixelDe(v)) return n;
     return &kPortable;
 }

@@ -3,7 +3,8 @@
 // rule of GEColor565.h gives; they differ only in how many pixels one instruction handles.
 //
 // Several sets of the same kernels are built: a plain one in portable C++ that every machine
-// runs, and on x86-64 sets of SSE2 (always present there), AVX2 and AVX-512 (BW) instructions.
+// runs, and on x86-64 sets of SSE2 (always present there), AVX2 and AVX-512 (BW) instructions,
+// the last also with the accumulating multiply-adds (VNNI).
 // The widest set that the processor supports is chosen once at start-up; integer arithmetic only,
 // so every set writes the same pixels and the choice never changes a picture.
 #pragma once
@@ -47,7 +48,7 @@ struct GENucleosPixel {
     FilasRLE filasRLE16[7];
 };
 
-enum class VarianteNucleos : int32_t { PORTABLE, SSE2, AVX2, AVX512 };
+enum class VarianteNucleos : int32_t { PORTABLE, SSE2, AVX2, AVX512, AVX512VNNI };
 
 // The set of a variant, or null where this build or this processor lacks it.
 const GENucleosPixel* NucleosPixelDe(VarianteNucleos variante);

@@ -1,5 +1,5 @@
-// The pixel kernels written once over a vector type: each kernel set's file (SSE2, AVX2, AVX-512)
-// defines its vector operations `V` and instantiates `NucleosSIMD<V>`.
+// The pixel kernels written once over a vector type: each kernel set's file (SSE2, AVX2, AVX-512
+// and AVX-512 with VNNI) defines its vector operations `V` and instantiates `NucleosSIMD<V>`.
 //
 // Those files are built with the instruction set of their vectors, so everything here has
 // internal linkage (an anonymous namespace, one copy per file) and uses no inline function of
@@ -95,16 +95,27 @@ struct NucleosSIMD {
     // g, put together by one select and one shift. The multiply-add takes its halves as signed:
     // the top bit of red is flipped in both pixels first, which takes 32768 * 32 = 2^20 from rb
     // whatever the pixels, and so flips the top bit of red in the result, flipped back at the end.
+    // Both inputs are held in registers first: left to itself, the compiler reads each from
+    // memory twice, once into each interleave, and the extra loads cost more than the registers.
     static R MezclaPorPalabras(R x, R s, R pesos)
     {
+        V::EnRegistro(x);
+        V::EnRegistro(s);
         const R rb = K(0xF81F), g = K(0x07E0), alto = K(0x8000);
         const R campos = V::Uno32(0x001F03E0);
+        constexpr bool acumula = requires { V::MultiplicaSumaAcumula; };
         auto mitad = [&](R u) {
             const R mg = V::MultiplicaSumaPalabras(V::And(u, g), pesos);
-            const R mrb = V::MultiplicaSumaPalabras(V::AndXor(u, rb, alto), pesos);
+            R mrb;
+            if constexpr (acumula)
+                mrb = V::MultiplicaSumaAcumula(V::Uno32(1u << 20), V::AndXor(u, rb, alto), pesos);
+            else
+                mrb = V::MultiplicaSumaPalabras(V::AndXor(u, rb, alto), pesos);
             return V::template Shr32<5>(V::Selecciona(campos, mrb, mg));
         };
         const R bajo = mitad(V::IntercalaBajo(s, x)), altoR = mitad(V::IntercalaAlto(s, x));
+        // Where the multiply-add can start from 2^20, it gives rb itself: no flip to undo.
+        if constexpr (acumula) return V::Empaqueta32(bajo, altoR);
         return V::Xor(V::Empaqueta32(bajo, altoR), alto);
     }
 
@@ -326,7 +337,21 @@ struct NucleosSIMD {
     {
         if (n >= N) {
             const R ultimo = V::Carga(s + 2 * (n - N));
-            for (size_t i = 0; i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
+            size_t i = 0;
+            for (; i + 4 * N < n; i += 4 * N) {
+                const R a = V::Carga(s + 2 * i), b = V::Carga(s + 2 * i + 2 * N);
+                const R c = V::Carga(s + 2 * i + 4 * N), e = V::Carga(s + 2 * i + 6 * N);
+                V::Guarda(d + i, a);
+                V::Guarda(d + i + N, b);
+                V::Guarda(d + i + 2 * N, c);
+                V::Guarda(d + i + 3 * N, e);
+            }
+            for (; i + 2 * N < n; i += 2 * N) {
+                const R a = V::Carga(s + 2 * i), b = V::Carga(s + 2 * i + 2 * N);
+                V::Guarda(d + i, a);
+                V::Guarda(d + i + N, b);
+            }
+            if (i + N < n) V::Guarda(d + i, V::Carga(s + 2 * i));
             V::Guarda(d + n - N, ultimo);
         } else if (V::kParcialConMascara) {
             V::GuardaParcial(d, V::CargaParcial(s, n), n);

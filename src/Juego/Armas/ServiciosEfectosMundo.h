@@ -23,6 +23,7 @@ class DetectorExplosion;
 class Farola;
 class FlujoGrabaCarga;
 class LineasParedesRompibles;
+class Luz;
 class Motor;
 class NodoDatos;
 class ObjetoMundo;
@@ -60,6 +61,8 @@ public:
     virtual int32_t GetEscenarioFarola(const Farola*) { return -1; }
     virtual Vector3D GetPosicionFarola(const Farola*) { return {}; }
     virtual VolumenColision* GetVolumenFarola(const Farola*) { return nullptr; }
+    // The light of the lamp (off once it is broken), which the world asks with its own lights.
+    virtual Luz* GetLuzFarola(Farola*) { return nullptr; }
     // The impact, the heading from the blast's centre to the lamp (binary angle) and the amount.
     virtual void RecibeImpactoFarola(Farola*, const DescImpacto&, uint32_t, float) {}
     // The lamp's block of a saved game (1 saves, 0 loads into a lamp made by `CreaFarola`); 0, or 1.

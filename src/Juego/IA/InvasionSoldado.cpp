@@ -49,7 +49,7 @@ ServiciosOrdenesSoldado& S() { return GetServiciosOrdenesSoldado(); }
 
 void AvisaAlambrada(Bicho* alambrada, int32_t valor)
 {
-    if (alambrada != nullptr) alambrada->RecibeEvento(EVENTO_ALAMBRADA_OCUPADA, &valor);
+    if (alambrada != nullptr) S().AvisaAlambrada(alambrada, EVENTO_ALAMBRADA_OCUPADA, &valor);
 }
 
 }  // namespace
@@ -183,7 +183,14 @@ void ComporAlemanScript::SiguienteOrdenInvasion(bool avanzar)
     case PASO_RECORRIDO_ALAMBRADA: {
         Bicho* alambrada = ordenInvasion.objeto;
         args.alambradaActual = alambrada;
-        if (alambrada == nullptr || S().IsCortada(alambrada)) return;
+        if (alambrada == nullptr) return;
+        // A fence already cut is no obstacle: he walks on through it to the order's position, as
+        // one waiting at it does once it is cut (left where he stands, the route would count him
+        // beyond the fence without his crossing it).
+        if (S().IsCortada(alambrada)) {
+            AndaAOrdenInvasion();
+            return;
+        }
         if (!S().IsOcupada(alambrada)) {
             EmpiezaCorteInvasion();
             return;
@@ -298,7 +305,7 @@ void ComporAlemanScript::ActualizaCorte()
         return;
     }
     if (reproductor && reproductor->IsEnMarca(animacion, MARCA_CORTE) && args.alambradaActual != nullptr)
-        args.alambradaActual->RecibeEvento(EVENTO_ALAMBRADA_CORTADA, nullptr);
+        S().AvisaAlambrada(args.alambradaActual, EVENTO_ALAMBRADA_CORTADA, nullptr);
     if (TicksCorte()-- <= 1) {
         if (reproductor) reproductor->Para();
         animacionEspecial = -1;

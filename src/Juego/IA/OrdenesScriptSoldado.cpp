@@ -170,6 +170,11 @@ bool AnimacionDada(const char* nombre, int32_t& indice)
 
 }  // namespace
 
+void ServiciosOrdenesSoldado::AvisaAlambrada(Bicho* alambrada, int32_t evento, int32_t* valor)
+{
+    if (alambrada != nullptr) alambrada->RecibeEvento(evento, valor);
+}
+
 void PonServiciosOrdenesSoldado(ServiciosOrdenesSoldado* servicios) { g_ordenes = servicios; }
 ServiciosOrdenesSoldado& GetServiciosOrdenesSoldado() { return g_ordenes != nullptr ? *g_ordenes : g_ordenesNulas; }
 
@@ -295,7 +300,7 @@ void ComporAlemanScript::TerminaOrden(int32_t tipo)
     case ORDEN_CORTA_ALAMBRADA:
         if (bloque.faseComando == PASO_ALAMBRADA_CORTA && args.alambradaActual != nullptr) {
             int32_t ocupada = 0;
-            args.alambradaActual->RecibeEvento(EVENTO_ALAMBRADA_OCUPADA, &ocupada);
+            S().AvisaAlambrada(args.alambradaActual, EVENTO_ALAMBRADA_OCUPADA, &ocupada);
         }
         break;
     case ORDEN_ANIM_COSTUMBRISTA: {
@@ -770,7 +775,7 @@ void ComporAlemanScript::ActualizaOrdenVigilaZona()
 namespace {
 void AvisaAlambrada(Bicho* alambrada, int32_t valor)
 {
-    if (alambrada != nullptr) alambrada->RecibeEvento(EVENTO_ALAMBRADA_OCUPADA, &valor);
+    if (alambrada != nullptr) S().AvisaAlambrada(alambrada, EVENTO_ALAMBRADA_OCUPADA, &valor);
 }
 }  // namespace
 
@@ -834,7 +839,7 @@ void ComporAlemanScript::ActualizaOrdenCortaAlambrada()
     }
     if (reproductor && animacionEspecial != -1 && reproductor->IsEnMarca(animacionEspecial, MARCA_CORTE) &&
         alambrada != nullptr)
-        alambrada->RecibeEvento(EVENTO_ALAMBRADA_CORTADA, nullptr);
+        S().AvisaAlambrada(alambrada, EVENTO_ALAMBRADA_CORTADA, nullptr);
     if (--TicksCorte() <= 0) {
         CancelaAnimacion();
         Termina(*this);

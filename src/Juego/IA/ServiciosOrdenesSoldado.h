@@ -1,8 +1,8 @@
 // What the soldier's script orders read of parts of the game built elsewhere: a barbed-wire
 // fence's own data (where a soldier stands to cut it, its waiting points, whether someone is on his
 // way to cut it and whether it is cut) and the intruder report of the post a soldier holds. The
-// fence is told what happens to it by events to its bicho (156 with 1 or 0: a soldier comes to cut
-// it or no longer does; 46: cut).
+// fence is told what happens to it by events (156 with 1 or 0: a soldier comes to cut it or no
+// longer does; 46: cut), which the face hands to the fence's bicho.
 //
 // While no part fills the face, no bicho is a fence (an order to cut one goes on with the next
 // command) and no post reports an intruder.
@@ -33,6 +33,9 @@ public:
     virtual bool GetPosicionCorte(const Bicho*, PosicionObjetivo&) { return false; }
     // The last of its waiting points whose busy word is clear; null when none is free.
     virtual PosicionNombrada* BuscaUltimaEsperaLibre(Bicho*) { return nullptr; }
+    // Tells the fence an event (`valor` the parameter of 156, null for 46); here its bicho
+    // receives it.
+    virtual void AvisaAlambrada(Bicho* alambrada, int32_t evento, int32_t* valor);
 
     // ---- The post a soldier holds ----
     virtual bool HayIntruso(const Bicho* /*soldado*/) { return false; }

@@ -91,6 +91,10 @@ void ReproducePaso(const Vector3D& posicion, const PoligonoMapa* poligono, int32
             ReproduceSonidoNombrado(tabla[i].codigos[sorteo], posicion, escenario, nullptr, valor);
 }
 
+uint32_t GetEstadoAleatorioPasos() { return g_aleatorioPasos.GetEstado(); }
+
+void RestauraAleatorioPasos(uint32_t estado) { g_aleatorioPasos.Restaura(estado); }
+
 int32_t DatosMision::PreparaMarcadores(const GEConjuntoLibrerias* librerias)
 {
     if (configurado) Libera();

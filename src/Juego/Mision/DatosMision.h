@@ -31,6 +31,11 @@ void PrecargaPasos();
 // four of the polygon's ground kind, in the scenario of the polygon's geometry, with the value
 // passed on. Nothing without a polygon, or for a ground kind no row has.
 void ReproducePaso(const Vector3D& posicion, const PoligonoMapa* poligono, int32_t selector, float valor);
+// The footstep generator's state, which a saved game keeps so that the loaded game's steps draw
+// the sounds the saved game's would have drawn; `RestauraAleatorioPasos` takes back what
+// `GetEstadoAleatorioPasos` gave.
+uint32_t GetEstadoAleatorioPasos();
+void RestauraAleatorioPasos(uint32_t estado);
 
 // ---- Markers -----------------------------------------------------------------------------------
 

@@ -82,6 +82,22 @@ bool IsNombrePartidaAceptable(const char* fichero)
            std::strlen(fichero) <= size_t(SistemaFicheros::LONGITUD_RUTA);
 }
 
+// The footstep generator's record, last in a saved game: a mark and the generator's state. A save
+// written before it ends with the 3D sequences: its loaded game keeps the freshly seeded generator.
+constexpr char kMarcaPasos[4] = {'P', 'A', 'S', 'O'};
+
+int32_t GrabaCargaPasos(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (direccion == CARGA && flujo->GetRestantes() == 0) return 0;
+    char marca[4] = {kMarcaPasos[0], kMarcaPasos[1], kMarcaPasos[2], kMarcaPasos[3]};
+    uint32_t estado = GetEstadoAleatorioPasos();
+    if (GrabaCargaBytes(flujo, direccion, marca, 4) || std::memcmp(marca, kMarcaPasos, 4) != 0 ||
+        GrabaCargaValor(direccion, &estado, flujo))
+        return 1;
+    if (direccion == CARGA) RestauraAleatorioPasos(estado);
+    return 0;
+}
+
 void Informa(const char* formato, const char* texto)
 {
     char linea[400];
@@ -231,8 +247,10 @@ int32_t Mision::GrabaCargaBloques(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!Visores || Visores->GrabaCarga(direccion, flujo) != 0) return 1;
     if (direccion == CARGA && Musica && Musica->Inicializa(NodoMusica) != 0) return 1;
     if (GrabaCargaMusica(direccion, flujo) != 0) return 1;
-    // The 3D sequences are saved here and read back only once the mission has loaded.
-    return direccion == GRABA ? GrabaCargaSecuencias(GRABA, flujo) : 0;
+    // The 3D sequences and the footstep generator are saved here and read back only once the
+    // mission has loaded (its load seeds the generator).
+    if (direccion == CARGA) return 0;
+    return GrabaCargaSecuencias(GRABA, flujo) != 0 || GrabaCargaPasos(GRABA, flujo) != 0 ? 1 : 0;
 }
 
 int32_t Mision::GrabaPartida(const char* fichero)
@@ -370,10 +388,10 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
         AjustaVolumenEfectos();
         CreaLibro();
     }
-    // The 3D sequences' saved state; any failure frees the mission.
+    // The 3D sequences' saved state and the footstep generator's; any failure frees the mission.
     if (!Cargada) {
         Libera();
-    } else if (GrabaCargaSecuencias(CARGA, &flujo) != 0) {
+    } else if (GrabaCargaSecuencias(CARGA, &flujo) != 0 || GrabaCargaPasos(CARGA, &flujo) != 0) {
         Libera();
     }
     if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/ParGlobal.h"
@@ -44,4 +45,8 @@ void ActorTickLuces::Actualiza(Mundo& mundo)
     for (it.Inicia(&mundo.Alumbrado().GetLuces(), true); !it.IsFinal(); it.Avanza())
         if (Luz* l = it.Actual()) cara->Actualiza(l);
     it.Termina();
+    ServiciosEfectosMundo& lamparas = GetServiciosEfectosMundo();
+    CIteradorLista<Farola*> farolas;
+    for (farolas.Inicia(&mundo.Alumbrado().GetFarolas(), true); !farolas.IsFinal(); farolas.Avanza())
+        if (Luz* l = farolas.Actual() ? lamparas.GetLuzFarola(farolas.Actual()) : nullptr) cara->Actualiza(l);
 }

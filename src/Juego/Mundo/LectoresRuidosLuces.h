@@ -28,7 +28,7 @@ public:
     void Actualiza(Mundo& mundo) override;
 };
 
-// Every light of `luces` takes its step.
+// Every light of `luces`, and every street lamp's light, takes its step.
 class ActorTickLuces : public ActorTickMundo {
 public:
     void Actualiza(Mundo& mundo) override;

@@ -537,6 +537,8 @@ public:
     bool GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The world marks of the bichos a load has read into the master set and the deletion list.
+    void RestauraMarcasMundo();
     bool GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -235,7 +235,25 @@ bool Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
           &listas.GetListaAnimados()})
         if (ListaDiferidaBichos(direccion, *lista, flujo) != 0) return false;
     if (GrabaCargaListaBichosMundo(direccion, listas.GetBichosBorrados(), flujo) != 0) return false;
+    if (direccion == CARGA) RestauraMarcasMundo();
     return Marca(direccion, "LIST", flujo) == 0;
+}
+
+// A bicho's world marks are not part of its save: they follow from the lists just read. Every bicho
+// of the master set is in the world, or the world would refuse every later change of its role lists
+// (it would keep the lists it was saved with for good), and every bicho waiting for deletion is
+// marked so, so that the end of the tick deletes it and the movement passes leave it alone.
+void Mundo::RestauraMarcasMundo()
+{
+    if (!entidades) return;
+    for (NodoAnillo* n = listas.GetBichos().GetElementos().GetPrimero();
+         n != listas.GetBichos().GetElementos().GetCabeza(); n = n->siguiente)
+        if (Bicho* b = CLista<Bicho*>::Valor(n))
+            entidades->SetMarcasMundo(b, entidades->GetMarcasMundo(b) | MARCA_EN_MUNDO);
+    for (NodoAnillo* n = listas.GetBichosBorrados().GetPrimero(); n != listas.GetBichosBorrados().GetCabeza();
+         n = n->siguiente)
+        if (Bicho* b = CLista<Bicho*>::Valor(n))
+            entidades->SetMarcasMundo(b, entidades->GetMarcasMundo(b) | MARCA_BORRADO);
 }
 
 bool Mundo::GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo)

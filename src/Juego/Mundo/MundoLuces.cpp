@@ -1,8 +1,10 @@
 // The world's ambient light mode and its lights: reading the mode, making, finding and removing
 // lights, and the two questions the rest of the game asks: whether a point is lit (what soldiers
-// can see by night) and how a creature there is lit (its shadow).
+// can see by night) and how a creature there is lit (its shadow). Both ask the lights of the
+// standing street lamps too, after the world's own.
 #include <bit>
 
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
@@ -60,6 +62,30 @@ void Mundo::LeeLuzAmbiente(const NodoDatos* nodo)
     }
 }
 
+namespace {
+
+// Asks `pregunta` of every light of a scenario, the world's own lights first and then the lights
+// of its street lamps, until one answers true; whether one did.
+template <class F>
+bool AlgunaLuz(LucesMundo& alumbrado, CaraLuces& cara, int32_t escenario, F pregunta)
+{
+    CIteradorLista<Luz*> it;
+    for (it.Inicia(&alumbrado.GetLuces(), true); !it.IsFinal(); it.Avanza()) {
+        Luz* l = it.Actual();
+        if (l && cara.GetEscenario(l) == escenario && pregunta(l)) return true;
+    }
+    it.Termina();
+    ServiciosEfectosMundo& lamparas = GetServiciosEfectosMundo();
+    CIteradorLista<Farola*> farolas;
+    for (farolas.Inicia(&alumbrado.GetFarolas(), true); !farolas.IsFinal(); farolas.Avanza()) {
+        Luz* l = farolas.Actual() ? lamparas.GetLuzFarola(farolas.Actual()) : nullptr;
+        if (l && cara.GetEscenario(l) == escenario && pregunta(l)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Mundo::IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz)
 {
     if (alumbrado.GetModoLuz() == MODO_SEPIA || alumbrado.GetModoLuz() == MODO_TINTE) return false;
@@ -69,14 +95,11 @@ bool Mundo::IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz
     if (!e || e->modoLuz != Escenario::LUZ_NOCHE) return true;
     CaraLuces* cara = g_caraLuces;
     if (!cara) return false;
-    CIteradorLista<Luz*> it;
-    for (it.Inicia(&alumbrado.GetLuces(), true); !it.IsFinal(); it.Avanza()) {
-        Luz* l = it.Actual();
-        if (!l || cara->GetEscenario(l) != escenario || !cara->ContienePunto(l, punto)) continue;
+    return AlgunaLuz(alumbrado, *cara, escenario, [&](Luz* l) {
+        if (!cara->ContienePunto(l, punto)) return false;
         if (luz) *luz = l;
         return true;
-    }
-    return false;
+    });
 }
 
 void Mundo::GetIluminacion(const Vector3D& punto, int32_t escenario, Iluminacion& salida)
@@ -94,18 +117,16 @@ void Mundo::GetIluminacion(const Vector3D& punto, int32_t escenario, Iluminacion
     salida.iluminado = 0;
     CaraLuces* cara = g_caraLuces;
     if (!cara) return;
-    CIteradorLista<Luz*> it;
-    for (it.Inicia(&alumbrado.GetLuces(), true); !it.IsFinal() && !salida.iluminado; it.Avanza()) {
-        Luz* l = it.Actual();
-        if (!l || cara->GetEscenario(l) != escenario) continue;
+    // The first light whose rim reaches the point gives its shadow, unless a later one lights it.
+    AlgunaLuz(alumbrado, *cara, escenario, [&](Luz* l) {
         if (!salida.luz) {
-            if (!cara->AlcanzaPunto(l, punto)) continue;
+            if (!cara->AlcanzaPunto(l, punto)) return false;
             salida.luz = l;
         }
         salida.iluminado = cara->ContienePunto(l, punto) ? 1 : 0;
         if (salida.iluminado) salida.luz = l;
-    }
-    it.Termina();
+        return salida.iluminado != 0;
+    });
     if (salida.luz)
         cara->CalculaSombra(salida.luz, punto, salida.anguloSombra, salida.elongacionSombra, !salida.iluminado);
 }

@@ -144,7 +144,7 @@ void Mundo::Actualiza()
     Paso(*this, TICK_EJECUCIONES, bool(gestores.GetGestorEjecuciones()));
     Paso(*this, TICK_CABLES, !objetosEscena.GetCables().IsVacia());
     ActualizaZonasOcupadas();
-    Paso(*this, TICK_LUCES, !alumbrado.GetLuces().IsVacia());
+    Paso(*this, TICK_LUCES, !alumbrado.GetLuces().IsVacia() || !alumbrado.GetFarolas().IsVacia());
     Paso(*this, TICK_VISTA_COMPARTIDA);
     RellenaRejillas(*this);
     Recorre(listas.GetListaEjec(), [](Bicho* b) { b->Actualiza(); });

@@ -215,6 +215,11 @@ VolumenColision* ServiciosEfectosJuego::GetVolumenFarola(const Farola* farola)
     return farola ? const_cast<Farola*>(farola)->GetVolumen() : nullptr;
 }
 
+Luz* ServiciosEfectosJuego::GetLuzFarola(Farola* farola)
+{
+    return farola && farola->GetLuz().IsInicializada() ? &farola->GetLuz() : nullptr;
+}
+
 void ServiciosEfectosJuego::RecibeImpactoFarola(Farola* farola, const DescImpacto& impacto, uint32_t direccion,
                                                 float fuerza)
 {

@@ -64,6 +64,7 @@ public:
     int32_t GetEscenarioFarola(const Farola* farola) override;
     Vector3D GetPosicionFarola(const Farola* farola) override;
     VolumenColision* GetVolumenFarola(const Farola* farola) override;
+    Luz* GetLuzFarola(Farola* farola) override;
     void RecibeImpactoFarola(Farola* farola, const DescImpacto& impacto, uint32_t direccion, float fuerza) override;
     int32_t GrabaCargaFarola(int32_t direccion, Farola* farola, FlujoGrabaCarga* flujo) override;
 };

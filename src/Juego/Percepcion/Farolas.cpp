@@ -66,6 +66,7 @@ void Farola::Libera()
 {
     grafico.Libera();
     volumen.Libera();
+    luz.Inicializa(false, nullptr);
 }
 
 int32_t Farola::Lee(const NodoDatos* nodo)
@@ -117,7 +118,16 @@ int32_t Farola::Lee(const NodoDatos* nodo)
     if (GeometriaEscenario* geometria = GetGeometriaEscenarioMundoEnCurso(numEscenario))
         poligonoSuelo = geometria->GetPoligonoBajoPunto(posicion.x, posicion.y, posicion.z);
     inicializada = true;
+    ColocaLuz();
     return 0;
+}
+
+void Farola::ColocaLuz()
+{
+    luz.Inicializa(false, NOMBRE_LUZ_FAROLA);
+    const float altura = volumen.GetAltura() > 0.0f ? volumen.GetAltura() : ALTURA_FAROL;
+    luz.SetPosicion(numEscenario, {posicion.x, posicion.y, posicion.z + altura}, posicion, RADIO_LUZ_FAROLA);
+    luz.Enciende(!rota);
 }
 
 void Farola::RecibeImpacto(const DescImpacto& impacto, uint32_t direccion, float fuerza)
@@ -139,6 +149,8 @@ void Farola::Rompe(uint32_t direccion, float fuerza)
     grafico.SetAngulo(anguloCaida);
     grafico.SetVisibleEnVistas(0);
     rota = true;
+    luz.Enciende(false);
+    luz.VaciaListas();
 
     const float radianes = float(int32_t(anguloCaida)) * 3.14159265358979f / 2147483648.0f;
     const Vector3D impulso{fuerza * std::cos(radianes), fuerza * std::sin(radianes), 0.0f};
@@ -184,5 +196,8 @@ int32_t Farola::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaValor(direccion, &anguloInicial, flujo) || GrabaCargaValor(direccion, &anguloFinal, flujo) ||
         GrabaCargaValor(direccion, &anguloCaida, flujo))
         return 1;
-    return direccion == CARGA && numEscenario < -1 ? 1 : 0;
+    if (direccion != CARGA) return 0;
+    if (numEscenario < -1) return 1;
+    if (inicializada) ColocaLuz();
+    return 0;
 }

@@ -197,5 +197,7 @@ bool IsLineaLibreEntreBichos(const Bicho* a, const ReferenciaObjetivo& objetivo)
     if (desde.poligono == nullptr || hasta.poligono == nullptr) return false;
     EntornoLineasVista& e = GetEntornoLineasVista();
     if (e.GetIndiceEscenario(desde.poligono) != e.GetIndiceEscenario(hasta.poligono)) return false;
-    return IsLineaLibre({desde.x, desde.y, desde.z}, desde.poligono, {hasta.x, hasta.y, hasta.z}, nullptr, nullptr);
+    // The line starts at the top of the shooter's own volume and ends at the top of the target's:
+    // neither may block it, or no line would ever be free.
+    return IsLineaLibre({desde.x, desde.y, desde.z}, desde.poligono, {hasta.x, hasta.y, hasta.z}, a, visto);
 }

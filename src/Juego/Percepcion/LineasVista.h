@@ -72,5 +72,6 @@ bool IsLineaLibreBichos(const Bicho* a, const Bicho* b);
 // The sight line from a character (its window's look-out when it has one) to a target: a
 // character's visual position, or an object point whose owner is at a window (its look-out).
 // False without the target's polygon, for an object point whose owner is not at a window, and
-// between different scenes.
+// between different scenes. The character and the target's own character (with their carriers)
+// never block it.
 bool IsLineaLibreEntreBichos(const Bicho* a, const ReferenciaObjetivo& objetivo);

@@ -57,6 +57,10 @@ constexpr int32_t kLimiteId = int32_t{1} << 30;
 
 bool IsIdEnRango(int32_t id) { return id >= 0 && id < kLimiteId; }
 
+// The saved byte of a pending background redraw.
+constexpr uint8_t kRepintadoHecho = 1;
+constexpr uint8_t kRepintadoPendiente = 2;
+
 int32_t Rect(int32_t direccion, GERect& r, FlujoGrabaCarga* flujo)
 {
     if (GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
@@ -211,13 +215,15 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
     if (Byte(direccion, &OpcionesRender.activo, flujo) || GrabaCargaBytes(flujo, direccion, relleno, 3) ||
         GrabaCargaValor(direccion, &OpcionesRender.opciones, flujo))
         return falla();
-    uint8_t reservado = 0;
+    // The byte after `MarcaMalla2` says whether the next frame must redraw the background: 1 no,
+    // 2 yes. An older save holds 0 there and loads as pending, as a freshly reset viewer is.
+    uint8_t repintado = PendienteRepintar ? kRepintadoPendiente : kRepintadoHecho;
     if (Byte(direccion, &ConBotones, flujo) || Byte(direccion, &BotonesVisibles, flujo) ||
         Floats(direccion, PuntoCamara, 3, flujo) || GrabaCargaValor(direccion, &Vista, flujo) ||
         Rect(direccion, RectCliente, flujo) || Byte(direccion, &Siguiendo, flujo) ||
         GrabaCargaValor(direccion, &Borde, flujo) || Byte(direccion, &Cambiado, flujo) ||
         Byte(direccion, &DesplazamientoManual, flujo) || GrabaCargaValor(direccion, &NumEscenario, flujo) ||
-        Byte(direccion, &MarcaMalla2, flujo) || Byte(direccion, &reservado, flujo) ||
+        Byte(direccion, &MarcaMalla2, flujo) || Byte(direccion, &repintado, flujo) ||
         Byte(direccion, &Actualizado, flujo))
         return falla();
     // Item 17: the scenario memory, its count checked against what is left to read.
@@ -240,10 +246,18 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
     // while active its 24 bytes), zeros after it; a viewer without a turn writes 29 zeros, which
     // load as no turn.
     if (Ceros(direccion, flujo, 53) || GrabaCargaGiro(direccion, flujo)) return falla();
-    uint8_t reservados[2] = {};
+    // The background detail and mesh mode the last frame drew with (0 to 3 each; a change redraws
+    // the background), so that the loaded game's next frame asks the renderer for what the saved
+    // game's would have. An older save holds zeros, as a reset viewer has.
+    uint8_t ultimos[2] = {uint8_t(UltimoDetalleFondo & 3), uint8_t(UltimoModoMalla & 3)};
     if (Byte(direccion, &AnimacionZoom, flujo) || Byte(direccion, &GiroPendiente, flujo) ||
-        GrabaCargaValor(direccion, &GiroObjetivo, flujo) || GrabaCargaBytes(flujo, direccion, reservados, 2))
+        GrabaCargaValor(direccion, &GiroObjetivo, flujo) || GrabaCargaBytes(flujo, direccion, ultimos, 2))
         return falla();
+    if (!direccion) {
+        if (ultimos[0] > 3 || ultimos[1] > 3) return falla();
+        UltimoDetalleFondo = ultimos[0];
+        UltimoModoMalla = ultimos[1];
+    }
     int32_t id = Id;
     if (GrabaCargaValor(direccion, &id, flujo) || GrabaCargaValor(direccion, &ZoomObjetivo, flujo) ||
         GrabaCargaValor(direccion, &VistaNotada, flujo) || GrabaCargaValor(direccion, &GiroNotado, flujo))
@@ -299,5 +313,7 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         MovimientoRail->Inicializa();
     }
     if (MovimientoRail->GrabaCarga(direccion, flujo, GrabaCargaPunteroPoligono)) return falla();
+    // Binding the view again above asks for a redraw; the saved game's own request holds.
+    if (!direccion) PendienteRepintar = repintado != kRepintadoHecho ? 1 : 0;
     return 0;
 }

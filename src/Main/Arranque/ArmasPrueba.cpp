@@ -1,5 +1,7 @@
 #include "Main/Arranque/ArmasPrueba.h"
 
+#include "Main/Arranque/LineasGuion.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,45 +42,34 @@ std::string Punto(const Vector3D& p)
 bool LeeGuionArmas(const std::string& texto, GuionArmas& guion, std::string& error)
 {
     GuionArmas leido;
-    std::istringstream lineas(texto);
-    std::string linea;
-    for (int32_t numero = 1; std::getline(lineas, linea); ++numero) {
-        if (const size_t almohadilla = linea.find('#'); almohadilla != std::string::npos) linea.resize(almohadilla);
-        std::istringstream palabras(linea);
-        std::string clave;
-        if (!(palabras >> clave)) continue;
-        std::vector<std::string> resto;
-        for (std::string p; palabras >> p;) resto.push_back(p);
-        auto falla = [&](const char* porque) {
-            error = "line " + std::to_string(numero) + ": " + porque;
-            return false;
-        };
-        if (clave == "TEMPORIZADOR") {
-            if (resto.empty() || resto.size() > size_t(kMaximoFases)) return falla("TEMPORIZADOR wants 1 to 64 F:T");
-            leido.fases.clear();
-            for (const std::string& p : resto) {
-                const size_t dos = p.find(':');
-                FaseGuionArmas f;
-                if (dos == std::string::npos || !Entero(p.substr(0, dos), 0, 3, f.fase) ||
-                    !Entero(p.substr(dos + 1), 1, kMaximoTicksFase, f.ticks))
-                    return falla("a phase is F:T, F 0 to 3 and T 1 to 100000");
-                leido.fases.push_back(f);
+    const bool bien = LeeLineasGuion(
+        texto, error, [&](const std::string& clave, const std::vector<std::string>& resto) -> const char* {
+            if (clave == "TEMPORIZADOR") {
+                if (resto.empty() || resto.size() > size_t(kMaximoFases)) return "TEMPORIZADOR wants 1 to 64 F:T";
+                leido.fases.clear();
+                for (const std::string& p : resto) {
+                    const size_t dos = p.find(':');
+                    FaseGuionArmas f;
+                    if (dos == std::string::npos || !Entero(p.substr(0, dos), 0, 3, f.fase) ||
+                        !Entero(p.substr(dos + 1), 1, kMaximoTicksFase, f.ticks))
+                        return "a phase is F:T, F 0 to 3 and T 1 to 100000";
+                    leido.fases.push_back(f);
+                }
+            } else if (clave == "ENFRIAMIENTO") {
+                if (resto.size() != 1 || !Entero(resto[0], 0, kMaximoTicksFase, leido.enfriamiento))
+                    return "ENFRIAMIENTO wants a number 0 to 100000";
+            } else if (clave == "DISPARO") {
+                if (resto.size() != 1 || (resto[0] != "SI" && resto[0] != "NO")) return "DISPARO wants SI or NO";
+                leido.conDisparo = resto[0] == "SI";
+            } else if (clave == "RAFAGA") {
+                if (resto.size() != 1 || !Entero(resto[0], 1, 3, leido.rafaga)) return "RAFAGA wants 1, 2 or 3";
+            } else {
+                return "unknown entry";
             }
-        } else if (clave == "ENFRIAMIENTO") {
-            if (resto.size() != 1 || !Entero(resto[0], 0, kMaximoTicksFase, leido.enfriamiento))
-                return falla("ENFRIAMIENTO wants a number 0 to 100000");
-        } else if (clave == "DISPARO") {
-            if (resto.size() != 1 || (resto[0] != "SI" && resto[0] != "NO")) return falla("DISPARO wants SI or NO");
-            leido.conDisparo = resto[0] == "SI";
-        } else if (clave == "RAFAGA") {
-            if (resto.size() != 1 || !Entero(resto[0], 1, 3, leido.rafaga)) return falla("RAFAGA wants 1, 2 or 3");
-        } else {
-            return falla("unknown entry");
-        }
-    }
-    guion = std::move(leido);
-    error.clear();
-    return true;
+            return nullptr;
+        });
+    if (bien) guion = std::move(leido);
+    return bien;
 }
 
 // A shot object: its class and owner.

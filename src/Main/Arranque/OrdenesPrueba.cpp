@@ -12,6 +12,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/Patrullas/ColaEstimulosPatrulla.h"
 #include "Juego/IA/Patrullas/EntePatrullaMando.h"
 #include "Juego/Mapa/DescImpacto.h"
@@ -24,6 +25,7 @@
 #include "Juego/Ordenes/TablaTiposOrden.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "base/CArrayDin.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ enum class ParametroEvento {
 // The behaviour kind of a patrol's soldier.
 constexpr int32_t kTipoComporPatrullero = 8;
 bool IsPatrullero(Bicho* b) { return b->GetTipoCompor() == kTipoComporPatrullero; }
+// A soldier of either kind: the patrol's or the scripted one, who both take 146 as a blow and 147 as
+// being tied while they lie.
+bool IsSoldado(Bicho* b) { return IsPatrullero(b) || dynamic_cast<ComporAlemanScript*>(b->GetCompor()) != nullptr; }
 struct EventoPermitido {
     int32_t numero;
     ParametroEvento parametro;
@@ -54,9 +59,10 @@ const EventoPermitido kEventosPermitidos[] = {
     // A player character is hurt, as a weapon's impact hurts him.
     {EVENTO_IMPACTO, ParametroEvento::DANO,
      [](Bicho* b) { return dynamic_cast<ComporUsuario*>(b->GetCompor()) != nullptr; }},
-    // A patrol's soldier is knocked out, tied while he lies, and woken or untied by another.
-    {146, ParametroEvento::NINGUNO, IsPatrullero},
-    {147, ParametroEvento::NINGUNO, IsPatrullero},
+    // A soldier of either kind is knocked out (for the time his difficulty gives a blow) and tied
+    // while he lies; a patrol's soldier is woken or untied by another.
+    {146, ParametroEvento::NINGUNO, IsSoldado},
+    {147, ParametroEvento::NINGUNO, IsSoldado},
     {148, ParametroEvento::OTRO_BICHO, IsPatrullero},
     // A patrol is told to search where its squad stands (its soldiers take 186 as a push).
     {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO, nullptr},
@@ -208,6 +214,10 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
             return p[3] + " takes a facade and the point at its foot: <facade> x y";
         e.conPunto = true;
         return "";
+    case PARAM_PARED:
+        if (p.size() != 6 || !Real(p[4], e.x) || !Real(p[5], e.y)) return p[3] + " takes a point by a wall: x y";
+        e.conPunto = true;
+        return "";
     case PARAM_MOVER_FACHADA:
         if (p.size() != 8 || !Entero(p[4], 0, INT32_MAX, e.fachada) || !Real(p[5], e.x) || !Real(p[6], e.y) ||
             !Real(p[7], e.z))
@@ -216,6 +226,26 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         return "";
     default: return p[3] + " takes parameters a recorded run cannot give";
     }
+}
+
+// How far from its point a wall order's wall may be.
+constexpr float kAlcancePared = 30.0f;
+
+// The solid wall edge nearest to (x, y) within kAlcancePared in the scene of the floor; null when
+// none (the first found of equally near ones).
+TramoPoligono* TramoParedCercano(const PoligonoMapa& suelo, float x, float y)
+{
+    if (suelo.geometria == nullptr) return nullptr;
+    CArrayDin<TramoPoligono*> tramos("TramoParedCercano");
+    suelo.geometria->BuscaTramosParedCerca({x, y}, kAlcancePared, tramos);
+    TramoPoligono* mejor = nullptr;
+    float menor = 0.0f;
+    for (int32_t i = 0; i < tramos.GetCuenta(); ++i) {
+        const Punto2D pie = ProyectaPuntoEnTramo({x, y}, *tramos[i]);
+        const float d = (pie.x - x) * (pie.x - x) + (pie.y - y) * (pie.y - y);
+        if (mejor == nullptr || d < menor) mejor = tramos[i], menor = d;
+    }
+    return mejor;
 }
 
 Bicho* BuscaBicho(const std::string& nombre)
@@ -378,6 +408,16 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
     } else if (ParametrosFachada* pared = orden.Get<ParametrosFachada>()) {
         pared->fachada = fachada;
         if (!suelo(e.x, e.y, pared->posB)) return false;
+    } else if (ParametrosPared* pared = orden.Get<ParametrosPared>()) {
+        if (!suelo(e.x, e.y, pared->pos)) return false;
+        pared->tramo = TramoParedCercano(*pared->pos.poligono, e.x, e.y);
+        if (pared->tramo == nullptr) {
+            char texto[96];
+            std::snprintf(texto, sizeof texto, "no wall within %.0f of %.2f %.2f", double(kAlcancePared), double(e.x),
+                          double(e.y));
+            error = linea + texto;
+            return false;
+        }
     } else if (ParametrosMoverFachada* mover = orden.Get<ParametrosMoverFachada>()) {
         mover->fachada = fachada;
         if (!suelo(e.x, e.y, mover->pos)) return false;

@@ -2,21 +2,25 @@
 // ("-PruebaSigue"). The input is a text file, one entry a line, each sent at the start of its tick
 // (before the mission's tick of that number) through the game's own entry points:
 //   <tick> ORDEN <bicho> <order type name> [x y | <other bicho> | x y x y | <fence> x y x y |
-//           <facade> x y | <facade> x y z] [CORRIENDO]
+//           <facade> x y | <facade> x y z | x y] [CORRIENDO]
 //       an order posted through the mission's order dispatcher, as the player's interface posts
 //       it; an order with a point takes the floor under (x, y) of the bicho's scenario at the
 //       moment it is sent, at that floor's height there; one with a bicho names it; one with two
 //       points (climbing a ledge) takes both so, and a fence vault its fence and the points either
 //       side of it; climbing a facade takes the facade's number and the point at its foot (on the
-//       floor, as above), and moving on or off a facade the facade's number and a point on it;
+//       floor, as above), and moving on or off a facade the facade's number and a point on it; an
+//       order on a wall (knocking on it, standing against it) takes the floor point it is given
+//       and the solid wall edge nearest to it, within 30 units;
 //       CORRIENDO gives the order with its run flag set; the backpack order ("V_ABRE_INVENTARIO")
 //       may name no bicho, as the interface sends it;
 //   <tick> EVENTO <bicho> <event number> [<other bicho> | <damage>]
 //       an event told to the bicho, as another part of the game tells it (only the events of
 //       the table in OrdenesPrueba.cpp, whose parameter is known): a rail vehicle's driver is
 //       seated in a vehicle (33, naming it); a player character takes an impact (5) of the damage
-//       given (1 to 100000), from no source, at his own place; a patrol's soldier is knocked out
-//       (146), tied while he lies (147), or woken or untied by another bicho (148, naming it); a
+//       given (1 to 100000), from no source, at his own place; a soldier of either kind (a
+//       patrol's or a scripted one) is knocked out (146, a scripted one for the time his
+//       difficulty gives a blow) or tied while he lies (147); a patrol's soldier is woken or
+//       untied by another bicho (148, naming it); a
 //       patrol, named in the place of the bicho, is told to search where its squad stands (186,
 //       nothing more);
 //   <tick> MISION <code>

@@ -24,6 +24,7 @@
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/AlambradasPrueba.h"
 #include "Main/Arranque/ArmasPrueba.h"
 #include "Main/Arranque/ConsolaPrueba.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
@@ -34,6 +35,7 @@
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Arranque/FasesPrueba.h"
 #include "Main/Arranque/SentidosPrueba.h"
+#include "Main/Arranque/ViciosPrueba.h"
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -73,12 +75,15 @@ struct EstadoPrueba {
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
     bool especialMostrado = false;
+    bool viciosRepartidos = false;  // "-PruebaVicios"'s items handed and drugged, after the first tick
     int32_t ultimoTipo = 0;  // the screen current at the last turn
 };
 
 EstadoPrueba s_prueba;
 // The scripted weapon handler of "-PruebaArmas", installed for the rest of the program's life.
 std::unique_ptr<ArmasPrueba> s_armas;
+// The test wire fences of "-PruebaAlambrada", behind the soldier's orders' face likewise.
+std::unique_ptr<AlambradasPrueba> s_alambradas;
 bool s_relojConducido = false;
 
 // A whole number of ticks, 0 to a million; -1 when the word is not one.
@@ -197,6 +202,27 @@ bool InstalaArmasPrueba(const std::string& nombre)
     // The weapon items' behaviours are not built: the soldiers carry their animation set's weapon
     // as their own, as with the global parameters' virtual weapons.
     if (g_ParGlobal != nullptr) g_ParGlobal->armaVirtual = true;
+    return true;
+}
+
+// The fence file read and its test fences put behind the soldier's orders' face; a file that
+// cannot be read ends the run as a bad order file does.
+bool InstalaAlambradasPrueba(const std::string& nombre)
+{
+    std::string texto, motivo;
+    std::vector<AlambradaGuion> alambradas;
+    if (!LeeFicheroOrdenes(nombre, texto, motivo) || !LeeGuionAlambradas(texto, alambradas, motivo)) {
+        std::fprintf(stderr, "Prueba: fences %s: %s\n", nombre.c_str(), motivo.c_str());
+        std::fflush(stderr);
+        PonCodigoSalida(kSalidaOrdenesPrueba);
+        s_prueba.terminado = s_prueba.salida = true;
+        PedirSalida();
+        return false;
+    }
+    s_alambradas = std::make_unique<AlambradasPrueba>(
+        std::move(alambradas), [] { return g_Mision && g_Mision->IsCargada() ? g_Mision->GetTicksMision() : -1; },
+        [](const std::string& linea) { std::printf("%s\n", linea.c_str()); });
+    PonServiciosOrdenesSoldado(s_alambradas.get());
     return true;
 }
 
@@ -503,6 +529,14 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.armas = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaVicios", palabra, 512)) {
+        salida.vicios = IsViciosPruebaInstalados();
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaAlambrada", palabra, SistemaFicheros::LONGITUD_RUTA)) {
+        salida.alambradas = palabra;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaEspecial", palabra, 64)) {
         const size_t dos = palabra.rfind(':');
         salida.especial = dos != std::string::npos ? palabra.substr(0, dos) : "";
@@ -525,6 +559,17 @@ void ConduceRelojPrueba(const OpcionesLinea* opciones)
 
 bool IsRelojPruebaConducido() { return s_relojConducido; }
 
+void PreparaPruebaMision(const OpcionesLinea* opciones)
+{
+    std::string palabra, motivo;
+    std::vector<ObjetoViciosPrueba> objetos;
+    if (!PalabraUnica(opciones, "PruebaVicios", palabra, 512)) return;
+    if (LeeListaViciosPrueba(palabra, objetos, motivo))
+        InstalaViciosPrueba(objetos);
+    else
+        std::fprintf(stderr, "Prueba: -PruebaVicios \"%s\": %s\n", palabra.c_str(), motivo.c_str());
+}
+
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
@@ -532,7 +577,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
                       !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
                       !opciones.mochilas.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.armas.empty() || opciones.consola;
+                      !opciones.armas.empty() || !opciones.alambradas.empty() || opciones.consola || opciones.vicios;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -545,6 +590,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
         }
     }
     if (!opciones.armas.empty() && !InstalaArmasPrueba(opciones.armas)) return;
+    if (!opciones.alambradas.empty() && !InstalaAlambradasPrueba(opciones.alambradas)) return;
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
         g_GestorAplicacion->PideComando(
             std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));
@@ -557,6 +603,11 @@ void TerminaPruebaMision()
         PonServiciosDisparador(nullptr);
         PonServiciosArmas(nullptr);
         s_armas.reset();
+    }
+    RetiraViciosPrueba();
+    if (s_alambradas) {
+        PonServiciosOrdenesSoldado(nullptr);
+        s_alambradas.reset();
     }
 }
 
@@ -623,6 +674,15 @@ void ActualizaPruebaMision()
         Informa(tick);
         PideCaptura();
         return;
+    }
+    if (o.vicios && !s_prueba.viciosRepartidos) {
+        s_prueba.viciosRepartidos = true;
+        std::string motivo;
+        PonViciosPruebaEnCurso();
+        if (!ReparteViciosPrueba(motivo)) {
+            FallaOrdenes(motivo);
+            return;
+        }
     }
     EnviaOrdenesHasta(tick + 1);
 }

@@ -43,11 +43,25 @@
 //                    slots' shot objects, and every call it takes is printed as
 //                    "Prueba: armas TICK CALL OWNER ..."; a file that cannot be read ends the run
 //                    as a bad order file does. Without it the game has no weapon handler;
+//   -PruebaAlambrada F a test harness: the test wire fences of the file F (a name under the
+//                    install folder; AlambradasPrueba.h says what it holds) stand behind the
+//                    soldier's orders' face, and what the soldiers tell them is printed as
+//                    "Prueba: alambrada TICK FENCE ..."; a file that cannot be read ends the run
+//                    as a bad order file does. Without it no bicho is a fence to the soldiers;
 //   -PruebaMochilas B with each checksum line, the backpack of each bicho of the list B (names
 //                    separated by commas), one line a record in the backpack's order:
 //                    "Prueba: mochila BICHO OBJETO columna C fila F huella ANCHOxALTO tipo K dato D"
 //                    (the item's behaviour kind and the first word of its kind data), or
 //                    "Prueba: mochila BICHO vacia" / "... sin mochila" / "... ausente";
+//   -PruebaVicios L  a test harness: the test cigarettes and bottles of ViciosPrueba.h stand
+//                    behind the tobacco and bottle behaviour rows for the whole run, so that the
+//                    mission's cigarettes and bottles of the list L (names separated by commas)
+//                    and the cigarettes split off them are noticed, claimed, thrown and picked
+//                    up; those written "NAME:NARCOTIZADA" are bottles drugged after the mission's
+//                    first tick, and those written "NAME@CARRIER" are put in the character's
+//                    backpack then; one that cannot be ends the run as a bad order file does. A
+//                    list that cannot be read is said on standard error. Without it those items
+//                    lie about unnoticed;
 //   -PruebaConsola   the pad control's orders as it sends them and its state after every tick
 //                    in which it changed (ConsolaPrueba.h);
 //   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
@@ -87,26 +101,31 @@ struct OpcionesPrueba {
     std::string fases;
     std::string mochilas;  // the bichos of "-PruebaMochilas"
     std::string armas;  // the weapon script of "-PruebaArmas"
+    bool vicios = false;  // "-PruebaVicios", its list read and installed before the mission
+    std::string alambradas;  // the fence file of "-PruebaAlambrada"
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;
     bool scripts = false;
     bool consola = false;  // "-PruebaConsola"
 };
 
-// Reads the fifteen options; false when none is given.
+// Reads the sixteen options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.
 void ConduceRelojPrueba(const OpcionesLinea* opciones);
 // Whether a developer run drives the clock (one tick's time a turn).
 bool IsRelojPruebaConducido();
+// What a developer run puts behind the game's faces before the mission is read (the test items'
+// behaviour rows); nothing without such an option. Before the first mission is asked for.
+void PreparaPruebaMision(const OpcionesLinea* opciones);
 // Starts the run (the saved game's load is asked for when one is given); nothing when `opciones`
 // has no option of a developer run.
 void IniciaPruebaMision(const OpcionesPrueba& opciones);
 // Once per loop turn, after the application's update.
 void ActualizaPruebaMision();
 // Takes back what the developer run put behind the game's faces (the sound listener, the weapon
-// handler); at shutdown.
+// handler, the test items' behaviour rows); at shutdown.
 void TerminaPruebaMision();
 // The world checksum of the running mission: the two words, false without a loaded world.
 bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda);

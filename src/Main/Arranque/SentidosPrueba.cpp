@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/SonidosMundo.h"
@@ -11,9 +12,11 @@
 #include "Juego/IA/Patrullas/EntePatrulla.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/Testigo.h"
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Script/ZonasAlarma.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "base/CLista.h"
 
 namespace {
 
@@ -74,6 +77,24 @@ void InformaOidos(int32_t tick, const std::vector<std::string>& nombres)
                         TextoCodigo(o.codigo).c_str());
     }
     s_oidos.clear();
+}
+
+// The blasts announced to the world and the grenades whose fuse burns, when there are any:
+// "Prueba: anuncio TICK ID X Y RADIO" and "Prueba: granada TICK X Y FUSE" (the ticks it has left).
+void InformaExplosiones(int32_t tick)
+{
+    for (const AnuncioExplosion& a : g_Mundo->GetAnunciosExplosion().GetAnuncios())
+        std::printf("Prueba: anuncio %d %d %.2f %.2f %.2f\n", tick, a.id, double(a.posicion.x), double(a.posicion.y),
+                    double(a.radio));
+    ColaGranadas* cola = g_Mundo->Gestores().GetAvisosZona().get();
+    if (cola == nullptr) return;
+    CIteradorLista<GranadaEnCola*> it;
+    for (it.Inicia(&cola->GetLista(), true); !it.IsFinal(); it.Avanza()) {
+        const GranadaEnCola* g = it.Actual();
+        if (g == nullptr) continue;
+        std::printf("Prueba: granada %d %.2f %.2f %d\n", tick, double(g->posicion.x), double(g->posicion.y), g->mecha);
+    }
+    it.Termina();
 }
 
 }  // namespace
@@ -140,5 +161,12 @@ void InformaSentidos(int32_t tick, const std::string& lista)
                     objetivo != nullptr ? objetivo->GetNombre() : "-");
     }
     InformaOidos(tick, nombres);
+    InformaExplosiones(tick);
+    if (const Testigo* testigo = g_Mundo->Gestores().GetTestigo().get(); testigo != nullptr && testigo->IsVisible()) {
+        const float* p = testigo->GetPosicion();
+        const Bicho* actual = testigo->GetTestigoActual();
+        std::printf("Prueba: testigo %d %.0f %.0f actual %s activos %d\n", tick, double(p[0]), double(p[1]),
+                    actual != nullptr ? actual->GetNombre() : "-", testigo->GetNumActivos());
+    }
     std::fflush(stdout);
 }

@@ -401,6 +401,7 @@ void PideRollingLinea(Arranque& a)
 // resets its draw and frame-limit flags, so these come after it.
 void AplicaPeticionesLinea(Arranque& a)
 {
+    PreparaPruebaMision(g_OpcionesLinea);
     PideWarp(a);
     PideRollingLinea(a);
     OpcionesPrueba prueba;

@@ -317,6 +317,23 @@ TEST_F(DisparoSoldadoTest, ASoldierInCombatFiresAtOnceAndAnotherWarnsCountingThe
     }
 }
 
+// A soldier who watched the spy as a suspect until he recognised him is in combat from then on: his
+// attack fires without a warning.
+TEST_F(DisparoSoldadoTest, ASoldierWhoRecognisedASuspectIsInCombatAndFiresWithoutWarning)
+{
+    ComporAlemanScript& s = Soldado();
+    s.IniciaVigilarSospechoso(Ref(&espia));
+    ASSERT_EQ(s.bloque.actividad, 33);
+    s.args.act33Palabras[0] = 1;  // the recognition delay runs out on the next tick
+    Ticks(s, 1);
+    EXPECT_EQ(s.alertado, 1);
+    s.IniciaAtacar(Ref(&espia));
+    ASSERT_EQ(s.bloque.actividad, 1);
+    EXPECT_EQ(s.bloque.faseActividad, 5);
+    EXPECT_EQ(Voces("AL01"), 0u);
+    s.VuelveANormal();
+}
+
 // A target that went through a passage: out of an interior the soldier goes round to where the
 // window lets out, keeping that point; through a door he walks to the door, unless it is blocked.
 TEST_F(DisparoSoldadoTest, ATargetThroughAWindowIsFollowedToItsOutsideAndThroughADoorToTheDoor)

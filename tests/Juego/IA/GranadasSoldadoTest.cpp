@@ -186,23 +186,35 @@ TEST_F(GranadasSoldadoTest, AThrowAtAReachablePointThrowsOnceAndTheBlastComesTen
     EXPECT_EQ(Voces("AL07"), 1u);
 }
 
-TEST_F(GranadasSoldadoTest, ABlockNeitherTheLineNorTheArcClearsIsNotThrownOver)
+TEST_F(GranadasSoldadoTest, TheArcGoesOverAWallTheStraightLineCannotPassUnlessItRisesAboveTheApex)
 {
-    // A block (x 100 to 200) that stops sight up to the floor built over it at 400: the straight
-    // line 10 above the ground is stopped, and so are both halves of the arc through the apex 200
-    // above the midpoint.
+    // A wall across the way (x 100 to 200) between two grounds at 0: the straight line 10 above the
+    // ground meets its face, and the arc goes through the apex 200 above the midpoint. The wall is
+    // either an occluder block 50 high covered by a floor (sight passes over that floor, never
+    // between the block and it), or a raised floor whose step face stops what runs below its top.
     struct Caso {
-        float techo;
+        const char* nombre;
+        bool oclusor;
+        float altura;  // the covering floor's height, or the raised floor's
         bool alcanza;
-    } casos[] = {{400.0f, false}};
+    } casos[] = {
+        {"an occluder covered at 60", true, 60.0f, true},
+        {"an occluder covered at 400", true, 400.0f, false},
+        {"a step 100 high", false, 100.0f, true},
+        {"a step 250 high", false, 250.0f, false},
+    };
     ComporAlemanScript& s = Soldado();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.techo);
+        SCOPED_TRACE(c.nombre);
         demo::MallaSector malla;
         prueba::Caja(malla, 0, 0, 100, 100, 0);
-        prueba::Caja(malla, 100, 0, 200, 100, 50, POLIGONO_OCLUSOR | POLIGONO_OCLUSOREXPLOS);
+        if (c.oclusor) {
+            prueba::Caja(malla, 100, 0, 200, 100, 50, POLIGONO_OCLUSOR | POLIGONO_OCLUSOREXPLOS);
+        } else {
+            prueba::Caja(malla, 100, 0, 200, 100, c.altura);
+        }
         prueba::Caja(malla, 200, 0, 300, 100, 0);
-        prueba::Caja(malla, 80, 10, 220, 90, c.techo, POLIGONO_TRANSITABLE, true);
+        if (c.oclusor) prueba::Caja(malla, 80, 10, 220, 90, c.altura, POLIGONO_TRANSITABLE, true);
         std::unique_ptr<ListaGeometriasEscenario> lista = prueba::CargaEscena(malla.Termina("M", {}));
         ASSERT_TRUE(lista);
         GeometriaEscenario& g = *lista->GetGeometria(0);
@@ -211,6 +223,7 @@ TEST_F(GranadasSoldadoTest, ABlockNeitherTheLineNorTheArcClearsIsNotThrownOver)
         soldado.SetPoligono(&prueba::Poligono(g, 0));
         EXPECT_FALSE(g.IsLineaVisionLibre({5, 50, 10}, {295, 50, 10})) << "the straight line is stopped";
         EXPECT_EQ(s.PuedeLanzarA({{295, 50, 10}, &prueba::Poligono(g, 2)}), c.alcanza);
+        EXPECT_FALSE(s.PuedeLanzarA({{295, 50, 10}, nullptr})) << "a point in no scenario";
     }
     soldado.SetPoligono(escenas.Suelo(0));
 }

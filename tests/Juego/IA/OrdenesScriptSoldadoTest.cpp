@@ -395,7 +395,8 @@ TEST_F(OrdenesScriptSoldadoTest, AnOrderSavedMidwayGoesOnAfterLoading)
 
 // The invasion route: the soldier runs at 5.5 between nodes, or walks crouched at 3.0 while his
 // crouch lasts; a walk that fails at once (this world has no paths) leads to the pause, and a fence
-// he was going to cut is released; a busy fence without a free crossing point is skipped.
+// he was going to cut is released; a busy fence without a free crossing point is skipped; a fence
+// already cut is walked through, with nothing told to it.
 TEST_F(OrdenesScriptSoldadoTest, TheInvasionRouteFollowsItsOrders)
 {
     struct Caso {
@@ -409,16 +410,19 @@ TEST_F(OrdenesScriptSoldadoTest, TheInvasionRouteFollowsItsOrders)
         int32_t postura;
         std::vector<int32_t> eventos;
         uint8_t saltar;
+        bool cortada = false;
     } const casos[] = {
         {"running to a node", PASO_RECORRIDO_ANDAR, -1, false, 5, 5.5f, 1, 0, {}, 0},
         {"crouched to a node", PASO_RECORRIDO_ANDAR, 40, false, 5, 3.0f, 0, 5, {}, 0},
         {"to a free fence", PASO_RECORRIDO_ALAMBRADA, -1, false, 5, 5.5f, 1, 0, {1560}, 0},
         {"a busy fence without a free crossing point", PASO_RECORRIDO_ALAMBRADA, -1, true, 4, -1.0f, 0, 0, {}, 1},
+        {"a fence already cut", PASO_RECORRIDO_ALAMBRADA, -1, false, 5, 5.5f, 1, 0, {}, 0, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         alambrada->eventos.clear();
         alambrada->ocupada = c.ocupada;
+        alambrada->cortada = c.cortada;
         ComporAlemanScript& s = CreaSoldado(ARMADO);
         s.ticksEstado5 = c.ticksEstado5;
         s.ordenInvasion.tipo = c.tipoOrden;

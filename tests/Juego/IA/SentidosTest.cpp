@@ -490,6 +490,30 @@ TEST_F(SentidosTest, ABodyIsNewThenSeenAgainThenDealtWith)
     }
 }
 
+// What makes a seen bicho someone to chat with: one marked 0x8000 is walked up to (kind 45), an
+// undressed comrade (0x20000, set when his uniform is taken) is answered (kind 44); a plain
+// comrade is nothing, and a bicho whose flags word has 0x200 is never a partner.
+TEST_F(SentidosTest, ChatPartnersAreTheBichosMarkedForIt)
+{
+    struct Caso {
+        uint32_t estado;
+        uint32_t flags;
+        int32_t tipo;
+    };
+    for (const Caso c : {Caso{0x8000, 0, 45}, Caso{0x20000, 0, 44}, Caso{0x10, 0, 0}, Caso{0x20000, 0x200, 0}}) {
+        SCOPED_TRACE(c.estado);
+        NoVeNada();
+        s.estimulo.tipo = 0;
+        Bicho& b = Nuevo(100, c.estado);
+        b.SetBandoActual(BANDO_ALEMAN);
+        if (c.flags != 0) b.PonEstado(PALABRA_ENTIDAD, c.flags);
+        Ve(b);
+        s.Actualiza();
+        EXPECT_EQ(s.estimulo.tipo, c.tipo);
+        if (c.tipo != 0) EXPECT_EQ(s.estimulo.objetivo.GetBicho(), &b);
+    }
+}
+
 TEST_F(SentidosTest, EqualPriorityTieBreaksOfKinds37_9And33)
 {
     struct Caso {

@@ -4,6 +4,7 @@
 // save file, and the difficulty kept in the header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/Perfiles.h"
@@ -25,6 +27,7 @@
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "base/GeneradorAleatorio.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -73,6 +76,7 @@ public:
             m.Pinta(lienzo);
         }
     }
+    void Pinta(Mision& m) { m.Pinta(lienzo); }
 
 private:
     GESuperficieMemoria superficie;
@@ -111,6 +115,92 @@ TEST_F(MisionGraba, AGameLoadsBackWhereItWasSavedAndGoesOnAlike)
     fotogramas.Avanza(cargada, 21);
     EXPECT_EQ(BloqueMundo(), despues);
     cargada.Descarga();
+}
+
+// A game saved on any tick after a load is the game the uninterrupted run saves on that tick, byte
+// for byte, the first tick after the load too. Each save is taken between a frame's update and its
+// drawing, as the program saves: the viewers' block then holds what the last drawing asked the
+// renderer for (whether it redrew the background, from the viewer's pending redraw and the detail
+// and mesh mode it last drew with), and the world's sounds the footsteps the walkers last played
+// (drawn from the footstep generator).
+TEST_F(MisionGraba, EveryTickSavedAfterALoadIsTheUninterruptedGamesSave)
+{
+    constexpr int32_t kGrabado = 30, kTicks = 40;
+    const auto partida = [](int32_t tick) { return "OUTPUT\\PRUEBA_" + std::to_string(tick) + ".SAV"; };
+    const auto fichero = [&](int32_t tick) {
+        return instalacion / "OUTPUT" / ("PRUEBA_" + std::to_string(tick) + ".SAV");
+    };
+    Fotogramas fotogramas;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    fotogramas.Avanza(mision, kGrabado - 1);
+    std::vector<std::string> seguidas(kTicks + 1);
+    for (int32_t tick = kGrabado; tick <= kTicks; ++tick) {
+        mision.Actualiza(true);
+        ASSERT_EQ(mision.GrabaPartida(partida(tick).c_str()), 0);
+        seguidas[size_t(tick)] = LeeFichero(fichero(tick));
+        fotogramas.Pinta(mision);
+    }
+    mision.Descarga();
+
+    Mision cargada;
+    cargada.SetAplicacion(&app);
+    ASSERT_EQ(cargada.CargaPartida(partida(kGrabado).c_str()), 0);
+    // Its first update runs no tick; its first drawing comes before the next tick.
+    cargada.Actualiza(true);
+    fotogramas.Pinta(cargada);
+    for (int32_t tick = kGrabado + 1; tick <= kTicks; ++tick) {
+        cargada.Actualiza(true);
+        ASSERT_EQ(cargada.GetTicksMision(), tick);
+        ASSERT_EQ(cargada.GrabaPartida(partida(tick).c_str()), 0);
+        const std::string bytes = LeeFichero(fichero(tick));
+        ASSERT_EQ(bytes.size(), seguidas[size_t(tick)].size()) << "tick " << tick;
+        const auto dif = std::mismatch(bytes.begin(), bytes.end(), seguidas[size_t(tick)].begin());
+        EXPECT_EQ(dif.first, bytes.end())
+            << "the game saved at tick " << tick << " after the load differs at byte " << (dif.first - bytes.begin());
+        fotogramas.Pinta(cargada);
+    }
+    cargada.Descarga();
+}
+
+// The footstep generator goes on with a loaded game from where the saved game had it, so that the
+// loaded walkers' steps play the sounds the saved game's would have; a save written before the
+// generator's record (the record cut off, the block's length put right) loads with the generator
+// freshly seeded, and a record whose mark is damaged is refused.
+TEST_F(MisionGraba, TheFootstepGeneratorGoesOnWithALoadedGame)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    GeneradorAleatorio sembrado;
+    sembrado.Siembra("SONIDO_PASOS");
+    for (int32_t i = 0; i < 5; ++i) ReproducePaso({}, nullptr, 0, 1.0f);
+    const uint32_t estado = GetEstadoAleatorioPasos();
+    ASSERT_NE(estado, sembrado.GetEstado());
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    for (int32_t i = 0; i < 3; ++i) ReproducePaso({}, nullptr, 0, 1.0f);
+    mision.Descarga();
+    const std::string bytes = LeeFichero(Partida());
+    ASSERT_GT(bytes.size(), 16u);
+    ASSERT_EQ(bytes.substr(bytes.size() - 8, 4), "PASO");
+
+    Mision cargada;
+    cargada.SetAplicacion(&app);
+    ASSERT_EQ(cargada.CargaPartida(kPartida), 0);
+    EXPECT_EQ(GetEstadoAleatorioPasos(), estado);
+    cargada.Descarga();
+
+    std::string antigua = bytes.substr(0, bytes.size() - 8);
+    const uint32_t longitud = uint32_t(antigua.size() - 8);
+    for (int32_t i = 0; i < 4; ++i) antigua[size_t(4 + i)] = char(uint8_t(longitud >> (8 * i)));
+    std::ofstream(Partida(), std::ios::binary | std::ios::trunc) << antigua;
+    ASSERT_EQ(cargada.CargaPartida(kPartida), 0);
+    EXPECT_EQ(GetEstadoAleatorioPasos(), sembrado.GetEstado());
+    cargada.Descarga();
+
+    std::string danada = bytes;
+    danada[bytes.size() - 8] = 'X';
+    std::ofstream(Partida(), std::ios::binary | std::ios::trunc) << danada;
+    EXPECT_EQ(cargada.CargaPartida(kPartida), 1);
+    EXPECT_FALSE(cargada.IsCargada());
+    EXPECT_EQ(g_Mundo, nullptr);
 }
 
 // The music block: a kept named sound's number is the one the physical sound manager restores

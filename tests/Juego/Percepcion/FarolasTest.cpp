@@ -1,6 +1,8 @@
 // Street lamps: where a lamp falls, what breaks it and how loud, the demo mission's lamps on the
-// night exterior (read, marked on their floor, broken by a blast, saved and loaded), and a lamp
-// that cannot be read refused alone.
+// night exterior (read, marked on their floor, broken by a blast, saved and loaded), a lamp that
+// cannot be read refused alone, and the pool of light a standing lamp casts by night (asked by the
+// world with its other lights and emptied of what it lit by the lights' step every tick; a broken
+// lamp, or one loaded broken, lights nothing).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +14,10 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Bichos/CaraLuces.h"
+#include "Juego/Escenarios/Escenario.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Farolas.h"
 #include "comun/EscenaDemoCompartida.h"
@@ -174,6 +179,127 @@ TEST_F(FarolasDemo, ALampThatCannotBeReadIsRefusedAloneAndABlastBreaksTheOthers)
     CListaPropia<Farola>& lista = M().Alumbrado().GetFarolas();
     for (int i = 0; i < 2; ++i) lista.BorraNodo(lista.GetCabeza()->anterior);
     EXPECT_EQ(Farolas().size(), 2u);
+}
+
+// The night exterior as a night scenario of a night world, for one test: the demo's world is the
+// day mission's, whose night exterior is out of play and lit like a day one.
+class NocheEnMundo {
+public:
+    NocheEnMundo(Mundo& mundo, int32_t escenario)
+        : mundo(mundo), esc(mundo.Gestores().GetEscenarios()->GetEscenario(escenario)),
+          modoMundo(mundo.Alumbrado().GetModoLuz()), modoEscenario(esc->modoLuz)
+    {
+        mundo.Alumbrado().SetModoLuz(Escenario::LUZ_NOCHE);
+        esc->modoLuz = Escenario::LUZ_NOCHE;
+    }
+    ~NocheEnMundo()
+    {
+        mundo.Alumbrado().SetModoLuz(modoMundo);
+        esc->modoLuz = modoEscenario;
+    }
+    NocheEnMundo(const NocheEnMundo&) = delete;
+    NocheEnMundo& operator=(const NocheEnMundo&) = delete;
+
+private:
+    Mundo& mundo;
+    Escenario* esc;
+    int32_t modoMundo, modoEscenario;
+};
+
+TEST_F(FarolasDemo, AStandingLampLightsThePoolRoundItsFootByNightAndABrokenOneNothing)
+{
+    const int32_t noche = M().Gestores().GetEscenarios()->BuscaIndice("EXTERIOR_NOCHE");
+    ASSERT_GE(noche, 0);
+    Farola* primera = Farolas().at(0);
+    ASSERT_NE(GetServiciosEfectosMundo().GetLuzFarola(primera), nullptr);
+    const Luz& luz = primera->GetLuz();
+    EXPECT_TRUE(luz.IsEncendida());
+    EXPECT_EQ(luz.GetEscenario(), noche);
+    EXPECT_EQ(luz.GetPosicion(), (Vector3D{1400, 880, 120})) << "at the top of its 120-unit post";
+    EXPECT_EQ(luz.GetPuntoMira(), (Vector3D{1400, 880, 0}));
+
+    NocheEnMundo enNoche(M(), noche);
+    const struct Caso {
+        const char* que;
+        Vector3D punto;
+        bool iluminado;
+    } casos[] = {
+        {"at its foot", {1400, 880, 0}, true},
+        {"90 units east", {1490, 880, 0}, true},
+        {"95 units north-west", {1333, 813, 10}, true},
+        {"110 units west, outside the pool", {1290, 880, 0}, false},
+        {"110 units south, outside the pool", {1400, 990, 0}, false},
+        {"above the lamp", {1400, 880, 130}, false},
+        {"at the second lamp's foot", {1560, 880, 0}, true},
+    };
+    for (const Caso& c : casos) {
+        Luz* cual = nullptr;
+        EXPECT_EQ(M().IsPuntoIluminado(c.punto, noche, &cual), c.iluminado) << c.que;
+        Iluminacion como;
+        M().GetIluminacion(c.punto, noche, como);
+        EXPECT_EQ(como.iluminado != 0, c.iluminado) << c.que;
+        if (c.iluminado) EXPECT_EQ(como.luz, cual) << c.que << ": the lamp that lights it is named";
+    }
+    Luz* cual = nullptr;
+    ASSERT_TRUE(M().IsPuntoIluminado({1400, 880, 0}, noche, &cual));
+    EXPECT_EQ(cual, &primera->GetLuz());
+    Iluminacion borde;
+    M().GetIluminacion({1400, 1010, 0}, noche, borde);
+    EXPECT_EQ(borde.iluminado, 0);
+    EXPECT_EQ(borde.luz, &primera->GetLuz()) << "in the rim: not lit, but its shadow comes from the lamp";
+
+    // A lamp read here stands by the road, lights its foot, and once broken lights nothing.
+    FicheroDatosTexto texto;
+    ASSERT_EQ(
+        texto.LeeTexto("( [ .POSMUNDO [ .XYZ ( 1400 700 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 100 .RADIO 5 ] )", nullptr),
+        0);
+    ASSERT_TRUE(M().LeeFarolas(texto.GetRaiz()));
+    Farola* nueva = Farolas().back();
+    ASSERT_NE(nueva, primera);
+    EXPECT_TRUE(M().IsPuntoIluminado({1420, 700, 0}, noche));
+    FlujoEscrituraMemoria enPie(512, 512);
+    ASSERT_EQ(nueva->GrabaCarga(GRABA, &enPie), 0);
+    DescImpacto impacto;
+    impacto.Inicializa(IMPACTO_ROMPE_FAROLA);
+    GetServiciosEfectosMundo().RecibeImpactoFarola(nueva, impacto, Grados(45), 20.0f);
+    ASSERT_TRUE(nueva->IsRota());
+    EXPECT_FALSE(nueva->GetLuz().IsEncendida());
+    EXPECT_FALSE(M().IsPuntoIluminado({1420, 700, 0}, noche)) << "a broken lamp lights nothing";
+    Iluminacion rota;
+    M().GetIluminacion({1420, 700, 0}, noche, rota);
+    EXPECT_EQ(rota.iluminado, 0);
+    EXPECT_EQ(rota.luz, nullptr);
+    FlujoEscrituraMemoria caida(512, 512);
+    ASSERT_EQ(nueva->GrabaCarga(GRABA, &caida), 0);
+    // Loaded, a standing lamp lights again from its place and a broken one stays dark.
+    for (FlujoEscrituraMemoria* bloque : {&enPie, &caida}) {
+        uint32_t largo = 0;
+        const uint8_t* datos = bloque->GetDatos(largo);
+        Farola leida;
+        FlujoLecturaMemoria lectura;
+        lectura.SetDatos(datos, largo);
+        ASSERT_EQ(leida.GrabaCarga(CARGA, &lectura), 0);
+        const bool enPieLeida = bloque == &enPie;
+        EXPECT_EQ(leida.IsRota(), !enPieLeida);
+        EXPECT_EQ(leida.GetLuz().IsEncendida(), enPieLeida);
+        EXPECT_EQ(leida.GetLuz().GetPosicion(), (Vector3D{1400, 700, 100}));
+        EXPECT_EQ(leida.GetLuz().IsPuntoIluminado({1420, 700, 0}), enPieLeida);
+    }
+    CListaPropia<Farola>& lista = M().Alumbrado().GetFarolas();
+    lista.BorraNodo(lista.GetCabeza()->anterior);
+    EXPECT_EQ(Farolas().size(), 2u);
+}
+
+TEST_F(FarolasDemo, TheLightsStepForgetsWhatTheLampsLitInTheLastTick)
+{
+    Farola* primera = Farolas().at(0);
+    Bicho* comando = M().BuscaBicho("COMANDO");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_TRUE(primera->GetLuz().AnadeIluminado(comando));
+    EXPECT_TRUE(primera->GetLuz().IsBichoIluminado(comando));
+    ActorTickLuces luces;
+    luces.Actualiza(M());
+    EXPECT_FALSE(primera->GetLuz().IsBichoIluminado(comando)) << "the lamp's list is emptied every tick, or it grows";
 }
 
 }  // namespace

@@ -167,6 +167,10 @@ TEST_F(LineasVistaTest, ToATargetReference)
     EXPECT_TRUE(IsLineaLibreEntreBichos(a, aB));
     entorno.ocluyentes = {medio};
     EXPECT_FALSE(IsLineaLibreEntreBichos(a, aB));
+    // The line runs from the top of the shooter's volume to the top of the target's: both stand in
+    // the list of characters that block sight, and neither blocks it.
+    entorno.ocluyentes = {a, b};
+    EXPECT_TRUE(IsLineaLibreEntreBichos(a, aB)) << "the shooter and his target never block";
     entorno.ocluyentes.clear();
 
     // Another scene is never connected.

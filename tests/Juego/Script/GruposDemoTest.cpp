@@ -72,7 +72,7 @@ protected:
 TEST_F(GruposDemo, TheGuardsWaitForTheAlarmAndCallTheReinforcements)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-    ASSERT_EQ(g_Mundo->Gestores().GetGruposScript()->GetNumGrupos(), 7);
+    ASSERT_EQ(g_Mundo->Gestores().GetGruposScript()->GetNumGrupos(), 8);
     GrupoScript* g = Guardias();
     ASSERT_NE(g, nullptr);
     Avanza(mision, 5);

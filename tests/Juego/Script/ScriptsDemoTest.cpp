@@ -28,7 +28,7 @@ TEST_F(ScriptsDemo, EveryDemoScriptCompilesAtMissionLoad)
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->IsCargada());
     EXPECT_FALSE(p->IsFallida());
-    ASSERT_EQ(p->GetNumGrupos(), 7);
+    ASSERT_EQ(p->GetNumGrupos(), 8);
     for (int32_t g = 0; g < p->GetNumGrupos(); ++g)
         for (int32_t s = 0; s < p->GetGrupo(g)->GetNumScripts(); ++s)
             EXPECT_TRUE(p->GetGrupo(g)->GetScript(s)->IsCompilado()) << p->GetGrupo(g)->GetScript(s)->GetError();

@@ -106,6 +106,25 @@ TEST_F(GestorVisoresGrabaTest, ElBloqueVuelveIgualConSusVisores)
 
 // A viewer's number restored from a save (made by another run, whose count went further) is never
 // given to a viewer made afterwards.
+// What the next frame asks the renderer for comes back with each viewer: whether it must redraw
+// the background, and the detail and mesh mode it last drew with (a change redraws).
+TEST_F(GestorVisoresGrabaTest, ElRepintadoPendienteYLoUltimoPintadoVuelvenConCadaVisor)
+{
+    ASSERT_EQ(original.Crea(nullptr), 0);
+    V_Visor* pintado = original.GetVisor(0);
+    pintado->PendienteRepintar = 0;
+    pintado->UltimoDetalleFondo = 3;
+    pintado->UltimoModoMalla = 2;
+    original.GetVisor(1)->PendienteRepintar = 1;
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+    EXPECT_EQ(GrabaEnMemoria(Rutina(copia)), bytes);
+    EXPECT_EQ(copia.GetVisor(0)->PendienteRepintar, 0);
+    EXPECT_EQ(copia.GetVisor(0)->UltimoDetalleFondo, 3);
+    EXPECT_EQ(copia.GetVisor(0)->UltimoModoMalla, 2);
+    EXPECT_EQ(copia.GetVisor(1)->PendienteRepintar, 1);
+}
+
 TEST_F(GestorVisoresGrabaTest, LosVisoresNuevosNoRepitenUnNumeroCargado)
 {
     EXPECT_EQ(original.Crea(nullptr), 0);

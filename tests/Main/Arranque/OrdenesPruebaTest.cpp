@@ -200,6 +200,11 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 ORDEN Comando V_SALTA_VALLA VallaMadera 1 2 3 4 5", "takes a fence and the points either side of it"},
         {"5 EVENTO Maquinista 33 Vagoneta CORRIENDO", "takes another bicho"},
         {"5 ORDEN Comando V_LANZA_EVENTO", "takes parameters a recorded run cannot give"},
+        {"5 ORDEN RATERO V_GOLPEA_PARED", "takes a point by a wall: x y"},
+        {"5 ORDEN RATERO V_GOLPEA_PARED 930", "takes a point by a wall"},
+        {"5 ORDEN RATERO V_GOLPEA_PARED 930 375 1", "takes a point by a wall"},
+        {"5 ORDEN RATERO V_GOLPEA_PARED 930 inf", "takes a point by a wall"},
+        {"5 ORDEN RATERO V_PEGATE_A_PARED Tapia 930 375", "takes a point by a wall"},
         {"5 ORDEN ComandoConUnNombreDeMasDeTreintaYUnCaracteres V_SUMERGETE", "is not a bicho name"},
         {"5 EVENTO Maquinista 33", "takes another bicho"},
         {"5 EVENTO Maquinista 33 Vagoneta Otra", "takes another bicho"},
@@ -274,9 +279,12 @@ TEST(OrdenesPrueba, AnEntryForAMissionThatIsNotThereIsRefusedWithItsLine)
     std::string error;
     ASSERT_TRUE(
         LeeEntradasOrdenes("1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n"
-                           "4 PATRULLA PATRULLA_RIO RODEA 1 2\n",
+                           "4 PATRULLA PATRULLA_RIO RODEA 1 2\n5 ORDEN RATERO V_GOLPEA_PARED 930 375 CORRIENDO\n",
                            entradas, error));
-    ASSERT_EQ(entradas.size(), 4u);
+    ASSERT_EQ(entradas.size(), 5u);
+    EXPECT_TRUE(entradas[4].conPunto && entradas[4].corriendo);
+    EXPECT_FLOAT_EQ(entradas[4].x, 930.0f);
+    EXPECT_FLOAT_EQ(entradas[4].y, 375.0f);
     for (const EntradaOrdenes& e : entradas) {
         EXPECT_FALSE(EnviaEntradaOrdenes(e, error));
         EXPECT_EQ(error.rfind("line " + std::to_string(e.linea) + ": ", 0), 0u) << error;

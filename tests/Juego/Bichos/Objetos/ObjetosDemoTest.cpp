@@ -15,18 +15,41 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
 #include "data/GestorFicherosDatos.h"
+#include "data/NodoDatos.h"
 #include "data/TablaMacros.h"
 #include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
+
+// Stands in for the cigarettes' behaviour, which is not built: it keeps the record's first two
+// keys as the item's words.
+class TabacoLeido : public Compor {
+public:
+    int32_t Inicializa(const NodoDatos* nodo) override
+    {
+        if (int32_t e = Compor::Inicializa(nodo)) return e;
+        datos[0] = nodo != nullptr ? nodo->GetInt("NUMCIGARROS", 0) : 0;
+        datos[1] = nodo != nullptr ? nodo->GetInt("NUMUNIDADES", 1) : 1;
+        return 0;
+    }
+    int32_t SetDueno(Bicho* b) override
+    {
+        if (int32_t e = Compor::SetDueno(b)) return e;
+        if (b != nullptr) b->SetTipoCompor(OBJ_TABACO, datos);
+        return 0;
+    }
+    int32_t datos[4] = {};
+};
 
 std::string LeeMacro(const std::string& nombre)
 {
@@ -128,6 +151,21 @@ TEST_F(ObjetosDemo, EveryMakerFindsItsMacroInTheDemoData)
         EXPECT_EQ(datos->claves[0], u->clave) << u->nombre;
         EXPECT_GE(datos->rango, 1) << u->nombre;
     }
+}
+
+// A pack made while the mission runs (split off another, say) counts its cigarettes under the key
+// the behaviour reads.
+TEST_F(ObjetosDemo, TheTobaccoMacroCountsItsCigarettes)
+{
+    prueba_bichos::FilaSustituta<Compor> fila{RegistroCompor::BuscaEntrada("ComporTabaco"),
+                                              Entrada<TabacoLeido, Compor>("")};
+    ASSERT_TRUE(Carga("TABACO"));
+    Bicho* tabaco = CreaTabacoMacro();
+    ASSERT_NE(tabaco, nullptr);
+    ASSERT_EQ(tabaco->GetTipoCompor(), OBJ_TABACO);
+    const auto* datos = static_cast<const int32_t*>(tabaco->GetDatosTipo());
+    EXPECT_EQ(datos[0], 20);
+    EXPECT_EQ(datos[1], 1);
 }
 
 }  // namespace
