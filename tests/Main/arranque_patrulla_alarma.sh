@@ -28,7 +28,7 @@
 #    pictures, both runs draw them alike, the calm cone differs from the frame taken before the
 #    click, and a point of the cone is green while calm and warm (the alert look) once the patrol is
 #    alert;
-#  - the game saved in the middle of the route (tick 75, while the squad waits at its first point;
+#  - the game saved in the middle of the route (tick 53, while the squad waits at its first point;
 #    a run with the orders alone) and loaded in a fresh program goes on to the same states and
 #    places as the run that saved it and ends on the same world checksum; the run that saved it
 #    prints the same states and places as the recorded runs (the view, the clicks and the frames
@@ -49,7 +49,7 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 final=580
-grabado=75
+grabado=53
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 sentidos=$soldados,Guardia1
 seguidos=$soldados,COMANDO,ESPIA
