@@ -56,7 +56,8 @@
 // backpack grid.
 // A patrol ("ENTES"), "PATRULLA_RIO", walks the north bank of the river west of the bridge, within
 // hearing of the guard post: a corporal and two riflemen in one column, made from the macro
-// "PATRULLE". Its route "ORILLA" walks west along the bank, waits, faces the river, walks on and
+// "PATRULLE", starting with its back to the meadow (facing east, it would see the squad there at
+// once). Its route "ORILLA" walks west along the bank, waits, faces the river, walks on and
 // links to "CORRO", where the three gather a little further west and stand in a scenic pose
 // each (none facing the meadow east of them) until something moves them; the mission event "VADO" turns it to the ford, where the route
 // stops and the squad closes up and stands.
@@ -1177,7 +1178,7 @@ const char* const kMision = R"([
     .ENTES (
       ( Ente [ .TOKEN Alarma .TIPO 3 ] )
       ( EntePatrulla [ .TOKEN PATRULLA_RIO .EMPIEZA PATRULLANDO .NSOLDADOSCOLUMNA 2 .NCOLUMNAS 1
-          .XYZ ( 1200 1030 0 ) .ANGULO 0 .ESC EXTERIOR .ANIMSARGENTO alecabo.ani .ANIMSOLDADO AleFus.ani
+          .XYZ ( 1200 1030 0 ) .ANGULO 180 .ESC EXTERIOR .ANIMSARGENTO alecabo.ani .ANIMSOLDADO AleFus.ani
           .EVENTOSRUTA ( VADO )
           .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ORILLA .RUTAS (
             [ .NOMBRE ORILLA .TIPO LOOP .VEL 2

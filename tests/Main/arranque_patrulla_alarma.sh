@@ -6,8 +6,8 @@
 # the meadow, the commando walks round the south of the sentry's view and waits on the grass north
 # of the pose, more than 200 units from the squad and east of x 1000 (the grass west of it lies in
 # the guard post's zone, where a member of the squad raises the mission's alarm). The recording
-# scrolls the view west along the north bank, puts the interface in look mode (key O) and, while
-# the squad faces the river, clicks with Control held on the sergeant, which shows his vision cone;
+# scrolls the view west along the north bank, puts the interface in look mode (key O) and, as
+# the squad turns from the river to walk on (tick 90), clicks with Control held on the sergeant, which shows his vision cone;
 # once the alarm's camera script has taken the view to the meadow, it scrolls back west. Frames are
 # taken with the screenshot key. "-PruebaSentidos" prints the patrol's state and the door guard's
 # senses after every tick, "-PruebaSigue" the places of the squad, the commando and the spy. Twice on
@@ -28,7 +28,7 @@
 #    pictures, both runs draw them alike, the calm cone differs from the frame taken before the
 #    click, and a point of the cone is green while calm and warm (the alert look) once the patrol is
 #    alert;
-#  - the game saved in the middle of the route (tick 75, while the squad waits at its first point;
+#  - the game saved in the middle of the route (tick 53, while the squad waits at its first point;
 #    a run with the orders alone) and loaded in a fresh program goes on to the same states and
 #    places as the run that saved it and ends on the same world checksum; the run that saved it
 #    prints the same states and places as the recorded runs (the view, the clicks and the frames
@@ -49,11 +49,11 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 final=580
-grabado=75
+grabado=53
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 sentidos=$soldados,Guardia1
 seguidos=$soldados,COMANDO,ESPIA
-# Where the sergeant stands facing the river once the view has been scrolled.
+# Where the sergeant stands as he turns from the river once the view has been scrolled.
 sargento_x=250
 sargento_y=262
 # A point of the posing sergeant's cone (the second frame) and one of his cone while he walks
@@ -66,7 +66,7 @@ alerta_y=300
 prepara_copia() {
     prepara_copia_demo
     {
-        # The sergeant's cone shown while the squad faces the river (state 44).
+        # The sergeant's cone shown as the squad turns from the river to walk on.
         graba_sargento $sargento_x $sargento_y
         # The squad in its pose (tick 299), the commando on his way behind it.
         printf 'WAIT 200 0\r\n'

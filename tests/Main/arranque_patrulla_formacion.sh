@@ -2,7 +2,7 @@
 # The demo's river patrol marching in its rows and surrounding a point in the whole program,
 # headless: "-Warp DEMO" with a recorded order input and no recorded input. The spy lies down in
 # the meadow at once (standing there, she is in sight of the squad, which would grow suspicious of
-# her); the squad walks its route "ORILLA" to the river (states 42, 43, 44) until, at tick 100, the
+# her); the squad walks its route "ORILLA" to the river (states 42, 43, 44) until, at tick 78, the
 # patrol is commanded (the order file's PATRULLA line) to march running north across the meadow
 # to the road, where it forms its column (78, 79) and stands (80); at tick 290 it is commanded to
 # march west along the road, walking, and at tick 480 to surround a point on the road ahead of it.
@@ -38,7 +38,7 @@ prepara_copia() {
     prepara_copia_demo
     {
         printf '# The spy lies down where the squad would see her.\r\n1 ORDEN ESPIA V_TUMBATE\r\n'
-        printf '100 PATRULLA PATRULLA_RIO MARCHA 1120 440 CORRIENDO\r\n'
+        printf '78 PATRULLA PATRULLA_RIO MARCHA 1120 440 CORRIENDO\r\n'
         printf '290 PATRULLA PATRULLA_RIO MARCHA 800 440\r\n'
         printf '480 PATRULLA PATRULLA_RIO RODEA %s %s\r\n' $punto_x $punto_y
     } >"$tmp/ordenes.txt"
@@ -68,7 +68,7 @@ cmp -s "$tmp/patrulla1.txt" "$tmp/patrulla2.txt" ||
 
 # The story: the route's steps, the march to the road (walk, columns, stand), the march along it,
 # the surrounding (the squad gathering round the point, then standing).
-esperado="1 42|63 43|89 44|100 78|202 79|274 80|290 78|391 79|463 80|480 79|517 80"
+esperado="1 42|41 43|67 44|78 78|180 79|247 80|290 78|391 79|414 80|480 79|517 80"
 [[ "$(estados 1 | paste -sd'|')" == "$esperado" ]] ||
     falla "the patrol's states are not those of its route, marches and surrounding ($esperado): $(estados 1 | paste -sd'|')"
 

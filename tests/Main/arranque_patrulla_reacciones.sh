@@ -3,7 +3,7 @@
 # order input ("-PruebaOrdenes"), the patrol's state, stimulus and each soldier's order and place
 # printed after every tick ("-PruebaSentidos", "-PruebaSigue"):
 #  - the squad, calm, walks its route (states 42 to 50) until the event;
-#  - at the start of tick 150 the patrol is told to search where the squad stands (event 186): in
+#  - at the start of tick 128 the patrol is told to search where the squad stands (event 186): in
 #    that tick it takes the search up (stimulus 45, state 84, an alert state, its alert flag set
 #    the tick after), every soldier halts (order 16) and the sergeant searches (order 10); the
 #    search holds until a more urgent stimulus (an enemy seen, kind 6) raises the alarm (state 4);
@@ -20,7 +20,7 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 final=400
-aviso=150
+aviso=128
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 
 # Where the searching sign shows over the sergeant's head in the first frame.
@@ -36,7 +36,7 @@ prepara_copia() {
         foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
         # Scrolled west (held key 8) and up (2) as far as the view goes; a frame a few ticks into
         # the search and one after the sign's ten ticks.
-        printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nMMOV 600 200 0\r\nWAIT 75 0\r\n'
+        printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nMMOV 600 200 0\r\nWAIT 53 0\r\n'
         foto
         printf 'WAIT 20 0\r\n'
         foto

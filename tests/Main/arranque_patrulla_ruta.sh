@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # The demo's river patrol walking its route in the whole program, headless: "-Warp DEMO" with a
 # recorded input (640 x 480) and a recorded order input. The recording scrolls the view west along
-# the river's north bank, puts the interface in look mode (key O) and, while the squad faces the
-# river, clicks with Control held on the sergeant, which shows his vision cone; the commando is
-# ordered at tick 300 to walk west along the bank up to the posing squad. Frames are taken with the
-# screenshot key. "-PruebaSentidos" prints the patrol's state after every tick and "-PruebaSigue"
+# the river's north bank, puts the interface in look mode (key O) and, as the squad turns from the
+# river to walk on (tick 90), clicks with Control held on the sergeant, which shows his vision cone; the commando is
+# ordered at tick 130 to walk over the bridge and west along the river's south bank, where he stops
+# at (1122, 1351), across the water from the posing squad. Frames are taken with the screenshot
+# key. "-PruebaSentidos" prints the patrol's state after every tick and "-PruebaSigue"
 # its soldiers' places. Twice on a fresh copy of the demo data:
 #  - the squad's states and places after every tick and the world checksum of the last tick equal
 #    the stored reference (referencias/patrulla_ruta.txt), and both runs reach the same;
 #  - the route "ORILLA": the sergeant goes to a point (state 42) with his two soldiers following in
 #    two rows, one behind the other; waits (43), faces the river (44), goes on (42) and links to
-#    the route "CORRO" (50) and goes to its point (42);
-#  - on the way it catches sight of the player's squad in the meadow: it turns suspicious (state 7,
-#    stimulus 46), and when the suspicion's 50 ticks run out it raises its alarm (state 4) and
+#    the route "CORRO" (50), goes to its point (42) and leads the squad into the scenic pose (76,
+#    77);
+#  - in its pose it catches sight of the commando across the river, far off: it turns suspicious
+#    (state 7, stimulus 46), and when the suspicion's 50 ticks run out it raises its alarm (state 4) and
 #    turns alert (which sets its soldiers' alert flag, whose cone colours the vision tests show;
 #    here the alarm's camera script takes the view away at once). The scenic pose the route leads
 #    to is shown by the patrol's tests in code;
@@ -35,24 +37,24 @@ arranque_demo "$@"
 final=520
 grabado=120
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
-# Where the sergeant stands facing the river once the view has been scrolled, and a point inside
-# his cone then.
+# Where the sergeant stands as he turns from the river once the view has been scrolled, and a point
+# inside his cone then.
 sargento_x=${BRDL_SARGENTO_X:-250}
 sargento_y=${BRDL_SARGENTO_Y:-262}
-cono_x=${BRDL_CONO_X:-150}
-cono_y=${BRDL_CONO_Y:-220}
+cono_x=${BRDL_CONO_X:-120}
+cono_y=${BRDL_CONO_Y:-250}
 # A point inside the cone in the three frames of the suspicion.
-sospecha_x=95
-sospecha_y=271
+sospecha_x=50
+sospecha_y=290
 
 prepara_copia() {
     prepara_copia_demo
     {
-        # The sergeant's cone shown while the squad faces the river (state 44).
+        # The sergeant's cone shown as the squad turns from the river to walk on.
         graba_sargento $sargento_x $sargento_y
         foto
         # The suspicion's blink.
-        printf 'WAIT 69 0\r\n'
+        printf 'WAIT 252 0\r\n'
         foto
         printf 'WAIT 15 0\r\n'
         foto
@@ -60,7 +62,7 @@ prepara_copia() {
         foto
         printf 'WAIT 600 0\r\n'
     } >"$instalacion/OUTPUT/RUTA.ROL"
-    printf '# The commando walks west along the bank up to the posing squad.\r\n300 ORDEN COMANDO V_VETE_A_PUNTO 950 1062\r\n' \
+    printf '# The commando walks over the bridge and west along the south bank, across the river from the\r\n# posing squad.\r\n130 ORDEN COMANDO V_VETE_A_PUNTO 1122 1351\r\n' \
         >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 patrulla() { grep -E "^Prueba: (sentidos|sigue) [0-9]+ PATRULLA_RIO" "$tmp/out$1"; }
@@ -87,25 +89,24 @@ for n in 1 2 3 4 5; do
     cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
 done
 
-# The story: the route's steps in order, then the suspicion and the alarm.
-esperado="42 43 44 42 50 42 7 4 5"
-[[ "$(estados 1 | awk '{print $2}' | head -9 | xargs)" == "$esperado" ]] ||
-    falla "the patrol's states are not those of its route, suspicion and alarm ($esperado): $(estados 1 | xargs)"
+# The story: the route's steps in order and the pose, then the suspicion and the alarm.
+esperado="42 43 44 42 50 42 76 77 7 4 5"
+[[ "$(estados 1 | awk '{print $2}' | head -11 | xargs)" == "$esperado" ]] ||
+    falla "the patrol's states are not those of its route, pose, suspicion and alarm ($esperado): $(estados 1 | xargs)"
 tick_sospecha=$(estados 1 | awk '$2 == 7 {print $1; exit}')
 tick_alarma=$(estados 1 | awk '$2 == 4 {print $1; exit}')
 (( tick_alarma - tick_sospecha == 50 )) ||
     falla "the suspicion of tick $tick_sospecha did not turn into the alarm 50 ticks later, but at tick $tick_alarma"
 grep -q "^Prueba: sentidos $final PATRULLA_RIO_S .* alerta 1 " "$tmp/out1" ||
     falla "the patrol is not alert at tick $final: $(grep "^Prueba: sentidos $final PATRULLA_RIO_S " "$tmp/out1")"
-# Two rows while walking west to the pose: at tick 150 the first soldier is behind the sergeant
-# (east of him) and the second behind the first, each more than 20 units further (the squad
-# started facing east, so its soldiers had first to come round behind him).
+# Two rows while walking west to the pose: at tick 128 the first soldier is behind the sergeant
+# (east of him) and the second behind the first, each more than 20 units further.
 x_sigue() { grep "^Prueba: sigue $2 $3 " "$tmp/out$1" | awk '{print $5}'; }
-read -r xs x0 x1 < <(echo "$(x_sigue 1 150 PATRULLA_RIO_S) $(x_sigue 1 150 PATRULLA_RIO_0_0) $(x_sigue 1 150 PATRULLA_RIO_1_0)")
+read -r xs x0 x1 < <(echo "$(x_sigue 1 128 PATRULLA_RIO_S) $(x_sigue 1 128 PATRULLA_RIO_0_0) $(x_sigue 1 128 PATRULLA_RIO_1_0)")
 awk -v s="$xs" -v a="$x0" -v b="$x1" 'BEGIN { exit !(s != "" && a > s + 20 && b > a + 20) }' ||
-    falla "the squad does not walk in two rows at tick 150: $xs $x0 $x1"
+    falla "the squad does not walk in two rows at tick 128: $xs $x0 $x1"
 
-# The sergeant's cone: drawn while he faces the river.
+# The sergeant's cone: drawn as he turns to walk on.
 sin=$(pixel "$tmp/foto1_1.bmp" $cono_x $cono_y)
 calma=$(pixel "$tmp/foto2_1.bmp" $cono_x $cono_y)
 [[ "$calma" != "$sin" ]] || falla "the sergeant's cone is not drawn ($sin)"

@@ -1,6 +1,20 @@
 #include "Juego/Comun/TablaNombres.h"
 
+#include <cctype>
 #include <cstring>
+
+namespace {
+
+// The first `kTam` characters at most of the name, in capitals.
+template <int32_t kTam>
+std::string EnMayusculas(const char* nombre)
+{
+    std::string s(nombre, strnlen(nombre, kTam));
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
 
 template <typename T>
 int32_t TablaNombres<T>::Inicializa(int32_t capacidad)
@@ -23,6 +37,7 @@ bool TablaNombres<T>::Registra(T* objeto, const char* nombre)
     if (nombre != nullptr)
         for (int i = 0; i < kTamNombre - 1 && nombre[i] != '\0'; ++i) e.nombre[i] = nombre[i];
     indice[e.nombre] = cuenta - 1;
+    indiceSinMayusculas.emplace(EnMayusculas<kTamNombre>(e.nombre), cuenta - 1);
     return true;
 }
 
@@ -38,6 +53,16 @@ T* TablaNombres<T>::Busca(const char* nombre) const
 }
 
 template <typename T>
+T* TablaNombres<T>::BuscaSinMayusculas(const char* nombre) const
+{
+    if (nombre == nullptr) return nullptr;
+    if (T* exacto = Busca(nombre)) return exacto;
+    if (nombre[0] == '\0') return nullptr;
+    const auto it = indiceSinMayusculas.find(EnMayusculas<kTamNombre>(nombre));
+    return it == indiceSinMayusculas.end() ? nullptr : entradas[static_cast<size_t>(it->second)].objeto;
+}
+
+template <typename T>
 const typename TablaNombres<T>::Entrada* TablaNombres<T>::GetEntrada(int32_t indice) const
 {
     if (indice < 0 || indice >= GetCapacidad()) return nullptr;
@@ -49,6 +74,7 @@ void TablaNombres<T>::Libera()
 {
     entradas = {};
     indice = {};
+    indiceSinMayusculas = {};
     cuenta = 0;
     construida = false;
 }

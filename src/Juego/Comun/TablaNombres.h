@@ -30,6 +30,11 @@ public:
     // object first and then refers to them by name, so a scan per reference would make a large
     // (or hostile) save take quadratic time.
     T* Busca(const char* nombre) const;
+    // As `Busca`, and when no name equals `nombre` exactly, the object of the first entry whose
+    // name equals it but for letter case: the running world finds its bichos by name that way,
+    // so that a lookup made while a save loads (the squad roster's, by the roster's own names)
+    // finds what it finds in the world that was saved.
+    T* BuscaSinMayusculas(const char* nombre) const;
     // The entry at an index below the capacity, else null.
     const Entrada* GetEntrada(int32_t indice) const;
     void Libera();
@@ -50,6 +55,8 @@ private:
     std::vector<Entrada> entradas;
     // Each name of a filled entry and the index of its last entry.
     std::unordered_map<std::string, int32_t> indice;
+    // Each name of a filled entry in capitals and the index of its first entry.
+    std::unordered_map<std::string, int32_t> indiceSinMayusculas;
 };
 
 class TablaNombresBichos : public TablaNombres<Bicho> {

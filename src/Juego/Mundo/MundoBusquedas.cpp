@@ -42,7 +42,7 @@ Bicho* Mundo::BuscaBicho(const char* nombre)
 {
     if (!nombre) return nullptr;
     if (cargaPartida.GetNodoEnCurso() && cargaPartida.GetTablaNombresBichos())
-        return cargaPartida.GetTablaNombresBichos()->Busca(nombre);
+        return cargaPartida.GetTablaNombresBichos()->BuscaSinMayusculas(nombre);
     return BuscaConPendientes(listas.GetBichos(),
                               [nombre](Bicho* b) { return IgualesSinMayusculas(b->GetNombre(), nombre); });
 }
@@ -51,7 +51,7 @@ Bicho* Mundo::BuscaOtroBicho(const char* nombre, const Bicho* excepto)
 {
     if (!nombre) return nullptr;
     if (cargaPartida.GetNodoEnCurso() && cargaPartida.GetTablaNombresBichos()) {
-        Bicho* b = cargaPartida.GetTablaNombresBichos()->Busca(nombre);
+        Bicho* b = cargaPartida.GetTablaNombresBichos()->BuscaSinMayusculas(nombre);
         return b != excepto ? b : nullptr;
     }
     return BuscaConPendientes(listas.GetBichos(), [nombre, excepto](Bicho* b) {

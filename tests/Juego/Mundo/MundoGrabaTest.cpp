@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Armas/EfectoRastro.h"
 #include "Juego/Bichos/EntidadesMundo.h"
@@ -146,6 +147,37 @@ TEST_F(MundoGrabaDemo, LosRastrosVuelvenConLaPartida)
     EXPECT_NE(leidos->GetActivo(0)->GetOrigen(), nullptr);
     EXPECT_EQ(leidos->GetNuevo(0)->GetVida(), EfectoRastro::VIDA_ETERNA);
     EXPECT_EQ(GrabaMundo(*fresco), bytes);
+}
+
+// The squad roster a load fills names the loaded world's squad: the roster's names are capitals,
+// the demo's bichos are not, and the load's lookup ignores case as the running world's does (a
+// roster left empty loses, among others, the squad's running footsteps).
+TEST_F(MundoGrabaDemo, LaPlantillaCargadaNombraALaEscuadraCargada)
+{
+    // The commando named as the demo names its sniper, "Francotirador"; saving fills the roster
+    // from the running world.
+    Bicho* comando = escena.GetMundo().BuscaBicho("COMANDO");
+    ASSERT_NE(comando, nullptr);
+    comando->SetNombre("Comando");
+    const std::vector<uint8_t> bytes = GrabaMundo(escena.GetMundo());
+    std::vector<std::string> nombres;  // per identity, the name of the roster's bicho ("" for none)
+    for (int32_t i = 0; i < NUM_IDENTIDADES_ALIADO; ++i) {
+        const Bicho* b = GetBichoPlantilla(i);
+        nombres.push_back(b != nullptr ? b->GetNombre() : "");
+    }
+    ASSERT_EQ(nombres[ALIADO_COMANDO], "Comando");
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    for (int32_t i = 0; i < NUM_IDENTIDADES_ALIADO; ++i) {
+        SCOPED_TRACE(i);
+        if (nombres[size_t(i)].empty()) {
+            EXPECT_EQ(GetBichoPlantilla(i), nullptr);
+            continue;
+        }
+        Bicho* cargado = fresco->BuscaBicho(nombres[size_t(i)].c_str());
+        ASSERT_NE(cargado, nullptr);
+        EXPECT_EQ(GetBichoPlantilla(i), cargado);
+        EXPECT_EQ(GetIdentidadBicho(cargado), i);
+    }
 }
 
 TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)

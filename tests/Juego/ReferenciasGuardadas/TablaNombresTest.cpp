@@ -1,5 +1,5 @@
 // The name tables a world builds while it loads: entries by name, the last of a name winning,
-// names cut to 31 characters, full and unbuilt tables refusing, entes created by class.
+// names cut to 31 characters, a lookup blind to case, full and unbuilt tables refusing, entes created by class.
 #include <gtest/gtest.h>
 
 #include "Juego/Comun/TablaNombres.h"
@@ -24,6 +24,14 @@ TEST_F(TablasNombres, AnadeYBusca)
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(t.Busca("Cabo"), b) << "the last entry of that name";
     EXPECT_EQ(t.Busca("cabo"), nullptr) << "names compare exactly";
+    // The world's lookup while it loads: an exact name first, else the first entry but for case.
+    const struct {
+        const char* nombre;
+        Bicho* esperado;
+    } sinMayusculas[] = {{"Cabo", b},   {"CABO", a},           {"cabo", a},
+                         {"", nullptr}, {"Sargento", nullptr}, {"unnombredemasdetreintayuncaract", c}};
+    for (const auto& caso : sinMayusculas) EXPECT_EQ(t.BuscaSinMayusculas(caso.nombre), caso.esperado) << caso.nombre;
+    EXPECT_EQ(t.BuscaSinMayusculas(nullptr), nullptr);
     EXPECT_EQ(t.Busca("UnNombreDeMasDeTreintaYUnCaract"), c);
     EXPECT_EQ(t.Busca("UnNombreDeMasDeTreintaYUnCaracteresDeLargo"), nullptr) << "stored names are cut";
     EXPECT_EQ(t.Anade("Cuarto"), nullptr) << "a full table refuses";
@@ -34,6 +42,7 @@ TEST_F(TablasNombres, AnadeYBusca)
     t.Libera();
     EXPECT_FALSE(t.IsConstruida());
     EXPECT_EQ(t.Busca("Cabo"), nullptr);
+    EXPECT_EQ(t.BuscaSinMayusculas("cabo"), nullptr);
     EXPECT_EQ(t.Inicializa(-1), 1);
     EXPECT_EQ(t.Inicializa(TablaNombresBichos::kCapacidadMaxima + 1), 1);
 }

@@ -45,7 +45,7 @@ TEST_F(RecuperacionPatrullaDemo, APushedSoldierWalksBackAndIsTakenBackOnArrival)
     using prueba_patrulla::IndiceEnPatrulla;
     // Moved well away from the squad first, then pushed down where he stands.
     const Vector3D desde = sargento->GetPosicion();
-    b->SetPosicion({desde.x - 150.0f, desde.y, desde.z}, b->GetPoligono(), b->GetAngulo());
+    b->SetPosicion({desde.x + 150.0f, desde.y, desde.z}, b->GetPoligono(), b->GetAngulo());
     b->RecibeEvento(153, nullptr);
     EXPECT_EQ(IndiceEnPatrulla(sargento, b), -1);
     ASSERT_TRUE(HastaSalirDe(b, ATONTADO, 600));
