@@ -7,7 +7,9 @@
 # turned towards the commando, the spy standing in the first lamp's light). The commando, ordered about
 # by a recorded order input ("-PruebaOrdenes"), crouches at once and creeps to a spot 200 units in
 # front of the bridge sentry (CentinelaPuente), waits there, creeps round nearer the sentry in the
-# dark and back, stands up there, and walks nearer to where the torch's beam wanders, 130 units in
+# dark and back (he leaves the spot at tick 185: a little later the wandering beam of the sentry,
+# turned towards the spy, sweeps over it for some ticks, and lit there he would be listed, as he
+# rightly is within the medium band), stands up there, and walks nearer to where the torch's beam wanders, 130 units in
 # front of the sentry, and crouches. Seen, the sentry fires at him from his post through the
 # developer run's weapon handler ("-PruebaArmas"), so that he stays where he stands. What the
 # sentry's vision lists ("-PruebaVistos") and where both stand and how ("-PruebaSigue") after
@@ -51,7 +53,7 @@ prepara_copia() {
     prepara_copia_demo
     printf '%s\r\n' '# Crouched to 200 units in front of the bridge sentry, round in the dark and back; up; near.' \
         '1 ORDEN Comando V_AGACHATE' '10 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
-        '215 ORDEN Comando V_VETE_A_PUNTO 1540 650' '310 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
+        '185 ORDEN Comando V_VETE_A_PUNTO 1540 650' '280 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
         '430 ORDEN Comando V_LEVANTATE' '460 ORDEN Comando V_VETE_A_PUNTO 1531 649' \
         '520 ORDEN Comando V_AGACHATE' >"$instalacion/OUTPUT/ORDENES.TXT"
     printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
@@ -214,7 +216,7 @@ echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/
 # the view down as the cone run's does, puts the interface in look mode (O) and places the marker
 # with a click with Control held on the road's verge in the lamp's pool (1476, 931), then takes a
 # frame every 25 to 50 ticks. The marker's spot is seen by the lamp's sentry (within the medium
-# band), by the bridge sentry (lit, within his long band) and by the river patrol's two soldiers,
+# band), by the bridge sentry (lit, within his long band) and by a soldier of the river patrol,
 # and the marker shows their cones one after another. "-PruebaSentidos" prints, after every tick,
 # the marker's spot and its current witness. Twice:
 #  - the marker stays on its spot and shows in turn at least three witnesses, both sentries among

@@ -19,6 +19,8 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
@@ -195,6 +197,17 @@ TEST_F(PosturasDemo, TheCommandoCrouchesLiesDownAndStandsUp)
     EXPECT_EQ(motor->GetActividad(), ACT_LIBRE);
     EXPECT_EQ(motor->GetModoSuelo(), SUELO_TIERRA);
     EXPECT_EQ(motor->GetPeticion().GetUltimaBase(), 1);
+    // The river patrol starts on the bank within sight of him, and a commando a German soldier
+    // sees takes the sneaking idle: the patrol is moved 300 units west along the bank, out of
+    // reach, so that the plain idle after standing up is the posture's own.
+    for (const char* nombre : {"PATRULLA_RIO_S", "PATRULLA_RIO_0_0", "PATRULLA_RIO_1_0"}) {
+        Bicho* soldado = escena.GetMundo().BuscaBicho(nombre);
+        ASSERT_NE(soldado, nullptr) << nombre;
+        const float x = soldado->GetPosicion().x - 300.0f, y = soldado->GetPosicion().y;
+        PoligonoMapa* suelo = soldado->GetPoligono()->geometria->GetPoligonoEnPunto(x, y);
+        ASSERT_NE(suelo, nullptr) << nombre;
+        soldado->SetPosicionEnEscena(soldado->GetEscenario(), {x, y, suelo->GetAlturaEn(x, y)}, suelo);
+    }
     int32_t tick = 0;
     for (; tick < 3; ++tick) Tick(tick);
 
@@ -222,6 +235,7 @@ TEST_F(PosturasDemo, TheCommandoCrouchesLiesDownAndStandsUp)
     EXPECT_EQ(comando->GetEstadoFisico(), FST_ANDANDO);
     EXPECT_EQ(motor->GetEstadoPeaton(), EP_NORMAL);
     EXPECT_EQ(comando->GetVolumenColision()->GetAltura(), 90.0f);
+    EXPECT_FALSE(comando->HayAlemanConVisual());
     EXPECT_EQ(motor->GetPeticion().GetUltimaBase(), 1);
 
     EXPECT_TRUE(ComparaTexto(s_registro, "posturas_comando.txt"));
