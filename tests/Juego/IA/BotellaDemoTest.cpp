@@ -29,7 +29,7 @@
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
-#include "comun/EscuadraOculta.h"
+#include "comun/MundoDemoSoldados.h"
 #include "data/ParGlobal.h"
 
 namespace {
@@ -66,31 +66,16 @@ struct CasoBotella {
     const char* historia;
 };
 
-class EscenaBotella : public testing::Test {
+class EscenaBotella : public prueba::MundoDemoSoldados {
 protected:
     void SetUp() override
     {
         g_oidos.clear();
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
-        anterior = g_ParGlobal;
-        ASSERT_EQ(parametros.Inicializa(), 0);
-        g_ParGlobal = &parametros;
-        ocultos.Oculta(M(), {"COMANDO", "ESPIA", "RATERO", "BRUNDO"});
+        MundoDemoSoldados::SetUp();
     }
-    void TearDown() override
-    {
-        ocultos.Muestra();
-        GetRelacionesBichos().Vacia();
-        g_ParGlobal = anterior;
-    }
-    Mundo& M() { return escena.GetMundo(); }
 
     prueba_bichos::FilaSustituta<Compor> fila{RegistroCompor::BuscaEntrada("ComporBotella"),
                                               Entrada<BotellaVista, Compor>("")};
-    escena_demo::EscenaDemo escena;
-    ParGlobal parametros;
-    ParGlobal* anterior = nullptr;
-    prueba::EscuadraOculta ocultos;
 };
 
 class BotellaDemo : public EscenaBotella, public testing::WithParamInterface<CasoBotella> {};

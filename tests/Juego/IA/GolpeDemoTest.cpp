@@ -18,7 +18,7 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
-#include "comun/EscuadraOculta.h"
+#include "comun/MundoDemoSoldados.h"
 #include "data/ParGlobal.h"
 
 namespace {
@@ -35,29 +35,7 @@ struct CasoGolpe {
     std::vector<int32_t> fases;  // the phases of his look at the knock, in order
 };
 
-class EscenaGolpe : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
-        anterior = g_ParGlobal;
-        ASSERT_EQ(parametros.Inicializa(), 0);
-        g_ParGlobal = &parametros;
-        ocultos.Oculta(M(), {"COMANDO", "ESPIA", "RATERO", "BRUNDO"});
-    }
-    void TearDown() override
-    {
-        ocultos.Muestra();
-        GetRelacionesBichos().Vacia();
-        g_ParGlobal = anterior;
-    }
-    Mundo& M() { return escena.GetMundo(); }
-
-    escena_demo::EscenaDemo escena;
-    ParGlobal parametros;
-    ParGlobal* anterior = nullptr;
-    prueba::EscuadraOculta ocultos;
-};
+class EscenaGolpe : public prueba::MundoDemoSoldados {};
 
 class GolpeDemo : public EscenaGolpe, public testing::WithParamInterface<CasoGolpe> {};
 

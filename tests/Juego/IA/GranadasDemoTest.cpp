@@ -17,30 +17,16 @@
 #include "Juego/IA/RelacionesBichos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
-#include "comun/EscuadraOculta.h"
+#include "comun/MundoDemoSoldados.h"
 #include "data/ParGlobal.h"
 
 namespace {
 
 constexpr uint32_t GRANADERO = 0x1000000;
 
-class GranadasDemo : public testing::Test {
+class GranadasDemo : public prueba::MundoDemoSoldados {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
-        anterior = g_ParGlobal;
-        ASSERT_EQ(parametros.Inicializa(), 0);
-        g_ParGlobal = &parametros;
-        ocultos.Oculta(M(), {"COMANDO", "ESPIA", "RATERO"});
-    }
-    void TearDown() override
-    {
-        ocultos.Muestra();
-        GetRelacionesBichos().Vacia();
-        g_ParGlobal = anterior;
-    }
-    Mundo& M() { return escena.GetMundo(); }
+    GranadasDemo() : MundoDemoSoldados({"COMANDO", "ESPIA", "RATERO"}) {}
     ComporAlemanScript* Soldado(const char* nombre)
     {
         Bicho* b = M().BuscaBicho(nombre);
@@ -67,11 +53,6 @@ protected:
         it.Termina();
         return n;
     }
-
-    escena_demo::EscenaDemo escena;
-    ParGlobal parametros;
-    ParGlobal* anterior = nullptr;
-    prueba::EscuadraOculta ocultos;
 };
 
 TEST_F(GranadasDemo, AThrowAtAPointBurstsThereTenTicksAfterTheThrowThroughTheWorldsQueue)

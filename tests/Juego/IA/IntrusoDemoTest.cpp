@@ -22,7 +22,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "base/AngulosBinarios.h"
 #include "comun/EscenaDemo.h"
-#include "comun/EscuadraOculta.h"
+#include "comun/MundoDemoSoldados.h"
 #include "data/ParGlobal.h"
 
 namespace {
@@ -33,16 +33,14 @@ constexpr int32_t OBJETO_A_RODEAR = 41;
 
 float Distancia(float x1, float y1, float x2, float y2) { return std::hypot(x1 - x2, y1 - y2); }
 
-class IntrusoDemo : public ::testing::Test {
+// Nobody of the squad is recognised: the sentry does only what he is told he perceives.
+class IntrusoDemo : public prueba::MundoDemoSoldados {
 protected:
+    IntrusoDemo() : MundoDemoSoldados({"COMANDO", "ESPIA", "RATERO"}) {}
     void SetUp() override
     {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
-        anterior = g_ParGlobal;
-        ASSERT_EQ(parametros.Inicializa(), 0);
-        g_ParGlobal = &parametros;
-        // Nobody of the squad is recognised: the sentry does only what he is told he perceives.
-        ocultos.Oculta(M(), {"COMANDO", "ESPIA", "RATERO"});
+        MundoDemoSoldados::SetUp();
+        if (HasFatalFailure()) return;
         Bicho* b = M().BuscaBicho("CentinelaPuente");
         centinela = b != nullptr ? dynamic_cast<ComporAlemanScript*>(b->GetCompor()) : nullptr;
         ASSERT_NE(centinela, nullptr);
@@ -54,12 +52,6 @@ protected:
         for (int32_t t = 0; t < 20; ++t) escena.Tick();
         ASSERT_EQ(centinela->bloque.estado, SOLDADO_PUESTO);
     }
-    void TearDown() override
-    {
-        ocultos.Muestra();
-        g_ParGlobal = anterior;
-    }
-    Mundo& M() { return escena.GetMundo(); }
     Bicho& Yo() { return *centinela->GetDueno(); }
     static ReferenciaObjetivo Ref(Bicho* b)
     {
@@ -98,10 +90,6 @@ protected:
         return fases;
     }
 
-    escena_demo::EscenaDemo escena;
-    ParGlobal parametros;
-    ParGlobal* anterior = nullptr;
-    prueba::EscuadraOculta ocultos;
     ComporAlemanScript* centinela = nullptr;
     Bicho* objeto = nullptr;
     Bicho* espia = nullptr;

@@ -28,7 +28,7 @@
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
-#include "comun/EscuadraOculta.h"
+#include "comun/MundoDemoSoldados.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
 
@@ -100,30 +100,10 @@ struct CasoTabaco {
     const char* historia;
 };
 
-class TabacoDemo : public testing::TestWithParam<CasoTabaco> {
+class TabacoDemo : public prueba::MundoDemoSoldados, public testing::WithParamInterface<CasoTabaco> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2), "");
-        anterior = g_ParGlobal;
-        ASSERT_EQ(parametros.Inicializa(), 0);
-        g_ParGlobal = &parametros;
-        ocultos.Oculta(M(), {"COMANDO", "ESPIA", "RATERO", "BRUNDO"});
-    }
-    void TearDown() override
-    {
-        ocultos.Muestra();
-        GetRelacionesBichos().Vacia();
-        g_ParGlobal = anterior;
-    }
-    Mundo& M() { return escena.GetMundo(); }
-
     prueba_bichos::FilaSustituta<Compor> fila{RegistroCompor::BuscaEntrada("ComporTabaco"),
                                               Entrada<TabacoVisto, Compor>("")};
-    escena_demo::EscenaDemo escena;
-    ParGlobal parametros;
-    ParGlobal* anterior = nullptr;
-    prueba::EscuadraOculta ocultos;
 };
 
 TEST_P(TabacoDemo, TobaccoTakenFromUnderHisNoseEndsHisErrandWithTheClaimLetGo)
