@@ -1,16 +1,18 @@
 #include "Juego/Comun/TablaNombres.h"
 
-#include <cctype>
 #include <cstring>
+
+#include "base/CompararTextos.h"
 
 namespace {
 
-// The first `kTam` characters at most of the name, in capitals.
+// The first `kTam` characters at most of the name, its letters folded as the world's own name
+// comparison folds them (`IgualesSinMayusculas`: ASCII only, whatever the locale).
 template <int32_t kTam>
 std::string EnMayusculas(const char* nombre)
 {
     std::string s(nombre, strnlen(nombre, kTam));
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s) c = MayusculaAscii(c);
     return s;
 }
 
