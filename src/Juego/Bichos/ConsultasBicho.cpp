@@ -35,8 +35,6 @@ const AltaGrupoCara ALTAS[] = {
     {"ServiciosConsultasBicho", "character controls and selection panels", "interface",
      [] { return Llena("interface"); }},
     {"ServiciosConsultasBicho", "the interface's view window", "interface", [] { return Llena("interface"); }},
-    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation",
-     [] { return Llena("navigation"); }},
     {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", [] { return true; }},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},

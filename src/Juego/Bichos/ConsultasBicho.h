@@ -89,11 +89,6 @@ public:
     virtual bool GetVentanaVisor(int32_t&, int32_t&, int32_t&, int32_t&) { return false; }
 
     // ---- Floor, motors and items ----
-    virtual bool IsPoligonoValidoParaBicho(PoligonoMapa*, const Bicho*) { return false; }
-    virtual bool BuscaPosicionValidaBicho(const PosicionObjetivo&, const Bicho*, int32_t, int32_t, PosicionObjetivo&)
-    {
-        return false;
-    }
     // The motor turns toward the heading (`Motor::GiraHacia`); nothing without a motor.
     virtual void GiraMotorHacia(Motor* motor, uint32_t rumbo);
     // The i-th item a bicho carries (answered from its carried items), and the i-th a container

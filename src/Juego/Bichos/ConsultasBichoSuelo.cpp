@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -93,12 +94,16 @@ bool PuntoLibreJuntoAFlags(const PosicionObjetivo& posicion, const Bicho* bicho,
                            PosicionObjetivo& salida)
 {
     if (bicho == nullptr || posicion.poligono == nullptr) return false;
-    ServiciosConsultasBicho& s = GetServiciosConsultasBicho();
-    if (s.IsPoligonoValidoParaBicho(posicion.poligono, bicho)) {
-        salida = posicion;
-        return true;
-    }
-    return s.BuscaPosicionValidaBicho(posicion, bicho, flag1, flag2, salida);
+    // The point itself when its floor suits the bicho, else the one the world finds near it.
+    PoligonoMapa* poligono = nullptr;
+    Vector3D punto;
+    if (!BuscaPosicionValidaBicho(posicion.posicion, posicion.poligono, bicho, &poligono, &punto, flag1,
+                                  static_cast<uint32_t>(flag2)) ||
+        poligono == nullptr)
+        return false;
+    salida.posicion = punto;
+    salida.poligono = poligono;
+    return true;
 }
 
 bool PuntoLibreJuntoA(const PosicionObjetivo& posicion, const Bicho* bicho, PosicionObjetivo& salida)

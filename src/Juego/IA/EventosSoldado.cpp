@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
@@ -289,9 +290,13 @@ void ComporAlemanScript::RecibeEvento(int32_t codigo, void* parametro)
         Atonta(tiempoEmpujado);
         break;
     case 160: {
-        const auto* pos = static_cast<const PosicionObjetivo*>(parametro);
+        // The run-over control's warning: the world point to step aside to.
+        const auto* pos = static_cast<const PosMundo*>(parametro);
         if (pos == nullptr || EnEscala(dueno) || noReacciona) return;
-        Apartate(*pos);
+        PosicionObjetivo punto;
+        punto.posicion = Vector3D{pos->x, pos->y, pos->z};
+        punto.poligono = pos->poligono;
+        Apartate(punto);
         break;
     }
     case 169:

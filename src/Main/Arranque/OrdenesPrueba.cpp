@@ -20,6 +20,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Motores/ComporConductorRailes.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaTiposOrden.h"
@@ -32,6 +33,12 @@ namespace {
 // The longest bicho name a line may give: the dispatcher's own limit for a target's name.
 constexpr size_t kMaximoNombre = 31;
 constexpr int32_t kMaximoTick = 1000000;
+// The turning rate a motor taken in hand is given: a few degrees a tick, though the ride holds no
+// turning key.
+constexpr uint32_t kRitmoGiroMano = 0x02000000u;
+// The fastest a motor may be asked to move, in units a tick: far above any motor's own top speed,
+// which each motor keeps to.
+constexpr float kMaximaVelocidadMotor = 100.0f;
 
 // The events a recorded run may tell a bicho: the parameter a receiver reads is fixed by the
 // event, so an event is sent only with the parameter its receiver expects, and only to the kind of
@@ -152,7 +159,24 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         e.conPunto = true;
         return "";
     }
-    if (clase != "ORDEN" && clase != "EVENTO") return "'" + clase + "' is not ORDEN, EVENTO, MISION or PATRULLA";
+    if (clase == "MOTOR") {
+        const char* uso = "MOTOR takes a bicho, then a point or ADELANTE and ticks (1 to 1000000), and a speed (above "
+                          "0, up to 100): <bicho> x y <speed> | <bicho> ADELANTE <ticks> <speed>";
+        if (p.size() != 6 || !Nombre(p[2]) || !Real(p[5], e.velocidad) || !(e.velocidad > 0.0f) ||
+            e.velocidad > kMaximaVelocidadMotor)
+            return uso;
+        if (p[3] == "ADELANTE") {
+            if (!Entero(p[4], 1, kMaximoTick, e.ticksMano)) return uso;
+        } else if (Real(p[3], e.x) && Real(p[4], e.y)) {
+            e.conPunto = true;
+        } else {
+            return uso;
+        }
+        e.clase = ClaseEntradaOrdenes::MOTOR;
+        e.bicho = p[2];
+        return "";
+    }
+    if (clase != "ORDEN" && clase != "EVENTO") return "'" + clase + "' is not ORDEN, EVENTO, MISION, PATRULLA or MOTOR";
     if (p.size() < 4) return clase + " takes a bicho and " + (clase == "ORDEN" ? "an order" : "an event number");
     if (!Nombre(p[2])) return "'" + p[2] + "' is not a bicho name";
     e.bicho = p[2];
@@ -280,6 +304,36 @@ bool MandaPatrulla(const EntradaOrdenes& e, const std::string& linea, std::strin
     return hecho;
 }
 
+// A motor's move request: the floor under the point in the bicho's scenario, at its height there.
+bool MueveMotor(Bicho& b, const EntradaOrdenes& e, const std::string& linea, std::string& error)
+{
+    Motor* motor = b.GetMotor();
+    if (motor == nullptr) {
+        error = linea + "'" + e.bicho + "' has no motor";
+        return false;
+    }
+    if (e.ticksMano > 0) {
+        const float v = e.velocidad;
+        if (!motor->Conduce(kRitmoGiroMano, v, v, v, v) && (motor->GetFlags() & MOTOR_CONTROL_MANUAL) == 0) {
+            error = linea + "the motor of '" + e.bicho + "' cannot be driven by hand";
+            return false;
+        }
+        return true;
+    }
+    const PoligonoMapa* donde = b.GetPoligono();
+    PoligonoMapa* p =
+        donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(e.x, e.y) : nullptr;
+    if (p == nullptr) {
+        char texto[96];
+        std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(e.x), double(e.y));
+        error = linea + texto + e.bicho + "'";
+        return false;
+    }
+    const PosMundo destino{e.x, e.y, p->GetAlturaEn(e.x, e.y), p};
+    motor->IrA(&destino, e.velocidad, 0);
+    return true;
+}
+
 }  // namespace
 
 bool LeeEntradasOrdenes(const std::string& texto, std::vector<EntradaOrdenes>& entradas, std::string& error)
@@ -345,6 +399,7 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         error = linea + "the mission has no bicho '" + e.otro + "'";
         return false;
     }
+    if (e.clase == ClaseEntradaOrdenes::MOTOR) return MueveMotor(*b, e, linea, error);
     if (e.clase == ClaseEntradaOrdenes::EVENTO) {
         const EventoPermitido* permitido = BuscaEventoPermitido(e.numero);
         if (permitido == nullptr || !permitido->receptor(b)) {
@@ -426,6 +481,22 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
     orden.correr = e.corriendo ? 1 : 0;
     despachador->EnviaOrden(b, orden);
     return true;
+}
+
+void SostieneMotoresEnMano(const std::vector<EntradaOrdenes>& entradas, int32_t tick)
+{
+    for (const EntradaOrdenes& e : entradas) {
+        if (e.clase != ClaseEntradaOrdenes::MOTOR || e.ticksMano <= 0 || tick < e.tick ||
+            int64_t{tick} > int64_t{e.tick} + e.ticksMano)
+            continue;
+        Bicho* b = BuscaBicho(e.bicho);
+        Motor* motor = b != nullptr ? b->GetMotor() : nullptr;
+        if (motor == nullptr || (motor->GetFlags() & MOTOR_CONTROL_MANUAL) == 0) continue;
+        if (int64_t{tick} < int64_t{e.tick} + e.ticksMano)
+            motor->ControlManual(CONTROL_ADELANTE);
+        else
+            motor->TerminaControlManual();
+    }
 }
 
 void InformaSeguidos(int32_t tick, const std::string& lista)

@@ -29,7 +29,17 @@
 //       a patrol, named as an ente, is commanded to march its squad to the point (its rows follow
 //       the sergeant, then form their columns and stand there) or to surround it (the sergeant
 //       walks to it and his soldiers stand round it on his side); the point takes the floor under
-//       (x, y) in the scenario of the patrol's sergeant, as an order's point does.
+//       (x, y) in the scenario of the patrol's sergeant, as an order's point does;
+//   <tick> MOTOR <bicho> x y <speed> | ADELANTE <ticks> <speed>
+//       the bicho's motor is driven as the driver of a vehicle or the rider of an animal drives
+//       it: with a point, asked to move to it at the speed (above 0, up to 100 a tick) through
+//       the move request every motor takes, the point taking the floor under (x, y) in the
+//       bicho's scenario as an order's point does (a motor without such a request, a pedestrian's,
+//       ignores it); with ADELANTE, taken in hand at the speed and held on its forward key for
+//       the mission's ticks <tick> to <tick> + <ticks> - 1 (1 to 1000000), then let go (a motor
+//       that cannot be driven by hand is refused). These lines stand where the vehicles' and the
+//       riding animals' drivers will stand, which are not built yet: nothing of the game sends
+//       them.
 // Blank lines and lines starting with '#' are skipped. The file is outside input: a malformed
 // line, or an entry that names a bicho, order or floor the mission does not have, is reported on
 // standard error with its line, and the run ends with `kSalidaOrdenesPrueba`.
@@ -45,7 +55,7 @@ constexpr int32_t kSalidaOrdenesPrueba = 5;
 // The largest order file read.
 constexpr size_t kMaximoFicheroOrdenes = size_t{1} << 20;
 
-enum class ClaseEntradaOrdenes { ORDEN, EVENTO, MISION, PATRULLA };
+enum class ClaseEntradaOrdenes { ORDEN, EVENTO, MISION, PATRULLA, MOTOR };
 
 // What a PATRULLA line commands.
 enum class MandoPatrulla { MARCHA, RODEA };
@@ -67,6 +77,8 @@ struct EntradaOrdenes {
     float z = 0.0f;  // the height of a point on a facade
     uint32_t codigo = 0;  // the mission event
     MandoPatrulla mando = MandoPatrulla::MARCHA;  // what a patrol is commanded
+    float velocidad = 0.0f;  // the speed a motor is asked to move at
+    int32_t ticksMano = 0;  // the ticks a motor taken in hand is held on its forward key, or 0
 };
 
 // Reads the text of an order file into its entries, in the order of their ticks (entries of one
@@ -76,6 +88,11 @@ bool LeeEntradasOrdenes(const std::string& texto, std::vector<EntradaOrdenes>& e
 // Sends one entry to the running mission. False, with why in `error`, when the mission lacks a
 // bicho or facade it names, the floor under its point or the dispatcher.
 bool EnviaEntradaOrdenes(const EntradaOrdenes& entrada, std::string& error);
+
+// Holds the forward key of every motor taken in hand (MOTOR ... ADELANTE) for the mission's tick
+// `tick`, which is about to run, and lets go of those whose ticks have run out. It depends on
+// the tick alone, so a loaded game goes on holding the keys of a ride it was saved in.
+void SostieneMotoresEnMano(const std::vector<EntradaOrdenes>& entradas, int32_t tick);
 
 // "Prueba: sigue <tick> <bicho> <x> <y> <z> escena <n> fst <state>" for each bicho of the
 // comma-separated list, on standard output ("Prueba: sigue <tick> <bicho> ausente" for one the

@@ -71,6 +71,7 @@ struct EstadoPrueba {
     int32_t ultimoVistos = -1;
     int32_t ultimoFases = -1;
     int32_t ultimoConsola = -1;
+    int32_t ultimoMano = -1;  // the last tick the motors taken in hand were held for
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
@@ -685,4 +686,8 @@ void ActualizaPruebaMision()
         }
     }
     EnviaOrdenesHasta(tick + 1);
+    if (!s_prueba.terminado && tick + 1 > s_prueba.ultimoMano) {
+        s_prueba.ultimoMano = tick + 1;
+        SostieneMotoresEnMano(s_prueba.entradas, tick + 1);
+    }
 }

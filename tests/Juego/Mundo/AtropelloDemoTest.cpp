@@ -1,20 +1,21 @@
-// End to end over the demo mission, with the world's own tick: the jeep drives east along the road
-// at a guard standing on it. The world's contact pass places the jeep's front warning zone ahead of
-// it and warns the guard with the point to run to. The soldiers' behaviour that answers the warning
-// is not built yet, so the guard gets a behaviour that only listens: it keeps the events the guard
-// receives, and the test sends the guard running to the warned point, as a behaviour that answers
-// the warning would. Per tick the jeep's and the guard's positions and what the guard was told; the
-// run equals a stored reference.
+// End to end over the demo mission, with the world's own tick: the jeep, set on the east-west road
+// east of the guard post, drives west along it at the guard walking his round by the road. The
+// world's contact pass places the jeep's front warning zone ahead of it and warns the guard with
+// the point to run to; his own behaviour answers the warning and runs him there (going to a
+// point), goes back to his round there, and the jeep passes him without running him over (its 4 a
+// tick is too slow for that). Per tick the jeep's and the guard's positions, the guard's state and
+// whether he stands; the run equals a stored reference.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 
-#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/DatosSoldado.h"
 #include "Juego/Motores/MotorRuedas.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/ControlAtropello.h"
@@ -26,34 +27,7 @@
 
 namespace {
 
-// Keeps the warnings and the contacts its bicho receives.
-class ComporEscucha : public Compor {
-public:
-    void RecibeEvento(int32_t codigo, void* parametro) override
-    {
-        if (codigo == EVENTO_HUYE_A) {
-            ++avisos;
-            destino = *static_cast<const PosMundo*>(parametro);
-            nuevo = true;
-        } else if (codigo == EVENTO_CONTACTO) {
-            ++contactos;
-        }
-    }
-    int32_t avisos = 0;
-    int32_t contactos = 0;
-    PosMundo destino;
-    bool nuevo = false;
-};
-
-PosMundo Punto(float x, float y)
-{
-    PosMundo p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-TEST(AtropelloDemo, TheJeepWarnsTheGuardOnTheRoadWhoRunsAsideAndTheJeepPasses)
+TEST(AtropelloDemo, TheJeepWarnsTheGuardWhoRunsAsideByHimselfAndTheJeepPassesHim)
 {
     escena_demo::EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
@@ -64,55 +38,49 @@ TEST(AtropelloDemo, TheJeepWarnsTheGuardOnTheRoadWhoRunsAsideAndTheJeepPasses)
     ASSERT_NE(jeep, nullptr);
     ASSERT_NE(guardia, nullptr);
     auto* ruedas = dynamic_cast<MotorRuedas*>(jeep->GetMotor());
-    auto* peaton = dynamic_cast<MotorPeaton*>(guardia->GetMotor());
+    auto* soldado = dynamic_cast<ComporAlemanScript*>(guardia->GetCompor());
     ASSERT_NE(ruedas, nullptr);
-    ASSERT_NE(peaton, nullptr);
     ASSERT_NE(ruedas->GetAvisoAtropello(), nullptr);
+    ASSERT_NE(soldado, nullptr) << "the guard keeps his own behaviour";
 
-    // The guard stands on the road, a little north of the jeep's line.
+    // The jeep on the road east of the guard post, facing west, then driven west along it.
     GeometriaEscenario* exterior = jeep->GetPoligono()->geometria;
-    PoligonoMapa* carretera = exterior->GetPoligonoEnPunto(1000, 130);
+    PoligonoMapa* carretera = exterior->GetPoligonoEnPunto(1300, 470);
     ASSERT_NE(carretera, nullptr);
-    guardia->SetPosicionEnEscena(jeep->GetEscenario(), {1000, 130, carretera->GetAlturaEn(1000, 130)}, carretera);
-    auto* escucha = new ComporEscucha;
-    guardia->PonCompor(escucha);
-    peaton->IniciaCambioPostura(FST_ANDANDO);
-
-    ruedas->SetVelocidadAngular(GradosVehiculo(4.0));
-    ruedas->GiraHacia(0);
-    const PosMundo meta = Punto(1380, 120);
-    bool enMarcha = false;
+    jeep->SetPosicion({1300, 470, carretera->GetAlturaEn(1300, 470)}, carretera, ANGULO_180);
+    const PosMundo meta{600, 470, carretera->GetAlturaEn(600, 470), exterior->GetPoligonoEnPunto(600, 470)};
+    ASSERT_NE(meta.poligono, nullptr);
+    ruedas->IrA(&meta, 4.0f, 0);
 
     std::ostringstream recorrido;
-    int32_t primerAviso = -1, tickPaso = -1;
-    for (int32_t t = 0; t < 260; ++t) {
+    int32_t aviso = -1, paso = -1, vuelta = -1;
+    float apartado = 0.0f;
+    bool siempreEnPie = true;
+    for (int32_t t = 0; t < 240; ++t) {
         escena.Tick();
-        if (!enMarcha && ruedas->GetEstadoMovimiento() == MOV_TERMINADO) {
-            ruedas->IrA(&meta, 5.7f, 0);
-            enMarcha = true;
-        }
-        if (escucha->nuevo && peaton->GetEstadoMotor() != MOV_EN_CURSO) {
-            if (primerAviso < 0) primerAviso = t;
-            peaton->IrAPosicion(&escucha->destino, 6.0f, 0x1);
-        }
-        escucha->nuevo = false;
         const Vector3D& j = jeep->GetPosicion();
         const Vector3D& g = guardia->GetPosicion();
-        if (tickPaso < 0 && j.x > g.x + 60.0f) tickPaso = t;
-        char linea[200];
-        std::snprintf(linea, sizeof linea,
-                      "%d jeep %.2f %.2f ang %.2f | guard %.2f %.2f st %d | warned %d touched %d\n", t, j.x, j.y,
-                      jeep->GetAngulo() * 360.0 / 4294967296.0, g.x, g.y, peaton->GetEstadoMotor(), escucha->avisos,
-                      escucha->contactos);
+        const int32_t estado = soldado->GetBloque().estado;
+        if (aviso < 0 && estado == SOLDADO_YENDO_A_PUNTO) aviso = t;
+        if (paso < 0 && j.x < g.x) {
+            paso = t;
+            apartado = g.y - j.y;
+        }
+        if (aviso >= 0 && vuelta < 0 && estado == SOLDADO_PUESTO) vuelta = t;
+        siempreEnPie = siempreEnPie && guardia->GetEstadoFisico() == FST_ANDANDO;
+        char linea[160];
+        std::snprintf(linea, sizeof linea, "%d jeep %.2f %.2f | guard %.2f %.2f state %d fst %d\n", t, j.x, j.y, g.x,
+                      g.y, estado, guardia->GetEstadoFisico());
         recorrido << linea;
     }
-    EXPECT_GE(primerAviso, 0) << "the guard was warned\n" << recorrido.str();
-    EXPECT_GE(tickPaso, 0) << "the jeep passed the guard";
-    EXPECT_GT(tickPaso, primerAviso);
-    // The guard ran to the side of the jeep's way it was sent to.
-    EXPECT_GT(guardia->GetPosicion().y, 150.0f);
+    ASSERT_GE(aviso, 0) << "the guard was never warned\n" << recorrido.str();
+    ASSERT_GE(paso, 0) << "the jeep never passed the guard";
+    EXPECT_LT(aviso, paso) << "warned only after the jeep had passed";
+    EXPECT_GE(apartado, 30.0f) << "not aside from the jeep's way as it passed\n" << recorrido.str();
+    EXPECT_TRUE(siempreEnPie) << "run over";
+    EXPECT_GT(vuelta, aviso) << "never back on his round";
+    EXPECT_EQ(soldado->GetBloque().estado, SOLDADO_PUESTO);
     EXPECT_EQ(ruedas->GetEstadoMovimiento(), MOV_TERMINADO);
-    EXPECT_LT(std::hypot(jeep->GetPosicion().x - 1380.0f, jeep->GetPosicion().y - 120.0f), 8.0f);
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Mundo", "atropello_demo.txt"));
 }
 

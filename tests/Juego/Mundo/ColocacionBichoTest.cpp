@@ -14,6 +14,8 @@
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Bichos/ColocacionBicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "comun/JuegoInstalado.h"
@@ -132,6 +134,34 @@ TEST_F(ColocacionBichoPrueba, ProyeccionConMargenYTramoMasCercano)
     EXPECT_EQ(vecino, &prueba::Poligono(g, 2));
     EXPECT_EQ(e0, (Punto2D{10, 10}));
     EXPECT_EQ(e1, (Punto2D{0, 10}));
+}
+
+// A behaviour's free point next to a given one (a warned soldier's point to run to) is the world's
+// valid position for the bicho: the point itself on a floor he may stand on, else the one found
+// across the nearest edge; nothing where none is found.
+TEST_F(ColocacionBichoPrueba, ElPuntoLibreDeUnComportamientoEsLaPosicionValidaDelMundo)
+{
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 40, 40, 0);
+    Caja(malla, 40, 0, 100, 40, 0, POLIGONO_TRANSITABLE | POLIGONO_SOLOAGACHADO);
+    auto lista = prueba::CargaEscena(malla.Termina("ORILLA", {"Z"}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    PoligonoMapa* libre = &prueba::Poligono(g, 0);
+    PoligonoMapa* agachado = &prueba::Poligono(g, 1);
+    Bicho* soldado = Con(1);
+    PosicionObjetivo salida;
+    ASSERT_TRUE(PuntoLibreJuntoA({{20, 20, 0}, libre}, soldado, salida));
+    EXPECT_EQ(salida.poligono, libre);
+    EXPECT_EQ(salida.posicion, (Vector3D{20, 20, 0}));
+    ASSERT_TRUE(PuntoLibreJuntoA({{50, 20, 0}, agachado}, soldado, salida));
+    EXPECT_EQ(salida.poligono, libre);
+    EXPECT_NEAR(salida.posicion.x, 28.0f, 1e-4f);
+    // With the capability of the crouch-only floors it may stay where it is.
+    ASSERT_TRUE(PuntoLibreJuntoAFlags({{50, 20, 0}, agachado}, soldado, 0, int32_t(0x100), salida));
+    EXPECT_EQ(salida.poligono, agachado);
+    // A boat never crosses to the nearest edge: no point.
+    EXPECT_FALSE(PuntoLibreJuntoA({{50, 20, 0}, agachado}, Con(5), salida));
 }
 
 TEST_F(ColocacionBichoPrueba, PosicionValidaCruzandoAlVecino)

@@ -179,8 +179,8 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"99999999999999999999 MISION SIGU", "is not a tick"},
         {"1x ORDEN Comando V_SUMERGETE", "is not a tick"},
         {"5", "a tick with nothing to send"},
-        {"5 orden Comando V_SUMERGETE", "is not ORDEN, EVENTO, MISION or PATRULLA"},
-        {"5 SALTA Comando", "is not ORDEN, EVENTO, MISION or PATRULLA"},
+        {"5 orden Comando V_SUMERGETE", "is not ORDEN, EVENTO, MISION, PATRULLA or MOTOR"},
+        {"5 SALTA Comando", "is not ORDEN, EVENTO, MISION, PATRULLA or MOTOR"},
         {"5 ORDEN Comando", "takes a bicho and an order"},
         {"5 ORDEN Comando V_NO_EXISTE", "unknown order 'V_NO_EXISTE'"},
         {"5 ORDEN Comando V_SUMERGETE 1 2", "V_SUMERGETE takes no parameter"},
@@ -229,6 +229,21 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 PATRULLA PATRULLA_RIO SALTA 1 2", "PATRULLA takes a patrol"},
         {"5 PATRULLA PATRULLA_RIO RODEA 1 2 CORRIENDO CORRIENDO", "PATRULLA takes a patrol"},
         {"5 PATRULLA ComandoConUnNombreDeMasDeTreintaYUnCaracteres MARCHA 1 2", "PATRULLA takes a patrol"},
+        {"5 MOTOR Jeep 1380 120", "MOTOR takes a bicho, then a point or ADELANTE"},
+        {"5 MOTOR Jeep 1380 120 5.7 CORRIENDO", "MOTOR takes a bicho, then a point or ADELANTE"},
+        {"5 MOTOR Jeep 1380 y 5.7", "MOTOR takes a bicho, then a point or ADELANTE"},
+        {"5 MOTOR Jeep 1380 120 0", "and a speed (above 0, up to 100)"},
+        {"5 MOTOR Jeep 1380 120 -2", "MOTOR takes a bicho"},
+        {"5 MOTOR Jeep 1380 120 100.5", "MOTOR takes a bicho"},
+        {"5 MOTOR Jeep 1380 120 nan", "MOTOR takes a bicho"},
+        {"5 MOTOR Jeep inf 120 5", "MOTOR takes a bicho"},
+        {"5 MOTOR ComandoConUnNombreDeMasDeTreintaYUnCaracteres 1 2 3", "MOTOR takes a bicho"},
+        {"5 MOTOR Nutria ADELANTE 0 3", "ticks (1 to 1000000)"},
+        {"5 MOTOR Nutria ADELANTE 1000001 3", "MOTOR takes a bicho"},
+        {"5 MOTOR Nutria ADELANTE 2.5 3", "MOTOR takes a bicho"},
+        {"5 MOTOR Nutria ADELANTE 110", "MOTOR takes a bicho"},
+        {"5 MOTOR Nutria ADELANTE 110 0", "MOTOR takes a bicho"},
+        {"5 MOTOR Nutria ATRAS 110 3", "MOTOR takes a bicho"},
     };
     for (const CasoMalo& caso : casos) {
         SCOPED_TRACE(caso.linea);
@@ -240,6 +255,40 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         EXPECT_EQ(error.rfind("line 5: ", 0), 0u) << error;
         EXPECT_NE(error.find(caso.motivo), std::string::npos) << error;
         EXPECT_TRUE(entradas.empty());
+    }
+}
+
+// A motor asked to move takes the point and the speed as given, up to the largest speed; one
+// taken in hand takes the ticks it is held for and the speed.
+TEST(OrdenesPrueba, AMotorLineTakesAPointAndASpeed)
+{
+    std::vector<EntradaOrdenes> entradas;
+    std::string error;
+    ASSERT_TRUE(LeeEntradasOrdenes("3 MOTOR Jeep 1380 120.5 5.7\n4 MOTOR Nutria -10 1e3 100\n"
+                                   "5 MOTOR Nutria ADELANTE 110 3\n6 MOTOR Nutria ADELANTE 1000000 0.5\n",
+                                   entradas, error))
+        << error;
+    ASSERT_EQ(entradas.size(), 4u);
+    const struct {
+        int32_t tick;
+        const char* bicho;
+        float x, y, velocidad;
+        int32_t ticksMano;
+    } esperadas[] = {{3, "Jeep", 1380.0f, 120.5f, 5.7f, 0},
+                     {4, "Nutria", -10.0f, 1000.0f, 100.0f, 0},
+                     {5, "Nutria", 0.0f, 0.0f, 3.0f, 110},
+                     {6, "Nutria", 0.0f, 0.0f, 0.5f, 1000000}};
+    for (size_t i = 0; i < 4; ++i) {
+        const EntradaOrdenes& e = entradas[i];
+        EXPECT_EQ(e.clase, ClaseEntradaOrdenes::MOTOR) << i;
+        EXPECT_EQ(e.tick, esperadas[i].tick) << i;
+        EXPECT_EQ(e.bicho, esperadas[i].bicho) << i;
+        EXPECT_EQ(e.ticksMano, esperadas[i].ticksMano) << i;
+        EXPECT_EQ(e.conPunto, esperadas[i].ticksMano == 0) << i;
+        EXPECT_FLOAT_EQ(e.x, esperadas[i].x) << i;
+        EXPECT_FLOAT_EQ(e.y, esperadas[i].y) << i;
+        EXPECT_FLOAT_EQ(e.velocidad, esperadas[i].velocidad) << i;
+        EXPECT_FALSE(e.corriendo) << i;
     }
 }
 
@@ -279,9 +328,10 @@ TEST(OrdenesPrueba, AnEntryForAMissionThatIsNotThereIsRefusedWithItsLine)
     std::string error;
     ASSERT_TRUE(
         LeeEntradasOrdenes("1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n"
-                           "4 PATRULLA PATRULLA_RIO RODEA 1 2\n5 ORDEN RATERO V_GOLPEA_PARED 930 375 CORRIENDO\n",
+                           "4 PATRULLA PATRULLA_RIO RODEA 1 2\n5 ORDEN RATERO V_GOLPEA_PARED 930 375 CORRIENDO\n"
+                           "6 MOTOR Jeep 1380 120 5.7\n7 MOTOR Nutria ADELANTE 10 3\n",
                            entradas, error));
-    ASSERT_EQ(entradas.size(), 5u);
+    ASSERT_EQ(entradas.size(), 7u);
     EXPECT_TRUE(entradas[4].conPunto && entradas[4].corriendo);
     EXPECT_FLOAT_EQ(entradas[4].x, 930.0f);
     EXPECT_FLOAT_EQ(entradas[4].y, 375.0f);

@@ -341,7 +341,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosConsultasBicho", "the interface's view window", "interface"},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters"},
     {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts"},
-    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation"},
     {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic"},
     {"ServiciosDisparador", "the animation of the owner's weapon graphic", "weapons' impacts"},
     {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI"},

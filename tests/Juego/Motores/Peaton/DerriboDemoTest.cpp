@@ -6,7 +6,8 @@
 // The world's contact pass that lists who touches whom is not part of this run: the test lists the
 // jeep among the entities touching the guard whenever their volumes overlap, as that pass does.
 // The guard's behaviour is taken out of his round: the walk the test orders his motor is his only
-// one.
+// one until the jeep's warning reaches him, when his behaviour sends him aside, too late: he is run
+// over all the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
