@@ -14,7 +14,10 @@
 #    the lookout at his binoculars, the window watcher walking to his window and watching, the
 #    invaders on their route;
 #  - the river patrol on its route, in its scenic pose and answering the alarm (the orders of
-#    arranque_patrulla_alarma.sh), the spy and the commando walking their orders.
+#    arranque_patrulla_alarma.sh), the spy and the commando walking their orders. Saved after its
+#    first and third ticks, when soldiers have started an animation after their animators' update
+#    (which the next update must not advance yet), and loaded, the game saves after each of its
+#    next ticks the files of the uninterrupted game.
 # For each save: the file saved again is byte for byte the one loaded, and its world checksum line
 # is the one the first run printed at that tick.
 # Nothing may come from the sanitizers on standard error.
@@ -83,9 +86,32 @@ historia() {
     done
 }
 
+# After a story: the game saved after tick $2, loaded, goes on to tick $3 saving after every tick the
+# files the first run saved (each tick must be one the story saved).
+sigue() {
+    local nombre=$1 desde=$2 hasta=$3
+    prepara_$nombre
+    cp "$tmp/${nombre}.cfg" "$instalacion/OUTPUT/BRDL2.CFG"
+    cp "$tmp/${nombre}_$desde.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+    # The orders already sent by the first run are not sent again.
+    if [[ -f "$instalacion/OUTPUT/ORDENES.TXT" ]]; then
+        awk -v t=$desde '$1 + 0 > t' "$instalacion/OUTPUT/ORDENES.TXT" >"$tmp/ordenes.txt"
+        cp "$tmp/ordenes.txt" "$instalacion/OUTPUT/ORDENES.TXT"
+    fi
+    corre ${nombre}_sigue$desde -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $((hasta + 1)) -PruebaGrabaTicks $desde:$hasta \
+        -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+    for ((n = desde + 1; n <= hasta; n++)); do
+        cmp -s "$tmp/${nombre}_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
+            falla "the $nombre game loaded at tick $desde and saved after tick $n differs from the uninterrupted game's save: $(cmp -l "$tmp/${nombre}_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
+    done
+    echo "$nombre: loaded at tick $desde, saved after each tick to $hasta as the uninterrupted game"
+}
+
 historia espia 14,16,40,100,200 -Rolling ESPIA.ROL -PruebaSentidos Guardia1
 historia interfaz 40,60,90 -Rolling INTERFAZ.ROL
 historia puestos 6,60,300,600 -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaFases VigiaNieve,Observador,Invasor1,Invasor2
-historia patrulla 53,130,300,500 -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos PATRULLA_RIO_S
+historia patrulla 1,2,3,4,5,6,7,53,130,300,500 -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSentidos PATRULLA_RIO_S
+sigue patrulla 1 4
+sigue patrulla 3 7
 sin_sanitizer
 echo "PASS"
