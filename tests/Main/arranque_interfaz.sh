@@ -7,7 +7,8 @@
 #    edges, the map button pressed, since the recorded press fired it once) equal the stored
 #    reference pictures, and both runs draw the same frames and reach the same world checksum;
 #  - the game saved at tick 60 ("-PruebaGraba"), loaded in a fresh program ("-PruebaCarga") and
-#    saved again at once, holds the same interface block ("SUPR" to "SUPR") both times.
+#    saved again at once, holds the same interface block ("SUPR" to "SUPR") both times; loaded on
+#    the options the first run left, the same file.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references (gzip-compressed BMP pictures) instead of comparing: look at them before committing.
 #   arranque_interfaz.sh <brandolar2> <demo data folder> <references folder>
@@ -38,6 +39,7 @@ for vez in 1 2; do
     corre $vez -Warp DEMO -Rolling INTERFAZ.ROL -Prueba 80 -PruebaGraba 60
     [[ -n "$(checksum $vez 80)" ]] || falla "run $vez did not reach tick 80: $(cat "$tmp/out$vez")"
     cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/PRUEBA$vez.SAV" || falla "the game was not saved at tick 60"
+    cp "$instalacion/OUTPUT/BRDL2.CFG" "$tmp/opciones$vez.cfg"
     cp "$instalacion/OUTPUT/CAPTURAS/CP000001.BMP" "$tmp/inicio$vez.bmp" || falla "no frame of the start"
     cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/final$vez.bmp" || falla "no frame of tick 80"
 done
@@ -53,8 +55,8 @@ for marco in inicio final; do
 done
 
 # The saved game loaded and saved again at once: the same interface block. (Not the whole file:
-# the video mode the recording chose is not kept, so the loaded program lays its viewers out at
-# 640 x 480, and their saved places differ.)
+# the video mode the recording chose is an option, not a part of the save, so the loaded program
+# on a fresh copy's options lays its viewers out at 640 x 480, and their saved places differ.)
 prepara_copia
 cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba 60 -Prueba 60
@@ -62,6 +64,14 @@ corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba 60 -Prueba 60
 bloque "$tmp/PRUEBA1.SAV" >"$tmp/supr1" || falla "the saved game has no interface block"
 bloque "$instalacion/OUTPUT/PRUEBA.SAV" >"$tmp/supr3" || falla "the game saved after the load has no interface block"
 cmp -s "$tmp/supr1" "$tmp/supr3" || falla "the interface block differs once loaded and saved again"
+# Loaded by a program on the options the first run left (its screen mode, 1024 x 768): the whole
+# file, the viewers' places and frames with it.
+prepara_copia
+cp "$tmp/opciones1.cfg" "$instalacion/OUTPUT/BRDL2.CFG"
+cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba 60 -Prueba 60
+cmp -s "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded on the first run's options and saved again differs: $(cmp -l "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
 
 sin_sanitizer
 echo "3 passed, 0 failed"

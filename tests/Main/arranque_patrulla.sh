@@ -10,9 +10,9 @@
 #  - the game saved at tick 100 (by then the squad, having seen a character of the player's squad
 #    come near, pursues), loaded in a fresh program and saved again at once, gives the same bytes
 #    and the same world checksum, and the loaded patrol goes on alike; the game saved after the
-#    mission's alarm loads to the world it was saved with;
+#    mission's alarm loads to the world it was saved with and saves again at once to the same bytes;
 #  - saved after tick 202 or 204 and loaded, the game goes on with the same world checksum after
-#    every later tick as the game that was not interrupted.
+#    every later tick as the game that was not interrupted, and saves the same bytes after each.
 # (The door guard does not shout in this recording: he chases the spy instead. The patrol's
 # answer to a heard alarm is shown by its tests in code.)
 # Nothing may come from the sanitizers on standard error.
@@ -49,7 +49,7 @@ for vez in 1 2; do
         $([[ $vez == 1 ]] && echo -PruebaGrabaTicks $grabado:$final)
     [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
     patrulla $vez >"$tmp/patrulla$vez.txt"
-    for t in $([[ $vez == 1 ]] && echo $cargados); do
+    for t in $([[ $vez == 1 ]] && seq $grabado $final); do
         cp "$instalacion/OUTPUT/PRUEBA_$t.SAV" "$tmp/alarma_$t.sav" || falla "the game was not saved after tick $t"
     done
 done
@@ -82,13 +82,15 @@ grep -q '^Prueba: sentidos 101 PATRULLA_RIO_S patrulla PATRULLA_RIO estado ' "$t
     falla "the loaded game has no squad: $(grep 'PATRULLA_RIO_S' "$tmp/out4" | head -2)"
 diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') >/dev/null ||
     falla "the loaded patrol differs after tick 100: $(diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') | head -3)"
-# Saved after the mission's alarm and loaded: the world it was saved with. (The viewers' block of
-# this recording's save is not written back byte for byte; that is not the patrol's.)
+# Saved after the mission's alarm and loaded: the world it was saved with, saved again at once to
+# the same bytes.
 prepara_copia_demo
 cp "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados"
 [[ -n "$(checksum 2 $grabado)" && "$(checksum 5 $grabado)" == "$(checksum 2 $grabado)" ]] ||
     falla "the game loaded after the alarm has the checksum $(checksum 5 $grabado), not $(checksum 2 $grabado)"
+cmp -s "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded after the alarm and saved again differs: $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
 # Saved after each of the ticks from the alarm on and loaded: the loaded game goes on with the
 # world of the game that was not interrupted after every tick to the end. A footstep that
 # starts in tick 202 plays past tick 205: its row of the sound table stays started while it
@@ -102,6 +104,10 @@ for t in $cargados; do
         falla "the game loaded at tick $t did not report each tick to $final: $(tail -3 "$tmp/outcarga$t")"
     diff <(mundos 1 $t) <(mundos carga$t $t) >/dev/null ||
         falla "the game loaded at tick $t goes on otherwise: $(diff <(mundos 1 $t) <(mundos carga$t $t) | head -3 | xargs)"
+    for n in $(seq $t $final); do
+        cmp -s "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
+            falla "the game loaded at tick $t and saved after tick $n differs from the uninterrupted game's save: $(cmp -l "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
+    done
 done
 sin_sanitizer
 echo "PASS"

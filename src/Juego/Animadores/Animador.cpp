@@ -137,7 +137,7 @@ void Animador::Inicializa()
     reproductor.reset();
     pasoBurbujas = {};
     cuentaBurbujas = 50;
-    reservado = 0;
+    inicioPendienteCargado = 0;
     // An absent parameter leaves blood allowed.
     sangre = GetServiciosAnimador().GetParametro("NO_QUIERO_SANGRE") ? 0 : 1;
 }

@@ -512,7 +512,7 @@ protected:
     std::unique_ptr<ReproductorGrafico> reproductor;
     Vector3D pasoBurbujas;
     int32_t cuentaBurbujas = 50;
-    uint8_t reservado = 0;
+    uint8_t inicioPendienteCargado = 0;  // a loaded record's pending animation start, taken once the load ends
     // The effects (owned) and the parts or objects that show them.
     GEParteSprite* parteMarcador = nullptr;
     GEParteSprite* parteIcono = nullptr;

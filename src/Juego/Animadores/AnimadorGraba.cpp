@@ -63,13 +63,22 @@ int32_t Animador::GrabaCargaCampos(int32_t d, FlujoGrabaCarga* f)
             tieneNombre = 1;
         }
     }
+    // The byte after the bubbles (reserved, 0 in older saves) says whether the last animation start
+    // is still to be taken by the next update, which then does not advance it: a start after the
+    // animator's update of a tick (the behaviour's or the motor's) is taken by the next tick's, and
+    // a game saved between them goes on as the saved one would. 0: nothing pending.
+    uint8_t pendiente = animacionRecienPuesta != 0 ? 1 : 0;
     uint8_t capas[9] = {motionBlurCorriendo, enCapaPreferente, capaPreferenteFija, enCapa3, capa3Fija, enCapa4,
                         capa4Fija,           enCapa2,          capa2Fija};
     if (Byte(d, &geometriaAspecto, f) || GrabaCargaValor(d, &geometriaForzada, f) ||
         GrabaCargaBytes(f, d, enZonaSombraAlternativa, sizeof enZonaSombraAlternativa) ||
         GrabaCargaBytes(f, d, capas, sizeof capas) || GrabaCargaVector(d, &pasoBurbujas, f) ||
-        GrabaCargaValor(d, &cuentaBurbujas, f) || Byte(d, &reservado, f))
+        GrabaCargaValor(d, &cuentaBurbujas, f) || Byte(d, &pendiente, f))
         return 1;
+    if (d == CARGA) {
+        if (pendiente > 1) return 1;
+        inicioPendienteCargado = pendiente;
+    }
     motionBlurCorriendo = capas[0];
     enCapaPreferente = capas[1];
     capaPreferenteFija = capas[2];
@@ -218,6 +227,8 @@ int32_t Animador::Serializa(int32_t d, FlujoGrabaCarga* f)
         }
     }
     if (GrabaCargaBicho(d, &portador, f) || GrabaCargaBicho(d, &portado, f)) return falla();
+    // Taken last, once nothing of the load can start an animation any more.
+    if (d == CARGA) animacionRecienPuesta = inicioPendienteCargado;
     return 0;
 }
 

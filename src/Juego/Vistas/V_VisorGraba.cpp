@@ -141,6 +141,10 @@ int32_t V_Visor::GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo)
             Camara->Reinicia();
             Camara->CuentaQuieto = cuentaQuieto;
         }
+        // Placing the camera frames the view at the camera's own position; the saved frame's
+        // origin holds, which a still camera had moved to an even column.
+        Render->desplazamiento[0] = desplazamiento[0];
+        Render->desplazamiento[1] = desplazamiento[1];
         Render->flags = flags;
     }
     return 0;

@@ -85,6 +85,72 @@ TEST_F(AnimadorGraba, IdaYVueltaRestauraLoQueMuestra)
     EXPECT_FLOAT_EQ(b.GetModelo()->GetAnimacion3d()->GetCursorA().tiempo, 7.0f);
 }
 
+// An animator that, as the game's walkers do, does not advance an animation in the update that
+// follows its start.
+class AnimadorEsperaInicio : public Animador {
+public:
+    void ActualizaEstado() override
+    {
+        if (!IsAnimacionRecienPuesta()) AvanzaFrames(1.0f);
+    }
+};
+
+// An animation started after the animator's update of a tick is taken by the next update, which
+// does not advance it: saved in between, the loaded animator keeps that and plays on as the saved
+// one. The record's byte after the bubbles says it (1); 0, as older saves hold, is nothing
+// pending; anything else is refused.
+TEST_F(AnimadorGraba, UnInicioPendienteVuelveYLaSiguienteActualizacionNoLoAvanza)
+{
+    Figura("[ .SEC QUIETO .CICLICA 1 ] [ .SEC ANDAR .CICLICA 1 ]");
+    AnimadorEsperaInicio a;
+    ASSERT_EQ(a.ConfiguraPorNombre(0, "FIGURA.ANI", 12.0f, 44.0f, false), 0);
+    for (int i = 0; i < 3; ++i) a.Actualiza(nullptr, 300u, 1.0f, 2.0f, 3.0f, false);
+    ASSERT_EQ(a.PonAnimacionEnFrame(GetIndiceAnimacion("ANDAR"), 2.0f, 1), 0);
+    ASSERT_TRUE(a.IsAnimacionRecienPuesta());
+    const std::vector<uint8_t> bytes = Graba(a);
+
+    AnimadorEsperaInicio b;
+    ASSERT_EQ(Carga(b, bytes), 0);
+    EXPECT_TRUE(b.IsAnimacionRecienPuesta());
+    EXPECT_EQ(Graba(b), bytes);
+    a.Actualiza(nullptr, 300u, 1.0f, 2.0f, 3.0f, false);
+    b.Actualiza(nullptr, 300u, 1.0f, 2.0f, 3.0f, false);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(b.IsAnimacionRecienPuesta());
+        EXPECT_FLOAT_EQ(b.GetModelo()->GetAnimacion3d()->GetCursorA().tiempo,
+                        a.GetModelo()->GetAnimacion3d()->GetCursorA().tiempo);
+        EXPECT_EQ(Graba(b), Graba(a));
+        a.Actualiza(nullptr, 300u, 1.0f, 2.0f, 3.0f, false);
+        b.Actualiza(nullptr, 300u, 1.0f, 2.0f, 3.0f, false);
+    }
+
+    // The byte: the only one that differs from the record of the same start already taken.
+    AnimadorEsperaInicio c;
+    ASSERT_EQ(c.ConfiguraPorNombre(0, "FIGURA.ANI", 12.0f, 44.0f, false), 0);
+    for (int i = 0; i < 3; ++i) c.Actualiza(nullptr, 300u, 1.0f, 2.0f, 3.0f, false);
+    ASSERT_EQ(c.PonAnimacionEnFrame(GetIndiceAnimacion("ANDAR"), 2.0f, 1), 0);
+    c.Actualiza(nullptr, 300u, 1.0f, 2.0f, 3.0f, false);
+    const std::vector<uint8_t> sinPendiente = Graba(c);
+    ASSERT_EQ(sinPendiente.size(), bytes.size());
+    std::vector<size_t> distintos;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] != sinPendiente[i]) distintos.push_back(i);
+    ASSERT_EQ(distintos.size(), 1u);
+    const size_t byte = distintos[0];
+    EXPECT_EQ(bytes[byte], 1);
+    EXPECT_EQ(sinPendiente[byte], 0);
+    std::vector<uint8_t> viejo = bytes;
+    viejo[byte] = 0;
+    AnimadorEsperaInicio d;
+    ASSERT_EQ(Carga(d, viejo), 0);
+    EXPECT_FALSE(d.IsAnimacionRecienPuesta());
+    viejo[byte] = 2;
+    AnimadorEsperaInicio e;
+    EXPECT_EQ(Carga(e, viejo), 1);
+    EXPECT_FALSE(e.IsConfigurado());
+}
+
 TEST_F(AnimadorGraba, NombreDeRepresentacionOcupaLongitudYTerminador)
 {
     for (const std::string nombre : {"F.ANI", "FIGURA.ANI"}) {

@@ -37,16 +37,13 @@ struct OrdenEspia {
 };
 constexpr OrdenEspia kOrdenes[] = {{80, 1280.0f, 900.0f}, {140, 1140.0f, 760.0f}, {210, 1150.0f, 600.0f}};
 
-// The saves: the squad walking in two rows, and the spy walking his second order. The
-// world's checksum is compared every tick, or at the end only: loaded at tick 130 here, in a mission
-// drawn into a test canvas, a soldier's 3D model stands one animation frame apart from the
-// uninterrupted run's for 70 ticks (the whole program loaded at that tick does not show it).
+// The saves: the squad walking in two rows, and the spy walking his second order; the world's
+// checksum is compared every tick after each.
 struct Grabado {
     int32_t tick;
     const char* partida;
-    bool cadaTick;
 };
-constexpr Grabado kGrabados[] = {{130, "OUTPUT\\CONTACTOS_130.SAV", false}, {160, "OUTPUT\\CONTACTOS_160.SAV", true}};
+constexpr Grabado kGrabados[] = {{130, "OUTPUT\\CONTACTOS_130.SAV"}, {160, "OUTPUT\\CONTACTOS_160.SAV"}};
 
 class ContactosTrasCarga : public ::testing::Test {
 protected:
@@ -147,8 +144,7 @@ TEST_F(ContactosTrasCarga, WalkersSavedMidWalkGoOnBitForBitWithTheSameWorld)
             const auto sinMundo = [](const std::string& l) { return l.substr(0, l.find(" world")); };
             ASSERT_EQ(sinMundo(linea), sinMundo(seguido[tick]))
                 << "the loaded walkers part from the uninterrupted ones at tick " << tick;
-            if (g.cadaTick || tick == TICKS)
-                ASSERT_EQ(linea, seguido[tick]) << "the loaded world parts from the uninterrupted one at tick " << tick;
+            ASSERT_EQ(linea, seguido[tick]) << "the loaded world parts from the uninterrupted one at tick " << tick;
         }
     }
 }

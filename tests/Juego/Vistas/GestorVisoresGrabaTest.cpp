@@ -125,6 +125,28 @@ TEST_F(GestorVisoresGrabaTest, ElRepintadoPendienteYLoUltimoPintadoVuelvenConCad
     EXPECT_EQ(copia.GetVisor(1)->PendienteRepintar, 1);
 }
 
+// A still camera's frame is moved to an even column, away from the camera's own place: the loaded
+// viewer keeps the saved frame origin (placing the loaded camera frames the view at its place).
+TEST_F(GestorVisoresGrabaTest, ElOrigenDelEncuadreVuelveAunqueNoSeaElDeLaCamara)
+{
+    ASSERT_EQ(original.Crea(nullptr), 0);
+    const float punto[3] = {400.0f, 300.0f, 0.0f};
+    V_Visor* v = original.GetVisor(1);
+    v->SetEscenario(kPlano, punto, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    ASSERT_NE(v->GetRender3D(), nullptr);
+    const float x = v->GetCamara()->X, y = v->GetCamara()->Y;
+    v->GetRender3D()->SetOrigenX(x - 1.0f);
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+    const GERender3D* r = copia.GetVisor(1)->GetRender3D();
+    ASSERT_NE(r, nullptr);
+    EXPECT_FLOAT_EQ(r->desplazamiento[0], x - 1.0f);
+    EXPECT_FLOAT_EQ(r->desplazamiento[1], v->GetRender3D()->desplazamiento[1]);
+    EXPECT_FLOAT_EQ(copia.GetVisor(1)->GetCamara()->X, x);
+    EXPECT_FLOAT_EQ(copia.GetVisor(1)->GetCamara()->Y, y);
+    EXPECT_EQ(GrabaEnMemoria(Rutina(copia)), bytes);
+}
+
 TEST_F(GestorVisoresGrabaTest, LosVisoresNuevosNoRepitenUnNumeroCargado)
 {
     EXPECT_EQ(original.Crea(nullptr), 0);
