@@ -27,6 +27,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/ServiciosContextual.h"
 #include "base/AngulosBinarios.h"
 #include "data/FicheroDatos.h"
 
@@ -382,6 +383,20 @@ TEST_F(Escondites, OutAtAPlaceOrWhereItStandsAndTheListsOfEachKind)
     Saca(EVENTO_SACA_EN_POSICION, gente[1].bicho, 0, {100, 150, 3, este});
     EXPECT_EQ(e->GetDatos().ocupantes, 1);
     EXPECT_EQ(gente[1].bicho.GetPosicion().x, 30.0f);
+}
+
+// The cursor reads the room left in a place from the place's own record.
+TEST_F(Escondites, TheCursorReadsThePlacesOwnRecord)
+{
+    DatosObjetoCursor d;
+    EXPECT_FALSE(GetDatosObjetoCursor(&lugar, d));
+    Crea(".CUANTOS_CABEN 2 .SOLO_CANIJOS 1");
+    gente[0].bicho.PonEstado(PALABRA_ENTIDAD, ComporLugarEscondite::ESTADO_CANIJO);
+    Esconde(gente[0].bicho);
+    ASSERT_TRUE(GetDatosObjetoCursor(&lugar, d));
+    EXPECT_EQ(d.capacidad, 2);
+    EXPECT_EQ(d.ocupantes, 1);
+    EXPECT_EQ(d.soloCanijos, 1);
 }
 
 TEST_F(Escondites, OccupiedByAnotherMeansALivingOtherOfThatKind)
