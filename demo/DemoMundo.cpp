@@ -6,8 +6,9 @@
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
-// "OBJETOSMUNDO.GRL"; the barrel's definition carries a scenery dummy, a soldier figure that
-// nothing places yet, and a clothes line hangs behind the crate; three more crates stand on the
+// "OBJETOSMUNDO.GRL"; the barrel, on the meadow west of the squad, is a hiding place for one
+// character, and its definition carries a scenery dummy, a soldier figure that nothing places yet,
+// and a clothes line hangs behind the crate; three more crates stand on the
 // open ground in front of the building, south of its door, off the way to it, and a box that a
 // character carries stands south-east of the second house of the second row. The soldiers and the dog
 // name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
@@ -63,6 +64,7 @@
 // stops and the squad closes up and stands.
 // Both texts are read back with the game's own reader before they are kept.
 #include "DemoFrancotirador.h"
+#include "DemoEscondites.h"
 #include "DemoGranadero.h"
 #include "DemoPuestos.h"
 #include "EscritorDemo.h"
@@ -500,11 +502,12 @@ const char* const kMision = R"([
       ]
       [
         .TOKEN Barril
-        .POS [ .ESC EXTERIOR .XYZ ( 400 560 0 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 1180 900 0 ) ]
         .TIPOCOLISION CONSTRUCCION
         .VOLCOLISION ( Cilindro [ .RADIO 10 .ALTURA 30 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 12 .ALTURA 32 ] )
         .ANIMADOR ( Animador2d [ .ANI BARRIL .VOL ( Cilindro [ .RADIO 10 .ALTURA 30 ] ) ] )
+        .COMPORTAMIENTO ( ComporEscondite [ .CUANTOS_CABEN 1 ] )
         .DUMMY [ .ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
                  .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]
         .LISTAS ( CHOC VISI )
@@ -1496,10 +1499,11 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)));
+    const std::string conPuestos =
+        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
-                         demo::kNumBichosGranadero) != 0)
+                         demo::kNumBichosGranadero + demo::kNumBichosEscondites) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

@@ -1,6 +1,6 @@
 // The graphic sets of the demo mission's placed world objects and scenery dummies: a graphic
 // library "DATA\ANIMS\GRL\OBJETOSMUNDO.GRL" of small sprites drawn by code (a crate, a barrel, a
-// pistol, a first-aid kit, a dug pit, a trip wire's stake, a smoke canister and the two frames of
+// pistol, a first-aid kit, a dug pit, a trip wire's stake, a smoke canister, a bush and the two frames of
 // the plumb line's ground marker), and one sequence
 // library per
 // object, "DATA\ANIMS\<name>", with its animation "a_QUIETO". Every set is read back with the
@@ -72,6 +72,12 @@ std::vector<demo::ImagenGRL> Imagenes()
     v.push_back(Sprite("PIQUETA", 3, 14, [](int32_t, int32_t y) -> uint8_t { return y == 0 ? OSCURO : MADERA; }));
     // The smoke canister set down by a smoke bomb: a small grey can with a dark cap.
     v.push_back(Sprite("BOMBAHUMO", 6, 9, [](int32_t, int32_t y) -> uint8_t { return y < 2 ? OSCURO : METAL; }));
+    // A bush to hide behind: a round green shrub with darker leaves.
+    v.push_back(Sprite("ARBUSTO", 28, 22, [](int32_t x, int32_t y) -> uint8_t {
+        const int32_t dx = 2 * x - 27, dy = 2 * y - 23;
+        if (dx * dx + dy * dy > 27 * 27) return VACIO;
+        return (x + 2 * y) % 7 == 0 ? OSCURO : VERDE;
+    }));
     // The plumb line's ground marker: a green ring on the floor, pulsing between two sizes.
     for (const int32_t radio : {5, 3}) {
         v.push_back(Sprite(radio == 5 ? "LPBASE_A" : "LPBASE_B", 12, 6, [radio](int32_t x, int32_t y) -> uint8_t {
@@ -97,6 +103,7 @@ const Conjunto kConjuntos[] = {
     {"HOYO.AN2", "( HOYO )"},
     {"PIQUETA.AN2", "( PIQUETA )"},
     {"BOMBAHUMO.AN2", "( BOMBAHUMO )"},
+    {"ARBUSTO", "( ARBUSTO )"},
 };
 
 int EscribeObjetosMundo(const std::filesystem::path& instalacion)

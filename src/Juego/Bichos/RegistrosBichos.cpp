@@ -2,6 +2,7 @@
 #include "Juego/Registros/Registros.h"
 
 #include "Juego/Bichos/AccionesPisadas.h"
+#include "Juego/Bichos/ComporEscondite.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPista.h"
 #include "Juego/Bichos/ComporSenuelo.h"
@@ -68,7 +69,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporJeringuilla"),  // scenery and items
     EntradaPendiente<Compor>("ComporTiburon"),  // animals and other characters
     Entrada<ComporPista, Compor>("ComporPista"),  // entity parts
-    EntradaPendiente<Compor>("ComporEscondite"),  // scenery and items
+    Entrada<ComporEscondite, Compor>("ComporEscondite"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaSector"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
     Entrada<ComporPoste, Compor>("ComporPoste"),  // scenery and items
@@ -89,7 +90,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporArpon"),  // scenery and items
     EntradaPendiente<Compor>("ComporMinaContraCarro"),  // scenery and items
     EntradaPendiente<Compor>("ComporExplotable"),  // scenery and items
-    EntradaPendiente<Compor>("ComporEsconditeFosa"),  // scenery and items
+    Entrada<ComporEsconditeFosa, Compor>("ComporEsconditeFosa"),  // scenery and items
     EntradaPendiente<Compor>("ComporBarril"),  // scenery and items
     EntradaPendiente<Compor>("ComporPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporBarcaza"),  // vehicles

@@ -85,7 +85,7 @@ bool IsEnAgua(const Bicho* b)
 
 bool IsAmordazable(const Bicho* b) { return Sv().IsEstadoBicho(b, 19) || Sv().IsEstadoBicho(b, 33); }
 
-bool GetDatos(const Bicho* b, DatosObjetoCursor& datos) { return GetServiciosContextual().GetDatosObjeto(b, datos); }
+bool GetDatos(const Bicho* b, DatosObjetoCursor& datos) { return GetDatosObjetoCursor(b, datos); }
 
 bool IsEsconditeLleno(const DatosObjetoCursor& d) { return d.ocupantes >= d.capacidad; }
 

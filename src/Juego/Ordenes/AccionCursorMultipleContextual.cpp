@@ -63,7 +63,7 @@ bool IsUsableParaUno(Bicho* t, const LecturaPersonaje& c)
     if (tipo == K_VENTANA) return false;
     if (tipo == K_ESCONDITE || tipo == K_ESCONDITE_FOSA) {
         DatosObjetoCursor d;
-        if (!GetServiciosContextual().GetDatosObjeto(t, d)) return false;
+        if (!GetDatosObjetoCursor(t, d)) return false;
         return d.ocupantes < d.capacidad && (!d.soloCanijos || c.IsCanijo()) && !c.IsEscondido();
     }
     return true;
@@ -246,7 +246,7 @@ void AccionCursorMultipleContextual::ProcesaRaton(const EventoRatonMundo& evento
             case K_ESCONDITE:
             case K_ESCONDITE_FOSA: {
                 DatosObjetoCursor d;
-                if (GetServiciosContextual().GetDatosObjeto(t, d)) {
+                if (GetDatosObjetoCursor(t, d)) {
                     tipoComun = V_ESCONDETE;
                     plazas = d.capacidad - d.ocupantes;
                 }

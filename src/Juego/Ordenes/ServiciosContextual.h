@@ -1,6 +1,6 @@
 // What the context cursor action reads of the scenery and item behaviours that publish it from
 // their own kind data, and of the map's solids, beyond what `ServiciosAccionesCursor` gives: the
-// state bytes of safes, boxes, telephones, hiding places, switches, wire fences, laid ladders and
+// state bytes of safes, boxes, telephones, hiding seats, switches, wire fences, laid ladders and
 // hooks, the take zones of the ladder and hook shapes, a vehicle's approach
 // kind and a climbable wall's two climbing points. Those parts hand over their answers when they
 // are built; until then no bicho publishes such data, no take zone is under the pointer and no wall
@@ -15,7 +15,8 @@ class Area;
 class Bicho;
 struct PuntoCursor;
 
-// The kind data the context rules read, by behaviour kind.
+// The kind data the context rules read, by behaviour kind (the hiding places' own record comes
+// from the places themselves, through `GetDatosObjetoCursor`).
 struct DatosObjetoCursor {
     // Safes (20), boxes (43, 63), telephones (97): set when open, or already used.
     uint8_t primerByte = 0;
@@ -57,5 +58,8 @@ public:
 };
 
 ServiciosContextual& GetServiciosContextual();
+// The kind data the context rules read: a hiding place's own record (kinds 51 and 65) read from the
+// place itself, every other kind through `ServiciosContextual`; false when there is none.
+bool GetDatosObjetoCursor(const Bicho* bicho, DatosObjetoCursor& datos);
 // Null puts back the answers of nothing built.
 void PonServiciosContextual(ServiciosContextual* servicios);

@@ -387,34 +387,16 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     serviciosMundo.visores = {VisorPrueba(0)};
     mundo->PideRefrescoEscenarios(1);
     mundo->PreparaPintado();
-    EXPECT_EQ(Plegado(registro), (Registro{"pinta:COMANDO",
-                                           "pinta:ESPIA",
-                                           "pinta:RATERO",
-                                           "pinta:BRUNDO",
-                                           "pinta:Guardia1",
-                                           "pinta:Guardia2",
-                                           "pinta:CentinelaPuente",
-                                           "pinta:VigiaNieve",
-                                           "pinta:Observador",
-                                           "pinta:Invasor1",
-                                           "pinta:Invasor2",
-                                           "pinta:Caja",
-                                           "pinta:CajaMunicion",
-                                           "pinta:Barril",
-                                           "pinta:Pistola",
-                                           "pinta:Botiquin",
-                                           "pinta:Morsa",
-                                           "pinta:Cocodrilo",
-                                           "pinta:Nutria",
-                                           "pinta:Patrullera",
-                                           "pinta:CajaEdificio1",
-                                           "pinta:CajaEdificio2",
-                                           "pinta:CajaEdificio3",
-                                           "pinta:EscalaEdificio",
-                                           "pinta:PATRULLA_RIO_S",
-                                           "pinta:PATRULLA_RIO_0_0",
-                                           "pinta:PATRULLA_RIO_1_0",
-                                           "pintaParedes"}));
+    EXPECT_EQ(
+        Plegado(registro),
+        (Registro{"pinta:COMANDO",       "pinta:ESPIA",          "pinta:RATERO",           "pinta:BRUNDO",
+                  "pinta:Guardia1",      "pinta:Guardia2",       "pinta:CentinelaPuente",  "pinta:VigiaNieve",
+                  "pinta:Observador",    "pinta:Invasor1",       "pinta:Invasor2",         "pinta:Caja",
+                  "pinta:CajaMunicion",  "pinta:Barril",         "pinta:Pistola",          "pinta:Botiquin",
+                  "pinta:Morsa",         "pinta:Cocodrilo",      "pinta:Nutria",           "pinta:Patrullera",
+                  "pinta:CajaEdificio1", "pinta:CajaEdificio2",  "pinta:CajaEdificio3",    "pinta:EscalaEdificio",
+                  "pinta:Arbusto",       "pinta:PATRULLA_RIO_S", "pinta:PATRULLA_RIO_0_0", "pinta:PATRULLA_RIO_1_0",
+                  "pintaParedes"}));
     EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();

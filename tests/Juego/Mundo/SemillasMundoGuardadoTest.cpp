@@ -1,5 +1,6 @@
 // The demo seeds of the saved-world fuzz target (fuzz/corpus/MundoGuardado/demo_*.bin): the demo
-// world saved right after its mission was read and after some ticks, which must load whole into a
+// world saved right after its mission was read, after some ticks and with the thief hidden in the
+// barrel a little later, which must load whole into a
 // fresh world and save the same bytes again, and a cut and a damaged form, which must be refused
 // leaving the world empty. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosEscondite.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
@@ -38,7 +41,7 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicks = 120;
 
-enum class Forma { Recien, TrasTicks, Cortada, Estropeada };
+enum class Forma { Recien, TrasTicks, Escondido, Cortada, Estropeada };
 
 struct Semilla {
     const char* fichero;
@@ -47,9 +50,8 @@ struct Semilla {
 };
 
 const Semilla kSemillas[] = {
-    {"demo_recien_cargada.bin", Forma::Recien, true},
-    {"demo_tras_ticks.bin", Forma::TrasTicks, true},
-    {"demo_cortada.bin", Forma::Cortada, false},
+    {"demo_recien_cargada.bin", Forma::Recien, true},  {"demo_tras_ticks.bin", Forma::TrasTicks, true},
+    {"demo_escondido.bin", Forma::Escondido, true},    {"demo_cortada.bin", Forma::Cortada, false},
     {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
@@ -76,9 +78,17 @@ protected:
         const std::vector<uint8_t> recien = GrabaMundo(m);
         for (int32_t i = 0; i < kTicks; ++i) escena.Tick();
         const std::vector<uint8_t> tras = GrabaMundo(m);
+        // The thief hidden in the barrel, the barrel still counting him as entering.
+        Bicho* barril = m.BuscaBicho("Barril");
+        Bicho* ratero = m.BuscaBicho("RATERO");
+        EXPECT_TRUE(barril != nullptr && ratero != nullptr);
+        if (barril != nullptr && ratero != nullptr) barril->RecibeEvento(EVENTO_ESCONDE, ratero);
+        EXPECT_TRUE(ratero != nullptr && ratero->GetEscondite() == barril);
+        for (int32_t i = 0; i < 10; ++i) escena.Tick();
+        const std::vector<uint8_t> escondido = GrabaMundo(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
-            std::vector<uint8_t> b = s.forma == Forma::Recien ? recien : tras;
+            std::vector<uint8_t> b = s.forma == Forma::Recien ? recien : s.forma == Forma::Escondido ? escondido : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
                 // The world's closing marker: refused only once every block was read.

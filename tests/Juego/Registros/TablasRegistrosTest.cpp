@@ -198,6 +198,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporPista",
         "ComporConductorRailes",
         "ComporSenuelo",
+        "ComporEscondite",
+        "ComporEsconditeFosa",
         "ComporActivador",
         "ComporPisada",
         "ComporBotiquin",
@@ -353,11 +355,11 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 121 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver and twenty scenery and item behaviours are built),
+    // 119 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver and twenty-two scenery and item behaviours are built),
     // 2 wall kinds and 9 scripted actions; every sense, every user action, every motor and both entities are
     // built.
-    EXPECT_EQ(pendientes, 121u + 2u + 9u);
+    EXPECT_EQ(pendientes, 119u + 2u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }
