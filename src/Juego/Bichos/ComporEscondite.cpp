@@ -244,7 +244,7 @@ void ComporLugarEscondite::RecibeEvento(int32_t codigo, void* parametro)
 
 // ---- The tick --------------------------------------------------------------------------------------
 
-bool ComporLugarEscondite::HayEscondidoVivo() const
+bool ComporLugarEscondite::IsAlgunEscondidoVivo() const
 {
     auto& lista = const_cast<ListaEscondidos&>(escondidos).GetLista();
     for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
@@ -270,7 +270,7 @@ void ComporLugarEscondite::Actualiza()
         }
     }
     const bool sigue =
-        IsFosa() ? !entrantes.empty() || IsAcosado() : HayEscondidoVivo() && (!entrantes.empty() || IsAcosado());
+        IsFosa() ? !entrantes.empty() || IsAcosado() : IsAlgunEscondidoVivo() && (!entrantes.empty() || IsAcosado());
     if (!sigue) SaleDeListas();
 }
 

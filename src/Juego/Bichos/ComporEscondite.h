@@ -92,7 +92,7 @@ private:
     void SacaEnSitioLibre(const PeticionEscondite& peticion);
     void EntraEnListas();
     void SaleDeListas();
-    bool HayEscondidoVivo() const;
+    bool IsAlgunEscondidoVivo() const;
     bool IsAcosado() const;
     void VaciaEntrantes() { entrantes.clear(); }
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
