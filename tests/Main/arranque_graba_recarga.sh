@@ -34,10 +34,7 @@ cd "$tmp" || falla "no folder $tmp"
 prepara_espia() {
     prepara_copia_demo
     {
-        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-        printf 'WAIT 10 0\r\nMMOV 263 235 0\r\nWAIT 2 0\r\nBOT2 263 235 0\r\nB2RE 263 235 0\r\n'
-        printf 'WAIT 5 0\r\nWAIT 50 12\r\nWAIT 5 0\r\n'
-        printf 'MMOV 12 380 0\r\nWAIT 2 0\r\nBOT1 12 380 0\r\nB1RE 12 380 0\r\nWAIT 1 0\r\nB1DC 12 380 0\r\nB1RE 12 380 0\r\n'
+        graba_espia_alarma
         printf 'WAIT 400 0\r\n'
     } >"$instalacion/OUTPUT/ESPIA.ROL"
 }

@@ -141,6 +141,19 @@ pixel() {
 foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
 clic_control() { printf 'MMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
 
+# The first lines of the spy's walk to the alarm (640 x 480), to standard output: the spy, who
+# stands at (263, 235) on the first screen, selected with a right click; the view scrolled west and
+# north (held keys 12); a click and a double click at (12, 380), which points at the house north of
+# the guard post, so that he runs there along the road through the post. The caller goes on with its
+# own lines.
+#   graba_espia_alarma
+graba_espia_alarma() {
+    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+    printf 'WAIT 10 0\r\nMMOV 263 235 0\r\nWAIT 2 0\r\nBOT2 263 235 0\r\nB2RE 263 235 0\r\n'
+    printf 'WAIT 5 0\r\nWAIT 50 12\r\nWAIT 5 0\r\n'
+    printf 'MMOV 12 380 0\r\nWAIT 2 0\r\nBOT1 12 380 0\r\nB1RE 12 380 0\r\nWAIT 1 0\r\nB1DC 12 380 0\r\nB1RE 12 380 0\r\n'
+}
+
 # The first lines of the river patrol's cone runs' recording (640 x 480), to standard output: the
 # view scrolled west (held key 8) and up (2) as far as it goes, then look mode (key O); a frame
 # before the click; a click with Control held on the sergeant, who stands at (x, y) on the screen
