@@ -200,9 +200,7 @@ bool ComporLugarEscondite::BuscaSitioLibre(uint32_t inicio, PosMundo& salida, ui
         const Vector3D punto{origen.x + extremo.x, origen.y + extremo.y, origen.z + extremo.z};
         PoligonoMapa* poligono = GetPoligonoBajoPuntoMundo(dueno->GetEscenario(), punto);
         if (poligono == nullptr || !IsPoligonoValidoParaBicho(poligono, dueno, 0, 0)) continue;
-        float z = poligono->GetAlturaEn(punto.x, punto.y);
-        if (IsFosa()) z = poligono->GetAlturaEn(punto.x, punto.y);
-        salida = {punto.x, punto.y, z, poligono};
+        salida = {punto.x, punto.y, poligono->GetAlturaEn(punto.x, punto.y), poligono};
         angulo = a;
         return true;
     }
@@ -244,13 +242,16 @@ void ComporLugarEscondite::RecibeEvento(int32_t codigo, void* parametro)
 
 // ---- The tick --------------------------------------------------------------------------------------
 
-bool ComporLugarEscondite::IsAlgunEscondidoVivo() const
+template <typename Condicion>
+bool ComporLugarEscondite::IsAlgunEscondido(Condicion condicion) const
 {
     auto& lista = const_cast<ListaEscondidos&>(escondidos).GetLista();
     for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
-        if (IsVivo(CLista<EntradaEscondido*>::Valor(n)->bicho)) return true;
+        if (condicion(CLista<EntradaEscondido*>::Valor(n)->bicho)) return true;
     return false;
 }
+
+bool ComporLugarEscondite::IsAlgunEscondidoVivo() const { return IsAlgunEscondido(IsVivo); }
 
 bool ComporLugarEscondite::IsAcosado() const
 {
@@ -276,13 +277,9 @@ void ComporLugarEscondite::Actualiza()
 
 bool ComporLugarEscondite::TieneOtroEscondido(const Bicho* bicho) const
 {
-    auto& lista = const_cast<ListaEscondidos&>(escondidos).GetLista();
-    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente) {
-        const Bicho* b = CLista<EntradaEscondido*>::Valor(n)->bicho;
-        if (b != nullptr && b != bicho && !b->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO | ESTADO_FUERA_DE_COMBATE))
-            return true;
-    }
-    return false;
+    return IsAlgunEscondido([bicho](const Bicho* b) {
+        return b != nullptr && b != bicho && !b->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO | ESTADO_FUERA_DE_COMBATE);
+    });
 }
 
 namespace {
@@ -372,22 +369,22 @@ int32_t ComporLugarEscondite::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
                : 0;
 }
 
+void ComporLugarEscondite::Vacia()
+{
+    VaciaEntrantes();
+    escondidos.Libera();
+    datos = DatosEscondite{};
+    activo = 0;
+}
+
 int32_t ComporLugarEscondite::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    if (direccion == CARGA) {
-        VaciaEntrantes();
-        escondidos.Libera();
-        datos = DatosEscondite{};
-        activo = 0;
-    }
+    if (direccion == CARGA) Vacia();
     const bool ok =
         Compor::Serializa(direccion, flujo) == 0 && (inicializado == 0 || SerializaCampos(direccion, flujo) == 0);
     if (direccion == GRABA) return ok ? 0 : 1;
     if (!ok) {
-        VaciaEntrantes();
-        escondidos.Libera();
-        datos = DatosEscondite{};
-        activo = 0;
+        Vacia();
         Compor::Libera();
         return 1;
     }

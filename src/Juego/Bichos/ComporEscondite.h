@@ -92,9 +92,14 @@ private:
     void SacaEnSitioLibre(const PeticionEscondite& peticion);
     void EntraEnListas();
     void SaleDeListas();
+    // Whether the condition holds for some hidden character.
+    template <typename Condicion>
+    bool IsAlgunEscondido(Condicion condicion) const;
     bool IsAlgunEscondidoVivo() const;
     bool IsAcosado() const;
     void VaciaEntrantes() { entrantes.clear(); }
+    // No one entering or hidden, the record as read from no data, inactive.
+    void Vacia();
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t SerializaEscondidos(int32_t direccion, FlujoGrabaCarga* flujo);
 

@@ -277,6 +277,22 @@ Bicho* BuscaBicho(const std::string& nombre)
     return g_Mundo != nullptr && g_Mundo->IsCargado() ? g_Mundo->BuscaBicho(nombre.c_str()) : nullptr;
 }
 
+// The point (x, y) on the floor under it in the scenario of the floor `donde`, at its height there;
+// false, with `error` saying which point had no floor, when there is none.
+bool PuntoSobreSuelo(const PoligonoMapa* donde, float x, float y, PosMundo& pos, std::string& error)
+{
+    PoligonoMapa* p =
+        donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(x, y) : nullptr;
+    if (p == nullptr) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f", double(x), double(y));
+        error = texto;
+        return false;
+    }
+    pos = {x, y, p->GetAlturaEn(x, y), p};
+    return true;
+}
+
 // A patrol's command: the floor under the point in the scenario of its sergeant.
 bool MandaPatrulla(const EntradaOrdenes& e, const std::string& linea, std::string& error)
 {
@@ -288,16 +304,11 @@ bool MandaPatrulla(const EntradaOrdenes& e, const std::string& linea, std::strin
     }
     PosMundo sargento;
     const PoligonoMapa* donde = GetPosSargentoPatrulla(*patrulla, sargento) ? sargento.poligono : nullptr;
-    PoligonoMapa* p =
-        donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(e.x, e.y) : nullptr;
-    if (p == nullptr) {
-        char texto[96];
-        std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f where the sergeant of '", double(e.x),
-                      double(e.y));
-        error = linea + texto + e.bicho + "' stands";
+    PosMundo punto;
+    if (!PuntoSobreSuelo(donde, e.x, e.y, punto, error)) {
+        error = linea + error + " where the sergeant of '" + e.bicho + "' stands";
         return false;
     }
-    const PosMundo punto{e.x, e.y, p->GetAlturaEn(e.x, e.y), p};
     const bool hecho = e.mando == MandoPatrulla::MARCHA ? MarchaPatrulla(*patrulla, punto, e.corriendo)
                                                         : RodeaPatrulla(*patrulla, punto, e.corriendo);
     if (!hecho) error = linea + "the patrol '" + e.bicho + "' has not started yet or has no soldier to lead it";
@@ -320,16 +331,11 @@ bool MueveMotor(Bicho& b, const EntradaOrdenes& e, const std::string& linea, std
         }
         return true;
     }
-    const PoligonoMapa* donde = b.GetPoligono();
-    PoligonoMapa* p =
-        donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(e.x, e.y) : nullptr;
-    if (p == nullptr) {
-        char texto[96];
-        std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(e.x), double(e.y));
-        error = linea + texto + e.bicho + "'";
+    PosMundo destino;
+    if (!PuntoSobreSuelo(b.GetPoligono(), e.x, e.y, destino, error)) {
+        error = linea + error + " in the scenario of '" + e.bicho + "'";
         return false;
     }
-    const PosMundo destino{e.x, e.y, p->GetAlturaEn(e.x, e.y), p};
     motor->IrA(&destino, e.velocidad, 0);
     return true;
 }
@@ -439,17 +445,9 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
     }
     // The floor under a point of the entry in the bicho's scenario, at its height there.
     const auto suelo = [&](float x, float y, PosMundo& pos) {
-        const PoligonoMapa* donde = b->GetPoligono();
-        PoligonoMapa* p =
-            donde != nullptr && donde->geometria != nullptr ? donde->geometria->GetPoligonoEnPunto(x, y) : nullptr;
-        if (p == nullptr) {
-            char texto[96];
-            std::snprintf(texto, sizeof texto, "no floor under %.2f %.2f in the scenario of '", double(x), double(y));
-            error = linea + texto + e.bicho + "'";
-            return false;
-        }
-        pos = {x, y, p->GetAlturaEn(x, y), p};
-        return true;
+        if (PuntoSobreSuelo(b->GetPoligono(), x, y, pos, error)) return true;
+        error = linea + error + " in the scenario of '" + e.bicho + "'";
+        return false;
     };
     if (ParametrosPunto* punto = orden.Get<ParametrosPunto>()) {
         if (!suelo(e.x, e.y, punto->pos)) return false;
