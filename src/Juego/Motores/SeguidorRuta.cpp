@@ -493,18 +493,18 @@ bool SeguidorRuta::EjecutaTransicion(EtapaCamino* p, EtapaCamino* q)
     case LOCALIZACION_ESCALA_MARCA: {
         CLista<Bicho*>* marcas = entorno && poligono ? entorno->GetMarcasEscala(poligono) : nullptr;
         if (!marcas) return false;
+        // The motor gets onto the ladder through the access entity itself, which names its ladder.
         CIteradorLista<Bicho*> it;
         int32_t k = 0;
-        Bicho* escala = nullptr;
+        Bicho* acceso = nullptr;
         for (it.Inicia(marcas, true); !it.IsFinal(); it.Avanza(), ++k)
             if (k == p->indicePaso) {
-                Vector3D posicion;
-                uint8_t lado = 0;
-                if (!entorno->LeeMarcaEscala(it.Actual(), posicion, lado, escala)) escala = nullptr;
+                acceso = it.Actual();
                 break;
             }
-        if (!escala) return false;
-        m->EntraEnEscala(escala, bicho->GetFactorAliado());
+        it.Termina();
+        if (!acceso) return false;
+        m->EntraEnEscala(acceso, bicho->GetFactorAliado());
         enTransicion = usandoEscala = 1;
         return true;
     }
