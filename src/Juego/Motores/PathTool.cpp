@@ -31,6 +31,10 @@ constexpr uint32_t MOVILIDAD_TELETRANSPORTE = 0x2;
 
 EntornoBuscador* Entorno() { return g_BuscadorPathTools ? g_BuscadorPathTools->GetEntorno() : nullptr; }
 
+// The search's door test: 1 (an open or occupied door is in the way) for a bicho on foot, 0 (a
+// held door is in the way) for one riding inside a vehicle.
+uint8_t SelectorPuerta(const Bicho* b) { return b->GetVehiculo() != nullptr ? 0 : 1; }
+
 bool IsApto(int32_t clase, PoligonoMapa* poligono, const FlagsMovimiento* registro, bool fueraMapa)
 {
     if (poligono == nullptr) return false;
@@ -234,7 +238,8 @@ uint32_t PathTool::CalculaRuta(PoligonoMapa* poligono, const Vector3D& posicion,
     bool hallada = false;
     if (b && b->GetPoligono() && g_BuscadorPathTools && params) {
         hallada = g_BuscadorPathTools->CompruebaMovimiento(b, b->GetPoligono(), b->GetPosicion(), poligono, posicion,
-                                                           resultado.get(), cl, fl, registro, 1, true, -1.0f) == 0;
+                                                           resultado.get(), cl, fl, registro, SelectorPuerta(b), true,
+                                                           -1.0f) == 0;
         if (hallada) {
             const BichoCamino datos = DatosCamino(b);
             hallada = ConstruyeCamino(&datos, camino.get(), resultado.get(), margen, cl,
@@ -336,7 +341,7 @@ int32_t PathTool::PideRutaAproximacion(PoligonoMapa* poligono, const Vector3D& p
     resultado->Vacia();
     bool hallada =
         g_BuscadorPathTools->CompruebaMovimientoDirecto(b, b->GetPoligono(), b->GetPosicion(), poligono, posicion,
-                                                        resultado.get(), cl, fl, &registro, 1) == 0;
+                                                        resultado.get(), cl, fl, &registro, SelectorPuerta(b)) == 0;
     if (hallada) {
         const BichoCamino datos = DatosCamino(b);
         hallada = ConstruyeCamino(&datos, camino.get(), resultado.get(), MargenConVolumen(margen), cl,
@@ -378,7 +383,7 @@ int32_t PathTool::CompruebaRuta(PoligonoMapa* poligono, const Vector3D& posicion
     PreparaFlagsMovimientoBicho(b, &registro, 0);
     resultado->Vacia();
     return g_BuscadorPathTools->CompruebaMovimientoDirecto(b, b->GetPoligono(), b->GetPosicion(), poligono, posicion,
-                                                           resultado.get(), cl, fl, &registro, 1) == 0
+                                                           resultado.get(), cl, fl, &registro, SelectorPuerta(b)) == 0
                ? 0
                : 1;
 }
@@ -403,7 +408,7 @@ int32_t PathTool::BuscaConReintento(PoligonoMapa* poligono, const Vector3D& posi
         destino->Vacia();
         if (IsApto(cl, poligono, &registro, fueraMapa) &&
             g_BuscadorPathTools->CompruebaMovimiento(b, b->GetPoligono(), b->GetPosicion(), poligono, posicion, destino,
-                                                     cl, palabra, &registro, 1, true, limiteCoste) == 0)
+                                                     cl, palabra, &registro, SelectorPuerta(b), true, limiteCoste) == 0)
             return 0;
         if (!(fl & FL_USA_BUSQUEDA_ALTERNATIVA_SECTORES_SOLOAGACHADOS) && !restringido) break;
     }
@@ -524,7 +529,7 @@ int32_t PathTool::AnadePuntoConsulta(PoligonoMapa* poligono, const Vector3D* pos
         resultado->Vacia();
         hallada =
             g_BuscadorPathTools->CompruebaMovimiento(b, poligonoOrigen, origen, poligono, *posicion, resultado.get(),
-                                                     clase, flagsFL, &registro, 1, true, -1.0f) == 0;
+                                                     clase, flagsFL, &registro, SelectorPuerta(b), true, -1.0f) == 0;
         if (hallada) {
             BichoCamino datos = DatosCamino(b);
             datos.posicion = origen;

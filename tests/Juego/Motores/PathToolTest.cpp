@@ -390,6 +390,46 @@ TEST_F(PathToolPrueba, DoorOrLadderLeavingItsRegistryDropsRoutesThroughIt)
     p->tramos[0].escala = nullptr;
 }
 
+// The door test the search is asked for: a character on foot is stopped by an open door and goes
+// through a held one; one riding inside a vehicle the other way round.
+TEST_F(PathToolPrueba, ARiderAsksForTheHeldDoorTestAndAWalkerForTheOpenOne)
+{
+    // Columns 1 and 2 are walls in every row: the way to the goal cell (3, 0) is the door in (0, 0).
+    for (float x : {15.0f, 25.0f})
+        for (float y : {5.0f, 15.0f, 25.0f}) En(x, y)->flags &= ~POLIGONO_TRANSITABLE;
+    Bicho puerta, vehiculo;
+    En(5, 5)->puerta = &puerta;
+    PuertaRuta datos;
+    datos.posicion = {8, 5, 0};
+    datos.salida = {{35, 5, 0}, En(35, 5)};
+    struct Caso {
+        const char* nombre;
+        bool abierta, retenida, montado;
+        uint32_t resultado;
+    };
+    const Caso casos[] = {
+        {"open, on foot", true, false, false, 1},
+        {"open, riding", true, false, true, 0},
+        {"held, on foot", false, true, false, 0},
+        {"held, riding", false, true, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PuertaRuta esta = datos;
+        esta.abierta = c.abierta;
+        esta.retencion = c.retenida;
+        entorno.puertas[&puerta] = esta;
+        entorno.bicho.montado = c.montado;
+        bicho.PonVehiculo(c.montado ? &vehiculo : nullptr);
+        buscador.ReiniciaContadores();
+        ASSERT_EQ(tool->Inicializa(), 0);
+        ASSERT_EQ(tool->SetBicho(&bicho), 0);
+        EXPECT_EQ(Pide({35, 5, 0}), c.resultado);
+    }
+    bicho.PonVehiculo(nullptr);
+    En(5, 5)->puerta = nullptr;
+}
+
 TEST_F(PathToolPrueba, AccessChoiceTakesTheNearerStraightReachableOne)
 {
     struct Caso {
