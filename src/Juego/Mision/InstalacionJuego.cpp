@@ -220,12 +220,21 @@ bool AptoMovilidadClase(int32_t clase, const PoligonoMapa* poligono, const Flags
 // when a mission starts or loads and freed after its world; once a world is loaded, the route
 // search takes the node pool the world's scenes need, so path tools can plan before any other
 // search ran, and the manoeuvre and facade route searches are sized for it. The rail buffers are
-// not built, so the part stays named as skipped.
+// not built, so the part stays named as skipped. The route search's remembered failures name
+// polygons of one world: a mission that starts or loads, and one that ends, forgets them.
 class PartesMisionJuego : public PartesMision {
 public:
     explicit PartesMisionJuego(MovimientoMundo& movimiento) : movimiento(movimiento) {}
-    bool CreaPoolsNavegacion() override { return CreaPoolsNavegacionMision() == 0; }
-    void LiberaPoolsNavegacion() override { LiberaNavegacionMision(); }
+    bool CreaPoolsNavegacion() override
+    {
+        movimiento.GetBuscador().ReiniciaContadores();
+        return CreaPoolsNavegacionMision() == 0;
+    }
+    void LiberaPoolsNavegacion() override
+    {
+        movimiento.GetBuscador().ReiniciaContadores();
+        LiberaNavegacionMision();
+    }
     int32_t DimensionaBuffersNavegacion(bool& hecho) override
     {
         hecho = false;

@@ -8,6 +8,7 @@
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Comun/FlagsMovimiento.h"
 #include "Juego/Intendencia/CambiosSectores.h"
+#include "Juego/Mision/PartesMision.h"
 #include "Juego/Mapa/DatosValla.h"
 #include "Juego/Mundo/GestoresMundo.h"
 #include "Juego/Mundo/MovimientoMundo.h"
@@ -248,6 +249,32 @@ TEST_F(RutasDemo, ElMapaQueCambiaBorraLosFallosRecordados)
     EXPECT_EQ(memoria.GetNumFallos(), 1);
     datos.Cierra();
     EXPECT_EQ(memoria.GetNumFallos(), 0);
+}
+
+// A remembered failure names polygons of one world: the navigation's set-up, which a mission runs
+// when it starts and when it loads, and its release at the mission's end forget it.
+TEST_F(RutasDemo, UnaMisionQueEmpiezaOSeCargaOlvidaLosFallos)
+{
+    auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento);
+    ASSERT_NE(movimiento, nullptr);
+    const MemoriaFallosRuta& memoria = movimiento->GetBuscador().GetMemoria();
+    PoligonoMapa* vado = mundo->GetGeometriaEscenario(0)->GetPoligonoEnPunto(625, 1329);
+    PoligonoMapa* inicio = mundo->GetGeometriaEscenario(0)->GetPoligonoEnPunto(625, 1200);
+    ASSERT_TRUE(vado && inicio && !vado->IsTransitable());
+    const auto falla = [&] {
+        movimiento->GetBuscador().ReiniciaContadores();
+        EXPECT_EQ(g_InterfazMovimiento->CompruebaMovimiento(&bicho, inicio, {625, 1200, 0}, {625, 1329, -45}, vado, &r,
+                                                            0, 0x77F, &flags, 1, 0, -1.0f),
+                  1);
+        EXPECT_EQ(memoria.GetNumFallos(), 1);
+    };
+    falla();
+    ASSERT_TRUE(GetPartesMision().CreaPoolsNavegacion());
+    EXPECT_EQ(memoria.GetNumFallos(), 0) << "a mission that starts or loads";
+    falla();
+    GetPartesMision().LiberaPoolsNavegacion();
+    EXPECT_EQ(memoria.GetNumFallos(), 0) << "a mission that ends";
+    ASSERT_TRUE(GetPartesMision().CreaPoolsNavegacion());
 }
 
 // One route for each kind of leg the map offers, with the legs it is known to take.
