@@ -75,6 +75,25 @@ int32_t AnguloBinario(float alto, float distancia)
 
 float Distancia2D(const Vector3D& a, const Vector3D& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+// The walking states (the four starts and the four marches, to a point or through a passage,
+// with or without going round occupants) and the turn in place; swimming and diving bend the
+// animal in their own handlers.
+bool IsEstadoAndando(int32_t estado)
+{
+    switch (estado) {
+    case EP_GIRANDO_HACIA_PUNTO:
+    case EP_GIRANDO_HACIA_PASO:
+    case EP_GIRANDO_HACIA_PUNTO_ESQUIVANDO:
+    case EP_GIRANDO_HACIA_PASO_ESQUIVANDO:
+    case EP_ANDANDO_A_PUNTO:
+    case EP_ANDANDO_POR_PASO:
+    case EP_ANDANDO_ESQUIVANDO:
+    case EP_ANDANDO_POR_PASO_ESQUIVANDO:
+    case EP_GIRANDO: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void MotorPeaton::IniciaCuentaCorta(uint8_t ticks, PoligonoMapa* poligono)
@@ -198,7 +217,11 @@ int32_t MotorPeaton::InicioTick()
         // The handler of the current state.
         if (flags & PEATON_CON_PASO) {
             const PasoEstadoPeaton paso = TablaEstadosPeaton[estadoPeaton].manejador;
+            const bool andando = IsEstadoAndando(estadoPeaton);
             if (paso != nullptr) (this->*paso)();
+            // A long animal bends with the turn of the tick it walked or turned, however the
+            // handler ended.
+            if (andando) ActualizaTorsion();
         }
         if (actividad == ACT_BUCEO) {
             peticionesControl[0] = peticionesControl[1] = peticionesControl[2] = 0;

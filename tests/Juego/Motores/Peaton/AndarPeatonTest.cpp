@@ -8,6 +8,7 @@
 
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
+#include "Juego/Motores/Peaton/TorsionPeaton.h"
 
 namespace {
 
@@ -199,6 +200,38 @@ TEST_F(AndarPeaton, WalksEndOnTheTarget)
         m.InicioTick();
         EXPECT_EQ(m.GetEstadoPeaton(), EP_NORMAL);
         EXPECT_FLOAT_EQ(m.GetModuloVelocidad(), 0.0f);
+    }
+}
+
+// A long animal walking to a point off its heading bends with the turn of every walking tick, on
+// the plain walk and on the walk round occupants alike; straight ahead it stays straight.
+TEST_F(AndarPeaton, ALongAnimalBendsAsItTurnsOnItsWalk)
+{
+    const char* morsa = ".ANIMALES_TORSIONABLES [ .TIPO MORSA .ACEL_TORSION_COLA1 90 .MAX_TORSION_COLA1 20 "
+                        ".MAX_VEL_ANG_TORSION_COLA1 5 ]";
+    const struct {
+        const char* que;
+        bool esquivando;
+        float y;
+        bool dobla;
+    } casos[] = {
+        {"point walk to the side", false, 60, true},
+        {"round occupants to the side", true, 60, true},
+        {"point walk straight ahead", false, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Bicho& b = Soldado({0, 0, 0}, 0, {}, morsa);
+        MotorPeaton& m = MotorDe(b);
+        ASSERT_EQ(m.GetTipoTorsion(), TORSION_MORSA);
+        const PosMundo punto = Punto(60, c.y);
+        ASSERT_TRUE(c.esquivando ? m.IrAPosicionEntreOcupantes(&punto, 3, 0) : m.IrAPosicion(&punto, 3, 0));
+        float mayor = 0.0f;
+        for (int32_t n = 0; n < 60 && m.GetEstadoMotor() == MOV_EN_CURSO; ++n) {
+            m.InicioTick();
+            mayor = std::max(mayor, std::fabs(m.GetBloqueTorsion(TORSION_MORSA)->actual[HUESO_COLA1]));
+        }
+        EXPECT_EQ(mayor > 0.0f, c.dobla) << mayor;
     }
 }
 

@@ -70,8 +70,9 @@ protected:
     }
 
     // A soldier standing on the floor, its animation set holding the animations named, with a
-    // configured pedestrian motor at rest upright.
-    Bicho& Soldado(Vector3D posicion, uint32_t rumbo, const std::vector<std::string>& animaciones = {})
+    // pedestrian motor configured with these keys at rest upright.
+    Bicho& Soldado(Vector3D posicion, uint32_t rumbo, const std::vector<std::string>& animaciones = {},
+                   const std::string& claves = "")
     {
         std::string bloques = "[ .SEC QUIETO ]";
         for (const std::string& a : animaciones) bloques += " [ .SEC " + a + " .USAR QUIETO ]";
@@ -93,7 +94,7 @@ protected:
         b.SetEscenario(0);
         b.SetEstadoFisico(FST_ANDANDO);
         ficheros.push_back(std::make_unique<FicheroDatosTexto>());
-        EXPECT_EQ(ficheros.back()->LeeTexto("[ ]", nullptr), 0);
+        EXPECT_EQ(ficheros.back()->LeeTexto(("[ " + claves + " ]").c_str(), nullptr), 0);
         motores.push_back(std::make_unique<MotorPeaton>());
         MotorPeaton& m = *motores.back();
         EXPECT_EQ(m.Configura(ficheros.back()->GetRaiz(), &b), 0);
