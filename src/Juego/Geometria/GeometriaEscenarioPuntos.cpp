@@ -81,8 +81,11 @@ PoligonoMapa* GeometriaEscenario::RecorreSegmento(Punto2D desde, Punto2D hasta, 
     if (!actual) return nullptr;
     if (t >= 1.0f) return actual;
     // A malformed mesh could send the steps round in circles: no walk takes more steps than
-    // there are polygons.
-    for (uint32_t pasos = GetNumPoligonosTotal() + 1; t != 0.0f && actual && pasos > 0; --pasos) {
+    // there are polygons. A start on the edge it leaves by crosses it at 0: the walk goes on from
+    // the neighbour; a later crossing at 0 makes no headway and ends it.
+    bool primero = true;
+    for (uint32_t pasos = GetNumPoligonosTotal() + 1; (primero || t != 0.0f) && actual && pasos > 0; --pasos) {
+        primero = false;
         t = actual->CruceRecta(desde, d, &tramo);
         if (t >= 1.0f) return actual;
         if (!tramo) return nullptr;

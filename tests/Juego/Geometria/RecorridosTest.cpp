@@ -102,6 +102,11 @@ TEST(PoligonoBajoPunto, SeguirYRecorrer)
     EXPECT_EQ(g.RecorreSegmento({5, 5}, {35, 5}, p0), p3);
     EXPECT_EQ(g.GetPoligonoSegmentoB({5, 5}, {5, 8}, p0), p0);
     EXPECT_EQ(g.RecorreSegmento({5, 5}, {5, 20}, p0), nullptr) << "leaves through a border";
+    // A start exactly on the edge it leaves by, as a vehicle stopped there has.
+    PoligonoMapa* p1 = &prueba::Poligono(g, 1);
+    EXPECT_EQ(g.RecorreSegmento({10, 5}, {15, 5}, p0), p1) << "from the edge into the next one";
+    EXPECT_EQ(g.RecorreSegmento({10, 5}, {35, 5}, p0), p3) << "from the edge on through the neighbours";
+    EXPECT_EQ(g.RecorreSegmento({20, 5}, {35, 5}, p1), p3);
     EXPECT_EQ(g.GetPoligonoDestino2d({5, 5}, {5, 20}, p0), nullptr);
     EXPECT_EQ(g.GetPoligonoDestino(V(5, 5, 0), V(25, 5, 0), nullptr), p2) << "no start polygon: the floor there";
     EXPECT_EQ(g.GetPoligonoDestino2d({5, 5}, {25, 5}, nullptr), p2);
