@@ -29,6 +29,26 @@ uint32_t AnguloEntre(const Vector3D& a, const Vector3D& b)
     return static_cast<uint32_t>(static_cast<int32_t>(std::atan2(b.y - a.y, b.x - a.x) * 683565256.5544953));
 }
 
+// A leg through a ladder's access point ends with the character standing still on the ladder at
+// that end: the route goes on with the climb to the next leg's polygon, up when it is the ladder's
+// upper floor and down otherwise, as a route that starts on a ladder does. False (nothing asked)
+// when the current leg is no such leg or the character is no longer on a ladder.
+bool SigueEscalaDesdeAcceso(Motor* m, EntornoBuscador* entorno, const Camino* camino, int32_t etapa)
+{
+    const EtapaCamino* p = camino != nullptr ? camino->GetEtapa(etapa) : nullptr;
+    const EtapaCamino* q = p != nullptr && etapa < camino->GetNumEtapas() ? camino->GetEtapa(etapa + 1) : nullptr;
+    if (q == nullptr || p->tipo != LOCALIZACION_ESCALA_MARCA) return false;
+    Bicho* escala = m->GetEscalaActual();
+    EscalaRuta datos;
+    if (escala == nullptr || entorno == nullptr || !entorno->LeeEscala(escala, datos)) return false;
+    const PoligonoMapa* arriba = datos.IsConAcceso3() ? datos.accesos[2].poligono : datos.accesos[0].poligono;
+    if (q->poligono == arriba)
+        m->SubeEscala();
+    else
+        m->BajaEscala();
+    return true;
+}
+
 }  // namespace
 
 float SeguidorRuta::GetVelocidad(Bicho* b, int32_t columna)
@@ -230,6 +250,11 @@ int32_t SeguidorRuta::Actualiza()
                 }
                 enTransicion = 0;
                 movimientoDirecto = 0;
+                if (SigueEscalaDesdeAcceso(m, entorno, camino, etapaActual)) {
+                    enTransicion = usandoEscala = 1;
+                    a = m->GetEstadoMovimiento();
+                    continue;
+                }
                 if (terminado) {
                     siguiendo = 0;
                     PonEstadoSegunMotor(a);
