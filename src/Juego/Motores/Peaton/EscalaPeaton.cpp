@@ -385,10 +385,15 @@ int32_t MotorPeaton::EntraEnEscala(Bicho* acceso, float paso)
     if (inmovilizado) return 0;
     finPendiente = 0;
     const int32_t tipo = acceso != nullptr ? acceso->GetTipoCompor() : 0;
+    if (tipo == TIPO_ESCALA_PORTATIL || tipo == TIPO_ESCALA_SABANA) {
+        // A portable ladder is its own access point: the character gets on it as on the ladder
+        // itself, from the end it stands at and facing it, and stays still on it.
+        CogeEscalaEnRuta(acceso, 0, paso);
+        return 0;
+    }
     bool arriba = false;
-    Bicho* escala = (tipo == TIPO_ACCESO_ESCALA || tipo == TIPO_ESCALA_PORTATIL || tipo == TIPO_ESCALA_SABANA)
-                        ? GetServiciosSoportePeaton().GetEscalaDeAcceso(acceso, arriba)
-                        : nullptr;
+    Bicho* escala =
+        tipo == TIPO_ACCESO_ESCALA ? GetServiciosSoportePeaton().GetEscalaDeAcceso(acceso, arriba) : nullptr;
     const DatosEscalaMotor* d = escala != nullptr ? GetServiciosSoportePeaton().GetDatosEscala(escala) : nullptr;
     if (bicho == nullptr || actividad != ACT_LIBRE || d == nullptr) {
         FinalizaMovimiento();

@@ -460,6 +460,31 @@ TEST_F(EscalaPeaton, ThroughTheBottomAccessTheCharacterGetsOnOnce)
     EXPECT_EQ(cuentas[OCUPANTES_SUBIENDO], 0);
 }
 
+// A portable ladder handed over as an access point is its own access: the character gets on it
+// from the foot he stands at, as on the ladder itself, and stays still on it; a fixed ladder is
+// no access point and is refused.
+TEST_F(EscalaPeaton, APortableLadderIsItsOwnAccessPoint)
+{
+    for (const int32_t tipo : {70, 122}) {
+        SCOPED_TRACE(tipo);
+        PonDatos();
+        escala.PonTipoCompor(tipo);
+        EnPie(70.0f, NORTE);
+        motor.EntraEnEscala(&escala, -1.0f);
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_EN_CURSO);
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_ESCALA_ENTRA_ABAJO);
+        EXPECT_FLOAT_EQ(motor.GetPasoEscala(), 2.0f);
+        EXPECT_FLOAT_EQ(yo.GetPosicion().y, 88.0f);
+        HastaSalirDe(EP_ESCALA_ENTRA_ABAJO);
+        EXPECT_EQ(motor.GetEstadoPeaton(), EP_ESCALA_QUIETO);
+        EXPECT_EQ(cuentas[OCUPANTES_QUIETOS], 1);
+    }
+    PonDatos();
+    EnPie(70.0f, NORTE);
+    motor.EntraEnEscala(&escala, -1.0f);
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+}
+
 TEST_F(EscalaPeaton, TheLookOverTheTopStopsThereStill)
 {
     EnPie(70.0f, NORTE);
