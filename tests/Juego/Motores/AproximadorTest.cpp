@@ -722,6 +722,27 @@ TEST_F(AproximadorTest, StartFailuresAndStops)
     EXPECT_EQ(aprox.GetEstado(), APROXIMADOR_LLEGADO);
 }
 
+// A target that stands on no floor of the world (never placed, or taken out of it while the
+// approach runs) gives no point: the approach is refused at its start, and one under way ends
+// failed on its next tick instead of waiting for an arrival that cannot come.
+TEST_F(AproximadorTest, ATargetOffTheWorldsFloorsFailsTheApproach)
+{
+    auto caja = Objetivo("[ .TIPO SOLIDO_SIMPLE ]", Caja(5), {30, 30, 0});
+    Coloca(soldado, {10, 30, 0});
+    PoligonoMapa* suelo = caja->GetPoligono();
+    ASSERT_NE(suelo, nullptr);
+    caja->SetPoligono(nullptr);
+    EXPECT_EQ(aprox.IniciaAproximacion(Inicio(caja.get(), MODO_APROX_NORMAL)), 1);
+    EXPECT_EQ(aprox.GetEstado(), APROXIMADOR_FALLIDO);
+
+    caja->SetPoligono(suelo);
+    ASSERT_EQ(aprox.IniciaAproximacion(Inicio(caja.get(), MODO_APROX_NORMAL)), 0);
+    ASSERT_EQ(aprox.GetEstado(), APROXIMADOR_EN_CURSO);
+    caja->SetPoligono(nullptr);
+    aprox.Actualiza();
+    EXPECT_EQ(aprox.GetEstado(), APROXIMADOR_FALLIDO);
+}
+
 TEST_F(AproximadorTest, SaveRecordRoundTripsAndRefusesWhatItCannotHold)
 {
     auto caja = Objetivo("[ .TIPO SOLIDO_SIMPLE ]", Caja(5), {30, 30, 0});
