@@ -154,6 +154,8 @@ void MotorPeaton::ArrancaAndar(uint32_t opciones, int32_t estadoGiro, int32_t es
             peticion.PonCapa2(GetColumnaVariacion(COL_ANDAR));
             peticion.PonGiro(0, 0);
         }
+        // The turn plays on a cleared layer 3, whichever the variation.
+        peticion.PonCapa2(0);
         EntraGiroHaciaPunto(estadoGiro);
     } else {
         if (!(opciones & 0x2) && desvio > GRADOS_45 && giraPrimero && modoSuelo == SUELO_AGACHADO)

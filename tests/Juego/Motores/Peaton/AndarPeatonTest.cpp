@@ -107,6 +107,24 @@ TEST_F(AndarPeaton, TurnFirstTests)
     }
 }
 
+// The start-walking turn animation leaves layer 3 cleared whatever the variation: a variation
+// without a turn animation (the box carrier's) does not keep its walking code there.
+TEST_F(AndarPeaton, TheStartTurnAnimationClearsLayerThree)
+{
+    for (const uint32_t variacion : {0u, 4u}) {
+        SCOPED_TRACE(variacion);
+        Bicho& b = Soldado({0, 0, 0}, 0, prueba::kAnimacionesAndar);
+        MotorPeaton& m = MotorDe(b);
+        m.SetTipoMarcha(variacion);
+        const double r = 60.0 * 3.14159265358979 / 180.0;
+        const PosMundo punto = Punto(static_cast<float>(100 * std::cos(r)), static_cast<float>(100 * std::sin(r)));
+        ASSERT_TRUE(m.IrAPosicion(&punto, 3, 0));
+        ASSERT_EQ(m.GetEstadoPeaton(), EP_GIRANDO_HACIA_PUNTO);
+        EXPECT_TRUE(m.IsGiroAnimado());
+        EXPECT_EQ(m.GetPeticion().GetCapa2(), 0);
+    }
+}
+
 // The walking step: toward the target at the move's speed, projected on the heading, and on a
 // slope kept to its length along the surface.
 TEST_F(AndarPeaton, TheStepFollowsTheHeadingAndShortensOnSlopes)
