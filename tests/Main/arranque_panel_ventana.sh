@@ -7,11 +7,11 @@
 #  - the commando climbs the building's east facade below its window and leans in there: while he
 #    leans at the window his panel's cursor action is the window's, not the walk of the facade;
 #    he slips in onto the upper floor and the walk comes back;
-#  - the commando walks into the river and dives into the scenario under it: the active viewer
-#    still shows the surface for 27 ticks, then the camera jumps to him under water; the frame of
-#    the run's last tick shows him there.
+#  - the commando walks onto the building's door threshold, whose transfer takes him inside (the
+#    interior's scenario), and up the stairs: the active viewer shows the interior from the tick
+#    he enters it, and the frame of the run's last tick shows him on the stairs.
 # Each run twice: the same lines and the same last frame, equal to the stored references
-# (referencias/panel_ventana.txt, panel_buceo.txt, panel_buceo.bmp.gz). Nothing may come from the
+# (referencias/panel_ventana.txt, panel_interior.txt, panel_interior.bmp.gz). Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
 # comparing: read the text and look at the picture before committing.
 #   arranque_panel_ventana.sh <brandolar2> <demo data folder> <references folder>
@@ -20,7 +20,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 
 ventana=950
-buceo=560
+interior=420
 
 # The commando selected after 10 frames; then nothing more.
 graba() { printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 10 0\r\nKYDN 49 0 0\r\nKYUP 49 0 0\r\nWAIT 2000 0\r\n'; }
@@ -33,9 +33,7 @@ prepara_copia() {
             '700 ORDEN Comando V_ASOMATE_A_TRANSFER_EN_PARED C_VentanaMirador' \
             '900 ORDEN Comando V_CUELATE_POR_TRANSFER_ASOMADO_EN_PARED C_VentanaMirador'
     else
-        printf '%s\r\n' '1 ORDEN Comando V_VETE_A_PUNTO 625 1249' '300 ORDEN Comando V_VETE_A_PUNTO 760 1280' \
-            '420 ORDEN Comando V_VETE_A_PUNTO 775 1345' '500 ORDEN Comando V_SUMERGETE' \
-            '520 ORDEN Comando V_BUCEA_A_PUNTO 790 1405'
+        printf '%s\r\n' '1 ORDEN Comando V_VETE_A_PUNTO 1835 1765' '360 ORDEN Comando V_VETE_A_PUNTO 140 60'
     fi >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 
@@ -51,29 +49,27 @@ done
 cmp -s "$tmp/ventana1.txt" "$tmp/ventana2.txt" ||
     falla "two runs at the window differ: $(diff "$tmp/ventana1.txt" "$tmp/ventana2.txt" | head -5)"
 compara_texto "$tmp/ventana1.txt" "$referencias/panel_ventana.txt" "the panel at the window"
-grep -q '^Prueba: panel [0-9]* Comando accion ' "$tmp/ventana1.txt" || falla "the commando's panel was never current"
+grep -q '^Prueba: panel [0-9]* COMANDO accion ' "$tmp/ventana1.txt" || falla "the commando's panel was never current"
 awk '$3 >= 700 && $3 < 900 && $5 == "accion" && ($6 == 29 || $6 == 5 || $6 == 59) {hay = 1} END {exit !hay}' \
     "$tmp/ventana1.txt" || falla "at the window the panel never took the window's action: $(cat "$tmp/ventana1.txt")"
 tail -1 "$tmp/ventana1.txt" | grep -q ' accion 1 ' || falla "inside, the walk did not come back: $(tail -1 "$tmp/ventana1.txt")"
 
-# 2. Under the river.
+# 2. Into the building.
 for vez in 1 2; do
-    prepara_copia buceo
-    corre b$vez -Warp DEMO -Rolling COMANDO.ROL -Prueba $buceo -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaPanel
-    [[ -n "$(checksum b$vez $buceo)" ]] || falla "run b$vez did not reach tick $buceo: $(tail -5 "$tmp/outb$vez")"
-    paneles b$vez >"$tmp/buceo$vez.txt"
-    cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/buceo$vez.bmp" || falla "run b$vez took no frame of tick $buceo"
+    prepara_copia interior
+    corre i$vez -Warp DEMO -Rolling COMANDO.ROL -Prueba $interior -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaPanel
+    [[ -n "$(checksum i$vez $interior)" ]] || falla "run i$vez did not reach tick $interior: $(tail -5 "$tmp/outi$vez")"
+    paneles i$vez >"$tmp/interior$vez.txt"
+    cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/interior$vez.bmp" || falla "run i$vez took no frame of tick $interior"
 done
-cmp -s "$tmp/buceo1.txt" "$tmp/buceo2.txt" ||
-    falla "two runs under the river differ: $(diff "$tmp/buceo1.txt" "$tmp/buceo2.txt" | head -5)"
-cmp -s "$tmp/buceo1.bmp" "$tmp/buceo2.bmp" || falla "the frames of tick $buceo differ between two runs"
-compara_texto "$tmp/buceo1.txt" "$referencias/panel_buceo.txt" "the panel under the river"
-compara_marco "$tmp/buceo1.bmp" "$referencias/panel_buceo.bmp.gz" "the frame of tick $buceo"
-# The dive: his scenario changes while the viewer stays; 27 ticks or so later the viewer follows.
-awk '$4 == "Comando" && $8 != 0 && $10 != $8 {if (!desde) desde = $3}
-     $4 == "Comando" && $8 != 0 && $10 == $8 {if (desde && !hasta) hasta = $3}
-     END {exit !(desde && hasta && hasta - desde >= 27 && hasta - desde <= 29)}' "$tmp/buceo1.txt" ||
-    falla "the viewer did not follow him under water 27 ticks later: $(cat "$tmp/buceo1.txt")"
+cmp -s "$tmp/interior1.txt" "$tmp/interior2.txt" ||
+    falla "two runs into the building differ: $(diff "$tmp/interior1.txt" "$tmp/interior2.txt" | head -5)"
+cmp -s "$tmp/interior1.bmp" "$tmp/interior2.bmp" || falla "the frames of tick $interior differ between two runs"
+compara_texto "$tmp/interior1.txt" "$referencias/panel_interior.txt" "the panel into the building"
+compara_marco "$tmp/interior1.bmp" "$referencias/panel_interior.bmp.gz" "the frame of tick $interior"
+# Inside, the viewer shows his scenario: the last line has him out of the exterior, seen there.
+tail -1 "$tmp/interior1.txt" | awk '$4 == "COMANDO" && $8 != 0 && $10 == $8 {ok = 1} END {exit !ok}' ||
+    falla "the viewer did not follow him inside: $(cat "$tmp/interior1.txt")"
 
 sin_sanitizer
 echo "2 passed, 0 failed"
