@@ -10,8 +10,10 @@
 #  - the commando walks onto the building's door threshold, whose transfer takes him inside (the
 #    interior's scenario), and up the stairs: the active viewer shows the interior from the tick
 #    he enters it, and the frame of the run's last tick shows him on the stairs.
+#  - the thief, ordered to stick to the guard by the house and then to steal (without a
+#    recording's selection), opens the inventory screen on his backpack; Escape goes back.
 # Each run twice: the same lines and the same last frame, equal to the stored references
-# (referencias/panel_ventana.txt, panel_interior.txt, panel_interior.bmp.gz). Nothing may come from the
+# (referencias/panel_ventana.txt, panel_interior.txt, panel_interior.bmp.gz, panel_robo.bmp.gz). Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
 # comparing: read the text and look at the picture before committing.
 #   arranque_panel_ventana.sh <brandolar2> <demo data folder> <references folder>
@@ -20,6 +22,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 
 ventana=950
+robo=240
 interior=420
 
 # The commando selected after 10 frames; then nothing more.
@@ -32,8 +35,13 @@ prepara_copia() {
         printf '%s\r\n' '1 ORDEN Comando V_TREPA_PARED 2 1935 1680' \
             '700 ORDEN Comando V_ASOMATE_A_TRANSFER_EN_PARED C_VentanaMirador' \
             '900 ORDEN Comando V_CUELATE_POR_TRANSFER_ASOMADO_EN_PARED C_VentanaMirador'
-    else
+    elif [[ $1 == interior ]]; then
         printf '%s\r\n' '1 ORDEN Comando V_VETE_A_PUNTO 1835 1765' '360 ORDEN Comando V_VETE_A_PUNTO 140 60'
+    else
+        # The frame of the inventory screen (Print Screen, 44) after 250 frames, then Escape.
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 250 0\r\nKYUP 44 0 0\r\nWAIT 5 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 2000 0\r\n' \
+            >"$instalacion/OUTPUT/COMANDO.ROL"
+        printf '%s\r\n' '1 ORDEN RATERO V_PEGATE_A_BICHO Guardia1' '200 ORDEN RATERO V_ROBA'
     fi >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 
@@ -71,5 +79,19 @@ compara_marco "$tmp/interior1.bmp" "$referencias/panel_interior.bmp.gz" "the fra
 tail -1 "$tmp/interior1.txt" | awk '$4 == "COMANDO" && $8 != 0 && $10 == $8 {ok = 1} END {exit !ok}' ||
     falla "the viewer did not follow him inside: $(cat "$tmp/interior1.txt")"
 
+# 3. The theft: the inventory screen (kind 7) comes with the steal order, Escape goes back.
+for vez in 1 2; do
+    prepara_copia robo
+    corre r$vez -Warp DEMO -Rolling COMANDO.ROL -Prueba $robo -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+    [[ -n "$(checksum r$vez $robo)" ]] || falla "run r$vez did not reach tick $robo: $(tail -5 "$tmp/outr$vez")"
+    grep '^Prueba: tick [0-9]* pantalla' "$tmp/outr$vez" >"$tmp/robo$vez.txt"
+    cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/robo$vez.bmp" || falla "run r$vez took no frame of the inventory"
+done
+cmp -s "$tmp/robo1.txt" "$tmp/robo2.txt" || falla "two theft runs differ: $(diff "$tmp/robo1.txt" "$tmp/robo2.txt" | head -5)"
+cmp -s "$tmp/robo1.bmp" "$tmp/robo2.bmp" || falla "the frames of the inventory differ between two runs"
+[[ "$(grep -o 'pantalla [0-9]*' "$tmp/robo1.txt" | cut -d' ' -f2 | xargs)" == "7 1 1" ]] ||
+    falla "the theft did not open the inventory screen and come back: $(cat "$tmp/robo1.txt")"
+compara_marco "$tmp/robo1.bmp" "$referencias/panel_robo.bmp.gz" "the frame of the theft's inventory"
+
 sin_sanitizer
-echo "2 passed, 0 failed"
+echo "3 passed, 0 failed"
