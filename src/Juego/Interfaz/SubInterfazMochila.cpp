@@ -15,6 +15,7 @@
 #include "Juego/Interfaz/DisponibilidadBotones.h"
 #include "Juego/Interfaz/FicheroInterfaz.h"
 #include "Juego/Interfaz/NombresElementos.h"
+#include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Interfaz/TablaCaras.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaItems.h"
@@ -292,6 +293,12 @@ void SubInterfazMochila::EligeAccion()
         const ParametrosPersonaje* p = b ? b->GetParametrosPersonaje() : nullptr;
         if (impuesta >= 0) {
             c = impuesta;
+        } else if (p && b && !b->GetVehiculo() && p->ventanaAsomado != nullptr) {
+            // Leaning out of a window: looking out, or busy there (its exits, its weapon).
+            if (p->banderasEstado & 0x1000u)
+                c = ACCION_VENTANA_ASOMADO;
+            else if (p->banderasEstado & 0x80000F00u)
+                c = cursorSensible ? ACCION_VENTANA_SENSIBLE : (cursorArmas ? EligeAccionArma() : ACCION_OCUPADO);
         } else if (p && b && !b->GetVehiculo()) {
             const uint32_t estado = p->banderasEstado;
             const int32_t fisico = b->GetEstadoFisico();
@@ -432,13 +439,68 @@ void SubInterfazMochila::Actualiza()
         EligeAccion();
     }
     CalculaCursor(e.GetPuntoRaton());
-    if (saltoPendiente) {
-        if (b && b->GetEscenario() == escenaSalto && ticksSalto > 0)
-            --ticksSalto;
-        else
-            saltoPendiente = 0;
+    SaltoPendiente(b);
+    if (b) SigueBichoMochila(b);
+}
+
+void SubInterfazMochila::SaltoPendiente(Bicho* b)
+{
+    if (!saltoPendiente) return;
+    const ParametrosPersonaje* p = b ? b->GetParametrosPersonaje() : nullptr;
+    if (!b || b->GetEscenario() != escenaSalto || (p && (p->banderasEstado & 0x100u))) {
+        saltoPendiente = 0;
+        return;
     }
-    if (b) escenaBicho = b->GetEscenario();
+    if (ticksSalto > 0) {
+        --ticksSalto;
+        return;
+    }
+    saltoPendiente = 0;
+    EntornoPanelesSeleccion& s = GetEntornoPanelesSeleccion();
+    if (s.GetEscenarioAlias(b->GetEscenario()) == s.GetEscenarioAlias(s.GetEscenarioActivo())) return;
+    Destella();
+    s.CamaraVaABicho(b);
+    s.MuestraEscenario(b->GetEscenario());
+}
+
+void SubInterfazMochila::SigueBichoMochila(Bicho* b)
+{
+    const int32_t suya = b->GetEscenario();
+    if (suya == escenaBicho) return;
+    EntornoPanelesSeleccion& s = GetEntornoPanelesSeleccion();
+    const int32_t v = s.GetEscenarioActivo();
+    const bool retardada = b->GetMarcaSeleccion() != 0, inmediata = s.GetMarcaInterfaz(b) != 0;
+    if (retardada || inmediata) {
+        if (sigueEscenario && suya >= 0 && escenaBicho >= 0 && v != suya && v == escenaBicho) {
+            if (retardada) {
+                saltoPendiente = 1;
+                ticksSalto = TICKS_SALTO;
+                escenaSalto = suya;
+                b->SetMarcaSeleccion(0);
+            } else {
+                s.CamaraVaABicho(b);
+                Destella();
+                s.MuestraEscenario(suya);
+                b->SetMarcaInterfaz(0);
+            }
+        }
+    } else {
+        if (s.GetEscenarioAlias(suya) != s.GetEscenarioAlias(escenaBicho)) Destella();
+        int32_t origen = -1, destino = -1;
+        bool transfer = false;
+        if (s.GetPasoBicho(b, origen, destino, transfer) && sigueEscenario && origen >= 0 && destino >= 0 &&
+            suya == destino && v != destino && v == origen) {
+            if (transfer) {
+                s.CamaraSigueBicho(b);
+                s.MuestraEscenario(destino);
+            } else {
+                s.CamaraSigueBichoPorPaso(b);
+                if (s.GetEscenarioPrincipal() != escenaBicho) s.MuestraEscenario(destino);
+            }
+        }
+    }
+    if (v == suya) sigueEscenario = 1;
+    escenaBicho = suya;
 }
 
 // ---- Elements ----

@@ -102,8 +102,9 @@ public:
     // The scale effect 4.0 to 1.0 on the main viewer: its id, -1 without one; and its end.
     virtual int32_t EmpiezaZoom() { return -1; }
     virtual void TerminaZoom(int32_t idVisor) { (void)idVisor; }
-    // The cursor action a vehicle, a passage or a partner imposes on the character (the rules that
-    // read cabins, links and partners); -1 when none does.
+    // The cursor action a vehicle imposes on the character (the rules that read its cabin and
+    // seat); -1 when none does. A character leaning out of a window takes its action from the
+    // panel itself.
     virtual int32_t GetAccionImpuesta(Bicho* bicho, int32_t accion, bool cursorArmas, bool cursorSensible)
     {
         (void)bicho, (void)accion, (void)cursorArmas, (void)cursorSensible;
@@ -218,6 +219,10 @@ private:
     void SueltaItemActual();
     void CalculaCursor(const PuntoCursor* punto) override;
     void ControlTeclado();
+    // The delayed camera jump that waits for its ticks, and the camera following the character
+    // into another scenario (through the multiple-selection panels' environment).
+    void SaltoPendiente(Bicho* b);
+    void SigueBichoMochila(Bicho* b);
     bool Registra(int32_t elemento);
     bool Registra(const char* nombreElemento);
     bool RegistraBarras();

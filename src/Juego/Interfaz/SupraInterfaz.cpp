@@ -1,6 +1,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/ControlConsola.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -376,6 +377,11 @@ void SupraInterfaz::EntregaInventario(Bicho*& examinado, Bicho*& pareja)
     inventarioExaminado = inventarioPareja = nullptr;
 }
 
+bool SupraInterfaz::PuedeAbrirInventario(const Bicho* bicho) const
+{
+    return bicho != nullptr && inventarioExaminado == nullptr && inventarioPareja == nullptr;
+}
+
 bool SupraInterfaz::IsTerminalVisible() const { return !layout || layout->IsTerminalVisible(); }
 void SupraInterfaz::SetTerminalVisible(uint8_t visible)
 {
@@ -467,7 +473,10 @@ int32_t SupraInterfaz::LlenaDescriptoresGlobales(DescriptorElemento* d, int32_t 
     modoAnterior = modo;
     // 7. The countdown elements.
     LlenaDescriptoresCuentasAtras(d, n, maximo);
-    // 8. The faces.
+    // 8. The faces: a face is selected with its panel current, or with its character in the
+    // current multiple selection.
+    std::vector<Bicho*> enMultiple;
+    if (subInterfazActual != nullptr && subInterfazActual == multiple) enMultiple = multiple->GetListaBichos();
     for (const auto& panel : subInterfaces) {
         if (n >= maximo) break;
         Bicho* b = panel->GetBicho();
@@ -480,7 +489,10 @@ int32_t SupraInterfaz::LlenaDescriptoresGlobales(DescriptorElemento* d, int32_t 
         e.cara.estadoSalud = GetEstadoSaludPersonaje(b);
         if (b != nullptr && (EsMiembroComando(b) || b->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO_O_ABATIDO))) {
             e.disponible = 1;
-            e.cara.seleccionada = subInterfazActual == panel.get() ? 1 : 0;
+            e.cara.seleccionada = subInterfazActual == panel.get() ||
+                                          std::find(enMultiple.begin(), enMultiple.end(), b) != enMultiple.end()
+                                      ? 1
+                                      : 0;
             e.cara.consciente = b->IsEstado(PALABRA_ENTIDAD, ESTADO_FUERA_DE_COMBATE) ? 0 : 1;
         } else {
             e.disponible = 0;

@@ -415,6 +415,9 @@ public:
     // it opens (`EntregaInventario` answers them and forgets them).
     void AbreInventario(Bicho* examinado, Bicho* pareja);
     void EntregaInventario(Bicho*& examinado, Bicho*& pareja);
+    // Whether an inventory exchange on the character may open now: not while a hand-over to the
+    // inventory screen is pending (the screen takes one pair at a time).
+    bool PuedeAbrirInventario(const Bicho* bicho) const;
     // "TOGGLE_INTERFAZ": flips the interface's visibility and re-applies the groups.
     void CambiaVisibilidad();
     // The examine window closed: the groups as the switches say.

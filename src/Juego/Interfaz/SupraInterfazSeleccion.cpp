@@ -121,7 +121,8 @@ void SupraInterfaz::Deselecciona()
         layout->SetGrupoVisible(GRUPO_ACTIVADORES, false);
         layout->SetGrupoVisible(GRUPO_ADICIONALES, interfazVisible && grupoAdicionalesVisible);
     }
-    respuestasPendientes = 0;
+    // The reply timer, not the count of replies still taken as repetitions of the last one.
+    if (respuestasVoz) respuestasVoz->QuitaCuenta();
 }
 
 void SupraInterfaz::DeseleccionaChusma()

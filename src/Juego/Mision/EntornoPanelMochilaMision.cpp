@@ -1,6 +1,11 @@
 #include "Juego/Mision/EntornoPanelMochilaMision.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Interfaz/ControlTerminal.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
@@ -98,4 +103,101 @@ const PuntoCursor* EntornoPanelMochilaMision::GetPuntoRaton()
     int32_t escenario = -1;
     visores->GetPuntoRaton(puntoRaton, escenario);
     return &puntoRaton;
+}
+
+// ---- The selection panels ----
+
+const PuntoCursor* EntornoPanelesSeleccionMision::GetPuntoRaton()
+{
+    GestorVisores* visores = mision.GetVisores();
+    if (visores == nullptr) return nullptr;
+    int32_t escenario = -1;
+    visores->GetPuntoRaton(puntoRaton, escenario);
+    return &puntoRaton;
+}
+
+bool EntornoPanelesSeleccionMision::IsComandoActivo(const char* comando)
+{
+    AplicacionMision& app = mision.App();
+    const int32_t numero = app.BuscaComando(comando);
+    return numero != ControlTerminal::SIN_COMANDO && app.IsComandoActivo(numero);
+}
+
+int32_t EntornoPanelesSeleccionMision::GetEscenarioActivo()
+{
+    GestorVisores* visores = mision.GetVisores();
+    return visores != nullptr ? visores->GetEscenarioActivo() : -1;
+}
+
+int32_t EntornoPanelesSeleccionMision::GetEscenarioPrincipal()
+{
+    return HayVistaPrincipal() ? g_VistaPrincipal->GetEscenario() : -1;
+}
+
+int32_t EntornoPanelesSeleccionMision::GetEscenarioAlias(int32_t escenario) { return ::GetEscenarioAlias(escenario); }
+
+bool EntornoPanelesSeleccionMision::IsVisibleEnPrincipal(const Bicho* bicho)
+{
+    return bicho != nullptr && HayVistaPrincipal() && bicho->GetEscenario() == g_VistaPrincipal->GetEscenario();
+}
+
+bool EntornoPanelesSeleccionMision::GetPasoBicho(const Bicho* bicho, int32_t& origen, int32_t& destino, bool& transfer)
+{
+    origen = destino = -1;
+    transfer = false;
+    if (bicho == nullptr) return false;
+    if (const Bicho* ventana = bicho->GetVentanaEnUso()) {
+        const DatosVentana* v = DatosDeVentana(ventana);
+        origen = ventana->GetEscenario();
+        destino = v != nullptr ? v->escenaSalida : -1;
+        return true;
+    }
+    if (const Bicho* puerta = bicho->GetPuertaEnUso()) {
+        const auto* d = static_cast<const DatosPuerta*>(puerta->GetDatosTipo());
+        origen = puerta->GetEscenario();
+        destino = d != nullptr ? d->escenarioSalida : -1;
+        return true;
+    }
+    return false;
+}
+
+const void* EntornoPanelesSeleccionMision::GetRegistroPaso(const Bicho* bicho)
+{
+    if (bicho == nullptr) return nullptr;
+    if (const Bicho* ventana = bicho->GetVentanaEnUso()) return ventana;
+    return bicho->GetPuertaEnUso();
+}
+
+void EntornoPanelesSeleccionMision::CamaraVaABicho(Bicho* bicho)
+{
+    if (bicho == nullptr) return;
+    const Vector3D& p = bicho->GetPosicion();
+    const float objetivo[3] = {p.x, p.y, p.z};
+    CamaraVaABichoAlt(bicho, objetivo);
+}
+
+void EntornoPanelesSeleccionMision::CamaraSigueBicho(Bicho* bicho)
+{
+    if (bicho == nullptr) return;
+    const Vector3D& p = bicho->GetPosicion();
+    const float objetivo[3] = {p.x, p.y, p.z};
+    ::CamaraSigueBicho(bicho, objetivo, bicho->GetAngulo());
+}
+
+void EntornoPanelesSeleccionMision::CamaraSigueBichoPorPaso(Bicho* bicho)
+{
+    if (bicho == nullptr) return;
+    Bicho* paso = bicho->GetVentanaEnUso() != nullptr ? bicho->GetVentanaEnUso() : bicho->GetPuertaEnUso();
+    if (paso != nullptr) ::CamaraSigueBichoPorPaso(bicho, paso, false);
+}
+
+void EntornoPanelesSeleccionMision::MuestraEscenario(int32_t escenario)
+{
+    SupraInterfaz* interfaz = mision.GetInterfaz();
+    if (interfaz != nullptr && interfaz->IsCargada()) interfaz->CambiaEscenarioVisor(escenario);
+}
+
+void EntornoPanelesSeleccionMision::MarcaBicho(Bicho* bicho)
+{
+    if (bicho != nullptr && g_Mundo != nullptr) g_Mundo->MarcaBicho(bicho);
 }

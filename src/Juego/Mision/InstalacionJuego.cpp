@@ -63,6 +63,8 @@
 #include "Juego/IA/ServiciosMuerteSoldados.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Personajes/CarasPersonajes.h"
+#include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "Juego/Script/TablaFunciones.h"
 #include "Juego/Bichos/TablasAliados.h"
@@ -303,8 +305,24 @@ class ServiciosPersonajesMision : public ServiciosPersonajes {
 public:
     bool IsParteLlena(const char* dueno) const override
     {
-        return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0);
+        return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
+                                    std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0);
     }
+    // A theft opens the inventory screen on the thief with its victim as the exchange partner,
+    // while no other hand-over to that screen is pending.
+    bool PuedeAbrirInventario(Bicho* bicho) override
+    {
+        SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;
+        return interfaz != nullptr && interfaz->IsCargada() && interfaz->PuedeAbrirInventario(bicho);
+    }
+    void AbreInventarioRobo(Bicho* ladron, Bicho* victima) override { AbreVentanaInventario(ladron, victima); }
+    // A collectible picked up marks its piece of the mission's collection; the mission's rules
+    // hold no rule that reads a pick-up.
+    void MarcaColeccionable(int32_t indice) override
+    {
+        if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->RecogePieza(indice);
+    }
+    void NotificaObjetoCogido(Bicho*, Bicho*) override {}
     // A held character walks after its patrol at the rows' catch-up speed, and leaves the squad
     // when its arrest ends.
     float GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia) override

@@ -36,6 +36,7 @@ public:
 EnvioOrdenesMision s_envioPaneles;
 // The backpack panels' side of the mission, installed with the route.
 std::unique_ptr<EntornoPanelMochilaMision> s_entornoMochilas;
+std::unique_ptr<EntornoPanelesSeleccionMision> s_entornoPaneles;
 Mision* s_misionMochilas = nullptr;
 }  // namespace
 
@@ -50,6 +51,8 @@ void Mision::CreaDespachador()
     s_entornoMochilas = std::make_unique<EntornoPanelMochilaMision>(*this);
     s_misionMochilas = this;
     PonEntornoPanelMochila(s_entornoMochilas.get());
+    s_entornoPaneles = std::make_unique<EntornoPanelesSeleccionMision>(*this);
+    PonEntornoPanelesSeleccion(s_entornoPaneles.get());
 }
 
 void Mision::LiberaDespachador()
@@ -61,6 +64,8 @@ void Mision::LiberaDespachador()
     if (s_misionMochilas == this) {
         PonEntornoPanelMochila(nullptr);
         s_entornoMochilas.reset();
+        PonEntornoPanelesSeleccion(nullptr);
+        s_entornoPaneles.reset();
         s_misionMochilas = nullptr;
     }
     if (Despachador && Despachador->IsInicializado()) Despachador->Libera();

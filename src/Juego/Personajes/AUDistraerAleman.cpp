@@ -14,6 +14,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Ordenes/Orden.h"
+#include "Juego/Percepcion/LineasVista.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadorArma.h"
 #include "Juego/Personajes/ManejadoresPasoMovimiento.h"
@@ -298,7 +299,7 @@ void AUDistraerAleman::Paso()
         break;
     case DISTRAER_YENDO:
         if (GetIdentidadBicho(bicho) == IDENTIDAD_MIRELDA && compor->enemigoDistraido != nullptr &&
-            !GetServiciosPersonajes().HayLineaVisionEntreBichos(compor->enemigoDistraido, bicho)) {
+            !IsLineaLibreBichos(compor->enemigoDistraido, bicho)) {
             compor->SetEnemigoDistraido(nullptr);
         }
         if (movimiento == GM_CONSEGUIDO || movimiento == GM_FALLIDO) Termina();

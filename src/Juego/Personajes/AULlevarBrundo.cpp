@@ -6,6 +6,8 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Ordenes/Orden.h"
@@ -64,6 +66,14 @@ void AULlevarBrundo::Suelta()
     perro->RecibeEvento(EVENTO_PERRO_DEJADO, nullptr);
     perro = nullptr;
     bicho->QuitaModeloArma(MODELO_PERRO);
+}
+
+void AULlevarBrundo::SueltaPorMuerte()
+{
+    if (bicho == nullptr || !IsLlevando()) return;
+    const PoligonoMapa* suelo = bicho->GetPoligono();
+    if (suelo != nullptr && suelo->tipoTerreno == TERRENO_SUBMARINO) return;
+    Suelta();
 }
 
 bool AULlevarBrundo::ProcesaOrden(const Orden* orden)

@@ -47,6 +47,9 @@ public:
     bool IsLlevando() const;
     // The dog may be taken: set, carried by nobody, with the carriable bit.
     static bool IsCogible(const Bicho* perro);
+    // The carrier died: the carried dog is set down beside it, unless the carrier's floor is
+    // underwater. Nothing without a carried dog.
+    void SueltaPorMuerte();
 
 private:
     void LimpiaCampos();

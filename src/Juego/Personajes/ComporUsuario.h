@@ -169,6 +169,8 @@ public:
     void ComienzaAccionPorMensaje(AccionUsuario* accion, int32_t codigo, void* datos);
     void SiguienteAccion();
     AccionUsuario* BuscaAccion(int32_t id);
+    // A character that dies sets down the dog it carries.
+    void SueltaPerroLlevado();
     AccionUsuario* BuscaAccionDeOrden(const Orden* orden);
     void SetFlasheo(bool activo);
     void Teletransporta(Orden* orden);

@@ -136,7 +136,7 @@ void ComporUsuario::ProcesaMensaje(int32_t codigo, void* datos)
         } else {
             estadoImpacto = IMPACTO_TERMINADO;
             if (gestorMuerte->GetEstadoSalud() == 2) {
-                s.SueltaPerroLlevado(dueno);
+                SueltaPerroLlevado();
                 if (accionActual != nullptr && accionActual->IsActiva()) accionActual->Finaliza(FIN_MUERTE);
                 ordenPendiente = Orden{};
                 QuitaMarcaAcoso(dueno);
@@ -298,7 +298,7 @@ void ComporUsuario::ProcesaImpacto(ImpactoBicho* impacto)
     estadoImpacto = IMPACTO_GOLPEADO;
     if (gestorMuerte->GetEstadoSalud() == 2) {
         if (aviso == AVISO_TERMINADO) {
-            GetServiciosPersonajes().SueltaPerroLlevado(dueno);
+            SueltaPerroLlevado();
             if (accionActual != nullptr) accionActual->Finaliza(FIN_MUERTE);
             ordenPendiente = Orden{};
             QuitaMarcaAcoso(dueno);
@@ -319,7 +319,7 @@ void ComporUsuario::RecibeImpacto(const ImpactoBicho& impacto)
     }
     estadoImpacto = IMPACTO_TERMINADO;
     if (gestorMuerte->GetEstadoSalud() != 2) return;
-    GetServiciosPersonajes().SueltaPerroLlevado(dueno);
+    SueltaPerroLlevado();
     if (accionActual != nullptr && accionActual->IsActiva()) accionActual->Finaliza(FIN_MUERTE);
     ordenPendiente = Orden{};
     QuitaMarcaAcoso(dueno);

@@ -18,6 +18,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Ordenes/AccionesOrden.h"
+#include "Juego/Personajes/AULlevarBrundo.h"
 #include "Juego/Personajes/AccionUsuario.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "base/CLista.h"
@@ -193,6 +194,11 @@ AccionUsuario* ComporUsuario::BuscaAccion(int32_t id)
     for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza())
         if (it.Actual() != nullptr && it.Actual()->GetIdAccion() == id) return it.Actual();
     return nullptr;
+}
+
+void ComporUsuario::SueltaPerroLlevado()
+{
+    if (auto* llevar = dynamic_cast<AULlevarBrundo*>(BuscaAccion(AULlevarBrundo::ID))) llevar->SueltaPorMuerte();
 }
 
 AccionUsuario* ComporUsuario::BuscaAccionDeOrden(const Orden* orden)

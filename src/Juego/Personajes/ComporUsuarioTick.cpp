@@ -172,7 +172,7 @@ void ComporUsuario::PasoSalud()
         if (aviso == AVISO_TERMINADO || aviso == AVISO_NADA) {
             estadoImpacto = IMPACTO_TERMINADO;
             if (gestorMuerte->GetEstadoSalud() == 2) {
-                GetServiciosPersonajes().SueltaPerroLlevado(dueno);
+                SueltaPerroLlevado();
                 if (GetDificultadFuente() != 0 && Identidad(dueno) != ALIADO_BRUNDO)
                     dueno->QuitaEstado(PALABRA_CONTROL, CONTROL_SELECCIONABLE);
                 QuitaMarcaAcoso(dueno);

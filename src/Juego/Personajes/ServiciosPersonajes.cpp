@@ -10,12 +10,12 @@ ServiciosPersonajes* s_servicios = nullptr;
 bool Llena(const char* d) { return s_servicios != nullptr && s_servicios->IsParteLlena(d); }
 
 const AltaGrupoCara ALTAS_PERSONAJES[] = {
-    {"ServiciosPersonajes", "the carried dog", "player characters", [] { return Llena("player characters"); }},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network", [] { return Llena("network"); }},
-    {"ServiciosPersonajes", "the voice replies and owner notices of a player character", "interface",
-     [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the voice replies of a player character", "interface", [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the owner notices, the lift and parachute marks and the item display's refresh",
+     "interface", [] { return Llena("interface marks"); }},
     {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", "missions",
      [] { return Llena("missions"); }},
     {"ServiciosPersonajes", "the patrol that holds a character prisoner", "perception",
@@ -27,12 +27,10 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the inventory display and window", "interface", [] { return Llena("interface"); }},
     {"ServiciosPersonajes", "the inventory screen opened on a character, and the local player", "missions",
      [] { return Llena("missions"); }},
-    {"ServiciosPersonajes", "the inventory exchange pop-ups and the network inventory screen", "interface",
-     [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the inventory exchange pop-ups", "interface", [] { return Llena("interface"); }},
+    {"ServiciosPersonajes", "the network inventory screen", "network", [] { return Llena("network"); }},
     {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosPersonajes", "the line of sight between two characters", "perception",
-     [] { return Llena("perception"); }},
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
      "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
 };

@@ -67,10 +67,6 @@ public:
     // group below).
     virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
-    // ---- The carried dog (player characters) ----
-    // The dog a dying character carries is set down.
-    virtual void SueltaPerroLlevado(Bicho*) {}
-
     // ---- Scenery and items (scenery behaviours' logic) ----
     // The number a numbered item (kind 7) carries (0 none) and whether its data marks it gone.
     virtual int32_t GetNumeroObjeto(const Bicho*) { return 0; }
@@ -87,13 +83,19 @@ public:
     // ---- The interface (its voice replies by code are `ServiciosMuerte::LanzaRespuestaVoz`) ----
     // The character's own spoken reply of that code.
     virtual void LanzaRespuestaVozBicho(Bicho*, int32_t) {}
+    // ---- The interface's element marks and notices (empty: the interface has no element marks
+    // yet) ----
     // A character joined an owner.
     virtual void AvisaNuevoDueno(Bicho*) {}
     // The mark of the character's interface element while it rides a lift, and the parachute
-    // button's mark; nothing until the interface is built.
+    // button's mark.
     virtual void MarcaPersonaje(Bicho*) {}
     virtual void DesmarcaPersonaje(Bicho*) {}
     virtual void QuitaMarcaParacaidas() {}
+    // The item display of the interface drawn again (an item was used up or changed).
+    virtual void RefrescaObjetos() {}
+
+    // ---- The inventory display and window (the interface) ----
     // The theft inventory window: whether the character may open an exchange now (no window, no
     // theft) and the window opened for a thief and its victim.
     virtual bool PuedeAbrirInventario(Bicho*) { return false; }
@@ -110,11 +112,13 @@ public:
     // ---- Exchanging inventories between players (the interface) ----
     // The request pop-up on the asking side (it offers No) and the answer pop-up on the owner's
     // side (Yes and No), each naming the player asked or asking, the character and its target;
-    // their closing; whether the network inventory screen is the current one, and its closing.
+    // their closing.
     virtual void AbrePeticionInventario(int32_t /*jugador*/, Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
     virtual void AbreRespuestaInventario(int32_t /*jugador*/, Bicho* /*personaje*/, Bicho* /*objetivo*/) {}
     virtual void CierraPeticionInventario() {}
     virtual void CierraRespuestaInventario() {}
+    // ---- The network inventory screen (network) ----
+    // Whether the network inventory screen is the current one, and its closing.
     virtual bool IsPantallaInventarioRed() { return false; }
     virtual void CierraInventarioRed() {}
 
@@ -122,14 +126,6 @@ public:
     // An inset view of what the switch acts on, posted for the character: its request id, or -1
     // (no switch record, or a character another player commands).
     virtual int32_t PideVistaInterruptor(Bicho* /*personaje*/, Bicho* /*interruptor*/) { return -1; }
-
-    // ---- Perception ----
-    // Whether the line of sight between the two characters' visual positions is clear; until the
-    // perception part answers it is taken as broken (a soldier Mirelda distracts loses her as soon
-    // as she walks away).
-    virtual bool HayLineaVisionEntreBichos(const Bicho*, const Bicho*) { return false; }
-    // The item display of the interface drawn again (an item was used up or changed).
-    virtual void RefrescaObjetos() {}
 
     // ---- The parachute item ----
     // Makes the character's parachute; false when it cannot be made (no parachute item is built

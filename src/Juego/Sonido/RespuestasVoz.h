@@ -76,6 +76,8 @@ public:
     const Bicho* GetBichoActual() const { return bichoActual; }
     uint32_t GetRespuestaActual() const { return respuestaActual; }
     int32_t GetCuenta() const { return cuenta; }
+    // The reply timer cleared (the selection was left).
+    void QuitaCuenta() { cuenta = 0; }
     const FraseVoz& GetFrase(int32_t fila) const { return frases[fila]; }
 
 private:

@@ -6,6 +6,8 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -73,6 +75,38 @@ void CaraEntornoPeticiones::BuscaAnguloLibre(const Vector3D& punto, PoligonoMapa
     uint32_t giroLibre = giro, inclinacionLibre = inclinacion;
     ::BuscaAnguloLibre(PosMundo{punto.x, punto.y, punto.z, poligono}, giro, inclinacion, giroLibre, inclinacionLibre);
     giro = giroLibre;
+}
+
+bool CaraEntornoPeticiones::GetSalidaPaso(const Bicho* paso, Vector3D& posicion, PoligonoMapa*& poligono,
+                                          uint32_t& angulo)
+{
+    if (!paso) return false;
+    switch (paso->GetTipoCompor()) {
+    case KIND_VENTANA: {
+        const DatosVentana* v = DatosDeVentana(paso);
+        if (!v) return false;
+        posicion = {v->salida.x, v->salida.y, v->salida.z};
+        poligono = v->salida.poligono;
+        angulo = v->angulo;
+        return true;
+    }
+    case KIND_PUERTA: {
+        const auto* d = static_cast<const DatosPuerta*>(paso->GetDatosTipo());
+        if (!d) return false;
+        posicion = d->posicionSalida;
+        poligono = d->poligonoSalida;
+        angulo = d->anguloSalida;
+        return true;
+    }
+    default: {
+        SalidaPaso salida;
+        if (!::GetSalidaPaso(paso, salida)) return false;
+        posicion = {salida.posicion.x, salida.posicion.y, salida.posicion.z};
+        poligono = salida.posicion.poligono;
+        angulo = salida.angulo;
+        return true;
+    }
+    }
 }
 
 // ---- The queue ----

@@ -101,8 +101,9 @@ public:
 
     // ---- Passage objects (by their behaviour data) ----
     // The exit position, its polygon and the passage's angle of a window, door, ladder or of the
-    // fifth passage kind.
-    virtual bool GetSalidaPaso(const Bicho*, Vector3D&, PoligonoMapa*&, uint32_t&) { return false; }
+    // fifth passage kind: by default what the passage publishes (a window's or a door's record,
+    // the others through the main view's face); false for a passage without a record.
+    virtual bool GetSalidaPaso(const Bicho* paso, Vector3D& posicion, PoligonoMapa*& poligono, uint32_t& angulo);
     // The object a passage is linked to; whether the fifth passage kind is active.
     virtual Bicho* GetObjetoEnlazado(const Bicho*) { return nullptr; }
     virtual bool IsPasoActivo(const Bicho*) { return false; }

@@ -17,10 +17,13 @@
 #include "Juego/Intendencia/Alarmas.h"
 #include "Juego/Intendencia/FlagsIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Interfaz/SubInterfazMochila.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -71,6 +74,8 @@ struct EstadoPrueba {
     int32_t ultimoVistos = -1;
     int32_t ultimoFases = -1;
     int32_t ultimoConsola = -1;
+    int32_t ultimoPanel = -1;
+    std::string lineaPanel;  // the last line "-PruebaPanel" printed, without its tick
     int32_t ultimoMano = -1;  // the last tick the motors taken in hand were held for
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
@@ -280,6 +285,28 @@ void MuestraObjetoEspecial(const std::string& macro)
         return;
     }
     objeto->CargaObjetoEspecial();
+}
+
+// The interface's current panel after the tick, when it changed.
+void InformaPanel(int32_t tick)
+{
+    SupraInterfaz* interfaz = g_Mision->GetInterfaz();
+    SubInterfaz* panel = interfaz && interfaz->IsCargada() ? interfaz->GetSubInterfazActual() : nullptr;
+    Bicho* b = panel ? panel->GetBicho() : nullptr;
+    char linea[256];
+    if (!b) {
+        std::snprintf(linea, sizeof linea, "ninguno");
+    } else {
+        auto* mochila = dynamic_cast<SubInterfazMochila*>(panel);
+        const GestorVisores* visores = g_Mision->GetVisores();
+        std::snprintf(linea, sizeof linea, "%s accion %d escena %d visor %d", b->GetNombre(),
+                      mochila ? mochila->GetIndiceAccion() : -1, b->GetEscenario(),
+                      visores ? visores->GetEscenarioActivo() : -1);
+    }
+    if (s_prueba.lineaPanel == linea) return;
+    s_prueba.lineaPanel = linea;
+    std::printf("Prueba: panel %d %s\n", tick, linea);
+    std::fflush(stdout);
 }
 
 // The mission's countdown after the tick, while it runs.
@@ -502,6 +529,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.consola = true;
         alguna = true;
     }
+    if (opciones && opciones->Busca("PruebaPanel")) {
+        salida.panel = true;
+        alguna = true;
+    }
     if (opciones && opciones->Busca("PruebaScripts")) {
         salida.scripts = true;
         alguna = true;
@@ -578,7 +609,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
                       !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
                       !opciones.mochilas.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.armas.empty() || !opciones.alambradas.empty() || opciones.consola || opciones.vicios;
+                      !opciones.armas.empty() || !opciones.alambradas.empty() || opciones.consola || opciones.vicios ||
+                      opciones.panel;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -651,6 +683,10 @@ void ActualizaPruebaMision()
     if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
         s_prueba.ultimoSentidos = tick;
         InformaSentidos(tick, o.sentidos);
+    }
+    if (o.panel && tick > s_prueba.ultimoPanel) {
+        s_prueba.ultimoPanel = tick;
+        InformaPanel(tick);
     }
     if (o.consola && tick > s_prueba.ultimoConsola) {
         s_prueba.ultimoConsola = tick;

@@ -64,6 +64,11 @@
 //                    lie about unnoticed;
 //   -PruebaConsola   the pad control's orders as it sends them and its state after every tick
 //                    in which it changed (ConsolaPrueba.h);
+//   -PruebaPanel     after every tick in which it changed, what the interface's current panel
+//                    shows: "Prueba: panel TICK BICHO accion A escena E visor V" (its character,
+//                    the cursor action a backpack panel chose, -1 for other panels, the
+//                    character's scenario and the active viewer's), "Prueba: panel TICK ninguno"
+//                    without a current panel;
 //   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
 //                    makes its documents, and shows its special object's picture
 //                    (`Bicho::CargaObjetoEspecial`); an item that cannot be made is said on
@@ -107,6 +112,7 @@ struct OpcionesPrueba {
     int32_t tickEspecial = -1;
     bool scripts = false;
     bool consola = false;  // "-PruebaConsola"
+    bool panel = false;  // "-PruebaPanel"
 };
 
 // Reads the sixteen options; false when none is given.

@@ -14,6 +14,7 @@
 
 #include "Juego/Interfaz/ColaOrdenesPersonaje.h"
 #include "Juego/Interfaz/NombresElementos.h"
+#include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaItems.h"
@@ -431,6 +432,91 @@ TEST_F(SubInterfazMochilaTest, DamagedSavesFailLeavingAReleasedPanel)
         EXPECT_TRUE(otro.GetListaItems()->empty());
         EXPECT_EQ(otro.GetItemActual(), nullptr);
     }
+}
+
+// Leaning out of a window, the character's state chooses the action: looking out (29), busy at
+// the window (59, or its weapon's action with the weapons key); with neither, the plain walk.
+// Away from the window the same state words do not give the window's actions.
+TEST_F(SubInterfazMochilaTest, AtAWindowTheActionFollowsWhatTheCharacterDoesThere)
+{
+    SubInterfazMochila panel;
+    CargaEspia(panel);
+    Bicho ventana;
+    ParametrosPersonaje* p = bicho.GetParametrosPersonaje();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        bool enVentana;
+        uint32_t estado;
+        int32_t accion;
+    } casos[] = {{true, 0x1000u, 29}, {true, 0x100u, 59}, {true, 0x80000000u, 59}, {true, 0, 1}, {false, 0x1000u, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.enVentana << " " << std::hex << c.estado);
+        p->ventanaAsomado = c.enVentana ? &ventana : nullptr;
+        p->banderasEstado = c.estado;
+        panel.Actualiza();
+        EXPECT_EQ(panel.GetIndiceAccion(), c.accion);
+    }
+    p->ventanaAsomado = nullptr;
+    p->banderasEstado = 0;
+}
+
+// The scenarios and camera moves the panels' environment answers, as a test sets them.
+struct SeguimientoPrueba : EntornoPanelesSeleccion {
+    int32_t activo = 0;
+    bool paso = false;
+    std::vector<std::string> hechos;
+    int32_t GetEscenarioActivo() override { return activo; }
+    bool GetPasoBicho(const Bicho*, int32_t& origen, int32_t& destino, bool& transfer) override
+    {
+        origen = 0;
+        destino = 1;
+        transfer = false;
+        return paso;
+    }
+    void CamaraVaABicho(Bicho*) override { hechos.push_back("salta"); }
+    void CamaraSigueBichoPorPaso(Bicho*) override { hechos.push_back("paso"); }
+    void MuestraEscenario(int32_t e) override { hechos.push_back("muestra " + std::to_string(e)); }
+};
+
+// The character goes into another scenario while the active view shows the one it left: with its
+// delayed scene-change mark the camera jumps to it after 27 ticks (the mark is cleared at once);
+// crossing a window the camera turns through the passage on that tick. A character that left the
+// scenario of the jump before it drops the jump.
+TEST_F(SubInterfazMochilaTest, TheCameraFollowsTheCharacterIntoAnotherScenario)
+{
+    SeguimientoPrueba seguimiento;
+    PonEntornoPanelesSeleccion(&seguimiento);
+    for (int32_t caso = 0; caso < 3; ++caso) {
+        SCOPED_TRACE(caso);
+        bicho.SetEscenario(0);
+        SubInterfazMochila panel;
+        CargaEspia(panel);
+        seguimiento.hechos.clear();
+        seguimiento.activo = 0;
+        seguimiento.paso = caso == 1;
+        panel.Actualiza();
+        bicho.SetEscenario(1);
+        if (caso != 1) bicho.SetMarcaSeleccion(1);
+        panel.Actualiza();
+        if (caso == 1) {
+            EXPECT_EQ(seguimiento.hechos, (std::vector<std::string>{"paso", "muestra 1"}));
+            continue;
+        }
+        EXPECT_EQ(bicho.GetMarcaSeleccion(), 0);
+        EXPECT_TRUE(seguimiento.hechos.empty());
+        if (caso == 2) {
+            bicho.SetEscenario(2);
+            for (int32_t t = 0; t < 40; ++t) panel.Actualiza();
+            EXPECT_TRUE(seguimiento.hechos.empty());
+            continue;
+        }
+        for (int32_t t = 0; t < SubInterfazMochila::TICKS_SALTO; ++t) panel.Actualiza();
+        EXPECT_TRUE(seguimiento.hechos.empty()) << "27 ticks wait";
+        panel.Actualiza();
+        EXPECT_EQ(seguimiento.hechos, (std::vector<std::string>{"salta", "muestra 1"}));
+    }
+    bicho.SetEscenario(0);
+    PonEntornoPanelesSeleccion(nullptr);
 }
 
 }  // namespace

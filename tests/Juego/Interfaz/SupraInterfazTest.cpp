@@ -821,6 +821,29 @@ TEST_F(SeleccionTest, QuitarUnoDeDosDejaElOtroSolo)
     EXPECT_TRUE(multiple.bichos.empty());
 }
 
+// Both faces of a multiple selection show selected; the others do not.
+TEST_F(SeleccionTest, LasCarasDeUnaSeleccionMultipleSeVenSeleccionadas)
+{
+    DescriptorElemento d[NUM_IDS_ELEMENTO_INTERFAZ];
+    auto seleccionada = [&](const char* nombre) {
+        const int32_t n = interfaz->LlenaDescriptoresGlobales(d, NUM_IDS_ELEMENTO_INTERFAZ);
+        for (int32_t i = 0; i < n; ++i)
+            if (d[i].id == Id(nombre)) return int32_t(d[i].cara.seleccionada);
+        ADD_FAILURE() << nombre;
+        return -1;
+    };
+    interfaz->SeleccionaPorIdentidad(1);
+    Sostiene("CURSOR_ARMAS", true);
+    interfaz->SeleccionaPersonajeClic(Miembro(5));
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    EXPECT_EQ(seleccionada("CARACOMANDO"), 1);
+    EXPECT_EQ(seleccionada("CARAESPIA"), 1);
+    EXPECT_EQ(seleccionada("CARARATERO"), 0);
+    interfaz->Deselecciona();
+    EXPECT_EQ(seleccionada("CARACOMANDO"), 0);
+    EXPECT_EQ(seleccionada("CARAESPIA"), 0);
+}
+
 // The main view is centred on a selection only as the general step says: asked or off screen,
 // and then only when it is a repeated press (or the character is off screen).
 TEST_F(SeleccionTest, ReglasDeRecentrado)

@@ -43,9 +43,7 @@ public:
 class CharlaPrueba : public ServiciosPersonajes {
 public:
     void LanzaRespuestaVozBicho(Bicho*, int32_t voz) override { voces.push_back(voz); }
-    bool HayLineaVisionEntreBichos(const Bicho*, const Bicho*) override { return seVen; }
     std::vector<int32_t> voces;
-    bool seVen = true;
 };
 
 int32_t s_dificultad = 1;
@@ -338,7 +336,8 @@ TEST_F(CurarDistraer, AlIrseElEspiaLoSueltaYMireldaSoloCuandoDejaDeVerla)
     for (const char* quien : {"ESPIA", "MIRELDA"}) {
         SCOPED_TRACE(quien);
         Es(quien);
-        charla.seVen = true;
+        otro.SetEscenario(comando->GetEscenario());
+        otro.SetPosicion({c.x + 30.0f, c.y, c.z}, comando->GetPoligono(), 0);
         compor->SetEnemigoDistraido(&otro);
         Orden o = OrdenPunto(V_VETE_A_PUNTO_DISTRAYENDO, exterior, c.x - 60.0f, c.y);
         distrae.Comienza(&o);
@@ -347,7 +346,9 @@ TEST_F(CurarDistraer, AlIrseElEspiaLoSueltaYMireldaSoloCuandoDejaDeVerla)
         EXPECT_EQ(compor->enemigoDistraido, espia ? nullptr : &otro) << "at once";
         distrae.Paso();
         EXPECT_EQ(compor->enemigoDistraido, espia ? nullptr : &otro) << "while he sees her";
-        charla.seVen = false;
+        // He is taken down to the pond's floor, out of her sight.
+        otro.SetEscenario(fondo);
+        otro.SetPosicion({2450.0f, 1300.0f, fondoEstanque->GetAlturaEn(2450.0f, 1300.0f)}, fondoEstanque, 0);
         distrae.Paso();
         EXPECT_EQ(compor->enemigoDistraido, nullptr) << "once he cannot see her";
         TerminaMarcha(true);

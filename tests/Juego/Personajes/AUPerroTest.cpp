@@ -19,6 +19,8 @@
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Comun/Propio.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/ListasMundo.h"
 #include "Juego/Mundo/Mundo.h"
@@ -507,6 +509,29 @@ TEST_F(LlevarPerro, ADyingCarrierPutsTheDogDownAndACarriedDogCannotBeTaken)
     const Vector3D& d = perro->GetPosicion();
     const Vector3D& c = comando->GetPosicion();
     EXPECT_LT((d.x - c.x) * (d.x - c.x) + (d.y - c.y) * (d.y - c.y), 100.0f * 100.0f);
+}
+
+// The dog stays carried once its action has ended; when the carrier then dies, his behaviour
+// sets it down beside him, except on the floor of deep water.
+TEST_F(LlevarPerro, ACarrierThatDiesAfterTheActionEndedSetsTheDogDown)
+{
+    for (bool submarino : {true, false}) {
+        SCOPED_TRACE(submarino ? "under water" : "on land");
+        Coge();
+        llevar->Finaliza(FIN_ORDEN);
+        ASSERT_TRUE(llevar->IsLlevando());
+        PoligonoMapa* suelo = comando->GetPoligono();
+        const uint8_t terreno = suelo->tipoTerreno;
+        if (submarino) suelo->tipoTerreno = TERRENO_SUBMARINO;
+        compor->SueltaPerroLlevado();
+        suelo->tipoTerreno = terreno;
+        EXPECT_EQ(llevar->IsLlevando(), submarino);
+        EXPECT_EQ(perro->GetPortador() == nullptr, !submarino);
+        if (submarino) {
+            Orden suelta = OrdenDe(V_SUELTA_A_BRUNDO);
+            llevar->ProcesaOrden(&suelta);
+        }
+    }
 }
 
 // ---- Mines near the dog --------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/VisorPrueba.h"
@@ -799,6 +801,64 @@ TEST_F(ColaPeticionesTest, UnaColaGuardadaRotaFallaSinDejarNada)
         EXPECT_FALSE(copia.IsCreado());
         EXPECT_EQ(env.ventanas, ventanas);
     }
+}
+
+// Without an environment of its own, the queue reads a window's and a door's exit from the records
+// they publish: an inset view through a window looks out from its exit.
+TEST(ColaPeticionesSalidas, LasSalidasDeVentanasYPuertasSeLeenDeSusRegistros)
+{
+    CaraEntornoPeticiones plano;
+    PoligonoMapa suelo;
+    DatosVentana datosVentana;
+    datosVentana.salida = PosMundo{10.0f, 20.0f, 5.0f, &suelo};
+    datosVentana.angulo = 0x08000000u;
+    DatosPuerta datosPuerta;
+    datosPuerta.posicionSalida = {30.0f, 40.0f, 6.0f};
+    datosPuerta.poligonoSalida = &suelo;
+    datosPuerta.anguloSalida = 0x04000000u;
+    Bicho ventana, puerta, otro, sinRegistro;
+    ventana.SetTipoCompor(1, &datosVentana);
+    puerta.SetTipoCompor(2, &datosPuerta);
+    otro.SetTipoCompor(23, &datosPuerta);
+    sinRegistro.PonTipoCompor(1);
+    const struct {
+        const char* que;
+        const Bicho* paso;
+        bool hay;
+        Vector3D posicion;
+        uint32_t angulo;
+    } casos[] = {
+        {"a window", &ventana, true, {10.0f, 20.0f, 5.0f}, 0x08000000u},
+        {"a door", &puerta, true, {30.0f, 40.0f, 6.0f}, 0x04000000u},
+        {"a kind that is no passage", &otro, false, {}, 0},
+        {"a window without its record", &sinRegistro, false, {}, 0},
+        {"no passage", nullptr, false, {}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Vector3D posicion;
+        PoligonoMapa* poligono = nullptr;
+        uint32_t angulo = 0;
+        ASSERT_EQ(plano.GetSalidaPaso(c.paso, posicion, poligono, angulo), c.hay);
+        if (!c.hay) continue;
+        EXPECT_EQ(poligono, &suelo);
+        EXPECT_FLOAT_EQ(posicion.x, c.posicion.x);
+        EXPECT_FLOAT_EQ(posicion.y, c.posicion.y);
+        EXPECT_FLOAT_EQ(posicion.z, c.posicion.z);
+        EXPECT_EQ(angulo, c.angulo);
+    }
+    // The queue with no environment installed: the window's inset view, raised from its exit.
+    ColaPeticionesVista::Entorno = nullptr;
+    Bicho personaje;
+    PeticionVista p;
+    p.Tipo = 2;
+    p.EsBicho = 1;
+    p.bicho.Enlaza(&personaje);
+    p.Dato.Enlaza(&ventana);
+    ObjetivoVista o;
+    ASSERT_TRUE(ColaPeticionesVista::CalculaObjetivoPaso(p, o));
+    EXPECT_FLOAT_EQ(o.posicion.z, 65.0f);
+    EXPECT_EQ(o.giro, 0x08000000u + G180 + G90);
 }
 
 }  // namespace
