@@ -113,9 +113,11 @@ void InformaPunto(int32_t tick, int32_t x, int32_t y)
     std::printf("Prueba: cursor %d %d %d %s sobre %s%s en %.0f %.0f %.0f cursor %d %s orden %s\n", tick, x, y,
                 seleccionado != nullptr ? seleccionado->GetNombre() : "-",
                 dibujado != nullptr ? dibujado->GetNombre() : "-",
-                dibujado != nullptr && punto.BichoCursor == nullptr ? "(no)" : "", double(punto.PuntoMundo[0]),
-                double(punto.PuntoMundo[1]), double(punto.PuntoMundo[2]), cursor, NombreCursor(cursor),
-                orden != nullptr ? orden->nombre : "-");
+                dibujado != nullptr && punto.BichoCursor == nullptr
+                    ? (accion != nullptr && accion->IsValidoSobreBicho(dibujado, seleccionado) ? "(panel)" : "(no)")
+                    : "",
+                double(punto.PuntoMundo[0]), double(punto.PuntoMundo[1]), double(punto.PuntoMundo[2]), cursor,
+                NombreCursor(cursor), orden != nullptr ? orden->nombre : "-");
 }
 
 }  // namespace
