@@ -1,9 +1,17 @@
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
 
+#include <cstring>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosTrampas.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
+
+bool ServiciosAccionesCursorMision::IsParteLlena(const char* dueno) const
+{
+    // Nothing of the vehicles or of the scenery behaviours' own data is answered here yet.
+    return std::strcmp(dueno, "vehicles") != 0 && std::strcmp(dueno, "scenery behaviours' logic") != 0;
+}
 
 bool ServiciosAccionesCursorMision::IsInvulnerable()
 {

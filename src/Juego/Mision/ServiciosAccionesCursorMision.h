@@ -1,11 +1,13 @@
 // What the running mission answers of the cursor actions' reads: its developer invulnerability
-// switches, and what a trip-wire trap publishes. The rest keeps the answers of parts not built yet.
+// switches, the inventory screen's rule and what a trip-wire trap publishes. The vehicles' and the
+// scenery behaviours' groups keep the answers of parts not built yet.
 #pragma once
 
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 
 class ServiciosAccionesCursorMision : public ServiciosAccionesCursor {
 public:
+    bool IsParteLlena(const char* dueno) const override;
     bool IsInvulnerable() override;
     bool PuedeAbrirInventario(const Bicho* bicho) override;
     bool GetEstadoTrampaCable(const Bicho* trampa, Bicho*& explosivo, Bicho*& cargador) override;

@@ -21,7 +21,7 @@ int32_t AccionCursorAcuchilla::InicializaFila(const int32_t* parametros)
 
 bool AccionCursorAcuchilla::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
 }
 
 bool AccionCursorAcuchilla::IsValidoSobreObjeto(Area*, Bicho*) { return false; }

@@ -307,11 +307,11 @@ int32_t AccionCursorBucea::InicializaFila(const int32_t*)
 bool AccionCursorBucea::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionado)
 {
     if (bicho == nullptr || seleccionado == nullptr) return false;
-    const uint32_t cogidas = Sv().GetCogidasObjetivo(bicho);
+    const uint32_t cogidas = GetCogidasObjetivo(bicho);
     const uint32_t habilidades = GetPalabraPersonaje(seleccionado, PALABRA_HABILIDADES_COGER);
     if (cogidas != 0 && habilidades != 0)
         return (cogidas & habilidades) != 0 && (cogidas & COGIDA_NO_BUCEANDO) == 0 &&
-               (Sv().GetEstadoVida(bicho) & VIDA_MUERTO_O_DESTRUIDO) == 0;
+               (GetEstadoVida(bicho) & VIDA_MUERTO_O_DESTRUIDO) == 0;
     if (IsMinaDelLanchero(bicho, seleccionado)) return true;
     if (IsConocido(seleccionado, bicho)) return true;
     return GetDatosPuertaDe(bicho) != nullptr && TieneCapacidad(seleccionado, CAPACIDAD_PUERTAS);
@@ -357,7 +357,7 @@ void AccionCursorBucea::ProcesaRaton(const EventoRatonMundo& evento, Bicho* sele
                 PonOrdenBicho(orden, IsConocido(seleccionado, b) ? V_ACTUAR_SOBRE : V_DESACTIVA_MINA_MARINA, b);
                 break;
             case CURSOR_COGER:
-                PonOrdenBicho(orden, (Sv().GetCogidasObjetivo(b) & COGIDA_CUERPO) ? V_COGE_CADAVER : V_COGE_BICHO, b);
+                PonOrdenBicho(orden, (GetCogidasObjetivo(b) & COGIDA_CUERPO) ? V_COGE_CADAVER : V_COGE_BICHO, b);
                 break;
             case CURSOR_PASO: PonOrdenPunto(orden, V_VETE_A_PUNTO, punto); break;
             default: break;

@@ -25,7 +25,7 @@ int32_t AccionCursorArmaDistancia::InicializaFila(const int32_t*)
 
 bool AccionCursorArmaDistancia::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
 }
 
 bool AccionCursorArmaDistancia::IsValidoSobreObjeto(Area*, Bicho*) { return false; }

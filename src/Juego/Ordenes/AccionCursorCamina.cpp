@@ -24,7 +24,7 @@ void AccionCursorCamina::ProcesaRaton(const EventoRatonMundo& evento, Bicho* sel
     if (seleccionado == nullptr) return;
     Orden orden;
     if (evento.tipo == RATON_SUELTA_DERECHO) {
-        const bool apostado = (GetServiciosAccionesCursor().GetEstadoVida(seleccionado) & VIDA_APOSTADO) != 0;
+        const bool apostado = (GetEstadoVida(seleccionado) & VIDA_APOSTADO) != 0;
         orden.SetTipo(apostado ? V_DESAPOSTATE : V_DEJA_DE_IR);
     } else if (IsClic(evento, orden) && evento.punto.PoligonoSuelo != nullptr) {
         PonOrdenPunto(orden, V_VETE_A_PUNTO, evento.punto);

@@ -41,7 +41,7 @@ int32_t AccionCursorCautivo::Serializa(int32_t direccion, FlujoGrabaCarga* flujo
 
 bool AccionCursorInterrogaABicho::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_INTERROGABLE) != 0;
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & CLASE_INTERROGABLE) != 0;
 }
 
 int32_t AccionCursorInterrogaABicho::GetCursor(const PuntoCursor& punto, Bicho* seleccionado)

@@ -11,15 +11,9 @@ constexpr int32_t TIPO_MOCHILA = 81;
 constexpr int32_t TIPO_ESCALA_PORTATIL = 70;
 constexpr int32_t CURSOR_TIRA_CUERPO = 18;
 
-bool AceptaCuerpo(const Bicho* bicho)
-{
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetUsosObjetivo(bicho) & USO_ACEPTA_CUERPO) != 0;
-}
+bool AceptaCuerpo(const Bicho* bicho) { return bicho != nullptr && (GetUsosObjetivo(bicho) & USO_ACEPTA_CUERPO) != 0; }
 
-bool IsCuerpoFueraDeCombate(const Bicho* cuerpo)
-{
-    return (GetServiciosAccionesCursor().GetEstadoVida(cuerpo) & VIDA_FUERA_DE_COMBATE) != 0;
-}
+bool IsCuerpoFueraDeCombate(const Bicho* cuerpo) { return (GetEstadoVida(cuerpo) & VIDA_FUERA_DE_COMBATE) != 0; }
 
 bool IsEnAgua(const PoligonoMapa* poligono)
 {
@@ -42,8 +36,8 @@ bool AccionCursorCogeBicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionado
 {
     if (bicho == nullptr || seleccionado == nullptr) return false;
     ServiciosAccionesCursor& s = GetServiciosAccionesCursor();
-    const uint32_t cogidas = s.GetCogidasObjetivo(bicho);
-    if (cogidas & COGIDA_TRANSPORTABLE) return s.TieneRemolqueLibre(seleccionado);
+    const uint32_t cogidas = GetCogidasObjetivo(bicho);
+    if (cogidas & COGIDA_TRANSPORTABLE) return TieneRemolqueLibre(seleccionado);
     if (GetCuerpoCargado(seleccionado) != nullptr) return AceptaCuerpo(bicho);
     if ((cogidas & GetPalabraPersonaje(seleccionado, PALABRA_HABILIDADES_COGER)) == 0) return false;
     if (bicho->GetTipoCompor() == TIPO_MOCHILA) {
@@ -95,9 +89,9 @@ void AccionCursorCogeBicho::ProcesaRaton(const EventoRatonMundo& evento, Bicho* 
             hecho = true;
         }
     } else if (objetivo != nullptr && IsValidoSobreBicho(objetivo, seleccionado)) {
-        const uint32_t cogidas = GetServiciosAccionesCursor().GetCogidasObjetivo(objetivo);
+        const uint32_t cogidas = GetCogidasObjetivo(objetivo);
         int32_t tipo = V_COGE_BICHO;
-        if (GetServiciosAccionesCursor().TieneRemolqueLibre(seleccionado)) {
+        if (TieneRemolqueLibre(seleccionado)) {
             if (cogidas & COGIDA_CUERPO) {
                 tipo = V_COGE_CADAVER;
             } else if (cogidas & COGIDA_TRANSPORTABLE) {

@@ -24,7 +24,7 @@ int32_t AccionCursorConduceAPunto::InicializaFila(const int32_t* parametros)
 
 bool AccionCursorConduceAPunto::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
 }
 
 bool AccionCursorConduceAPunto::IsValidoSobreObjeto(Area* solido, Bicho*)

@@ -83,7 +83,7 @@ bool IsEnAgua(const Bicho* b)
     return p && p->tipoTerreno == TERRENO_AGUA;
 }
 
-bool IsAmordazable(const Bicho* b) { return Sv().IsEstadoBicho(b, 19) || Sv().IsEstadoBicho(b, 33); }
+bool IsAmordazable(const Bicho* b) { return IsEstadoBicho(b, 19) || IsEstadoBicho(b, 33); }
 
 bool GetDatos(const Bicho* b, DatosObjetoCursor& datos) { return GetDatosObjetoCursor(b, datos); }
 
@@ -92,7 +92,7 @@ bool IsEsconditeLleno(const DatosObjetoCursor& d) { return d.ocupantes >= d.capa
 // A carried body that counts as dead: out of action, or gagged.
 bool IsCuerpoMuerto(const Bicho* cuerpo)
 {
-    return cuerpo && ((Sv().GetEstadoVida(cuerpo) & VIDA_FUERA_DE_COMBATE) || Sv().IsEstadoBicho(cuerpo, 27));
+    return cuerpo && ((GetEstadoVida(cuerpo) & VIDA_FUERA_DE_COMBATE) || IsEstadoBicho(cuerpo, 27));
 }
 
 // The cursor of a boardable cabin, by its carrier kind.
@@ -131,7 +131,7 @@ LecturaPersonaje LeePersonaje(Bicho* personaje)
     c.bicho = personaje;
     if (!personaje) return c;
     c.modo = personaje->GetEstadoFisico();
-    c.estadoVida = Sv().GetEstadoVida(personaje);
+    c.estadoVida = GetEstadoVida(personaje);
     c.conParametros = TieneParametros(personaje);
     if (!c.conParametros) return c;
     c.armas = GetPalabraPersonaje(personaje, PALABRA_ARMAS);
@@ -185,7 +185,7 @@ int32_t GetOrdenSaltoVentana(Bicho* ventana, const LecturaPersonaje& c, bool cor
 
 bool AccionCursorContextual::IsUsable(Bicho* t, const LecturaPersonaje& c, const PuntoCursor* punto)
 {
-    const uint32_t usos = Sv().GetUsosObjetivo(t);
+    const uint32_t usos = GetUsosObjetivo(t);
     if ((usos & c.habilidadesUso) == 0) return false;
     HabitaculoCursor h;
     if (Sv().GetHabitaculo(t, h) && h.tipo == HABITACULO_ASCENSOR) return !Sv().IsMotorEnMovimiento(t);
@@ -206,23 +206,22 @@ bool AccionCursorContextual::IsUsable(Bicho* t, const LecturaPersonaje& c, const
     case K_ESCALA_PORTATIL:
     case K_ESCALA_SABANA:
         if (!punto) return true;
-        return d.colocada && (t->GetTipoCompor() != K_ESCALA_SABANA || d.sabana) &&
-               !GetServiciosContextual().IsEnZonaCogida(t, *punto);
+        return d.colocada && (t->GetTipoCompor() != K_ESCALA_SABANA || d.sabana) && !IsEnZonaCogida(t, *punto);
     case K_TELEFONO: return conDatos && d.primerByte == 0;
     case K_GANCHO:
         if (!punto) return true;
-        return d.fijado && d.libre && !GetServiciosContextual().IsEnZonaCogida(t, *punto);
+        return d.fijado && d.libre && !IsEnZonaCogida(t, *punto);
     default: return true;
     }
 }
 
 bool AccionCursorContextual::IsCogible(Bicho* t, const LecturaPersonaje& c, const PuntoCursor* punto)
 {
-    const uint32_t cogidas = Sv().GetCogidasObjetivo(t);
+    const uint32_t cogidas = GetCogidasObjetivo(t);
     if ((cogidas & c.habilidadesCoger) == 0) return false;
-    if (cogidas & (COGIDA_CUERPO | COGIDA_TRANSPORTABLE)) return Sv().TieneRemolqueLibre(c.bicho) && !IsEnAgua(t);
+    if (cogidas & (COGIDA_CUERPO | COGIDA_TRANSPORTABLE)) return TieneRemolqueLibre(c.bicho) && !IsEnAgua(t);
     if (cogidas & COGIDA_PERRO)
-        return Sv().TieneRemolqueLibre(c.bicho) && !IsEnAgua(t) && !(Sv().GetEstadoVida(t) & VIDA_YA_NO_HABLA);
+        return TieneRemolqueLibre(c.bicho) && !IsEnAgua(t) && !(GetEstadoVida(t) & VIDA_YA_NO_HABLA);
     if (cogidas & COGIDA_NUNCA) return false;
     DatosObjetoCursor d;
     GetDatos(t, d);
@@ -230,14 +229,14 @@ bool AccionCursorContextual::IsCogible(Bicho* t, const LecturaPersonaje& c, cons
     if ((tipo == K_ESCALA_PORTATIL || tipo == K_ESCALA_SABANA) && punto) {
         const bool colocada = d.colocada && (tipo == K_ESCALA_PORTATIL || d.sabana);
         if (!colocada) return true;
-        return GetServiciosContextual().IsEnZonaCogida(t, *punto) && !d.IsOcupado();
+        return IsEnZonaCogida(t, *punto) && !d.IsOcupado();
     }
     if (tipo == K_MOCHILA) {
         int32_t dueno = 0;
         return Sv().GetIdentidadDuenoMochila(t, dueno) && GetIdentidadBicho(c.bicho) == dueno;
     }
     if (tipo == K_GANCHO && punto) {
-        if (d.fijado) return GetServiciosContextual().IsEnZonaCogida(t, *punto) && !d.IsOcupado();
+        if (d.fijado) return IsEnZonaCogida(t, *punto) && !d.IsOcupado();
         return !d.bloqueoRecogida;
     }
     return !IsEnAgua(t);
@@ -268,16 +267,15 @@ bool AccionCursorContextual::IsValido(Bicho* t, const LecturaPersonaje& c) const
     if (!t || !c.bicho || t == c.bicho) return false;
     if (g_InterfazRaton && (g_InterfazRaton->GetFlagsSeleccion(c.bicho) & 0x4)) return false;
     if (IsModoPie(c.modo)) {
-        if (Sv().GetClasesObjetivo(t) & uint32_t(mascaraObjetivo)) return true;
+        if (GetClasesObjetivo(t) & uint32_t(mascaraObjetivo)) return true;
         const bool chusmaLibre = t->GetTipoCompor() == K_CHUSMA && Sv().GetValorCompor(t) == 1;
         if (IsAmordazable(t) && !chusmaLibre) return (c.habilidades & HABILIDAD_AMORDAZAR) != 0;
-        const uint32_t clases = Sv().GetClasesObjetivo(t);
+        const uint32_t clases = GetClasesObjetivo(t);
         HabitaculoCursor h;
         return IsUsable(t, c, nullptr) || c.Conoce(t) || IsCogible(t, c, nullptr) ||
                IsHabitaculoValido(t, c.habilidadesVehiculo, h) || IsPuertaDerribable(t, c) || IsExaminable(t, c) ||
                ((clases & CLASE_DETONADOR) && (c.habilidades & HABILIDAD_DETONADORES)) ||
-               (clases & CLASE_CHUSMA_LIBERABLE) ||
-               ((clases & CLASE_HABLA) && !(Sv().GetEstadoVida(t) & VIDA_YA_NO_HABLA));
+               (clases & CLASE_CHUSMA_LIBERABLE) || ((clases & CLASE_HABLA) && !(GetEstadoVida(t) & VIDA_YA_NO_HABLA));
     }
     if (c.modo == 22) return t->GetTipoCompor() == K_VENTANA;
     if (c.modo == 27) {
@@ -286,7 +284,7 @@ bool AccionCursorContextual::IsValido(Bicho* t, const LecturaPersonaje& c) const
             return (c.habilidadesUso & USO_PUERTAS) && puerta && (!puerta->soloCanijos || c.IsCanijo());
         }
         if (t->GetTipoCompor() == K_PUERTA_SECTOR) return (c.habilidadesUso & USO_PUERTAS_SECTOR) != 0;
-        return (Sv().GetUsosObjetivo(t) & USO_ACEPTA_CUERPO) != 0;
+        return (GetUsosObjetivo(t) & USO_ACEPTA_CUERPO) != 0;
     }
     return false;
 }
@@ -309,7 +307,7 @@ int32_t AccionCursorContextual::GetCursorUsable(Bicho* t, const LecturaPersonaje
     HabitaculoCursor h;
     if (t->GetTipoCompor() != K_ASIENTO_ESCONDITE && IsHabitaculoValido(t, c.habilidadesVehiculo, h))
         return CursorHabitaculo(t, h, true);
-    if (Sv().GetClasesObjetivo(t) & CLASE_ALAMBRADA) return c.bicho->TieneObjetoDeTipo(TIPO_OBJETO_TENAZAS) ? 78 : 80;
+    if (GetClasesObjetivo(t) & CLASE_ALAMBRADA) return c.bicho->TieneObjetoDeTipo(TIPO_OBJETO_TENAZAS) ? 78 : 80;
     DatosObjetoCursor d;
     const bool conDatos = GetDatos(t, d);
     switch (t->GetTipoCompor()) {
@@ -354,7 +352,7 @@ int32_t AccionCursorContextual::GetCursor(const PuntoCursor& punto, Bicho* selec
     const bool valido = IsValido(t, c);
     if (IsModoPie(c.modo)) {
         if (valido) {
-            const uint32_t clases = Sv().GetClasesObjetivo(t);
+            const uint32_t clases = GetClasesObjetivo(t);
             const int32_t reserva = c.Conoce(t) ? 12 : base;
             if (IsUsable(t, c, &punto)) return GetCursorUsable(t, c);
             if (Sv().GetVehiculoObjetivo(t) & c.habilidadesVehiculo) {
@@ -374,8 +372,7 @@ int32_t AccionCursorContextual::GetCursor(const PuntoCursor& punto, Bicho* selec
                                    (tipo == K_CAJA && conDatos && d.primerByte == 0) || tipo == K_ARMARIO;
                 return ecaja ? 38 : 1;
             }
-            if (((clases & CLASE_HABLA) && !(Sv().GetEstadoVida(t) & VIDA_YA_NO_HABLA)) ||
-                (clases & CLASE_CHUSMA_LIBERABLE))
+            if (((clases & CLASE_HABLA) && !(GetEstadoVida(t) & VIDA_YA_NO_HABLA)) || (clases & CLASE_CHUSMA_LIBERABLE))
                 return 176;
             if (IsAmordazable(t)) return 147;
             if ((clases & CLASE_DETONADOR) && (c.habilidades & HABILIDAD_DETONADORES)) return 112;
@@ -392,8 +389,8 @@ int32_t AccionCursorContextual::GetCursor(const PuntoCursor& punto, Bicho* selec
         if (valido && tipo == K_PUERTA) return GetCursorPuertaBicho(t, seleccionado, c.IsConGanzua(), true);
         if (valido && tipo == K_PUERTA_SECTOR) return GetCursorPuertaSectorBicho(t, seleccionado, c.IsConGanzua());
         const bool sobreAgua = punto.PoligonoSuelo && punto.PoligonoSuelo->tipoTerreno == TERRENO_AGUA;
-        if ((valido && (Sv().GetUsosObjetivo(t) & USO_ACEPTA_CUERPO)) || (!valido && sobreAgua)) {
-            if (c.cuerpoCargado && (Sv().GetEstadoVida(c.cuerpoCargado) & VIDA_FUERA_DE_COMBATE)) return 18;
+        if ((valido && (GetUsosObjetivo(t) & USO_ACEPTA_CUERPO)) || (!valido && sobreAgua)) {
+            if (c.cuerpoCargado && (GetEstadoVida(c.cuerpoCargado) & VIDA_FUERA_DE_COMBATE)) return 18;
         }
         return base;
     }
@@ -407,7 +404,7 @@ int32_t AccionCursorContextual::GetOrdenUso(Bicho* t, const LecturaPersonaje& c,
     HabitaculoCursor h;
     const int32_t tipo = t->GetTipoCompor();
     if (tipo != K_ASIENTO_ESCONDITE && IsHabitaculoValido(t, c.habilidadesVehiculo, h)) return OrdenHabitaculo(t, h);
-    if (Sv().GetClasesObjetivo(t) & CLASE_ALAMBRADA)
+    if (GetClasesObjetivo(t) & CLASE_ALAMBRADA)
         return c.bicho->TieneObjetoDeTipo(TIPO_OBJETO_TENAZAS) ? V_CORTA_ALAMBRADA : V_NULO;
     DatosObjetoCursor d;
     const bool conDatos = GetDatos(t, d);
@@ -470,28 +467,26 @@ int32_t AccionCursorContextual::GetOrdenSobreBicho(Bicho* t, const LecturaPerson
         return IsHabitaculoValido(t, c.habilidadesVehiculo, h) ? OrdenHabitaculo(t, h) : V_NULO;
     }
     if (IsCogible(t, c, nullptr)) {
-        const uint32_t cogidas = Sv().GetCogidasObjetivo(t);
+        const uint32_t cogidas = GetCogidasObjetivo(t);
         if (cogidas & COGIDA_CUERPO) return V_COGE_CADAVER;
         if (cogidas & COGIDA_TRANSPORTABLE) return V_TRANSPORTA_OBJETO;
-        if (cogidas & COGIDA_PERRO) return (Sv().GetEstadoVida(t) & VIDA_YA_NO_HABLA) ? V_NULO : V_COGE_A_BRUNDO;
+        if (cogidas & COGIDA_PERRO) return (GetEstadoVida(t) & VIDA_YA_NO_HABLA) ? V_NULO : V_COGE_A_BRUNDO;
         if (c.bicho->CabeObjeto(t) || BuscaObjetoPortadoCompatible(c.bicho, t)) {
             const int32_t tipo = t->GetTipoCompor();
             if (tipo == K_ESCALA_PORTATIL || tipo == K_ESCALA_SABANA || tipo == K_GANCHO) {
                 DatosObjetoCursor d;
                 return GetDatos(t, d) && d.IsOcupado() ? V_NULO : V_COGE_BICHO;
             }
-            if (tipo == K_VEHICULO)
-                return GetServiciosContextual().GetTipoAproximacion(t) == APROXIMACION_SIN_COGER ? V_NULO
-                                                                                                 : V_COGE_BICHO;
+            if (tipo == K_VEHICULO) return GetTipoAproximacion(t) == APROXIMACION_SIN_COGER ? V_NULO : V_COGE_BICHO;
             return V_COGE_BICHO;
         }
         GetServiciosMuerte().LanzaRespuestaVoz(c.bicho, RESPUESTA_NO_CABE);
         return V_NULO;
     }
-    const uint32_t clases = Sv().GetClasesObjetivo(t);
+    const uint32_t clases = GetClasesObjetivo(t);
     if ((clases & CLASE_CHUSMA_LIBERABLE) && (c.habilidades & HABILIDAD_ARMADO)) return V_LIBERACHUSMA;
     if (IsAmordazable(t)) return V_AMORDAZA;
-    if ((clases & CLASE_HABLA) && !(Sv().GetEstadoVida(t) & VIDA_YA_NO_HABLA)) return V_INTERACTUO_CONTIGO;
+    if ((clases & CLASE_HABLA) && !(GetEstadoVida(t) & VIDA_YA_NO_HABLA)) return V_INTERACTUO_CONTIGO;
     if ((clases & CLASE_DETONADOR) && (c.habilidades & HABILIDAD_DETONADORES)) return V_DESACTIVA_DETONADOR;
     DatosObjetoCursor d;
     switch (t->GetTipoCompor()) {

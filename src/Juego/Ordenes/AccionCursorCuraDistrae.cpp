@@ -37,7 +37,7 @@ bool AccionCursorCuraABicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionad
         return p != nullptr && p->estadoCuracion == CURACION_ADMITIDA;
     }
     if (bicho->GetBandoDefinido() != seleccionado->GetBandoActual() &&
-        !Sv().IsEstadoBicho(seleccionado, BICHO_CURA_A_CUALQUIERA)) {
+        !IsEstadoBicho(seleccionado, BICHO_CURA_A_CUALQUIERA)) {
         return false;
     }
     if (bicho->GetVida() == bicho->GetVidaMaxima()) return false;
@@ -50,7 +50,7 @@ bool AccionCursorCuraABicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionad
 
 bool IsSeguidorAlAlcance(const Bicho* bicho, const Bicho* seleccionado)
 {
-    if (bicho == nullptr || seleccionado == nullptr || !Sv().IsEstadoBicho(bicho, BICHO_SEGUIDOR)) return false;
+    if (bicho == nullptr || seleccionado == nullptr || !IsEstadoBicho(bicho, BICHO_SEGUIDOR)) return false;
     if (bicho->GetEscenario() != seleccionado->GetEscenario()) return false;
     const Vector3D& a = bicho->GetPosicion();
     const Vector3D& b = seleccionado->GetPosicion();
@@ -64,7 +64,7 @@ int32_t AccionCursorDistraeABicho::InicializaFila(const int32_t*) { return Accio
 
 bool AccionCursorDistraeABicho::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (Sv().GetClasesObjetivo(bicho) & CLASE_DISTRAIBLE) != 0;
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & CLASE_DISTRAIBLE) != 0;
 }
 
 int32_t AccionCursorDistraeABicho::GetCursor(const PuntoCursor&, Bicho*) { return 33; }

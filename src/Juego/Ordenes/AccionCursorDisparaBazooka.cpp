@@ -21,7 +21,7 @@ int32_t AccionCursorDisparaBazooka::InicializaFila(const int32_t*)
 
 bool AccionCursorDisparaBazooka::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
 }
 
 int32_t AccionCursorDisparaBazooka::GetCursor(const PuntoCursor& punto, Bicho* seleccionado)

@@ -21,7 +21,7 @@ int32_t AccionCursorDisparaLanzallamas::InicializaFila(const int32_t*) { return 
 
 bool AccionCursorDisparaLanzallamas::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_DISPARABLE) == 0;
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & CLASE_DISPARABLE) == 0;
 }
 
 int32_t AccionCursorDisparaLanzallamas::GetCursor(const PuntoCursor&, Bicho*) { return CURSOR_LANZALLAMAS; }

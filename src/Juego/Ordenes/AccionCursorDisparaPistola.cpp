@@ -37,7 +37,7 @@ int32_t AccionCursorDisparaPistola::InicializaFila(const int32_t* parametros)
 
 bool AccionCursorDisparaPistola::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
 }
 
 bool AccionCursorDisparaPistola::IsValidoSobreObjeto(Area* solido, Bicho*)

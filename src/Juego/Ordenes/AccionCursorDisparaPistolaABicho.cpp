@@ -19,7 +19,7 @@ int32_t AccionCursorDisparaPistolaABicho::InicializaFila(const int32_t* parametr
 
 bool AccionCursorDisparaPistolaABicho::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & uint32_t(mascaraObjetivo));
 }
 
 int32_t AccionCursorDisparaPistolaABicho::GetCursor(const PuntoCursor& punto, Bicho* seleccionado)

@@ -19,7 +19,7 @@ int32_t AccionCursorDisparaRifle::InicializaFila(const int32_t*) { return Accion
 bool AccionCursorDisparaRifle::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionado)
 {
     if (bicho == nullptr) return false;
-    if (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_DISPARABLE) return true;
+    if (GetClasesObjetivo(bicho) & CLASE_DISPARABLE) return true;
     return bicho->GetTipoCompor() == TIPO_CURSOR_VENTANA && PuedeUsarVentana(bicho, seleccionado, false);
 }
 

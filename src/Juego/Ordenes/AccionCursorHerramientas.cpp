@@ -208,7 +208,7 @@ int32_t AccionCursorAbreConSoplete::Serializa(int32_t direccion, FlujoGrabaCarga
 
 bool AccionCursorCortaAlambrada::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    if (bicho == nullptr || !(Sv().GetClasesObjetivo(bicho) & CLASE_ALAMBRADA)) return false;
+    if (bicho == nullptr || !(GetClasesObjetivo(bicho) & CLASE_ALAMBRADA)) return false;
     switch (bicho->GetTipoCompor()) {
     case TIPO_ALAMBRADA:
     case TIPO_ALAMBRADA_ELECTRICA: return Sv().IsAlambradaIntacta(bicho);

@@ -28,15 +28,14 @@ int32_t AccionCursorLanzaCuchillo::InicializaFila(const int32_t*)
 
 bool AccionCursorLanzaCuchillo::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_ACUCHILLABLE) != 0;
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & CLASE_ACUCHILLABLE) != 0;
 }
 
 bool AccionCursorLanzaCuchillo::IsValidoSobreObjeto(Area*, Bicho*) { return false; }
 
 bool AccionCursorLanzaCuchillo::PuedeSobreBicho(Bicho* bicho, Bicho* seleccionado) const
 {
-    if (bicho == nullptr || seleccionado == nullptr ||
-        (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_ACUCHILLABLE) == 0) {
+    if (bicho == nullptr || seleccionado == nullptr || (GetClasesObjetivo(bicho) & CLASE_ACUCHILLABLE) == 0) {
         return false;
     }
     if (IsOrdenLibreCursor()) return true;
@@ -52,7 +51,7 @@ bool AccionCursorLanzaCuchillo::PuedeSobreDummy(const PuntoCursor& punto, Bicho*
 {
     const Dummy* d = punto.DummyCursor;
     if (d == nullptr || seleccionado == nullptr || d->dueno == nullptr ||
-        (GetServiciosAccionesCursor().GetClasesObjetivo(d->dueno) & CLASE_ACUCHILLABLE) == 0) {
+        (GetClasesObjetivo(d->dueno) & CLASE_ACUCHILLABLE) == 0) {
         return false;
     }
     if (IsOrdenLibreCursor()) return true;

@@ -34,7 +34,7 @@ int32_t AccionCursorMultipleConduce::InicializaFila(const int32_t* parametros)
 
 bool AccionCursorMultipleConduce::IsValidoSobreBicho(Bicho* bicho, const SeleccionBichos&)
 {
-    return bicho && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & 0x2u & uint32_t(mascaraObjetivo)) != 0;
+    return bicho && (GetClasesObjetivo(bicho) & 0x2u & uint32_t(mascaraObjetivo)) != 0;
 }
 
 bool AccionCursorMultipleConduce::IsValidoSobreObjeto(Area*, const SeleccionBichos&)

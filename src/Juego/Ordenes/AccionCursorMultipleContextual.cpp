@@ -58,7 +58,7 @@ HabilidadesComunes GetComunes(const SeleccionBichos& seleccion)
 // for the right size of character, when the character is not hidden.
 bool IsUsableParaUno(Bicho* t, const LecturaPersonaje& c)
 {
-    if ((Sv().GetUsosObjetivo(t) & c.habilidadesUso) == 0) return false;
+    if ((GetUsosObjetivo(t) & c.habilidadesUso) == 0) return false;
     const int32_t tipo = t->GetTipoCompor();
     if (tipo == K_VENTANA) return false;
     if (tipo == K_ESCONDITE || tipo == K_ESCONDITE_FOSA) {
@@ -128,7 +128,7 @@ bool AccionCursorMultipleContextual::PuedeGrupoAbrirPuertaSector(Bicho* puerta, 
 bool AccionCursorMultipleContextual::IsValidoSobreBicho(Bicho* t, const SeleccionBichos& seleccion)
 {
     if (!t) return false;
-    if (Sv().GetClasesObjetivo(t) & uint32_t(mascaraObjetivo)) return true;
+    if (GetClasesObjetivo(t) & uint32_t(mascaraObjetivo)) return true;
     for (Bicho* b : seleccion) {
         if (!b) continue;
         const LecturaPersonaje c = LeePersonaje(b);
@@ -231,7 +231,7 @@ void AccionCursorMultipleContextual::ProcesaRaton(const EventoRatonMundo& evento
         int32_t plazas = std::numeric_limits<int32_t>::max();
         int32_t tipoComun = V_NULO;
         bool porPersonaje = false;
-        if (!conHabitaculo && (Sv().GetUsosObjetivo(t) & comunes.uso)) {
+        if (!conHabitaculo && (GetUsosObjetivo(t) & comunes.uso)) {
             switch (tipoObjetivo) {
             case K_PUERTA: {
                 const PoligonoMapa* suelo = t->GetPoligono();

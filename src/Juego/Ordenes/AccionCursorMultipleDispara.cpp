@@ -41,7 +41,7 @@ int32_t AccionCursorMultipleDispara::InicializaFila(const int32_t*)
 
 bool AccionCursorMultipleDispara::IsValidoSobreBicho(Bicho* bicho, const SeleccionBichos&)
 {
-    return bicho && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
+    return bicho && (GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
 }
 
 bool AccionCursorMultipleDispara::IsValidoSobreObjeto(Area*, const SeleccionBichos&)

@@ -55,7 +55,7 @@ void AccionCursorMultipleVeteAPunto::ProcesaRaton(const EventoRatonMundo& evento
     if (evento.tipo == RATON_SUELTA_DERECHO) {
         for (Bicho* b : seleccion) {
             if (!IsDestinatarioGrupo(b, seleccion)) continue;
-            const bool enPosta = (GetServiciosAccionesCursor().GetEstadoVida(b) & VIDA_EN_POSTA) != 0;
+            const bool enPosta = (GetEstadoVida(b) & VIDA_EN_POSTA) != 0;
             Orden orden;
             orden.SetTipo(enPosta ? V_DESAPOSTATE : V_DEJA_DE_IR);
             EnviaABicho(orden, b);

@@ -69,7 +69,7 @@ AccionCursorAmordaza::AccionCursorAmordaza() : AccionCursorObjetivoEstandar(147,
 
 bool AccionCursorAmordaza::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return IsVivoCursor(bicho) && IsSoldadoCursor(bicho) && Sv().IsEstadoBicho(bicho, BICHO_ATONTADO);
+    return IsVivoCursor(bicho) && IsSoldadoCursor(bicho) && IsEstadoBicho(bicho, BICHO_ATONTADO);
 }
 
 AccionCursorDeslumbraBicho::AccionCursorDeslumbraBicho()
@@ -78,7 +78,7 @@ AccionCursorDeslumbraBicho::AccionCursorDeslumbraBicho()
 
 bool AccionCursorDeslumbraBicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionado)
 {
-    return bicho != nullptr && seleccionado != nullptr && (Sv().GetClasesObjetivo(bicho) & CLASE_DESLUMBRABLE) &&
+    return bicho != nullptr && seleccionado != nullptr && (GetClasesObjetivo(bicho) & CLASE_DESLUMBRABLE) &&
            bicho->GetEscenario() == seleccionado->GetEscenario();
 }
 
@@ -88,7 +88,7 @@ AccionCursorNarcotizaABicho::AccionCursorNarcotizaABicho()
 
 bool AccionCursorNarcotizaABicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionado)
 {
-    if (bicho == nullptr || seleccionado == nullptr || !(Sv().GetClasesObjetivo(bicho) & CLASE_NARCOTIZABLE)) {
+    if (bicho == nullptr || seleccionado == nullptr || !(GetClasesObjetivo(bicho) & CLASE_NARCOTIZABLE)) {
         return false;
     }
     const int32_t tipo = bicho->GetTipoCompor();
@@ -143,7 +143,7 @@ bool AccionCursorPegateABicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccion
 {
     if (bicho == nullptr || seleccionado == nullptr || !IsVivoCursor(bicho)) return false;
     if (bicho->GetPortador() != nullptr || bicho->GetContenedor() != nullptr) return false;
-    if (!Sv().IsEstadoBicho(bicho, BICHO_PEGABLE) && !Sv().IsEstadoBicho(bicho, BICHO_PEGABLE_2)) return false;
+    if (!IsEstadoBicho(bicho, BICHO_PEGABLE) && !IsEstadoBicho(bicho, BICHO_PEGABLE_2)) return false;
     if (bicho->GetEscenario() != seleccionado->GetEscenario()) return false;
     return TieneEspaldaLibre(bicho);
 }
@@ -186,7 +186,7 @@ bool AccionCursorPegateABicho::IsCancelablePorClicDerecho(Bicho* seleccionado)
     const ParametrosPersonaje* p = seleccionado != nullptr ? seleccionado->GetParametrosPersonaje() : nullptr;
     if (p == nullptr || p->bichoPegado != nullptr) return true;
     return (GetEstadoPersonaje(seleccionado) & ESTADO_YENDO_A_PUNTO) == 0 ||
-           Sv().IsEstadoBicho(seleccionado, BICHO_SIN_DESPEGAR);
+           IsEstadoBicho(seleccionado, BICHO_SIN_DESPEGAR);
 }
 
 int32_t AccionCursorPegateABicho::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)

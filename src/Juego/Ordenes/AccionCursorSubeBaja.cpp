@@ -64,8 +64,7 @@ int32_t AccionCursorSubeBaja::GetCursor(const PuntoCursor& punto, Bicho* selecci
 
 void AccionCursorSubeBaja::ProcesaRaton(const EventoRatonMundo& evento, Bicho* seleccionado)
 {
-    if (seleccionado == nullptr || seleccionado->GetMotor() == nullptr ||
-        !GetServiciosAccionesCursor().IsLibreParaTrepar(seleccionado)) {
+    if (seleccionado == nullptr || seleccionado->GetMotor() == nullptr || !IsLibreParaTrepar(seleccionado)) {
         return;
     }
     const int32_t modo = seleccionado->GetEstadoFisico();

@@ -38,8 +38,8 @@ bool IsSobreAgua(const PoligonoMapa* p)
 
 bool AccionCursorTiraMuerto::IsCuerpo(const Bicho* bicho)
 {
-    return bicho != nullptr && ((Sv().GetEstadoVida(bicho) & VIDA_FUERA_DE_COMBATE) != 0 ||
-                                Sv().IsEstadoBicho(bicho, ESTADO_BICHO_AMORDAZADO));
+    return bicho != nullptr &&
+           ((GetEstadoVida(bicho) & VIDA_FUERA_DE_COMBATE) != 0 || IsEstadoBicho(bicho, ESTADO_BICHO_AMORDAZADO));
 }
 
 bool AccionCursorTiraMuerto::ArrastraCuerpo(const Bicho* personaje)
@@ -67,10 +67,10 @@ bool AccionCursorTiraMuerto::IsValidoPorTipo(Bicho* b, Bicho* c)
     case K_PUERTA: {
         const DatosPuerta* datos = GetDatosPuertaDe(b);
         return datos != nullptr && TieneCapacidad(c, CAPACIDAD_PUERTAS) &&
-               ((Sv().GetEstadoVida(c) & VIDA_CANIJO) != 0 || datos->soloCanijos == 0);
+               ((GetEstadoVida(c) & VIDA_CANIJO) != 0 || datos->soloCanijos == 0);
     }
     case TIPO_COMPOR_PUERTA_SECTOR: return TieneCapacidad(c, CAPACIDAD_PUERTAS_SECTOR);
-    default: return LlevaCuerpo(c) && (Sv().GetUsosObjetivo(b) & USO_ACEPTA_CUERPO) != 0;
+    default: return LlevaCuerpo(c) && (GetUsosObjetivo(b) & USO_ACEPTA_CUERPO) != 0;
     }
 }
 

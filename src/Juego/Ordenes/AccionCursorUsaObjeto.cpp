@@ -104,8 +104,7 @@ int32_t AccionCursorUsaObjeto::GetCursorBicho(Bicho* objeto, Bicho* seleccionado
 
 int32_t AccionCursorUsaObjeto::GetCursor(const PuntoCursor& punto, Bicho* seleccionado)
 {
-    if (!punto.IsValido() || seleccionado == nullptr ||
-        (GetServiciosAccionesCursor().GetEstadoVida(seleccionado) & VIDA_FUERA_DE_COMBATE)) {
+    if (!punto.IsValido() || seleccionado == nullptr || (GetEstadoVida(seleccionado) & VIDA_FUERA_DE_COMBATE)) {
         return cursorPorDefecto;
     }
     if (punto.BichoCursor != nullptr) return GetCursorBicho(punto.BichoCursor, seleccionado);

@@ -22,7 +22,7 @@ int32_t AccionCursorVehiculoDispara::InicializaFila(const int32_t*) { return Acc
 
 bool AccionCursorVehiculoDispara::IsValidoSobreBicho(Bicho* bicho, Bicho*)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
+    return bicho != nullptr && (GetClasesObjetivo(bicho) & CLASE_DISPARABLE) != 0;
 }
 
 bool AccionCursorVehiculoDispara::IsValidoSobreObjeto(Area* solido, Bicho*)

@@ -77,7 +77,7 @@ int32_t AccionCursorVeteAPunto::GetCursor(const PuntoCursor& punto, Bicho* selec
     if (IsEscondido(seleccionado)) return 115;
     const PoligonoMapa* poligono = punto.PoligonoSuelo;
     if (poligono != nullptr && (poligono->flags & POLIGONO_AUTOTRANSFER_PEATONES)) return 64;
-    if (poligono != nullptr && GetServiciosAccionesCursor().IsEnZonaEscape(poligono)) return 175;
+    if (poligono != nullptr && IsEnZonaEscape(poligono)) return 175;
     if (IsAgua(punto, true) && PuedeNadar(seleccionado) && seleccionado->GetEstadoFisico() != MODO_LLEVANDO_ALGO) {
         return 27;
     }

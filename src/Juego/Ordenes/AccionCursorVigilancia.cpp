@@ -214,10 +214,10 @@ bool AccionCursorExaminaBicho::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccion
 {
     if (bicho == nullptr || seleccionado == nullptr || bicho == seleccionado) return false;
     ServiciosAccionesCursor& s = GetServiciosAccionesCursor();
-    const uint32_t clases = s.GetClasesObjetivo(bicho);
+    const uint32_t clases = GetClasesObjetivo(bicho);
     if (clases & CLASE_INVENTARIO) {
         return bicho->GetMochila() != nullptr && seleccionado->GetMochila() != nullptr &&
-               (s.GetEstadoVida(bicho) & VIDA_SIN_INVENTARIO) == 0 && s.PuedeAbrirInventario(bicho) &&
+               (GetEstadoVida(bicho) & VIDA_SIN_INVENTARIO) == 0 && s.PuedeAbrirInventario(bicho) &&
                !(bicho->GetPortador() != nullptr && IsDuenosPersonajes());
     }
     if (clases & CLASE_EXAMINABLE) return true;

@@ -54,7 +54,7 @@ int32_t AccionCursorVuelveConDueno::GetCursor(const PuntoCursor& punto, Bicho* s
     const PoligonoMapa* poligono = punto.PoligonoSuelo;
     if (IsEscondido(seleccionado)) return 115;
     if (poligono != nullptr && (poligono->flags & POLIGONO_AUTOTRANSFER_PEATONES)) return 64;
-    if (poligono != nullptr && GetServiciosAccionesCursor().IsEnZonaEscape(poligono)) return 175;
+    if (poligono != nullptr && IsEnZonaEscape(poligono)) return 175;
     if (poligono == nullptr) return 191;
     if (!IsAlAlcanceDeDueno(punto, GetDuenoPersonaje(seleccionado))) return 191;
     return IsAgua(punto, false) && PuedeNadar(seleccionado) ? 27 : 0;

@@ -6,7 +6,7 @@
 
 bool IsVivoCursor(const Bicho* bicho)
 {
-    return bicho != nullptr && (GetServiciosAccionesCursor().GetEstadoVida(bicho) & VIDA_MUERTO_O_DESTRUIDO) == 0;
+    return bicho != nullptr && (GetEstadoVida(bicho) & VIDA_MUERTO_O_DESTRUIDO) == 0;
 }
 
 bool IsSoldadoCursor(const Bicho* bicho)

@@ -1,10 +1,12 @@
-// What the cursor actions read of parts of the game that publish it from their own behaviours:
-// a bicho's life word (`estadoVida`) and the target words its behaviour gives it (which actions may
-// aim at it, take it, use it or board it), the cabin of a vehicle, the stops of a lift, the motor's
-// state, the towing part, the map zones, the interface panel's free-order and free-aim settings and
-// the mission's invulnerability switches. Those parts hand over their answers when they are built;
-// until then every bicho has all words 0, no cabin, no lift data and no free towing part, no polygon
-// lies in a map zone, the panel's flags are clear and no switch is on, so the rules that need them
+// What the cursor actions read of a bicho and of the parts of the game that publish it from their
+// own behaviours. A bicho's own words (its state flags, its perception set and its three object
+// masks: which actions may aim at it, use it or take it), its towing part, its pedestrian motor's
+// stance and the map zones of a polygon are read from the bicho and the mission logic by the free
+// functions below. The face answers the rest: the vehicle word, the cabin of a vehicle, the stops of
+// a lift and the driving word (the vehicles'), the kind data of ladders, hooks, backpacks, bombs,
+// safes, boxes and fences (the scenery behaviours'), the interface panel's free-order and free-aim
+// settings and the mission's invulnerability switches. Until their owners hand over their answers
+// no bicho has a cabin or lift data and publishes no such kind data, so the rules that need them
 // answer no.
 #pragma once
 
@@ -55,13 +57,11 @@ class ServiciosAccionesCursor {
 public:
     virtual ~ServiciosAccionesCursor() = default;
 
-    // ---- A bicho's words ----
-    virtual uint32_t GetEstadoVida(const Bicho*) { return 0; }
-    // Bit n of the bicho's state bit set (`estadoBicho`).
-    virtual bool IsEstadoBicho(const Bicho*, uint32_t) { return false; }
-    virtual uint32_t GetClasesObjetivo(const Bicho*) { return 0; }
-    virtual uint32_t GetCogidasObjetivo(const Bicho*) { return 0; }
-    virtual uint32_t GetUsosObjetivo(const Bicho*) { return 0; }
+    // Whether this face answers the groups of that part of the game (the owner named with each
+    // group); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
+
+    // ---- A bicho's words that its vehicle part publishes ----
     virtual uint32_t GetVehiculoObjetivo(const Bicho*) { return 0; }
     // The behaviour's own value (non-zero: the bicho may be taken).
     virtual int32_t GetValorCompor(const Bicho*) { return 0; }
@@ -71,18 +71,10 @@ public:
     // ---- Vehicles, lifts, motors, towing ----
     virtual bool GetHabitaculo(const Bicho*, HabitaculoCursor&) { return false; }
     virtual bool GetEstadoAscensor(const Bicho*, EstadoAscensorCursor&) { return false; }
-    // The bicho's motor is moving it (`Motor::IsEnMovimiento`).
+    // A lift's motor is moving it (its busy query).
     virtual bool IsMotorEnMovimiento(const Bicho*) { return false; }
-    // The character's motor lets it climb on (the pedestrian motor: not while pressed to a wall).
-    virtual bool IsLibreParaTrepar(const Bicho*) { return false; }
-    // The character has a towing part with nothing in tow.
-    virtual bool TieneRemolqueLibre(const Bicho*) { return false; }
-    // A laid ladder (kind 70 or 122) hangs from a window; which one.
-    virtual bool IsEscalaColgadaDeVentana(const Bicho*, Bicho*& ventana)
-    {
-        ventana = nullptr;
-        return false;
-    }
+    // A laid ladder (kind 70 or 122) hangs from a window; which one (read from the ladder).
+    virtual bool IsEscalaColgadaDeVentana(const Bicho* escala, Bicho*& ventana);
 
     // The window a hung hook (kind 105) is linked to; null when none.
     virtual Bicho* GetVentanaGancho(const Bicho*) { return nullptr; }
@@ -141,8 +133,6 @@ public:
     // The order handed to the send operation of the interface panel of that name; false, the
     // order dropped, when there is no such panel.
     virtual bool EnviaOrdenAPanel(const char* /*nombre*/, Orden& /*orden*/, int32_t /*valor*/) { return false; }
-    // The polygon lies in a map zone of kind 0 (an escape zone).
-    virtual bool IsEnZonaEscape(const PoligonoMapa*) { return false; }
     // The current panel's free-order flag, and its free-aim word.
     virtual bool IsOrdenLibre() { return false; }
     virtual int32_t GetApuntadoLibre() { return 0; }
@@ -153,5 +143,23 @@ public:
 };
 
 ServiciosAccionesCursor& GetServiciosAccionesCursor();
+// Whether something other than the answers of nothing built is installed.
+bool IsServiciosAccionesCursorInstalados();
 // Null puts back the answers of nothing built.
 void PonServiciosAccionesCursor(ServiciosAccionesCursor* servicios);
+
+// ---- A bicho's own words, read from the bicho (0 or false for a null bicho) ----
+// Its state flags (bit 0x1 out of action, 0x20 destroyed, 0x400 a small character...).
+uint32_t GetEstadoVida(const Bicho* bicho);
+// Bit n (0 to 63) of its perception set (bit 19 knocked out, bit 27 tied...).
+bool IsEstadoBicho(const Bicho* bicho, uint32_t n);
+// Its three object masks: what the characters' orders may aim at it, use it for and take it as.
+uint32_t GetClasesObjetivo(const Bicho* bicho);
+uint32_t GetUsosObjetivo(const Bicho* bicho);
+uint32_t GetCogidasObjetivo(const Bicho* bicho);
+// The character has a towing part with nothing in tow.
+bool TieneRemolqueLibre(const Bicho* bicho);
+// The character's motor lets it climb on: not while its pedestrian motor presses it to a wall.
+bool IsLibreParaTrepar(const Bicho* bicho);
+// The polygon lies in a map zone the running mission marks as an escape zone (kind 0).
+bool IsEnZonaEscape(const PoligonoMapa* poligono);

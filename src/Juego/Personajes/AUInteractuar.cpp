@@ -32,7 +32,7 @@ int32_t AUInteractuar::Configura(const NodoDatos* nodo)
 
 bool AUInteractuar::OfreceInteraccion(const Bicho* b)
 {
-    return b != nullptr && (GetServiciosAccionesCursor().GetEstadoVida(b) & VIDA_YA_NO_HABLA) == 0;
+    return b != nullptr && (GetEstadoVida(b) & VIDA_YA_NO_HABLA) == 0;
 }
 
 bool AUInteractuar::ProcesaOrden(const Orden* orden)

@@ -46,7 +46,7 @@ int32_t AUInterrogar::Engancha(Bicho* personaje, ComporUsuario* comportamiento)
 
 bool AUInterrogar::IsInterrogable(uint32_t clase) const
 {
-    return !IsMuerto(victima) && (GetServiciosAccionesCursor().GetClasesObjetivo(victima) & clase) != 0;
+    return !IsMuerto(victima) && (GetClasesObjetivo(victima) & clase) != 0;
 }
 
 // ---- Orders ------------------------------------------------------------------------------------
@@ -85,7 +85,7 @@ void AUInterrogar::Empieza(const Orden& orden)
 {
     const ParametrosBicho* p = orden.Get<ParametrosBicho>();
     victima = p != nullptr ? p->bicho : nullptr;
-    if (victima == nullptr || (GetServiciosAccionesCursor().GetClasesObjetivo(victima) & CLASE_INTERROGABLE) == 0 ||
+    if (victima == nullptr || (GetClasesObjetivo(victima) & CLASE_INTERROGABLE) == 0 ||
         compor->IrAPuntoManejo(victima, orden.correr == 1, MANEJO_INTERROGAR) != 0) {
         RechazaOrden(bicho, VOZ_RECHAZO);
         Termina();

@@ -51,8 +51,7 @@ int32_t AUUsarTelefono::Configura(const NodoDatos* nodo)
 bool AUUsarTelefono::IsUsable(const Bicho* telefono)
 {
     const DatosTelefono* datos = Datos(telefono);
-    return datos != nullptr && datos->enUso == 0 &&
-           (GetServiciosAccionesCursor().GetUsosObjetivo(telefono) & USO_TELEFONO) != 0;
+    return datos != nullptr && datos->enUso == 0 && (GetUsosObjetivo(telefono) & USO_TELEFONO) != 0;
 }
 
 // ---- Orders and messages -----------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "Main/Arranque/ConsolaPrueba.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
 #include "Main/Arranque/CuentasPrueba.h"
+#include "Main/Arranque/CursorPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/OrdenesPrueba.h"
 #include "Main/Arranque/PalabraOpcion.h"
@@ -73,6 +74,7 @@ struct EstadoPrueba {
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
     int32_t ultimoFases = -1;
+    int32_t ultimoCursor = -1;
     int32_t ultimoConsola = -1;
     int32_t ultimoPanel = -1;
     std::string lineaPanel;  // the last line "-PruebaPanel" printed, without its tick
@@ -557,6 +559,14 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.mochilas = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaCursor", palabra, 1000)) {
+        std::string motivo;
+        if (LeeListaCursorPrueba(palabra, motivo))
+            salida.cursor = palabra;
+        else
+            std::fprintf(stderr, "Prueba: -PruebaCursor \"%s\": %s\n", palabra.c_str(), motivo.c_str());
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaArmas", palabra, SistemaFicheros::LONGITUD_RUTA)) {
         salida.armas = palabra;
         alguna = true;
@@ -608,9 +618,9 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.ticksGrabados.empty() ||
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
                       !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
-                      !opciones.mochilas.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.armas.empty() || !opciones.alambradas.empty() || opciones.consola || opciones.vicios ||
-                      opciones.panel;
+                      !opciones.mochilas.empty() || !opciones.cursor.empty() || opciones.scripts ||
+                      opciones.tickEspecial >= 0 || !opciones.armas.empty() || !opciones.alambradas.empty() ||
+                      opciones.consola || opciones.vicios || opciones.panel;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -695,6 +705,10 @@ void ActualizaPruebaMision()
     if (!o.vistos.empty() && tick > s_prueba.ultimoVistos) {
         s_prueba.ultimoVistos = tick;
         InformaVistos(tick, o.vistos);
+    }
+    if (!o.cursor.empty() && tick > s_prueba.ultimoCursor) {
+        s_prueba.ultimoCursor = tick;
+        InformaCursorPrueba(tick, o.cursor);
     }
     if (!o.fases.empty() && tick > s_prueba.ultimoFases) {
         s_prueba.ultimoFases = tick;

@@ -62,6 +62,10 @@
 //                    backpack then; one that cannot be ends the run as a bad order file does. A
 //                    list that cannot be read is said on standard error. Without it those items
 //                    lie about unnoticed;
+//   -PruebaCursor L  after the ticks the list L names, what the context cursor action offers the
+//                    selected character at points of the screen and what a click there would
+//                    send ("TICK:X:Y" separated by commas; CursorPrueba.h says what a line holds);
+//                    a list that cannot be read is said on standard error;
 //   -PruebaConsola   the pad control's orders as it sends them and its state after every tick
 //                    in which it changed (ConsolaPrueba.h);
 //   -PruebaPanel     after every tick in which it changed, what the interface's current panel
@@ -105,6 +109,7 @@ struct OpcionesPrueba {
     std::string vistos;
     std::string fases;
     std::string mochilas;  // the bichos of "-PruebaMochilas"
+    std::string cursor;  // the points of "-PruebaCursor"
     std::string armas;  // the weapon script of "-PruebaArmas"
     bool vicios = false;  // "-PruebaVicios", its list read and installed before the mission
     std::string alambradas;  // the fence file of "-PruebaAlambrada"
@@ -115,7 +120,7 @@ struct OpcionesPrueba {
     bool panel = false;  // "-PruebaPanel"
 };
 
-// Reads the sixteen options; false when none is given.
+// Reads the seventeen options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -18,6 +18,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Ordenes/ServiciosAccionesCursor.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mision/PartesMision.h"
@@ -191,6 +192,11 @@ TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)
     EXPECT_EQ(i.GetInfo()->GetItem(i.GetInfo()->GetIndiceInfo("DMP1"))->visible, 1);
     ASSERT_EQ(i.GetZonasMarcadas()->pares.size(), 1u);
     EXPECT_EQ(i.GetZonasMarcadas()->pares[0].zona, 0);
+    // The walking cursor reads it: the ford's sandbar lies in an escape zone, the meadow does not.
+    PoligonoMapa* vado = Suelo("EXTERIOR", 625.0f, 1329.0f, -45.0f);
+    ASSERT_NE(vado, nullptr);
+    EXPECT_TRUE(IsEnZonaEscape(vado));
+    EXPECT_FALSE(IsEnZonaEscape(Suelo("EXTERIOR", 1300.0f, 900.0f)));
 }
 
 TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)

@@ -17,6 +17,7 @@
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 #include "Juego/Ordenes/ServiciosContextual.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
@@ -31,18 +32,9 @@ namespace {
 
 class ServiciosPrueba : public ServiciosAccionesCursor, public ServiciosContextual, public ServiciosMuerte {
 public:
-    uint32_t GetEstadoVida(const Bicho* b) override { return vida[b]; }
-    bool IsEstadoBicho(const Bicho* b, uint32_t n) override { return n < 64 && (estadoBicho[b] >> n) & 1u; }
-    uint32_t GetClasesObjetivo(const Bicho* b) override { return clases[b]; }
-    uint32_t GetCogidasObjetivo(const Bicho* b) override { return cogidas[b]; }
-    uint32_t GetUsosObjetivo(const Bicho* b) override { return usos[b]; }
-    bool TieneRemolqueLibre(const Bicho* b) override { return remolque[b]; }
     bool IsInvulnerable() override { return invulnerable; }
     void LanzaRespuestaVoz(Bicho* b, int32_t codigo) override { voces.push_back({b, codigo}); }
 
-    std::map<const Bicho*, uint32_t> vida, clases, cogidas, usos;
-    std::map<const Bicho*, uint64_t> estadoBicho;
-    std::map<const Bicho*, bool> remolque;
     bool invulnerable = false;
     std::vector<std::pair<Bicho*, int32_t>> voces;
 };
@@ -131,7 +123,7 @@ TEST_F(ContextualPrueba, TheCatalogue)
         bool correr;
     };
     auto ponPuerta = [&](uint32_t usosPersonaje) {
-        servicios.usos[&puerta] = 0x4;
+        puerta.SetEstado(PALABRA_COMPOR_2, 0x4);
         parametros.accionesPosibles3 = usosPersonaje;
     };
     const Caso casos[] = {
@@ -162,25 +154,28 @@ TEST_F(ContextualPrueba, TheCatalogue)
          V_VETE_A_PUNTO, 0, false},
         {"a corpse with a free towing part",
          [&] {
-             servicios.cogidas[&cadaver] = 0x1, parametros.mascaraCoger = 0x1, servicios.remolque[&personaje] = true;
+             cadaver.SetEstado(PALABRA_INTERFAZ, 0x1), parametros.mascaraCoger = 0x1,
+                                                       personaje.SetOcupantes(new OcupantesRemolque);
          },
          514, &cadaver, &tierra, 16, V_COGE_CADAVER, 1, false},
         {"a corpse without a towing part: not takeable",
-         [&] { servicios.cogidas[&cadaver] = 0x1, parametros.mascaraCoger = 0x1; }, 514, &cadaver, &tierra, 1,
+         [&] { cadaver.SetEstado(PALABRA_INTERFAZ, 0x1), parametros.mascaraCoger = 0x1; }, 514, &cadaver, &tierra, 1,
          V_VETE_A_PUNTO, 0, false},
-        {"an item that does not fit", [&] { servicios.cogidas[&objeto] = 0x2, parametros.mascaraCoger = 0x2; }, 514,
-         &objeto, &tierra, 17, 0, 0, false},
+        {"an item that does not fit", [&] { objeto.SetEstado(PALABRA_INTERFAZ, 0x2), parametros.mascaraCoger = 0x2; },
+         514, &objeto, &tierra, 17, 0, 0, false},
         {"a knocked-out soldier, by one who can gag",
-         [&] { servicios.estadoBicho[&soldado] = 1ull << 19, parametros.accionesPosibles5 = 0x40000; }, 514, &soldado,
+         [&] { soldado.SetEstado(PALABRA_CRIATURA, 1u << 19), parametros.accionesPosibles5 = 0x40000; }, 514, &soldado,
          &tierra, 147, V_AMORDAZA, 0, false},
-        {"a knocked-out soldier, by one who cannot", [&] { servicios.estadoBicho[&soldado] = 1ull << 33; }, 514,
+        {"a knocked-out soldier, by one who cannot", [&] { soldado.SetEstado(PALABRA_CRIATURA_2, 1u << 1); }, 514,
          &soldado, &tierra, 1, V_VETE_A_PUNTO, 0, false},
         {"water, for a swimmer", [&] { parametros.accionesPosibles5 = 0x4; }, 514, nullptr, &agua, 27, V_NADA_A_PUNTO,
          1, false},
         {"water, for one who cannot swim", [] {}, 514, nullptr, &agua, 1, V_VETE_A_PUNTO, 0, false},
         {"carrying a dead body over water",
-         [&] { personaje.SetEstadoFisico(27), parametros.cuerpoLlevado = &cuerpo, servicios.vida[&cuerpo] = 0x1; }, 514,
-         nullptr, &agua, 18, V_TIRA_MUERTO_A_POS, 0, false},
+         [&] {
+             personaje.SetEstadoFisico(27), parametros.cuerpoLlevado = &cuerpo, cuerpo.SetEstado(PALABRA_ENTIDAD, 0x1);
+         },
+         514, nullptr, &agua, 18, V_TIRA_MUERTO_A_POS, 0, false},
         {"carrying a living body over water",
          [&] { personaje.SetEstadoFisico(27), parametros.cuerpoLlevado = &cuerpo; }, 514, nullptr, &agua, 1,
          V_VETE_A_PUNTO, 0, false},
@@ -190,8 +185,8 @@ TEST_F(ContextualPrueba, TheCatalogue)
         {"a hidden character's click in another scene",
          [&] { parametros.banderasEstado = 0x40000, parametros.escondite = &cuerpo; }, 514, nullptr, nullptr, 1,
          V_SAL_DEL_ESCONDITE, 0, false},
-        {"out of action: the plain cursor", [&] { servicios.vida[&personaje] = 0x1; }, 513, nullptr, &agua, 1, 0, 0,
-         false},
+        {"out of action: the plain cursor", [&] { personaje.SetEstado(PALABRA_ENTIDAD, 0x1); }, 513, nullptr, &agua, 1,
+         0, 0, false},
         {"the floor, running", [] {}, 520, nullptr, &tierra, 1, V_VETE_A_PUNTO, 0, true},
         {"a passage object in use sends nothing", [&] { personaje.SetObjetoPaso(PASO_PUERTA, &puerta); }, 514, nullptr,
          &tierra, 1, 0, 0, false},
@@ -199,6 +194,11 @@ TEST_F(ContextualPrueba, TheCatalogue)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         servicios = ServiciosPrueba{};
+        for (Bicho* b : {&personaje, &puerta, &cadaver, &objeto, &soldado, &cuerpo})
+            for (PalabraEstadoBicho w : {PALABRA_ENTIDAD, PALABRA_COMPOR_1, PALABRA_COMPOR_2, PALABRA_INTERFAZ,
+                                         PALABRA_CRIATURA, PALABRA_CRIATURA_2})
+                b->SetEstado(w, 0);
+        personaje.SetOcupantes(nullptr);
         interaccion.abre = true;
         parametros.Inicializa();
         parametros.cuerpoLlevado = parametros.escondite = nullptr;
@@ -238,7 +238,7 @@ TEST_F(ContextualPrueba, AnItemThatDoesNotFitSendsOnlyAVoiceReply)
 {
     Bicho objeto;
     objeto.SetDimCuadricula(new DimCuadricula{2, 2, 0});
-    servicios.cogidas[&objeto] = 0x2;
+    objeto.SetEstado(PALABRA_INTERFAZ, 0x2);
     parametros.mascaraCoger = 0x2;
     accion.ProcesaRaton(Evento(514, &objeto, &tierra), &personaje);
     EXPECT_TRUE(panel.enviadas.empty());
@@ -252,12 +252,12 @@ TEST_F(ContextualPrueba, AnItemThatDoesNotFitSendsOnlyAVoiceReply)
 
 TEST_F(ContextualPrueba, TheTargetIsNeverTheCharacterItself)
 {
-    servicios.clases[&personaje] = 0xFFFFFFFFu;
+    personaje.SetEstado(PALABRA_COMPOR_1, 0xFFFFFFFFu);
     const int32_t fila[] = {1, 1, -1, 20, 21, 0};
     ASSERT_EQ(accion.InicializaFila(fila), 0);
     EXPECT_FALSE(accion.IsValidoSobreBicho(&personaje, &personaje));
     Bicho otro;
-    servicios.clases[&otro] = 0x1;
+    otro.SetEstado(PALABRA_COMPOR_1, 0x1);
     EXPECT_TRUE(accion.IsValidoSobreBicho(&otro, &personaje)) << "the class mask makes any bicho a target";
     EXPECT_FALSE(accion.IsValidoSobreBicho(&otro, nullptr));
 }

@@ -23,6 +23,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Ordenes/AccionCursorMultipleVeteAPunto.h"
 #include "Juego/Ordenes/FormacionGrupo.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 #include "Juego/Ordenes/ServiciosContextual.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
@@ -49,8 +50,6 @@ bool LeeMovilidadPrueba(const Bicho* b, MovilidadBicho& datos)
 // The words the parts not built yet would publish, set by each test.
 class ServiciosPrueba : public ServiciosAccionesCursor, public ServiciosContextual {
 public:
-    uint32_t GetEstadoVida(const Bicho* b) override { return vida[b]; }
-    uint32_t GetUsosObjetivo(const Bicho* b) override { return usos[b]; }
     int32_t GetConduciendo(const Bicho* b) override { return conduce[b]; }
     bool IsInvulnerable() override { return invulnerable; }
     bool GetHabitaculo(const Bicho* b, HabitaculoCursor& h) override
@@ -74,7 +73,6 @@ public:
         d = it->second;
         return true;
     }
-    std::map<const Bicho*, uint32_t> vida, usos;
     std::map<const Bicho*, int32_t> conduce;
     std::map<const Bicho*, DatosObjetoCursor> datos;
     std::map<const Bicho*, HabitaculoCursor> habitaculos;
@@ -251,7 +249,7 @@ TEST_F(GrupoPrueba, TheDogGoesOnlyWithItsOwner)
 TEST_F(GrupoPrueba, TheRightClickGivesEachItsOwnOrder)
 {
     ASSERT_EQ(andar.InicializaFila(nullptr), 0);
-    servicios.vida[&b[0]] = 0x80000;
+    b[0].SetEstado(PALABRA_ENTIDAD, 0x80000);
     andar.ProcesaRaton(Clic(200, 200, 518), {&b[0], &b[1], &b[2]});
     ASSERT_EQ(panel.enviadas.size(), 3u);
     EXPECT_EQ(panel.enviadas[0].orden.tipo, V_DESAPOSTATE);
@@ -351,7 +349,7 @@ TEST_F(GrupoContextualPrueba, APlainDoorIsPassedByAllALockedOneByNone)
     datos.inutilizada = 0;
     puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
     puerta.PonPosicion({100, 100, 0});
-    servicios.usos[&puerta] = 0x4;
+    puerta.SetEstado(PALABRA_COMPOR_2, 0x4);
     const SeleccionBichos grupo{&b[0], &b[1], &b[2]};
     ASSERT_TRUE(contextual.IsValidoSobreBicho(&puerta, grupo));
     EXPECT_EQ(contextual.GetCursor(ClicEn(puerta).punto, grupo), 60);
@@ -379,7 +377,7 @@ TEST_F(GrupoContextualPrueba, AHidingPlaceTakesAsManyAsItHasRoomFor)
     Bicho escondite;
     escondite.PonTipoCompor(51);
     escondite.PonPosicion({300, 300, 0});
-    servicios.usos[&escondite] = 0x4;
+    escondite.SetEstado(PALABRA_COMPOR_2, 0x4);
     DatosObjetoCursor d;
     d.capacidad = 3;
     d.ocupantes = 1;
@@ -414,7 +412,7 @@ TEST_F(GrupoContextualPrueba, ASectorDoorIsOpenedByTheNearestSquadMemberOnly)
     puerta.PonTipoCompor(52);
     puerta.PonPosicion({100, 100, 0});
     interaccion.sectores[&puerta] = &datos;
-    servicios.usos[&puerta] = 0x4;
+    puerta.SetEstado(PALABRA_COMPOR_2, 0x4);
     b[0].PonPosicion({300, 300, 0});
     b[1].PonPosicion({120, 100, 0});  // the nearest, but in a vehicle
     b[2].PonPosicion({150, 150, 0});

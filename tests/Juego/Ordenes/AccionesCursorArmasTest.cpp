@@ -67,7 +67,7 @@ protected:
         for (Bicho* b : {&soldado, &caja}) b->SetPoligono(GetPoligono(1, 1));
         soldado.SetEscenario(1);
         soldado.SetEstado(PALABRA_COMPOR_1, CLASE_DISPARABLE);
-        armas.palabras[&soldado].clases = CLASE_DISPARABLE | 0x4;
+        soldado.SetEstado(PALABRA_COMPOR_1, CLASE_DISPARABLE | 0x4);
         caja.SetEscenario(1);
     }
     void TearDown() override
@@ -237,7 +237,7 @@ TEST_F(Armas, ElCuchilloSeLanzaAlBlancoOAlPunto)
     GetPoligono(1, 2)->tipoTerreno = TERRENO_CURSOR_AGUA;
     Bicho nadador;
     nadador.SetPoligono(GetPoligono(1, 2));
-    armas.palabras[&nadador].clases = 0x4;
+    nadador.SetEstado(PALABRA_COMPOR_1, 0x4);
     const struct {
         const char* caso;
         Bicho* blanco;

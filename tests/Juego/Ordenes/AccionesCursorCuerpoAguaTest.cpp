@@ -39,7 +39,7 @@ protected:
         GetPoligono(0, 2)->tipoTerreno = TERRENO_CURSOR_BAJO_AGUA;
         p.bicho.SetPoligono(GetPoligono(0, 1));
         // The body he carries.
-        servicios.palabras[&cuerpo].vida = VIDA_FUERA_DE_COMBATE;
+        cuerpo.SetEstado(PALABRA_ENTIDAD, VIDA_FUERA_DE_COMBATE);
         p.parametros.cuerpoLlevado = &cuerpo;
         DaCapacidad(p, CAPACIDAD_PUERTAS);
         // A door that is closed and unlocked.
@@ -81,7 +81,7 @@ TEST_F(CuerpoAgua, CarryingABodyWaterThrowsItAndFloorWalks)
         {"water, the body alive", 1, false, V_VETE_A_PUNTO},
     };
     for (const auto& c : casos) {
-        servicios.palabras[&cuerpo].vida = c.muerto ? VIDA_FUERA_DE_COMBATE : 0;
+        cuerpo.SetEstado(PALABRA_ENTIDAD, c.muerto ? VIDA_FUERA_DE_COMBATE : 0);
         for (int32_t evento : {RATON_CLIC, RATON_DOBLE_CLIC}) {
             const Orden o = Clic(tira, evento, c.poligono);
             EXPECT_EQ(o.tipo, c.tipo) << c.caso;
@@ -92,7 +92,7 @@ TEST_F(CuerpoAgua, CarryingABodyWaterThrowsItAndFloorWalks)
             EXPECT_EQ(o.Get<ParametrosPunto>()->pos.x, c.poligono * 10.0f + 5.0f) << c.caso;
         }
     }
-    servicios.palabras[&cuerpo].vida = VIDA_FUERA_DE_COMBATE;
+    cuerpo.SetEstado(PALABRA_ENTIDAD, VIDA_FUERA_DE_COMBATE);
     EXPECT_EQ(tira.GetCursor(Punto(15, 5, 0, 1), &p.bicho), 18) << "water, carrying a body";
     EXPECT_EQ(Clic(tira, RATON_SUELTA_DERECHO, 0).tipo, V_DEJA_DE_IR);
     EXPECT_EQ(Clic(tira, RATON_OTRO, 0).tipo, V_NULO);
@@ -149,17 +149,17 @@ TEST_F(CuerpoAgua, DivingWindowsAndLooseObjects)
 
     Bicho objeto;
     objeto.SetDimCuadricula(new DimCuadricula{3, 3, 0});
-    servicios.palabras[&objeto].cogidas = 0x2;
+    objeto.SetEstado(PALABRA_INTERFAZ, 0x2);
     p.Palabra(PALABRA_HABILIDADES_COGER) = 0x2;
     EXPECT_EQ(bucea.GetCursor(Punto(25, 5, 0, 2, &objeto), &p.bicho), 17) << "no room in the backpack";
     EXPECT_EQ(Clic(bucea, RATON_CLIC, 2, &objeto).tipo, V_NULO);
     objeto.SetDimCuadricula(nullptr);
     EXPECT_EQ(bucea.GetCursor(Punto(25, 5, 0, 2, &objeto), &p.bicho), 16) << "no footprint";
     EXPECT_EQ(Clic(bucea, RATON_CLIC, 2, &objeto).tipo, V_COGE_BICHO);
-    servicios.palabras[&objeto].cogidas = 0x3;
+    objeto.SetEstado(PALABRA_INTERFAZ, 0x3);
     p.Palabra(PALABRA_HABILIDADES_COGER) = 0x3;
     EXPECT_EQ(Clic(bucea, RATON_CLIC, 2, &objeto).tipo, V_COGE_CADAVER);
-    servicios.palabras[&objeto].cogidas = 0x10002;
+    objeto.SetEstado(PALABRA_INTERFAZ, 0x10002);
     EXPECT_FALSE(bucea.IsValidoSobreBicho(&objeto, &p.bicho)) << "not taken diving";
     EXPECT_EQ(Clic(bucea, RATON_SUELTA_DERECHO, 2).tipo, V_DEJA_DE_IR);
     EXPECT_TRUE(bucea.IsCancelablePorClicDerecho(&p.bicho));

@@ -16,11 +16,9 @@ using namespace prueba_acciones;
 
 class ServiciosCura : public ServiciosPrueba {
 public:
-    std::set<std::pair<const Bicho*, uint32_t>> estados;
     std::map<const Bicho*, int32_t> rangos;
     std::map<const Bicho*, uint32_t> flags;
 
-    bool IsEstadoBicho(const Bicho* b, uint32_t n) override { return estados.count({b, n}) != 0; }
     int32_t GetRango(const Bicho* b) override { return rangos.count(b) ? rangos[b] : 0; }
     uint32_t GetFlagsBicho(const Bicho* b) override { return flags.count(b) ? flags[b] : 0; }
 };
@@ -79,8 +77,8 @@ TEST_F(CuraDistrae, CurarSoloAQuienLeFaltaVida)
     chusma.SetTipoCompor(28, nullptr);
     Herido(muerto, BANDO_ALIADO, 0);
     Herido(perro, BANDO_ALIADO, 0);
-    sv.palabras[&muerto].vida = 0x1;
-    sv.palabras[&perro].vida = 0x20;
+    muerto.SetEstado(PALABRA_ENTIDAD, 0x1);
+    perro.SetEstado(PALABRA_ENTIDAD, 0x20);
     s_perro = &perro;
     RellenaPlantilla(&BuscaPerro);
     ParametrosPersonaje parametrosMarcado;
@@ -112,9 +110,9 @@ TEST_F(CuraDistrae, CurarSoloAQuienLeFaltaVida)
     for (const auto& c : casos) {
         s_dificultad = c.dificultad;
         if (c.curaACualquiera) {
-            sv.estados.insert({&p.bicho, 8});
+            p.bicho.PonEstado(PALABRA_CRIATURA, 1u << 8);
         } else {
-            sv.estados.erase({&p.bicho, 8});
+            p.bicho.QuitaEstado(PALABRA_CRIATURA, 1u << 8);
         }
         parametrosMarcado.estadoCuracion = c.curacion;
         const auto [cursor, orden] = Apunta(cura, c.objetivo);
@@ -133,9 +131,9 @@ TEST_F(CuraDistrae, LosSeguidoresOyenHastaTrescientasDieciseisUnidades)
     Bicho seguidor, otraEscena, noSeguidor;
     for (Bicho* b : {&seguidor, &otraEscena, &noSeguidor}) {
         b->SetEscenario(0);
-        sv.estados.insert({b, 15});
+        b->PonEstado(PALABRA_CRIATURA, 1u << 15);
     }
-    sv.estados.erase({&noSeguidor, 15});
+    noSeguidor.QuitaEstado(PALABRA_CRIATURA, 1u << 15);
     otraEscena.SetEscenario(1);
     p.bicho.PonPosicion({0, 0, 0});
     const struct {
@@ -172,8 +170,8 @@ TEST_F(CuraDistrae, DistraerSegunElRango)
     Bicho patrulla, script;
     patrulla.SetTipoCompor(8, nullptr);
     script.SetTipoCompor(30, nullptr);
-    sv.palabras[&patrulla].clases = 0x8;
-    sv.palabras[&script].clases = 0x8;
+    patrulla.SetEstado(PALABRA_COMPOR_1, 0x8);
+    script.SetEstado(PALABRA_COMPOR_1, 0x8);
     const struct {
         const char* caso;
         Bicho* objetivo;

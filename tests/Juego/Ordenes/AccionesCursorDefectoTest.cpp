@@ -35,7 +35,7 @@ TEST_F(AccionesCursor, CaminarAndaCorreYUnClicDerechoParaAunAQuienNoAnda)
         {"the middle button", 515, 1, 0, V_NULO, 0},
     };
     for (const auto& c : casos) {
-        servicios.palabras[&p.bicho].vida = c.vida;
+        p.bicho.SetEstado(PALABRA_ENTIDAD, c.vida);
         const PuntoCursor punto = Punto(12.0f, 3.0f, 0, c.poligono);
         accion.ProcesaRaton(Evento(c.evento, punto), &p.bicho);
         const Orden o = Enviada();
@@ -171,11 +171,11 @@ TEST_F(UsarObjetos, LoQueNoSePuedeUsarSeRecorreAPie)
     }
     accion.ProcesaRaton(Evento(RATON_SUELTA_DERECHO, Punto(1, 1, 0, 0)), &p.bicho);
     EXPECT_EQ(Enviada().tipo, V_DEJA_DE_IR) << "a right click always stops";
-    servicios.palabras[&p.bicho].vida = VIDA_FUERA_DE_COMBATE;
+    p.bicho.SetEstado(PALABRA_ENTIDAD, VIDA_FUERA_DE_COMBATE);
     EXPECT_EQ(accion.GetCursor(Punto(1, 1, 0, 0, &escala), &p.bicho), 1) << "out of action: the default cursor";
     PuntoCursor sinPunto = Punto(1, 1, 0, 0);
     sinPunto.Transformacion = nullptr;
-    servicios.palabras[&p.bicho].vida = 0;
+    p.bicho.SetEstado(PALABRA_ENTIDAD, 0);
     accion.ProcesaRaton(Evento(RATON_CLIC, sinPunto), &p.bicho);
     EXPECT_EQ(Enviada().tipo, V_NULO) << "without a pick a click sends nothing";
 }
@@ -264,10 +264,9 @@ TEST_F(SubirBajar, UnClicEncimaDelPersonajeSubeYDebajoBaja)
     EXPECT_EQ(accion.GetCursor(Punto(15, 8, 0, -1), &p.bicho), 0) << "no floor polygon";
     EXPECT_FALSE(accion.IsCancelablePorClicDerecho(&p.bicho));
 
-    servicios.libreParaTrepar = false;
-    p.bicho.SetEstadoFisico(2);
+    p.bicho.SetEstadoFisico(13);
     accion.ProcesaRaton(Evento(RATON_CLIC, arriba), &p.bicho);
-    EXPECT_EQ(Enviada().tipo, V_NULO) << "a motor that does not let it climb";
+    EXPECT_EQ(Enviada().tipo, V_NULO) << "pressed to a wall, the motor does not let it climb";
 }
 
 TEST_F(SubirBajar, UnClicDerechoPausaLaEscalada)

@@ -28,11 +28,9 @@ using namespace prueba_acciones;
 // The answers of the parts that publish what the hands and tools read, set per bicho.
 class ServiciosManos : public ServiciosPrueba {
 public:
-    std::set<std::pair<const Bicho*, uint32_t>> estados;
     std::map<const Bicho*, Bicho*> robables;
     std::set<const Bicho*> zodiacs, cajasFuertes, cajas, alambradas;
 
-    bool IsEstadoBicho(const Bicho* b, uint32_t n) override { return estados.count({b, n}) != 0; }
     Bicho* GetObjetoRobable(const Bicho* b) override { return robables.count(b) ? robables[b] : nullptr; }
     bool IsZodiacCogible(const Bicho* b) override { return zodiacs.count(b) != 0; }
     bool IsCajaFuerteCerrada(const Bicho* b) override { return cajasFuertes.count(b) != 0; }
@@ -76,9 +74,9 @@ protected:
         atontado.SetTipoCompor(8, nullptr);
         muerto.SetTipoCompor(8, nullptr);
         destruido.SetTipoCompor(30, nullptr);
-        sv.palabras[&muerto].vida = 0x1;
-        sv.palabras[&destruido].vida = 0x20;
-        sv.estados.insert({&atontado, 19});
+        muerto.SetEstado(PALABRA_ENTIDAD, 0x1);
+        destruido.SetEstado(PALABRA_ENTIDAD, 0x20);
+        atontado.PonEstado(PALABRA_CRIATURA, 1u << 19);
         aliadoAleman.SetTipoCompor(28, nullptr);
         aliadoAleman.SetBandoActual(BANDO_ALEMAN);
         aliadoNeutral.SetTipoCompor(28, nullptr);
@@ -127,8 +125,8 @@ TEST_F(ManosPrueba, LasAccionesSobreUnBichoDanSuOrdenOAndan)
     AccionCursorCogeZodiac zodiac;
     AccionCursorUsarComidaPeces peces;
     Bicho espejo, espejoLejos, zodiacCogible, banco;
-    sv.palabras[&espejo].clases = 0x2000;
-    sv.palabras[&espejoLejos].clases = 0x2000;
+    espejo.SetEstado(PALABRA_COMPOR_1, 0x2000);
+    espejoLejos.SetEstado(PALABRA_COMPOR_1, 0x2000);
     espejo.SetEscenario(0);
     espejoLejos.SetEscenario(1);
     sv.zodiacs.insert(&zodiacCogible);
@@ -170,7 +168,7 @@ TEST_F(ManosPrueba, NarcotizarGuardaLaUltimaPastilla)
 {
     AccionCursorNarcotizaABicho narcotiza;
     Objeto botella(17, 0, 0), comida(59, 0, 0), caja(43, 0, 0);
-    for (Objeto* o : {&botella, &comida, &caja}) sv.palabras[&o->bicho].clases = 0x1000;
+    for (Objeto* o : {&botella, &comida, &caja}) o->bicho.SetEstado(PALABRA_COMPOR_1, 0x1000);
     const struct {
         const char* caso;
         int32_t pastillas, segunda;  // -1: no narcotics carried
@@ -208,7 +206,7 @@ TEST_F(ManosPrueba, PegarseNecesitaSitioDetrasYRobarEstarPegado)
         b->SetPoligono(GetPoligono(0, 0));
         b->PonPosicion({3, 5, 0});
         b->SetAngulo(0x80000000u);
-        sv.estados.insert({b, 0});
+        b->PonEstado(PALABRA_CRIATURA, 1u << 0);
     }
     contraPared.SetAngulo(0);
     lejos.SetEscenario(1);
@@ -245,10 +243,10 @@ TEST_F(ManosPrueba, PegarseNecesitaSitioDetrasYRobarEstarPegado)
     EXPECT_TRUE(pegate.IsCancelablePorClicDerecho(&p.bicho));
     p.Palabra(PALABRA_ESTADO) = ESTADO_YENDO_A_PUNTO;
     EXPECT_FALSE(pegate.IsCancelablePorClicDerecho(&p.bicho));
-    sv.estados.insert({&p.bicho, 25});
+    p.bicho.PonEstado(PALABRA_CRIATURA, 1u << 25);
     EXPECT_TRUE(pegate.IsCancelablePorClicDerecho(&p.bicho));
     p.parametros.bichoPegado = &espaldaLibre;
-    sv.estados.erase({&p.bicho, 25});
+    p.bicho.QuitaEstado(PALABRA_CRIATURA, 1u << 25);
     EXPECT_TRUE(pegate.IsCancelablePorClicDerecho(&p.bicho));
 }
 
@@ -444,7 +442,8 @@ TEST_F(ManosPrueba, LaCizallaCortaAlambradasEnterasYTimones)
     cortada.SetTipoCompor(31, nullptr);
     timon.SetTipoCompor(129, nullptr);
     timonSinClase.SetTipoCompor(129, nullptr);
-    for (Bicho* b : {&alambrada, &electrica, &cortada, &timon, &soldado}) sv.palabras[b].clases |= 0x4000;
+    for (Bicho* b : {&alambrada, &electrica, &cortada, &timon, &soldado})
+        b->SetEstado(PALABRA_COMPOR_1, GetClasesObjetivo(b) | 0x4000);
     sv.alambradas = {&alambrada, &electrica};
     const Caso casos[] = {
         {"a whole wire fence", &cizalla, &alambrada, 78, V_CORTA_ALAMBRADA},
@@ -490,7 +489,7 @@ TEST_F(ManosPrueba, InterrogarYElCautivo)
     ASSERT_EQ(interroga.InicializaFila(nullptr), 0);
     EXPECT_EQ(interroga.InicializaFila(nullptr), 1) << "a second initialisation answers it already was";
     Bicho preso;
-    sv.palabras[&preso].clases = 0x400;
+    preso.SetEstado(PALABRA_COMPOR_1, 0x400);
     const Caso casos[] = {
         {"someone who can be interrogated", &interroga, &preso, 166, V_INTERROGA_A_BICHO},
         {"a soldier that cannot", &interroga, &soldado, 167, V_VETE_A_PUNTO},

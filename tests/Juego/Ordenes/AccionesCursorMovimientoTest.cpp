@@ -43,7 +43,6 @@ protected:
 TEST_F(IrAPunto, ElCursorDiceAdondeLlevaUnClic)
 {
     GetPoligono(0, 1)->flags |= POLIGONO_AUTOTRANSFER_PEATONES;
-    servicios.zonaEscape = GetPoligono(0, 2);
     GetPoligono(1, 0)->tipoTerreno = TERRENO_CURSOR_AGUA;
     GetPoligono(1, 1)->tipoTerreno = TERRENO_CURSOR_BAJO_AGUA;
     const struct {
@@ -53,7 +52,6 @@ TEST_F(IrAPunto, ElCursorDiceAdondeLlevaUnClic)
     } casos[] = {
         {"hidden", true, false, 1, 0, 0, 115},
         {"an automatic transfer", false, false, 1, 0, 1, 64},
-        {"an escape zone", false, false, 1, 0, 2, 175},
         {"water, to a swimmer", false, true, 1, 1, 0, 27},
         {"under water, to a swimmer", false, true, 1, 1, 1, 27},
         {"water, to a swimmer carrying a body", false, true, 27, 1, 0, 0},

@@ -2,6 +2,7 @@
 // the passage view. Each table gives (pointer, character, object) and the cursor shown and the
 // order a click sends.
 #include "AccionesCursorPrueba.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Ordenes/AccionCursorAcuchilla.h"
@@ -29,18 +30,18 @@ protected:
             servicios.palabras[b].valor = 1;
         }
         objetoEnAgua.SetPoligono(GetPoligono(1, 0));
-        servicios.palabras[&objeto].cogidas = COGIDA_OBJETO;
-        servicios.palabras[&objetoEnAgua].cogidas = COGIDA_OBJETO;
-        servicios.palabras[&cadaver].cogidas = COGIDA_CUERPO;
-        servicios.palabras[&transportable].cogidas = COGIDA_TRANSPORTABLE;
-        servicios.palabras[&perro].cogidas = COGIDA_PERRO;
-        servicios.palabras[&mochila].cogidas = COGIDA_OBJETO;
+        objeto.SetEstado(PALABRA_INTERFAZ, COGIDA_OBJETO);
+        objetoEnAgua.SetEstado(PALABRA_INTERFAZ, COGIDA_OBJETO);
+        cadaver.SetEstado(PALABRA_INTERFAZ, COGIDA_CUERPO);
+        transportable.SetEstado(PALABRA_INTERFAZ, COGIDA_TRANSPORTABLE);
+        perro.SetEstado(PALABRA_INTERFAZ, COGIDA_PERRO);
+        mochila.SetEstado(PALABRA_INTERFAZ, COGIDA_OBJETO);
         servicios.palabras[&mochila].duenoMochila = 5;
         mochila.SetTipoCompor(81, nullptr);
-        servicios.palabras[&escala].cogidas = COGIDA_OBJETO;
+        escala.SetEstado(PALABRA_INTERFAZ, COGIDA_OBJETO);
         servicios.palabras[&escala].ventanaEscala = &ventana;
         escala.SetTipoCompor(70, nullptr);
-        servicios.palabras[&cama].usos = USO_ACEPTA_CUERPO;
+        cama.SetEstado(PALABRA_COMPOR_2, USO_ACEPTA_CUERPO);
     }
     AccionCursorCogeBicho accion;
     Bicho objeto, objetoEnAgua, cadaver, transportable, perro, mochila, escala, ventana, cama, cuerpo;
@@ -76,8 +77,8 @@ TEST_F(Coger, LoQueSeCogeYLoQueSeRecorreAPie)
     for (const auto& c : casos) {
         Personaje p;
         p.Palabra(PALABRA_HABILIDADES_COGER) = COGIDA_OBJETO | COGIDA_CUERPO | COGIDA_PERRO;
-        servicios.palabras[&p.bicho].remolqueLibre = c.ajuste == REMOLQUE;
-        servicios.palabras[&cuerpo].vida = c.ajuste == CARGA_MUERTO ? VIDA_FUERA_DE_COMBATE : 0;
+        if (c.ajuste == REMOLQUE) p.bicho.SetOcupantes(new OcupantesRemolque);
+        cuerpo.SetEstado(PALABRA_ENTIDAD, c.ajuste == CARGA_MUERTO ? VIDA_FUERA_DE_COMBATE : 0);
         if (c.ajuste == CARGA || c.ajuste == CARGA_MUERTO) p.parametros.cuerpoLlevado = &cuerpo;
         if (c.ajuste == VENTANA) p.bicho.SetObjetoPaso(PASO_VENTANA, &ventana);
         const PuntoCursor punto = Punto(3, 3, c.escena, 0, c.objetivo);
@@ -112,8 +113,8 @@ TEST_F(AccionesCursor, ElCuchilloApunalaLoQueAlcanzaYSinoAnda)
     ASSERT_EQ(accion.InicializaFila(FilasAccionesCursor[10].parametros), 0);
     Personaje p;
     Bicho soldado, caja;
-    servicios.palabras[&soldado].clases = 0x4;
-    servicios.palabras[&caja].clases = 0x2;
+    soldado.SetEstado(PALABRA_COMPOR_1, 0x4);
+    caja.SetEstado(PALABRA_COMPOR_1, 0x2);
     const struct {
         const char* caso;
         Bicho* objetivo;
@@ -221,7 +222,7 @@ TEST_F(AccionesCursor, UnTipoDeOrdenGuardadoFueraDeLaTablaNoSeEnvia)
     ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return accion.Serializa(d, f); }, bytes), 0);
     Personaje p;
     Bicho soldado;
-    servicios.palabras[&soldado].clases = 0x4;
+    soldado.SetEstado(PALABRA_COMPOR_1, 0x4);
     accion.ProcesaRaton(Evento(RATON_CLIC, Punto(3, 3, 0, 0, &soldado)), &p.bicho);
     EXPECT_EQ(Enviada().tipo, V_NULO);
     accion.ProcesaRaton(Evento(RATON_CLIC, Punto(3, 3, 0, 0)), &p.bicho);

@@ -25,11 +25,11 @@
 
 namespace prueba_acciones {
 
-// The words of one bicho as the test sets them.
+// The words of one bicho that the face answers, as the test sets them (its own words the test
+// writes on the bicho).
 struct Palabras {
-    uint32_t vida = 0, clases = 0, cogidas = 0, usos = 0, vehiculo = 0;
+    uint32_t vehiculo = 0;
     int32_t valor = 0, conduciendo = 0;
-    bool remolqueLibre = false;
     bool hayHabitaculo = false;
     HabitaculoCursor habitaculo;
     bool hayAscensor = false;
@@ -42,10 +42,8 @@ struct Palabras {
 class ServiciosPrueba : public ServiciosAccionesCursor {
 public:
     std::map<const Bicho*, Palabras> palabras;
-    bool libreParaTrepar = true;
     bool invulnerable = false;
     int32_t apuntadoLibre = 0;
-    const PoligonoMapa* zonaEscape = nullptr;
 
     const Palabras& De(const Bicho* b)
     {
@@ -53,10 +51,6 @@ public:
         auto it = palabras.find(b);
         return it != palabras.end() ? it->second : ninguna;
     }
-    uint32_t GetEstadoVida(const Bicho* b) override { return De(b).vida; }
-    uint32_t GetClasesObjetivo(const Bicho* b) override { return De(b).clases; }
-    uint32_t GetCogidasObjetivo(const Bicho* b) override { return De(b).cogidas; }
-    uint32_t GetUsosObjetivo(const Bicho* b) override { return De(b).usos; }
     uint32_t GetVehiculoObjetivo(const Bicho* b) override { return De(b).vehiculo; }
     int32_t GetValorCompor(const Bicho* b) override { return De(b).valor; }
     int32_t GetConduciendo(const Bicho* b) override { return De(b).conduciendo; }
@@ -71,8 +65,6 @@ public:
         return De(b).hayAscensor;
     }
     bool IsMotorEnMovimiento(const Bicho* b) override { return De(b).motorMoviendo; }
-    bool IsLibreParaTrepar(const Bicho*) override { return libreParaTrepar; }
-    bool TieneRemolqueLibre(const Bicho* b) override { return De(b).remolqueLibre; }
     bool IsEscalaColgadaDeVentana(const Bicho* b, Bicho*& ventana) override
     {
         ventana = De(b).ventanaEscala;
@@ -83,7 +75,6 @@ public:
         identidad = De(b).duenoMochila;
         return identidad >= 0;
     }
-    bool IsEnZonaEscape(const PoligonoMapa* p) override { return p != nullptr && p == zonaEscape; }
     int32_t GetApuntadoLibre() override { return apuntadoLibre; }
     bool IsInvulnerable() override { return invulnerable; }
     bool PuedeAbrirInventario(const Bicho*) override { return abreInventario; }

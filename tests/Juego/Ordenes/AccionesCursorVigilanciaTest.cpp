@@ -226,8 +226,8 @@ TEST_F(AccionesCursorVigilancia, ExaminingTargetsAndCursors)
     ASSERT_EQ(yo.bicho.GetMochila()->Inicializa(&yo.bicho, 4, 4, 0), 0);
     compa.bicho.SetMochila(new Mochila);
     ASSERT_EQ(compa.bicho.GetMochila()->Inicializa(&compa.bicho, 4, 4, 0), 0);
-    servicios.palabras[&compa.bicho].clases = AccionCursorExaminaBicho::CLASE_INVENTARIO;
-    servicios.palabras[&yo.bicho].clases = AccionCursorExaminaBicho::CLASE_INVENTARIO;
+    compa.bicho.SetEstado(PALABRA_COMPOR_1, AccionCursorExaminaBicho::CLASE_INVENTARIO);
+    yo.bicho.SetEstado(PALABRA_COMPOR_1, AccionCursorExaminaBicho::CLASE_INVENTARIO);
 
     EXPECT_FALSE(examina.IsValidoSobreBicho(&yo.bicho, &yo.bicho));
     EXPECT_EQ(examina.GetCursor(Punto(15.0f, 5.0f, 0, 1, &compa.bicho), &yo.bicho), 39);
@@ -242,9 +242,9 @@ TEST_F(AccionesCursorVigilancia, ExaminingTargetsAndCursors)
     s_red = false;
     compa.bicho.SetPortador(nullptr);
     // Items closed, or the inventory may not open.
-    servicios.palabras[&compa.bicho].vida = AccionCursorExaminaBicho::VIDA_SIN_INVENTARIO;
+    compa.bicho.SetEstado(PALABRA_ENTIDAD, AccionCursorExaminaBicho::VIDA_SIN_INVENTARIO);
     EXPECT_FALSE(examina.IsValidoSobreBicho(&compa.bicho, &yo.bicho));
-    servicios.palabras[&compa.bicho].vida = 0;
+    compa.bicho.SetEstado(PALABRA_ENTIDAD, 0);
     servicios.abreInventario = false;
     EXPECT_FALSE(examina.IsValidoSobreBicho(&compa.bicho, &yo.bicho));
     servicios.abreInventario = true;
@@ -265,7 +265,7 @@ TEST_F(AccionesCursorVigilancia, ExaminingTargetsAndCursors)
         Bicho b;
         Pon(b, c.tipo, 15.0f, 0, 1);
         b.SetBandoActual(c.bando);
-        servicios.palabras[&b].clases = AccionCursorExaminaBicho::CLASE_EXAMINABLE;
+        b.SetEstado(PALABRA_COMPOR_1, AccionCursorExaminaBicho::CLASE_EXAMINABLE);
         const PuntoCursor p = Punto(15.0f, 5.0f, 0, 1, &b);
         EXPECT_EQ(examina.GetCursor(p, &yo.bicho), c.cursor);
         examina.ProcesaRaton(Evento(RATON_CLIC, p), &yo.bicho);
@@ -288,7 +288,7 @@ TEST_F(AccionesCursorVigilancia, ExaminingWindowsByModeAndRightClicks)
     yo.bicho.SetMotor(&motor);
     Bicho ventana, escala, cuerda;
     Pon(ventana, 1, 15.0f, 0, 1);
-    servicios.palabras[&ventana].clases = AccionCursorExaminaBicho::CLASE_EXAMINABLE;
+    ventana.SetEstado(PALABRA_COMPOR_1, AccionCursorExaminaBicho::CLASE_EXAMINABLE);
     const PuntoCursor p = Punto(15.0f, 5.0f, 0, 1, &ventana);
     struct Caso {
         int32_t modo;

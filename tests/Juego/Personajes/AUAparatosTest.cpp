@@ -58,14 +58,8 @@ public:
     DatosTelefono* telefono = nullptr;
 };
 
-// The use bits and life words the cursor side would publish.
-class CursorPrueba : public ServiciosAccionesCursor {
-public:
-    uint32_t GetEstadoVida(const Bicho*) override { return vida; }
-    uint32_t GetUsosObjetivo(const Bicho*) override { return usos; }
-    uint32_t vida = 0;
-    uint32_t usos = AUUsarTelefono::USO_TELEFONO;
-};
+// The cursor side's answers of the parts not built yet.
+class CursorPrueba : public ServiciosAccionesCursor {};
 
 // The view requests posted and removed.
 class VistasPrueba : public ServiciosPersonajes {
@@ -117,6 +111,9 @@ protected:
         PonAparato(otro, recOtro, 1400.0f, 980.0f);
         rec->telefono = &datosTelefono;
         datosTelefono.otroExtremo = &otro;
+        // Both devices are telephones to the characters' orders.
+        aparato.PonEstado(PALABRA_COMPOR_2, AUUsarTelefono::USO_TELEFONO);
+        otro.PonEstado(PALABRA_COMPOR_2, AUUsarTelefono::USO_TELEFONO);
         nombres.nombres = {{"Comando", comando}, {"Aparato", &aparato}, {"Otro", &otro}};
         mundoAntes = GetMundoGrabaCarga();
     }
@@ -638,7 +635,7 @@ TEST_F(Aparatos, InteractionOnlyWithWhoOffersIt)
         SCOPED_TRACE(c.nombre);
         rec->eventos.clear();
         voces.voces.clear();
-        cursor.vida = c.ofrece ? 0 : AUInteractuar::VIDA_YA_NO_HABLA;
+        aparato.SetEstado(PALABRA_ENTIDAD, c.ofrece ? 0 : AUInteractuar::VIDA_YA_NO_HABLA);
         Orden orden = OrdenBicho(V_INTERACTUO_CONTIGO, &aparato);
         EXPECT_TRUE(habla->ProcesaOrden(&orden));
         if (!c.ofrece) {
@@ -648,7 +645,7 @@ TEST_F(Aparatos, InteractionOnlyWithWhoOffersIt)
         }
         EXPECT_TRUE(Oida(VOZ_EMPEZAR));
         for (int32_t i = 0; i < 3 && habla->IsActiva(); ++i) {
-            if (habla->GetEstado() == c.dejaEn) cursor.vida = AUInteractuar::VIDA_YA_NO_HABLA;
+            if (habla->GetEstado() == c.dejaEn) aparato.SetEstado(PALABRA_ENTIDAD, AUInteractuar::VIDA_YA_NO_HABLA);
             Llega(*habla);
         }
         EXPECT_FALSE(habla->IsActiva());

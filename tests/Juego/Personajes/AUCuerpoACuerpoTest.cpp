@@ -77,12 +77,8 @@ public:
     std::function<void(int32_t)> alRecibir;
 };
 
-// The target classes the cursor side would publish.
-class ClasesPrueba : public ServiciosAccionesCursor {
-public:
-    uint32_t GetClasesObjetivo(const Bicho*) override { return clases; }
-    uint32_t clases = 0;
-};
+// The cursor side's answers of the parts not built yet.
+class ClasesPrueba : public ServiciosAccionesCursor {};
 
 // The motor of a knock against the wall: it records the side-step and answers as the test says.
 class MotorPared : public prueba::MotorAgua {
@@ -815,7 +811,7 @@ TEST_F(CuerpoACuerpo, QuestionIdentifierIsReadAndKept)
     AUInterrogar* interrogar = Accion<AUInterrogar>();
     ASSERT_NE(interrogar, nullptr);
     EXPECT_FALSE(interrogar->IsActiva()) << "configured, never run";
-    clases.clases = AUInterrogar::CLASE_INTERROGABLE | AUInterrogar::CLASE_DISPUESTO;
+    a.SetEstado(PALABRA_COMPOR_1, AUInterrogar::CLASE_INTERROGABLE | AUInterrogar::CLASE_DISPUESTO);
     Orden orden = OrdenBicho(V_INTERROGA_A_BICHO, &a);
     Orden pregunta = OrdenDe(V_PREGUNTA_A_BICHO);
     for (int32_t vez = 0; vez < 2; ++vez) {
@@ -833,7 +829,7 @@ TEST_F(CuerpoACuerpo, QuestionIdentifierIsReadAndKept)
     }
 
     // A creature that cannot be questioned: refused.
-    clases.clases = 0;
+    a.SetEstado(PALABRA_COMPOR_1, 0);
     voces.voces.clear();
     ASSERT_TRUE(interrogar->ProcesaOrden(&orden));
     EXPECT_FALSE(interrogar->IsActiva());
@@ -977,7 +973,7 @@ TEST_F(CuerpoACuerpo, SavedCloseActionsReadBackAndDamageIsRefused)
     nombres.nombres.push_back({botella->GetNombre(), botella});
     b.SetTipoCompor(TPB_BOTELLA, nullptr);  // b lies there as a bottle to drug
     a.PonEstado(PALABRA_CRIATURA, AccionCuerpoACuerpo::CRIATURA_ATONTADO);
-    clases.clases = AUInterrogar::CLASE_INTERROGABLE;
+    a.SetEstado(PALABRA_COMPOR_1, AUInterrogar::CLASE_INTERROGABLE);
 
     struct Caso {
         const char* que;

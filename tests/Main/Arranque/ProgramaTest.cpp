@@ -15,6 +15,11 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Mision/ServiciosAccionesCursorMision.h"
+#include "Juego/Ordenes/ServiciosAccionesCursor.h"
+#include "Juego/Ordenes/ServiciosContextual.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -325,6 +330,10 @@ const std::vector<FilaCara> kCarasVacias = {
     {"OperacionesImpacto", "impacts of the world", "weapons' impacts"},
     {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
+    {"ServiciosAccionesCursor", "the vehicle word, cabins, lifts, driving and the inflatable boat", "vehicles"},
+    {"ServiciosAccionesCursor",
+     "the kind data of hooks, backpacks, bombs, smoke windows, safes, boxes and fences, and a behaviour's own value",
+     "scenery behaviours' logic"},
     {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
     {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic"},
@@ -338,6 +347,10 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosConsultasBicho", "the interface's view window", "interface"},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters"},
     {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts"},
+    {"ServiciosContextual", "the climbing points of a climbable wall", "weapons' impacts"},
+    {"ServiciosContextual", "the gunner's seat of a vehicle", "vehicles"},
+    {"ServiciosContextual", "the kind data of safes, boxes, telephones, switches, wire fences and hooks",
+     "scenery behaviours' logic"},
     {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic"},
     {"ServiciosDisparador", "the animation of the owner's weapon graphic", "weapons' impacts"},
     {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI"},
@@ -369,6 +382,43 @@ const std::vector<FilaCara> kCarasVacias = {
     {"g_ServiciosPuertaAcceso", "the special volumes of a door", "scenery behaviours' logic"},
     {"g_ServiciosSolidos", "the scenery solids a solid reference reads", "scenery behaviours' logic"},
 };
+
+// The cursor actions in the running program: their environment is the mission's, which answers the
+// invulnerability switches and the inventory rule, and leaves only the vehicles' and the scenery
+// behaviours' groups empty; a bicho's own words, its towing part and its ladder's record are read
+// from the bicho itself; the contextual face is filled by nothing above it (what it still holds
+// belongs to parts not built yet, each group registered with its owner).
+TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
+{
+    plataforma::OpcionesInicio inicio;
+    inicio.headless = true;
+    plataforma::Inicia(inicio);
+    ServiciosGlobales servicios;
+    ASSERT_EQ(servicios.Crea("-Headless", 1), 0);
+    EXPECT_EQ(&GetServiciosAccionesCursor(), &GetServiciosAccionesCursorMision());
+    EXPECT_TRUE(IsServiciosAccionesCursorInstalados());
+    EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("vehicles"));
+    EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("scenery behaviours' logic"));
+    EXPECT_TRUE(GetServiciosAccionesCursor().IsParteLlena("missions"));
+    EXPECT_FALSE(IsServiciosContextualInstalados());
+    Bicho cuerpo;
+    cuerpo.SetEstado(PALABRA_ENTIDAD, VIDA_FUERA_DE_COMBATE);
+    cuerpo.SetEstado(PALABRA_INTERFAZ, COGIDA_CUERPO);
+    cuerpo.SetEstado(PALABRA_COMPOR_2, USO_ACEPTA_CUERPO);
+    cuerpo.SetEstado(PALABRA_CRIATURA, 1u << 19);
+    cuerpo.SetEstado(PALABRA_CRIATURA_2, 1u << 1);
+    EXPECT_EQ(GetEstadoVida(&cuerpo), VIDA_FUERA_DE_COMBATE);
+    EXPECT_EQ(GetCogidasObjetivo(&cuerpo), COGIDA_CUERPO);
+    EXPECT_EQ(GetUsosObjetivo(&cuerpo), USO_ACEPTA_CUERPO);
+    EXPECT_TRUE(IsEstadoBicho(&cuerpo, 19));
+    EXPECT_TRUE(IsEstadoBicho(&cuerpo, 33));
+    EXPECT_FALSE(IsEstadoBicho(&cuerpo, 27));
+    EXPECT_FALSE(TieneRemolqueLibre(&cuerpo)) << "no towing part";
+    cuerpo.SetOcupantes(new OcupantesRemolque);
+    EXPECT_TRUE(TieneRemolqueLibre(&cuerpo));
+    servicios.Destruye();
+    EXPECT_FALSE(IsServiciosAccionesCursorInstalados()) << "taken back at shutdown";
+}
 
 TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)
 {
