@@ -330,7 +330,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"PonDuenosPersonajes", "characters owned by players", "network"},
     {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
-    {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic"},
     {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic"},
     {"ServiciosComporObjetos", "the further saved state of a moving searchlight", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
