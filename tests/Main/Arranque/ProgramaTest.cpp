@@ -204,8 +204,8 @@ TEST_F(ProgramaTest, TheCampaignIsReadyAfterStartUp)
         plataforma::Inicia(inicio);
         ServiciosGlobales servicios;
         ASSERT_EQ(servicios.Crea(c.linea, 1), 0) << c.linea;
-        ASSERT_NE(g_GestorAplicacion->GetListaMisiones(), nullptr);
-        EXPECT_EQ(GetListaMisiones(), g_GestorAplicacion->GetListaMisiones());
+        ASSERT_NE(g_GestorAplicacion->GetCampana().GetListaMisiones(), nullptr);
+        EXPECT_EQ(GetListaMisiones(), g_GestorAplicacion->GetCampana().GetListaMisiones());
         EXPECT_EQ(GetListaMisiones()->GetNumMisiones(), c.misiones) << c.linea;
         ASSERT_NE(g_Perfiles, nullptr);
         ASSERT_NE(g_Perfiles->BuscaProgreso(0), nullptr);
