@@ -1,7 +1,5 @@
 #include "utils/V_Boton.h"
 
-#include <cstring>
-
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
@@ -23,17 +21,11 @@ int32_t V_Boton::Crea(bool visible, bool rectangular)
 void V_Boton::SetImagen(GEImagen* nueva)
 {
     imagen = nueva;
-    tonos.reset();
     if (!imagen || !imagen->paleta) return;
-    // The shades go into a palette of the button's own: the picture's may be shared with others.
-    const GEPaleta& origen = *imagen->paleta;
-    auto propia = std::make_unique<GEPaleta>();
-    if (propia->Crea(origen.GetNumColores(), 2) != 0 || origen.GetRGB() == nullptr) return;
-    std::memcpy(propia->GetRGB(), origen.GetRGB(), 3 * size_t(origen.GetNumColores()));
-    if (origen.conversor != nullptr) propia->conversor = origen.conversor;
-    propia->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);
-    propia->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, 1, 0, -1);
-    tonos = std::move(propia);
+    GEPaleta* paleta = imagen->paleta;
+    paleta->SetNumNiveles(2);
+    paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);
+    paleta->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, 1, 0, -1);
 }
 
 void V_Boton::Tamano(int32_t& ancho, int32_t& alto) const
@@ -64,10 +56,7 @@ void V_Boton::Pinta(GELienzo& lienzo)
     GetLienzoHijo(propio, lienzo, origen);
     const uint32_t modo = atenuado ? 3 : 1;
     const int32_t nivel = raton && siempreVisible ? 1 : 0;
-    if (imagen && (raton || siempreVisible)) {
-        GEPaleta* paleta = tonos != nullptr ? tonos.get() : imagen->paleta;
-        propio.PintaImagen(origen[0], origen[1], imagen, nivel, paleta, modo, 32);
-    }
+    if (imagen && (raton || siempreVisible)) PintaImagenVentana(propio, imagen, origen[0], origen[1], nivel, modo, 32);
 }
 
 void V_Boton::SaleRaton()

@@ -3,9 +3,6 @@
 // nothing until the mouse is over it; one that is, shows a brighter shade under the mouse.
 #pragma once
 
-#include <memory>
-
-#include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "utils/V_Ventana.h"
 
 class GEImagen;
@@ -15,8 +12,7 @@ public:
     static constexpr int32_t COMANDO_IZQUIERDO = 1, COMANDO_DERECHO = 2;
 
     int32_t Crea(bool siempreVisible, bool golpeRectangular);
-    // Stores the image; the button draws it through a copy of its palette with two shade levels,
-    // the second 1.4 times brighter. The picture's own palette is left as it is.
+    // Stores the image; its palette gets two shade levels, the second 1.4 times brighter.
     void SetImagen(GEImagen* nueva);
     void SetPosicion(int32_t x, int32_t y);
     void SetPosicionCentrada(int32_t x, int32_t y);
@@ -45,6 +41,5 @@ private:
     bool siempreVisible = false;
     bool golpeRectangular = false;
     GEImagen* imagen = nullptr;
-    std::unique_ptr<GEPaleta> tonos;
     bool atenuado = false;
 };

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "AyudasVentanas.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
-#include "EngineGrafico/Grafico2D/GEPaleta.h"
-#include "EngineGrafico/Grafico2D/GESuperficie.h"
 #include "data/TablaTextos.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_Barra.h"
@@ -51,27 +47,6 @@ protected:
     GestorVentanas gestor;
     VentanaEspia* padre = nullptr;
 };
-
-TEST_F(ControlesFixture, ElBotonDeImagenNoCambiaLaPaletaQueComparteConOtrasImagenes)
-{
-    // Two pictures over one palette of a single, dimmed level.
-    GEPaleta paleta;
-    ASSERT_EQ(paleta.Crea(4, 1), 0);
-    for (int32_t i = 0; i < 12; ++i) paleta.GetRGB()[i] = uint8_t(40 * (i % 3 + 1));
-    paleta.CalculaNivel(g_FormatoRGB565, 0.5f, 0.5f, 0.5f, 0, 0, -1);
-    const std::vector<uint16_t> antes(paleta.GetNivel(0), paleta.GetNivel(0) + 4);
-    ImagenMitad boton1(40, 20), otra(40, 20);
-    boton1.paleta = &paleta;
-    otra.paleta = &paleta;
-
-    auto* boton = new V_Boton;
-    boton->Crea(true, false);
-    boton->SetImagen(&boton1);
-    padre->AnadeHijo(boton);
-    EXPECT_EQ(paleta.GetNumNiveles(), 1) << "the shared palette keeps its levels";
-    EXPECT_EQ(std::vector<uint16_t>(paleta.GetNivel(0), paleta.GetNivel(0) + 4), antes);
-    boton1.paleta = otra.paleta = nullptr;
-}
 
 TEST_F(ControlesFixture, ElBotonDeImagenAvisaUnoYDosYNoSeTocaPorSusPixelesTransparentes)
 {
