@@ -5,6 +5,7 @@
 
 #include "data/EscritorDatos.h"
 #include "data/GestorFicherosDatos.h"
+#include "data/GrabaCargaFichero.h"
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
@@ -106,9 +107,15 @@ int Configuracion::Inicializa()
     PonDefectos();
     if (Lee() != 0) {
         // A missing or unreadable file: store the defaults and read them back. When even that
-        // fails, the defaults stay in memory and the game goes on with them.
-        Graba();
-        Lee();
+        // fails, the defaults stay in memory and the game goes on with them. A file that is there
+        // but could not be read is kept beside first; one that cannot be kept is never written
+        // over while the program runs.
+        protegida = g_SistemaFicheros != nullptr &&
+                    !GuardaCopiaIlegible(*g_SistemaFicheros, kRuta, "it could not be read as an options file");
+        if (!protegida) {
+            Graba();
+            Lee();
+        }
     }
     cambiada = false;
     inicializada = true;
@@ -134,7 +141,7 @@ int Configuracion::Graba()
     const int32_t largo = int32_t(escritor.GetLongitud());
 
     bool escrito = false;
-    if (g_SistemaFicheros) {
+    if (g_SistemaFicheros && !protegida) {
         // The OUTPUT folder may not be there yet on a fresh install.
         char carpeta[SistemaFicheros::LONGITUD_RUTA + 1];
         g_SistemaFicheros->GetRutaCompleta("OUTPUT\\", carpeta, sizeof(carpeta));

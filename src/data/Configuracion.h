@@ -174,6 +174,9 @@ private:
 
     bool cambiada = false;
     bool inicializada = false;
+    // Set when the file there could not be read and no copy of it could be kept: it is then
+    // never written over, and the options stay in memory.
+    bool protegida = false;
 };
 
 // The one options table, created by start-up.

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char* kSufijoNuevo = ".NUEVO";
+constexpr const char* kSufijoIlegible = ".ILEGIBLE";
+constexpr int32_t kMaxCopiasIlegibles = 99;
 
 // The local path of a relative name, as the file system's write mode opens it (upper case).
 std::string RutaLocalDe(const SistemaFicheros& sistema, const std::string& nombre)
@@ -50,6 +52,34 @@ int32_t GrabaFicheroSeguro(SistemaFicheros& sistema, const char* nombre,
     }
     if (enDisco) std::filesystem::remove(rutaNueva, ec);
     return 1;
+}
+
+bool GuardaCopiaIlegible(SistemaFicheros& sistema, const char* nombre, const char* motivo)
+{
+    if (nombre == nullptr || nombre[0] == '\0') return true;
+    std::error_code ec;
+    const std::filesystem::path ruta = RutaLocalDe(sistema, nombre);
+    // Nothing to keep: no file on disk, or an empty one.
+    if (!std::filesystem::is_regular_file(ruta, ec)) return true;
+    const auto tamano = std::filesystem::file_size(ruta, ec);
+    if (!ec && tamano == 0) return true;
+    const std::string razon = motivo != nullptr ? motivo : "it could not be read";
+    for (int32_t n = 1; n <= kMaxCopiasIlegibles; ++n) {
+        const std::string copia = std::string(nombre) + kSufijoIlegible + (n == 1 ? "" : std::to_string(n));
+        const std::filesystem::path rutaCopia = RutaLocalDe(sistema, copia);
+        if (std::filesystem::exists(rutaCopia, ec)) continue;
+        if (std::filesystem::copy_file(ruta, rutaCopia, ec) && !ec) {
+            plataforma::SalidaDepuracion(
+                (std::string(nombre) + ": " + razon + "; the file is kept as " + copia + " and a new one is written\n")
+                    .c_str());
+            return true;
+        }
+        break;
+    }
+    plataforma::SalidaDepuracion((std::string(nombre) + ": " + razon +
+                                  "; no copy of it could be kept, so it is left as it is and not written over\n")
+                                     .c_str());
+    return false;
 }
 
 int32_t GrabaPartidaEnFichero(SistemaFicheros& sistema, const char* nombre, const FlujoEscrituraMemoria& flujo)

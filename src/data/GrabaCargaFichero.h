@@ -15,6 +15,13 @@ class FlujoLecturaMemoria;
 int32_t GrabaFicheroSeguro(SistemaFicheros& sistema, const char* nombre,
                            const std::function<int32_t(Fichero*)>& escribe);
 
+// A file the program could not read whole is never written over: before its replacement is
+// written, this keeps it beside under "<name>.ILEGIBLE" (or ".ILEGIBLE2", ... when that name is
+// taken) and says so on the diagnostic output, naming `motivo`. True when the file is kept or
+// there is no file on disk to keep; false, with a message, when it could not be copied: the caller
+// must then leave the file as it is.
+bool GuardaCopiaIlegible(SistemaFicheros& sistema, const char* nombre, const char* motivo);
+
 // A whole save: the bytes written to `flujo` as one "SAVT" block in the file `nombre`.
 int32_t GrabaPartidaEnFichero(SistemaFicheros& sistema, const char* nombre, const FlujoEscrituraMemoria& flujo);
 // Reads the "SAVT" block of the file `nombre` into `flujo`: the codes of

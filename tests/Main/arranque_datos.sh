@@ -3,7 +3,8 @@
 #  - it starts, writes the missing options file "OUTPUT\BRDL2.CFG" and runs its loop (which it only
 #    reaches once both packs are mounted and the string table is loaded);
 #  - with ESPECIAL set in the options a second instance runs beside the first;
-#  - without "DATA2.PCK" the retry box (answered Cancel headless) ends start-up at once, exit 0.
+#  - without "DATA2.PCK" the retry box (answered Cancel headless) ends start-up at once: the
+#    program says that start-up failed and ends with exit code 3.
 # Nothing may come from the sanitizers on standard error.
 #   arranque_datos.sh <brandolar2> <demo data folder>
 set -u
@@ -53,8 +54,9 @@ termina "$primero" "first instance"
 rm -f "$instalacion/DATA2.PCK"
 timeout 20 "$juego" -Headless 2>"$tmp/err4"
 codigo=$?
-[[ $codigo -eq 0 ]] || falla "without DATA2.PCK the program exited with $codigo"
+[[ $codigo -eq 3 ]] || falla "without DATA2.PCK the program exited with $codigo, not 3"
 grep -q "DATA2.PCK" "$tmp/err4" || falla "without DATA2.PCK no retry box was reported"
+grep -q "start-up failed" "$tmp/err4" || falla "without DATA2.PCK the failed start-up was not said"
 
 sin_sanitizer
 echo "3 passed, 0 failed"

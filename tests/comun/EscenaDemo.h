@@ -139,6 +139,16 @@ public:
     // loads the demo mission at the difficulty. An empty text, or what failed.
     std::string Carga(const std::string& carpeta, int32_t dificultad)
     {
+        error = CargaEn(carpeta, dificultad);
+        return error;
+    }
+    // Whether the last `Carga` loaded the mission; what failed otherwise.
+    bool IsCargada() const { return mision != nullptr && error.empty(); }
+    const std::string& GetError() const { return error; }
+
+private:
+    std::string CargaEn(const std::string& carpeta, int32_t dificultad)
+    {
         if (sistema.Inicializa(carpeta.c_str()) != 0) return "the demo folder cannot be used";
         if (sistema.Monta((carpeta + "DATA2.PCK").c_str(), false) != 0) return "DATA2.PCK cannot be mounted";
         if (sistema.Monta((carpeta + "DATA.PCK").c_str(), false) != 0) return "DATA.PCK cannot be mounted";
@@ -173,6 +183,7 @@ public:
         return "";
     }
 
+public:
     // Shows a scenario of the world in the main viewer over a picture of that size, seen from a
     // camera view, with the camera at a place and zoom. False when the viewer cannot show it.
     bool Muestra(const Encuadre& e, int32_t ancho, int32_t alto)
@@ -259,6 +270,7 @@ public:
     OidoMarcas& GetOido() { return oido; }
 
 private:
+    std::string error = "not loaded";
     SistemaFicheros sistema;
     SistemaFicheros* sistemaAnterior = nullptr;
     GestorFicherosDatos gestor;

@@ -25,7 +25,14 @@ protected:
         delete s_escena;
         s_escena = nullptr;
     }
-    void SetUp() override { InstalacionJuego::PublicaMundo(&s_escena->GetMundo()); }
+    // A scene that did not load fails each test with its reason, rather than reach a mission
+    // that was never made.
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_escena != nullptr && s_escena->IsCargada())
+            << "the demo scene is not loaded: " << (s_escena != nullptr ? s_escena->GetError() : "none was made");
+        InstalacionJuego::PublicaMundo(&s_escena->GetMundo());
+    }
 
     inline static escena_demo::EscenaDemo* s_escena = nullptr;
 };

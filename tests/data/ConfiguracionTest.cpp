@@ -198,6 +198,28 @@ TEST_F(ConfiguracionTest, FicheroMaloDaLosDefectos)
     }
 }
 
+// A file there that could not be read is kept beside before the defaults replace it; an empty
+// one holds nothing to keep.
+TEST_F(ConfiguracionTest, UnFicheroIlegibleSeGuardaAlLadoAntesDeReescribirlo)
+{
+    int32_t n = 0;
+    for (const char* malo : {"[ .DRUSK [ .NIVEL 0", "[ .NIVEL 1 .NIVEL 0 ]", "\"sin cerrar"}) {
+        SCOPED_TRACE(malo);
+        Configuracion c;
+        testing::internal::CaptureStderr();
+        LeeFichero(c, malo);
+        const std::string aviso = testing::internal::GetCapturedStderr();
+        const std::string copia = "OUTPUT/BRDL2.CFG.ILEGIBLE" + (n++ == 0 ? std::string() : std::to_string(n));
+        ASSERT_TRUE(carpeta.Existe(copia.c_str()));
+        EXPECT_EQ(carpeta.Lee(copia.c_str()), malo);
+        EXPECT_NE(aviso.find("kept as OUTPUT\\BRDL2.CFG.ILEGIBLE"), std::string::npos) << aviso;
+        EXPECT_EQ(carpeta.Lee("OUTPUT/BRDL2.CFG"), Texto(Configuracion()));
+    }
+    Configuracion vacio;
+    LeeFichero(vacio, "");
+    EXPECT_FALSE(carpeta.Existe("OUTPUT/BRDL2.CFG.ILEGIBLE4"));
+}
+
 TEST_F(ConfiguracionTest, FormasInesperadasNoRompenNada)
 {
     // Every key in a shape other than its own: blocks for values, values for lists and blocks.

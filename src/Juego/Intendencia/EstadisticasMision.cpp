@@ -181,8 +181,19 @@ void EstadisticasMision::NotificaMuerte(const Bicho* bicho)
     if (c == CAT_ALEMAN && sigiloAbierto) ++muertesSigilo;
 }
 
+// The statistics are read before the world counts its scenarios: the marks take the world's count
+// once it gives one, keeping the marks made.
+void EstadisticasMision::SigueEscenariosMundo()
+{
+    const int32_t cuenta = GetNumEscenariosMundo();
+    if (cuenta <= 0 || uint32_t(cuenta) > MAX_ESCENARIOS || cuenta == numEscenarios) return;
+    numEscenarios = cuenta;
+    marcas.resize(size_t(cuenta), MARCA_NO_VISITADO);
+}
+
 void EstadisticasMision::MarcaEscenario(int32_t escenario)
 {
+    SigueEscenariosMundo();
     if (escenario >= 0 && escenario < numEscenarios && size_t(escenario) < marcas.size())
         marcas[size_t(escenario)] = MARCA_VISITADO;
 }
@@ -283,6 +294,7 @@ uint8_t EstadisticasMision::GetNotaVecesVisto() { return NotaDeRango(VECES_VISTO
 // read past their number.
 uint8_t EstadisticasMision::GetNotaEscenariosVisitados()
 {
+    SigueEscenariosMundo();
     if (!IsConcepto(ESCENARIOS) || numEscenarios < 1) return 0;
     int32_t vistos = 0;
     for (uint8_t m : marcas)

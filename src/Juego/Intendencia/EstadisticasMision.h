@@ -106,6 +106,7 @@ public:
     const int32_t* GetRangoBajas() const { return rangoBajas; }
 
 private:
+    void SigueEscenariosMundo();
     MisionIntendencia* Mision() const;
     // The scoring mask of the running mission; false when it is not in the list.
     bool IsConcepto(uint32_t bit) const;

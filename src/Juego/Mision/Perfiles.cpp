@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "Juego/Mision/Dificultades.h"
@@ -30,9 +31,6 @@ namespace {
 
 const std::string kNombreCompleto = std::string(Perfiles::kCarpeta) + Perfiles::kFichero;
 
-// The smallest profile record: an empty one, its id alone.
-constexpr int64_t kBytesMinimosPerfil = 4;
-
 }  // namespace
 
 SistemaFicheros* Perfiles::GetSistema() const { return sistema != nullptr ? sistema : g_SistemaFicheros; }
@@ -42,10 +40,21 @@ int32_t Perfiles::Inicializa()
     Libera();
     siguienteId = 0;
     dificultad = 0;
-    if (Lee() != LEIDO) {
+    const int32_t leido = Lee();
+    if (leido != LEIDO) {
         CreaDefecto();
-        Graba();
+        // A file that is there but was not read whole is kept beside before it is replaced; when
+        // it cannot be kept, it is not written over while the program runs.
+        SistemaFicheros* s = GetSistema();
+        const bool conservado =
+            leido == VACIO || s == nullptr ||
+            GuardaCopiaIlegible(*s, kNombreCompleto.c_str(), motivo.empty() ? "it could not be read" : motivo.c_str());
+        if (conservado)
+            Graba();
+        else
+            protegido = true;
     }
+    motivo.clear();
     cargado = true;
     return 0;
 }
@@ -54,6 +63,7 @@ void Perfiles::Libera()
 {
     progresos.clear();
     cargado = false;
+    protegido = false;
 }
 
 void Perfiles::CreaDefecto()
@@ -69,6 +79,7 @@ int32_t Perfiles::Lee()
 {
     SistemaFicheros* s = GetSistema();
     Fichero* fichero = s != nullptr ? s->Abre(kNombreCompleto.c_str(), MODO_LECTURA) : nullptr;
+    motivo.clear();
     if (fichero == nullptr) return SIN_FICHERO;
     // The whole file into memory: it is small, and every count is then checked against what is there.
     std::vector<uint8_t> bytes(static_cast<size_t>(std::max(fichero->Tamano(), 0)));
@@ -82,22 +93,50 @@ int32_t Perfiles::Lee()
 int32_t Perfiles::LeeDe(Fichero* flujo, const char* nombreFichero)
 {
     int32_t magia = 0;
-    if (!LeeEntero(flujo, magia)) return DANADO;
-    if (static_cast<uint32_t>(magia) != MAGIA) return SIN_FICHERO;
+    motivo.clear();
+    if (!LeeEntero(flujo, magia)) {
+        motivo = "it is too short to hold a header";
+        return DANADO;
+    }
+    if (static_cast<uint32_t>(magia) != MAGIA) {
+        motivo = "it does not start with the profiles file's mark";
+        return SIN_FICHERO;
+    }
+    const std::string fichero = nombreFichero != nullptr ? nombreFichero : "";
     int32_t resultado = LEIDO;
-    int32_t cuenta = 0;
-    if (!LeeEntero(flujo, siguienteId) || !LeeEntero(flujo, dificultad)) resultado = DANADO;
-    if (resultado == LEIDO && !LeeCuenta(flujo, cuenta, kBytesMinimosPerfil)) resultado = DANADO;
-    if (cuenta == 0 && resultado == LEIDO) resultado = VACIO;
-    for (int32_t i = 0; resultado == LEIDO && i < cuenta; ++i) {
+    int32_t valorCuenta = 0;
+    if (!LeeEntero(flujo, siguienteId) || !LeeEntero(flujo, dificultad) || !LeeEntero(flujo, valorCuenta)) {
+        motivo = "its header is cut short";
+        return DANADO;
+    }
+    // The count is unsigned. Records are read while the header promises more and the file holds
+    // bytes: a count larger than the records present keeps every whole record there.
+    const uint32_t cuenta = static_cast<uint32_t>(valorCuenta);
+    if (cuenta == 0) resultado = VACIO;
+    uint32_t leidos = 0;
+    bool rechazado = false;
+    for (; resultado == LEIDO && leidos < cuenta; ++leidos) {
+        if (Restantes(flujo) <= 0) {
+            motivo = "its header counts " + std::to_string(cuenta) + " profiles and holds " +
+                     std::to_string(GetNumPerfiles());
+            resultado = DANADO;
+            break;
+        }
         const int32_t r = LeeProgreso(flujo, nombreFichero);
-        if (r == ProgresoCampana::LECTURA_DANADA) resultado = DANADO;
-        // A refused profile is left out; the ones after it still load.
-        if (r == ProgresoCampana::LECTURA_RECHAZADA) {
-            for (++i; i < cuenta && LeeProgreso(flujo, nombreFichero) != ProgresoCampana::LECTURA_DANADA; ++i) {}
+        if (r == ProgresoCampana::LECTURA_DANADA) {
+            motivo = "profile record " + std::to_string(leidos + 1) + " of " + std::to_string(cuenta) +
+                     " is damaged; the " + std::to_string(GetNumPerfiles()) + " before it are kept";
             resultado = DANADO;
         }
+        // A refused profile is left out; the ones after it still load.
+        if (r == ProgresoCampana::LECTURA_RECHAZADA) rechazado = true;
     }
+    if (resultado == LEIDO && rechazado) {
+        motivo = "a profile in it was refused";
+        resultado = DANADO;
+    }
+    if (!motivo.empty() && !fichero.empty())
+        plataforma::SalidaDepuracion(("profiles: " + fichero + ": " + motivo + "\n").c_str());
     // Ids are unique: a header whose next id is not above every id read would give one again.
     const int32_t maximo = GetMaximoId();
     if (maximo != -1 && siguienteId <= maximo) siguienteId = maximo == INT32_MAX ? INT32_MAX : maximo + 1;
@@ -127,6 +166,12 @@ bool Perfiles::EscribeEn(Fichero* flujo) const
 bool Perfiles::Graba()
 {
     SistemaFicheros* s = GetSistema();
+    if (protegido) {
+        plataforma::SalidaDepuracion(
+            ("profiles: " + kNombreCompleto + " was not read whole and could not be kept; the change stays in memory\n")
+                .c_str());
+        return false;
+    }
     FlujoFicheroMemoria flujo;
     bool grabado = s != nullptr && EscribeEn(&flujo);
     if (grabado) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Juego/Mision/ProgresoCampana.h"
@@ -36,7 +37,9 @@ public:
     void PonSistemaFicheros(SistemaFicheros* s) { sistema = s; }
 
     // Frees any records, next id and difficulty 0, reads the file; on any answer but 0 adds the
-    // default profile (text "DEFA") and writes the file. Always 0.
+    // default profile (text "DEFA") to the records read and writes the file. A file there that
+    // was not read whole is first kept beside under a name of its own, and said so; one that
+    // cannot be kept is not written over. Always 0.
     int32_t Inicializa();
     void Libera();
     // Reads the file: LEIDO, DANADO, SIN_FICHERO or VACIO.
@@ -81,6 +84,11 @@ private:
     void CreaDefecto();
 
     bool cargado = false;
+    // Set when the file on disk was not read whole and no copy of it could be kept: it is then
+    // never written over.
+    bool protegido = false;
+    // What the last reading found wrong, for the diagnostic output.
+    std::string motivo;
     int32_t siguienteId = 0;
     std::vector<std::unique_ptr<ProgresoCampana>> progresos;
     int32_t dificultad = 0;

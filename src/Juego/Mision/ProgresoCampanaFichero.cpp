@@ -22,7 +22,7 @@ const std::vector<const char*> kTablaFicheros = {"TU01", "TU02", "SB_NOCTURNA", 
 const std::vector<const char*> kTablaCarpetas = {"TU01", "TU02", "SB", "ECL", "TU04", "TK", "TU05", "SH", "PA", "HL",
                                                  "BU", "KW", "IS", "PT", "QZ", "CZ", "TU03",
                                                  // The project's missions.
-                                                 "DEMO"};
+                                                 "DEMO", "DEMO_NOCHE"};
 
 int32_t Fila(const std::vector<const char*>& tabla, const char* nombre)
 {
@@ -121,9 +121,6 @@ int32_t ProgresoCampana::Lee(Fichero* flujo, const char* nombreFichero)
         }
         r->ficheroMision = kTablaFicheros[size_t(filaFichero)];
         r->carpeta = kTablaCarpetas[size_t(filaCarpeta)];
-        // The first mission of the list is always playable (it is written so): taken so on reading
-        // too, so that the missions shown after it are the ones the written file will show.
-        if (IndiceEnLista(*r) == 0) r->estado = {1, 1, 1};
         CreaResultadoLeido(std::move(r));
     }
     if (numResultados == 0) AbrePrimeraMision();

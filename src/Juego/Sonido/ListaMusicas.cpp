@@ -276,6 +276,20 @@ void ListaMusicas::Para()
     estado = PARADA;
 }
 
+void ListaMusicas::Suspende()
+{
+    if (estado == DESACTIVADA) return;
+    ParaRanuras();
+    estado = SUSPENDIDA;
+}
+
+void ListaMusicas::Reanuda()
+{
+    if (estado != SUSPENDIDA) return;
+    ReiniciaRanuras();
+    estado = PARADA;
+}
+
 void ListaMusicas::Activa()
 {
     if (estado != PARADA) return;
@@ -348,7 +362,8 @@ void ListaMusicas::TerminaTemporal(int32_t numero)
 
 EstadoListaMusicas ListaMusicas::GetEstadoGuardado() const
 {
-    return {valida, actual, guardada, estado, numeroTemporal, temporalEnCurso, volverAEscenario, contadorTemporal};
+    const int32_t guardado = estado == SUSPENDIDA ? int32_t(PARADA) : estado;
+    return {valida, actual, guardada, guardado, numeroTemporal, temporalEnCurso, volverAEscenario, contadorTemporal};
 }
 
 int32_t ListaMusicas::SetEstadoGuardado(const EstadoListaMusicas& e)

@@ -5,7 +5,7 @@
 // play as streamed sounds, looped ones through the physical sound manager's named sounds.
 //
 // States: 2 stopped (after initialisation), 1 scenario music, 3 override, 0 disabled after a
-// sound that could not start (only a new initialisation leaves it). A scenario without music
+// sound that could not start (only a new initialisation leaves it), 4 suspended under a briefing. A scenario without music
 // silences the list while it is shown and no longer: the next scenario with music plays again.
 #pragma once
 
@@ -42,7 +42,8 @@ struct EstadoListaMusicas {
 
 class ListaMusicas {
 public:
-    enum Estado : int32_t { DESACTIVADA = 0, ESCENARIO = 1, PARADA = 2, TEMPORAL = 3 };
+    // SUSPENDIDA: silenced by a briefing screen until `Reanuda`; a saved game keeps it as PARADA.
+    enum Estado : int32_t { DESACTIVADA = 0, ESCENARIO = 1, PARADA = 2, TEMPORAL = 3, SUSPENDIDA = 4 };
 
     ListaMusicas() = default;
     ~ListaMusicas() { Libera(); }
@@ -60,6 +61,10 @@ public:
     void ActualizaTemporal();
     void Para();
     void Activa();
+    // Stops the current tracks and keeps the list silent until `Reanuda`, which puts it back in
+    // its stopped state (no effect in another state), from which `Activa` plays again.
+    void Suspende();
+    void Reanuda();
     void Restablece(bool iniciar);
     void SetVolumen(float volumen);
     void Reproduce(const char* nombre);

@@ -152,15 +152,18 @@ void RespuestasVoz::LeeVoz(const NodoDatos* nodoVoz, int32_t voz)
                     for (int32_t k = 0; k < numTextos; ++k) {
                         const NodoDatos* texto = lista->GetHijoIndice(k);
                         const char* nombre = texto != nullptr ? texto->ValorTexto() : nullptr;
-                        if (nombre == nullptr || nombre[0] == '\0') continue;
+                        if (nombre == nullptr) continue;
+                        // Every text is an entry: an empty one is the folder's path alone. A
+                        // refused name keeps its place as an empty path, which plays as a missing
+                        // file does, as the sound and music lists treat theirs.
                         std::string ruta = "ESA\\";
                         ruta += nombre;
-                        if (const char* motivo = !IsNombreDatosSeguro(nombre) ? "leaves the ESA folder"
-                                                 : ruta.size() > LONGITUD_RUTA
-                                                     ? "makes a path longer than 255 characters"
-                                                     : nullptr) {
+                        if (const char* motivo =
+                                nombre[0] != '\0' && !IsNombreDatosSeguro(nombre) ? "leaves the ESA folder"
+                                : ruta.size() > LONGITUD_RUTA ? "makes a path longer than 255 characters"
+                                                              : nullptr) {
                             AvisaNombre(voz, e, nombre, motivo);
-                            continue;
+                            ruta.clear();
                         }
                         destino.rutas.push_back(std::move(ruta));
                     }

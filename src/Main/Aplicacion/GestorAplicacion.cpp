@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Juego/Intendencia/LibreriaIntendencia.h"
-#include "Juego/Mision/ListaMisiones.h"
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -55,15 +53,10 @@ RelojAplicacion& GestorAplicacion::Reloj() const
     return *relojPropio;
 }
 
-int32_t GestorAplicacion::Parametro(const char* nombre, int32_t porDefecto) const
-{
-    return servicios->parametros ? servicios->parametros->GetEntero(nombre, porDefecto) : porDefecto;
-}
-
 void GestorAplicacion::Reinicia()
 {
     interruptores = InterruptoresDesarrollo{};
-    interruptores.opciones[3] = Parametro("ACUBIERTO", 0) != 0;
+    interruptores.opciones[3] = servicios->GetParametro("ACUBIERTO", 0) != 0;
     interfazConsolas = false;
     siguienteRolling = 0;
     pintar = true;
@@ -93,21 +86,14 @@ int32_t GestorAplicacion::Inicializa()
     if (GEReservaChunk3k& reserva = GetReservaChunk3k(); reserva.IsCreada())
         ServiciosGlobales::Publica<GEReservaBloques>(&reserva);
 
-    interfazConsolas = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
+    interfazConsolas = servicios->GetParametro("INTERFAZ_CONSOLAS", 0) != 0;
     if (servicios->opciones && servicios->opciones->IsEspecial()) {
         modoEspecial = true;
         interruptores.opciones[2] = true;
     }
-    versionDatos = Parametro("VERSION_DATOS", 0);
-    CargaFuentes();
-    // The campaign mission list, with the installation's extra list file; a list that does not load
-    // is left empty and the campaign has no missions. The parts of the game that read it find it
-    // from here on.
-    listaMisiones = std::make_unique<ListaMisiones>();
-    listaMisiones->Carga(g_Instalacion != nullptr ? g_Instalacion->GetExtraMision() : nullptr);
-    InstalacionJuego::PublicaListaMisiones(listaMisiones.get());
-    libreriaIntendencia = std::make_unique<LibreriaIntendencia>();
-    libreriaIntendencia->Carga();
+    versionDatos = servicios->GetParametro("VERSION_DATOS", 0);
+    CargaFuentesGlobales(servicios->fuentes);
+    campana.Carga(g_Instalacion != nullptr ? g_Instalacion->GetExtraMision() : nullptr);
     // The cursors and their lenses; the network mission list and the network game's own objects
     // join here as their subsystems arrive. None of them fails start-up.
     cursor.Crea(servicios->cursores, servicios->ventana ? servicios->ventana->GetDispositivo() : nullptr);
@@ -137,7 +123,7 @@ int32_t GestorAplicacion::Inicializa()
         PideComandoVacio();
     }
 
-    const int32_t sinPintar = Parametro("NUMEROMAXIMODERUNSINPINTAR", 24);
+    const int32_t sinPintar = servicios->GetParametro("NUMEROMAXIMODERUNSINPINTAR", 24);
     const int32_t n = sinPintar < 2 ? 1 : sinPintar;
     ritmo.salto.razonMinima = std::max(1.0f + 1.0f / static_cast<float>(n), kRazonMinima);
     siguienteRolling = servicios->opciones ? servicios->opciones->GetRollingActual() : 0;
@@ -156,21 +142,17 @@ void GestorAplicacion::LiberaTodo()
     if (mapeadoCargado && servicios->mapeado) servicios->mapeado->Libera();
     mapeadoCargado = false;
     cursor.Libera();
-    LiberaFuentes();
+    LiberaFuentesGlobales(servicios->fuentes);
     pendiente.reset();
-    InstalacionJuego::RetiraListaMisiones(listaMisiones.get());
-    listaMisiones.reset();
-    libreriaIntendencia.reset();
-    notificaciones[0].clear();
-    notificaciones[1].clear();
+    campana.Libera();
+    notificaciones.Vacia();
     ServiciosGlobales::Publica<GEReservaBloques>(nullptr);
     LiberaReservaChunk3k();
     inicializado = false;
 }
 
-void GestorAplicacion::CargaFuentes()
+void CargaFuentesGlobales(FuentesAplicacion* fuentes)
 {
-    FuentesAplicacion* fuentes = servicios->fuentes;
     if (!fuentes) return;
     if (!fuentes->IsIdiomaOriental()) {
         Fuente14 = fuentes->Carga("DATA\\FONTS\\Font_14.fnm", false);
@@ -193,7 +175,7 @@ void GestorAplicacion::CargaFuentes()
     Fuente6 = fuentes->Carga("DATA\\FONTS\\Font_6.fnm", false);
 }
 
-void GestorAplicacion::LiberaFuentes()
+void LiberaFuentesGlobales(FuentesAplicacion* fuentes)
 {
     GEFuente** ranuras[] = {&Fuente14, &Fuente26,      &Fuente26B,     &Fuente8,   &Fuente8Libreta,
                             &Fuente6,  &Fuente12Color, &Fuente19Color, &FuenteChat};
@@ -203,7 +185,7 @@ void GestorAplicacion::LiberaFuentes()
         *ranura = nullptr;
         if (!fuente || std::find(liberadas.begin(), liberadas.end(), fuente) != liberadas.end()) continue;
         liberadas.push_back(fuente);
-        if (servicios->fuentes) servicios->fuentes->Libera(fuente);
+        if (fuentes) fuentes->Libera(fuente);
     }
 }
 
@@ -213,7 +195,11 @@ void GestorAplicacion::LiberaFuentes()
 
 void GestorAplicacion::Actualiza()
 {
-    DecideSaltoAdaptativo();
+    // Frames are skipped only while a mission is played on the mission screen with its main viewer
+    // at normal speed, and only when the options ask for it.
+    ritmo.DecideSalto(tipoActual == PANTALLA_MISION && !IsPruebaActiva() && mision && servicios->opciones &&
+                          servicios->opciones->IsFrameadoAdaptativo() && mision->IsVisorNormal(),
+                      GetTicksPorSegundo());
     EjecutaComandoPendiente();
 
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->Actualiza();

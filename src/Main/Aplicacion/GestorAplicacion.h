@@ -7,23 +7,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "Main/Aplicacion/CampanaAplicacion.h"
 #include "Main/Aplicacion/CursorAplicacion.h"
 #include "Main/Aplicacion/InterruptoresDesarrollo.h"
+#include "Main/Aplicacion/NotificacionesMision.h"
 #include "Main/Aplicacion/RitmoFotogramas.h"
 #include "Main/Pantallas/Pantalla.h"
 #include "utils/EventoInput.h"
 
 class GELienzo;
 class ComandoAplicacion;
-class LibreriaIntendencia;
-class ListaMisiones;
 class MisionAplicacion;
 class RelojAplicacion;
 class RelojPlataforma;
 struct EstadoJoystick;
-struct Notificacion;
 struct OpcionesPantalla;
 struct ServiciosAplicacion;
 
@@ -32,8 +30,7 @@ public:
     // Builds the screen of one kind and initialises it; null when it cannot be made or fails.
     using FabricaPantallas = std::function<std::unique_ptr<Pantalla>(int32_t tipo, GestorAplicacion&)>;
 
-    // Performance test states.
-    enum EstadoPrueba : int32_t { PRUEBA_SIN_MEDIR = 0, PRUEBA_EN_CURSO = 1, PRUEBA_TERMINADA = 2, PRUEBA_HECHA = 3 };
+    using enum RitmoFotogramas::EstadoPrueba;
 
     GestorAplicacion();
     ~GestorAplicacion();
@@ -176,31 +173,18 @@ public:
     bool IsPruebaActiva() const;
     float GetTicksPorSegundo() const;
 
-    // The campaign mission list, loaded by `Inicializa` (empty when its files are missing or
-    // damaged); null before and after.
-    ListaMisiones* GetListaMisiones() const { return listaMisiones.get(); }
-    // The interface library of the mission-end screens, loaded by `Inicializa` (not loaded when
-    // its file is missing); null before and after.
-    LibreriaIntendencia* GetLibreriaIntendencia() const { return libreriaIntendencia.get(); }
+    // The mission list and the mission-end library, loaded by `Inicializa`.
+    const CampanaAplicacion& GetCampana() const { return campana; }
 
 private:
     void Reinicia();
     void LiberaTodo();
-    void CargaFuentes();
-    void LiberaFuentes();
     std::unique_ptr<Pantalla> CreaPantalla(int32_t tipo);
     RelojAplicacion& Reloj() const;
-    int32_t Parametro(const char* nombre, int32_t porDefecto) const;
-    bool PuedePintarReproduccion();
-    void DecideSaltoAdaptativo();
-    void RecalculaSalto();
     void LimitaFrecuencia();
-    void MideTiempos();
-    void MideFotogramaPrueba(float transcurridoMs);
+    void TerminaPruebaRendimiento(int32_t nivel);
     void EjecutaComandoPendiente();
     void ActualizaRolling();
-    void GuardaNotificaciones();
-    void RestauraNotificaciones();
     void PasaAPantallaCompleta();
 
     std::unique_ptr<ServiciosAplicacion> servicios;
@@ -219,14 +203,13 @@ private:
     std::unique_ptr<Pantalla> pantallas[NUM_TIPOS_PANTALLA + 1];
     std::unique_ptr<ComandoAplicacion> pendiente;
     std::unique_ptr<MisionAplicacion> mision;
-    std::unique_ptr<ListaMisiones> listaMisiones;
     CursorAplicacion cursor;
     bool mapeadoCargado = false;
-    std::vector<Notificacion> notificaciones[2];
+    NotificacionesMision notificaciones;
     bool grabaRapidaRolling = false, cargaRapidaRolling = false;
     bool modoEspecial = false;
     RitmoFotogramas ritmo;
-    std::unique_ptr<LibreriaIntendencia> libreriaIntendencia;
+    CampanaAplicacion campana;
 };
 
 // The one application object, created by start-up; null before and after.

@@ -12,28 +12,34 @@ bool TieneTexto(const char* texto) { return texto && texto[0] != '\0'; }
 
 }  // namespace
 
-// The notifications of the mission being replaced carry over to the new one.
-void GestorAplicacion::GuardaNotificaciones()
+NotificacionesMision::NotificacionesMision() = default;
+NotificacionesMision::~NotificacionesMision() = default;
+
+void NotificacionesMision::Guarda(MisionAplicacion* mision)
 {
     for (int32_t lista = 0; lista < 2; ++lista) {
-        notificaciones[lista].clear();
-        if (mision) notificaciones[lista] = mision->GetNotificaciones(lista);
+        listas[lista].clear();
+        if (mision) listas[lista] = mision->GetNotificaciones(lista);
     }
 }
 
-void GestorAplicacion::RestauraNotificaciones()
+void NotificacionesMision::Restaura(MisionAplicacion* mision)
 {
     for (int32_t lista = 0; lista < 2; ++lista) {
         if (mision)
-            for (const Notificacion& notificacion : notificaciones[lista])
-                mision->AnadeNotificacion(lista, notificacion);
-        notificaciones[lista].clear();
+            for (const Notificacion& notificacion : listas[lista]) mision->AnadeNotificacion(lista, notificacion);
+        listas[lista].clear();
     }
+}
+
+void NotificacionesMision::Vacia()
+{
+    for (auto& lista : listas) lista.clear();
 }
 
 bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing)
 {
-    GuardaNotificaciones();
+    notificaciones.Guarda(mision.get());
     interruptores.invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
     mision.reset();
@@ -81,7 +87,7 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
             if (!entrada) CambiaPantalla(tipoJuego);
         }
     }
-    RestauraNotificaciones();
+    notificaciones.Restaura(mision.get());
     // Input comes back on whatever happened, or the program would no longer answer.
     SetEntradaActiva(true);
     return iniciada;
@@ -99,7 +105,7 @@ bool GestorAplicacion::ReiniciaMisionRed(const char* carpeta, const char* ficher
 
 bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 {
-    GuardaNotificaciones();
+    notificaciones.Guarda(mision.get());
     interruptores.invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
     mision.reset();
@@ -113,7 +119,7 @@ bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
         if (Pantalla* juego = GetPantalla(tipoJuego)) juego->PreparaPartidaCargada();
         CambiaPantalla(tipoJuego);
     }
-    RestauraNotificaciones();
+    notificaciones.Restaura(mision.get());
     SetEntradaActiva(true);
     return cargada;
 }

@@ -67,24 +67,21 @@ float GestorAplicacion::GetMsUltimoFotograma() const
     return static_cast<float>(static_cast<double>(ritmo.duracionFotograma) * 1000.0 / static_cast<double>(frecuencia));
 }
 
-// Frames are skipped only while a mission is played on the mission screen with its main viewer at
-// normal speed, and only when the options ask for it.
-void GestorAplicacion::DecideSaltoAdaptativo()
+void RitmoFotogramas::DecideSalto(bool activo, float ticksPorSegundo)
 {
-    const bool antes = ritmo.salto.activo;
-    ritmo.salto.activo = tipoActual == PANTALLA_MISION && !IsPruebaActiva() && mision && servicios->opciones &&
-                         servicios->opciones->IsFrameadoAdaptativo() && mision->IsVisorNormal();
-    if (ritmo.salto.activo && !antes) {
-        const float ticks = GetTicksPorSegundo();
-        ritmo.salto.fotogramas = 0;
-        ritmo.salto.pintadasSostenibles = ritmo.salto.razon = ritmo.salto.siguienteSalto = ticks;
+    const bool antes = salto.activo;
+    salto.activo = activo;
+    if (salto.activo && !antes) {
+        salto.fotogramas = 0;
+        salto.pintadasSostenibles = salto.razon = salto.siguienteSalto = ticksPorSegundo;
     }
 }
 
+namespace {
+
 // During fast playback only one frame in 25 is drawn; the counter is shared with the input player.
-bool GestorAplicacion::PuedePintarReproduccion()
+bool PuedePintarReproduccion(RatonAplicacion* raton)
 {
-    RatonAplicacion* raton = servicios->raton;
     if (!raton || raton->GetModo() != RatonAplicacion::REPRODUCCION) return true;
     bool puede = true;
     int32_t& contador = raton->Contador25();
@@ -96,11 +93,13 @@ bool GestorAplicacion::PuedePintarReproduccion()
     return puede;
 }
 
+}  // namespace
+
 void GestorAplicacion::Pinta(GELienzo& lienzo)
 {
     RelojAplicacion& reloj = Reloj();
     if (Pantalla* pantalla = GetPantallaActual()) {
-        const bool puedePintar = PuedePintarReproduccion();
+        const bool puedePintar = PuedePintarReproduccion(servicios->raton);
         ritmo.fotogramaPintado = true;
         bool saltado = false;
         if (ritmo.salto.activo && ritmo.salto.razon < GetTicksPorSegundo()) {
@@ -140,65 +139,58 @@ void GestorAplicacion::Pinta(GELienzo& lienzo)
 
     if (++ritmo.salto.contadorRecalculo >= kFotogramasRecalculo) {
         ritmo.salto.contadorRecalculo = 0;
-        RecalculaSalto();
+        ritmo.RecalculaSalto(GetTicksPorSegundo());
     }
     // The cursor goes on top of the finished frame, which also forgets the background it had
     // saved: the back buffer under it was drawn anew.
     if (!IsPruebaActiva() && ritmo.fotogramaPintado) cursor.Vuelca();
     LimitaFrecuencia();
-    MideTiempos();
+    ritmo.MideTiempos(reloj.Contador());
 }
 
-// How many frames a second fit, from the average update and draw times; one frame in `razon` is
-// skipped so that the updates keep the tick rate. The minimum ratio bounds how many frames in a
-// row may go undrawn.
-void GestorAplicacion::RecalculaSalto()
+void RitmoFotogramas::RecalculaSalto(float ticksPorSegundo)
 {
-    if (ritmo.salto.activo) {
-        const float u = std::max(ritmo.salto.msActualizaMedio, 1.0f);
-        const float d = std::max(ritmo.salto.msPintadoMedio, 1.0f);
-        const float r = GetTicksPorSegundo();
-        ritmo.salto.pintadasSostenibles = ((1000.0f / r) * r - u * r) / d;
-        if (r - ritmo.salto.pintadasSostenibles >= 1.0f)
-            ritmo.salto.razon = std::max(r / (r - ritmo.salto.pintadasSostenibles), ritmo.salto.razonMinima);
+    if (salto.activo) {
+        const float u = std::max(salto.msActualizaMedio, 1.0f);
+        const float d = std::max(salto.msPintadoMedio, 1.0f);
+        const float r = ticksPorSegundo;
+        salto.pintadasSostenibles = ((1000.0f / r) * r - u * r) / d;
+        if (r - salto.pintadasSostenibles >= 1.0f)
+            salto.razon = std::max(r / (r - salto.pintadasSostenibles), salto.razonMinima);
         else
-            ritmo.salto.razon = r;
-        ritmo.salto.fotogramas = 0;
-        ritmo.salto.siguienteSalto = ritmo.salto.razon;
+            salto.razon = r;
+        salto.fotogramas = 0;
+        salto.siguienteSalto = salto.razon;
     }
-    ritmo.salto.recalculado = true;
+    salto.recalculado = true;
 }
 
-void GestorAplicacion::MideTiempos()
+void RitmoFotogramas::MideTiempos(int64_t ahora)
 {
-    const int64_t ahora = Reloj().Contador();
-    ritmo.duracionFotograma = static_cast<uint64_t>(ahora - ritmo.contadorEstadisticas);
-    const float cuentasPorSegundo = 1000.0f / ritmo.msPorCuenta;
-    if (ritmo.salto.activo) {
-        if (ritmo.fotogramaPintado) {
-            float msActualiza =
-                static_cast<float>(ritmo.duracionFotograma) * ritmo.msPorCuenta - ritmo.salto.msPintadoActual;
+    duracionFotograma = static_cast<uint64_t>(ahora - contadorEstadisticas);
+    const float cuentasPorSegundo = 1000.0f / msPorCuenta;
+    if (salto.activo) {
+        if (fotogramaPintado) {
+            float msActualiza = static_cast<float>(duracionFotograma) * msPorCuenta - salto.msPintadoActual;
             if (!(msActualiza > 0.0f)) msActualiza = 0.0f;
-            ritmo.salto.msActualizaMedio = ritmo.salto.msActualizaMedio == 0.0f
-                                               ? msActualiza
-                                               : (ritmo.salto.msActualizaMedio + msActualiza) * 0.5f;
+            salto.msActualizaMedio =
+                salto.msActualizaMedio == 0.0f ? msActualiza : (salto.msActualizaMedio + msActualiza) * 0.5f;
         }
-        if (!ritmo.salto.recalculado) {
-            ++ritmo.salto.fotogramasEstadisticas;
-            ritmo.salto.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(ritmo.duracionFotograma));
+        if (!salto.recalculado) {
+            ++salto.fotogramasEstadisticas;
+            salto.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(duracionFotograma));
         } else {
-            if (ritmo.salto.fotogramasEstadisticas > 0 && ritmo.salto.sumaEstadisticas > 0.0f)
-                ritmo.fps = cuentasPorSegundo /
-                            (ritmo.salto.sumaEstadisticas / static_cast<float>(ritmo.salto.fotogramasEstadisticas));
-            ritmo.salto.fotogramasEstadisticas = 1;
-            ritmo.salto.sumaEstadisticas = static_cast<float>(ritmo.duracionFotograma);
+            if (salto.fotogramasEstadisticas > 0 && salto.sumaEstadisticas > 0.0f)
+                fps = cuentasPorSegundo / (salto.sumaEstadisticas / static_cast<float>(salto.fotogramasEstadisticas));
+            salto.fotogramasEstadisticas = 1;
+            salto.sumaEstadisticas = static_cast<float>(duracionFotograma);
         }
-        ritmo.contadorEstadisticas = ahora;
-        ritmo.salto.recalculado = false;
+        contadorEstadisticas = ahora;
+        salto.recalculado = false;
         return;
     }
-    ritmo.contadorEstadisticas = ahora;
-    if (ritmo.duracionFotograma > 0) ritmo.fps = cuentasPorSegundo / static_cast<float>(ritmo.duracionFotograma);
+    contadorEstadisticas = ahora;
+    if (duracionFotograma > 0) fps = cuentasPorSegundo / static_cast<float>(duracionFotograma);
 }
 
 // Keeps frames from running faster than the tick rate, by a busy wait at the end of the draw;
@@ -221,7 +213,10 @@ void GestorAplicacion::LimitaFrecuencia()
     }
 
     const float transcurrido = static_cast<float>(reloj.Contador() - ritmo.contadorInicioFotograma) * ritmo.msPorCuenta;
-    if (!ritmo.salto.activo && ritmo.estadoPrueba == PRUEBA_EN_CURSO) MideFotogramaPrueba(transcurrido);
+    int32_t nivel = 0;
+    if (!ritmo.salto.activo && ritmo.estadoPrueba == PRUEBA_EN_CURSO &&
+        ritmo.CuentaFotogramaPrueba(transcurrido, nivel))
+        TerminaPruebaRendimiento(nivel);
     if (ritmo.limiteFrecuencia && transcurrido < msPorTick) reloj.EsperaMs(msPorTick - transcurrido);
     ritmo.contadorInicioFotograma = reloj.Contador();
 }
@@ -242,24 +237,29 @@ void GestorAplicacion::IniciaPruebaRendimiento()
 }
 
 // The first frames are left out while the test mission settles; the average of the rest picks the
-// processor tier and the detail level, written to the options.
-void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs)
+// processor tier and the detail level.
+bool RitmoFotogramas::CuentaFotogramaPrueba(float transcurridoMs, int32_t& nivel)
 {
-    if (ritmo.fotogramasPrueba > kFotogramasPruebaDescartados) ritmo.sumaPrueba += transcurridoMs;
-    if (++ritmo.fotogramasPrueba < kFotogramasPrueba) return;
-    const float media = ritmo.sumaPrueba * kInversaFotogramasPrueba;
-    ritmo.estadoPrueba = PRUEBA_TERMINADA;
-    int32_t nivel;
+    if (fotogramasPrueba > kFotogramasPruebaDescartados) sumaPrueba += transcurridoMs;
+    if (++fotogramasPrueba < kFotogramasPrueba) return false;
+    const float media = sumaPrueba * kInversaFotogramasPrueba;
+    estadoPrueba = PRUEBA_TERMINADA;
     if (media < 39.0f) {
-        ritmo.tipoCpu = 3;
+        tipoCpu = 3;
         nivel = 2;
     } else if (media < 49.0f) {
-        ritmo.tipoCpu = 2;
+        tipoCpu = 2;
         nivel = 1;
     } else {
-        ritmo.tipoCpu = 1;
+        tipoCpu = 1;
         nivel = 0;
     }
+    return true;
+}
+
+// The test's result is written to the options, and the program goes on to the main screen.
+void GestorAplicacion::TerminaPruebaRendimiento(int32_t nivel)
+{
     if (OpcionesAplicacion* opciones = servicios->opciones) {
         opciones->SetNivelCalidad(nivel);
         opciones->SetTipoCpu(ritmo.tipoCpu);

@@ -45,7 +45,7 @@ void GestorAplicacion::ActualizaRolling()
     RatonAplicacion* raton = servicios->raton;
     OpcionesAplicacion* opciones = servicios->opciones;
     if (!raton || !opciones || raton->GetModo() != RatonAplicacion::VIVO) return;
-    if (raton->GetFramesSinEntrada() < Parametro("TIMERLANZARROLLINGDEMO", INT32_MAX)) return;
+    if (raton->GetFramesSinEntrada() < servicios->GetParametro("TIMERLANZARROLLINGDEMO", INT32_MAX)) return;
     const std::vector<EntradaListaRolling>& lista = opciones->GetListaRolling();
     if (lista.empty()) return;
     if (siguienteRolling < 0 || siguienteRolling >= static_cast<int32_t>(lista.size())) siguienteRolling = 0;
@@ -80,7 +80,7 @@ bool GestorAplicacion::GrabaRolling(const char* carpeta, const char* fichero, co
     }
     SetPantallaCompleta(false);
     if (!IniciaMision(carpeta, fichero, false, false, false)) return false;
-    raton->IniciaGrabacion(carpeta, fichero, ruta, Parametro("SCROLLENMARGENES", 0), modoTerminal, traza);
+    raton->IniciaGrabacion(carpeta, fichero, ruta, servicios->GetParametro("SCROLLENMARGENES", 0), modoTerminal, traza);
     if (mision) mision->SetTerminalModo(modoTerminal);
     return true;
 }

@@ -226,7 +226,7 @@ std::unique_ptr<MisionAplicacion> FabricaMisionesPrograma::CargaPartida(const ch
 
 std::string FabricaMisionesPrograma::BuscaRolling(const char* carpeta, const char* fichero)
 {
-    const ListaMisiones* lista = app.GetListaMisiones();
+    const ListaMisiones* lista = app.GetCampana().GetListaMisiones();
     const char* rolling = lista ? lista->GetRolling(carpeta, fichero) : nullptr;
     return rolling ? rolling : "";
 }

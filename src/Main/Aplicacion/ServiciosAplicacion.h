@@ -263,6 +263,12 @@ struct ServiciosAplicacion {
     FuentesAplicacion* fuentes = nullptr;
     PinturaAplicacion* pintura = nullptr;
     CursoresAplicacion* cursores = nullptr;
+
+    // A global parameter's integer; the default without the parameter services.
+    int32_t GetParametro(const char* nombre, int32_t porDefecto) const
+    {
+        return parametros ? parametros->GetEntero(nombre, porDefecto) : porDefecto;
+    }
 };
 
 // The nine global fonts (null until loaded; shared slots point to the same object).

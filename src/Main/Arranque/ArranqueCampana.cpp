@@ -99,7 +99,8 @@ void LeeMisionesExtra(int32_t estado)
     constexpr size_t kMaximoFichero = 255;
     std::string fichero;
     if (estado != 0 || !PalabraUnica(g_OpcionesLinea, "Em", fichero, kMaximoFichero)) return;
-    ListaMisiones* lista = g_GestorAplicacion != nullptr ? g_GestorAplicacion->GetListaMisiones() : nullptr;
+    ListaMisiones* lista =
+        g_GestorAplicacion != nullptr ? g_GestorAplicacion->GetCampana().GetListaMisiones() : nullptr;
     if (lista != nullptr) lista->LeeFichero(fichero.c_str());
 }
 

@@ -50,6 +50,17 @@ void AnunciaInicio(const DatosInicio& datos)
 
 std::string TextoOtraInstancia() { return std::string(kPrograma) + ": another copy is already running; this one ends"; }
 
+std::string TextoArranqueFallido()
+{
+    return std::string(kPrograma) + ": start-up failed (the reason is above); the program ends";
+}
+
+void AnunciaArranqueFallido()
+{
+    plataforma::SalidaDepuracion((TextoArranqueFallido() + "\n").c_str());
+    PonCodigoSalida(kSalidaArranqueFallido);
+}
+
 void AnunciaOtraInstancia()
 {
     plataforma::SalidaDepuracion((TextoOtraInstancia() + "\n").c_str());

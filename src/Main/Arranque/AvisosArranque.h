@@ -2,6 +2,8 @@
 //   - one line on standard output once start-up has succeeded: how it runs (headless or in a
 //     window), on which data folder, what it plays first and how to end it;
 //   - a line on standard error, and exit code 4, when another copy already runs;
+//   - a line on standard error, and exit code 3, when a step of start-up fails (its own reason
+//     is said before it, by the step);
 //   - the reason, on standard error and in a box over the window, and exit code 2, when the
 //     mission named by "-Warp" cannot be started, or the recording named by "-Rolling" cannot be
 //     played into it; the program then ends.
@@ -11,6 +13,7 @@
 #include <string>
 
 constexpr int32_t kSalidaWarpFallido = 2;
+constexpr int32_t kSalidaArranqueFallido = 3;
 constexpr int32_t kSalidaOtraInstancia = 4;
 
 // What the start line says.
@@ -25,6 +28,10 @@ struct DatosInicio {
 // "Brandolar 2: headless, data in /juego/, the front end; end it with Ctrl+C or SIGTERM"
 std::string TextoInicio(const DatosInicio& datos);
 void AnunciaInicio(const DatosInicio& datos);
+
+// Said when start-up failed, before the program ends; the exit code is set too.
+std::string TextoArranqueFallido();
+void AnunciaArranqueFallido();
 
 // Said by a second copy before it ends; the exit code is set too.
 std::string TextoOtraInstancia();

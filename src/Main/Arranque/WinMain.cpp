@@ -1,5 +1,6 @@
 #include "Main/Arranque/WinMain.h"
 
+#include "Main/Arranque/AvisosArranque.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Arranque/ServiciosGlobales.h"
@@ -7,7 +8,11 @@
 int WinMain(const char* lineaComandos, int mostrar)
 {
     ServiciosGlobales servicios;
-    if (servicios.Crea(lineaComandos, mostrar) == 0) EjecutaBuclePrincipal(servicios.GetOpcionesBucle());
+    const int32_t estado = servicios.Crea(lineaComandos, mostrar);
+    if (estado == 0)
+        EjecutaBuclePrincipal(servicios.GetOpcionesBucle());
+    else if (GetCodigoSalida() == 0)
+        AnunciaArranqueFallido();
     servicios.Destruye();
     return GetCodigoSalida();
 }

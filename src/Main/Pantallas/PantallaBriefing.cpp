@@ -1,5 +1,7 @@
 #include "Main/Pantallas/PantallaBriefing.h"
 
+#include "Juego/Mision/Mision.h"
+#include "Juego/Sonido/ListaMusicas.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "platform/Plataforma.h"
 
@@ -17,6 +19,15 @@ int32_t PantallaBriefing::Carga(const char* fichero)
     (void)fichero;
     cargado = false;
     return 1;
+}
+
+// The mission's music is silent under a briefing: its list is suspended, and the mission screen
+// resumes it when it comes back.
+void PantallaBriefing::Entra()
+{
+    PantallaComun::Entra();
+    if (g_Mision != nullptr)
+        if (ListaMusicas* musica = g_Mision->GetMusica()) musica->Suspende();
 }
 
 void PantallaBriefing::Actualiza()

@@ -11,6 +11,7 @@ public:
     explicit PantallaBriefing(GestorAplicacion& app) : PantallaComun(app, PANTALLA_BRIEFING, true) {}
     // Loads a timeline file; 0 on success.
     int32_t Carga(const char* fichero);
+    void Entra() override;
     void Actualiza() override;
     void Sale() override { cargado = false; }
 

@@ -164,7 +164,7 @@ int32_t PantallaFinMision::MuestraPuntuacion(int32_t codigo, EstadisticasMision*
 void PantallaFinMision::SetFondoInterfaz(const char* nombre)
 {
     modoFondo = CON_FONDO;
-    LibreriaIntendencia* libreria = app.GetLibreriaIntendencia();
+    LibreriaIntendencia* libreria = app.GetCampana().GetLibreriaIntendencia();
     imagenFondo = libreria ? libreria->BuscaImagen(nombre) : nullptr;
 }
 

@@ -115,6 +115,9 @@ void PantallaMision::EntraMision(bool conMusica)
         mision->PreparaVisores();
         prepararVisores = 0;
     }
+    // A list a briefing suspended leaves that state before the music switch is applied, so that
+    // it plays again on the mission screen.
+    if (ListaMusicas* musica = mision->GetMusica()) musica->Reanuda();
     if (conMusica)
         if (ListaMusicas* musica = mision->GetMusica()) {
             if (g_Configuracion && !g_Configuracion->musicaJuego)

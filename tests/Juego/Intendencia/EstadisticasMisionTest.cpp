@@ -10,6 +10,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Intendencia/EstadisticasMision.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
 #include "data/ParGlobal.h"
 
@@ -180,6 +181,26 @@ TEST_F(Estadisticas, TheScenariosGradeNeverReadsPastTheMarks)
     e.MarcaEscenario(2);
     e.MarcaEscenario(3);  // past the marks: nothing
     EXPECT_EQ(e.GetNotaEscenariosVisitados(), 5);
+}
+
+// The statistics are read before the world has counted its scenarios: the marks follow the count
+// the world gives once it has it, and a scenario entered then is marked.
+TEST_F(Estadisticas, TheMarksFollowTheScenariosTheWorldCountsAfterTheStatisticsAreRead)
+{
+    Mundo* anterior = g_Mundo;
+    Mundo mundo;
+    g_Mundo = &mundo;
+    EstadisticasMision e(nullptr, &mision);
+    e.Lee(nullptr);
+    EXPECT_EQ(e.GetNotaEscenariosVisitados(), 0) << "no scenarios yet: not graded";
+    mundo.SetNumEscenariosMundo(3);
+    e.MarcaEscenario(1);
+    EXPECT_EQ(e.GetNumEscenarios(), 3);
+    EXPECT_EQ(e.GetMarcas(), (std::vector<uint8_t>{'N', 'S', 'N'}));
+    EXPECT_EQ(e.GetNotaEscenariosVisitados(), 2);
+    e.MarcaEscenario(2);
+    EXPECT_EQ(e.GetNotaEscenariosVisitados(), 5);
+    g_Mundo = anterior;
 }
 
 TEST(EstadisticasTiempo, TicksAsHoursMinutesSeconds)

@@ -2,6 +2,7 @@
 // the modes it passes through, the menus it gathers and the targets it offers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,8 @@
 #include "Juego/Comun/IdTiposOrden.h"
 #include "Juego/Interfaz/ControlConsola.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "base/AngulosBinarios.h"
 #include "Juego/Ordenes/BotonItem.h"
 
 namespace {
@@ -34,6 +37,7 @@ struct EntornoGrabador : EntornoConsola {
     int32_t inventarios = 0, intercambios = 0;
     std::vector<int32_t> seleccionadas;
     bool conPersonaje = true;
+    uint32_t giroVisor = 0;
 
     EntornoGrabador()
     {
@@ -81,7 +85,7 @@ struct EntornoGrabador : EntornoConsola {
         return filasQueFallan.count(fila) == 0;
     }
     bool HayVisor() override { return true; }
-    uint32_t GetAnguloGiroVisor() override { return 0; }
+    uint32_t GetAnguloGiroVisor() override { return giroVisor; }
     bool ProyectaPunto(float x, float y, float, int32_t pixel[2]) override
     {
         pixel[0] = static_cast<int32_t>(x);
@@ -405,6 +409,43 @@ TEST_F(ControlConsolaTest, DrivingSendsOneOrderATickByThePhysicalState)
             ASSERT_NE(t, nullptr);
             EXPECT_EQ(t->teclas[0], 1);
             EXPECT_EQ(t->teclas[2], 1);
+        }
+    }
+}
+
+// The heading a stick push sends, drawn through a viewer turned as the mission's viewers turn and
+// tilted as the demo's cameras are, moves on the screen the way the stick points (y downwards):
+// pushed up, the character walks up the screen.
+TEST_F(ControlConsolaTest, TheStickWalksTheCharacterTheWayItPointsOnTheScreen)
+{
+    const struct {
+        int32_t x, y;
+    } palancas[] = {{0, -100}, {100, 0}, {0, 100}, {-70, 70}, {-90, -40}};
+    for (const uint32_t giro : {ANGULO_0, ANGULO_90, ANGULO_225, 0x12345678u}) {
+        e.giroVisor = giro;
+        GETransformacion vista;
+        const float origen[3] = {0.0f, 0.0f, 0.0f};
+        vista.Inicializa(int32_t(giro), int32_t(0x1C71C71C) /* 40 degrees */, origen);
+        for (const auto& p : palancas) {
+            SCOPED_TRACE(testing::Message() << "turn " << giro << ", stick " << p.x << " " << p.y);
+            e.ordenes.clear();
+            control->SetModo(Modo::MODO_CONDUCE);
+            control->Actualiza(Pad(p.x, p.y));
+            ASSERT_EQ(e.Tipos(), std::vector<int32_t>{V_AVANZA_SEGUN_PAD});
+            const ParametrosDireccion* d = e.ordenes[0].Get<ParametrosDireccion>();
+            ASSERT_NE(d, nullptr);
+            const float rumbo = UnidadesARadianes(d->valor);
+            const float paso[3] = {std::cos(rumbo), std::sin(rumbo), 0.0f};
+            float pantalla[2];
+            vista.Proyecta(pantalla, paso);
+            const float largo = std::hypot(pantalla[0], pantalla[1]) * std::hypot(float(p.x), float(p.y));
+            // Exact along the axes; a diagonal push is shortened on the screen's vertical by the
+            // camera's tilt, and stays in its quadrant.
+            const bool eje = p.x == 0 || p.y == 0;
+            EXPECT_GT((pantalla[0] * float(p.x) + pantalla[1] * float(p.y)) / largo, eje ? 0.999f : 0.95f)
+                << pantalla[0] << " " << pantalla[1];
+            EXPECT_TRUE(p.x == 0 || (pantalla[0] > 0.0f) == (p.x > 0)) << pantalla[0];
+            EXPECT_TRUE(p.y == 0 || (pantalla[1] > 0.0f) == (p.y > 0)) << pantalla[1];
         }
     }
 }

@@ -108,6 +108,84 @@ TEST_F(PerfilesFichero, ADamagedThirdRecordKeepsTheFirstTwoAndAddsTheDefault)
     EXPECT_EQ(perfiles.GetNumPerfiles(), 3);
 }
 
+TEST_F(PerfilesFichero, ACountAboveTheRecordsKeepsTheWholeOnesAndTheFileBeside)
+{
+    // The count is unsigned: 0xFFFFFFFF is as much "more than there are" as 0x7FFFFFFF.
+    for (const int32_t cuenta : {int32_t(0x7FFFFFFF), int32_t(-1), int32_t(3)}) {
+        fs::remove_all(carpeta / "OUTPUT");
+        fs::create_directories(carpeta / "OUTPUT");
+        std::vector<uint8_t> bytes = Cabecera(9, 1, cuenta);
+        for (const std::vector<uint8_t>& r : {Registro("Uno", 1), Registro("Dos", 2)})
+            bytes.insert(bytes.end(), r.begin(), r.end());
+        Escribe(bytes);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(perfiles.Inicializa(), 0);
+        const std::string aviso = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(perfiles.GetNumPerfiles(), 3) << cuenta;
+        EXPECT_STREQ(perfiles.GetPerfil(0)->GetNombre(), "Uno");
+        EXPECT_STREQ(perfiles.GetPerfil(1)->GetNombre(), "Dos");
+        EXPECT_EQ(perfiles.GetPerfil(2)->GetId(), 9) << "the default profile takes the header's next id";
+        EXPECT_EQ(perfiles.GetDificultad(), 1);
+        EXPECT_NE(aviso.find("counts " + std::to_string(uint32_t(cuenta)) + " profiles and holds 2"), std::string::npos)
+            << aviso;
+        EXPECT_NE(aviso.find("kept as OUTPUT\\PERFILES.DAT.ILEGIBLE"), std::string::npos) << aviso;
+        EXPECT_EQ(LeeBytes(carpeta / "OUTPUT" / "PERFILES.DAT.ILEGIBLE"), bytes) << "the file as it was";
+        perfiles.Libera();
+        EXPECT_EQ(perfiles.Lee(), Perfiles::LEIDO) << "the rewritten file holds the three";
+        EXPECT_EQ(perfiles.GetNumPerfiles(), 3);
+    }
+}
+
+TEST_F(PerfilesFichero, AFileNotReadWholeIsKeptBesideBeforeItIsReplaced)
+{
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> bytes;
+    } casos[] = {
+        {"foreign", {'B', 'S', 'M', 'B', 0, 0, 0, 0}},
+        {"short header", {'0', 'R', 'E', 'P', 1, 0, 0, 0}},
+        {"cut record",
+         [] {
+             std::vector<uint8_t> b = Cabecera(2, 0, 1);
+             const std::vector<uint8_t> r = Registro("Uno", 1);
+             b.insert(b.end(), r.begin(), r.end() - 3);
+             return b;
+         }()},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(carpeta / "OUTPUT");
+        fs::create_directories(carpeta / "OUTPUT");
+        Escribe(c.bytes);
+        // A copy of an earlier start is never written over: the next free name is taken.
+        EscribeBytes(carpeta / "OUTPUT" / "PERFILES.DAT.ILEGIBLE", {'X'});
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(perfiles.Inicializa(), 0);
+        const std::string aviso = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LeeBytes(carpeta / "OUTPUT" / "PERFILES.DAT.ILEGIBLE2"), c.bytes) << c.caso;
+        EXPECT_EQ(LeeBytes(carpeta / "OUTPUT" / "PERFILES.DAT.ILEGIBLE"), std::vector<uint8_t>{'X'}) << c.caso;
+        EXPECT_NE(aviso.find("kept as OUTPUT\\PERFILES.DAT.ILEGIBLE2"), std::string::npos) << c.caso << aviso;
+        perfiles.Libera();
+        EXPECT_EQ(perfiles.Lee(), Perfiles::LEIDO) << c.caso;
+    }
+
+    // A file that cannot be kept beside is not written over, and later changes leave it too.
+    fs::remove_all(carpeta / "OUTPUT");
+    fs::create_directories(carpeta / "OUTPUT");
+    const std::vector<uint8_t> danado = {'0', 'R'};
+    Escribe(danado);
+    for (const char* ocupado : {"PERFILES.DAT.ILEGIBLE", "PERFILES.DAT.ILEGIBLE2"})
+        fs::create_directory(carpeta / "OUTPUT" / ocupado);
+    for (int n = 3; n <= 99; ++n)
+        fs::create_directory(carpeta / "OUTPUT" / ("PERFILES.DAT.ILEGIBLE" + std::to_string(n)));
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(perfiles.Inicializa(), 0);
+    perfiles.Crea("Nuevo");
+    const std::string aviso = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(perfiles.GetNumPerfiles(), 2);
+    EXPECT_EQ(Fichero(), danado);
+    EXPECT_NE(aviso.find("not written over"), std::string::npos) << aviso;
+}
+
 TEST_F(PerfilesFichero, AProfileWithARowOutsideTheTablesIsLeftOutAndTheOthersLoad)
 {
     ASSERT_EQ(LeeLista(lista, kListaTres), 0);

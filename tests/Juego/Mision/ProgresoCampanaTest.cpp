@@ -200,6 +200,28 @@ TEST_F(Progreso, ARecordReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(GetFilaCarpetaMision("DEMO"), 17);
 }
 
+TEST_F(Progreso, TheResultsOfEveryDemoMissionAreWrittenAndReadBack)
+{
+    Lista("( [ .MIS DEMO ] [ .MIS DEMO_NOCHE .DIR DEMO_NOCHE .DEPENDE_DE DEMO ] [ .MIS DEMO_EXTRA .DIR DEMO ] )");
+    progreso.Inicializa("Nombre", 0);
+    const int32_t estadisticas[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const struct {
+        const char *carpeta, *fichero;
+    } misiones[] = {{"DEMO", "DEMO"}, {"DEMO_NOCHE", "DEMO_NOCHE"}, {"DEMO", "DEMO_EXTRA"}};
+    for (const auto& m : misiones) progreso.RegistraResultado(m.carpeta, m.fichero, estadisticas, nullptr, nullptr);
+    testing::internal::CaptureStderr();
+    FlujoFicheroMemoria flujo(Graba(progreso));
+    const std::string aviso = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(aviso, "") << "every result has its rows";
+    ProgresoCampana leido;
+    ASSERT_EQ(leido.Lee(&flujo), 0);
+    for (const auto& m : misiones) {
+        const ResultadoMision* r = leido.BuscaMision(m.fichero, m.carpeta);
+        ASSERT_NE(r, nullptr) << m.fichero;
+        EXPECT_EQ(r->estado, progreso.BuscaMision(m.fichero, m.carpeta)->estado) << m.fichero;
+    }
+}
+
 TEST_F(Progreso, TheFirstMissionOfTheListIsAlwaysWrittenPlayable)
 {
     Lista("( [ .MIS TU01 ] )");
@@ -245,7 +267,7 @@ TEST_F(Progreso, ARowOutsideTheCodeTablesRefusesTheRecordNamingFileAndRow)
 {
     const struct {
         int32_t fichero, carpeta, fila;
-    } casos[] = {{24, 0, 24}, {-1, 0, -1}, {0, 18, 18}, {0, -1, -1}};
+    } casos[] = {{24, 0, 24}, {-1, 0, -1}, {0, 19, 19}, {0, -1, -1}};
     for (const auto& c : casos) {
         const std::vector<uint8_t> bytes = RegistroConFilas(c.fichero, c.carpeta);
         FlujoFicheroMemoria flujo(bytes);
@@ -261,6 +283,22 @@ TEST_F(Progreso, ARowOutsideTheCodeTablesRefusesTheRecordNamingFileAndRow)
     FlujoFicheroMemoria valido(RegistroConFilas(20, 16));
     EXPECT_EQ(progreso.Lee(&valido), 0);
     EXPECT_NE(progreso.BuscaMision("TU03", "TU03"), nullptr);
+}
+
+TEST_F(Progreso, TheFirstMissionsStatusesAreKeptAsReadAndForcedOnlyWhenWritten)
+{
+    Lista("( [ .MIS TU01 ] [ .MIS TU02 ] )");
+    std::vector<uint8_t> bytes = RegistroConFilas(0, 0);
+    // The id, the name "Siete", the level, the totals, the count, the rows, the fourteen triples.
+    const size_t estado = 4 + 9 + 4 + 12 + 4 + 8 + 168;
+    for (size_t i = 0; i < 3; ++i) bytes[estado + 4 * i] = 2;
+    FlujoFicheroMemoria flujo(bytes);
+    ASSERT_EQ(progreso.Lee(&flujo), 0);
+    EXPECT_EQ(EstadoDe("TU01"), (Estados{2, 2, 2}));
+    const std::vector<uint8_t> escrito = Graba(progreso);
+    EXPECT_EQ(Entero(escrito, estado), 1);
+    EXPECT_EQ(Entero(escrito, estado + 4), 1);
+    EXPECT_EQ(Entero(escrito, estado + 8), 1);
 }
 
 TEST_F(Progreso, ACutOrOversizedRecordIsRefusedWithoutReadingPastItsBytes)

@@ -120,6 +120,36 @@ TEST_F(ListaMusicasTest, SigueAlEscenarioVisto)
     EXPECT_EQ(Suena(), "BOSQUE.WAV");
 }
 
+// A briefing suspends the list: its tracks stop and it stays silent, whatever the ticks or the
+// music switch do, until it is resumed into its stopped state, from which it plays again.
+TEST_F(ListaMusicasTest, SuspendidaCallaHastaQueSeReanuda)
+{
+    ASSERT_EQ(Inicializa(kMusica), 0);
+    lista.Activa();
+    Tick(0);
+    ASSERT_EQ(Suena(), "BOSQUE.WAV");
+    lista.Suspende();
+    EXPECT_EQ(lista.GetEstado(), ListaMusicas::SUSPENDIDA);
+    EXPECT_EQ(Suena(), "");
+    EXPECT_TRUE(Gestor().GetNombrados().empty());
+    lista.Activa();
+    Tick(0);
+    lista.Restablece(true);
+    EXPECT_EQ(Suena(), "");
+    EXPECT_EQ(lista.GetEstado(), ListaMusicas::SUSPENDIDA);
+    // A saved game taken meanwhile holds a stopped list.
+    EXPECT_EQ(lista.GetEstadoGuardado().estado, ListaMusicas::PARADA);
+    lista.Reanuda();
+    EXPECT_EQ(lista.GetEstado(), ListaMusicas::PARADA);
+    lista.Activa();
+    Tick(0);
+    EXPECT_EQ(Suena(), "BOSQUE.WAV");
+    // Resuming a list that is not suspended changes nothing.
+    lista.Reanuda();
+    EXPECT_EQ(lista.GetEstado(), ListaMusicas::ESCENARIO);
+    EXPECT_EQ(Suena(), "BOSQUE.WAV");
+}
+
 TEST_F(ListaMusicasTest, MusicaDelJuegoApagada)
 {
     ASSERT_EQ(Inicializa(kMusica), 0);

@@ -1,5 +1,6 @@
 // The characters' spoken replies over the program's sound stack: reading "ESA.MSB" through the
-// identity table (names outside "ESA\" dropped), the rotation of the variants, a second click
+// identity table (a refused name, or an empty one, kept as an entry that fails as a missing file
+// does), the rotation of the variants, a second click
 // while a reply plays, another character, the fallbacks of mode and kind, the recorded-input and
 // file-screen silences, and the numbered phrases.
 #include <gtest/gtest.h>
@@ -76,22 +77,27 @@ TEST_F(RespuestasVozTest, LeeLasVocesBajoESA)
     EXPECT_TRUE(voz.TieneRespuestas(0));
     EXPECT_TRUE(voz.TieneRespuestas(8));
     EXPECT_FALSE(voz.TieneRespuestas(1));
-    // A voice whose every name leaves the folder has no replies.
-    EXPECT_FALSE(voz.TieneRespuestas(11));
+    // A name that leaves the folder keeps its entry, which fails as a missing file: a voice whose
+    // every name is refused still has replies, none of which plays.
+    EXPECT_TRUE(voz.TieneRespuestas(11));
+    EXPECT_EQ(voz.GetEntrada(11, 5, 0, 0).listas[0].rutas, std::vector<std::string>{""});
     const auto& sel = voz.GetEntrada(0, SELECCION, 0, 0).listas[0].rutas;
     EXPECT_EQ(sel, (std::vector<std::string>{"ESA\\SEL1.WAV", "ESA\\SEL2.WAV", "ESA\\SEL3.WAV"}));
     EXPECT_EQ(voz.GetEntrada(0, MOVIMIENTO, 0, 0).listas[1].rutas, std::vector<std::string>{"ESA\\ALT1.WAV"});
-    EXPECT_EQ(voz.GetEntrada(0, NEGACION, 0, 0).listas[0].rutas, std::vector<std::string>{"ESA\\NO1.WAV"});
-    // A path longer than 255 characters is refused, not cut into another name.
+    EXPECT_EQ(voz.GetEntrada(0, NEGACION, 0, 0).listas[0].rutas,
+              (std::vector<std::string>{"", "", "", "ESA\\NO1.WAV"}));
+    // A path longer than 255 characters is refused, not cut into another name; an empty name is
+    // the folder's path alone, and counted.
     FicheroDatosTexto largos;
-    ASSERT_EQ(largos.LeeTexto(
-                  ("[ .COMANDO [ .ESFUERZO [ .NORMAL [ .SIMPLE ( ( " + kNombre252 + " " + kNombre251 + " ) ) ] ] ] ]")
-                      .c_str(),
-                  nullptr),
+    ASSERT_EQ(largos.LeeTexto(("[ .COMANDO [ .ESFUERZO [ .NORMAL [ .SIMPLE ( ( " + kNombre252 + " " + kNombre251 +
+                               " \"\" ) ) ] ] ] ]")
+                                  .c_str(),
+                              nullptr),
               0);
     RespuestasVoz conLargos;
     conLargos.CargaDeRaiz(largos.GetRaiz());
-    EXPECT_EQ(conLargos.GetEntrada(0, ESFUERZO, 0, 0).listas[0].rutas, std::vector<std::string>{"ESA\\" + kNombre251});
+    EXPECT_EQ(conLargos.GetEntrada(0, ESFUERZO, 0, 0).listas[0].rutas,
+              (std::vector<std::string>{"", "ESA\\" + kNombre251, "ESA\\"}));
     EXPECT_EQ(RespuestasVoz::GetIndiceEvento("ORDEN_CUMPLIDA"), 4);
     EXPECT_EQ(RespuestasVoz::GetIndiceEvento("NADA"), -1);
     // Without the file (or without the data-file manager) nothing is read.
@@ -114,6 +120,26 @@ TEST_F(RespuestasVozTest, RotacionDeVariantes)
         Termina();
     }
     EXPECT_EQ(oidas, (std::vector<std::string>{"ESA\\SEL1.WAV", "ESA\\SEL2.WAV", "ESA\\SEL3.WAV", "ESA\\SEL1.WAV"}));
+}
+
+// The refused names and the empty one take their turns and play nothing, as missing files do.
+TEST_F(RespuestasVozTest, UnaEntradaRechazadaOVaciaNoSuenaYCedeSuTurno)
+{
+    std::vector<std::string> oidas;
+    for (int i = 0; i < 5; ++i) {
+        voz.Reproduce(comando, NEGACION, false, false, false);
+        oidas.push_back(Suena());
+        Termina();
+        Pasa(3000);
+    }
+    EXPECT_EQ(oidas, (std::vector<std::string>{"", "", "", "ESA\\NO1.WAV", ""}));
+    FicheroDatosTexto vacio;
+    ASSERT_EQ(vacio.LeeTexto("[ .COMANDO [ .ESFUERZO [ .NORMAL [ .SIMPLE ( ( \"\" ) ) ] ] ] ]", nullptr), 0);
+    RespuestasVoz soloVacio;
+    soloVacio.CargaDeRaiz(vacio.GetRaiz());
+    EXPECT_TRUE(soloVacio.TieneRespuestas(0));
+    soloVacio.Reproduce(comando, ESFUERZO, false, false, false);
+    EXPECT_EQ(soloVacio.GetRespuestaActual(), 0u);
 }
 
 TEST_F(RespuestasVozTest, OtroPersonajeCortaLaRespuesta)

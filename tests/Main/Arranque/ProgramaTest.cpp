@@ -209,8 +209,8 @@ TEST_F(ProgramaTest, TheCampaignIsReadyAfterStartUp)
         plataforma::Inicia(inicio);
         ServiciosGlobales servicios;
         ASSERT_EQ(servicios.Crea(c.linea, 1), 0) << c.linea;
-        ASSERT_NE(g_GestorAplicacion->GetListaMisiones(), nullptr);
-        EXPECT_EQ(GetListaMisiones(), g_GestorAplicacion->GetListaMisiones());
+        ASSERT_NE(g_GestorAplicacion->GetCampana().GetListaMisiones(), nullptr);
+        EXPECT_EQ(GetListaMisiones(), g_GestorAplicacion->GetCampana().GetListaMisiones());
         EXPECT_EQ(GetListaMisiones()->GetNumMisiones(), c.misiones) << c.linea;
         ASSERT_NE(g_Perfiles, nullptr);
         ASSERT_NE(g_Perfiles->BuscaProgreso(0), nullptr);
@@ -336,7 +336,6 @@ const std::vector<FilaCara> kCarasVacias = {
      "scenery behaviours' logic"},
     {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
-    {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic"},
     {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic"},
     {"ServiciosComporObjetos", "the further saved state of a moving searchlight", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
