@@ -21,8 +21,8 @@
 //   he sees 700 units, 90 degrees wide, hears nothing and keeps to his post. Crouched on the road's
 //   verge in the lamp's light (1476, 930), 141 units in front of him, a soldier is seen; crouched as
 //   far away in the dark south of it (1476, 960) he is not. The
-//   bridge sentry and the river patrol see that spot too, so a witness marker placed there has
-//   four witnesses. The other difficulties' night mission is without him;
+//   bridge sentry sees that spot too, so a witness marker placed there has two witnesses. The
+//   other difficulties' night mission is without him;
 // - the squad starts out of the street lamps' light, north of the first lamp and out of its
 //   sentry's view, in the dark beyond the medium band of the bridge sentry's sight: the commando at
 //   (1470, 765), the spy at (1420, 755), whose entrance creeps him east to (1445, 755), the thief at
@@ -96,7 +96,7 @@ struct Traslado {
 };
 const Traslado kTrasladosMision[] = {{"( 1415 880 0 )", "( 1420 755 0 )", 5}, {"( 1400 925 0 )", "( 1425 735 0 )", 6}};
 // The commando's own place (the start camera and the day exterior's default point keep theirs).
-constexpr const char* kTokenComando = ".TOKEN COMANDO";
+constexpr const char* kTokenComando = ".TOKEN COMANDO\n";
 const Traslado kTrasladoComando = {"( 1470 900 0 )", "( 1470 765 0 )", 1};
 // The spy's entrance ends by day in front of the first lamp; by night as far east of his start.
 const Traslado kTrasladoEntrada = {"IRAPOS ( 1440 880 0 EXTERIOR_NOCHE )", "IRAPOS ( 1445 755 0 EXTERIOR_NOCHE )", 1};

@@ -222,11 +222,12 @@ echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/
 # the view down as the cone run's does, puts the interface in look mode (O) and places the marker
 # with a click with Control held on the road's verge in the lamp's pool (1476, 931), then takes a
 # frame every 25 to 50 ticks. The marker's spot is seen by the lamp's sentry (within the medium
-# band), by the bridge sentry (lit, within his long band) and by a soldier of the river patrol,
-# and the marker shows their cones one after another. "-PruebaSentidos" prints, after every tick,
-# the marker's spot and its current witness. Twice:
-#  - the marker stays on its spot and shows in turn at least three witnesses, both sentries among
-#    them, each for 24 ticks at least (a turn lasts 100 ticks over the witnesses, at least 25);
+# band) and by the bridge sentry (lit, within his long band); the river patrol, whom nothing has
+# alarmed (the squad starts in the dark), walks on west along its bank and does not see it. The
+# marker shows their cones one after another. "-PruebaSentidos" prints, after every tick, the
+# marker's spot and its current witness. Twice:
+#  - the marker stays on its spot and shows in turn both sentries, each for 24 ticks at least (a
+#    turn lasts 100 ticks over the witnesses, at least 25);
 #  - both runs print the same lines and draw the same frames, equal to the stored references
 #    (referencias/noche_testigo.txt and noche_testigo_*.bmp.gz); the frames of different witnesses
 #    differ.
@@ -270,7 +271,7 @@ awk '$2 == "testigo" && $7 != "-" {
     }' "$tmp/testigo1.txt" >"$tmp/turnos.txt"
 testigos=$(awk '{print $1}' "$tmp/turnos.txt" | sort -u | wc -l)
 corto=$(awk '$2 < 24' "$tmp/turnos.txt" | wc -l)
-[[ $(wc -l <"$tmp/turnos.txt") -ge 3 && $testigos -ge 3 && $corto == 0 ]] &&
+[[ $(wc -l <"$tmp/turnos.txt") -ge 2 && $testigos -ge 2 && $corto == 0 ]] &&
     grep -q "^$centinela " "$tmp/turnos.txt" && grep -q "^$farola " "$tmp/turnos.txt" ||
     falla "the marker did not rotate through its witnesses: $(tr '\n' ' ' <"$tmp/turnos.txt")"
 for n in 1 2 3 4; do
