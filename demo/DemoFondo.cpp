@@ -1,6 +1,6 @@
 // The streamed background of the demo data set: a 3072 x 2048 aerial picture drawn by code
-// (grass, two roads crossing with a bridge over a winding river, a pond, rows of houses seen from
-// above), cut into 64 x 64 blocks at all six zoom levels in "DATA\FONDOS\DEMO.FCD" (version 2).
+// (grass, two roads crossing with a bridge over a winding river, a wooden footbridge over it west of
+// the quay, a pond, rows of houses seen from above), cut into 64 x 64 blocks at all six zoom levels in "DATA\FONDOS\DEMO.FCD" (version 2).
 // Level 0 carries one block change (key 1): the roof of the first house burnt. The file is read
 // back with the game's own reader before it is kept.
 #include "DemoFondo.h"
@@ -65,6 +65,17 @@ void SueloEn(int32_t x, int32_t y, float centroRio, uint8_t* p)
         Pon(p, 30 + onda / 2, 80 + onda, 150 + onda + n / 4);
     } else if (dRio < 78.0f) {
         Pon(p, 150 + n, 135 + n, 95 + n);  // sandy bank
+    }
+    if (demo::IsPasarelaDemo(x, y)) {
+        // The footbridge's planks run across it, a seam every 6 pixels, between two dark rails.
+        const bool baranda = x < demo::kPasarelaX0 + 3 || x >= demo::kPasarelaX1 - 3;
+        if (baranda)
+            Pon(p, 70, 50, 35);
+        else if (y % 6 == 0)
+            Pon(p, 110, 70, 40);
+        else
+            Pon(p, 135 + n / 4, 100 + n / 4, 65);
+        return;
     }
     const bool caminoH = y >= 400 && y < 460, caminoV = x >= 1500 && x < 1560;
     if (caminoH || caminoV) {
@@ -179,6 +190,11 @@ bool IsEstanqueDemo(int32_t x, int32_t y)
 }
 
 bool IsPuenteDemo(int32_t x, int32_t y) { return x >= 1500 && x < 1560 && (IsRioDemo(x, y) || IsEstanqueDemo(x, y)); }
+
+bool IsPasarelaDemo(int32_t x, int32_t y)
+{
+    return x >= kPasarelaX0 && x < kPasarelaX1 && std::fabs(float(y) - CentroRioDemo(x)) < 78.0f;
+}
 
 const ImagenRGB& FondoDemo()
 {

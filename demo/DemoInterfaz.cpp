@@ -3,9 +3,12 @@
 // main terminal's pictures and the faces (added to "TERMINAL.GRL" and "CARASSELECC.GRL", which
 // DemoMision.cpp writes).
 //
-// The layout is drawn for a 640 x 480 screen and anchored: the face row and the backgrounds sit on
-// the bottom edge, the mode buttons in the bottom-right corner, the path and collection buttons in
-// the top-right one. Owner 0 (the main terminal) holds the faces in their scroller, the selected
+// The layout is drawn for a 640 x 480 screen and anchored: the backgrounds sit on the bottom edge,
+// the mode buttons in the bottom-right corner, the path and collection buttons in the top-right
+// one. The face row is not anchored: its container places the faces at its own coordinates as they
+// are, after the elements have been anchored, so the row and its background stand where a 640 x 480
+// screen has its bottom edge (a negative row would put its faces above the top of the screen); the
+// background is 80 high, as tall as a face of the row with the 3D faces (77) and a little more. Owner 0 (the main terminal) holds the faces in their scroller, the selected
 // face, the backgrounds, the mode, path, collection and notebook buttons, the notebook map, a
 // countdown and a key-only trigger; owner 1 (each character's backpack panel, terminals 1 to 12)
 // the life bar, the three-bar gauge, a pop-up group of weapons, posture and first-aid buttons, the
@@ -146,8 +149,8 @@ std::string Layout()
     t += "  .DUENOS (\n";
     // Owner 0: the main terminal.
     t += R"(    (
-      ( STATIC [ .ELEM FONDO_CARAS .GRUPO GRUPO_CARAS .EMPIEZADISPONIBLE 1 .LIBRERIA "TERMINAL.GRL" .BMP FONDOCARAS .COORDS ( 0 -64 ) ] )
-      ( GESTORCARAS [ .ELEM GESTORCARAS .GRUPO GRUPO_CARAS .EMPIEZADISPONIBLE 1 .COORDS ( 8 -56 ) ] )
+      ( STATIC [ .ELEM FONDO_CARAS .GRUPO GRUPO_CARAS .EMPIEZADISPONIBLE 1 .LIBRERIA "TERMINAL.GRL" .BMP FONDOCARAS .COORDS ( 0 400 ) ] )
+      ( GESTORCARAS [ .ELEM GESTORCARAS .GRUPO GRUPO_CARAS .EMPIEZADISPONIBLE 1 .COORDS ( 8 402 ) ] )
       ( BOTON [ .ELEM SCROLLCARASIZDA .CONTENIDOEN GESTORCARAS .GRUPO GRUPO_CARAS .BMPS SCROLLIZDA .PESO 10 .TAM FLECHA .POS ORIGEN .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM SCROLLCARASDCHA .CONTENIDOEN GESTORCARAS .GRUPO GRUPO_CARAS .BMPS SCROLLDCHA .PESO 10 .TAM FLECHA .POS ORIGEN .AREARECTANGULAR 1 ] )
 )";
@@ -329,7 +332,7 @@ std::vector<ImagenGRL> ImagenesTerminalInterfaz()
               s.nombre == std::string("SCROLLIZDA") || s.nombre == std::string("SCROLLDCHA") ? 12 : 32, marca);
         marca = uint8_t(marca % 5 + 2);
     }
-    imagenes.push_back(Caja("FONDOCARAS", 320, 64, 7, 6));
+    imagenes.push_back(Caja("FONDOCARAS", 320, 80, 7, 6));
     imagenes.push_back(Caja("FONDOOJO", 160, 64, 7, 6));
     imagenes.push_back(Caja("FONDOBARRA", 160, 64, 7, 6));
     imagenes.push_back(Caja("FONDOCAMINO", 80, 40, 7, 6));

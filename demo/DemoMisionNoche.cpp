@@ -18,12 +18,16 @@
 //   suspect, and once in combat he fires from where he stands and does not follow;
 // - on the normal difficulty only, a second sentry ("CentinelaFarola") stands west of the first
 //   street lamp (1400, 880), at (1336, 945), facing east over the lamp's light towards the road:
-//   he sees 700 units, 90 degrees wide, hears nothing and keeps to his post. The spy and the thief,
-//   who start standing in the lamp's light in front of him, are seen at once and he raises the
-//   alarm. Crouched on the road's verge in the lamp's light (1476, 930), 141 units in front of
-//   him, a soldier is seen; crouched as far away in the dark south of it (1476, 960) he is not. The
-//   bridge sentry and the river patrol see that spot too, so a witness marker placed there has
-//   four witnesses. The other difficulties' night mission is without him;
+//   he sees 700 units, 90 degrees wide, hears nothing and keeps to his post. Crouched on the road's
+//   verge in the lamp's light (1476, 930), 141 units in front of him, a soldier is seen; crouched as
+//   far away in the dark south of it (1476, 960) he is not. The
+//   bridge sentry sees that spot too, so a witness marker placed there has two witnesses. The
+//   other difficulties' night mission is without him;
+// - the squad starts out of the street lamps' light, north of the first lamp and out of its
+//   sentry's view, in the dark beyond the medium band of the bridge sentry's sight: the commando at
+//   (1470, 765), the spy at (1420, 755), whose entrance creeps him east to (1445, 755), the thief at
+//   (1425, 735) (by day all three start in front of the lamp, whose light is off, and the spy
+//   creeps to (1440, 880)); the dog keeps its place;
 // - the other files (sectors, 3D scenarios, the notebook's picture, the string table) are the
 //   demo mission's own bytes.
 // The day mission's folder and files are not touched. Every text is read back with the game's own
@@ -83,6 +87,19 @@ constexpr const char* kCentinelaFarola = R"([
       )";
 // The text files whose places move to the night exterior.
 const std::set<std::string> kTextos = {"BASE.DAT", "GRUPOS.DAT", "BICHOS.DAT"};
+// Where the spy and the thief (and what they carry) stand by day, and by night, out of the lamps'
+// light; each place is written that many times in the mission file.
+struct Traslado {
+    const char* dia;
+    const char* noche;
+    size_t veces;
+};
+const Traslado kTrasladosMision[] = {{"( 1415 880 0 )", "( 1420 755 0 )", 5}, {"( 1400 925 0 )", "( 1425 735 0 )", 6}};
+// The commando's own place (the start camera and the day exterior's default point keep theirs).
+constexpr const char* kTokenComando = ".TOKEN COMANDO\n";
+const Traslado kTrasladoComando = {"( 1470 900 0 )", "( 1470 765 0 )", 1};
+// The spy's entrance ends by day in front of the first lamp; by night as far east of his start.
+const Traslado kTrasladoEntrada = {"IRAPOS ( 1440 880 0 EXTERIOR_NOCHE )", "IRAPOS ( 1445 755 0 EXTERIOR_NOCHE )", 1};
 
 std::string LeeTexto(const fs::path& ruta)
 {
@@ -126,6 +143,33 @@ std::string ANoche(const std::string& texto)
     return s;
 }
 
+// Every copy of `t.dia` in `texto` becomes `t.noche`; false unless there were exactly `t.veces`.
+bool Traslada(std::string* texto, const Traslado& t, const char* nombre)
+{
+    size_t veces = 0;
+    for (size_t i = texto->find(t.dia); i != std::string::npos; i = texto->find(t.dia, i + std::strlen(t.noche))) {
+        texto->replace(i, std::strlen(t.dia), t.noche);
+        ++veces;
+    }
+    if (veces == t.veces) return true;
+    std::fprintf(stderr, "DemoMisionNoche: %s holds \"%s\" %zu times, not %zu\n", nombre, t.dia, veces, t.veces);
+    return false;
+}
+
+// The first copy of `t.dia` after `marca` becomes `t.noche`; false when there is none before the
+// next definition.
+bool TrasladaTras(std::string* texto, const char* marca, const Traslado& t)
+{
+    const size_t inicio = texto->find(marca);
+    const size_t i = inicio != std::string::npos ? texto->find(t.dia, inicio) : std::string::npos;
+    if (i == std::string::npos || texto->find(".TOKEN", inicio + 1) < i) {
+        std::fprintf(stderr, "DemoMisionNoche: DEMO_NOCHE.MIS has no \"%s\" after \"%s\"\n", t.dia, marca);
+        return false;
+    }
+    texto->replace(i, std::strlen(t.dia), t.noche);
+    return true;
+}
+
 bool SeLee(const std::string& texto, const char* nombre)
 {
     FicheroDatosTexto leido;
@@ -153,6 +197,7 @@ int EscribeMisionNoche(const fs::path& instalacion)
                     return 1;
                 }
                 texto.insert(vigias, kScriptNoche);
+                if (!Traslada(&texto, kTrasladoEntrada, nombre.c_str())) return 1;
             }
             if (!SeLee(texto, nombre.c_str()) || !demo::GuardaBytes(noche / nombre, texto, &error)) {
                 std::fprintf(stderr, "DemoMisionNoche: %s %s\n", nombre.c_str(), error.c_str());
@@ -211,6 +256,9 @@ int EscribeMisionNoche(const fs::path& instalacion)
         return 1;
     }
     mision.insert(faro, kCentinelaFarola);
+    for (const Traslado& t : kTrasladosMision)
+        if (!Traslada(&mision, t, "DEMO_NOCHE.MIS")) return 1;
+    if (!TrasladaTras(&mision, kTokenComando, kTrasladoComando)) return 1;
     FicheroDatosTexto leido;
     const NodoDatos* raiz = leido.LeeTexto(mision.c_str(), nullptr) == 0 ? leido.GetRaiz() : nullptr;
     const NodoDatos* mundoLeido = raiz != nullptr ? raiz->GetHijo("MUNDO") : nullptr;

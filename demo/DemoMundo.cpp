@@ -14,8 +14,8 @@
 // name their motors (the first guard hears and smells), and a jeep by the road carries a wheeled vehicle's motor with its run-over
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
-// Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each with the arc
-// it may not fall into. A group of two particle hoses ("PARTICULAS") sprays on the river of the day
+// Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each drawn as the
+// lamp model "FAROLA.ABI" (DemoFarolas.cpp) and with the arc it may not fall into. A group of two particle hoses ("PARTICULAS") sprays on the river of the day
 // exterior. The mission's exterior has three search points round the guard post, where a soldier
 // who gets up after a blow or being tied searches.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
@@ -1247,8 +1247,8 @@ const char* const kMision = R"([
     )
     .HUELLAS [ .TONO_HUELLAS TONO_GRIS ]
     .FAROLAS (
-      [ .POSMUNDO [ .XYZ ( 1400 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 0 .OFFSET_ANG 90 ]
-      [ .POSMUNDO [ .XYZ ( 1560 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .INIT_ANG 180 .OFFSET_ANG 45 ]
+      [ .POSMUNDO [ .XYZ ( 1400 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .ABI FAROLA.ABI .INIT_ANG 0 .OFFSET_ANG 90 ]
+      [ .POSMUNDO [ .XYZ ( 1560 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .ABI FAROLA.ABI .INIT_ANG 180 .OFFSET_ANG 45 ]
     )
     .PARTICULAS (
       [ .ESC EXTERIOR .POSVOL ( 1300 1155 -45 ) .ANGVOL 20

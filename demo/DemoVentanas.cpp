@@ -1,7 +1,10 @@
 // The window toolkit's graphics, drawn by code: "DATA\MENUS\CONFIRMACION.GRL", the question box
 // of the menus: the panel "VEntanaPopUp" and the buttons "Yes1"/"Yes2", "No1"/"No2", "Ok1"/"Ok2"
 // (1 the normal look, 2 the pressed one), and the inventory request pop-up's small "PequeYes1",
-// "PequeYes2", "PequeNo1", "PequeNo2" (2 lit). The mouse cursors are DemoCursores.cpp's.
+// "PequeYes2", "PequeNo1", "PequeNo2" (2 lit). The panel, 300 x 220, is also the inventory request
+// pop-up's: tall enough that its title of two lines stands above the two faces, which the pop-up
+// centres on the screen's middle row, and the other player's name between them, below the title.
+// The mouse cursors are DemoCursores.cpp's.
 #include "EscritorDemo.h"
 
 #include "formatos/EscritorGRL.h"
@@ -105,7 +108,7 @@ demo::ImagenGRL BotonPequeno(const std::string& nombre, const char* etiqueta, bo
 
 std::vector<demo::ImagenGRL> Confirmacion()
 {
-    demo::ImagenGRL panel = Lienzo("VEntanaPopUp", 300, 130, 4);
+    demo::ImagenGRL panel = Lienzo("VEntanaPopUp", 300, 220, 4);
     Marco(panel, 3, 3);
     std::vector<demo::ImagenGRL> imagenes{panel};
     const struct {

@@ -139,6 +139,9 @@ std::vector<uint8_t> PaletaCubo()
 struct Vista {
     int32_t ancho = 0, alto = 0;
     std::vector<uint8_t> indices, tipos, agua;
+    // The water the surfaces' meshes cover: the river runs on under the footbridge, whose planks
+    // hide it, so that the meshes are those of the river whole.
+    std::vector<uint8_t> aguaMalla;
 };
 
 Vista Renderiza(int32_t v, const std::vector<Caja>& cajas)
@@ -149,7 +152,7 @@ Vista Renderiza(int32_t v, const std::vector<Caja>& cajas)
     Vista r;
     r.ancho = c.ancho, r.alto = c.alto;
     const size_t n = size_t(c.ancho) * size_t(c.alto);
-    r.indices.resize(n), r.tipos.resize(n), r.agua.resize(n);
+    r.indices.resize(n), r.tipos.resize(n), r.agua.resize(n), r.aguaMalla.resize(n);
     for (int32_t y = 0; y < c.alto; ++y)
         for (int32_t x = 0; x < c.ancho; ++x) {
             const size_t i = size_t(y) * size_t(c.ancho) + size_t(x);
@@ -172,7 +175,9 @@ Vista Renderiza(int32_t v, const std::vector<Caja>& cajas)
             }
             r.indices[i] = Indice(rgb);
             const bool suelo = m.ocluidor < 0;
-            r.agua[i] = !suelo ? 0 : demo::IsRioDemo(fx, fy) ? 1 : demo::IsEstanqueDemo(fx, fy) ? 2 : 0;
+            r.aguaMalla[i] = !suelo ? 0 : demo::IsRioDemo(fx, fy) ? 1 : demo::IsEstanqueDemo(fx, fy) ? 2 : 0;
+            // The footbridge's planks lie over the river: no water runs over them.
+            r.agua[i] = demo::IsPasarelaDemo(fx, fy) ? 0 : r.aguaMalla[i];
             r.tipos[i] = r.agua[i] != 0 ? demo::RUN_IMAGEN_AGUA : demo::RUN_IMAGEN;
         }
     return r;
@@ -348,7 +353,7 @@ demo::FicheroH2O Agua(const Vista* vistas)
             auto usa = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
                 for (int32_t j = y; j < y + h; ++j)
                     for (int32_t i = x; i < x + w; ++i)
-                        if (r.agua[size_t(j) * size_t(r.ancho) + size_t(i)] == tipo) return true;
+                        if (r.aguaMalla[size_t(j) * size_t(r.ancho) + size_t(i)] == tipo) return true;
                 return false;
             };
             demo::SuperficieH2O s = demo::MallaAgua(tipo == 1 ? "RIO" : "ESTANQUE", tipo - 1u, 0, 0, r.ancho, r.alto,

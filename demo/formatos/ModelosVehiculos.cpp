@@ -189,4 +189,19 @@ ModeloLDMB ModeloCocodrilo()
                      {Textura("COCODRILO", 16, 16, 90, 130, 60, false), Textura("DIENTES", 8, 8, 220, 220, 190, true)});
 }
 
+ModeloLDMB ModeloFarola()
+{
+    // A street lamp as tall as the lamps' 120 units beside the soldier's figure: a square iron
+    // post, an arm out along x at its top and the glass box of the lantern hanging from it.
+    const std::vector<NodoCaja> nodos = {{"Farola", -1, {0, 0, 0}}};
+    const std::vector<Caja> cajas = {
+        {0, -0.8f, 0.8f, -0.8f, 0.8f, 0.0f, 1.2f, 0},  // foot
+        {0, -0.4f, 0.4f, -0.4f, 0.4f, 1.2f, 25.0f, 0},  // post
+        {0, -0.4f, 3.0f, -0.3f, 0.3f, 25.0f, 25.6f, 0},  // arm
+        {0, 2.0f, 4.0f, -1.0f, 1.0f, 23.0f, 25.0f, 1},  // lantern
+    };
+    return Construye("Farola", nodos, cajas,
+                     {Textura("HIERRO", 8, 8, 60, 60, 65, false), Textura("FAROL", 8, 8, 255, 230, 140, false)});
+}
+
 }  // namespace demo

@@ -16,5 +16,7 @@ ModeloLDMB ModeloTanque();
 ModeloLDMB ModeloPatrullera();
 ModeloLDMB ModeloMorsa();
 ModeloLDMB ModeloCocodrilo();
+// The street lamp of the night exterior ("FAROLA"): an iron post, its arm and a lit lantern.
+ModeloLDMB ModeloFarola();
 
 }  // namespace demo

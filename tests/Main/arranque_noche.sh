@@ -2,9 +2,8 @@
 # A soldier's sight at night in the whole program, headless: "-Warp DEMO_NOCHE", the demo mission
 # on the night exterior (the night ambient on; the bridge sentry carries a torch whose beam wanders
 # on the ground some 120 units in front of him, and keeps to his post; the two street lamps by the
-# road light the ground round their feet, where the squad starts, so that the bridge sentry sees
-# the commando standing there in the first ticks, before he has crouched, and later, once he has
-# turned towards the commando, the spy standing in the first lamp's light). The commando, ordered about
+# road light the ground round their feet; the squad starts in the dark north of the first lamp).
+# The commando, ordered about
 # by a recorded order input ("-PruebaOrdenes"), crouches at once and creeps to a spot 200 units in
 # front of the bridge sentry (CentinelaPuente), waits there, creeps round nearer the sentry in the
 # dark and back (he leaves the spot at tick 185: a little later the wandering beam of the sentry,
@@ -164,10 +163,12 @@ done
 echo "the cone: calm $calma, alerted $alerta, the witness's $testigo"
 
 # A street lamp's light, on the normal difficulty: only there does the night mission have the
-# sentry by the first street lamp (CentinelaFarola, at (1336, 945) facing east). The commando
-# crouches at once, creeps to the road's verge in the lamp's pool of light, 141 units in front of
-# him, waits, creeps 30 units south out of the pool, as far from the sentry, waits in the dark, and
-# creeps back into the light. Twice:
+# sentry by the first street lamp (CentinelaFarola, at (1336, 945) facing east). The commando, who
+# starts in the dark north of the lamp, crouches at once, creeps south to the road's verge in the
+# lamp's pool of light, 141 units in front of the sentry, waits, creeps 30 units south out of the
+# pool, as far from the sentry, waits in the dark, and creeps back into the light. Twice:
+#  - until the commando has crept into the light the sentry lists none of the squad, who start out
+#    of the lamps' light and out of his view;
 #  - crouched and still in the lamp's light he is listed on every tick (lit, he is seen within the
 #    night's medium band, 233.3 units); crouched and still in the dark at the same distance, once
 #    his last listing has aged out, he is never listed (there only the short band, 93.3 units,
@@ -180,11 +181,11 @@ prepara_farola() {
     normal
     printf '%s\r\n' '# Crouched into the lamp'"'"'s light, out into the dark as far from the sentry, back.' \
         '1 ORDEN Comando V_AGACHATE' '20 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
-        '120 ORDEN Comando V_VETE_A_PUNTO 1476 960' '220 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
+        '220 ORDEN Comando V_VETE_A_PUNTO 1476 960' '320 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
         >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 farola=CentinelaFarola
-tf=330
+tf=430
 for vez in 1 2; do
     prepara_farola
     corre "f$vez" -Warp DEMO_NOCHE -Prueba $tf -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaVistos $farola \
@@ -196,8 +197,13 @@ cmp -s "$tmp/farola1.txt" "$tmp/farola2.txt" ||
     falla "two lamp runs differ: $(diff "$tmp/farola1.txt" "$tmp/farola2.txt" | head -5)"
 compara_texto "$tmp/farola1.txt" "$referencias/noche_farola.txt" "the lamp run"
 tabla_vistos $farola "$tmp/farola1.txt" >"$tmp/tabla_farola.txt"
+# The squad starts out of the lamps' light and out of his view: until the commando has crept into
+# the light (ordered at tick 20) the lamp's sentry lists none of them, and no alarm opens the night.
+temprano=$(awk '$1 == "Prueba:" && $2 == "vistos" && $4 == "CentinelaFarola" && $3 <= 20 && $6 != "dummies"' \
+    "$tmp/farola1.txt" | head -3)
+[[ -z "$temprano" ]] || falla "the lamp's sentry sees the squad where it starts: $temprano"
 # In the light: still, crouched, 140 to 142 units from the sentry, within 95 units of the lamp,
-# once he has crept there (where he starts, as far from the sentry and lit, is outside his view).
+# once he has crept there.
 luz=$(awk '$1 > 20 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95' "$tmp/tabla_farola.txt" | wc -l)
 luz_visto=$(awk '$1 > 20 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95 && $5 == "lejos"' \
     "$tmp/tabla_farola.txt" | wc -l)
@@ -216,11 +222,12 @@ echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/
 # the view down as the cone run's does, puts the interface in look mode (O) and places the marker
 # with a click with Control held on the road's verge in the lamp's pool (1476, 931), then takes a
 # frame every 25 to 50 ticks. The marker's spot is seen by the lamp's sentry (within the medium
-# band), by the bridge sentry (lit, within his long band) and by a soldier of the river patrol,
-# and the marker shows their cones one after another. "-PruebaSentidos" prints, after every tick,
-# the marker's spot and its current witness. Twice:
-#  - the marker stays on its spot and shows in turn at least three witnesses, both sentries among
-#    them, each for 24 ticks at least (a turn lasts 100 ticks over the witnesses, at least 25);
+# band) and by the bridge sentry (lit, within his long band); the river patrol, whom nothing has
+# alarmed (the squad starts in the dark), walks on west along its bank and does not see it. The
+# marker shows their cones one after another. "-PruebaSentidos" prints, after every tick, the
+# marker's spot and its current witness. Twice:
+#  - the marker stays on its spot and shows in turn both sentries, each for 24 ticks at least (a
+#    turn lasts 100 ticks over the witnesses, at least 25);
 #  - both runs print the same lines and draw the same frames, equal to the stored references
 #    (referencias/noche_testigo.txt and noche_testigo_*.bmp.gz); the frames of different witnesses
 #    differ.
@@ -264,7 +271,7 @@ awk '$2 == "testigo" && $7 != "-" {
     }' "$tmp/testigo1.txt" >"$tmp/turnos.txt"
 testigos=$(awk '{print $1}' "$tmp/turnos.txt" | sort -u | wc -l)
 corto=$(awk '$2 < 24' "$tmp/turnos.txt" | wc -l)
-[[ $(wc -l <"$tmp/turnos.txt") -ge 3 && $testigos -ge 3 && $corto == 0 ]] &&
+[[ $(wc -l <"$tmp/turnos.txt") -ge 2 && $testigos -ge 2 && $corto == 0 ]] &&
     grep -q "^$centinela " "$tmp/turnos.txt" && grep -q "^$farola " "$tmp/turnos.txt" ||
     falla "the marker did not rotate through its witnesses: $(tr '\n' ' ' <"$tmp/turnos.txt")"
 for n in 1 2 3 4; do

@@ -8,6 +8,7 @@
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "comun/ImagenReferencia.h"
 #include "data/SistemaFicheros.h"
+#include "formatos/GeometriaDemo.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,44 @@ TEST(VistaDemo, PuenteYCasasConAguaYUnaFigura)
     PintaFigura(lienzo.lienzo, vista, 646, 369, 0xFFE0);  // going under the bridge
     PintaFigura(lienzo.lienzo, vista, 711, 504, 0x07FF);  // in the open
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "EngineGrafico/Escena", "vista_demo.bmp"));
+}
+
+// The footbridge west of the quay, in the view that looks straight down on the whole map: from
+// one sandy bank over the river to the other (x 850 to 1000) its wooden planks are drawn, and the
+// water's animation does not run over them; beside it the river is water.
+TEST(VistaDemo, LaPasarelaSeVeDeMaderaSobreElRio)
+{
+    SistemaFicheros sistema;
+    sistema.Inicializa(BRDL_DIR_DEMO);
+    prueba::SistemaInstalado instalado(sistema);
+    VistasEscenario e;
+    ASSERT_EQ(e.camaras.Carga(&e, "DATA\\FONDOS\\DEMO0.CAM", "DATA\\FONDOS\\DEMO.H2O", "DATA\\FONDOS\\DEMO.FDE"), 0);
+    ASSERT_EQ(e.camaras.PreparaVistas(), 0);
+    ASSERT_EQ(e.camaras.PrecargaVista(0, true), 0);
+    instalado.Restaura();
+    const GEVistaFondo& vista = *e.GetVista(0);
+    ASSERT_NE(vista.imagen, nullptr);
+    GEImagenFondo& fondo = *vista.imagen;
+    e.agua.reloj += 25;
+    fondo.AvanzaSuperficies();
+    fondo.AvanzaAnimacion(false, 0);
+    constexpr int32_t kX0 = 780, kY0 = 600, kAnchoP = 256, kAltoP = 320;
+    EXPECT_TRUE(fondo.PreparaRect(float(kX0), float(kY0), float(kAnchoP), float(kAltoP)));
+    prueba::LienzoPrueba lienzo(kAnchoP, kAltoP);
+    lienzo.lienzo.PintaImagen(-kX0, -kY0, &fondo, 0, nullptr, 1, 32);
+    // Water is bluer than it is red; the planks and the rails are not.
+    const auto IsAgua = [](uint16_t c) { return (c & 31) > (c >> 11); };
+    // The view's rows run up the map: map row y is view row 2047 - y.
+    const auto Fila = [](int32_t x, float dy) { return 2047 - int32_t(demo::CentroRioDemo(float(x)) + dy); };
+    int32_t agua = 0, madera = 0;
+    for (int32_t x = 853; x < 997; ++x)
+        for (int32_t dy = -65; dy <= 65; ++dy)
+            (IsAgua(lienzo.Pixel(x - kX0, Fila(x, float(dy)) - kY0)) ? agua : madera) += 1;
+    EXPECT_EQ(agua, 0) << madera << " pixels of wood";
+    for (int32_t x : {800, 830, 1020}) {
+        const uint16_t rio = lienzo.Pixel(x - kX0, Fila(x, 0.0f) - kY0);
+        EXPECT_TRUE(IsAgua(rio)) << "the river at x " << x << " beside the footbridge";
+    }
 }
 
 }  // namespace

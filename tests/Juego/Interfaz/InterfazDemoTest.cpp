@@ -1,6 +1,7 @@
 // The demo data set's layout file read as a mission reads it: from "DATA\INTERFAZ\", with the
 // mission's interface libraries. Every kind of element it defines is built, in the main terminal
-// and in the twelve panel terminals; the notebook map, whose window the mission makes, is not.
+// and in the twelve panel terminals; the notebook map, whose window the mission makes, is not. The
+// face row's faces lie on its background.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -162,6 +163,42 @@ TEST_F(InterfazDemoTest, ConstruyeSusElementosEnLosTreceTerminales)
     layout.BuscaElemento(0, GetIndiceElementoInterfaz("INTERROGACION"))->GetPosicion(x, y);
     EXPECT_EQ(x, 800 - 44);
     EXPECT_EQ(y, 600 - 56);
+}
+
+// On the 640 x 480 screen the layout is drawn for, the face row places the available faces one
+// after another on its background, and each face is drawn over the background, not under it.
+TEST_F(InterfazDemoTest, LasCarasDeLaFilaQuedanSobreSuFondo)
+{
+    ASSERT_EQ(layout.Carga(&dueno), 0);
+    for (int32_t id = 1; id < NUM_IDS_ELEMENTO_INTERFAZ; ++id) ASSERT_EQ(layout.CreaElementoPorId(0, 0, id), 0);
+    ASSERT_EQ(layout.FinalizaCarga(640, 480), 0);
+    auto* fila = dynamic_cast<ControlGestorCaras*>(layout.BuscaElemento(0, GetIndiceElementoInterfaz("GESTORCARAS")));
+    ControlTerminal* fondo = layout.BuscaElemento(0, GetIndiceElementoInterfaz("FONDO_CARAS"));
+    ASSERT_NE(fila, nullptr);
+    ASSERT_TRUE(fondo != nullptr && fondo->GetGrafico() != nullptr);
+    const GERect r = fondo->GetRect();
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.ancho <= 640 && r.y + r.alto <= 480)
+        << "the background at " << r.x << ", " << r.y;
+    std::vector<ControlTerminal*> caras;
+    for (const char* n : {"CARACOMANDO", "CARAESPIA", "CARARATERO", "CARABRUNDO"}) {
+        ControlTerminal* c = layout.BuscaElemento(0, GetIndiceElementoInterfaz(n));
+        ASSERT_TRUE(c != nullptr && c->GetGrafico() != nullptr) << n;
+        c->SetDisponible(true);
+        caras.push_back(c);
+    }
+    ASSERT_TRUE(fila->Actualiza());
+    int32_t anterior = -1;
+    for (ControlTerminal* c : caras) {
+        SCOPED_TRACE(testing::Message() << "the face of element " << c->GetId());
+        EXPECT_TRUE(fila->IsMiembroVisible(c));
+        const GERect cara = c->GetRect();
+        EXPECT_TRUE(cara.x >= r.x && cara.y >= r.y && cara.x + cara.ancho <= r.x + r.ancho &&
+                    cara.y + cara.alto <= r.y + r.alto)
+            << "the face at " << cara.x << ", " << cara.y << ", the background at " << r.x << ", " << r.y;
+        EXPECT_GT(cara.x, anterior);
+        anterior = cara.x;
+        EXPECT_GT(c->GetGrafico()->GetId(), fondo->GetGrafico()->GetId()) << "drawn under the background";
+    }
 }
 
 // The console-style interface registers the pictures of the faces and buttons in its panels

@@ -1,9 +1,11 @@
 // The inventory request pop-ups of a network game over the demo mission's interface: their layout,
 // the strict hit test of their buttons, the mouse, keys and pad as tables of what answer reaches
 // the asking character's panel, the capture and focus they hold while attached, the owner's name
-// they ask for (never for the player -1), and the mission keeping one of each.
+// they ask for (never for the player -1), the title and the name clear of the faces and of each
+// other, and the mission keeping one of each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -397,6 +399,83 @@ TEST_F(PeticionInventarioTest, TheNameDrawnIsTheOtherPlayersAndNobodyIsNeverLook
         if (c.referencia)
             EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), 320, 240, "Juego/Interfaz", c.referencia));
     }
+    g_TablaTextos = anteriores;
+}
+
+// Drawn on a 640 x 480 screen, the title stands clear of both faces, and so does the other
+// player's name, which no line of the title covers: what each text adds to the picture drawn
+// without any text keeps out of the faces and of the other text's rows.
+TEST_F(PeticionInventarioTest, TheTitleAndTheNameStandClearOfTheFacesAndOfEachOther)
+{
+    DuenosFalsos duenos;
+    JugadoresFalsos jugadores;
+    PonDuenosPersonajesSeleccion(&duenos);
+    TablaTextos textos;
+    const char tabla[] = "PDCA Esperando respuesta\nPDIN Otro jugador quiere intercambiar objetos contigo\n";
+    textos.CargaDeMemoria(tabla, sizeof tabla - 1);
+    TablaTextos* anteriores = g_TablaTextos;
+    constexpr int32_t kAncho = 640, kAlto = 480;
+    struct Rect {
+        int32_t x, y, ancho, alto;
+        bool Contiene(int32_t px, int32_t py) const { return px >= x && px < x + ancho && py >= y && py < y + alto; }
+    };
+    for (bool espera : {true, false}) {
+        SCOPED_TRACE(espera ? "the waiting pop-up" : "the owner's pop-up");
+        // The picture with the title and the name as asked, each pixel.
+        const auto Dibuja = [&](bool titulo, bool nombre, Rect caras[2]) {
+            g_TablaTextos = titulo ? &textos : nullptr;
+            PonJugadoresPeticionInventario(nombre ? &jugadores : nullptr);
+            prueba::LienzoPrueba lienzo(kAncho, kAlto);
+            std::unique_ptr<V_PeticionInventarioComun> v;
+            if (espera)
+                v = std::make_unique<V_PeticionInventarioEspera>(interfaz);
+            else
+                v = std::make_unique<V_PeticionInventario>(interfaz);
+            EXPECT_EQ(v->Crea(), 0);
+            v->SetRect(GERect{0, 0, kAncho, kAlto});
+            v->SetPersonajes(espia, ratero);
+            raiz.AnadeHijo(v.get());
+            v->Pinta(lienzo.lienzo);
+            raiz.QuitaHijo(v.get());
+            if (caras && v->GetCaraIzquierda() && v->GetCaraDerecha()) {
+                caras[0] = {v->GetCaraIzquierdaX(), v->GetCaraIzquierdaY(), v->GetCaraIzquierda()->GetAncho(),
+                            v->GetCaraIzquierda()->GetAlto()};
+                caras[1] = {v->GetCaraDerechaX(), v->GetCaraDerechaY(), v->GetCaraDerecha()->GetAncho(),
+                            v->GetCaraDerecha()->GetAlto()};
+            }
+            std::vector<uint16_t> p;
+            for (int32_t y = 0; y < kAlto; ++y)
+                for (int32_t x = 0; x < kAncho; ++x) p.push_back(lienzo.Pixel(x, y));
+            return p;
+        };
+        Rect caras[2] = {};
+        const std::vector<uint16_t> sin = Dibuja(false, false, caras);
+        const std::vector<uint16_t> titulo = Dibuja(true, false, nullptr);
+        const std::vector<uint16_t> nombre = Dibuja(false, true, nullptr);
+        ASSERT_GT(caras[0].ancho, 0);
+        int32_t sobreCaras[2] = {}, filasTitulo[2] = {kAlto, -1}, filasNombre[2] = {kAlto, -1};
+        for (int32_t y = 0; y < kAlto; ++y)
+            for (int32_t x = 0; x < kAncho; ++x) {
+                const size_t i = size_t(y * kAncho + x);
+                const bool enCara = caras[0].Contiene(x, y) || caras[1].Contiene(x, y);
+                if (titulo[i] != sin[i]) {
+                    sobreCaras[0] += enCara;
+                    filasTitulo[0] = std::min(filasTitulo[0], y), filasTitulo[1] = std::max(filasTitulo[1], y);
+                }
+                if (nombre[i] != sin[i]) {
+                    sobreCaras[1] += enCara;
+                    filasNombre[0] = std::min(filasNombre[0], y), filasNombre[1] = std::max(filasNombre[1], y);
+                }
+            }
+        EXPECT_GE(filasTitulo[1], 0) << "no title is drawn";
+        EXPECT_GE(filasNombre[1], 0) << "no name is drawn";
+        EXPECT_EQ(sobreCaras[0], 0) << "pixels of the title over the faces";
+        EXPECT_EQ(sobreCaras[1], 0) << "pixels of the name over the faces";
+        EXPECT_TRUE(filasNombre[0] > filasTitulo[1] || filasNombre[1] < filasTitulo[0])
+            << "the title's rows " << filasTitulo[0] << " to " << filasTitulo[1] << ", the name's " << filasNombre[0]
+            << " to " << filasNombre[1];
+    }
+    PonJugadoresPeticionInventario(nullptr);
     g_TablaTextos = anteriores;
 }
 

@@ -1,5 +1,5 @@
 // Street lamps: where a lamp falls, what breaks it and how loud, the demo mission's lamps on the
-// night exterior (read, marked on their floor, broken by a blast, saved and loaded), a lamp that
+// night exterior (read, drawn as their model, marked on their floor, broken by a blast, saved and loaded), a lamp that
 // cannot be read refused alone, and the pool of light a standing lamp casts by night (asked by the
 // world with its other lights and emptied of what it lit by the lights' step every tick; a broken
 // lamp, or one loaded broken, lights nothing).
@@ -122,6 +122,22 @@ TEST_F(FarolasDemo, TheNightExteriorsLampsStandOnFloorsNoLongerWalkable)
         EXPECT_TRUE(f.GetPoligonoSuelo()->flags & POLIGONO_FAROLA) << i;
         EXPECT_FALSE(f.GetPoligonoSuelo()->flags & POLIGONO_TRANSITABLE) << i;
         EXPECT_EQ(const_cast<Farola&>(f).GetVolumen()->GetRadio(), 6.0f);
+    }
+}
+
+// Each lamp stands in the night exterior's view as the model its "ABI" names, where its light is.
+TEST_F(FarolasDemo, EachNightLampIsDrawnAsItsModelAtItsFoot)
+{
+    const std::vector<Farola*> farolas = Farolas();
+    ASSERT_EQ(farolas.size(), 2u);
+    const int32_t noche = M().Gestores().GetEscenarios()->BuscaIndice("EXTERIOR_NOCHE");
+    for (Farola* f : farolas) {
+        const InstanciaGrafica& grafico = f->GetGrafico();
+        ASSERT_TRUE(grafico.IsCreado()) << "the lamp at " << f->GetPosicion().x << ", " << f->GetPosicion().y;
+        EXPECT_STREQ(grafico.GetNombre(), "FAROLA.ABI");
+        EXPECT_EQ(grafico.GetEscenario(), noche);
+        EXPECT_EQ(grafico.GetPosicion(), f->GetPosicion());
+        EXPECT_EQ(grafico.GetVisibleEnVistas(), 1);
     }
 }
 
