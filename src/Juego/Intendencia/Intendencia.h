@@ -113,6 +113,8 @@ public:
     void CuentaVisto();
     void CuentaCarga();
     void MarcaEscenario(int32_t escenario);
+    // An ally has moved to that scenario: it counts as visited.
+    void AvisaCambioEscenario(int32_t escenario) { MarcaEscenario(escenario); }
     // A soldier's reaction took over on a weapon stimulus; nothing asks more of it.
     void AvisoArma(Bicho* soldado);
     // A bonus piece picked up.
