@@ -47,7 +47,10 @@
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Mision/ConsultasBichoMision.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Interfaz/InterfazInventario.h"
@@ -261,6 +264,21 @@ public:
     }
 };
 
+// The vision's answers to a bicho's placement, and the mission logic told of an ally's change of
+// scenario: the scenario counts as visited in the mission's statistics.
+class ServiciosColocacionMision : public ServiciosColocacionVista {
+public:
+    bool IsParteLlena(const char* dueno) const override
+    {
+        return (dueno != nullptr && std::strcmp(dueno, "mission logic") == 0) ||
+               ServiciosColocacionVista::IsParteLlena(dueno);
+    }
+    void AliadoCambiaEscenario(Bicho*, int32_t escenario) override
+    {
+        if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->AvisaCambioEscenario(escenario);
+    }
+};
+
 // The running mission's interface answers the health part: a dead ally leaves the selection
 // groups, and a wounded or dying ally cries out by the selection's reply rules.
 class ServiciosMuerteMision : public ServiciosMuerteSoldados {
@@ -426,7 +444,7 @@ struct InstalacionJuego::Caras {
     // The motors', the vision's, the hearing's and the smell's answers to the save, and the
     // vision's to the placement, watcher and shooter faces.
     ServiciosGrabaBichoVista grabaBicho;
-    ServiciosColocacionVista colocacion;
+    ServiciosColocacionMision colocacion;
     // The motors' and the player characters' answers to the health part.
     ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;
@@ -438,7 +456,7 @@ struct InstalacionJuego::Caras {
     MundoGestorMovimientoJuego mundoGestor;
     // The player characters' data read by the entities' queries and the interaction tests, and
     // what their behaviour asks of the running mission.
-    ConsultasBichoPersonajes consultas;
+    ConsultasBichoMision consultas;
     InteraccionPersonajes interaccion;
     ServiciosPersonajesMision personajes;
     ServiciosPersonajeBichoJuego personajeBicho;
