@@ -3,6 +3,7 @@
 // The definition reader is in BichoLee.cpp.
 #include "Juego/Bichos/Bicho.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -16,6 +17,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Bichos/CaraLuces.h"
@@ -289,7 +291,12 @@ void Bicho::Congela()
     if (objetoMundo != nullptr) RecolocaObjetoMundo(*objetoMundo, false);
     if (silueta != nullptr) RecolocaObjetoMundo(*silueta, modoSilueta == 2);
     if (compor != nullptr) compor->PublicaTipo();
-    if (objetoNavegacion != nullptr) GetServiciosNavegacionBicho().ReenlazaNavegacion(this);
+    // The facade the bicho climbs lists it among its climbers again (once).
+    if (auto* fachada = static_cast<DescripcionFachada*>(objetoNavegacion)) {
+        const auto& escaladores = fachada->escaladores;
+        if (std::find(escaladores.begin(), escaladores.end(), this) == escaladores.end())
+            fachada->AnadeBichoAsociado(this);
+    }
     posicionAnterior = {POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
     palabraCreadorTramos = 0;
     // A running aimer is not stepped here, so the loaded firing ends on the tick the saved one

@@ -35,7 +35,6 @@ const AltaGrupoCara ALTAS_GRABA[] = {
     {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception",
      [] { return Llena("perception"); }},
     {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors", [] { return Llena("motors"); }},
-    {"ServiciosGrabaBicho", "the saved navigation object of a bicho", "navigation", [] { return Llena("navigation"); }},
 };
 
 constexpr uint32_t TAM_NOMBRE_CLASE = 256;
@@ -141,7 +140,6 @@ int32_t Bicho::GrabaCamposIniciales(int32_t d, FlujoGrabaCarga* f)
 {
     // State words in their saved order: 1, 2, 9, 10, 11, 12, 3, 4, 5, 6, 7, 8.
     static constexpr int32_t ORDEN_ESTADOS[NUM_PALABRAS_ESTADO] = {0, 1, 8, 9, 10, 11, 2, 3, 4, 5, 6, 7};
-    ServiciosGrabaBicho& s = *s_servicios;
     if (GrabaCargaNombre(d, nombre, f) || GrabaCargaPosMundo(d, &posicion, &poligono, f) ||
         GrabaCargaValor(d, &enLibreta, f) || GrabaCargaValor(d, &textoAyuda, f) || GrabaCargaValor(d, &visible, f) ||
         GrabaCargaValor(d, &pintable, f) || GrabaCargaValor(d, &dibujado, f) || GrabaCargaValor(d, &estadoFisico, f) ||
@@ -152,9 +150,10 @@ int32_t Bicho::GrabaCamposIniciales(int32_t d, FlujoGrabaCarga* f)
     AristaGrafoRailes* elemento = static_cast<AristaGrafoRailes*>(elementoNavegacion);
     if (GrabaCargaElementoGrafo(d, &elemento, f) || GrabaCargaValor(d, &valorNavegacion, f)) return 1;
     elementoNavegacion = elemento;
-    int32_t indiceObjeto = d ? s.GetIndiceObjetoNavegacion(objetoNavegacion) : -1;
-    if (GrabaCargaValor(d, &indiceObjeto, f)) return 1;
-    if (!d) objetoNavegacion = indiceObjeto >= 0 ? s.GetObjetoNavegacion(indiceObjeto) : nullptr;
+    // The navigation object is the facade description the bicho climbs, by its identifier.
+    auto* fachada = d ? static_cast<DescripcionFachada*>(objetoNavegacion) : nullptr;
+    if (GrabaCargaPunteroIndice(d, &fachada, f)) return 1;
+    if (!d) objetoNavegacion = fachada;
     if (GrabaCargaValor(d, &byteNavegacion, f) || GrabaCargaValor(d, &bitsListas, f) ||
         GrabaCargaValor(d, &bitsListasPedidos, f))
         return 1;

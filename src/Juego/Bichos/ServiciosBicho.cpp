@@ -30,8 +30,6 @@ const AltaGrupoCara ALTAS[] = {
     {"ServiciosSentidosBicho", "the senses of a bicho", "perception", [] { return s_sentidos.puesta != nullptr; }},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles",
      [] { return s_vehiculo.puesta != nullptr; }},
-    {"ServiciosNavegacionBicho", "the navigation object told about its bicho after a load", "navigation",
-     [] { return s_navegacion.puesta != nullptr; }},
     {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters",
      [] { return s_personaje.puesta != nullptr; }},
     {"ServiciosMisionBicho", "the senses switch", "tools", [] { return s_mision.puesta != nullptr; }},

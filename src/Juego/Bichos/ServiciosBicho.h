@@ -102,9 +102,8 @@ public:
 ServiciosVehiculoBicho& GetServiciosVehiculoBicho();
 void PonServiciosVehiculoBicho(ServiciosVehiculoBicho* servicios);
 
-// The approach data, the logical state, the navigation relink and the weapon aimer of a bicho
-// (navigation). The face's own answers make, read and release the approach data, the logical state
-// and the weapon aimer (NavegacionBicho.cpp); the relink waits for the movement manager.
+// The approach data, the logical state and the weapon aimer of a bicho (navigation). The face's
+// own answers make, read and release them (NavegacionBicho.cpp).
 class ServiciosNavegacionBicho {
 public:
     virtual ~ServiciosNavegacionBicho() = default;
@@ -116,8 +115,6 @@ public:
     // when the node names an unknown state.
     virtual EstadoLogico* CreaEstadoLogico(const NodoDatos* nodo, Bicho* bicho);
     virtual void DestruyeEstadoLogico(EstadoLogico* estado);
-    // After a load: the object of the bicho's navigation state is told about the bicho again.
-    virtual void ReenlazaNavegacion(Bicho*) {}
     virtual AnimacionApuntado* CreaApuntador();
     // Starts aiming at a point with an animation (`mantener`: hold the last frame); 1 refused.
     virtual int32_t IniciaApuntador(AnimacionApuntado* apuntador, Bicho* bicho, const Vector3D& punto,

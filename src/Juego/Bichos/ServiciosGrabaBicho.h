@@ -50,12 +50,8 @@ public:
     // The part's own fields, saved (direccion non-zero) or loaded; 0, or 1 on failure. An
     // animator saves its own record (`Animador::Serializa`).
     virtual int32_t Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte, Bicho* bicho);
-    // The world object a bicho's navigation state names, by its index in the world's list (-1
-    // none); and the narrow passage a bicho reserves, by name ("" none).
-    virtual int32_t GetIndiceObjetoNavegacion(const void*) { return -1; }
-    virtual void* GetObjetoNavegacion(int32_t) { return nullptr; }
-    // The passage is a named position, found by its name in the world's bank through the save
-    // hook.
+    // The narrow passage a bicho reserves, by name ("" none): a named position, found by its
+    // name in the world's bank through the save hook.
     virtual const char* GetNombreReserva(const void* reserva);
     virtual void* BuscaReserva(const char* nombre);
 };

@@ -15,11 +15,13 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Geometria/AccesosBicho.h"
+#include "Juego/Geometria/ZonaNombrada.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/Estimulo.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/IA/ServiciosOrdenesSoldado.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/VariacionesAndar.h"
 #include "Juego/Navegacion/Motor.h"
@@ -35,8 +37,6 @@ bool Llena(const char* d) { return g_ordenes != nullptr && g_ordenes->IsParteLle
 const AltaGrupoCara ALTAS_ORDENES[] = {
     {"ServiciosOrdenesSoldado", "the wire fences' cutting place, waiting points, busy and cut flags",
      "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosOrdenesSoldado", "the intruder report of the post a soldier holds", "mission logic",
-     [] { return Llena("mission logic"); }},
 };
 
 ServiciosOrdenesSoldado& S() { return GetServiciosOrdenesSoldado(); }
@@ -317,7 +317,13 @@ void ComporAlemanScript::TerminaOrden(int32_t tipo)
     }
 }
 
-bool ComporAlemanScript::HayIntrusoEnPuesto() { return dueno != nullptr && S().HayIntruso(dueno); }
+// The post is the named position the soldier reserves; its zone's bit 0 is set while an ally of
+// the squad stands in it (the world marks the zones every tick).
+bool ComporAlemanScript::HayIntrusoEnPuesto()
+{
+    const PosicionNombrada* puesto = dueno != nullptr ? dueno->GetReservaPaso() : nullptr;
+    return puesto != nullptr && puesto->zona != nullptr && (puesto->zona->estado & 1) != 0;
+}
 
 // ---- Common pieces ----------------------------------------------------------------------------
 

@@ -1,11 +1,11 @@
 // What the soldier's script orders read of parts of the game built elsewhere: a barbed-wire
 // fence's own data (where a soldier stands to cut it, its waiting points, whether someone is on his
-// way to cut it and whether it is cut) and the intruder report of the post a soldier holds. The
-// fence is told what happens to it by events (156 with 1 or 0: a soldier comes to cut it or no
-// longer does; 46: cut), which the face hands to the fence's bicho.
+// way to cut it and whether it is cut). The fence is told what happens to it by events (156 with 1
+// or 0: a soldier comes to cut it or no longer does; 46: cut), which the face hands to the fence's
+// bicho.
 //
 // While no part fills the face, no bicho is a fence (an order to cut one goes on with the next
-// command) and no post reports an intruder.
+// command).
 #pragma once
 
 #include <cstdint>
@@ -36,9 +36,6 @@ public:
     // Tells the fence an event (`valor` the parameter of 156, null for 46); here its bicho
     // receives it.
     virtual void AvisaAlambrada(Bicho* alambrada, int32_t evento, int32_t* valor);
-
-    // ---- The post a soldier holds ----
-    virtual bool HayIntruso(const Bicho* /*soldado*/) { return false; }
 };
 void PonServiciosOrdenesSoldado(ServiciosOrdenesSoldado* servicios);
 ServiciosOrdenesSoldado& GetServiciosOrdenesSoldado();

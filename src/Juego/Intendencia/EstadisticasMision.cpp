@@ -8,6 +8,7 @@
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Comun/Bandos.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/MisionIntendencia.h"
@@ -123,7 +124,8 @@ int32_t EstadisticasMision::Lee(const NodoDatos* nodo)
         LeeBloque(bloque);
         break;
     }
-    numEscenarios = GetNumEscenariosMundo();
+    // The scenes are read before the mission logic, the world's per-scenario records after it.
+    numEscenarios = GetNumEscenariosGeometriaMundoEnCurso();
     if (numEscenarios < 0) numEscenarios = 0;
     marcas.assign(size_t(numEscenarios), MARCA_NO_VISITADO);
     if (mision) {

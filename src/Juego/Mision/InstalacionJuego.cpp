@@ -47,7 +47,10 @@
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Mision/ConsultasBichoMision.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Interfaz/InterfazInventario.h"
@@ -484,7 +487,7 @@ struct InstalacionJuego::Caras {
     MundoGestorMovimientoJuego mundoGestor;
     // The player characters' data read by the entities' queries and the interaction tests, and
     // what their behaviour asks of the running mission.
-    ConsultasBichoPersonajes consultas;
+    ConsultasBichoMision consultas;
     InteraccionPersonajes interaccion;
     ServiciosPersonajesMision personajes;
     ServiciosPersonajeBichoJuego personajeBicho;

@@ -14,6 +14,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Mision/ConsultasBichoMision.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
 #include "Juego/Personajes/CarasPersonajes.h"
@@ -78,7 +79,7 @@ public:
 
 private:
     // The bichos' queries with the panel's character, over the player characters' data.
-    class Consultas : public ConsultasBichoPersonajes {
+    class Consultas : public ConsultasBichoMision {
     public:
         explicit Consultas(SeleccionPanel& s) : seleccion(s) {}
         // The character of the interface's current panel once the interface has its panels.

@@ -67,7 +67,11 @@ bool ConsultasBichoPersonajes::GetVelocidades(const Bicho* bicho, float (&veloci
 
 // ---- The interaction tests ---------------------------------------------------------------------------
 
-bool InteraccionPersonajes::IsParteLlena(const char* dueno) const { return IsPersonajes(dueno); }
+// The ladder and the pole a character's motor holds are the motor's own answers.
+bool InteraccionPersonajes::IsParteLlena(const char* dueno) const
+{
+    return IsPersonajes(dueno) || (dueno != nullptr && std::strcmp(dueno, "pedestrian motor") == 0);
+}
 
 bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonajeInteraccion& datos)
 {

@@ -41,6 +41,23 @@ public:
         GrupoScript* g = l != nullptr ? l->GetGrupo(grupo) : nullptr;
         return g != nullptr ? g->GetFlagConfigurable(nombre) : 0;
     }
+    int32_t GetNumGruposScript() override
+    {
+        ListaGruposScript* l = ListaActiva();
+        return l != nullptr ? l->GetNumGrupos() : 0;
+    }
+    ListaMiembros* GetMiembrosGrupoScript(int32_t grupo) override
+    {
+        ListaGruposScript* l = ListaActiva();
+        GrupoScript* g = l != nullptr ? l->GetGrupo(grupo) : nullptr;
+        return g != nullptr ? &g->GetMiembros() : nullptr;
+    }
+    int32_t BuscaScriptGrupo(int32_t grupo, const char* nombre) override
+    {
+        ListaGruposScript* l = ListaActiva();
+        GrupoScript* g = l != nullptr ? l->GetGrupo(grupo) : nullptr;
+        return g != nullptr && nombre != nullptr ? g->BuscaScript(nombre) : -1;
+    }
 };
 
 struct EnLectura {

@@ -31,7 +31,6 @@ namespace {
 // What a viewer's environment answers only once parts of the game built later fill it.
 bool Nunca() { return false; }
 const AltaGrupoCara ALTAS_ENTORNO[] = {
-    {"CaraEntornoVisor", "the interface's scenario display", "interface", &Nunca},
     {"CaraEntornoVisor", "the viewers' traces", "tools", &Nunca},
 };
 

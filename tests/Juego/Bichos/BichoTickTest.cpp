@@ -8,6 +8,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Bichos/ObjetosPrueba.h"
 #include "Juego/Bichos/PartesFalsas.h"
@@ -201,14 +202,20 @@ TEST_F(VidaBicho, EnteringTheWorldStartsThePartsInOrder)
 TEST_F(VidaBicho, AfterALoadThePartsAreRelinkedInOrder)
 {
     Lee();
-    bicho->SetObjetoNavegacion(bicho);
+    // The facade it climbs, read back without its climbers: it lists the bicho again, once.
+    DescripcionFachada fachada;
+    bicho->SetObjetoNavegacion(&fachada);
     bicho->SetPosicionAnterior(bicho->GetPosicion());
     bicho->SetPalabraCreadorTramos(3);
     bicho->ContinuaApuntado({0, 0, 0}, 1);
     DesdeMarca(marca);
     bicho->ReanudaTrasCarga();
-    EXPECT_EQ(DesdeMarca(marca), (Lista{"motor.TrasCarga", "pasajero.TrasCarga", "compor.PublicaTipo",
-                                        "navegacion.Reenlaza", "apuntador.Reaplica"}));
+    EXPECT_EQ(DesdeMarca(marca),
+              (Lista{"motor.TrasCarga", "pasajero.TrasCarga", "compor.PublicaTipo", "apuntador.Reaplica"}));
+    EXPECT_EQ(fachada.escaladores, std::vector<Bicho*>{bicho});
+    bicho->ReanudaTrasCarga();
+    EXPECT_EQ(fachada.escaladores, std::vector<Bicho*>{bicho}) << "a climber listed already is not listed twice";
+    bicho->SetObjetoNavegacion(nullptr);
     EXPECT_EQ(bicho->GetPosicionAnterior(), (Vector3D{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA}));
     EXPECT_EQ(bicho->GetPalabraCreadorTramos(), 0);
     EXPECT_TRUE(bicho->HaCambiadoPosicion());

@@ -224,7 +224,6 @@ public:
         return Falla(n) ? nullptr : Opaca<EstadoLogico>(Nueva("estadoLogico"));
     }
     void DestruyeEstadoLogico(EstadoLogico* e) override { Destruye(e); }
-    void ReenlazaNavegacion(Bicho*) override { Anota("navegacion.Reenlaza"); }
     AnimacionApuntado* CreaApuntador() override { return Opaca<AnimacionApuntado>(Nueva("apuntador")); }
     int32_t IniciaApuntador(AnimacionApuntado* a, Bicho*, const Vector3D&, int32_t, bool mantener) override
     {

@@ -14,6 +14,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/EstadoLogico.h"
+#include "Juego/Geometria/ZonaNombrada.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/IA/ServiciosOrdenesSoldado.h"
@@ -80,9 +81,7 @@ public:
         return true;
     }
     PosicionNombrada* BuscaUltimaEsperaLibre(Bicho*) override { return espera; }
-    bool HayIntruso(const Bicho*) override { return intruso; }
     Bicho* valla = nullptr;
-    bool intruso = false;
     PosicionNombrada* espera = nullptr;
 };
 
@@ -285,7 +284,17 @@ TEST_F(OrdenesScriptSoldadoTest, ASentryFiresBurstsAtIntrudersForEver)
     EXPECT_EQ(s.args.comando14Byte, 1);
     EXPECT_EQ(s.GetBloque().faseComando, 8);
     Disparador& d = *s.GetDisparador();
-    servicios.intruso = true;
+    // His post is the named position he reserves; the world sets bit 0 of its zone while an ally
+    // stands in it.
+    ZonaNombrada zona;
+    zona.InicializaConNombre("PUESTO");
+    PosicionNombrada puesto;
+    puesto.zona = &zona;
+    s.GetDueno()->FuerzaReservaPaso(&puesto);
+    zona.estado = 2;
+    Ticks(s, 40);
+    EXPECT_EQ(s.GetBloque().faseComando, 8) << "enemies alone in the zone are no intruders";
+    zona.estado = 1;
     int32_t rafagas = 0;
     for (int32_t tick = 0; tick < 2000; ++tick) {
         const int32_t antes = s.GetBloque().faseComando;
@@ -303,7 +312,7 @@ TEST_F(OrdenesScriptSoldadoTest, ASentryFiresBurstsAtIntrudersForEver)
     }
     EXPECT_GT(rafagas, 20);
 
-    servicios.intruso = false;
+    s.GetDueno()->LiberaReservaPaso();
     ComporAlemanScript& t = CreaSoldado(ARMADO);
     Lanza(t, "CentinelaCorto");
     EXPECT_EQ(Mientras(t, 14, 50), 4);
@@ -375,7 +384,6 @@ TEST_F(OrdenesScriptSoldadoTest, NoFenceMeansNoOrder)
 {
     PonServiciosOrdenesSoldado(nullptr);
     EXPECT_FALSE(GetServiciosOrdenesSoldado().IsAlambrada(&valla)) << "no part fills the fences yet";
-    EXPECT_FALSE(GetServiciosOrdenesSoldado().HayIntruso(&valla));
 }
 
 TEST_F(OrdenesScriptSoldadoTest, AnOrderSavedMidwayGoesOnAfterLoading)

@@ -18,6 +18,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
 #include "Juego/Mision/RegistroBriefing.h"
@@ -28,7 +29,11 @@
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Intendencia/EstadisticasMision.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/PartesIntendencia.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/TablaTextos.h"
@@ -446,6 +451,50 @@ TEST_F(MisionEnEntorno, TheWorldAdvancesOnlyWhenAskedAndNotPaused)
     EXPECT_EQ(mision.GetTicksMision(), 1);
     EXPECT_EQ(app.pausasContadas, 3);  // the pause is asked on every call
     EXPECT_EQ(TickMision(), 1u);
+}
+
+// The running mission answers what the characters ask of it: an ally that moves to another
+// scenario marks it visited in the mission's statistics (a soldier does not), and the queries of
+// the bichos reach the interface's panels and the window of the main view.
+TEST_F(MisionEnEntorno, TheRunningMissionAnswersTheCharactersQueries)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    Intendencia* intendencia = g_Mundo->Gestores().GetIntendencia().get();
+    ASSERT_NE(intendencia, nullptr);
+    ASSERT_NE(intendencia->GetEstadisticas(), nullptr);
+    const std::vector<uint8_t>& marcas = intendencia->GetEstadisticas()->GetMarcas();
+    ASSERT_EQ(marcas.size(), 5u);
+    Bicho* comando = g_Mundo->BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    const int32_t otro = comando->GetEscenario() == 0 ? 1 : 0;
+    ASSERT_EQ(marcas[size_t(otro)], 'N');
+    GeometriaEscenario* geometria = g_Mundo->GetGeometriaEscenario(otro);
+    ASSERT_NE(geometria, nullptr);
+    PoligonoMapa* suelo = geometria->GetPoligono(0);
+    ASSERT_NE(suelo, nullptr);
+    const Vector3D antes = comando->GetPosicion();
+    PoligonoMapa* sueloAntes = comando->GetPoligono();
+    comando->SetPosicion(antes, suelo, comando->GetAngulo());
+    EXPECT_EQ(comando->GetEscenario(), otro);
+    EXPECT_EQ(marcas[size_t(otro)], 'S') << "an ally's change of scenario marks it visited";
+    comando->SetPosicion(antes, sueloAntes, comando->GetAngulo());
+
+    // The program publishes its running mission.
+    InstalacionJuego::PublicaMision(&mision);
+    ServiciosConsultasBicho& consultas = GetServiciosConsultasBicho();
+    EXPECT_TRUE(consultas.IsParteLlena("interface"));
+    SupraInterfaz* interfaz = mision.GetInterfaz();
+    ASSERT_NE(interfaz, nullptr);
+    EXPECT_EQ(consultas.GetControlActual(), static_cast<ControlPersonaje*>(interfaz->GetSubInterfazActual()));
+    int32_t x = -1, y = -1, ancho = 0, alto = 0;
+    ASSERT_TRUE(consultas.GetVentanaVisor(x, y, ancho, alto));
+    const GERect& r = mision.GetVisores()->GetVisor(0)->GetRect();
+    EXPECT_EQ(x, r.x);
+    EXPECT_EQ(y, r.y);
+    EXPECT_EQ(ancho, r.ancho);
+    EXPECT_EQ(alto, r.alto);
+    EXPECT_GT(ancho, 0);
+    InstalacionJuego::RetiraMision(&mision);
 }
 
 }  // namespace

@@ -130,6 +130,25 @@ struct Lanzador {
     }
 };
 
+// The running group list answers the queries of its groups, their members and their scripts (case
+// ignored); an index or a name it does not hold answers none.
+TEST_F(EjecucionScript, TheGroupListAnswersForItsGroupsMembersAndScripts)
+{
+    ListaGruposScript lista;
+    ASSERT_EQ(Carga(lista, Grupo("! ESPERAR_INFINITO", kScripts)), 0);
+    EXPECT_EQ(GetNumGruposScript(), 1);
+    ASSERT_NE(lista.GetGrupo(0), nullptr);
+    EXPECT_EQ(GetMiembrosGrupoScript(0), &lista.GetGrupo(0)->GetMiembros());
+    EXPECT_EQ(GetMiembrosGrupoScript(1), nullptr);
+    EXPECT_EQ(GetMiembrosGrupoScript(-1), nullptr);
+    EXPECT_EQ(BuscaScriptGrupoScript(0, "dos"), 1);
+    EXPECT_EQ(BuscaScriptGrupoScript(0, "Solo"), 0);
+    EXPECT_EQ(BuscaScriptGrupoScript(0, "Ninguno"), -1);
+    EXPECT_EQ(BuscaScriptGrupoScript(2, "Solo"), -1);
+    entorno.lista = nullptr;
+    EXPECT_EQ(GetNumGruposScript(), 0) << "no running list, no group";
+}
+
 TEST_F(EjecucionScript, TheRunLoopStopsAtMemberCommandsAndEndsAtFin)
 {
     ListaGruposScript lista;
