@@ -15,12 +15,14 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mundo/GestoresMundo.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/IA/ObjetosSoldado.h"
 #include "Juego/IA/Sentidos.h"
 #include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/Luces.h"
+#include "Juego/Percepcion/Oido.h"
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Script/EjecutorScript.h"
 #include "data/Dificultad.h"
@@ -51,6 +53,8 @@ constexpr uint32_t DUENO_FOCO = 0x200000;
 constexpr uint32_t DUENO_BIT_27 = 0x8000000;
 constexpr uint32_t ALERTA_DUENO = 0x4;
 constexpr uint32_t ALERTA_SS = 0x1;
+// The motor's status bit each tick copies into the same bit of the owner's status word.
+constexpr uint32_t MOTOR_ESTADO_COPIADO = 0x2;
 
 // What the soldier's vision looks for, as the category bits of the characters and dummies it may
 // see: the squad's characters (enemy recognition, 0x2), the held, those counting as allies, bodies
@@ -534,6 +538,12 @@ void ComporAlemanScript::Actualiza()
         ticksPareja = -1;
     }
     if (flags & SOLDADO_FANTASMA) return;
+    // The motor's status bit and the shooter's, copied into the owner's status word.
+    const Motor* motor = dueno->GetMotor();
+    if (motor != nullptr && (motor->GetFlags() & MOTOR_ESTADO_COPIADO) != 0)
+        dueno->PonEstado(PALABRA_ESTADO_SOLDADO, MOTOR_ESTADO_COPIADO);
+    else
+        dueno->QuitaEstado(PALABRA_ESTADO_SOLDADO, MOTOR_ESTADO_COPIADO);
     if (disparador) {
         const int32_t e = disparador->estado;
         if (e == DISPARADOR_DISPARANDO || e == DISPARADOR_ENFUNDANDO || e == DISPARADOR_DESENFUNDANDO)
@@ -572,7 +582,7 @@ void ComporAlemanScript::PreTick()
     if (ticksVistaReforzada != -1 && --ticksVistaReforzada <= 0) {
         vistaReforzada = 0;
         ticksVistaReforzada = -1;
-        if (conoVision && conVistaNormal) conoVision->SetParametros(vistaNormal);
+        PonModoVista(0);
     }
     if (ticksEstado5 != -1) {
         const int32_t antes = ticksEstado5--;
@@ -667,13 +677,17 @@ void ComporAlemanScript::PasoEstado()
 void ComporAlemanScript::Desvanece()
 {
     bloque.estado = SOLDADO_DESVANECIDO;
+    PonEstadoVisible(0);
     PonFantasma();
     if (conoVision) conoVision->Reposo();
 }
 
 void ComporAlemanScript::PonFantasma()
 {
+    // Out of sight and out of every list of the world it is in, which are kept for its return.
     listasAntesDeFantasma = dueno->GetBitsListas();
+    if (g_Mundo != nullptr) g_Mundo->QuitaBichoListas(dueno, uint16_t(listasAntesDeFantasma));
+    dueno->SetVisible(0);
     dueno->SetFantasma(1);
 }
 
@@ -700,14 +714,16 @@ void ComporAlemanScript::PrimerTick()
         IniciaOrdenPrismaticos(-1);
         break;
     case ROL_FRANCOTIRADOR:
-        if (disparador) disparador->SeleccionaArma(2);
-        francotiradorApuntando = 0;
-        if (conoVision && conVistaNormal) conoVision->SetParametros(vistaNormal);
-        EntraEnPuesto();
-        break;
     case ROL_TORTURADOR:
-        if (g_Mundo != nullptr && nombreTorturado[0] != '\0') torturado = g_Mundo->BuscaBicho(nombreTorturado);
-        EntraEnPuesto();
+        if (rol == ROL_FRANCOTIRADOR) {
+            if (disparador) disparador->SeleccionaArma(2);
+            francotiradorApuntando = 0;
+            PonModoVista(0);
+        } else if (g_Mundo != nullptr && nombreTorturado[0] != '\0') {
+            torturado = g_Mundo->BuscaBicho(nombreTorturado);
+        }
+        // Then as a soldier of no role.
+        EmpiezaSinRol();
         break;
     case ROL_ARTILLERO:
     case ROL_CONDUCTOR_ARMA_ESTATICA:
@@ -721,26 +737,13 @@ void ComporAlemanScript::PrimerTick()
         if (cama == nullptr) rol = ROL_NINGUNO;
         EntraEnPuesto();
         break;
-    default:
-        if (invasion && GetMapaInvasionMundoEnCurso() != nullptr &&
-            recorridoMapa.Inicia(GetMapaInvasionMundoEnCurso(), nodoInicial) == 0) {
-            // Hidden at the start of the route until he is released.
-            IniciaInvasion(1);
-        } else if (invasion) {
-            // No invasion map in this world: the soldier vanishes until a script needs it.
-            bloque.estado = SOLDADO_DESVANECIDO;
-            dueno->SetVisible(0);
-            PonFantasma();
-            flags |= SOLDADO_FANTASMA;
-        } else {
-            EntraEnPuesto();
-        }
-        break;
+    default: EmpiezaSinRol(); break;
     }
     if (claseUniforme == 3) dueno->PonEstado(PALABRA_ESTADO_SOLDADO, 0x1);
     if (disparador && disparador->hayArmaEnMano && disparador->tipoArmaEnMano == 7)
         dueno->PonEstado(PALABRA_ESTADO_SOLDADO, 0x4);
     for (int32_t i = 0; i < numEventosRuta; ++i) EncolaEventoBichoIntendencia(eventosRuta[size_t(i)], dueno);
+    if (soyBuzo) PonModoVista(3);
     if (tieneFocoAsociado) {
         bichoFoco = g_Mundo != nullptr ? g_Mundo->BuscaBicho(tokenFocoAsociado) : nullptr;
         focoAsociado = g_Mundo != nullptr ? g_Mundo->BuscaLuz(tokenFocoAsociado) : nullptr;
@@ -750,6 +753,25 @@ void ComporAlemanScript::PrimerTick()
             tieneFocoAsociado = 0;
     }
     if (numGranadas != 0 && disparador) disparador->SeleccionaArma(2);
+}
+
+void ComporAlemanScript::EmpiezaSinRol()
+{
+    if (invasion && GetMapaInvasionMundoEnCurso() != nullptr &&
+        recorridoMapa.Inicia(GetMapaInvasionMundoEnCurso(), nodoInicial) == 0) {
+        // Hidden at the start of the route until he is released.
+        IniciaInvasion(1);
+    } else if (invasion) {
+        // No invasion map in this world: the soldier vanishes until a script needs it, deaf
+        // and blind.
+        bloque.estado = SOLDADO_DESVANECIDO;
+        PonFantasma();
+        if (Vista* v = dueno->GetVista()) v->Activa(false);
+        if (Oido* o = dueno->GetOido()) o->Activa(false);
+        flags |= SOLDADO_FANTASMA;
+    } else {
+        EntraEnPuesto();
+    }
 }
 
 void ComporAlemanScript::VuelveANormal()

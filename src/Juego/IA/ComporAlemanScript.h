@@ -941,6 +941,8 @@ private:
     void LiberaPartes();
     void LeeParametrosGlobales();
     void PrimerTick();
+    // The first tick's start of a soldier of no role: the invasion route, vanished, or the post.
+    void EmpiezaSinRol();
     void PasoEstado();
     void PreTick();
     void GestoOcioso();

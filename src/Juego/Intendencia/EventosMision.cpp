@@ -377,12 +377,13 @@ int32_t GestorChichinabos::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     habilitado = habilitado != 0 ? 1 : 0;
     const FlagsIntendencia* flags = intendencia.GetFlags();
     const int32_t numFlags = flags ? flags->GetNumFlags() : 0;
-    if (numPiezas < 0 || uint64_t(numPiezas) > flujo->GetRestantes() || numRecogidas < 0 || numRecogidas > numPiezas ||
-        indiceFlag < -1 || indiceFlag >= numFlags)
+    if (numPiezas < 0 || numRecogidas < 0 || numRecogidas > numPiezas || indiceFlag < -1 || indiceFlag >= numFlags)
         return 1;
     recogidas.clear();
+    // Pieces the collection book does not count are kept without a record of them.
     if (!presente) return numRecogidas == 0 ? 0 : 1;
-    if (numPiezas == 0) return 1;
+    // The record holds one byte a piece.
+    if (numPiezas == 0 || uint64_t(numPiezas) > flujo->GetRestantes()) return 1;
     recogidas.resize(size_t(numPiezas));
     if (numPiezas && GrabaCargaBytes(flujo, CARGA, recogidas.data(), uint32_t(numPiezas))) return 1;
     int32_t marcadas = 0;

@@ -62,6 +62,12 @@ void LectorFachadas::SetMundo(Mundo& m)
     SetServiciosFachada(this);
 }
 
+void LectorFachadas::OlvidaMundo()
+{
+    mundo = nullptr;
+    if (&GetServiciosFachada() == this) SetServiciosFachada(nullptr);
+}
+
 Cable* LectorFachadas::BuscaCable(const char* nombre)
 {
     return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? BuscaCableDeMundo(*mundo, nombre) : nullptr;

@@ -19,6 +19,9 @@ public:
 
     // Answers for this world from now on (the cables' reader reads before the facades).
     void SetMundo(Mundo& m);
+    // The world is being freed: the reader forgets it and stops answering as the facade services
+    // until the next world is read.
+    void OlvidaMundo();
 
     int32_t GetNumEscenario(const char* nombre) override;
     Cable* BuscaCable(const char* nombre) override;

@@ -990,6 +990,7 @@ int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 void InstalacionJuego::TerminaMision()
 {
     GetRelacionesBichos().Vacia();
+    lectores->fachadas.OlvidaMundo();
     animadoresEnUso->TerminaMision();
     GEDestinoMalla::LiberaGlobales();
 }

@@ -2,6 +2,7 @@
 // the bank's save block.
 #include "Juego/Motores/RutasRail.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -73,7 +74,8 @@ void LeePaso(const NodoDatos* escala, const RutaRail& ruta, PasoRutaRail& paso)
         if (LeeTorreta(torreta, paso)) paso.giraTorreta = 1;
         if (paso.arista != nullptr) tipo = PASO_RAIL_SIGUE_ARISTA;
     } else if (IgualesSinMayusculas(palabra, "ESPERA")) {
-        paso.tiempo = p != nullptr ? p->GetInt("TIEMPO", 0) : 0;
+        // A wait of no time or less is no wait (a count below 0 would run down past the range).
+        paso.tiempo = p != nullptr ? std::max(p->GetInt("TIEMPO", 0), 0) : 0;
         if (p != nullptr) tipo = PASO_RAIL_ESPERA;
     } else if (IgualesSinMayusculas(palabra, "ENCARA_TORRETA")) {
         if (LeeTorreta(p, paso)) tipo = PASO_RAIL_ENCARA_TORRETA;
@@ -279,7 +281,7 @@ int32_t GrabaPaso(int32_t d, PasoRutaRail& p, FlujoGrabaCarga* f)
         GrabaCargaValor(d, &p.nuevo, f) || GrabaCargaValor(d, &p.escenario, f))
         return 1;
     if (d == GRABA) return 0;
-    if (p.tipo < PASO_RAIL_INVALIDO || p.tipo > PASO_RAIL_ESPERA_EVENTO) return 1;
+    if (p.tipo < PASO_RAIL_INVALIDO || p.tipo > PASO_RAIL_ESPERA_EVENTO || p.tiempo < 0) return 1;
     p.arista = nullptr;
     if (!conArista) return p.tipo == PASO_RAIL_SIGUE_ARISTA ? 1 : 0;
     BancoGrafosManiobra* banco = GetGrafosManiobraMundoEnCurso();

@@ -262,7 +262,8 @@ int32_t SeguidorRail::Graba(int32_t d, FlujoGrabaCarga* f)
                       GrabaCargaVector(d, &objetivoDisparo, f) == 0 && GrabaCargaValor(d, &eventoRecibido, f) == 0 &&
                       GrabaCargaValor(d, &eventoEsperado, f) == 0 && GrabaCargaValor(d, &flagsMarcha, f) == 0;
     if (d == GRABA) return bien ? 0 : 1;
-    if (bien && estado >= SEGUIDOR_RAIL_NINGUNO && estado <= SEGUIDOR_RAIL_ESPERANDO_EVENTO) return 0;
+    // The wait counter runs from a step's time (never below 0) down to -1.
+    if (bien && estado >= SEGUIDOR_RAIL_NINGUNO && estado <= SEGUIDOR_RAIL_ESPERANDO_EVENTO && contador >= -1) return 0;
     banco.Libera();
     estado = SEGUIDOR_RAIL_FALLO;
     esperas = 0;

@@ -204,8 +204,9 @@ int32_t SoporteRutaVehiculo::Graba(int32_t d, FlujoGrabaCarga* f)
                       GrabaCargaValor(d, &enPool, f) == 0 && GrabaCargaValor(d, &indicePool, f) == 0 &&
                       GrabaCargaValor(d, &siguiendo, f) == 0 && GrabaCargaValor(d, &pausado, f) == 0;
     if (d == GRABA) return bien ? 0 : 1;
-    // A configured support has both parts.
-    if (bien && peticion != nullptr && seguidor != nullptr) {
+    // A configured support has both parts, and the follower's step lies within the request's
+    // edges (one past the last once the final order is given).
+    if (bien && peticion != nullptr && seguidor != nullptr && seguidor->GetPaso() <= peticion->GetNumAristas()) {
         vehiculo = seguidor->GetVehiculo();
         vinculado = vinculado && vehiculo != nullptr ? 1 : 0;
         return 0;

@@ -131,11 +131,13 @@ bool AUEsconderse::ProcesaMensaje(int32_t codigo, void* datos)
     if (codigo != MENSAJE_ESCONDIDO_AL_INICIO) return AccionUsuario::ProcesaMensaje(codigo, datos);
     Bicho* lugar = static_cast<Bicho*>(datos);
     if (lugar == nullptr || bicho == nullptr) return true;
+    lugar->RecibeEvento(EVENTO_ENTRA_EN_ESCONDITE, bicho);
+    lugar->RecibeEvento(EVENTO_ESCONDE, bicho);
+    // Hidden only when the place took the character in.
+    if (bicho->GetEscondite() != lugar) return true;
     escondite = lugar;
     escondido = 1;
     estado = ESCONDERSE_ESCONDIDO;
-    escondite->RecibeEvento(EVENTO_ENTRA_EN_ESCONDITE, bicho);
-    escondite->RecibeEvento(EVENTO_ESCONDE, bicho);
     return true;
 }
 
@@ -147,12 +149,17 @@ void AUEsconderse::Esconde()
         Finaliza(FIN_PROPIO);
         return;
     }
-    escondido = 1;
-    estado = ESCONDERSE_ESCONDIDO;
     const Vector3D& p = bicho->GetPosicion();
     posicionGuardada = {p.x, p.y, p.z, bicho->GetPoligono()};
     anguloGuardado = bicho->GetAngulo();
     escondite->RecibeEvento(EVENTO_ESCONDE, bicho);
+    // A place that refuses the character (full, or not for it) ends the action.
+    if (bicho->GetEscondite() != escondite) {
+        Finaliza(FIN_PROPIO);
+        return;
+    }
+    escondido = 1;
+    estado = ESCONDERSE_ESCONDIDO;
 }
 
 void AUEsconderse::Paso()
@@ -219,6 +226,8 @@ void AUEsconderse::Finaliza(int32_t /*motivo*/)
         } else {
             escondite->RecibeEvento(EVENTO_SACA_CON_ANGULO, &peticion);
         }
+        // A place that could not bring the character out keeps it: the action stays, hidden.
+        if (bicho->GetEscondite() == escondite) return;
     }
     if (compor != nullptr) {
         compor->DetieneMovimiento();

@@ -457,8 +457,12 @@ int32_t AULanzarGranada::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaPosMundo(direccion, &punto, &poligono, flujo) != 0 ||
         GrabaCargaValor(direccion, &soltado, flujo) != 0 || GrabaCargaValor(direccion, &reservado, flujo) != 0 ||
         GrabaCargaValor(direccion, &pideVista, flujo) != 0 || GrabaCargaBicho(direccion, &transfer, flujo) != 0) {
-        LimpiaCampos();
-        LimpiaEnlaces();
+        if (direccion == CARGA) {
+            // A load that fails leaves an action that is not configured, never a half-read one.
+            LimpiaCampos();
+            LimpiaEnlaces();
+            configurada = 0;
+        }
         return 1;
     }
     if (direccion == GRABA) return 0;
@@ -466,6 +470,7 @@ int32_t AULanzarGranada::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (estado < LANZAR_QUIETO || estado > LANZAR_PARANDO) {
         LimpiaCampos();
         LimpiaEnlaces();
+        configurada = 0;
         return 1;
     }
     return 0;

@@ -18,6 +18,7 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Ordenes/Orden.h"
+#include "Juego/Personajes/AUUsarTransfer.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadoresPasoMovimiento.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
@@ -33,8 +34,9 @@ constexpr int32_t TIPO_ACCESO_ESCALA = 54;
 constexpr int32_t APROXIMACION_PASO = 2;
 // The event a window receives when a character squeezes through it.
 constexpr int32_t EVENTO_SALIDA_VENTANA = 76;
-// The door passage kind into water.
-constexpr int32_t PASO_AL_AGUA = 2;
+// A door's entering mode into water (diving), and the door type of an underwater hatch.
+constexpr int32_t PASO_AL_AGUA = AUUsarTransfer::PASO_BUCEANDO;
+constexpr int32_t PUERTA_TRAMPILLA_SUBMARINA = 1;
 // What the status record shows.
 constexpr uint32_t ESTADO_MIRANDO = 0x1;  // in `banderasEstado`
 constexpr uint32_t POSIBLE_MIRAR = 0x8;  // in the third possible-actions word
@@ -62,7 +64,8 @@ int32_t AnimacionMirar(int32_t tipo, const Bicho* paso)
     case TIPO_PASO_VENTANA: return ANIM_MIRAR_POR_VENTANA;
     case TIPO_PASO_PUERTA: {
         const DatosPuerta* d = DatosDePuerta(paso);
-        const bool alAgua = d != nullptr && d->tipoPuerta == PASO_AL_AGUA && d->modoAlEntrar == 1;
+        const bool alAgua =
+            d != nullptr && d->modoAlEntrar == PASO_AL_AGUA && d->tipoPuerta == PUERTA_TRAMPILLA_SUBMARINA;
         return alAgua ? ANIM_MIRAR_POR_ACCESO_ESCALA : ANIM_MIRAR_POR_PUERTA;
     }
     case TIPO_ACCESO_ESCALA: return ANIM_MIRAR_POR_ACCESO_ESCALA;
@@ -265,6 +268,8 @@ void AUMirarPorTransfer::Asomate(Bicho* paso, const Orden& orden)
 
 // ---- The look -----------------------------------------------------------------------------------
 
+int32_t AUMirarPorTransfer::GetAnimacionMirar(const Bicho* paso) { return AnimacionMirar(TipoPaso(paso), paso); }
+
 void AUMirarPorTransfer::EmpiezaAMirar()
 {
     const int32_t tipo = TipoPaso(transfer);
@@ -396,7 +401,7 @@ void AUMirarPorTransfer::CruzaPuerta()
     if (d != nullptr && d->salidaDada != 0) {
         const Vector3D lejos = d->posicionSalida;
         PoligonoMapa* agua =
-            d->tipoPuerta == PASO_AL_AGUA ? motor->PuedeSumergirse(&lejos, d->escenarioSalida) : nullptr;
+            d->modoAlEntrar == PASO_AL_AGUA ? motor->PuedeSumergirse(&lejos, d->escenarioSalida) : nullptr;
         if (agua != nullptr) {
             motor->Sumerge(&lejos, d->escenarioSalida, 0);
         } else {
@@ -555,7 +560,7 @@ void AUMirarPorTransfer::Paso()
         break;
     case MIRAR_MIRANDO: {
         // The look is set up once the animation ends, or reaches its first time mark.
-        const int32_t animacion = AnimacionMirar(TipoPaso(transfer), transfer);
+        const int32_t animacion = GetAnimacionMirar(transfer);
         const bool enMarca = compor->TieneMarcasAnimacion(animacion) && compor->IsEnMarca(animacion, nullptr);
         if (compor->GetEstadoAnimacion() == REPRODUCTOR_EN_CURSO && !enMarca) break;
         EstableceVista();

@@ -59,6 +59,9 @@ public:
     int32_t GetIdVista() const { return idVista; }
     bool IsVistaInsertada() const { return vistaInsertada != 0; }
     bool IsVentanaAbierta() const { return ventanaAbierta != 0; }
+    // The animation of looking through that passage: a diving door of an underwater hatch is
+    // looked through as a ladder access.
+    static int32_t GetAnimacionMirar(const Bicho* paso);
 
 private:
     void Asomate(Bicho* paso, const Orden& orden);

@@ -601,7 +601,10 @@ uint32_t EjecutorScript::GetArgAngulo() const
     const PosMundo a = miembro.GetPos(), b = objetivo.GetPos();
     const float factor = 683565256.5544953f;
     const double angulo = std::atan2(static_cast<double>(b.y - a.y), static_cast<double>(b.x - a.x));
-    return static_cast<uint32_t>(static_cast<int32_t>(static_cast<float>(angulo) * factor));
+    // Half a turn comes to 2^31 exactly, one past the largest int32: truncated in 64 bits and
+    // wrapped to 32, it is the binary angle of half a turn.
+    const float unidades = static_cast<float>(angulo) * factor;
+    return static_cast<uint32_t>(static_cast<int64_t>(unidades));
 }
 
 int32_t EjecutorScript::GetArgModoEspecial() const

@@ -19,6 +19,7 @@
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
 #include "ScriptSoldadoPrueba.h"
+#include "base/AngulosBinarios.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 
@@ -43,6 +44,7 @@ const char* const kGrupo = R"([ .LISTA_GRUPOS ( [ .NOMBRE PRUEBA .SCRIPT_DE_GRUP
     [ .NOMBRE Fantasma .ORDENES ( ! SE_FANTASMA ! SE_FANTASMA ! ESPERAR_INFINITO ) ]
     [ .NOMBRE Ataque .ORDENES ( ! ESPERAR_INFINITO ! ESPERAR_TIEMPO 7 ! ESPERAR_INFINITO ) ]
     [ .NOMBRE Visible .ORDENES ( ! NOSEAS_FANTASMA ! NOSEAS_FANTASMA ! ESPERAR_INFINITO ) ]
+    [ .NOMBRE AlOeste .ORDENES ( ! SET_ANGULO 0 Oeste ! ESPERAR_INFINITO ) ]
   ) ] ) ])";
 
 // Records the events its bicho is handed.
@@ -103,6 +105,22 @@ TEST_F(ComandosSoldadoTest, CommandsThatTakeEffectAtOnceRunInTheSameTickUpToTheF
     Ticks(s, 1);
     EXPECT_FALSE(s.IsScriptEnCurso());
     EXPECT_EQ(s.GetBloque().estado, SOLDADO_PUESTO);
+}
+
+TEST_F(ComandosSoldadoTest, TurningToACreatureDueWestIsHalfATurn)
+{
+    ComporAlemanScript& s = CreaSoldado(SOLDADO);
+    // Owned by the world once it is in it.
+    auto* oeste = new Bicho;
+    oeste->SetNombre("Oeste");
+    oeste->SetEscenario(0);
+    oeste->PonPosicion({soldado.GetPosicion().x - 50.0f, soldado.GetPosicion().y, 0.0f});
+    oeste->SetPoligono(escenas.Suelo(0));
+    ASSERT_TRUE(mundo.AnadeBicho(oeste));
+    // The scripts' names are looked up once the world holds its creatures.
+    lista.Revincula();
+    Lanza(s, "AlOeste");
+    EXPECT_EQ(static_cast<uint32_t>(s.args.anguloPendiente), ANGULO_180);
 }
 
 TEST_F(ComandosSoldadoTest, PosturesAtAWindowAreSkippedAndTheSamePostureContinues)

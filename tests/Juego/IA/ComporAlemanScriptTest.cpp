@@ -16,8 +16,11 @@
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Motores/GestorMovimiento.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Percepcion/Luces.h"
 #include "Juego/Percepcion/LucesJuego.h"
 #include "BloqueSoldadoPrueba.h"
@@ -193,6 +196,62 @@ TEST_F(ComporAlemanScriptTest, BindingPublishesTheBlockAndTheFirstTickHoldsThePo
     EXPECT_EQ(invasor->bloque.estado, SOLDADO_DESVANECIDO);
     EXPECT_TRUE(invasor->flags & SOLDADO_FANTASMA);
     invasor->QuitaDueno();
+}
+
+TEST_F(ComporAlemanScriptTest, TheSniperAndTheTorturerStartAsSoldiersOfNoRole)
+{
+    struct Caso {
+        const char* claves;
+        int32_t estado;
+    };
+    const Caso casos[] = {
+        {"", SOLDADO_PUESTO},
+        {".INVASION [ .NODO_INICIAL N1 ]", SOLDADO_DESVANECIDO},
+        {".SOY_FRANCOTIRADOR 1", SOLDADO_PUESTO},
+        {".SOY_FRANCOTIRADOR 1 .INVASION [ .NODO_INICIAL N1 ]", SOLDADO_DESVANECIDO},
+        {".SOY_TORTURADOR 1 .TORTURADO Preso", SOLDADO_PUESTO},
+        {".SOY_TORTURADOR 1 .INVASION [ .NODO_INICIAL N1 ]", SOLDADO_DESVANECIDO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.claves);
+        Bicho otro;
+        otro.SetNombre("Invasor");
+        otro.SetVisible(1);
+        // In the world and in two of its lists.
+        otro.SetMarcasMundo(MARCA_EN_MUNDO);
+        otro.SetBitsListas(LISTA_VISI | LISTA_EJEC);
+        auto s = Lee(c.claves);
+        s->SetDueno(&otro);
+        s->Actualiza();
+        EXPECT_EQ(s->bloque.estado, c.estado);
+        // With no invasion map in the world, the invader is gone: out of sight and out of the
+        // world's lists.
+        const bool ido = c.estado == SOLDADO_DESVANECIDO;
+        EXPECT_EQ(otro.GetVisible() == 0, ido);
+        EXPECT_EQ(otro.GetBitsListas(), ido ? 0 : LISTA_VISI | LISTA_EJEC);
+        s->QuitaDueno();
+        otro.SetMarcasMundo(0);
+    }
+}
+
+TEST_F(ComporAlemanScriptTest, EachTickCopiesTheMotorsStatusBit)
+{
+    class MotorMarcado : public Motor {
+    public:
+        void Marca(uint32_t f) { flags = f; }
+    };
+    MotorMarcado motor;
+    soldado.SetMotor(&motor);
+    ComporAlemanScript& s = Soldado("");
+    s.Actualiza();
+    EXPECT_FALSE(soldado.IsEstado(PALABRA_COMPOR_9, 0x2));
+    motor.Marca(0x2);
+    s.Actualiza();
+    EXPECT_TRUE(soldado.IsEstado(PALABRA_COMPOR_9, 0x2));
+    motor.Marca(0);
+    s.Actualiza();
+    EXPECT_FALSE(soldado.IsEstado(PALABRA_COMPOR_9, 0x2));
+    soldado.SetMotor(nullptr);
 }
 
 TEST_F(ComporAlemanScriptTest, AGhostRunsOnlyItsPreTickAndPairing)

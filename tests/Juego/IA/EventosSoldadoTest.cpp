@@ -11,6 +11,8 @@
 
 #include "../Mundo/SonidoFisicoCallado.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/IA/ComporAlemanScript.h"
@@ -317,9 +319,17 @@ TEST_F(EventosSoldadoTest, TheReactionsTickByTick)
              EXPECT_EQ(s.bloque.estado, SOLDADO_HUYENDO);
              EXPECT_EQ(soldado.GetEstadoByte1(), 3);
              EXPECT_TRUE(soldado.IsEstado(PALABRA_CRIATURA, 0x800000));
-             // With no exit point he walks to where he stands and is gone on arrival.
+             soldado.SetMarcasMundo(MARCA_EN_MUNDO);
+             soldado.SetBitsListas(LISTA_VISI | LISTA_EJEC);
+             // With no exit point he walks to where he stands and is gone on arrival: out of
+             // sight and out of every list of the world.
              Ticks(s, 5);
              EXPECT_EQ(s.bloque.estado, SOLDADO_DESVANECIDO);
+             EXPECT_EQ(soldado.GetEstadoByte1(), 0);
+             EXPECT_FALSE(soldado.GetVisible());
+             EXPECT_EQ(soldado.GetBitsListas(), 0);
+             EXPECT_EQ(s.listasAntesDeFantasma, LISTA_VISI | LISTA_EJEC);
+             soldado.SetMarcasMundo(0);
          }},
         {"knocked down he gets up after 200 ticks with nobody freeing him", 1,
          [](ComporAlemanScript& s) { s.RecibeEvento(186, nullptr); },

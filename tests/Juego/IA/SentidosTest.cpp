@@ -141,10 +141,11 @@ protected:
         for (it.Inicia(s.cola, false); !it.IsFin(); it.Siguiente()) tipos.push_back(it.Actual()->tipo);
         return tipos;
     }
-    // A position posted through event 207 (needs the owner's flag 0x10000).
+    // A position posted through event 207 (needs the owner's sniper mark 0x10000, where the soldier
+    // sets it).
     void PostaPosicion(float x)
     {
-        soldado.PonEstado(PALABRA_ENTIDAD, 0x10000 | 0x1000000);
+        soldado.PonEstado(PALABRA_CRIATURA, 0x10000 | 0x1000000);
         PosicionObjetivo p{{x, 0, 0}, &suelo};
         s.RecibeEvento(207, &p);
     }
@@ -412,8 +413,9 @@ TEST_F(SentidosTest, PostedEvents)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.evento);
         s.recibidos.GetLista().Vacia();
-        soldado.QuitaEstado(PALABRA_ENTIDAD, 0xFFFFFFFF);
-        soldado.PonEstado(PALABRA_ENTIDAD, c.flagsDueno);
+        // The sniper's and grenadier's marks, where the soldier sets them when it is bound.
+        soldado.QuitaEstado(PALABRA_CRIATURA, 0xFFFFFFFF);
+        soldado.PonEstado(PALABRA_CRIATURA, c.flagsDueno);
         s.RecibeEvento(c.evento, c.dato != nullptr ? static_cast<void*>(c.dato) : static_cast<void*>(&pos));
         const Estimulo* e = s.recibidos.GetPrimero();
         EXPECT_EQ(e != nullptr ? e->tipo : 0, c.tipo);

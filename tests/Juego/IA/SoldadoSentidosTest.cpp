@@ -108,6 +108,18 @@ TEST_F(SoldadoSentidosTest, TheSoldiersSensesAreItsOwn)
     EXPECT_EQ(c.GetVoz(), 1);
 }
 
+TEST_F(SoldadoSentidosTest, ASniperIsToldWhereToAim)
+{
+    // Event 207 reaches the senses of a soldier bound as a sniper.
+    ComporAlemanScript& c = Soldado(".SOY_FRANCOTIRADOR 1");
+    ASSERT_NE(c.GetSentidos(), nullptr);
+    c.GetSentidos()->recibidos.GetLista().Vacia();
+    PosicionObjetivo pos{{5, 0, 0}, soldado.GetPoligono()};
+    soldado.RecibeEvento(207, &pos);
+    const Estimulo* e = c.GetSentidos()->recibidos.GetPrimero();
+    EXPECT_EQ(e != nullptr ? e->tipo : 0, 12);
+}
+
 TEST_F(SoldadoSentidosTest, HeadIconCountdown)
 {
     ComporAlemanScript& c = Soldado("");
@@ -148,6 +160,31 @@ TEST_F(SoldadoSentidosTest, VisionModesTwoAndThreeAreModeOne)
     EXPECT_EQ(p.alcanceNormal, 1234.0f) << "mode 4 keeps the cone's record";
     c.PonModoVista(9);
     EXPECT_TRUE(vista.flagsVista & VISTA_VIGILANCIA_ESPECIAL) << "an unknown mode changes nothing";
+}
+
+TEST_F(SoldadoSentidosTest, ADiverStartsInVisionModeThree)
+{
+    ComporAlemanScript& c = Soldado(".SOY_BUZO 1 .VIGILADOR [ ]");
+    c.vistaEspecial.alcanceNormal = 1234.0f;
+    c.Actualiza();
+    ASSERT_NE(c.GetConoVision(), nullptr);
+    ParametrosVision p;
+    c.GetConoVision()->GetParametros(p);
+    EXPECT_EQ(p.alcanceNormal, 1234.0f);
+    EXPECT_TRUE(vista.flagsVista & VISTA_VIGILANCIA_ESPECIAL);
+}
+
+TEST_F(SoldadoSentidosTest, ReinforcedVisionEndsInModeZero)
+{
+    ComporAlemanScript& c = Soldado(".VIGILADOR [ ]");
+    c.Actualiza();
+    c.RefuerzaVista();
+    EXPECT_TRUE(vista.flagsVista & VISTA_VIGILANCIA_ESPECIAL);
+    for (int32_t i = 0; i < 499; ++i) c.Actualiza();
+    EXPECT_TRUE(vista.flagsVista & VISTA_VIGILANCIA_ESPECIAL) << "for 500 ticks";
+    c.Actualiza();
+    EXPECT_FALSE(vista.flagsVista & VISTA_VIGILANCIA_ESPECIAL);
+    EXPECT_EQ(c.vistaReforzada, 0);
 }
 
 TEST(ComporAlemanScript, AvoidanceByPhase)

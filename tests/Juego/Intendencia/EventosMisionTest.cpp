@@ -241,6 +241,14 @@ TEST_F(EventosMundo, BonusPiecesMustBeNumberedFromZeroInOrder)
     EXPECT_EQ(g.habilitado, 0);
     EXPECT_FALSE(g.HayPiezas());
     EXPECT_EQ(g.GetNumPiezas(), 0);
+    // Saved so, with the pieces counted and no record of them, it loads back whole.
+    ASSERT_EQ(g.numPiezas, 3);
+    const std::vector<uint8_t> bytes = Graba(g);
+    GestorChichinabos cargado(l.intendencia);
+    ASSERT_EQ(Carga(cargado, bytes, bytes.size()), 0);
+    EXPECT_EQ(cargado.numPiezas, 3);
+    EXPECT_EQ(cargado.habilitado, 0);
+    EXPECT_EQ(Graba(cargado), bytes);
 }
 
 }  // namespace

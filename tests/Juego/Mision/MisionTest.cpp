@@ -24,6 +24,7 @@
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/IA/RelacionesBichos.h"
+#include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Motores/PeticionCamino.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Personajes/AUTreparPared.h"
@@ -266,6 +267,15 @@ TEST_F(MisionEnEntorno, AMissionsWorldStartsAndEndsWithoutPairings)
     ASSERT_TRUE(GetRelacionesBichos().Anade(&suelto, &otro, 7, true));
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 0) << "a new world starts with none";
+}
+
+TEST_F(MisionEnEntorno, TheFacadeServicesGoWithTheWorld)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_GE(GetServiciosFachada().GetNumEscenario("EXTERIOR"), 0) << "answered from the running world";
+    mision.Descarga();
+    EXPECT_EQ(GetServiciosFachada().GetNumEscenario("EXTERIOR"), -1) << "no world is asked once it is freed";
+    EXPECT_EQ(GetServiciosFachada().BuscaBicho("COMANDO", false), nullptr);
 }
 
 // The navigation pools live as long as the mission: made before its world, freed after it, so

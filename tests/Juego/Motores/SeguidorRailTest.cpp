@@ -3,6 +3,7 @@
 // bank's save block, and the whole follower's, with the bad input they must refuse.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -289,6 +290,20 @@ TEST_F(SeguidorRailTest, WaitsEndOnTheirTickOrOnTheirOwnEvent)
     EXPECT_EQ(seguidor->GetEstado(), SEGUIDOR_RAIL_TERMINADO);
 }
 
+TEST_F(SeguidorRailTest, AWaitOfNegativeTimeIsNoWait)
+{
+    ASSERT_EQ(Configura(Ruta("( ESPERA [ .TIEMPO -2147483648 ] ) ( ESPERA [ .TIEMPO -5 ] )")), 0);
+    const RutaRail* ruta = seguidor->GetBanco().GetRuta(0);
+    ASSERT_NE(ruta, nullptr);
+    ASSERT_EQ(ruta->GetNumPasos(), 2);
+    EXPECT_EQ(ruta->pasos[0].tiempo, 0);
+    EXPECT_EQ(ruta->pasos[1].tiempo, 0);
+    seguidor->Arranca();
+    EXPECT_EQ(seguidor->GetEstado(), SEGUIDOR_RAIL_ESPERANDO);
+    for (int32_t i = 0; i < 3; ++i) seguidor->Actualiza();
+    EXPECT_EQ(seguidor->GetEstado(), SEGUIDOR_RAIL_TERMINADO);
+}
+
 TEST_F(SeguidorRailTest, DrivingWaitsForArrivalAndTheTurret)
 {
     ASSERT_EQ(Configura(Ruta("( SIGUE_ARISTA [ .ID_ARISTA 7 .LAMBDA 0.5 .ENCARA_TORRETA [ .ANG_LOCAL 45 ] ] )"
@@ -493,8 +508,27 @@ TEST_F(SeguidorRailTest, AFollowerSavedMidWaitLoadsWithItsRoutesAndGoesOn)
         v[donde] = valor;
         return v;
     };
+    // The wait counter is the first word of the follower's own 26 bytes.
+    auto con32 = [&bytes](size_t donde, int32_t valor) {
+        std::vector<uint8_t> v = bytes;
+        std::memcpy(&v[donde], &valor, sizeof valor);
+        return v;
+    };
+    const size_t contador = bytes.size() - 26;
     ASSERT_EQ(bytes[71], 7);
     ASSERT_EQ(bytes[bytes.size() - 26 - 4], 1);
+    ASSERT_EQ(bytes[contador], 2);
+    // A counter that could not run down one more tick without leaving its range; the saved route
+    // bundles' fuzz seed.
+    const std::vector<uint8_t> contadorMinimo = con32(contador, INT32_MIN);
+    EscribeSemillaFuzz("BRDL_SEMILLAS_RUTAS_VEHICULO", "seguidor_rail_contador_minimo", 2, contadorMinimo);
+    // From a step's time down to -1, one past the end of a wait: those load.
+    for (const int32_t valor : {-1, 0, INT32_MAX}) {
+        SCOPED_TRACE(valor);
+        SeguidorRail x;
+        EXPECT_EQ(CargaDeMemoria(rutina(x), con32(contador, valor)), 0);
+        x.Actualiza();
+    }
     struct Caso {
         const char* nombre;
         std::vector<uint8_t> datos;
@@ -503,6 +537,7 @@ TEST_F(SeguidorRailTest, AFollowerSavedMidWaitLoadsWithItsRoutesAndGoesOn)
          {Caso{"a state out of range", con(6, 12)}, Caso{"routes beyond the bytes", con(19, 0x40)},
           Caso{"steps beyond the bytes", con(38, 0x40)}, Caso{"a step kind out of range", con(63, 9)},
           Caso{"an unknown edge", con(71, 99)}, Caso{"a step index past the route", con(bytes.size() - 26 - 4, 9)},
+          Caso{"a wait counter below its range", contadorMinimo}, Caso{"a wait counter of -2", con32(contador, -2)},
           Caso{"cut", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)}}) {
         SCOPED_TRACE(c.nombre);
         SeguidorRail x;

@@ -23,7 +23,8 @@
 
 namespace {
 
-// The events the place receives, with the request of those that carry one.
+// The events the place receives, with the request of those that carry one. It takes the character
+// in and gives it back as a place does, unless told to refuse it or to keep it.
 class LugarAnotado : public Compor {
 public:
     struct Evento {
@@ -41,7 +42,13 @@ public:
             e.bicho = static_cast<Bicho*>(p);
         }
         eventos.push_back(e);
+        if (codigo == EVENTO_ESCONDE && !rechaza && e.bicho != nullptr) e.bicho->SetEscondite(lugar);
+        if (codigo >= EVENTO_SACA_HACIA_PUNTO && codigo <= EVENTO_SACA_EN_POSICION && !retiene && e.bicho != nullptr)
+            e.bicho->SetEscondite(nullptr);
     }
+    Bicho* lugar = nullptr;
+    bool rechaza = false;
+    bool retiene = false;
     std::vector<int32_t> Codigos() const
     {
         std::vector<int32_t> c;
@@ -79,6 +86,7 @@ protected:
         lugar.SetPosicion({c.x, c.y + 40.0f, c.z}, comando->GetPoligono(), 0);
         lugar.SetTipoCompor(TIPO_COMPOR_ESCONDITE, &datos);
         lugar.PonCompor(anotado = new LugarAnotado);
+        anotado->lugar = &lugar;
         ASSERT_EQ(esconderse.Configura(nullptr), 0);
         ASSERT_EQ(esconderse.Engancha(comando, compor), 0);
         ASSERT_EQ(enterrarse.Configura(nullptr), 0);
@@ -229,6 +237,37 @@ TEST_F(AUEscondite, APlaceTheCharacterMayNotUseRefusesOrEndsTheWalk)
     esconderse.Paso();
     EXPECT_FALSE(esconderse.IsActiva());
     EXPECT_TRUE(anotado->eventos.empty());
+}
+
+TEST_F(AUEscondite, HiddenOnlyWhenThePlaceTakesTheCharacterInAndOutOnlyWhenItGivesItBack)
+{
+    // A full place refuses the character: the action ends, nothing is hidden.
+    anotado->rechaza = true;
+    Esconde();
+    EXPECT_FALSE(esconderse.IsEscondido());
+    EXPECT_FALSE(esconderse.IsActiva());
+    ParametrosPersonaje p;
+    esconderse.EntregaResultado(&p);
+    EXPECT_EQ(p.escondite, nullptr);
+    esconderse.ComienzaPorMensaje(AUEsconderse::MENSAJE_ESCONDIDO_AL_INICIO, &lugar);
+    EXPECT_FALSE(esconderse.IsEscondido());
+    anotado->rechaza = false;
+
+    // A place that cannot bring the character out keeps it hidden, and the action with it.
+    Esconde();
+    ASSERT_TRUE(esconderse.IsEscondido());
+    anotado->retiene = true;
+    Orden sal = OrdenDe(V_SAL_DEL_ESCONDITE);
+    EXPECT_TRUE(esconderse.ProcesaOrden(&sal));
+    EXPECT_TRUE(esconderse.IsEscondido());
+    EXPECT_TRUE(esconderse.IsActiva());
+    EXPECT_EQ(esconderse.GetEscondite(), &lugar);
+    // Once it can, the next order brings it out.
+    anotado->retiene = false;
+    EXPECT_TRUE(esconderse.ProcesaOrden(&sal));
+    EXPECT_FALSE(esconderse.IsEscondido());
+    EXPECT_FALSE(esconderse.IsActiva());
+    EXPECT_EQ(comando->GetEscondite(), nullptr);
 }
 
 TEST_F(AUEscondite, BuryingLeavesTheListsUnlessSeenAndAnotherOrderDigsOut)

@@ -12,6 +12,7 @@
 #include "AguaPrueba.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
@@ -23,6 +24,7 @@
 #include "Juego/Personajes/AUAbrirPuertaInterior.h"
 #include "Juego/Personajes/AUDerribarPuerta.h"
 #include "Juego/Personajes/AUForzarCerradura.h"
+#include "Juego/Personajes/AUMirarPorTransfer.h"
 #include "Juego/Personajes/AUUsarTransfer.h"
 #include "data/FicheroDatos.h"
 #include "data/GrabaCarga.h"
@@ -707,6 +709,31 @@ TEST_F(AccionesPuerta, ADamagedStateIsRefusedOnLoad)
             EXPECT_EQ(a->GetBicho(), nullptr);
             ASSERT_EQ(a->Engancha(comando, compor), 0);
         }
+    }
+}
+
+TEST(MirarPorPuerta, AnUnderwaterHatchEnteredDivingIsLookedThroughAsALadderAccess)
+{
+    struct Caso {
+        int32_t modo;
+        int32_t tipo;
+        bool comoAcceso;
+    } const casos[] = {
+        {AUUsarTransfer::PASO_BUCEANDO, 1, true},
+        {AUUsarTransfer::PASO_ANDANDO, 2, false},
+        {AUUsarTransfer::PASO_BUCEANDO, 0, false},
+        {AUUsarTransfer::PASO_ANDANDO, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo * 10 + c.tipo);
+        DatosPuerta datos;
+        datos.modoAlEntrar = c.modo;
+        datos.tipoPuerta = c.tipo;
+        Bicho puerta;
+        puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
+        EXPECT_EQ(AUMirarPorTransfer::GetAnimacionMirar(&puerta),
+                  c.comoAcceso ? ANIM_MIRAR_POR_ACCESO_ESCALA : ANIM_MIRAR_POR_PUERTA);
+        puerta.SetTipoCompor(0, nullptr);
     }
 }
 

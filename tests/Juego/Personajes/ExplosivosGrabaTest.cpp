@@ -74,12 +74,14 @@ TEST_F(ExplosivosGraba, AnIdleActionRoundTripsABadStateOrACutBlockFails)
             std::unique_ptr<AccionUsuario> rota = c.crea();
             EXPECT_EQ(carga(*rota, mala), 1) << estado;
             EXPECT_FALSE(rota->IsActiva());
+            EXPECT_FALSE(rota->IsConfigurada()) << "a failed load leaves nothing half read";
         }
         for (size_t n = inicio; n < bytes.size(); ++n) {
             const std::vector<uint8_t> corta(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
             std::unique_ptr<AccionUsuario> cortada = c.crea();
             EXPECT_EQ(carga(*cortada, corta), 1) << n;
             EXPECT_FALSE(cortada->IsActiva()) << n;
+            EXPECT_FALSE(cortada->IsConfigurada()) << n;
         }
     }
     PonMundoGrabaCarga(nullptr);

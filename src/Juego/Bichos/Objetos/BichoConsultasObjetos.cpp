@@ -114,8 +114,13 @@ void Bicho::CargaObjetoEspecial()
                      nombreObjetoEspecial.get());
         return;
     }
-    // A long name is cut so that the whole path keeps to its 199 characters.
+    // The whole path keeps to its 199 characters: a longer name is refused, not cut into another.
     char ruta[TAM_RUTA_ESPECIAL];
-    std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_ESPECIALES, nombreObjetoEspecial.get());
+    const int n = std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_ESPECIALES, nombreObjetoEspecial.get());
+    if (n < 0 || n >= static_cast<int>(sizeof ruta)) {
+        std::fprintf(stderr, "Bicho %s: the special object \"%s\" is a name too long for its path\n", GetNombre(),
+                     nombreObjetoEspecial.get());
+        return;
+    }
     GetServiciosAplicacionBicho().PideCambioPantallaTexto(ruta);
 }

@@ -493,15 +493,19 @@ TEST(BichoConsultasObjetos, AllyFactorLifeAndTheNotebookDot)
     b.SetDimCuadricula(nullptr);
 }
 
-TEST_F(BichoManejoObjetos, TheSpecialObjectPathIsCutAndKeptInsideTheDataFolder)
+TEST_F(BichoManejoObjetos, TheSpecialObjectPathIsRefusedWhenTooLongAndKeptInsideTheDataFolder)
 {
-    const std::string largo(300, 'F');
+    // The folder takes 23 of the path's 199 characters: a longer name is refused, never cut into
+    // another one.
+    const std::string justo(199 - 23, 'F');
     struct Caso {
         std::string nombre;
         std::string ruta;  // "" when nothing is shown
     } casos[] = {
         {"CARTA.JPG", "DATA\\OBJETOSESPECIALES\\CARTA.JPG"},
-        {largo, "DATA\\OBJETOSESPECIALES\\" + std::string(199 - 23, 'F')},
+        {justo, "DATA\\OBJETOSESPECIALES\\" + justo},
+        {justo + "F", ""},
+        {std::string(300, 'F'), ""},
         {"..\\..\\SECRETO.JPG", ""},
         {"", ""},
     };
