@@ -151,7 +151,9 @@ set(BRDL_DEMO_DIR ${PROJECT_BINARY_DIR}/demo_data)
 # constant or macro) meet another source's of the same library compiles on its own:
 # cmake/FueraDeUnidad.txt lists them, one path a line from the top of the tree. A new source that
 # meets another that way fails the game build with a redefinition or an ambiguous call between the
-# two: add both to the list (the batches are cut anew when a source leaves them).
+# two: add both to the list (the batches are cut anew when a source leaves them). A source on which
+# g++ warns only inside a batch, where it inlines across sources (-Warray-bounds on the string
+# building of src/Main/Arranque/AvisosArranque.cpp), is listed too.
 function(brdl_objetivos_bajo carpeta salida)
   get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
