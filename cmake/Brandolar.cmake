@@ -143,3 +143,47 @@ set(BRDL_ENTORNO_PRUEBAS BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=d
 
 # Where the build writes the demo data set (an install folder with DATA/ and OUTPUT/).
 set(BRDL_DEMO_DIR ${PROJECT_BINARY_DIR}/demo_data)
+
+# The game build compiles each library's and program's sources in batches, one compiler run over
+# several sources (CMAKE_UNITY_BUILD, the game preset): that build is there to catch what g++ alone
+# sees, and a batch reads the game's headers once instead of once per source. A source whose
+# file-local names (an anonymous namespace's helpers and types, a static function, a file's
+# constant or macro) meet another source's of the same library compiles on its own:
+# cmake/FueraDeUnidad.txt lists them, one path a line from the top of the tree. A new source that
+# meets another that way fails the game build with a redefinition or an ambiguous call between the
+# two: add both to the list (the batches are cut anew when a source leaves them). A source on which
+# g++ warns only inside a batch, where it inlines across sources (-Warray-bounds on the string
+# building of src/Main/Arranque/AvisosArranque.cpp), is listed too.
+function(brdl_objetivos_bajo carpeta salida)
+  get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subcarpetas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subcarpetas)
+    brdl_objetivos_bajo(${sub} deSub)
+    list(APPEND objetivos ${deSub})
+  endforeach()
+  set(${salida} ${objetivos} PARENT_SCOPE)
+endfunction()
+
+function(brdl_fuera_de_unidad)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/FueraDeUnidad.txt lista REGEX "^[^#]")
+  list(TRANSFORM lista PREPEND ${PROJECT_SOURCE_DIR}/)
+  brdl_objetivos_bajo(${PROJECT_SOURCE_DIR} objetivos)
+  foreach(objetivo IN LISTS objetivos)
+    get_target_property(tipo ${objetivo} TYPE)
+    if(NOT tipo MATCHES "LIBRARY|EXECUTABLE")
+      continue()
+    endif()
+    get_target_property(fuentes ${objetivo} SOURCES)
+    get_target_property(carpeta ${objetivo} SOURCE_DIR)
+    foreach(fuente IN LISTS fuentes)
+      cmake_path(ABSOLUTE_PATH fuente BASE_DIRECTORY ${carpeta} NORMALIZE OUTPUT_VARIABLE absoluta)
+      if(absoluta IN_LIST lista)
+        set_source_files_properties(${fuente} TARGET_DIRECTORY ${objetivo} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL brdl_fuera_de_unidad)

@@ -34,6 +34,15 @@ resumen() {
   echo "== Time of each phase ($(nproc) processors)"
   printf '%s\n' "${fases[@]}"
   printf '%-28s %8s s\n' "total" "$total"
+  # The processor time of every command it ran (user and system): on a machine that other work
+  # shares it moves much less than the wall time.
+  # (The builtin runs in this shell: in a pipe it would count a subshell's children.)
+  local tiempos
+  tiempos=$(mktemp)
+  times >"$tiempos"
+  awk 'NR == 2 { n = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); n += p[1] * 60 + p[2] }
+                 printf "%-28s %8.1f s\n", "processor time", n }' "$tiempos"
+  rm -f "$tiempos"
 }
 trap resumen EXIT
 
@@ -57,6 +66,7 @@ fase "ThreadSanitizer build" cmake --build --preset tsan
 fase "ThreadSanitizer tests" ctest --preset tsan -j "$(nproc)"
 
 # The game itself as the README's first command builds it (g++, optimised, warnings as errors): a
-# fault only that compiler sees would otherwise reach a fresh machine unnoticed.
+# fault only that compiler sees would otherwise reach a fresh machine unnoticed. Its sources compile
+# in batches of twelve (cmake/Brandolar.cmake): the clang build above has compiled each on its own.
 fase "game configure" sin_salida cmake --preset game
 fase "game build" cmake --build --preset game
