@@ -44,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
                 for (int32_t t = 0; t < RespuestasVoz::NUM_TIPOS; ++t)
                     for (const ListaRespuestas& l : voz.GetEntrada(v, e, m, t).listas)
                         for (const std::string& ruta : l.rutas)
-                            if (ruta.size() > RespuestasVoz::LONGITUD_RUTA || ruta.compare(0, 4, "ESA\\") != 0 ||
-                                !IsNombreDatosSeguro(ruta.c_str()) || !IsNombreDatosSeguro(ruta.c_str() + 4))
+                            // An empty path is a refused name kept in its place, which plays as a
+                            // missing file does.
+                            if (!ruta.empty() &&
+                                (ruta.size() > RespuestasVoz::LONGITUD_RUTA || ruta.compare(0, 4, "ESA\\") != 0 ||
+                                 !IsNombreDatosSeguro(ruta.c_str()) || !IsNombreDatosSeguro(ruta.c_str() + 4)))
                                 __builtin_trap();
     PonServiciosAudio(nullptr);
     return 0;

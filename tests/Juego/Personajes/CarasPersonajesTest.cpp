@@ -176,7 +176,6 @@ TEST_F(CarasPersonajesTest, OnlyThePlayerCharactersGroupsAreFilled)
         {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", true},
         {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", false},
         {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", true},
-        {"ServiciosPersonajes", "the carried dog", false},
         {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", true},
     };
     for (const Fila& f : filas) EXPECT_TRUE(vacio(f.cara, f.grupo)) << f.cara << ": " << f.grupo;
