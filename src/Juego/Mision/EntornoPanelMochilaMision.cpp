@@ -23,6 +23,16 @@ PosMundo PosicionDe(const Bicho* bicho)
 
 bool HayVistaPrincipal() { return g_VistaPrincipal != nullptr && g_VistaPrincipal->HayVista(); }
 
+// The point under the mouse as the mission's viewers pick it, kept in `punto`; null without viewers.
+const PuntoCursor* PuntoRatonDeVisores(Mision& mision, PuntoCursor& punto)
+{
+    GestorVisores* visores = mision.GetVisores();
+    if (visores == nullptr) return nullptr;
+    int32_t escenario = -1;
+    visores->GetPuntoRaton(punto, escenario);
+    return &punto;
+}
+
 }  // namespace
 
 bool EntornoPanelMochilaMision::GetAngulosVisorPrincipal(uint32_t& giro, uint32_t& inclinacion)
@@ -96,25 +106,11 @@ void EntornoPanelMochilaMision::Destella(Bicho* bicho)
     if (bicho != nullptr) bicho->IniciaFlash();
 }
 
-const PuntoCursor* EntornoPanelMochilaMision::GetPuntoRaton()
-{
-    GestorVisores* visores = mision.GetVisores();
-    if (visores == nullptr) return nullptr;
-    int32_t escenario = -1;
-    visores->GetPuntoRaton(puntoRaton, escenario);
-    return &puntoRaton;
-}
+const PuntoCursor* EntornoPanelMochilaMision::GetPuntoRaton() { return PuntoRatonDeVisores(mision, puntoRaton); }
 
 // ---- The selection panels ----
 
-const PuntoCursor* EntornoPanelesSeleccionMision::GetPuntoRaton()
-{
-    GestorVisores* visores = mision.GetVisores();
-    if (visores == nullptr) return nullptr;
-    int32_t escenario = -1;
-    visores->GetPuntoRaton(puntoRaton, escenario);
-    return &puntoRaton;
-}
+const PuntoCursor* EntornoPanelesSeleccionMision::GetPuntoRaton() { return PuntoRatonDeVisores(mision, puntoRaton); }
 
 bool EntornoPanelesSeleccionMision::IsComandoActivo(const char* comando)
 {

@@ -39,22 +39,32 @@ void PintaFigura(GELienzo& lienzo, const GEVistaFondo& vista, int32_t x, int32_t
     coleccion.LiberaSubMascara(mascara);
 }
 
+// The demo's camera views read from the demo folder through `sistema`, and the background picture
+// of view `indice` preloaded with its water 25 ticks on; null when any of it cannot be read.
+GEImagenFondo* FondoDeVista(SistemaFicheros& sistema, VistasEscenario& e, int32_t indice)
+{
+    sistema.Inicializa(BRDL_DIR_DEMO);
+    prueba::SistemaInstalado instalado(sistema);
+    if (e.camaras.Carga(&e, "DATA\\FONDOS\\DEMO0.CAM", "DATA\\FONDOS\\DEMO.H2O", "DATA\\FONDOS\\DEMO.FDE") != 0 ||
+        e.camaras.PreparaVistas() != 0 || e.camaras.PrecargaVista(indice, true) != 0)
+        return nullptr;
+    instalado.Restaura();
+    GEImagenFondo* fondo = e.GetVista(indice)->imagen.get();
+    if (fondo == nullptr) return nullptr;
+    e.agua.reloj += 25;
+    fondo->AvanzaSuperficies();
+    fondo->AvanzaAnimacion(false, 0);
+    return fondo;
+}
+
 TEST(VistaDemo, PuenteYCasasConAguaYUnaFigura)
 {
     SistemaFicheros sistema;
-    sistema.Inicializa(BRDL_DIR_DEMO);
-    prueba::SistemaInstalado instalado(sistema);
     VistasEscenario e;
-    ASSERT_EQ(e.camaras.Carga(&e, "DATA\\FONDOS\\DEMO0.CAM", "DATA\\FONDOS\\DEMO.H2O", "DATA\\FONDOS\\DEMO.FDE"), 0);
-    ASSERT_EQ(e.camaras.PreparaVistas(), 0);
-    ASSERT_EQ(e.camaras.PrecargaVista(1, true), 0);
-    instalado.Restaura();
+    GEImagenFondo* imagen = FondoDeVista(sistema, e, 1);
+    ASSERT_NE(imagen, nullptr) << "the demo's view 1 cannot be read";
     const GEVistaFondo& vista = *e.GetVista(1);
-    ASSERT_NE(vista.imagen, nullptr);
-    GEImagenFondo& fondo = *vista.imagen;
-    e.agua.reloj += 25;
-    fondo.AvanzaSuperficies();
-    fondo.AvanzaAnimacion(false, 0);
+    GEImagenFondo& fondo = *imagen;
     EXPECT_TRUE(fondo.PreparaRect(float(kX), float(kY), float(kAncho), float(kAlto)));
     prueba::LienzoPrueba lienzo(kAncho, kAlto);
     lienzo.lienzo.PintaImagen(-kX, -kY, &fondo, 0, nullptr, 1, 32);
@@ -70,19 +80,10 @@ TEST(VistaDemo, PuenteYCasasConAguaYUnaFigura)
 TEST(VistaDemo, LaPasarelaSeVeDeMaderaSobreElRio)
 {
     SistemaFicheros sistema;
-    sistema.Inicializa(BRDL_DIR_DEMO);
-    prueba::SistemaInstalado instalado(sistema);
     VistasEscenario e;
-    ASSERT_EQ(e.camaras.Carga(&e, "DATA\\FONDOS\\DEMO0.CAM", "DATA\\FONDOS\\DEMO.H2O", "DATA\\FONDOS\\DEMO.FDE"), 0);
-    ASSERT_EQ(e.camaras.PreparaVistas(), 0);
-    ASSERT_EQ(e.camaras.PrecargaVista(0, true), 0);
-    instalado.Restaura();
-    const GEVistaFondo& vista = *e.GetVista(0);
-    ASSERT_NE(vista.imagen, nullptr);
-    GEImagenFondo& fondo = *vista.imagen;
-    e.agua.reloj += 25;
-    fondo.AvanzaSuperficies();
-    fondo.AvanzaAnimacion(false, 0);
+    GEImagenFondo* imagen = FondoDeVista(sistema, e, 0);
+    ASSERT_NE(imagen, nullptr) << "the demo's view 0 cannot be read";
+    GEImagenFondo& fondo = *imagen;
     constexpr int32_t kX0 = 780, kY0 = 600, kAnchoP = 256, kAltoP = 320;
     EXPECT_TRUE(fondo.PreparaRect(float(kX0), float(kY0), float(kAnchoP), float(kAltoP)));
     prueba::LienzoPrueba lienzo(kAnchoP, kAltoP);
