@@ -8,7 +8,9 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
@@ -32,8 +34,6 @@ bool Llena(const char* d) { return HayColocacion() && g_colocacion->IsParteLlena
 const AltaGrupoCara ALTAS_COLOCACION[] = {
     {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", "motors",
      [] { return Llena("motors"); }},
-    {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic",
-     [] { return Llena("mission logic"); }},
     {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception",
      [] { return Llena("perception"); }},
     {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic",
@@ -77,7 +77,7 @@ void Bicho::SetPosicion(const Vector3D& nuevaPosicion, PoligonoMapa* suelo, uint
     PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
     const int32_t escena = GetIndiceEscenarioPoligono(suelo);
     if (escena >= 0 && escena != escenario) {
-        if (bandoActual == BANDO_ALIADO) GetServiciosColocacion().AliadoCambiaEscenario(this, escena);
+        if (bandoActual == BANDO_ALIADO && IsEnPlantilla(this)) MarcaEscenarioIntendencia(escena);
         CambiaEscenarioGraficos(escena, nuevaPosicion);
         return;
     }

@@ -34,10 +34,6 @@ public:
     virtual int32_t GetEstadoMovimiento(Bicho*) { return 0; }
     virtual int32_t SetEvitaBichos(Bicho*, int32_t) { return 0; }
 
-    // ---- Mission logic ----
-    // An ally has changed scenario.
-    virtual void AliadoCambiaEscenario(Bicho*, int32_t) {}
-
     // ---- Vision ----
     virtual void SetParamVista(Bicho*, bool) {}
     // Whether the bicho's vision is initialised and in its active state.

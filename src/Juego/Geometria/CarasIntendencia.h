@@ -17,6 +17,10 @@ bool LanzaEventoIntendencia(uint32_t evento);
 // Queues the bicho to be told of that mission event; 1 when no mission logic is loaded.
 int32_t EncolaEventoBichoIntendencia(uint32_t evento, Bicho* bicho);
 
+// Marks that scenario visited in the running mission's statistics (a squad member entered it);
+// nothing while no mission logic is loaded.
+void MarcaEscenarioIntendencia(int32_t escenario);
+
 // The index of the map zone of that name in the running mission logic (-1 none).
 int32_t BuscaZonaIntendencia(const char* nombre);
 // Whether the polygon lies in the map zone of that index of the running mission logic.

@@ -16,6 +16,11 @@ int32_t EncolaEventoBichoIntendencia(uint32_t evento, Bicho* bicho)
     return i != nullptr ? i->EncolaEventoBicho(evento, bicho) : 1;
 }
 
+void MarcaEscenarioIntendencia(int32_t escenario)
+{
+    if (Intendencia* i = GetIntendenciaEnCurso()) i->MarcaEscenario(escenario);
+}
+
 int32_t BuscaZonaIntendencia(const char* nombre)
 {
     const Intendencia* i = GetIntendenciaEnCurso();

@@ -304,22 +304,6 @@ private:
     }
 };
 
-// The placement face's ally change answered by the running mission logic: a squad member's new
-// scenario is marked visited in the mission's statistics.
-class ServiciosColocacionMision : public ServiciosColocacionVista {
-public:
-    bool IsParteLlena(const char* dueno) const override
-    {
-        return (dueno != nullptr && std::strcmp(dueno, "mission logic") == 0) ||
-               ServiciosColocacionVista::IsParteLlena(dueno);
-    }
-    void AliadoCambiaEscenario(Bicho* bicho, int32_t escenario) override
-    {
-        if (bicho == nullptr || !IsEnPlantilla(bicho)) return;
-        if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->MarcaEscenario(escenario);
-    }
-};
-
 // The running mission's answers to the player behaviour: its second invulnerability switch and its
 // viewers' request queue (the main view has no move to a character yet), and which scenes are
 // looked at through that queue; and the patrol that holds a character prisoner.
@@ -475,7 +459,7 @@ struct InstalacionJuego::Caras {
     // The motors', the vision's, the hearing's and the smell's answers to the save, and the
     // vision's to the placement, watcher and shooter faces.
     ServiciosGrabaBichoVista grabaBicho;
-    ServiciosColocacionMision colocacion;
+    ServiciosColocacionVista colocacion;
     // The motors' and the player characters' answers to the health part.
     ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;

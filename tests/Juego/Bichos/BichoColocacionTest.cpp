@@ -56,7 +56,6 @@ struct BichoNotas {
 struct ColocacionPrueba : ServiciosColocacion {
     bool aceptaMotor = true;
     int32_t estadoMotor = MOV_EN_CURSO;
-    std::vector<int32_t> cambiosAliado;
     bool lineaVista = true;
     bool IrAPosicionEscenario(Bicho* b, const Vector3D& p, PoligonoMapa* s, uint32_t a) override
     {
@@ -68,7 +67,6 @@ struct ColocacionPrueba : ServiciosColocacion {
     }
     void IrAObjetoEscenario(Bicho*, const Vector3D&, PoligonoMapa*, uint32_t, Bicho*) override {}
     int32_t GetEstadoMovimiento(Bicho*) override { return estadoMotor; }
-    void AliadoCambiaEscenario(Bicho*, int32_t escena) override { cambiosAliado.push_back(escena); }
     bool HayLineaVista(Bicho*, const Vector3D&, Bicho*) override { return lineaVista; }
 };
 
@@ -170,12 +168,11 @@ TEST_F(BichoColocacionTest, PlacementsFollowTheScene)
     EXPECT_EQ(s.bicho.GetAngulo(), 5u);
     EXPECT_EQ(s.bicho.GetColocacionPendiente(), 0);
     EXPECT_TRUE(s.bicho.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
-    // The scene follows the floor; an ally's change is told to the mission, once.
+    // The scene follows the floor.
     s.bicho.SetPosicion({7, 8, 9}, &suelo[0], 100);
     s.bicho.SetPosicion({7, 8, 9}, &suelo[0], 100);
     EXPECT_EQ(s.bicho.GetEscenario(), 0);
     EXPECT_EQ(s.bicho.GetAngulo(), 100u);
-    EXPECT_EQ(servicios.cambiosAliado, std::vector<int32_t>{0});
     // A floor of no scene keeps the scene.
     PoligonoMapa suelto;
     s.bicho.SetPosicion({1, 1, 1}, &suelto, 0);

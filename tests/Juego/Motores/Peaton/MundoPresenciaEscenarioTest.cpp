@@ -9,8 +9,10 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/Motor.h"
@@ -48,6 +50,11 @@ TEST(MundoPresenciaEscenario, AStepOntoAnotherScenariosFloorTakesTheModelThere)
     motor->AplicaPasoPropuesto(paso);
     EXPECT_EQ(comando->GetEscenario(), interior);
     EXPECT_EQ(animador->GetEscenario(), interior) << "the model is drawn in the interior";
+    // A squad member's step into a scenario marks it visited in the mission's statistics.
+    const EstadisticasMision* estadisticas = GetIntendenciaEnCurso()->GetEstadisticas();
+    ASSERT_NE(estadisticas, nullptr);
+    ASSERT_LT(size_t(interior), estadisticas->GetMarcas().size());
+    EXPECT_EQ(estadisticas->GetMarcas()[size_t(interior)], EstadisticasMision::MARCA_VISITADO);
 
     paso.destino = {1470, 900, fuera->GetAlturaEn(1470, 900)};
     paso.poligono = fuera;
