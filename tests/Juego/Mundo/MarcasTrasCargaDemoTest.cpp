@@ -20,7 +20,10 @@
 namespace {
 
 constexpr int32_t TICKS_ANTES = 40;
+// Each test saves under its own name: the parts of the test program run side by side over the
+// same demo folder, and one test's save must not be loaded by another.
 constexpr const char* kPartida = "OUTPUT\\MARCAS.SAV";
+constexpr const char* kPartidaBorrado = "OUTPUT\\MARCASBORRADO.SAV";
 
 // Each bicho of the master set, in its order: name, world marks, role bits, and the lists that
 // hold it (each role list by its own bit; then the side lists; then the deletion list).
@@ -124,7 +127,7 @@ TEST_F(MarcasTrasCarga, ABichoWaitingForDeletionAtTheSaveIsDeletedAfterTheLoad)
         Bicho* b = escena.GetMundo().BuscaBicho(kBorrado);
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(escena.GetMundo().BorraBicho(b));
-        ASSERT_EQ(escena.GetMision().GrabaPartida(kPartida), 0);
+        ASSERT_EQ(escena.GetMision().GrabaPartida(kPartidaBorrado), 0);
         antes = Estado(escena.GetMundo());
         Avanza(escena, 1);
         ASSERT_EQ(escena.GetMundo().BuscaBicho(kBorrado), nullptr);
@@ -134,7 +137,7 @@ TEST_F(MarcasTrasCarga, ABichoWaitingForDeletionAtTheSaveIsDeletedAfterTheLoad)
 
     escena_demo::EscenaDemo otra;
     ASSERT_TRUE(Carga(otra));
-    ASSERT_EQ(otra.GetMision().CargaPartida(kPartida), 0);
+    ASSERT_EQ(otra.GetMision().CargaPartida(kPartidaBorrado), 0);
     EXPECT_EQ(Estado(otra.GetMundo()), antes);
     // A loaded game goes on once its first frame is drawn: the update before that drawing runs only
     // the windows and the interface.
