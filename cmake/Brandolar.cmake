@@ -20,6 +20,13 @@ if(BRDL_SANITIZERS)
   add_link_options(${BRDL_SANITIZER_FLAGS})
 endif()
 
+# The libraries below the game that the sanitized build compiles with -O1: drawing, mixing, the windows and the
+# data readers are most of the time of every whole-program run (drawing alone two thirds of it at
+# -O0), and -O1 runs them about three times as fast for twice their compile time, which is small
+# beside the game's. Both sanitizers check them as fully at -O1; the game itself stays at -O0, where
+# its many sources compile quickest.
+set(BRDL_SANITIZADAS_O1 base data platform sound EngineGrafico utils)
+
 # clang links with lld when it is installed: the sanitizer builds link dozens of large programs, and
 # the system linker takes several times as long over each.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -90,6 +97,9 @@ function(brdl_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
+  if(BRDL_SANITIZERS AND name IN_LIST BRDL_SANITIZADAS_O1)
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   brdl_pch(${name})
 endfunction()
