@@ -11,11 +11,13 @@
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
-// The bytes the save writes; a save that fails is a test failure.
+// The bytes the save writes; a save that fails is a test failure. The stream grows in steps of
+// 64 KB: a whole world's save (some 300 KB of the demo's) is copied a few times as it grows, where
+// small steps would copy it thousands of times on every checksum of a tick.
 template <class Rutina>
 std::vector<uint8_t> GrabaEnMemoria(Rutina&& graba)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
+    FlujoEscrituraMemoria escritura(4096, 65536);
     EXPECT_EQ(graba(GRABA, &escritura), 0);
     uint32_t n = 0;
     const uint8_t* datos = escritura.GetDatos(n);
