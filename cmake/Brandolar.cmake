@@ -122,7 +122,7 @@ endfunction()
 # brdl_test_fuentes(<name> FUENTES <sources...> DEPS <libs...> [PARTES <n>]): brdl_test over the
 # sources given.
 function(brdl_test_fuentes name)
-  cmake_parse_arguments(ARG "" "PARTES" "FUENTES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PARTES" "FUENTES;DEPS;PCH" ${ARGN})
   if(NOT ARG_PARTES)
     set(ARG_PARTES 4)
   endif()
@@ -132,7 +132,7 @@ function(brdl_test_fuentes name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/"
                              BRDL_DIR_FUENTES_PRUEBAS="${PROJECT_SOURCE_DIR}/tests/")
-  brdl_pch(${name} <gtest/gtest.h>)
+  brdl_pch(${name} <gtest/gtest.h> ${ARG_PCH})
   math(EXPR ultima "${ARG_PARTES} - 1")
   foreach(indice RANGE ${ultima})
     math(EXPR parte "${indice} + 1")
