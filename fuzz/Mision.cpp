@@ -8,6 +8,10 @@
 // sector, scenario, bicho and base files (in the packs) are then found beside it. The data set is
 // looked for in the folder named by the environment variable BRDL_DIR_DEMO, else in the build's
 // own; without it every input fails cleanly.
+//
+// The scenario views build their occlusion masks and load their camera views when first shown,
+// not while the mission loads (DemoMontada.h's options and "NoPreloadCam"): they come from the
+// data set whatever the input holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,11 +31,12 @@ fuzz_demo::Instalacion* g_instalacion = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    IniciaServiciosBase();
+    fuzz_demo::PonOpciones();
     std::string error;
     g_instalacion =
         fuzz_demo::MontaInstalacion("fuzz_mision_", std::filesystem::path("DATA") / "MISIONES" / "DEMO", error);
     if (!g_instalacion) std::fprintf(stderr, "fuzz_Mision: runs without the demo data set (%s)\n", error.c_str());
+    InstalacionJuego::Instancia().SetOpcionLinea(&fuzz_demo::OpcionLinea);
     return 0;
 }
 

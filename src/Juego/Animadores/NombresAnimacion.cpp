@@ -3,6 +3,20 @@
 
 #include "base/CompararTextos.h"
 
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+std::string EnMayusculas(const char* texto)
+{
+    std::string r(texto);
+    for (char& c : r) c = MayusculaAscii(c);
+    return r;
+}
+
+}  // namespace
+
 const char* const TablaNombresAnimacion[NUM_ANIMACIONES] = {
 #define ANIMACION(nombre) #nombre,
 #include "Juego/Animadores/ListaAnimaciones.inc"
@@ -14,9 +28,16 @@ int32_t TablaAnimacionPortado[NUM_ANIMACIONES];
 int32_t GetIndiceAnimacion(const char* nombre)
 {
     if (nombre == nullptr || nombre[0] == '\0') return -1;
-    for (int32_t i = 0; i < NUM_ANIMACIONES; ++i)
-        if (IgualesSinMayusculas(TablaNombresAnimacion[i], nombre)) return i;
-    return -1;
+    // Every name in upper case to the first index that bears it, made on first use: a
+    // representation file names hundreds of animations, and walking the whole table for each
+    // took a fifth of a saved game's load.
+    static const std::unordered_map<std::string, int32_t> indices = [] {
+        std::unordered_map<std::string, int32_t> m;
+        for (int32_t i = 0; i < NUM_ANIMACIONES; ++i) m.emplace(EnMayusculas(TablaNombresAnimacion[i]), i);
+        return m;
+    }();
+    const auto it = indices.find(EnMayusculas(nombre));
+    return it != indices.end() ? it->second : -1;
 }
 
 const char* GetNombreAnimacion(int32_t indice)

@@ -16,6 +16,20 @@ void RegistroDefAnimacion::Vacia()
     activo = false;
 }
 
+void RegistroDefAnimacion::Reinicia()
+{
+    grupos.clear();
+    sinCompartir.clear();
+    activo = true;
+}
+
+size_t RegistroDefAnimacion::GetNumDefiniciones() const
+{
+    size_t n = sinCompartir.size();
+    for (const std::unique_ptr<GrupoMacro>& g : grupos) n += g->definiciones.size();
+    return n;
+}
+
 const DefAnimacion* RegistroDefAnimacion::ObtenDefinicion(const Representacion* representacion, const NodoDatos* bloque,
                                                           const char* grupo, bool silencioso, std::string* error)
 {

@@ -24,6 +24,9 @@ public:
 
     // Deletes every definition and group; the registry becomes inactive.
     void Vacia();
+    // Deletes every definition and group and stays active, for the next mission's
+    // representations: what one mission read goes with it.
+    void Reinicia();
     // The definition for one block of a representation's sequence list: null when the block is
     // missing, its "SEC" names no animation, or the definition cannot be read (`error` then says
     // why). An empty group name is no group.
@@ -34,6 +37,8 @@ public:
     void SetActivo() { activo = true; }
     const std::vector<std::unique_ptr<GrupoMacro>>& GetGrupos() const { return grupos; }
     size_t GetNumSinCompartir() const { return sinCompartir.size(); }
+    // Every definition the registry holds, shared and unshared.
+    size_t GetNumDefiniciones() const;
 
 private:
     bool activo = false;
@@ -42,5 +47,7 @@ private:
 };
 
 // The registry of the running missions, which the game's installer makes active and empties and
-// deletes when it is taken back; null when none was made.
+// deletes when it is taken back; null when none was made. It holds one mission's definitions at
+// a time: the animators' services empty it when a mission starts and when it ends, with the
+// representations that point at them.
 extern RegistroDefAnimacion* g_RegistroDefAnimacion;

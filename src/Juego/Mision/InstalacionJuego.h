@@ -87,7 +87,8 @@ public:
     // outlive the world's teardown of its bichos, never point into the world's directory after
     // the world has freed it.
     void EmpiezaMision();
-    // The representations of the mission freed, then their models' directory (after the world).
+    // The representations of the mission and the animation definitions they read freed, then
+    // their models' directory (after the world).
     void TerminaMision();
 
 private:

@@ -2,6 +2,7 @@
 // graphic libraries) and the entities' drawing pass.
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
@@ -135,6 +136,9 @@ void ServiciosAnimadorMundo::TerminaMision()
     secuencias.Libera();
     libreriasGraficas.Libera();
     biblioteca.Vacia();
+    // The animation definitions the mission's representations read go with them: a mission
+    // unloaded leaves none behind, and the next one reads its own.
+    if (g_RegistroDefAnimacion != nullptr) g_RegistroDefAnimacion->Reinicia();
     biblioteca.SetDirectorioAnims(nullptr);
     if (directorio.IsCreado()) directorio.Libera();
 }

@@ -16,6 +16,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "EngineGrafico/Efectos/GEParteSprite.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/InstalacionJuego.h"
@@ -267,6 +268,31 @@ TEST_F(MisionEnEntorno, AMissionsWorldStartsAndEndsWithoutPairings)
     ASSERT_TRUE(GetRelacionesBichos().Anade(&suelto, &otro, 7, true));
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     EXPECT_EQ(GetRelacionesBichos().GetNumRelaciones(), 0) << "a new world starts with none";
+}
+
+// The animation definitions a mission's representations read live as long as the mission: a
+// mission released, or replaced by the next load, or a saved game loaded and released, leaves the
+// registry holding what it held before.
+TEST_F(MisionEnEntorno, TheAnimationDefinitionsGoWithTheirMission)
+{
+    ASSERT_NE(g_RegistroDefAnimacion, nullptr);
+    const size_t antes = g_RegistroDefAnimacion->GetNumDefiniciones();
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const size_t cargada = g_RegistroDefAnimacion->GetNumDefiniciones();
+    EXPECT_GT(cargada, antes) << "the demo's characters read their animations";
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_EQ(g_RegistroDefAnimacion->GetNumDefiniciones(), cargada) << "the first load's went with it";
+    ASSERT_EQ(mision.GrabaPartida("OUTPUT\\DEFINICIONES.SAV"), 0);
+    mision.Descarga();
+    EXPECT_EQ(g_RegistroDefAnimacion->GetNumDefiniciones(), antes);
+    Mision partida;
+    partida.SetAplicacion(&app);
+    ASSERT_EQ(partida.CargaPartida("OUTPUT\\DEFINICIONES.SAV"), 0);
+    EXPECT_EQ(g_RegistroDefAnimacion->GetNumDefiniciones(), cargada);
+    partida.Descarga();
+    EXPECT_EQ(g_RegistroDefAnimacion->GetNumDefiniciones(), antes);
+    ASSERT_NE(g_RegistroDefAnimacion, nullptr) << "the registry itself stays for the next mission";
+    EXPECT_TRUE(g_RegistroDefAnimacion->IsActivo());
 }
 
 TEST_F(MisionEnEntorno, TheFacadeServicesGoWithTheWorld)
