@@ -196,6 +196,7 @@ const char* const kMision = R"([
         .REMOLQUE [ ]
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
+        .ALTURA_CAIDA_MAX 250
       ]
       [
         .TOKEN ESPIA
@@ -255,6 +256,7 @@ const char* const kMision = R"([
         )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
+        .ALTURA_CAIDA_MAX 250
       ]
       [
         .TOKEN RATERO
@@ -328,6 +330,7 @@ const char* const kMision = R"([
         )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 80
+        .ALTURA_CAIDA_MAX 250
       ]
       [
         .TOKEN BRUNDO
@@ -346,6 +349,7 @@ const char* const kMision = R"([
                                           .DUENO COMANDO ] )
         .LISTAS ( CHOC VISI SELP EJEC )
         .VIDA 30
+        .ALTURA_CAIDA_MAX 250
       ]
       [
         .TOKEN Guardia1

@@ -127,6 +127,7 @@ void Bicho::InicializaCampos()
     for (Bicho*& b : referencias) b = nullptr;
     transferibleAAleman = transferibleAChusma = enUso = 0;
     pesoEnGramos = 0;
+    alturaCaidaMax = -1.0f;
     grupoVista.Desenlaza();
     contadorParpadeo = contadorFlash = 0;
     flashPendiente = 0;

@@ -279,8 +279,9 @@ public:
     void SetTorsionCocodrilo(const float* angulos);
     // The shark's four bend angles (head, dorsal, pre-tail, tail; radians).
     void SetTorsionTiburon(const float* angulos);
-    // The highest fall the bicho takes unhurt; -1 (none) while no character parameters carry one.
-    float GetAlturaCaidaMax() const { return -1.0f; }
+    // The highest fall the bicho takes unhurt ("ALTURA_CAIDA_MAX" of its definition); -1 when its
+    // definition names none, and then every fall hurts it.
+    float GetAlturaCaidaMax() const { return alturaCaidaMax; }
     int32_t PosePonPar(int32_t a, int32_t b);
     int32_t PoseGiroPrimario(float radianes);
     int32_t PoseGiroSecundario(float radianes);
@@ -809,6 +810,7 @@ private:
     uint8_t transferibleAChusma = 0;  // "TRANSFERIBLEACHUSMA"
     uint8_t enUso = 0;
     int32_t pesoEnGramos = 0;  // "PESOENGRAMOS"
+    float alturaCaidaMax = -1.0f;  // "ALTURA_CAIDA_MAX"
     Enlace<EntidadReferenciable> grupoVista;  // the group whose sightings the bicho shares
     int32_t contadorParpadeo = 0;
     int32_t contadorFlash = 0;

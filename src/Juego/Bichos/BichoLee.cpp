@@ -556,6 +556,7 @@ int32_t Bicho::LeeDatosFinales(const NodoDatos* nodo)
     transferibleAAleman = nodo->GetBool("TRANSFERIBLEAALEMAN", false) ? 1 : 0;
     transferibleAChusma = nodo->GetBool("TRANSFERIBLEACHUSMA", false) ? 1 : 0;
     pesoEnGramos = nodo->GetInt("PESOENGRAMOS", 0);
+    alturaCaidaMax = nodo->GetFloat("ALTURA_CAIDA_MAX", -1.0f);
     if (nodo->GetBool("NUNCA_FLASHEABLE", false)) PonEstado(PALABRA_DIBUJO, DIBUJO_NUNCA_FLASHEABLE);
     if (const NodoDatos* color = nodo->GetHijo("COLOR_FLASHEABLE"); color != nullptr && color->GetNumHijos() == 3) {
         for (int32_t i = 0; i < 3; ++i) {

@@ -253,6 +253,10 @@ const std::vector<CasoLectura>& CasosLectura()
              EXPECT_EQ(b.GetVidaMaxima(), 40);
          }},
         {"VIDA 0", Definicion(".VIDA 0"), 0, [](const Bicho& b) { EXPECT_EQ(b.GetVidaMaxima(), 0); }},
+        {"a safe fall height", Definicion(".ALTURA_CAIDA_MAX 250"), 0,
+         [](const Bicho& b) { EXPECT_FLOAT_EQ(b.GetAlturaCaidaMax(), 250.0f); }},
+        {"no safe fall height", Definicion(".VIDA 40"), 0,
+         [](const Bicho& b) { EXPECT_FLOAT_EQ(b.GetAlturaCaidaMax(), -1.0f); }},
         {"HTIP of a non-ally", Definicion(".HTIP ABCD .BANDO ALEMAN"), 0,
          [](const Bicho& b) { EXPECT_EQ(b.GetCodigoAyuda(), 0x41424344u); }},
         {"HTIP of an ally with an identity", Definicion(".HTIP ABCD .BANDO ALIADO .SINMOCHILA 1", "COMANDO"), 0,

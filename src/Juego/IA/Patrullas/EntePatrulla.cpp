@@ -425,12 +425,13 @@ int32_t EntePatrulla::CreaSoldados(int32_t filas, int32_t columnasSquad, const c
                 std::snprintf(nombreSoldado, sizeof nombreSoldado, "%s_%u_%u", token, unsigned(r), unsigned(c));
             const float lado = DISTANCIA_COLUMNAS / 2.0f * float(columnasSquad - 1) - DISTANCIA_COLUMNAS * float(c);
             const float atras = DISTANCIA_FILAS * float(r + 1);
-            // The slot is kept as it is: the correction to a walkable floor point comes with the
-            // squad geometry of the columns.
+            // The slot behind the sergeant, moved onto floor he could stand on: a slot past a wall
+            // or off the floor ends where the way from the sergeant to it stops.
+            const PosMundo origen{sargento->GetPosicion().x, sargento->GetPosicion().y, sargento->GetPosicion().z,
+                                  sargento->GetPoligono()};
             PosMundo hueco;
-            PosRelativa(hueco,
-                        {sargento->GetPosicion().x, sargento->GetPosicion().y, sargento->GetPosicion().z, nullptr},
-                        sargento->GetAngulo(), lado, atras);
+            PosRelativa(hueco, origen, sargento->GetAngulo(), lado, atras);
+            AjustaPunto(hueco, origen);
             const Vector3D punto{hueco.x, hueco.y, hueco.z};
             if (n < 0 || n >= static_cast<int>(sizeof nombreSoldado) ||
                 CreaSoldado(nombreSoldado, escenario, punto, angulo, animacion) == nullptr)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MundoPatrullaPrueba.h"
+#include "comun/MovilidadTransitable.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
@@ -29,6 +30,8 @@ constexpr int32_t kEnRuta = 42;
 
 class EntePatrullaTest : public prueba_patrulla::MundoPatrulla {
 protected:
+    // Class moves on the test floor, for the soldiers' slots made standable.
+    prueba::MovilidadTransitable movilidad;
     GanchoGrabaMundo gancho{mundo};
     GanchoGrabaMundo::Instalado instalado{gancho};
 
@@ -141,6 +144,32 @@ TEST_F(EntePatrullaTest, TwoRowsOfThreeColumnsMakeSevenMembers)
     EXPECT_EQ(p.IndiceDe(p.GetSoldado(4)), 4);
     EXPECT_EQ(p.CuentaPatrulleros(), 7);
     EXPECT_EQ(p.CuentaNoPatrulleros(), 0);
+}
+
+TEST_F(EntePatrullaTest, EachSoldierIsMadeOnTheFloorOfHisOwnSlot)
+{
+    // The sergeant stands 30 units inside the floor's west edge, facing east: every slot behind
+    // him (45 and 90 units) lies past the edge.
+    EntePatrulla& p =
+        Lee(".TOKEN P .XYZ ( -4970 0 0 ) .ANGULO 0 .NSOLDADOSCOLUMNA 2 .NCOLUMNAS 2" + std::string(kRutas));
+    ASSERT_EQ(p.GetNumSoldados(), 5);
+    const Vector3D s = p.GetSargento()->GetPosicion();
+    ASSERT_NE(p.GetSargento()->GetPoligono(), nullptr);
+    for (int32_t i = 1; i < 5; ++i) {
+        SCOPED_TRACE(p.GetSoldado(i)->GetNombre());
+        const Bicho* b = p.GetSoldado(i);
+        const Vector3D& u = b->GetPosicion();
+        // On a floor polygon of his own point, and not where the sergeant stands.
+        ASSERT_NE(b->GetPoligono(), nullptr);
+        EXPECT_TRUE(b->GetPoligono()->ContienePunto(u.x, u.y));
+        EXPECT_GT(std::hypot(u.x - s.x, u.y - s.y), 25.0f);
+        // Stopped one unit inside the edge, on the line from the sergeant to the slot.
+        EXPECT_GT(u.x, -5000.0f);
+        EXPECT_LT(u.x, -4990.0f);
+    }
+    // The sideways offsets survive: +16 for the first column, -16 for the second.
+    EXPECT_NEAR(p.GetSoldado(1)->GetPosicion().y - s.y, 16.0f * 30.0f / 45.0f, 1.0f);
+    EXPECT_NEAR(p.GetSoldado(2)->GetPosicion().y - s.y, -16.0f * 30.0f / 45.0f, 1.0f);
 }
 
 TEST_F(EntePatrullaTest, MembersBeyondTheCapacityMakeTheArraysGrow)

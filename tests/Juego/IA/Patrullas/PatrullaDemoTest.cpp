@@ -12,6 +12,7 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
@@ -24,6 +25,27 @@ class PatrullaDemo : public prueba::EscenaPatrullaDemo {
 protected:
     static float Distancia(const Vector3D& a, const Vector3D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 };
+
+// First in the suite, while the mission stands as it loaded.
+TEST_F(PatrullaDemo, EachSoldierIsMadeOnHisOwnFloorAtHisSlotBehindTheCorporal)
+{
+    Bicho* sargento = M().BuscaBicho("PATRULLA_RIO_S");
+    ASSERT_NE(sargento, nullptr);
+    const Vector3D s = sargento->GetPosicion();
+    struct Caso {
+        const char* nombre;
+        float atras;
+    };
+    for (const Caso c : {Caso{"PATRULLA_RIO_0_0", 45.0f}, Caso{"PATRULLA_RIO_1_0", 90.0f}}) {
+        SCOPED_TRACE(c.nombre);
+        Bicho* b = M().BuscaBicho(c.nombre);
+        ASSERT_NE(b, nullptr);
+        const Vector3D& u = b->GetPosicion();
+        ASSERT_NE(b->GetPoligono(), nullptr);
+        EXPECT_TRUE(b->GetPoligono()->ContienePunto(u.x, u.y));
+        EXPECT_NEAR(Distancia(u, s), c.atras, 0.5f);
+    }
+}
 
 TEST_F(PatrullaDemo, AHeldCharacterWalksAfterTheRowsAndLeavesWhenLetGo)
 {

@@ -165,7 +165,7 @@ TEST_F(CaidaPeaton, ALandingIsHeardFromTheThresholdUpWithTheFloorsSoundAndNoise)
 
 TEST_F(CaidaPeaton, OnlyTheAlliedSideIsHurtAndNeverTheDeadOrDowned)
 {
-    // No owner carries a safe height yet (-1): every fall of an allied character hurts.
+    // An owner whose definition names no safe height (-1): every fall of an allied character hurts.
     ASSERT_LT(yo.GetAlturaCaidaMax(), 0.0f);
     struct Caso {
         const char* nombre;
@@ -213,6 +213,36 @@ TEST_F(CaidaPeaton, OnlyTheAlliedSideIsHurtAndNeverTheDeadOrDowned)
     EXPECT_FALSE(motor.DanoPorCaida(1000.0f, sinSuelo));
     EXPECT_FALSE(motor.CompruebaCaida(1000.0f, sinSuelo));
     EXPECT_TRUE(yo.impactos.empty());
+}
+
+TEST_F(CaidaPeaton, TheSquadFallsUnhurtBelowTheSafeHeightOfItsDefinition)
+{
+    // The demo squad's definitions give each member a safe height above the rock's 200-unit cliff.
+    Mundo& m = escena.GetMundo();
+    for (const char* nombre : {"Comando", "Espia", "Ratero", "Brundo"}) {
+        SCOPED_TRACE(nombre);
+        Bicho* b = m.BuscaBicho(nombre);
+        ASSERT_NE(b, nullptr);
+        EXPECT_FLOAT_EQ(b->GetAlturaCaidaMax(), 250.0f);
+    }
+    Bicho* comando = m.BuscaBicho("Comando");
+    auto* suyo = dynamic_cast<MotorPeaton*>(comando->GetMotor());
+    ASSERT_NE(suyo, nullptr);
+    suelo->flags &= ~POLIGONO_COLCHONETA;
+    const int32_t vida = comando->GetVida();
+    struct Caso {
+        float altura;
+        bool danina;
+    };
+    for (const Caso c :
+         {Caso{0.0f, false}, Caso{200.0f, false}, Caso{249.0f, false}, Caso{250.0f, true}, Caso{400.0f, true}}) {
+        SCOPED_TRACE(c.altura);
+        EXPECT_EQ(suyo->IsCaidaDanina(c.altura), c.danina);
+        if (!c.danina) {
+            EXPECT_FALSE(suyo->CompruebaCaida(c.altura, paso));
+            EXPECT_EQ(comando->GetVida(), vida);
+        }
+    }
 }
 
 TEST_F(CaidaPeaton, TheSecondVariantLandsWithTheSecondGroupOfSounds)
