@@ -23,6 +23,12 @@
 #    river, lets go and dives into the deep water.
 #  - techo: the commando climbs the building's east facade, along and up it, round its south-east
 #    corner onto the south facade by order, and off that facade over its top onto the roof terrace.
+#  - escala: in by the pole's cable onto the upper floor of the exterior's copy of the building,
+#    the commando is sent by one order to the ladder's access point on the ground floor below: he
+#    walks down the stairs, across the west room to the access point and onto the ladder there,
+#    where he holds still; ordered up, he climbs it and gets off at its top onto the upper floor;
+#    then one order takes him onto the ladder beside its top, down it and off at its foot, and one
+#    more from there onto it, up it and off at its top again.
 # A recorded input with a malformed line, or with an entry the mission cannot take, ends the
 # program with exit code 5 and says which line on standard error. Nothing may come from the
 # sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the references instead of
@@ -171,7 +177,27 @@ if toca techo; then
     hechos=$((hechos + 1))
 fi
 
-# 10. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
+# 10. Down the stairs by one order and up the ladder by another: standing on the upper floor (100
+# up) after the cable, then on the ground floor's west room, then on the ladder (physical state 2)
+# at its foot, 12 in front of it, then on it higher up, off it on the upper floor; then, after the
+# order to use it from there, off it again on the ground floor before the last order, and at the
+# end off it on the upper floor beside its top.
+if toca escala; then
+    recorrido escala 1050 Comando
+    alguna escala Comando 'f == 1 && z > 99.5 && y > 1650' || falla "the commando never got onto the upper floor: $(final escala Comando)"
+    alguna escala Comando 'f == 1 && z < 0.5 && x < 1850 && x > 1760 && y > 1690 && y < 1770' ||
+        falla "the commando never walked down into the west room: $(final escala Comando)"
+    alguna escala Comando 'f == 2 && z < 0.5 && x > 1836 && x < 1839' ||
+        falla "the commando never got onto the ladder at its foot: $(final escala Comando)"
+    alguna escala Comando 'f == 2 && z > 50' || falla "the commando never climbed the ladder: $(final escala Comando)"
+    grep "^Prueba: sigue [0-9]* Comando " "$tmp/escala.txt" | awk '$3 > 780 && $3 < 880 && $11 == 1 && $7 < 0.5 {h = 1} END {exit !h}' ||
+        falla "the commando did not go down the ladder and off at its foot by one order"
+    cumple escala Comando 'f == 1 && z > 99.5 && z < 100.5 && x > 1856' ||
+        falla "the commando did not get off the ladder onto the upper floor: $(final escala Comando)"
+    hechos=$((hechos + 1))
+fi
+
+# 11. Bad recorded inputs: a malformed line ends the program before the mission plays; an entry
 # naming a bicho the mission does not have ends it when its tick comes. Exit code 5, the line said.
 if toca malas; then
     prepara_copia_demo

@@ -50,6 +50,28 @@ constexpr float DISTANCIA_SONDA_BORDE = 35.0f;
 constexpr int32_t CAPA_NADO_LENTO = 41;
 constexpr int32_t CAPA_NADO = 42;
 
+// A step snapped onto the target keeps the polygon of the step it replaced, and the target may lie
+// off that polygon, back across the edge the step had crossed: the point then stands on the
+// character's own floor when that holds it, or is cut to half the way to where the step leaves
+// that floor, and takes the floor. A proposal whose point lies on its polygon is left alone.
+void RecortaPasoEnBorde(const Bicho& bicho, Desplazamiento& paso)
+{
+    PoligonoMapa* suelo = bicho.GetPoligono();
+    if (suelo == nullptr || paso.poligono == nullptr || paso.poligono == suelo) return;
+    if (paso.poligono->ContienePunto(paso.destino.x, paso.destino.y)) return;
+    const Vector3D& p = bicho.GetPosicion();
+    if (!suelo->ContienePunto(paso.destino.x, paso.destino.y)) {
+        const Punto2D d{paso.destino.x - p.x, paso.destino.y - p.y};
+        TramoPoligono* tramo = nullptr;
+        const float t = suelo->CruceRecta(Punto2D{p.x, p.y}, d, &tramo);
+        const float f = t > 0.0f ? 0.5f * std::min(t, 1.0f) : 0.0f;
+        paso.destino.x = p.x + f * d.x;
+        paso.destino.y = p.y + f * d.y;
+    }
+    paso.poligono = suelo;
+    paso.destino.z = suelo->GetAlturaEn(paso.destino.x, paso.destino.y);
+}
+
 }  // namespace
 
 void MotorPeaton::ReiniciaMarcha()
@@ -642,6 +664,7 @@ void MotorPeaton::PasoAndandoEsquivando()
         }
         if (valido && IsMasAlla(destino.destino, posReferencia, posicion)) {
             AjustaAReferencia(nullptr);
+            RecortaPasoEnBorde(*bicho, destino);
         } else {
             FinalizaMovimiento();
             return;

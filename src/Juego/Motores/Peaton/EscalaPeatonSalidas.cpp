@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
@@ -15,6 +16,21 @@
 #include "Juego/Navegacion/EstadosFisicos.h"
 
 using namespace escala_peaton;
+
+namespace {
+
+// Halfway through getting on at an access point the getting-on animation is asked for again with
+// the character's new place; the requests go to the animator at once, and when `mantener` is set
+// the model goes on with the sequence from where it stood instead of starting it again.
+void AplicaSinReiniciar(PeticionAnimacion& peticion, Bicho& bicho, bool mantener)
+{
+    Animador* animador = bicho.GetAnimador();
+    const float frame = animador != nullptr ? animador->GetFrameActual() : 0.0f;
+    peticion.Aplica();
+    if (mantener && animador != nullptr) animador->SetFrameModelo(frame);
+}
+
+}  // namespace
 
 // ---- Climbing and leaving ------------------------------------------------------------------------
 
@@ -302,7 +318,7 @@ void MotorPeaton::PasoEscalaEntraAbajoAcceso()
     if (conSalida) EscalaPeaton::EntraEscalaAbajo(*this);
     EscalaPeaton::CalculaPuntoAgarre(*this, subiendoGarfio != 0);
     bicho->SetPosicion(destino.destino, destino.poligono, EscalaPeaton::Frente(*this, d));
-    peticion.Aplica();
+    AplicaSinReiniciar(peticion, *bicho, conSalida);
     if (!conSalida) {
         // Without a way on at that end the climb ends there, still on the ladder.
         actividad = ACT_ESCALA;
@@ -328,7 +344,7 @@ void MotorPeaton::PasoEscalaEntraArribaAcceso()
         destino.destino.z += EscalaPeaton::AlturaDesplazamiento(*this, ANIM_INC_ESCALA_DESDE_ARRIBA) * 0.5f;
     }
     bicho->SetPosicion(destino.destino, destino.poligono, EscalaPeaton::Frente(*this, d));
-    peticion.Aplica();
+    AplicaSinReiniciar(peticion, *bicho, conSalida);
     if (!conSalida) {
         EscalaPeaton::Quita(*this, OCUPANTES_BAJANDO);
         bicho->QuitaPosAnimMotor();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 #include "Juego/Motores/Peaton/TorsionPeaton.h"
 
@@ -400,6 +401,37 @@ TEST_F(AndarPeaton, ARefusedStepNeverJumpsOntoAForbiddenFloor)
     EXPECT_EQ(m.GetEstadoMotor(), MOV_BLOQUEADO);
     EXPECT_LT(b.GetPosicion().x, 2000.0f);
     pendiente->flags &= ~POLIGONO_SOLOAGACHADO;
+}
+
+// Walking round occupants, a step that crosses onto the slope and meets a crate there, past a
+// target still on the floor, is snapped back onto the target: the character stands there on the
+// floor, at the floor's height, not on the slope's plane beyond its edge.
+TEST_F(AndarPeaton, AStepSnappedOntoTheTargetKeepsToTheFloorUnderIt)
+{
+    Bicho& b = Soldado({1996, 0, 0}, 0);
+    b.SetTipoColision(4);
+    MotorPeaton& m = MotorDe(b);
+    bichos.push_back(std::make_unique<Bicho>());
+    Bicho& caja = *bichos.back();
+    auto* v = new VolumenColision;
+    v->SetCilindro(50.0f, 12.0f);
+    caja.SetVolumenColision(v);
+    caja.SetTipoColision(1);
+    caja.PonPosicion({2010, 0, 5});
+    caja.SetPoligono(pendiente);
+    pendiente->ocupantes.Inicializa(4, 4);
+    pendiente->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    const int32_t i = pendiente->ocupantes.Anade(1);
+    pendiente->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+    pendiente->ocupantes[i]->SetBicho(&caja);
+    const PosMundo punto = Punto(1998.5f, 0);
+    ASSERT_TRUE(m.IrAPosicionEntreOcupantes(&punto, 5, 0));
+    ASSERT_EQ(m.GetEstadoPeaton(), EP_ANDANDO_ESQUIVANDO);
+    m.InicioTick();
+    EXPECT_EQ(m.GetEstadoPeaton(), EP_FINALIZANDO);
+    EXPECT_FLOAT_EQ(b.GetPosicion().x, 1998.5f);
+    EXPECT_EQ(b.GetPoligono(), suelo);
+    EXPECT_FLOAT_EQ(b.GetPosicion().z, 0.0f);
 }
 
 }  // namespace

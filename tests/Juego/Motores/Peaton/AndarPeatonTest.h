@@ -66,6 +66,8 @@ protected:
             b->SetAnimador(nullptr);
         }
         suelo->ocupantes.Libera();
+        pendiente->ocupantes.Libera();
+        pendiente->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
         ConAnimador::TearDown();
     }
 
