@@ -118,6 +118,7 @@ void Bicho::InicializaCampos()
     for (Bicho*& b : objetosPaso) b = nullptr;
     estadoLogico = nullptr;
     dummy = nullptr;
+    animacionReposo = -1;
     reservaPaso = nullptr;
     palabraReserva = 0;
     byteReserva = 0;

@@ -687,6 +687,10 @@ public:
     void SetCambioPostura(uint8_t valor) { cambioPostura = valor; }
     Dummy* GetDummy() const { return dummy; }
     void SetDummy(Dummy* valor) { dummy = valor; }
+    // The rest animation a wound imposes (-1 without one): the health part sets it while the bicho
+    // is wounded and clears it when it recovers or starts dying; it is not saved.
+    int32_t GetAnimacionReposo() const { return animacionReposo; }
+    void SetAnimacionReposo(int32_t animacion, bool activa) { animacionReposo = activa ? animacion : -1; }
     uint8_t GetTransferibleAAleman() const { return transferibleAAleman; }
     void SetTransferibleAAleman(uint8_t valor) { transferibleAAleman = valor; }
     uint8_t GetTransferibleAChusma() const { return transferibleAChusma; }
@@ -797,6 +801,7 @@ private:
     EstadoLogico* estadoLogico = nullptr;  // "GEL"
     uint8_t cambioPostura = 0;
     Dummy* dummy = nullptr;  // "DUMMY"; owned by the world's dummy list
+    int32_t animacionReposo = -1;
     void* reservaPaso = nullptr;  // the narrow passage the bicho holds
     int32_t palabraReserva = 0;
     uint8_t byteReserva = 0;

@@ -40,6 +40,7 @@ void Dummy::Inicializa()
     flags = 0;
     categorias[0] = categorias[1] = 0;
     inicializado = 0;
+    animacionReposo = -1;
 }
 
 int32_t Dummy::Lee(Bicho* nuevoDueno, const NodoDatos* nodo)

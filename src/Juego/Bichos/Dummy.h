@@ -108,6 +108,9 @@ public:
 
     // ---- Forwarding to the animator (or the world object) ----
     int32_t PonAnimacion(int32_t a);
+    // The rest animation a wound of its character imposes (-1 without one), as on the bicho.
+    int32_t GetAnimacionReposo() const { return animacionReposo; }
+    void SetAnimacionReposo(int32_t animacion, bool activa) { animacionReposo = activa ? animacion : -1; }
     int32_t PonAnimacionBasica(int32_t a, bool b, int32_t c);
     int32_t PonAnimacionPorNombre(const char* nombre);
     int32_t PonAnimacionPorNombreB(const char* nombre);
@@ -161,6 +164,7 @@ public:
     int32_t flags = 0;
     int32_t categorias[2] = {};  // the category set the visions match, as its character's marking words
     uint8_t inicializado = 0;
+    int32_t animacionReposo = -1;
 
 private:
     void Muestra(bool mostrar);

@@ -46,8 +46,6 @@ const AltaGrupoCara ALTAS_MUERTE[] = {
     {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface", [] { return Llena("interface"); }},
     {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", "player characters",
      [] { return Llena("player characters"); }},
-    {"ServiciosMuerte", "the rest-animation override of a wounded character and its dummy", "pedestrian motor",
-     [] { return Llena("pedestrian motor"); }},
 };
 
 // Puts the bicho in, or takes it out of, the running world's role lists of `bits`.
@@ -387,7 +385,7 @@ void GestorMuerte::PausaMovimiento()
 void GestorMuerte::EntraNormal()
 {
     aviso = AVISO_TERMINADO;
-    GetServiciosMuerte().SetAnimacionReposo(dueno, -1, false);
+    PonAnimacionReposo(-1, false);
     ReanudaMovimiento();
 }
 
@@ -664,7 +662,7 @@ void GestorMuerte::RecibeEvento(int32_t codigo, void* parametro)
         Revive();
         estado = SALUD_NORMAL;
         aviso = AVISO_TERMINADO;
-        s.SetAnimacionReposo(dueno, -1, false);
+        PonAnimacionReposo(-1, false);
         ReanudaMovimiento();
         break;
     case EVENTO_CUERPO_COGIDO:

@@ -126,6 +126,8 @@ private:
     // The steps of the presentation (animations, voices, spin, uniform, corpse).
     void EligeAnimacion();
     void PonAnimacionEstado();
+    // Sets (or clears) the rest animation of the owner and of its dummy.
+    void PonAnimacionReposo(int32_t animacion, bool activa);
     void VisteCadaver();
     const char* GetSonidoHerida() const;
     const char* GetSonidoMuerte() const;

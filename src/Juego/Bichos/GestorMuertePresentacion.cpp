@@ -181,6 +181,13 @@ void GestorMuerte::EligeAnimacion()
     }
 }
 
+void GestorMuerte::PonAnimacionReposo(int32_t valor, bool activa)
+{
+    if (dueno == nullptr) return;
+    dueno->SetAnimacionReposo(valor, activa);
+    if (Dummy* d = dueno->GetDummy()) d->SetAnimacionReposo(valor, activa);
+}
+
 void GestorMuerte::PonAnimacionEstado()
 {
     ServiciosMuerte& s = GetServiciosMuerte();
@@ -189,9 +196,9 @@ void GestorMuerte::PonAnimacionEstado()
         ticksAnimacion = dueno->GetFramesAnimacion(animacion);
         if (estado == SALUD_HERIDO) {
             if (dueno->GetMotor() != nullptr && s.MotorAdmiteAnimacionHerido(dueno))
-                s.SetAnimacionReposo(dueno, animacion, true);
+                PonAnimacionReposo(animacion, true);
         } else if (estado == SALUD_MURIENDO || estado == SALUD_MUERTO) {
-            if (estado == SALUD_MURIENDO) s.SetAnimacionReposo(dueno, -1, false);
+            if (estado == SALUD_MURIENDO) PonAnimacionReposo(-1, false);
             if (estado == SALUD_MUERTO || tipoMuerte < 2 || tipoMuerte > 4) {
                 dueno->PonAnimacion(animacion, -1.0f, 1.0f);
                 if (dueno->GetDummy() != nullptr) dueno->GetDummy()->PonAnimacionAvance(-1.0f, 1.0f);

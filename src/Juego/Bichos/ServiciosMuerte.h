@@ -1,11 +1,11 @@
 // What the health part of a character needs from parts of the game built later: the character's
 // motor and movement manager, its logical state, what perception sees, the interface's selection
-// groups and voice replies, the passenger seat, the character's voice, the numbered flags of the
-// character data a player behaviour lends, and the rest-animation override the pedestrian motor
-// plays. The game fills one `ServiciosMuerte` (`PonServiciosMuerte`); while none is installed,
-// every motor and manager operation is skipped as for a character without them, and every query
-// answers "no". The world's lists, sounds, noises, camera, mission logic, animator, floor walks
-// and uniform are reached directly; the logical state's animations are the face's own answers
+// groups and voice replies, the passenger seat, the character's voice and the numbered flags of
+// the character data a player behaviour lends. The game fills one `ServiciosMuerte`
+// (`PonServiciosMuerte`); while none is installed, every motor and manager operation is skipped as
+// for a character without them, and every query answers "no". The world's lists, sounds, noises,
+// camera, mission logic, animator, floor walks, uniform and the rest animation a wound imposes on
+// the bicho and its dummy are reached directly; the logical state's animations are the face's own answers
 // (PartesPostura.cpp).
 #pragma once
 
@@ -53,13 +53,11 @@ public:
                              int32_t)
     {}
 
-    // ---- Interface, passenger seat, flags, rest animation, weapon effect ----
+    // ---- Interface, passenger seat, flags, weapon effect ----
     virtual void QuitaDeGruposSeleccion(Bicho*) {}
     virtual void CambiaAsiento(Bicho*, int32_t, int32_t) {}
     // Whether a numbered flag of the bicho's flag set is on.
     virtual bool TieneFlag(Bicho*, int32_t) { return false; }
-    // The rest-animation override of the bicho and of its active dummy (-1 with the flag clear).
-    virtual void SetAnimacionReposo(Bicho*, int32_t, bool) {}
     virtual void CreaEfectoArma(Bicho*, int32_t) {}
 
     // ---- Presentation ----

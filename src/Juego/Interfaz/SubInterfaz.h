@@ -205,6 +205,7 @@ public:
     uint8_t GetOpcion() const { return opcion; }
     uint8_t GetCursorSensible() const { return cursorSensible; }
     bool IsMarcaSeleccion() const { return marcaSeleccion != 0; }
+    void QuitaMarcaSeleccion() { marcaSeleccion = 0; }
     // The interface's keyboard-control marks (the panel's own orders set and clear it too).
     void SetControlTeclado(uint8_t valor) { controlTeclado = valor; }
     void SetBuceoTeclado(uint8_t valor) { buceoTeclado = valor; }

@@ -340,6 +340,16 @@ SubInterfaz* SupraInterfaz::BuscaSubInterfaz(const Bicho* bicho) const
     return nullptr;
 }
 
+void SupraInterfaz::MarcaPersonaje(const Bicho* bicho)
+{
+    if (SubInterfaz* panel = BuscaSubInterfaz(bicho)) panel->MarcaSeleccion();
+}
+
+void SupraInterfaz::DesmarcaPersonaje(const Bicho* bicho)
+{
+    if (SubInterfaz* panel = BuscaSubInterfaz(bicho)) panel->QuitaMarcaSeleccion();
+}
+
 SubInterfaz* SupraInterfaz::BuscaSubInterfazPorNombre(const char* nombre) const
 {
     for (const auto& p : subInterfaces)

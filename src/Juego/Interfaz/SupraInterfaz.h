@@ -406,6 +406,10 @@ public:
     SubInterfaz* BuscaSubInterfaz(const Bicho* bicho) const;
     SubInterfaz* BuscaSubInterfazPorNombre(const char* nombre) const;
     SubInterfaz* BuscaSubInterfazPorIdentidad(int32_t identidad) const;
+    // The mark of the character's panel, set while it rides a lift and cleared when it gets off;
+    // nothing without a panel of its own.
+    void MarcaPersonaje(const Bicho* bicho);
+    void DesmarcaPersonaje(const Bicho* bicho);
     // Registers an element of a panel with the layout; the layout's answer (1 once its file is
     // released, or without a layout).
     int32_t RegistraElemento(int32_t terminal, int32_t dueno, int32_t id);

@@ -312,7 +312,21 @@ public:
     bool IsParteLlena(const char* dueno) const override
     {
         return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
-                                    std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0);
+                                    std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
+                                    std::strcmp(dueno, "interface marks") == 0);
+    }
+    // A character riding a marked lift marks its panel; the parachute radio hides once used.
+    void MarcaPersonaje(Bicho* bicho) override
+    {
+        if (SupraInterfaz* interfaz = Interfaz()) interfaz->MarcaPersonaje(bicho);
+    }
+    void DesmarcaPersonaje(Bicho* bicho) override
+    {
+        if (SupraInterfaz* interfaz = Interfaz()) interfaz->DesmarcaPersonaje(bicho);
+    }
+    void QuitaMarcaParacaidas() override
+    {
+        if (SupraInterfaz* interfaz = Interfaz()) interfaz->OcultaRadioParacaidas();
     }
     // A theft opens the inventory screen on the thief with its victim as the exchange partner,
     // while no other hand-over to that screen is pending.
@@ -424,6 +438,11 @@ private:
     {
         GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
         return visores != nullptr ? visores->GetPeticiones() : nullptr;
+    }
+    static SupraInterfaz* Interfaz()
+    {
+        SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;
+        return interfaz != nullptr && interfaz->IsCargada() ? interfaz : nullptr;
     }
 };
 

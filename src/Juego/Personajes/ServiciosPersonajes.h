@@ -83,16 +83,16 @@ public:
     // ---- The interface (its voice replies by code are `ServiciosMuerte::LanzaRespuestaVoz`) ----
     // The character's own spoken reply of that code.
     virtual void LanzaRespuestaVozBicho(Bicho*, int32_t) {}
-    // ---- The interface's element marks and notices (empty: the interface has no element marks
-    // yet) ----
-    // A character joined an owner.
+    // ---- The interface's marks and notices ----
+    // A character joined an owner (empty: nothing in the interface takes the notice yet).
     virtual void AvisaNuevoDueno(Bicho*) {}
-    // The mark of the character's interface element while it rides a lift, and the parachute
-    // button's mark.
+    // The mark of the character's panel while it rides a lift, and the parachute radio's elements
+    // hidden once it is used.
     virtual void MarcaPersonaje(Bicho*) {}
     virtual void DesmarcaPersonaje(Bicho*) {}
     virtual void QuitaMarcaParacaidas() {}
-    // The item display of the interface drawn again (an item was used up or changed).
+    // The item display of the interface drawn again (an item was used up or changed; empty:
+    // nothing in the interface holds an item to drop yet).
     virtual void RefrescaObjetos() {}
 
     // ---- The inventory display and window (the interface) ----

@@ -10,6 +10,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
@@ -20,6 +21,7 @@
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
@@ -56,6 +58,8 @@ struct ServiciosAnotados : ServiciosMuerte {
     int32_t estadoGestor = 3;
     int32_t irAPosicion = 0;
     int32_t voz = 0;
+    bool admiteHerido = false;
+    bool MotorAdmiteAnimacionHerido(Bicho*) override { return admiteHerido; }
     void LanzaRespuestaVoz(Bicho*, int32_t v) override { voces.push_back(v); }
     int32_t GetEstadoGestor(GestorMovimiento*) override { return estadoGestor; }
     Vector3D destino;
@@ -337,6 +341,56 @@ TEST_F(GestorMuerteTest, WoundWaitsForDelayThenRecovers)
     EXPECT_EQ(gestor.estado, SALUD_NORMAL);
     EXPECT_EQ(gestor.PonHerido(), AVISO_TERMINADO);
     EXPECT_EQ(gestor.PonHerido(), AVISO_NADA);
+}
+
+// The wound animation becomes the rest animation of the character and of its dummy while it is
+// wounded, when its motor lets it; it goes when the character recovers, and when it starts dying.
+TEST_F(GestorMuerteTest, AWoundSetsTheRestAnimationOfTheCharacterAndItsDummyUntilItEnds)
+{
+    Motor motor;
+    Dummy dummy;
+    bicho.SetDummy(&dummy);
+    const int32_t herido = GetIndiceAnimacion("HERIDO");
+    struct Caso {
+        const char* que;
+        bool conMotor, admite;
+        int32_t durante;
+    } casos[] = {
+        {"a motor that lets the wound rest", true, true, herido},
+        {"a motor that does not", true, false, -1},
+        {"no motor", false, true, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        bicho.SetMotor(c.conMotor ? &motor : nullptr);
+        servicios.admiteHerido = c.admite;
+        Prepara(BANDO_ALEMAN, 20);
+        Impacto(0, 0, 30);
+        Ticks(1);
+        ASSERT_EQ(gestor.estado, SALUD_HERIDO);
+        EXPECT_EQ(bicho.GetAnimacionReposo(), c.durante);
+        EXPECT_EQ(dummy.GetAnimacionReposo(), c.durante);
+        Ticks(3);
+        ASSERT_EQ(gestor.estado, SALUD_NORMAL);
+        EXPECT_EQ(bicho.GetAnimacionReposo(), -1);
+        EXPECT_EQ(dummy.GetAnimacionReposo(), -1);
+        gestor.QuitaDueno();
+    }
+    // A wound and then a deadly one: dying clears it.
+    bicho.SetMotor(&motor);
+    servicios.admiteHerido = true;
+    Prepara(BANDO_ALEMAN, 20);
+    Impacto(0, 0, 30);
+    Ticks(1);
+    EXPECT_EQ(bicho.GetAnimacionReposo(), herido);
+    Impacto(0, 2, 0);
+    Ticks(1);
+    EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
+    EXPECT_EQ(bicho.GetAnimacionReposo(), -1);
+    EXPECT_EQ(dummy.GetAnimacionReposo(), -1);
+    gestor.QuitaDueno();
+    bicho.SetMotor(nullptr);
+    bicho.SetDummy(nullptr);
 }
 
 // A plain death: dying with its animation and voice, then dead, reported, and a corpse after 50

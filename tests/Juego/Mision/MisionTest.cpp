@@ -30,6 +30,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Personajes/AUTreparPared.h"
 #include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Intendencia/EstadisticasMision.h"
 #include "Juego/Intendencia/Intendencia.h"
@@ -492,6 +493,33 @@ TEST_F(MisionEnEntorno, TheWorldAdvancesOnlyWhenAskedAndNotPaused)
 // The running mission answers what the characters ask of it: an ally that moves to another
 // scenario marks it visited in the mission's statistics (a soldier does not), and the queries of
 // the bichos reach the interface's panels and the window of the main view.
+// A player character boarding a lift marks its own panel of the running interface, and getting off
+// clears it; a character without a panel of its own marks nothing.
+TEST_F(MisionEnEntorno, TheLiftMarksOfAPlayerCharacterReachItsPanel)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    InstalacionJuego::PublicaMision(&mision);
+    ServiciosPersonajes& s = GetServiciosPersonajes();
+    EXPECT_TRUE(s.IsParteLlena("interface marks"));
+    SupraInterfaz* interfaz = mision.GetInterfaz();
+    ASSERT_NE(interfaz, nullptr);
+    Bicho* comando = g_Mundo->BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    SubInterfaz* panel = interfaz->BuscaSubInterfaz(comando);
+    ASSERT_NE(panel, nullptr);
+    panel->QuitaMarcaSeleccion();
+    s.MarcaPersonaje(comando);
+    EXPECT_TRUE(panel->IsMarcaSeleccion());
+    s.DesmarcaPersonaje(comando);
+    EXPECT_FALSE(panel->IsMarcaSeleccion());
+    Bicho* soldado = g_Mundo->BuscaBicho("Centinela");
+    ASSERT_NE(soldado, nullptr);
+    s.MarcaPersonaje(soldado);
+    s.QuitaMarcaParacaidas();
+    EXPECT_FALSE(panel->IsMarcaSeleccion());
+    InstalacionJuego::RetiraMision(&mision);
+}
+
 TEST_F(MisionEnEntorno, TheRunningMissionAnswersTheCharactersQueries)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
