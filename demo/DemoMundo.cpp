@@ -514,7 +514,7 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporEscondite [ .CUANTOS_CABEN 1 ] )
         .DUMMY [ .ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
                  .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]
-        .LISTAS ( CHOC VISI )
+        .LISTAS ( CHOC VISI SELE )
       ]
       [
         .TOKEN Pistola

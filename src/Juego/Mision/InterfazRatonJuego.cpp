@@ -59,6 +59,11 @@ SeleccionPanel* InterfazRatonJuego::GetSeleccion() const
     return g_Mision != nullptr ? g_Mision->GetSeleccion() : nullptr;
 }
 
+void InterfazRatonJuego::AvisaPuntoRaton(const PuntoCursor& punto)
+{
+    if (g_Mision != nullptr) g_Mision->AvisaPuntoRaton(punto);
+}
+
 bool InterfazRatonJuego::IsInterfazActiva() { return GetInterfazMision() != nullptr || GetSeleccion() != nullptr; }
 
 int32_t InterfazRatonJuego::GetModoPuntero()

@@ -46,6 +46,9 @@ public:
     void SeleccionaBichos(const std::vector<Bicho*>& bichos) override;
     int32_t GetFlagsSeleccion(const Bicho* bicho) override;
     bool IsComandoLocal(const Bicho* bicho) override;
+    // The viewers' new pick goes to the mission, whose interface keeps it as the mouse state its
+    // held keys (the context and weapons keys) are read with.
+    void AvisaPuntoRaton(const PuntoCursor& punto) override;
 
 private:
     // The current group action while the selection is multiple; null otherwise.

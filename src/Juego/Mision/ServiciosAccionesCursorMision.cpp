@@ -4,13 +4,20 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosTrampas.h"
+#include "Juego/Interfaz/SubInterfaz.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 
 bool ServiciosAccionesCursorMision::IsParteLlena(const char* dueno) const
 {
-    // Nothing of the vehicles or of the scenery behaviours' own data is answered here yet.
-    return std::strcmp(dueno, "vehicles") != 0 && std::strcmp(dueno, "scenery behaviours' logic") != 0;
+    // Nothing of the vehicles, of the scenery behaviours' own data or of the dying man is answered
+    // here yet, nor the interface's global-action mode and free-order words, which it does not keep.
+    for (const char* vacia :
+         {"vehicles", "scenery behaviours' logic", "animals and other characters", "interface global actions"})
+        if (std::strcmp(dueno, vacia) == 0) return false;
+    return true;
 }
 
 bool ServiciosAccionesCursorMision::IsInvulnerable()
@@ -31,6 +38,16 @@ bool ServiciosAccionesCursorMision::GetEstadoTrampaCable(const Bicho* trampa, Bi
     const DatosTrampaCable* d = static_cast<const DatosTrampaCable*>(trampa->GetDatosTipo());
     explosivo = d->explosivo;
     cargador = d->cargador;
+    return true;
+}
+
+bool ServiciosAccionesCursorMision::EnviaOrdenAPanel(const char* nombre, Orden& orden, int32_t valor)
+{
+    SupraInterfaz* interfaz = GetInterfazMision();
+    SubInterfaz* panel =
+        interfaz != nullptr && nombre != nullptr ? interfaz->BuscaSubInterfazPorNombre(nombre) : nullptr;
+    if (panel == nullptr) return false;
+    panel->EnviaOrden(orden, valor);
     return true;
 }
 

@@ -48,7 +48,7 @@ bool GetLadoPaso(const Bicho* paso, PosMundo& pos, int32_t& escena, uint32_t& an
         return true;
     }
     if (tipo != TIPO_VENTANA && tipo != TIPO_ESCALA && tipo != TIPO_ACCESO_ESCALA) return false;
-    if (!GetServiciosAccionesCursor().GetLadoOpuestoPaso(paso, pos, escena, angulo)) return false;
+    if (!GetLadoOpuestoPaso(paso, pos, escena, angulo)) return false;
     if (tipo == TIPO_VENTANA) angulo -= paso->GetAngulo() + MEDIA_VUELTA;
     return true;
 }

@@ -98,7 +98,7 @@ PoligonoMapa* GetPoligonoSalidaPaso(const Bicho* paso)
         PosMundo salida;
         int32_t escena = -1;
         uint32_t angulo = 0;
-        if (!GetServiciosAccionesCursor().GetLadoOpuestoPaso(paso, salida, escena, angulo)) return nullptr;
+        if (!GetLadoOpuestoPaso(paso, salida, escena, angulo)) return nullptr;
         return salida.poligono;
     }
     default: return nullptr;

@@ -3,8 +3,10 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Escenarios/ListaZonasMapa.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
@@ -23,6 +25,10 @@ const AltaGrupoCara ALTAS_ACCIONES_CURSOR[] = {
      "the kind data of hooks, backpacks, bombs, smoke windows, safes, boxes and fences, and a "
      "behaviour's own value",
      "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters",
+     [] { return Llena("animals and other characters"); }},
+    {"ServiciosAccionesCursor", "the global-action mode and the current panel's free-order and free-aim words",
+     "interface", [] { return Llena("interface global actions"); }},
 };
 }  // namespace
 
@@ -76,4 +82,33 @@ bool IsEnZonaEscape(const PoligonoMapa* poligono)
         return false;
     return intendencia->GetZonasMarcadas()->IsPoligonoEnTipo(*intendencia->GetZonas(), poligono,
                                                              ListaZonasVisibles::HUIDA);
+}
+
+bool GetLadoOpuestoPaso(const Bicho* paso, PosMundo& pos, int32_t& escena, uint32_t& angulo)
+{
+    escena = -1;
+    angulo = 0;
+    const int32_t tipo = paso != nullptr ? paso->GetTipoCompor() : 0;
+    if (tipo == 1) {
+        const DatosVentana* ventana = DatosDeVentana(paso);
+        if (ventana == nullptr) return false;
+        pos = ventana->salida;
+        escena = ventana->escenaSalida;
+        angulo = ventana->angulo;
+        return true;
+    }
+    if (tipo == 54) {
+        const auto* acceso = dynamic_cast<const ComporAccesoEscala*>(paso->GetCompor());
+        const Bicho* escala = acceso != nullptr ? acceso->escala : nullptr;
+        return escala != nullptr && escala->GetTipoCompor() == 3 && GetLadoOpuestoPaso(escala, pos, escena, angulo);
+    }
+    const ComporEscala* escala = tipo == 3 ? GetComporEscala(paso) : nullptr;
+    if (escala == nullptr) return false;
+    const RegistroEscalada& r = escala->escalada;
+    const DestinoEscala& destino = r.destinoSubida.poligono != nullptr ? r.destinoSubida : r.destinoBajada;
+    if (destino.poligono == nullptr) return false;
+    pos = {destino.posicion.x, destino.posicion.y, destino.posicion.z, destino.poligono};
+    escena = GetEscenarioDePoligono(destino.poligono);
+    angulo = destino.angulo;
+    return true;
 }

@@ -86,15 +86,6 @@ public:
         return false;
     }
 
-    // The far side of a window (kind 1), the top (or bottom) of a ladder (3) and the ladder a ladder
-    // access serves (54): position, scene and angle.
-    virtual bool GetLadoOpuestoPaso(const Bicho*, PosMundo&, int32_t& escena, uint32_t& angulo)
-    {
-        escena = -1;
-        angulo = 0;
-        return false;
-    }
-
     // ---- Traps, bombs and windows, as their behaviours publish them ----
     // A trip-wire trap (kind 77): the explosive attached to it and the character loading it (null
     // for none); false while the trap publishes nothing.
@@ -163,3 +154,7 @@ bool TieneRemolqueLibre(const Bicho* bicho);
 bool IsLibreParaTrepar(const Bicho* bicho);
 // The polygon lies in a map zone the running mission marks as an escape zone (kind 0).
 bool IsEnZonaEscape(const PoligonoMapa* poligono);
+// The far side of a passage, read from its record: a window's (kind 1) exit, a ladder's (3) upper
+// destination when it has a floor there, else its lower one, and for a ladder access (54) that of
+// the ladder it serves: position, scene and angle; false (scene -1) for other kinds or without one.
+bool GetLadoOpuestoPaso(const Bicho* paso, PosMundo& pos, int32_t& escena, uint32_t& angulo);

@@ -13,7 +13,8 @@
 class AUEnterrarse : public AccionUsuario {
 public:
     static constexpr int32_t ID = 54;
-    static constexpr int32_t CAPACIDAD_ENTERRADO = 275;
+    // While buried: the status word's in-a-pit bit (word 9, 0x80000) that the cursors read.
+    static constexpr int32_t CAPACIDAD_ENTERRADO = 307;
 
     enum EstadoEnterrarse : int32_t {
         ENTERRARSE_INACTIVA = 0,

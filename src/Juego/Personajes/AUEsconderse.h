@@ -19,8 +19,11 @@ public:
     // A place takes the character in at once (the mission starts it hidden there).
     static constexpr int32_t MENSAJE_ESCONDIDO_AL_INICIO = 219;
     static constexpr int32_t EVENTO_ENTRA_EN_ESCONDITE = 228;
-    static constexpr int32_t CAPACIDAD_ESCONDERSE = 51;
-    static constexpr int32_t CAPACIDAD_ESCONDIDO = 274;
+    // The use ability (word 2 of the record, bit 0x80000) that meets the use bit every hiding place
+    // publishes, as each use action gives the bit its targets publish; and, while hidden, the
+    // status word's hidden bit (word 9, 0x40000) that the cursors and panels read.
+    static constexpr int32_t CAPACIDAD_ESCONDERSE = 83;
+    static constexpr int32_t CAPACIDAD_ESCONDIDO = 306;
     // The entity-state bit of a small character, who may use places for small characters only.
     static constexpr uint32_t ESTADO_CANIJO = 0x400u;
 

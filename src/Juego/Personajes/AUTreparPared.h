@@ -48,8 +48,9 @@ public:
         TREPAR_TRAS_CAER_AL_AGUA = 22,
     };
 
-    // Capabilities written into the status record.
-    static constexpr int32_t CAPACIDAD_TREPAR = 50;
+    // Capabilities written into the status record. Climbing is the facades' use ability (word 2 of
+    // the record, bit 0x40000), the bit the climbing rules of the cursor and the pad test.
+    static constexpr int32_t CAPACIDAD_TREPAR = 82;
     static constexpr int32_t CAPACIDAD_SIN_VENTANA = 35;
     static constexpr int32_t CAPACIDAD_CRAMPONES = 331;
     static constexpr int32_t CAPACIDAD_ESCALA = 332;

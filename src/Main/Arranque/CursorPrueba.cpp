@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/Mision.h"
@@ -60,9 +61,14 @@ public:
     int32_t tipo = V_NULO;
 };
 
+// The character of the interface's current panel (not the interface's last selected character,
+// which a change of panel leaves behind), or of the mission's selection holder.
 Bicho* Seleccionado()
 {
-    if (SupraInterfaz* interfaz = GetInterfazMision()) return interfaz->GetBichoActual();
+    if (SupraInterfaz* interfaz = GetInterfazMision()) {
+        SubInterfaz* panel = interfaz->GetSubInterfazActual();
+        return panel != nullptr ? panel->GetBicho() : nullptr;
+    }
     SeleccionPanel* seleccion = g_Mision != nullptr ? g_Mision->GetSeleccion() : nullptr;
     return seleccion != nullptr ? seleccion->GetBicho() : nullptr;
 }

@@ -3,7 +3,10 @@
 // order a click sends.
 #include "AccionesCursorPrueba.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Ordenes/AccionCursorAcuchilla.h"
 #include "Juego/Ordenes/AccionCursorCogeBicho.h"
@@ -259,6 +262,59 @@ TEST_F(AccionesCursor, LaVistaDePasoAvisaAlPasoYNoDaOrdenes)
     EXPECT_TRUE(accion.IsValidoSobreAliados());
     puerta.SueltaCompor();
     delete compor;
+}
+
+TEST_F(AccionesCursor, TheFarSideOfAWindowALadderAndALadderAccessComesFromTheirOwnRecords)
+{
+    PoligonoMapa arriba, abajo, fuera;
+    // A window: its exit, the exit's scene and heading.
+    Bicho ventana;
+    DatosVentana datosVentana;
+    datosVentana.salida = {10, 20, 3, &fuera};
+    datosVentana.escenaSalida = 2;
+    datosVentana.angulo = 0x40000000u;
+    ventana.SetTipoCompor(1, &datosVentana);
+    PosMundo pos;
+    int32_t escena = 0;
+    uint32_t angulo = 0;
+    ASSERT_TRUE(GetLadoOpuestoPaso(&ventana, pos, escena, angulo));
+    EXPECT_EQ(pos, (PosMundo{10, 20, 3, &fuera}));
+    EXPECT_EQ(escena, 2);
+    EXPECT_EQ(angulo, 0x40000000u);
+    // A fixed ladder: its upper destination while it has a floor there, else its lower one.
+    Bicho escala;
+    auto* compor = new ComporEscala;
+    escala.PonCompor(compor);
+    escala.SetTipoCompor(3, nullptr);
+    EXPECT_FALSE(GetLadoOpuestoPaso(&escala, pos, escena, angulo)) << "no destination";
+    EXPECT_EQ(escena, -1);
+    compor->escalada.destinoBajada = {&abajo, {1, 2, 0}, 7};
+    ASSERT_TRUE(GetLadoOpuestoPaso(&escala, pos, escena, angulo));
+    EXPECT_EQ(pos, (PosMundo{1, 2, 0, &abajo}));
+    EXPECT_EQ(angulo, 7u);
+    compor->escalada.destinoSubida = {&arriba, {4, 5, 60}, 9};
+    ASSERT_TRUE(GetLadoOpuestoPaso(&escala, pos, escena, angulo));
+    EXPECT_EQ(pos, (PosMundo{4, 5, 60, &arriba}));
+    EXPECT_EQ(angulo, 9u);
+    EXPECT_EQ(escena, -1) << "a polygon of no world's scene";
+    // A ladder access: the far side of the ladder it serves.
+    Bicho acceso;
+    auto* marca = new ComporAccesoEscala;
+    acceso.PonCompor(marca);
+    acceso.SetTipoCompor(54, nullptr);
+    EXPECT_FALSE(GetLadoOpuestoPaso(&acceso, pos, escena, angulo)) << "serving no ladder";
+    marca->escala = &escala;
+    ASSERT_TRUE(GetLadoOpuestoPaso(&acceso, pos, escena, angulo));
+    EXPECT_EQ(pos, (PosMundo{4, 5, 60, &arriba}));
+    // Any other kind has no far side here (a door's is read by its own rule).
+    Bicho otro;
+    otro.SetTipoCompor(2, nullptr);
+    EXPECT_FALSE(GetLadoOpuestoPaso(&otro, pos, escena, angulo));
+    EXPECT_FALSE(GetLadoOpuestoPaso(nullptr, pos, escena, angulo));
+    escala.SueltaCompor();
+    acceso.SueltaCompor();
+    delete compor;
+    delete marca;
 }
 
 }  // namespace

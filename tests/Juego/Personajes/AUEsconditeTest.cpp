@@ -16,6 +16,10 @@
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ReproductorAnimacion.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Ordenes/AccionCursorContextual.h"
+#include "Juego/Ordenes/ConvencionesAccionCursor.h"
+#include "Juego/Ordenes/ServiciosAccionesCursor.h"
+#include "Juego/Vistas/PuntoCursor.h"
 #include "Juego/Personajes/AUEnterrarse.h"
 #include "Juego/Personajes/AUEsconderse.h"
 #include "comun/GrabaEnMemoria.h"
@@ -268,6 +272,45 @@ TEST_F(AUEscondite, HiddenOnlyWhenThePlaceTakesTheCharacterInAndOutOnlyWhenItGiv
     EXPECT_FALSE(esconderse.IsEscondido());
     EXPECT_FALSE(esconderse.IsActiva());
     EXPECT_EQ(comando->GetEscondite(), nullptr);
+}
+
+TEST_F(AUEscondite, ACharacterWhoMayHideIsOfferedTheDemosBarrelAndBush)
+{
+    // The demo's barrel and bush publish the use bit of a hiding place; what the hiding action
+    // hands the character's record is the use ability that meets it, so the context action offers
+    // to hide there (cursor "Esconde") and a click sends the order to hide.
+    Mundo& m = escena.GetMundo();
+    ParametrosPersonaje p;
+    esconderse.EntregaResultado(&p);
+    ParametrosPersonaje* antes = comando->GetParametrosPersonaje();
+    comando->SetParametrosPersonaje(&p);
+    AccionCursorContextual accion;
+    const int32_t fila[] = {1, 1, 0, 20, 21, 0};
+    ASSERT_EQ(accion.InicializaFila(fila), 0);
+    for (const char* nombre : {"Barril", "Arbusto"}) {
+        Bicho* lugar = m.BuscaBicho(nombre);
+        ASSERT_NE(lugar, nullptr) << nombre;
+        EXPECT_NE(GetUsosObjetivo(lugar) & GetPalabraPersonaje(comando, PALABRA_HABILIDADES_USO), 0u) << nombre;
+        EXPECT_TRUE(accion.IsValidoSobreBicho(lugar, comando)) << nombre;
+        PuntoCursor punto;
+        punto.BichoCursor = lugar;
+        punto.PoligonoSuelo = lugar->GetPoligono();
+        EXPECT_EQ(accion.GetCursor(punto, comando), 113) << nombre;
+    }
+    // Once hidden, the record says so in its status word (its float word left alone), and the
+    // places offer nothing more.
+    Esconde();
+    ASSERT_TRUE(esconderse.IsEscondido());
+    ParametrosPersonaje escondido;
+    const uint32_t palabra8 = escondido.capacidades8;
+    esconderse.EntregaResultado(&escondido);
+    EXPECT_NE(escondido.banderasEstado & 0x40000u, 0u);
+    EXPECT_EQ(escondido.capacidades8, palabra8);
+    comando->SetParametrosPersonaje(&escondido);
+    PuntoCursor barril;
+    barril.BichoCursor = m.BuscaBicho("Barril");
+    EXPECT_NE(accion.GetCursor(barril, comando), 113);
+    comando->SetParametrosPersonaje(antes);
 }
 
 TEST_F(AUEscondite, BuryingLeavesTheListsUnlessSeenAndAnotherOrderDigsOut)

@@ -152,6 +152,17 @@ protected:
 
 // ---- The pad -------------------------------------------------------------------------------------
 
+TEST_F(AUTreparParedDemo, AClimberIsGivenTheFacadesUseAbilityThatTheClimbingRulesAskFor)
+{
+    // What the action hands the record every tick is the facades' use ability: word 2, bit
+    // 0x40000, the bit the facade rules of the cursor and of the pad read; nothing in word 1.
+    ParametrosPersonaje registro;
+    trepar->EntregaResultado(&registro);
+    EXPECT_TRUE(registro.IsCapacidad(82));
+    EXPECT_NE(registro.accionesPosibles3 & 0x40000u, 0u);
+    EXPECT_EQ(registro.accionesPosibles2 & 0x40000u, 0u);
+}
+
 TEST_F(AUTreparParedDemo, PadAnglesPickTheStepBySector)
 {
     struct Caso {
