@@ -249,6 +249,7 @@ TEST_F(MisionGraba, TheMainViewerComesBackWhereItWasAndAtItsZoom)
     fotogramas.Avanza(mision, 2);
     const float x = visor->GetCamara()->X, y = visor->GetCamara()->Y, zoom = visor->GetCamara()->Zoom;
     ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    CuentaUnaCarga();
     const std::vector<uint8_t> mundo = BloqueMundo();
     mision.Descarga();
     Mision cargada;
