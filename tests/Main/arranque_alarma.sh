@@ -22,7 +22,7 @@
 #  - two runs print the same lines and reach the same world checksum, equal to the stored reference
 #    (referencias/alarma_guardia.txt);
 #  - the game saved on the tick of the alarm, loaded in a fresh program and saved again at once,
-#    gives the same bytes; it goes on to the end of the run with the same lines and the same world
+#    gives the same bytes (but for one more load counted); it goes on to the end of the run with the same lines and the same world
 #    checksum as the run that was not interrupted.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: look at it before committing.
@@ -99,7 +99,7 @@ compara_texto "$tmp/registro1.txt" "$referencias/alarma_guardia.txt" "the run"
 echo "the spy seen at tick $visto, the alarm at tick $alarma, heard by the sentry at $oido and the patrol at $oye;" \
     "the door guard shouts at $(awk '{print $1}' <<<"$gritos" | xargs); $fin"
 
-# 6. The game saved during the alarm, loaded and saved again at once: the same bytes; and it goes
+# 6. The game saved during the alarm, loaded and saved again at once: the same bytes (but for one more load counted); and it goes
 # on with the same lines and checksum to the end.
 grabado=$alarma
 prepara_copia
@@ -111,8 +111,8 @@ prepara_copia
 cp "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba "$ticks" -PruebaGraba $grabado -PruebaSentidos "$soldados" \
     -PruebaSigue "ESPIA,Guardia1,CentinelaPuente"
-cmp -s "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
-    falla "the game loaded and saved again differs from the one saved first ($(stat -c %s "$tmp/alarma.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+cargada_una_vez "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded and saved again differs by more than one more load from the one saved first ($(stat -c %s "$tmp/alarma.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
 [[ "$(checksum 4 $grabado)" == "$(checksum 3 $grabado)" ]] ||
     falla "the loaded game's world checksum is $(checksum 4 $grabado), not the $(checksum 3 $grabado) it was saved with"
 [[ "$(checksum 4 "$ticks")" == "$(checksum 1 "$ticks")" ]] ||

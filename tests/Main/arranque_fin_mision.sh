@@ -23,7 +23,7 @@
 # nothing), each loaded in a fresh program and run without input: its world, saved again at once,
 # has the checksum it was saved with, and the mission ends as the run that went on: the same tick,
 # result, flags, groups, one siren (the alarm's) and world checksum, with the sounds where they
-# were.
+# were, and having counted one saved game loaded.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_fin_mision.sh <brandolar2> <demo data folder> <references folder>
@@ -94,6 +94,8 @@ for carga in "3 1 $grabado" "4 2 $grabado_alarma"; do
     [[ -n "$(checksum $origen $tick)" && "$(checksum $n $tick)" == "$(checksum $origen $tick)" ]] ||
         falla "the game loaded at tick $tick has the checksum $(checksum $n $tick), not $(checksum $origen $tick)"
     [[ "$(fin $n)" == "$(fin 1)" ]] || falla "loaded at tick $tick the mission ends differently: $(fin $n) / $(fin 1)"
+    grep -qx 'Prueba: cargas 1' "$tmp/out$n" ||
+        falla "loaded at tick $tick the mission ends with $(grep '^Prueba: cargas ' "$tmp/out$n"), not 1 load"
 done
 
 sin_sanitizer

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A saved game of the demo mission, loaded in a fresh program and saved again at once, gives the
-# bytes it was loaded from: the whole file, not only its world block. Headless, "-Warp DEMO"; each
+# bytes it was loaded from, but for its count of saved games loaded, one more: the whole file, not
+# only its world block. Headless, "-Warp DEMO"; each
 # story runs once and saves after several of its ticks ("-PruebaGrabaTicks"); each save is loaded
 # in a fresh program on the options the first run left (with "-PruebaGraba" at its own tick, which
 # saves it again before any update).
@@ -18,8 +19,9 @@
 #    first and third ticks, when soldiers have started an animation after their animators' update
 #    (which the next update must not advance yet), and loaded, the game saves after each of its
 #    next ticks the files of the uninterrupted game.
-# For each save: the file saved again is byte for byte the one loaded, and its world checksum line
-# is the one the first run printed at that tick.
+# For each save: the file saved again is the one loaded, byte for byte but for the one more saved
+# game the loaded mission counts (cargada_una_vez), and its world checksum line is the one the first
+# run printed at that tick.
 # Nothing may come from the sanitizers on standard error.
 #   arranque_graba_recarga.sh <brandolar2> <demo data folder>
 set -u
@@ -77,9 +79,9 @@ historia() {
         corre ${nombre}_$t -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $((t + 1)) -PruebaGraba $t
         [[ "$(checksum ${nombre}_$t $t)" == "$(checksum $nombre $t)" ]] ||
             falla "the $nombre game loaded at tick $t has the world $(checksum ${nombre}_$t $t), not $(checksum $nombre $t)"
-        cmp -s "$tmp/${nombre}_$t.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
-            falla "the $nombre game saved at tick $t, loaded and saved again differs ($(stat -c %s "$tmp/${nombre}_$t.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/${nombre}_$t.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -8 | xargs)"
-        echo "$nombre: tick $t saved again byte for byte"
+        cargada_una_vez "$tmp/${nombre}_$t.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+            falla "the $nombre game saved at tick $t, loaded and saved again differs by more than one more load ($(stat -c %s "$tmp/${nombre}_$t.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/${nombre}_$t.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -8 | xargs)"
+        echo "$nombre: tick $t saved again byte for byte but for one more load"
     done
 }
 
@@ -98,8 +100,8 @@ sigue() {
     corre ${nombre}_sigue$desde -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $((hasta + 1)) -PruebaGrabaTicks $desde:$hasta \
         -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
     for ((n = desde + 1; n <= hasta; n++)); do
-        cmp -s "$tmp/${nombre}_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
-            falla "the $nombre game loaded at tick $desde and saved after tick $n differs from the uninterrupted game's save: $(cmp -l "$tmp/${nombre}_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
+        cargada_una_vez "$tmp/${nombre}_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
+            falla "the $nombre game loaded at tick $desde and saved after tick $n differs by more than one more load from the uninterrupted game's save: $(cmp -l "$tmp/${nombre}_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
     done
     echo "$nombre: loaded at tick $desde, saved after each tick to $hasta as the uninterrupted game"
 }

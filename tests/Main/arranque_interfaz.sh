@@ -70,8 +70,8 @@ prepara_copia
 cp "$tmp/opciones1.cfg" "$instalacion/OUTPUT/BRDL2.CFG"
 cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba 60 -Prueba 60
-cmp -s "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" ||
-    falla "the game loaded on the first run's options and saved again differs: $(cmp -l "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+cargada_una_vez "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded on the first run's options and saved again differs by more than one more load: $(cmp -l "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
 
 sin_sanitizer
 echo "3 passed, 0 failed"

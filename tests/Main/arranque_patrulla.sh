@@ -8,11 +8,11 @@
 #    tick, and it starts on the first step of its route (state 42, going to a point);
 #  - two runs print the same lines and reach the same world checksum;
 #  - the game saved at tick 100 (by then the squad, having seen a character of the player's squad
-#    come near, pursues), loaded in a fresh program and saved again at once, gives the same bytes
+#    come near, pursues), loaded in a fresh program and saved again at once, gives the same bytes (but for one more load counted)
 #    and the same world checksum, and the loaded patrol goes on alike; the game saved after the
-#    mission's alarm loads to the world it was saved with and saves again at once to the same bytes;
+#    mission's alarm loads to the world it was saved with and saves again at once to the same bytes (but for one more load counted);
 #  - saved after tick 202 or 204 and loaded, the game goes on with the same world checksum after
-#    every later tick as the game that was not interrupted, and saves the same bytes after each.
+#    every later tick as the game that was not interrupted, and saves the same bytes (but for one more load counted) after each.
 # (The door guard does not shout in this recording: he chases the spy instead. The patrol's
 # answer to a heard alarm is shown by its tests in code.)
 # Nothing may come from the sanitizers on standard error.
@@ -63,7 +63,7 @@ grep -q '^Prueba: sentidos 1 PATRULLA_RIO_S patrulla PATRULLA_RIO estado 42 aler
     falla "the patrol is not on its route after its first tick: $(head -1 "$tmp/patrulla1.txt")"
 cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/alarma.sav" || falla "the game was not saved at tick $grabado"
 
-# Saved at tick 100, loaded in a fresh program and saved again at once: the same bytes and the same
+# Saved at tick 100, loaded in a fresh program and saved again at once: the same bytes (but for one more load counted) and the same
 # world.
 prepara_copia_demo
 corre 3 -Warp DEMO -Prueba 150 -PruebaGraba 100 -PruebaSentidos "$soldados"
@@ -73,21 +73,21 @@ cp "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 150 -PruebaGraba 100 -PruebaSentidos "$soldados"
 [[ -n "$(checksum 3 100)" && "$(checksum 4 100)" == "$(checksum 3 100)" ]] ||
     falla "the loaded game has the checksum $(checksum 4 100), not $(checksum 3 100)"
-cmp -s "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
-    falla "the game loaded and saved again differs from the one saved first ($(stat -c %s "$tmp/patrulla.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+cargada_una_vez "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded and saved again differs by more than one more load from the one saved first ($(stat -c %s "$tmp/patrulla.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/patrulla.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
 grep -q '^Prueba: sentidos 101 PATRULLA_RIO_S patrulla PATRULLA_RIO estado ' "$tmp/out4" ||
     falla "the loaded game has no squad: $(grep 'PATRULLA_RIO_S' "$tmp/out4" | head -2)"
 diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') >/dev/null ||
     falla "the loaded patrol differs after tick 100: $(diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') | head -3)"
 # Saved after the mission's alarm and loaded: the world it was saved with, saved again at once to
-# the same bytes.
+# the same bytes (but for one more load counted).
 prepara_copia_demo
 cp "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados"
 [[ -n "$(checksum 2 $grabado)" && "$(checksum 5 $grabado)" == "$(checksum 2 $grabado)" ]] ||
     falla "the game loaded after the alarm has the checksum $(checksum 5 $grabado), not $(checksum 2 $grabado)"
-cmp -s "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
-    falla "the game loaded after the alarm and saved again differs: $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+cargada_una_vez "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded after the alarm and saved again differs by more than one more load: $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
 # Saved after each of the ticks from the alarm on and loaded: the loaded game goes on with the
 # world of the game that was not interrupted after every tick to the end. A footstep that
 # starts in tick 202 plays past tick 205: its row of the sound table stays started while it
@@ -102,8 +102,8 @@ for t in $cargados; do
     diff <(mundos 1 $t) <(mundos carga$t $t) >/dev/null ||
         falla "the game loaded at tick $t goes on otherwise: $(diff <(mundos 1 $t) <(mundos carga$t $t) | head -3 | xargs)"
     for n in $(seq $t $final); do
-        cmp -s "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
-            falla "the game loaded at tick $t and saved after tick $n differs from the uninterrupted game's save: $(cmp -l "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
+        cargada_una_vez "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
+            falla "the game loaded at tick $t and saved after tick $n differs by more than one more load from the uninterrupted game's save: $(cmp -l "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
     done
 done
 sin_sanitizer

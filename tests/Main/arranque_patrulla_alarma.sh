@@ -216,8 +216,8 @@ for t in 130 160; do
         falla "the game loaded at tick $t ends on $(checksum carga$t $final), not $(checksum 5 $final)"
     # Saved again on its first ticks, the loaded game gives the uninterrupted game's files.
     for n in $((t + 1)) $((t + 2)) $((t + 3)) $((t + 4)); do
-        cmp -s "$tmp/paseo_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
-            falla "the game loaded at tick $t and saved at tick $n differs from the uninterrupted game's save: $(cmp -l "$tmp/paseo_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
+        cargada_una_vez "$tmp/paseo_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
+            falla "the game loaded at tick $t and saved at tick $n differs by more than one more load from the uninterrupted game's save: $(cmp -l "$tmp/paseo_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
     done
 done
 sin_sanitizer

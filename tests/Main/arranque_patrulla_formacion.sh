@@ -18,7 +18,7 @@
 #  - the surrounding: the sergeant on the point, each soldier 60 to 72 from it on the half circle
 #    on the side the sergeant came from, one on either side of the road's line;
 #  - the game saved in the middle of the walk along the road (tick 340; a run to the same end) and
-#    loaded in a fresh program saves again at once to the same bytes, goes on to the same states
+#    loaded in a fresh program saves again at once to the same bytes (but for one more load counted), goes on to the same states
 #    and places and ends on the same world checksum.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: read it before committing.
@@ -119,8 +119,8 @@ prepara_copia tras
 cp "$tmp/marcha.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGraba $grabado -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
     -PruebaSentidos "$soldados" -PruebaSigue "$soldados"
-cmp -s "$tmp/marcha.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
-    falla "the game loaded and saved again differs from the one saved first ($(stat -c %s "$tmp/marcha.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/marcha.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+cargada_una_vez "$tmp/marcha.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game loaded and saved again differs by more than one more load from the one saved first ($(stat -c %s "$tmp/marcha.sav") and $(stat -c %s "$instalacion/OUTPUT/PRUEBA.SAV") bytes): $(cmp -l "$tmp/marcha.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
 [[ -n "$(checksum 3 $final)" && "$(checksum 4 $final)" == "$(checksum 3 $final)" ]] ||
     falla "the game loaded at tick $grabado ends on $(checksum 4 $final), not $(checksum 3 $final)"
 [[ "$(checksum 3 $final)" == "$(checksum 1 $final)" ]] ||

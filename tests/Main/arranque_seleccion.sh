@@ -134,7 +134,8 @@ corre 3 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -PruebaGraba $grabado -Prueba $grabado
 bloque "$tmp/PRUEBA1.SAV" >"$tmp/supr1" || falla "the saved game has no interface block"
 bloque "$instalacion/OUTPUT/PRUEBA.SAV" >"$tmp/supr3" || falla "the game saved after the load has no interface block"
 cmp -s "$tmp/supr1" "$tmp/supr3" || falla "the interface block differs once loaded and saved again"
-cmp -s "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" || falla "the game differs once loaded and saved again"
+cargada_una_vez "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV" ||
+    falla "the game differs by more than one more load once loaded and saved again"
 grep -qa 'RATERO' "$tmp/supr1" || falla "the interface block names no thief"
 prepara_copia
 cp "$tmp/PRUEBA1.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"

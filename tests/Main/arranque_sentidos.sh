@@ -8,7 +8,8 @@
 #    reference (referencias/sentidos_soldados.txt);
 #  - with the soldiers idle on their posts, the game saved at tick 130, while a sound started at
 #    tick 120 still plays, and loaded in a fresh program that saves it again at once (before any
-#    update of the loaded game): the file saved again has the same bytes as the one saved first,
+#    update of the loaded game): the file saved again has the same bytes as the one saved first
+#    (but for one more load counted),
 #    and the loaded game goes on to tick 200 with the same senses and checksum as the run that was
 #    not interrupted;
 #  - the game saved at tick 40 while the spy runs (his step noise sounding, with its marker) and
@@ -58,10 +59,11 @@ else
 fi
 
 # The game saved first ($1) and the same game loaded and saved again at once ($2), in the case
-# $3: the same bytes; else the lengths and the first differing bytes (offset, octal values).
+# $3: the same bytes but for the one more load counted; else the lengths and the first differing
+# bytes (offset, octal values).
 mismo_fichero() {
-    cmp -s "$1" "$2" ||
-        falla "$3: the game loaded and saved again differs from the one saved first ($(stat -c %s "$1") and $(stat -c %s "$2") bytes): $(cmp -l "$1" "$2" 2>/dev/null | head -5 | xargs)"
+    cargada_una_vez "$1" "$2" ||
+        falla "$3: the game loaded and saved again differs by more than one more load from the one saved first ($(stat -c %s "$1") and $(stat -c %s "$2") bytes): $(cmp -l "$1" "$2" 2>/dev/null | head -5 | xargs)"
 }
 
 # 2. The soldiers idle on their posts (no order): the game saved at tick 130, loaded and saved

@@ -26,7 +26,8 @@
 #    the same orders and no recording, loaded in a fresh program with the orders after the save, saves again at
 #    once the same world; the spy goes on with his entrance as in the run it was saved from (his
 #    places after every tick are the same), and the mission ends on the same tick with the same
-#    result, flags, alarms, groups and world checksum.
+#    result, flags, alarms, groups and world checksum, and it ends having counted one saved game
+#    loaded (the score window's count), where the runs from the start count none.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_victoria.sh <brandolar2> <demo data folder> <references folder>
@@ -130,6 +131,13 @@ diff <(grep "^Prueba: sigue [0-9]* ESPIA " "$tmp/out4" | awk -v t=$grabado '$3 >
     falla "once loaded the spy's entrance goes otherwise: $(head -4 "$tmp/espia_cargado.diff")"
 [[ "$(fin 3)" == "$(fin 4)" ]] ||
     falla "loaded at tick $grabado the mission ends differently: $(fin 3) / $(fin 4)"
+# The score window's count of saved games loaded: none in the runs from the start, one in the
+# loaded game.
+for n in 1 4; do
+    grep -qx 'Prueba: cargas 0' "$tmp/out$n" || falla "run $n ends with $(grep '^Prueba: cargas ' "$tmp/out$n"), not 0 loads"
+done
+grep -qx 'Prueba: cargas 1' "$tmp/out3" ||
+    falla "the loaded game ends with $(grep '^Prueba: cargas ' "$tmp/out3"), not 1 load"
 
 sin_sanitizer
 echo "5 passed, 0 failed"

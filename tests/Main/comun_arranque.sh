@@ -126,6 +126,18 @@ compara_texto_gz() {
 
 linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
 checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
+# Whether the saved game $2, written by a game loaded from $1 (or from a save of the game $1 comes
+# from), is $1 with one more saved game loaded: the same length and the same bytes but for the
+# mission statistics' count of loads, one more (one byte while the count stays below 255). A
+# loaded game counts its load; nothing else of it may differ.
+cargada_una_vez() {
+    local dif pos antes despues
+    [[ "$(stat -c %s "$1")" == "$(stat -c %s "$2")" ]] || return 1
+    dif=$(cmp -l "$1" "$2" 2>/dev/null)
+    [[ -n "$dif" && "$(wc -l <<<"$dif")" == 1 ]] || return 1
+    read -r pos antes despues <<<"$dif"
+    ((8#$despues == 8#$antes + 1))
+}
 
 # The colour of a pixel (x, y from the top left) of a 24-bit frame, as six hex digits.
 pixel() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
@@ -21,11 +22,19 @@ inline std::vector<uint8_t> GrabaMundo(Mundo& m)
     return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
 }
 
-// The FNV-1a checksum of the world's save, which the demo runs' references end on.
+// The FNV-1a checksum of the world's save, which the demo runs' references end on. It is taken with
+// the mission statistics' count of saved games loaded at 0, as the program's developer checksum
+// is: a loaded game has counted one load more than the game it was saved from, and nothing else of
+// it may differ.
 inline uint32_t SumaMundo(Mundo& m)
 {
+    Intendencia* intendencia = m.Gestores().GetIntendencia().get();
+    EstadisticasMision* estadisticas = intendencia != nullptr ? intendencia->GetEstadisticas() : nullptr;
+    const int32_t cargas = estadisticas != nullptr ? estadisticas->GetNumCargas() : 0;
+    if (estadisticas != nullptr) estadisticas->SetNumCargas(0);
     uint32_t suma = 2166136261u;
     for (const uint8_t byte : GrabaMundo(m)) suma = (suma ^ byte) * 16777619u;
+    if (estadisticas != nullptr) estadisticas->SetNumCargas(cargas);
     return suma;
 }
 

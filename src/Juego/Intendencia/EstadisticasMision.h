@@ -75,6 +75,8 @@ public:
 
     void GetTiempo(int32_t& horas, int32_t& minutos, int32_t& segundos) const;
     int32_t GetNumCargas() const { return int32_t(cargas); }
+    // The developer checks take the count out of the world's checksum and put it back.
+    void SetNumCargas(int32_t n) { cargas = uint32_t(n); }
     // Whether the result earns the bonus: a minor mission, or "QZ" with every bonus piece, never
     // done before at this difficulty.
     bool IsPuntuable();

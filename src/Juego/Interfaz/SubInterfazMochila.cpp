@@ -16,6 +16,7 @@
 #include "Juego/Interfaz/FicheroInterfaz.h"
 #include "Juego/Interfaz/NombresElementos.h"
 #include "Juego/Interfaz/SubInterfazMultiple.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TablaCaras.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaItems.h"
@@ -834,4 +835,12 @@ int32_t SubInterfazMochila::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         return falla();
     if (!d && !(Registra("RECBATCH") && Registra("PLAYBATCH"))) return falla();
     return 0;
+}
+
+void ParaAnimacionesPersonajes(const SupraInterfaz& interfaz)
+{
+    for (int32_t identidad = 1; identidad < NUM_IDENTIDADES_ALIADO; ++identidad)
+        if (Bicho* b = GetBichoPlantilla(identidad)) b->ApagaResaltado();
+    for (size_t i = 0; i < interfaz.GetNumSubInterfaces(); ++i)
+        if (Bicho* b = interfaz.GetSubInterfaz(i)->GetBicho()) b->ApagaResaltado();
 }

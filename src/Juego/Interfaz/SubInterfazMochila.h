@@ -37,6 +37,7 @@
 
 class LayoutInterfaz;
 class NodoDatos;
+class SupraInterfaz;
 
 // The mission's side of a backpack panel.
 class EntornoPanelMochila {
@@ -254,6 +255,12 @@ private:
     int32_t escenaSalto = 0;
     LayoutInterfaz* layout = nullptr;
 };
+
+// Stops the highlight players of every roster character and of the character of every backpack
+// panel of the interface (`Bicho::ApagaResaltado`, which stops those of all its graphic parts):
+// the interface does it when the inventory opens over a current panel, whose screen leaves them
+// undrawn.
+void ParaAnimacionesPersonajes(const SupraInterfaz& interfaz);
 
 // A backpack panel read from a "MOCHILA" entry and bound to its order queue; null when the entry
 // fails to load (the panel is deleted at once).

@@ -377,6 +377,8 @@ void SupraInterfaz::AbreInventario(Bicho* examinado, Bicho* pareja)
     inventarioPareja = pareja;
     if (layout)
         for (int32_t g = GRUPO_CARAS; g <= GRUPO_ADICIONALES; ++g) layout->SetGrupoVisible(g, false);
+    // The characters' highlights stop while the inventory screen covers the game.
+    if (subInterfazActual != nullptr) ParaAnimacionesPersonajes(*this);
     entorno->PideCambioPantalla(entorno->IsPartidaRed() ? 8 : 7);
 }
 

@@ -14,6 +14,7 @@
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Dificultades.h"
@@ -387,6 +388,10 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
         EsperaPintado = 1;
         AjustaVolumenEfectos();
         CreaLibro();
+        // One more saved game loaded: the statistics keep the count with the world, and the score
+        // window shows it.
+        if (Intendencia* intendencia = MundoPropio ? MundoPropio->Gestores().GetIntendencia().get() : nullptr)
+            intendencia->CuentaCarga();
     }
     // The 3D sequences' saved state and the footstep generator's; any failure frees the mission.
     if (!Cargada) {

@@ -405,6 +405,9 @@ void InformaFin()
                     EstadoLogica().c_str(), EstadoGrupos().c_str(), a, b);
     else
         std::printf("Prueba: fin tick %d resultado %d sin mundo\n", s_prueba.ultimoTick, resultado);
+    Intendencia* intendencia = g_Mundo ? g_Mundo->Gestores().GetIntendencia().get() : nullptr;
+    if (EstadisticasMision* e = intendencia ? intendencia->GetEstadisticas() : nullptr)
+        std::printf("Prueba: cargas %d\n", e->GetNumCargas());
     std::fflush(stdout);
     if (g_GestorAplicacion->GetModoRaton() == RatonAplicacion::REPRODUCCION) {
         PideCaptura();
@@ -489,7 +492,13 @@ bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
     primera = segunda = 0;
     if (!g_Mundo || !g_Mundo->IsCargado()) return false;
     FlujoEscrituraMemoria flujo(FlujoEscrituraMemoria::kCapacidadPartida, FlujoEscrituraMemoria::kPasoPartida);
-    if (!g_Mundo->GrabaCargaBloque(GRABA, &flujo)) return false;
+    Intendencia* intendencia = g_Mundo->Gestores().GetIntendencia().get();
+    EstadisticasMision* estadisticas = intendencia ? intendencia->GetEstadisticas() : nullptr;
+    const int32_t cargas = estadisticas ? estadisticas->GetNumCargas() : 0;
+    if (estadisticas) estadisticas->SetNumCargas(0);
+    const bool grabado = g_Mundo->GrabaCargaBloque(GRABA, &flujo);
+    if (estadisticas) estadisticas->SetNumCargas(cargas);
+    if (!grabado) return false;
     uint32_t longitud = 0;
     const uint8_t* datos = flujo.GetDatos(longitud);
     ChecksumXOR(datos, longitud, primera, segunda, false);

@@ -81,7 +81,10 @@
 // pause, information windows, pictures, collection book) while a mission is loaded, the checksum
 // line of the mission's tick is printed with the new screen's kind.
 // The checksum is the data checksum of the world's block of a saved game, printed as
-// "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. With it go
+// "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. The block is
+// taken with the mission statistics' count of saved games loaded at 0: a loaded game has counted
+// one load more than the game it was saved from, and nothing else of it may differ. The end of
+// the mission prints that count, which the score window shows, as "Prueba: cargas N". With it go
 // the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
 // floors asked for, "Prueba: suelo ESCENARIO:X:Y flags XXXXXXXX" (flags "--------" where there is
 // no floor).

@@ -101,6 +101,8 @@ TEST(ConductorRailesDemo, TheRailVehicleRunsItsPatrolWithAWaitAnEventWaitAndATur
                 seguidor->GetEstado() == SEGUIDOR_RAIL_CONDUCIENDO) {
                 tickGrabado = t;
                 ASSERT_EQ(escena.GetMision().GrabaPartida(PARTIDA), 0);
+                // The load will count one more saved game loaded: so does the uninterrupted game.
+                m.Gestores().GetIntendencia()->CuentaCarga();
                 GanchoGrabaMundo gancho(m);
                 GanchoGrabaMundo::Instalado instalado(gancho);
                 mundoGrabado = GrabaMundo(m);

@@ -173,6 +173,8 @@ TEST(AlarmaGuardada, AGameSavedDuringTheAlarmGoesOnTheSameWay)
             if (grabado < 0 && t > 20 && centinela->bloque.estado == SOLDADO_ACTIVIDAD &&
                 centinela->bloque.actividad == 22 && guardia->bloque.actividad == 39) {
                 ASSERT_EQ(e.GetMision().GrabaPartida(PARTIDA), 0);
+                // The load will count one more saved game loaded: so does the uninterrupted game.
+                e.GetMundo().Gestores().GetIntendencia()->CuentaCarga();
                 grabado = t;
             }
         }

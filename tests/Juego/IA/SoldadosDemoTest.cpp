@@ -111,6 +111,7 @@ TEST_F(SoldadosDemo, TheSoldiersIdleOnTheirPostsAndComeBackFromASavedGame)
     const int32_t comando = gestor->GetComando();
     const uint32_t palabra = gestor->GetPalabraEstado();
     ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    CuentaUnaCarga();
     const std::vector<uint8_t> mundo = BloqueMundo();
     mision.Descarga();
 

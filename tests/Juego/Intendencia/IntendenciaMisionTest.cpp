@@ -271,8 +271,9 @@ TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     for (int32_t t = 0; t < 3; ++t) g_Mundo->Actualiza();
     Logica().GetFlags()->SetFlag("ALARMA_DADA", 1);
-    const std::vector<uint8_t> antes = BloqueMundo();
     ASSERT_EQ(mision.GrabaPartida("OUTPUT\\INTENDENCIA.SAV"), 0);
+    CuentaUnaCarga();
+    const std::vector<uint8_t> antes = BloqueMundo();
     ASSERT_EQ(mision.CargaPartida("OUTPUT\\INTENDENCIA.SAV"), 0);
     ASSERT_TRUE(g_Mundo->Gestores().GetIntendencia());
     Intendencia& i = Logica();

@@ -18,6 +18,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/MisionPrueba.h"
@@ -48,6 +49,8 @@ std::vector<uint8_t> BloqueMundo()
     const uint8_t* datos = flujo.GetDatos(n);
     return std::vector<uint8_t>(datos, datos + n);
 }
+
+uint32_t NumCargas() { return uint32_t(g_Mundo->Gestores().GetIntendencia()->GetEstadisticas()->GetNumCargas()); }
 
 std::vector<uint8_t> Cabecera(Mision& m)
 {
@@ -93,6 +96,7 @@ TEST_F(MisionGraba, AGameLoadsBackWhereItWasSavedAndGoesOnAlike)
     fotogramas.Avanza(mision, 30);
     ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
     ASSERT_TRUE(fs::exists(Partida()));
+    CuentaUnaCarga();
     const std::vector<uint8_t> mundo = BloqueMundo();
     const std::vector<uint8_t> cabecera = Cabecera(mision);
     fotogramas.Avanza(mision, 20);
@@ -138,6 +142,7 @@ TEST_F(MisionGraba, EveryTickSavedAfterALoadIsTheUninterruptedGamesSave)
         mision.Actualiza(true);
         ASSERT_EQ(mision.GrabaPartida(partida(tick).c_str()), 0);
         seguidas[size_t(tick)] = LeeFichero(fichero(tick));
+        if (tick == kGrabado) CuentaUnaCarga();
         fotogramas.Pinta(mision);
     }
     mision.Descarga();
@@ -244,6 +249,7 @@ TEST_F(MisionGraba, TheMainViewerComesBackWhereItWasAndAtItsZoom)
     fotogramas.Avanza(mision, 2);
     const float x = visor->GetCamara()->X, y = visor->GetCamara()->Y, zoom = visor->GetCamara()->Zoom;
     ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    CuentaUnaCarga();
     const std::vector<uint8_t> mundo = BloqueMundo();
     mision.Descarga();
     Mision cargada;
@@ -413,6 +419,27 @@ TEST_F(MisionGraba, TheFuzzSeedOfADemoGameLoadsWhole)
     EXPECT_NE(g_Mundo, nullptr);
 }
 
+// Each load of a saved game counts one more load in the mission's statistics, which the score
+// window shows: the count is saved with the world, so a game loaded, saved and loaded again has
+// counted two; a mission started afresh has counted none, and its save (count 0, as a game saved
+// before loads were counted) loads as a first load.
+TEST_F(MisionGraba, EachLoadOfASavedGameIsCountedAndTheCountIsSaved)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_EQ(NumCargas(), 0u);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    EXPECT_EQ(NumCargas(), 0u) << "saving is no load";
+    mision.Descarga();
+    for (uint32_t vez = 1; vez <= 3; ++vez) {
+        Mision cargada;
+        cargada.SetAplicacion(&app);
+        ASSERT_EQ(cargada.CargaPartida(kPartida), 0);
+        EXPECT_EQ(NumCargas(), vez);
+        ASSERT_EQ(cargada.GrabaPartida(kPartida), 0);
+        cargada.Descarga();
+    }
+}
+
 TEST_F(MisionGraba, TheSavedDifficultyBecomesCurrentOnLoading)
 {
     Perfiles perfiles;
@@ -445,6 +472,7 @@ TEST_F(MisionGraba, TheLaddersAccessPointAndLinkComeBackWithASavedGame)
     fotogramas.Avanza(mision, 2);
     ASSERT_NE(g_Mundo->BuscaBicho("ED_EscalaEdificio"), nullptr);
     ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    CuentaUnaCarga();
     const std::vector<uint8_t> mundo = BloqueMundo();
     mision.Descarga();
 

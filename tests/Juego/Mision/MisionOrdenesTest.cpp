@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -235,6 +237,43 @@ TEST_F(MisionOrdenes, LosAtajosQueEsperanASusPartes)
         if (atajo.comando == 151 || atajo.comando == 152) mision.EjecutaAtajo(atajo);
     ASSERT_NE(interfaz->GetSubInterfazActual(), nullptr);
     EXPECT_STREQ(interfaz->GetSubInterfazActual()->GetNombre(), "COMANDO");
+}
+
+// Opening the inventory over a current panel stops the squad's highlights: the selected
+// character's and another roster character's highlight players wind down. With no panel current
+// they play on.
+TEST_F(MisionOrdenes, OpeningTheInventoryOverAPanelStopsTheSquadsHighlights)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    SupraInterfaz* interfaz = mision.GetInterfaz();
+    ASSERT_NE(interfaz, nullptr);
+    Bicho* comando = g_Mundo->BuscaBicho("COMANDO");
+    Bicho* espia = g_Mundo->BuscaBicho("ESPIA");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_NE(espia, nullptr);
+    const auto resaltado = [](Bicho* b) {
+        b->SetModoResaltado(ReproductorGrafico::MODO_PULSO);
+        return b->GetAnimador() != nullptr ? b->GetAnimador()->GetReproductor() : nullptr;
+    };
+    ReproductorGrafico* delComando = resaltado(comando);
+    ReproductorGrafico* delEspia = resaltado(espia);
+    ASSERT_NE(delComando, nullptr);
+    ASSERT_NE(delEspia, nullptr);
+    Bicho* examinado = nullptr;
+    Bicho* pareja = nullptr;
+
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), nullptr);
+    interfaz->AbreInventario(comando, nullptr);
+    interfaz->EntregaInventario(examinado, pareja);
+    EXPECT_FALSE(delComando->IsParando());
+    EXPECT_FALSE(delEspia->IsParando());
+
+    interfaz->SeleccionaSubInterfaz(interfaz->BuscaSubInterfaz(comando), false, false);
+    ASSERT_NE(interfaz->GetSubInterfazActual(), nullptr);
+    interfaz->AbreInventario(comando, nullptr);
+    interfaz->EntregaInventario(examinado, pareja);
+    EXPECT_TRUE(delComando->IsParando());
+    EXPECT_TRUE(delEspia->IsParando()) << "every roster character's, not only the selected one's";
 }
 
 }  // namespace

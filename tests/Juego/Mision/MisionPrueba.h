@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mundo/Mundo.h"
 #include "comun/TablaAccionesCursorPrueba.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
@@ -32,6 +34,15 @@ inline std::string LeeFichero(const fs::path& ruta)
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// The running game as a load of the game just saved will have it: one more saved game loaded. The
+// count of loads is the one thing a loaded game holds that the game it was saved from does not.
+inline void CuentaUnaCarga()
+{
+    ASSERT_NE(g_Mundo, nullptr);
+    ASSERT_NE(g_Mundo->Gestores().GetIntendencia(), nullptr);
+    g_Mundo->Gestores().GetIntendencia()->CuentaCarga();
 }
 
 // The application side: what the mission asked for.

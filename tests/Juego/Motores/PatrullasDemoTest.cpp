@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/Motores/GestorMovimiento.h"
@@ -109,7 +110,11 @@ TEST_F(PatrullasDemo, ThePatrolsRunTwoThousandTicksAndASavedGameGoesOnTheSameWay
         Busca(escena.GetMundo());
         for (int32_t tick = 1; tick <= TICKS; ++tick) {
             Tick(escena, tick);
-            if (tick == TICK_GRABADO) ASSERT_EQ(escena.GetMision().GrabaPartida(PARTIDA), 0);
+            if (tick == TICK_GRABADO) {
+                ASSERT_EQ(escena.GetMision().GrabaPartida(PARTIDA), 0);
+                // The load will count one more saved game loaded: so does the uninterrupted game.
+                escena.GetMundo().Gestores().GetIntendencia()->CuentaCarga();
+            }
         }
         sumaFinal = Suma(escena.GetMundo());
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
@@ -132,7 +133,11 @@ TEST_F(OrdenesDemo, OrdersThroughTheDispatcherWalkRetargetAndCrouchTheCommando)
         for (int32_t tick = 1; tick <= TICKS; ++tick) {
             Tick(escena, tick);
             if (tick == TICK_AGACHATE - 1) llegada = comando->GetPosicion();
-            if (tick == TICK_GRABADO) ASSERT_EQ(escena.GetMision().GrabaPartida(PARTIDA), 0);
+            if (tick == TICK_GRABADO) {
+                ASSERT_EQ(escena.GetMision().GrabaPartida(PARTIDA), 0);
+                // The load will count one more saved game loaded: so does the uninterrupted game.
+                escena.GetMundo().Gestores().GetIntendencia()->CuentaCarga();
+            }
         }
         final = comando->GetPosicion();
         const EstadoLogico* logico = comando->GetEstadoLogico();

@@ -97,6 +97,7 @@ TEST_F(GruposDemo, AGameSavedWhileTheGuardsWaitEndsOnTheSameWorld)
     Avanza(mision, 20);
     ASSERT_EQ(Guardias()->GetTipoEspera(), GrupoScript::ESPERA_TIEMPO);
     ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    CuentaUnaCarga();
     const std::vector<uint8_t> guardado = BloqueMundo();
     Avanza(mision, 120);
     const std::vector<uint8_t> final = BloqueMundo();

@@ -26,6 +26,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
@@ -80,10 +81,15 @@ struct Corrida {
     int32_t tickCorte = -1;  // the tick a run that saves saves after
 };
 
-// The checksum of the world's block of a saved game.
+// The checksum of the world's block of a saved game, with the count of saved games loaded left out
+// (a run cut and loaded has counted one load more than one that went on).
 void SumaMundo(Mundo& m, uint32_t suma[2])
 {
+    EstadisticasMision* e = m.Gestores().GetIntendencia()->GetEstadisticas();
+    const int32_t cargas = e->GetNumCargas();
+    e->SetNumCargas(0);
     const std::vector<uint8_t> bytes = GrabaMundo(m);
+    e->SetNumCargas(cargas);
     ChecksumXOR(bytes.data(), bytes.size(), suma[0], suma[1], false);
 }
 
