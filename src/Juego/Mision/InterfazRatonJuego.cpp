@@ -59,6 +59,8 @@ SeleccionPanel* InterfazRatonJuego::GetSeleccion() const
     return g_Mision != nullptr ? g_Mision->GetSeleccion() : nullptr;
 }
 
+bool InterfazRatonJuego::IsPicadoPermitido() { return g_Mision == nullptr || g_Mision->GetPunteroPendiente() != 0; }
+
 bool InterfazRatonJuego::IsInterfazActiva() { return GetInterfazMision() != nullptr || GetSeleccion() != nullptr; }
 
 int32_t InterfazRatonJuego::GetModoPuntero()
