@@ -11,6 +11,7 @@
 #include "Juego/Bichos/ServiciosAcciones.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/VolumenColision.h"
 
 namespace {
@@ -231,10 +232,10 @@ void DescriptorAccion::ResuelveGeometriaPosicion(Bicho* nuevoActor, const Vector
     puntoObjetivo = posicion;
     poligonoObjetivo = Srv().GetPoligonoBajoPunto(escena, posicion);
     if (ocupanteComoObjetivo && poligonoObjetivo != nullptr) {
-        Bicho* ocupante = Srv().BuscaBichoOcupante(poligonoObjetivo, posicion);
-        if (ocupante != nullptr) {
-            objetivo = ocupante;
-        }
+        // The polygon's occupant list holds the solids standing on it; a bicho among them whose
+        // volume holds the point is the target.
+        ReferenciaSolido* ocupante = poligonoObjetivo->BuscaOcupanteEnPunto(posicion);
+        if (ocupante != nullptr && ocupante->TieneBicho()) objetivo = static_cast<Bicho*>(ocupante->GetBicho());
     }
     CierraResolucion(*this, escena);
 }

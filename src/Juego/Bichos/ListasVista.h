@@ -1,7 +1,7 @@
 // What the watch post needs of a character's vision beyond what a watcher uses: its two words of
 // mode bits, its watch byte, and its two seen lists (creatures, and the dummies that name a
 // creature), each entry with the position where it was seen. The vision belongs to perception,
-// not built yet (issue 98 fills this face): until then nothing is seen and the words are not kept.
+// which fills this face at start-up; without it nothing is seen and the words are not kept.
 #pragma once
 
 #include <cstdint>

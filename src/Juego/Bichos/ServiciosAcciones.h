@@ -23,8 +23,6 @@ public:
     virtual int32_t GetIndiceEscenario(PoligonoMapa*) { return -1; }
     // The floor polygon under a position of a scene; null for none.
     virtual PoligonoMapa* GetPoligonoBajoPunto(int32_t, const Vector3D&) { return nullptr; }
-    // The bicho whose collision volume on that polygon contains the point; null for none.
-    virtual Bicho* BuscaBichoOcupante(PoligonoMapa*, const Vector3D&) { return nullptr; }
     // Walks the floor of the scene of the first polygon from `desde` toward `hacia` with `meta`
     // as the goal polygon: true when it arrives; else `hayParada` says whether an edge stopped it
     // and `parada` where.

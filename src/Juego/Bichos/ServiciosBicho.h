@@ -161,6 +161,9 @@ public:
     virtual void PideCambioPantallaTexto(const char*) {}
     virtual bool IsRatonOcupado() { return false; }
     virtual void PideMenu() {}
+    // While the mission screen is interrupted by another screen (left, and not entered again),
+    // every hearing empties its list.
+    virtual bool IsPantallaMisionInterrumpida() { return false; }
 };
 ServiciosAplicacionBicho& GetServiciosAplicacionBicho();
 void PonServiciosAplicacionBicho(ServiciosAplicacionBicho* servicios);

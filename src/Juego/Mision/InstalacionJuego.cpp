@@ -524,8 +524,9 @@ struct InstalacionJuego::Lectores {
 // ---- The senses and the world-level lists ------------------------------------------------------
 
 struct InstalacionJuego::ListasSentidos {
-    // The vision, the hearing and the smell.
+    // The vision, the hearing and the smell; the watch post's and the sightings' view of a vision.
     ServiciosSentidosVista sentidos;
+    ServiciosListasVistaJuego listasVista;
     CaraMundoSentidosJuego mundo;
     RegistroIncidentesMundo incidentes;
     LectorParticulas lectorParticulas;
@@ -555,6 +556,7 @@ struct InstalacionJuego::ListasSentidos {
         PonActorTickMundo(TICK_GRUPOS_VISTA, &actorGruposVista);
         PonActorTickMundo(TICK_VISTA_ENEMIGO, &actorTestigo);
         PonServiciosSentidosBicho(&sentidos);
+        PonServiciosListasVista(&listasVista);
         PonCaraMundoSentidos(&mundo);
         PonRegistroIncidentes(&incidentes);
         PonLectorSeccionMundo(PASO_PARTICULAS, &lectorParticulas);
@@ -573,6 +575,7 @@ struct InstalacionJuego::ListasSentidos {
     void Retira()
     {
         if (&GetServiciosSentidosBicho() == &sentidos) PonServiciosSentidosBicho(nullptr);
+        if (&GetServiciosListasVista() == &listasVista) PonServiciosListasVista(nullptr);
         if (&GetCaraMundoSentidos() == &mundo) PonCaraMundoSentidos(nullptr);
         if (GetRegistroIncidentes() == &incidentes) PonRegistroIncidentes(nullptr);
         for (PasoMundo paso : {PASO_PARTICULAS, PASO_TABLA_RESERVAS, PASO_ZONAS_ALARMA, PASO_POR_ESCENARIO,

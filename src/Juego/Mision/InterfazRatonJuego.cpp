@@ -64,6 +64,8 @@ void InterfazRatonJuego::AvisaPuntoRaton(const PuntoCursor& punto)
     if (g_Mision != nullptr) g_Mision->AvisaPuntoRaton(punto);
 }
 
+bool InterfazRatonJuego::IsPicadoPermitido() { return g_Mision == nullptr || g_Mision->GetPunteroPendiente() != 0; }
+
 bool InterfazRatonJuego::IsInterfazActiva() { return GetInterfazMision() != nullptr || GetSeleccion() != nullptr; }
 
 int32_t InterfazRatonJuego::GetModoPuntero()

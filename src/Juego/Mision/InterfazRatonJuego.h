@@ -35,6 +35,8 @@ public:
     // multiple selection, the single action's otherwise; 0 without an action.
     static int32_t GetCursor(const SeleccionPanel& seleccion, const PuntoCursor& punto);
 
+    // The running mission's viewer-picking flag; picking is allowed without a mission.
+    bool IsPicadoPermitido() override;
     bool IsInterfazActiva() override;
     int32_t GetModoPuntero() override;
     bool HayManejadorCursor() override;

@@ -413,7 +413,7 @@ private:
     std::unique_ptr<ListaMusicas> Musica;
     GEImagen* ImagenContornoLupa = nullptr;
     GEImagen* ImagenParapeto = nullptr;
-    uint8_t PunteroPendiente = 1;
+    uint8_t PunteroPendiente = 1;  // the viewers pick under the mouse while set (a briefing clears it)
     uint32_t PeticionesMision = 0;
     int32_t Pintadas = 0;
     uint8_t PintaActiva = 1;

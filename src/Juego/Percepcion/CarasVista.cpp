@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Percepcion/LineasVista.h"
 #include "Juego/Percepcion/Vista.h"
 #include "Juego/Registros/Registros.h"
@@ -111,6 +112,51 @@ bool ServiciosColocacionVista::HayLineaVista(Bicho* bicho, const Vector3D& ojo, 
 {
     if (bicho == nullptr || otro == nullptr) return false;
     return ::IsLineaLibre(ojo, bicho->GetPoligono(), GetPosVisualBicho(otro, 0.0f), bicho, otro);
+}
+
+// ---- The watch post's vision ----
+
+void ServiciosListasVistaJuego::PonModoVista(Vista* vista, uint32_t modo, uint32_t segunda, bool anade)
+{
+    if (vista == nullptr) return;
+    const uint64_t mascara = uint64_t(modo) | (uint64_t(segunda) << 32);
+    vista->mascaraObjetivos = anade ? vista->mascaraObjetivos | mascara : mascara;
+}
+
+void ServiciosListasVistaJuego::EnciendeVista(Vista* vista, bool vigilando)
+{
+    if (vista == nullptr) return;
+    vista->Activa(true);
+    if (vigilando) vista->flagsVista |= VISTA_VIGILANCIA_ESPECIAL;
+}
+
+void ServiciosListasVistaJuego::ApagaVista(Vista* vista)
+{
+    if (vista != nullptr) vista->flagsVista &= ~VISTA_ACTIVA;
+}
+
+void ServiciosListasVistaJuego::VaciaListasVista(Vista* vista)
+{
+    if (vista != nullptr) vista->VaciaListas();
+}
+
+int32_t ServiciosListasVistaJuego::GetNumEntradasVista(Vista* vista, int32_t lista)
+{
+    if (vista == nullptr || (lista != 1 && lista != 2)) return 0;
+    return (lista == 1 ? vista->GetBichosVistos() : vista->GetDummiesVistos()).GetCuenta();
+}
+
+bool ServiciosListasVistaJuego::GetEntradaVista(Vista* vista, int32_t lista, int32_t indice, EntradaVista& entrada)
+{
+    entrada = EntradaVista{};
+    if (vista == nullptr || (lista != 1 && lista != 2)) return false;
+    const ListaVistos& vistos = lista == 1 ? vista->GetBichosVistos() : vista->GetDummiesVistos();
+    if (indice < 0 || indice >= vistos.GetCuenta()) return false;
+    const EntradaVisto& e = vistos[indice];
+    entrada.dummy = e.dummy.Get();
+    entrada.bicho = lista == 1 ? e.bicho.Get() : (entrada.dummy != nullptr ? entrada.dummy->dueno : nullptr);
+    entrada.posicion = PosMundo{e.posicion.x, e.posicion.y, e.posicion.z, e.poligono};
+    return true;
 }
 
 // ---- Save ----

@@ -1,11 +1,12 @@
 // The vision's and the sight lines' answers to the faces through which the characters and their
 // parts reach them: the senses' making and ticking of a vision, the watcher's settings and lists,
 // what the shooter sees and its line of fire, a character's vision switch, lists and sight line,
-// and the vision's place in a character's save. Each class extends the motors' class of the same
+// what the watch post drives and reads of a vision, and the vision's place in a character's save. Each class extends the motors' class of the same
 // face (which answers that face's motor operations), so the game installs one object per face;
 // each says it fills perception's part of its face.
 #pragma once
 
+#include "Juego/Bichos/ListasVista.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Percepcion/OidoOlfatoJuego.h"
@@ -67,6 +68,19 @@ public:
     bool IsVistaActiva(Bicho* bicho) override;
     bool EstaEnListaVista(EntidadReferenciable* entidad, const Bicho* otro, int32_t lista) override;
     bool HayLineaVista(Bicho* bicho, const Vector3D& ojo, Bicho* otro) override;
+};
+
+// What the watch post drives and reads of its character's vision: the two words of the categories
+// it looks for, its on bit and watch flag, and its two seen lists (a dummy's entry names the
+// dummy's character).
+class ServiciosListasVistaJuego : public ServiciosListasVista {
+public:
+    void PonModoVista(Vista* vista, uint32_t modo, uint32_t segunda, bool anade) override;
+    void EnciendeVista(Vista* vista, bool vigilando) override;
+    void ApagaVista(Vista* vista) override;
+    void VaciaListasVista(Vista* vista) override;
+    int32_t GetNumEntradasVista(Vista* vista, int32_t lista) override;
+    bool GetEntradaVista(Vista* vista, int32_t lista, int32_t indice, EntradaVista& entrada) override;
 };
 
 // The vision in a character's save: its class name from the registry and its own block.

@@ -1,6 +1,7 @@
 #include "Juego/Percepcion/Oido.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Comun/PosMundo.h"
@@ -75,7 +76,7 @@ void Oido::Libera()
 void Oido::Actualiza()
 {
     CaraMundoSentidos& mundo = GetCaraMundoSentidos();
-    if (mundo.IsPantallaInterrumpida()) {
+    if (GetServiciosAplicacionBicho().IsPantallaMisionInterrumpida()) {
         oidos.Vacia();
         return;
     }

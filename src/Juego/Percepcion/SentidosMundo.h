@@ -1,5 +1,5 @@
-// What the hearing and the smell of the bichos ask of the running world: the screen and developer
-// switches that silence them, the active noise events with the gate that says whether any can
+// What the hearing and the smell of the bichos ask of the running world: the developer switch
+// that silences the enemy side, the active noise events with the gate that says whether any can
 // reach an ear, the scene of a floor polygon, and the world's scent sources. The world fills it (`PonCaraMundoSentidos`);
 // until then no noise reaches anyone and nothing can be smelled.
 #pragma once
@@ -56,8 +56,6 @@ private:
 class CaraMundoSentidos {
 public:
     virtual ~CaraMundoSentidos() = default;
-    // While the mission screen is interrupted by another screen every hearing empties its list.
-    virtual bool IsPantallaInterrumpida() { return false; }
     // The developer switch under which the enemy side perceives nothing.
     virtual bool IsInvisibles() { return false; }
     // The ear of a bicho (itself on a floor polygon, else what it rides) and whether a noise may

@@ -89,12 +89,6 @@ GestorVisores::~GestorVisores()
 
 CaraEntornoGestorVisores& GestorVisores::Env() const { return Entorno ? *Entorno : g_EntornoGestorVacio; }
 
-V_Ventana* GestorVisores::GetContenedor() const
-{
-    V_Ventana* contenedor = Env().GetContenedor();
-    return contenedor ? contenedor : ContenedorPropio;
-}
-
 void GestorVisores::Inicializa()
 {
     Creado = 0;

@@ -105,8 +105,6 @@ public:
         ancho = 640;
         alto = 480;
     }
-    // The in-game interface's window container the shown viewers hang from; null without one.
-    virtual V_Ventana* GetContenedor() { return nullptr; }
     // The interface's window manager refreshes its active window.
     virtual void RefrescaVentanaActiva() {}
     // Whether a command of the input mapper is held (so every camera command can be rebound).
@@ -333,9 +331,9 @@ public:
     // (not saved: for the developer runs' reports).
     int32_t GetMovimientosTeclas() const { return MovimientosTeclas; }
 
-    // The window the viewers hang from: the environment's (the in-game interface's container),
-    // else the one the owner gave (the mission's root window while it has no interface).
-    V_Ventana* GetContenedor() const;
+    // The window the viewers hang from: the one the owner gave (the mission's root window, under
+    // the interface's element windows).
+    V_Ventana* GetContenedor() const { return ContenedorPropio; }
     void SetContenedor(V_Ventana* ventana) { ContenedorPropio = ventana; }
 
     // The environment used; null for the empty one.

@@ -2,6 +2,7 @@
 
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
+#include "Main/Pantallas/PantallaMision.h"
 
 void AplicacionBichosPrograma::PideCambioPantallaTexto(const char* ruta)
 {
@@ -18,6 +19,15 @@ bool AplicacionBichosPrograma::IsRatonOcupado()
 void AplicacionBichosPrograma::PideMenu()
 {
     if (g_GestorAplicacion != nullptr) g_GestorAplicacion->PideCambioPantallaMenu();
+}
+
+bool AplicacionBichosPrograma::IsPantallaMisionInterrumpida()
+{
+    if (g_GestorAplicacion == nullptr) return false;
+    for (int32_t tipo : {PANTALLA_MISION, PANTALLA_MISION_RED})
+        if (const auto* pantalla = dynamic_cast<const PantallaMision*>(g_GestorAplicacion->GetPantalla(tipo)))
+            if (pantalla->IsInterrumpida()) return true;
+    return false;
 }
 
 int32_t AudioPrograma::GetTipoPantalla()

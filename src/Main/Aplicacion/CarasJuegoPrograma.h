@@ -1,7 +1,7 @@
 // What the game's parts ask of the application, handed to them at start-up and taken back at
 // shutdown by the program's services: for the bichos, the text-and-picture screen showing a file,
-// whether the mouse manager is busy replaying or recording input and the change to the menu
-// screen; for the music, the voice replies and the weather, the application's current screen and
+// whether the mouse manager is busy replaying or recording input, the change to the menu screen
+// and whether another screen interrupts the mission screen; for the music, the voice replies and the weather, the application's current screen and
 // whether the mouse manager is free of a replay.
 #pragma once
 
@@ -15,6 +15,9 @@ public:
     void PideCambioPantallaTexto(const char* ruta) override;
     bool IsRatonOcupado() override;
     void PideMenu() override;
+    // The interruption flag of the mission screen of the game being played (single player or
+    // network).
+    bool IsPantallaMisionInterrumpida() override;
 };
 
 class AudioPrograma : public ServiciosAudio {

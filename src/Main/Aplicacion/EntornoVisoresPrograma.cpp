@@ -5,6 +5,9 @@
 #include "Main/Aplicacion/LentesCursor.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "base/RegistroCaras.h"
+#include "data/Configuracion.h"
+#include "data/ParGlobal.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
@@ -30,6 +33,24 @@ bool EntornoGestorVisoresPrograma::GetRaton(int32_t& x, int32_t& y)
     y = cursor.GetRatonY();
     return true;
 }
+
+bool EntornoGestorVisoresPrograma::IsEntradaAceptada()
+{
+    return (app.GetServicios().raton && app.GetModoRaton() == RatonAplicacion::REPRODUCCION) ||
+           plataforma::VentanaTieneFoco();
+}
+
+bool EntornoGestorVisoresPrograma::GetFormatoLibre(GERect& rect)
+{
+    int32_t valores[4] = {};
+    if (g_Configuracion == nullptr || !g_Configuracion->GetEscritorioFormatoLibre(valores)) return false;
+    rect = GERect{valores[0], valores[1], valores[2], valores[3]};
+    return true;
+}
+
+bool EntornoGestorVisoresPrograma::IsMargenesLibres() { return g_Configuracion && g_Configuracion->margenesUnlock; }
+
+bool EntornoGestorVisoresPrograma::IsDesplazamientoBorde() { return g_ParGlobal && g_ParGlobal->scrollEnMargenes; }
 
 bool EntornoGestorVisoresPrograma::IsGrabandoOReproduciendo()
 {

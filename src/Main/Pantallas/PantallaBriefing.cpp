@@ -22,12 +22,19 @@ int32_t PantallaBriefing::Carga(const char* fichero)
 }
 
 // The mission's music is silent under a briefing: its list is suspended, and the mission screen
-// resumes it when it comes back.
+// resumes it when it comes back. Its viewers answer no viewer under the mouse meanwhile.
 void PantallaBriefing::Entra()
 {
     PantallaComun::Entra();
-    if (g_Mision != nullptr)
-        if (ListaMusicas* musica = g_Mision->GetMusica()) musica->Suspende();
+    if (g_Mision == nullptr) return;
+    if (ListaMusicas* musica = g_Mision->GetMusica()) musica->Suspende();
+    g_Mision->SetPunteroPendiente(0);
+}
+
+void PantallaBriefing::Sale()
+{
+    cargado = false;
+    if (g_Mision != nullptr) g_Mision->SetPunteroPendiente(1);
 }
 
 void PantallaBriefing::Actualiza()

@@ -13,7 +13,9 @@ public:
     int32_t Carga(const char* fichero);
     void Entra() override;
     void Actualiza() override;
-    void Sale() override { cargado = false; }
+    // The mission's viewers pick nothing while a briefing is current: leaving gives them picking
+    // back.
+    void Sale() override;
 
     void SetTipoSiguiente(int32_t tipo) { tipoSiguiente = tipo; }
     int32_t GetTipoSiguiente() const { return tipoSiguiente; }

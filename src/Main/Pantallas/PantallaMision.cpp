@@ -109,6 +109,7 @@ void PantallaMision::PierdeCaptura()
 void PantallaMision::EntraMision(bool conMusica)
 {
     PantallaComun::Entra();
+    interrumpida = 0;
     Mision* mision = g_Mision;
     if (!mision) return;
     if (prepararVisores) {
@@ -136,6 +137,7 @@ void PantallaMision::SaleMision(bool liberaCaptura)
 {
     Mision* mision = g_Mision;
     if (!mision) return;
+    interrumpida = 1;
     if (g_Puntero && g_Puntero->IsActivo()) g_Puntero->Desactiva();
     if (g_MapeadorInput) g_MapeadorInput->SetTeclas(ConjuntoTeclas{});
     if (GestorSndFis* sonido = SonidoMundo()) sonido->PausaTodo();
@@ -156,6 +158,7 @@ int32_t PantallaMision::CreaPartes()
 {
     sonidosPausados = 0;
     prepararVisores = 0;
+    interrumpida = 0;
     return 0;
 }
 

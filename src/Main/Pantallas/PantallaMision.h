@@ -27,6 +27,8 @@ public:
     int32_t GetCursor() override;
 
     uint8_t IsSonidosPausados() const { return sonidosPausados; }
+    // Set when the screen is left while its mission runs, cleared when it is entered again.
+    uint8_t IsInterrumpida() const { return interrumpida; }
     uint8_t IsPrepararVisores() const { return prepararVisores; }
 
 protected:
@@ -44,6 +46,7 @@ protected:
 
     uint8_t sonidosPausados = 0;  // the world's sounds were paused by `Sale`
     uint8_t prepararVisores = 0;  // the next `Entra` places the viewers at their start
+    uint8_t interrumpida = 0;  // another screen interrupts the running mission
 };
 
 // The network game is not part of the program yet: without one, the mission of this screen does

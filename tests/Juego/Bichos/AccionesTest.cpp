@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +18,11 @@
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/ServiciosAcciones.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mapa/VolumenColision.h"
 
 namespace {
 
@@ -336,6 +341,29 @@ TEST_F(Acciones, PlainDistanceBoundsAreInclusive)
         d.ResuelveGeometriaPosicion(&actor, {x, 0, 0}, 0);
         EXPECT_EQ(d.CompruebaDistancia(0, 1.0f), puede) << x;
     }
+}
+
+// Action 40 takes the occupant of a bare position as its target: a bicho standing on the floor
+// polygon under the point (in its list of occupants) whose volume holds the point; outside the
+// volume there is none.
+TEST_F(Acciones, TheBichoWhoseVolumeHoldsThePositionBecomesTheTarget)
+{
+    VolumenColision cilindro;
+    ASSERT_EQ(cilindro.SetCilindro(30, 10), 0);
+    objetivo.SetVolumenColision(&cilindro);
+    objetivo.SetEscenario(GetEscenarioDePoligono(&suelo[0]));
+    suelo[0].flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    ASSERT_GE(suelo[0].ocupantes.Anade(1), 0);
+    suelo[0].ocupantes[0] = std::make_unique<ReferenciaSolido>();
+    suelo[0].ocupantes[0]->SetBicho(&objetivo);
+    ASSERT_TRUE(GetDescriptorAccion(40).ocupanteComoObjetivo);
+    for (const auto& [x, esperado] : {std::pair<float, Bicho*>{105.0f, &objetivo}, {150.0f, nullptr}}) {
+        DescriptorAccion d = GetDescriptorAccion(40);
+        d.ResuelveGeometriaPosicion(&actor, {x, 0, 0}, 0);
+        EXPECT_EQ(d.objetivo, esperado) << x;
+    }
+    suelo[0].ocupantes[0].reset();
+    objetivo.SueltaVolumenColision();
 }
 
 TEST_F(Acciones, DifferentScenesFailTheDistanceTests)

@@ -13,6 +13,7 @@
 #include "Juego/Armas/EfectoRastro.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -30,6 +31,13 @@
 
 namespace {
 
+// The application's answer: whether the mission screen is interrupted.
+class AplicacionSentidos : public ServiciosAplicacionBicho {
+public:
+    bool IsPantallaMisionInterrumpida() override { return interrumpida; }
+    bool interrumpida = false;
+};
+
 // Two scenes of one polygon each (scene 0: suelo0, scene 1: suelo1), the noises in list order,
 // the gate rebuilt from them as the world's tick does, and the scent sources.
 class MundoSentidos : public CaraMundoSentidos {
@@ -38,11 +46,16 @@ public:
     {
         lluvia.Dimensiona(2);
         PonCaraMundoSentidos(this);
+        PonServiciosAplicacionBicho(&aplicacion);
     }
-    ~MundoSentidos() override { PonCaraMundoSentidos(anterior); }
+    ~MundoSentidos() override
+    {
+        PonServiciosAplicacionBicho(nullptr);
+        PonCaraMundoSentidos(anterior);
+    }
     CaraMundoSentidos* anterior = &GetCaraMundoSentidos();
+    AplicacionSentidos aplicacion;
 
-    bool IsPantallaInterrumpida() override { return interrumpida; }
     bool IsInvisibles() override { return invisibles; }
     bool HayRuidosParaOido(Bicho* b, Bicho*& oreja) override { return lluvia.Llueve(b, &oreja); }
     void RecorreRuidos(VisitaRuido visita, void* datos) override
@@ -89,7 +102,7 @@ public:
     std::vector<Olfato*> olfatos;  // the smells told when a source is freed
     std::vector<Ruido*> ruidos;
     std::vector<std::unique_ptr<Ruido>> propios;
-    bool interrumpida = false, invisibles = false;
+    bool invisibles = false;
 };
 
 // The save hook: bichos by name, noises by their place in the world's list.
@@ -305,7 +318,7 @@ TEST_F(OidoOlfato, TheDeveloperSwitchSilencesTheEnemySideAndAnInterruptedScreenE
     EXPECT_EQ(Oye(aleman), Indices{}) << "emptied";
     EXPECT_EQ(Oye(aliado), Indices{0});
     mundo.invisibles = false;
-    mundo.interrumpida = true;
+    mundo.aplicacion.interrumpida = true;
     EXPECT_EQ(Oye(aliado), Indices{});
     // An off request waits out the interruption.
     aliado->GetOido()->Activa(false);

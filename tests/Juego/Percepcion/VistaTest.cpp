@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Percepcion/CarasVista.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Percepcion/VistaPrueba.h"
 #include "Juego/Percepcion/VistaTriangular.h"
@@ -157,6 +158,53 @@ TEST_F(VistaTriangularTest, ACharacterWhoseDummyIsListedCarriesTheStampAndIsAdde
     Tick({objetivo});  // tick 7: the dummy's entry went before the scan
     EXPECT_EQ(vista.GetDummiesVistos().GetCuenta(), 0);
     EXPECT_EQ(Vistos(), 1);
+}
+
+// The face the watch post and the world's sightings read a vision through (the one the game
+// installs): the two words of the categories it looks for, set or added to; its switch with the
+// watch flag; and its two seen lists, an entry of the second naming its dummy's character.
+TEST_F(VistaTriangularTest, TheWatchPostsFaceDrivesTheVisionAndReadsItsSeenLists)
+{
+    ServiciosListasVistaJuego listas;
+    listas.PonModoVista(&vista, 0x10000019u, 0x80u, false);
+    EXPECT_EQ(vista.mascaraObjetivos, 0x8010000019ull);
+    listas.PonModoVista(&vista, CATEGORIA_PRUEBA, 0, true);
+    EXPECT_EQ(vista.mascaraObjetivos, 0x801000001Bull) << "added to";
+    listas.PonModoVista(&vista, CATEGORIA_PRUEBA, 0, false);
+    EXPECT_EQ(vista.mascaraObjetivos, uint64_t{CATEGORIA_PRUEBA}) << "set";
+
+    Dummy dummy;
+    dummy.dueno = NuevoBicho("sombra", 0.0f, 80.0f);
+    dummy.flags = FL_DUMMY_VISIBLE;
+    dummy.sector = &suelo;
+    dummy.posicion = {50.0f, 0.0f, 0.0f};
+    dummy.categorias[0] = int32_t(CATEGORIA_PRUEBA);
+    mundo.Listas().GetDummies().lista.Anade(&dummy);
+    Tick({objetivo});
+    ASSERT_EQ(listas.GetNumEntradasVista(&vista, 1), 1);
+    ASSERT_EQ(listas.GetNumEntradasVista(&vista, 2), 1);
+    EXPECT_EQ(listas.GetNumEntradasVista(&vista, 3), 0);
+    EntradaVista e;
+    ASSERT_TRUE(listas.GetEntradaVista(&vista, 1, 0, e));
+    EXPECT_EQ(e.bicho, objetivo);
+    EXPECT_EQ(e.dummy, nullptr);
+    EXPECT_FLOAT_EQ(e.posicion.x, 100.0f);
+    EXPECT_EQ(e.posicion.poligono, &suelo);
+    ASSERT_TRUE(listas.GetEntradaVista(&vista, 2, 0, e));
+    EXPECT_EQ(e.dummy, &dummy);
+    EXPECT_EQ(e.bicho, dummy.dueno);
+    EXPECT_FLOAT_EQ(e.posicion.x, 50.0f);
+    EXPECT_FALSE(listas.GetEntradaVista(&vista, 1, 1, e)) << "past the end";
+    EXPECT_EQ(e.bicho, nullptr);
+
+    listas.ApagaVista(&vista);
+    EXPECT_FALSE(vista.IsActiva()) << "off at once";
+    listas.VaciaListasVista(&vista);
+    EXPECT_EQ(listas.GetNumEntradasVista(&vista, 1), 0);
+    EXPECT_EQ(listas.GetNumEntradasVista(&vista, 2), 0);
+    listas.EnciendeVista(&vista, true);
+    EXPECT_TRUE(vista.IsActiva());
+    EXPECT_NE(vista.flagsVista & VISTA_VIGILANCIA_ESPECIAL, 0u) << "watching";
 }
 
 TEST_F(VistaTriangularTest, CandidatesAreFilteredByCategorySceneOwnerAndView)

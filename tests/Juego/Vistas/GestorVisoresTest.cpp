@@ -25,7 +25,6 @@ public:
         a = ancho;
         h = alto;
     }
-    V_Ventana* GetContenedor() override { return contenedor; }
     void RefrescaVentanaActiva() override { ++refrescos; }
     bool IsComandoActivo(int32_t c) override { return comandos.count(c) != 0; }
     bool IsTeclasCamaraPermitidas() override { return teclasPermitidas; }
@@ -47,7 +46,6 @@ public:
     void EscribeTraza(const char* linea) override { trazas.push_back(linea); }
 
     int32_t ancho = 640, alto = 480;
-    V_Ventana* contenedor = nullptr;
     int32_t refrescos = 0;
     std::set<int32_t> comandos;
     bool teclasPermitidas = true;
@@ -210,7 +208,7 @@ TEST_F(GestorVisoresTest, CadaDisposicionSituaYEnganchaLosVisoresQueMuestra)
 {
     V_Ventana contenedor;
     ASSERT_EQ(contenedor.Crea(1, "CONTENEDOR", nullptr), 0);
-    entornoGestor.contenedor = &contenedor;
+    gestorVisores.SetContenedor(&contenedor);
     Crea();
     for (const CasoDisposicion& caso : kDisposiciones) {
         if (caso.disposicion == GestorVisores::DISPOSICION_RECT) continue;
@@ -435,7 +433,7 @@ TEST_F(GestorVisoresTest, ElVisorDramaticoSeAbreEnSuRecuadro_SeMueveYSeCierra)
 {
     V_Ventana contenedor;
     ASSERT_EQ(contenedor.Crea(1, "CONTENEDOR", nullptr), 0);
-    entornoGestor.contenedor = &contenedor;
+    gestorVisores.SetContenedor(&contenedor);
     Crea();
     PeticionDrama p;
     p.escenario = kPlano;
@@ -718,7 +716,7 @@ TEST_F(GestorVisoresTest, LosEscenariosVisiblesSonLosDeLosVisoresEnPantalla)
 {
     V_Ventana contenedor;
     ASSERT_EQ(contenedor.Crea(1, "CONTENEDOR", nullptr), 0);
-    entornoGestor.contenedor = &contenedor;
+    gestorVisores.SetContenedor(&contenedor);
     Crea();
     gestorVisores.SetDisposicion(1);
     const float punto[3] = {400.0f, 300.0f, 0.0f};

@@ -21,7 +21,9 @@
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 #include "Juego/Ordenes/ServiciosContextual.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Percepcion/CarasVista.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "Juego/Mision/PantallaCarga.h"
@@ -362,6 +364,7 @@ const std::vector<FilaCara> kCarasVacias = {
      "interface"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
     {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
+    {"ServiciosSoportePeaton", "a grappling hook's rope record and its climbers' counts", "scenery behaviours' logic"},
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
     {"ServiciosVigilador", "the angle of the window a bicho uses", "scenery behaviours' logic"},
@@ -404,6 +407,46 @@ TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
     EXPECT_TRUE(TieneRemolqueLibre(&cuerpo));
     servicios.Destruye();
     EXPECT_FALSE(IsServiciosAccionesCursorInstalados()) << "taken back at shutdown";
+}
+
+// The viewer manager of the running program reads the options' free desk format and unlocked
+// margins, the global parameters' edge scrolling and the main window's focus; a watch post and
+// the world's sightings read a character's vision through perception's face; and no hearing is
+// silenced while the mission screen has not been left.
+TEST_F(ProgramaTest, TheViewersAndTheSensesReadTheRunningProgramsAnswers)
+{
+    plataforma::OpcionesInicio inicio;
+    inicio.headless = true;
+    plataforma::Inicia(inicio);
+    ServiciosGlobales servicios;
+    ASSERT_EQ(servicios.Crea("-Headless", 1), 0);
+    ASSERT_NE(GestorVisores::Entorno, nullptr);
+    CaraEntornoGestorVisores& entorno = *GestorVisores::Entorno;
+    ASSERT_NE(g_Configuracion, nullptr);
+    ASSERT_NE(g_ParGlobal, nullptr);
+    for (bool valor : {true, false}) {
+        g_Configuracion->margenesUnlock = valor;
+        EXPECT_EQ(entorno.IsMargenesLibres(), valor);
+        g_ParGlobal->scrollEnMargenes = valor;
+        EXPECT_EQ(entorno.IsDesplazamientoBorde(), valor);
+    }
+    GERect libre{};
+    g_Configuracion->hayEscritorioFormatoLibre = false;
+    EXPECT_FALSE(entorno.GetFormatoLibre(libre));
+    g_Configuracion->hayEscritorioFormatoLibre = true;
+    const int32_t valores[4] = {10, 20, 300, 200};
+    std::copy(std::begin(valores), std::end(valores), g_Configuracion->escritorioFormatoLibre);
+    ASSERT_TRUE(entorno.GetFormatoLibre(libre));
+    EXPECT_EQ(libre.x, 10);
+    EXPECT_EQ(libre.y, 20);
+    EXPECT_EQ(libre.ancho, 300);
+    EXPECT_EQ(libre.alto, 200);
+    g_Configuracion->hayEscritorioFormatoLibre = false;
+    EXPECT_EQ(entorno.IsEntradaAceptada(), plataforma::VentanaTieneFoco());
+    EXPECT_NE(dynamic_cast<ServiciosListasVistaJuego*>(&GetServiciosListasVista()), nullptr);
+    EXPECT_FALSE(GetServiciosAplicacionBicho().IsPantallaMisionInterrumpida());
+    servicios.Destruye();
+    EXPECT_EQ(dynamic_cast<ServiciosListasVistaJuego*>(&GetServiciosListasVista()), nullptr) << "taken back";
 }
 
 TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)

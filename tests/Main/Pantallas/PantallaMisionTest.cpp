@@ -1,7 +1,8 @@
 // The mission screen over a mission object (not loaded: the screen only drives it): the keys and
 // buttons held this frame go to the key mapping before the mission's step, and only while a
 // mission exists; leaving pauses the world's positional sounds once and coming back resumes them
-// once; the relative pointer follows what the mission asks for.
+// once, and leaving interrupts the mission until the screen is entered again; the relative pointer
+// follows what the mission asks for.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Main/Aplicacion/CarasJuegoPrograma.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/GestorRatonArranque.h"
@@ -20,6 +22,7 @@
 #include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
@@ -112,6 +115,45 @@ TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOn
     EXPECT_EQ(static_cast<PantallaMision&>(Juego()).IsSonidosPausados(), 1);
     Juego().Entra();
     EXPECT_EQ(static_cast<PantallaMision&>(Juego()).IsSonidosPausados(), 0);
+}
+
+// The hearings ask the program's face whether the mission screen is interrupted: from leaving it
+// while a mission runs until entering it again, whichever of the two mission screens it is.
+TEST_F(PantallaMisionTest, LeavingTheScreenInterruptsTheMissionUntilItIsEnteredAgain)
+{
+    ServiciosGlobales::Publica<GestorAplicacion>(&app);
+    AplicacionBichosPrograma programa;
+    Juego().Sale();
+    EXPECT_FALSE(programa.IsPantallaMisionInterrumpida()) << "no mission runs";
+    InstalacionJuego::PublicaMision(&mision);
+    EXPECT_FALSE(programa.IsPantallaMisionInterrumpida());
+    Juego().Sale();
+    EXPECT_TRUE(programa.IsPantallaMisionInterrumpida());
+    Juego().Entra();
+    EXPECT_FALSE(programa.IsPantallaMisionInterrumpida());
+    Pantalla& red = *app.GetPantalla(PANTALLA_MISION_RED);
+    red.Sale();
+    EXPECT_TRUE(programa.IsPantallaMisionInterrumpida());
+    red.Entra();
+    EXPECT_FALSE(programa.IsPantallaMisionInterrumpida());
+    ServiciosGlobales::Publica<GestorAplicacion>(nullptr);
+}
+
+// While a briefing screen is current the mission's viewers pick nothing under the mouse; leaving
+// it gives them picking back. The viewers ask the installed mouse face, which reads the mission.
+TEST_F(PantallaMisionTest, ABriefingTakesPickingFromTheViewersUntilItIsLeft)
+{
+    Pantalla& briefing = *app.GetPantalla(PANTALLA_BRIEFING);
+    CaraInterfazRaton& raton = GetInterfazRatonJuego();
+    briefing.Entra();
+    EXPECT_TRUE(raton.IsPicadoPermitido()) << "no mission";
+    briefing.Sale();
+    InstalacionJuego::PublicaMision(&mision);
+    EXPECT_TRUE(raton.IsPicadoPermitido());
+    briefing.Entra();
+    EXPECT_FALSE(raton.IsPicadoPermitido());
+    briefing.Sale();
+    EXPECT_TRUE(raton.IsPicadoPermitido());
 }
 
 TEST_F(PantallaMisionTest, TheRelativePointerFollowsTheMission)

@@ -1,9 +1,16 @@
 #include "Juego/Motores/Peaton/SoportesPeaton.h"
 
+#include "base/RegistroCaras.h"
+
 namespace {
 
 ServiciosSoportePeaton s_sinSoportes;
 ServiciosSoportePeaton* s_servicios = nullptr;
+
+// The ladders answer once the game installs its supports; a grappling hook's rope record and its
+// climbers' counts belong to the hook's behaviour, whose logic is not part of the game yet.
+const AltaGrupoCara ALTA_GANCHO{"ServiciosSoportePeaton", "a grappling hook's rope record and its climbers' counts",
+                                "scenery behaviours' logic", [] { return false; }};
 
 }  // namespace
 
