@@ -3,7 +3,11 @@
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
-#include "utils/DibujoVentanas.h"
+
+#include <cstring>
+
+V_Boton::V_Boton() = default;
+V_Boton::~V_Boton() = default;
 
 int32_t V_Boton::Crea(bool visible, bool rectangular)
 {
@@ -21,11 +25,21 @@ int32_t V_Boton::Crea(bool visible, bool rectangular)
 void V_Boton::SetImagen(GEImagen* nueva)
 {
     imagen = nueva;
-    if (!imagen || !imagen->paleta) return;
-    GEPaleta* paleta = imagen->paleta;
-    paleta->SetNumNiveles(2);
-    paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);
-    paleta->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, 1, 0, -1);
+    const GEPaleta* origen = imagen ? imagen->paleta : nullptr;
+    if (!origen || !origen->GetRGB()) {
+        tonos.reset();
+        return;
+    }
+    const int32_t colores = origen->GetNumColores();
+    if (!tonos) tonos = std::make_unique<GEPaleta>();
+    if ((tonos->GetNumColores() != colores || tonos->GetNumNiveles() != 2) && tonos->Crea(colores, 2) != 0) {
+        tonos.reset();
+        return;
+    }
+    tonos->conversor = nullptr;
+    std::memcpy(tonos->GetRGB(), origen->GetRGB(), 3 * size_t(colores));
+    tonos->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);
+    tonos->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, 1, 0, -1);
 }
 
 void V_Boton::Tamano(int32_t& ancho, int32_t& alto) const
@@ -56,7 +70,9 @@ void V_Boton::Pinta(GELienzo& lienzo)
     GetLienzoHijo(propio, lienzo, origen);
     const uint32_t modo = atenuado ? 3 : 1;
     const int32_t nivel = raton && siempreVisible ? 1 : 0;
-    if (imagen && (raton || siempreVisible)) PintaImagenVentana(propio, imagen, origen[0], origen[1], nivel, modo, 32);
+    if (!imagen || !(raton || siempreVisible)) return;
+    // Without shades of its own (a picture without a palette), the picture's palette.
+    propio.PintaImagen(origen[0], origen[1], imagen, nivel, tonos ? tonos.get() : imagen->paleta, modo, 32);
 }
 
 void V_Boton::SaleRaton()

@@ -5,14 +5,22 @@
 
 #include "utils/V_Ventana.h"
 
+#include <memory>
+
 class GEImagen;
+class GEPaleta;
 
 class V_Boton : public V_Ventana {
 public:
     static constexpr int32_t COMANDO_IZQUIERDO = 1, COMANDO_DERECHO = 2;
 
+    V_Boton();
+    ~V_Boton() override;
+
     int32_t Crea(bool siempreVisible, bool golpeRectangular);
-    // Stores the image; its palette gets two shade levels, the second 1.4 times brighter.
+    // Stores the image; the button draws it through a copy of its palette with two shade levels
+    // of its own, the second 1.4 times brighter. The picture's palette, which other pictures may
+    // share, is left as it is.
     void SetImagen(GEImagen* nueva);
     void SetPosicion(int32_t x, int32_t y);
     void SetPosicionCentrada(int32_t x, int32_t y);
@@ -41,5 +49,8 @@ private:
     bool siempreVisible = false;
     bool golpeRectangular = false;
     GEImagen* imagen = nullptr;
+    // The shades, computed here and never converted again: the display's converter would turn a
+    // two-level palette's level 0 black.
+    std::unique_ptr<GEPaleta> tonos;
     bool atenuado = false;
 };

@@ -2,6 +2,10 @@
 
 #include "AyudasVentanas.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "data/TablaTextos.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_Barra.h"
@@ -47,6 +51,63 @@ protected:
     GestorVentanas gestor;
     VentanaEspia* padre = nullptr;
 };
+
+// A 4 x 4 picture of colour index 1, through a palette it is given.
+struct ImagenIndice1 : GEImagenBitmap {
+    explicit ImagenIndice1(GEPaleta* p)
+    {
+        Crea(4, 4, 8);
+        for (int32_t f = 0; f < 4; ++f)
+            for (int32_t c = 0; c < 4; ++c) GetDatos()[GetTablaFilas()[f] + uint32_t(c)] = 1;
+        paleta = p;
+    }
+    ~ImagenIndice1() override { paleta = nullptr; }
+};
+
+TEST_F(ControlesFixture, ElBotonDeImagenPintaSusTonosSinCambiarLaPaletaQueComparteConOtrasImagenes)
+{
+    // Two pictures over one palette of a single level, converted for the display as the
+    // libraries' palettes are.
+    GEPaleta paleta;
+    ASSERT_EQ(paleta.Crea(4, 1), 0);
+    const uint8_t rgb[12] = {0, 0, 0, 100, 120, 160, 0, 0, 0, 0, 0, 0};
+    std::copy(std::begin(rgb), std::end(rgb), paleta.GetRGB());
+    paleta.ActualizaNivel(0);
+    const uint16_t color = paleta.GetNivel(0)[1];
+    ASSERT_EQ(color, g_FormatoRGB565.Empaqueta(100, 120, 160));
+    ImagenIndice1 delBoton(&paleta), otra(&paleta);
+
+    auto* boton = new V_Boton;
+    boton->Crea(true, false);
+    boton->SetImagen(&delBoton);
+    boton->SetPosicion(0, 0);
+    padre->AnadeHijo(boton);
+    EXPECT_EQ(paleta.GetNumNiveles(), 1) << "the shared palette keeps its levels";
+    EXPECT_EQ(paleta.GetNivel(0)[1], color);
+
+    GESuperficieMemoria superficie;
+    ASSERT_EQ(superficie.CreaOffscreen(8, 8, 16, 0xF800, 0x07E0, 0x001F), 0);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    auto pixel = [&](int32_t x, int32_t y) {
+        GEVistaSuperficie* vista = nullptr;
+        superficie.Bloquea(vista);
+        const uint16_t p = reinterpret_cast<const uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch)[x];
+        superficie.Desbloquea(vista);
+        return p;
+    };
+    // The button shows the picture's colours, and a shade 1.4 times brighter under the mouse.
+    boton->Pinta(lienzo);
+    EXPECT_EQ(pixel(1, 1), color);
+    boton->EntraRaton();
+    boton->Pinta(lienzo);
+    EXPECT_EQ(pixel(1, 1), g_FormatoRGB565.Empaqueta(140, 168, 224));
+    // The other picture is drawn in its own colours, as before.
+    lienzo.PintaImagen(4, 4, &otra, 0, nullptr, 1, 32);
+    EXPECT_EQ(pixel(5, 5), color);
+    EXPECT_EQ(paleta.GetNumNiveles(), 1);
+    EXPECT_EQ(paleta.GetNivel(0)[1], color);
+}
 
 TEST_F(ControlesFixture, ElBotonDeImagenAvisaUnoYDosYNoSeTocaPorSusPixelesTransparentes)
 {

@@ -220,8 +220,12 @@ void GERender3D::PintaFondo(GELienzo& lienzo, const GEImagen* imagen, const floa
     }
     const float s[2] = {(origen[0] - desplazamiento[0]) * zoom, (origen[1] - desplazamiento[1]) * zoom};
     const float f = escenario->GetTipo() == 2 ? zoom * escalaModeloInversa : zoom;
-    if (vistaCamara && vistaCamara->imagen.get() == imagen)
+    if (vistaCamara && vistaCamara->imagen.get() == imagen) {
+        // The picture's water takes this frame's colour row (the filtered one under a colour
+        // filter), then the surfaces in sight are prepared for the water clock's value.
+        vistaCamara->imagen->AvanzaAnimacion(noche != 0, escenario->TieneFiltroColor() ? 1 : 0);
         vistaCamara->imagen->PreparaRect(desplazamiento[0], desplazamiento[1], tamanoVisible[0], tamanoVisible[1]);
+    }
     const float px = s[0] - (origen[0] + esquina[0]) * f;
     const float py = s[1] - (origen[1] + esquina[1]) * f;
     const uint32_t modo = (flags & FLAG_MODO_FONDO_4) ? 4 : 1;

@@ -49,7 +49,12 @@ uint32_t Fijo(float t)
     return uint32_t(uint64_t(i)) & 0xFFFFFF;
 }
 
-float Grados(float fase) { return float(std::fmod(double(fase), 360.0)); }
+// The phase `valores` clock values after `inicial`, `paso` degrees a value (in a double, so that
+// the product stays exact enough over any count the clock reaches).
+float Fase(float inicial, float paso, int64_t valores)
+{
+    return float(std::fmod(double(inicial) + double(paso) * double(valores), 360.0));
+}
 
 inline uint16_t Mezcla(uint16_t d, uint16_t c) { return uint16_t(((d >> 1) & 0x7BEF) + ((c >> 1) & 0x7BEF)); }
 
@@ -96,6 +101,7 @@ int32_t GESuperficieAgua::Lee(GEAguaEscenario* datosAgua, Fichero& flujo)
     const uint32_t filas = U32(c + 24), primera = U32(c + 28);
     textura = U32(c + 32);
     if (filas > INT32_MAX || primera > INT32_MAX) return 1;
+    relojCarga = agua != nullptr ? agua->reloj : 0;
     numFilas = int32_t(filas);
     primeraFila = int32_t(primera);
     factorDeriva[0] = agua != nullptr && agua->avanceAgua ? 1.0f : 0.0f;
@@ -117,8 +123,8 @@ int32_t GESuperficieAgua::Lee(GEAguaEscenario* datosAgua, Fichero& flujo)
         v.pasoX = F32(p + 16) * 0.3f, v.pasoY = F32(p + 20) * 0.3f;
         v.extra[0] = U32(p + 32), v.extra[1] = U32(p + 36);
         v.reposoU = v.u, v.reposoV = v.v;
-        v.faseX = float(agua->FaseAleatoria());
-        v.faseY = float(agua->FaseAleatoria());
+        v.faseX = v.faseInicialX = float(agua->FaseAleatoria());
+        v.faseY = v.faseInicialY = float(agua->FaseAleatoria());
         p += TAM_VERTICE;
     }
     triangulos.resize(numTriangulos);
@@ -196,11 +202,12 @@ void GESuperficieAgua::ActualizaVertice(Vertice& v, int32_t reloj)
 {
     if (v.sello == reloj) return;
     v.sello = reloj;
+    const int64_t valores = int64_t(reloj) - relojCarga;
+    v.faseX = Fase(v.faseInicialX, v.pasoX, valores);
+    v.faseY = Fase(v.faseInicialY, v.pasoY, valores);
     constexpr double kRadianes = 3.14159265358979323846 / 180.0;
     v.u = float(std::cos(double(v.faseX) * kRadianes) * 7.0) + v.reposoU + deriva[0];
     v.v = float(std::cos(double(v.faseY) * kRadianes) * 5.0) + v.reposoV + deriva[1];
-    v.faseX = Grados(v.faseX + v.pasoX);
-    v.faseY = Grados(v.faseY + v.pasoY);
 }
 
 void GESuperficieAgua::ActualizaTriangulo(Triangulo& t, int32_t reloj)

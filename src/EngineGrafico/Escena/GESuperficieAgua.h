@@ -2,7 +2,9 @@
 // pixels whose vertices carry texture coordinates into a 256 x 256 texture of the scenario's water
 // data (`GEAguaEscenario`). While a rectangle that holds them is prepared, once per value of the
 // water clock, the vertices move on two cosine waves (7 texels across, 5 down) and the surface may
-// drift, so the texture ripples. The pictures of a view draw their water runs through the span
+// drift, so the texture ripples. A wave's phase is worked out from the clock (its phase at the
+// load plus its step for every clock value since), so the water of a tick looks the same however
+// many frames were drawn before it. The pictures of a view draw their water runs through the span
 // operations (the background picture `GEImagenFondo` and the overlay picture `GEImagenAgua`).
 //
 // Surface record (little-endian): 8-byte name; u32 vertices, triangles and span items; u32 unused;
@@ -36,10 +38,11 @@ public:
     struct Vertice {
         float columna = 0, fila = 0;  // in the picture
         float u = 0, v = 0;  // current texture position (texels)
-        float pasoX = 0, pasoY = 0;  // wave steps, degrees per update
-        float faseX = 0, faseY = 0;  // degrees
+        float pasoX = 0, pasoY = 0;  // wave steps, degrees per value of the water clock
+        float faseX = 0, faseY = 0;  // degrees, at the clock value of the last update
         uint32_t extra[2] = {0, 0};
         float reposoU = 0, reposoV = 0;  // the texture position read from the file
+        float faseInicialX = 0, faseInicialY = 0;  // degrees, at the clock value of the load
         int32_t sello = -1;  // water clock value of the last update
     };
     struct Triangulo {
@@ -139,6 +142,7 @@ private:
     uint32_t sinUso = 0;
     int32_t numFilas = 0, primeraFila = 0;
     uint32_t textura = 0;
+    int32_t relojCarga = 0;  // the water clock's value when the surface was read
     GEAguaEscenario* agua = nullptr;
     const uint16_t* tablaColor = nullptr;
     const uint8_t* texturaDatos = nullptr;

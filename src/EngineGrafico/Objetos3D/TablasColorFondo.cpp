@@ -36,6 +36,35 @@ uint16_t TablasColorFondo::ConvierteYUV(int32_t y, int32_t cb, int32_t cr, int32
     return Empaqueta(r, g, b);
 }
 
+namespace {
+
+// (256 x + k) >> 8 is x + (k >> 8) for a whole x, so each channel of an entry is its luminance
+// plus an offset of its chroma, clamped. The offsets reach from -228 to 225 and a luminance from
+// 0 to 255: the channel's packed bits for every sum are worked out once for all files, and an
+// entry is then three look-ups (no comparison per entry).
+constexpr int32_t kDesdeSuma = -256, kSumas = 768;
+
+struct CanalesEmpaquetados {
+    uint16_t rojo[kSumas], verde[kSumas], azul[kSumas];
+    CanalesEmpaquetados()
+    {
+        for (int32_t i = 0; i < kSumas; ++i) {
+            const int32_t v = Satura(i + kDesdeSuma);
+            rojo[i] = uint16_t((v >> 3) << 11);
+            verde[i] = uint16_t((v >> 2) << 5);
+            azul[i] = uint16_t(v >> 3);
+        }
+    }
+};
+
+const CanalesEmpaquetados& Canales()
+{
+    static const CanalesEmpaquetados canales;
+    return canales;
+}
+
+}  // namespace
+
 bool TablasColorFondo::Crea(const uint8_t yuv[TAMANO_YUV], const GEFiltroColor* filtro)
 {
     Libera();
@@ -49,30 +78,39 @@ bool TablasColorFondo::Crea(const uint8_t yuv[TAMANO_YUV], const GEFiltroColor* 
     const uint8_t* luminancia = yuv;
     const uint8_t* cbs = yuv + 256;
     const uint8_t* crs = yuv + 288;
-    // ConvierteYUV's sums, taken apart: red depends on the luminance and cr alone and blue on the
-    // luminance and cb alone, so each is worked out once per pair rather than once for each of
-    // the table's entries.
-    uint8_t rojo[256][32], azul[256][32];
-    for (int32_t l = 0; l < 256; ++l)
-        for (int32_t c = 0; c < 32; ++c) {
-            rojo[l][c] = uint8_t(Satura((256 * luminancia[l] + 358 * crs[c] - 45875) >> 8));
-            azul[l][c] = uint8_t(Satura((256 * luminancia[l] + 454 * cbs[c] - 58129) >> 8));
-        }
+    // ConvierteYUV's offsets: red from cr alone, blue from cb alone, green from both; each
+    // shifted into the look-up tables' range.
+    int32_t desdeRojo[32], desdeAzul[32];
+    for (int32_t c = 0; c < 32; ++c) {
+        desdeRojo[c] = ((358 * crs[c] - 45875) >> 8) - kDesdeSuma;
+        desdeAzul[c] = ((454 * cbs[c] - 58129) >> 8) - kDesdeSuma;
+    }
+    const CanalesEmpaquetados& canales = Canales();
     int32_t i = 0;
-    for (int32_t s = 0; s < 16; ++s)
+    for (int32_t s = 0; s < 16; ++s) {
+        const uint8_t* l = luminancia + s * 16;
         for (int32_t cb = 0; cb < 32; ++cb)
-            for (int32_t cr = 0; cr < 32; ++cr) {
-                const int32_t croma = 34667 - 183 * crs[cr] - 87 * cbs[cb];
-                for (int32_t y = 0; y < 16; ++y, ++i) {
-                    const int32_t l = s * 16 + y;
-                    int32_t rgb[3] = {rojo[l][cr], Satura((256 * luminancia[l] + croma) >> 8), azul[l][cb]};
-                    normal[i] = Empaqueta(rgb[0], rgb[1], rgb[2]);
-                    if (conFiltro) {
+            for (int32_t cr = 0; cr < 32; ++cr, i += 16) {
+                const uint16_t* rojo = canales.rojo + desdeRojo[cr];
+                const uint16_t* verde = canales.verde + (((34667 - 183 * crs[cr] - 87 * cbs[cb]) >> 8) - kDesdeSuma);
+                const uint16_t* azul = canales.azul + desdeAzul[cb];
+                uint16_t* fila = normal.get() + i;
+                for (int32_t y = 0; y < 16; ++y) fila[y] = uint16_t(rojo[l[y]] | verde[l[y]] | azul[l[y]]);
+            }
+    }
+    if (conFiltro) {
+        // The night table passes each entry's channels through the filter.
+        i = 0;
+        for (int32_t s = 0; s < 16; ++s)
+            for (int32_t cb = 0; cb < 32; ++cb)
+                for (int32_t cr = 0; cr < 32; ++cr)
+                    for (int32_t y = 0; y < 16; ++y, ++i) {
+                        int32_t rgb[3];
+                        ConvierteYUV(luminancia[s * 16 + y], cbs[cb], crs[cr], rgb);
                         filtro->Aplica(rgb[0], rgb[1], rgb[2], 1.0f);
                         filtrada[i] = Empaqueta(Satura(rgb[0]), Satura(rgb[1]), Satura(rgb[2]));
                     }
-                }
-            }
+    }
     creada = true;
     return true;
 }

@@ -6,7 +6,6 @@
 
 #include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
-#include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
@@ -57,15 +56,10 @@ std::unique_ptr<GELibreriaGrafica> CargaLibreria(const char* ruta)
     return libreria;
 }
 
-// A button takes its picture with the two shades it draws with. The shades are made after the
-// palette's rows are brought up to date with the display's converter, which would otherwise
-// convert them again over the shades when the button is first drawn.
+// A button takes its picture (and makes the two shades it draws with).
 void PonImagenBoton(V_Boton* boton, GEImagen* imagen)
 {
-    if (boton == nullptr) return;
-    if (imagen && imagen->paleta)
-        for (int32_t nivel = 0; nivel < imagen->paleta->GetNumNiveles(); ++nivel) imagen->paleta->ActualizaNivel(nivel);
-    boton->SetImagen(imagen);
+    if (boton != nullptr) boton->SetImagen(imagen);
 }
 
 }  // namespace

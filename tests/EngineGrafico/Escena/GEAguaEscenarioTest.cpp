@@ -124,6 +124,36 @@ TEST_F(Agua, LasOlasSeMuevenUnaVezPorValorDelReloj)
     EXPECT_GT(movidos, 0);
 }
 
+TEST_F(Agua, LasOlasDeUnValorDelRelojNoDependenDeLosFramesPintadosAntes)
+{
+    // A second copy of the same water, loaded at the same clock value: the same random phases.
+    GEAguaEscenario otra;
+    GEImagenFondo otroFondo;
+    ASSERT_EQ(otra.CargaDeFlujo(Flujo(demo::EscribeH2O(descripcion))), 0);
+    ASSERT_EQ(otroFondo.Crea(128, 48, 16), 0);
+    ASSERT_EQ(otra.CargaVista(0, &otroFondo, nullptr), 0);
+    GESuperficieAgua &cadaTick = *agua.GetSuperficie(0, 0), &saltando = *otra.GetSuperficie(0, 0);
+    ASSERT_EQ(cadaTick.GetVertices().size(), saltando.GetVertices().size());
+    // One is drawn at every clock value, the other only at some of them, as when frames are
+    // skipped; the water of the values both are drawn at is the same.
+    for (int32_t valor = 0; valor <= 40; ++valor, agua.AvanzaReloj(), otra.AvanzaReloj()) {
+        ASSERT_TRUE(cadaTick.PreparaRect(0, 0, 128, 48));
+        if (valor % 7 != 3 && valor != 40) continue;
+        ASSERT_TRUE(saltando.PreparaRect(0, 0, 128, 48));
+        for (size_t i = 0; i < cadaTick.GetVertices().size(); ++i) {
+            const auto &a = cadaTick.GetVertices()[i], &b = saltando.GetVertices()[i];
+            ASSERT_NEAR(a.u, b.u, 1e-4f) << "vertex " << i << " at clock value " << valor;
+            ASSERT_NEAR(a.v, b.v, 1e-4f) << "vertex " << i << " at clock value " << valor;
+        }
+    }
+    // The waves still move from one value to the next.
+    const std::vector<GESuperficieAgua::Vertice> antes = cadaTick.GetVertices();
+    ASSERT_TRUE(cadaTick.PreparaRect(0, 0, 128, 48));
+    int32_t movidos = 0;
+    for (size_t i = 0; i < antes.size(); ++i) movidos += cadaTick.GetVertices()[i].u != antes[i].u;
+    EXPECT_GT(movidos, 0);
+}
+
 TEST_F(Agua, LosTexelesSeInterpolanSobreCadaTriangulo)
 {
     for (int paso = 0; paso < 3; ++paso, agua.AvanzaReloj())

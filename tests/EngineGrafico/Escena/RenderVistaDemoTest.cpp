@@ -68,8 +68,8 @@ TEST(RenderVistaDemo, FondoOclusoresOrdenMarcasYNieve)
     GEVistaFondo& vista = *e.GetVista(1);
     ASSERT_NE(vista.imagen, nullptr);
     e.agua.reloj += 25;
+    // The waves move with the view's tick; the render gives the water its colour row itself.
     vista.imagen->AvanzaSuperficies();
-    vista.imagen->AvanzaAnimacion(false, 0);
 
     EscenarioDemo escenario;
     escenario.vistas = &e;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -33,19 +34,31 @@ TEST(TablasColorFondo, ConvierteLosEjemplosCalculadosAMano)
 
 TEST(TablasColorFondo, CadaEntradaSaleDeSuConjuntoCromaYLuminancia)
 {
-    demo::TablaYUV yuv{};
-    for (int32_t i = 0; i < 320; ++i) yuv[size_t(i)] = uint8_t(i * 37 + 11);
-    TablasColorFondo t;
-    ASSERT_TRUE(t.Crea(yuv.data(), nullptr));
-    EXPECT_EQ(t.GetFiltrada(), nullptr);
-    EXPECT_EQ(t.GetTabla(true), t.GetNormal());
-    for (int32_t s : {0, 7, 15})
-        for (int32_t cb : {0, 13, 31})
-            for (int32_t cr : {0, 22, 31})
-                for (int32_t y : {0, 9, 15})
-                    EXPECT_EQ(t.GetNormal()[TablasColorFondo::Indice(s, cb, cr, y)],
-                              TablasColorFondo::ConvierteYUV(yuv[size_t(s * 16 + y)], yuv[size_t(256 + cb)],
-                                                             yuv[size_t(288 + cr)]));
+    // Every entry of tables whose values spread over all bytes, and of the extremes where every
+    // channel clamps.
+    demo::TablaYUV mezcla{}, ceros{}, altos{}, cruzada{};
+    for (int32_t i = 0; i < 320; ++i) {
+        mezcla[size_t(i)] = uint8_t(i * 37 + 11);
+        altos[size_t(i)] = 255;
+        cruzada[size_t(i)] = i < 256 ? uint8_t(i) : uint8_t(i & 1 ? 255 : 0);
+    }
+    const demo::TablaYUV* tablas[] = {&mezcla, &ceros, &altos, &cruzada};
+    for (size_t k = 0; k < std::size(tablas); ++k) {
+        const demo::TablaYUV* yuv = tablas[k];
+        TablasColorFondo t;
+        ASSERT_TRUE(t.Crea(yuv->data(), nullptr));
+        EXPECT_EQ(t.GetFiltrada(), nullptr);
+        EXPECT_EQ(t.GetTabla(true), t.GetNormal());
+        int32_t distintas = 0;
+        for (int32_t s = 0; s < 16; ++s)
+            for (int32_t cb = 0; cb < 32; ++cb)
+                for (int32_t cr = 0; cr < 32; ++cr)
+                    for (int32_t y = 0; y < 16; ++y)
+                        distintas += t.GetNormal()[TablasColorFondo::Indice(s, cb, cr, y)] !=
+                                     TablasColorFondo::ConvierteYUV((*yuv)[size_t(s * 16 + y)],
+                                                                    (*yuv)[size_t(256 + cb)], (*yuv)[size_t(288 + cr)]);
+        EXPECT_EQ(distintas, 0) << "table " << k;
+    }
 }
 
 TEST(TablasColorFondo, ConFiltroLaTablaDeNocheEsOtraYSinElNo)
