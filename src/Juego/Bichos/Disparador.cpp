@@ -59,12 +59,12 @@ void ControlApuntado::Reinicia()
     punto = {};
 }
 
-void ControlApuntado::SetDueno(Bicho* bicho, const NodoDatos* nodo)
+void ControlApuntado::SetDueno(Bicho* bicho, const char* animacion)
 {
     Reinicia();
     dueno = bicho;
     configurado = 1;
-    S().LeeRegistroArma(nodo, registroArma);
+    S().LeeRegistroArma(animacion != nullptr ? animacion : "", registroArma);
 }
 
 void ControlApuntado::Para()
@@ -142,10 +142,10 @@ int32_t Disparador::Inicializa(const NodoDatos* nodo)
     return nodo != nullptr ? 0 : 1;
 }
 
-int32_t Disparador::SetDueno(Bicho* bicho, const NodoDatos* nodo, int32_t tipoArmaPropia)
+int32_t Disparador::SetDueno(Bicho* bicho, const char* animacion, int32_t tipoArmaPropia)
 {
     dueno = bicho;
-    apuntado.SetDueno(bicho, nodo);
+    apuntado.SetDueno(bicho, animacion);
     armas.SetDueno(bicho);
     ServiciosDisparador& s = S();
     if (temporizador == nullptr) temporizador = s.CreaTemporizador();

@@ -44,7 +44,8 @@ enum TipoObjetivoDisparo : int32_t {
 class ControlApuntado {
 public:
     void Reinicia();
-    void SetDueno(Bicho* bicho, const NodoDatos* nodo);
+    // Binds the owner and reads the record of its animation set (`animacion`, its name).
+    void SetDueno(Bicho* bicho, const char* animacion);
     // A new mode (the same one does nothing), with the aim point when given.
     void PonModo(int32_t nuevo, const Vector3D* punto);
     void Actualiza(const Vector3D& punto);
@@ -78,7 +79,9 @@ public:
 
     // 1 without a node, else 0 (configured).
     int32_t Inicializa(const NodoDatos* nodo);
-    int32_t SetDueno(Bicho* bicho, const NodoDatos* nodo, int32_t tipoArmaPropia);
+    // Binds the owner, whose animation set is named `animacion`, and adds the behaviour's own
+    // weapon of that kind when it is not 0.
+    int32_t SetDueno(Bicho* bicho, const char* animacion, int32_t tipoArmaPropia);
     void QuitaDueno();
     void Libera();
     void Actualiza();

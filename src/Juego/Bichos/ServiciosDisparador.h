@@ -14,7 +14,6 @@ class Bicho;
 class Disparo;
 class Dummy;
 class FlujoGrabaCarga;
-class NodoDatos;
 class PoligonoMapa;
 class ReferenciaObjetivo;
 class TemporizadorDisparo;
@@ -50,8 +49,9 @@ public:
     virtual void LiberaVentana(Bicho*) {}
     // Plays an animation of the owner's weapon graphic once.
     virtual void PonAnimacionGraficoArma(Bicho*, int32_t) {}
-    // The 24-byte animation-set record of the weapon the node names (empty form without one).
-    virtual void LeeRegistroArma(const NodoDatos*, uint8_t (&)[24]) {}
+    // The 24-byte record of the owner's animation set, found by the set's name; the record keeps
+    // its empty form when the name is in no table.
+    virtual void LeeRegistroArma(const char* /*animacion*/, uint8_t (&)[24]) {}
 
     // ---- Firing timer (made and owned by the shooter through these) ----
     virtual TemporizadorDisparo* CreaTemporizador() { return nullptr; }

@@ -283,7 +283,7 @@ int32_t ComporAlemanScript::Inicializa(const NodoDatos* nodo)
             conVistaNormal = 1;
         }
     }
-    nodoDisparador = nodo != nullptr ? nodo->GetHijo("DISPARADOR") : nullptr;
+    const NodoDatos* nodoDisparador = nodo != nullptr ? nodo->GetHijo("DISPARADOR") : nullptr;
     if (nodoDisparador != nullptr) {
         disparador.reset(new (std::nothrow) Disparador);
         if (disparador) disparador->Inicializa(nodoDisparador);
@@ -380,14 +380,12 @@ int32_t ComporAlemanScript::SetDueno(Bicho* nuevoDueno)
     if (dueno != nullptr) return 1;
     // 1. The owner, its uniform's weapons handed to the shooter.
     dueno = nuevoDueno;
-    const NodoDatos* nodoArmas = nodoDisparador;
-    nodoDisparador = nullptr;
     if (dueno == nullptr) return 0;
     bool sinArma = false;
     const int32_t armaVirtual = DaArmasSoldado(dueno, animacion, sinArma);
     if (sinArma) flags |= SOLDADO_SIN_ARMA;
     if (disparador) {
-        disparador->SetDueno(dueno, nodoArmas, armaVirtual);
+        disparador->SetDueno(dueno, animacion, armaVirtual);
         if (disparador->hayArmaEnMano) {
             tipoArmaInicial = disparador->tipoArmaEnMano;
             if (numGranadas != 0) {

@@ -990,8 +990,6 @@ private:
     std::unique_ptr<Sentidos> sentidos;
     std::unique_ptr<EjecutorScript> ejecutorScript;
     GeneradorAleatorio generador;
-    // The nodes the shooter reads again when it binds.
-    const NodoDatos* nodoDisparador = nullptr;
 };
 
 // A new, unconfigured soldier behaviour; null when memory runs out.

@@ -64,6 +64,7 @@
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/IA/ServiciosMuerteSoldados.h"
+#include "Juego/IA/ServiciosDisparadorSoldados.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Personajes/CarasPersonajes.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -482,7 +483,7 @@ struct InstalacionJuego::Caras {
     // The motors' and the player characters' answers to the health part.
     ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;
-    ServiciosDisparadorVista disparador;
+    ServiciosDisparadorSoldados disparador;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
     ServiciosInterfazBichoJuego interfazBicho;

@@ -7,7 +7,8 @@
 // object, are not written; a timer's change of phase is, as "fase"; and at each step of a timer,
 // when its owner is a scripted soldier whose activity or activity state changed since the last,
 // "actividad OWNER A estado S", 0 and 0 outside an activity). Everything else of the
-// shooter's faces (its sight tests, logical state, motor speeds) is the game's own answer.
+// shooter's faces (its sight tests, logical state, motor speeds, its animation-set records) is the
+// game's own answer.
 //
 // The script is a text file, one entry a line ('#' starts a comment):
 //   TEMPORIZADOR F:T [F:T ...]   what a started timer goes through: phase F (0 idle, 1 aiming,
@@ -26,7 +27,7 @@
 #include <vector>
 
 #include "Juego/Bichos/ListaArmas.h"
-#include "Juego/Percepcion/CarasVista.h"
+#include "Juego/IA/ServiciosDisparadorSoldados.h"
 
 struct FaseGuionArmas {
     int32_t fase = 0;
@@ -43,7 +44,7 @@ struct GuionArmas {
 // Reads a script; false, with "line N: <why>" in `error`, at the first bad line.
 bool LeeGuionArmas(const std::string& texto, GuionArmas& guion, std::string& error);
 
-class ArmasPrueba : public ServiciosDisparadorVista, public ServiciosArmas {
+class ArmasPrueba : public ServiciosDisparadorSoldados, public ServiciosArmas {
 public:
     // `tick` tells the mission's tick; `escribe` takes each written line.
     ArmasPrueba(GuionArmas guion, std::function<int32_t()> tick, std::function<void(const std::string&)> escribe);

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Disparador.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Mundo/Mundo.h"
@@ -133,6 +136,37 @@ TEST_F(SoldadosDemo, TheSoldiersIdleOnTheirPostsAndComeBackFromASavedGame)
     EXPECT_EQ(centinela->GetBloque().estado, SOLDADO_PUESTO);
     const Vector3D& llegada = centinela->GetDueno()->GetPosicion();
     EXPECT_LT(std::hypot(llegada.x - destino.x, llegada.y - destino.y), 10.0f);
+    cargada.Descarga();
+}
+
+// Each soldier's aiming controller holds the record of his own animation set, found by the set's
+// name when he is bound; a saved game keeps it.
+TEST_F(SoldadosDemo, TheShootersHoldTheRecordOfTheirSoldiersAnimationSet)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const char* const nombres[] = {"Guardia1", "Centinela"};
+    auto comprueba = [](const char* nombre) {
+        SCOPED_TRACE(nombre);
+        ComporAlemanScript* s = Soldado(nombre);
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->GetDisparador(), nullptr);
+        AtributosAnimacion esperado;
+        ASSERT_TRUE(BuscaUniforme(s->animacion, esperado)) << s->animacion;
+        EXPECT_NE(esperado.arma, 0);
+        EXPECT_EQ(esperado.bando, 1);
+        AtributosAnimacion leido;
+        std::memcpy(&leido, s->GetDisparador()->apuntado.registroArma, sizeof leido);
+        EXPECT_TRUE(IgualesAtributos(leido, esperado));
+        EXPECT_EQ(leido.rango, esperado.rango);
+        EXPECT_EQ(leido.texto, esperado.texto);
+    };
+    for (const char* n : nombres) comprueba(n);
+    ASSERT_EQ(mision.GrabaPartida("OUTPUT\\SOLDADOS_REGISTRO.SAV"), 0);
+    mision.Descarga();
+    Mision cargada;
+    cargada.SetAplicacion(&app);
+    ASSERT_EQ(cargada.CargaPartida("OUTPUT\\SOLDADOS_REGISTRO.SAV"), 0);
+    for (const char* n : nombres) comprueba(n);
     cargada.Descarga();
 }
 

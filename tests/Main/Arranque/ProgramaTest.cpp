@@ -283,7 +283,6 @@ TEST_F(ProgramaTest, TheMainScreenShowsTheVersionLineInADemoFont)
 const std::set<std::string> kPartesPosteriores = {
     "navigation",
     "interface",
-    "enemy AI",
     "vehicles",
     "scenery behaviours' logic",
     "animals and other characters",
@@ -343,7 +342,6 @@ const std::vector<FilaCara> kCarasVacias = {
      "scenery behaviours' logic"},
     {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic"},
     {"ServiciosDisparador", "the animation of the owner's weapon graphic", "weapons' impacts"},
-    {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI"},
     {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts"},
     {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
     {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles"},

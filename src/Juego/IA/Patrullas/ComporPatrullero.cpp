@@ -130,9 +130,8 @@ int32_t ComporPatrullero::Inicializa(const NodoDatos* nodo)
         error = gestorMuerte ? 0 : 1;
     }
     if (error == 0) {
-        nodoDisparador = hijo("DISPARADOR");
         disparador.reset(new (std::nothrow) Disparador);
-        error = disparador ? disparador->Inicializa(nodoDisparador) : 1;
+        error = disparador ? disparador->Inicializa(hijo("DISPARADOR")) : 1;
     }
     if (error == 0) {
         reproductor.reset(new (std::nothrow) ReproductorAnimacion);
@@ -249,8 +248,7 @@ int32_t ComporPatrullero::CreaEquipo(EntePatrulla* nuevaPatrulla)
     // The weapons of the set, and the shooter bound to them.
     bool sinArma = false;
     const int32_t armaVirtual = DaArmasSoldado(dueno, animacion, sinArma);
-    if (disparador) disparador->SetDueno(dueno, nodoDisparador, armaVirtual);
-    nodoDisparador = nullptr;
+    if (disparador) disparador->SetDueno(dueno, animacion, armaVirtual);
     return 0;
 }
 

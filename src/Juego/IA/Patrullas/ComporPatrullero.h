@@ -246,9 +246,7 @@ private:
     void PasoVuelta();
     void PasoDisolucion();
 
-    // Not saved: kept from the definition for the shooter's binding, and the nationality of the
-    // uniform (found again from the animation set after a load).
-    const NodoDatos* nodoDisparador = nullptr;
+    // Not saved: the nationality of the uniform (found again from the animation set after a load).
     uint8_t aleman = 1;
     uint8_t japones = 0;
 };
