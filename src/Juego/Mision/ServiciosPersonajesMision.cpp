@@ -1,0 +1,170 @@
+#include "Juego/Mision/ServiciosPersonajesMision.h"
+
+#include <cstring>
+
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/IA/Patrullas/EntePatrullaPresos.h"
+#include "Juego/Interfaz/InterfazInventario.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Personajes/CarasPersonajes.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
+#include "Juego/Vistas/GestorVisores.h"
+
+bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
+{
+    return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
+                                std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
+                                std::strcmp(dueno, "interface marks") == 0);
+}
+
+void ServiciosPersonajesMision::MarcaPersonaje(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->MarcaPersonaje(bicho);
+}
+
+void ServiciosPersonajesMision::DesmarcaPersonaje(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->DesmarcaPersonaje(bicho);
+}
+
+void ServiciosPersonajesMision::QuitaMarcaParacaidas()
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->OcultaRadioParacaidas();
+}
+
+bool ServiciosPersonajesMision::PuedeAbrirInventario(Bicho* bicho)
+{
+    SupraInterfaz* interfaz = Interfaz();
+    return interfaz != nullptr && interfaz->PuedeAbrirInventario(bicho);
+}
+
+void ServiciosPersonajesMision::AbreInventarioRobo(Bicho* ladron, Bicho* victima)
+{
+    AbreVentanaInventario(ladron, victima);
+}
+
+void ServiciosPersonajesMision::MarcaColeccionable(int32_t indice)
+{
+    if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->RecogePieza(indice);
+}
+
+void ServiciosPersonajesMision::NotificaObjetoCogido(Bicho*, Bicho*) {}
+
+float ServiciosPersonajesMision::GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia)
+{
+    return GetVelocidadFilaPatrulla(ente, distancia);
+}
+
+void ServiciosPersonajesMision::QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho)
+{
+    SueltaPrisioneroPatrulla(ente, bicho);
+}
+
+bool ServiciosPersonajesMision::IsInvulnerableProtas()
+{
+    return g_Mision != nullptr && g_Mision->IsInvulnerableProtas();
+}
+
+void ServiciosPersonajesMision::LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->LanzaRespuestaVozBicho(bicho, clave);
+}
+
+bool ServiciosPersonajesMision::IsJugadorLocal(int32_t jugador) { return !IsDuenosPersonajes() && jugador == 0; }
+
+void ServiciosPersonajesMision::RefrescaInventario(Bicho*)
+{
+    if (InterfazInventario* inventario = GetInterfazInventario()) inventario->ConfirmaOrden();
+}
+
+void ServiciosPersonajesMision::AbreVentanaInventario(Bicho* personaje, Bicho* objetivo)
+{
+    if (SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr)
+        interfaz->AbreInventario(personaje, objetivo);
+}
+
+void ServiciosPersonajesMision::AbrePeticionInventario(int32_t, Bicho* personaje, Bicho* objetivo)
+{
+    if (g_Mision != nullptr) g_Mision->AbrePeticionInventario(personaje, objetivo);
+}
+
+void ServiciosPersonajesMision::AbreRespuestaInventario(int32_t, Bicho* personaje, Bicho* objetivo)
+{
+    if (g_Mision != nullptr) g_Mision->AbrePeticionInventario2(personaje, objetivo);
+}
+
+void ServiciosPersonajesMision::CierraPeticionInventario()
+{
+    if (g_Mision != nullptr) g_Mision->CierraPeticionInventario();
+}
+
+void ServiciosPersonajesMision::CierraRespuestaInventario()
+{
+    if (g_Mision != nullptr) g_Mision->CierraPeticionInventario2();
+}
+
+int32_t ServiciosPersonajesMision::PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo)
+{
+    return PideVistaPosicionOrientada(bicho, pos, tipo, AngulosVista{});
+}
+
+int32_t ServiciosPersonajesMision::PideVistaPosicionOrientada(Bicho* bicho, const PosMundo& pos, int32_t tipo,
+                                                              const AngulosVista& angulos)
+{
+    ColaPeticionesVista* cola = Cola();
+    if (cola == nullptr) return -1;
+    PosicionVista vista;
+    vista.posicion = {pos.x, pos.y, pos.z};
+    vista.poligono = pos.poligono;
+    vista.escenario = g_Mundo != nullptr ? g_Mundo->GetEscenarioDePoligono(pos.poligono) : -1;
+    vista.giro = angulos.giro;
+    vista.inclinacion = angulos.inclinacion;
+    vista.zoom = angulos.zoom;
+    return cola->AnadePosicion(bicho, vista, tipo);
+}
+
+int32_t ServiciosPersonajesMision::PideVistaBicho(Bicho* bicho, int32_t tipo)
+{
+    ColaPeticionesVista* cola = Cola();
+    return cola != nullptr ? cola->Anade(bicho, tipo, nullptr) : -1;
+}
+
+void ServiciosPersonajesMision::QuitaPeticionVista(int32_t id)
+{
+    if (ColaPeticionesVista* cola = Cola()) cola->QuitaPeticion(id);
+}
+
+bool ServiciosPersonajesMision::GetDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos)
+{
+    return LeeDatosEscalaAccion(escala, datos);
+}
+
+int32_t ServiciosPersonajesMision::PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto)
+{
+    ColaPeticionesVista* cola = Cola();
+    return cola != nullptr ? cola->Anade(bicho, tipo, objeto) : -1;
+}
+
+bool ServiciosPersonajesMision::IsEscenarioConPeticiones(int32_t indice)
+{
+    ListaEscenarios* lista = g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
+    const Escenario* e = lista != nullptr && indice >= 0 ? lista->GetEscenario(indice) : nullptr;
+    return e != nullptr && (e->flagsCamara & Escenario::CAMARA_SUBJETIVA) != 0;
+}
+
+ColaPeticionesVista* ServiciosPersonajesMision::Cola()
+{
+    GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
+    return visores != nullptr ? visores->GetPeticiones() : nullptr;
+}
+
+SupraInterfaz* ServiciosPersonajesMision::Interfaz()
+{
+    SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;
+    return interfaz != nullptr && interfaz->IsCargada() ? interfaz : nullptr;
+}

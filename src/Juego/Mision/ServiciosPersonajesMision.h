@@ -1,0 +1,58 @@
+#pragma once
+// The running mission's answers to the player behaviour: its second invulnerability switch and its
+// viewers' request queue (the main view has no move to a character yet), and which scenes are
+// looked at through that queue; and the patrol that holds a character prisoner.
+#include "Juego/Personajes/ServiciosPersonajes.h"
+
+class ColaPeticionesVista;
+class SupraInterfaz;
+
+class ServiciosPersonajesMision : public ServiciosPersonajes {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    // A character riding a marked lift marks its panel; the parachute radio hides once used.
+    void MarcaPersonaje(Bicho* bicho) override;
+    void DesmarcaPersonaje(Bicho* bicho) override;
+    void QuitaMarcaParacaidas() override;
+    // A theft opens the inventory screen on the thief with its victim as the exchange partner,
+    // while no other hand-over to that screen is pending.
+    bool PuedeAbrirInventario(Bicho* bicho) override;
+    void AbreInventarioRobo(Bicho* ladron, Bicho* victima) override;
+    // A collectible picked up marks its piece of the mission's collection; the mission's rules
+    // hold no rule that reads a pick-up.
+    void MarcaColeccionable(int32_t indice) override;
+    void NotificaObjetoCogido(Bicho*, Bicho*) override;
+    // A held character walks after its patrol at the rows' catch-up speed, and leaves the squad
+    // when its arrest ends.
+    float GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia) override;
+    void QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho) override;
+    bool IsInvulnerableProtas() override;
+    // The interface's numbered phrases, when the mission has a loaded interface.
+    void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override;
+    // Outside a game whose characters have owners the one player is 0; the owners' own game does not
+    // run yet, so there no player is taken for this one.
+    bool IsJugadorLocal(int32_t jugador) override;
+    // An inventory order was carried out: the inventory window takes clicks again.
+    void RefrescaInventario(Bicho*) override;
+    // The in-game interface keeps the characters and asks for the inventory screen.
+    void AbreVentanaInventario(Bicho* personaje, Bicho* objetivo) override;
+    // The consent pop-ups of an exchange with another player's character: the mission keeps them
+    // over its interface. The pop-ups find each player's name from the characters themselves.
+    void AbrePeticionInventario(int32_t, Bicho* personaje, Bicho* objetivo) override;
+    void AbreRespuestaInventario(int32_t, Bicho* personaje, Bicho* objetivo) override;
+    void CierraPeticionInventario() override;
+    void CierraRespuestaInventario() override;
+    int32_t PideVistaPosicion(Bicho* bicho, const PosMundo& pos, int32_t tipo) override;
+    int32_t PideVistaPosicionOrientada(Bicho* bicho, const PosMundo& pos, int32_t tipo,
+                                       const AngulosVista& angulos) override;
+    int32_t PideVistaBicho(Bicho* bicho, int32_t tipo) override;
+    void QuitaPeticionVista(int32_t id) override;
+    bool GetDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos) override;
+    int32_t PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto) override;
+    // A scene looked at through view requests: one seen with the subjective camera.
+    bool IsEscenarioConPeticiones(int32_t indice) override;
+
+private:
+    static ColaPeticionesVista* Cola();
+    static SupraInterfaz* Interfaz();
+};
