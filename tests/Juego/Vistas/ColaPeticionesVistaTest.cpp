@@ -316,7 +316,7 @@ TEST_F(ColaPeticionesTest, LasPeticionesDePasoDeUnPersonajeSeRetiranPorTipo)
         {"a follow or a position is no passage view", {5, 6}, 0, {5, 6}},
         {"nothing queued", {}, 0, {}},
     };
-    auto Tipos = [&](const Bicho* bicho) {
+    auto tiposDe = [&](const Bicho* bicho) {
         std::vector<int32_t> tipos;
         for (const PeticionVista& p : cola->Peticiones)
             if (p.EsBicho && p.bicho.Get() == bicho) tipos.push_back(p.Tipo);
@@ -337,8 +337,8 @@ TEST_F(ColaPeticionesTest, LasPeticionesDePasoDeUnPersonajeSeRetiranPorTipo)
         ASSERT_GE(cola->Anade(&b, 2, &puerta), 0);
         EXPECT_EQ(cola->GetTipoPasoPendiente(&a), c.retirado);
         if (c.retirado != 0) cola->QuitaPeticionesBicho(&a, c.retirado);
-        EXPECT_EQ(Tipos(&a), c.quedanDeA);
-        EXPECT_EQ(Tipos(&b), (std::vector<int32_t>{2})) << "another character's request stays";
+        EXPECT_EQ(tiposDe(&a), c.quedanDeA);
+        EXPECT_EQ(tiposDe(&b), (std::vector<int32_t>{2})) << "another character's request stays";
     }
     EXPECT_EQ(cola->GetTipoPasoPendiente(nullptr), 0);
     // The request being shown ends at once.
