@@ -54,6 +54,7 @@
 #include "base/GeneradorAleatorio.h"
 
 class Bicho;
+class ColaPeticionesVista;
 class ControlConsola;
 class EntornoConsola;
 struct EstadoPad;
@@ -166,6 +167,8 @@ public:
     virtual void SetCamaraLibre(bool libre) { (void)libre; }
     // The character under the main view's cursor; null for none.
     virtual Bicho* BuscaBichoEnCursor() { return nullptr; }
+    // The view manager's request queue; null without a view manager.
+    virtual ColaPeticionesVista* GetPeticionesVista() { return nullptr; }
 
     // ---- The world ----
     // The world's crowd table: its entry count and each entry (null when empty).
@@ -470,6 +473,8 @@ public:
     void CambiaDuenoPerro(Bicho* bicho);
     // A vehicle driven by keyboard.
     void EmpiezaControlTeclado(Bicho* bicho);
+    // With the multiple panel current, it checks again which vehicle its characters drive.
+    void ActualizaGrupoVehiculoActual();
     void TerminaControlTeclado(Bicho* bicho);
     // The first squad member among a vehicle's passengers; null for none.
     Bicho* PasajeroAliado(Bicho* vehiculo);

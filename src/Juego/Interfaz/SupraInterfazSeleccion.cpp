@@ -18,6 +18,7 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TeclasPersonajes.h"
 #include "Juego/Sonido/RespuestasVoz.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
 #include "data/Dificultad.h"
 
 namespace {
@@ -99,6 +100,11 @@ void SupraInterfaz::ActivaSubInterfaz(SubInterfaz* panel)
         layout->SetGrupoVisible(GRUPO_ACTIVADORES, v);
         layout->SetGrupoVisible(GRUPO_ADICIONALES, v && grupoAdicionalesVisible);
     }
+    // 7. The selected character's own view through a passage waiting in the inset is withdrawn:
+    // the main view now shows the character.
+    if (Bicho* b = panel->GetBicho())
+        if (ColaPeticionesVista* cola = entorno->GetPeticionesVista())
+            if (const int32_t tipo = cola->GetTipoPasoPendiente(b)) cola->QuitaPeticionesBicho(b, tipo);
 }
 
 void SupraInterfaz::Deselecciona()
@@ -584,6 +590,11 @@ void SupraInterfaz::EmpiezaControlTeclado(Bicho* b)
     }
     const std::vector<Bicho*> lista = multiple->GetListaBichos();
     if (std::find(lista.begin(), lista.end(), b) != lista.end()) multiple->ActualizaGrupoVehiculo();
+}
+
+void SupraInterfaz::ActualizaGrupoVehiculoActual()
+{
+    if (subInterfazActual != nullptr && subInterfazActual == multiple) multiple->ActualizaGrupoVehiculo();
 }
 
 void SupraInterfaz::TerminaControlTeclado(Bicho* b)

@@ -239,6 +239,12 @@ void EntornoInterfazMision::DetieneActivo()
     if (GestorVisores* visores = mision.GetVisores()) visores->DetieneActivo();
 }
 
+ColaPeticionesVista* EntornoInterfazMision::GetPeticionesVista()
+{
+    GestorVisores* visores = mision.GetVisores();
+    return visores != nullptr ? visores->GetPeticiones() : nullptr;
+}
+
 void EntornoInterfazMision::SigueBichoActivo(Bicho* bicho)
 {
     if (GestorVisores* visores = mision.GetVisores(); visores != nullptr && bicho != nullptr)

@@ -58,6 +58,7 @@ public:
     bool GetPuntoRaton(PuntoCursor& punto) override;
     VisorInterfaz* GetVisorEnRaton() override;
     void DetieneActivo() override;
+    ColaPeticionesVista* GetPeticionesVista() override;
     void SigueBichoActivo(Bicho* bicho) override;
     void DesplazaActivo(const PuntoCursor& punto) override;
     int32_t GetEscenarioActivo() override;

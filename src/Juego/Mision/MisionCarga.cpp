@@ -394,7 +394,9 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
         if (base) g_GestorFicherosDatos->LiberaFichero(base);
     }
     if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);
-    // The profile's recorded kinds are marked in the new world.
+    // The world marks the kinds its squad already carries, so that handling one of them opens no
+    // manual page; then the profile's recorded kinds are marked in the new world.
+    if (g_Mundo) g_Mundo->CalculaTiposBichoMarcados();
     if (Cargada) AplicaMarcasPerfil();
     if (Cargada) CreaLibro();
     // The load screen ends; a loaded mission loads its actions' sounds and sets the clock.

@@ -163,6 +163,26 @@ ColaPeticionesVista* ServiciosPersonajesMision::Cola()
     return visores != nullptr ? visores->GetPeticiones() : nullptr;
 }
 
+void ServiciosPersonajesMision::EmpiezaControlTeclado(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->EmpiezaControlTeclado(bicho);
+}
+
+void ServiciosPersonajesMision::TerminaControlTeclado(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->TerminaControlTeclado(bicho);
+}
+
+void ServiciosPersonajesMision::ActualizaControlTeclado()
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->ActualizaGrupoVehiculoActual();
+}
+
+void ServiciosPersonajesMision::SetTecladoControl(ControlPersonaje* control, bool teclado)
+{
+    if (auto* panel = dynamic_cast<SubInterfaz*>(control)) panel->SetControlTeclado(teclado ? 1 : 0);
+}
+
 SupraInterfaz* ServiciosPersonajesMision::Interfaz()
 {
     SupraInterfaz* interfaz = g_Mision != nullptr ? g_Mision->GetInterfaz() : nullptr;

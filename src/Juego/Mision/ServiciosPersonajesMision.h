@@ -51,6 +51,12 @@ public:
     int32_t PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto) override;
     // A scene looked at through view requests: one seen with the subjective camera.
     bool IsEscenarioConPeticiones(int32_t indice) override;
+    // Keyboard driving: the interface marks the driver's panel, or the multiple selection that
+    // follows it, and the current multiple selection checks its shared vehicle again.
+    void EmpiezaControlTeclado(Bicho* bicho) override;
+    void TerminaControlTeclado(Bicho* bicho) override;
+    void ActualizaControlTeclado() override;
+    void SetTecladoControl(ControlPersonaje* control, bool teclado) override;
 
 private:
     static ColaPeticionesVista* Cola();

@@ -257,6 +257,30 @@ void ColaPeticionesVista::QuitaIguales(const PeticionVista& peticion)
     if (actual) TerminaActual();
 }
 
+int32_t ColaPeticionesVista::GetTipoPasoPendiente(const Bicho* bicho) const
+{
+    if (bicho == nullptr) return 0;
+    for (const int32_t tipo : {1, 2, 4, 3})
+        for (const PeticionVista& p : Peticiones)
+            if (p.EsBicho && p.Tipo == tipo && p.bicho.Get() == bicho) return tipo;
+    return 0;
+}
+
+void ColaPeticionesVista::QuitaPeticionesBicho(const Bicho* bicho, int32_t tipo)
+{
+    if (bicho == nullptr) return;
+    bool actual = false;
+    for (auto it = Peticiones.begin(); it != Peticiones.end();) {
+        if (it->EsBicho && it->Tipo == tipo && it->bicho.Get() == bicho) {
+            if (Actual.Id != -1 && it->Id == Actual.Id) actual = true;
+            it = Peticiones.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (actual) TerminaActual();
+}
+
 void ColaPeticionesVista::AdelantaPeticion(const SubInterfaz* subInterfaz, int32_t tipo)
 {
     PeticionVista ultima;

@@ -164,6 +164,13 @@ public:
     void QuitaPeticion(int32_t id);
     void QuitaIguales(const PeticionVista& peticion);
     void AdelantaPeticion(const SubInterfaz* subInterfaz, int32_t tipo);
+    // The kind of the character's waiting passage requests that a selection withdraws: the first
+    // of kinds 1, 2, 4 and 3, in that order, of which a request about the character is queued;
+    // 0 when none is.
+    int32_t GetTipoPasoPendiente(const Bicho* bicho) const;
+    // Removes the queued requests of that kind about the character; the current one among them
+    // ends as `QuitaPeticion` ends it.
+    void QuitaPeticionesBicho(const Bicho* bicho, int32_t tipo);
 
     // Once per frame.
     void Actualiza();

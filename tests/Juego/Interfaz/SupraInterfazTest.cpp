@@ -671,6 +671,8 @@ struct PanelMultiplePrueba : PanelMultiple {
     int32_t QuitaBichoSiHay(Bicho* b) override { return std::erase(bichos, b) != 0 ? 0 : 1; }
     std::vector<Bicho*> GetListaBichos() override { return bichos; }
     void VaciaBichos() override { bichos.clear(); }
+    void ActualizaGrupoVehiculo() override { ++revisionesVehiculo; }
+    int32_t revisionesVehiculo = 0;
     void ProcesaRaton(const EventoRatonMundo& e) override { eventos.push_back(e.tipo); }
     void GetExpresion(ExpresionCara&) override {}
 };
@@ -842,6 +844,33 @@ TEST_F(SeleccionTest, LasCarasDeUnaSeleccionMultipleSeVenSeleccionadas)
     interfaz->Deselecciona();
     EXPECT_EQ(seleccionada("CARACOMANDO"), 0);
     EXPECT_EQ(seleccionada("CARAESPIA"), 0);
+}
+
+// Keyboard driving: a lone driver's panel is marked; the current multiple selection checks its
+// shared vehicle again when a member starts driving or when asked, and no other panel is asked.
+TEST_F(SeleccionTest, ElControlPorTecladoMarcaElPanelOLaSeleccionMultiple)
+{
+    SubInterfaz* panel = interfaz->BuscaSubInterfaz(Miembro(1));
+    ASSERT_NE(panel, nullptr);
+    interfaz->ActualizaGrupoVehiculoActual();
+    EXPECT_EQ(multiple.revisionesVehiculo, 0);
+    interfaz->EmpiezaControlTeclado(Miembro(1));
+    EXPECT_TRUE(panel->IsControlTeclado());
+    interfaz->TerminaControlTeclado(Miembro(1));
+    EXPECT_FALSE(panel->IsControlTeclado());
+
+    interfaz->SeleccionaPorIdentidad(1);
+    Sostiene("CURSOR_ARMAS", true);
+    interfaz->SeleccionaPersonajeClic(Miembro(5));
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), &multiple);
+    const int32_t antes = multiple.revisionesVehiculo;
+    interfaz->ActualizaGrupoVehiculoActual();
+    EXPECT_EQ(multiple.revisionesVehiculo, antes + 1);
+    interfaz->EmpiezaControlTeclado(Miembro(5));
+    EXPECT_EQ(multiple.revisionesVehiculo, antes + 2);
+    EXPECT_FALSE(interfaz->BuscaSubInterfaz(Miembro(5))->IsControlTeclado());
+    interfaz->EmpiezaControlTeclado(Miembro(3));
+    EXPECT_EQ(multiple.revisionesVehiculo, antes + 2) << "not followed by the selection";
 }
 
 // The main view is centred on a selection only as the general step says: asked or off screen,
@@ -1384,6 +1413,21 @@ TEST_F(GruposVozTest, ReglasDeLaRespuesta)
     Silencio();
     interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
     EXPECT_EQ(Cuenta(), 0);
+}
+
+// Leaving the selection silences the reply timer but keeps the count of the group reply's
+// repetitions still to come.
+TEST_F(GruposVozTest, DeseleccionarCallaElTemporizadorYGuardaLasRepeticiones)
+{
+    SeleccionaVarios({1, 2, 3});
+    Silencio();
+    interfaz->LanzaRespuestaVoz(Miembro(1), VOZ_MOVIMIENTO);
+    ASSERT_EQ(Cuenta(), RespuestasVoz::CUENTA_HABLA);
+    const int32_t pendientes = interfaz->GetRespuestasPendientes();
+    ASSERT_GT(pendientes, 0);
+    interfaz->Deselecciona();
+    EXPECT_EQ(Cuenta(), 0);
+    EXPECT_EQ(interfaz->GetRespuestasPendientes(), pendientes);
 }
 
 // A window with a help text.

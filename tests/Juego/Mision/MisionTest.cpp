@@ -37,6 +37,7 @@
 #include "Juego/Intendencia/PartesIntendencia.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/TablaTextos.h"
@@ -517,6 +518,44 @@ TEST_F(MisionEnEntorno, TheLiftMarksOfAPlayerCharacterReachItsPanel)
     s.MarcaPersonaje(soldado);
     s.QuitaMarcaParacaidas();
     EXPECT_FALSE(panel->IsMarcaSeleccion());
+    InstalacionJuego::RetiraMision(&mision);
+}
+
+// Keyboard driving reaches the running interface: the driver's own panel is marked and cleared,
+// a panel handed round as the character's control takes the mark; selecting a character withdraws
+// its passage view waiting in the inset.
+TEST_F(MisionEnEntorno, KeyboardDrivingAndTheSelectionReachTheRunningInterface)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    InstalacionJuego::PublicaMision(&mision);
+    ServiciosPersonajes& s = GetServiciosPersonajes();
+    SupraInterfaz* interfaz = mision.GetInterfaz();
+    ASSERT_NE(interfaz, nullptr);
+    Bicho* comando = g_Mundo->BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    SubInterfaz* panel = interfaz->BuscaSubInterfaz(comando);
+    ASSERT_NE(panel, nullptr);
+    interfaz->Deselecciona();
+    s.EmpiezaControlTeclado(comando);
+    EXPECT_TRUE(panel->IsControlTeclado());
+    s.TerminaControlTeclado(comando);
+    EXPECT_FALSE(panel->IsControlTeclado());
+    s.SetTecladoControl(panel, true);
+    EXPECT_TRUE(panel->IsControlTeclado());
+    s.SetTecladoControl(panel, false);
+    s.ActualizaControlTeclado();
+
+    ColaPeticionesVista* cola = mision.GetVisores()->GetPeticiones();
+    ASSERT_NE(cola, nullptr);
+    PeticionVista p;
+    p.Tipo = 2;
+    p.Id = 77;
+    p.EsBicho = 1;
+    p.bicho.Enlaza(comando);
+    cola->Peticiones.push_back(p);
+    interfaz->SeleccionaSubInterfaz(panel, false, true);
+    ASSERT_EQ(interfaz->GetSubInterfazActual(), panel);
+    EXPECT_TRUE(cola->Peticiones.empty());
     InstalacionJuego::RetiraMision(&mision);
 }
 

@@ -299,6 +299,60 @@ TEST_F(ColaPeticionesTest, LasPeticionesIgualesSeSustituyenYSeAdelantan)
     EXPECT_EQ(Ids(), (std::vector<int32_t>{9, 4, 3, 1}));
 }
 
+// The passage requests a selection withdraws: of the selected character only, the first kind of
+// 1, 2, 4 and 3 that waits, and the current one ends with it.
+TEST_F(ColaPeticionesTest, LasPeticionesDePasoDeUnPersonajeSeRetiranPorTipo)
+{
+    struct Caso {
+        const char* que;
+        std::vector<int32_t> tiposDeA;
+        int32_t retirado;
+        std::vector<int32_t> quedanDeA;
+    };
+    const Caso casos[] = {
+        {"one passage view", {2}, 2, {}},
+        {"kind 4 goes before kind 3", {3, 4}, 4, {3}},
+        {"kind 1 goes first", {4, 2, 1}, 1, {4, 2}},
+        {"a follow or a position is no passage view", {5, 6}, 0, {5, 6}},
+        {"nothing queued", {}, 0, {}},
+    };
+    auto tiposDe = [&](const Bicho* bicho) {
+        std::vector<int32_t> tipos;
+        for (const PeticionVista& p : cola->Peticiones)
+            if (p.EsBicho && p.bicho.Get() == bicho) tipos.push_back(p.Tipo);
+        return tipos;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        cola->Peticiones.clear();
+        int32_t id = 100;
+        for (int32_t tipo : c.tiposDeA) {
+            PeticionVista p;
+            p.Tipo = tipo;
+            p.Id = id++;
+            p.EsBicho = 1;
+            p.bicho.Enlaza(&a);
+            cola->Peticiones.push_back(p);
+        }
+        ASSERT_GE(cola->Anade(&b, 2, &puerta), 0);
+        EXPECT_EQ(cola->GetTipoPasoPendiente(&a), c.retirado);
+        if (c.retirado != 0) cola->QuitaPeticionesBicho(&a, c.retirado);
+        EXPECT_EQ(tiposDe(&a), c.quedanDeA);
+        EXPECT_EQ(tiposDe(&b), (std::vector<int32_t>{2})) << "another character's request stays";
+    }
+    EXPECT_EQ(cola->GetTipoPasoPendiente(nullptr), 0);
+    // The request being shown ends at once.
+    cola->Peticiones.clear();
+    env.actual = Sub(0);
+    const int32_t id = cola->Anade(&a, 2, &puerta);
+    gestorVisores.Actualiza();
+    ASSERT_EQ(cola->Actual.Id, id);
+    cola->QuitaPeticionesBicho(&a, 2);
+    EXPECT_EQ(cola->Actual.Id, -1);
+    EXPECT_EQ(cola->Anterior.Id, id);
+    EXPECT_TRUE(cola->Peticiones.empty());
+}
+
 TEST_F(ColaPeticionesTest, SeMuestranEnOrdenEnElVisorDramaticoHastaQueSeQuitan)
 {
     const int32_t primera = cola->AnadePosicion(&a, En(kInterior, &sueloInterior, 1835.0f), 8);
