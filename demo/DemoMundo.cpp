@@ -92,6 +92,7 @@ const char* const kMision = R"([
         .AGUA EXTERIOR.AGU
         .CAMARAS ( 0 90 180 270 )
         .INCLINACION 40
+        .CAMARADEFECTO 0
         .XYZDEFECTO ( 1470 900 0 )
         .ZSUPERFICIE -45
         .ZONASBUCEO ( [ .ZONA ESTANQUE .DESTINO FONDO_ESTANQUE ] [ .ZONA RIO .DESTINO FONDO_RIO ] )
@@ -111,6 +112,7 @@ const char* const kMision = R"([
         .AGUA EXTERIOR.AGU
         .AGUA_NOCHE EXTERIOR_NOCHE.AGU
         .CAMARAS ( 0 90 180 270 )
+        .CAMARADEFECTO 0
         .ZSUPERFICIE -45
       ]
     )

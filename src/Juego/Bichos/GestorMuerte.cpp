@@ -112,6 +112,7 @@ constexpr int32_t TERRENO_HIELO = 4;
 // Word numbers of the state words as the behaviours count them (1 is the first).
 constexpr PalabraEstadoBicho PALABRA_1 = PALABRA_COMPOR_1;
 constexpr PalabraEstadoBicho PALABRA_3 = PALABRA_INTERFAZ;
+constexpr uint32_t CUERPO_TRANSPORTABLE = 0x1;  // in the pick-up word: a body that can be carried
 constexpr PalabraEstadoBicho PALABRA_6 = PALABRA_CRIATURA;
 constexpr PalabraEstadoBicho PALABRA_7 = PALABRA_CRIATURA_2;
 
@@ -434,6 +435,8 @@ void GestorMuerte::EntraMuriendo()
     aviso = AVISO_OCUPADO;
     if (dueno->GetBandoActual() == BANDO_ALIADO || dueno->GetBandoActual() == BANDO_ALEMAN) {
         dueno->SetEstado(PALABRA_1, 16);
+        // The body may be carried off (the pick-up word's body bit, which a revival takes back).
+        dueno->PonEstado(PALABRA_3, CUERPO_TRANSPORTABLE);
         if (Revivible()) {
             flagsGuardados[0] = dueno->GetEstado(PALABRA_6);
             flagsGuardados[1] = dueno->GetEstado(PALABRA_7);
@@ -522,7 +525,7 @@ void GestorMuerte::Revive()
     aviso = AVISO_OCUPADO;
     if (dueno->GetBandoDefinido() != BANDO_ALIADO) return;
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_REVIVIBLE);
-    dueno->QuitaEstado(PALABRA_3, 0x1);
+    dueno->QuitaEstado(PALABRA_3, CUERPO_TRANSPORTABLE);
     dueno->SetSinResaltadoEnEscena(0);
     // A squad member by its place in the roster: a crowd behaviour standing in it is one too.
     dueno->SetTipoTraza(IsEnPlantilla(dueno) ? TRAZA_ALIADO : TRAZA_ALIADOCHUSMA);

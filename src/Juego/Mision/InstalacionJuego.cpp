@@ -631,6 +631,7 @@ int32_t InstalacionJuego::Instala()
     // The viewers' clicks go to the mission's selection and its cursor action.
     g_InterfazRaton = &GetInterfazRatonJuego();
     PonServiciosAccionesCursor(&GetServiciosAccionesCursorMision());
+    PonServiciosContextual(&GetServiciosContextualMision());
     listasSentidos->Instala();
     instalada = true;
     return 0;
@@ -644,6 +645,7 @@ void InstalacionJuego::Retira()
     if (GetReceptorVentanasJuego() == &caras->botonesLibro) PonReceptorVentanasJuego(nullptr);
     if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
     if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
+    if (&GetServiciosContextual() == &GetServiciosContextualMision()) PonServiciosContextual(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     PonReiniciaContadoresBuscador(nullptr);
     PonAvisoPlanificadoresBichoQuitado(nullptr);

@@ -4,6 +4,8 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosTrampas.h"
+#include "Juego/IA/ComporAlemanScript.h"
+#include "Juego/IA/UniformesSoldado.h"
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
@@ -49,6 +51,26 @@ bool ServiciosAccionesCursorMision::EnviaOrdenAPanel(const char* nombre, Orden& 
     if (panel == nullptr) return false;
     panel->EnviaOrden(orden, valor);
     return true;
+}
+
+int32_t ServiciosAccionesCursorMision::GetRango(const Bicho* bicho)
+{
+    const auto* soldado = bicho != nullptr ? dynamic_cast<const ComporAlemanScript*>(bicho->GetCompor()) : nullptr;
+    AtributosAnimacion uniforme;
+    return soldado != nullptr && BuscaUniforme(soldado->animacion, uniforme) ? uniforme.rango : 0;
+}
+
+bool ServiciosContextualMision::IsParteLlena(const char* dueno) const
+{
+    for (const char* vacia : {"scenery behaviours' logic", "weapons' impacts", "vehicles"})
+        if (std::strcmp(dueno, vacia) == 0) return false;
+    return true;
+}
+
+ServiciosContextualMision& GetServiciosContextualMision()
+{
+    static ServiciosContextualMision servicios;
+    return servicios;
 }
 
 ServiciosAccionesCursorMision& GetServiciosAccionesCursorMision()

@@ -1,10 +1,11 @@
 // What the running mission answers of the cursor actions' reads: its developer invulnerability
-// switches, the inventory screen's rule, what a trip-wire trap publishes and the in-game
-// interface's panel an order is handed to by name. The vehicles' and the
-// scenery behaviours' groups keep the answers of parts not built yet.
+// switches, the inventory screen's rule, what a trip-wire trap publishes, an enemy soldier's rank by
+// the uniform he wears and the in-game interface's panel an order is handed to by name. The
+// vehicles' and the scenery behaviours' groups keep the answers of parts not built yet.
 #pragma once
 
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
+#include "Juego/Ordenes/ServiciosContextual.h"
 
 class ServiciosAccionesCursorMision : public ServiciosAccionesCursor {
 public:
@@ -13,7 +14,17 @@ public:
     bool PuedeAbrirInventario(const Bicho* bicho) override;
     bool GetEstadoTrampaCable(const Bicho* trampa, Bicho*& explosivo, Bicho*& cargador) override;
     bool EnviaOrdenAPanel(const char* nombre, Orden& orden, int32_t valor) override;
+    int32_t GetRango(const Bicho* bicho) override;
+};
+
+// The context rules' reads that the running mission installs: every group it holds belongs to a
+// part not built yet (the scenery behaviours' kind data, the climbable walls' points, a vehicle's
+// gunner), so each says so and answers no until its owner fills it here.
+class ServiciosContextualMision : public ServiciosContextual {
+public:
+    bool IsParteLlena(const char* dueno) const override;
 };
 
 // The one instance start-up installs.
 ServiciosAccionesCursorMision& GetServiciosAccionesCursorMision();
+ServiciosContextualMision& GetServiciosContextualMision();

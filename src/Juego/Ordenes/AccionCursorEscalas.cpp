@@ -217,7 +217,7 @@ bool AccionCursorCogeEscala::IsValidoSobreBicho(Bicho* bicho, Bicho* seleccionad
     }
     if (tipo == TIPO_GANCHO) {
         const DatosVentana* enUso = Ventana(seleccionado->GetVentanaEnUso());
-        return enUso != nullptr && enUso->enlazada == s.GetVentanaGancho(bicho);
+        return enUso != nullptr && enUso->enlazada == GetVentanaGancho(bicho);
     }
     return false;
 }

@@ -48,6 +48,12 @@ bool ServiciosAccionesCursor::IsEscalaColgadaDeVentana(const Bicho* escala, Bich
     return ventana != nullptr;
 }
 
+Bicho* GetVentanaGancho(const Bicho* gancho)
+{
+    const auto* compor = gancho != nullptr ? dynamic_cast<const ComporGancho*>(gancho->GetCompor()) : nullptr;
+    return compor != nullptr && compor->colgado.sujeto != 0 ? compor->colgado.bicho : nullptr;
+}
+
 uint32_t GetEstadoVida(const Bicho* bicho) { return bicho != nullptr ? bicho->GetEstado(PALABRA_ENTIDAD) : 0; }
 
 bool IsEstadoBicho(const Bicho* bicho, uint32_t n)

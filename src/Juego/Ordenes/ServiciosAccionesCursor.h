@@ -76,9 +76,6 @@ public:
     // A laid ladder (kind 70 or 122) hangs from a window; which one (read from the ladder).
     virtual bool IsEscalaColgadaDeVentana(const Bicho* escala, Bicho*& ventana);
 
-    // The window a hung hook (kind 105) is linked to; null when none.
-    virtual Bicho* GetVentanaGancho(const Bicho*) { return nullptr; }
-
     // The ally identity that owns a dropped backpack (kind 81).
     virtual bool GetIdentidadDuenoMochila(const Bicho*, int32_t& identidad)
     {
@@ -148,6 +145,8 @@ bool IsEstadoBicho(const Bicho* bicho, uint32_t n);
 uint32_t GetClasesObjetivo(const Bicho* bicho);
 uint32_t GetUsosObjetivo(const Bicho* bicho);
 uint32_t GetCogidasObjetivo(const Bicho* bicho);
+// The window a hook (kind 105) hangs from, read from the hook; null when it hangs from none.
+Bicho* GetVentanaGancho(const Bicho* gancho);
 // The character has a towing part with nothing in tow.
 bool TieneRemolqueLibre(const Bicho* bicho);
 // The character's motor lets it climb on: not while its pedestrian motor presses it to a wall.

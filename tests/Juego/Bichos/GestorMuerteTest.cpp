@@ -408,6 +408,7 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
     EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("MUERTO"));
     EXPECT_EQ(bicho.GetEstado(PALABRA_COMPOR_1), 16u);
+    EXPECT_EQ(bicho.GetEstado(PALABRA_INTERFAZ), 0x1u) << "the body may be carried off";
     EXPECT_EQ(bicho.GetEstado(PALABRA_CRIATURA), 0x100004u);
     // The fall's noise waits in the world's noise manager, with the body as its datum.
     ASSERT_EQ(mundo.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), 1);
@@ -536,11 +537,13 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
         for (int t = 0; t < 5; ++t) g.Actualiza();
         ASSERT_EQ(g.estado, SALUD_MUERTO);
         EXPECT_EQ(b.IsEstado(PALABRA_ENTIDAD, 0x800000), c.revive);
+        EXPECT_TRUE(b.IsEstado(PALABRA_INTERFAZ, 0x1)) << "a dead ally's body may be carried";
         g.RecibeEvento(EVENTO_REVIVE, nullptr);
         if (c.revive) {
             EXPECT_EQ(g.estado, SALUD_NORMAL);
             EXPECT_EQ(g.PonHerido(), AVISO_TERMINADO);
             EXPECT_FALSE(b.IsEstado(PALABRA_ENTIDAD, 0x1 | 0x20 | 0x800000));
+            EXPECT_FALSE(b.IsEstado(PALABRA_INTERFAZ, 0x1)) << "revived, no longer a body to carry";
             EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA), 0x40u);
             EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA_2), 0x8u);
             EXPECT_EQ(b.GetTipoTraza(), c.perro ? 4 : 5);

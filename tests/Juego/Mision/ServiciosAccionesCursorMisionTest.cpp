@@ -1,9 +1,13 @@
 // What the running mission tells the cursor actions of a trip-wire trap: the explosive tied to it
 // and its loader, as the trap publishes them; nothing for another kind or a trap publishing none.
+// And an enemy soldier's rank, read from the uniform he wears.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosTrampas.h"
+#include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
 
 namespace {
@@ -31,6 +35,27 @@ TEST(ServiciosAccionesCursorMision, ATripWireTrapPublishesItsExplosiveAndLoader)
     EXPECT_FALSE(s.GetEstadoTrampaCable(&trampa, e, c));
     EXPECT_FALSE(s.GetEstadoTrampaCable(nullptr, e, c));
     trampa.SetTipoCompor(0, nullptr);
+}
+
+// The distraction by rank compares the soldier's rank with the character's: a corporal's and a
+// private's uniforms give 2 and 1; an unknown uniform, a bicho that is no soldier and none give 0.
+TEST(ServiciosAccionesCursorMision, ASoldiersRankIsThatOfHisUniform)
+{
+    ServiciosAccionesCursorMision& s = GetServiciosAccionesCursorMision();
+    const struct {
+        const char* uniforme;
+        int32_t rango;
+    } casos[] = {{"alecabo.ani", 2}, {"AleFusDelgado.ani", 1}, {"NOESTA.ani", 0}};
+    for (const auto& c : casos) {
+        Bicho soldado;
+        auto* compor = new ComporAlemanScript;
+        std::strncpy(compor->animacion, c.uniforme, sizeof(compor->animacion) - 1);
+        soldado.PonCompor(compor);
+        EXPECT_EQ(s.GetRango(&soldado), c.rango) << c.uniforme;
+    }
+    Bicho otro;
+    EXPECT_EQ(s.GetRango(&otro), 0);
+    EXPECT_EQ(s.GetRango(nullptr), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AccionesCursorPrueba.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Geometria/FlagsPoligono.h"
@@ -27,11 +28,8 @@ public:
         alComando.push_back(orden);
         return true;
     }
-    Bicho* GetVentanaGancho(const Bicho* b) override { return b == gancho ? ventanaGancho : nullptr; }
     std::vector<int32_t> globales;
     std::vector<Orden> alComando;
-    const Bicho* gancho = nullptr;
-    Bicho* ventanaGancho = nullptr;
 };
 
 bool s_volumenes = true;
@@ -183,16 +181,21 @@ TEST_F(AccionesCursorEscalas, ALadderIsTakenBackOnlyFromWhereItHangs)
         EXPECT_EQ(o.tipo, k.orden);
         if (o.tipo == V_COGE_BICHO) EXPECT_EQ(o.Get<ParametrosBicho>()->bicho, &escala);
     }
-    // The hook: the window in use must be linked to the hook's window.
-    interfaz.gancho = &gancho;
-    interfaz.ventanaGancho = &otra;
+    // The hook: the window in use must be linked to the window the hook hangs from.
+    auto* colgado = new ComporGancho;
+    gancho.PonCompor(colgado);
+    colgado->colgado.sujeto = 1;
+    colgado->colgado.bicho = &otra;
     datosVentana.enlazada = &otra;
     c.bicho.QuitaVentanaEnUso();
     EXPECT_FALSE(coge.IsValidoSobreBicho(&gancho, &c.bicho));
     c.bicho.SetVentanaEnUso(&ventana, false);
     EXPECT_TRUE(coge.IsValidoSobreBicho(&gancho, &c.bicho));
-    interfaz.ventanaGancho = &ventana;
+    colgado->colgado.bicho = &ventana;
     EXPECT_FALSE(coge.IsValidoSobreBicho(&gancho, &c.bicho));
+    colgado->colgado.bicho = &otra;
+    colgado->colgado.sujeto = 0;
+    EXPECT_FALSE(coge.IsValidoSobreBicho(&gancho, &c.bicho)) << "hanging from no window";
     c.bicho.QuitaVentanaEnUso();
     coge.ProcesaRaton(Evento(RATON_SUELTA_DERECHO, Punto(5.0f, 5.0f, 0, 0)), &c.bicho);
     EXPECT_EQ(Enviada().tipo, V_DEJA_DE_IR);

@@ -370,11 +370,10 @@ const std::vector<FilaCara> kCarasVacias = {
     {"g_ServiciosSolidos", "the scenery solids a solid reference reads", "scenery behaviours' logic"},
 };
 
-// The cursor actions in the running program: their environment is the mission's, which answers the
-// invulnerability switches and the inventory rule, and leaves only the vehicles' and the scenery
-// behaviours' groups empty; a bicho's own words, its towing part and its ladder's record are read
-// from the bicho itself; the contextual face is filled by nothing above it (what it still holds
-// belongs to parts not built yet, each group registered with its owner).
+// The cursor actions in the running program: their environment and the context rules' reads are the
+// mission's, which answers the invulnerability switches and the inventory rule, and leaves only the
+// groups of parts not built yet empty (each registered with its owner); a bicho's own words, its
+// towing part and its ladder's record are read from the bicho itself.
 TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
 {
     plataforma::OpcionesInicio inicio;
@@ -387,7 +386,8 @@ TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
     EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("vehicles"));
     EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("scenery behaviours' logic"));
     EXPECT_TRUE(GetServiciosAccionesCursor().IsParteLlena("missions"));
-    EXPECT_FALSE(IsServiciosContextualInstalados());
+    EXPECT_EQ(&GetServiciosContextual(), &GetServiciosContextualMision());
+    EXPECT_FALSE(GetServiciosContextual().IsParteLlena("scenery behaviours' logic"));
     Bicho cuerpo;
     cuerpo.SetEstado(PALABRA_ENTIDAD, VIDA_FUERA_DE_COMBATE);
     cuerpo.SetEstado(PALABRA_INTERFAZ, COGIDA_CUERPO);
@@ -405,6 +405,7 @@ TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
     EXPECT_TRUE(TieneRemolqueLibre(&cuerpo));
     servicios.Destruye();
     EXPECT_FALSE(IsServiciosAccionesCursorInstalados()) << "taken back at shutdown";
+    EXPECT_FALSE(IsServiciosContextualInstalados()) << "taken back at shutdown";
 }
 
 // The viewer manager of the running program reads the options' free desk format and unlocked

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Clicks of the context cursor in the whole program, headless: "-Warp DEMO" with a recorded input
+# (640 x 480) whose clicks the selected character's context action turns into orders, beside a
+# recorded order input ("-PruebaOrdenes") that only brings the characters where the clicks find
+# their targets. The context key (space) is held from the first frames (bit 256 of the
+# recording's "WAIT" lines), so that the backpack panel takes the context action as its current
+# one. "-PruebaCursor" prints what the click will send, just before it, and "-PruebaSigue" follows
+# the characters and the body:
+#  - "cuerpo": the spy selected (key 5), a click on the barrel sends the order to hide there: he
+#    walks to it and hides; the commando, selected again (key 1) and ordered to, breaks the bridge
+#    sentry's neck; the view is scrolled south (held down arrow) until the post shows; a click on
+#    the dead sentry sends the order to carry the body: he takes it up (he carries a body, and
+#    the body is where he is);
+#  - "escala": the commando, ordered to, goes up the pole's cable in through the upper window of
+#    the exterior's copy of the building; a click on the ladder's access point on the ground
+#    floor below sends the order to use it: he walks down the stairs and across the west room to
+#    it and gets onto the ladder.
+# Each twice on a fresh copy of the demo data: the "cursor" and "sigue" lines and the final world
+# checksums alike in both and equal to the stored reference (referencias/cursor_clics.txt).
+# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# reference instead of comparing: read it before committing.
+#   arranque_cursor_clics.sh <brandolar2> <demo data folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+arranque_demo "$@"
+
+ticks=900
+# The barrel on the first view, the dead sentry in the view scrolled south, and the ladder's access
+# point with the view following the commando onto the building's upper floor.
+muerto_x=458 muerto_y=400 clic_muerto=300
+barril_x=30 barril_y=240 clic_barril=60
+acceso_x=257 acceso_y=222 clic_acceso=600
+
+# A click at (x, y) with the context key held, after the pointer has rested there.
+clic() { printf 'MMOV %s %s 256\r\nWAIT 2 256\r\nBOT1 %s %s 256\r\nB1RE %s %s 256\r\nWAIT 2 256\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
+
+prepara_copia() {
+    prepara_copia_demo
+    if [[ $1 == cuerpo ]]; then
+        printf '%s\r\n' '# The commando walks to the road north of the bridge sentry, then breaks his neck from behind.' \
+            '1 ORDEN COMANDO V_VETE_A_PUNTO 1650 470' '150 ORDEN COMANDO V_ROMPE_CUELLO CentinelaPuente'
+    else
+        printf '%s\r\n' '# The commando up the pole, along its cable and in through the upper window.' \
+            '1 ORDEN Comando V_USA_POSTE_CON_CABLE PosteCable' \
+            '360 ORDEN Comando V_CUELATE_POR_TRANSFER_DESDE_CABLE VentanaCable'
+    fi >"$instalacion/OUTPUT/ORDENES.TXT"
+    {
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\nWAIT 10 0\r\n'
+        # The commando, the context key held, the pointer moved.
+        printf 'KYDN 49 0 0\r\nKYUP 49 0 0\r\nWAIT 3 0\r\nMMOV 320 300 0\r\nWAIT 2 256\r\nMMOV 322 300 256\r\n'
+        if [[ $1 == cuerpo ]]; then
+            # The spy (key 5) sent to the barrel on the first view, then the commando again (key
+            # 1), until the sentry is down, then the view scrolled south (4 the down arrow).
+            printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT %s 256\r\n' $((clic_barril - 2 - 15))
+            clic $barril_x $barril_y
+            printf 'MMOV 322 300 256\r\nWAIT 5 256\r\nKYDN 49 0 256\r\nKYUP 49 0 256\r\nWAIT 170 256\r\n'
+            printf 'WAIT 16 260\r\nWAIT %s 256\r\n' $((clic_muerto - 2 - clic_barril - 2 - 5 - 170 - 16))
+            clic $muerto_x $muerto_y
+        else
+            printf 'WAIT %s 256\r\n' $((clic_acceso - 2 - 17))
+            clic $acceso_x $acceso_y
+        fi
+        printf 'MMOV 600 100 256\r\nWAIT 2000 256\r\n'
+    } >"$instalacion/OUTPUT/CLICS.ROL"
+}
+
+for caso in cuerpo escala; do
+    if [[ $caso == cuerpo ]]; then
+        sigue=COMANDO,ESPIA,CentinelaPuente
+        puntos="$((clic_muerto - 3)):$muerto_x:$muerto_y,$((clic_barril - 3)):$barril_x:$barril_y"
+    else
+        sigue=COMANDO
+        puntos="$((clic_acceso - 3)):$acceso_x:$acceso_y"
+    fi
+    for vez in 1 2; do
+        prepara_copia $caso
+        corre $caso$vez -Warp DEMO -Rolling CLICS.ROL -Prueba "$ticks" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
+            -PruebaCursor "$puntos" -PruebaSigue "$sigue"
+        [[ -n "$(checksum $caso$vez "$ticks")" ]] ||
+            falla "run $caso$vez did not reach tick $ticks: $(tail -5 "$tmp/out$caso$vez")"
+        { grep -E '^Prueba: (cursor|sigue) ' "$tmp/out$caso$vez"; linea $caso$vez "$ticks"; } >"$tmp/$caso$vez.txt"
+    done
+    cmp -s "$tmp/${caso}1.txt" "$tmp/${caso}2.txt" ||
+        falla "two runs of $caso differ: $(diff "$tmp/${caso}1.txt" "$tmp/${caso}2.txt" | head -5)"
+done
+
+# What a click sends: "<target> <order>"; where a bicho is at a tick: "x y z fst".
+ofrece() { grep "^Prueba: cursor $2 $3 $4 " "$tmp/${1}1.txt" | awk '{print $8, $17}'; }
+donde() { grep "^Prueba: sigue $2 $3 " "$tmp/${1}1.txt" | awk '{print $5, $6, $7, $11}'; }
+espera() {
+    [[ "$(ofrece "$1" "$2" "$3" "$4")" == "$5" ]] ||
+        falla "$6: $(grep "^Prueba: cursor $2 $3 $4 " "$tmp/${1}1.txt"), not $5"
+}
+cerca() { awk -v a="$1" -v x="$2" -v y="$3" -v r="$4" 'BEGIN { split(a, p, " "); exit !((p[1] - x) ^ 2 + (p[2] - y) ^ 2 < r ^ 2) }'; }
+
+espera cuerpo $((clic_muerto - 3)) $muerto_x $muerto_y "CentinelaPuente V_COGE_CADAVER" "the commando over the dead sentry"
+espera cuerpo $((clic_barril - 3)) $barril_x $barril_y "Barril V_ESCONDETE" "the spy over the barrel"
+espera escala $((clic_acceso - 3)) $acceso_x $acceso_y "ED_EscalaEdificio V_USA_ACCESO_A_ESCALA" \
+    "the commando over the ladder's access point"
+# Taken up: the commando carries a body (physical state 27) and the body is where he is.
+comando=$(donde cuerpo $ticks COMANDO) centinela=$(donde cuerpo $ticks CentinelaPuente)
+[[ "$(awk '{print $4}' <<<"$comando")" == 27 ]] || falla "the commando carries no body at the end: $comando"
+cerca "$centinela" "$(awk '{print $1}' <<<"$comando")" "$(awk '{print $2}' <<<"$comando")" 1 ||
+    falla "the body is not with the commando at the end: $centinela, the commando at $comando"
+# The spy hid in the barrel.
+cerca "$(donde cuerpo $ticks ESPIA)" 1180 900 40 || falla "the spy is not at the barrel: $(donde cuerpo $ticks ESPIA)"
+# On the ladder (physical state 2) at its foot, come there by the stairs from the upper floor.
+[[ "$(donde escala $ticks COMANDO | awk '{print $4}')" == 2 ]] ||
+    falla "the commando is not on the ladder at the end: $(donde escala $ticks COMANDO)"
+cerca "$(donde escala $ticks COMANDO)" 1838 1700 5 || falla "the commando is not at the ladder: $(donde escala $ticks COMANDO)"
+cat "$tmp/cuerpo1.txt" "$tmp/escala1.txt" >"$tmp/clics.txt"
+compara_texto "$tmp/clics.txt" "$referencias/cursor_clics.txt" "the runs"
+sin_sanitizer
