@@ -37,8 +37,8 @@ prepara_copia() {
         printf 'WAIT 10 0\r\n'
         tecla 56
         printf 'WAIT 5 0\r\nMMOV 440 440 0\r\nWAIT 2 0\r\nBOT1 440 440 0\r\nB1RE 440 440 0\r\nWAIT 93 0\r\n'
-        printf 'MMOV 225 135 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 135 0\r\nWAIT 2 0\r\nMMOV 280 220 0\r\nWAIT 2 0\r\n'
-        printf 'MMOV 345 300 0\r\nWAIT 2 0\r\nB2RE 345 300 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
+        printf 'MMOV 225 90 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 90 0\r\nWAIT 2 0\r\nMMOV 280 210 0\r\nWAIT 2 0\r\n'
+        printf 'MMOV 345 324 0\r\nWAIT 2 0\r\nB2RE 345 324 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
         printf 'WAIT 2 32\r\n'
         tecla 49
         printf 'WAIT 2 32\r\nWAIT 4 0\r\n'
@@ -46,7 +46,7 @@ prepara_copia() {
         printf 'WAIT 4 0\r\nWAIT 2 128\r\n'
         tecla 49
         printf 'WAIT 2 128\r\nWAIT 4 0\r\n'
-        printf 'MMOV 380 50 0\r\nWAIT 2 0\r\nBOT1 380 50 0\r\nB1RE 380 50 0\r\n'
+        printf 'WAIT 10 2\r\nMMOV 380 36 0\r\nWAIT 2 0\r\nBOT1 380 36 0\r\nB1RE 380 36 0\r\n'
         printf 'WAIT 600 0\r\n'
     } >"$instalacion/OUTPUT/CARAS.ROL"
     printf '# The thief is hurt: 40 of his 80.\n20 EVENTO RATERO 5 40\n' >"$instalacion/OUTPUT/HERIDA.TXT"

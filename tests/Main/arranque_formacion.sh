@@ -40,12 +40,13 @@ prepara_copia() {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT1 %s %s 0\r\nB1RE %s %s 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
         printf 'WAIT 85 0\r\n'
-        printf 'MMOV 225 135 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 135 0\r\nWAIT 2 0\r\nMMOV 280 220 0\r\nWAIT 2 0\r\n'
-        printf 'MMOV 345 300 0\r\nWAIT 2 0\r\nB2RE 345 300 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
-        clic 380 50
+        printf 'MMOV 225 90 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 90 0\r\nWAIT 2 0\r\nMMOV 280 210 0\r\nWAIT 2 0\r\n'
+        printf 'MMOV 345 324 0\r\nWAIT 2 0\r\nB2RE 345 324 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
+        printf 'WAIT 10 2\r\n'
+        clic 380 24
         # Up held for 30 frames: the view scrolls north over the far bank.
         printf 'WAIT 30 2\r\nWAIT 120 0\r\n'
-        clic 380 100
+        clic 380 287
         printf 'WAIT 30 0\r\n'
         if [[ "$1" == 1 ]]; then
             printf 'MMOV 200 300 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 200 300 0\r\nWAIT 4 0\r\nB2RE 200 300 0\r\nWAIT 1 0\r\nSMOB 0\r\n'
