@@ -27,8 +27,9 @@ seguidos=(COMANDO RATERO BRUNDO)
 
 # The recording: its header names the demo mission; then the input, frame by frame. Held keys are
 # the "WAIT" lines' bits: Control 32, Alt 128. The selected face stands at (408, 400) to (472, 480).
-# On the first screen the squad stands between (240, 150) and (320, 280); (380, 50) lies on the
-# road beyond the bridge.
+# On the first screen (view 0, seen from above) the squad stands between (240, 200) and (330, 300);
+# the band is dragged from (225, 90) to (345, 324). The view is then scrolled up (2, the up arrow)
+# for 10 frames, so that (380, 36) lies on the road beyond the bridge.
 prepara_copia() {
     prepara_copia_demo
     {

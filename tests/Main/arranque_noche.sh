@@ -219,7 +219,7 @@ oscuro_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$t
 echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks, in the dark $oscuro_visto/$oscuro"
 
 # The witness marker in the lamp's light, on the normal difficulty: a recording (640 x 480) scrolls
-# the view down as the cone run's does, puts the interface in look mode (O) and places the marker
+# the view down for 15 frames (4 frames fewer than the cone run's), puts the interface in look mode (O) and places the marker
 # with a click with Control held on the road's verge in the lamp's pool (1476, 931), then takes a
 # frame every 25 to 50 ticks. The marker's spot is seen by the lamp's sentry (within the medium
 # band) and by the bridge sentry (lit, within his long band); the river patrol, whom nothing has

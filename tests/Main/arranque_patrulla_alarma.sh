@@ -72,7 +72,7 @@ prepara_copia() {
         printf 'WAIT 200 0\r\n'
         foto
         # The alarm's camera script takes the view to the meadow at tick 488; from tick 519 it is
-        # scrolled back west as far as it goes, and the alert cone is taken at tick 544.
+        # scrolled back west, and the alert cone is taken at tick 544.
         printf 'WAIT 220 0\r\nWAIT 25 8\r\n'
         foto
         printf 'WAIT 600 0\r\n'

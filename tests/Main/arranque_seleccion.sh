@@ -26,8 +26,9 @@ ticks=400
 grabado=270
 
 # The recording: its header names the demo mission; then the input, frame by frame. The spy stands
-# at (263, 235) on the first screen when the recording selects him, and is sent 75 frames later; the thief's panel has its record button at (534, 458) and its
-# play button at (534, 426).
+# at (265, 255) on the first screen (view 0, seen from above) when the recording selects him, and
+# is sent 75 frames later; the thief's panel has its record button at (534, 458) and its play
+# button at (534, 426).
 prepara_copia() {
     prepara_copia_demo
     {
