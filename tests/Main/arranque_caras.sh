@@ -27,8 +27,9 @@ seguidos=(COMANDO RATERO BRUNDO)
 
 # The recording: its header names the demo mission; then the input, frame by frame. Held keys are
 # the "WAIT" lines' bits: Control 32, Alt 128. The selected face stands at (408, 400) to (472, 480).
-# On the first screen the squad stands between (240, 150) and (320, 280); (380, 50) lies on the
-# road beyond the bridge.
+# On the first screen (view 0, seen from above) the squad stands between (240, 200) and (330, 300);
+# the band is dragged from (225, 90) to (345, 324). The view is then scrolled up (2, the up arrow)
+# for 10 frames, so that (380, 36) lies on the road beyond the bridge.
 prepara_copia() {
     prepara_copia_demo
     {
@@ -37,8 +38,8 @@ prepara_copia() {
         printf 'WAIT 10 0\r\n'
         tecla 56
         printf 'WAIT 5 0\r\nMMOV 440 440 0\r\nWAIT 2 0\r\nBOT1 440 440 0\r\nB1RE 440 440 0\r\nWAIT 93 0\r\n'
-        printf 'MMOV 225 135 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 135 0\r\nWAIT 2 0\r\nMMOV 280 220 0\r\nWAIT 2 0\r\n'
-        printf 'MMOV 345 300 0\r\nWAIT 2 0\r\nB2RE 345 300 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
+        printf 'MMOV 225 90 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 90 0\r\nWAIT 2 0\r\nMMOV 280 210 0\r\nWAIT 2 0\r\n'
+        printf 'MMOV 345 324 0\r\nWAIT 2 0\r\nB2RE 345 324 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
         printf 'WAIT 2 32\r\n'
         tecla 49
         printf 'WAIT 2 32\r\nWAIT 4 0\r\n'
@@ -46,7 +47,7 @@ prepara_copia() {
         printf 'WAIT 4 0\r\nWAIT 2 128\r\n'
         tecla 49
         printf 'WAIT 2 128\r\nWAIT 4 0\r\n'
-        printf 'MMOV 380 50 0\r\nWAIT 2 0\r\nBOT1 380 50 0\r\nB1RE 380 50 0\r\n'
+        printf 'WAIT 10 2\r\nMMOV 380 36 0\r\nWAIT 2 0\r\nBOT1 380 36 0\r\nB1RE 380 36 0\r\n'
         printf 'WAIT 600 0\r\n'
     } >"$instalacion/OUTPUT/CARAS.ROL"
     printf '# The thief is hurt: 40 of his 80.\n20 EVENTO RATERO 5 40\n' >"$instalacion/OUTPUT/HERIDA.TXT"

@@ -21,11 +21,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 ticks=190
 
-# The recording (comun_arranque.sh): scrolled down as far as the view goes, the sentry stands at
-# (458, 355) and the road beside him runs through (378, 307), where the marker goes.
+# The recording (comun_arranque.sh): scrolled down until the sentry shows, he stands at
+# (460, 347) and the road beside him runs through (380, 332), where the marker goes.
 prepara_copia() {
     prepara_copia_demo
-    graba_cono DEMO 378 307
+    graba_cono DEMO 380 332
 }
 
 for vez in 1 2; do

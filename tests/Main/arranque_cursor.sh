@@ -7,15 +7,18 @@
 # action offers the selected character at screen points ("-PruebaPanel" shows the panel's current
 # action 3), and "-PruebaSigue" follows the spy and the commando:
 #  - tick 30, the commando selected (key 1), and tick 60, the spy selected in the same recording
-#    (key 5), over the first view of the meadow north of the river: the bush south of the squad
-#    and the barrel west of it (hiding places: "Esconde" and the order to hide), the safe, the
-#    radio, the switch, a first-aid kit, the thief (a squad member), the river patrol's soldiers on
-#    the bank from behind, the deep river (the commando swims; the spy, who cannot, is offered a
-#    walk) and open ground (a walk);
+#    (key 5), over the first view (view 0, seen from above) of the meadow north of the river:
+#    the bush south of the squad and the barrel west of it (hiding places: "Esconde" and the order
+#    to hide), the safe, the radio, the switch, a first-aid kit, the thief (a squad member), the
+#    river patrol's soldiers on the bank from behind, the deep river (the commando swims; the spy,
+#    who cannot, is offered a walk) and open ground (a walk);
+#  - the view scrolled over the building with the arrow keys: at tick 130 the spy, and at tick 218
+#    the commando (key 1 brings the view to him; it is scrolled there again), over the access of
+#    the building's ladder, a window of the upper floor in the east wall and that climbable wall;
 #  - the commando, ordered to, walks to the bridge sentry's post and breaks his neck from behind;
-#    the view is scrolled south (held down arrow) until the post shows, and at tick 262 (the spy)
-#    and 280 (the commando, key 1 again) the points are the dead sentry, the bush, the barrel, the
-#    river and open ground;
+#    the spy selected again (the view comes back to him) and the view scrolled down until the
+#    post shows: at tick 262 (the spy) and 279 (the commando, key 1 again) the points are the dead
+#    sentry, the barrel, the deep river east of the bridge and open ground;
 #  - the spy selected again (key 5), a click on the barrel sends the order to hide there: he walks
 #    to it and hides, and from then on the context action offers him the way out.
 # Twice on a fresh copy of the demo data: the "cursor", "panel" and "sigue" lines and the final
@@ -31,15 +34,25 @@ arranque_demo "$@"
 ticks=520
 # The first view's points: the bush, the barrel, the safe, the radio, the switch, the first-aid
 # kit, the thief, the patrol on the bank, the deep river, open ground east of the squad.
-primeros="190:156 30:226 170:180 210:180 290:190 330:270 250:190 50:150 90:150 330:130 600:330"
-# The view scrolled south: the dead sentry, the bush, the barrel, the deep river, open ground.
-segundos="468:360 190:60 30:130 330:34 600:234"
+primeros="190:130 30:240 170:180 210:160 290:180 330:280 250:215 50:112 90:112 330:83 600:366"
+# Over the building: the access of its ladder (the ladder itself has no picture to point at), a
+# window of the upper floor in the east wall, and that wall (the building's walls are climbable)
+# south of the windows.
+edificio="248:300 337:264 337:330"
+# The view scrolled down: the dead sentry, the barrel, the deep river east of the bridge, open
+# ground.
+segundos="488:382 67:41 506:90 600:234"
 # The barrel in the scrolled view, clicked with the spy selected.
-barril_x=30
-barril_y=130
+barril_x=67
+barril_y=41
+# Frames of scrolling: back over the building with the commando, and south from the spy.
+derecha2=21
+arriba2=51
+abajo=14
 lista=""
 for p in $primeros; do lista+="30:$p,60:$p,"; done
-for p in $segundos; do lista+="262:$p,280:$p,"; done
+for p in $edificio; do lista+="130:$p,218:$p,"; done
+for p in $segundos; do lista+="262:$p,279:$p,"; done
 lista+="330:600:234,500:600:234"
 
 prepara_copia() {
@@ -52,10 +65,17 @@ prepara_copia() {
         # The commando, the context key held, the pointer moved.
         printf 'KYDN 49 0 0\r\nKYUP 49 0 0\r\nWAIT 3 0\r\nMMOV 320 300 0\r\nWAIT 2 256\r\nMMOV 322 300 256\r\nWAIT 33 256\r\n'
         # The spy.
-        printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 150 256\r\n'
-        # The view scrolled south (4 the down arrow), then the commando again, then the spy.
-        printf 'WAIT 40 260\r\nWAIT 28 256\r\nKYDN 49 0 256\r\nKYUP 49 0 256\r\nWAIT 2 256\r\nMMOV 322 300 256\r\n'
-        printf 'WAIT 15 256\r\nKYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 5 256\r\n'
+        printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 14 256\r\n'
+        # The view scrolled over the building (18 the up and right arrows, 2 up): the spy there;
+        # then the commando (key 1), on his way to the sentry: the view comes to him, and is
+        # scrolled again over the building.
+        printf 'WAIT 30 274\r\nWAIT 24 258\r\nWAIT 15 256\r\nKYDN 49 0 256\r\nKYUP 49 0 256\r\nWAIT 2 256\r\n'
+        printf 'MMOV 322 300 256\r\nWAIT %s 274\r\nWAIT %s 258\r\nWAIT 15 256\r\n' "$derecha2" "$arriba2"
+        # The spy again (key 5): the view comes back to him; scrolled down (12 the down and left
+        # arrows, then 4 down) until the bridge sentry's post shows; the commando, then the spy again.
+        printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 2 268\r\nWAIT %s 260\r\nWAIT 25 256\r\n' "$abajo"
+        printf 'KYDN 49 0 256\r\nKYUP 49 0 256\r\nWAIT 2 256\r\nMMOV 322 300 256\r\nWAIT 15 256\r\n'
+        printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 5 256\r\n'
         # A click on the barrel.
         printf 'MMOV %s %s 256\r\nWAIT 2 256\r\nBOT1 %s %s 256\r\nB1RE %s %s 256\r\nWAIT 2 256\r\n' \
             $barril_x $barril_y $barril_x $barril_y $barril_x $barril_y
@@ -83,12 +103,13 @@ grep -q '^Prueba: panel [0-9]* ESPIA accion 3 ' "$tmp/cursor1.txt" ||
     falla "the spy's panel never took the context action: $(grep '^Prueba: panel' "$tmp/cursor1.txt")"
 for t in 30:COMANDO 60:ESPIA; do
     tick=${t%%:*} quien=${t#*:}
-    espera "$tick" 190 156 "$quien" "Arbusto 113 V_ESCONDETE" "$quien over the bush"
-    espera "$tick" 30 226 "$quien" "Barril 113 V_ESCONDETE" "$quien over the barrel"
-    espera "$tick" 600 330 "$quien" "- 1 V_VETE_A_PUNTO" "$quien over open ground"
+    espera "$tick" 190 130 "$quien" "Arbusto 113 V_ESCONDETE" "$quien over the bush"
+    espera "$tick" 30 240 "$quien" "Barril 113 V_ESCONDETE" "$quien over the barrel"
+    espera "$tick" 600 366 "$quien" "- 1 V_VETE_A_PUNTO" "$quien over open ground"
 done
-espera 30 330 130 COMANDO "- 27 V_NADA_A_PUNTO" "the commando over the deep river"
-espera 60 330 130 ESPIA "- 1 V_VETE_A_PUNTO" "the spy over the deep river"
+espera 30 330 83 COMANDO "- 27 V_NADA_A_PUNTO" "the commando over the deep river"
+espera 60 330 83 ESPIA "- 1 V_VETE_A_PUNTO" "the spy over the deep river"
+espera 218 248 300 COMANDO "ED_EscalaEdificio 71 V_USA_ACCESO_A_ESCALA" "the commando over the access of the building's ladder"
 # Hidden in the barrel, the spy is offered the way out.
 [[ "$(ofrece 500 600 234 ESPIA | awk '{print $3}')" == V_SAL_DEL_ESCONDITE_CON_ANGULO ]] ||
     falla "the spy is not hidden at the end: $(ofrece 500 600 234 ESPIA)"

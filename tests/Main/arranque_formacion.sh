@@ -30,8 +30,10 @@ ticks=375
 escuadra=(COMANDO ESPIA RATERO BRUNDO)
 
 # The recording: its header names the demo mission; then the input, frame by frame. On the first
-# screen the squad stands between (240, 150) and (320, 280), north of the river; the road crosses
-# it on the bridge at x 350 to 410, and (380, 50) lies on the road just beyond it. Holding a mouse
+# screen (view 0, seen from above) the squad stands between (240, 200) and (330, 300), north of the
+# river, and the band is dragged from (225, 90) to (345, 324); the road crosses the river on the
+# bridge at x 350 to 410, and once the view has been scrolled up (2, the up arrow) for 10 frames
+# (380, 24) lies on the road just beyond it. Holding a mouse
 # button is told apart from its presses ("SMOB", 4 the right button): the right button's release
 # stops a group only while the button reads as held. $1 = 0 leaves the right click out.
 prepara_copia() {
@@ -40,12 +42,14 @@ prepara_copia() {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT1 %s %s 0\r\nB1RE %s %s 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
         printf 'WAIT 85 0\r\n'
-        printf 'MMOV 225 135 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 135 0\r\nWAIT 2 0\r\nMMOV 280 220 0\r\nWAIT 2 0\r\n'
-        printf 'MMOV 345 300 0\r\nWAIT 2 0\r\nB2RE 345 300 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
-        clic 380 50
-        # Up held for 30 frames: the view scrolls north over the far bank.
+        printf 'MMOV 225 90 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 225 90 0\r\nWAIT 2 0\r\nMMOV 280 210 0\r\nWAIT 2 0\r\n'
+        printf 'MMOV 345 324 0\r\nWAIT 2 0\r\nB2RE 345 324 0\r\nWAIT 1 0\r\nSMOB 0\r\nWAIT 4 0\r\n'
+        printf 'WAIT 10 2\r\n'
+        clic 380 24
+        # Up held for 30 frames: the view scrolls north over the far bank; (380, 287) lies on the
+        # road there.
         printf 'WAIT 30 2\r\nWAIT 120 0\r\n'
-        clic 380 100
+        clic 380 287
         printf 'WAIT 30 0\r\n'
         if [[ "$1" == 1 ]]; then
             printf 'MMOV 200 300 0\r\nWAIT 2 0\r\nSMOB 4\r\nBOT2 200 300 0\r\nWAIT 4 0\r\nB2RE 200 300 0\r\nWAIT 1 0\r\nSMOB 0\r\n'

@@ -129,7 +129,7 @@ echo "standing at 200: listed $de_pie_visto/$de_pie ticks; crouched at 200: $aga
 # of the sentry.
 prepara_cono() {
     prepara_copia_demo
-    graba_cono DEMO_NOCHE 330 400
+    graba_cono DEMO_NOCHE 330 392
     printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
 }
 
@@ -147,8 +147,8 @@ done
 for n in 2 3 4 5; do
     cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
 done
-sin=$(pixel "$tmp/foto2_1.bmp" 300 200)
-calma=$(pixel "$tmp/foto3_1.bmp" 300 200)
+sin=$(pixel "$tmp/foto2_1.bmp" 330 180)
+calma=$(pixel "$tmp/foto3_1.bmp" 330 180)
 [[ "$calma" != "$sin" ]] || falla "the sentry's cone is not drawn"
 sin=$(pixel "$tmp/foto2_1.bmp" 200 430)
 antes=$(pixel "$tmp/foto3_1.bmp" 200 430)
@@ -219,7 +219,7 @@ oscuro_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$t
 echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks, in the dark $oscuro_visto/$oscuro"
 
 # The witness marker in the lamp's light, on the normal difficulty: a recording (640 x 480) scrolls
-# the view down as the cone run's does, puts the interface in look mode (O) and places the marker
+# the view down for 15 frames (4 frames fewer than the cone run's), puts the interface in look mode (O) and places the marker
 # with a click with Control held on the road's verge in the lamp's pool (1476, 931), then takes a
 # frame every 25 to 50 ticks. The marker's spot is seen by the lamp's sentry (within the medium
 # band) and by the bridge sentry (lit, within his long band); the river patrol, whom nothing has
@@ -237,7 +237,7 @@ prepara_testigo() {
     {
         printf '%s\r\n%s\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n' DEMO_NOCHE DEMO_NOCHE
         printf 'WAIT 5 0\r\nWAIT 15 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
-        clic_control 326 127
+        clic_control 326 48
         printf 'MMOV 600 200 0\r\n'
         for espera in 40 25 30 30; do
             printf 'WAIT %s 0\r\n' $espera

@@ -54,8 +54,8 @@ soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 sentidos=$soldados,Guardia1
 seguidos=$soldados,COMANDO,ESPIA
 # Where the sergeant stands as he turns from the river once the view has been scrolled.
-sargento_x=250
-sargento_y=262
+sargento_x=255
+sargento_y=255
 # A point of the posing sergeant's cone (the second frame) and one of his cone while he walks
 # north to the alarm (the third).
 calma_x=30
@@ -72,7 +72,7 @@ prepara_copia() {
         printf 'WAIT 200 0\r\n'
         foto
         # The alarm's camera script takes the view to the meadow at tick 488; from tick 519 it is
-        # scrolled back west as far as it goes, and the alert cone is taken at tick 544.
+        # scrolled back west, and the alert cone is taken at tick 544.
         printf 'WAIT 220 0\r\nWAIT 25 8\r\n'
         foto
         printf 'WAIT 600 0\r\n'

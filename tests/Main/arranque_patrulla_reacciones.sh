@@ -24,8 +24,8 @@ aviso=128
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 
 # Where the searching sign shows over the sergeant's head in the first frame.
-signo_x=183
-signo_y=220
+signo_x=189
+signo_y=248
 
 prepara_copia() {
     prepara_copia_demo
@@ -34,9 +34,9 @@ prepara_copia() {
     {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
-        # Scrolled west (held key 8) and up (2) as far as the view goes; a frame a few ticks into
+        # Scrolled west (held key 8) and up (2) until the patrol shows; a frame a few ticks into
         # the search and one after the sign's ten ticks.
-        printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nMMOV 600 200 0\r\nWAIT 53 0\r\n'
+        printf 'WAIT 5 0\r\nWAIT 22 8\r\nWAIT 15 2\r\nWAIT 36 0\r\nMMOV 600 200 0\r\nWAIT 53 0\r\n'
         foto
         printf 'WAIT 20 0\r\n'
         foto

@@ -39,13 +39,13 @@ grabado=120
 soldados=PATRULLA_RIO_S,PATRULLA_RIO_0_0,PATRULLA_RIO_1_0
 # Where the sergeant stands as he turns from the river once the view has been scrolled, and a point
 # inside his cone then.
-sargento_x=${BRDL_SARGENTO_X:-250}
-sargento_y=${BRDL_SARGENTO_Y:-262}
-cono_x=${BRDL_CONO_X:-120}
-cono_y=${BRDL_CONO_Y:-250}
+sargento_x=${BRDL_SARGENTO_X:-255}
+sargento_y=${BRDL_SARGENTO_Y:-255}
+cono_x=${BRDL_CONO_X:-100}
+cono_y=${BRDL_CONO_Y:-180}
 # A point inside the cone in the three frames of the suspicion.
-sospecha_x=50
-sospecha_y=290
+sospecha_x=30
+sospecha_y=220
 
 prepara_copia() {
     prepara_copia_demo

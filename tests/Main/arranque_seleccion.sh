@@ -26,25 +26,26 @@ ticks=400
 grabado=270
 
 # The recording: its header names the demo mission; then the input, frame by frame. The spy stands
-# at (263, 235) on the first screen when the recording selects him, and is sent 75 frames later; the thief's panel has its record button at (534, 458) and its
-# play button at (534, 426).
+# at (265, 255) on the first screen (view 0, seen from above) when the recording selects him, and
+# is sent 75 frames later; the thief's panel has its record button at (534, 458) and its play
+# button at (534, 426).
 prepara_copia() {
     prepara_copia_demo
     {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT%s %s %s 0\r\nB%sRE %s %s 0\r\n' "$2" "$3" "$1" "$2" "$3" "$1" "$2" "$3"; }
         printf 'WAIT 10 0\r\n'
-        clic 2 263 235
+        clic 2 265 255
         printf 'WAIT 75 0\r\n'
-        clic 1 200 300
+        clic 1 200 324
         printf 'WAIT 60 0\r\n'
-        clic 1 300 340
-        printf 'WAIT 1 0\r\nB1DC 300 340 0\r\nB1RE 300 340 0\r\nWAIT 40 0\r\nKYDN 56 0 0\r\nKYUP 56 0 0\r\nWAIT 5 0\r\n'
+        clic 1 300 380
+        printf 'WAIT 1 0\r\nB1DC 300 380 0\r\nB1RE 300 380 0\r\nWAIT 40 0\r\nKYDN 56 0 0\r\nKYUP 56 0 0\r\nWAIT 5 0\r\n'
         clic 1 534 458
         printf 'WAIT 3 0\r\n'
-        clic 1 400 280
+        clic 1 400 295
         printf 'WAIT 3 0\r\n'
-        clic 1 380 180
+        clic 1 380 154
         printf 'WAIT 5 0\r\n'
         clic 1 534 458
         printf 'WAIT 5 0\r\n'

@@ -154,27 +154,27 @@ foto() { printf 'KYDN 44 0 0\r\nKYUP 44 0 0\r\n'; }
 clic_control() { printf 'MMOV %s %s 0\r\nWAIT 2 32\r\nBOT1 %s %s 32\r\nB1RE %s %s 32\r\nWAIT 2 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
 
 # The first lines of the spy's walk to the alarm (640 x 480), to standard output: the spy, who
-# stands at (263, 235) on the first screen, selected with a right click; the view scrolled west and
-# north (held keys 12); a click and a double click at (12, 380), which points at the house north of
-# the guard post, so that he runs there along the road through the post. The caller goes on with its
+# stands at (265, 255) on the first screen, selected with a right click; the view scrolled west and
+# north (held keys 12); a click and a double click at (407, 220), which points at the house
+# north-west of the guard post, so that he runs there along the road through the post. The caller goes on with its
 # own lines.
 #   graba_espia_alarma
 graba_espia_alarma() {
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-    printf 'WAIT 10 0\r\nMMOV 263 235 0\r\nWAIT 2 0\r\nBOT2 263 235 0\r\nB2RE 263 235 0\r\n'
+    printf 'WAIT 10 0\r\nMMOV 265 255 0\r\nWAIT 2 0\r\nBOT2 265 255 0\r\nB2RE 265 255 0\r\n'
     printf 'WAIT 5 0\r\nWAIT 50 12\r\nWAIT 5 0\r\n'
-    printf 'MMOV 12 380 0\r\nWAIT 2 0\r\nBOT1 12 380 0\r\nB1RE 12 380 0\r\nWAIT 1 0\r\nB1DC 12 380 0\r\nB1RE 12 380 0\r\n'
+    printf 'MMOV 407 220 0\r\nWAIT 2 0\r\nBOT1 407 220 0\r\nB1RE 407 220 0\r\nWAIT 1 0\r\nB1DC 407 220 0\r\nB1RE 407 220 0\r\n'
 }
 
 # The first lines of the river patrol's cone runs' recording (640 x 480), to standard output: the
-# view scrolled west (held key 8) and up (2) as far as it goes, then look mode (key O); a frame
+# view scrolled west (held key 8) and up (2) until the patrol shows, then look mode (key O); a frame
 # before the click; a click with Control held on the sergeant, who stands at (x, y) on the screen
 # while the squad faces the river, which shows his cone; the pointer moved off it. The caller goes
 # on with its own lines.
 #   graba_sargento <sergeant x> <sergeant y>
 graba_sargento() {
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-    printf 'WAIT 5 0\r\nWAIT 55 8\r\nWAIT 15 2\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
+    printf 'WAIT 5 0\r\nWAIT 22 8\r\nWAIT 15 2\r\nWAIT 36 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
     printf 'MMOV 600 200 0\r\nWAIT 8 0\r\n'
     foto
     printf 'WAIT 2 0\r\n'
@@ -183,21 +183,21 @@ graba_sargento() {
 }
 
 # The cone runs' recording (640 x 480) into $instalacion/OUTPUT/CONO.ROL, and the commando's order
-# into ORDENES.TXT: scrolled down as far as the view goes (held keys of a "WAIT" line: 4 the down
-# arrow, 32 Control), the look button's key (O), a click with Control held on the sentry at
-# (458, 355), the commando ordered at tick 45 to run up the road past the door guard, and a click
-# with Control held at the witness marker's spot. Frames, taken with the screenshot key: 2 the view
-# before the first click, 3 the sentry's cone, 4 the same cone once the commando has run off, 5 the
-# marker's witness.
+# into ORDENES.TXT: scrolled down for 19 frames (held keys of a "WAIT" line: 4 the down arrow, 32
+# Control) until the bridge sentry stands clear of the bottom panels, the look button's key (O), a
+# click with Control held on the sentry at (460, 347), the commando ordered at tick 45 to run up
+# the road past the door guard, and a click with Control held at the witness marker's spot.
+# Frames, taken with the screenshot key: 2 the view before the first click, 3 the sentry's cone, 4
+# the same cone once the commando has run off, 5 the marker's witness.
 #   graba_cono <mission> <marker x> <marker y>
 graba_cono() {
     {
         printf '%s\r\n%s\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n' "$1" "$1"
-        printf 'WAIT 5 0\r\nWAIT 15 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
+        printf 'WAIT 5 0\r\nWAIT 19 4\r\nWAIT 3 0\r\nKYDN 79 0 0\r\nKYUP 79 0 0\r\nWAIT 2 0\r\n'
         printf 'MMOV 600 200 0\r\nWAIT 2 0\r\n'
         foto
         printf 'WAIT 2 0\r\n'
-        clic_control 458 355
+        clic_control 460 347
         printf 'MMOV 600 200 0\r\nWAIT 5 0\r\n'
         foto
         printf 'WAIT 80 0\r\n'

@@ -504,6 +504,10 @@ TEST_F(VisorRatonTest, LaAyudaApareceTrasLosFotogramasQuietos)
     ASSERT_EQ(v->Crea(&gestor, 3, "VISOR", nullptr, false), 0);
     raiz->AnadeHijo(v);
     v->SetRectVisor(todo);
+    // The scene's own view, not the scenario's default one, so that the bicho lies where the
+    // scene's viewer draws it.
+    const float origen[3] = {0.0f, 0.0f, 0.0f};
+    v->SetEscenario(kEncuadre.escenario, origen, kEncuadre.vistaCamara, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
     v->GetCamara()->SetPosicion({kEncuadre.x, kEncuadre.y, kEncuadre.zoom});
     ventanas.SetVentanaRaiz(raiz);
     // The bicho's help text comes from the text table.
