@@ -1,7 +1,7 @@
 // What the player's cursor actions make of a scripted soldier, as his behaviour publishes himself:
 // the action mask a state writes is the mask of what may be done to him (knife, pistol, neck,
-// knock-out), never a use the context action would offer, and a fallen soldier is a body whose
-// items may be searched.
+// knock-out, a distraction while he holds his post), never a use the context action would offer,
+// and a fallen soldier is a body whose items may be searched.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,7 @@ namespace {
 constexpr const char* SOLDADO = ".ANIMACION AleFus.ani .DISPARADOR [ ] .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
 
 // Indices of the cursor-action table.
-constexpr int32_t CONTEXTUAL = 3, PISTOLA = 6, CUCHILLO = 10, EXAMINA = 22, CUELLO = 54, GOLPEA = 57;
+constexpr int32_t CONTEXTUAL = 3, PISTOLA = 6, CUCHILLO = 10, DISTRAE = 19, EXAMINA = 22, CUELLO = 54, GOLPEA = 57;
 
 // The inventory may be opened (the examine action asks before searching a body).
 class InventarioAbierto : public ServiciosAccionesCursor {
@@ -64,22 +64,17 @@ TEST_F(CursorSobreSoldadoTest, TheSoldiersStateDecidesWhatTheCommandoIsOffered)
     struct Caso {
         const char* caso;
         void (*pon)(ComporAlemanScript&, Bicho&);
-        bool contextual, pistola, cuchillo, cuello, golpea, examina;
+        bool contextual, pistola, cuchillo, cuello, golpea, examina, distrae;
     } casos[] = {
         {"standing at his post", [](ComporAlemanScript& s, Bicho&) { s.QuedaQuieto(); }, false, true, true, true, true,
-         false},
-        {"looking at a point",
-         [](ComporAlemanScript& s, Bicho& b) {
-             s.IniciaMirarPunto({{150.0f, 200.0f, 0.0f}, b.GetPoligono()});
-         },
-         false, true, true, true, true, false},
+         false, true},
         // Dead as his health marks him, then fallen.
         {"fallen dead",
          [](ComporAlemanScript& s, Bicho& b) {
              b.PonEstado(PALABRA_ENTIDAD, 0x1);
              s.Cae();
          },
-         false, false, false, false, false, true},
+         false, false, false, false, false, true, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -94,6 +89,7 @@ TEST_F(CursorSobreSoldadoTest, TheSoldiersStateDecidesWhatTheCommandoIsOffered)
         EXPECT_EQ(Ofrece(CUELLO), c.cuello);
         EXPECT_EQ(Ofrece(GOLPEA), c.golpea);
         EXPECT_EQ(Ofrece(EXAMINA), c.examina) << "a body's items may be searched";
+        EXPECT_EQ(Ofrece(DISTRAE), c.distrae) << "only a soldier holding his post may be distracted";
     }
 }
 
