@@ -8,6 +8,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -108,6 +109,13 @@ bool CaraEntornoPeticiones::GetSalidaPaso(const Bicho* paso, Vector3D& posicion,
         return true;
     }
     }
+}
+
+bool CaraEntornoPeticiones::GetPosicionDummy(const Bicho* bicho, Vector3D& posicion)
+{
+    const Dummy* dummy = bicho ? bicho->GetDummy() : nullptr;
+    PoligonoMapa* poligono = nullptr;
+    return dummy && dummy->GetPosicion(posicion, poligono);
 }
 
 // ---- The queue ----

@@ -15,6 +15,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -820,7 +821,8 @@ TEST_F(ColaPeticionesTest, UnaColaGuardadaRotaFallaSinDejarNada)
 }
 
 // Without an environment of its own, the queue reads a window's and a door's exit from the records
-// they publish: an inset view through a window looks out from its exit.
+// they publish: an inset view through a window looks out from its exit; and a dummy's position from
+// the dummy.
 TEST(ColaPeticionesSalidas, LasSalidasDeVentanasYPuertasSeLeenDeSusRegistros)
 {
     CaraEntornoPeticiones plano;
@@ -863,6 +865,21 @@ TEST(ColaPeticionesSalidas, LasSalidasDeVentanasYPuertasSeLeenDeSusRegistros)
         EXPECT_FLOAT_EQ(posicion.z, c.posicion.z);
         EXPECT_EQ(angulo, c.angulo);
     }
+    // A character's dummy is where it stands once placed.
+    Bicho conDummy;
+    Dummy dummy;
+    Vector3D donde;
+    EXPECT_FALSE(plano.GetPosicionDummy(&conDummy, donde)) << "no dummy";
+    conDummy.SetDummy(&dummy);
+    EXPECT_FALSE(plano.GetPosicionDummy(&conDummy, donde)) << "a dummy not placed";
+    dummy.inicializado = 1;
+    dummy.posicion = {7.0f, 8.0f, 9.0f};
+    dummy.sector = &suelo;
+    ASSERT_TRUE(plano.GetPosicionDummy(&conDummy, donde));
+    EXPECT_FLOAT_EQ(donde.x, 7.0f);
+    EXPECT_FLOAT_EQ(donde.z, 9.0f);
+    conDummy.SetDummy(nullptr);
+    EXPECT_FALSE(plano.GetPosicionDummy(nullptr, donde));
     // The queue with no environment installed: the window's inset view, raised from its exit.
     ColaPeticionesVista::Entorno = nullptr;
     Bicho personaje;
