@@ -17,8 +17,9 @@
 
 namespace {
 
-// The owner's words the framework writes.
-constexpr PalabraEstadoBicho PALABRA_MASCARA_ACTIVIDAD = PALABRA_COMPOR_2;
+// The owner's words the framework writes. The activity mask is the first object mask, the word
+// that the player's cursors and orders read as what may be done to him.
+constexpr PalabraEstadoBicho PALABRA_MASCARA_ACTIVIDAD = PALABRA_COMPOR_1;
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
 constexpr uint32_t DUENO_GRANADERO = 0x1000000;

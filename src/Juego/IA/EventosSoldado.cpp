@@ -26,7 +26,7 @@
 namespace {
 
 constexpr PalabraEstadoBicho PALABRA_FLAGS_DUENO = PALABRA_CRIATURA;
-constexpr PalabraEstadoBicho PALABRA_MASCARA = PALABRA_COMPOR_2;
+constexpr PalabraEstadoBicho PALABRA_MASCARA = PALABRA_COMPOR_1;  // the activity mask: the first object mask
 constexpr uint32_t DUENO_FUERA = 0x21;  // dead or removed
 constexpr uint32_t DUENO_DESNUDO = 0x20000;
 constexpr uint32_t MASCARA_DISTRAIBLE = 0x8;

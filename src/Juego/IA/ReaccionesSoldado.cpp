@@ -32,6 +32,8 @@ namespace {
 constexpr PalabraEstadoBicho PALABRA_FLAGS_DUENO = PALABRA_CRIATURA;
 constexpr PalabraEstadoBicho PALABRA_ENTIDAD_DUENO = PALABRA_ENTIDAD;
 constexpr PalabraEstadoBicho PALABRA_CUERPO = PALABRA_CRIATURA;
+// The activity mask: the first object mask, what the player's orders may do to the soldier.
+constexpr PalabraEstadoBicho PALABRA_MASCARA = PALABRA_COMPOR_1;
 constexpr uint32_t DUENO_ABATIDO = 0x2;  // down (knocked down)
 constexpr uint32_t DUENO_OCUPADO = 0x80000;  // lying, tied or otherwise out of action for a while
 constexpr uint32_t DUENO_ATADO = 0x8000000;
@@ -237,8 +239,8 @@ void ComporAlemanScript::Cae()
     if (conoVision) conoVision->Reposo();
     dueno->PonEstado(PALABRA_CUERPO, CUERPO_MUERTO);
     args.posCaida = {dueno->GetPosicion(), dueno->GetPoligono()};
-    dueno->QuitaEstado(PALABRA_COMPOR_2, 0xffffffffu);
-    dueno->PonEstado(PALABRA_COMPOR_2, 0x10);
+    dueno->QuitaEstado(PALABRA_MASCARA, 0xffffffffu);
+    dueno->PonEstado(PALABRA_MASCARA, 0x10);
     dueno->ActivaFlasheo();
 }
 

@@ -8,10 +8,12 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
@@ -107,6 +109,13 @@ bool CaraEntornoPeticiones::GetSalidaPaso(const Bicho* paso, Vector3D& posicion,
         return true;
     }
     }
+}
+
+bool CaraEntornoPeticiones::GetPosicionDummy(const Bicho* bicho, Vector3D& posicion)
+{
+    const Dummy* dummy = bicho ? bicho->GetDummy() : nullptr;
+    PoligonoMapa* poligono = nullptr;
+    return dummy && dummy->GetPosicion(posicion, poligono);
 }
 
 // ---- The queue ----
@@ -336,11 +345,16 @@ bool ColaPeticionesVista::CalculaObjetivoPaso(const PeticionVista& peticion, Obj
         break;
     }
     case KIND_ACCESO_ESCALERA: {
-        const Bicho* escalera = e.GetEscaleraDeAcceso(dato);
-        if (!escalera || !e.GetSalidaPaso(escalera, objetivo.posicion, objetivo.poligono, angulo)) return false;
+        // The access point's own ladder, as its behaviour links it, seen from above: from the
+        // ladder's exit raised by the height the ladder climbs.
+        ServiciosSoportePeaton& soportes = GetServiciosSoportePeaton();
+        bool arriba = false;
+        const Bicho* escalera = soportes.GetEscalaDeAcceso(dato, arriba);
+        const DatosEscalaMotor* datosEscalera = escalera ? soportes.GetDatosEscala(escalera) : nullptr;
+        if (!datosEscalera || !e.GetSalidaPaso(escalera, objetivo.posicion, objetivo.poligono, angulo)) return false;
         objetivo.giro = angulo;
         objetivo.inclinacion = GRADOS_90;
-        altura = e.GetAlturaEscalera(escalera);
+        altura = datosEscalera->altura;
         break;
     }
     case KIND_PASO_105: {

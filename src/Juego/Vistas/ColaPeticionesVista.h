@@ -107,11 +107,8 @@ public:
     // The object a passage is linked to; whether the fifth passage kind is active.
     virtual Bicho* GetObjetoEnlazado(const Bicho*) { return nullptr; }
     virtual bool IsPasoActivo(const Bicho*) { return false; }
-    // The ladder of a ladder access point and the height value the access gives it.
-    virtual Bicho* GetEscaleraDeAcceso(const Bicho*) { return nullptr; }
-    virtual float GetAlturaEscalera(const Bicho*) { return 0.0f; }
-    // The position of the character's dummy.
-    virtual bool GetPosicionDummy(const Bicho*, Vector3D&) { return false; }
+    // The position of the character's dummy: where it stands; false without one placed.
+    virtual bool GetPosicionDummy(const Bicho* bicho, Vector3D& posicion);
 
     // ---- Free directions around a point (the main view's follow) ----
     virtual bool PermiteSubjetiva(int32_t escenario)

@@ -160,18 +160,18 @@ TEST_F(ActividadesSoldadoTest, EndingAnActivityClearsOnlyItsMaskBits)
     } casos[] = {{32, 0x206}, {17, 0x2206}, {42, 0x220E}, {40, 0x2206}, {0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.actividad);
-        soldado.PonEstado(PALABRA_COMPOR_2, 0xFFFF);
+        soldado.PonEstado(PALABRA_COMPOR_1, 0xFFFF);
         s.bloque.estado = SOLDADO_ACTIVIDAD;
         s.bloque.actividad = c.actividad;
         s.TerminaActividad(1);
-        EXPECT_EQ(soldado.GetEstado(PALABRA_COMPOR_2), 0xFFFFu & ~c.quitados);
+        EXPECT_EQ(soldado.GetEstado(PALABRA_COMPOR_1), 0xFFFFu & ~c.quitados);
     }
     // Entering a state writes its mask: an activity, a kind of the post.
-    soldado.QuitaEstado(PALABRA_COMPOR_2, 0xFFFFFFFF);
+    soldado.QuitaEstado(PALABRA_COMPOR_1, 0xFFFFFFFF);
     s.IniciaMirarPunto(Punto(150, 200));
-    EXPECT_EQ(soldado.GetEstado(PALABRA_COMPOR_2), 0x2206u);
+    EXPECT_EQ(soldado.GetEstado(PALABRA_COMPOR_1), 0x2206u);
     s.QuedaQuieto();
-    EXPECT_EQ(soldado.GetEstado(PALABRA_COMPOR_2), 0x220Eu);
+    EXPECT_EQ(soldado.GetEstado(PALABRA_COMPOR_1), 0x220Eu);
 }
 
 TEST_F(ActividadesSoldadoTest, AStartWithTheWeaponDrawnWaitsForTheHolsterUnlessItKeepsIt)

@@ -185,14 +185,14 @@ TEST_F(EventosSoldadoTest, ADistractionIsRefusedWhileBusyOrNotDistractible)
     // Holding the post without the distractible mask bit: refused too, but the distraction counts.
     ComporAlemanScript& t = Soldado();
     oyente->eventos.clear();
-    soldado.QuitaEstado(PALABRA_COMPOR_2, 0x8);
+    soldado.QuitaEstado(PALABRA_COMPOR_1, 0x8);
     t.RecibeEvento(85, &espia);
     EXPECT_EQ(oyente->eventos, std::vector<int32_t>{EVENTO_DISTRACCION_RECHAZADA});
     EXPECT_EQ(t.args.distraccionActiva, 1);
 
     // With the bit the distraction activity starts and the source is not refused.
     oyente->eventos.clear();
-    soldado.PonEstado(PALABRA_COMPOR_2, 0x8);
+    soldado.PonEstado(PALABRA_COMPOR_1, 0x8);
     t.RecibeEvento(85, &espia);
     EXPECT_TRUE(oyente->eventos.empty());
     EXPECT_EQ(t.bloque.actividad, 3);

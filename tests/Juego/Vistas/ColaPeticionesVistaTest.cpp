@@ -15,7 +15,9 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/VisorPrueba.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
@@ -110,8 +112,6 @@ public:
         return it == enlaces.end() ? nullptr : it->second;
     }
     bool IsPasoActivo(const Bicho* b) override { return activos.count(b) != 0; }
-    Bicho* GetEscaleraDeAcceso(const Bicho* b) override { return GetObjetoEnlazado(b); }
-    float GetAlturaEscalera(const Bicho*) override { return alturaEscalera; }
     bool GetPosicionDummy(const Bicho*, Vector3D& p) override
     {
         p = dummy;
@@ -157,7 +157,6 @@ public:
     std::map<const Bicho*, SalidaPaso> salidas;
     std::map<const Bicho*, Bicho*> enlaces;
     std::set<const Bicho*> activos;
-    float alturaEscalera = 0.0f;
     Vector3D dummy;
     bool subjetiva = true;
     std::vector<std::string> busquedas;
@@ -559,8 +558,24 @@ TEST_F(ColaPeticionesTest, AnadirMientrasSeRecorreLaColaEncolaOFalla)
     EXPECT_EQ(Ids(), (std::vector<int32_t>{siguiente + 1, siguiente + 2}));
 }
 
+// The ladders' answers: each access point leads to the ladder it is linked to, of that height.
+class SoportesPrueba : public ServiciosSoportePeaton {
+public:
+    SoportesPrueba() { SetServiciosSoportePeaton(this); }
+    ~SoportesPrueba() override { SetServiciosSoportePeaton(nullptr); }
+    const DatosEscalaMotor* GetDatosEscala(const Bicho* b) override { return escalas.count(b) ? &escalas[b] : nullptr; }
+    Bicho* GetEscalaDeAcceso(const Bicho* acceso, bool& arriba) override
+    {
+        arriba = false;
+        return accesos.count(acceso) ? accesos[acceso] : nullptr;
+    }
+    std::map<const Bicho*, DatosEscalaMotor> escalas;
+    std::map<const Bicho*, Bicho*> accesos;
+};
+
 TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
 {
+    SoportesPrueba soportes;
     Bicho escalera, enlazado;
     escalera.PonTipoCompor(3);
     enlazado.PonPosicion({100.0f, 200.0f, 10.0f});
@@ -569,7 +584,7 @@ TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
     env.salidas[&ventana] = {{50.0f, 60.0f, 0.0f}, &suelo, 0x08000000u};
     env.salidas[&escalera] = {{70.0f, 80.0f, 0.0f}, &suelo, 0x04000000u};
     env.salidas[&enlazado] = {{90.0f, 95.0f, 1.0f}, &suelo, 0x02000000u};
-    env.alturaEscalera = 140.0f;
+    soportes.escalas[&enlazado].altura = 140.0f;
     a.SetAngulo(0x01000000u);
     ventana.SetAngulo(0x00800000u);
     Bicho sinSuelo;
@@ -600,6 +615,7 @@ TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
         {"linked object 70", 70, 2, &ventana, true, {100.0f, 200.0f, 70.0f}, 0x10000000u + G180 + G90, G10},
         {"linked object 122", 122, 4, &ventana, true, {100.0f, 200.0f, 70.0f}, 0x10000000u + G180 + G90, G10},
         {"ladder access point", 54, 2, &ventana, true, {90.0f, 95.0f, 141.0f}, 0x02000000u, G90},
+        {"an access point that leads to no ladder", -54, 2, &ventana, false, {}, 0, 0},
         {"active passage 105", 105, 2, &ventana, true, {90.0f, 95.0f, 61.0f}, 0x02000000u + G180, G10},
         {"inactive passage 105", -105, 2, &ventana, false, {}, 0, 0},
         {"a kind without target", 23, 2, &ventana, false, {}, 0, 0},
@@ -611,7 +627,8 @@ TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
         env.enlaces.clear();
         env.activos.clear();
         if (c.clase == 70 || c.clase == 122 || c.clase == 105 || c.clase == -105) env.enlaces[&ventana] = &enlazado;
-        if (c.clase == 54) env.enlaces[&ventana] = &enlazado;
+        soportes.accesos.clear();
+        if (c.clase == 54) soportes.accesos[&ventana] = &enlazado;
         if (c.clase == 105) env.activos.insert(&ventana);
         ventana.PonTipoCompor(c.clase < 0 ? -c.clase : c.clase);
         PeticionVista p;
@@ -858,7 +875,8 @@ TEST_F(ColaPeticionesTest, UnaColaGuardadaRotaFallaSinDejarNada)
 }
 
 // Without an environment of its own, the queue reads a window's and a door's exit from the records
-// they publish: an inset view through a window looks out from its exit.
+// they publish: an inset view through a window looks out from its exit; and a dummy's position from
+// the dummy.
 TEST(ColaPeticionesSalidas, LasSalidasDeVentanasYPuertasSeLeenDeSusRegistros)
 {
     CaraEntornoPeticiones plano;
@@ -901,6 +919,21 @@ TEST(ColaPeticionesSalidas, LasSalidasDeVentanasYPuertasSeLeenDeSusRegistros)
         EXPECT_FLOAT_EQ(posicion.z, c.posicion.z);
         EXPECT_EQ(angulo, c.angulo);
     }
+    // A character's dummy is where it stands once placed.
+    Bicho conDummy;
+    Dummy dummy;
+    Vector3D donde;
+    EXPECT_FALSE(plano.GetPosicionDummy(&conDummy, donde)) << "no dummy";
+    conDummy.SetDummy(&dummy);
+    EXPECT_FALSE(plano.GetPosicionDummy(&conDummy, donde)) << "a dummy not placed";
+    dummy.inicializado = 1;
+    dummy.posicion = {7.0f, 8.0f, 9.0f};
+    dummy.sector = &suelo;
+    ASSERT_TRUE(plano.GetPosicionDummy(&conDummy, donde));
+    EXPECT_FLOAT_EQ(donde.x, 7.0f);
+    EXPECT_FLOAT_EQ(donde.z, 9.0f);
+    conDummy.SetDummy(nullptr);
+    EXPECT_FALSE(plano.GetPosicionDummy(nullptr, donde));
     // The queue with no environment installed: the window's inset view, raised from its exit.
     ColaPeticionesVista::Entorno = nullptr;
     Bicho personaje;

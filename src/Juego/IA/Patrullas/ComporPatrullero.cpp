@@ -29,7 +29,7 @@ namespace {
 // action mask.
 constexpr PalabraEstadoBicho PALABRA_CATEGORIAS = PALABRA_CRIATURA;
 constexpr PalabraEstadoBicho PALABRA_FLAGS_ESTADO = PALABRA_ENTIDAD;
-constexpr PalabraEstadoBicho PALABRA_MASCARA_ACCION = PALABRA_COMPOR_2;
+constexpr PalabraEstadoBicho PALABRA_MASCARA_ACCION = PALABRA_COMPOR_1;  // the first object mask
 // Category flag 3: a patrol soldier in the world.
 constexpr uint32_t CATEGORIA_PATRULLERO = 0x8;
 // State flags 0 and 5: out of action.

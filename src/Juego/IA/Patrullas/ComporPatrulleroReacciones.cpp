@@ -38,7 +38,7 @@ namespace {
 constexpr PalabraEstadoBicho PALABRA_CATEGORIAS = PALABRA_CRIATURA;
 constexpr PalabraEstadoBicho PALABRA_CATEGORIAS_2 = PALABRA_CRIATURA_2;
 constexpr PalabraEstadoBicho PALABRA_FLAGS_ESTADO = PALABRA_ENTIDAD;
-constexpr PalabraEstadoBicho PALABRA_MASCARA_ACCION = PALABRA_COMPOR_2;
+constexpr PalabraEstadoBicho PALABRA_MASCARA_ACCION = PALABRA_COMPOR_1;  // the first object mask
 
 // Character flags 1 and 14 (a seen character that calls the squad to arms), 19 (down), 27 (tied)
 // and 37 (undressed, in the second word).

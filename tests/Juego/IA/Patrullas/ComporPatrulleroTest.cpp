@@ -110,11 +110,11 @@ TEST_F(ComporPatrulleroTest, TheFirstTickSetsTheSoldierUp)
     EXPECT_EQ(b->GetVista()->mascaraObjetivos >> 32 & 0x760u, 0x760u);
     // The patrol's state gives the action mask (state 0: 0; state 42, the first step of its
     // route: 14).
-    EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_2), 0u);
+    EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_1), 0u);
     p.Actualiza();
     c->Actualiza();
     EXPECT_EQ(p.GetEstado(), 42);
-    EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_2), 14u);
+    EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_1), 14u);
     // Its published status words: bit 0 always.
     EXPECT_EQ(static_cast<uint32_t*>(b->GetDatosTipo()), c->GetPalabrasPublicas());
     EXPECT_TRUE(*c->GetPalabrasPublicas() & 1u);

@@ -85,7 +85,7 @@ TEST_F(ReaccionesPatrulleroTest, HowLongASoldierLiesByDifficultyAndBlow)
         EXPECT_EQ(s.GetEstado(), PATRULLERO_ATONTADO);
         EXPECT_EQ(s.subestadoRecuperacion, 0) << "standing: the standing fall";
         EXPECT_TRUE(b->IsEstado(PALABRA_CRIATURA, CAIDO));
-        EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_2), 0x16u);
+        EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_1), 0x16u);
         EXPECT_EQ(b->GetEstadoByte1(), 4);
         EXPECT_EQ(p.IndiceDe(b), -1) << "set aside while down";
         EXPECT_EQ(TicksHastaCambio(s), 1) << "the fall";
@@ -97,7 +97,7 @@ TEST_F(ReaccionesPatrulleroTest, HowLongASoldierLiesByDifficultyAndBlow)
         EXPECT_LE(lleva, c.tumbado + 25);
         EXPECT_EQ(s.subestadoRecuperacion, 5) << "awake";
         EXPECT_FALSE(b->IsEstado(PALABRA_CRIATURA, CAIDO));
-        EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_2), 0x6u);
+        EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_1), 0x6u);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(ReaccionesPatrulleroTest, WakingAStunnedSoldierCutsHisLyingShort)
         s.RecibeEvento(148, &comp);
         EXPECT_EQ(s.despertado, 1);
         EXPECT_FALSE(b->IsEstado(PALABRA_CRIATURA, CAIDO));
-        EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_2), 0x6u);
+        EXPECT_EQ(b->GetEstado(PALABRA_COMPOR_1), 0x6u);
         EXPECT_TRUE(s.visitantes.Contiene(&comp));
         int32_t t = 0;
         while (s.subestadoRecuperacion != 5 && t < 100) {
