@@ -13,8 +13,11 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DatosPublicadosMapa.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Navegacion/DireccionesLaterales.h"
 #include "base/CLista.h"
 #include "comun/EscenaDemo.h"
 
@@ -89,6 +92,55 @@ TEST(FachadasEnAreaDemo, UnaFachadaDelanteSeRecogeConDondeSeLlegaASuPie)
         }
         fuera.VaciaBorrando();
     }
+}
+
+// A fence standing on a facade's top gives the way over it: the point beyond the fence, on the
+// far side from the observer, the first reach away from its line (or short of it where the floor
+// ends), on the floor there. The demo's facades carry no fence: one of its wire fences is put on the
+// south wall's top.
+TEST(FachadasEnAreaDemo, UnaVallaEnLoAltoDaElPuntoPorArriba)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    const int32_t exterior = m.GetNumEscenario("EXTERIOR");
+    ASSERT_GE(exterior, 0);
+    Bicho* valla = nullptr;
+    for (Bicho* b : m.Gestores().GetEscenarios()->GetEscenario(exterior)->vallas)
+        if (const DatosValla* d = GetDatosValla(b); d != nullptr && d->poligonoValla != nullptr) valla = b;
+    ASSERT_NE(valla, nullptr);
+    const DatosValla& datos = *GetDatosValla(valla);
+    DescripcionFachada* sur = nullptr;
+    CLista<DescripcionFachada*>& fachadas = m.ObjetosEscena().GetDescripcionesFachada();
+    for (NodoAnillo* n = fachadas.GetPrimero(); n != fachadas.GetCabeza(); n = n->siguiente)
+        if (CLista<DescripcionFachada*>::Valor(n)->id == 3) sur = CLista<DescripcionFachada*>::Valor(n);
+    ASSERT_NE(sur, nullptr);
+    sur->elementos.push_back({1, ELEMENTO_VALLA, valla, nullptr});
+    const float x = 1880, y = 1830;
+    PoligonoMapa* suelo = m.GetGeometriaEscenario(exterior)->GetPoligonoEnPunto(x, y);
+    ASSERT_NE(suelo, nullptr);
+    const PosMundo donde{x, y, 0, suelo};
+    const DireccionesLaterales d = CalculaDireccionesLaterales({x, y}, kNorte);
+    for (const float alcance : {12.0f, 30.0f}) {
+        SCOPED_TRACE(alcance);
+        ContactoArea r;
+        GetConsultasAreaMundo().ContactoFachada(donde, d, sur, alcance, 12.0f, r);
+        EXPECT_EQ(r.objeto, sur);
+        EXPECT_EQ(r.valido2, 1);
+        ASSERT_EQ(r.valido1, 1);
+        ASSERT_NE(r.punto1.poligono, nullptr);
+        EXPECT_FLOAT_EQ(r.punto1.z, r.punto1.poligono->GetAlturaEn(r.punto1.x, r.punto1.y));
+        // Its side of the fence's line and its distance from it.
+        const float ex = datos.posFin.x - datos.posIni.x, ey = datos.posFin.y - datos.posIni.y;
+        const float largo = std::hypot(ex, ey);
+        auto lado = [&](float px, float py) {
+            return (ex * (py - datos.posIni.y) - ey * (px - datos.posIni.x)) / largo;
+        };
+        EXPECT_LT(lado(r.punto1.x, r.punto1.y) * lado(x, y), 0.0f) << "beyond the fence";
+        EXPECT_LE(std::fabs(lado(r.punto1.x, r.punto1.y)), alcance + 1e-3f);
+        EXPECT_GT(std::fabs(lado(r.punto1.x, r.punto1.y)), 0.0f);
+    }
+    sur->elementos.pop_back();
 }
 
 TEST(FachadasEnAreaDemo, LasVallasNoSeRecogenYLasMarcasDeLasFachadasSeBorran)
