@@ -1,5 +1,5 @@
 // The world's spatial queries over its lists: the bichos near a bicho and in front of it, what
-// lies in an area ahead of an observer (openings of a scenario, facade descriptions), and the
+// lies in an area ahead of an observer (the wire fences of a scenario, facade descriptions), and the
 // hiding of the bichos that stand in a zone.
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
