@@ -26,15 +26,21 @@ namespace fs = std::filesystem;
 // then those the pedestrian motor plays, each from the idle sequence. The walk's step sound is
 // only heard by the player: the steps' noises, which soldiers hear, are made and ended by the
 // movement manager (a logical sound of an animation makes a noise that nothing ends).
+// The walk and the run play the same sequence, whose cycle of 21 frames swings each leg (10 long,
+// hip to sole) 0.6 radians forward and back in 20 of them: two strides of 2 x 10 x sin 0.6, plus the
+// still last frame, carry the body 23.7 model units a cycle. That is their advance per cycle, so
+// that the feet stay where they tread at any speed (the model is drawn at its representation's
+// scale, which the animator applies); the speed itself is the walker's own.
 const char* const kGrupoHumanosInicio =
     "[ .NOMBRE_MACRO HUMANOS .SECUENCIAS_MACRO (\r\n"
     "  [ .SEC QUIETO_DE_PIE .USAR QUIETO .CICLICA 1 .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 .FRAME_FINAL 10 ] ]\r\n"
-    "  [ .SEC ANDAR .CICLICA 1 .POSRELGEN ( 0 1.5 0 )\r\n"
+    "  [ .SEC ANDAR .CICLICA 1 .POSRELGEN ( 0 1.5 0 ) .PASOAVANCEPORVALOR 23.7\r\n"
     "    .MARCAS_TIEMPO ( [ .NOMBRE PISA_IZQ .POS 5 ] [ .NOMBRE PISA_DER .POS 15 ] )\r\n"
     "    .SONIDOS ( [ .FLI AN10 .MARCA PISA_IZQ .LOGICO 0 .VOL 0.5 ] )\r\n"
     "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) .VOLUMEN_MARCAS_TIEMPO_PASOS 0.8\r\n"
     "    .TRANSICIONES [ .TICKSATODAS 4 .TICKSDETODAS 4 .APARTICULARES ( [ .SEC QUIETO_DE_PIE .TICKS 6 ] ) ] ]\r\n"
-    "  [ .SEC CORRER .USAR ANDAR .CICLICA 1 .POSRELGEN ( 0 3 0 ) .MARCAS_TIEMPO_PASOS_MODO_CORRIENDO 1\r\n"
+    "  [ .SEC CORRER .USAR ANDAR .CICLICA 1 .POSRELGEN ( 0 3 0 ) .PASOAVANCEPORVALOR 23.7\r\n"
+    "    .MARCAS_TIEMPO_PASOS_MODO_CORRIENDO 1\r\n"
     "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) ]\r\n";
 
 // The posture changes: every transition animation the posture table plays ("DE_PIE_A_EN_TIERRA",

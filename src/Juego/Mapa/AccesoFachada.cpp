@@ -9,6 +9,9 @@ namespace {
 
 // The floor is looked for from this far above the point, so that a point lying on it finds it.
 constexpr float SOBRE_SUELO_ACCESO = 1.0f;
+// ... and this far in front of the facade: a facade standing on the edge of its floor has its base
+// on that edge, which belongs to the floor on one side only, not always the front one.
+constexpr float DELANTE_SUELO_ACCESO = 0.1f;
 
 }  // namespace
 
@@ -26,8 +29,9 @@ bool PuntoAccesoFachada(const Vector3D& observador, const DescripcionFachada& fa
     if (fachada.AjustaPunto(enBase, w, false) != 0) return false;
 
     MallaMapa& malla = GetMallaMapa();
-    PoligonoMapa* suelo = malla.GetPoligonoBajoPunto(malla.GetGeometriaEscenario(fachada.escenario), w[0], w[1],
-                                                     w[2] + SOBRE_SUELO_ACCESO);
+    PoligonoMapa* suelo = malla.GetPoligonoBajoPunto(
+        malla.GetGeometriaEscenario(fachada.escenario), w[0] + DELANTE_SUELO_ACCESO * fachada.normalFrente[0],
+        w[1] + DELANTE_SUELO_ACCESO * fachada.normalFrente[1], w[2] + SOBRE_SUELO_ACCESO);
     if (suelo == nullptr) return false;
     resultado.punto = {w[0], w[1], malla.GetAlturaEn(suelo, w[0], w[1])};
     resultado.poligono = suelo;

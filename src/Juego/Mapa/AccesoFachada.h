@@ -18,7 +18,7 @@ struct AccesoFachada {
 
 // The observer's projection on the facade's base line kept 12 from either end (the middle of a
 // base of 24 or shorter), pushed out of the doors and low parts onto the climbable surface, and
-// put on the floor polygon found from 1 above it; then, of the fences standing on the facade's top
+// put on the floor polygon found from 1 above it and a tenth in front of it; then, of the fences standing on the facade's top
 // edges, the one whose line passes nearest to the observer. False, with an empty result, when the
 // facade has no base or no map, or no floor lies under the point.
 bool PuntoAccesoFachada(const Vector3D& observador, const DescripcionFachada& fachada, AccesoFachada& resultado);

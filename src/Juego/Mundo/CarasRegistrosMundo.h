@@ -65,3 +65,8 @@ public:
     // Sets the facade description's walk stamp to 0 (when the world's stamp starts over).
     virtual void BorraMarcaRecorrido(DescripcionFachada* fachada) = 0;
 };
+
+// The world's own answers (MundoConsultasArea.cpp), which every world starts with: the facades'
+// half from the facades' own geometry; the wire fences' half answers nothing until the fences'
+// behaviours are built.
+CaraConsultasArea& GetConsultasAreaMundo();

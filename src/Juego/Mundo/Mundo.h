@@ -727,7 +727,7 @@ private:
     // ---- The world's own state -------------------------------------------------------------
     // The faces of the area tests, and the slots of the registered characters (each holding a
     // node of the registries' pool, null when free).
-    CaraConsultasArea* consultasArea = nullptr;
+    CaraConsultasArea* consultasArea = &GetConsultasAreaMundo();
     std::vector<Bicho**> nodosRegistro;
     int32_t anguloBichosCercanos = 0;
     // The world's own vision-cone colours, for scenarios whose definition gives none.

@@ -1,21 +1,90 @@
 // The world's spatial queries over its lists: the bichos near a bicho and in front of it, what
-// lies in an area ahead of an observer (openings of a scenario, facade descriptions), and the
+// lies in an area ahead of an observer (the wire fences of a scenario, facade descriptions), and the
 // hiding of the bichos that stand in a zone.
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Comun/ConjuntoBits.h"
+#include "Juego/Mapa/AccesoFachada.h"
+#include "Juego/Mapa/DatosValla.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/DireccionesLaterales.h"
+#include "Juego/Navegacion/Geometria2D.h"
 #include "base/RegistroCaras.h"
 
 namespace {
 
-// The area tests and contact records of openings and facades come with the action geometry of
-// navigation; nothing hands a world its face yet.
-const AltaGrupoCara ALTA_AREA{"CaraConsultasArea", "openings and facades in an area ahead", "navigation",
-                              [] { return g_Mundo != nullptr && g_Mundo->GetConsultasArea() != nullptr; }};
+// Which wire fences of a scenario an area takes, whether one lies inside it and where an observer
+// would reach it are the fences' behaviours' to tell; nothing answers them yet, so an area gathers
+// no fence.
+const AltaGrupoCara ALTA_AREA_VALLAS{"CaraConsultasArea", "the wire fences in an area ahead and where they are reached",
+                                     "scenery behaviours' logic", [] { return false; }};
+
+// The world's own answers. A facade lies in the area when its base line meets the wedge ahead of
+// the observer within the area's size; its contact record holds where the observer would get onto
+// it: the first point over its top, by the fence on its top edges nearest to the observer, on the
+// fence's far side; the second at its foot, where the observer's way meets its base.
+class ConsultasAreaMundo final : public CaraConsultasArea {
+public:
+    bool AceptaBicho(const PosMundo&, const DireccionesLaterales&, Bicho*) override { return false; }
+    bool BichoEnArea(const PosMundo&, const DireccionesLaterales&, Bicho*, float) override { return false; }
+    void ContactoBicho(const PosMundo&, const DireccionesLaterales&, Bicho* bicho, float,
+                       ContactoArea& contacto) override
+    {
+        contacto = ContactoArea();
+        contacto.objeto = bicho;
+    }
+
+    int32_t GetEscenarioFachada(const DescripcionFachada* fachada) override
+    {
+        return fachada != nullptr ? fachada->escenario : -1;
+    }
+
+    bool FachadaEnArea(const PosMundo&, const DireccionesLaterales& d, DescripcionFachada* fachada,
+                       float valor) override
+    {
+        if (fachada == nullptr || fachada->GetNumPuntos() < 2) return false;
+        float izquierda[3], derecha[3];
+        fachada->GetBase3d(izquierda, derecha);
+        return IsSegmentoEnCuna(d, {izquierda[0], izquierda[1]}, {derecha[0], derecha[1]}, valor);
+    }
+
+    // The first reach is how far beyond the fence the point over the top lies; the point at the
+    // foot keeps the facades' own margin from the base's ends, the 12 that the second reach gives.
+    void ContactoFachada(const PosMundo& area, const DireccionesLaterales&, DescripcionFachada* fachada, float alcance1,
+                         float, ContactoArea& contacto) override
+    {
+        contacto = ContactoArea();
+        contacto.objeto = fachada;
+        if (fachada == nullptr) return;
+        const Vector3D observador{area.x, area.y, area.z};
+        AccesoFachada acceso;
+        if (!PuntoAccesoFachada(observador, *fachada, acceso)) return;
+        contacto.valido2 = 1;
+        contacto.punto2 = {acceso.punto.x, acceso.punto.y, acceso.punto.z, acceso.poligono};
+        if (acceso.datosValla == nullptr) return;
+        const DatosValla& valla = *acceso.datosValla;
+        AberturaAcceso abertura;
+        abertura.extremos[0] = valla.posIni;
+        abertura.extremos[1] = valla.posFin;
+        abertura.poligono = valla.poligonoValla;
+        abertura.lados = (valla.haciaIzquierda ? 1u : 0u) | (valla.haciaDerecha ? 2u : 0u);
+        PuntoAcceso punto;
+        if (!PuntoAccesoAbertura(observador, abertura, alcance1, punto)) return;
+        const int32_t lejos = 1 - punto.ladoObservador;
+        if (!punto.usable[lejos] || punto.poligonos[lejos] == nullptr) return;
+        contacto.valido1 = 1;
+        const Vector3D& p = punto.fuera[lejos];
+        contacto.punto1 = {p.x, p.y, p.z, punto.poligonos[lejos]};
+    }
+
+    void BorraMarcaRecorrido(DescripcionFachada* fachada) override
+    {
+        if (fachada != nullptr) fachada->marca = 0;
+    }
+};
 
 // The reach of the contact records of an area.
 constexpr float ALCANCE_CONTACTO = 12.0f;
@@ -30,6 +99,12 @@ void AnadeContacto(CListaPropia<ContactoArea>& fuera, const ContactoArea& contac
 }
 
 }  // namespace
+
+CaraConsultasArea& GetConsultasAreaMundo()
+{
+    static ConsultasAreaMundo s_consultas;
+    return s_consultas;
+}
 
 void Mundo::RecogeBichosCercanos(CLista<Bicho*>& fuera, Bicho* bicho, float radio, uint32_t mascara1, uint32_t mascara2,
                                  uint32_t mascara3)

@@ -281,15 +281,8 @@ TEST_F(ProgramaTest, TheMainScreenShowsTheVersionLineInADemoFont)
 // removes its row here.
 // The parts of the game built after the ones this program holds.
 const std::set<std::string> kPartesPosteriores = {
-    "navigation",
-    "interface",
-    "vehicles",
-    "scenery behaviours' logic",
-    "animals and other characters",
-    "weapons' impacts",
-    "menus",
-    "network",
-    "tools",
+    "interface", "vehicles", "scenery behaviours' logic", "animals and other characters", "weapons' impacts", "menus",
+    "network",   "tools",
 };
 
 using FilaCara = std::tuple<std::string, std::string, std::string>;
@@ -308,7 +301,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ActorTickMundo", "drawing of breakable wall lines", "weapons' impacts"},
     {"ActorTickMundo", "explosion detectors", "weapons' impacts"},
     {"CaraDestrozos", "the destruction managers", "weapons' impacts"},
-    {"CaraConsultasArea", "openings and facades in an area ahead", "navigation"},
+    {"CaraConsultasArea", "the wire fences in an area ahead and where they are reached", "scenery behaviours' logic"},
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
     {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
