@@ -17,9 +17,10 @@
 
 bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
 {
-    return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
-                                std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
-                                std::strcmp(dueno, "interface marks") == 0);
+    return dueno != nullptr &&
+           (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
+            std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
+            std::strcmp(dueno, "interface marks") == 0 || std::strcmp(dueno, "interface notices") == 0);
 }
 
 void ServiciosPersonajesMision::MarcaPersonaje(Bicho* bicho)
@@ -80,6 +81,13 @@ bool ServiciosPersonajesMision::IsJugadorLocal(int32_t jugador) { return !IsDuen
 void ServiciosPersonajesMision::RefrescaInventario(Bicho*)
 {
     if (InterfazInventario* inventario = GetInterfazInventario()) inventario->ConfirmaOrden();
+}
+
+void ServiciosPersonajesMision::RefrescaObjetos() { RefrescaInventario(nullptr); }
+
+void ServiciosPersonajesMision::AvisaNuevoDueno(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->CambiaDuenoPerro(bicho);
 }
 
 void ServiciosPersonajesMision::AbreVentanaInventario(Bicho* personaje, Bicho* objetivo)
