@@ -27,6 +27,14 @@ public:
     float GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia) override;
     void QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho) override;
     bool IsInvulnerableProtas() override;
+    // The character's panel hears of its looks through passages, and keeps its keyboard-driving
+    // byte; keyboard driving on and off goes to the interface, which marks the local player's
+    // characters' panels.
+    void EmpiezaMirada(Bicho* bicho) override;
+    void TerminaMirada(Bicho* bicho) override;
+    void EmpiezaControlTeclado(Bicho* bicho) override;
+    void TerminaControlTeclado(Bicho* bicho) override;
+    void SetTecladoControl(ControlPersonaje* control, bool activo) override;
     // The interface's numbered phrases, when the mission has a loaded interface.
     void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override;
     // Outside a game whose characters have owners the one player is 0; the owners' own game does not

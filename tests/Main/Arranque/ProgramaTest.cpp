@@ -359,6 +359,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network"},
+    {"ServiciosPersonajes", "the multiple panel's re-check of keyboard driving", "interface"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
     {"ServiciosAccionesCursor", "the global-action mode and the current panel's free-order and free-aim words",
      "interface"},
@@ -467,6 +468,7 @@ TEST_F(ProgramaTest, TheShortcutWindowAndTheCharactersNoticesReachTheRunningMiss
     EXPECT_EQ(atajos->GetContenedor(), nullptr);
     EXPECT_NE(dynamic_cast<ServiciosPersonajesMision*>(&GetServiciosPersonajes()), nullptr);
     EXPECT_TRUE(GetServiciosPersonajes().IsParteLlena("interface notices"));
+    EXPECT_TRUE(GetServiciosPersonajes().IsParteLlena("interface controls"));
     servicios.Destruye();
     EXPECT_EQ(AtajosEscenarios::GetEntornoInstalado(), nullptr) << "taken back at shutdown";
 }
