@@ -151,7 +151,7 @@ void Mision::Reinicia()
 {
     App().SetInvulnerabilidadSecuencia(0);
     Secuencias.reset();
-    Atajos.reset();
+    atajos.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
     CierraPeticionInventario();
@@ -206,7 +206,7 @@ void Mision::Libera()
     libro.reset();
     entornoLibro.reset();
     Musica.reset();
-    Atajos.reset();
+    atajos.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
     CierraPeticionInventario();

@@ -299,7 +299,7 @@ public:
     // hidden; and its data made anew from the scenarios' renders, its file written.
     void AlternaAtajos();
     void GeneraAtajos();
-    AtajosEscenarios* GetAtajos() const { return Atajos.get(); }
+    AtajosEscenarios* GetAtajos() const { return atajos.get(); }
     Coleccionario* GetColeccionario() const { return libroColeccion.get(); }
     // The information book (also `g_VentanasJuego`); null when it could not be made.
     VentanasJuego* GetLibro() const { return libro.get(); }
@@ -379,7 +379,7 @@ private:
     std::unique_ptr<EntornoInterfazMision> entornoInterfaz;
     std::unique_ptr<EntornoPeticionesMision> entornoPeticiones;
     std::unique_ptr<SupraInterfaz> Interfaz;
-    std::unique_ptr<AtajosEscenarios> Atajos;
+    std::unique_ptr<AtajosEscenarios> atajos;
     std::unique_ptr<V_PeticionInventarioEspera> peticionEspera;
     std::unique_ptr<V_PeticionInventario> peticionRespuesta;
     std::unique_ptr<GestorVisores> Visores;

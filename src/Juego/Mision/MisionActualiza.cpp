@@ -42,7 +42,7 @@ void Mision::Actualiza(bool avanzar)
     // The pause is counted on every call, whether the world runs or not.
     const bool permitido = App().DescuentaPausa();
     const bool avanza = avanzar && permitido;
-    if (Atajos) Atajos->AjustaTamano();
+    if (atajos) atajos->AjustaTamano();
     if (avanza) {
         if (MundoPropio && MundoPropio->IsCargado()) MundoPropio->Actualiza();
         ++TicksMision;
@@ -59,16 +59,16 @@ void Mision::Actualiza(bool avanzar)
 void Mision::AlternaAtajos()
 {
     if (!Cargada) return;
-    if (!Atajos) Atajos = std::make_unique<AtajosEscenarios>();
-    if (!Atajos->IsPreparado() && Atajos->Carga(Carpeta) != 0) return;
-    Atajos->Actualiza();
+    if (!atajos) atajos = std::make_unique<AtajosEscenarios>();
+    if (!atajos->IsPreparado() && atajos->Carga(Carpeta) != 0) return;
+    atajos->Actualiza();
 }
 
 void Mision::GeneraAtajos()
 {
     if (!Cargada) return;
-    if (!Atajos) Atajos = std::make_unique<AtajosEscenarios>();
-    Atajos->Genera(Nombre);
+    if (!atajos) atajos = std::make_unique<AtajosEscenarios>();
+    atajos->Genera(Nombre);
 }
 
 void Mision::Pinta(GELienzo& lienzo)
