@@ -160,6 +160,10 @@ public:
     virtual void SetCursorSensible(uint8_t estado, uint8_t movido, const EventoRatonMundo& raton);
     // Slot 33.
     virtual void ActualizaGrupoVehiculo() {}
+    // The character began or ended a look through a passage (the main camera shows the far scene
+    // while it lasts); no panel does anything with it.
+    virtual void EmpiezaMirada() {}
+    virtual void TerminaMirada() {}
     // Slots 34 and 35: the backpack panel's zoom effect.
     virtual void EmpiezaZoom() {}
     virtual void TerminaZoom() {}

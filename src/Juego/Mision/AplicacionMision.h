@@ -128,6 +128,12 @@ public:
         (void)comando;
         return false;
     }
+    // Whether a key (a virtual key code) is held now.
+    virtual bool IsTeclaPulsada(int32_t tecla)
+    {
+        (void)tecla;
+        return false;
+    }
     virtual void GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas)
     {
         (void)comando, (void)comillas;

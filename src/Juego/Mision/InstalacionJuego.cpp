@@ -60,6 +60,7 @@
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
 #include "Juego/Mision/ServiciosPersonajesMision.h"
+#include "Juego/Mision/EntornoAtajosMision.h"
 #include "Juego/Ordenes/PanelMultipleOrdenes.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/AplicacionMision.h"
@@ -353,6 +354,7 @@ struct InstalacionJuego::Caras {
     ConsultasBichoMision consultas;
     InteraccionPersonajes interaccion;
     ServiciosPersonajesMision personajes;
+    EntornoAtajosMision atajos;
     ServiciosPersonajeBichoJuego personajeBicho;
     // The ladders' answers to the pedestrian motor.
     SoportesPeatonJuego soportes;
@@ -611,6 +613,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosConsultasBicho(&caras->consultas);
     PonServiciosInteraccion(&caras->interaccion);
     PonServiciosPersonajes(&caras->personajes);
+    AtajosEscenarios::PonEntorno(&caras->atajos);
     PonServiciosPersonajeBicho(&caras->personajeBicho);
     PonServiciosInterfazBicho(&caras->interfazBicho);
     PonReceptorVentanasJuego(&caras->botonesLibro);
@@ -665,6 +668,7 @@ void InstalacionJuego::Retira()
     if (&GetServiciosConsultasBicho() == &caras->consultas) PonServiciosConsultasBicho(nullptr);
     if (&GetServiciosInteraccion() == &caras->interaccion) PonServiciosInteraccion(nullptr);
     if (&GetServiciosPersonajes() == &caras->personajes) PonServiciosPersonajes(nullptr);
+    if (AtajosEscenarios::GetEntornoInstalado() == &caras->atajos) AtajosEscenarios::PonEntorno(nullptr);
     if (&GetServiciosPersonajeBicho() == &caras->personajeBicho) PonServiciosPersonajeBicho(nullptr);
     if (&GetServiciosSoportePeaton() == &caras->soportes) SetServiciosSoportePeaton(nullptr);
     PonServiciosPisadas(nullptr);

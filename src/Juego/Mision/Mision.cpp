@@ -17,6 +17,7 @@
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Interfaz/PeticionInventario.h"
 #include "Juego/Mision/EntornoInterfazMision.h"
+#include "Juego/Vistas/AtajosEscenarios.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/MisionServiciosMundo.h"
@@ -150,6 +151,7 @@ void Mision::Reinicia()
 {
     App().SetInvulnerabilidadSecuencia(0);
     Secuencias.reset();
+    atajos.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
     CierraPeticionInventario();
@@ -204,6 +206,7 @@ void Mision::Libera()
     libro.reset();
     entornoLibro.reset();
     Musica.reset();
+    atajos.reset();
     if (ColaPeticionesVista::Entorno == entornoPeticiones.get()) ColaPeticionesVista::Entorno = nullptr;
     entornoPeticiones.reset();
     CierraPeticionInventario();

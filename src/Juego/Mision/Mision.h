@@ -42,6 +42,7 @@
 #include "utils/EventoInput.h"
 
 class AplicacionMision;
+class AtajosEscenarios;
 class VentanasJuego;
 class Coleccionario;
 class EntornoInterfazMision;
@@ -293,6 +294,12 @@ public:
     GEConjuntoLibrerias* GetLibreriasCaras() const { return LibreriasCaras.get(); }
     ListaLibreriasGraficas& GetLibreriasDinamicas() { return LibreriasDinamicas; }
     SupraInterfaz* GetInterfaz() const { return Interfaz.get(); }
+    // The scenario shortcut window: its data read from the mission's file when none is ready (the
+    // mission then has no such window when the file cannot be read), then the window shown or
+    // hidden; and its data made anew from the scenarios' renders, its file written.
+    void AlternaAtajos();
+    void GeneraAtajos();
+    AtajosEscenarios* GetAtajos() const { return atajos.get(); }
     Coleccionario* GetColeccionario() const { return libroColeccion.get(); }
     // The information book (also `g_VentanasJuego`); null when it could not be made.
     VentanasJuego* GetLibro() const { return libro.get(); }
@@ -372,6 +379,7 @@ private:
     std::unique_ptr<EntornoInterfazMision> entornoInterfaz;
     std::unique_ptr<EntornoPeticionesMision> entornoPeticiones;
     std::unique_ptr<SupraInterfaz> Interfaz;
+    std::unique_ptr<AtajosEscenarios> atajos;
     std::unique_ptr<V_PeticionInventarioEspera> peticionEspera;
     std::unique_ptr<V_PeticionInventario> peticionRespuesta;
     std::unique_ptr<GestorVisores> Visores;

@@ -10,6 +10,7 @@
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Vistas/AtajosEscenarios.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/Configuracion.h"
@@ -41,6 +42,7 @@ void Mision::Actualiza(bool avanzar)
     // The pause is counted on every call, whether the world runs or not.
     const bool permitido = App().DescuentaPausa();
     const bool avanza = avanzar && permitido;
+    if (atajos) atajos->AjustaTamano();
     if (avanza) {
         if (MundoPropio && MundoPropio->IsCargado()) MundoPropio->Actualiza();
         ++TicksMision;
@@ -52,6 +54,21 @@ void Mision::Actualiza(bool avanzar)
     if (Musica) Musica->ActualizaPista();
     if (Datos) Datos->Actualiza();
     if (Briefing) Briefing->Actualiza();
+}
+
+void Mision::AlternaAtajos()
+{
+    if (!Cargada) return;
+    if (!atajos) atajos = std::make_unique<AtajosEscenarios>();
+    if (!atajos->IsPreparado() && atajos->Carga(Carpeta) != 0) return;
+    atajos->Actualiza();
+}
+
+void Mision::GeneraAtajos()
+{
+    if (!Cargada) return;
+    if (!atajos) atajos = std::make_unique<AtajosEscenarios>();
+    atajos->Genera(Nombre);
 }
 
 void Mision::Pinta(GELienzo& lienzo)

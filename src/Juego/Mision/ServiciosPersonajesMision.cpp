@@ -6,7 +6,9 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Interfaz/InterfazInventario.h"
+#include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/Mision.h"
@@ -17,9 +19,11 @@
 
 bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
 {
-    return dueno != nullptr && (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
-                                std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
-                                std::strcmp(dueno, "interface marks") == 0);
+    return dueno != nullptr &&
+           (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
+            std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
+            std::strcmp(dueno, "interface marks") == 0 || std::strcmp(dueno, "interface notices") == 0 ||
+            std::strcmp(dueno, "interface controls") == 0);
 }
 
 void ServiciosPersonajesMision::MarcaPersonaje(Bicho* bicho)
@@ -75,11 +79,49 @@ void ServiciosPersonajesMision::LanzaRespuestaVozBicho(Bicho* bicho, int32_t cla
     if (SupraInterfaz* interfaz = Interfaz()) interfaz->LanzaRespuestaVozBicho(bicho, clave);
 }
 
+namespace {
+
+SubInterfaz* PanelDe(ControlPersonaje* control) { return dynamic_cast<SubInterfaz*>(control); }
+
+}  // namespace
+
+void ServiciosPersonajesMision::EmpiezaMirada(Bicho* bicho)
+{
+    if (SubInterfaz* panel = PanelDe(GetControlInterfazDeBicho(bicho))) panel->EmpiezaMirada();
+}
+
+void ServiciosPersonajesMision::TerminaMirada(Bicho* bicho)
+{
+    if (SubInterfaz* panel = PanelDe(GetControlInterfazDeBicho(bicho))) panel->TerminaMirada();
+}
+
+void ServiciosPersonajesMision::EmpiezaControlTeclado(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->EmpiezaControlTeclado(bicho);
+}
+
+void ServiciosPersonajesMision::TerminaControlTeclado(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->TerminaControlTeclado(bicho);
+}
+
+void ServiciosPersonajesMision::SetTecladoControl(ControlPersonaje* control, bool activo)
+{
+    if (SubInterfaz* panel = PanelDe(control)) panel->SetControlTeclado(activo ? 1 : 0);
+}
+
 bool ServiciosPersonajesMision::IsJugadorLocal(int32_t jugador) { return !IsDuenosPersonajes() && jugador == 0; }
 
 void ServiciosPersonajesMision::RefrescaInventario(Bicho*)
 {
     if (InterfazInventario* inventario = GetInterfazInventario()) inventario->ConfirmaOrden();
+}
+
+void ServiciosPersonajesMision::RefrescaObjetos() { RefrescaInventario(nullptr); }
+
+void ServiciosPersonajesMision::AvisaNuevoDueno(Bicho* bicho)
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->CambiaDuenoPerro(bicho);
 }
 
 void ServiciosPersonajesMision::AbreVentanaInventario(Bicho* personaje, Bicho* objetivo)

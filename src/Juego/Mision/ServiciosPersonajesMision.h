@@ -27,13 +27,25 @@ public:
     float GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia) override;
     void QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho) override;
     bool IsInvulnerableProtas() override;
+    // The character's panel hears of its looks through passages, and keeps its keyboard-driving
+    // byte; keyboard driving on and off goes to the interface, which marks the local player's
+    // characters' panels.
+    void EmpiezaMirada(Bicho* bicho) override;
+    void TerminaMirada(Bicho* bicho) override;
+    void EmpiezaControlTeclado(Bicho* bicho) override;
+    void TerminaControlTeclado(Bicho* bicho) override;
+    void SetTecladoControl(ControlPersonaje* control, bool activo) override;
     // The interface's numbered phrases, when the mission has a loaded interface.
     void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override;
     // Outside a game whose characters have owners the one player is 0; the owners' own game does not
     // run yet, so there no player is taken for this one.
     bool IsJugadorLocal(int32_t jugador) override;
-    // An inventory order was carried out: the inventory window takes clicks again.
+    // An inventory order was carried out (the drug poured from the inventory too): the inventory
+    // window takes clicks again and its grids let go of the item they held.
     void RefrescaInventario(Bicho*) override;
+    void RefrescaObjetos() override;
+    // A character changed owner: the interface lets go of a dog another player now commands.
+    void AvisaNuevoDueno(Bicho* bicho) override;
     // The in-game interface keeps the characters and asks for the inventory screen.
     void AbreVentanaInventario(Bicho* personaje, Bicho* objetivo) override;
     // The consent pop-ups of an exchange with another player's character: the mission keeps them

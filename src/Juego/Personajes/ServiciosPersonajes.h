@@ -84,15 +84,14 @@ public:
     // The character's own spoken reply of that code.
     virtual void LanzaRespuestaVozBicho(Bicho*, int32_t) {}
     // ---- The interface's marks and notices ----
-    // A character joined an owner (empty: nothing in the interface takes the notice yet).
+    // A character joined an owner.
     virtual void AvisaNuevoDueno(Bicho*) {}
     // The mark of the character's panel while it rides a lift, and the parachute radio's elements
     // hidden once it is used.
     virtual void MarcaPersonaje(Bicho*) {}
     virtual void DesmarcaPersonaje(Bicho*) {}
     virtual void QuitaMarcaParacaidas() {}
-    // The item display of the interface drawn again (an item was used up or changed; empty:
-    // nothing in the interface holds an item to drop yet).
+    // The item display of the interface drawn again (an item was used up or changed).
     virtual void RefrescaObjetos() {}
 
     // ---- The inventory display and window (the interface) ----

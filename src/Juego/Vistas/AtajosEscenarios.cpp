@@ -11,21 +11,20 @@
 #include "data/Fichero.h"
 #include "data/SistemaFicheros.h"
 
-namespace {
-
-// What the shortcut window's defaults cannot answer: the keys held and the interface's window it
-// hangs from.
-const AltaGrupoCara ALTA_ATAJOS{"CaraEntornoAtajos",
-                                "keys held and the interface window the shortcut window hangs from", "interface",
-                                [] { return false; }};
-
-}  // namespace
 #include "platform/Plataforma.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+CaraEntornoAtajos* s_entornoInstalado = nullptr;
+
+// What the shortcut window's defaults cannot answer: the keys held and the interface's window it
+// hangs from.
+const AltaGrupoCara ALTA_ATAJOS{"CaraEntornoAtajos",
+                                "keys held and the interface window the shortcut window hangs from", "interface",
+                                [] { return s_entornoInstalado != nullptr; }};
 
 constexpr uint32_t kColorMarco = 0x9CD3;
 constexpr uint32_t kColorTeclas = 0x07E0;
@@ -120,8 +119,15 @@ std::string CaraEntornoAtajos::GetFicheroVistas(int32_t indice)
 
 // ---- The data --------------------------------------------------------------------------------
 
-AtajosEscenarios::AtajosEscenarios(CaraEntornoAtajos* entorno) : entorno(entorno != nullptr ? entorno : &entornoDefecto)
+AtajosEscenarios::AtajosEscenarios(CaraEntornoAtajos* entorno)
+    : entorno(entorno != nullptr              ? entorno
+              : s_entornoInstalado != nullptr ? s_entornoInstalado
+                                              : &entornoDefecto)
 {}
+
+void AtajosEscenarios::PonEntorno(CaraEntornoAtajos* entorno) { s_entornoInstalado = entorno; }
+
+CaraEntornoAtajos* AtajosEscenarios::GetEntornoInstalado() { return s_entornoInstalado; }
 
 AtajosEscenarios::~AtajosEscenarios() { Libera(); }
 

@@ -15,9 +15,10 @@
 
 class AtajosEscenarios;
 
-// What the window needs of the program around it. The defaults read the options, the world's
-// scenario list and the viewer manager's active viewer; no key is held and there is no interface
-// to hang the window from.
+// What the window needs of the program around it. The defaults read the options and the world's
+// scenario list; no key is held, there is no interface to hang the window from and no viewer to
+// show a scenario in. The running game installs its own (`AtajosEscenarios::PonEntorno`), which
+// answers those from the mission.
 class CaraEntornoAtajos {
 public:
     virtual ~CaraEntornoAtajos() = default;
@@ -62,6 +63,7 @@ public:
     static constexpr const char* NOMBRE_VENTANA = "VENTANA ATAJO ESCENARIOS";
     static constexpr int32_t TECLA_CONTROL = 17, TECLA_ALT = 18;
 
+    // Without an environment of its own the data takes the installed one, else the defaults.
     explicit AtajosEscenarios(CaraEntornoAtajos* entorno = nullptr);
     ~AtajosEscenarios();
     AtajosEscenarios(const AtajosEscenarios&) = delete;
@@ -92,6 +94,10 @@ public:
     // when the mission name is not a plain folder name.
     static std::string RutaFichero(const char* mision);
     static std::string RutaSalida(const char* mision);
+
+    // The environment of the running game, and its taking back (null).
+    static void PonEntorno(CaraEntornoAtajos* entorno);
+    static CaraEntornoAtajos* GetEntornoInstalado();
 
     bool IsPreparado() const { return preparado != 0; }
     V_VentanaAtajos* GetVentana() const { return ventana.get(); }

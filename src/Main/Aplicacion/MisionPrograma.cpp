@@ -123,6 +123,11 @@ bool AplicacionMisionPrograma::IsComandoActivo(int32_t comando)
            g_MapeadorInput->IsComandoActivo(comando);
 }
 
+bool AplicacionMisionPrograma::IsTeclaPulsada(int32_t tecla)
+{
+    return g_MapeadorInput != nullptr && g_MapeadorInput->IsTeclaPulsada(tecla);
+}
+
 void AplicacionMisionPrograma::GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas)
 {
     if (texto != nullptr && longitud > 0) texto[0] = '\0';

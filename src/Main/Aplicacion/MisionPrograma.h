@@ -46,6 +46,7 @@ public:
     std::vector<int32_t> GetComandosEvento(int32_t indice) override;
     int32_t BuscaComando(const char* nombre) override;
     bool IsComandoActivo(int32_t comando) override;
+    bool IsTeclaPulsada(int32_t tecla) override;
     void GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas) override;
     bool IsReproduciendo() override;
     void PideMenuJuego() override;

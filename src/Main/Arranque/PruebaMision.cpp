@@ -23,6 +23,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Script/GrupoScript.h"
 #include "Juego/Script/ListaGruposScript.h"
+#include "Juego/Vistas/AtajosEscenarios.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
@@ -78,6 +79,8 @@ struct EstadoPrueba {
     int32_t ultimoConsola = -1;
     int32_t ultimoPanel = -1;
     std::string lineaPanel;  // the last line "-PruebaPanel" printed, without its tick
+    bool atajosMostrados = false;  // "-PruebaAtajos"'s window made and shown
+    std::string lineaAtajos;  // the last line "-PruebaAtajos" printed, without its tick
     int32_t ultimoMano = -1;  // the last tick the motors taken in hand were held for
     bool scriptsListados = false;
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
@@ -308,6 +311,22 @@ void InformaPanel(int32_t tick)
     if (s_prueba.lineaPanel == linea) return;
     s_prueba.lineaPanel = linea;
     std::printf("Prueba: panel %d %s\n", tick, linea);
+    std::fflush(stdout);
+}
+
+// The scenario shortcut window after the tick, when it changed.
+void InformaAtajos(int32_t tick)
+{
+    const AtajosEscenarios* atajos = g_Mision->GetAtajos();
+    const GestorVisores* visores = g_Mision->GetVisores();
+    char linea[128];
+    std::snprintf(linea, sizeof linea, "miniaturas %d visible %d visor %d",
+                  atajos ? int32_t(atajos->GetMiniaturas().size()) : -1,
+                  atajos && atajos->GetVentana() && atajos->GetVentana()->GetPadre() ? 1 : 0,
+                  visores ? visores->GetEscenarioActivo() : -1);
+    if (s_prueba.lineaAtajos == linea) return;
+    s_prueba.lineaAtajos = linea;
+    std::printf("Prueba: atajos %d %s\n", tick, linea);
     std::fflush(stdout);
 }
 
@@ -544,6 +563,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.panel = true;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaAtajos", palabra, 16)) {
+        salida.tickAtajos = Ticks(palabra);
+        alguna = true;
+    }
     if (opciones && opciones->Busca("PruebaScripts")) {
         salida.scripts = true;
         alguna = true;
@@ -629,7 +652,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
                       !opciones.mochilas.empty() || !opciones.cursor.empty() || opciones.scripts ||
                       opciones.tickEspecial >= 0 || !opciones.armas.empty() || !opciones.alambradas.empty() ||
-                      opciones.consola || opciones.vicios || opciones.panel;
+                      opciones.consola || opciones.vicios || opciones.panel || opciones.tickAtajos >= 0;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -710,6 +733,14 @@ void ActualizaPruebaMision()
     if (o.consola && tick > s_prueba.ultimoConsola) {
         s_prueba.ultimoConsola = tick;
         InformaConsola(tick);
+    }
+    if (o.tickAtajos >= 0 && tick >= o.tickAtajos) {
+        if (!s_prueba.atajosMostrados) {
+            s_prueba.atajosMostrados = true;
+            g_Mision->GeneraAtajos();
+            g_Mision->AlternaAtajos();
+        }
+        InformaAtajos(tick);
     }
     if (!o.vistos.empty() && tick > s_prueba.ultimoVistos) {
         s_prueba.ultimoVistos = tick;

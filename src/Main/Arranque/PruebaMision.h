@@ -76,7 +76,12 @@
 //   -PruebaEspecial M:T after tick T, an item is made from the item macro M, as a dropped folder
 //                    makes its documents, and shows its special object's picture
 //                    (`Bicho::CargaObjetoEspecial`); an item that cannot be made is said on
-//                    standard error.
+//                    standard error;
+//   -PruebaAtajos T  after tick T, the mission's scenario shortcut data is made anew (its file
+//                    written under the output folder) and its window shown; from then on, after
+//                    every tick in which it changed, "Prueba: atajos TICK miniaturas N visible V
+//                    visor E": the thumbnails, whether the window is shown and the active
+//                    viewer's scenario.
 // Whenever the current screen changes to or from one of the screens beside the game (inventory,
 // pause, information windows, pictures, collection book) while a mission is loaded, the checksum
 // line of the mission's tick is printed with the new screen's kind.
@@ -121,6 +126,7 @@ struct OpcionesPrueba {
     bool scripts = false;
     bool consola = false;  // "-PruebaConsola"
     bool panel = false;  // "-PruebaPanel"
+    int32_t tickAtajos = -1;  // "-PruebaAtajos"
 };
 
 // Reads the seventeen options; false when none is given.

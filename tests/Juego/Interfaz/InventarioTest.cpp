@@ -28,6 +28,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/Orden.h"
+#include "Juego/Personajes/AUNarcotizar.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "../Bichos/Objetos/ObjetoPrueba.h"
 #include "comun/EscenaDemo.h"
@@ -747,6 +748,69 @@ TEST_F(InventarioTest, AnExaminedCharacterAloneWithoutBackpackOpensNothing)
     if (guardia->GetMochila() == nullptr) EXPECT_NE(ventana->Abre(guardia, 1, 1), 0);
     EXPECT_NE(ventana->Abre(nullptr, 1, 1), 0);
     EXPECT_EQ(ventana->GetRejilla(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The commando's drug poured from the inventory is an inventory order carried out: when the local
+// player gave it, the inventory window takes clicks again and its grids let go of the item they held; another
+// player's order leaves this window waiting for its own.
+TEST_F(InventarioTest, TheDrugPouredFromTheInventoryByTheLocalPlayerLetsTheWindowGoOn)
+{
+    Bicho* comando = s_escena->GetMundo().BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_NE(comando->GetMochila(), nullptr);
+    Vacia(comando);
+    auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
+    ASSERT_NE(compor, nullptr);
+    auto* narcotizar = dynamic_cast<AUNarcotizar*>(compor->BuscaAccion(AUNarcotizar::ID));
+    ASSERT_NE(narcotizar, nullptr);
+    ParametrosPersonaje* datos = comando->GetParametrosPersonaje();
+    ASSERT_NE(datos, nullptr);
+    const uint32_t segunda = datos->salidasVentana;
+    datos->salidasVentana = segunda | 0x100000;
+    for (const int32_t jugador : {0, 1}) {
+        SCOPED_TRACE(jugador);
+        InterfazPrueba inventario;
+        ASSERT_EQ(inventario.Inicializa(s_escena->GetMision().GetInterfaz()), 0);
+        // Installed for this case only, whatever way it ends.
+        struct Instalado {
+            InterfazInventario* anterior = GetInterfazInventario();
+            explicit Instalado(InterfazInventario* i) { PonInterfazInventario(i); }
+            ~Instalado() { PonInterfazInventario(anterior); }
+        } instalado{&inventario};
+        VentanaExaminar* v = inventario.GetVentana();
+        ASSERT_NE(v, nullptr);
+        // Two doses: one is poured, the drug stays carried.
+        ObjetoPrueba& narcotico = Nuevo(98);
+        narcotico.datos[0] = 2;
+        Bicho* droga = narcotico.Ptr();
+        Bicho* botella = Nuevo(OBJ_BOTELLA).Ptr();
+        ASSERT_EQ(comando->CogeObjeto(droga, 0, 0, 0), 0);
+        ASSERT_EQ(comando->CogeObjeto(botella, 0, 2, 0), 0);
+        ASSERT_EQ(v->Abre(comando, 1, 1), 0);
+        // The drug carried onto the bottle: the order goes, and the window waits for it.
+        for (const auto& [tipo, x] : {std::pair{EVT_IZQUIERDO_PULSADO, X(0)},
+                                      {EVT_IZQUIERDO_SOLTADO, X(0)},
+                                      {EVT_RATON_MOVIDO, X(2)},
+                                      {EVT_IZQUIERDO_PULSADO, X(2)},
+                                      {EVT_IZQUIERDO_SOLTADO, X(2)}})
+            v->ProcesaMensaje(Raton(tipo, x + 25, Y(0) + 25));
+        ASSERT_TRUE(v->IsOrdenPendiente());
+        Orden orden;
+        orden.SetTipo(V_NARCOTIZA_DESDE_INVENTARIO);
+        orden.jugador = jugador;
+        orden.Get<ParametrosDosBichos>()->bichoA = botella;
+        orden.Get<ParametrosDosBichos>()->bichoB = droga;
+        ASSERT_TRUE(narcotizar->ProcesaOrden(&orden));
+        EXPECT_EQ(v->IsOrdenPendiente(), jugador != 0);
+        v->ConfirmaOrden();
+        v->Cierra();
+        Vacia(comando);
+    }
+    datos->salidasVentana = segunda;
 }
 
 }  // namespace

@@ -17,7 +17,11 @@
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Mision/EntornoAtajosMision.h"
 #include "Juego/Mision/ServiciosAccionesCursorMision.h"
+#include "Juego/Mision/ServiciosPersonajesMision.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
+#include "Juego/Vistas/AtajosEscenarios.h"
 #include "Juego/Ordenes/ServiciosAccionesCursor.h"
 #include "Juego/Ordenes/ServiciosContextual.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
@@ -303,7 +307,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraDestrozos", "the destruction managers", "weapons' impacts"},
     {"CaraConsultasArea", "the wire fences in an area ahead and where they are reached", "scenery behaviours' logic"},
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
-    {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
     {"ConsultasDummy", "the angle of the window a scenery dummy leans out of", "scenery behaviours' logic"},
     {"DuenosPersonajesSeleccion", "the owner player of each player character", "network"},
@@ -349,7 +352,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network"},
-    {"ServiciosPersonajes", "the owner notices and the item display's refresh", "interface"},
+    {"ServiciosPersonajes", "the multiple panel's re-check of keyboard driving", "interface"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
     {"ServiciosAccionesCursor", "the global-action mode and the current panel's free-order and free-aim words",
      "interface"},
@@ -439,6 +442,29 @@ TEST_F(ProgramaTest, TheViewersAndTheSensesReadTheRunningProgramsAnswers)
     EXPECT_FALSE(GetServiciosAplicacionBicho().IsPantallaMisionInterrumpida());
     servicios.Destruye();
     EXPECT_EQ(dynamic_cast<ServiciosListasVistaJuego*>(&GetServiciosListasVista()), nullptr) << "taken back";
+}
+
+// The scenario shortcut window of the running program reads the mission's keys, windows and
+// viewers, and the player characters' owner notices and item display refresh reach the mission's
+// interface; both taken back at shutdown.
+TEST_F(ProgramaTest, TheShortcutWindowAndTheCharactersNoticesReachTheRunningMission)
+{
+    plataforma::OpcionesInicio inicio;
+    inicio.headless = true;
+    plataforma::Inicia(inicio);
+    ServiciosGlobales servicios;
+    ASSERT_EQ(servicios.Crea("-Headless", 1), 0);
+    CaraEntornoAtajos* atajos = AtajosEscenarios::GetEntornoInstalado();
+    EXPECT_NE(dynamic_cast<EntornoAtajosMision*>(atajos), nullptr);
+    ASSERT_NE(atajos, nullptr);
+    // No mission runs yet: nothing held, nothing to hang from.
+    EXPECT_FALSE(atajos->IsTeclaPulsada(AtajosEscenarios::TECLA_ALT));
+    EXPECT_EQ(atajos->GetContenedor(), nullptr);
+    EXPECT_NE(dynamic_cast<ServiciosPersonajesMision*>(&GetServiciosPersonajes()), nullptr);
+    EXPECT_TRUE(GetServiciosPersonajes().IsParteLlena("interface notices"));
+    EXPECT_TRUE(GetServiciosPersonajes().IsParteLlena("interface controls"));
+    servicios.Destruye();
+    EXPECT_EQ(AtajosEscenarios::GetEntornoInstalado(), nullptr) << "taken back at shutdown";
 }
 
 TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)
