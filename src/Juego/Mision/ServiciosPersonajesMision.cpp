@@ -105,6 +105,11 @@ void ServiciosPersonajesMision::TerminaControlTeclado(Bicho* bicho)
     if (SupraInterfaz* interfaz = Interfaz()) interfaz->TerminaControlTeclado(bicho);
 }
 
+void ServiciosPersonajesMision::ActualizaControlTeclado()
+{
+    if (SupraInterfaz* interfaz = Interfaz()) interfaz->ActualizaGrupoVehiculoActual();
+}
+
 void ServiciosPersonajesMision::SetTecladoControl(ControlPersonaje* control, bool activo)
 {
     if (SubInterfaz* panel = PanelDe(control)) panel->SetControlTeclado(activo ? 1 : 0);
@@ -203,26 +208,6 @@ ColaPeticionesVista* ServiciosPersonajesMision::Cola()
 {
     GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
     return visores != nullptr ? visores->GetPeticiones() : nullptr;
-}
-
-void ServiciosPersonajesMision::EmpiezaControlTeclado(Bicho* bicho)
-{
-    if (SupraInterfaz* interfaz = Interfaz()) interfaz->EmpiezaControlTeclado(bicho);
-}
-
-void ServiciosPersonajesMision::TerminaControlTeclado(Bicho* bicho)
-{
-    if (SupraInterfaz* interfaz = Interfaz()) interfaz->TerminaControlTeclado(bicho);
-}
-
-void ServiciosPersonajesMision::ActualizaControlTeclado()
-{
-    if (SupraInterfaz* interfaz = Interfaz()) interfaz->ActualizaGrupoVehiculoActual();
-}
-
-void ServiciosPersonajesMision::SetTecladoControl(ControlPersonaje* control, bool teclado)
-{
-    if (auto* panel = dynamic_cast<SubInterfaz*>(control)) panel->SetControlTeclado(teclado ? 1 : 0);
 }
 
 SupraInterfaz* ServiciosPersonajesMision::Interfaz()

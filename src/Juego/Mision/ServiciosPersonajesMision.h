@@ -28,12 +28,14 @@ public:
     void QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho) override;
     bool IsInvulnerableProtas() override;
     // The character's panel hears of its looks through passages, and keeps its keyboard-driving
-    // byte; keyboard driving on and off goes to the interface, which marks the local player's
-    // characters' panels.
+    // byte; keyboard driving on and off goes to the interface, which marks the driver's panel, or
+    // the multiple selection that follows it, and the current multiple selection checks its shared
+    // vehicle again.
     void EmpiezaMirada(Bicho* bicho) override;
     void TerminaMirada(Bicho* bicho) override;
     void EmpiezaControlTeclado(Bicho* bicho) override;
     void TerminaControlTeclado(Bicho* bicho) override;
+    void ActualizaControlTeclado() override;
     void SetTecladoControl(ControlPersonaje* control, bool activo) override;
     // The interface's numbered phrases, when the mission has a loaded interface.
     void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override;
@@ -63,12 +65,6 @@ public:
     int32_t PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto) override;
     // A scene looked at through view requests: one seen with the subjective camera.
     bool IsEscenarioConPeticiones(int32_t indice) override;
-    // Keyboard driving: the interface marks the driver's panel, or the multiple selection that
-    // follows it, and the current multiple selection checks its shared vehicle again.
-    void EmpiezaControlTeclado(Bicho* bicho) override;
-    void TerminaControlTeclado(Bicho* bicho) override;
-    void ActualizaControlTeclado() override;
-    void SetTecladoControl(ControlPersonaje* control, bool teclado) override;
 
 private:
     static ColaPeticionesVista* Cola();

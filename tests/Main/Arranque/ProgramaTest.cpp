@@ -352,7 +352,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network"},
-    {"ServiciosPersonajes", "the multiple panel's re-check of keyboard driving", "interface"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
     {"ServiciosAccionesCursor", "the global-action mode and the current panel's free-order and free-aim words",
      "interface"},
