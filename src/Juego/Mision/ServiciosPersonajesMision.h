@@ -27,6 +27,8 @@ public:
     float GetVelocidadSeguimientoPatrulla(Ente* ente, float distancia) override;
     void QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho) override;
     bool IsInvulnerableProtas() override;
+    // Every player behaviour gets the game's weapon handler.
+    std::unique_ptr<ManejadorArma> CreaManejadorArma() override;
     // The interface's numbered phrases, when the mission has a loaded interface.
     void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override;
     // Outside a game whose characters have owners the one player is 0; the owners' own game does not
