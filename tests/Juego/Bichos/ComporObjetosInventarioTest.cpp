@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -438,7 +439,8 @@ TEST(ComporObjetosInventario, EverySavedItemLoadsBackAndPublishesTheSameCounters
         ASSERT_EQ(suelto->Inicializa(d.Raiz()), 0);
         const std::vector<uint8_t> semilla =
             GrabaEnMemoria([&](int32_t dir, FlujoGrabaCarga* f) { return suelto->Serializa(dir, f); });
-        std::string nombreSemilla = std::string("objeto_") + c.clase;
+        std::string nombreSemilla = std::string("objeto_") + (c.clase + std::strlen("Compor"));
+        for (char& letra : nombreSemilla) letra = char(std::tolower(static_cast<unsigned char>(letra)));
         EscribeSemillaFuzz("BRDL_SEMILLAS_COMPORES", nombreSemilla.c_str(),
                            21 + int32_t(fila - std::begin(kClasesFuzz)), semilla);
     }
