@@ -58,7 +58,7 @@ struct Objeto {
     {
         palabras[0] = balas;
         palabras[2] = tipoCargador;
-        bicho.SetTipoCompor(tipo, palabras);
+        bicho.SetTipoCompor(tipo, &palabras);
     }
 };
 
