@@ -10,6 +10,7 @@
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/TablaPosturas.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Personajes/ManejadorArmaUsuario.h"
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorGRL.h"
 
@@ -93,6 +94,9 @@ std::string GrupoHumanos()
           "DISPARAR_FUSIL_EN_TIERRA", "DISPARAR_FUSIL_EN_POSTE", "ENFUNDAR_FUSIL", "ENFUNDAR_FUSIL_EN_TIERRA",
           "ENFUNDAR_FUSIL_EN_POSTE", "DISPARAR_FUSIL_ARRIBA", "DISPARAR_FUSIL_ABAJO"})
         grupo += std::string("  [ .SEC ") + fusil + " .USAR QUIETO ]\r\n";
+    // The hand weapons' draws, holsters and shots in every posture the weapon handler plays them.
+    for (int32_t i = 0; const char* arma = GetNombreAnimacionManejador(i); ++i)
+        grupo += std::string("  [ .SEC ") + arma + " .USAR QUIETO ]\r\n";
     // Throwing: the object leaves the hand at the mark; crouched figures have only the general
     // throw. Defusing, and the mine detector taken out and put away.
     grupo += "  [ .SEC LANZA_GRANADA .USAR QUIETO .MARCAS_TIEMPO ( [ .NOMBRE SUELTA .POS 6 ] ) ]\r\n";

@@ -108,7 +108,7 @@ const char* const kBichos = R"([
       .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ]
       .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
       .ANIMADOR ( Animador2d [ .GRAFICO PISTOLA ] )
-      .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
+      .COMPORTAMIENTO ( ComporPistola [ .ALEMANA 1 .NUMBALAS 8 ] )
       .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 1 .GFX CPISTOLA ]
       .COLORPUNTOLIBRETA OBJETO
       .PESOENGRAMOS 900
@@ -119,7 +119,7 @@ const char* const kBichos = R"([
       .POS [ .ESC EXTERIOR .XYZ ( 870 396 0 ) ]
       .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 3 ] )
       .ANIMADOR ( Animador2d [ .GRAFICO CARGADOR ] )
-      .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 ] )
+      .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 8 .TIPO_CARGADOR CARGADOR_PISTOLA ] )
       .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
       .COLORPUNTOLIBRETA OBJETO
       .PESOENGRAMOS 200

@@ -94,7 +94,7 @@ struct Traslado {
     const char* noche;
     size_t veces;
 };
-const Traslado kTrasladosMision[] = {{"( 1415 880 0 )", "( 1420 755 0 )", 5}, {"( 1400 925 0 )", "( 1425 735 0 )", 6}};
+const Traslado kTrasladosMision[] = {{"( 1415 880 0 )", "( 1420 755 0 )", 7}, {"( 1400 925 0 )", "( 1425 735 0 )", 6}};
 // The commando's own place (the start camera and the day exterior's default point keep theirs).
 constexpr const char* kTokenComando = ".TOKEN COMANDO\n";
 const Traslado kTrasladoComando = {"( 1470 900 0 )", "( 1470 765 0 )", 1};

@@ -188,6 +188,9 @@ const char* const kMision = R"([
                                                       ( AUNarcotizar [ ] ) ( AUUsarBotella [ ] )
                                                       ( AUDeslumbrar [ ] ) ( AUInterrogar [ .PREGUNTA PUEN ] )
                                                       ( AUCoger [ ] ) ( AUDispararArma [ ] )
+                                                      ( AUDispararMetralleta [ ] ) ( AUDispararRifleCorto [ ] )
+                                                      ( AUBazooka [ ] ) ( AUDispararArpon [ ] )
+                                                      ( AUDispararTirachinas [ ] )
                                                       ( AULanzarCuchillo [ ] )
                                                       ( AUPonerCepo [ ] ) ( AUExcavarTrampaFoso [ ] )
                                                       ( AUTenderTrampaCable [ ] ) ( AUAsociarBombaATrampa [ ] )
@@ -196,6 +199,64 @@ const char* const kMision = R"([
                                                       ( AUTransportaObjeto [ ] ) ( AUEsconderse [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] .SALTA_VALLAS 1 .SALTA_ACANTILADOS 1 ] )
         .REMOLQUE [ ]
+        .CONTENEDOR 1
+        .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
+        .BICHOS (
+          [
+            .TOKEN PistolaComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporPistola [ ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CPISTOLA ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 900
+          ]
+          [
+            .TOKEN MetralletaComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporMetralleta [ ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 3 .GFX CMETRALL ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 4200
+          ]
+          [
+            .TOKEN RifleComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporRifle [ ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 4 .GFX CRIFLE ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 4000
+          ]
+          [
+            .TOKEN BazookaComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporBazooka [ .NUMBALAS 2 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 4 .GFX CBAZOKA ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 7000
+          ]
+          [
+            .TOKEN ArponComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporArpon [ ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 3 .GFX CARPON ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 3000
+          ]
+          [
+            .TOKEN TirachinasComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporTirachinas [ ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CTIRACHINAS ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 200
+          ]
+        )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
         .ALTURA_CAIDA_MAX 250
@@ -223,7 +284,7 @@ const char* const kMision = R"([
             .TOKEN PistolaEspia
             .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
-            .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
+            .COMPORTAMIENTO ( ComporPistola [ .ALEMANA 1 .NUMBALAS 8 ] )
             .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CPISTOLA ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 900
@@ -232,7 +293,7 @@ const char* const kMision = R"([
             .TOKEN CargadorEspia
             .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
             .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
-            .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
+            .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 8 .TIPO_CARGADOR CARGADOR_PISTOLA ] )
             .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 150
@@ -254,6 +315,24 @@ const char* const kMision = R"([
             .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CMALETIN ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 1200
+          ]
+          [
+            .TOKEN RifleFrancoEspia
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporRifleFranco [ .NUMBALAS 5 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 4 .GFX CRIFLEFA ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 4500
+          ]
+          [
+            .TOKEN CargadorEspia2
+            .POS [ .ESC EXTERIOR .XYZ ( 1415 880 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+            .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 8 .TIPO_CARGADOR CARGADOR_PISTOLA ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 150
           ]
         )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -524,7 +603,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
         .ANIMADOR ( Animador2d [ .ANI PISTOLA .VOL ( Cilindro [ .RADIO 6 .ALTURA 4 ] ) ] )
-        .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
+        .COMPORTAMIENTO ( ComporPistola [ .ALEMANA 1 .NUMBALAS 8 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 900
       ]
@@ -596,7 +675,7 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 2305 1450 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
-        .COMPORTAMIENTO ( ComporLataComida [ .UNIDADES 1 ] )
+        .COMPORTAMIENTO ( ComporLataComida [ .NUMUNIDADES 1 ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CLATACOMIDA ]
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 350
@@ -606,7 +685,7 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 2305 1450 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
-        .COMPORTAMIENTO ( ComporLataComida [ .UNIDADES 1 ] )
+        .COMPORTAMIENTO ( ComporLataComida [ .NUMUNIDADES 1 ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CLATACOMIDA ]
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 350
@@ -616,7 +695,7 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 2330 1450 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
-        .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 8 .TIPO_CARGADOR CARGADOR_PISTOLA ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 150
@@ -626,10 +705,154 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 2330 1450 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
-        .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 .TIPOCARGADOR 1 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 8 .TIPO_CARGADOR CARGADOR_PISTOLA ] )
         .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 150
+      ]
+      [
+        .TOKEN CargadorRifle
+        .POS [ .ESC EXTERIOR .XYZ ( 2230 1475 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 5 .TIPO_CARGADOR CARGADOR_RIFLE ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 150
+      ]
+      [
+        .TOKEN CargadorRifleCorto
+        .POS [ .ESC EXTERIOR .XYZ ( 2255 1475 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 5 .TIPO_CARGADOR CARGADOR_RIFLECORTO ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGARC ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 120
+      ]
+      [
+        .TOKEN CargadorZeta
+        .POS [ .ESC EXTERIOR .XYZ ( 2280 1475 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 32 .TIPO_CARGADOR CARGADOR_ZETA ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAZ ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 400
+      ]
+      [
+        .TOKEN CargadorArpon
+        .POS [ .ESC EXTERIOR .XYZ ( 2305 1475 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 1 .TIPO_CARGADOR CARGADOR_ARPON ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 300
+      ]
+      [
+        .TOKEN CargadorBazooka
+        .POS [ .ESC EXTERIOR .XYZ ( 2330 1475 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporCargador [ .NUMBALAS 1 .TIPO_CARGADOR CARGADOR_BAZOOKA ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 2 .GFX CCARGAB ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 2000
+      ]
+      [
+        .TOKEN Soplete
+        .POS [ .ESC EXTERIOR .XYZ ( 2205 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporSoplete [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CSOPLETE ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 900
+      ]
+      [
+        .TOKEN Prismaticos
+        .POS [ .ESC EXTERIOR .XYZ ( 2220 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporPrismaticos [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CPRISMAT ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
+      ]
+      [
+        .TOKEN Pala
+        .POS [ .ESC EXTERIOR .XYZ ( 2235 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporPala [ .NUMDEUSOS 2 ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 3 .GFX CPALA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 1800
+      ]
+      [
+        .TOKEN AmpollaVeneno
+        .POS [ .ESC EXTERIOR .XYZ ( 2250 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporAmpolla [ .NUMUNIDADES 1 ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CAMPOLLA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 20
+      ]
+      [
+        .TOKEN MaquinaEnigma
+        .POS [ .ESC EXTERIOR .XYZ ( 2265 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporEnigma [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CENIGMA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 3000
+      ]
+      [
+        .TOKEN DocsEnigma
+        .POS [ .ESC EXTERIOR .XYZ ( 2280 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporDocsEnigma [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CDOCSENIGMA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN SantoYSena
+        .POS [ .ESC EXTERIOR .XYZ ( 2295 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporSantoYSena [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CSANTOYSENA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 20
+      ]
+      [
+        .TOKEN RodillosEnigma
+        .POS [ .ESC EXTERIOR .XYZ ( 2310 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporRodillosEnigma [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CRENIGMA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 200
+      ]
+      [
+        .TOKEN Trapo
+        .POS [ .ESC EXTERIOR .XYZ ( 2325 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporTrapo [ .NUMRETALES 10 .TIPO_TRAPOS RANGO_SOLDADO ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CTRAPO ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 100
+      ]
+      [
+        .TOKEN MapaInventario
+        .POS [ .ESC EXTERIOR .XYZ ( 2340 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporMapaInv [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CMAPAI ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 50
+      ]
+      [
+        .TOKEN GranadaGranadero
+        .POS [ .ESC EXTERIOR .XYZ ( 2355 1500 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 4 ] )
+        .COMPORTAMIENTO ( ComporGranadaGranadero [ ] )
+        .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CGRANA ]
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 600
       ]
       [
         .TOKEN DocCodigos
@@ -1481,7 +1704,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 85;
+constexpr int32_t kNumBichosMision = 101;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -3,17 +3,19 @@
 # (640 x 480), on a fresh copy of the demo data:
 #  - the spy is selected (key 6) and his face, the selected character's portrait, is pressed with
 #    the right button: the inventory screen comes with his backpack (a pistol, its magazine, a
-#    first-aid kit and a stack of three, in that order along the top row) and the portraits of the
+#    first-aid kit and a stack of three, in that order along the top row; a sniper rifle and a second
+#    magazine below) and the portraits of the
 #    squad members within reach (the spy's first);
-#  - the magazine is carried onto the pistol and let go there. The pistol's and the magazine's
-#    behaviours are not part of the game yet, so neither publishes its kind and ammunition: they
-#    are two items that do not stack, and the drop swaps them (the magazine takes the pistol's
-#    cell, the pistol is carried on); the pistol is let go in the magazine's old cell;
+#  - the magazine is carried onto the pistol (an enemy's, with limited shots) and let go there: it
+#    merges into the pistol, which takes its shots, and goes; the click on its old cell, now
+#    empty, carries nothing;
 #  - the exchange button is pressed and the thief's portrait chosen: the thief's backpack opens
 #    beside the spy's, his portrait lit; the first-aid kit is carried into a free cell of the
 #    thief's backpack and handed to him;
 #  - a Shift-click on the stack splits one kit off it, which is carried; let go over the thief's
 #    backpack it joins the kit he was handed;
+#  - (the block at the end of the recording) the spy's second magazine, below the first, is
+#    carried onto the pistol too and merges into it;
 #  - Escape goes back to the mission screen.
 # A frame is taken after each step and equals its stored reference; the dump of the backpacks shows
 # the doses. The world does not tick while
@@ -61,6 +63,11 @@ graba() {
     foto
     clic 492 238
     foto
+    # ---- The merge of the spy's second magazine (1, 1) into the pistol (0, 0): a block of its own.
+    clic 92 238
+    clic 42 188
+    foto
+    # ---- End of the merge block.
     printf 'KYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 600 0\r\n'
 }
 
@@ -84,9 +91,9 @@ entrada=$(lineas 1 | sed -n 1p | cut -d' ' -f3)
 vuelta=$(lineas 1 | sed -n 2p | cut -d' ' -f3)
 [[ "$vuelta" -eq $((entrada + 1)) ]] || falla "the world ticked while the inventory was shown: $(lineas 1)"
 ((vuelta < grabado)) || falla "the game is saved at tick $grabado, before the inventory closed at $vuelta"
-# The kits show no count of doses (that status text is their behaviour's), so the frame after the
-# split-off kit joined the thief's is the one after the first was handed to him.
-nombres=(abierto cargador pareja dividido pareja)
+# The frames: the backpack opened, the first magazine merged, the thief's kit handed, the kit split
+# off, joined to the thief's (his count of doses goes up), the second magazine merged.
+nombres=(abierto cargador pareja dividido juntos fusion)
 for n in "${!nombres[@]}"; do
     cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((n + 2)).BMP" "$tmp/foto$n.bmp" || falla "frame $((n + 1)) was not taken"
 done

@@ -44,7 +44,9 @@
 #include "Juego/Vistas/V_Visor.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_Ventana.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "data/Dificultad.h"
+#include "data/ParGlobal.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/SistemaFicheros.h"
 
@@ -52,6 +54,17 @@ namespace escena_demo {
 
 // The animators' face of the game, counting the marks the animations fire and passing them on
 // to the game's own answers.
+// The item limits of the demo's global parameters, as the game reads them when it starts: the
+// scene's items are cut to them when the mission enters the world.
+class LimitesObjetosDemo : public ParametrosObjetos {
+public:
+    int32_t Lee() { return parametros.Inicializa(); }
+    int32_t GetParametro(const char* clave) override { return parametros.GetDatoInt(parametros.BuscaDato(clave), 0); }
+
+private:
+    ParGlobal parametros;
+};
+
 class OidoMarcas : public ServiciosAnimadorMundo {
 public:
     void EmiteRuido(uint32_t codigo, const Vector3D& p, PoligonoMapa* poligono, Bicho* b, float volumen) override
@@ -160,6 +173,8 @@ private:
         g_dificultadEscena = dificultad;
         PonFuncionDificultad([] { return g_dificultadEscena; });
         montado = true;
+        if (limites.Lee() != 0) return "the demo's global parameters cannot be read";
+        PonParametrosObjetos(&limites);
         InstalacionJuego& instalacion = InstalacionJuego::Instancia();
         instalacion.SetServiciosAnimador(&oido);
         if (instalacion.Instala() != 0) return "the game's parts cannot be installed";
@@ -256,6 +271,7 @@ public:
         }
         InstalacionJuego::Instancia().SetServiciosAnimador(nullptr);
         if (montado) {
+            PonParametrosObjetos(nullptr);
             PonFuncionDificultad(nullptr);
             g_GestorFicherosDatos = gestorAnterior;
             g_SistemaFicheros = sistemaAnterior;
@@ -276,6 +292,7 @@ private:
     GestorFicherosDatos gestor;
     GestorFicherosDatos* gestorAnterior = nullptr;
     bool montado = false;
+    LimitesObjetosDemo limites;
     bool instalado = false;
     OidoMarcas oido;
     AplicacionEscena app;

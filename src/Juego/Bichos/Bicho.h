@@ -598,6 +598,8 @@ public:
     int32_t GetTipoCompor() const { return tipoCompor; }
     void PonTipoCompor(int32_t valor) { tipoCompor = valor; }
     void* GetDatosTipo() const { return datosTipo; }
+    // The size in bytes of the published kind data (0 when none or of no stated size).
+    uint32_t GetTamanoDatosTipo() const { return tamanoDatosTipo; }
     void SetDatosTipo(void* valor) { SetTipoCompor(tipoCompor, valor, 0); }
     template <class T>
     void SetDatosTipo(T* valor)

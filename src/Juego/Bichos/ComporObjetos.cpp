@@ -116,22 +116,6 @@ void ComporConGrabacion::PublicaTipo()
     }
 }
 
-int32_t ComporBotiquin::SerializaCampos(int32_t d, FlujoGrabaCarga* f) { return Valores(d, f, &dosis); }
-
-int32_t ComporBotiquin::Inicializa(const NodoDatos* nodo)
-{
-    const int32_t error = Compor::Inicializa(nodo);
-    if (error) return error;
-    dosis = nodo != nullptr ? nodo->GetInt("CANT_DE_DOSIS", 0) : 0;
-    if (dosis == 0) dosis = 1;
-    return 0;
-}
-
-void ComporBotiquin::RecibeEvento(int32_t codigo, void*)
-{
-    if (codigo == EVENTO_DOSIS_USADA && dosis > 0) --dosis;
-}
-
 void ComporLanzallamas::LimpiaCampos()
 {
     combustible = capacidad = 0;
@@ -144,17 +128,6 @@ int32_t ComporLanzallamas::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 }
 
 int32_t ComporLlama::SerializaCampos(int32_t d, FlujoGrabaCarga* f) { return GrabaCargaBicho(d, &portador, f); }
-
-void ComporBazooka::LimpiaCampos()
-{
-    unidades = cohetes = 0;
-    estado = 0;
-}
-
-int32_t ComporBazooka::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
-{
-    return Valores(d, f, &unidades, &cohetes, &estado);
-}
 
 void ComporPisada::LimpiaCampos()
 {

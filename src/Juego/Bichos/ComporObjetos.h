@@ -1,5 +1,5 @@
 // Scenery and item behaviours whose construction, destruction and save belong with the behaviour
-// registry: the first-aid kit, the flamethrower and its flame, the bazooka, the footprint, the ladder access, the alarm light, the smoke column, the campfire, the ladder, the
+// registry: the flamethrower and its flame, the footprint, the ladder access, the alarm light, the smoke column, the campfire, the ladder, the
 // fence, the pole, the lamp and the moving lamp, the garage door, the hook and the sprite on a
 // route. Each holds the
 // fields its save keeps, in their saved order; configuration from data and per-tick logic are the
@@ -35,7 +35,7 @@ constexpr int32_t TIPO_COMPOR_ACCESO_ESCALA = 54;
 constexpr int32_t TIPO_COMPOR_POSTE = 53;
 
 // The shape shared by these saves: the base part, then the class's own items; a failure releases
-// the behaviour and answers 1.
+// the behaviour and answers 1. The carried items build on it (ComporObjetosInventario.h).
 class ComporConGrabacion : public Compor {
 public:
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
@@ -55,24 +55,6 @@ protected:
 
 public:
     void PublicaTipo() override;
-};
-
-// A first-aid kit: its doses ("CANT_DE_DOSIS", at least 1); event 110 takes one, never below 0.
-class ComporBotiquin : public ComporConGrabacion {
-public:
-    static constexpr int32_t EVENTO_DOSIS_USADA = 110;
-    ~ComporBotiquin() override { DestruyeBase(); }
-    int32_t Inicializa(const NodoDatos* nodo) override;
-    void RecibeEvento(int32_t codigo, void* parametro) override;
-    int32_t dosis = 0;  // "CANT_DE_DOSIS"
-
-protected:
-    void LimpiaCampos() override { dosis = 0; }
-    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
-    int32_t GetCodigoTipo() const override { return TIPO_COMPOR_BOTIQUIN; }
-    void* GetDatosTipo() override { return &dosis; }
-    uint32_t GetTamanoDatosTipo() const override { return sizeof dosis; }
-    bool PublicaAlEnlazar() const override { return true; }
 };
 
 class ComporLanzallamas : public ComporConGrabacion {
@@ -100,21 +82,6 @@ public:
 protected:
     void LimpiaCampos() override { portador = nullptr; }
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
-};
-
-class ComporBazooka : public ComporConGrabacion {
-public:
-    ~ComporBazooka() override { DestruyeBase(); }
-    int32_t unidades = 0;  // "NUMUNIDADES"
-    int32_t cohetes = 0;  // "NUMBALAS"
-    uint8_t estado = 0;
-
-protected:
-    void LimpiaCampos() override;
-    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
-    int32_t GetCodigoTipo() const override { return TIPO_COMPOR_BAZOOKA; }
-    void* GetDatosTipo() override { return &unidades; }
-    uint32_t GetTamanoDatosTipo() const override { return sizeof unidades; }
 };
 
 class ComporPisada : public ComporConGrabacion {

@@ -1,5 +1,7 @@
 #include "Juego/Bichos/ListaArmas.h"
 
+#include <strings.h>
+
 #include <new>
 
 #include "Juego/Bichos/Bicho.h"
@@ -145,33 +147,54 @@ bool IsArmaConLineaDeTiro(int32_t tipoArma)
     return tipoArma >= 0 && tipoArma < NUM_TIPOS_ARMA && TIPOS_ARMA[tipoArma].lineaDeTiro != 0;
 }
 
+// The kinds' names, as the data files write them.
+constexpr const char* NOMBRES_TIPO_ARMA[NUM_TIPOS_ARMA] = {
+    "",
+    "ALEMAN_Z",
+    "ALEMAN_PISTOLA",
+    "COMANDO_PISTOLAS",
+    "ALIADO_PISTOLA",
+    "ALIADO_FUSIL",
+    "ALIADOSCRIPT_PISTOLA",
+    "ALEMAN_FUSIL",
+    "ARMA_ALEMAN_RIFLEF",
+    "ALIADOSCRIPT_FUSIL",
+    "ALIADO_BAZOOKA",
+    "ALEMAN_ARPON",
+    "ALIADO_ARPON",
+    "ALEMAN_GRANADA_GRANADERO",
+    "ALIADO_GRANADA_GRANADERO",
+    "CHUSMA_PISTOLA",
+    "CHUSMA_FUSIL",
+    "CHUSMA_METRALLETA",
+    "CHUSMA_RIFLEFRANCO",
+    "CHUSMA_ARPON",
+    "CHUSMA_BAZOOKA",
+    "CHUSMA_GRANADA_GRANADERO",
+};
+
+// The value of each kind (kind 0 answers as any kind outside the table).
+constexpr int32_t VALORES_TIPO_ARMA[NUM_TIPOS_ARMA] = {-1, -1, 15, 15, 15, 20, 15, 20, 20, 20, 20,
+                                                       20, 20, 20, 20, 5,  20, -1, 20, 20, 20, 20};
+
+int32_t GetNumTiposArma() { return NUM_TIPOS_ARMA; }
+
 const char* GetNombreTipoArma(int32_t tipoArma)
 {
-    static const char* const NOMBRES[NUM_TIPOS_ARMA] = {
-        nullptr,
-        "ALEMAN_Z",
-        "ALEMAN_PISTOLA",
-        "COMANDO_PISTOLAS",
-        "ALIADO_PISTOLA",
-        "ALIADO_FUSIL",
-        "ALIADOSCRIPT_PISTOLA",
-        "ALEMAN_FUSIL",
-        "ARMA_ALEMAN_RIFLEF",
-        "ALIADOSCRIPT_FUSIL",
-        "ALIADO_BAZOOKA",
-        "ALEMAN_ARPON",
-        "ALIADO_ARPON",
-        "ALEMAN_GRANADA_GRANADERO",
-        "ALIADO_GRANADA_GRANADERO",
-        "CHUSMA_PISTOLA",
-        "CHUSMA_FUSIL",
-        "CHUSMA_METRALLETA",
-        "CHUSMA_RIFLEFRANCO",
-        "CHUSMA_ARPON",
-        "CHUSMA_BAZOOKA",
-        "CHUSMA_GRANADA_GRANADERO",
-    };
-    return tipoArma > 0 && tipoArma < NUM_TIPOS_ARMA ? NOMBRES[tipoArma] : nullptr;
+    return tipoArma >= 0 && tipoArma < NUM_TIPOS_ARMA ? NOMBRES_TIPO_ARMA[tipoArma] : nullptr;
+}
+
+int32_t GetTipoArmaPorNombre(const char* nombre)
+{
+    if (nombre == nullptr) return 0;
+    for (int32_t i = 0; i < NUM_TIPOS_ARMA; ++i)
+        if (strcasecmp(NOMBRES_TIPO_ARMA[i], nombre) == 0) return i;
+    return 0;
+}
+
+int32_t GetValorTipoArma(int32_t tipoArma)
+{
+    return tipoArma >= 1 && tipoArma < NUM_TIPOS_ARMA ? VALORES_TIPO_ARMA[tipoArma] : -1;
 }
 
 const char* GetTextoTipoArma(int32_t tipoArma)

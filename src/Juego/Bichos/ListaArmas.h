@@ -42,8 +42,13 @@ uint32_t GetPrioridadArma(int32_t tipoArma);
 bool IsArmaConLineaDeTiro(int32_t tipoArma);
 // The class of the shot object of a weapon kind; null for none.
 const char* GetClaseDisparo(int32_t tipoArma);
-// The name of a weapon kind ("ALEMAN_Z"...); null outside 1 to 21.
+int32_t GetNumTiposArma();
+// The name of a weapon kind ("ALEMAN_Z"...; the empty name for 0); null outside 0 to 21.
 const char* GetNombreTipoArma(int32_t tipoArma);
+// The first kind whose name matches without regard to case; 0 when none does.
+int32_t GetTipoArmaPorNombre(const char* nombre);
+// The value of a weapon kind; -1 outside 1 to 21.
+int32_t GetValorTipoArma(int32_t tipoArma);
 // The display text of a weapon kind from the string table (its fallback text when the key is
 // missing); empty outside 0 to 21 or without a string table.
 const char* GetTextoTipoArma(int32_t tipoArma);

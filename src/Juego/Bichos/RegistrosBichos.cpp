@@ -4,6 +4,8 @@
 #include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/ComporEscondite.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/ComporObjetosArmas.h"
+#include "Juego/Bichos/ComporObjetosInventario.h"
 #include "Juego/Bichos/ComporPista.h"
 #include "Juego/Bichos/ComporSenuelo.h"
 #include "Juego/Bichos/ComporVentana.h"
@@ -32,10 +34,10 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporCasa"),  // scenery and items
     EntradaPendiente<Compor>("ComporZodiac"),  // vehicles
     Entrada<ComporPisada, Compor>("ComporPisada"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPistola"),  // scenery and items
-    EntradaPendiente<Compor>("ComporCuchillo"),  // scenery and items
-    EntradaPendiente<Compor>("ComporRifle"),  // scenery and items
-    EntradaPendiente<Compor>("ComporCargador"),  // scenery and items
+    Entrada<ComporPistola, Compor>("ComporPistola"),  // scenery and items
+    Entrada<ComporCuchillo, Compor>("ComporCuchillo"),  // scenery and items
+    Entrada<ComporRifle, Compor>("ComporRifle"),  // scenery and items
+    Entrada<ComporCargador, Compor>("ComporCargador"),  // scenery and items
     EntradaPendiente<Compor>("ComporBotella"),  // scenery and items
     EntradaPendiente<Compor>("ComporTabaco"),  // scenery and items
     EntradaPorCreador<Compor>("ComporAlemanScript", &CreaComporAlemanScript),  // enemy soldiers
@@ -49,24 +51,24 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporEscotilla"),  // vehicles
     Entrada<ComporBotiquin, Compor>("ComporBotiquin"),  // scenery and items
     EntradaPendiente<Compor>("ComporConductorAleman"),  // vehicles
-    EntradaPendiente<Compor>("ComporTenazas"),  // scenery and items
+    Entrada<ComporTenazas, Compor>("ComporTenazas"),  // scenery and items
     EntradaPendiente<Compor>("ComporAscensor"),  // vehicles
     EntradaPendiente<Compor>("ComporAlambrada"),  // scenery and items
-    EntradaPendiente<Compor>("ComporSoplete"),  // scenery and items
+    Entrada<ComporSoplete, Compor>("ComporSoplete"),  // scenery and items
     Entrada<ComporLanzallamas, Compor>("ComporLanzallamas"),  // scenery and items
     EntradaPendiente<Compor>("ComporNino"),  // animals and other characters
     Entrada<ComporLlama, Compor>("ComporLlama"),  // scenery and items
     EntradaPendiente<Compor>("ComporMina"),  // scenery and items
     EntradaPendiente<Compor>("ComporGranada"),  // scenery and items
     Entrada<ComporBazooka, Compor>("ComporBazooka"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPrismaticos"),  // scenery and items
+    Entrada<ComporPrismaticos, Compor>("ComporPrismaticos"),  // scenery and items
     EntradaPendiente<Compor>("ComporCaja"),  // scenery and items
-    EntradaPendiente<Compor>("ComporCajaGranadas"),  // scenery and items
+    Entrada<ComporCajaGranadas, Compor>("ComporCajaGranadas"),  // scenery and items
     EntradaPendiente<Compor>("ComporDetector"),  // scenery and items
     EntradaPendiente<Compor>("ComporSilbato"),  // scenery and items
     EntradaPendiente<Compor>("ComporMinaSubmarina"),  // scenery and items
-    EntradaPendiente<Compor>("ComporGanzua"),  // scenery and items
-    EntradaPendiente<Compor>("ComporJeringuilla"),  // scenery and items
+    Entrada<ComporGanzua, Compor>("ComporGanzua"),  // scenery and items
+    Entrada<ComporJeringuilla, Compor>("ComporJeringuilla"),  // scenery and items
     EntradaPendiente<Compor>("ComporTiburon"),  // animals and other characters
     Entrada<ComporPista, Compor>("ComporPista"),  // entity parts
     Entrada<ComporEscondite, Compor>("ComporEscondite"),  // scenery and items
@@ -75,8 +77,8 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporPoste, Compor>("ComporPoste"),  // scenery and items
     Entrada<ComporAccesoEscala, Compor>("ComporAccesoEscala"),  // scenery and items
     EntradaPendiente<Compor>("ComporMolotov"),  // scenery and items
-    EntradaPendiente<Compor>("ComporRifleFranco"),  // scenery and items
-    EntradaPendiente<Compor>("ComporMetralleta"),  // scenery and items
+    Entrada<ComporRifleFranco, Compor>("ComporRifleFranco"),  // scenery and items
+    Entrada<ComporMetralleta, Compor>("ComporMetralleta"),  // scenery and items
     EntradaPendiente<Compor>("ComporRadio"),  // scenery and items
     Entrada<ComporBombilla, Compor>("ComporBombilla"),  // scenery and items
     Entrada<ComporBombillaMovil, Compor>("ComporBombillaMovil"),  // scenery and items
@@ -86,8 +88,8 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporDoberman"),  // animals and other characters
     EntradaPendiente<Compor>("ComporComidaPerro"),  // scenery and items
     EntradaPendiente<Compor>("ComporBancoPeces"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporComidaPeces"),  // scenery and items
-    EntradaPendiente<Compor>("ComporArpon"),  // scenery and items
+    Entrada<ComporComidaPeces, Compor>("ComporComidaPeces"),  // scenery and items
+    Entrada<ComporArpon, Compor>("ComporArpon"),  // scenery and items
     EntradaPendiente<Compor>("ComporMinaContraCarro"),  // scenery and items
     EntradaPendiente<Compor>("ComporExplotable"),  // scenery and items
     Entrada<ComporEsconditeFosa, Compor>("ComporEsconditeFosa"),  // scenery and items
@@ -99,7 +101,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporConductorPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporMorsa"),  // animals and other characters
     EntradaPendiente<Compor>("ComporCepo"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPala"),  // scenery and items
+    Entrada<ComporPala, Compor>("ComporPala"),  // scenery and items
     EntradaPendiente<Compor>("ComporTrampaFoso"),  // scenery and items
     EntradaPendiente<Compor>("ComporPinguino"),  // animals and other characters
     EntradaPendiente<Compor>("ComporTrampaCable"),  // scenery and items
@@ -107,47 +109,47 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporCajaDelOro"),  // scenery and items
     Entrada<ComporTraje, Compor>("ComporTraje"),  // entity parts
     EntradaPendiente<Compor>("ComporMochila"),  // scenery and items
-    EntradaPendiente<Compor>("ComporAmpolla"),  // scenery and items
+    Entrada<ComporAmpolla, Compor>("ComporAmpolla"),  // scenery and items
     EntradaPendiente<Compor>("ComporElefante"),  // vehicles
-    EntradaPendiente<Compor>("ComporLlave"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTirachinas"),  // scenery and items
+    Entrada<ComporLlave, Compor>("ComporLlave"),  // scenery and items
+    Entrada<ComporTirachinas, Compor>("ComporTirachinas"),  // scenery and items
     EntradaPendiente<Compor>("ComporCaballo"),  // vehicles
     EntradaPendiente<Compor>("ComporCocodrilo"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporEnigma"),  // scenery and items
+    Entrada<ComporEnigma, Compor>("ComporEnigma"),  // scenery and items
     EntradaPendiente<Compor>("ComporMuneco"),  // scenery and items
     Entrada<ComporPuertaGaraje, Compor>("ComporPuertaGaraje"),  // scenery and items
-    EntradaPendiente<Compor>("ComporDocsEnigma"),  // scenery and items
-    EntradaPendiente<Compor>("ComporSantoYSena"),  // scenery and items
-    EntradaPendiente<Compor>("ComporGranadaGranadero"),  // scenery and items
+    Entrada<ComporDocsEnigma, Compor>("ComporDocsEnigma"),  // scenery and items
+    Entrada<ComporSantoYSena, Compor>("ComporSantoYSena"),  // scenery and items
+    Entrada<ComporGranadaGranadero, Compor>("ComporGranadaGranadero"),  // scenery and items
     EntradaPorCreador<Compor>("ComporActivador", &CreaComporActivador),  // scenery and items
-    EntradaPendiente<Compor>("ComporLataComida"),  // scenery and items
+    Entrada<ComporLataComida, Compor>("ComporLataComida"),  // scenery and items
     EntradaPendiente<Compor>("ComporArmario"),  // scenery and items
     EntradaPendiente<Compor>("ComporAsiento"),  // vehicles
     EntradaPendiente<Compor>("ComporCodigosRadio"),  // scenery and items
-    EntradaPendiente<Compor>("ComporMapaInv"),  // scenery and items
+    Entrada<ComporMapaInv, Compor>("ComporMapaInv"),  // scenery and items
     EntradaPendiente<Compor>("ComporLanchaMotora"),  // vehicles
     EntradaPendiente<Compor>("ComporLanzaEvento"),  // scenery and items
     EntradaPendiente<Compor>("ComporTelefono"),  // scenery and items
-    EntradaPendiente<Compor>("ComporNarcoticos"),  // scenery and items
+    Entrada<ComporNarcoticos, Compor>("ComporNarcoticos"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDeBotellas"),  // scenery and items
     Entrada<ComporLuzAlarma, Compor>("ComporLuzAlarma"),  // scenery and items
     EntradaPendiente<Compor>("ComporMaquinaTren"),  // vehicles
     EntradaPendiente<Compor>("ComporVagonTren"),  // vehicles
     EntradaPendiente<Compor>("ComporRadioSimple"),  // scenery and items
     Entrada<ComporGancho, Compor>("ComporGancho"),  // scenery and items
-    EntradaPendiente<Compor>("ComporEspejo"),  // scenery and items
+    Entrada<ComporEspejo, Compor>("ComporEspejo"),  // scenery and items
     EntradaPendiente<Compor>("ComporAsientoEscondite"),  // vehicles
     EntradaPendiente<Compor>("ComporCarcelBambu"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBombaHumo"),  // scenery and items
+    Entrada<ComporBombaHumo, Compor>("ComporBombaHumo"),  // scenery and items
     Entrada<ComporColumnaHumo, Compor>("ComporColumnaHumo"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTrapo"),  // scenery and items
+    Entrada<ComporTrapo, Compor>("ComporTrapo"),  // scenery and items
     Entrada<ComporSpriteConRuta, Compor>("ComporSpriteConRuta"),  // scenery and items
     EntradaPendiente<Compor>("ComporBombaGas"),  // scenery and items
     EntradaPendiente<Compor>("ComporExplosionGas"),  // scenery and items
     EntradaPendiente<Compor>("ComporBoteHumo"),  // weapons and effects
     EntradaPendiente<Compor>("ComporMoribundo"),  // animals and other characters
     EntradaPendiente<Compor>("ComporGloboAerostatico"),  // scenery and items
-    EntradaPendiente<Compor>("ComporRodillosEnigma"),  // scenery and items
+    Entrada<ComporRodillosEnigma, Compor>("ComporRodillosEnigma"),  // scenery and items
     EntradaPendiente<Compor>("ComporPajaro"),  // animals and other characters
     EntradaPendiente<Compor>("ComporBombaRetardo"),  // scenery and items
     EntradaPendiente<Compor>("ComporJaulaBambuAcuatica"),  // scenery and items
@@ -155,7 +157,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporExplosionMolotov"),  // scenery and items
     Entrada<ComporFogata, Compor>("ComporFogata"),  // scenery and items
     EntradaPendiente<Compor>("ComporNotificadorImpacto"),  // scenery and items
-    EntradaPendiente<Compor>("ComporChichinabo"),  // scenery and items
+    Entrada<ComporChichinabo, Compor>("ComporChichinabo"),  // scenery and items
     EntradaPendiente<Compor>("ComporGenerico"),  // scenery and items
     EntradaPendiente<Compor>("ComporDocsColditz"),  // scenery and items
     EntradaPendiente<Compor>("ComporBoya"),  // scenery and items

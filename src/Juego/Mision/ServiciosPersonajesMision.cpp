@@ -14,6 +14,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Personajes/CarasPersonajes.h"
+#include "Juego/Personajes/ManejadorArmaUsuario.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Vistas/GestorVisores.h"
 
@@ -23,7 +24,7 @@ bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
            (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
             std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
             std::strcmp(dueno, "interface marks") == 0 || std::strcmp(dueno, "interface notices") == 0 ||
-            std::strcmp(dueno, "interface controls") == 0);
+            std::strcmp(dueno, "interface controls") == 0 || std::strcmp(dueno, "weapons' impacts") == 0);
 }
 
 void ServiciosPersonajesMision::MarcaPersonaje(Bicho* bicho)
@@ -67,6 +68,11 @@ float ServiciosPersonajesMision::GetVelocidadSeguimientoPatrulla(Ente* ente, flo
 void ServiciosPersonajesMision::QuitaPrisioneroPatrulla(Ente* ente, Bicho* bicho)
 {
     SueltaPrisioneroPatrulla(ente, bicho);
+}
+
+std::unique_ptr<ManejadorArma> ServiciosPersonajesMision::CreaManejadorArma()
+{
+    return std::make_unique<ManejadorArmaUsuario>();
 }
 
 bool ServiciosPersonajesMision::IsInvulnerableProtas()

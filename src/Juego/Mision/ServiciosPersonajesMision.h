@@ -37,6 +37,8 @@ public:
     void TerminaControlTeclado(Bicho* bicho) override;
     void ActualizaControlTeclado() override;
     void SetTecladoControl(ControlPersonaje* control, bool activo) override;
+    // Every player behaviour gets the game's weapon handler.
+    std::unique_ptr<ManejadorArma> CreaManejadorArma() override;
     // The interface's numbered phrases, when the mission has a loaded interface.
     void LanzaRespuestaVozBicho(Bicho* bicho, int32_t clave) override;
     // Outside a game whose characters have owners the one player is 0; the owners' own game does not

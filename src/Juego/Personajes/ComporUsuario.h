@@ -414,6 +414,8 @@ public:
     int32_t ultimaAccion = 0;
     int32_t cuentaDano = 0;  // 5..0, shared by air and cold
     int32_t contadorAgotamiento = 0;
+    // Set by the weapon handler when a holster starts, cleared when a draw starts.
+    uint8_t armaEnfundada = 0;
 
 private:
     int32_t LeeAcciones(const NodoDatos* nodo, const char* clave);

@@ -9,6 +9,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -25,6 +26,7 @@
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaTiposOrden.h"
 #include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Personajes/ManejadorArma.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "base/CArrayDin.h"
 
@@ -508,6 +510,26 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
         const Vector3D& p = b->GetPosicion();
         std::printf("Prueba: sigue %d %s %.2f %.2f %.2f escena %d fst %d\n", tick, nombre.c_str(), double(p.x),
                     double(p.y), double(p.z), b->GetEscenario(), b->GetEstadoFisico());
+    }
+    std::fflush(stdout);
+}
+
+void InformaManejadores(int32_t tick, const std::string& lista)
+{
+    for (const std::string& nombre : PartesPorComas(lista)) {
+        Bicho* b = BuscaBicho(nombre);
+        auto* compor = b != nullptr ? dynamic_cast<ComporUsuario*>(b->GetCompor()) : nullptr;
+        const ManejadorArma* m = compor != nullptr ? compor->GetManejadorArma() : nullptr;
+        if (m == nullptr) {
+            std::printf("Prueba: manejador %d %s %s\n", tick, nombre.c_str(),
+                        b == nullptr ? "ausente" : "sin manejador");
+            continue;
+        }
+        const ParametrosPersonaje& p = compor->GetParametros();
+        std::printf(
+            "Prueba: manejador %d %s operacion %d fase %d mano %d pedida %d desenfundada %d municion %d %d %d\n", tick,
+            nombre.c_str(), m->GetOperacion(), m->GetFase(), m->GetArmaEnMano(), m->GetArmaPedida(),
+            m->IsDesenfundada() ? 1 : 0, p.municionPistola, p.municionRifleCorto, p.municionMetralleta);
     }
     std::fflush(stdout);
 }

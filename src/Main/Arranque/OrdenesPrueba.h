@@ -98,3 +98,7 @@ void SostieneMotoresEnMano(const std::vector<EntradaOrdenes>& entradas, int32_t 
 // comma-separated list, on standard output ("Prueba: sigue <tick> <bicho> ausente" for one the
 // world does not have).
 void InformaSeguidos(int32_t tick, const std::string& lista);
+// "Prueba: manejador <tick> <bicho> operacion <o> fase <f> mano <m> pedida <p> desenfundada <d>
+// municion <pistol> <short rifle> <machine gun>" for each player character of the list, from its
+// weapon handler and status record ("... sin manejador", "... ausente" otherwise).
+void InformaManejadores(int32_t tick, const std::string& lista);

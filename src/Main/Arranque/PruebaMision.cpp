@@ -72,6 +72,7 @@ struct EstadoPrueba {
     std::vector<EntradaOrdenes> entradas;
     size_t enviadas = 0;
     int32_t ultimoSeguido = -1;
+    int32_t ultimoManejadores = -1;
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
     int32_t ultimoFases = -1;
@@ -575,6 +576,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.sigue = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaManejador", palabra, 512)) {
+        salida.manejadores = palabra;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaSentidos", palabra, 512)) {
         salida.sentidos = palabra;
         alguna = true;
@@ -649,10 +654,11 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.ticksGrabados.empty() ||
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
-                      !opciones.sentidos.empty() || !opciones.vistos.empty() || !opciones.fases.empty() ||
-                      !opciones.mochilas.empty() || !opciones.cursor.empty() || opciones.scripts ||
-                      opciones.tickEspecial >= 0 || !opciones.armas.empty() || !opciones.alambradas.empty() ||
-                      opciones.consola || opciones.vicios || opciones.panel || opciones.tickAtajos >= 0;
+                      !opciones.manejadores.empty() || !opciones.sentidos.empty() || !opciones.vistos.empty() ||
+                      !opciones.fases.empty() || !opciones.mochilas.empty() || !opciones.cursor.empty() ||
+                      opciones.scripts || opciones.tickEspecial >= 0 || !opciones.armas.empty() ||
+                      !opciones.alambradas.empty() || opciones.consola || opciones.vicios || opciones.panel ||
+                      opciones.tickAtajos >= 0;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -721,6 +727,10 @@ void ActualizaPruebaMision()
         s_prueba.ultimoSeguido = tick;
         InformaSeguidos(tick, o.sigue);
         InformaCuentaAtras(tick);
+    }
+    if (!o.manejadores.empty() && tick > s_prueba.ultimoManejadores) {
+        s_prueba.ultimoManejadores = tick;
+        InformaManejadores(tick, o.manejadores);
     }
     if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
         s_prueba.ultimoSentidos = tick;

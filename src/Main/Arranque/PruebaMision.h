@@ -29,6 +29,11 @@
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
 //                    (two decimals): its position, scenario and physical state; and, while the
 //                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
+//   -PruebaManejador B after every tick of the mission, for each player character of the list B,
+//                    its weapon handler: "Prueba: manejador TICK BICHO operacion O fase F mano M
+//                    pedida P desenfundada D municion PISTOLA RIFLECORTO METRALLETA", the
+//                    ammunition counters as its status record shows them ("... sin manejador" for
+//                    a character without one, "... ausente" for a name the world lacks);
 //   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
 //                    (names separated by commas), what its senses hold, and what it said and
 //                    made heard in the tick (SentidosPrueba.h);
@@ -113,6 +118,7 @@ struct OpcionesPrueba {
     std::string suelos;
     std::string ordenes;
     std::string sigue;
+    std::string manejadores;  // the characters of "-PruebaManejador"
     std::string sentidos;
     std::string vistos;
     std::string fases;

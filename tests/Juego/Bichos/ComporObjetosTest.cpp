@@ -1,4 +1,5 @@
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/ComporObjetosArmas.h"
 
 #include <gtest/gtest.h>
 
@@ -189,20 +190,20 @@ TEST(ComporObjetos, KitPublishesItsKindWhenSavedAndLoaded)
     ComporBotiquin kit;
     kit.InicializaDefecto();
     kit.SetDueno(&dueno);
-    kit.dosis = 3;
+    kit.cuenta = 3;
     const std::vector<uint8_t> bytes = Graba(kit);
     EXPECT_EQ(dueno.GetTipoCompor(), TIPO_COMPOR_BOTIQUIN);
-    EXPECT_EQ(dueno.GetDatosTipo(), &kit.dosis);
-    // The other kinds publish on load only.
+    EXPECT_EQ(dueno.GetDatosTipo(), &kit.cuenta);
+    // The bazooka publishes on binding too, and again when asked after a load.
     Bicho otro;
     ComporBazooka b;
     b.InicializaDefecto();
     b.SetDueno(&otro);
-    Graba(b);
-    EXPECT_EQ(otro.GetTipoCompor(), 0);
+    EXPECT_EQ(otro.GetTipoCompor(), TIPO_COMPOR_BAZOOKA);
+    otro.SetTipoCompor(0, nullptr);
     b.PublicaTipo();
     EXPECT_EQ(otro.GetTipoCompor(), TIPO_COMPOR_BAZOOKA);
-    EXPECT_EQ(otro.GetDatosTipo(), &b.unidades);
+    EXPECT_EQ(otro.GetDatosTipo(), &b.registro);
 }
 
 // A world that knows one bicho (by its name and by its list name) and one facade description.

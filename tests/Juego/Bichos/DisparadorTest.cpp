@@ -115,7 +115,7 @@ struct Objeto {
     Objeto(int32_t tipo, int32_t municion)
     {
         palabras[1] = municion;
-        bicho.SetTipoCompor(tipo, palabras);
+        bicho.SetTipoCompor(tipo, &palabras);
         bicho.PonEstado(PALABRA_ENTIDAD, 0x10);  // a weapon
     }
 };

@@ -14,6 +14,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "data/TablaTextos.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ struct Objeto {
     {
         palabras[0] = balas;
         palabras[2] = tipoCargador;
-        bicho.SetTipoCompor(tipo, palabras);
+        bicho.SetTipoCompor(tipo, &palabras);
     }
 };
 
@@ -124,6 +125,44 @@ TEST(TiposArma, ByItemKindAndSide)
     EXPECT_STREQ(GetClaseDisparo(18), "DisparoRifleFranco");
     EXPECT_EQ(GetClaseDisparo(22), nullptr);
     EXPECT_EQ(GetPrioridadArma(-1), 0u);
+}
+
+// The kinds by name, their values and their texts.
+TEST(TiposArma, NamesValuesAndTexts)
+{
+    EXPECT_EQ(GetNumTiposArma(), 22);
+    const struct {
+        const char* nombre;
+        int32_t tipo;
+    } nombres[] = {{"ALEMAN_Z", 1},
+                   {"aleman_z", 1},
+                   {"Chusma_Granada_Granadero", 21},
+                   {"ALIADO_BAZOOKA", 10},
+                   {"", 0},
+                   {"ALEMAN", 0},
+                   {"ALEMAN_Z ", 0},
+                   {"NoSeleccionado", 0}};
+    for (const auto& n : nombres) EXPECT_EQ(GetTipoArmaPorNombre(n.nombre), n.tipo) << n.nombre;
+    EXPECT_EQ(GetTipoArmaPorNombre(nullptr), 0);
+    EXPECT_STREQ(GetNombreTipoArma(0), "");
+    EXPECT_EQ(GetNombreTipoArma(22), nullptr);
+    EXPECT_EQ(GetNombreTipoArma(-1), nullptr);
+    for (int32_t tipo = 1; tipo < 22; ++tipo) EXPECT_EQ(GetTipoArmaPorNombre(GetNombreTipoArma(tipo)), tipo);
+
+    const std::pair<int32_t, int32_t> valores[] = {{0, -1},  {1, -1},  {2, 15},  {5, 20}, {15, 5},
+                                                   {17, -1}, {21, 20}, {22, -1}, {-3, -1}};
+    for (const auto& [tipo, valor] : valores) EXPECT_EQ(GetValorTipoArma(tipo), valor) << tipo;
+
+    TablaTextos tabla;
+    const char textos[] = "APIS Pistola\nA2PI Dos pistolas\nARMZ Metralleta\n";
+    tabla.CargaDeMemoria(textos, sizeof textos - 1);
+    TablaTextos* anterior = g_TablaTextos;
+    g_TablaTextos = &tabla;
+    for (int32_t tipo : {2, 4, 6, 15}) EXPECT_STREQ(GetTextoTipoArma(tipo), "Pistola") << tipo;
+    EXPECT_STREQ(GetTextoTipoArma(3), "Dos pistolas");
+    EXPECT_STREQ(GetTextoTipoArma(17), "Metralleta");
+    EXPECT_STREQ(GetTextoTipoArma(22), "");
+    g_TablaTextos = anterior;
 }
 
 // An ally with a rifle and a sniper rifle: the sniper rifle only with a loaded magazine of its

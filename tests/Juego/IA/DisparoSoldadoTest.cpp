@@ -139,7 +139,7 @@ struct Arma {
     explicit Arma(int32_t tipo)
     {
         palabras[1] = 99;
-        bicho.SetTipoCompor(tipo, palabras);
+        bicho.SetTipoCompor(tipo, &palabras);
         bicho.PonEstado(PALABRA_ENTIDAD, 0x10);
     }
 };

@@ -51,7 +51,7 @@ public:
     int32_t SetDueno(Bicho* b) override
     {
         if (int32_t e = Compor::SetDueno(b)) return e;
-        if (b != nullptr) b->SetTipoCompor(tipo, datos);
+        if (b != nullptr) b->SetTipoCompor(tipo, &datos);
         return 0;
     }
     int32_t tipo = 0;

@@ -61,7 +61,7 @@ public:
     {
         if (int32_t e = Compor::SetDueno(b)) return e;
         if (b != nullptr) {
-            b->SetTipoCompor(OBJ_TABACO, datos);
+            b->SetTipoCompor(OBJ_TABACO, &datos);
             b->PonEstado(PALABRA_INTERFAZ, RECOGIDA_TABACO);
         }
         return 0;

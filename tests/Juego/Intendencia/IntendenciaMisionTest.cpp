@@ -55,10 +55,15 @@ void Abate(GestorMuerte& salud, Bicho* bicho, Bicho* fuente)
     for (int t = 0; t < 5 || (t < 200 && salud.estado == SALUD_MURIENDO); ++t) salud.Actualiza();
 }
 
+// The demo mission's own collectible, without its behaviour: no piece of the world but the test's.
+constexpr const char* kColeccionableDemo = ".COMPORTAMIENTO ( ComporChichinabo [ .ID_CHICHINABO 3 ] )";
+
 // The demo mission's text with its collection book replaced by one page of n pieces (numbered 0
-// to n - 1), or taken out when n is negative.
+// to n - 1), or taken out when n is negative; the demo's own collectible is no piece.
 std::string ConLibro(std::string texto, int32_t n)
 {
+    if (const size_t c = texto.find(kColeccionableDemo); c != std::string::npos)
+        texto.erase(c, std::strlen(kColeccionableDemo));
     const size_t i = texto.find(".COLECCIONARIO [");
     EXPECT_NE(i, std::string::npos);
     if (i == std::string::npos) return texto;

@@ -343,6 +343,9 @@ TEST_F(LibroMisionDemo, AOnePageBookShowsNoButtonsAndOnlyTheCollectedPiecesItCan
         "[ .ID 0 .BITMAP PIEZA_A .COORDENADAS_PANTALLA ( 90 120 ) ] [ .ID 1 .BITMAP NO_ESTA .COORDENADAS_PANTALLA "
         "( 220 120 ) ] [ .ID 2 .COORDENADAS_PANTALLA ( 350 120 ) ] ) ] ) ]";
     std::string texto = textoDemo;
+    // The demo's own collectible is no piece here: the test's three are the world's.
+    const std::string coleccionable = ".COMPORTAMIENTO ( ComporChichinabo [ .ID_CHICHINABO 3 ] )";
+    if (const size_t c = texto.find(coleccionable); c != std::string::npos) texto.erase(c, coleccionable.size());
     const size_t i = texto.find(".COLECCIONARIO [");
     ASSERT_NE(i, std::string::npos);
     const size_t j = texto.find(".PAGINAS (", i);

@@ -46,7 +46,7 @@ struct Objeto {
     {
         palabras[0] = p0;
         palabras[1] = p1;
-        bicho.SetTipoCompor(tipo, palabras);
+        bicho.SetTipoCompor(tipo, &palabras);
     }
 };
 

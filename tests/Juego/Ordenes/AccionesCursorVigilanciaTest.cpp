@@ -57,7 +57,7 @@ protected:
     // A bicho of a behaviour kind standing on a polygon of a scene.
     void Pon(Bicho& b, int32_t tipo, float x, int32_t escena, int32_t poligono)
     {
-        b.SetTipoCompor(tipo, datos);
+        b.SetTipoCompor(tipo, &datos);
         b.SetEscenario(escena);
         b.SetPosicion({x, 5.0f, 0.0f}, GetPoligono(escena, poligono), 0);
     }

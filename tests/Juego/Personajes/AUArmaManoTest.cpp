@@ -115,7 +115,7 @@ protected:
     }
     void Lleva(int32_t tipo)
     {
-        item.SetTipoCompor(tipo, palabras);
+        item.SetTipoCompor(tipo, &palabras);
         portados.Anade(&item);
     }
     void Da(int32_t tipo)
@@ -274,7 +274,7 @@ TEST_F(AUArmaManoTest, EnUnPasoDisparaSinGirar)
     auto* rifle = Arma<AUDispararRifleCorto>();
     Bicho ventana;
     int32_t datosVentana[4] = {};
-    ventana.SetTipoCompor(1, datosVentana);
+    ventana.SetTipoCompor(1, &datosVentana);
     bicho.SetObjetoEnUso5(&ventana, false);
     ASSERT_EQ(bicho.GetObjetoEnUso(), &ventana);
     objetivo.SetPosicion({-100.0f, 0.0f, 0.0f}, &suelo, 0);  // behind the character

@@ -72,7 +72,7 @@ protected:
         caja->PonCompor(anotado = new Anotado);
         coche = trampolin = objeto;
         caja->SetTipoCompor(TPB_CAJAFUERTE, &datosCaja);
-        ganzua.SetTipoCompor(TPB_GANZUA, datosGanzua);
+        ganzua.SetTipoCompor(TPB_GANZUA, &datosGanzua);
         for (AccionUsuario* a : {static_cast<AccionUsuario*>(&forzar), static_cast<AccionUsuario*>(&reparar),
                                  static_cast<AccionUsuario*>(&tirarse)}) {
             ASSERT_EQ(a->Configura(nullptr), 0);

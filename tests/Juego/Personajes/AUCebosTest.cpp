@@ -51,7 +51,7 @@ public:
     {
         if (int32_t e = Compor::SetDueno(b)) return e;
         datos[1] = 1;
-        if (b != nullptr) b->SetTipoCompor(OBJ_TABACO, datos);
+        if (b != nullptr) b->SetTipoCompor(OBJ_TABACO, &datos);
         return 0;
     }
     int32_t datos[4] = {};

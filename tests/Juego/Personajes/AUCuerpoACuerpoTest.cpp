@@ -175,7 +175,9 @@ protected:
         return accion;
     }
     // An item of that kind carried by the commando, with its kind data.
-    Bicho* Lleva(int32_t tipo, void* datos)
+    Bicho* Lleva(int32_t tipo, std::nullptr_t) { return Lleva(tipo, static_cast<int32_t*>(nullptr)); }
+    template <class T>
+    Bicho* Lleva(int32_t tipo, T* datos)
     {
         objetos.push_back(std::make_unique<Bicho>());
         Bicho* o = objetos.back().get();
@@ -550,7 +552,7 @@ TEST_F(CuerpoACuerpo, InjectionRetargetAndPitTrap)
         Bicho foso;
         Receptor* recFoso = nullptr;
         PonVictima(foso, recFoso, 1520.0f, 930.0f);
-        foso.SetTipoCompor(TPB_TRAMPA_FOSO, datosFoso);
+        foso.SetTipoCompor(TPB_TRAMPA_FOSO, &datosFoso);
         dosis = 1;
         Orden sobreFoso = OrdenBicho(V_USA_JERINGUILLA, &foso);
         ASSERT_TRUE(jeringuilla->ProcesaOrden(&sobreFoso)) << c.nombre;
@@ -622,7 +624,7 @@ TEST_F(CuerpoACuerpo, BoxOfBottlesIsDruggedOnlyOnce)
     int32_t narcotico[2] = {5, 0};
     Lleva(TPB_NARCOTICOS, narcotico);
     uint8_t caja[4] = {0, 0, 0, 0};
-    a.SetTipoCompor(TPB_CAJADEBOTELLAS, caja);
+    a.SetTipoCompor(TPB_CAJADEBOTELLAS, &caja);
     recA->alRecibir = [&](int32_t c) {
         if (c == AUNarcotizar::EVENTO_NARCOTIZADO) caja[0] = 1;
     };

@@ -44,6 +44,8 @@ protected:
         ASSERT_EQ(accion->Configura(nullptr), 0);
         ASSERT_EQ(accion->Engancha(comando, &andante->compor), 0);
         andante->compor.acciones.Anade(accion);
+        // The commando's own pistol set aside: the test's stands for it.
+        if (Bicho* propia = comando->BuscaObjetoDeTipo(OBJ_PISTOLA)) comando->QuitaObjeto(propia);
         pistola.SetNombre("PistolaPrueba");
         pistola.PonTipoCompor(OBJ_PISTOLA);
         pistola.SetDimCuadricula(new DimCuadricula{1, 1});

@@ -119,7 +119,7 @@ protected:
         alturaInicial = comando->GetVolumenColision()->altura;
 
         fusil.PonTipoCompor(OBJ_RIFLE_FRANCO);
-        fusil.SetDatosTipo(datosFusil);
+        fusil.SetDatosTipo(&datosFusil);
         fusil.SetNombre("FusilPrueba");
         ASSERT_EQ(comando->GetObjetosPortados()->Anade(&fusil), 0);
 

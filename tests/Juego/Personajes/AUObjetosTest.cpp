@@ -82,7 +82,7 @@ struct Item : ObjetoPrueba {
     explicit Item(int32_t tipo) : ObjetoPrueba(tipo)
     {
         bicho.PonCompor(anotado = new Anotado);
-        bicho.SetTipoCompor(tipo, datos);
+        bicho.SetTipoCompor(tipo, &datos);
         bicho.SetDimCuadricula(new DimCuadricula{1, 1});
         volumen.SetCilindro(4.0f, 6.0f);
         bicho.SetVolumenColision(&volumen);
@@ -191,7 +191,7 @@ TEST_F(AUObjetos, PickingUpTakesEachKindItsOwnWay)
          }},
         {"a box of grenades with room for all: emptied and hidden, never taken",
          [](AUObjetos&, Item& caja, auto& dentro) {
-             caja->SetTipoCompor(AUCoger::TIPO_CAJA_GRANADAS, caja.datos);
+             caja->SetTipoCompor(AUCoger::TIPO_CAJA_GRANADAS, &caja.datos);
              auto* p = new ObjetosPortados;
              p->Inicializa(caja.Ptr());
              caja->SetObjetosPortados(p);
@@ -209,7 +209,7 @@ TEST_F(AUObjetos, PickingUpTakesEachKindItsOwnWay)
         {"a box of grenades with room for one: what is left stays in the box, in the world",
          [](AUObjetos& t, Item& caja, auto& dentro) {
              t.DaMochila(1, 1);
-             caja->SetTipoCompor(AUCoger::TIPO_CAJA_GRANADAS, caja.datos);
+             caja->SetTipoCompor(AUCoger::TIPO_CAJA_GRANADAS, &caja.datos);
              caja->SetVisible(1);
              auto* p = new ObjetosPortados;
              p->Inicializa(caja.Ptr());
@@ -229,7 +229,7 @@ TEST_F(AUObjetos, PickingUpTakesEachKindItsOwnWay)
          }},
         {"a magazine onto a carried stack: merged, the new one used up and hidden",
          [](AUObjetos& t, Item& o, auto& dentro) {
-             o->SetTipoCompor(OBJ_CARGADOR, o.datos);
+             o->SetTipoCompor(OBJ_CARGADOR, &o.datos);
              Cargador(o, 8, 1, 1);
              dentro.push_back(std::make_unique<Item>(OBJ_CARGADOR));
              Cargador(*dentro[0], 8, 1, 1);
@@ -245,7 +245,7 @@ TEST_F(AUObjetos, PickingUpTakesEachKindItsOwnWay)
         {"a backpack, by a character carrying nothing: its own made, the contents moved in",
          [](AUObjetos& t, Item& mochila, auto& dentro) {
              t.DaMochila(0, 0);
-             mochila->SetTipoCompor(AUCoger::TIPO_MOCHILA, mochila.datos);
+             mochila->SetTipoCompor(AUCoger::TIPO_MOCHILA, &mochila.datos);
              mochila->SetVisible(1);
              auto* p = new ObjetosPortados;
              p->Inicializa(mochila.Ptr());
@@ -261,7 +261,7 @@ TEST_F(AUObjetos, PickingUpTakesEachKindItsOwnWay)
          }},
         {"a collectible: marked in the collection, never carried",
          [](AUObjetos&, Item& o, auto&) {
-             o->SetTipoCompor(AUCoger::TIPO_COLECCIONABLE, o.datos);
+             o->SetTipoCompor(AUCoger::TIPO_COLECCIONABLE, &o.datos);
              o.datos[0] = 7;
          },
          [](AUObjetos& t, Item& o, auto&) {

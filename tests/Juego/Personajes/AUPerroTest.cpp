@@ -93,7 +93,7 @@ protected:
             p->Inicializa(comando);
             comando->SetObjetosPortados(p);
         }
-        silbato.SetTipoCompor(TPB_SILBATO, datosSilbato);
+        silbato.SetTipoCompor(TPB_SILBATO, &datosSilbato);
         DaSilbato(true);
     }
     void TearDown() override
@@ -547,7 +547,7 @@ TEST_F(PerroDemo, TheDogTellsAMineAt99UnitsItIsNearAndAt101ItIsNot)
         SCOPED_TRACE(c.distancia);
         Bicho mina;
         int32_t datos[8] = {};
-        mina.SetTipoCompor(39, datos);
+        mina.SetTipoCompor(39, &datos);
         auto* anotado = new Anotado;
         mina.PonCompor(anotado);
         const Vector3D& p = perro->GetPosicion();

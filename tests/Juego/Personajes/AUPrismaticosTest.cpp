@@ -53,7 +53,7 @@ protected:
         }
         volumen.SetCilindro(90.0f, 12.0f);
         blanco.SetVolumenColision(&volumen);
-        blanco.SetTipoCompor(TPB_SOLDADO, datos);
+        blanco.SetTipoCompor(TPB_SOLDADO, &datos);
         PonBlanco(1570.0f, 900.0f, 0.0f);
     }
     void TearDown() override
@@ -182,7 +182,7 @@ TEST_F(AUPrismaticosDemo, TurnTakeOutAndOrdersBeforeWatching)
 // stands; order 172 while watching removes the request and puts the binoculars away.
 TEST_F(AUPrismaticosDemo, AWindowIsPublishedWhileWatched)
 {
-    blanco.SetTipoCompor(TPB_VENTANA, datos);
+    blanco.SetTipoCompor(TPB_VENTANA, &datos);
     Mira();
     HastaMirar();
     ASSERT_EQ(vistas.pedidas.size(), 1u);
@@ -212,7 +212,7 @@ TEST_F(AUPrismaticosDemo, ASoldierLeavingAWindowIsFollowed)
 {
     Bicho ventana;
     int32_t datosVentana[8] = {};
-    ventana.SetTipoCompor(TPB_VENTANA, datosVentana);
+    ventana.SetTipoCompor(TPB_VENTANA, &datosVentana);
     blanco.SetObjetoPaso(PASO_VENTANA, &ventana);
     dummy.inicializado = 1;
     dummy.sector = Suelo(exterior, 1560.0f, 880.0f);

@@ -110,7 +110,7 @@ protected:
         puerta.SetTipoCompor(TPB_PUERTA, &datosPuerta);
         puerta.SetAngulo(0x40000000u);
         otroLado.SetTipoCompor(TPB_PUERTA, &datosOtro);
-        caja.SetTipoCompor(TPB_CAJA, datosCaja);
+        caja.SetTipoCompor(TPB_CAJA, &datosCaja);
         sector.SetTipoCompor(TPB_PUERTASECTOR, nullptr);
         // The leaf runs north-south through x + 60; its two access points lie 40 units each side.
         hoja.antes = &GetServiciosInteraccion();

@@ -48,7 +48,7 @@ struct Blanco {
     explicit Blanco(int32_t tipo = 0)
     {
         bicho.PonCompor(anotado = new Anotado);
-        bicho.SetTipoCompor(tipo, datos);
+        bicho.SetTipoCompor(tipo, &datos);
     }
     Bicho* Ptr() { return &bicho; }
     Bicho* operator->() { return &bicho; }

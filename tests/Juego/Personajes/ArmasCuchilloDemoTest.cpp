@@ -113,7 +113,6 @@ protected:
     }
 
     // The kind data of the demo's pistol, outliving the world that points at it.
-    int32_t datosPistola[4] = {};
     escena_demo::EscenaDemo escena;
     Bicho* comando = nullptr;
     Bicho* espia = nullptr;
@@ -168,14 +167,12 @@ TEST_F(ArmasCuchilloDemo, ElComandoCogeLaPistolaDisparaYEnfundaYLaEspiaRecuperaS
     Bicho* cuchilloDemo = escena.GetMundo().BuscaBicho("Cuchillo1");
     ASSERT_NE(pistolaDemo, nullptr);
     ASSERT_NE(cuchilloDemo, nullptr);
-    // The items' own behaviours are not built: they would publish the kind, the pistol's
-    // ammunition and the pick-up class.
-    datosPistola[0] = 1;
-    datosPistola[1] = 8;
-    pistolaDemo->SetTipoCompor(OBJ_PISTOLA, datosPistola);
-    pistolaDemo->PonEstado(PALABRA_INTERFAZ, 0x10);
-    cuchilloDemo->SetTipoCompor(OBJ_CUCHILLO, nullptr);
-    cuchilloDemo->PonEstado(PALABRA_INTERFAZ, 0x10);
+    // Their behaviours published the kind, the pistol's ammunition and the pick-up class.
+    ASSERT_EQ(pistolaDemo->GetTipoCompor(), OBJ_PISTOLA);
+    EXPECT_EQ(GetMunicionObjeto(pistolaDemo), 8);
+    EXPECT_TRUE(pistolaDemo->IsEstado(PALABRA_INTERFAZ, 0x10));
+    ASSERT_EQ(cuchilloDemo->GetTipoCompor(), OBJ_CUCHILLO);
+    EXPECT_TRUE(cuchilloDemo->IsEstado(PALABRA_INTERFAZ, 0x10));
     pistolaVista = pistolaDemo;
     cuchilloVisto = cuchilloDemo;
     // The commando on the road 140 east of the pistol; the spy where the demo puts him, with the

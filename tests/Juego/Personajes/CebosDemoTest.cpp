@@ -43,7 +43,7 @@ public:
     int32_t SetDueno(Bicho* b) override
     {
         if (int32_t e = Compor::SetDueno(b)) return e;
-        if (b != nullptr) b->SetTipoCompor(OBJ_TABACO, datos);
+        if (b != nullptr) b->SetTipoCompor(OBJ_TABACO, &datos);
         return 0;
     }
     void RecibeEvento(int32_t codigo, void* parametro) override

@@ -14,6 +14,8 @@
 
 #include "../../comun/ManejadorArmaFalso.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Registros/Registros.h"
+#include "data/FicheroDatos.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -58,11 +60,15 @@ protected:
         apostarse = dynamic_cast<AUApostarse*>(compor->BuscaAccion(AUApostarse::ID));
         ASSERT_NE(rifle, nullptr) << "the commando's data give him the sniper rifle action";
         ASSERT_NE(apostarse, nullptr) << "and the watch post";
-        // A sniper rifle carried: its own behaviour is not built yet, so the test gives the item the
-        // kind and the rounds that behaviour would publish.
+        // A sniper rifle carried, with five rounds: its behaviour publishes the kind and the rounds.
         fusil->SetNombre("FusilFranco");
-        fusil->PonTipoCompor(OBJ_RIFLE_FRANCO);
-        fusil->SetDatosTipo(datosFusil);
+        FicheroDatosTexto definicion;
+        ASSERT_EQ(definicion.LeeTexto("[ .NUMBALAS 5 ]", nullptr), 0);
+        Compor* comporFusil = RegistroCompor::CreaPorNombre("ComporRifleFranco");
+        ASSERT_NE(comporFusil, nullptr);
+        ASSERT_EQ(comporFusil->Inicializa(definicion.GetRaiz()), 0);
+        ASSERT_EQ(fusil->SetCompor(comporFusil), 0);
+        ASSERT_EQ(fusil->GetTipoCompor(), OBJ_RIFLE_FRANCO);
         ASSERT_EQ(comando->GetObjetosPortados()->Anade(fusil.get()), 0);
 
         // The commando on the upper floor, 28 before the window, facing it (east).
@@ -100,7 +106,7 @@ protected:
             std::snprintf(linea, sizeof linea,
                           "%d %.2f %.2f %.2f ang %08x fst %d rifle %d rounds %d window %d view %d hits %d watch %d\n",
                           tick, p.x, p.y, p.z, comando->GetAngulo(), comando->GetEstadoFisico(), rifle->GetEstado(),
-                          datosFusil[1], rifle->IsEnVentana() ? 1 : 0, rifle->GetPeticionVista(),
+                          GetMunicionObjeto(fusil.get()), rifle->IsEnVentana() ? 1 : 0, rifle->GetPeticionVista(),
                           blanco != nullptr ? blanco->impactos : -1, apostarse->GetEstado());
             recorrido << linea;
             if (manejador != nullptr) {
@@ -116,7 +122,6 @@ protected:
     Bicho* guardia = nullptr;
     Bicho* ventana = nullptr;
     std::unique_ptr<Bicho> fusil = std::make_unique<Bicho>();
-    int32_t datosFusil[4] = {0, 5, 0, 0};
     ComporUsuario* compor = nullptr;
     AUDispararRifle* rifle = nullptr;
     AUApostarse* apostarse = nullptr;
@@ -142,7 +147,7 @@ TEST_F(FrancotiradorDemo, TheCommandoSnipesFromTheUpperWindowAndTakesAWatchPost)
 
     Ordena(V_DISPARA_RIFLE_A_BICHO, guardia);
     for (int32_t i = 0; i < 60 && rifle->GetEstado() != AUDispararRifle::RIFLE_EN_VENTANA; ++i) Ticks(1);
-    EXPECT_EQ(datosFusil[1], 4) << recorrido.str();
+    EXPECT_EQ(GetMunicionObjeto(fusil.get()), 4) << recorrido.str();
     if (blanco != nullptr) EXPECT_EQ(blanco->impactos, 1) << recorrido.str();
 
     // The watch post at the window with a weapon handler: the rifle hands over, the handler's

@@ -43,7 +43,7 @@ TEST(PerroPrismaticosDemo, ThePipeCallsTheDogBackWhileTheSpyWatchesTheBridgeGuar
 
     Bicho silbato;
     int32_t datos[8] = {};
-    silbato.SetTipoCompor(TPB_SILBATO, datos);
+    silbato.SetTipoCompor(TPB_SILBATO, &datos);
     if (comando->GetObjetosPortados() == nullptr) {
         auto* p = new ObjetosPortados;
         p->Inicializa(comando);

@@ -4,8 +4,8 @@
 // the padlock (a padlock is no lock to pick: nothing happens), then picks the other door's lock,
 // then opens the padlock with the key and passes through it into the building. The doors'
 // behaviours are not this part's: a recording one stands in for each and, as a door does, drops
-// its lock when it is forced or unlocked; the tools' behaviours are not built either, so the test
-// hands them to him. Per tick: the commando's position, scenario and physical state, the running
+// its lock when it is forced or unlocked; the tools lie on the grass, so the test hands them to
+// him. Per tick: the commando's position, scenario and physical state, the running
 // door action's state and the events each door received; the run equals a stored reference.
 #include <gtest/gtest.h>
 
@@ -92,8 +92,9 @@ protected:
         datosCandado.candada = 1;
         datosCerrada.cerradaConLlave = 1;
         datosCerrada.forzable = 1;
-        ganzua->SetTipoCompor(TPB_GANZUA, nullptr);
-        llave->SetTipoCompor(TPB_LLAVE, nullptr);
+        // The tools' behaviours published their kinds.
+        ASSERT_EQ(ganzua->GetTipoCompor(), TPB_GANZUA);
+        ASSERT_EQ(llave->GetTipoCompor(), TPB_LLAVE);
         if (comando->GetObjetosPortados() == nullptr) {
             auto* p = new ObjetosPortados;
             p->Inicializa(comando);

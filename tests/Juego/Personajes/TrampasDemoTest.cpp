@@ -81,7 +81,8 @@ public:
 int32_t s_pala[8];
 int32_t s_minas[8];
 
-Bicho* Item(int32_t tipo, void* datos, Compor* compor)
+template <class T>
+Bicho* Item(int32_t tipo, T* datos, Compor* compor)
 {
     Bicho* b = CreaGranadaMacro(1);
     if (b == nullptr) return nullptr;
@@ -113,7 +114,7 @@ TEST(TrampasDemo, APitIsDugAWireLaidAcrossTheRoadAndLoadedAndAGuardTripsIt)
     // The thief's shovel with two uses; the grass where he digs taken as diggable.
     std::fill(std::begin(s_pala), std::end(s_pala), 0);
     s_pala[0] = 2;
-    Bicho* pala = Item(TIPO_COMPOR_PALA, s_pala, new Oyente("shovel"));
+    Bicho* pala = Item(TIPO_COMPOR_PALA, &s_pala, new Oyente("shovel"));
     ASSERT_NE(pala, nullptr);
     ASSERT_EQ(ratero->GetObjetosPortados()->Anade(pala), 0);
     std::vector<std::pair<PoligonoMapa*, uint32_t>> prado;
@@ -132,7 +133,7 @@ TEST(TrampasDemo, APitIsDugAWireLaidAcrossTheRoadAndLoadedAndAGuardTripsIt)
     ASSERT_EQ(comando->GetObjetosPortados()->Anade(cableTrampa), 0);
     std::fill(std::begin(s_minas), std::end(s_minas), 0);
     s_minas[2] = 2;
-    Bicho* minas = Item(39, s_minas, nullptr);
+    Bicho* minas = Item(39, &s_minas, nullptr);
     ASSERT_NE(minas, nullptr);
     ASSERT_EQ(comando->GetObjetosPortados()->Anade(minas), 0);
 

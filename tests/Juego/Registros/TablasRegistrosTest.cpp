@@ -221,6 +221,37 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporSpriteConRuta",
         "ComporUsuario",
         "ComporAlemanScript",
+        // Carried items.
+        "ComporPistola",
+        "ComporCuchillo",
+        "ComporRifle",
+        "ComporCargador",
+        "ComporTenazas",
+        "ComporSoplete",
+        "ComporPrismaticos",
+        "ComporCajaGranadas",
+        "ComporGanzua",
+        "ComporJeringuilla",
+        "ComporRifleFranco",
+        "ComporMetralleta",
+        "ComporComidaPeces",
+        "ComporArpon",
+        "ComporPala",
+        "ComporAmpolla",
+        "ComporLlave",
+        "ComporTirachinas",
+        "ComporEnigma",
+        "ComporDocsEnigma",
+        "ComporSantoYSena",
+        "ComporGranadaGranadero",
+        "ComporLataComida",
+        "ComporMapaInv",
+        "ComporNarcoticos",
+        "ComporEspejo",
+        "ComporBombaHumo",
+        "ComporTrapo",
+        "ComporRodillosEnigma",
+        "ComporChichinabo",
         // User actions.
         "AUGoTo",
         "AUCambiarPostura",
@@ -355,11 +386,11 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 119 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver and twenty-two scenery and item behaviours are built),
+    // 89 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, twenty-two scenery and item behaviours and thirty carried items are built),
     // 2 wall kinds and 9 scripted actions; every sense, every user action, every motor and both entities are
     // built.
-    EXPECT_EQ(pendientes, 119u + 2u + 9u);
+    EXPECT_EQ(pendientes, 89u + 2u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }

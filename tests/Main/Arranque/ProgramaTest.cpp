@@ -297,7 +297,6 @@ const std::vector<FilaCara> kCarasVacias = {
      "scenery behaviours' logic"},
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
      "scenery behaviours' logic"},
-    {"ServiciosPersonajes", "the weapon handler of a player character", "weapons' impacts"},
     {"ServiciosPersonajes", "the network inventory screen", "network"},
     {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic"},
     {"ActorTickMundo", "breakable wall lines", "weapons' impacts"},

@@ -64,7 +64,7 @@ int32_t GetRangoPorNombre(const char* nombre)
 {
     if (nombre == nullptr) return 0;
     for (int32_t i = 0; i < 4; ++i) {
-        if (std::strcmp(NOMBRES_RANGO[i], nombre) == 0) return i;
+        if (strcasecmp(NOMBRES_RANGO[i], nombre) == 0) return i;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -152,9 +153,29 @@ bool FusionTraje(const Bicho* a, const Bicho* b)
 
 void PonParametrosObjetos(ParametrosObjetos* parametros) { g_parametros = parametros; }
 
+int32_t ParametroObjetos::Lee(int32_t porDefecto)
+{
+    if (g_parametros != nullptr) return g_parametros->GetParametro(clave);
+    if (g_ParGlobal == nullptr) return porDefecto;
+    const ParGlobal::Dato* dato = g_ParGlobal->GetDato(indice);
+    if (dato == nullptr || strcasecmp(dato->nombre.c_str(), clave) != 0) indice = g_ParGlobal->BuscaDato(clave);
+    return g_ParGlobal->GetDatoInt(indice, porDefecto);
+}
+
+namespace {
+
+// Whether the published kind data holds `n` bytes from byte `desde`.
+bool CabeEnDatos(const Bicho* objeto, int64_t desde, int64_t n)
+{
+    return objeto != nullptr && objeto->GetDatosTipo() != nullptr && desde >= 0 &&
+           desde + n <= static_cast<int64_t>(objeto->GetTamanoDatosTipo());
+}
+
+}  // namespace
+
 int32_t GetPalabraObjeto(const Bicho* objeto, int32_t palabra)
 {
-    if (objeto == nullptr || objeto->GetDatosTipo() == nullptr || palabra < 0) return 0;
+    if (!CabeEnDatos(objeto, 4 * static_cast<int64_t>(palabra), 4)) return 0;
     int32_t valor = 0;
     std::memcpy(&valor, static_cast<const char*>(objeto->GetDatosTipo()) + 4 * palabra, sizeof valor);
     return valor;
@@ -162,13 +183,13 @@ int32_t GetPalabraObjeto(const Bicho* objeto, int32_t palabra)
 
 void SetPalabraObjeto(Bicho* objeto, int32_t palabra, int32_t valor)
 {
-    if (objeto == nullptr || objeto->GetDatosTipo() == nullptr || palabra < 0) return;
+    if (!CabeEnDatos(objeto, 4 * static_cast<int64_t>(palabra), 4)) return;
     std::memcpy(static_cast<char*>(objeto->GetDatosTipo()) + 4 * palabra, &valor, sizeof valor);
 }
 
 uint8_t GetJaponesArma(const Bicho* objeto)
 {
-    if (objeto == nullptr || objeto->GetDatosTipo() == nullptr) return 0;
+    if (!CabeEnDatos(objeto, 8, 1)) return 0;
     return static_cast<const uint8_t*>(objeto->GetDatosTipo())[8];
 }
 

@@ -56,10 +56,26 @@ public:
 // Installs the provider (null removes it: the limits are read from the global parameters).
 void PonParametrosObjetos(ParametrosObjetos* parametros);
 
-// Word n of an item's kind data; 0 without kind data. `SetPalabraObjeto` does nothing without.
+// One named value the items read from the global parameters ("NUMBALASPISTOLAALEMANA",
+// "TICKS_DESLUMBRADO"...): its index is looked up by name once and kept for the rest of the run
+// (looked up again only when the parameters were read anew and the index names another value);
+// the value is read each time. With a provider installed, the provider answers.
+class ParametroObjetos {
+public:
+    explicit constexpr ParametroObjetos(const char* clave) : clave(clave) {}
+    // The value; `porDefecto` when the parameters lack it.
+    int32_t Lee(int32_t porDefecto = 0);
+
+private:
+    const char* clave;
+    int32_t indice = -1;
+};
+
+// Word n of an item's kind data; 0 without kind data or when the published data is shorter than
+// the word's end. `SetPalabraObjeto` does nothing then.
 int32_t GetPalabraObjeto(const Bicho* objeto, int32_t palabra);
 void SetPalabraObjeto(Bicho* objeto, int32_t palabra, int32_t valor);
-// The byte right after word 1 of a weapon: 1 for the Japanese model.
+// The byte right after word 1 of a weapon: 1 for the Japanese model (0 when the data is shorter).
 uint8_t GetJaponesArma(const Bicho* objeto);
 
 // Kind 11, 12, 13, 36, 56 or 61.

@@ -53,11 +53,24 @@ TEST(TiposTrajeTest, NombresDeTipoYRango)
     const struct {
         const char* nombre;
         int32_t tipo;
-    } casos[] = {{"TRAJENIEVE", 0},  {"trajebuzo", 1},    {"uniforme", 4}, {"TRAJENIEVEALIADO", 5},
-                 {"NINGUNTRAJE", 6}, {"TRAJENINGUNO", 6}, {"OTRACOSA", 6}};
+    } casos[] = {{"TRAJENIEVE", 0},  {"trajebuzo", 1},     {"uniforme", 4}, {"TRAJENIEVEALIADO", 5},
+                 {"NINGUNTRAJE", 6}, {"TRAJENINGUNO", 6},  {"OTRACOSA", 6}, {"", 6},
+                 {"TRAJEPRESO", 2},  {"VestidoMirelda", 3}};
     for (const auto& c : casos) EXPECT_EQ(GetTipoTrajePorNombre(c.nombre), c.tipo) << c.nombre;
-    EXPECT_EQ(GetRangoPorNombre("RANGO_CABO"), 2);
-    EXPECT_EQ(GetRangoPorNombre("rango_cabo"), 0);
+    EXPECT_EQ(GetTipoTrajePorNombre(nullptr), 6);
+    // Ranks are matched without regard to case too; anything else is no rank.
+    const struct {
+        const char* nombre;
+        int32_t rango;
+    } rangos[] = {{"RANGO_NINGUNO", 0},
+                  {"RANGO_SOLDADO", 1},
+                  {"RANGO_CABO", 2},
+                  {"rango_cabo", 2},
+                  {"Rango_Oficial", 3},
+                  {"RANGO_GENERAL", 0},
+                  {"", 0}};
+    for (const auto& r : rangos) EXPECT_EQ(GetRangoPorNombre(r.nombre), r.rango) << r.nombre;
+    EXPECT_EQ(GetRangoPorNombre(nullptr), 0);
     EXPECT_STREQ(GetNombreRango(3), "RANGO_OFICIAL");
     EXPECT_STREQ(GetNombreRango(9), "RANGO_NINGUNO");
 }

@@ -45,7 +45,7 @@ public:
     int32_t SetDueno(Bicho* b) override
     {
         if (int32_t e = Compor::SetDueno(b)) return e;
-        if (b != nullptr) b->SetTipoCompor(OBJ_TABACO, datos);
+        if (b != nullptr) b->SetTipoCompor(OBJ_TABACO, &datos);
         return 0;
     }
     int32_t datos[4] = {};

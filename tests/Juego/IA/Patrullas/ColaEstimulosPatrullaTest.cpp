@@ -682,7 +682,7 @@ TEST_F(ColaEstimulosPatrullaTest, ARememberedObjectBecomesKind41WithItsAngle)
 {
     Bicho& objeto = Nuevo(700, {7});
     int32_t datos[4] = {5, 90, 0, 1};  // tag, heading in degrees, value, counter
-    objeto.SetDatosTipo(datos);
+    objeto.SetDatosTipo(&datos);
     Percibe({&objeto});
     EXPECT_EQ(Tipos(), std::vector<int32_t>{ESTIMULO_PATRULLA_FIN}) << "the object gives no kind of its own";
     cola.Actualiza();
