@@ -2,7 +2,10 @@
 
 #include <new>
 
+#include "Juego/Armas/Disparo.h"
 #include "Juego/Armas/TemporizadorDisparo.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mundo/Mundo.h"
 
 TemporizadorDisparo* ServiciosDisparadorArmas::CreaTemporizador() { return new (std::nothrow) TemporizadorDisparo; }
 
@@ -48,4 +51,54 @@ int32_t ServiciosDisparadorArmas::SerializaTemporizador(TemporizadorDisparo* t, 
                                                         FlujoGrabaCarga* flujo)
 {
     return t != nullptr ? t->Serializa(direccion, flujo) : 1;
+}
+
+void ServiciosDisparadorArmas::ActualizaDisparo(Disparo* d)
+{
+    if (d != nullptr) d->Actualiza();
+}
+
+void ServiciosDisparadorArmas::DisparaRecto(Disparo* d)
+{
+    if (d != nullptr) d->DisparaAlAire();
+}
+
+void ServiciosDisparadorArmas::DisparaAPosicion(Disparo* d, const Vector3D& punto, PoligonoMapa*, int32_t otraEscena)
+{
+    if (d == nullptr) return;
+    if (otraEscena < 0)
+        d->DisparaAPosicion(punto);
+    else
+        d->DisparaAPosicionDesdeVentana(punto, otraEscena);
+}
+
+void ServiciosDisparadorArmas::DisparaABicho(Disparo* d, Bicho* objetivo, int32_t otraEscena)
+{
+    if (d == nullptr || objetivo == nullptr) return;
+    if (otraEscena < 0)
+        d->DisparaABicho(objetivo, nullptr);
+    else
+        d->DisparaABichoDesdeVentana(objetivo, nullptr);
+}
+
+void ServiciosDisparadorArmas::DisparaAObjeto(Disparo* d, Dummy* objeto, int32_t otraEscena)
+{
+    if (d == nullptr || objeto == nullptr) return;
+    if (otraEscena < 0)
+        d->DisparaADummy(objeto, nullptr);
+    else
+        d->DisparaADummyDesdeVentana(objeto, nullptr);
+}
+
+void ServiciosDisparadorArmas::DisparaAPuntoLibre(Disparo* d, const Vector3D& punto, int32_t otraEscena)
+{
+    if (d == nullptr) return;
+    Bicho* dueno = d->GetDueno();
+    const int32_t escena = otraEscena >= 0 ? otraEscena : dueno != nullptr ? dueno->GetEscenario() : -1;
+    GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escena) : nullptr;
+    const PosicionRecordada p{punto, g != nullptr ? g->GetPoligonoBajoPunto(punto.x, punto.y, punto.z) : nullptr};
+    if (otraEscena < 0)
+        d->DisparaAPunto(p);
+    else
+        d->DisparaAPuntoDesdeVentana(p);
 }

@@ -76,6 +76,8 @@ public:
     int32_t SerializaTemporizador(TemporizadorDisparo* t, int32_t direccion, FlujoGrabaCarga* flujo) override;
 
     // ---- The firing forms ----
+    // The scripted shots keep no state of their own from tick to tick.
+    void ActualizaDisparo(Disparo*) override {}
     void DisparaRecto(Disparo* d) override;
     void DisparaAPosicion(Disparo* d, const Vector3D& punto, PoligonoMapa* sector, int32_t otraEscena) override;
     void DisparaABicho(Disparo* d, Bicho* objetivo, int32_t otraEscena) override;
