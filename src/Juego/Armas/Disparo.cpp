@@ -9,6 +9,7 @@
 #include "data/GrabaCarga.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Comun/PosMundo.h"
@@ -16,7 +17,6 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void EmiteRuidoDisparo(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* 
 
 PoligonoMapa* PoligonoBajo(const Vector3D& p, int32_t escena)
 {
-    GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escena) : nullptr;
+    GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(escena);
     return g != nullptr ? g->GetPoligonoBajoPunto(p.x, p.y, p.z) : nullptr;
 }
 
@@ -64,7 +64,7 @@ int32_t GetEscenaPoligonoDisparo(PoligonoMapa* poligono)
 {
     if (poligono == nullptr) return -1;
     const int32_t escena = GetIndiceEscenarioPoligono(poligono);
-    const int32_t cuenta = g_Mundo != nullptr ? g_Mundo->GetNumEscenarios() : 0;
+    const int32_t cuenta = GetNumEscenariosMundo();
     return escena >= 0 && escena < cuenta ? escena : -1;
 }
 

@@ -4,8 +4,8 @@
 
 #include "Juego/Armas/Disparo.h"
 #include "Juego/Armas/TemporizadorDisparo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Mundo/Mundo.h"
 
 TemporizadorDisparo* ServiciosDisparadorArmas::CreaTemporizador() { return new (std::nothrow) TemporizadorDisparo; }
 
@@ -95,7 +95,7 @@ void ServiciosDisparadorArmas::DisparaAPuntoLibre(Disparo* d, const Vector3D& pu
     if (d == nullptr) return;
     Bicho* dueno = d->GetDueno();
     const int32_t escena = otraEscena >= 0 ? otraEscena : dueno != nullptr ? dueno->GetEscenario() : -1;
-    GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escena) : nullptr;
+    GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(escena);
     const PosicionRecordada p{punto, g != nullptr ? g->GetPoligonoBajoPunto(punto.x, punto.y, punto.z) : nullptr};
     if (otraEscena < 0)
         d->DisparaAPunto(p);

@@ -14,6 +14,7 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Armas/ServiciosArmasDisparos.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
@@ -344,6 +345,8 @@ struct InstalacionJuego::Caras {
     ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;
     ServiciosDisparadorSoldados disparador;
+    // The shot objects of the soldiers' weapon slots.
+    ServiciosArmasDisparos armas;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
     ServiciosInterfazBichoJuego interfazBicho;
@@ -605,6 +608,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosMuerte(&caras->muerte);
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
+    PonServiciosArmas(&caras->armas);
     InstalaVision();
     PonServiciosPasajeros(&caras->pasajeros);
     PonServiciosPisadas(&caras->pisadas);
@@ -674,6 +678,7 @@ void InstalacionJuego::Retira()
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     RetiraVision();
+    if (&GetServiciosArmas() == &caras->armas) PonServiciosArmas(nullptr);
     PonServiciosDisparador(nullptr);
     PonServiciosVigilador(nullptr);
     PonServiciosMuerte(nullptr);
