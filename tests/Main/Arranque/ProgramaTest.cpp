@@ -285,8 +285,8 @@ TEST_F(ProgramaTest, TheMainScreenShowsTheVersionLineInADemoFont)
 // removes its row here.
 // The parts of the game built after the ones this program holds.
 const std::set<std::string> kPartesPosteriores = {
-    "interface", "vehicles", "scenery behaviours' logic", "animals and other characters", "weapons' impacts", "menus",
-    "network",   "tools",
+    "vehicles", "scenery behaviours' logic", "animals and other characters", "weapons' impacts", "menus", "network",
+    "tools",
 };
 
 using FilaCara = std::tuple<std::string, std::string, std::string>;
@@ -352,8 +352,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
-    {"ServiciosAccionesCursor", "the global-action mode and the current panel's free-order and free-aim words",
-     "interface"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
     {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
     {"ServiciosSoportePeaton", "a grappling hook's rope record and its climbers' counts", "scenery behaviours' logic"},
@@ -365,9 +363,10 @@ const std::vector<FilaCara> kCarasVacias = {
 };
 
 // The cursor actions in the running program: their environment and the context rules' reads are the
-// mission's, which answers the invulnerability switches and the inventory rule, and leaves only the
-// groups of parts not built yet empty (each registered with its owner); a bicho's own words, its
-// towing part and its ladder's record are read from the bicho itself.
+// mission's, which answers the invulnerability switches, the inventory rule and the interface's
+// global action and panel words (none while no mission runs), and leaves only the groups of parts
+// not built yet empty (each registered with its owner); a bicho's own words, its towing part and its
+// ladder's record are read from the bicho itself.
 TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
 {
     plataforma::OpcionesInicio inicio;
@@ -380,6 +379,10 @@ TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
     EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("vehicles"));
     EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("scenery behaviours' logic"));
     EXPECT_TRUE(GetServiciosAccionesCursor().IsParteLlena("missions"));
+    EXPECT_TRUE(GetServiciosAccionesCursor().IsParteLlena("interface global actions"));
+    EXPECT_FALSE(GetServiciosAccionesCursor().IsOrdenLibre());
+    EXPECT_EQ(GetServiciosAccionesCursor().GetApuntadoLibre(), 0);
+    GetServiciosAccionesCursor().TerminaAccionGlobal(1);  // no interface to end it in: nothing happens
     EXPECT_EQ(&GetServiciosContextual(), &GetServiciosContextualMision());
     EXPECT_FALSE(GetServiciosContextual().IsParteLlena("scenery behaviours' logic"));
     Bicho cuerpo;
