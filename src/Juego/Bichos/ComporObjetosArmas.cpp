@@ -37,7 +37,7 @@ void ComporArmaFuego::LeeLimitada(const NodoDatos* nodo)
         registro.municion = parametro->Lee(0);
     }
     registro.unidades = Entero(nodo, "NUMUNIDADES", 1);
-    if (LeeJaponesa()) registro.japonesa = Logico(nodo, "ARMAJAPO", false) ? 1 : 0;
+    if (IsConArmaJapo()) registro.japonesa = Logico(nodo, "ARMAJAPO", false) ? 1 : 0;
 }
 
 int32_t ComporArmaFuego::Inicializa(const NodoDatos* nodo)

@@ -49,14 +49,14 @@ int32_t ComporObjeto::SetDueno(Bicho* nuevoDueno)
 {
     if (Compor::SetDueno(nuevoDueno) != 0) return 1;
     if (dueno == nullptr) return 0;
-    if (EscribeTipo()) dueno->SetTipoCompor(GetCodigoTipo(), GetDatosTipo(), GetTamanoDatosTipo());
+    if (IsConCodigoTipo()) dueno->SetTipoCompor(GetCodigoTipo(), GetDatosTipo(), GetTamanoDatosTipo());
     if (GetBitRecogida() != 0) dueno->PonEstado(PALABRA_INTERFAZ, GetBitRecogida());
     return 0;
 }
 
 void ComporObjeto::PublicaTipo()
 {
-    if (EscribeTipo() && GetDatosTipo() != nullptr) ComporConGrabacion::PublicaTipo();
+    if (IsConCodigoTipo() && GetDatosTipo() != nullptr) ComporConGrabacion::PublicaTipo();
 }
 
 void ComporObjeto::RetiraDelDueno(uint32_t bits)
