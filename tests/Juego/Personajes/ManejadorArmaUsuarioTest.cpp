@@ -350,7 +350,8 @@ TEST_F(ManejadorArmaUsuarioTest, TheReloadTimesFollowTheDifficulty)
     };
     // The hard slingshot key is missing: it reads 0. A difficulty outside 0 to 2 reads nothing.
     const Caso casos[] = {{0, 3, 18}, {1, 4, 19}, {2, 5, 0}, {3, 0, 0}, {-1, 0, 0}};
-    // The missing key is named once on the diagnostic output, however often it is read.
+    // The missing key is named once on the diagnostic output for the parameters installed, however
+    // often it is read.
     const auto avisos = [](const std::string& salida) {
         int32_t n = 0;
         for (size_t i = salida.find("TRECARGATIRACHINASDIFICIL"); i != std::string::npos;
