@@ -12,12 +12,14 @@
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "data/TablaTextos.h"
+#include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
 #include "frontend/Menus/V_VentanaLogos.h"
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesJuego.h"
 #include "frontend/Menus/V_VentanaOpcionesSonido.h"
 #include "platform/Plataforma.h"
+#include "sound/GestorMusica.h"
 
 namespace {
 constexpr uint32_t kModoSolido = 1;
@@ -82,6 +84,9 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     GetModoVideo(ancho, alto);
     const GERect r{0, 0, ancho, alto};
 
+    auto* creditos = new (std::nothrow) V_MenuCreditos;
+    ventanas[VENTANA_CREDITOS].reset(creditos);
+    if (!creditos || creditos->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
     auto* logos = new (std::nothrow) V_VentanaLogos;
     ventanas[VENTANA_LOGOS].reset(logos);
     if (!logos || logos->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MFPC"), r) != 0) error = 1;
@@ -249,6 +254,16 @@ void PantallaMenuPrincipal::SetMusica(uint8_t activa)
 void PantallaMenuPrincipal::SetCursorVisible(bool visible) { app.SetCursorVisible(visible); }
 
 void PantallaMenuPrincipal::CambiaModoVideo(int32_t ancho, int32_t alto) { app.CambiaModoVideo(ancho, alto); }
+
+uint32_t PantallaMenuPrincipal::TocaMusica(const char* nombre, float volumen)
+{
+    return g_GestorMusica ? ReproduceMusica(nombre, volumen, 0) : 0;
+}
+
+void PantallaMenuPrincipal::ParaMusica(uint32_t manejador)
+{
+    if (g_GestorMusica && manejador != 0) PararSonidoMusica(manejador);
+}
 
 GEDispositivoGrafico* PantallaMenuPrincipal::GetDispositivo() const
 {

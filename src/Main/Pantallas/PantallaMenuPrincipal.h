@@ -70,6 +70,8 @@ public:
     // while the screen's music is disabled.
     void ActualizaMusica() override;
     void CambiaModoVideo(int32_t ancho, int32_t alto) override;
+    uint32_t TocaMusica(const char* nombre, float volumen) override;
+    void ParaMusica(uint32_t manejador) override;
     void SetCursorVisible(bool visible) override;
     GEDispositivoGrafico* GetDispositivo() const override;
     GEFuente* GetFuente(int32_t cual) const override;

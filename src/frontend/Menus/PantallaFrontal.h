@@ -58,6 +58,10 @@ public:
     // Tells the application of a new video mode, so that what is laid out on the display lays
     // itself out again; the display takes the mode from the options when it is next set up.
     virtual void CambiaModoVideo(int32_t ancho, int32_t alto) = 0;
+    // A music of the sound list played looped at that volume, and stopped: the handle, 0 when
+    // nothing plays.
+    virtual uint32_t TocaMusica(const char* nombre, float volumen) = 0;
+    virtual void ParaMusica(uint32_t manejador) = 0;
     // Hides or shows the mouse cursor.
     virtual void SetCursorVisible(bool visible) = 0;
     // The display videos play on; null without one.

@@ -108,4 +108,26 @@ TEST_F(ProgramaFrontalTest, TheKeyboardLeadsThroughTheOptionsToTheSoundOptions)
     EXPECT_EQ(Frontal()->GetModoFondo(), PantallaMenuPrincipal::FONDO_ANIMADO);
 }
 
+// The credits from the main menu: Down three times and Enter show the first page as the
+// background; Right turns to the second, whose frame is stored; Escape goes back to the menu.
+TEST_F(ProgramaFrontalTest, TheCreditsShowTheirPagesAndGoBack)
+{
+    ASSERT_EQ(Arranca("-Headless -NoLimitedFps"), 0);
+    PasaVideos();
+    for (int32_t tecla : {plataforma::vk::DOWN, plataforma::vk::DOWN, plataforma::vk::DOWN, plataforma::vk::RETURN}) {
+        Tecla(tecla, false);
+        ASSERT_TRUE(Turno());
+    }
+    ASSERT_EQ(Frontal()->GetVentanaActual(), Ventana(PantallaFrontal::VENTANA_CREDITOS));
+    EXPECT_EQ(Frontal()->GetModoFondo(), PantallaMenuPrincipal::FONDO_IMAGEN);
+    ASSERT_NE(Frontal()->GetImagenFondo(), nullptr);
+    Tecla(plataforma::vk::RIGHT, false);
+    ASSERT_TRUE(Turno());
+    int ancho = 0, alto = 0;
+    EXPECT_TRUE(referencia::Compara(Fotograma(ancho, alto).data(), 640, 480, "Main", "frontal_creditos.bmp"));
+    Tecla(plataforma::vk::ESCAPE, false);
+    ASSERT_TRUE(Turno());
+    EXPECT_EQ(Frontal()->GetVentanaActual(), Ventana(PantallaFrontal::VENTANA_MENU));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "EngineGrafico/Grafico2D/GEVentanaDispositivo.h"
 #include "data/SesionJugador.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
 #include "frontend/Menus/V_VentanaLogos.h"
 #include "frontend/Menus/V_VentanaOpciones.h"
@@ -54,6 +55,12 @@ public:
     {
         pedidos.push_back("modo " + std::to_string(a) + "x" + std::to_string(h));
     }
+    uint32_t TocaMusica(const char* nombre, float volumen) override
+    {
+        pedidos.push_back(std::string("toca ") + nombre + " " + std::to_string(int(volumen * 100 + 0.5f)));
+        return 7;
+    }
+    void ParaMusica(uint32_t manejador) override { pedidos.push_back("para " + std::to_string(manejador)); }
     void SetCursorVisible(bool visible) override { pedidos.push_back(visible ? "cursor si" : "cursor no"); }
     GEDispositivoGrafico* GetDispositivo() const override { return dispositivo; }
     GEFuente* GetFuente(int32_t) const override { return nullptr; }
@@ -497,6 +504,82 @@ TEST_F(OpcionesTest, TheGameSwitchesAndWhichOfThemWriteTheFile)
     EXPECT_EQ(enJuego.GetBotonPrueba(), nullptr);
     EXPECT_EQ(enJuego.GetBarra(V_VentanaOpcionesJuego::TOOLTIPS)->GetRect().y, 249);
     EXPECT_EQ(enJuego.GetBarra(V_VentanaOpcionesJuego::SONIDOS)->GetRect().x, 342);
+}
+
+// ---- The credits ----
+
+std::string Pagina(int32_t n) { return "imagen DATA\\CREDITOS\\" + std::to_string(n) + ".jpg"; }
+
+// The pages' bounds under each way of turning them; the music one update after showing, only when
+// the options' music is on; hiding stops it and gives the menu its music back.
+TEST_F(OpcionesTest, TheCreditsPagesTheirBoundsAndTheirMusic)
+{
+    V_MenuCreditos creditos;
+    ASSERT_EQ(creditos.Crea(&pantalla, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", GERect{0, 0, 640, 480}), 0);
+    for (bool conMusica : {true, false}) {
+        SCOPED_TRACE(conMusica);
+        configuracion.musicaJuego = conMusica;
+        configuracion.volMusicaJuego = 0.4f;
+        creditos.CentraVentanaEnPantalla();
+        EXPECT_EQ(pantalla.pedidos, (std::vector<std::string>{Pagina(0), "musica no"}));
+        pantalla.pedidos.clear();
+        creditos.Actualiza();
+        creditos.Actualiza();
+        EXPECT_EQ(pantalla.pedidos,
+                  conMusica ? std::vector<std::string>{"toca M_Credit 40"} : std::vector<std::string>{});
+        EXPECT_EQ(creditos.GetMusica(), conMusica ? 7u : 0u);
+        pantalla.pedidos.clear();
+        creditos.Retira();
+        EXPECT_EQ(pantalla.pedidos, conMusica ? (std::vector<std::string>{"para 7", "musica si"})
+                                              : std::vector<std::string>{"musica si"});
+        pantalla.pedidos.clear();
+    }
+
+    creditos.CentraVentanaEnPantalla();
+    struct Caso {
+        EventoInput evento;
+        int32_t pagina;  // after it
+        bool tratada;
+        const char* pedido;
+    };
+    const std::string menu = Ventana(PantallaFrontal::VENTANA_MENU);
+    const EventoInput derecha = Evento(EVT_TECLA_PULSADA, V_MenuCreditos::TECLA_DERECHA),
+                      izquierda = Evento(EVT_TECLA_PULSADA, V_MenuCreditos::TECLA_IZQUIERDA),
+                      clic = Evento(EVT_IZQUIERDO_PULSADO);
+    const std::string p0 = Pagina(0), p1 = Pagina(1), p7 = Pagina(7), p8 = Pagina(8);
+    std::vector<Caso> casos = {
+        {izquierda, 0, false, p0.c_str()},  // at the first page it is shown again
+        {derecha, 1, false, p1.c_str()},
+        {izquierda, 0, false, p0.c_str()},
+    };
+    for (int32_t n = 1; n <= 7; ++n) casos.push_back({clic, n, true, nullptr});
+    casos.push_back({derecha, 8, false, p8.c_str()});
+    casos.push_back({derecha, 8, false, p8.c_str()});
+    casos.push_back({Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ENTER), 8, true, nullptr});
+    casos.push_back({clic, 8, true, menu.c_str()});  // a click on the last page goes back
+    for (const Caso& c : casos) {
+        pantalla.pedidos.clear();
+        bool tratada = true;
+        if (c.evento.tipo == EVT_TECLA_PULSADA)
+            tratada = creditos.ProcesaTecla(0, c.evento);
+        else
+            creditos.ProcesaRaton(0, c.evento);
+        SCOPED_TRACE(c.pagina);
+        EXPECT_EQ(creditos.GetPagina(), c.pagina);
+        EXPECT_EQ(tratada, c.tratada);
+        if (c.pedido) EXPECT_EQ(pantalla.pedidos, std::vector<std::string>{c.pedido});
+        if (!c.pedido && c.evento.tipo == EVT_IZQUIERDO_PULSADO) EXPECT_EQ(pantalla.pedidos.size(), 1u);
+    }
+    // Escape and the right button go back, for the front end only.
+    pantalla.pedidos.clear();
+    EXPECT_TRUE(creditos.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ESCAPE)));
+    creditos.ProcesaRaton(0, Evento(EVT_DERECHO_PULSADO));
+    EXPECT_EQ(pantalla.pedidos, (std::vector<std::string>{menu, menu}));
+    V_MenuCreditos enJuego;
+    ASSERT_EQ(enJuego.Crea(&pantalla, V_VentanaMenu::DUENO_MENU_JUEGO, "", GERect{0, 0, 640, 480}), 0);
+    pantalla.pedidos.clear();
+    enJuego.ProcesaRaton(0, Evento(EVT_DERECHO_PULSADO));
+    EXPECT_TRUE(pantalla.pedidos.empty());
 }
 
 // ---- The opening videos ----
