@@ -2,9 +2,12 @@
 // the "MUNDO" section (DemoMision.cpp adds the rest of the mission's keys) and names its base file "BASE.DAT" ("BAS"), whose own "MUNDO" adds the interior
 // scenario, a sentry on the building's ground floor (the interior's own coordinates), the exit points of the map and a pair of linked
 // transfers, and the building's four climbable facades (a window on the east one, the door and an
-// exit on the top of the south one). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
+// exit on the top of the south one). The building's three windows stand in the selectable list, so
+// that the pointer finds them (their street-side copies leave it as they are made). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
+// Every soldier carries items ("CONTENEDOR"), so that the weapon and the uniform he is given as he
+// is made are his, not left lying where he stands for the pointer to find.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
 // "OBJETOSMUNDO.GRL"; the barrel, on the meadow west of the squad, is a hiding place for one
 // character, and its definition carries a scenery dummy, a soldier figure that nothing places yet,
@@ -447,6 +450,7 @@ const char* const kMision = R"([
         .OIDO ( Oido )
         .OLFATO ( Olfato )
         .GEL [ .ESTADO_LOGICO NORMAL ]
+        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]
                                                .VIGILADOR [ .LONG_NORMAL 550 .AMPL_NORMAL 60 .MAX_ANG_BARRIDO 0 ]
                                                .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD .PUEDE_VOLVER_A_RUTA 1 .QUEDARSE_EN_EL_SITIO 1
@@ -472,6 +476,7 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
+        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA .ANIMACION AleGra.ani .NUM_GRANADAS 2 .DISPARADOR [ ]
           .VIGILADOR [ ] .MUERTE [ ] .EVENTOS_RUTA ( RODE PUEN )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
@@ -502,6 +507,7 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .VELGIROCABEZA 2 ] )
+        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA .ANIMACION japofus.ani .DISPARADOR [ ] .VIGILADOR [ ]
           .MUERTE [ ] .EVENTOS_RUTA ( VADO )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
@@ -534,6 +540,7 @@ const char* const kMision = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
         .OIDO ( Oido )
+        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1
           .VIGILADOR [ .LONG_NORMAL 450 .AMPL_NORMAL 90 ] .TOOLTIP SOLD .POS_PREDEF_INICIAL PUESTO_PUENTE
           .GESTOR_MOVIMIENTO [ ] ] )
@@ -1373,6 +1380,7 @@ const char* const kMision = R"([
           .SE_PUEDE_MIRAR_DESDE_CLON 1 .PUEDEN_COLARSE_DESDE_CLON 1
           .MIRA 1 .PASA 1 .COLARSE 1
           .MARCO_VENTANA [ .MARCO_P1 ( 1920 1725 130 ) .MARCO_P2 ( 1920 1755 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
       ]
       [
         .TOKEN VentanaCanalon
@@ -1384,6 +1392,7 @@ const char* const kMision = R"([
           .MIRA 1 .PASA 1 .SALTA 1 .XYZ_EMPIEZA_SALTO ( 1900 1690 100 ) .POS_CANALON ( 1926 1690 80 )
           .CANALON CanalonEdificio
           .MARCO_VENTANA [ .MARCO_P1 ( 1920 1675 130 ) .MARCO_P2 ( 1920 1705 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
       ]
       [
         .TOKEN VentanaCable
@@ -1394,6 +1403,7 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1880 1680 100 ) .ESC EXTERIOR ] .ANGULO 90
           .MIRA 1 .PASA 1 .SALTA 1 .CABLE CableVentana
           .MARCO_VENTANA [ .MARCO_P1 ( 1865 1650 130 ) .MARCO_P2 ( 1895 1650 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
       ]
       [
         .TOKEN PosteCable
@@ -1642,6 +1652,7 @@ const char* const kBase = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 120 .VELGIROCABEZA 4 ] )
+        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA .ANIMACION alemet.ani .DISPARADOR [ ] .VIGILADOR [ ]
           .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1 .PUEDE_VOLVER_A_RUTA 0
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (
