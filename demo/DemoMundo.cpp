@@ -6,8 +6,6 @@
 // that the pointer finds them (their street-side copies leave it as they are made). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
-// Every soldier carries items ("CONTENEDOR"), so that the weapon and the uniform he is given as he
-// is made are his, not left lying where he stands for the pointer to find.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
 // "OBJETOSMUNDO.GRL"; the barrel, on the meadow west of the squad, is a hiding place for one
 // character, and its definition carries a scenery dummy, a soldier figure that nothing places yet,
@@ -450,7 +448,6 @@ const char* const kMision = R"([
         .OIDO ( Oido )
         .OLFATO ( Olfato )
         .GEL [ .ESTADO_LOGICO NORMAL ]
-        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]
                                                .VIGILADOR [ .LONG_NORMAL 550 .AMPL_NORMAL 60 .MAX_ANG_BARRIDO 0 ]
                                                .EVENTOS_RUTA ( PUER ) .TOOLTIP SOLD .PUEDE_VOLVER_A_RUTA 1 .QUEDARSE_EN_EL_SITIO 1
@@ -476,7 +473,6 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )
-        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA .ANIMACION AleGra.ani .NUM_GRANADAS 2 .DISPARADOR [ ]
           .VIGILADOR [ ] .MUERTE [ ] .EVENTOS_RUTA ( RODE PUEN )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
@@ -507,7 +503,6 @@ const char* const kMision = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .VELGIROCABEZA 2 ] )
-        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA .ANIMACION japofus.ani .DISPARADOR [ ] .VIGILADOR [ ]
           .MUERTE [ ] .EVENTOS_RUTA ( VADO )
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTA_POR_DEFECTO ACUDE .RUTAS (
@@ -540,7 +535,6 @@ const char* const kMision = R"([
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 90 .VELGIROCABEZA 3 ] )
         .OIDO ( Oido )
-        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1
           .VIGILADOR [ .LONG_NORMAL 450 .AMPL_NORMAL 90 ] .TOOLTIP SOLD .POS_PREDEF_INICIAL PUESTO_PUENTE
           .GESTOR_MOVIMIENTO [ ] ] )
@@ -1652,7 +1646,6 @@ const char* const kBase = R"([
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 120 .VELGIROCABEZA 4 ] )
-        .CONTENEDOR 1
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA .ANIMACION alemet.ani .DISPARADOR [ ] .VIGILADOR [ ]
           .MUERTE [ ] .QUEDARSE_EN_EL_SITIO 1 .PUEDE_VOLVER_A_RUTA 0
           .GESTOR_MOVIMIENTO [ .PATRULLAJE [ .RECPATRULLA [ .RUTAS (

@@ -2,8 +2,7 @@
 // of its soldiers by calling it with the soldier's token, world position, heading, animation set
 // and vision values. A soldier is a German foot soldier like the mission's own, with sight and
 // hearing, whose behaviour is the patrolling soldier's: its watcher takes the vision values, its
-// death manager wants corpses, and its shooter and movement manager take their defaults; it
-// carries items, so that its weapon and uniform are carried, not left where it stands. The
+// death manager wants corpses, and its shooter and movement manager take their defaults. The
 // macro is expanded once with a sample call and read back with the game's own parser, so a macro
 // that does not read fails the build.
 #include "EscritorDemo.h"
@@ -41,7 +40,6 @@ const char* const kPatrulle =
     "  .OIDO ( Oido )\r\n"
     "  .COMPORTAMIENTO ( ComporPatrullero [ .VIGILADOR $Vigilador .MUERTE [ .QUIERO_CADAVERES 1 ]\r\n"
     "                                       .DISPARADOR [ ] .GESTOR_MOVIMIENTO [ ] ] )\r\n"
-    "  .CONTENEDOR 1\r\n"
     "  .VIDA 60\r\n"
     "]\r\n";
 

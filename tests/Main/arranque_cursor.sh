@@ -10,7 +10,9 @@
 #    (key 5), over the first view (view 0, seen from above) of the meadow north of the river:
 #    the bush south of the squad and the barrel west of it (hiding places: "Esconde" and the order
 #    to hide), the safe, the radio, the switch, a first-aid kit, the thief (a squad member), the
-#    river patrol's soldiers on the bank from behind, the deep river (the commando swims; the spy,
+#    river patrol's soldiers on the bank from behind (what is picked there today is the weapon
+#    each was given as he was made: a soldier who carries no items leaves it lying where he
+#    started, and it is offered to be picked up), the deep river (the commando swims; the spy,
 #    who cannot, is offered a walk) and open ground (a walk);
 #  - the view scrolled over the building with the arrow keys: at tick 130 the spy, and at tick 218
 #    the commando (key 1 brings the view to him; it is scrolled there again), over the access of
