@@ -29,10 +29,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 
 ticks=900
-# The barrel on the first view, the dead sentry in the view scrolled south (west of where he
-# started, where the weapon he was given lies, as he carries no items), and the ladder's access
+# The barrel on the first view, the dead sentry in the view scrolled south, and the ladder's access
 # point with the view following the commando onto the building's upper floor.
-muerto_x=450 muerto_y=400 clic_muerto=300
+muerto_x=458 muerto_y=400 clic_muerto=300
 barril_x=30 barril_y=240 clic_barril=60
 acceso_x=257 acceso_y=222 clic_acceso=600
 # The examine button of the backpack panel (bottom edge of a 640 x 480 screen), and the upper
