@@ -10,10 +10,9 @@
 #    (key 5), over the first view (view 0, seen from above) of the meadow north of the river:
 #    the bush south of the squad and the barrel west of it (hiding places: "Esconde" and the order
 #    to hide), the safe, the radio, the switch, a first-aid kit, the thief (a squad member), the
-#    river patrol's soldiers on the bank from behind (what is picked there today is the weapon
-#    each was given as he was made: a soldier who carries no items leaves it lying where he
-#    started, and it is offered to be picked up), the deep river (the commando swims; the spy,
-#    who cannot, is offered a walk) and open ground (a walk);
+#    river patrol's rifleman on the bank, seen from behind as he walks west (the sergeant ahead
+#    of him is off the view's west edge), the deep river (the commando swims; the spy, who cannot,
+#    is offered a walk) and open ground (a walk);
 #  - the view scrolled over the building with the arrow keys: at tick 130 the spy, and at tick 218
 #    the commando (key 1 brings the view to him; it is scrolled there again), over the access of
 #    the building's ladder, the upper floor's window on the east facade and the one by the
@@ -40,8 +39,8 @@ arranque_demo "$@"
 
 ticks=520
 # The first view's points: the bush, the barrel, the safe, the radio, the switch, the first-aid
-# kit, the thief, the patrol on the bank, the deep river, open ground east of the squad.
-primeros="190:130 30:240 170:180 210:160 290:180 330:280 250:215 50:112 90:112 330:83 600:366"
+# kit, the thief, the patrol's rifleman on the bank, the deep river, open ground east of the squad.
+primeros="190:130 30:240 170:180 210:160 290:180 330:280 250:215 77:110 330:83 600:366"
 # Over the building: the access of its ladder (the ladder itself has no picture to point at), the
 # window on the east facade, the window by the drainpipe, and the roof just inside the east wall
 # south of them (seen straight from above, the climbable walls are edges with nothing to pick).
