@@ -67,6 +67,7 @@ public:
     int32_t GetVersionDatos() const override { return version; }
     int32_t GetClaseMedida() const override { return 0; }
     void PidePruebaRendimiento() override { pedidos.push_back("prueba"); }
+    void RecargaMapeado() override { pedidos.push_back("recarga mapeado"); }
     bool IsModoDesarrollo() const override { return desarrollo; }
     void PideSalida() override { pedidos.push_back("salida"); }
 
