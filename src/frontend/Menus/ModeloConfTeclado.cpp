@@ -85,7 +85,8 @@ uint32_t MascaraPersonajes(const NodoDatos* lista)
 uint32_t IdAyuda(const std::string& texto)
 {
     uint32_t id = 0;
-    for (size_t i = 0; i < 4 && i < texto.size(); ++i) id |= static_cast<uint32_t>(static_cast<uint8_t>(texto[i])) << (24 - 8 * i);
+    for (size_t i = 0; i < 4 && i < texto.size(); ++i)
+        id |= static_cast<uint32_t>(static_cast<uint8_t>(texto[i])) << (24 - 8 * i);
     return id;
 }
 
@@ -204,7 +205,8 @@ void ModeloConfTeclado::CargaDeNodos(const NodoDatos* jvkeys, const NodoDatos* b
                 const std::string imagen = Texto(estado != nullptr ? estado->GetHijoIndice(0) : nullptr);
                 const std::string libreria = Texto(set->GetHijo("LIBRERIA"));
                 if (!libreria.empty() && !IsNombreDatosSeguro(libreria.c_str())) {
-                    std::fprintf(stderr, "Key configuration: the library \"%s\" is refused (outside DATA\\INTERFAZ\\)\n",
+                    std::fprintf(stderr,
+                                 "Key configuration: the library \"%s\" is refused (outside DATA\\INTERFAZ\\)\n",
                                  libreria.c_str());
                 } else if (!imagen.empty() && !libreria.empty()) {
                     cargador.Carga(libreria.c_str(), imagen.c_str(), e);

@@ -148,8 +148,8 @@ void V_MenuConfTeclado::Comando(V_Ventana* emisor, int32_t comando, int32_t)
 {
     if (emisor != nullptr) return;
     if (comando == AVISO_TECLA && grupoPendiente != SIN_GRUPO) {
-        const int32_t tecla = PideConfirmacion(V_VentanaConfirmacion::TIPO_CUALQUIER_TECLA, IdTexto("PKEY"), nullptr,
-                                               AVISO_TECLA, 1);
+        const int32_t tecla =
+            PideConfirmacion(V_VentanaConfirmacion::TIPO_CUALQUIER_TECLA, IdTexto("PKEY"), nullptr, AVISO_TECLA, 1);
         const char letra = tecla >= 'a' && tecla <= 'z' ? static_cast<char>(tecla - 'a' + 'A')
                                                         : (tecla >= 0 && tecla < 128 ? static_cast<char>(tecla) : 0);
         switch (modelo.EligeLetra(grupoPendiente, letra)) {

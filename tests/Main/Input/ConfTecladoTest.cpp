@@ -205,7 +205,8 @@ TEST_F(ConfTecladoTest, SavingRebuildsTheDefaultBindingsAndTheMapperReadsThem)
 
     // A shown command without a letter (the pistol's two keys) is dropped; one with a letter that
     // the default file lacks (the map) is appended.
-    Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB", Mapeado("    ( OJO ( KEY_K ) )\n    ( BOTON_PISTOLA ( KEY_ALT KEY_P ) )\n"));
+    Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB",
+            Mapeado("    ( OJO ( KEY_K ) )\n    ( BOTON_PISTOLA ( KEY_ALT KEY_P ) )\n"));
     ASSERT_TRUE(modelo.Carga(true, cargador));
     EXPECT_EQ(modelo.EligeLetra(Grupo("MAPA"), 'Q'), ModeloConfTeclado::ASIGNADA);
     ASSERT_EQ(modelo.Graba(sistema), 0);
