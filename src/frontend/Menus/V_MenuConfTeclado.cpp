@@ -57,8 +57,9 @@ void V_MenuConfTeclado::Muestra()
 
 void V_MenuConfTeclado::Oculta()
 {
-    if (g_SistemaFicheros) modelo.Graba(*g_SistemaFicheros);
-    if (frontal) frontal->RecargaMapeado();
+    // A mapping that could not be written leaves the old file, and the mapping in force, as they
+    // were (the model says so on the diagnostic output).
+    if (g_SistemaFicheros && modelo.Graba(*g_SistemaFicheros) == 0 && frontal) frontal->RecargaMapeado();
     modelo.Vacia();
     filas.clear();
     grupoPendiente = SIN_GRUPO;

@@ -27,7 +27,7 @@ public:
 
     // The background, the entries from the player's mapping, the row layout, the whole display.
     void Muestra() override;
-    // Saves, has the application reload the mapping, frees the entries.
+    // Saves, has the application reload the mapping once it is written, frees the entries.
     void Oculta() override;
     void Pinta(GELienzo& lienzo) override;
     void Comando(V_Ventana* emisor, int32_t comando, int32_t parametro) override;

@@ -852,6 +852,13 @@ TEST_F(ConfTecladoVentanaTest, ResetThenLeaveSavesTheDefaults)
     EXPECT_EQ(Letra(0), 'K');
     ventana.Oculta();
     EXPECT_NE(Contenido("OUTPUT\\MAPEADOINPUT.MSB").find("( OJO ( KEY_K ) )"), std::string::npos);
+    // A mapping that cannot be written (the output folder is a file here) is not reloaded.
+    ventana.Muestra();
+    std::filesystem::remove_all(carpeta / "OUTPUT");
+    prueba::EscribeBytes(carpeta / "OUTPUT", std::string("x"));
+    pantalla.pedidos.clear();
+    ventana.Oculta();
+    EXPECT_EQ(pantalla.pedidos, std::vector<std::string>{});
     // A right click goes back to the options too.
     ventana.Muestra();
     pantalla.pedidos.clear();
