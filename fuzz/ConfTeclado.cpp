@@ -17,10 +17,10 @@ public:
     bool Carga(const char*, const char* imagen, EntradaConfTecla& entrada) override
     {
         if (imagen[0] == 'X') return false;
-        entrada.imagen = &imagen_;
+        entrada.imagen = &imagenFija;
         return true;
     }
-    GEImagenBitmap imagen_;
+    GEImagenBitmap imagenFija;
 };
 
 const NodoDatos* Hijo(const FicheroDatosTexto& f, const char* tag)
