@@ -12,6 +12,7 @@
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "data/TablaTextos.h"
+#include "frontend/Menus/V_MenuConfTeclado.h"
 #include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
 #include "frontend/Menus/V_VentanaLogos.h"
@@ -105,6 +106,9 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* juego = new (std::nothrow) V_VentanaOpcionesJuego;
     ventanas[VENTANA_OPCIONES_JUEGO].reset(juego);
     if (!juego || juego->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MOPJ"), r) != 0) error = 1;
+    auto* teclado = new (std::nothrow) V_MenuConfTeclado;
+    ventanas[VENTANA_TECLADO].reset(teclado);
+    if (!teclado || teclado->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
     if (error != 0)
         plataforma::SalidaDepuracion("Front-end screen: its windows or its window manager could not be made\n");
     return error;
@@ -286,6 +290,8 @@ GEFuente* PantallaMenuPrincipal::GetFuente(int32_t cual) const
 int32_t PantallaMenuPrincipal::GetVersionDatos() const { return app.GetVersionDatos(); }
 
 int32_t PantallaMenuPrincipal::GetClaseMedida() const { return app.GetRitmo().tipoCpu; }
+
+void PantallaMenuPrincipal::RecargaMapeado() { app.RecargaMapeado(); }
 
 void PantallaMenuPrincipal::PidePruebaRendimiento()
 {

@@ -78,6 +78,7 @@ public:
     int32_t GetVersionDatos() const override;
     int32_t GetClaseMedida() const override;
     void PidePruebaRendimiento() override;
+    void RecargaMapeado() override;
     bool IsModoDesarrollo() const override;
     void PideSalida() override;
 

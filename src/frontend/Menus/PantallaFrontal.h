@@ -75,6 +75,8 @@ public:
     // The performance test: the screen comes back to the game options after it, without its menu
     // music, and the application runs the test.
     virtual void PidePruebaRendimiento() = 0;
+    // The application reads its key mapping again (the player's own file, else the default).
+    virtual void RecargaMapeado() = 0;
     virtual bool IsModoDesarrollo() const = 0;
     virtual void PideSalida() = 0;
 

@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "../../sound/VideoPrueba.h"
 #include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GEVentanaDispositivo.h"
 #include "data/SesionJugador.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/V_MenuConfTeclado.h"
 #include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
 #include "frontend/Menus/V_VentanaLogos.h"
@@ -24,6 +27,9 @@
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
 #include "utils/V_BotonTexto.h"
+#include "utils/V_VentanaConfirmacion.h"
+#include "data/AyudaFicheros.h"
+#include "data/GestorFicherosDatos.h"
 
 namespace {
 
@@ -67,6 +73,7 @@ public:
     int32_t GetVersionDatos() const override { return version; }
     int32_t GetClaseMedida() const override { return 0; }
     void PidePruebaRendimiento() override { pedidos.push_back("prueba"); }
+    void RecargaMapeado() override { pedidos.push_back("recarga mapeado"); }
     bool IsModoDesarrollo() const override { return desarrollo; }
     void PideSalida() override { pedidos.push_back("salida"); }
 
@@ -732,6 +739,131 @@ TEST(VentanaLogos, APathOverTheLongestNameIsRefusedNotCut)
     EXPECT_TRUE(V_VentanaLogos::ComponeRuta(std::string(259 - carpeta, 'a').c_str(), ruta, sizeof ruta));
     EXPECT_FALSE(V_VentanaLogos::ComponeRuta(std::string(260 - carpeta, 'a').c_str(), ruta, sizeof ruta));
     EXPECT_FALSE(V_VentanaLogos::ComponeRuta("DataKA.pop", ruta, 8));
+}
+
+// ---- The key configuration window ----
+
+class CargadorConfTecladoPrueba : public CargadorImagenesConfTeclado {
+public:
+    bool Carga(const char*, const char* imagen, EntradaConfTecla& entrada) override
+    {
+        entrada.imagen = &imagenes[imagen];
+        return true;
+    }
+    std::map<std::string, GEImagenBitmap> imagenes;
+};
+
+class ConfTecladoVentanaTest : public prueba::ConSistemaFicheros {
+protected:
+    void SetUp() override
+    {
+        ConSistemaFicheros::SetUp();
+        gestor.Inicializa();
+        g_GestorFicherosDatos = &gestor;
+        const auto interfaz = carpeta / "DATA" / "INTERFAZ";
+        prueba::EscribeBytes(interfaz / "MAPEADOINPUT.MSB", Mapeado("( OJO ( KEY_K ) ) ( MAPA ( KEY_M ) )"));
+        prueba::EscribeBytes(interfaz / "INTERFAZ.MSB",
+                             "[ .BOTONES ( [ .INFOBOTON ( B ( ( B_N ) ) ) .LIBRERIA \"B.GRL\" ] ) .DUENOS ( ( ) "
+                             "( ( BOTON [ .ELEM OJO .BMPS B .JVKEY OJO .BRANDOLAR ( TODOS ) ] ) "
+                             "( BOTON [ .ELEM MAPA .BMPS B .JVKEY MAPA .BRANDOLAR ( GRUPO ) ] ) ) ) ]");
+        prueba::EscribeBytes(interfaz / "GRUPOSACCIONES.MSB", "[ .GRUPOS_TECLAS_ACCIONES ( ( OJO 0 ) ( MAPA 1 ) ) ]");
+        std::filesystem::create_directories(carpeta / "OUTPUT");
+        ASSERT_EQ(ventana.Crea(&pantalla, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", GERect{0, 0, 640, 480}), 0);
+        ventana.SetCargador(&cargador);
+        ventana.Muestra();
+        pantalla.pedidos.clear();
+    }
+    void TearDown() override
+    {
+        g_GestorFicherosDatos = nullptr;
+        ConSistemaFicheros::TearDown();
+    }
+    static std::string Mapeado(const std::string& enlaces)
+    {
+        return "[ .RANGOS_JOYSTICK ( 1 2 3 ) .MAPEADO_JVKEYS ( " + enlaces + " ) ]";
+    }
+    // The popup's answer, as the popup gives it: stored, then the asking command replayed.
+    void Responde(int32_t respuesta)
+    {
+        ASSERT_TRUE(ventana.IsPreguntaPendiente());
+        const PreguntaVentana pregunta = *ventana.GetPregunta();
+        ventana.SetRespuesta(respuesta);
+        ventana.Comando(pregunta.emisor, pregunta.comando, pregunta.parametro);
+    }
+    char Letra(int32_t grupo) { return ventana.GetModelo().GetLetraGrupo(grupo); }
+
+    GestorFicherosDatos gestor;
+    CargadorConfTecladoPrueba cargador;
+    PantallaFrontalPrueba pantalla;
+    V_MenuConfTeclado ventana;
+};
+
+TEST_F(ConfTecladoVentanaTest, ALetterIsAskedForRefusedOrSwappedOnYes)
+{
+    ASSERT_EQ(ventana.GetFilas(), (std::vector<int32_t>{0, 1}));
+    ASSERT_EQ(Letra(0), 'K');
+    // A press on the first row asks for the eye's key; a digit is refused with a notice.
+    const int32_t x = ventana.GetOrigenX() + 30, y = ventana.GetOrigenY() + 103;
+    EventoInput pulsacion = Evento(EVT_IZQUIERDO_PULSADO, x);
+    pulsacion.param2 = y;
+    ventana.ProcesaRaton(0, pulsacion);
+    EXPECT_EQ(ventana.GetGrupoPendiente(), 0);
+    Responde('7');
+    EXPECT_EQ(ventana.GetPregunta()->tipo, V_VentanaConfirmacion::TIPO_OK);
+    Responde(V_VentanaConfirmacion::RESPUESTA_OK);
+    EXPECT_FALSE(ventana.IsPreguntaPendiente());
+    EXPECT_EQ(ventana.GetGrupoPendiente(), V_MenuConfTeclado::SIN_GRUPO);
+    // The map's M, in lower case: asked whether to swap; no keeps both, yes swaps them.
+    for (const int32_t respuesta : {V_VentanaConfirmacion::RESPUESTA_NO, V_VentanaConfirmacion::RESPUESTA_SI}) {
+        ventana.EligeGrupo(0);
+        Responde('m');
+        EXPECT_EQ(ventana.GetPregunta()->tipo, V_VentanaConfirmacion::TIPO_SI_NO);
+        EXPECT_EQ(Letra(0), 'K');
+        Responde(respuesta);
+        EXPECT_FALSE(ventana.IsPreguntaPendiente());
+    }
+    EXPECT_EQ(Letra(0), 'M');
+    EXPECT_EQ(Letra(1), 'K');
+    // A free letter is taken at once.
+    ventana.EligeGrupo(1);
+    Responde('Q');
+    EXPECT_FALSE(ventana.IsPreguntaPendiente());
+    EXPECT_EQ(Letra(1), 'Q');
+    // Escape goes back to the options; leaving saves and has the mapping reloaded.
+    EXPECT_TRUE(ventana.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ESCAPE)));
+    EXPECT_EQ(pantalla.pedidos, std::vector<std::string>{Ventana(PantallaFrontal::VENTANA_OPCIONES)});
+    ventana.Oculta();
+    EXPECT_EQ(pantalla.pedidos.back(), "recarga mapeado");
+    EXPECT_EQ(
+        Contenido("OUTPUT\\MAPEADOINPUT.MSB"),
+        "[\n  .RANGOS_JOYSTICK ( 1 2 3 )\n  .MAPEADO_JVKEYS \n  (\n    ( OJO ( KEY_M ) )\n    ( MAPA ( KEY_Q ) )\n"
+        "\n  )\n]");
+    EXPECT_EQ(gestor.GetNumFicheros(), 0u);
+}
+
+TEST_F(ConfTecladoVentanaTest, ResetThenLeaveSavesTheDefaults)
+{
+    ventana.EligeGrupo(0);
+    Responde('J');
+    ventana.Oculta();
+    ventana.Muestra();
+    EXPECT_EQ(Letra(0), 'J');  // the player's own file is read back
+    ventana.Restablece();
+    EXPECT_EQ(Letra(0), 'K');
+    ventana.Oculta();
+    EXPECT_NE(Contenido("OUTPUT\\MAPEADOINPUT.MSB").find("( OJO ( KEY_K ) )"), std::string::npos);
+    // A mapping that cannot be written (the output folder is a file here) is not reloaded.
+    ventana.Muestra();
+    std::filesystem::remove_all(carpeta / "OUTPUT");
+    prueba::EscribeBytes(carpeta / "OUTPUT", std::string("x"));
+    pantalla.pedidos.clear();
+    ventana.Oculta();
+    EXPECT_EQ(pantalla.pedidos, std::vector<std::string>{});
+    // A right click goes back to the options too.
+    ventana.Muestra();
+    pantalla.pedidos.clear();
+    ventana.ProcesaRaton(0, Evento(EVT_DERECHO_PULSADO));
+    EXPECT_EQ(pantalla.pedidos, std::vector<std::string>{Ventana(PantallaFrontal::VENTANA_OPCIONES)});
 }
 
 }  // namespace
