@@ -276,7 +276,8 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
-                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ( AUAtontar [ ] ) )
+                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ( AUAtontar [ ] )
+                                                      ( AUDispararRifle [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
