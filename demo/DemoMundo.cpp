@@ -1391,7 +1391,7 @@ const char* const kMision = R"([
       ]
       [
         .TOKEN VentanaCable
-        .POS [ .ESC EXTERIOR .XYZ ( 1880 1648 100 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 1880 1664 100 ) ]
         .ANGULO 90
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
         .PUNTOMANEJO [ .TIPO VENTANA ]

@@ -18,7 +18,9 @@
 #  - "ventana": the commando, come in through the upper window as in "escala", is offered, with
 #    the context key held, the jumps of the upper floor's two windows that have a way down outside
 #    (onto the drainpipe, and out of the window he came in by); then, the key let go, the examine
-#    button of his backpack panel makes the examine action his panel's current one ("-PruebaPanel").
+#    button of his backpack panel makes the examine action his panel's current one ("-PruebaPanel"),
+#    and a click on the window he came in by sends the order to look through it: he walks to the
+#    window and leans out of it (his panel then imposes the window's action, 59).
 # Each twice on a fresh copy of the demo data: the "cursor", "sigue" and "panel" lines and the
 # final world checksums alike in both and equal to the stored reference (referencias/cursor_clics.txt).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
@@ -37,7 +39,7 @@ acceso_x=257 acceso_y=222 clic_acceso=600
 # The examine button of the backpack panel (bottom edge of a 640 x 480 screen), and the upper
 # floor's windows by the drainpipe and by the cable, in the view that follows the commando there.
 examinar_x=406 examinar_y=458 clic_examinar=560
-canalon_x=348 canalon_y=230 cable_x=320 cable_y=272 mira_ventanas=555
+canalon_x=348 canalon_y=230 cable_x=320 cable_y=255 mira_ventanas=555 clic_mirar=568
 
 # A click at (x, y) with the context key held (or with the keys given third), after the pointer
 # has rested there.
@@ -77,6 +79,8 @@ prepara_copia() {
             # the examine action as its current one.
             printf 'WAIT %s 256\r\nWAIT 2 0\r\n' $((clic_examinar - 2 - 17 - 2))
             clic $examinar_x $examinar_y 0
+            printf 'WAIT %s 0\r\n' $((clic_mirar - 2 - clic_examinar - 2))
+            clic $cable_x $cable_y 0
             printf 'MMOV 600 100 0\r\nWAIT 2000 0\r\n'
             return
         fi
@@ -128,6 +132,10 @@ espera ventana $mira_ventanas $cable_x $cable_y "VentanaCable V_SALTA_POR_VENTAN
     "the commando over the window he came in by"
 awk '$2 == "panel" && $3 >= '"$clic_examinar"' && $4 == "COMANDO" && $6 == 22 {hay = 1} END {exit !hay}' "$tmp/ventana1.txt" ||
     falla "the examine button did not make the examine action current: $(grep '^Prueba: panel' "$tmp/ventana1.txt")"
+# Looking through the window he came in by: at it, leaning out (his panel imposes the window's action).
+awk '$2 == "panel" && $3 > '"$clic_mirar"' && $4 == "COMANDO" && $6 == 59 {hay = 1} END {exit !hay}' "$tmp/ventana1.txt" ||
+    falla "the commando does not lean out of the window: $(grep '^Prueba: panel' "$tmp/ventana1.txt")"
+cerca "$(donde ventana $ticks COMANDO)" 1880 1664 5 || falla "the commando is not at the window: $(donde ventana $ticks COMANDO)"
 # Taken up: the commando carries a body (physical state 27) and the body is where he is.
 comando=$(donde cuerpo $ticks COMANDO) centinela=$(donde cuerpo $ticks CentinelaPuente)
 [[ "$(awk '{print $4}' <<<"$comando")" == 27 ]] || falla "the commando carries no body at the end: $comando"
