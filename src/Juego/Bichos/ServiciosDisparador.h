@@ -59,7 +59,7 @@ public:
     virtual void VinculaTemporizador(TemporizadorDisparo*, Bicho*) {}
     virtual void LimpiaTemporizador(TemporizadorDisparo*) {}
     virtual void IniciaTemporizador(TemporizadorDisparo*, int32_t) {}
-    // 0 idle, 1 waiting, 2 burst, 3 recovery.
+    // 0 idle, 1 waiting, 2 aiming, 3 firing.
     virtual int32_t GetFase(TemporizadorDisparo*) { return 0; }
     virtual int32_t GetEnfriamiento(TemporizadorDisparo*) { return 0; }
     // The cooldown drops by one when above 0 and the phases step.

@@ -5,6 +5,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Geometria/CruceRectaSegmento.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -116,9 +117,14 @@ void AreaVisible::Recorta(const PoligonoVisible& origen, const BordeVista& borde
             ++salida.numVertices;
         }
         if (guarda(sp) != guarda(sq) && sp != sq && salida.numVertices < MAX_VERTICES_VISIBLE) {
-            const float t = std::clamp(sp / (sp - sq), 0.0f, 1.0f);
+            const Punto2D direccion{borde.fin.x - borde.inicio.x, borde.fin.y - borde.inicio.y};
+            Vector3D cruce;
+            CruceRectaSegmento3D(borde.inicio, direccion, {p[0], p[1], p[2]}, {q[0] - p[0], q[1] - p[1], q[2] - p[2]},
+                                 cruce);
             float* v = salida.vertices[salida.numVertices++];
-            for (int32_t k = 0; k < 3; ++k) v[k] = p[k] + t * (q[k] - p[k]);
+            v[0] = cruce.x;
+            v[1] = cruce.y;
+            v[2] = cruce.z;
         }
     }
     if (salida.numVertices < 3) salida.numVertices = 0;

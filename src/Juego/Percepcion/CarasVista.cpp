@@ -65,7 +65,7 @@ bool ServiciosVigiladorVista::IsLineaLibre(const Vector3D& desde, PoligonoMapa* 
 
 bool ServiciosDisparadorVista::IsParteLlena(const char* dueno) const
 {
-    return IsPercepcion(dueno) || ServiciosDisparadorJuego::IsParteLlena(dueno);
+    return IsPercepcion(dueno) || ServiciosDisparadorArmas::IsParteLlena(dueno);
 }
 
 bool ServiciosDisparadorVista::VeBichoLista1(Bicho* bicho, Bicho* otro) { return bicho->VeBichoLista1(otro); }

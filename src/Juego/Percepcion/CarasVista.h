@@ -6,6 +6,7 @@
 // each says it fills perception's part of its face.
 #pragma once
 
+#include "Juego/Armas/ServiciosDisparadorArmas.h"
 #include "Juego/Bichos/ListasVista.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Motores/CarasMotor.h"
@@ -50,7 +51,7 @@ public:
 
 // The shooter's target is seen when it is in its owner's lists and its owner's vision sees it;
 // the line of fire is the sight line to the target.
-class ServiciosDisparadorVista : public ServiciosDisparadorJuego {
+class ServiciosDisparadorVista : public ServiciosDisparadorArmas {
 public:
     bool IsParteLlena(const char* dueno) const override;
     bool VeBichoLista1(Bicho* bicho, Bicho* otro) override;
