@@ -208,9 +208,6 @@ int CompruebaFuentesDemo()
     return fallos;
 }
 
-namespace {
-
-// An RGB picture compressed with libjpeg at quality 90, written at the path.
 bool GuardaJPEG(const fs::path& ruta, int ancho, int alto, const std::vector<uint8_t>& rgb)
 {
     jpeg_compress_struct info;
@@ -237,8 +234,6 @@ bool GuardaJPEG(const fs::path& ruta, int ancho, int alto, const std::vector<uin
     std::free(salida);
     return GuardaBytes(ruta, bytes);
 }
-
-}  // namespace
 
 int EscribeAyudaJPEG(const fs::path& carpeta)
 {

@@ -11,7 +11,7 @@
 // background is 80 high, as tall as a face of the row with the 3D faces (77) and a little more. Owner 0 (the main terminal) holds the faces in their scroller, the selected
 // face, the backgrounds, the mode, path, collection and notebook buttons, the notebook map, a
 // countdown and a key-only trigger; owner 1 (each character's backpack panel, terminals 1 to 12)
-// the life bar, the three-bar gauge, a pop-up group of weapons, posture and first-aid buttons, the
+// the life bar, the three-bar gauge, a pop-up group of weapons, posture, first-aid and examine buttons, the
 // order queue buttons, a detonator and the five backpack buttons the interface registers for every
 // panel ("MOCHILA", "MOCHILAARMAS", "MOCHILAACTUAR", "MOCHILASOLTAR", "MOCHILAACCION"); owners 2 and 3 (the multiple-selection and crowd panels)
 // their own buttons and portraits. Every one of the eleven element kinds appears. The item sets
@@ -86,6 +86,7 @@ const SetBotones kSetsMochila[] = {
     {"GRANADA", "ITEMSMOCHILA.GRL", false},    {"RECBATCH", "ITEMSMOCHILA.GRL", false},
     {"PLAYBATCH", "ITEMSMOCHILA.GRL", false},  {"STOPBATCH", "ITEMSMOCHILA.GRL", false},
     {"ACTIVADOR", "ITEMSMOCHILA.GRL", true},   {"SELECCIONAR", "ITEMSMOCHILA.GRL", false},
+    {"EXAMINAR", "ITEMSMOCHILA.GRL", false},
 };
 
 // The ten characters' faces: element, picture set and selection command.
@@ -194,6 +195,7 @@ std::string Layout()
       ( BOTON [ .ELEM LEVANTARSE_NORMAL .GRUPO GRUPO_MOCHILA .BMPS LEVANTARSE .JVKEY BOTON_LEVANTARSE_NORMAL .PESO 30 .TAM BOTON28 .COORDS ( 452 -36 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM BOTIQUIN .GRUPO GRUPO_MOCHILA .BMPS BOTIQUIN .JVKEY BOTON_BOTIQUIN .PESO 30 .TAM BOTON28 .COORDS ( 420 -68 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM GRANADA .GRUPO GRUPO_MOCHILA .BMPS GRANADA .JVKEY BOTON_GRANADA .PESO 30 .TAM BOTON28 .COORDS ( 452 -68 ) .AREARECTANGULAR 1 ] )
+      ( BOTON [ .ELEM EXAMINAR .GRUPO GRUPO_MOCHILA .BMPS EXAMINAR .JVKEY BOTON_EXAMINAR .PESO 30 .TAM BOTON28 .COORDS ( 392 -36 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM RECBATCH .GRUPO GRUPO_GLOBAL .BMPS RECBATCH .PESO 30 .TAM BOTON28 .COORDS ( 520 -36 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM PLAYBATCH .GRUPO GRUPO_GLOBAL .BMPS PLAYBATCH .PESO 30 .TAM BOTON28 .COORDS ( 520 -68 ) .AREARECTANGULAR 1 ] )
       ( BOTON [ .ELEM STOPBATCH .GRUPO GRUPO_GLOBAL .BMPS STOPBATCH .PESO 30 .TAM BOTON28 .COORDS ( 552 -68 ) .AREARECTANGULAR 1 ] )

@@ -5,7 +5,7 @@
 // one map pixel for 16 world units, north up), the start camera ("VISORES": the exterior
 // at the north end of the bridge), a preloaded sound and the interface section ("INTERFAZ": a
 // backpack panel with its item buttons for every squad soldier (the commando, the spy, the thief
-// and the dog), the multiple-selection panel's buttons and a clock shown while the ford is
+// and the dog; the commando's has the examine button too), the multiple-selection panel's buttons and a clock shown while the ford is
 // closed). It also writes the interface's picture libraries the mission
 // loads: "DATA\INTERFAZ\TERMINAL.GRL" (the character markers, the magnifier outline and the
 // parapet) and "CARASSELECC.GRL" (a selection portrait). The mission text is read back with the
@@ -50,7 +50,7 @@ const char* const kClavesMision = R"(
   .SONIDOS_ESPECIFICOS_POR_MISION ( RIOS )
   .INTERFAZ [
     .SUBINTERFACES (
-      ( MOCHILA [ .TOKEN COMANDO .ITEMS_BASICOS ( IT_AGACHARSE_S IT_LEVANTARSE_NORMAL_S )
+      ( MOCHILA [ .TOKEN COMANDO .ITEMS_BASICOS ( IT_AGACHARSE_S IT_LEVANTARSE_NORMAL_S IT_EXAMINAR_S )
                   .ITEMS ( IT_PISTOLA_S IT_CUCHILLO_S IT_METRALLETA_S IT_GRANADA_S IT_BOTIQUIN_S ) ] )
       ( MOCHILA [ .TOKEN ESPIA .ITEMS_BASICOS ( IT_AGACHARSE_S IT_LEVANTARSE_NORMAL_S )
                   .ITEMS ( IT_CUCHILLO_S IT_BOTIQUIN_S ) ] )

@@ -2,7 +2,8 @@
 // the "MUNDO" section (DemoMision.cpp adds the rest of the mission's keys) and names its base file "BASE.DAT" ("BAS"), whose own "MUNDO" adds the interior
 // scenario, a sentry on the building's ground floor (the interior's own coordinates), the exit points of the map and a pair of linked
 // transfers, and the building's four climbable facades (a window on the east one, the door and an
-// exit on the top of the south one). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
+// exit on the top of the south one). The building's three windows stand in the selectable list, so
+// that the pointer finds them (their street-side copies leave it as they are made). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
@@ -275,7 +276,8 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporUsuario [ .ACCIONES ( ( AUGoTo [ ] ) ( AUCambiarPostura [ ] ) ( AUCoger [ ] )
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
-                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ( AUAtontar [ ] ) )
+                                                      ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ( AUAtontar [ ] )
+                                                      ( AUDispararRifle [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
@@ -1373,6 +1375,7 @@ const char* const kMision = R"([
           .SE_PUEDE_MIRAR_DESDE_CLON 1 .PUEDEN_COLARSE_DESDE_CLON 1
           .MIRA 1 .PASA 1 .COLARSE 1
           .MARCO_VENTANA [ .MARCO_P1 ( 1920 1725 130 ) .MARCO_P2 ( 1920 1755 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
       ]
       [
         .TOKEN VentanaCanalon
@@ -1384,16 +1387,18 @@ const char* const kMision = R"([
           .MIRA 1 .PASA 1 .SALTA 1 .XYZ_EMPIEZA_SALTO ( 1900 1690 100 ) .POS_CANALON ( 1926 1690 80 )
           .CANALON CanalonEdificio
           .MARCO_VENTANA [ .MARCO_P1 ( 1920 1675 130 ) .MARCO_P2 ( 1920 1705 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
       ]
       [
         .TOKEN VentanaCable
-        .POS [ .ESC EXTERIOR .XYZ ( 1880 1648 100 ) ]
+        .POS [ .ESC EXTERIOR .XYZ ( 1880 1664 100 ) ]
         .ANGULO 90
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
         .PUNTOMANEJO [ .TIPO VENTANA ]
         .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1880 1680 100 ) .ESC EXTERIOR ] .ANGULO 90
           .MIRA 1 .PASA 1 .SALTA 1 .CABLE CableVentana
           .MARCO_VENTANA [ .MARCO_P1 ( 1865 1650 130 ) .MARCO_P2 ( 1895 1650 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
       ]
       [
         .TOKEN PosteCable

@@ -77,6 +77,31 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"BIEX", "Examinar objetos"},
     {"BISA", "Salir"},
     {"BIUS", "Usar objetos"},
+    // The front end: the main menu's five buttons and the titles of its windows.
+    {"SPLA", "Un jugador"},
+    {"MPLY", "Multijugador"},
+    {"OPTI", "Opciones"},
+    {"CRED", "Cr\351ditos"},
+    {"EXIT", "Salir"},
+    {"MMAI", "Men\372 principal"},
+    {"MFPC", "Presentaci\363n"},
+    // The settings windows: their titles, the display modes, the detail levels, accept.
+    {"MOPT", "Opciones"},
+    {"MOPV", "Opciones de v\355deo"},
+    {"MOPS", "Opciones de sonido"},
+    {"MOPJ", "Opciones de juego"},
+    {"R640", "640 x 480"},
+    {"R800", "800 x 600"},
+    {"R024", "1024 x 768"},
+    {"R280", "1280 x 1024"},
+    {"DET0", "Bajo"},
+    {"DET1", "Medio"},
+    {"DET2", "Alto"},
+    {"DET3", "M\341ximo"},
+    {"MVOK", "Aceptar"},
+    {"PBAJ", "Bajo"},
+    {"PMED", "Medio"},
+    {"PALT", "Alto"},
 };
 
 // The folders of the second disc.

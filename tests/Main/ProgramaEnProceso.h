@@ -69,6 +69,16 @@ protected:
     {
         return plataforma::headless::UltimoFotograma(ancho, alto);
     }
+    // The turns of the front end's opening videos, a key pressed before each so that each video
+    // is passed over: the main menu shows from the last one on.
+    void PasaVideos()
+    {
+        for (int32_t i = 0; i < kTurnosVideos; ++i) {
+            Tecla(plataforma::vk::SPACE, false);
+            ASSERT_TRUE(Turno());
+        }
+    }
+    static constexpr int32_t kTurnosVideos = 4;
     // A key pressed and released, with Alt held when asked, as the window sees it.
     static void Tecla(int32_t tecla, bool alt)
     {

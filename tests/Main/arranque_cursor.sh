@@ -10,11 +10,17 @@
 #    (key 5), over the first view (view 0, seen from above) of the meadow north of the river:
 #    the bush south of the squad and the barrel west of it (hiding places: "Esconde" and the order
 #    to hide), the safe, the radio, the switch, a first-aid kit, the thief (a squad member), the
-#    river patrol's soldiers on the bank from behind, the deep river (the commando swims; the spy,
-#    who cannot, is offered a walk) and open ground (a walk);
+#    river patrol's rifleman on the bank, seen from behind as he walks west (the sergeant ahead
+#    of him is off the view's west edge), the deep river (the commando swims; the spy, who cannot,
+#    is offered a walk) and open ground (a walk);
 #  - the view scrolled over the building with the arrow keys: at tick 130 the spy, and at tick 218
 #    the commando (key 1 brings the view to him; it is scrolled there again), over the access of
-#    the building's ladder, a window of the upper floor in the east wall and that climbable wall;
+#    the building's ladder, the upper floor's window on the east facade and the one by the
+#    drainpipe (the spy, who has no way out of a window, is offered neither; the commando is not
+#    offered the first, which is left only from its facade, and is offered the jump out of the
+#    second onto the drainpipe), and a point just inside the east wall south of them:
+#    this view looks straight down, so no wall shows a face to point at and the pick there is the
+#    roof (a walk onto it), never a facade to climb;
 #  - the commando, ordered to, walks to the bridge sentry's post and breaks his neck from behind;
 #    the spy selected again (the view comes back to him) and the view scrolled down until the
 #    post shows: at tick 262 (the spy) and 279 (the commando, key 1 again) the points are the dead
@@ -33,12 +39,12 @@ arranque_demo "$@"
 
 ticks=520
 # The first view's points: the bush, the barrel, the safe, the radio, the switch, the first-aid
-# kit, the thief, the patrol on the bank, the deep river, open ground east of the squad.
-primeros="190:130 30:240 170:180 210:160 290:180 330:280 250:215 50:112 90:112 330:83 600:366"
-# Over the building: the access of its ladder (the ladder itself has no picture to point at), a
-# window of the upper floor in the east wall, and that wall (the building's walls are climbable)
-# south of the windows.
-edificio="248:300 337:264 337:330"
+# kit, the thief, the patrol's rifleman on the bank, the deep river, open ground east of the squad.
+primeros="190:130 30:240 170:180 210:160 290:180 330:280 250:215 77:110 330:83 600:366"
+# Over the building: the access of its ladder (the ladder itself has no picture to point at), the
+# window on the east facade, the window by the drainpipe, and the roof just inside the east wall
+# south of them (seen straight from above, the climbable walls are edges with nothing to pick).
+edificio="248:300 328:263 328:313 337:330"
 # The view scrolled down: the dead sentry, the barrel, the deep river east of the bridge, open
 # ground.
 segundos="488:382 67:41 506:90 600:234"
@@ -109,6 +115,12 @@ for t in 30:COMANDO 60:ESPIA; do
 done
 espera 30 330 83 COMANDO "- 27 V_NADA_A_PUNTO" "the commando over the deep river"
 espera 60 330 83 ESPIA "- 1 V_VETE_A_PUNTO" "the spy over the deep river"
+espera 30 330 280 COMANDO "Botiquin2 16 V_COGE_BICHO" "the commando over the first-aid kit"
+espera 60 330 280 ESPIA "Botiquin2 16 V_COGE_BICHO" "the spy over the first-aid kit"
+espera 218 328 263 COMANDO "VentanaMirador(no) 1 V_VETE_A_PUNTO" "the commando over the window on the facade"
+espera 218 328 313 COMANDO "VentanaCanalon 74 V_SALTA_POR_VENTANA_A_CANALON" "the commando over the window by the drainpipe"
+espera 130 328 313 ESPIA "VentanaCanalon(no) 1 V_VETE_A_PUNTO" "the spy over the window by the drainpipe"
+espera 218 337 330 COMANDO "- 1 V_VETE_A_PUNTO" "the commando over the roof by the climbable wall"
 espera 218 248 300 COMANDO "ED_EscalaEdificio 71 V_USA_ACCESO_A_ESCALA" "the commando over the access of the building's ladder"
 # Hidden in the barrel, the spy is offered the way out.
 [[ "$(ofrece 500 600 234 ESPIA | awk '{print $3}')" == V_SAL_DEL_ESCONDITE_CON_ANGULO ]] ||

@@ -14,9 +14,15 @@
 #  - "escala": the commando, ordered to, goes up the pole's cable in through the upper window of
 #    the exterior's copy of the building; a click on the ladder's access point on the ground
 #    floor below sends the order to use it: he walks down the stairs and across the west room to
-#    it and gets onto the ladder.
-# Each twice on a fresh copy of the demo data: the "cursor" and "sigue" lines and the final world
-# checksums alike in both and equal to the stored reference (referencias/cursor_clics.txt).
+#    it and gets onto the ladder;
+#  - "ventana": the commando, come in through the upper window as in "escala", is offered, with
+#    the context key held, the jumps of the upper floor's two windows that have a way down outside
+#    (onto the drainpipe, and out of the window he came in by); then, the key let go, the examine
+#    button of his backpack panel makes the examine action his panel's current one ("-PruebaPanel"),
+#    and a click on the window he came in by sends the order to look through it: he walks to the
+#    window and leans out of it (his panel then imposes the window's action, 59).
+# Each twice on a fresh copy of the demo data: the "cursor", "sigue" and "panel" lines and the
+# final world checksums alike in both and equal to the stored reference (referencias/cursor_clics.txt).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: read it before committing.
 #   arranque_cursor_clics.sh <brandolar2> <demo data folder> <references folder>
@@ -30,9 +36,18 @@ ticks=900
 muerto_x=458 muerto_y=400 clic_muerto=300
 barril_x=30 barril_y=240 clic_barril=60
 acceso_x=257 acceso_y=222 clic_acceso=600
+# The examine button of the backpack panel (bottom edge of a 640 x 480 screen), and the upper
+# floor's windows by the drainpipe and by the cable, in the view that follows the commando there.
+examinar_x=406 examinar_y=458 clic_examinar=560
+canalon_x=348 canalon_y=230 cable_x=320 cable_y=255 mira_ventanas=555 clic_mirar=568
 
-# A click at (x, y) with the context key held, after the pointer has rested there.
-clic() { printf 'MMOV %s %s 256\r\nWAIT 2 256\r\nBOT1 %s %s 256\r\nB1RE %s %s 256\r\nWAIT 2 256\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
+# A click at (x, y) with the context key held (or with the keys given third), after the pointer
+# has rested there.
+clic() {
+    local t=${3:-256}
+    printf 'MMOV %s %s %s\r\nWAIT 2 %s\r\nBOT1 %s %s %s\r\nB1RE %s %s %s\r\nWAIT 2 %s\r\n' \
+        "$1" "$2" "$t" "$t" "$1" "$2" "$t" "$1" "$2" "$t" "$t"
+}
 
 prepara_copia() {
     prepara_copia_demo
@@ -56,29 +71,43 @@ prepara_copia() {
             printf 'MMOV 322 300 256\r\nWAIT 5 256\r\nKYDN 49 0 256\r\nKYUP 49 0 256\r\nWAIT 170 256\r\n'
             printf 'WAIT 16 260\r\nWAIT %s 256\r\n' $((clic_muerto - 2 - clic_barril - 2 - 5 - 170 - 16))
             clic $muerto_x $muerto_y
-        else
+        elif [[ $1 == escala ]]; then
             printf 'WAIT %s 256\r\n' $((clic_acceso - 2 - 17))
             clic $acceso_x $acceso_y
+        else
+            # The context key let go before the examine button is pressed, so that the panel takes
+            # the examine action as its current one.
+            printf 'WAIT %s 256\r\nWAIT 2 0\r\n' $((clic_examinar - 2 - 17 - 2))
+            clic $examinar_x $examinar_y 0
+            printf 'WAIT %s 0\r\n' $((clic_mirar - 2 - clic_examinar - 2))
+            clic $cable_x $cable_y 0
+            printf 'MMOV 600 100 0\r\nWAIT 2000 0\r\n'
+            return
         fi
         printf 'MMOV 600 100 256\r\nWAIT 2000 256\r\n'
     } >"$instalacion/OUTPUT/CLICS.ROL"
 }
 
-for caso in cuerpo escala; do
+for caso in cuerpo escala ventana; do
+    panel=()
     if [[ $caso == cuerpo ]]; then
         sigue=COMANDO,ESPIA,CentinelaPuente
         puntos="$((clic_muerto - 3)):$muerto_x:$muerto_y,$((clic_barril - 3)):$barril_x:$barril_y"
-    else
+    elif [[ $caso == escala ]]; then
         sigue=COMANDO
         puntos="$((clic_acceso - 3)):$acceso_x:$acceso_y"
+    else
+        sigue=COMANDO
+        puntos="$mira_ventanas:$canalon_x:$canalon_y,$mira_ventanas:$cable_x:$cable_y"
+        panel=(-PruebaPanel)
     fi
     for vez in 1 2; do
         prepara_copia $caso
         corre $caso$vez -Warp DEMO -Rolling CLICS.ROL -Prueba "$ticks" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
-            -PruebaCursor "$puntos" -PruebaSigue "$sigue"
+            -PruebaCursor "$puntos" -PruebaSigue "$sigue" "${panel[@]}"
         [[ -n "$(checksum $caso$vez "$ticks")" ]] ||
             falla "run $caso$vez did not reach tick $ticks: $(tail -5 "$tmp/out$caso$vez")"
-        { grep -E '^Prueba: (cursor|sigue) ' "$tmp/out$caso$vez"; linea $caso$vez "$ticks"; } >"$tmp/$caso$vez.txt"
+        { grep -E '^Prueba: (cursor|sigue|panel) ' "$tmp/out$caso$vez"; linea $caso$vez "$ticks"; } >"$tmp/$caso$vez.txt"
     done
     cmp -s "$tmp/${caso}1.txt" "$tmp/${caso}2.txt" ||
         falla "two runs of $caso differ: $(diff "$tmp/${caso}1.txt" "$tmp/${caso}2.txt" | head -5)"
@@ -97,6 +126,16 @@ espera cuerpo $((clic_muerto - 3)) $muerto_x $muerto_y "CentinelaPuente V_COGE_C
 espera cuerpo $((clic_barril - 3)) $barril_x $barril_y "Barril V_ESCONDETE" "the spy over the barrel"
 espera escala $((clic_acceso - 3)) $acceso_x $acceso_y "ED_EscalaEdificio V_USA_ACCESO_A_ESCALA" \
     "the commando over the ladder's access point"
+espera ventana $mira_ventanas $canalon_x $canalon_y "VentanaCanalon V_SALTA_POR_VENTANA_A_CANALON" \
+    "the commando over the window by the drainpipe"
+espera ventana $mira_ventanas $cable_x $cable_y "VentanaCable V_SALTA_POR_VENTANA_CON_IMPULSO" \
+    "the commando over the window he came in by"
+awk '$2 == "panel" && $3 >= '"$clic_examinar"' && $4 == "COMANDO" && $6 == 22 {hay = 1} END {exit !hay}' "$tmp/ventana1.txt" ||
+    falla "the examine button did not make the examine action current: $(grep '^Prueba: panel' "$tmp/ventana1.txt")"
+# Looking through the window he came in by: at it, leaning out (his panel imposes the window's action).
+awk '$2 == "panel" && $3 > '"$clic_mirar"' && $4 == "COMANDO" && $6 == 59 {hay = 1} END {exit !hay}' "$tmp/ventana1.txt" ||
+    falla "the commando does not lean out of the window: $(grep '^Prueba: panel' "$tmp/ventana1.txt")"
+cerca "$(donde ventana $ticks COMANDO)" 1880 1664 5 || falla "the commando is not at the window: $(donde ventana $ticks COMANDO)"
 # Taken up: the commando carries a body (physical state 27) and the body is where he is.
 comando=$(donde cuerpo $ticks COMANDO) centinela=$(donde cuerpo $ticks CentinelaPuente)
 [[ "$(awk '{print $4}' <<<"$comando")" == 27 ]] || falla "the commando carries no body at the end: $comando"
@@ -108,6 +147,6 @@ cerca "$(donde cuerpo $ticks ESPIA)" 1180 900 40 || falla "the spy is not at the
 [[ "$(donde escala $ticks COMANDO | awk '{print $4}')" == 2 ]] ||
     falla "the commando is not on the ladder at the end: $(donde escala $ticks COMANDO)"
 cerca "$(donde escala $ticks COMANDO)" 1838 1700 5 || falla "the commando is not at the ladder: $(donde escala $ticks COMANDO)"
-cat "$tmp/cuerpo1.txt" "$tmp/escala1.txt" >"$tmp/clics.txt"
+cat "$tmp/cuerpo1.txt" "$tmp/escala1.txt" "$tmp/ventana1.txt" >"$tmp/clics.txt"
 compara_texto "$tmp/clics.txt" "$referencias/cursor_clics.txt" "the runs"
 sin_sanitizer

@@ -42,6 +42,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "utils/EventoInput.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_Ventana.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
@@ -86,15 +87,32 @@ public:
     int32_t ruidos = 0, sonidos = 0, pasos = 0, pasosCorriendo = 0;
 };
 
-// The application as the mission sees it: the picture's size as the screen.
+// The application as the mission sees it: the picture's size as the screen, and of the key
+// mapping the right button's command, which the in-game interface selects a squad character with:
+// the command event `EVENTO_BOTON_DERECHO` carries it, and it is held while `derechoPulsado`.
 class AplicacionEscena : public AplicacionMision {
 public:
+    static constexpr int32_t COMANDO_BOTON_DERECHO = 25;
+    static constexpr int32_t EVENTO_BOTON_DERECHO = 1;
+
     void GetResolucion(int32_t& a, int32_t& h) override
     {
         a = ancho;
         h = alto;
     }
+    int32_t BuscaComando(const char* nombre) override
+    {
+        return nombre != nullptr && std::strcmp(nombre, "DESACTIVAR_CURSOR_ACTIVO") == 0 ? COMANDO_BOTON_DERECHO : 255;
+    }
+    std::vector<int32_t> GetComandosEvento(int32_t indice) override
+    {
+        if (indice == EVENTO_BOTON_DERECHO) return {COMANDO_BOTON_DERECHO};
+        return {};
+    }
+    bool IsComandoActivo(int32_t comando) override { return comando == COMANDO_BOTON_DERECHO && derechoPulsado; }
+
     int32_t ancho = 640, alto = 480;
+    bool derechoPulsado = false;
 };
 
 struct Encuadre {
@@ -247,6 +265,30 @@ public:
     {
         auto* compor = recorriendo ? dynamic_cast<ComporUsuario*>(recorriendo->GetCompor()) : nullptr;
         return compor ? compor->GetGestorMovimiento() : nullptr;
+    }
+
+    // A mouse message as the application hands it over: a right press sends the right button's
+    // command event first, and the button's command stays held until its release is handled.
+    void ProcesaRaton(const EventoInput& evento)
+    {
+        if (evento.tipo == EVT_DERECHO_PULSADO) {
+            app.derechoPulsado = true;
+            EventoInput comando;
+            comando.tipo = EVT_COMANDO;
+            comando.param1 = AplicacionEscena::EVENTO_BOTON_DERECHO;
+            mision->ProcesaTecla(comando);
+        }
+        mision->ProcesaMensaje(evento);
+        if (evento.tipo == EVT_DERECHO_SOLTADO) app.derechoPulsado = false;
+    }
+    // The in-game interface selects the characters (one, or several in the multiple panel) as a
+    // view's band does; false when it has no panels to select them with.
+    bool Selecciona(const std::vector<Bicho*>& bichos)
+    {
+        SupraInterfaz* interfaz = mision ? mision->GetInterfaz() : nullptr;
+        if (interfaz == nullptr || interfaz->GetNumSubInterfaces() == 0) return false;
+        interfaz->SeleccionaLista(bichos);
+        return interfaz->GetSubInterfazActual() != nullptr;
     }
 
     // One tick of the mission: the world advances, the characters carrying out their orders.

@@ -47,17 +47,22 @@ struct Opciones {
 };
 
 // The program as the input manager and the window toolkit see it: the events of a frame go to the
-// mission's message handling (from there to the viewers' mouse), and the pointer is where the last
-// mouse event put it (nowhere before the first).
+// mission's message handling (from there to the viewers' mouse; the mouse's as the scene hands
+// them over, with the right button's command), and the pointer is where the last mouse event put
+// it (nowhere before the first).
 class EntradaEscena : public ServiciosEntrada, public ServiciosVentanas {
 public:
-    explicit EntradaEscena(Mision& m, int32_t ancho, int32_t alto) : mision(m), ancho(ancho), alto(alto) {}
+    explicit EntradaEscena(escena_demo::EscenaDemo& e, int32_t ancho, int32_t alto)
+        : escena(e), ancho(ancho), alto(alto)
+    {}
 
     bool IsEntradaActiva() override { return true; }
     uint8_t ProcesaEvento(const EventoInput& evento) override
     {
-        if (evento.tipo & EVT_GRUPO_RATON) MueveCursor(evento.param1, evento.param2);
-        return mision.ProcesaMensaje(evento) ? 1 : 0;
+        if (!(evento.tipo & EVT_GRUPO_RATON)) return escena.GetMision().ProcesaMensaje(evento) ? 1 : 0;
+        MueveCursor(evento.param1, evento.param2);
+        escena.ProcesaRaton(evento);
+        return 0;
     }
     void PierdeCaptura() override {}
     void SaleRaton() override {}
@@ -101,7 +106,7 @@ public:
     bool reproduciendo = false;
 
 private:
-    Mision& mision;
+    escena_demo::EscenaDemo& escena;
     int32_t ancho, alto;
     int32_t x = 0, y = 0;
     bool hayPosicion = false;
@@ -238,7 +243,7 @@ int main(int argc, char** argv)
             resultado = 1;
         }
         // The input manager, its queue and the recording's player, over the program.
-        EntradaEscena entrada(escena.GetMision(), o.ancho, o.alto);
+        EntradaEscena entrada(escena, o.ancho, o.alto);
         GestorRaton gestor;
         ColaEventos cola;
         ReproductorInput reproductor;

@@ -9,11 +9,6 @@
 
 namespace {
 
-int32_t Entero(const NodoDatos* nodo, const char* clave, int32_t porDefecto)
-{
-    return nodo != nullptr ? nodo->GetInt(clave, porDefecto) : porDefecto;
-}
-
 bool Logico(const NodoDatos* nodo, const char* clave, bool porDefecto)
 {
     return nodo != nullptr ? nodo->GetBool(clave, porDefecto) : porDefecto;
@@ -37,7 +32,7 @@ void ComporArmaFuego::LeeLimitada(const NodoDatos* nodo)
         registro.municion = parametro->Lee(0);
     }
     registro.unidades = Entero(nodo, "NUMUNIDADES", 1);
-    if (LeeJaponesa()) registro.japonesa = Logico(nodo, "ARMAJAPO", false) ? 1 : 0;
+    if (IsArmaJaponesaLeida()) registro.japonesa = Logico(nodo, "ARMAJAPO", false) ? 1 : 0;
 }
 
 int32_t ComporArmaFuego::Inicializa(const NodoDatos* nodo)

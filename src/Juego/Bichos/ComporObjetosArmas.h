@@ -37,7 +37,7 @@ protected:
     // The global parameter of the limited count, looked up once by name (null: none).
     virtual ParametroObjetos* GetParametroMunicion() const = 0;
     virtual bool IsSiempreLimitada() const { return false; }
-    virtual bool LeeJaponesa() const { return false; }
+    virtual bool IsArmaJaponesaLeida() const { return false; }
     // The status format and whether it puts the units first.
     virtual const char* GetFormatoEstado() const = 0;
     virtual bool IsUnidadesPrimero() const { return false; }
@@ -54,7 +54,7 @@ protected:
 class ComporPistola : public ComporArmaFuego {
 protected:
     ParametroObjetos* GetParametroMunicion() const override;
-    bool LeeJaponesa() const override { return true; }
+    bool IsArmaJaponesaLeida() const override { return true; }
     const char* GetFormatoEstado() const override { return "%s%d\t999/%d \t999%d/%d"; }
     int32_t GetCodigoTipo() const override { return OBJ_PISTOLA; }
 };
@@ -62,7 +62,7 @@ protected:
 class ComporRifle : public ComporArmaFuego {
 protected:
     ParametroObjetos* GetParametroMunicion() const override;
-    bool LeeJaponesa() const override { return true; }
+    bool IsArmaJaponesaLeida() const override { return true; }
     const char* GetFormatoEstado() const override { return "%s%d\t999/%d        \t999%d/%d"; }
     int32_t GetCodigoTipo() const override { return OBJ_RIFLE; }
 };
@@ -71,7 +71,7 @@ class ComporRifleFranco : public ComporArmaFuego {
 protected:
     ParametroObjetos* GetParametroMunicion() const override;
     bool IsSiempreLimitada() const override { return true; }
-    bool LeeJaponesa() const override { return true; }
+    bool IsArmaJaponesaLeida() const override { return true; }
     const char* GetFormatoEstado() const override { return "%s%d\t999/%d        \t999%d/%d"; }
     int32_t GetCodigoTipo() const override { return OBJ_RIFLE_FRANCO; }
 };

@@ -9,12 +9,12 @@
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
-namespace {
-
-int32_t Entero(const NodoDatos* nodo, const char* clave, int32_t porDefecto)
+int32_t ComporObjeto::Entero(const NodoDatos* nodo, const char* clave, int32_t porDefecto)
 {
     return nodo != nullptr ? nodo->GetInt(clave, porDefecto) : porDefecto;
 }
+
+namespace {
 
 template <typename... T>
 int32_t Campos(int32_t direccion, FlujoGrabaCarga* flujo, T*... campos)
@@ -49,14 +49,14 @@ int32_t ComporObjeto::SetDueno(Bicho* nuevoDueno)
 {
     if (Compor::SetDueno(nuevoDueno) != 0) return 1;
     if (dueno == nullptr) return 0;
-    if (EscribeTipo()) dueno->SetTipoCompor(GetCodigoTipo(), GetDatosTipo(), GetTamanoDatosTipo());
+    if (IsTipoEscrito()) dueno->SetTipoCompor(GetCodigoTipo(), GetDatosTipo(), GetTamanoDatosTipo());
     if (GetBitRecogida() != 0) dueno->PonEstado(PALABRA_INTERFAZ, GetBitRecogida());
     return 0;
 }
 
 void ComporObjeto::PublicaTipo()
 {
-    if (EscribeTipo() && GetDatosTipo() != nullptr) ComporConGrabacion::PublicaTipo();
+    if (IsTipoEscrito() && GetDatosTipo() != nullptr) ComporConGrabacion::PublicaTipo();
 }
 
 void ComporObjeto::RetiraDelDueno(uint32_t bits)

@@ -40,8 +40,10 @@ protected:
     // The class bit in the owner's pick-up mask (0: none).
     virtual uint32_t GetBitRecogida() const = 0;
     // False for the item that writes no kind code.
-    virtual bool EscribeTipo() const { return true; }
+    virtual bool IsTipoEscrito() const { return true; }
     bool PublicaAlEnlazar() const override { return true; }
+    // The whole number under the key of the item's data, or the default without data or key.
+    static int32_t Entero(const NodoDatos* nodo, const char* clave, int32_t porDefecto);
     // Takes the kind code and the counters from the owner again, and clears the class bit.
     void RetiraDelDueno(uint32_t bits);
     // The stack limit of the item's own kind.
@@ -73,7 +75,7 @@ class ComporRodillosEnigma : public ComporObjetoSinDatos<115, RECOGIDA_UTIL> {};
 // The inventory map: only its bit; the owner's kind code stays as it is.
 class ComporMapaInv : public ComporObjetoSinDatos<0, RECOGIDA_UTIL> {
 protected:
-    bool EscribeTipo() const override { return false; }
+    bool IsTipoEscrito() const override { return false; }
 };
 
 // An item counted in one word (doses or units): cut to the kind's stack limit when it enters the

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
-
-constexpr float MAXIMO_FLOAT = 3.4028235e38f;
 
 // The segment's parameter at the crossing, clamped to [0, 1]; 0 when the division cannot be made
 // (a parallel line, whose parameter would otherwise be a coordinate difference).
@@ -15,7 +14,7 @@ float ParametroCruce(Punto2D p, Punto2D d, float sx, float sy, float vx, float v
     const float dy = sy - p.y;
     const float dx = sx - p.x;
     const float num = dy * d.x - dx * d.y;
-    const float limite = std::fabs(den) * MAXIMO_FLOAT;
+    const float limite = std::fabs(den) * std::numeric_limits<float>::max();
     float t = 0.0f;
     if (std::fabs(dy * vx - dx * vy) < limite && std::fabs(num) < limite) t = num / den;
     return std::clamp(t, 0.0f, 1.0f);

@@ -213,6 +213,13 @@ public:
     // The interface's keyboard-control marks (the panel's own orders set and clear it too).
     void SetControlTeclado(uint8_t valor) { controlTeclado = valor; }
     void SetBuceoTeclado(uint8_t valor) { buceoTeclado = valor; }
+    // The free-order word (0, 1 or 2): while it is non-zero the cursor actions of the shown panel
+    // skip their reach tests. The free-aim word: while it is 0 the pistol's checks test the line
+    // of fire. Neither is saved nor cleared with the panel's state.
+    int32_t GetOrdenLibre() const { return ordenLibre; }
+    void SetOrdenLibre(int32_t valor) { ordenLibre = valor; }
+    int32_t GetApuntadoLibre() const { return apuntadoLibre; }
+    void SetApuntadoLibre(int32_t valor) { apuntadoLibre = valor; }
 
     // The descriptor forms the panels fill. A button: the element, available flag, count (-1 none)
     // drawn in red or not, the panel's current item and the switched-off flag.
@@ -246,4 +253,6 @@ protected:
     uint8_t opcion = 0;
     uint8_t cursorSensible = 0;
     uint8_t marcaSeleccion = 0;
+    int32_t ordenLibre = 0;
+    int32_t apuntadoLibre = 0;
 };

@@ -96,7 +96,7 @@ void SupraInterfaz::Reinicia()
     cursores.fill(0);
     bloqueada = teclaCamara = mantenBloqueo = 0;
     sinUso.fill(0);
-    subInterfazActual = nullptr;
+    PonSubInterfazActual(nullptr);
     bichoActual = bichoSeguido = bichoResaltado = nullptr;
     estadoCara = EstadoCara{};
     estadoCaraAnterior = EstadoCara{};
@@ -124,7 +124,7 @@ void SupraInterfaz::Libera()
     QuitaInterrogacion();
     interrogacion.reset();
     accionInterrogacion = nullptr;
-    subInterfazActual = nullptr;
+    PonSubInterfazActual(nullptr);
     PonPanelesSeleccion(nullptr, nullptr);
     panelMultiple.reset();
     panelChusma.reset();
@@ -696,7 +696,7 @@ int32_t SupraInterfaz::GrabaCargaPaneles(int32_t direccion, FlujoGrabaCarga* flu
                 Informa("Interface: the saved current panel %s does not exist\n", nombre);
                 return 1;
             }
-            subInterfazActual = actual;
+            PonSubInterfazActual(actual);
             actual->PonIconos();
         }
     }

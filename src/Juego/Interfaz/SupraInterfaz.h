@@ -608,6 +608,9 @@ private:
     void RecuerdaGrupo(int32_t grupo);
     int32_t GrabaCargaGrupos(int32_t direccion, FlujoGrabaCarga* flujo);
     SubInterfaz* PanelDe(Bicho* bicho) const;
+    // The current panel changed: it is also the cursor actions' active panel, the one their orders
+    // reach, unless another active panel was put in place meanwhile.
+    void PonSubInterfazActual(SubInterfaz* panel);
     void SeleccionaSolo(Bicho* bicho);
     void SeleccionaMultiplesDos(Bicho* a, Bicho* b);
     bool EditaMultiple(Bicho* bicho, bool chusmaSolo);

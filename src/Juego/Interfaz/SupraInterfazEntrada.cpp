@@ -158,9 +158,10 @@ void SupraInterfaz::ProcesaRatonVisor(const EventoRatonMundo& evento)
     if ((evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_IZQUIERDO_DOBLE) && IsPuntoValido(evento.punto) &&
         picado != nullptr)
         picado->IniciaParpadeo();
-    // An action a countdown element installed takes the views' mouse events.
+    // A global action (installed by a countdown element's button) takes the views' mouse events;
+    // it runs for no selected character.
     if (accionModalActiva) {
-        if (accionModal != nullptr) accionModal->ProcesaRaton(evento, bichoActual);
+        if (accionModal != nullptr) accionModal->ProcesaRaton(evento, nullptr);
         return;
     }
     if (modo == MODO_NORMAL || modo == MODO_MAPA) {
@@ -188,7 +189,7 @@ void SupraInterfaz::MueveRatonVisor(const EventoRatonMundo& evento)
     ActualizaModificadores();
     Bicho* picado = BichoDePunto(evento.punto);
     if (accionModalActiva && accionModal != nullptr) {
-        accionModal->MueveRaton(evento, bichoActual);
+        accionModal->MueveRaton(evento, nullptr);
     } else if (teclaGiroInterior && visorArrastre != nullptr) {
         giroPendiente +=
             static_cast<uint32_t>(static_cast<int64_t>(static_cast<double>(ratonX - evento.x) * GRADO_BINARIO));
@@ -441,7 +442,7 @@ int32_t SupraInterfaz::GetCursor()
     PuntoCursor punto;
     entorno->GetPuntoRaton(punto);
     if (teclaCamara) return cursores[CURSOR_BLOQUEADO];
-    if (accionModalActiva && accionModal != nullptr) return accionModal->GetCursor(punto, bichoActual);
+    if (accionModalActiva && accionModal != nullptr) return accionModal->GetCursor(punto, nullptr);
     Bicho* b = BichoDePunto(punto);
     if (IsSeleccionablePersonaje(b) || IsSeleccionableVehiculo(b))
         cursor = cursores[CURSOR_SELECCION_PERSONAJE];

@@ -58,6 +58,12 @@ bool SupraInterfaz::IsFueraDeCombateSeleccionable(const Bicho* b) const
 
 SubInterfaz* SupraInterfaz::PanelDe(Bicho* bicho) const { return BuscaSubInterfaz(bicho); }
 
+void SupraInterfaz::PonSubInterfazActual(SubInterfaz* panel)
+{
+    if (GetPanelOrdenes() == subInterfazActual) PonPanelOrdenes(panel);
+    subInterfazActual = panel;
+}
+
 void SupraInterfaz::Responde(Bicho* bicho)
 {
     // The character answers the selection with voice event 0 unless it is dead or out of action.
@@ -81,7 +87,7 @@ void SupraInterfaz::ActivaSubInterfaz(SubInterfaz* panel)
         }
     }
     // 2, 3.
-    subInterfazActual = panel;
+    PonSubInterfazActual(panel);
     estadoCara = EstadoCara{};
     estadoCaraAnterior = EstadoCara{};
     panel->Activa();
@@ -118,7 +124,7 @@ void SupraInterfaz::Deselecciona()
     if (panel == multiple) multiple->VaciaBichos();
     entorno->SetCamaraLibre(true);
     entorno->DetieneActivo();
-    subInterfazActual = nullptr;
+    PonSubInterfazActual(nullptr);
     tipoSeleccion = SELECCION_NINGUNA;
     grupoMochilaVisible = grupoGlobalVisible = grupoActivadoresVisible = 0;
     if (layout) {

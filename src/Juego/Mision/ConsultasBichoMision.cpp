@@ -5,7 +5,6 @@
 #include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
-#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"

@@ -25,7 +25,6 @@
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
-#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -158,7 +157,7 @@ void Mision::Reinicia()
     CierraPeticionInventario2();
     Interfaz.reset();
     entornoInterfaz.reset();
-    DesconectaSeleccion();
+    DesconectaVistaPrincipal();
     Visores.reset();
     LibreriasInterfaz.reset();
     LibreriasCaras.reset();
@@ -213,7 +212,7 @@ void Mision::Libera()
     CierraPeticionInventario2();
     Interfaz.reset();
     entornoInterfaz.reset();
-    DesconectaSeleccion();
+    DesconectaVistaPrincipal();
     if (Visores) Visores->Destruye();
     Visores.reset();
     LiberaDespachador();

@@ -20,10 +20,9 @@
 //
 // The mission owns its order dispatcher, made with each mission or saved game, through which
 // every order for a character passes (`EnviaOrden`), and runs the global key commands of the
-// command events it is given (`ProcesaAtajosTeclado`). Until the in-game interface's panels are
-// part of the game, a holder of the selected characters stands in for them: it is the active panel
-// that sends the cursor actions' orders, and with the viewer manager it makes the main view the
-// camera follows (`g_VistaPrincipal`) while the mission has its viewers.
+// command events it is given (`ProcesaAtajosTeclado`). The in-game interface's current panel sends
+// the cursor actions' orders; with the viewer manager the mission makes the main view the camera
+// follows (`g_VistaPrincipal`) while it has its viewers.
 #pragma once
 
 #include <cfloat>
@@ -50,7 +49,6 @@ class EntornoPeticionesMision;
 class SupraInterfaz;
 class Bicho;
 class DespachadorOrdenes;
-class SeleccionPanel;
 class VistaPrincipalJuego;
 struct AtajoTeclado;
 struct Orden;
@@ -162,9 +160,7 @@ public:
     // Posts an order for a character through the dispatcher; its answer, 0 without one.
     int32_t EnviaOrden(Bicho* bicho, const Orden& orden);
     DespachadorOrdenes* GetDespachador() const { return Despachador.get(); }
-    // The holder of the selected characters, and the cursor its current cursor action chooses for
-    // the viewers' last pick (0 without).
-    SeleccionPanel* GetSeleccion() const { return Seleccion.get(); }
+    // The cursor the in-game interface shows for the viewers' last pick (0 while it has no panels).
     int32_t GetCursorAccion() const;
     // The countdown's step, after each world tick.
     void ActualizaCuentaAtras();
@@ -355,10 +351,9 @@ private:
     // A new dispatcher, initialised; the old one released.
     void CreaDespachador();
     void LiberaDespachador();
-    // The selection holder as the active panel and, over the viewers, the main view; undone by
-    // `DesconectaSeleccion` (before the viewers go).
-    void ConectaSeleccion();
-    void DesconectaSeleccion();
+    // The main view over the viewers; undone by `DesconectaVistaPrincipal` (before the viewers go).
+    void ConectaVistaPrincipal();
+    void DesconectaVistaPrincipal();
     void AjustaVolumenEfectos();
     // The world's sound manager asks this mission whether its viewers are set up: without the
     // answer no one-shot sound (a footstep, a shot) is placed at a world position. A mission
@@ -416,7 +411,6 @@ private:
     int32_t PosPuntero[2] = {};
     int32_t CentroPuntero[2] = {};
     std::unique_ptr<DespachadorOrdenes> Despachador;
-    std::unique_ptr<SeleccionPanel> Seleccion;
     std::unique_ptr<VistaPrincipalJuego> VistaPrincipal;
     std::unique_ptr<ListaMusicas> Musica;
     GEImagen* ImagenContornoLupa = nullptr;

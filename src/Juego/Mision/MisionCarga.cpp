@@ -231,7 +231,7 @@ int32_t Mision::CreaPartes()
     ColaPeticionesVista::Entorno = entornoPeticiones.get();
     Visores = std::make_unique<GestorVisores>();
     Visores->Inicializa();
-    ConectaSeleccion();
+    ConectaVistaPrincipal();
     LibreriasInterfaz = std::make_unique<GEConjuntoLibrerias>();
     LibreriasCaras = std::make_unique<GEConjuntoLibrerias>();
     Ventanas = std::make_unique<GestorVentanas>();

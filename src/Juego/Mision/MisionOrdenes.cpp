@@ -1,5 +1,5 @@
-// The mission's orders: its dispatcher, the holder of the selected characters that sends the
-// cursor actions' orders and makes the main view with the viewers, and the global key commands.
+// The mission's orders: its dispatcher, the main view it makes with the viewers, the cursor its
+// interface shows, and the global key commands.
 #include <memory>
 #include <vector>
 
@@ -13,7 +13,6 @@
 #include "Juego/Ordenes/AtajosTeclado.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
-#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Mision/VistaPrincipalJuego.h"
@@ -77,34 +76,27 @@ int32_t Mision::EnviaOrden(Bicho* bicho, const Orden& orden)
     return Despachador ? Despachador->EnviaOrden(bicho, orden) : 0;
 }
 
-// ---- The selection and the main view ----
+// ---- The main view and the cursor ----
 
-void Mision::ConectaSeleccion()
+void Mision::ConectaVistaPrincipal()
 {
-    DesconectaSeleccion();
-    Seleccion = std::make_unique<SeleccionPanel>(*this);
-    Seleccion->Instala();
+    DesconectaVistaPrincipal();
     if (Visores) {
-        VistaPrincipal = std::make_unique<VistaPrincipalJuego>(*Visores, *Seleccion);
+        VistaPrincipal = std::make_unique<VistaPrincipalJuego>(*Visores);
         InstalacionJuego::PublicaVistaPrincipal(VistaPrincipal.get());
     }
 }
 
-void Mision::DesconectaSeleccion()
+void Mision::DesconectaVistaPrincipal()
 {
     if (VistaPrincipal) InstalacionJuego::RetiraVistaPrincipal(VistaPrincipal.get());
     VistaPrincipal.reset();
-    Seleccion.reset();
 }
 
 int32_t Mision::GetCursorAccion() const
 {
-    if (SupraInterfaz* interfaz = GetInterfazMision()) return interfaz->GetCursor();
-    if (!Seleccion || !Visores) return 0;
-    PuntoCursor punto;
-    int32_t escenario = 0;
-    Visores->GetPuntoRaton(punto, escenario);
-    return InterfazRatonJuego::GetCursor(*Seleccion, punto);
+    SupraInterfaz* interfaz = GetInterfazMision();
+    return interfaz != nullptr ? interfaz->GetCursor() : 0;
 }
 
 // ---- The global key commands ----

@@ -15,9 +15,8 @@
 bool ServiciosAccionesCursorMision::IsParteLlena(const char* dueno) const
 {
     // Nothing of the vehicles, of the scenery behaviours' own data or of the dying man is answered
-    // here yet, nor the interface's global-action mode and free-order words, which it does not keep.
-    for (const char* vacia :
-         {"vehicles", "scenery behaviours' logic", "animals and other characters", "interface global actions"})
+    // here yet.
+    for (const char* vacia : {"vehicles", "scenery behaviours' logic", "animals and other characters"})
         if (std::strcmp(dueno, vacia) == 0) return false;
     return true;
 }
@@ -51,6 +50,32 @@ bool ServiciosAccionesCursorMision::EnviaOrdenAPanel(const char* nombre, Orden& 
     if (panel == nullptr) return false;
     panel->EnviaOrden(orden, valor);
     return true;
+}
+
+void ServiciosAccionesCursorMision::TerminaAccionGlobal(int32_t usada)
+{
+    if (SupraInterfaz* interfaz = GetInterfazMision()) interfaz->TerminaAccionModal(usada != 0 ? 1 : 0);
+}
+
+namespace {
+// The interface's shown panel; null without an interface or with no panel shown.
+SubInterfaz* PanelActual()
+{
+    SupraInterfaz* interfaz = GetInterfazMision();
+    return interfaz != nullptr ? interfaz->GetSubInterfazActual() : nullptr;
+}
+}  // namespace
+
+bool ServiciosAccionesCursorMision::IsOrdenLibre()
+{
+    const SubInterfaz* panel = PanelActual();
+    return panel != nullptr && panel->GetOrdenLibre() != 0;
+}
+
+int32_t ServiciosAccionesCursorMision::GetApuntadoLibre()
+{
+    const SubInterfaz* panel = PanelActual();
+    return panel != nullptr ? panel->GetApuntadoLibre() : 0;
 }
 
 int32_t ServiciosAccionesCursorMision::GetRango(const Bicho* bicho)

@@ -1,6 +1,7 @@
 // What the running mission answers of the cursor actions' reads: its developer invulnerability
 // switches, the inventory screen's rule, what a trip-wire trap publishes, an enemy soldier's rank by
-// the uniform he wears and the in-game interface's panel an order is handed to by name. The
+// the uniform he wears, the in-game interface's panel an order is handed to by name, the end of the
+// interface's global action and its shown panel's free-order and free-aim words. The
 // vehicles' and the scenery behaviours' groups keep the answers of parts not built yet.
 #pragma once
 
@@ -14,6 +15,11 @@ public:
     bool PuedeAbrirInventario(const Bicho* bicho) override;
     bool GetEstadoTrampaCable(const Bicho* trampa, Bicho*& explosivo, Bicho*& cargador) override;
     bool EnviaOrdenAPanel(const char* nombre, Orden& orden, int32_t valor) override;
+    // The interface's global action ends (its countdown button used or available again), and the
+    // free-order and free-aim words of the interface's shown panel (none: false and 0).
+    void TerminaAccionGlobal(int32_t usada) override;
+    bool IsOrdenLibre() override;
+    int32_t GetApuntadoLibre() override;
     int32_t GetRango(const Bicho* bicho) override;
 };
 

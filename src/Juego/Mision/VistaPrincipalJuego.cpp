@@ -9,7 +9,6 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
-#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Motores/Peaton/SoportesPeaton.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -90,8 +89,8 @@ void VistaPrincipalJuego::PonEnVista(int32_t escenario, const PosMundo& posicion
 
 void VistaPrincipalJuego::DesplazaHacia(const float punto[3]) { visores.CentraActivo(punto); }
 
-// Once the interface has its panels the follow obeys them: its multiple-selection panel while it
-// is current, else the current panel's character; until then the mission's selection holder.
+// The follow obeys the interface's panels: its multiple-selection panel while it is current, else
+// the current panel's character; nobody while no panel is current.
 namespace {
 SubInterfaz* PanelActual()
 {
@@ -100,36 +99,29 @@ SubInterfaz* PanelActual()
 }
 }  // namespace
 
-bool VistaPrincipalJuego::IsPanelMultiple()
-{
-    if (PanelActual() != nullptr) return GetPanelMultipleMision() != nullptr;
-    return seleccion.IsMultiple();
-}
+bool VistaPrincipalJuego::IsPanelMultiple() { return GetPanelMultipleMision() != nullptr; }
 
 Bicho* VistaPrincipalJuego::GetBichoSubInterfaz()
 {
-    if (SubInterfaz* actual = PanelActual()) return GetPanelMultipleMision() != nullptr ? nullptr : actual->GetBicho();
-    return seleccion.GetBicho();
+    SubInterfaz* actual = PanelActual();
+    return actual != nullptr && GetPanelMultipleMision() == nullptr ? actual->GetBicho() : nullptr;
 }
 
 bool VistaPrincipalJuego::IsEnPanel(const Bicho* bicho)
 {
-    if (SubInterfazMultiple* multiple = GetPanelMultipleMision()) return multiple->ContieneBicho(bicho);
-    return seleccion.Contiene(bicho);
+    SubInterfazMultiple* multiple = GetPanelMultipleMision();
+    return multiple != nullptr && multiple->ContieneBicho(bicho);
 }
 
 Bicho* VistaPrincipalJuego::GetActivoPanel()
 {
-    if (SubInterfazMultiple* multiple = GetPanelMultipleMision()) return multiple->GetBichoActivo();
-    return seleccion.GetActivo();
+    SubInterfazMultiple* multiple = GetPanelMultipleMision();
+    return multiple != nullptr ? multiple->GetBichoActivo() : nullptr;
 }
 
 void VistaPrincipalJuego::SetActivoPanel(Bicho* bicho, int32_t escenario)
 {
-    if (SubInterfazMultiple* multiple = GetPanelMultipleMision())
-        multiple->SetBichoActivo(bicho, escenario);
-    else
-        seleccion.SetActivo(bicho, escenario);
+    if (SubInterfazMultiple* multiple = GetPanelMultipleMision()) multiple->SetBichoActivo(bicho, escenario);
 }
 
 bool VistaPrincipalJuego::GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)

@@ -1,19 +1,17 @@
-// The main view of the running game over the mission's viewer manager and the holder of the
-// selected characters: the active viewer is the main view (its scenario, its angles, what it
-// shows, under the dramatic inset or not), the manager's show and scroll operations move it, and
-// the selection answers the panel's questions (the character shown, the active one of a multiple
-// selection). A ladder's exit is the top exit its behaviour publishes; an access point's, the exit
+// The main view of the running game over the mission's viewer manager: the active viewer is the
+// main view (its scenario, its angles, what it shows, under the dramatic inset or not), the
+// manager's show and scroll operations move it, and the in-game interface's current panel answers
+// the panel's questions (the character shown, the active one of a multiple selection). A ladder's exit is the top exit its behaviour publishes; an access point's, the exit
 // at the far end of its ladder; the lift-like passage publishes none yet.
 #pragma once
 
 #include "Juego/Vistas/CamaraSeguimiento.h"
 
 class GestorVisores;
-class SeleccionPanel;
 
 class VistaPrincipalJuego : public CaraVistaPrincipal {
 public:
-    VistaPrincipalJuego(GestorVisores& visores, SeleccionPanel& seleccion) : visores(visores), seleccion(seleccion) {}
+    explicit VistaPrincipalJuego(GestorVisores& visores) : visores(visores) {}
 
     bool HayVista() override;
     int32_t GetEscenario() override;
@@ -38,5 +36,4 @@ public:
 
 private:
     GestorVisores& visores;
-    SeleccionPanel& seleccion;
 };

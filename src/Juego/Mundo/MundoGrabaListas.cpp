@@ -19,6 +19,7 @@
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mundo/ControlAtropello.h"
 #include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
@@ -206,6 +207,10 @@ bool Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
         if (direccion == CARGA) PonPropio(gestores.GetGestorRuidos(), new (std::nothrow) GestorRuidos);
         if (!gestores.GetGestorRuidos() || gestores.GetGestorRuidos()->GrabaCargaBloque(direccion, flujo) != 0)
             return false;
+        // The noise kinds' radii are the global parameters', which the mission's noise section
+        // applies when it is read: a game loaded in a fresh program applies them here, or its new
+        // noises would take the table's own radii.
+        if (direccion == CARGA) AplicaRadiosRuidos();
     }
 
     n = listas.GetBichos().GetElementos().GetCuenta();

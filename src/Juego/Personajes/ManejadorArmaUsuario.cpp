@@ -219,8 +219,8 @@ constexpr const char* RAICES_RECARGA[NUM_RECARGAS] = {"TRECARGAPISTOLA",    "TRE
                                                       "TRECARGARIFLECORTO", "TRECARGABAZOOKA", "TRECARGATIRACHINAS"};
 constexpr const char* SUFIJOS_DIFICULTAD[3] = {"FACIL", "NORMAL", "DIFICIL"};
 
-// Each key looked up once in the parameters the program runs with (again only when other
-// parameters are installed), and a missing key named once on the diagnostic output.
+// Each key looked up once in the parameters the program runs with, and a missing key named once
+// on the diagnostic output (both again only when other parameters are installed).
 struct CacheRecarga {
     const ParGlobal* parametros = nullptr;
     int32_t numDatos = 0;
@@ -237,6 +237,7 @@ int32_t LeeRecarga(int32_t recarga, int32_t dificultad)
         s_recarga.parametros = g_ParGlobal;
         s_recarga.numDatos = numDatos;
         for (bool& b : s_recarga.buscada) b = false;
+        for (bool& b : s_recarga.avisada) b = false;
     }
     const int32_t i = recarga * 3 + dificultad;
     char clave[32];

@@ -116,8 +116,8 @@ private:
     bool PruebaBicho(Bicho* objetivo);
     bool PruebaDummy(Dummy* objetivo);
     bool PruebaPosicion(const Vector3D& punto);
-    // Steps 1 to 3 of a shot: refused (1) while a shot runs, when the test fails or while the
-    // reload runs; else the firing operation started.
+    // The start every shot shares: refused (1) while another shot runs, when the target's test
+    // failed or while the weapon reloads; otherwise the firing operation begins (0).
     int32_t EmpiezaDisparo(int32_t nuevaOperacion, bool puede);
     void LanzaABicho();
     void LanzaADummy();

@@ -8,7 +8,6 @@
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/GestorCursores.h"
@@ -62,15 +61,12 @@ public:
 };
 
 // The character of the interface's current panel (not the interface's last selected character,
-// which a change of panel leaves behind), or of the mission's selection holder.
+// which a change of panel leaves behind).
 Bicho* Seleccionado()
 {
-    if (SupraInterfaz* interfaz = GetInterfazMision()) {
-        SubInterfaz* panel = interfaz->GetSubInterfazActual();
-        return panel != nullptr ? panel->GetBicho() : nullptr;
-    }
-    SeleccionPanel* seleccion = g_Mision != nullptr ? g_Mision->GetSeleccion() : nullptr;
-    return seleccion != nullptr ? seleccion->GetBicho() : nullptr;
+    SupraInterfaz* interfaz = GetInterfazMision();
+    SubInterfaz* panel = interfaz != nullptr ? interfaz->GetSubInterfazActual() : nullptr;
+    return panel != nullptr ? panel->GetBicho() : nullptr;
 }
 
 V_Visor* VisorEn(int32_t x, int32_t y)

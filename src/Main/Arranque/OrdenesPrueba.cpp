@@ -25,6 +25,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablaTiposOrden.h"
+#include "Juego/Personajes/AUDispararRifle.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadorArma.h"
 #include "Main/Arranque/PalabraOpcion.h"
@@ -530,6 +531,10 @@ void InformaManejadores(int32_t tick, const std::string& lista)
             "Prueba: manejador %d %s operacion %d fase %d mano %d pedida %d desenfundada %d municion %d %d %d\n", tick,
             nombre.c_str(), m->GetOperacion(), m->GetFase(), m->GetArmaEnMano(), m->GetArmaPedida(),
             m->IsDesenfundada() ? 1 : 0, p.municionPistola, p.municionRifleCorto, p.municionMetralleta);
+        if (const auto* rifle = dynamic_cast<const AUDispararRifle*>(compor->BuscaAccion(AUDispararRifle::ID))) {
+            std::printf("Prueba: fusil %d %s estado %d ventana %d balas %d\n", tick, nombre.c_str(), rifle->GetEstado(),
+                        rifle->IsEnVentana() ? 1 : 0, p.municionFusil);
+        }
     }
     std::fflush(stdout);
 }

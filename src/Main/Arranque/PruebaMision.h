@@ -33,7 +33,10 @@
 //                    its weapon handler: "Prueba: manejador TICK BICHO operacion O fase F mano M
 //                    pedida P desenfundada D municion PISTOLA RIFLECORTO METRALLETA", the
 //                    ammunition counters as its status record shows them ("... sin manejador" for
-//                    a character without one, "... ausente" for a name the world lacks);
+//                    a character without one, "... ausente" for a name the world lacks); and for
+//                    one with the sniper rifle's action, "Prueba: fusil TICK BICHO estado E
+//                    ventana V balas N": the action's state, whether its scope is in a window, and
+//                    the rounds its status record shows;
 //   -PruebaSentidos B after every tick of the mission, for each enemy soldier of the list B
 //                    (names separated by commas), what its senses hold, and what it said and
 //                    made heard in the tick (SentidosPrueba.h);

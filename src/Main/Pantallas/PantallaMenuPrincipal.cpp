@@ -1,21 +1,50 @@
 #include "Main/Pantallas/PantallaMenuPrincipal.h"
 
+#include <cstdio>
+#include <new>
 #include <string>
 
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
-#include "Main/Pantallas/VentanaVersion.h"
+#include "Main/Arranque/PeticionesBucle.h"
+#include "data/TablaTextos.h"
+#include "frontend/Menus/V_MenuConfTeclado.h"
+#include "frontend/Menus/V_MenuCreditos.h"
+#include "frontend/Menus/V_MenuPrincipal.h"
+#include "frontend/Menus/V_VentanaLogos.h"
+#include "frontend/Menus/V_VentanaOpciones.h"
+#include "frontend/Menus/V_VentanaOpcionesJuego.h"
+#include "frontend/Menus/V_VentanaOpcionesSonido.h"
+#include "platform/Plataforma.h"
+#include "sound/GestorMusica.h"
 
 namespace {
 constexpr uint32_t kModoSolido = 1;
+constexpr int32_t kOpacidadTotal = 32;
 constexpr const char* kCarpetaImagenes = "DATA\\QUASK\\";
 constexpr const char* kFicheroImagenes = "tst.arlc";
 // The picture set's elements move on at two speeds, back and forth.
 constexpr float kPasoPar = 0.6f, kPasoImpar = 0.5f;
 constexpr int32_t kIdaYVuelta = 1;
+
+// The names of the windows on the diagnostic output.
+constexpr const char* kNombres[PantallaFrontal::NUM_VENTANAS_FRONTAL] = {"main menu",
+                                                                         "logo videos",
+                                                                         "credits",
+                                                                         "options",
+                                                                         "video options",
+                                                                         "sound options",
+                                                                         "game options",
+                                                                         "key configuration",
+                                                                         "single-player profiles",
+                                                                         "multiplayer profiles",
+                                                                         "developer mission list"};
+
+const char* Titulo(const char* id) { return id && g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
 }  // namespace
 
 PantallaMenuPrincipal::PantallaMenuPrincipal(GestorAplicacion& app)
@@ -31,82 +60,185 @@ void PantallaMenuPrincipal::GetModoVideo(int32_t& ancho, int32_t& alto) const
     if (VentanaAplicacion* ventana = app.GetServicios().ventana) ventana->GetModoVideo(ancho, alto);
 }
 
+void PantallaMenuPrincipal::ReiniciaRaton()
+{
+    if (VentanaAplicacion* ventana = app.GetServicios().ventana) ventana->ReiniciaRaton();
+}
+
+V_VentanaMenu* PantallaMenuPrincipal::GetVentana(int32_t cual) const
+{
+    return cual >= 0 && cual < NUM_VENTANAS_FRONTAL ? ventanas[size_t(cual)].get() : nullptr;
+}
+
+// Every window is made once, in the order the front end has always made them, for this screen
+// with the whole display as its rectangle. A window or the manager that cannot be made stops the
+// start-up with a message.
 int32_t PantallaMenuPrincipal::CreaPartes()
 {
     abreEscritorio = abreOpciones = abreMisiones = 0;
     abreLogos = 1;  // the first visit starts with the logo videos
     musica = 1;
     apertura = MENU;
-    modoFondo = FONDO_ANIMADO;
-    gestor.Crea();
+    QuitaLibreria();
+    int32_t error = gestor.Crea();
     int32_t ancho = 0, alto = 0;
     GetModoVideo(ancho, alto);
     const GERect r{0, 0, ancho, alto};
-    menu = std::make_unique<VentanaVersion>();
-    menu->Crea(0, nullptr, &r);
-    menu->SetVersion(app.GetVersionDatos());
-    return 0;
+
+    auto* creditos = new (std::nothrow) V_MenuCreditos;
+    ventanas[VENTANA_CREDITOS].reset(creditos);
+    if (!creditos || creditos->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    auto* logos = new (std::nothrow) V_VentanaLogos;
+    ventanas[VENTANA_LOGOS].reset(logos);
+    if (!logos || logos->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MFPC"), r) != 0) error = 1;
+    auto* menu = new (std::nothrow) V_MenuPrincipal;
+    ventanas[VENTANA_MENU].reset(menu);
+    if (!menu || menu->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMAI"), r) != 0) error = 1;
+    auto* opciones = new (std::nothrow) V_VentanaOpciones;
+    ventanas[VENTANA_OPCIONES].reset(opciones);
+    if (!opciones || opciones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MOPT"), r) != 0) error = 1;
+    auto* video = new (std::nothrow) V_VentanaOpcionesVideo;
+    ventanas[VENTANA_OPCIONES_VIDEO].reset(video);
+    if (!video || video->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MOPV"), r) != 0) error = 1;
+    auto* sonido = new (std::nothrow) V_VentanaOpcionesSonido;
+    ventanas[VENTANA_OPCIONES_SONIDO].reset(sonido);
+    if (!sonido || sonido->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MOPS"), r) != 0) error = 1;
+    auto* juego = new (std::nothrow) V_VentanaOpcionesJuego;
+    ventanas[VENTANA_OPCIONES_JUEGO].reset(juego);
+    if (!juego || juego->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MOPJ"), r) != 0) error = 1;
+    auto* teclado = new (std::nothrow) V_MenuConfTeclado;
+    ventanas[VENTANA_TECLADO].reset(teclado);
+    if (!teclado || teclado->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    if (error != 0)
+        plataforma::SalidaDepuracion("Front-end screen: its windows or its window manager could not be made\n");
+    return error;
 }
 
 // The windows are the screen's own: the manager's root is only lent, so it is taken back before
 // the manager lets go of it.
 void PantallaMenuPrincipal::Libera()
 {
-    QuitaVentana();
+    QuitaLibreria();
+    QuitaVentana(false);
     gestor.Libera();
-    menu.reset();
+    for (auto& v : ventanas) v.reset();
     imagenes.reset();
-    modoFondo = FONDO_ANIMADO;
     PantallaComun::Libera();
 }
 
-void PantallaMenuPrincipal::QuitaVentana()
+void PantallaMenuPrincipal::QuitaVentana(bool retira)
 {
+    if (actual && retira)
+        actual->Retira();
+    else if (actual)
+        actual->Oculta();
     actual = nullptr;
     gestor.SetVentanaRaiz(nullptr);
 }
 
-// The opening flags are set while another screen is current and consumed here. Every opening
-// shows the one window there is, the whole display large.
+void PantallaMenuPrincipal::QuitaLibreria()
+{
+    modoFondo = FONDO_ANIMADO;
+    libreria.reset();
+    imagenFondo = nullptr;
+}
+
+void PantallaMenuPrincipal::SetVentana(V_VentanaMenu* ventana)
+{
+    QuitaLibreria();
+    QuitaVentana(true);
+    actual = ventana;
+    if (!actual) return;
+    actual->CentraVentanaEnPantalla();
+    gestor.SetVentanaRaiz(actual);
+}
+
+void PantallaMenuPrincipal::MuestraVentana(int32_t cual)
+{
+    if (cual < 0 || cual >= NUM_VENTANAS_FRONTAL) return;
+    V_VentanaMenu* ventana = GetVentana(cual);
+    if (!ventana) {
+        char linea[128];
+        std::snprintf(linea, sizeof linea, "Front end: the %s window is not built yet\n", kNombres[cual]);
+        plataforma::SalidaDepuracion(linea);
+        return;
+    }
+    SetVentana(ventana);
+}
+
+// The opening flags are set while another screen is current and consumed here. An opening whose
+// window is not built yet shows the main menu.
 void PantallaMenuPrincipal::Entra()
 {
     PantallaComun::Entra();
-    if (abreLogos)
+    int32_t cual = VENTANA_MENU;
+    if (abreLogos) {
         apertura = LOGOS;
-    else if (abreEscritorio)
+        cual = VENTANA_LOGOS;
+    } else if (abreEscritorio) {
         apertura = ESCRITORIO_TUTORIAL;
-    else if (abreOpciones)
+    } else if (abreOpciones) {
         apertura = OPCIONES_JUEGO;
-    else if (abreMisiones)
+        cual = VENTANA_OPCIONES_JUEGO;
+    } else if (abreMisiones) {
         apertura = MISIONES;
-    else
+    } else {
         apertura = MENU;
-
-    QuitaVentana();
-    modoFondo = FONDO_ANIMADO;
-    if (menu) {
-        int32_t ancho = 0, alto = 0;
-        GetModoVideo(ancho, alto);
-        menu->SetRect(GERect{0, 0, ancho, alto});
-        menu->SetFuente(Fuente8Libreta);
-        actual = menu.get();
-        gestor.SetVentanaRaiz(actual);
     }
+    if (apertura == ESCRITORIO_TUTORIAL || apertura == MISIONES)
+        plataforma::SalidaDepuracion(apertura == MISIONES
+                                         ? "Front end: the missions window is not built yet, the main menu shows\n"
+                                         : "Front end: the tutorial desk is not built yet, the main menu shows\n");
+    V_VentanaMenu* ventana = GetVentana(cual);
+    if (!ventana) ventana = GetVentana(VENTANA_MENU);
+    SetVentana(ventana);
     abreLogos = abreEscritorio = abreOpciones = abreMisiones = 0;
 
-    imagenes = std::make_unique<GEImagenesRLC>();
+    imagenes.reset(new (std::nothrow) GEImagenesRLC);
     std::string ruta = kCarpetaImagenes;
     ruta += kFicheroImagenes;
-    if (imagenes->Carga(ruta.c_str()) != 0) imagenes.reset();
+    if (imagenes && imagenes->Carga(ruta.c_str()) != 0) imagenes.reset();
     ActualizaMusica();
 }
 
 void PantallaMenuPrincipal::Sale()
 {
-    QuitaVentana();
-    modoFondo = FONDO_ANIMADO;
+    QuitaVentana(false);
+    QuitaLibreria();
     musicaMenu.Para();
     imagenes.reset();
+}
+
+void PantallaMenuPrincipal::CargaLibreria(const char* fichero, const char* nombre)
+{
+    modoFondo = FONDO_IMAGEN;
+    libreria.reset(new (std::nothrow) GELibreriaGrafica);
+    imagenFondo = nullptr;
+    if (!libreria || !fichero || libreria->Carga(fichero) != 0) return;
+    libreria->CalculaPaletas(g_FormatoRGB565);
+    imagenFondo = nombre ? libreria->BuscaImagen(nombre) : nullptr;
+}
+
+void PantallaMenuPrincipal::CargaImagenFondo(const char* fichero, const char* nombre, const char* paleta)
+{
+    modoFondo = FONDO_IMAGEN;
+    libreria.reset(new (std::nothrow) GELibreriaGrafica);
+    imagenFondo = nullptr;
+    if (!libreria || !fichero || libreria->CargaDeImagen(fichero, nombre, paleta) != 0) return;
+    libreria->CalculaPaletas(g_FormatoRGB565);
+    imagenFondo = nombre ? libreria->BuscaImagen(nombre) : nullptr;
+}
+
+void PantallaMenuPrincipal::QuitaFondo()
+{
+    modoFondo = FONDO_NINGUNO;
+    libreria.reset();
+    imagenFondo = nullptr;
+}
+
+GEImagen* PantallaMenuPrincipal::GetGraficoLibreria(const char* nombre) const
+{
+    return libreria && nombre ? libreria->BuscaImagen(nombre) : nullptr;
 }
 
 void PantallaMenuPrincipal::ActualizaMusica()
@@ -123,6 +255,55 @@ void PantallaMenuPrincipal::SetMusica(uint8_t activa)
         musicaMenu.Para();
 }
 
+void PantallaMenuPrincipal::SetCursorVisible(bool visible) { app.SetCursorVisible(visible); }
+
+void PantallaMenuPrincipal::CambiaModoVideo(int32_t ancho, int32_t alto) { app.CambiaModoVideo(ancho, alto); }
+
+uint32_t PantallaMenuPrincipal::TocaMusica(const char* nombre, float volumen)
+{
+    return g_GestorMusica ? ReproduceMusica(nombre, volumen, 0) : 0;
+}
+
+void PantallaMenuPrincipal::ParaMusica(uint32_t manejador)
+{
+    if (g_GestorMusica && manejador != 0) PararSonidoMusica(manejador);
+}
+
+GEDispositivoGrafico* PantallaMenuPrincipal::GetDispositivo() const
+{
+    VentanaAplicacion* ventana = app.GetServicios().ventana;
+    return ventana ? ventana->GetDispositivo() : nullptr;
+}
+
+GEFuente* PantallaMenuPrincipal::GetFuente(int32_t cual) const
+{
+    switch (cual) {
+    case FUENTE_8_LIBRETA: return Fuente8Libreta;
+    case FUENTE_12_COLOR: return Fuente12Color;
+    case FUENTE_19_COLOR: return Fuente19Color;
+    case FUENTE_26: return Fuente26;
+    case FUENTE_6: return Fuente6;
+    default: return Fuente14;
+    }
+}
+
+int32_t PantallaMenuPrincipal::GetVersionDatos() const { return app.GetVersionDatos(); }
+
+int32_t PantallaMenuPrincipal::GetClaseMedida() const { return app.GetRitmo().tipoCpu; }
+
+void PantallaMenuPrincipal::RecargaMapeado() { app.RecargaMapeado(); }
+
+void PantallaMenuPrincipal::PidePruebaRendimiento()
+{
+    AbreOpcionesJuego();
+    SetMusica(0);
+    app.PideComandoVacio();
+}
+
+bool PantallaMenuPrincipal::IsModoDesarrollo() const { return app.IsModoEspecial(); }
+
+void PantallaMenuPrincipal::PideSalida() { PedirSalida(); }
+
 void PantallaMenuPrincipal::Actualiza()
 {
     gestor.Actualiza();
@@ -136,18 +317,19 @@ void PantallaMenuPrincipal::Actualiza()
     }
 }
 
-// Black borders around the 640 x 480 design area on a larger display; the picture set in it, or
-// grey when nothing was drawn; the window tree on top.
+// Black borders around the 640 x 480 design area on a larger display; the picture set in it (black
+// without one), or the background picture at the design corner; grey when nothing was drawn,
+// unless nothing is to be drawn; the window tree on top.
 void PantallaMenuPrincipal::Pinta(GELienzo& lienzo)
 {
     int32_t ancho = 0, alto = 0;
     GetModoVideo(ancho, alto);
     const GERect todo{0, 0, ancho, alto};
     if (ancho != ANCHO_DISENO || alto != ALTO_DISENO) lienzo.RellenaRect(todo, lienzo.GetColor(0, 0, 0), kModoSolido);
+    const OrigenDiseno o = CalculaOrigenDiseno(ancho, alto);
     bool gris = true;
     if (modoFondo == FONDO_ANIMADO) {
         if (imagenes) {
-            const OrigenDiseno o = CalculaOrigenDiseno(ancho, alto);
             GELienzo diseno;
             diseno.SetSubLienzo(lienzo, GERect{o.x, o.y, ANCHO_DISENO, ALTO_DISENO});
             if (diseno.ancho > 0 && diseno.alto > 0) {
@@ -157,6 +339,10 @@ void PantallaMenuPrincipal::Pinta(GELienzo& lienzo)
         } else {
             lienzo.RellenaRect(todo, lienzo.GetColor(0, 0, 0), kModoSolido);
         }
+    }
+    if (modoFondo == FONDO_IMAGEN && imagenFondo) {
+        lienzo.PintaImagen(o.x, o.y, imagenFondo, 0, nullptr, kModoSolido, kOpacidadTotal);
+        gris = false;
     }
     if (modoFondo != FONDO_NINGUNO && gris) lienzo.RellenaRect(todo, lienzo.GetColor(64, 64, 64), kModoSolido);
     gestor.Pinta(lienzo);

@@ -1,22 +1,28 @@
 // The front end (screen kind 3): the logo videos, the main menu and the other front-end windows,
-// one of them at a time as the root of the screen's window manager, over an animated picture set
-// or a grey background. Entering it starts the menu music when the options' music is on; leaving
-// it, or a rolling demo starting from it, stops the music.
+// each made once when the screen is built, one of them at a time as the root of the screen's
+// window manager, over an animated picture set or grey (background mode 0), a picture of a
+// library (1), or nothing (2, while the logo videos play). Entering it starts the menu music when
+// the options' music is on; leaving it, or a rolling demo starting from it, stops the music.
 //
-// The front-end windows come with the menus. Until they do, the screen shows one window in every
-// window's place: the main menu's version line.
+// The windows reach the screen through `PantallaFrontal`. Windows not built yet (profiles,
+// missions, multiplayer, tutorial, developer lists) are siblings the screen lacks: asking for one
+// says so on the diagnostic output and changes nothing.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "Main/Pantallas/MusicaMenu.h"
 #include "Main/Pantallas/PantallaVentanas.h"
+#include "frontend/Menus/PantallaFrontal.h"
 #include "utils/GestorVentanas.h"
 
+class GEImagen;
 class GEImagenesRLC;
-class VentanaVersion;
+class GELibreriaGrafica;
+class V_VentanaMenu;
 
-class PantallaMenuPrincipal : public PantallaVentanas {
+class PantallaMenuPrincipal : public PantallaVentanas, public PantallaFrontal {
 public:
     // The screen routes its events into its window tree with this context.
     static constexpr int32_t CONTEXTO = 5;
@@ -40,28 +46,59 @@ public:
     // Which window the next visit opens at.
     enum Apertura { LOGOS, ESCRITORIO_TUTORIAL, OPCIONES_JUEGO, MISIONES, MENU };
     Apertura GetAperturaVisita() const { return apertura; }
-    V_Ventana* GetVentanaActual() const { return actual; }
+    V_VentanaMenu* GetVentanaActual() const { return actual; }
+    // One of the screen's windows; null for those not built yet.
+    V_VentanaMenu* GetVentana(int32_t cual) const;
     int32_t GetModoFondo() const { return modoFondo; }
+    GEImagen* GetImagenFondo() const { return imagenFondo; }
     bool IsConImagenes() const { return imagenes != nullptr; }
     // The menu music's handle, 0 when none plays.
     uint32_t GetMusica() const { return musicaMenu.GetManejador(); }
+
+    // ---- What the windows ask (PantallaFrontal) ----
+    void GetModoVideo(int32_t& ancho, int32_t& alto) const override;
+    void ReiniciaRaton() override;
+    void MuestraVentana(int32_t cual) override;
+    void CargaLibreria(const char* fichero, const char* nombre) override;
+    void CargaImagenFondo(const char* fichero, const char* nombre, const char* paleta) override;
+    void QuitaFondo() override;
+    GEImagen* GetGraficoLibreria(const char* nombre) const override;
+    void ActivaMusicaMenu(bool activa) override { SetMusica(activa ? 1 : 0); }
     // While the music plays.
-    void SetVolumenMusica(float volumen) { musicaMenu.SetVolumen(volumen); }
+    void SetVolumenMusica(float volumen) override { musicaMenu.SetVolumen(volumen); }
     // Starts the menu music when MUSICAJUEGO is on and none plays, stops it when off; nothing
     // while the screen's music is disabled.
-    void ActualizaMusica();
+    void ActualizaMusica() override;
+    void CambiaModoVideo(int32_t ancho, int32_t alto) override;
+    uint32_t TocaMusica(const char* nombre, float volumen) override;
+    void ParaMusica(uint32_t manejador) override;
+    void SetCursorVisible(bool visible) override;
+    GEDispositivoGrafico* GetDispositivo() const override;
+    GEFuente* GetFuente(int32_t cual) const override;
+    int32_t GetVersionDatos() const override;
+    int32_t GetClaseMedida() const override;
+    void PidePruebaRendimiento() override;
+    void RecargaMapeado() override;
+    bool IsModoDesarrollo() const override;
+    void PideSalida() override;
 
 protected:
     int32_t CreaPartes() override;
 
 private:
-    void GetModoVideo(int32_t& ancho, int32_t& alto) const;
-    // Closes the current window: no window and no root.
-    void QuitaVentana();
+    // Shows the window (null: none); the background is dropped first.
+    void SetVentana(V_VentanaMenu* ventana);
+    // Closes the current window: no window and no root. Switching windows retires it (the mouse
+    // buttons forgotten with it); leaving the screen, whose change forgets them already, hides it.
+    void QuitaVentana(bool retira);
+    // Background mode 0, no library, no image.
+    void QuitaLibreria();
 
-    V_Ventana* actual = nullptr;  // one of the screen's windows, not owned separately
-    std::unique_ptr<VentanaVersion> menu;
+    V_VentanaMenu* actual = nullptr;  // one of the screen's windows, not owned separately
+    std::array<std::unique_ptr<V_VentanaMenu>, NUM_VENTANAS_FRONTAL> ventanas;
     std::unique_ptr<GEImagenesRLC> imagenes;
+    std::unique_ptr<GELibreriaGrafica> libreria;
+    GEImagen* imagenFondo = nullptr;  // the library's
     int32_t modoFondo = FONDO_ANIMADO;
     uint8_t abreEscritorio = 0, abreOpciones = 0, abreMisiones = 0, abreLogos = 0;
     uint8_t musica = 1;  // music enabled

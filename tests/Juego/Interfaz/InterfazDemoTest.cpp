@@ -148,7 +148,7 @@ TEST_F(InterfazDemoTest, ConstruyeSusElementosEnLosTreceTerminales)
     EXPECT_EQ(tipos[ELEMENTO_BARRA], 10);
     EXPECT_EQ(tipos[ELEMENTO_TRIBARRA], 10);
     EXPECT_EQ(tipos[ELEMENTO_LIBRETA], 0);
-    for (int32_t t = 1; t <= 10; ++t) EXPECT_EQ(porTerminal[t], 19) << t;
+    for (int32_t t = 1; t <= 10; ++t) EXPECT_EQ(porTerminal[t], 20) << t;
     EXPECT_EQ(porTerminal[11], 4);
     EXPECT_EQ(porTerminal[12], 3);
 

@@ -811,6 +811,34 @@ TEST_F(SeleccionTest, ConLaTeclaDeArmasSeJuntanDiezYElUndecimoNoEntra)
     EXPECT_EQ(Seleccionado(), Miembro(1));
 }
 
+// The current panel is the cursor actions' active panel, through every change of panel; an active
+// panel put in place by someone else stays until the interface's own is current again.
+TEST_F(SeleccionTest, ElPanelActualEsElPanelActivoDeLasAccionesDelCursor)
+{
+    struct PanelAjeno : PanelOrdenes {
+        void EnviaOrden(Orden&, int32_t) override {}
+    } ajeno;
+    ASSERT_EQ(GetPanelOrdenes(), nullptr);
+    interfaz->SeleccionaPorIdentidad(1);
+    SubInterfaz* primero = interfaz->GetSubInterfazActual();
+    ASSERT_NE(primero, nullptr);
+    EXPECT_EQ(GetPanelOrdenes(), primero);
+    interfaz->SeleccionaPorIdentidad(2);
+    ASSERT_NE(interfaz->GetSubInterfazActual(), primero);
+    EXPECT_EQ(GetPanelOrdenes(), interfaz->GetSubInterfazActual());
+    interfaz->SeleccionaLista({Miembro(1), Miembro(3)});
+    EXPECT_EQ(GetPanelOrdenes(), static_cast<SubInterfaz*>(&multiple));
+    interfaz->Deselecciona();
+    EXPECT_EQ(GetPanelOrdenes(), nullptr);
+
+    PonPanelOrdenes(&ajeno);
+    interfaz->SeleccionaPorIdentidad(1);
+    EXPECT_EQ(GetPanelOrdenes(), &ajeno) << "another's active panel is left in place";
+    PonPanelOrdenes(interfaz->GetSubInterfazActual());
+    interfaz->Libera();
+    EXPECT_EQ(GetPanelOrdenes(), nullptr) << "a released interface takes its panel back";
+}
+
 TEST_F(SeleccionTest, QuitarUnoDeDosDejaElOtroSolo)
 {
     interfaz->SeleccionaPorIdentidad(1);

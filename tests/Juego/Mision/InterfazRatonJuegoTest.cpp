@@ -1,12 +1,14 @@
-// The viewers' mouse handling answered by the running mission: its selection holder stands in for
-// the interface panel and its current cursor action decides.
+// The viewers' mouse handling answered by the running mission: its in-game interface selects, and
+// its current panel, which is the cursor actions' active panel, decides.
 #include <gtest/gtest.h>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Interfaz/SubInterfaz.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mision/SeleccionPanel.h"
-#include "Juego/Ordenes/AccionCursorVeteAPunto.h"
+#include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Ordenes/ConvencionesAccionCursor.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "comun/EscenaDemo.h"
@@ -26,7 +28,7 @@ TEST(InterfazRatonJuego, SinMisionContestaComoSinInterfaz)
     g_Mision = anterior;
 }
 
-TEST(InterfazRatonJuego, UnClicEnUnComandoLoSeleccionaYLaAccionDecideElResto)
+TEST(InterfazRatonJuego, LaInterfazDeLaMisionSeleccionaYSuPanelDecideElResto)
 {
     // The table of cursor actions as start-up makes it, for this test only.
     struct Tabla {
@@ -38,41 +40,41 @@ TEST(InterfazRatonJuego, UnClicEnUnComandoLoSeleccionaYLaAccionDecideElResto)
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
         ASSERT_EQ(g_InterfazRaton, &GetInterfazRatonJuego()) << "installed with the game's parts";
         InterfazRatonJuego& interfaz = GetInterfazRatonJuego();
-        SeleccionPanel* seleccion = escena.GetMision().GetSeleccion();
-        ASSERT_NE(seleccion, nullptr);
+        SupraInterfaz* supra = GetInterfazMision();
+        ASSERT_NE(supra, nullptr) << "the demo mission's interface has its panels and the key mapping";
         Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
         ASSERT_NE(comando, nullptr);
         EXPECT_TRUE(interfaz.IsInterfazActiva());
         EXPECT_EQ(interfaz.GetModoPuntero(), 4);
         EXPECT_EQ(interfaz.GetFlagsSeleccion(comando), 1);
-        EXPECT_TRUE(interfaz.AccionAceptaBicho(comando)) << "the squad is always under the pointer";
+        EXPECT_EQ(GetPanelOrdenes(), nullptr) << "no panel is current";
 
-        EventoRatonMundo clic;
-        clic.tipo = RATON_CLIC;
-        clic.punto.BichoCursor = comando;
-        interfaz.ClickRaton(clic);
-        EXPECT_EQ(seleccion->GetBicho(), comando);
-        EXPECT_EQ(seleccion->GetIndiceAccion(), AccionCursorVeteAPunto::INDICE);
+        // A box that collected him selects him: his panel is current, the cursor actions' active
+        // panel, and the bichos' panel answer.
+        interfaz.SeleccionaBichos({comando});
+        SubInterfaz* panel = supra->GetSubInterfazActual();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetBicho(), comando);
+        EXPECT_EQ(GetPanelOrdenes(), panel);
+        EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), comando);
+        EXPECT_EQ(GetPanelMultipleMision(), nullptr);
 
-        // The walking action takes no bicho as a target.
+        // Another bicho is a target only as the panel's action takes it.
         Bicho* otro = nullptr;
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&escena.GetMundo().Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
             if (!otro && !interfaz.IsComandoLocal(it.Actual())) otro = it.Actual();
         it.Termina();
         ASSERT_NE(otro, nullptr);
-        EXPECT_FALSE(interfaz.AccionAceptaBicho(otro));
+        EXPECT_EQ(interfaz.AccionAceptaBicho(otro), supra->IsValidoSobreBicho(otro));
         EXPECT_EQ(interfaz.GetFlagsSeleccion(otro), 0);
 
-        // A right click keeps the walking action; a box selection selects what it collected.
-        EventoRatonMundo derecho;
-        derecho.tipo = RATON_SUELTA_DERECHO;
-        interfaz.ClickRaton(derecho);
-        EXPECT_EQ(seleccion->GetIndiceAccion(), AccionCursorVeteAPunto::INDICE);
-        seleccion->Deselecciona();
-        interfaz.SeleccionaBichos({comando});
-        EXPECT_EQ(seleccion->GetBicho(), comando);
+        // Deselected, no panel is current and the active panel goes with it.
+        supra->Deselecciona();
+        EXPECT_EQ(GetPanelOrdenes(), nullptr);
+        EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), nullptr);
     }
+    EXPECT_EQ(GetPanelOrdenes(), nullptr);
 }
 
 }  // namespace

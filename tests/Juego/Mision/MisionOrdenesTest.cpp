@@ -1,7 +1,7 @@
-// The demo mission's orders: the dispatcher made with the mission, the holder of the selected
-// characters as the active panel (the cursor actions' orders reach the selected character through
-// the mission's dispatcher, traced while input is recorded), the main view over the viewers and the
-// selection, and the global key commands run through the application.
+// The demo mission's orders: the dispatcher made with the mission, the in-game interface's current
+// panel as the active panel (the cursor actions' orders reach the selected character through the
+// mission's dispatcher, traced while input is recorded), the main view over the viewers and the
+// interface's panels, and the global key commands run through the application.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +23,7 @@
 #include "Juego/Ordenes/AtajosTeclado.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
-#include "Juego/Mision/SeleccionPanel.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "EngineGrafico/Efectos/GEPartesPlanas.h"
@@ -34,11 +34,16 @@ namespace {
 
 using prueba_mision::EntornoMision;
 
-// The application side of the key commands: the command lists of the key mapping by event index,
-// and what the commands asked for.
+// The application side of the key commands: the command lists of the key mapping by event index
+// (the mapping has the right button's command the interface's click selection needs), and what
+// the commands asked for.
 class AplicacionAtajos : public prueba_mision::AplicacionPrueba {
 public:
     std::vector<int32_t> GetComandosEvento(int32_t indice) override { return listas[indice]; }
+    int32_t BuscaComando(const char* nombre) override
+    {
+        return std::string(nombre != nullptr ? nombre : "") == "DESACTIVAR_CURSOR_ACTIVO" ? 25 : 255;
+    }
     bool IsReproduciendo() override { return reproduciendo; }
     bool IsGrabandoOReproduciendo() override { return grabando; }
     void EscribeTraza(const char* linea) override { traza.push_back(linea); }
@@ -80,6 +85,18 @@ private:
     Compor* propio;
 };
 
+// The mission published as the running one for as long as this lives.
+class MisionPublicada {
+public:
+    explicit MisionPublicada(Mision* m) : anterior(g_Mision) { InstalacionJuego::PublicaMision(m); }
+    ~MisionPublicada() { InstalacionJuego::PublicaMision(anterior); }
+    MisionPublicada(const MisionPublicada&) = delete;
+    MisionPublicada& operator=(const MisionPublicada&) = delete;
+
+private:
+    Mision* anterior;
+};
+
 class MisionOrdenes : public EntornoMision {
 protected:
     void SetUp() override
@@ -114,9 +131,10 @@ TEST_F(MisionOrdenes, LasOrdenesDeLasAccionesLleganAlSeleccionadoPorElDespachado
     ASSERT_NE(mision.GetDespachador(), nullptr);
     EXPECT_TRUE(mision.GetDespachador()->IsInicializado());
     EXPECT_FALSE(mision.GetDespachador()->IsEnRed());
-    SeleccionPanel* seleccion = mision.GetSeleccion();
-    ASSERT_NE(seleccion, nullptr);
-    EXPECT_EQ(GetPanelOrdenes(), seleccion);
+    MisionPublicada publicada(&mision);
+    SupraInterfaz* interfaz = GetInterfazMision();
+    ASSERT_NE(interfaz, nullptr);
+    EXPECT_EQ(GetPanelOrdenes(), nullptr) << "no panel is current";
     ASSERT_NE(g_VistaPrincipal, nullptr);
     EXPECT_TRUE(g_VistaPrincipal->HayVista());
     EXPECT_EQ(g_VistaPrincipal->GetEscenario(), 0);
@@ -128,12 +146,13 @@ TEST_F(MisionOrdenes, LasOrdenesDeLasAccionesLleganAlSeleccionadoPorElDespachado
     EXPECT_EQ(g_VistaPrincipal->GetEscenario(), 0);
 
     Bicho* comando = g_Mundo->BuscaBicho("Comando");
-    Bicho* guardia = g_Mundo->BuscaBicho("Guardia1");
+    Bicho* espia = g_Mundo->BuscaBicho("Espia");
     ASSERT_NE(comando, nullptr);
-    ASSERT_NE(guardia, nullptr);
-    ComporOrdenes registro;
+    ASSERT_NE(espia, nullptr);
+    ComporOrdenes registro, registroEspia;
     {
         CambioCompor cambio(comando, &registro);
+        CambioCompor cambioEspia(espia, &registroEspia);
 
         Orden vete;
         vete.SetTipo(V_VETE_A_PUNTO);
@@ -142,7 +161,9 @@ TEST_F(MisionOrdenes, LasOrdenesDeLasAccionesLleganAlSeleccionadoPorElDespachado
         AccionCursor::EnviaOrden(vete, 0);
         EXPECT_TRUE(registro.recibidas.empty()) << "nobody is selected";
 
-        seleccion->Selecciona(comando);
+        interfaz->SeleccionaLista({comando});
+        ASSERT_NE(interfaz->GetSubInterfazActual(), nullptr);
+        EXPECT_EQ(GetPanelOrdenes(), interfaz->GetSubInterfazActual()) << "the current panel is the active one";
         EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), comando);
         EXPECT_FALSE(g_VistaPrincipal->IsPanelMultiple());
         EXPECT_EQ(g_VistaPrincipal->GetBichoSubInterfaz(), comando);
@@ -153,18 +174,24 @@ TEST_F(MisionOrdenes, LasOrdenesDeLasAccionesLleganAlSeleccionadoPorElDespachado
         EXPECT_EQ(registro.recibidas[0].jugador, 0) << "the panel sets the local player";
         EXPECT_EQ(atajos.traza,
                   (std::vector<std::string>{"ORDEN: ", "COMANDO V_VETE_A_PUNTO correr 0 jugador 0", "\r\n"}));
+        EXPECT_TRUE(registroEspia.recibidas.empty());
 
-        // A multiple selection: every character gets the order, the first to ask becomes active.
-        EXPECT_TRUE(seleccion->Anade(guardia));
+        // A multiple selection: the multiple panel is current, every character gets the order, and
+        // only a selected one becomes active.
+        interfaz->SeleccionaLista({comando, espia});
+        ASSERT_NE(GetPanelMultipleMision(), nullptr);
+        EXPECT_EQ(GetPanelOrdenes(), interfaz->GetSubInterfazActual());
         EXPECT_TRUE(g_VistaPrincipal->IsPanelMultiple());
         EXPECT_EQ(g_VistaPrincipal->GetBichoSubInterfaz(), nullptr);
         EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), nullptr);
-        EXPECT_TRUE(g_VistaPrincipal->IsEnPanel(guardia));
-        EXPECT_EQ(g_VistaPrincipal->GetActivoPanel(), nullptr);
-        g_VistaPrincipal->SetActivoPanel(guardia, guardia->GetEscenario());
-        EXPECT_EQ(g_VistaPrincipal->GetActivoPanel(), guardia);
+        EXPECT_TRUE(g_VistaPrincipal->IsEnPanel(espia));
+        Bicho* activo = g_VistaPrincipal->GetActivoPanel();
+        EXPECT_TRUE(activo == nullptr || activo == comando || activo == espia);
         AccionCursor::EnviaOrden(vete, 0);
         EXPECT_EQ(registro.recibidas.size(), 2u);
+        EXPECT_EQ(registroEspia.recibidas.size(), 1u);
+        interfaz->Deselecciona();
+        EXPECT_EQ(GetPanelOrdenes(), nullptr);
     }
 
     mision.Descarga();

@@ -117,7 +117,7 @@ TEST_F(MisionEnEntorno, TheDemoMissionLoadsWithEveryPartItMakes)
     const struct {
         const char* nombre;
         size_t items;
-    } paneles[] = {{"COMANDO", 7}, {"ESPIA", 4}, {"RATERO", 4}, {"BRUNDO", 2}};
+    } paneles[] = {{"COMANDO", 8}, {"ESPIA", 4}, {"RATERO", 4}, {"BRUNDO", 2}};
     ASSERT_EQ(mision.GetInterfaz()->GetNumSubInterfaces(), std::size(paneles));
     ASSERT_EQ(mision.GetInterfaz()->GetNumColas(), std::size(paneles));
     for (size_t i = 0; i < std::size(paneles); ++i) {

@@ -1,14 +1,17 @@
-// The running mission's selection is also the multiple-selection panel: the group cursor actions
-// send through it to one selected character at a time, and a group walk made from the group table
-// reaches the selected characters of the demo mission.
+// The running mission's interface's multiple-selection panel, while it is the current panel, is the
+// group cursor actions' panel: they send through it to one selected character at a time, and a
+// group walk made from the group table reaches the selected characters of the demo mission.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mision/MisionPrueba.h"
-#include "Juego/Mision/SeleccionPanel.h"
+#include "Juego/Interfaz/SubInterfazMultiple.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/AccionCursorMultiple.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
@@ -44,20 +47,54 @@ private:
     Compor* propio;
 };
 
-TEST_F(EntornoMision, TheSelectionIsTheMultiplePanelOfTheGroupActions)
+// The application with the key mapping's right-button command, without which the mission's
+// interface takes no part in the viewers' mouse.
+class AplicacionConMapeo : public prueba_mision::AplicacionPrueba {
+public:
+    int32_t BuscaComando(const char* nombre) override
+    {
+        return std::string(nombre != nullptr ? nombre : "") == "DESACTIVAR_CURSOR_ACTIVO" ? 25 : 255;
+    }
+};
+
+// The application with the mapping, and the mission published as the running one.
+class PanelMultipleMision : public EntornoMision {
+protected:
+    void SetUp() override
+    {
+        EntornoMision::SetUp();
+        mision.SetAplicacion(&mapeo);
+        anterior = g_Mision;
+        InstalacionJuego::PublicaMision(&mision);
+    }
+    void TearDown() override
+    {
+        InstalacionJuego::PublicaMision(anterior);
+        EntornoMision::TearDown();
+    }
+    AplicacionConMapeo mapeo;
+    Mision* anterior = nullptr;
+};
+
+TEST_F(PanelMultipleMision, TheInterfacesMultiplePanelIsTheOneOfTheGroupActionsWhileCurrent)
 {
     EXPECT_EQ(GetPanelMultipleOrdenes(), nullptr);
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-    SeleccionPanel* seleccion = mision.GetSeleccion();
-    ASSERT_NE(seleccion, nullptr);
-    EXPECT_EQ(GetPanelMultipleOrdenes(), seleccion);
+    SupraInterfaz* interfaz = GetInterfazMision();
+    ASSERT_NE(interfaz, nullptr);
+    EXPECT_EQ(GetPanelMultipleOrdenes(), nullptr) << "no multiple selection yet";
     Bicho* comando = g_Mundo->BuscaBicho("Comando");
+    Bicho* espia = g_Mundo->BuscaBicho("Espia");
     Bicho* guardia = g_Mundo->BuscaBicho("Guardia1");
-    ASSERT_TRUE(comando && guardia);
-    ComporRegistro registro;
+    ASSERT_TRUE(comando && espia && guardia);
+    ComporRegistro registro, registroEspia;
     {
         CambioCompor cambio(comando, &registro);
-        seleccion->Selecciona(comando);
+        CambioCompor cambioEspia(espia, &registroEspia);
+        interfaz->SeleccionaLista({comando, espia});
+        SubInterfazMultiple* multiple = GetPanelMultipleMision();
+        ASSERT_NE(multiple, nullptr);
+        EXPECT_EQ(GetPanelMultipleOrdenes(), multiple);
 
         // One character at a time, and only a selected one; the panel sets the local player.
         Orden orden;
@@ -68,6 +105,7 @@ TEST_F(EntornoMision, TheSelectionIsTheMultiplePanelOfTheGroupActions)
         GetPanelMultipleOrdenes()->EnviaOrdenABicho(orden, comando);
         ASSERT_EQ(registro.recibidas.size(), 1u);
         EXPECT_EQ(registro.recibidas[0].jugador, 0);
+        EXPECT_TRUE(registroEspia.recibidas.empty());
 
         // The group walk of the table (start-up makes it) sends the selection to a point of the
         // outdoor scenario.
@@ -81,9 +119,16 @@ TEST_F(EntornoMision, TheSelectionIsTheMultiplePanelOfTheGroupActions)
         clic.punto.PuntoMundo[1] = destino.y;
         clic.punto.PuntoMundo[2] = destino.z;
         clic.punto.PoligonoSuelo = comando->GetPoligono();
-        andar->ProcesaRaton(clic, seleccion->GetSeleccionados());
+        andar->ProcesaRaton(clic, multiple->GetSeleccionados());
         ASSERT_EQ(registro.recibidas.size(), 2u);
         EXPECT_EQ(registro.recibidas[1].tipo, V_VETE_A_PUNTO);
+        ASSERT_EQ(registroEspia.recibidas.size(), 1u);
+        EXPECT_EQ(registroEspia.recibidas[0].tipo, V_VETE_A_PUNTO);
+
+        // A single selection leaves the multiple panel: the group actions have no panel then.
+        interfaz->SeleccionaLista({comando});
+        EXPECT_EQ(GetPanelMultipleMision(), nullptr);
+        EXPECT_EQ(GetPanelMultipleOrdenes(), nullptr);
     }
 
     LiberaAccionesAuxiliares();

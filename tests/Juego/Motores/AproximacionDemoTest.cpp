@@ -262,3 +262,41 @@ TEST(AproximacionDemo, AnItemWithoutApproachDefinitionIsReachedWithOrWithoutAVol
 }
 
 }  // namespace
+
+// A window is looked through from where it stands: the crossing approach comes to the window's
+// own place and polygon, so every window one leans out of from the building's upper floor must
+// stand on that floor, at its height. A guard on the upper floor is sent to each of them in turn.
+TEST(AproximacionDemo, TheUpperFloorWindowsAreReachedFromTheUpperFloor)
+{
+    escena_demo::EscenaDemo escena;
+    const std::string error = escena.Carga(BRDL_DIR_DEMO, 1);
+    ASSERT_TRUE(error.empty()) << error;
+    InicializaRegistrosClases();
+    Mundo& mundo = escena.GetMundo();
+    Bicho* referencia = mundo.BuscaBicho("VentanaCanalon");
+    ASSERT_NE(referencia, nullptr);
+    PoligonoMapa* plantaAlta = referencia->GetPoligono();
+    ASSERT_NE(plantaAlta, nullptr);
+    Soldado guardia;
+    guardia.nombre = "Guardia1";
+    ASSERT_EQ(Prepara(mundo, guardia), "");
+    for (const char* nombre : {"VentanaCable", "VentanaCanalon", "VentanaMirador"}) {
+        SCOPED_TRACE(nombre);
+        Bicho* ventana = mundo.BuscaBicho(nombre);
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_FLOAT_EQ(ventana->GetPosicion().z, 100.0f) << "the window stands on the upper floor";
+        guardia.bicho->SetPosicion({1880.0f, 1710.0f, 100.0f}, plantaAlta, 0);
+        const bool fallida =
+            guardia.gestor.AproximaABicho(ventana, VELOCIDAD, 0, EL_NORMAL, MODO_APROX_CRUCE, TMOV_ALEMAN, FLAGS_RUTA);
+        ASSERT_FALSE(fallida) << "the approach is refused at once";
+        for (int32_t t = 0; t < TICKS_POR_ORDEN && guardia.gestor.GetEstado() == GM_EN_CURSO; ++t) {
+            guardia.gestor.Actualiza();
+            escena.Tick();
+        }
+        EXPECT_EQ(guardia.gestor.GetEstado(), GM_CONSEGUIDO);
+        const Vector3D& p = guardia.bicho->GetPosicion();
+        const Vector3D& v = ventana->GetPosicion();
+        EXPECT_LT(std::hypot(p.x - v.x, p.y - v.y), 1.0f) << "at " << p.x << " " << p.y;
+        EXPECT_FLOAT_EQ(p.z, 100.0f);
+    }
+}

@@ -14,7 +14,8 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mision/SeleccionPanel.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
@@ -108,7 +109,7 @@ protected:
         evento.tipo = tipo;
         evento.param1 = x;
         evento.param2 = y;
-        escena.GetMision().ProcesaMensaje(evento);
+        escena.ProcesaRaton(evento);
     }
     void Avanza(escena_demo::EscenaDemo& escena, int32_t ticks)
     {
@@ -142,9 +143,9 @@ TEST_F(EscenaDemoGrupo, AClickOnTheRoadSendsBothSelectedCharactersToTheirFormati
 
     ASSERT_NE(g_InterfazRaton, nullptr);
     g_InterfazRaton->SeleccionaBichos({comando, s_segundo});
-    SeleccionPanel* seleccion = escena.GetMision().GetSeleccion();
-    ASSERT_NE(seleccion, nullptr);
-    ASSERT_TRUE(seleccion->IsMultiple());
+    SupraInterfaz* interfaz = GetInterfazMision();
+    ASSERT_NE(interfaz, nullptr);
+    ASSERT_NE(GetPanelMultipleMision(), nullptr) << "the box selected both into the multiple panel";
 
     const Vector3D inicio = comando->GetPosicion();
     Raton(escena, EVT_RATON_MOVIDO, kXCarretera, kYCarretera);
@@ -163,7 +164,7 @@ TEST_F(EscenaDemoGrupo, AClickOnTheRoadSendsBothSelectedCharactersToTheirFormati
     // Two men stand 32 apart across the clicked point.
     EXPECT_NEAR(std::fabs(fin.x - suyo.x), 32.0f, 3.0f);
     EXPECT_NEAR(fin.y, suyo.y, 3.0f);
-    EXPECT_TRUE(seleccion->IsMultiple()) << "a click on the floor keeps the group";
+    EXPECT_NE(GetPanelMultipleMision(), nullptr) << "a click on the floor keeps the group";
 
     // The group's right click stops both.
     Raton(escena, EVT_DERECHO_PULSADO, kXCarretera, kYCarretera);

@@ -1,8 +1,8 @@
 // The demo mission played with the mouse, end to end, headless: a recording of mouse events (a
-// pointer move and a click on the commando, a click on the floor, a double click further on, a
-// right click) goes to the mission as the input manager hands it over; the viewer picks what lies
-// under the pointer, the mission's selection and its cursor action turn the clicks into a selection
-// and go-to orders, and the commando's behaviour walks, runs and stops him. His position per tick
+// pointer move and a right click on the commando, a click on the floor, a double click further
+// on, a right click) goes to the mission as the input manager hands it over; the viewer picks what
+// lies under the pointer, the in-game interface selects the commando and its panel's cursor action
+// turns the clicks into go-to orders, and the commando's behaviour walks, runs and stops him. His position per tick
 // is compared with a stored text, the frame at the end with a stored picture, and the recording
 // played twice ends with the same world checksum.
 //
@@ -19,8 +19,9 @@
 #include "EngineGrafico/GraficosPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mision/SeleccionPanel.h"
-#include "Juego/Ordenes/AccionCursorVeteAPunto.h"
+#include "Juego/Interfaz/SubInterfaz.h"
+#include "Juego/Interfaz/SupraInterfaz.h"
+#include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
@@ -65,10 +66,10 @@ public:
 constexpr escena_demo::Encuadre kEncuadre{0, 1, 490.0f, 215.0f, 1.0f};
 constexpr int32_t kTicks = 150;
 
-// The recording: a move onto the commando and a click on him; a move and a click on the road
+// The recording: a move onto the commando and a right click on him; a move and a click on the road
 // (walk there); a move and a double click on the bridge's deck (run there); a right click (stop).
 constexpr EventoGrabado kGrabacion[] = {
-    {1, EVT_RATON_MOVIDO, 112, 210},    {3, EVT_IZQUIERDO_PULSADO, 112, 210}, {3, EVT_IZQUIERDO_SOLTADO, 112, 210},
+    {1, EVT_RATON_MOVIDO, 112, 210},    {3, EVT_DERECHO_PULSADO, 112, 210},   {3, EVT_DERECHO_SOLTADO, 112, 210},
     {5, EVT_RATON_MOVIDO, 222, 107},    {7, EVT_IZQUIERDO_PULSADO, 222, 107}, {7, EVT_IZQUIERDO_SOLTADO, 222, 107},
     {40, EVT_RATON_MOVIDO, 172, 20},    {42, EVT_IZQUIERDO_PULSADO, 172, 20}, {42, EVT_IZQUIERDO_SOLTADO, 172, 20},
     {43, EVT_IZQUIERDO_DOBLE, 172, 20}, {43, EVT_IZQUIERDO_SOLTADO, 172, 20}, {50, EVT_DERECHO_PULSADO, 172, 20},
@@ -107,7 +108,7 @@ protected:
                 evento.tipo = e.tipo;
                 evento.param1 = e.x;
                 evento.param2 = e.y;
-                escena.GetMision().ProcesaMensaje(evento);
+                escena.ProcesaRaton(evento);
             }
             escena.Tick();
             lienzo.Llena(0);
@@ -151,10 +152,10 @@ TEST_F(EscenaDemoRaton, UnClicSeleccionaAlComandoOtroLoLlevaUnDobleLoHaceCorrerY
         Juega(escena, primero, lienzo);
         ASSERT_FALSE(HasFatalFailure());
         Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
-        SeleccionPanel* seleccion = escena.GetMision().GetSeleccion();
-        ASSERT_NE(seleccion, nullptr);
-        EXPECT_EQ(seleccion->GetBicho(), comando) << "the click on him selected him";
-        EXPECT_EQ(seleccion->GetIndiceAccion(), AccionCursorVeteAPunto::INDICE);
+        SupraInterfaz* interfaz = GetInterfazMision();
+        ASSERT_NE(interfaz, nullptr);
+        ASSERT_NE(interfaz->GetSubInterfazActual(), nullptr);
+        EXPECT_EQ(interfaz->GetSubInterfazActual()->GetBicho(), comando) << "the right click on him selected him";
         // Still until the click on the floor; walking to it; running after the double click; stopped
         // by the right click short of the double click's point, and staying there.
         ASSERT_EQ(posiciones.size(), size_t(kTicks));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Armas/EfectoRastro.h"
 #include "Juego/Bichos/EntidadesMundo.h"
@@ -37,6 +38,7 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
+#include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mapa/ServiciosMundo.h"
 #include "Juego/Registros/Registros.h"
@@ -50,6 +52,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
+#include "data/ParGlobal.h"
 
 namespace {
 
@@ -235,6 +238,30 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     }
     InstalacionJuego::PublicaRelojMision(relojMision);
     InstalacionJuego::PublicaMundo(&original);
+}
+
+// A saved game loaded where no mission was read (a fresh program) takes the noise kinds' radii
+// from the global parameters, as reading the mission's noise section does: without them the
+// noises made after the load would take the table's own radii.
+TEST_F(MundoGrabaDemo, LaPartidaCargadaTomaLosRadiosDeRuidoDeLosParametros)
+{
+    FicheroDatosTexto texto;
+    ASSERT_EQ(texto.LeeTexto("[ .SONIDOS_LOGICOS [ .INFO_RADIO ( ( DISP 700 ) ( PIST 650 ) ) ] ]", nullptr), 0);
+    ParGlobal parametros;
+    parametros.LeeDe(*texto.GetRaiz());
+    const std::vector<uint8_t> bytes = GrabaMundo(escena.GetMundo());
+    const uint32_t disparo = CodigoCuatro("DISP"), pistola = CodigoCuatro("PIST");
+    const float radioDisparo = GestorRuidos::GetRadio(disparo), radioPistola = GestorRuidos::GetRadio(pistola);
+    ParGlobal* anteriores = g_ParGlobal;
+    g_ParGlobal = &parametros;
+    GestorRuidos::SetRadio(disparo, 600.0f);
+    GestorRuidos::SetRadio(pistola, 600.0f);
+    EXPECT_EQ(CargaEnFresco(bytes), 0);
+    EXPECT_EQ(GestorRuidos::GetRadio(disparo), 700.0f);
+    EXPECT_EQ(GestorRuidos::GetRadio(pistola), 650.0f);
+    g_ParGlobal = anteriores;
+    GestorRuidos::SetRadio(disparo, radioDisparo);
+    GestorRuidos::SetRadio(pistola, radioPistola);
 }
 
 // The alarm zones, the sightings and both per-scenario maps come back from a saved game; the

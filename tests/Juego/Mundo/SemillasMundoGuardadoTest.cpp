@@ -1,8 +1,8 @@
 // The demo seeds of the saved-world fuzz target (fuzz/corpus/MundoGuardado/demo_*.bin): the demo
-// world saved right after its mission was read, after some ticks and with the thief hidden in the
-// barrel a little later, which must load whole into a
-// fresh world and save the same bytes again, and a cut and a damaged form, which must be refused
-// leaving the world empty. A seed that no longer loads leaves the target fuzzing only the refusals.
+// world saved right after its mission was read, after some ticks, with the thief hidden in the
+// barrel a little later and with the commando in the middle of his sub-machine gun's burst, which
+// must load whole into a fresh world and save the same bytes again, and a cut and a damaged form,
+// which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
 // With BRDL_SEMILLAS_MUNDO_GUARDADO naming a folder, the seeds are written there from the running
 // demo world (the folder fuzz/corpus/MundoGuardado of the checkout rewrites the committed seeds)
@@ -25,6 +25,8 @@
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Personajes/ManejadorArmaUsuario.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
 #include "comun/MundoDemoGuardado.h"
@@ -41,7 +43,7 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicks = 120;
 
-enum class Forma { Recien, TrasTicks, Escondido, Cortada, Estropeada };
+enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Cortada, Estropeada };
 
 struct Semilla {
     const char* fichero;
@@ -50,9 +52,9 @@ struct Semilla {
 };
 
 const Semilla kSemillas[] = {
-    {"demo_recien_cargada.bin", Forma::Recien, true},  {"demo_tras_ticks.bin", Forma::TrasTicks, true},
-    {"demo_escondido.bin", Forma::Escondido, true},    {"demo_cortada.bin", Forma::Cortada, false},
-    {"demo_estropeada.bin", Forma::Estropeada, false},
+    {"demo_recien_cargada.bin", Forma::Recien, true}, {"demo_tras_ticks.bin", Forma::TrasTicks, true},
+    {"demo_escondido.bin", Forma::Escondido, true},   {"demo_rafaga.bin", Forma::Rafaga, true},
+    {"demo_cortada.bin", Forma::Cortada, false},      {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -86,9 +88,25 @@ protected:
         EXPECT_TRUE(ratero != nullptr && ratero->GetEscondite() == barril);
         for (int32_t i = 0; i < 10; ++i) escena.Tick();
         const std::vector<uint8_t> escondido = GrabaMundo(m);
+        // The commando's burst at a point on the grass 100 to the east, three of its shots gone.
+        Bicho* comando = m.BuscaBicho("COMANDO");
+        auto* compor = comando != nullptr ? dynamic_cast<ComporUsuario*>(comando->GetCompor()) : nullptr;
+        auto* arma = compor != nullptr ? dynamic_cast<ManejadorArmaUsuario*>(compor->GetManejadorArma()) : nullptr;
+        EXPECT_NE(arma, nullptr);
+        if (arma != nullptr) {
+            const Vector3D& p = comando->GetPosicion();
+            EXPECT_EQ(arma->SeleccionaArma(CODIGO_ARMA_METRALLETA), 0);
+            EXPECT_EQ(arma->DisparaAPosicion(p.x + 100.0f, p.y, p.z, comando->GetEscenario()), 0);
+        }
+        for (int32_t i = 0; i < 3; ++i) escena.Tick();
+        EXPECT_TRUE(arma != nullptr && arma->IsRafagaActiva());
+        const std::vector<uint8_t> rafaga = GrabaMundo(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
-            std::vector<uint8_t> b = s.forma == Forma::Recien ? recien : s.forma == Forma::Escondido ? escondido : tras;
+            std::vector<uint8_t> b = s.forma == Forma::Recien      ? recien
+                                     : s.forma == Forma::Escondido ? escondido
+                                     : s.forma == Forma::Rafaga    ? rafaga
+                                                                   : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
                 // The world's closing marker: refused only once every block was read.

@@ -350,12 +350,27 @@ TEST_F(ManejadorArmaUsuarioTest, TheReloadTimesFollowTheDifficulty)
     };
     // The hard slingshot key is missing: it reads 0. A difficulty outside 0 to 2 reads nothing.
     const Caso casos[] = {{0, 3, 18}, {1, 4, 19}, {2, 5, 0}, {3, 0, 0}, {-1, 0, 0}};
+    // The missing key is named once on the diagnostic output for the parameters installed, however
+    // often it is read.
+    const auto avisos = [](const std::string& salida) {
+        int32_t n = 0;
+        for (size_t i = salida.find("TRECARGATIRACHINASDIFICIL"); i != std::string::npos;
+             i = salida.find("TRECARGATIRACHINASDIFICIL", i + 1))
+            ++n;
+        return n;
+    };
+    ::testing::internal::CaptureStderr();
     for (const Caso& c : casos) {
         Arma(c.dificultad);
         EXPECT_EQ(arma->GetTiempoRecarga(CODIGO_ARMA_PISTOLA), c.pistola) << c.dificultad;
         EXPECT_EQ(arma->GetTiempoRecarga(CODIGO_ARMA_TIRACHINAS), c.tirachinas) << c.dificultad;
         EXPECT_EQ(arma->GetTiempoRecarga(2), 0);
     }
+    EXPECT_EQ(avisos(::testing::internal::GetCapturedStderr()), 1);
+    ::testing::internal::CaptureStderr();
+    Arma(2);
+    EXPECT_EQ(arma->GetTiempoRecarga(CODIGO_ARMA_TIRACHINAS), 0);
+    EXPECT_EQ(avisos(::testing::internal::GetCapturedStderr()), 0) << "named a second time";
     Arma(1);
     EXPECT_EQ(arma->GetTiempoRecarga(CODIGO_ARMA_ARPON), 7);
     EXPECT_EQ(arma->GetTiempoRecarga(CODIGO_ARMA_METRALLETA), 10);

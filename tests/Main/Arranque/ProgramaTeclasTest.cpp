@@ -33,16 +33,19 @@ protected:
 constexpr int kTurnos = 9;
 
 // The front end's picture set moves on with every update, so the frames of a run with two Alt+Enter
-// are compared turn by turn with those of a run without; the last one with a stored reference.
+// are compared turn by turn with those of a run without, both past the opening videos; the last one
+// with a stored reference.
 TEST_F(ProgramaTeclasTest, AltEnterTwiceLeavesEveryFrameWhole)
 {
     std::vector<std::vector<uint16_t>> sinTeclas, conTeclas;
     ASSERT_EQ(Arranca("-Headless -NoLimitedFps"), 0);
     ASSERT_FALSE(PantallaCompleta());
+    PasaVideos();
     Turnos(kTurnos, sinTeclas);
     servicios->Destruye();
 
     ASSERT_EQ(Arranca("-Headless -NoLimitedFps"), 0);
+    PasaVideos();
     Turnos(3, conTeclas);
     Tecla(plataforma::vk::RETURN, true);
     Turnos(3, conTeclas);

@@ -39,7 +39,7 @@
 #include "Main/Pantallas/PantallaOtras.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
-#include "Main/Pantallas/VentanaVersion.h"
+#include "frontend/Menus/V_MenuPrincipal.h"
 #include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "Main/Arranque/WinMain.h"
@@ -241,40 +241,16 @@ TEST_F(ProgramaTest, WarpToAMissionThatCannotBePlayedEndsAtTheMainMenu)
     EXPECT_EQ(GetEstadisticasBucle().ultimaPantalla, PANTALLA_MENU_PRINCIPAL);
 }
 
-// The running game's front end draws the main menu's version line in the notebook font of the demo
-// data, at the bottom right over the grey background, and nothing else in that colour.
-TEST_F(ProgramaTest, TheMainScreenShowsTheVersionLineInADemoFont)
+// The running game's front end opens at the logo videos: its first turn draws no background and no
+// main menu, so nothing of the version line's colour (see ProgramaFrontalTest for the menu).
+TEST_F(ProgramaTest, TheFirstTurnOfTheFrontEndShowsTheOpeningVideos)
 {
     EXPECT_EQ(Ejecuta("-Headless"), 0);
     int ancho = 0, alto = 0;
     const std::vector<uint16_t>& fotograma = plataforma::headless::UltimoFotograma(ancho, alto);
     ASSERT_EQ(ancho, 640);
     ASSERT_EQ(alto, 480);
-    constexpr uint16_t kGris = 0x4208;  // (64, 64, 64)
-    int32_t texto = 0, fuera = 0, xMin = ancho, xMax = -1, yMin = alto, yMax = -1;
-    for (int y = 0; y < alto; ++y) {
-        for (int x = 0; x < ancho; ++x) {
-            const uint16_t p = fotograma[size_t(y) * size_t(ancho) + size_t(x)];
-            if (p != VentanaVersion::COLOR) continue;
-            if (x < VentanaVersion::X || y < VentanaVersion::Y - 32) {
-                ++fuera;
-                continue;
-            }
-            ++texto;
-            xMin = std::min(xMin, x), xMax = std::max(xMax, x);
-            yMin = std::min(yMin, y), yMax = std::max(yMax, y);
-        }
-    }
-    EXPECT_EQ(fuera, 0);
-    // "Ver 1.0N": eight glyphs, several pixels each, on one line a few pixels high.
-    EXPECT_GT(texto, 40);
-    EXPECT_GE(xMin, VentanaVersion::X);
-    EXPECT_GT(xMax - xMin, 20);
-    EXPECT_GT(yMax - yMin, 3);
-    EXPECT_LT(yMax - yMin, 20);
-    // Behind it the demo's picture set, no grey.
-    EXPECT_NE(fotograma[10 * 640 + 10], kGris);
-    EXPECT_NE(fotograma[300 * 640 + 300], kGris);
+    EXPECT_EQ(std::count(fotograma.begin(), fotograma.end(), V_MenuPrincipal::COLOR_VERSION), 0);
     // The toolkit lost its way to the application with it.
     EXPECT_EQ(g_ServiciosVentanas, nullptr);
 }
@@ -285,8 +261,8 @@ TEST_F(ProgramaTest, TheMainScreenShowsTheVersionLineInADemoFont)
 // removes its row here.
 // The parts of the game built after the ones this program holds.
 const std::set<std::string> kPartesPosteriores = {
-    "interface", "vehicles", "scenery behaviours' logic", "animals and other characters", "weapons' impacts", "menus",
-    "network",   "tools",
+    "vehicles", "scenery behaviours' logic", "animals and other characters", "weapons' impacts", "menus", "network",
+    "tools",
 };
 
 using FilaCara = std::tuple<std::string, std::string, std::string>;
@@ -351,8 +327,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the ownership table of the player characters", "network"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
-    {"ServiciosAccionesCursor", "the global-action mode and the current panel's free-order and free-aim words",
-     "interface"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
     {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
     {"ServiciosSoportePeaton", "a grappling hook's rope record and its climbers' counts", "scenery behaviours' logic"},
@@ -364,9 +338,10 @@ const std::vector<FilaCara> kCarasVacias = {
 };
 
 // The cursor actions in the running program: their environment and the context rules' reads are the
-// mission's, which answers the invulnerability switches and the inventory rule, and leaves only the
-// groups of parts not built yet empty (each registered with its owner); a bicho's own words, its
-// towing part and its ladder's record are read from the bicho itself.
+// mission's, which answers the invulnerability switches, the inventory rule and the interface's
+// global action and panel words (none while no mission runs), and leaves only the groups of parts
+// not built yet empty (each registered with its owner); a bicho's own words, its towing part and its
+// ladder's record are read from the bicho itself.
 TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
 {
     plataforma::OpcionesInicio inicio;
@@ -379,6 +354,10 @@ TEST_F(ProgramaTest, TheCursorActionsReadTheRunningGamesAnswers)
     EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("vehicles"));
     EXPECT_FALSE(GetServiciosAccionesCursor().IsParteLlena("scenery behaviours' logic"));
     EXPECT_TRUE(GetServiciosAccionesCursor().IsParteLlena("missions"));
+    EXPECT_TRUE(GetServiciosAccionesCursor().IsParteLlena("interface global actions"));
+    EXPECT_FALSE(GetServiciosAccionesCursor().IsOrdenLibre());
+    EXPECT_EQ(GetServiciosAccionesCursor().GetApuntadoLibre(), 0);
+    GetServiciosAccionesCursor().TerminaAccionGlobal(1);  // no interface to end it in: nothing happens
     EXPECT_EQ(&GetServiciosContextual(), &GetServiciosContextualMision());
     EXPECT_FALSE(GetServiciosContextual().IsParteLlena("scenery behaviours' logic"));
     Bicho cuerpo;

@@ -61,7 +61,10 @@ protected:
 TEST_F(MusicaMenuTest, EntrarLaPoneYSalirLaQuita)
 {
     EXPECT_EQ(g_GestorDatosSonido->GetNumRegistrados() > 0, true);  // the demo's sound list
-    pantalla.Entra();
+    pantalla.Entra();  // the first entry plays the opening videos, without music
+    EXPECT_EQ(pantalla.GetMusica(), 0u);
+    EXPECT_FALSE(Suena());
+    pantalla.MuestraVentana(PantallaFrontal::VENTANA_MENU);  // the videos end in the main menu
     ASSERT_NE(pantalla.GetMusica(), 0u);
     EXPECT_TRUE(Suena());
     const int32_t canal = g_GestorSonidosStream->BuscaPorNombre(MusicaMenu::NOMBRE);
@@ -87,6 +90,7 @@ TEST_F(MusicaMenuTest, EntrarLaPoneYSalirLaQuita)
 TEST_F(MusicaMenuTest, SinMusicaEnLasOpcionesOApagadaNoSuena)
 {
     pantalla.Entra();
+    pantalla.MuestraVentana(PantallaFrontal::VENTANA_MENU);
     ASSERT_TRUE(Suena());
     g_Configuracion->musicaJuego = false;
     pantalla.Entra();  // entering stops the menu music that still plays
@@ -110,7 +114,8 @@ TEST_F(MusicaMenuTest, SinMusicaEnLasOpcionesOApagadaNoSuena)
 }
 
 // The program as it runs today: the first-run performance test has no mission to play, so it ends
-// at once and the front end is entered with sounds allowed: its music plays.
+// at once and the front end is entered with sounds allowed: its music plays once the opening
+// videos, which this display cannot show, have passed one a frame.
 TEST_F(MusicaMenuTest, TrasUnaPruebaDeRendimientoSinMisionElMenuTieneMusica)
 {
     GestorAplicacion aplicacion;
@@ -119,6 +124,8 @@ TEST_F(MusicaMenuTest, TrasUnaPruebaDeRendimientoSinMisionElMenuTieneMusica)
     aplicacion.Actualiza();
     EXPECT_EQ(aplicacion.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
     EXPECT_EQ(aplicacion.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_HECHA);
+    EXPECT_FALSE(Suena());
+    for (int32_t cuadro = 0; cuadro < 4 && !Suena(); ++cuadro) aplicacion.Actualiza();
     EXPECT_TRUE(Suena());
     aplicacion.Libera();
     ServiciosGlobales::Publica<GestorAplicacion>(nullptr);

@@ -14,8 +14,9 @@
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Pantallas/PantallaMenuPrincipal.h"
-#include "Main/Pantallas/VentanaVersion.h"
 #include "data/SistemaFicheros.h"
+#include "frontend/Menus/V_MenuPrincipal.h"
+#include "frontend/Menus/V_VentanaLogos.h"
 #include "Main/ServiciosFalsos.h"
 #include "Main/Arranque/ServiciosGlobales.h"
 
@@ -60,6 +61,12 @@ protected:
         ASSERT_TRUE(fuente && fuente->IsCargada());
         Fuente8Libreta = fuente.get();
     }
+    // The screen entered, past its opening videos: the main menu shows.
+    void EntraAlMenu()
+    {
+        pantalla.Entra();
+        pantalla.MuestraVentana(PantallaFrontal::VENTANA_MENU);
+    }
     // Draws the screen on a canvas of the display's size, first filled red; counts the pixels of
     // the version colour inside and outside the version line's corner.
     void Pinta(int32_t& dentro, int32_t& fuera)
@@ -72,9 +79,9 @@ protected:
         dentro = fuera = 0;
         for (int32_t y = 0; y < ventana.alto; ++y)
             for (int32_t x = 0; x < ventana.ancho; ++x) {
-                if (Pixel(x, y) != VentanaVersion::COLOR) continue;
-                const bool esquina =
-                    x >= VentanaVersion::X && y >= VentanaVersion::Y - 32 && y < VentanaVersion::Y + 32;
+                if (Pixel(x, y) != V_MenuPrincipal::COLOR_VERSION) continue;
+                const bool esquina = x >= V_MenuPrincipal::VERSION_X && y >= V_MenuPrincipal::VERSION_Y - 32 &&
+                                     y < V_MenuPrincipal::VERSION_Y + 32;
                 ++(esquina ? dentro : fuera);
             }
     }
@@ -101,10 +108,19 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     pantalla.Entra();
     EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::LOGOS);
     ASSERT_NE(pantalla.GetVentanaActual(), nullptr);
+    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_LOGOS));
     EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), pantalla.GetVentanaActual());
+    EXPECT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_NINGUNO);
     pantalla.Sale();
     EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), nullptr);
     EXPECT_EQ(pantalla.GetVentanaActual(), nullptr);
+
+    // The videos are the first visit's only.
+    pantalla.Entra();
+    EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::MENU);
+    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
+    EXPECT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_ANIMADO);
+    pantalla.Sale();
 
     pantalla.AbreOpcionesJuego();
     pantalla.AbreMisiones();
@@ -122,12 +138,29 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     EXPECT_NE(pantalla.GetVentanaActual(), nullptr);
 }
 
+// The opening videos, none of which the test's data holds, pass one a frame into the main menu; a
+// window not built yet leaves the current one shown.
+TEST_F(PantallaMenuPrincipalTest, TheOpeningVideosEndInTheMainMenu)
+{
+    pantalla.Entra();
+    for (int32_t cuadro = 0; cuadro < 4; ++cuadro) {
+        EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_LOGOS)) << cuadro;
+        pantalla.Actualiza();
+    }
+    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
+    EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), pantalla.GetVentanaActual());
+    EXPECT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_ANIMADO);
+    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_JUGADORES), nullptr);
+    pantalla.MuestraVentana(PantallaFrontal::VENTANA_JUGADORES);
+    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
+}
+
 // The demo's picture set fills the screen where none of its elements is; the version line is the
 // only thing of its colour.
 TEST_F(PantallaMenuPrincipalTest, ThePictureSetAndTheVersionLineInTheNotebookFont)
 {
     CargaFuente();
-    pantalla.Entra();
+    EntraAlMenu();
     ASSERT_TRUE(pantalla.IsConImagenes());
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
@@ -143,7 +176,7 @@ TEST_F(PantallaMenuPrincipalTest, ThePictureSetAndTheVersionLineInTheNotebookFon
 TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
 {
     CargaFuente();
-    pantalla.Entra();  // asks for 640 x 480 ...
+    EntraAlMenu();  // asks for 640 x 480 ...
     ventana.ancho = 800, ventana.alto = 600;  // ... which a display may not give
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
@@ -160,18 +193,16 @@ TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
 TEST_F(PantallaMenuPrincipalTest, TheVersionLineFitsOnTheDesignCanvas)
 {
     CargaFuente();
-    VentanaVersion version;
     for (int32_t n = 0; n <= 9; ++n) {
-        version.SetVersion(n);
         char texto[100];
-        version.GetTexto(texto, sizeof texto);
-        EXPECT_LE(VentanaVersion::X + fuente->GetAnchoTexto(texto), 640) << texto;
+        std::snprintf(texto, sizeof texto, "Ver 1.0%d", n);
+        EXPECT_LE(V_MenuPrincipal::VERSION_X + fuente->GetAnchoTexto(texto), 640) << texto;
     }
 }
 
 TEST_F(PantallaMenuPrincipalTest, WithoutTheFontNoLineIsDrawn)
 {
-    pantalla.Entra();
+    EntraAlMenu();
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
     EXPECT_EQ(dentro + fuera, 0);
@@ -180,22 +211,13 @@ TEST_F(PantallaMenuPrincipalTest, WithoutTheFontNoLineIsDrawn)
 
 TEST_F(PantallaMenuPrincipalTest, AltEnterTogglesFullScreenAndOtherKeysGoToTheWindows)
 {
-    pantalla.Entra();
+    EntraAlMenu();
     EventoInput alt{EVT_TECLA_PULSADA, 13, 0, 0, MOD_ALT, 0};
     EXPECT_EQ(pantalla.ProcesaEvento(alt), 1);
     EXPECT_TRUE(ventana.completa);
     alt.modificadores = MOD_ALT | MOD_SHIFT;
     EXPECT_EQ(pantalla.ProcesaEvento(alt), 0);  // not exactly Alt: a key for the windows, none takes it
     EXPECT_TRUE(ventana.completa);
-}
-
-TEST(VentanaVersion, TheTextCarriesTheDataVersion)
-{
-    VentanaVersion ventana;
-    ventana.SetVersion(7);
-    char texto[100];
-    ventana.GetTexto(texto, sizeof texto);
-    EXPECT_STREQ(texto, "Ver 1.07");
 }
 
 }  // namespace

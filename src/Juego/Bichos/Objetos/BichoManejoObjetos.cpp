@@ -105,7 +105,11 @@ bool Bicho::CabeObjeto(Bicho* objeto)
 
 int32_t Bicho::CogeObjeto(Bicho* objeto, uint8_t forzado, int32_t columna, int32_t fila)
 {
-    if (objeto == nullptr || objetosPortados == nullptr) return 0;
+    if (objeto == nullptr) return 0;
+    // A character given an item before it carried anything (a patrol's soldier handed his uniform
+    // and weapon as he is made) gets its carried list now: left out, the item would stay lying in
+    // the world at his feet.
+    if (CreaObjetosPortadosSiFalta() != 0) return 1;
     if (objetosPortados->Anade(objeto) == 0) objeto->RecibeEvento(EVENTO_OBJETO_COGIDO, nullptr);
     if (mochila != nullptr && !objeto->IsEstado(PALABRA_CRIATURA, CRIATURA_SIN_CUADRICULA)) {
         // A failed placement leaves the item carried without a cell.

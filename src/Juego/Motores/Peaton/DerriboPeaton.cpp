@@ -27,7 +27,7 @@ constexpr int32_t MARGEN_ARRASTRE = 5;  // ticks before the end of the hit when 
 constexpr int32_t MODELO_FLOTANDO = 7;
 constexpr float PASO_HUNDIMIENTO = 0.05f;  // the sink factor's change a tick
 constexpr float ALTURA_FLOTACION = 3.0f;  // above the bottom a body off deep water floats dead
-constexpr float HUNDIMIENTO_MAXIMO = -1.5f;  // how far under its surface a body sinks in deep water
+constexpr float HUNDIMIENTO_CUERPO_MAXIMO = -1.5f;  // how far under its surface a body sinks in deep water
 constexpr float PASO_BAJADA = 0.05f;
 
 bool IsAguaDerribo(const PoligonoMapa* p) { return p != nullptr && IsTerrenoAgua(p->tipoTerreno); }
@@ -209,7 +209,7 @@ void MotorPeaton::DerivaConCorriente()
         destino.poligono = suelo;
     }
     if (destino.poligono != nullptr && !IsAguaDeriva(destino.poligono)) destino.poligono = nullptr;
-    if (aguaProfunda && velocidadVertical > HUNDIMIENTO_MAXIMO) velocidadVertical -= PASO_BAJADA;
+    if (aguaProfunda && velocidadVertical > HUNDIMIENTO_CUERPO_MAXIMO) velocidadVertical -= PASO_BAJADA;
 }
 
 // The body sent under: on the floor of the scenario its water dives to, when it has one.

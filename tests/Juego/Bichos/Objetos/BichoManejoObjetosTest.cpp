@@ -205,6 +205,29 @@ TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
     EXPECT_EQ(botiquin->GetVisible(), 1);
 }
 
+// A soldier a patrol makes is handed his uniform and weapon before he has carried anything: he
+// carries them all the same, and they leave the world instead of lying at his feet.
+TEST_F(BichoManejoObjetos, ABichoThatHasCarriedNothingYetStillTakesTheItemOutOfTheWorld)
+{
+    Bicho soldado;
+    soldado.SetNombre("SOLDADO");
+    ASSERT_EQ(soldado.GetObjetosPortados(), nullptr);
+    Bicho* arma = new Bicho;  // the world deletes it
+    ASSERT_TRUE(mundo.AnadeBicho(arma));
+    mundo.AnadeBichoListas(arma, LISTA_SELE | LISTA_VISI | LISTA_EJEC);
+    mundo.AplicaOperacionesListas();
+
+    EXPECT_EQ(soldado.CogeObjeto(arma, 0, -1, -1), 0);
+    mundo.AplicaOperacionesListas();
+    ASSERT_NE(soldado.GetObjetosPortados(), nullptr);
+    EXPECT_EQ(soldado.GetNumObjetos(), 1);
+    EXPECT_EQ(arma->GetPortador(), &soldado);
+    EXPECT_EQ(arma->GetBitsListas(), 0);
+    EXPECT_EQ(arma->GetVisible(), 0);
+    soldado.DejaObjetoEnSuelo(arma);
+    LiberaObjetos(soldado);
+}
+
 TEST_F(BichoManejoObjetos, HandingOverMovesTheEntryTheCellAndTheWeight)
 {
     Portador a("COMANDO"), b("ESPIA", 2, 1);

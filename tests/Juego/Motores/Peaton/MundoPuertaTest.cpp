@@ -25,7 +25,6 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
@@ -60,7 +59,7 @@ std::string Recorrido()
     GeometriaEscenario* interior = mundo.GetGeometriaEscenarioPorNombre("INTERIOR");
     if (motor == nullptr || interior == nullptr) return "error: the demo world is incomplete";
     if (!escena.Muestra(escena_demo::kEncuadreRecorrido, 320, 240)) return "error: the main view cannot show";
-    escena.GetMision().GetSeleccion()->Selecciona(comando);
+    if (!escena.Selecciona({comando})) return "error: the interface selects nobody";
     // The commando starts on the meadow south-west of the building.
     PoligonoMapa* prado = comando->GetPoligono()->geometria->GetPoligonoEnPunto(PRADO_X, PRADO_Y);
     if (prado == nullptr || !comando->Desplaza({PRADO_X, PRADO_Y, prado->GetAlturaEn(PRADO_X, PRADO_Y)}, 0,

@@ -1,0 +1,128 @@
+// The pictures of the front end's settings windows, drawn by code, each library with its
+// background of 640 x 480 and the lit images of its controls:
+// - "DATA\MENUS\OPTIONS.GRL": "OPTIONS" (a dark blue panel with the resolution box between two
+//   yellow arrows, and three bands where the buttons are), "OPTIONSINGAME" (the same with two
+//   bands), and the lit bands "CONTROLS", "SOUNDO", "GAMEO" and "video";
+// - "DATA\MENUS\VIDEOOPTS.GRL": "VIDEOOPTS" (the panel with two slider tracks) and the thumb
+//   "botonbarra";
+// - "DATA\MENUS\SOUNDOPTS.GRL": "soundopts" (five volume tracks and the music switch's short one)
+//   and the thumb "botonbarra";
+// - "DATA\MENUS\GAMEOPTIONS.GRL": "gameoptions" (the front end's four tracks and the test button's
+//   box), "gameoptionsingame" (two tracks), the lit test button "check" and the thumb "botonbarra".
+#include "EscritorDemo.h"
+
+#include "formatos/EscritorGRL.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kAncho = 640, kAlto = 480;
+
+enum Color : uint8_t { TRANSPARENTE = 0, FONDO = 1, MARCO = 2, PANEL = 3, FLECHA = 4, BANDA = 5, LUZ = 6, PISTA = 7 };
+
+demo::PaletaGRL Paleta()
+{
+    demo::PaletaGRL p{"OPCIONES", std::vector<uint8_t>(256 * 3, 0)};
+    const uint8_t colores[][3] = {{0, 0, 0},      {20, 28, 60},  {120, 140, 190}, {36, 48, 96},
+                                  {240, 210, 60}, {60, 76, 130}, {170, 190, 240}, {12, 16, 30}};
+    for (size_t k = 0; k < sizeof colores / sizeof colores[0]; ++k)
+        for (size_t c = 0; c < 3; ++c) p.rgb[k * 3 + c] = colores[k][c];
+    return p;
+}
+
+// The panel every settings window shares: a dark field, a framed panel in the middle.
+demo::ImagenGRL Panel(const char* nombre)
+{
+    demo::ImagenGRL i = demo::ImagenLisa(nombre, kAncho, kAlto, FONDO);
+    demo::PintaRect(i, 30, 90, kAncho - 20, kAlto - 40, MARCO);
+    demo::PintaRect(i, 34, 94, kAncho - 24, kAlto - 44, PANEL);
+    return i;
+}
+
+// An arrow pointing left or right, filling its hit area's box.
+void Flecha(demo::ImagenGRL& i, int32_t x0, int32_t y0, bool derecha)
+{
+    for (int32_t y = 0; y < 18; ++y) {
+        const int32_t medio = y < 9 ? y : 17 - y;
+        for (int32_t k = 0; k <= medio * 2; ++k) {
+            const int32_t x = derecha ? x0 + k : x0 + 19 - k;
+            demo::PintaRect(i, x, y0 + y, x + 1, y0 + y + 1, FLECHA);
+        }
+    }
+}
+
+demo::ImagenGRL FondoOpciones(const char* nombre, const std::vector<int32_t>& bandas)
+{
+    demo::ImagenGRL i = Panel(nombre);
+    Flecha(i, 192, 129, false);
+    Flecha(i, 429, 129, true);
+    demo::PintaRect(i, 211, 123, 428, 150, PISTA);
+    for (int32_t y : bandas) demo::PintaRect(i, 118, y, 522, y + 40, BANDA);
+    return i;
+}
+
+demo::ImagenGRL Banda(const char* nombre) { return demo::ImagenLisa(nombre, 404, 40, LUZ); }
+
+demo::ImagenGRL Pulgar() { return demo::ImagenLisa("botonbarra", 18, 27, FLECHA); }
+
+demo::ImagenGRL FondoPistas(const char* nombre, const std::vector<std::pair<int32_t, int32_t>>& pistas, int32_t largo,
+                            int32_t largoCorto)
+{
+    demo::ImagenGRL i = Panel(nombre);
+    for (size_t k = 0; k < pistas.size(); ++k) {
+        const auto [x, y] = pistas[k];
+        const int32_t l = k + 1 == pistas.size() && largoCorto > 0 ? largoCorto : largo;
+        demo::PintaRect(i, x, y + 12, x + l, y + 18, PISTA);
+    }
+    return i;
+}
+
+// The front end's game options: the detail level's short track, the scenario and display switches,
+// and the test button's box.
+demo::ImagenGRL FondoPrueba()
+{
+    demo::ImagenGRL i = FondoPistas("gameoptions", {{326, 274}, {274, 351}, {274, 393}, {375, 229}}, 194, 137);
+    demo::PintaRect(i, 193, 151, 313, 191, BANDA);
+    return i;
+}
+
+int EscribeMenusOpciones(const fs::path& instalacion)
+{
+    struct Fichero {
+        const char* nombre;
+        std::vector<demo::ImagenGRL> imagenes;
+    };
+    const Fichero ficheros[] = {
+        {"OPTIONS.GRL",
+         {FondoOpciones("OPTIONS", {190, 248, 308}), FondoOpciones("OPTIONSINGAME", {182, 242}), Banda("CONTROLS"),
+          Banda("SOUNDO"), Banda("GAMEO"), Banda("video")}},
+        {"VIDEOOPTS.GRL", {FondoPistas("VIDEOOPTS", {{305, 120}, {305, 200}}, 226, 0), Pulgar()}},
+        {"SOUNDOPTS.GRL",
+         {FondoPistas("soundopts", {{354, 108}, {354, 149}, {354, 189}, {354, 230}, {354, 268}, {248, 349}}, 256, 187),
+          Pulgar()}},
+        {"GAMEOPTIONS.GRL",
+         {FondoPrueba(), FondoPistas("gameoptionsingame", {{342, 209}, {342, 249}}, 194, 0),
+          demo::ImagenLisa("check", 120, 40, LUZ), Pulgar()}},
+    };
+    for (const Fichero& f : ficheros) {
+        const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;
+        std::error_code ec;
+        fs::create_directories(ruta.parent_path(), ec);
+        std::string error;
+        if (!demo::EscribeGRL(ruta, f.imagenes, {Paleta()}, &error)) {
+            std::fprintf(stderr, "%s: %s\n", ruta.string().c_str(), error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+const demo::RegistroEscritorDemo kRegistroMenusOpciones("OPTIONS.GRL and the settings windows' pictures", 132,
+                                                        &EscribeMenusOpciones);
+
+}  // namespace

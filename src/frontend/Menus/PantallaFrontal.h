@@ -1,0 +1,85 @@
+// The front-end screen as its menu windows use it: a window never shows another by itself, it asks
+// the screen to show one of its siblings, to set or drop the background behind the window tree,
+// to switch the menu music, or to end the program. The screen (`PantallaMenuPrincipal`) is the
+// application's; the windows reach it, and through it the application, only by this face.
+#pragma once
+
+#include <cstdint>
+
+#include "frontend/Menus/V_VentanaMenu.h"
+
+class GEDispositivoGrafico;
+class GEFuente;
+class GEImagen;
+
+class PantallaFrontal : public PantallaMenu {
+public:
+    // The front end's windows. Those whose windows are not built yet (profiles, missions,
+    // multiplayer, tutorial, developer lists) are shown by nothing: the screen says so on the
+    // diagnostic output and keeps the window it has.
+    enum VentanaFrontal : int32_t {
+        VENTANA_MENU = 0,
+        VENTANA_LOGOS,
+        VENTANA_CREDITOS,
+        VENTANA_OPCIONES,
+        VENTANA_OPCIONES_VIDEO,
+        VENTANA_OPCIONES_SONIDO,
+        VENTANA_OPCIONES_JUEGO,
+        VENTANA_TECLADO,
+        VENTANA_JUGADORES,
+        VENTANA_JUGADORES_RED,
+        VENTANA_LISTA_DESARROLLO,
+        NUM_VENTANAS_FRONTAL
+    };
+    // The fonts the windows draw with.
+    enum FuenteFrontal : int32_t {
+        FUENTE_8_LIBRETA = 0,
+        FUENTE_12_COLOR,
+        FUENTE_14,
+        FUENTE_19_COLOR,
+        FUENTE_26,
+        FUENTE_6
+    };
+
+    // Drops the background, closes the current window and opens this one centred as the root.
+    virtual void MuestraVentana(int32_t cual) = 0;
+    // The background: a GRL library and its image of that name; one picture file (and an optional
+    // 768-byte palette file) as a library; none at all (nothing is drawn behind the windows).
+    virtual void CargaLibreria(const char* fichero, const char* nombre) = 0;
+    virtual void CargaImagenFondo(const char* fichero, const char* nombre, const char* paleta) = 0;
+    virtual void QuitaFondo() = 0;
+    // The background library's image of that name; null without a library or image.
+    virtual GEImagen* GetGraficoLibreria(const char* nombre) const = 0;
+    // The menu music: switched on or off for the screen; its volume while it plays; started or
+    // stopped after the options' music switch.
+    virtual void ActivaMusicaMenu(bool activa) = 0;
+    virtual void SetVolumenMusica(float volumen) = 0;
+    virtual void ActualizaMusica() = 0;
+    // Tells the application of a new video mode, so that what is laid out on the display lays
+    // itself out again; the display takes the mode from the options when it is next set up.
+    virtual void CambiaModoVideo(int32_t ancho, int32_t alto) = 0;
+    // A music of the sound list played looped at that volume, and stopped: the handle, 0 when
+    // nothing plays.
+    virtual uint32_t TocaMusica(const char* nombre, float volumen) = 0;
+    virtual void ParaMusica(uint32_t manejador) = 0;
+    // Hides or shows the mouse cursor.
+    virtual void SetCursorVisible(bool visible) = 0;
+    // The display videos play on; null without one.
+    virtual GEDispositivoGrafico* GetDispositivo() const = 0;
+    virtual GEFuente* GetFuente(int32_t cual) const = 0;
+    // The application: the data version of the global parameters, the developer mode, the end of
+    // the program.
+    virtual int32_t GetVersionDatos() const = 0;
+    // The processor class the performance test measured: 1 slow, 2 middle, 3 fast; 0 before one.
+    virtual int32_t GetClaseMedida() const = 0;
+    // The performance test: the screen comes back to the game options after it, without its menu
+    // music, and the application runs the test.
+    virtual void PidePruebaRendimiento() = 0;
+    // The application reads its key mapping again (the player's own file, else the default).
+    virtual void RecargaMapeado() = 0;
+    virtual bool IsModoDesarrollo() const = 0;
+    virtual void PideSalida() = 0;
+
+protected:
+    ~PantallaFrontal() = default;
+};
