@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # The grenadier in the building in the whole program, headless, on the hard difficulty (the
-# profiles file says 2, the only one the grenadier is on): "-Warp DEMO" with a recorded order input
-# and "-PruebaArmas" (no soldier holds a weapon in the running game yet, and a soldier is a
-# grenadier only while he holds one: the developer run's weapon handler puts the pistol in his
-# hand), to tick 450. The spy and the thief run over the bridge and south-west to the grass near
+# profiles file says 2, the only one the grenadier is on): "-Warp DEMO" with a recorded order input,
+# to tick 450 (a soldier is a grenadier while he holds a weapon: the grenadier holds his launcher). The spy and the thief run over the bridge and south-west to the grass near
 # (780, 1700), then east to the open ground in front of the building; the thief, the faster, waits
 # there west of what the doorway shows, and the spy runs on into the view, 40 units from the
 # thief, about 300 from the grenadier:
@@ -43,10 +41,8 @@ prepara_copia() {
 230 ORDEN ESPIA V_VETE_A_PUNTO 1740 2030 CORRIENDO
 230 ORDEN RATERO V_VETE_A_PUNTO 1650 2030 CORRIENDO
 FIN
-    printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
 }
-# What the run prints after every tick, but for the weapon handler's calls (the soldiers' weapons
-# are not this run's story) and the other soldiers' lines.
+# What the run prints after every tick, but for the other soldiers' lines.
 registro() {
     grep -E '^Prueba: (sentidos|fases|sigue|anuncio|explosion|granada|voz|ruido) ' "$tmp/out$1" |
         grep -vE '^Prueba: (voz|ruido) [0-9]+ (ESPIA|RATERO) '
@@ -54,7 +50,7 @@ registro() {
 
 for vez in 1 2; do
     prepara_copia
-    corre "$vez" -Warp DEMO -Prueba "$ticks" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaArmas 'OUTPUT\ARMAS.TXT' \
+    corre "$vez" -Warp DEMO -Prueba "$ticks" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
         -PruebaSentidos Granadero -PruebaFases Granadero -PruebaSigue ESPIA,RATERO
     [[ -n "$(checksum "$vez" "$ticks")" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
     { registro "$vez"; linea "$vez" "$ticks"; } >"$tmp/registro$vez.txt"

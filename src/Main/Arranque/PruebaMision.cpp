@@ -29,9 +29,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/AlambradasPrueba.h"
-#include "Main/Arranque/ArmasPrueba.h"
 #include "Main/Arranque/ConsolaPrueba.h"
-#include "Juego/Bichos/ServiciosDisparador.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/CursorPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
@@ -45,7 +43,6 @@
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
-#include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 #include "platform/Reloj.h"
@@ -73,6 +70,8 @@ struct EstadoPrueba {
     size_t enviadas = 0;
     int32_t ultimoSeguido = -1;
     int32_t ultimoManejadores = -1;
+    int32_t ultimoVidas = -1;
+    std::vector<int32_t> vidas;  // "-PruebaVida"'s last printed health of each bicho, in its list's order
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
     int32_t ultimoFases = -1;
@@ -92,9 +91,8 @@ struct EstadoPrueba {
 };
 
 EstadoPrueba s_prueba;
-// The scripted weapon handler of "-PruebaArmas", installed for the rest of the program's life.
-std::unique_ptr<ArmasPrueba> s_armas;
-// The test wire fences of "-PruebaAlambrada", behind the soldier's orders' face likewise.
+// The test wire fences of "-PruebaAlambrada", behind the soldier's orders' face for the rest of the
+// program's life.
 std::unique_ptr<AlambradasPrueba> s_alambradas;
 bool s_relojConducido = false;
 
@@ -190,31 +188,6 @@ bool LeeFicheroOrdenes(const std::string& nombre, std::string& texto, std::strin
     }
     g_SistemaFicheros->CierraFichero(f);
     return bien;
-}
-
-// The weapon script read and its handler put behind the shooter's and the weapon slots' faces;
-// a script that cannot be read ends the run as a bad order file does.
-bool InstalaArmasPrueba(const std::string& nombre)
-{
-    std::string texto, motivo;
-    GuionArmas guion;
-    if (!LeeFicheroOrdenes(nombre, texto, motivo) || !LeeGuionArmas(texto, guion, motivo)) {
-        std::fprintf(stderr, "Prueba: weapons %s: %s\n", nombre.c_str(), motivo.c_str());
-        std::fflush(stderr);
-        PonCodigoSalida(kSalidaOrdenesPrueba);
-        s_prueba.terminado = s_prueba.salida = true;
-        PedirSalida();
-        return false;
-    }
-    s_armas = std::make_unique<ArmasPrueba>(
-        std::move(guion), [] { return g_Mision && g_Mision->IsCargada() ? g_Mision->GetTicksMision() : -1; },
-        [](const std::string& linea) { std::printf("%s\n", linea.c_str()); });
-    PonServiciosDisparador(s_armas.get());
-    PonServiciosArmas(s_armas.get());
-    // The weapon items' behaviours are not built: the soldiers carry their animation set's weapon
-    // as their own, as with the global parameters' virtual weapons.
-    if (g_ParGlobal != nullptr) g_ParGlobal->armaVirtual = true;
-    return true;
 }
 
 // The fence file read and its test fences put behind the soldier's orders' face; a file that
@@ -576,6 +549,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.sigue = palabra;
         alguna = true;
     }
+    if (PalabraUnica(opciones, "PruebaVida", palabra, 512)) {
+        salida.vidas = palabra;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaManejador", palabra, 512)) {
         salida.manejadores = palabra;
         alguna = true;
@@ -602,10 +579,6 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
             salida.cursor = palabra;
         else
             std::fprintf(stderr, "Prueba: -PruebaCursor \"%s\": %s\n", palabra.c_str(), motivo.c_str());
-        alguna = true;
-    }
-    if (PalabraUnica(opciones, "PruebaArmas", palabra, SistemaFicheros::LONGITUD_RUTA)) {
-        salida.armas = palabra;
         alguna = true;
     }
     if (PalabraUnica(opciones, "PruebaVicios", palabra, 512)) {
@@ -654,9 +627,9 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.ticksGrabados.empty() ||
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
-                      !opciones.manejadores.empty() || !opciones.sentidos.empty() || !opciones.vistos.empty() ||
-                      !opciones.fases.empty() || !opciones.mochilas.empty() || !opciones.cursor.empty() ||
-                      opciones.scripts || opciones.tickEspecial >= 0 || !opciones.armas.empty() ||
+                      !opciones.vidas.empty() || !opciones.manejadores.empty() || !opciones.sentidos.empty() ||
+                      !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
+                      !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
                       !opciones.alambradas.empty() || opciones.consola || opciones.vicios || opciones.panel ||
                       opciones.tickAtajos >= 0;
     s_prueba.opciones = opciones;
@@ -670,7 +643,6 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
             return;
         }
     }
-    if (!opciones.armas.empty() && !InstalaArmasPrueba(opciones.armas)) return;
     if (!opciones.alambradas.empty() && !InstalaAlambradasPrueba(opciones.alambradas)) return;
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
         g_GestorAplicacion->PideComando(
@@ -680,11 +652,6 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
 void TerminaPruebaMision()
 {
     EscuchaSonidosPrueba(false);
-    if (s_armas) {
-        PonServiciosDisparador(nullptr);
-        PonServiciosArmas(nullptr);
-        s_armas.reset();
-    }
     RetiraViciosPrueba();
     if (s_alambradas) {
         PonServiciosOrdenesSoldado(nullptr);
@@ -727,6 +694,10 @@ void ActualizaPruebaMision()
         s_prueba.ultimoSeguido = tick;
         InformaSeguidos(tick, o.sigue);
         InformaCuentaAtras(tick);
+    }
+    if (!o.vidas.empty() && tick > s_prueba.ultimoVidas) {
+        s_prueba.ultimoVidas = tick;
+        InformaVidas(tick, o.vidas, s_prueba.vidas);
     }
     if (!o.manejadores.empty() && tick > s_prueba.ultimoManejadores) {
         s_prueba.ultimoManejadores = tick;
