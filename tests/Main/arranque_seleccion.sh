@@ -37,15 +37,15 @@ prepara_copia() {
         printf 'WAIT 10 0\r\n'
         clic 2 265 255
         printf 'WAIT 75 0\r\n'
-        clic 1 200 324
+        clic 1 200 200
         printf 'WAIT 60 0\r\n'
-        clic 1 300 380
-        printf 'WAIT 1 0\r\nB1DC 300 380 0\r\nB1RE 300 380 0\r\nWAIT 40 0\r\nKYDN 56 0 0\r\nKYUP 56 0 0\r\nWAIT 5 0\r\n'
+        clic 1 300 130
+        printf 'WAIT 1 0\r\nB1DC 300 130 0\r\nB1RE 300 130 0\r\nWAIT 40 0\r\nKYDN 56 0 0\r\nKYUP 56 0 0\r\nWAIT 5 0\r\n'
         clic 1 534 458
         printf 'WAIT 3 0\r\n'
-        clic 1 400 295
+        clic 1 400 230
         printf 'WAIT 3 0\r\n'
-        clic 1 380 154
+        clic 1 380 110
         printf 'WAIT 5 0\r\n'
         clic 1 534 458
         printf 'WAIT 5 0\r\n'
