@@ -6,6 +6,8 @@
 # two clicks on the ground and the record button again record two orders without sending them; his
 # play button plays them back, one after the other. The spy is sent only once his scripted entrance
 # at the mission's start is over (he crouches and creeps a few steps east, up to tick 70 or so).
+# Every place is south of the squad's start, out of the bridge sentry's sight: a character he saw
+# would be shot.
 # Twice on a fresh copy of the demo data:
 #  - the two characters' places after every tick ("-PruebaSigue") equal the stored reference, and
 #    both runs reach the same world checksum; the spy walks, then runs; the thief stands still
