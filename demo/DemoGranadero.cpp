@@ -1,12 +1,13 @@
 // The demo mission's grenadier, on the hard difficulty only ("SOLOENDIFICULTAD ( DIFICIL )"), out of
-// the easy and normal missions' stories: "Granadero" ("AliGra.ani", the uniform whose weapon is the
-// grenade launcher, beside which he carries the uniform's pistol; one hand grenade,
-// "NUM_GRANADAS 1") stands on the building's ground floor just inside its door (1835, 1740), facing
-// south (90 degrees) through the doorway onto the open ground in front of the building; he keeps to
-// his place ("QUEDARSE_EN_EL_SITIO") and sees 500 units 60 degrees wide, of which the walls leave him
-// only what the doorway shows. Holding a weapon, he is a grenadier (the owner's grenadier flag): an
-// enemy he sees more than 250 units away with a comrade near is thrown at; the last grenade ends
-// the throw and the flag. His launcher's shell flies a tick for every 10 units to its target.
+// the easy and normal missions' stories: "Granadero" ("AleGra.ani", the enemy grenadier's uniform,
+// whose weapon is the pistol; one hand grenade, "NUM_GRANADAS 1") stands on the building's ground
+// floor just inside its door (1835, 1740), facing south (90 degrees) through the doorway onto the
+// open ground in front of the building; he keeps to his place ("QUEDARSE_EN_EL_SITIO") and sees 500
+// units 60 degrees wide, of which the walls leave him only what the doorway shows. Holding his
+// pistol, he is a grenadier (the owner's grenadier flag): an enemy he sees more than 250 units away
+// with a comrade near is thrown at; the last grenade ends the throw and the flag; an enemy he sees
+// otherwise is fired at with the pistol. (The allies' launcher set "AliGra.ani" would arm no enemy:
+// the weapon table has no enemy row for its weapon kind, and an unarmed soldier is no grenadier.)
 // The world section (DemoMundo.cpp) puts him at the end of its "BICHOS".
 #include "DemoGranadero.h"
 
@@ -28,7 +29,7 @@ const char* const kBichos = R"(      [
         .GEL [ .ESTADO_LOGICO NORMAL ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 3 ] )
-        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AliGra.ani .NUM_GRANADAS 1 .QUEDARSE_EN_EL_SITIO 1
+        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleGra.ani .NUM_GRANADAS 1 .QUEDARSE_EN_EL_SITIO 1
           .DISPARADOR [ ] .MUERTE [ ] .NO_ESCANEAR 1 .VIGILADOR [ .LONG_NORMAL 500 .AMPL_NORMAL 60 ]
           .TOOLTIP SOLD .GESTOR_MOVIMIENTO [ ] ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
