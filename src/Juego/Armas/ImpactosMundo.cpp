@@ -1,7 +1,6 @@
 #include "Juego/Armas/ImpactosMundo.h"
 
 #include "Juego/Armas/ImpactoBala.h"
-#include "Juego/Mundo/Mundo.h"
 
 namespace {
 
@@ -36,24 +35,18 @@ int32_t OperacionesImpactoBalas::Serializa(ImpactoBase* i, int32_t direccion, Fl
 
 OperacionesImpacto::Liberador OperacionesImpactoBalas::GetLiberador() { return &Destruye; }
 
-bool CreaImpactoBala(Mundo* mundo, Bicho* tirador, bool desdeVentana, int32_t codigo, bool desarmado,
-                     const PosicionRecordada& punto, bool conValor, int32_t valor)
+bool ServiciosDisparosImpactos::CreaImpacto(Bicho* tirador, bool desdeVentana, int32_t codigo, bool desarmado,
+                                            const PosicionRecordada& punto, bool conValor, int32_t valor)
 {
-    if (mundo == nullptr || tirador == nullptr) return false;
+    if (tirador == nullptr) return false;
     ImpactoBase* impacto = CreaImpactoPorBando(tirador->GetBandoDefinido());
     if (impacto == nullptr) return false;
     if (impacto->Inicia(tirador, &punto.posicion, punto.poligono, codigo, desdeVentana, false, true, conValor, valor) !=
             0 ||
-        !mundo->AnadeImpacto(impacto, &Destruye)) {
+        !AnadeImpacto(impacto, &Destruye)) {
         delete impacto;
         return false;
     }
     impacto->Arma(desarmado);
     return true;
-}
-
-bool ServiciosDisparosMundo::CreaImpacto(Bicho* tirador, bool desdeVentana, int32_t codigo, bool desarmado,
-                                         const PosicionRecordada& punto, bool conValor, int32_t valor)
-{
-    return CreaImpactoBala(g_Mundo, tirador, desdeVentana, codigo, desarmado, punto, conValor, valor);
 }

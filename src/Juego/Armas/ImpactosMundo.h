@@ -1,11 +1,9 @@
-// The bullet impacts in the running world: what the world's impact pass and its save ask of them,
-// and the shots' impacts, made by the shooter's starting side, handed to the world and armed.
+// The bullet impacts in the world: what the world's impact pass and its save ask of them, and the
+// shots' impacts, made by the shooter's starting side, handed to the world and armed.
 #pragma once
 
 #include "Juego/Armas/Disparo.h"
 #include "Juego/Comun/PasosTickMundo.h"
-
-class Mundo;
 
 class OperacionesImpactoBalas : public OperacionesImpacto {
 public:
@@ -24,15 +22,15 @@ public:
     Liberador GetLiberador() override;
 };
 
-// A shot's bullet impact in a world: the class by the shooter's starting side, started with the
-// graphic shown, refused (and deleted) when it cannot start or the world does not take it, then
-// armed unless told otherwise.
-bool CreaImpactoBala(Mundo* mundo, Bicho* tirador, bool desdeVentana, int32_t codigo, bool desarmado,
-                     const PosicionRecordada& punto, bool conValor, int32_t valor);
-
-// The shots' faces in the running world (`g_Mundo`): their impacts.
-class ServiciosDisparosMundo : public ServiciosDisparos {
+// The shots' bullet impacts: the class by the shooter's starting side, started with the graphic
+// shown, refused (and deleted) when it cannot start or the world does not take it, then armed
+// unless told otherwise. The world that takes them is the part above that installs the face.
+class ServiciosDisparosImpactos : public ServiciosDisparos {
 public:
     bool CreaImpacto(Bicho* tirador, bool desdeVentana, int32_t codigo, bool desarmado, const PosicionRecordada& punto,
                      bool conValor, int32_t valor) override;
+
+protected:
+    // Hands the impact to the running world, which deletes it through `libera`: false when refused.
+    virtual bool AnadeImpacto(ImpactoBase* impacto, OperacionesImpacto::Liberador libera) = 0;
 };

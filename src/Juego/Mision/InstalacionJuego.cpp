@@ -285,6 +285,15 @@ public:
 
 // The running mission's interface answers the health part: a dead ally leaves the selection
 // groups, and a wounded or dying ally cries out by the selection's reply rules.
+// The shots' bullet impacts go to the running world.
+class ServiciosDisparosMundo : public ServiciosDisparosImpactos {
+protected:
+    bool AnadeImpacto(ImpactoBase* impacto, OperacionesImpacto::Liberador libera) override
+    {
+        return g_Mundo != nullptr && g_Mundo->AnadeImpacto(impacto, libera);
+    }
+};
+
 class ServiciosMuerteMision : public ServiciosMuerteSoldados {
 public:
     bool IsParteLlena(const char* dueno) const override

@@ -237,7 +237,15 @@ TEST_F(ImpactoBalaTest, TheImageIsPickedAlikeWhetherShownOrNot)
     }
     EXPECT_EQ(sinGrafico, conGrafico);
     // A shot's impact shows its graphic: refused here, and the world keeps nothing.
-    EXPECT_FALSE(CreaImpactoBala(mundo.get(), tirador, false, 5, false, {p, Suelo(200.0f, 50.0f)}, false, 0));
+    struct AlMundo : ServiciosDisparosImpactos {
+        Mundo* mundo = nullptr;
+        bool AnadeImpacto(ImpactoBase* i, OperacionesImpacto::Liberador l) override
+        {
+            return mundo->AnadeImpacto(i, l);
+        }
+    } disparos;
+    disparos.mundo = mundo.get();
+    EXPECT_FALSE(disparos.CreaImpacto(tirador, false, 5, false, {p, Suelo(200.0f, 50.0f)}, false, 0));
     EXPECT_EQ(Vivos(), 0);
 }
 
