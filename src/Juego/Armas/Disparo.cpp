@@ -7,6 +7,7 @@
 #include "base/AngulosBinarios.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Armas/DisparoZ.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
@@ -537,5 +538,6 @@ Disparo* CreaDisparoPorClase(const char* clase)
     if (std::strcmp(clase, "DisparoArpon") == 0) return new (std::nothrow) DisparoArpon;
     if (std::strcmp(clase, "DisparoBazooka") == 0) return new (std::nothrow) DisparoBazooka;
     if (std::strcmp(clase, "DisparoGranadaGranadero") == 0) return new (std::nothrow) DisparoGranadaGranadero;
+    if (std::strcmp(clase, "DisparoZ") == 0) return new (std::nothrow) DisparoZ;
     return nullptr;
 }

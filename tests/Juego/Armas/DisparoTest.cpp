@@ -287,8 +287,7 @@ TEST(CreaDisparoPorClase, TheSlotsClasses)
         const char* clase = GetClaseDisparo(tipo);
         if (clase == nullptr) continue;
         std::unique_ptr<Disparo> d(CreaDisparoPorClase(clase));
-        // The sweeping burst of the machine gun is not made yet.
-        EXPECT_EQ(d != nullptr, std::string(clase) != "DisparoZ") << tipo << " " << clase;
+        EXPECT_NE(d, nullptr) << tipo << " " << clase;
     }
     EXPECT_EQ(CreaDisparoPorClase(nullptr), nullptr);
     EXPECT_EQ(CreaDisparoPorClase("Nada"), nullptr);

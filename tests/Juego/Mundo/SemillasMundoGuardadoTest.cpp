@@ -1,8 +1,8 @@
 // The demo seeds of the saved-world fuzz target (fuzz/corpus/MundoGuardado/demo_*.bin): the demo
 // world saved right after its mission was read, after some ticks, with the thief hidden in the
-// barrel a little later and with the commando in the middle of his sub-machine gun's burst, which
-// must load whole into a fresh world and save the same bytes again, and a cut and a damaged form,
-// which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
+// barrel a little later, with the commando in the middle of his sub-machine gun's burst and with a
+// bullet impact armed beside him, which must load whole into a fresh world and save the same bytes
+// again, and a cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
 // With BRDL_SEMILLAS_MUNDO_GUARDADO naming a folder, the seeds are written there from the running
 // demo world (the folder fuzz/corpus/MundoGuardado of the checkout rewrites the committed seeds)
@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Bichos/DatosEscondite.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mision/InstalacionJuego.h"
@@ -43,7 +45,7 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicks = 120;
 
-enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Cortada, Estropeada };
+enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Impacto, Cortada, Estropeada };
 
 struct Semilla {
     const char* fichero;
@@ -52,9 +54,10 @@ struct Semilla {
 };
 
 const Semilla kSemillas[] = {
-    {"demo_recien_cargada.bin", Forma::Recien, true}, {"demo_tras_ticks.bin", Forma::TrasTicks, true},
-    {"demo_escondido.bin", Forma::Escondido, true},   {"demo_rafaga.bin", Forma::Rafaga, true},
-    {"demo_cortada.bin", Forma::Cortada, false},      {"demo_estropeada.bin", Forma::Estropeada, false},
+    {"demo_recien_cargada.bin", Forma::Recien, true},  {"demo_tras_ticks.bin", Forma::TrasTicks, true},
+    {"demo_escondido.bin", Forma::Escondido, true},    {"demo_rafaga.bin", Forma::Rafaga, true},
+    {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_cortada.bin", Forma::Cortada, false},
+    {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -101,11 +104,25 @@ protected:
         for (int32_t i = 0; i < 3; ++i) escena.Tick();
         EXPECT_TRUE(arma != nullptr && arma->IsRafagaActiva());
         const std::vector<uint8_t> rafaga = GrabaMundo(m);
+        // A bullet impact of the commando's side armed 40 to his west, on the walk that hits.
+        if (comando != nullptr) {
+            ImpactoBase* impacto = CreaImpactoPorBando(comando->GetBandoDefinido());
+            const Vector3D& c = comando->GetPosicion();
+            const Vector3D p{c.x - 40.0f, c.y, c.z};
+            EXPECT_TRUE(impacto != nullptr &&
+                        impacto->Inicia(comando, &p, comando->GetPoligono(), 5, false, true, false, false, 0) == 0 &&
+                        m.AnadeImpacto(impacto, GetOperacionesImpacto()->GetLiberador()));
+            if (impacto != nullptr) impacto->Arma(false);
+            m.ActualizaImpactos();
+            EXPECT_TRUE(impacto != nullptr && impacto->IsGolpeando());
+        }
+        const std::vector<uint8_t> impacto = GrabaMundo(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien      ? recien
                                      : s.forma == Forma::Escondido ? escondido
                                      : s.forma == Forma::Rafaga    ? rafaga
+                                     : s.forma == Forma::Impacto   ? impacto
                                                                    : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
