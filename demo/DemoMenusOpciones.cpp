@@ -8,7 +8,9 @@
 // - "DATA\MENUS\SOUNDOPTS.GRL": "soundopts" (five volume tracks and the music switch's short one)
 //   and the thumb "botonbarra";
 // - "DATA\MENUS\GAMEOPTIONS.GRL": "gameoptions" (the front end's four tracks and the test button's
-//   box), "gameoptionsingame" (two tracks), the lit test button "check" and the thumb "botonbarra".
+//   box), "gameoptionsingame" (two tracks), the lit test button "check" and the thumb "botonbarra";
+// - "DATA\MENUS\ConfTeclado.GRL": "Fondo" (the key configuration's panel: the framed area of the
+//   rows of command buttons with its two scroll boxes, and the strip of the letters below it).
 #include "EscritorDemo.h"
 
 #include "formatos/EscritorGRL.h"
@@ -91,6 +93,19 @@ demo::ImagenGRL FondoPrueba()
     return i;
 }
 
+// The key configuration: the rows' area, its scroll boxes up and down at its right edge, the
+// letters' strip.
+demo::ImagenGRL FondoConfTeclado()
+{
+    demo::ImagenGRL i = Panel("Fondo");
+    demo::PintaRect(i, 21, 100, 317, 421, MARCO);
+    demo::PintaRect(i, 23, 102, 315, 419, PISTA);
+    demo::PintaRect(i, 273, 90, 291, 108, BANDA);
+    demo::PintaRect(i, 273, 381, 291, 399, BANDA);
+    demo::PintaRect(i, 21, 450, 600, 474, PISTA);
+    return i;
+}
+
 int EscribeMenusOpciones(const fs::path& instalacion)
 {
     struct Fichero {
@@ -108,6 +123,7 @@ int EscribeMenusOpciones(const fs::path& instalacion)
         {"GAMEOPTIONS.GRL",
          {FondoPrueba(), FondoPistas("gameoptionsingame", {{342, 209}, {342, 249}}, 194, 0),
           demo::ImagenLisa("check", 120, 40, LUZ), Pulgar()}},
+        {"ConfTeclado.GRL", {FondoConfTeclado()}},
     };
     for (const Fichero& f : ficheros) {
         const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr uint32_t kModoSolido = 1, kModoResaltado = 17;
+constexpr int32_t kOpacidadTotal = 32;
 constexpr uint32_t kBlanco = 0xFFFF, kMagenta = 0xF81F, kGris = 0xC618;
 constexpr float kEscalaFila = 0.725f;
 // The group area and the letter strip, in design coordinates.
@@ -106,8 +107,9 @@ void V_MenuConfTeclado::Pinta(GELienzo& lienzo)
         int32_t x = margenIzquierdo + kAreaX0, dibujados = 0;
         for (const EntradaConfTecla& e : modelo.GetEntradas()) {
             if (e.grupo != grupo || !e.IsMostrada() || dibujados >= iconosPorFila) continue;
+            // Solid: drawing mode 0 has no drawer and would leave the rows without their buttons.
             lienzo.PintaImagenZoom(static_cast<float>(ox + x), static_cast<float>(oy + y), kEscalaFila, e.imagen, 0,
-                                   nullptr, 0, 255);
+                                   nullptr, kModoSolido, kOpacidadTotal);
             x += pasoIcono;
             ++dibujados;
         }
