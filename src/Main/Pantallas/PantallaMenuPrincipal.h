@@ -52,6 +52,7 @@ public:
     int32_t GetModoFondo() const { return modoFondo; }
     GEImagen* GetImagenFondo() const { return imagenFondo; }
     bool IsConImagenes() const { return imagenes != nullptr; }
+    GEImagenesRLC* GetImagenes() const { return imagenes.get(); }
     // The menu music's handle, 0 when none plays.
     uint32_t GetMusica() const { return musicaMenu.GetManejador(); }
 
