@@ -10,13 +10,16 @@
 
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/VentanaPrincipal.h"
+#include "Main/Pantallas/MusicaMenu.h"
 #include "Main/Pantallas/PantallaMenuPrincipal.h"
 #include "comun/ImagenReferencia.h"
 #include "data/Configuracion.h"
 #include "frontend/Menus/V_MenuConfTeclado.h"
+#include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesSonido.h"
+#include "sound/GestorSonidosStream.h"
 #include "utils/V_Barra.h"
 
 namespace {
@@ -303,6 +306,31 @@ TEST_F(ProgramaFrontalTest, AVisitChangesAVolumeAndAKeyThatTheNextProgramShows)
         if (nombre != "opciones") EXPECT_EQ(distintos, 0) << nombre;
         if (menu) EXPECT_GT(BuscaLinea(foto, 800, 600).texto, 40);
     }
+}
+
+// The program's own sound subsystem on the demo data plays the front end's music: the menu's
+// while the main menu shows, none during the videos, the credits' own in place of it while the
+// credits show, and the menu's again once they are left.
+TEST_F(ProgramaFrontalTest, TheMenuAndTheCreditsPlayTheirOwnMusic)
+{
+    ASSERT_EQ(Arranca("-Headless -NoLimitedFps"), 0);
+    ASSERT_NE(g_GestorSonidosStream, nullptr);
+    const auto Suena = [](const char* nombre) { return g_GestorSonidosStream->IsActivoPorNombre(nombre); };
+    ASSERT_TRUE(Turno());
+    EXPECT_FALSE(Suena(MusicaMenu::NOMBRE));
+    PasaVideos();
+    ASSERT_TRUE(Turno());
+    EXPECT_TRUE(Suena(MusicaMenu::NOMBRE));
+    EXPECT_FALSE(Suena(V_MenuCreditos::kMusica));
+    Pulsa({plataforma::vk::DOWN, plataforma::vk::DOWN, plataforma::vk::DOWN, plataforma::vk::RETURN});
+    ASSERT_EQ(Frontal()->GetVentanaActual(), Ventana(PantallaFrontal::VENTANA_CREDITOS));
+    ASSERT_TRUE(Turno());
+    EXPECT_FALSE(Suena(MusicaMenu::NOMBRE));
+    EXPECT_TRUE(Suena(V_MenuCreditos::kMusica));
+    Pulsa({plataforma::vk::ESCAPE});
+    ASSERT_TRUE(Turno());
+    EXPECT_TRUE(Suena(MusicaMenu::NOMBRE));
+    EXPECT_FALSE(Suena(V_MenuCreditos::kMusica));
 }
 
 }  // namespace
