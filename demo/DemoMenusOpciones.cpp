@@ -1,8 +1,9 @@
 // The pictures of the front end's settings windows, drawn by code, each library with its
 // background of 640 x 480 and the lit images of its controls:
 // - "DATA\MENUS\OPTIONS.GRL": "OPTIONS" (a dark blue panel with the resolution box between two
-//   yellow arrows, and three bands where the buttons are), "OPTIONSINGAME" (the same with two
-//   bands), and the lit bands "CONTROLS", "SOUNDO", "GAMEO" and "video";
+//   yellow arrows, and three bands where the buttons are, each with its button's name),
+//   "OPTIONSINGAME" (the same with two bands), and the lit bands "CONTROLS", "SOUNDO", "GAMEO" and
+//   "video" with the same names: the buttons are pictures, whose names are in them;
 // - "DATA\MENUS\VIDEOOPTS.GRL": "VIDEOOPTS" (the panel with two slider tracks) and the thumb
 //   "botonbarra";
 // - "DATA\MENUS\SOUNDOPTS.GRL": "soundopts" (five volume tracks and the music switch's short one)
@@ -13,10 +14,12 @@
 //   rows of command buttons with its two scroll boxes, and the strip of the letters below it).
 #include "EscritorDemo.h"
 
+#include "EngineGrafico/Grafico2D/GEFuenteDebug.h"
 #include "formatos/EscritorGRL.h"
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +29,13 @@ namespace fs = std::filesystem;
 constexpr int32_t kAncho = 640, kAlto = 480;
 
 enum Color : uint8_t { TRANSPARENTE = 0, FONDO = 1, MARCO = 2, PANEL = 3, FLECHA = 4, BANDA = 5, LUZ = 6, PISTA = 7 };
+
+// The buttons' bands, 404 x 40, and the names written in them.
+constexpr int32_t kAnchoBanda = 404, kAltoBanda = 40;
+constexpr const char* kNombreControles = "Controles";
+constexpr const char* kNombreSonido = "Sonido";
+constexpr const char* kNombreJuego = "Juego";
+constexpr const char* kNombreVideo = "Video";
 
 demo::PaletaGRL Paleta()
 {
@@ -58,17 +68,41 @@ void Flecha(demo::ImagenGRL& i, int32_t x0, int32_t y0, bool derecha)
     }
 }
 
-demo::ImagenGRL FondoOpciones(const char* nombre, const std::vector<int32_t>& bandas)
+// A name in the built-in 8 x 16 glyphs at twice their size, centred in a band whose top left
+// corner is (x0, y0).
+void Nombre(demo::ImagenGRL& i, int32_t x0, int32_t y0, const char* texto, uint8_t color)
+{
+    const int32_t n = static_cast<int32_t>(std::char_traits<char>::length(texto));
+    int32_t x = x0 + (kAnchoBanda - n * 16) / 2;
+    const int32_t y = y0 + (kAltoBanda - 32) / 2;
+    for (const char* c = texto; *c != 0; ++c, x += 16)
+        for (int32_t fila = 0; fila < 16; ++fila)
+            for (int32_t col = 0; col < 8; ++col)
+                if ((g_FuenteDebug[16 * static_cast<uint8_t>(*c) + fila] >> (7 - col)) & 1)
+                    demo::PintaRect(i, x + 2 * col, y + 2 * fila, x + 2 * col + 2, y + 2 * fila + 2, color);
+}
+
+// The bands, from the top, with their buttons' names.
+demo::ImagenGRL FondoOpciones(const char* nombre, const std::vector<std::pair<int32_t, const char*>>& bandas)
 {
     demo::ImagenGRL i = Panel(nombre);
     Flecha(i, 192, 129, false);
     Flecha(i, 429, 129, true);
     demo::PintaRect(i, 211, 123, 428, 150, PISTA);
-    for (int32_t y : bandas) demo::PintaRect(i, 118, y, 522, y + 40, BANDA);
+    for (const auto& [y, texto] : bandas) {
+        demo::PintaRect(i, 118, y, 118 + kAnchoBanda, y + kAltoBanda, BANDA);
+        Nombre(i, 118, y, texto, LUZ);
+    }
     return i;
 }
 
-demo::ImagenGRL Banda(const char* nombre) { return demo::ImagenLisa(nombre, 404, 40, LUZ); }
+// A lit band: the name dark on the light.
+demo::ImagenGRL Banda(const char* nombre, const char* texto)
+{
+    demo::ImagenGRL i = demo::ImagenLisa(nombre, kAnchoBanda, kAltoBanda, LUZ);
+    Nombre(i, 0, 0, texto, PANEL);
+    return i;
+}
 
 demo::ImagenGRL Pulgar() { return demo::ImagenLisa("botonbarra", 18, 27, FLECHA); }
 
@@ -114,8 +148,10 @@ int EscribeMenusOpciones(const fs::path& instalacion)
     };
     const Fichero ficheros[] = {
         {"OPTIONS.GRL",
-         {FondoOpciones("OPTIONS", {190, 248, 308}), FondoOpciones("OPTIONSINGAME", {182, 242}), Banda("CONTROLS"),
-          Banda("SOUNDO"), Banda("GAMEO"), Banda("video")}},
+         {FondoOpciones("OPTIONS", {{190, kNombreControles}, {248, kNombreSonido}, {308, kNombreJuego}}),
+          FondoOpciones("OPTIONSINGAME", {{182, kNombreSonido}, {242, kNombreJuego}}),
+          Banda("CONTROLS", kNombreControles), Banda("SOUNDO", kNombreSonido), Banda("GAMEO", kNombreJuego),
+          Banda("video", kNombreVideo)}},
         {"VIDEOOPTS.GRL", {FondoPistas("VIDEOOPTS", {{305, 120}, {305, 200}}, 226, 0), Pulgar()}},
         {"SOUNDOPTS.GRL",
          {FondoPistas("soundopts", {{354, 108}, {354, 149}, {354, 189}, {354, 230}, {354, 268}, {248, 349}}, 256, 187),
