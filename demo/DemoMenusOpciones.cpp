@@ -11,7 +11,9 @@
 // - "DATA\MENUS\GAMEOPTIONS.GRL": "gameoptions" (the front end's four tracks and the test button's
 //   box), "gameoptionsingame" (two tracks), the lit test button "check" and the thumb "botonbarra";
 // - "DATA\MENUS\ConfTeclado.GRL": "Fondo" (the key configuration's panel: the framed area of the
-//   rows of command buttons with its two scroll boxes, and the strip of the letters below it).
+//   rows of command buttons with its scroll boxes and bar's track, the character panel's area with
+//   its own, and the strip of the letters below), the bars' thumb "Movil", the reset button
+//   "RESET2" and the ten character columns' labels, each with its name.
 #include "EscritorDemo.h"
 
 #include "EngineGrafico/Grafico2D/GEFuenteDebug.h"
@@ -68,18 +70,20 @@ void Flecha(demo::ImagenGRL& i, int32_t x0, int32_t y0, bool derecha)
     }
 }
 
-// A name in the built-in 8 x 16 glyphs at twice their size, centred in a band whose top left
-// corner is (x0, y0).
-void Nombre(demo::ImagenGRL& i, int32_t x0, int32_t y0, const char* texto, uint8_t color)
+// A name in the built-in 8 x 16 glyphs at a whole scale, centred in a box of ancho x alto whose
+// top left corner is (x0, y0).
+void Nombre(demo::ImagenGRL& i, int32_t x0, int32_t y0, const char* texto, uint8_t color, int32_t escala = 2,
+            int32_t ancho = kAnchoBanda, int32_t alto = kAltoBanda)
 {
     const int32_t n = static_cast<int32_t>(std::char_traits<char>::length(texto));
-    int32_t x = x0 + (kAnchoBanda - n * 16) / 2;
-    const int32_t y = y0 + (kAltoBanda - 32) / 2;
-    for (const char* c = texto; *c != 0; ++c, x += 16)
+    int32_t x = x0 + (ancho - n * 8 * escala) / 2;
+    const int32_t y = y0 + (alto - 16 * escala) / 2;
+    for (const char* c = texto; *c != 0; ++c, x += 8 * escala)
         for (int32_t fila = 0; fila < 16; ++fila)
             for (int32_t col = 0; col < 8; ++col)
                 if ((g_FuenteDebug[16 * static_cast<uint8_t>(*c) + fila] >> (7 - col)) & 1)
-                    demo::PintaRect(i, x + 2 * col, y + 2 * fila, x + 2 * col + 2, y + 2 * fila + 2, color);
+                    demo::PintaRect(i, x + escala * col, y + escala * fila, x + escala * (col + 1),
+                                    y + escala * (fila + 1), color);
 }
 
 // The bands, from the top, with their buttons' names.
@@ -127,17 +131,42 @@ demo::ImagenGRL FondoPrueba()
     return i;
 }
 
-// The key configuration: the rows' area, its scroll boxes up and down at its right edge, the
-// letters' strip.
+// The key configuration: the rows' area, its scroll boxes up and down and its bar's track at its
+// right edge; the character panel's area with the same at its own right edge; the letters' strip.
 demo::ImagenGRL FondoConfTeclado()
 {
     demo::ImagenGRL i = Panel("Fondo");
-    demo::PintaRect(i, 21, 100, 317, 421, MARCO);
-    demo::PintaRect(i, 23, 102, 315, 419, PISTA);
-    demo::PintaRect(i, 273, 90, 291, 108, BANDA);
-    demo::PintaRect(i, 273, 381, 291, 399, BANDA);
-    demo::PintaRect(i, 21, 450, 600, 474, PISTA);
+    for (const int32_t x0 : {21, 336}) {
+        const int32_t x1 = x0 == 21 ? 317 : 614, flechas = x0 == 21 ? 273 : 592;
+        demo::PintaRect(i, x0, 100, x1, x0 == 21 ? 421 : 331, MARCO);
+        demo::PintaRect(i, x0 + 2, 102, x1 - 2, x0 == 21 ? 419 : 329, PISTA);
+        demo::PintaRect(i, flechas, 90, flechas + 18, 108, BANDA);
+        demo::PintaRect(i, flechas, 381, flechas + 18, 399, BANDA);
+    }
+    demo::PintaRect(i, 21, 450, 350, 474, PISTA);
     return i;
+}
+
+// The ten character columns' labels: a name on a band, 40 high so that a column's label stands
+// clear of the next column.
+std::vector<demo::ImagenGRL> ImagenesConfTeclado()
+{
+    std::vector<demo::ImagenGRL> imagenes = {FondoConfTeclado(), demo::ImagenLisa("Movil", 30, 23, FLECHA)};
+    demo::ImagenGRL reinicio = demo::ImagenLisa("RESET2", 120, 32, BANDA);
+    Nombre(reinicio, 0, 0, "Reiniciar", LUZ, 1, 120, 32);
+    imagenes.push_back(reinicio);
+    const std::pair<const char*, const char*> kEtiquetas[] = {
+        {"GRUPOS", "Grupos"},     {"COMANDO", "Comando"},         {"FRANCOTIRADOR", "Francotirador"},
+        {"LANCHERO", "Lanchero"}, {"ARTIFICIERO", "Artificiero"}, {"CONDUCTOR", "Conductor"},
+        {"ESPIA", "Espia"},       {"MIRELDA", "Mirelda"},         {"RATERO", "Ratero"},
+        {"ALIADOS", "Aliados"}};
+    for (const auto& [nombre, texto] : kEtiquetas) {
+        const int32_t ancho = static_cast<int32_t>(std::char_traits<char>::length(texto)) * 8 + 4;
+        demo::ImagenGRL etiqueta = demo::ImagenLisa(nombre, ancho, 40, BANDA);
+        Nombre(etiqueta, 0, 0, texto, LUZ, 1, ancho, 40);
+        imagenes.push_back(etiqueta);
+    }
+    return imagenes;
 }
 
 int EscribeMenusOpciones(const fs::path& instalacion)
@@ -159,7 +188,7 @@ int EscribeMenusOpciones(const fs::path& instalacion)
         {"GAMEOPTIONS.GRL",
          {FondoPrueba(), FondoPistas("gameoptionsingame", {{342, 209}, {342, 249}}, 194, 0),
           demo::ImagenLisa("check", 120, 40, LUZ), Pulgar()}},
-        {"ConfTeclado.GRL", {FondoConfTeclado()}},
+        {"ConfTeclado.GRL", ImagenesConfTeclado()},
     };
     for (const Fichero& f : ficheros) {
         const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;
