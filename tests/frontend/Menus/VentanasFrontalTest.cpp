@@ -23,6 +23,9 @@
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesJuego.h"
 #include "frontend/Menus/V_VentanaOpcionesSonido.h"
+#include "frontend/Menus/V_VentanaPrueba.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "utils/V_VentanaMovil.h"
 #include "data/Configuracion.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
@@ -1004,6 +1007,72 @@ TEST_F(ConfTecladoPanelTest, TheResetButtonBringsBackTheDefaults)
     EXPECT_EQ(Letra(13), 'N');
     EXPECT_EQ(ventana.GetPrimeraFila(), 0);
     EXPECT_EQ(ventana.GetColumna(1).celdas.size(), size_t(kBotones));
+}
+
+// ---- The toolkit test window ----
+
+// The buttons and the small window stand where they are made; the line at the top left names the
+// window until a button is pressed, then that button; a notice from the small window or another
+// kind of notice changes nothing.
+TEST(VentanaPruebaTest, TheLineNamesTheWindowThenTheLastButtonPressed)
+{
+    V_VentanaPrueba ventana;
+    ASSERT_EQ(ventana.Crea("PANTALLAPRUEBA", GERect{0, 0, 640, 480}), 0);
+    EXPECT_EQ(ventana.GetMensaje(), nullptr);
+    for (int32_t i = 0; i < V_VentanaPrueba::NUM_BOTONES; ++i) {
+        ASSERT_NE(ventana.GetBoton(i), nullptr);
+        EXPECT_EQ(ventana.GetBoton(i)->GetRect().x, 100);
+        EXPECT_EQ(ventana.GetBoton(i)->GetRect().y, 100 + 30 * i);
+    }
+    ASSERT_NE(ventana.GetMovil(), nullptr);
+    EXPECT_STREQ(ventana.GetMovil()->GetNombre(), "ARRASTRABLE");
+    EXPECT_EQ(ventana.GetMovil()->GetRect().x, 200);
+
+    // What the top left corner shows: the white pixels of its first text line.
+    GESuperficieMemoria superficie;
+    ASSERT_EQ(superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F), 0);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    const auto Blancos = [&](std::vector<int32_t>& columnas) {
+        lienzo.RellenaRect(GERect{0, 0, 640, 480}, 0x8410, 1);
+        ventana.Pinta(lienzo);
+        GEVistaSuperficie* vista = nullptr;
+        columnas.clear();
+        if (superficie.Bloquea(vista) != 0) return;
+        for (int32_t x = 0; x < 640; ++x)
+            for (int32_t y = 0; y < 16; ++y)
+                if (*reinterpret_cast<const uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch + int64_t(x) * 2) ==
+                    0xFFFF) {
+                    columnas.push_back(x);
+                    break;
+                }
+        superficie.Desbloquea(vista);
+    };
+    std::vector<int32_t> columnas;
+    Blancos(columnas);
+    ASSERT_FALSE(columnas.empty());
+    EXPECT_GT(columnas.back(), 8 * 13);  // fourteen glyphs of eight pixels
+    EXPECT_LT(columnas.back(), 8 * 14);
+
+    const struct {
+        V_Ventana* emisor;
+        int32_t comando;
+        const char* mensaje;
+    } kCasos[] = {
+        {ventana.GetBoton(1), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 2"},
+        {ventana.GetBoton(1), V_BotonTexto::COMANDO_DERECHO, "BOTON 2"},
+        {ventana.GetMovil(), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 2"},
+        {ventana.GetBoton(0), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 1"},
+        {ventana.GetBoton(2), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 3"},
+    };
+    for (const auto& c : kCasos) {
+        ventana.Comando(c.emisor, c.comando, 0);
+        ASSERT_NE(ventana.GetMensaje(), nullptr);
+        EXPECT_STREQ(ventana.GetMensaje(), c.mensaje);
+    }
+    Blancos(columnas);
+    ASSERT_FALSE(columnas.empty());
+    EXPECT_LT(columnas.back(), 8 * 7);  // "BOTON 3": seven glyphs
 }
 
 }  // namespace
