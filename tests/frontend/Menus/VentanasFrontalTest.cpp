@@ -25,7 +25,9 @@
 #include "frontend/Menus/V_VentanaOpcionesSonido.h"
 #include "frontend/Menus/V_VentanaPrueba.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "utils/GestorVentanas.h"
 #include "utils/V_VentanaMovil.h"
+#include "data/TablaTextos.h"
 #include "data/Configuracion.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
@@ -887,8 +889,8 @@ protected:
         for (int32_t i = 0; i < kBotones; ++i) {
             const std::string c = "C" + std::to_string(i);
             enlaces += "( " + c + " ( KEY_" + std::string(1, char('A' + i)) + " ) ) ";
-            botones +=
-                std::string("( BOTON [ .ELEM ") + kElementos[i] + " .BMPS B .JVKEY " + c + " .BRANDOLAR ( TODOS ) ] ) ";
+            botones += std::string("( BOTON [ .ELEM ") + kElementos[i] + " .BMPS B .JVKEY " + c + " .HTIP H" +
+                       std::string(1, char('A' + i)) + "ZZ .BRANDOLAR ( TODOS ) ] ) ";
             grupos += "( " + c + " " + std::to_string(i) + " ) ";
         }
         const auto interfaz = carpeta / "DATA" / "INTERFAZ";
@@ -994,6 +996,31 @@ TEST_F(ConfTecladoPanelTest, APanelButtonShowsItsGroupsRow)
     EXPECT_EQ(Comando(ventana.EntradaEn(380, 106)), "C0");
     Raton(EVT_RUEDA, 450, 200, -120);
     EXPECT_EQ(Comando(ventana.EntradaEn(380, 106)), "C7");
+}
+
+// The pointer over a button, of a row or of the panel, shows its tooltip through the window
+// manager; over no button it leaves the tooltip as it was.
+TEST_F(ConfTecladoPanelTest, ThePointerOverAButtonShowsItsTooltip)
+{
+    TablaTextos tabla;
+    const char textos[] = "HAZZ Cero\nHMZZ Doce\n";
+    ASSERT_EQ(tabla.CargaDeMemoria(textos, sizeof textos - 1), 0);
+    TablaTextos* anterior = g_TablaTextos;
+    g_TablaTextos = &tabla;
+    GestorVentanas gestor;
+    gestor.Crea();
+    gestor.SetVentanaRaiz(&ventana);
+    const struct {
+        int32_t x, y;
+        const char* ayuda;
+    } kCasos[] = {{24, 113, "Cero"}, {380 + 5 * 32, 106 + 42, "Doce"}, {200, 440, "Doce"}};
+    for (const auto& c : kCasos) {
+        Raton(EVT_RATON_MOVIDO, c.x, c.y);
+        ASSERT_NE(gestor.GetTextoAyuda(), nullptr) << c.x;
+        EXPECT_STREQ(gestor.GetTextoAyuda(), c.ayuda) << c.x;
+    }
+    gestor.SetVentanaRaiz(nullptr);
+    g_TablaTextos = anterior;
 }
 
 // The reset button brings back the default file's letters, and the rows and panel are laid out
