@@ -538,13 +538,13 @@ void InformaManejadores(int32_t tick, const std::string& lista)
             continue;
         }
         const ParametrosPersonaje& p = compor->GetParametros();
-        std::printf(
-            "Prueba: manejador %d %s operacion %d fase %d mano %d pedida %d desenfundada %d municion %d %d %d", tick,
-            nombre.c_str(), m->GetOperacion(), m->GetFase(), m->GetArmaEnMano(), m->GetArmaPedida(),
-            m->IsDesenfundada() ? 1 : 0, p.municionPistola, p.municionRifleCorto, p.municionMetralleta);
+        std::printf("Prueba: manejador %d %s operacion %d fase %d mano %d pedida %d desenfundada %d municion %d %d %d",
+                    tick, nombre.c_str(), m->GetOperacion(), m->GetFase(), m->GetArmaEnMano(), m->GetArmaPedida(),
+                    m->IsDesenfundada() ? 1 : 0, p.municionPistola, p.municionRifleCorto, p.municionMetralleta);
         // What the handler's shots sent since the last line: "accion N>target" for an action of the
         // action geometry, "evento N>target" for an event told the target ("-" for a point).
-        if (auto* usuario = dynamic_cast<ManejadorArmaUsuario*>(m); usuario != nullptr && !usuario->GetEnvios().empty()) {
+        if (auto* usuario = dynamic_cast<ManejadorArmaUsuario*>(m);
+            usuario != nullptr && !usuario->GetEnvios().empty()) {
             std::printf(" envios");
             for (const EnvioArma& e : usuario->GetEnvios())
                 std::printf(" %s %d>%s", e.accion >= 0 ? "accion" : "evento", e.accion >= 0 ? e.accion : e.evento,

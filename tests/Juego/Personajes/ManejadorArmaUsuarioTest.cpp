@@ -342,8 +342,7 @@ TEST_F(ManejadorArmaUsuarioTest, TheSendsNameWhatEachShotSent)
         {"a pistol shot at a point", OBJ_PISTOLA, CODIGO_ARMA_PISTOLA, 5, true, 0, "accion 32>- "},
         {"the slingshot tells the target", OBJ_TIRACHINAS, CODIGO_ARMA_TIRACHINAS, 1, false, 0, "evento 223>Objetivo "},
         {"a burst sends nothing when it starts", OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 20, false, 0, ""},
-        {"then one action a tick", OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 20, false, 2,
-         "accion 34>- accion 34>- "},
+        {"then one action a tick", OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 20, false, 2, "accion 34>- accion 34>- "},
         {"and only while it has rounds", OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 1, true, 3, "accion 34>- "},
     };
     for (const auto& c : casos) {
