@@ -5,6 +5,7 @@
 // time of the weapon and the difficulty, and runs the machine gun's eight-shot sweeping burst.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
