@@ -1406,6 +1406,17 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 200 ] )
         .COMPORTAMIENTO ( ComporPoste [ .ALTURA 200 .CABLE CableVentana .POSICION_POSTE_OCLUSOR ( 1880 1480 0 ) ] )
       ]
+      [
+        .TOKEN VentanaAlta
+        .POS [ .ESC INTERIOR .XYZ ( 168 75 100 ) ]
+        .ANGULO 180
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
+        .PUNTOMANEJO [ .TIPO VENTANA ]
+        .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1935 1715 0 ) .ESC EXTERIOR ] .ANGULO 0 .CLONAR 1
+          .MIRA 1
+          .MARCO_VENTANA [ .MARCO_P1 ( 180 60 130 ) .MARCO_P2 ( 180 90 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
+      ]
     )
     .FILE_GRUPOS_SCRIPT GRUPOS.DAT
     .SCRIPTS_EVENTOS_DESTRUCCION (
@@ -1709,7 +1720,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 101;
+constexpr int32_t kNumBichosMision = 102;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
