@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Armas/ComporBoteHumo.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Intendencia/CaraCambiosSectores.h"
@@ -130,6 +131,21 @@ int32_t LectorRailes::Lee(Mundo& mundo, const NodoDatos* seccion)
     if (banco->Inicializa() != 0) return 1;
     return LeeGrafosManiobra(seccion, *banco);
 }
+
+Compor* ServiciosEfectosJuego::CreaComporBoteHumo() { return new (std::nothrow) ComporBoteHumo; }
+
+int32_t ServiciosEfectosJuego::InicializaComporBoteHumo(Compor* compor)
+{
+    return compor != nullptr ? compor->InicializaDefecto() : 1;
+}
+
+ObjetoMundo* ServiciosEfectosJuego::GetObjetoMundoBoteHumo(Compor* compor)
+{
+    auto* bote = dynamic_cast<ComporBoteHumo*>(compor);
+    return bote != nullptr ? &bote->GetObjeto() : nullptr;
+}
+
+void ServiciosEfectosJuego::DestruyeCompor(Compor* compor) { delete compor; }
 
 CableDinamico* ServiciosEfectosJuego::CreaCableDinamico(int32_t clave)
 {
