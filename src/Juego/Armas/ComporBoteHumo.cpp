@@ -167,7 +167,7 @@ float ComporBoteHumo::Rueda()
         destino.z = suelo->GetAlturaEn(destino.x, destino.y);
     PoligonoMapa* alcanzado = nullptr;
     Vector3D punto = posicion;
-    const bool libre = poligono != nullptr &&
+    const bool libre = IsSueloRodable(poligono, nullptr) &&
                        g->MueveHastaFiltro(posicion, destino, poligono, SUBIDA_MAXIMA, BAJADA_MAXIMA, &IsSueloRodable,
                                            nullptr, &alcanzado, &punto, nullptr) &&
                        alcanzado != nullptr;
@@ -175,7 +175,7 @@ float ComporBoteHumo::Rueda()
         EntraEstado(HUMEANDO);
         return 0.0f;
     }
-    if (poligono->GetAlturaEn(punto.x, punto.y) < posicion.z) {
+    if (alcanzado->GetAlturaEn(punto.x, punto.y) < posicion.z - CAMBIO_ALTURA) {
         // Off a ledge: it goes on at its height and falls.
         posicion = Vector3D{punto.x, punto.y, posicion.z};
         poligono = alcanzado;
