@@ -4,17 +4,18 @@
 #include <new>
 
 #include "Juego/Armas/EfectoHumo.h"
+#include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CreadoresCompor.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
-#include "Juego/Percepcion/LineasVista.h"
 #include "Juego/Registros/Registros.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
@@ -43,6 +44,8 @@ GeometriaEscenario* Geometria(const Bicho* dueno)
 }
 
 }  // namespace
+
+Compor* CreaComporBoteHumo() { return new (std::nothrow) ComporBoteHumo; }
 
 bool ComporBoteHumo::IsSueloRodable(const PoligonoMapa* p, const void*)
 {
@@ -250,7 +253,7 @@ void ComporBoteHumo::Actualiza()
             EntraEstado(LANZADO);
         } else if (++ticks > duracion) {
             dueno->SetVisible(0);
-            if (g_Mundo != nullptr) g_Mundo->BorraBicho(dueno);
+            BorraBichoMundo(dueno);
         }
         break;
     case LANZADO:
@@ -327,10 +330,9 @@ void ComporBoteHumo::SueltaBocanadas(const Vector3D& inicio, int32_t bocanadas)
         for (const Bocanada& b : par) {
             ObjetoEfecto* o = CreaObjetoEfecto("HUMO_BOTE");
             auto* humo = dynamic_cast<EfectoHumoBote*>(o);
-            if (humo != nullptr && g_Mundo != nullptr &&
-                humo->Inicia(dueno->GetEscenario(), b.punto, b.cuenta, 0, b.oscuro, divisor, b.duracion, &deriva,
-                             b.arriba) == 0)
-                g_Mundo->AnadeObjetoEfecto(humo);
+            if (humo != nullptr && humo->Inicia(dueno->GetEscenario(), b.punto, b.cuenta, 0, b.oscuro, divisor,
+                                                b.duracion, &deriva, b.arriba) == 0)
+                AnadeObjetoEfectoMundo(humo);
             else
                 delete o;
         }
@@ -351,7 +353,9 @@ void ComporBoteHumo::PonVolumen()
                                  {kLadoVolumen, kLadoVolumen},
                                  {-kLadoVolumen, kLadoVolumen}};
     if (v->volumen == nullptr || v->volumen->SetPoligono(kAlturaVolumen, 4, esquinas) != 0) return;
-    if (g_Mundo != nullptr) g_Mundo->AnadeVolumenEspecial(v.get());
+    // Placed at once, so that its saved outline is the one a load rebuilds.
+    v->volumen->GetPoligonoMundo(v->posicion, v->angulo);
+    AnadeVolumenEspecialMundo(v.get());
     volumenes.push_back(std::move(v));
 }
 
@@ -366,12 +370,12 @@ void ComporBoteHumo::EstiraVolumen(float largo)
         p.x += largo;
         v.SetVertice(i, p);
     }
+    v.GetPoligonoMundo(volumenes.back()->posicion, volumenes.back()->angulo);
 }
 
 void ComporBoteHumo::QuitaVolumenes()
 {
-    for (std::unique_ptr<VolumenEspecial>& v : volumenes)
-        if (g_Mundo != nullptr) g_Mundo->QuitaVolumenEspecial(v.get());
+    for (std::unique_ptr<VolumenEspecial>& v : volumenes) QuitaVolumenEspecialMundo(v.get());
     volumenes.clear();
 }
 

@@ -14,7 +14,7 @@
 
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ObjetoMundo.h"
-#include "Juego/Mundo/VolumenEspecial.h"
+#include "Juego/Mapa/VolumenEspecial.h"
 #include "base/Vectores.h"
 
 class PoligonoMapa;

@@ -3,7 +3,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/VolumenEspecial.h"
+#include "Juego/Mapa/VolumenEspecial.h"
 #include "Juego/Percepcion/LineasVista.h"
 #include "Juego/Percepcion/MundoVista.h"
 #include "Juego/Percepcion/Testigo.h"

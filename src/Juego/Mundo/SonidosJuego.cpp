@@ -16,6 +16,7 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Percepcion/Farolas.h"
+#include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"
 #include "sound/GestorSndFis.h"
 
@@ -132,7 +133,7 @@ int32_t LectorRailes::Lee(Mundo& mundo, const NodoDatos* seccion)
     return LeeGrafosManiobra(seccion, *banco);
 }
 
-Compor* ServiciosEfectosJuego::CreaComporBoteHumo() { return new (std::nothrow) ComporBoteHumo; }
+Compor* ServiciosEfectosJuego::CreaComporBoteHumo() { return RegistroCompor::CreaPorNombre("ComporBoteHumo"); }
 
 int32_t ServiciosEfectosJuego::InicializaComporBoteHumo(Compor* compor)
 {

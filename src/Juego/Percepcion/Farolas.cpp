@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Juego/Armas/EfectoAnim2D.h"
+#include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/Compor.h"
@@ -16,7 +17,6 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -160,9 +160,8 @@ void Farola::Rompe(uint32_t direccion, float fuerza)
     // The falling pole: a scenery effect of its own kind, kept by the world once it is made.
     ObjetoEfecto* poste = CreaObjetoEfecto(EFECTO_POSTE);
     auto* pegable = dynamic_cast<EfectoPegable*>(poste);
-    if (pegable != nullptr && g_Mundo != nullptr &&
-        pegable->Inicia(GRAFICO_POSTE, 0, numEscenario, posicion, anguloCaida) == 0) {
-        g_Mundo->AnadeObjetoEfecto(pegable);
+    if (pegable != nullptr && pegable->Inicia(GRAFICO_POSTE, 0, numEscenario, posicion, anguloCaida) == 0) {
+        AnadeObjetoEfectoMundo(pegable);
     } else {
         if (poste != nullptr) Informa("Street lamp: the falling pole \"%s\" cannot be made\n", GRAFICO_POSTE);
         delete poste;

@@ -13,6 +13,9 @@ class FlujoGrabaCarga;
 class PoligonoMapa;
 class VolumenColision;
 
+// The flag of a special volume that blocks sight lines.
+constexpr uint32_t VOLUMEN_ESPECIAL_BLOQUEA_VISTA = 0x2;
+
 class VolumenEspecial {
 public:
     static constexpr float kTamanoLibre = 1.0e8f;
@@ -36,3 +39,8 @@ public:
     PoligonoMapa* poligonos[2] = {nullptr, nullptr};
     std::unique_ptr<VolumenColision> volumen;
 };
+
+// The running world's list of special volumes: a volume added, and one taken out (nothing
+// without a world). The world defines them (Mundo/AccesosMundoEntidades.cpp).
+void AnadeVolumenEspecialMundo(VolumenEspecial* volumen);
+void QuitaVolumenEspecialMundo(VolumenEspecial* volumen);

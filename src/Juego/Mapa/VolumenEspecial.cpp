@@ -1,10 +1,9 @@
-#include "Juego/Mundo/VolumenEspecial.h"
+#include "Juego/Mapa/VolumenEspecial.h"
 
 #include <cstdio>
 
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "data/GrabaCarga.h"
 
@@ -34,6 +33,6 @@ int32_t VolumenEspecial::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
             return 1;
         }
     }
-    if (g_Mundo != nullptr) g_Mundo->AnadeVolumenEspecial(this);
+    AnadeVolumenEspecialMundo(this);
     return 0;
 }
