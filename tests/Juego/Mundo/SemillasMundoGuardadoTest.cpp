@@ -70,6 +70,11 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        // The effects' pictures and the canister's parameters, which a load needs as well.
+        ASSERT_EQ(fx.Carga(GELibreriaFX::FICHERO_DEFECTO), 0);
+        g_LibreriaFX = &fx;
+        ASSERT_EQ(parametros.Inicializa(), 0);
+        g_ParGlobal = &parametros;
         InicializaRegistrosClases();
         ASSERT_TRUE(mision.Lee());
         seccion = mision.Get();
@@ -136,10 +141,6 @@ protected:
     // ticks on (the rope right after its start: a load draws it again from the shooter).
     std::vector<uint8_t> ConEfectos(Mundo& m, Bicho* comando)
     {
-        EXPECT_EQ(fx.Carga(GELibreriaFX::FICHERO_DEFECTO), 0);
-        g_LibreriaFX = &fx;
-        EXPECT_EQ(parametros.Inicializa(), 0);
-        g_ParGlobal = &parametros;
         if (comando == nullptr) return {};
         const int32_t e = comando->GetEscenario();
         const Vector3D p = comando->GetPosicion();
