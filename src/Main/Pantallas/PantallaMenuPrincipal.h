@@ -4,9 +4,9 @@
 // library (1), or nothing (2, while the logo videos play). Entering it starts the menu music when
 // the options' music is on; leaving it, or a rolling demo starting from it, stops the music.
 //
-// The windows reach the screen through `PantallaFrontal`. Windows not built yet (profiles,
-// missions, multiplayer, tutorial, developer lists) are siblings the screen lacks: asking for one
-// says so on the diagnostic output and changes nothing.
+// The windows reach the screen through `PantallaFrontal`. Windows not built yet (multiplayer,
+// tutorial, developer lists, saved games, decorations) are siblings the screen lacks: asking for
+// one says so on the diagnostic output and changes nothing.
 #pragma once
 
 #include <array>
@@ -81,6 +81,8 @@ public:
     void RecargaMapeado() override;
     bool IsModoDesarrollo() const override;
     void PideSalida() override;
+    void IniciaMision(bool previa) override;
+    bool IsSegundoPackPresente() const override;
 
 protected:
     int32_t CreaPartes() override;

@@ -76,9 +76,11 @@ public:
     void RecargaMapeado() override { pedidos.push_back("recarga mapeado"); }
     bool IsModoDesarrollo() const override { return desarrollo; }
     void PideSalida() override { pedidos.push_back("salida"); }
+    void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
+    bool IsSegundoPackPresente() const override { return segundoPack; }
 
     int32_t ancho = 640, alto = 480, reinicios = 0, version = 3;
-    bool desarrollo = false;
+    bool desarrollo = false, segundoPack = true;
     GEDispositivoGrafico* dispositivo = nullptr;
     std::vector<std::string> pedidos;
 };
