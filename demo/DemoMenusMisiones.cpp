@@ -6,7 +6,10 @@
 //   bar's track and arrows, the code box and the score area), the buttons' lit images "Start2",
 //   "Savedgames2" and "Condec", the plain pictures "Start", "Savedgames", "Missions" and "Keyed",
 //   the difficulty buttons "BotonFacil", "BotonNormal", "BotonDificil" with their lit forms
-//   ("...2"), and the scroll bar's thumb "BotonV".
+//   ("...2"), and the scroll bar's thumb "BotonV";
+// - "DATA\MENUS\LOADSAVE.GRL": "LOADSAVE" (the panel with the slot list's box) and the buttons
+//   "start" and "QuickLoad";
+// - "DATA\MENUS\save_game.GRL": "savegame" (the same panel) and the button "save".
 #include "EscritorDemo.h"
 
 #include "formatos/EscritorGRL.h"
@@ -76,6 +79,14 @@ demo::ImagenGRL FondoMisiones()
     return i;
 }
 
+// The saved games' windows: the slot list's box, at its window's x.
+demo::ImagenGRL FondoPartidas(const char* nombre, int32_t x)
+{
+    demo::ImagenGRL i = Panel(nombre);
+    Caja(i, x, 109, 553, 237);
+    return i;
+}
+
 int EscribeMenusMisiones(const fs::path& instalacion)
 {
     struct Fichero {
@@ -94,6 +105,9 @@ int EscribeMenusMisiones(const fs::path& instalacion)
           Boton("BotonNormal", 140, 22, BOTON, 7), Boton("BotonNormal2", 140, 22, LUZ, 7),
           Boton("BotonDificil", 140, 22, BOTON, 8), Boton("BotonDificil2", 140, 22, LUZ, 8),
           demo::ImagenLisa("BotonV", 18, 23, MARCA)}},
+        {"LOADSAVE.GRL",
+         {FondoPartidas("LOADSAVE", 43), Boton("start", 172, 28, LUZ, 0), Boton("QuickLoad", 150, 26, LUZ, 1)}},
+        {"save_game.GRL", {FondoPartidas("savegame", 61), Boton("save", 172, 28, LUZ, 2)}},
     };
     for (const Fichero& f : ficheros) {
         const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;
@@ -108,8 +122,8 @@ int EscribeMenusMisiones(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo kRegistroMenusMisiones("PLAYERS.GRL, MISSIONS.GRL and the profile and missions "
-                                                        "windows' pictures",
-                                                        135, &EscribeMenusMisiones);
+const demo::RegistroEscritorDemo kRegistroMenusMisiones(
+    "PLAYERS.GRL, MISSIONS.GRL, LOADSAVE.GRL, save_game.GRL: the profile, missions and saved games windows' pictures",
+    135, &EscribeMenusMisiones);
 
 }  // namespace

@@ -93,6 +93,11 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"CONF", "\277Borrar este jugador?"},
     {"PREV", "Avance"},
     {"KERR", "No hay ninguna misi\363n con esa clave."},
+    // The saved games: the windows' titles, an unused slot, a slot that could not be loaded.
+    {"MSGA", "Partidas guardadas"},
+    {"MSDA", "Cargar partida"},
+    {"UNUS", "Libre"},
+    {"LERR", "No se ha podido cargar la partida."},
     // The settings windows: their titles, the display modes, the detail levels, accept.
     {"MOPT", "Opciones"},
     {"MOPV", "Opciones de v\355deo"},

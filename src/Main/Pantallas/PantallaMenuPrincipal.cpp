@@ -122,6 +122,9 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* misiones = new (std::nothrow) V_MenuMisiones;
     ventanas[VENTANA_MISIONES].reset(misiones);
     if (!misiones || misiones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
+    auto* cargar = new (std::nothrow) V_VentanaCargar;
+    ventanas[VENTANA_CARGAR].reset(cargar);
+    if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;
     if (error != 0)
         plataforma::SalidaDepuracion("Front-end screen: its windows or its window manager could not be made\n");
     return error;
@@ -319,6 +322,22 @@ void PantallaMenuPrincipal::PideSalida() { PedirSalida(); }
 void PantallaMenuPrincipal::IniciaMision(bool previa)
 {
     if (g_SesionJugador) g_SesionJugador->IniciaMision(previa);
+}
+
+bool PantallaMenuPrincipal::CargaPartidaSlot(int32_t slot)
+{
+    musicaMenu.Para();
+    const bool pedida = g_SesionJugador && g_SesionJugador->CargaPartidaSlot(slot);
+    if (!pedida) ActualizaMusica();
+    return pedida;
+}
+
+bool PantallaMenuPrincipal::CargaRapida()
+{
+    musicaMenu.Para();
+    const bool pedida = g_SesionJugador && g_SesionJugador->CargaRapida();
+    if (!pedida) ActualizaMusica();
+    return pedida;
 }
 
 bool PantallaMenuPrincipal::IsSegundoPackPresente() const

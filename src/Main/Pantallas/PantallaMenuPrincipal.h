@@ -15,6 +15,7 @@
 #include "Main/Pantallas/MusicaMenu.h"
 #include "Main/Pantallas/PantallaVentanas.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/V_VentanasPartidas.h"
 #include "utils/GestorVentanas.h"
 
 class GEImagen;
@@ -22,7 +23,7 @@ class GEImagenesRLC;
 class GELibreriaGrafica;
 class V_VentanaMenu;
 
-class PantallaMenuPrincipal : public PantallaVentanas, public PantallaFrontal {
+class PantallaMenuPrincipal : public PantallaVentanas, public PantallaFrontal, public PantallaPartidas {
 public:
     // The screen routes its events into its window tree with this context.
     static constexpr int32_t CONTEXTO = 5;
@@ -83,6 +84,13 @@ public:
     void PideSalida() override;
     void IniciaMision(bool previa) override;
     bool IsSegundoPackPresente() const override;
+
+    // ---- What the load window asks (PantallaPartidas) ----
+    GEFuente* GetFuentePartidas() const override { return GetFuente(FUENTE_12_COLOR); }
+    // The menu music stops for the load and starts again when there was nothing to load.
+    bool CargaPartidaSlot(int32_t slot) override;
+    bool CargaRapida() override;
+    void VuelveDePartidas() override { MuestraVentana(VENTANA_MISIONES); }
 
 protected:
     int32_t CreaPartes() override;

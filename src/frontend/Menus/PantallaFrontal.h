@@ -15,7 +15,7 @@ class GEImagen;
 class PantallaFrontal : public PantallaMenu {
 public:
     // The front end's windows. Those whose windows are not built yet (multiplayer, tutorial,
-    // developer lists, saved games, decorations) are shown by nothing: the screen says so on the
+    // developer lists, decorations) are shown by nothing: the screen says so on the
     // diagnostic output and keeps the window it has.
     enum VentanaFrontal : int32_t {
         VENTANA_MENU = 0,
