@@ -9,6 +9,8 @@
 //   ("...2"), and the scroll bar's thumb "BotonV";
 // - "DATA\MENUS\LOADSAVE.GRL": "LOADSAVE" (the panel with the slot list's box) and the buttons
 //   "start" and "QuickLoad";
+// - "DATA\MENUS\INGAME.GRL": "INGAME" (the panel with a band for each button) and the buttons
+//   "exit", "ql", "qs", "restart", "load", "save" and "options";
 // - "DATA\MENUS\save_game.GRL": "savegame" (the same panel) and the button "save".
 #include "EscritorDemo.h"
 
@@ -87,6 +89,14 @@ demo::ImagenGRL FondoPartidas(const char* nombre, int32_t x)
     return i;
 }
 
+// The in-game menu: a band behind each of its seven buttons.
+demo::ImagenGRL FondoJuego()
+{
+    demo::ImagenGRL i = Panel("INGAME");
+    for (int32_t y : {119, 160, 199, 239, 279, 319, 399}) demo::PintaRect(i, 173, y, 467, y + 30, BOTON);
+    return i;
+}
+
 int EscribeMenusMisiones(const fs::path& instalacion)
 {
     struct Fichero {
@@ -108,6 +118,10 @@ int EscribeMenusMisiones(const fs::path& instalacion)
         {"LOADSAVE.GRL",
          {FondoPartidas("LOADSAVE", 43), Boton("start", 172, 28, LUZ, 0), Boton("QuickLoad", 150, 26, LUZ, 1)}},
         {"save_game.GRL", {FondoPartidas("savegame", 61), Boton("save", 172, 28, LUZ, 2)}},
+        {"INGAME.GRL",
+         {FondoJuego(), Boton("exit", 294, 30, LUZ, 0), Boton("ql", 294, 30, LUZ, 1), Boton("qs", 294, 30, LUZ, 2),
+          Boton("restart", 294, 30, LUZ, 3), Boton("load", 294, 30, LUZ, 4), Boton("save", 294, 30, LUZ, 5),
+          Boton("options", 294, 30, LUZ, 6)}},
     };
     for (const Fichero& f : ficheros) {
         const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;
@@ -122,8 +136,8 @@ int EscribeMenusMisiones(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo kRegistroMenusMisiones(
-    "PLAYERS.GRL, MISSIONS.GRL, LOADSAVE.GRL, save_game.GRL: the profile, missions and saved games windows' pictures",
-    135, &EscribeMenusMisiones);
+const demo::RegistroEscritorDemo
+    kRegistroMenusMisiones("PLAYERS.GRL, MISSIONS.GRL, LOADSAVE.GRL, save_game.GRL, INGAME.GRL: the menus' pictures",
+                           135, &EscribeMenusMisiones);
 
 }  // namespace

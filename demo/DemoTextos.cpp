@@ -98,6 +98,7 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"MSDA", "Cargar partida"},
     {"UNUS", "Libre"},
     {"LERR", "No se ha podido cargar la partida."},
+    {"MING", "Men\372 de la misi\363n"},
     // The settings windows: their titles, the display modes, the detail levels, accept.
     {"MOPT", "Opciones"},
     {"MOPV", "Opciones de v\355deo"},
