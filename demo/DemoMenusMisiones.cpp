@@ -6,7 +6,7 @@
 //   bar's track and arrows, the code box and the score area), the buttons' lit images "Start2",
 //   "Savedgames2" and "Condec", the plain pictures "Start", "Savedgames", "Missions" and "Keyed",
 //   the difficulty buttons "BotonFacil", "BotonNormal", "BotonDificil" with their lit forms
-//   ("...2"), and the scroll bar's thumb "BotonV";
+//   ("...2"), the scroll bar's thumb "BotonV" and the developer list's slider thumb "BotonBarra";
 // - "DATA\MENUS\LOADSAVE.GRL": "LOADSAVE" (the panel with the slot list's box) and the buttons
 //   "start" and "QuickLoad";
 // - "DATA\MENUS\INGAME.GRL": "INGAME" (the panel with a band for each button) and the buttons
@@ -114,7 +114,7 @@ int EscribeMenusMisiones(const fs::path& instalacion)
           Boton("BotonFacil", 140, 22, BOTON, 6), Boton("BotonFacil2", 140, 22, LUZ, 6),
           Boton("BotonNormal", 140, 22, BOTON, 7), Boton("BotonNormal2", 140, 22, LUZ, 7),
           Boton("BotonDificil", 140, 22, BOTON, 8), Boton("BotonDificil2", 140, 22, LUZ, 8),
-          demo::ImagenLisa("BotonV", 18, 23, MARCA)}},
+          demo::ImagenLisa("BotonV", 18, 23, MARCA), demo::ImagenLisa("BotonBarra", 20, 30, MARCA)}},
         {"LOADSAVE.GRL",
          {FondoPartidas("LOADSAVE", 43), Boton("start", 172, 28, LUZ, 0), Boton("QuickLoad", 150, 26, LUZ, 1)}},
         {"save_game.GRL", {FondoPartidas("savegame", 61), Boton("save", 172, 28, LUZ, 2)}},

@@ -99,6 +99,7 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"UNUS", "Libre"},
     {"LERR", "No se ha podido cargar la partida."},
     {"MING", "Men\372 de la misi\363n"},
+    {"STAR", "Empezar"},
     // The settings windows: their titles, the display modes, the detail levels, accept.
     {"MOPT", "Opciones"},
     {"MOPV", "Opciones de v\355deo"},

@@ -15,6 +15,7 @@
 #include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
 #include "frontend/Menus/V_MenuConfTeclado.h"
+#include "frontend/Menus/V_ListaMisionesDesarrollo.h"
 #include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
@@ -122,6 +123,9 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* misiones = new (std::nothrow) V_MenuMisiones;
     ventanas[VENTANA_MISIONES].reset(misiones);
     if (!misiones || misiones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
+    auto* desarrollo = new (std::nothrow) V_ListaMisionesDesarrollo;
+    ventanas[VENTANA_LISTA_DESARROLLO].reset(desarrollo);
+    if (!desarrollo || desarrollo->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
     auto* cargar = new (std::nothrow) V_VentanaCargar;
     ventanas[VENTANA_CARGAR].reset(cargar);
     if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;
@@ -338,6 +342,13 @@ bool PantallaMenuPrincipal::CargaRapida()
     const bool pedida = g_SesionJugador && g_SesionJugador->CargaRapida();
     if (!pedida) ActualizaMusica();
     return pedida;
+}
+
+const char* PantallaMenuPrincipal::GetCarpetaInstalacion() const
+{
+    const FuenteCarpetas* carpetas = g_SistemaFicheros ? g_SistemaFicheros->GetFuenteCarpetas() : nullptr;
+    const char* carpeta = carpetas ? carpetas->GetCarpetaInstalacion() : nullptr;
+    return carpeta ? carpeta : "";
 }
 
 bool PantallaMenuPrincipal::IsSegundoPackPresente() const

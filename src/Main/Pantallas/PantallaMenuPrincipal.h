@@ -5,7 +5,7 @@
 // the options' music is on; leaving it, or a rolling demo starting from it, stops the music.
 //
 // The windows reach the screen through `PantallaFrontal`. Windows not built yet (multiplayer,
-// tutorial, developer lists, saved games, decorations) are siblings the screen lacks: asking for
+// tutorial, decorations) are siblings the screen lacks: asking for
 // one says so on the diagnostic output and changes nothing.
 #pragma once
 
@@ -84,6 +84,7 @@ public:
     void PideSalida() override;
     void IniciaMision(bool previa) override;
     bool IsSegundoPackPresente() const override;
+    const char* GetCarpetaInstalacion() const override;
 
     // ---- What the load window asks (PantallaPartidas) ----
     GEFuente* GetFuentePartidas() const override { return GetFuente(FUENTE_12_COLOR); }

@@ -15,7 +15,7 @@ class GEImagen;
 class PantallaFrontal : public PantallaMenu {
 public:
     // The front end's windows. Those whose windows are not built yet (multiplayer, tutorial,
-    // developer lists, decorations) are shown by nothing: the screen says so on the
+    // decorations) are shown by nothing: the screen says so on the
     // diagnostic output and keeps the window it has.
     enum VentanaFrontal : int32_t {
         VENTANA_MENU = 0,
@@ -87,6 +87,8 @@ public:
     virtual void IniciaMision(bool previa) = 0;
     // Whether the second data pack, which may live on removable media, can be read.
     virtual bool IsSegundoPackPresente() const = 0;
+    // The installation folder on disk, ending in a separator ("" for the current folder).
+    virtual const char* GetCarpetaInstalacion() const = 0;
 
 protected:
     ~PantallaFrontal() = default;

@@ -78,9 +78,11 @@ public:
     void PideSalida() override { pedidos.push_back("salida"); }
     void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
     bool IsSegundoPackPresente() const override { return segundoPack; }
+    const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
 
     int32_t ancho = 640, alto = 480, reinicios = 0, version = 3;
     bool desarrollo = false, segundoPack = true;
+    std::string instalacion;
     GEDispositivoGrafico* dispositivo = nullptr;
     std::vector<std::string> pedidos;
 };

@@ -2,7 +2,7 @@
 // of the test's own, a mission list read from a text) and a front-end screen that notes what they
 // ask of it: choosing, creating, renaming and deleting profiles; the missions each difficulty
 // lists, previews, mission codes, the second data pack's question, the wheel and the layout on a
-// larger display.
+// larger display; the developer list of the mission files on disk.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/PerfilesSesion.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/V_ListaMisionesDesarrollo.h"
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
 #include "utils/V_Barra.h"
@@ -66,9 +67,11 @@ public:
     void PideSalida() override { pedidos.push_back("salida"); }
     void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
     bool IsSegundoPackPresente() const override { return segundoPack; }
+    const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
 
     int32_t ancho = 640, alto = 480;
     bool segundoPack = true;
+    std::string instalacion;
     GEFuente* fuente = nullptr;
     std::vector<std::string> pedidos;
 };
@@ -550,6 +553,87 @@ TEST_F(MenuMisionesTest, BackAndTheOtherWindows)
     EXPECT_EQ(frontal.pedidos,
               (std::vector<std::string>{jugadores, jugadores, jugadores, Ventana(PantallaFrontal::VENTANA_CARGAR),
                                         Ventana(PantallaFrontal::VENTANA_CONDECORACIONES)}));
+}
+
+}  // namespace
+
+namespace {
+
+class ListaDesarrolloTest : public VentanasPerfilesTest {
+protected:
+    void SetUp() override
+    {
+        VentanasPerfilesTest::SetUp();
+        frontal.instalacion = carpeta.string() + "/";
+        ASSERT_EQ(menu.Crea(&frontal, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "MMIS", GERect{0, 0, 640, 480}), 0);
+    }
+    void Fichero(const std::string& ruta)
+    {
+        const std::filesystem::path p = carpeta / "DATA" / "MISIONES" / ruta;
+        std::filesystem::create_directories(p.parent_path());
+        prueba_campana::EscribeBytes(p, {1});
+    }
+    std::vector<std::string> Filas()
+    {
+        std::vector<std::string> filas;
+        for (int32_t i = 0; i < menu.GetLista()->GetCuenta(); ++i)
+            filas.push_back(static_cast<V_ElementoMisionDisco*>(menu.GetLista()->GetElemento(i))->GetTextoFila());
+        return filas;
+    }
+
+    V_ListaMisionesDesarrollo menu;
+};
+
+// Only mission files of a subfolder are listed; a file named as its folder shows its name alone.
+TEST_F(ListaDesarrolloTest, TheMissionFilesOfTheSubfolders)
+{
+    Fichero("SUELTA.mis");
+    Fichero("test/Test.MIS");
+    Fichero("pruebas/Test.MIS");
+    Fichero("pruebas/NOTAS.txt");
+    Fichero("pruebas/dentro/OTRA.mis");
+    menu.CentraVentanaEnPantalla();
+    EXPECT_EQ(Filas(), (std::vector<std::string>{"pruebas\\ Test", "Test"}));
+
+    // Started at the slider's difficulty, kept as the game's.
+    perfiles.SetDificultad(DIFICULTAD_FACIL);
+    menu.GetBarra()->SetValor(DIFICULTAD_DIFICIL);
+    menu.ProcesaTecla(0, Tecla(V_VentanaMenu::TECLA_ENTER));
+    EXPECT_EQ(GetDificultadActual(), DIFICULTAD_DIFICIL);
+    EXPECT_STREQ(sesion.GetCarpetaMision(), "pruebas");
+    EXPECT_STREQ(sesion.GetFicheroMision(), "Test");
+    EXPECT_EQ(frontal.pedidos, std::vector<std::string>{"inicia"});
+
+    // The wheel, Esc and the right button.
+    frontal.pedidos.clear();
+    menu.ProcesaRaton(0, Evento(EVT_RUEDA, 300, 200, 0, -120));
+    EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 1);
+    menu.ProcesaTecla(0, Tecla(V_VentanaMenu::TECLA_ESCAPE));
+    menu.ProcesaRaton(0, Evento(EVT_DERECHO_PULSADO, 5, 5));
+    EXPECT_EQ(frontal.pedidos, (std::vector<std::string>{Ventana(PantallaFrontal::VENTANA_MENU),
+                                                         Ventana(PantallaFrontal::VENTANA_MENU)}));
+}
+
+// The slider stops at hard; the first profile becomes the active one, and with none the active one
+// stays as it was.
+TEST_F(ListaDesarrolloTest, TheSliderAndTheProfile)
+{
+    EXPECT_EQ(menu.GetBarra()->GetMaximo(), DIFICULTAD_DIFICIL);
+    EXPECT_EQ(menu.GetBarra()->GetValor(), DIFICULTAD_DIFICIL);
+    menu.GetBarra()->SetValor(3);
+    EXPECT_EQ(menu.GetBarra()->GetValor(), DIFICULTAD_DIFICIL);
+
+    sesion.SetPerfil(-1);
+    menu.CentraVentanaEnPantalla();
+    EXPECT_EQ(sesion.GetPerfil(), 0);
+    menu.Retira();
+    perfiles.Borra(0);
+    sesion.SetPerfil(5);
+    menu.CentraVentanaEnPantalla();
+    EXPECT_EQ(sesion.GetPerfil(), 5);
+    EXPECT_EQ(menu.GetLista()->GetCuenta(), 0);
+    menu.ProcesaTecla(0, Tecla(V_VentanaMenu::TECLA_ENTER));
+    EXPECT_TRUE(frontal.pedidos.empty());
 }
 
 }  // namespace
