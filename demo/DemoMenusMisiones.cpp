@@ -9,6 +9,7 @@
 //   ("...2"), the scroll bar's thumb "BotonV" and the developer list's slider thumb "BotonBarra";
 // - "DATA\MENUS\LOADSAVE.GRL": "LOADSAVE" (the panel with the slot list's box) and the buttons
 //   "start" and "QuickLoad";
+// - "DATA\MENUS\CONDEC.GRL": "Fondo" (ten frames) and the medal "Condec";
 // - "DATA\MENUS\INGAME.GRL": "INGAME" (the panel with a band for each button) and the buttons
 //   "exit", "ql", "qs", "restart", "load", "save" and "options";
 // - "DATA\MENUS\save_game.GRL": "savegame" (the same panel) and the button "save".
@@ -89,6 +90,15 @@ demo::ImagenGRL FondoPartidas(const char* nombre, int32_t x)
     return i;
 }
 
+// The decorations: ten frames in two rows of five.
+demo::ImagenGRL FondoCondecoraciones()
+{
+    demo::ImagenGRL i = Panel("Fondo");
+    for (int32_t fila = 0; fila < 2; ++fila)
+        for (int32_t columna = 0; columna < 5; ++columna) Caja(i, 47 + 114 * columna, 74 + 193 * fila, 88, 180);
+    return i;
+}
+
 // The in-game menu: a band behind each of its seven buttons.
 demo::ImagenGRL FondoJuego()
 {
@@ -118,6 +128,7 @@ int EscribeMenusMisiones(const fs::path& instalacion)
         {"LOADSAVE.GRL",
          {FondoPartidas("LOADSAVE", 43), Boton("start", 172, 28, LUZ, 0), Boton("QuickLoad", 150, 26, LUZ, 1)}},
         {"save_game.GRL", {FondoPartidas("savegame", 61), Boton("save", 172, 28, LUZ, 2)}},
+        {"CONDEC.GRL", {FondoCondecoraciones(), Boton("Condec", 60, 60, MARCA, 3)}},
         {"INGAME.GRL",
          {FondoJuego(), Boton("exit", 294, 30, LUZ, 0), Boton("ql", 294, 30, LUZ, 1), Boton("qs", 294, 30, LUZ, 2),
           Boton("restart", 294, 30, LUZ, 3), Boton("load", 294, 30, LUZ, 4), Boton("save", 294, 30, LUZ, 5),
@@ -136,8 +147,8 @@ int EscribeMenusMisiones(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo
-    kRegistroMenusMisiones("PLAYERS.GRL, MISSIONS.GRL, LOADSAVE.GRL, save_game.GRL, INGAME.GRL: the menus' pictures",
-                           135, &EscribeMenusMisiones);
+const demo::RegistroEscritorDemo kRegistroMenusMisiones(
+    "PLAYERS.GRL, MISSIONS.GRL, LOADSAVE.GRL, save_game.GRL, CONDEC.GRL, INGAME.GRL: the menus' pictures", 135,
+    &EscribeMenusMisiones);
 
 }  // namespace

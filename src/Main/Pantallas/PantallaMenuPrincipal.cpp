@@ -16,6 +16,7 @@
 #include "data/TablaTextos.h"
 #include "frontend/Menus/V_MenuConfTeclado.h"
 #include "frontend/Menus/V_ListaMisionesDesarrollo.h"
+#include "frontend/Menus/V_MenuCondecoraciones.h"
 #include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
@@ -126,6 +127,9 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* desarrollo = new (std::nothrow) V_ListaMisionesDesarrollo;
     ventanas[VENTANA_LISTA_DESARROLLO].reset(desarrollo);
     if (!desarrollo || desarrollo->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
+    auto* condecoraciones = new (std::nothrow) V_MenuCondecoraciones;
+    ventanas[VENTANA_CONDECORACIONES].reset(condecoraciones);
+    if (!condecoraciones || condecoraciones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
     auto* cargar = new (std::nothrow) V_VentanaCargar;
     ventanas[VENTANA_CARGAR].reset(cargar);
     if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;

@@ -5,8 +5,8 @@
 // the options' music is on; leaving it, or a rolling demo starting from it, stops the music.
 //
 // The windows reach the screen through `PantallaFrontal`. Windows not built yet (multiplayer,
-// tutorial, decorations) are siblings the screen lacks: asking for
-// one says so on the diagnostic output and changes nothing.
+// tutorial) are siblings the screen lacks: asking for one says so on the diagnostic output and
+// changes nothing.
 #pragma once
 
 #include <array>

@@ -14,9 +14,8 @@ class GEImagen;
 
 class PantallaFrontal : public PantallaMenu {
 public:
-    // The front end's windows. Those whose windows are not built yet (multiplayer, tutorial,
-    // decorations) are shown by nothing: the screen says so on the
-    // diagnostic output and keeps the window it has.
+    // The front end's windows. Those not built yet (multiplayer, tutorial) are shown by nothing:
+    // the screen says so on the diagnostic output and keeps the window it has.
     enum VentanaFrontal : int32_t {
         VENTANA_MENU = 0,
         VENTANA_LOGOS,

@@ -2,7 +2,7 @@
 // of the test's own, a mission list read from a text) and a front-end screen that notes what they
 // ask of it: choosing, creating, renaming and deleting profiles; the missions each difficulty
 // lists, previews, mission codes, the second data pack's question, the wheel and the layout on a
-// larger display; the developer list of the mission files on disk.
+// larger display; the developer list of the mission files on disk; the decorations.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "Juego/Mision/PerfilesSesion.h"
 #include "frontend/Menus/PantallaFrontal.h"
 #include "frontend/Menus/V_ListaMisionesDesarrollo.h"
+#include "frontend/Menus/V_MenuCondecoraciones.h"
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
 #include "utils/V_Barra.h"
@@ -634,6 +635,89 @@ TEST_F(ListaDesarrolloTest, TheSliderAndTheProfile)
     EXPECT_EQ(menu.GetLista()->GetCuenta(), 0);
     menu.ProcesaTecla(0, Tecla(V_VentanaMenu::TECLA_ENTER));
     EXPECT_TRUE(frontal.pedidos.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class CondecoracionesTest : public VentanasPerfilesTest {
+protected:
+    void SetUp() override
+    {
+        VentanasPerfilesTest::SetUp();
+        ASSERT_EQ(menu.Crea(&frontal, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", GERect{0, 0, 640, 480}), 0);
+        sesion.SetPerfil(0);
+    }
+    void Medalla(const char* fichero, const char* carpeta, std::array<int32_t, 3> valores)
+    {
+        ProgresoCampana* p = perfiles.BuscaProgreso(0);
+        ResultadoMision* r = p->BuscaMision(fichero, carpeta);
+        if (!r) r = p->NuevoResultado(fichero, carpeta, nullptr, 0, 0);
+        ASSERT_NE(r, nullptr);
+        r->bonificacion = valores;
+    }
+    std::vector<bool> Ganadas() const
+    {
+        std::vector<bool> g;
+        for (const auto& c : menu.GetCondecoraciones()) g.push_back(c.ganada);
+        return g;
+    }
+
+    V_MenuCondecoraciones menu;
+};
+
+// One slot per main mission in the campaign's order, the dependent one sharing its progress's
+// medal; a medal counts at the current difficulty only; the tooltip names the mission earned or
+// not.
+TEST_F(CondecoracionesTest, ADecorationPerMainMissionAtTheCurrentDifficulty)
+{
+    Medalla("A", "CA", {0, 1, 0});
+    Medalla("C", "CC", {1, 1, 0});
+    struct Caso {
+        int32_t dificultad;
+        std::vector<bool> ganadas;
+    };
+    const Caso casos[] = {
+        {DIFICULTAD_FACIL, {false, false, true, false, false, false, false, false, false, false}},
+        {DIFICULTAD_NORMAL, {true, true, true, false, false, false, false, false, false, false}},
+        {DIFICULTAD_DIFICIL, std::vector<bool>(10, false)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dificultad);
+        perfiles.SetDificultad(c.dificultad);
+        menu.CentraVentanaEnPantalla();
+        EXPECT_EQ(Ganadas(), c.ganadas);
+        menu.Retira();
+    }
+    // Design points: the zones keep their places, whatever the display.
+    EXPECT_STREQ(menu.GetTituloEn(47, 144), "Uno");
+    EXPECT_STREQ(menu.GetTituloEn(161 + 87, 144 + 109), "Dos");
+    EXPECT_EQ(menu.GetTituloEn(161 + 88, 144), nullptr);
+    EXPECT_EQ(menu.GetTituloEn(47, 143), nullptr);
+    EXPECT_EQ(menu.GetTituloEn(389, 338), nullptr);  // no ninth mission: an empty slot
+
+    // Any press, Enter or Esc go back.
+    frontal.pedidos.clear();
+    menu.ProcesaRaton(0, Evento(EVT_IZQUIERDO_PULSADO, 10, 10));
+    EXPECT_TRUE(menu.ProcesaTecla(0, Tecla(V_VentanaMenu::TECLA_ESCAPE, MOD_SHIFT)));
+    EXPECT_FALSE(menu.ProcesaTecla(0, Tecla('A')));
+    menu.ProcesaMensaje(0, Evento(EVT_DISPOSITIVO_PULSADA, 6));
+    EXPECT_EQ(frontal.pedidos, std::vector<std::string>(3, Ventana(PantallaFrontal::VENTANA_MISIONES)));
+}
+
+// Twelve main missions: the first ten only.
+TEST_F(CondecoracionesTest, TheFirstTenMainMissionsOnly)
+{
+    std::string texto = "(";
+    for (int32_t i = 0; i < 12; ++i) texto += " [ .MIS M" + std::to_string(i) + " ]";
+    texto += " [ .MIS X .TIPO_MISION CHICHINABO ] )";
+    lista.Descarga();
+    ASSERT_EQ(prueba_campana::LeeLista(lista, texto.c_str()), 0);
+    for (int32_t i : {0, 9, 10, 11})
+        Medalla(("M" + std::to_string(i)).c_str(), ("M" + std::to_string(i)).c_str(), {1, 1, 1});
+    menu.CentraVentanaEnPantalla();
+    EXPECT_EQ(Ganadas(), (std::vector<bool>{true, false, false, false, false, false, false, false, false, true}));
 }
 
 }  // namespace
