@@ -14,10 +14,10 @@
 #include "platform/Plataforma.h"
 
 namespace {
-constexpr uint32_t kModoSolido = 1;
-constexpr int32_t kOpacidadTotal = 32;
+constexpr uint32_t kModoSolidoMenuJuego = 1;
+constexpr int32_t kOpacidadTotalMenuJuego = 32;
 
-const char* Titulo(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
+const char* TituloMenuJuego(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
 }  // namespace
 
 PantallaMenuJuego::PantallaMenuJuego(GestorAplicacion& app) : PantallaMenuJuego(app, PANTALLA_MENU_JUEGO) {}
@@ -45,13 +45,13 @@ int32_t PantallaMenuJuego::CreaPartes()
     const int32_t dueno = V_VentanaMenu::DUENO_MENU_JUEGO;
     auto* menu = new (std::nothrow) V_MenuJuego;
     ventanas[VENTANA_MENU].reset(menu);
-    if (!menu || menu->Crea(this, this, dueno, Titulo("MING"), r) != 0) error = 1;
+    if (!menu || menu->Crea(this, this, dueno, TituloMenuJuego("MING"), r) != 0) error = 1;
     auto* cargar = new (std::nothrow) V_VentanaCargar;
     ventanas[VENTANA_CARGAR].reset(cargar);
-    if (!cargar || cargar->Crea(this, this, dueno, Titulo("MSDA"), r) != 0) error = 1;
+    if (!cargar || cargar->Crea(this, this, dueno, TituloMenuJuego("MSDA"), r) != 0) error = 1;
     auto* grabar = new (std::nothrow) V_VentanaGrabar;
     ventanas[VENTANA_GRABAR].reset(grabar);
-    if (!grabar || grabar->Crea(this, this, dueno, Titulo("MSGA"), r) != 0) error = 1;
+    if (!grabar || grabar->Crea(this, this, dueno, TituloMenuJuego("MSGA"), r) != 0) error = 1;
     if (error != 0) plataforma::SalidaDepuracion("In-game menu: its windows or its window manager could not be made\n");
     return error;
 }
@@ -119,9 +119,10 @@ void PantallaMenuJuego::Pinta(GELienzo& lienzo)
 {
     int32_t ancho = 0, alto = 0;
     GetModoVideo(ancho, alto);
-    lienzo.RellenaRect({0, 0, ancho, alto}, lienzo.GetColor(0, 0, 0), kModoSolido);
+    lienzo.RellenaRect({0, 0, ancho, alto}, lienzo.GetColor(0, 0, 0), kModoSolidoMenuJuego);
     const OrigenDiseno o = CalculaOrigenDiseno(ancho, alto);
-    if (imagenFondo) lienzo.PintaImagen(o.x, o.y, imagenFondo, 0, nullptr, kModoSolido, kOpacidadTotal);
+    if (imagenFondo)
+        lienzo.PintaImagen(o.x, o.y, imagenFondo, 0, nullptr, kModoSolidoMenuJuego, kOpacidadTotalMenuJuego);
     gestor.Pinta(lienzo);
 }
 

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr uint32_t kModoSeleccionado = 17, kModoNormal = 1;
-constexpr size_t kTamFila = 600;
-constexpr uint16_t kColorEtiquetas = 0xF81F;
-constexpr size_t kLargoExtension = 4;  // ".mis"
+constexpr uint32_t kModoSeleccionadoDesarrollo = 17, kModoNormalDesarrollo = 1;
+constexpr size_t kTamFilaDesarrollo = 600;
+constexpr uint16_t kColorEtiquetasDesarrollo = 0xF81F;
+constexpr size_t kLargoExtensionDesarrollo = 4;  // ".mis"
 
-const char* TextoTabla(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
+const char* TextoTablaDesarrollo(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ int32_t V_ElementoMisionDisco::Crea(const FuenteVentana* nuevaFuente, const char
     Inicia();
     fuente = nuevaFuente;
     nombre = fichero ? fichero : "";
-    nombre.resize(nombre.size() > kLargoExtension ? nombre.size() - kLargoExtension : 0);
+    nombre.resize(nombre.size() > kLargoExtensionDesarrollo ? nombre.size() - kLargoExtensionDesarrollo : 0);
     carpeta = nuevaCarpeta ? nuevaCarpeta : "";
     return 0;
 }
@@ -44,10 +44,10 @@ std::string V_ElementoMisionDisco::GetTextoFila() const
 void V_ElementoMisionDisco::Pinta(GELienzo& lienzo, int32_t x, int32_t y, bool seleccionado, bool editado)
 {
     if (!fuente || editado) return;
-    char fila[kTamFila];
+    char fila[kTamFilaDesarrollo];
     std::snprintf(fila, sizeof fila, "%s %s", seleccionado ? "\t999" : "\t666", GetTextoFila().c_str());
     fuente->PintaTexto(lienzo, x, y + fuente->GetDesplazamientoComun(), fila, 0,
-                       seleccionado ? kModoSeleccionado : kModoNormal);
+                       seleccionado ? kModoSeleccionadoDesarrollo : kModoNormalDesarrollo);
 }
 
 V_ListaMisionesDesarrollo::~V_ListaMisionesDesarrollo() = default;
@@ -68,7 +68,8 @@ int32_t V_ListaMisionesDesarrollo::Crea(PantallaFrontal* pantalla, int32_t tipo,
     empezar = new (std::nothrow) V_BotonTexto;
     if (!empezar) return 1;
     const GERect sitio{0, 0, 10, 10};
-    if (empezar->Crea(&fuenteLista, GetColorTexto(), GetColorResaltado(), TextoTabla("STAR"), -1, &sitio) != 0) {
+    if (empezar->Crea(&fuenteLista, GetColorTexto(), GetColorResaltado(), TextoTablaDesarrollo("STAR"), -1, &sitio) !=
+        0) {
         delete empezar;
         empezar = nullptr;
         return 1;
@@ -80,7 +81,7 @@ int32_t V_ListaMisionesDesarrollo::Crea(PantallaFrontal* pantalla, int32_t tipo,
     barra->SetRango(DIFICULTAD_FACIL, DIFICULTAD_DIFICIL, 3);
     const uint32_t etiquetas[NUM_DIFICULTADES] = {GetIdTextoDificultad(0), GetIdTextoDificultad(1),
                                                   GetIdTextoDificultad(2)};
-    barra->SetTextos(etiquetas, NUM_DIFICULTADES, &fuenteLista, kColorEtiquetas);
+    barra->SetTextos(etiquetas, NUM_DIFICULTADES, &fuenteLista, kColorEtiquetasDesarrollo);
     AnadeHijo(barra);
     return 0;
 }

@@ -10,18 +10,23 @@
 
 namespace {
 
-constexpr uint32_t kModoSolido = 1;
-constexpr int32_t kOpacidadTotal = 32;
+constexpr uint32_t kModoSolidoCondecoraciones = 1;
+constexpr int32_t kOpacidadTotalCondecoraciones = 32;
 // The slots: two rows of five frames.
-constexpr float kColumnas[5] = {47, 161, 275, 389, 503};
-constexpr float kFilaImagen[2] = {74, 267}, kFilaZona[2] = {144, 338};
-constexpr int32_t kMandosVuelta[] = {1, 4, 5, 6, 7};
+constexpr float kColumnasCondecoraciones[5] = {47, 161, 275, 389, 503};
+constexpr float kFilaImagenCondecoraciones[2] = {74, 267}, kFilaZonaCondecoraciones[2] = {144, 338};
+constexpr int32_t kMandosVueltaCondecoraciones[] = {1, 4, 5, 6, 7};
 
-std::array<V_MenuCondecoraciones::Condecoracion, V_MenuCondecoraciones::NUM_CONDECORACIONES> Vacias()
+std::array<V_MenuCondecoraciones::Condecoracion, V_MenuCondecoraciones::NUM_CONDECORACIONES> VaciasCondecoraciones()
 {
     std::array<V_MenuCondecoraciones::Condecoracion, V_MenuCondecoraciones::NUM_CONDECORACIONES> c{};
     for (size_t i = 0; i < c.size(); ++i)
-        c[i] = {kColumnas[i % 5], kFilaImagen[i / 5], kColumnas[i % 5], kFilaZona[i / 5], false, nullptr};
+        c[i] = {kColumnasCondecoraciones[i % 5],
+                kFilaImagenCondecoraciones[i / 5],
+                kColumnasCondecoraciones[i % 5],
+                kFilaZonaCondecoraciones[i / 5],
+                false,
+                nullptr};
     return c;
 }
 
@@ -31,7 +36,7 @@ int32_t V_MenuCondecoraciones::Crea(PantallaFrontal* pantalla, int32_t tipo, con
 {
     imagen = nullptr;
     frontal = nullptr;
-    condecoraciones = Vacias();
+    condecoraciones = VaciasCondecoraciones();
     if (Inicializa(pantalla, tipo, titulo, r) != 0) {
         VaciaElementos();
         return 1;
@@ -52,7 +57,7 @@ void V_MenuCondecoraciones::Muestra()
 
 void V_MenuCondecoraciones::MarcaCondecoraciones()
 {
-    condecoraciones = Vacias();
+    condecoraciones = VaciasCondecoraciones();
     const ListaMisiones* misiones = GetListaMisiones();
     ProgresoCampana* progreso =
         g_Perfiles && g_SesionJugador ? g_Perfiles->BuscaProgreso(g_SesionJugador->GetPerfil()) : nullptr;
@@ -87,8 +92,8 @@ void V_MenuCondecoraciones::Pinta(GELienzo& lienzo)
         for (const Condecoracion& c : condecoraciones)
             if (c.ganada)
                 lienzo.PintaImagen(origen[0] + static_cast<int32_t>(c.imagenX),
-                                   origen[1] + static_cast<int32_t>(c.imagenY), imagen, 0, nullptr, kModoSolido,
-                                   kOpacidadTotal);
+                                   origen[1] + static_cast<int32_t>(c.imagenY), imagen, 0, nullptr,
+                                   kModoSolidoCondecoraciones, kOpacidadTotalCondecoraciones);
     V_Ventana::Pinta(lienzo);
 }
 
@@ -118,6 +123,6 @@ void V_MenuCondecoraciones::ProcesaMensaje(int32_t contexto, const EventoInput& 
         V_Ventana::ProcesaMensaje(contexto, evento);
         return;
     }
-    for (int32_t m : kMandosVuelta)
+    for (int32_t m : kMandosVueltaCondecoraciones)
         if (evento.param1 == m) Vuelve();
 }

@@ -10,12 +10,13 @@
 
 namespace {
 
-constexpr const char* kImagenes[V_MenuJuego::NUM_BOTONES] = {"exit", "ql", "qs", "restart", "load", "save", "options"};
-constexpr int32_t kBotonX = 173;
-constexpr int32_t kBotonY[V_MenuJuego::NUM_BOTONES] = {119, 160, 199, 239, 279, 319, 399};
-constexpr int32_t kMandoVuelve = 0, kMandoPulsa = 1, kMandoArriba = 4, kMandoAbajo = 5;
+constexpr const char* kImagenesJuego[V_MenuJuego::NUM_BOTONES] = {"exit", "ql",   "qs",     "restart",
+                                                                  "load", "save", "options"};
+constexpr int32_t kBotonXJuego = 173;
+constexpr int32_t kBotonYJuego[V_MenuJuego::NUM_BOTONES] = {119, 160, 199, 239, 279, 319, 399};
+constexpr int32_t kMandoVuelveJuego = 0, kMandoPulsaJuego = 1, kMandoArribaJuego = 4, kMandoAbajoJuego = 5;
 
-uint32_t IdTexto(const char* nombre) { return TablaTextos::Identificador(nombre); }
+uint32_t IdTextoJuego(const char* nombre) { return TablaTextos::Identificador(nombre); }
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void V_MenuJuego::Muestra()
     if (IsActivo()) {
         juego->CargaLibreria(kLibreria, kFondo);
         for (int32_t i = 0; i < NUM_BOTONES; ++i)
-            if (botones[i]) botones[i]->SetImagen(juego->GetGraficoLibreria(kImagenes[i]));
+            if (botones[i]) botones[i]->SetImagen(juego->GetGraficoLibreria(kImagenesJuego[i]));
     }
     SetRect(GetRectPantalla());
     ActivaElementoActual();
@@ -74,18 +75,18 @@ void V_MenuJuego::SetRect(const GERect& r)
 {
     V_Ventana::SetRect(r);
     for (int32_t i = 0; i < NUM_BOTONES; ++i)
-        if (botones[i]) botones[i]->SetPosicion(origen[0] + kBotonX, origen[1] + kBotonY[i]);
+        if (botones[i]) botones[i]->SetPosicion(origen[0] + kBotonXJuego, origen[1] + kBotonYJuego[i]);
 }
 
 // The second data pack may live on removable media: without it the player is asked to bring it.
 void V_MenuJuego::Reinicia()
 {
     if (IsPreguntaPendiente() && GetRespuesta() != 0 &&
-        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTexto("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0) !=
+        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTextoJuego("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0) !=
             V_VentanaConfirmacion::RESPUESTA_SI)
         return;
     if (!juego->IsSegundoPackPresente()) {
-        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTexto("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0);
+        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTextoJuego("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0);
         return;
     }
     juego->ReiniciaMision();
@@ -140,8 +141,8 @@ void V_MenuJuego::ProcesaMensaje(int32_t contexto, const EventoInput& evento)
         V_Ventana::ProcesaMensaje(contexto, evento);
         return;
     }
-    if (evento.param1 == kMandoVuelve) Vuelve();
-    if (evento.param1 == kMandoPulsa) PulsaElemento();
-    if (evento.param1 == kMandoArriba) MueveFoco(TECLA_ARRIBA);
-    if (evento.param1 == kMandoAbajo) MueveFoco(TECLA_ABAJO);
+    if (evento.param1 == kMandoVuelveJuego) Vuelve();
+    if (evento.param1 == kMandoPulsaJuego) PulsaElemento();
+    if (evento.param1 == kMandoArribaJuego) MueveFoco(TECLA_ARRIBA);
+    if (evento.param1 == kMandoAbajoJuego) MueveFoco(TECLA_ABAJO);
 }

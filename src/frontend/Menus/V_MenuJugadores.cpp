@@ -15,16 +15,17 @@
 
 namespace {
 
-constexpr uint32_t kModoSeleccionado = 17, kModoNormal = 1;
-constexpr size_t kTamFila = 300;
+constexpr uint32_t kModoSeleccionadoJugadores = 17, kModoNormalJugadores = 1;
+constexpr size_t kTamFilaJugadores = 300;
 // The buttons' images and places from the design origin, in the order of `BotonJugadores`.
-constexpr const char* kImagenes[V_MenuJugadores::NUM_BOTONES] = {"accept", "delete", "edit", "new"};
-constexpr int32_t kSitios[V_MenuJugadores::NUM_BOTONES][2] = {{234, 444}, {481, 111}, {481, 169}, {481, 139}};
+constexpr const char* kImagenesJugadores[V_MenuJugadores::NUM_BOTONES] = {"accept", "delete", "edit", "new"};
+constexpr int32_t kSitiosJugadores[V_MenuJugadores::NUM_BOTONES][2] = {{234, 444}, {481, 111}, {481, 169}, {481, 139}};
 // The input device's menu commands.
-constexpr int32_t kMandoVuelve = 0, kMandoAcepta = 1, kMandoArriba = 4, kMandoAbajo = 5;
+constexpr int32_t kMandoVuelveJugadores = 0, kMandoAceptaJugadores = 1, kMandoArribaJugadores = 4,
+                  kMandoAbajoJugadores = 5;
 
-uint32_t IdTexto(const char* nombre) { return TablaTextos::Identificador(nombre); }
-const char* TextoTabla(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
+uint32_t IdTextoJugadores(const char* nombre) { return TablaTextos::Identificador(nombre); }
+const char* TextoTablaJugadores(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
 
 }  // namespace
 
@@ -41,9 +42,9 @@ int32_t V_ElementoPerfil::Crea(const FuenteVentana* nuevaFuente, const char* tex
 void V_ElementoPerfil::Pinta(GELienzo& lienzo, int32_t x, int32_t y, bool seleccionado, bool editado)
 {
     if (!fuente) return;
-    const uint32_t modo = seleccionado ? kModoSeleccionado : kModoNormal;
+    const uint32_t modo = seleccionado ? kModoSeleccionadoJugadores : kModoNormalJugadores;
     y += fuente->GetDesplazamientoComun();
-    char fila[kTamFila];
+    char fila[kTamFilaJugadores];
     if (!editado) {
         std::snprintf(fila, sizeof fila, "%s%s", seleccionado ? "\t999" : "\t666", nombre.c_str());
         fuente->PintaTexto(lienzo, x, y, fila, 0, modo);
@@ -93,7 +94,7 @@ void V_MenuJugadores::Muestra()
     }
     if (frontal) frontal->CargaLibreria(kLibreria, kFondo);
     for (int32_t i = 0; i < NUM_BOTONES; ++i)
-        if (botones[i]) botones[i]->SetImagen(frontal ? frontal->GetGraficoLibreria(kImagenes[i]) : nullptr);
+        if (botones[i]) botones[i]->SetImagen(frontal ? frontal->GetGraficoLibreria(kImagenesJugadores[i]) : nullptr);
     SetRect(GetRectPantalla());
     if (lista && g_Perfiles) {
         lista->Vacia(true);
@@ -123,7 +124,7 @@ void V_MenuJugadores::SetRect(const GERect& r)
 {
     V_Ventana::SetRect(r);
     for (int32_t i = 0; i < NUM_BOTONES; ++i)
-        if (botones[i]) botones[i]->SetPosicion(origen[0] + kSitios[i][0], origen[1] + kSitios[i][1]);
+        if (botones[i]) botones[i]->SetPosicion(origen[0] + kSitiosJugadores[i][0], origen[1] + kSitiosJugadores[i][1]);
     if (lista) lista->SetRect({origen[0] + LISTA_X, origen[1] + LISTA_Y, LISTA_ANCHO, LISTA_ALTO});
 }
 
@@ -152,7 +153,7 @@ void V_MenuJugadores::TerminaEdicion(int32_t resultado)
 void V_MenuJugadores::Nuevo()
 {
     if (!lista || !g_Perfiles) return;
-    const int32_t id = g_Perfiles->Crea(TextoTabla("NUSE"));
+    const int32_t id = g_Perfiles->Crea(TextoTablaJugadores("NUSE"));
     const ProgresoCampana* perfil = id >= 0 ? g_Perfiles->BuscaProgreso(id) : nullptr;
     if (!perfil) return;
     auto* fila = new (std::nothrow) V_ElementoPerfil;
@@ -167,8 +168,8 @@ void V_MenuJugadores::Nuevo()
 void V_MenuJugadores::Borra()
 {
     if (!lista || !lista->GetSeleccionado()) return;
-    const int32_t respuesta = PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTexto("CONF"), botones[BORRAR],
-                                               V_Boton::COMANDO_IZQUIERDO, 0);
+    const int32_t respuesta = PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTextoJugadores("CONF"),
+                                               botones[BORRAR], V_Boton::COMANDO_IZQUIERDO, 0);
     if (respuesta != V_VentanaConfirmacion::RESPUESTA_SI || !lista) return;
     const auto* fila = static_cast<V_ElementoPerfil*>(lista->GetSeleccionado());
     if (!fila) return;
@@ -240,8 +241,8 @@ void V_MenuJugadores::ProcesaMensaje(int32_t contexto, const EventoInput& evento
         V_Ventana::ProcesaMensaje(contexto, evento);
         return;
     }
-    if (evento.param1 == kMandoVuelve) Vuelve();
-    if (evento.param1 == kMandoAcepta) Acepta();
-    if (evento.param1 == kMandoArriba && lista) lista->SeleccionaAnterior();
-    if (evento.param1 == kMandoAbajo && lista) lista->SeleccionaSiguiente();
+    if (evento.param1 == kMandoVuelveJugadores) Vuelve();
+    if (evento.param1 == kMandoAceptaJugadores) Acepta();
+    if (evento.param1 == kMandoArribaJugadores && lista) lista->SeleccionaAnterior();
+    if (evento.param1 == kMandoAbajoJugadores && lista) lista->SeleccionaSiguiente();
 }

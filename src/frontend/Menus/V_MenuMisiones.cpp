@@ -21,32 +21,34 @@
 
 namespace {
 
-constexpr uint32_t kModoSeleccionado = 17, kModoNormal = 1, kModoSolido = 1;
-constexpr int32_t kOpacidadTotal = 32;
-constexpr size_t kTamFila = 600;
-constexpr uint32_t kBlanco = 0xFFFF;
+constexpr uint32_t kModoSeleccionadoMisiones = 17, kModoNormalMisiones = 1, kModoSolidoMisiones = 1;
+constexpr int32_t kOpacidadTotalMisiones = 32;
+constexpr size_t kTamFilaMisiones = 600;
+constexpr uint32_t kBlancoMisiones = 0xFFFF;
 // Buttons: their images and places from the design origin, in the order of `BotonMisiones`; the
 // difficulty buttons' images are given by the chosen difficulty.
-constexpr const char* kImagenesBoton[3] = {"Start2", "Savedgames2", "Condec"};
-constexpr int32_t kSitios[V_MenuMisiones::NUM_BOTONES][2] = {{244, 440}, {60, 311}, {494, 451},
-                                                             {31, 381},  {31, 406}, {31, 431}};
-constexpr const char* kDificultadNormal[3] = {"BotonFacil", "BotonNormal", "BotonDificil"};
-constexpr const char* kDificultadLit[3] = {"BotonFacil2", "BotonNormal2", "BotonDificil2"};
+constexpr const char* kImagenesBotonMisiones[3] = {"Start2", "Savedgames2", "Condec"};
+constexpr int32_t kSitiosMisiones[V_MenuMisiones::NUM_BOTONES][2] = {{244, 440}, {60, 311}, {494, 451},
+                                                                     {31, 381},  {31, 406}, {31, 431}};
+constexpr const char* kDificultadNormalMisiones[3] = {"BotonFacil", "BotonNormal", "BotonDificil"};
+constexpr const char* kDificultadLitMisiones[3] = {"BotonFacil2", "BotonNormal2", "BotonDificil2"};
 // The list, the code entry and the scroll bar.
-constexpr GERect kLista{20, 92, 560, 210}, kClave{471, 312, 100, 50};
-constexpr int32_t kBarraX = 583, kBarraY = 103;
+constexpr GERect kListaMisiones{20, 92, 560, 210}, kClaveMisiones{471, 312, 100, 50};
+constexpr int32_t kBarraXMisiones = 583, kBarraYMisiones = 103;
 // The scroll bar's arrows, drawn on the background.
-constexpr int32_t kFlechasX0 = 592, kFlechasX1 = 609, kArribaY0 = 91, kArribaY1 = 108, kAbajoY0 = 276, kAbajoY1 = 293;
+constexpr int32_t kFlechasX0Misiones = 592, kFlechasX1Misiones = 609, kArribaY0Misiones = 91, kArribaY1Misiones = 108,
+                  kAbajoY0Misiones = 276, kAbajoY1Misiones = 293;
 // The profile's name, cut to its width.
-constexpr int32_t kNombreX = 252, kNombreY = 393, kAnchoNombre = 180;
+constexpr int32_t kNombreXMisiones = 252, kNombreYMisiones = 393, kAnchoNombreMisiones = 180;
 // The input device's menu commands.
-constexpr int32_t kMandoVuelve = 0, kMandoEmpieza = 1, kMandoArriba = 4, kMandoAbajo = 5;
+constexpr int32_t kMandoVuelveMisiones = 0, kMandoEmpiezaMisiones = 1, kMandoArribaMisiones = 4,
+                  kMandoAbajoMisiones = 5;
 
-uint32_t IdTexto(const char* nombre) { return TablaTextos::Identificador(nombre); }
-const char* TextoTabla(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
-bool IsNivel(int32_t d) { return d >= 0 && d < NUM_DIFICULTADES; }
+uint32_t IdTextoMisiones(const char* nombre) { return TablaTextos::Identificador(nombre); }
+const char* TextoTablaMisiones(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
+bool IsNivelMisiones(int32_t d) { return d >= 0 && d < NUM_DIFICULTADES; }
 
-ProgresoCampana* ProgresoActivo()
+ProgresoCampana* ProgresoActivoMisiones()
 {
     return g_Perfiles && g_SesionJugador ? g_Perfiles->BuscaProgreso(g_SesionJugador->GetPerfil()) : nullptr;
 }
@@ -65,24 +67,24 @@ int32_t V_ElementoMision::Crea(const FuenteVentana* nuevaFuente, const EntradaMi
     // A mission without a title goes by its name.
     titulo = entrada.titulo && *entrada.titulo ? entrada.titulo : ficheroMision;
     if (GetEstado(d) == PREVIA) {
-        char texto[kTamFila];
-        std::snprintf(texto, sizeof texto, "%s ( %s )", titulo.c_str(), TextoTabla("PREV"));
+        char texto[kTamFilaMisiones];
+        std::snprintf(texto, sizeof texto, "%s ( %s )", titulo.c_str(), TextoTablaMisiones("PREV"));
         titulo = texto;
     }
     return 0;
 }
 
-int32_t V_ElementoMision::GetEstado(int32_t d) const { return IsNivel(d) ? estado[size_t(d)] : NO_JUGABLE; }
+int32_t V_ElementoMision::GetEstado(int32_t d) const { return IsNivelMisiones(d) ? estado[size_t(d)] : NO_JUGABLE; }
 
-const char* V_ElementoMision::GetClave(int32_t d) const { return IsNivel(d) ? claves[size_t(d)] : nullptr; }
+const char* V_ElementoMision::GetClave(int32_t d) const { return IsNivelMisiones(d) ? claves[size_t(d)] : nullptr; }
 
 void V_ElementoMision::Pinta(GELienzo& lienzo, int32_t x, int32_t y, bool seleccionado, bool editado)
 {
     if (!fuente || editado) return;
-    char fila[kTamFila];
+    char fila[kTamFilaMisiones];
     std::snprintf(fila, sizeof fila, "%s %s", seleccionado ? "\t999" : "\t666", titulo.c_str());
     fuente->PintaTexto(lienzo, x, y + fuente->GetDesplazamientoComun(), fila, 0,
-                       seleccionado ? kModoSeleccionado : kModoNormal);
+                       seleccionado ? kModoSeleccionadoMisiones : kModoNormalMisiones);
 }
 
 int32_t V_ElementoClave::Crea(const FuenteVentana* nuevaFuente)
@@ -156,9 +158,9 @@ void V_MenuMisiones::Muestra()
     }
     if (frontal) frontal->CargaLibreria(kLibreria, kFondo);
     for (int32_t i = 0; i < FACIL; ++i)
-        if (botones[i]) botones[i]->SetImagen(Imagen(kImagenesBoton[i]));
+        if (botones[i]) botones[i]->SetImagen(Imagen(kImagenesBotonMisiones[i]));
     if (barra) barra->SetImagenPulgar(Imagen("BotonV"));
-    const ProgresoCampana* progreso = ProgresoActivo();
+    const ProgresoCampana* progreso = ProgresoActivoMisiones();
     SeleccionaDificultad(progreso ? progreso->GetDificultadPerfil() : GetDificultadActual());
     DaImagenesDificultad();
     SetRect(GetRectPantalla());
@@ -184,26 +186,30 @@ void V_MenuMisiones::SetRect(const GERect& r)
 {
     V_Ventana::SetRect(r);
     for (int32_t i = 0; i < NUM_BOTONES; ++i)
-        if (botones[i]) botones[i]->SetPosicion(origen[0] + kSitios[i][0], origen[1] + kSitios[i][1]);
-    if (lista) lista->SetRect({origen[0] + kLista.x, origen[1] + kLista.y, kLista.ancho, kLista.alto});
-    if (entradaClave) entradaClave->SetRect({origen[0] + kClave.x, origen[1] + kClave.y, kClave.ancho, kClave.alto});
-    if (barra) barra->SetPosicion(origen[0] + kBarraX, origen[1] + kBarraY);
+        if (botones[i]) botones[i]->SetPosicion(origen[0] + kSitiosMisiones[i][0], origen[1] + kSitiosMisiones[i][1]);
+    if (lista)
+        lista->SetRect(
+            {origen[0] + kListaMisiones.x, origen[1] + kListaMisiones.y, kListaMisiones.ancho, kListaMisiones.alto});
+    if (entradaClave)
+        entradaClave->SetRect(
+            {origen[0] + kClaveMisiones.x, origen[1] + kClaveMisiones.y, kClaveMisiones.ancho, kClaveMisiones.alto});
+    if (barra) barra->SetPosicion(origen[0] + kBarraXMisiones, origen[1] + kBarraYMisiones);
 }
 
 void V_MenuMisiones::DaImagenesDificultad()
 {
     for (int32_t d = 0; d < NUM_DIFICULTADES; ++d)
         if (V_Boton* b = botones[FACIL + d])
-            b->SetImagen(Imagen(d == dificultad ? kDificultadLit[d] : kDificultadNormal[d]));
+            b->SetImagen(Imagen(d == dificultad ? kDificultadLitMisiones[d] : kDificultadNormalMisiones[d]));
 }
 
 void V_MenuMisiones::SeleccionaDificultad(int32_t d)
 {
-    if (d == dificultad || !IsNivel(d)) return;
+    if (d == dificultad || !IsNivelMisiones(d)) return;
     dificultad = d;
     if (g_Perfiles && g_SesionJugador) g_Perfiles->SetDificultadPerfil(g_SesionJugador->GetPerfil(), d);
     AplicaDificultadDelPerfil();
-    ProgresoCampana* progreso = ProgresoActivo();
+    ProgresoCampana* progreso = ProgresoActivoMisiones();
     const ListaMisiones* misiones = GetListaMisiones();
     if (progreso && lista) {
         lista->Vacia(true);
@@ -243,11 +249,11 @@ void V_MenuMisiones::IniciaSeleccionada()
     if (!frontal || tipoDueno != DUENO_MENU_PRINCIPAL) return;
     // The popup's answer comes back here: anything but yes ends the start.
     if (IsPreguntaPendiente() && GetRespuesta() != 0 &&
-        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTexto("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0) !=
+        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTextoMisiones("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0) !=
             V_VentanaConfirmacion::RESPUESTA_SI)
         return;
     if (!frontal->IsSegundoPackPresente()) {
-        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTexto("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0);
+        PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTextoMisiones("ICD1"), nullptr, AVISO_SEGUNDO_PACK, 0);
         return;
     }
     frontal->IniciaMision(estado == V_ElementoMision::PREVIA);
@@ -261,7 +267,7 @@ void V_MenuMisiones::IniciaPorClave()
     const int32_t indice = misiones && texto ? misiones->BuscaPorClave(texto) : -1;
     const EntradaMision* entrada = misiones ? misiones->GetMision(indice) : nullptr;
     if (!entrada) {
-        PideConfirmacion(V_VentanaConfirmacion::TIPO_OK, IdTexto("KERR"), nullptr, AVISO_CLAVE, 0);
+        PideConfirmacion(V_VentanaConfirmacion::TIPO_OK, IdTextoMisiones("KERR"), nullptr, AVISO_CLAVE, 0);
         return;
     }
     const auto igual = [texto](const std::string& clave) {
@@ -300,7 +306,7 @@ void V_MenuMisiones::Comando(V_Ventana* emisor, int32_t comando, int32_t)
         // The popup's answers: the pack question is asked again until answered otherwise.
         if (comando == AVISO_SEGUNDO_PACK) IniciaSeleccionada();
         if (comando == AVISO_CLAVE)
-            PideConfirmacion(V_VentanaConfirmacion::TIPO_OK, IdTexto("KERR"), nullptr, AVISO_CLAVE, 0);
+            PideConfirmacion(V_VentanaConfirmacion::TIPO_OK, IdTextoMisiones("KERR"), nullptr, AVISO_CLAVE, 0);
         return;
     }
     if (emisor == barra && comando == V_BarraB::COMANDO_VALOR) {
@@ -368,12 +374,12 @@ void V_MenuMisiones::ProcesaRaton(int32_t contexto, const EventoInput& evento)
     // The arrows lie over the ends of the scroll bar, which would also move the selection by a
     // fifth of the list: a press on an arrow moves one row and goes no further.
     const bool pulsado = evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_IZQUIERDO_DOBLE;
-    if (pulsado && lista && x >= kFlechasX0 && x <= kFlechasX1) {
-        if (y >= kArribaY0 && y <= kArribaY1) {
+    if (pulsado && lista && x >= kFlechasX0Misiones && x <= kFlechasX1Misiones) {
+        if (y >= kArribaY0Misiones && y <= kArribaY1Misiones) {
             lista->SeleccionaAnterior();
             return;
         }
-        if (y >= kAbajoY0 && y <= kAbajoY1) {
+        if (y >= kAbajoY0Misiones && y <= kAbajoY1Misiones) {
             lista->SeleccionaSiguiente();
             return;
         }
@@ -387,16 +393,17 @@ void V_MenuMisiones::ProcesaMensaje(int32_t contexto, const EventoInput& evento)
         V_Ventana::ProcesaMensaje(contexto, evento);
         return;
     }
-    if (evento.param1 == kMandoVuelve) Vuelve();
-    if (evento.param1 == kMandoEmpieza) IniciaSeleccionada();
-    if (evento.param1 == kMandoArriba && lista) lista->SeleccionaAnterior();
-    if (evento.param1 == kMandoAbajo && lista) lista->SeleccionaSiguiente();
+    if (evento.param1 == kMandoVuelveMisiones) Vuelve();
+    if (evento.param1 == kMandoEmpiezaMisiones) IniciaSeleccionada();
+    if (evento.param1 == kMandoArribaMisiones && lista) lista->SeleccionaAnterior();
+    if (evento.param1 == kMandoAbajoMisiones && lista) lista->SeleccionaSiguiente();
 }
 
 void V_MenuMisiones::PintaImagen(GELienzo& lienzo, const char* nombre, int32_t x, int32_t y) const
 {
     if (GEImagen* imagen = Imagen(nombre))
-        lienzo.PintaImagen(origen[0] + x, origen[1] + y, imagen, 0, nullptr, kModoSolido, kOpacidadTotal);
+        lienzo.PintaImagen(origen[0] + x, origen[1] + y, imagen, 0, nullptr, kModoSolidoMisiones,
+                           kOpacidadTotalMisiones);
 }
 
 void V_MenuMisiones::Pinta(GELienzo& lienzo)
@@ -406,17 +413,17 @@ void V_MenuMisiones::Pinta(GELienzo& lienzo)
     PintaImagen(lienzo, "Missions", 215, 40);
     PintaImagen(lienzo, "Keyed", 258, 311);
     for (int32_t d = 0; d < NUM_DIFICULTADES; ++d)
-        PintaImagen(lienzo, d == dificultad ? kDificultadLit[d] : kDificultadNormal[d], kSitios[FACIL + d][0],
-                    kSitios[FACIL + d][1]);
+        PintaImagen(lienzo, d == dificultad ? kDificultadLitMisiones[d] : kDificultadNormalMisiones[d],
+                    kSitiosMisiones[FACIL + d][0], kSitiosMisiones[FACIL + d][1]);
     if (barra && lista) barra->SetValor(lista->GetIndiceSeleccionado());
-    const ProgresoCampana* progreso = ProgresoActivo();
+    const ProgresoCampana* progreso = ProgresoActivoMisiones();
     GEFuente* fuente = frontal ? frontal->GetFuente(PantallaFrontal::FUENTE_12_COLOR) : nullptr;
     if (progreso && fuente && progreso->GetNombre()) {
         std::string nombre = progreso->GetNombre();
-        while (!nombre.empty() && fuente->GetAnchoTexto(nombre.c_str()) > kAnchoNombre) nombre.pop_back();
+        while (!nombre.empty() && fuente->GetAnchoTexto(nombre.c_str()) > kAnchoNombreMisiones) nombre.pop_back();
         if (!nombre.empty())
-            lienzo.PintaTexto(fuente, origen[0] + kNombreX, origen[1] + kNombreY, kBlanco, nombre.c_str(),
-                              kModoSeleccionado);
+            lienzo.PintaTexto(fuente, origen[0] + kNombreXMisiones, origen[1] + kNombreYMisiones, kBlancoMisiones,
+                              nombre.c_str(), kModoSeleccionadoMisiones);
     }
     V_Ventana::Pinta(lienzo);
 }

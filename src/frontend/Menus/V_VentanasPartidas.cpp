@@ -16,22 +16,22 @@
 
 namespace {
 
-constexpr uint32_t kModoSeleccionado = 17, kModoNormal = 1;
-constexpr size_t kTamFila = 600, kTamFecha = 32;
+constexpr uint32_t kModoSeleccionadoPartidas = 17, kModoNormalPartidas = 1;
+constexpr size_t kTamFilaPartidas = 600, kTamFechaPartidas = 32;
 // The slot number's grey, as 5-6-5.
-constexpr uint16_t kGrisRanura = ((130 >> 3) << 11) | ((130 >> 2) << 5) | (130 >> 3);
+constexpr uint16_t kGrisRanuraPartidas = ((130 >> 3) << 11) | ((130 >> 2) << 5) | (130 >> 3);
 
-uint32_t IdTexto(const char* nombre) { return TablaTextos::Identificador(nombre); }
-const char* TextoTabla(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
+uint32_t IdTextoPartidas(const char* nombre) { return TablaTextos::Identificador(nombre); }
+const char* TextoTablaPartidas(const char* id) { return g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : id; }
 
-ProgresoCampana* ProgresoActivo()
+ProgresoCampana* ProgresoActivoPartidas()
 {
     return g_Perfiles && g_SesionJugador && g_SesionJugador->GetPerfil() != -1
                ? g_Perfiles->BuscaProgreso(g_SesionJugador->GetPerfil())
                : nullptr;
 }
 
-int32_t CreaBoton(V_Ventana& padre, V_Boton*& boton)
+int32_t CreaBotonPartidas(V_Ventana& padre, V_Boton*& boton)
 {
     boton = new (std::nothrow) V_Boton;
     if (!boton) return 1;
@@ -40,7 +40,7 @@ int32_t CreaBoton(V_Ventana& padre, V_Boton*& boton)
     return 0;
 }
 
-int32_t CreaConfirmacion(V_Ventana& padre, V_VentanaConfirmacion*& confirmacion)
+int32_t CreaConfirmacionPartidas(V_Ventana& padre, V_VentanaConfirmacion*& confirmacion)
 {
     confirmacion = new (std::nothrow) V_VentanaConfirmacion;
     if (!confirmacion) return 1;
@@ -85,9 +85,9 @@ void V_ElementoPartida::Pinta(GELienzo& lienzo, int32_t x, int32_t y, bool selec
 {
     if (!fuente || editado) return;
     const char* prefijo = seleccionado ? "\t999" : "\t666";
-    const uint32_t modo = seleccionado ? kModoSeleccionado : kModoNormal;
+    const uint32_t modo = seleccionado ? kModoSeleccionadoPartidas : kModoNormalPartidas;
     y += fuente->GetDesplazamientoComun();
-    char fila[kTamFila];
+    char fila[kTamFilaPartidas];
     std::snprintf(fila, sizeof fila, "%s%s", prefijo, nombre.c_str());
     fuente->PintaTexto(lienzo, x, y, fila, 0, modo);
     if (usada) {
@@ -97,7 +97,7 @@ void V_ElementoPartida::Pinta(GELienzo& lienzo, int32_t x, int32_t y, bool selec
         fuente->PintaTexto(lienzo, x + X_HORA, y, fila, 0, modo);
     }
     std::snprintf(fila, sizeof fila, "[%2d]", ranura);
-    fuente->PintaTexto(lienzo, x + X_RANURA, y, fila, kGrisRanura, modo);
+    fuente->PintaTexto(lienzo, x + X_RANURA, y, fila, kGrisRanuraPartidas, modo);
 }
 
 V_VentanaPartidas::~V_VentanaPartidas() = default;
@@ -129,13 +129,13 @@ void V_VentanaPartidas::CreaLista(bool grabar)
     lista->Crea(fuenteLista.GetAltoLinea(), nullptr);
     AnadeHijo(lista);
     SetRect(GetRectPantalla());  // the list's page, before it selects its last row
-    ProgresoCampana* progreso = ProgresoActivo();
+    ProgresoCampana* progreso = ProgresoActivoPartidas();
     if (!progreso) return;
     lista->Vacia(true);
     const auto anade = [&](const char* nombre, bool usada, int32_t ranura, const char* fecha, const char* hora) {
         auto* fila = new (std::nothrow) V_ElementoPartida;
         if (!fila) return;
-        fila->Crea(&fuenteLista, usada ? nombre : TextoTabla("UNUS"), usada, ranura, fecha, hora, grabar);
+        fila->Crea(&fuenteLista, usada ? nombre : TextoTablaPartidas("UNUS"), usada, ranura, fecha, hora, grabar);
         lista->AnadeElemento(fila);
     };
     bool ultimaUsada = true;
@@ -202,8 +202,8 @@ int32_t V_VentanaGrabar::Crea(PantallaMenu* menu, PantallaPartidas* pantalla, in
     grabar = nullptr;
     confirmacion = nullptr;
     if (CreaPartidas(menu, pantalla, tipo, titulo, r) != 0) return 1;
-    if (CreaBoton(*this, grabar) != 0) return 1;
-    return CreaConfirmacion(*this, confirmacion);
+    if (CreaBotonPartidas(*this, grabar) != 0) return 1;
+    return CreaConfirmacionPartidas(*this, confirmacion);
 }
 
 void V_VentanaGrabar::Muestra()
@@ -226,20 +226,20 @@ void V_VentanaGrabar::SetRect(const GERect& r)
 void V_VentanaGrabar::Accion()
 {
     V_ElementoPartida* fila = GetSeleccionada();
-    if (!IsActiva() || !fila || lista->GetEditado() || !ProgresoActivo()) return;
+    if (!IsActiva() || !fila || lista->GetEditado() || !ProgresoActivoPartidas()) return;
     if (!fila->IsUsada()) {
         lista->EditaSeleccionado(true, true);
         return;
     }
     // Asked twice: the popup's answer replays the press.
-    if (PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTexto("CONF"), grabar, V_Boton::COMANDO_IZQUIERDO, 1) ==
-        V_VentanaConfirmacion::RESPUESTA_SI)
+    if (PideConfirmacion(V_VentanaConfirmacion::TIPO_SI_NO, IdTextoPartidas("CONF"), grabar, V_Boton::COMANDO_IZQUIERDO,
+                         1) == V_VentanaConfirmacion::RESPUESTA_SI)
         lista->EditaSeleccionado(true, true);
 }
 
 void V_VentanaGrabar::Graba(V_ElementoPartida& fila)
 {
-    char fecha[kTamFecha] = {}, hora[kTamFecha] = {};
+    char fecha[kTamFechaPartidas] = {}, hora[kTamFechaPartidas] = {};
     GetHora(hora, sizeof hora);
     GetFecha(fecha, sizeof fecha);
     if (g_SesionJugador) g_SesionJugador->GrabaPartidaSlot(fila.GetRanura(), fila.GetNombre().c_str(), fecha, hora);
@@ -273,8 +273,8 @@ int32_t V_VentanaCargar::Crea(PantallaMenu* menu, PantallaPartidas* pantalla, in
     empezar = rapida = nullptr;
     confirmacion = nullptr;
     if (CreaPartidas(menu, pantalla, tipo, titulo, r) != 0) return 1;
-    if (CreaBoton(*this, empezar) != 0 || CreaBoton(*this, rapida) != 0) return 1;
-    return CreaConfirmacion(*this, confirmacion);
+    if (CreaBotonPartidas(*this, empezar) != 0 || CreaBotonPartidas(*this, rapida) != 0) return 1;
+    return CreaConfirmacionPartidas(*this, confirmacion);
 }
 
 void V_VentanaCargar::Muestra()
@@ -305,7 +305,7 @@ void V_VentanaCargar::SetRect(const GERect& r)
 
 void V_VentanaCargar::NoCargada()
 {
-    PideConfirmacion(V_VentanaConfirmacion::TIPO_OK, IdTexto("LERR"), nullptr, AVISO_CARGA, 0);
+    PideConfirmacion(V_VentanaConfirmacion::TIPO_OK, IdTextoPartidas("LERR"), nullptr, AVISO_CARGA, 0);
 }
 
 void V_VentanaCargar::Accion()
