@@ -130,6 +130,14 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     pantalla.Sale();
     pantalla.Entra();
     EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::MENU);  // the flags were consumed
+    pantalla.Sale();
+
+    // The end of a mission comes back to the missions window.
+    pantalla.AbreMisiones();
+    pantalla.Entra();
+    EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::MISIONES);
+    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MISIONES));
+    ASSERT_NE(pantalla.GetVentanaActual(), nullptr);
 
     // Released with a window shown, then built again: the window is the screen's, not the manager's.
     pantalla.Libera();
@@ -151,8 +159,8 @@ TEST_F(PantallaMenuPrincipalTest, TheOpeningVideosEndInTheMainMenu)
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
     EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), pantalla.GetVentanaActual());
     EXPECT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_ANIMADO);
-    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_JUGADORES), nullptr);
-    pantalla.MuestraVentana(PantallaFrontal::VENTANA_JUGADORES);
+    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_JUGADORES_RED), nullptr);
+    pantalla.MuestraVentana(PantallaFrontal::VENTANA_JUGADORES_RED);
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
 }
 

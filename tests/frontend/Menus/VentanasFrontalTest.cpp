@@ -81,9 +81,13 @@ public:
     void RecargaMapeado() override { pedidos.push_back("recarga mapeado"); }
     bool IsModoDesarrollo() const override { return desarrollo; }
     void PideSalida() override { pedidos.push_back("salida"); }
+    void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
+    bool IsSegundoPackPresente() const override { return segundoPack; }
+    const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
 
     int32_t ancho = 640, alto = 480, reinicios = 0, version = 3;
-    bool desarrollo = false;
+    bool desarrollo = false, segundoPack = true;
+    std::string instalacion;
     GEDispositivoGrafico* dispositivo = nullptr;
     std::vector<std::string> pedidos;
 };
