@@ -8,10 +8,10 @@
 // the map picture's column, y its row, z up. The camera's y grows up the screen, so the views
 // show the map's rows from bottom to top, and a creature stands on the ground the map gives it.
 // Views: 0 looks straight down on the whole map (3072 x 2048, the streamed background's size);
-// 1 looks at the building at 45 degrees from the meadow's side, the river at its foot, so that its
-// low-y wall shows its face (1024 x 768); 2, the special view, looks at the bridge at 45 degrees from
-// the road's side (1024 x 768). Views 0 and 1 are the cycle the player turns through; the special
-// view stays out of it. Version 0 stores the pictures; versions 1 to 3 only the water runs over the streamed background, and
+// 1 looks at the bridge at 45 degrees from the road's side (1024 x 768); 2 looks at the building at
+// 45 degrees from the meadow's side, the river at its foot, so that its low-y wall shows its face
+// (1024 x 768); 3, the special view, is the bridge's again. The player turns through views 0 to 2;
+// the special view, the last, stays out of that cycle. Version 0 stores the pictures; versions 1 to 3 only the water runs over the streamed background, and
 // version 3 an alternative for view 0 (the pond opaque). Occluders: the bridge (two masks) and
 // every house (one mask each where it shows). Every file is read back with the game's readers.
 #include "DemoFondo.h"
@@ -48,9 +48,10 @@ struct Camara {
 };
 // The building's view puts the map's top row at the picture's top and the building's middle
 // (x 1835) at its middle column.
-constexpr int32_t kNumVistas = 3;
+constexpr int32_t kNumVistas = 4;
 const Camara kVistas[kNumVistas] = {
     {90.0f, {0.0f, float(demo::kAltoFondoDemo)}, demo::kAnchoFondoDemo, demo::kAltoFondoDemo},
+    {45.0f, {-868.0f, 1072.0f}, 1024, 768},
     {45.0f, {-1323.0f, 1448.0f}, 1024, 768},
     {45.0f, {-868.0f, 1072.0f}, 1024, 768}};
 
@@ -400,7 +401,7 @@ demo::FicheroFDES Datos(size_t mascarasPuente)
     f.bloques = {{0, {0, 0, 0}, 1300, int32_t(demo::CentroRioDemo(1300)) - 5},
                  {1, {1, 0, 0}, 120, 230},
                  {2, {2, 0, 0}, 1500, rio - 15}};
-    f.listas = {{0}, {}, {}};
+    f.listas = {{0}, {}, {}, {}};
     demo::EntradaFDES quemada{"CASA_QUEMADA", {}};
     quemada.vistas.resize(kNumVistas);
     quemada.vistas[0][1] = {1};
@@ -430,8 +431,10 @@ bool LeeDeVuelta(const std::vector<uint8_t>& camara, const std::vector<uint8_t>&
 int EscribeVistas(const fs::path& instalacion)
 {
     const std::vector<Caja> cajas = Cajas();
-    const Vista vistas[kNumVistas] = {Renderiza(0, cajas), Renderiza(1, cajas), Renderiza(2, cajas)};
-    const std::vector<MascaraDemo> mascaras[kNumVistas] = {Mascaras(0, cajas), Mascaras(1, cajas), Mascaras(2, cajas)};
+    const Vista vistas[kNumVistas] = {Renderiza(0, cajas), Renderiza(1, cajas), Renderiza(2, cajas),
+                                      Renderiza(3, cajas)};
+    const std::vector<MascaraDemo> mascaras[kNumVistas] = {Mascaras(0, cajas), Mascaras(1, cajas), Mascaras(2, cajas),
+                                                           Mascaras(3, cajas)};
     size_t puente = 0;
     for (const MascaraDemo& m : mascaras[0]) puente += m.ocluidor == kPuente;
     const std::vector<uint8_t> agua = demo::EscribeH2O(Agua(vistas));

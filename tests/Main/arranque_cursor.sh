@@ -21,13 +21,13 @@
 #    second onto the drainpipe), and a point just inside the east wall south of them:
 #    this view looks straight down, so no wall shows a face to point at and the pick there is the
 #    roof (a walk onto it), never a facade to climb;
-#  - the next camera view (Control and the right arrow), which looks at the building at 45 degrees
-#    from the meadow, so that its north facade turns its face to the viewer: at tick 232 the
+#  - the third camera view (Control and the right arrow twice), which looks at the building at
+#    45 degrees from the meadow, so that its north facade turns its face to the viewer: at tick 232 the
 #    commando, over that facade's wall and over the roof in front of it (the facade, 300 high,
 #    rises over the roof drawn 40 high), is offered to climb it (his crampons climb its stone), and
 #    over the ground a walk; then the spy (key 5: the view comes to him, and is scrolled up until
 #    the building shows again), who cannot climb, is offered a walk at tick 276 over the same
-#    facade; the view turned back (the cycle has two views) before the rest;
+#    facade; the view turned on to the first one (the cycle has three views) before the rest;
 #  - the commando, ordered to, walks to the bridge sentry's post and breaks his neck from behind;
 #    the spy selected again (the view comes back to him) and the view scrolled down until the
 #    post shows: at tick 327 (the spy) and 344 (the commando, key 1 again) the points are the dead
@@ -90,10 +90,11 @@ prepara_copia() {
         # scrolled again over the building.
         printf 'WAIT 30 274\r\nWAIT 24 258\r\nWAIT 15 256\r\nKYDN 49 0 256\r\nKYUP 49 0 256\r\nWAIT 2 256\r\n'
         printf 'MMOV 322 300 256\r\nWAIT %s 274\r\nWAIT %s 258\r\nWAIT 15 256\r\n' "$derecha2" "$arriba2"
-        # The next camera view (32 Control held, the context key still held), the commando over
-        # the building's north facade; the spy (key 5), the view scrolled up over the building;
-        # the view turned back.
-        printf 'WAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nWAIT 14 256\r\n'
+        # The camera view after next (32 Control held, the context key still held: twice the next
+        # view), the commando over the building's north facade; the spy (key 5), the view scrolled
+        # up over the building; the view turned on to the first one again.
+        printf 'WAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\n'
+        printf 'WAIT 2 288\r\nWAIT 12 256\r\n'
         printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 8 256\r\nWAIT 20 258\r\nWAIT 10 256\r\n'
         printf 'WAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nWAIT 3 256\r\n'
         # The spy again (key 5): the view comes back to him; scrolled down (12 the down and left

@@ -21,8 +21,8 @@
 #    button of his backpack panel makes the examine action his panel's current one ("-PruebaPanel"),
 #    and a click on the window he came in by sends the order to look through it: he walks to the
 #    window and leans out of it (his panel then imposes the window's action, 59);
-#  - "fachada": the commando, with no order, the view turned to the next camera view (Control and
-#    the right arrow), which looks at the building at 45 degrees, and scrolled up until the
+#  - "fachada": the commando, with no order, the view turned to the third camera view (Control and
+#    the right arrow twice), which looks at the building at 45 degrees, and scrolled up until the
 #    building shows; a click on its north facade's wall sends the order to climb it: he walks
 #    round the river by the bridge to the foot of the wall and climbs onto the facade.
 # Each twice on a fresh copy of the demo data: the "cursor", "sigue" and "panel" lines and the
@@ -83,8 +83,10 @@ prepara_copia() {
             printf 'WAIT %s 256\r\n' $((clic_acceso - 2 - 17))
             clic $acceso_x $acceso_y
         elif [[ $1 == fachada ]]; then
-            # The next camera view (32 Control held), then the view scrolled up (2 the up arrow).
-            printf 'WAIT 5 256\r\nWAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nWAIT 5 256\r\n'
+            # The third camera view (32 Control held: twice the next view), then the view scrolled
+            # up (2 the up arrow).
+            printf 'WAIT 5 256\r\nWAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\n'
+            printf 'KYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nWAIT 3 256\r\n'
             printf 'WAIT 20 258\r\nWAIT %s 256\r\n' $((clic_fachada - 2 - 17 - 5 - 2 - 2 - 5 - 20))
             clic $fachada_x $fachada_y
         else

@@ -340,18 +340,18 @@ TEST(EscenarioVistas, CargaLasVistasDeLaDemo)
                           nullptr, true),
                   0);
         EXPECT_EQ(e.estado, 17u);
-        ASSERT_EQ(e.numVistas, 2u);
+        ASSERT_EQ(e.numVistas, 4u);
         EXPECT_EQ(e.ordenado, 1);
-        ASSERT_NE(e.GetVista(1), nullptr);
-        EXPECT_EQ(e.GetIndiceVista(e.GetVista(1)), 1);
-        EXPECT_EQ(e.GetVista(2), nullptr);
+        ASSERT_NE(e.GetVista(3), nullptr);
+        EXPECT_EQ(e.GetIndiceVista(e.GetVista(3)), 3);
+        EXPECT_EQ(e.GetVista(4), nullptr);
         if (opcion) {
-            EXPECT_EQ(progreso, std::vector<int32_t>({33}));
+            EXPECT_EQ(progreso, std::vector<int32_t>({20}));
             EXPECT_EQ(e.GetVista(0)->imagen, nullptr);
             EXPECT_EQ(e.PreparaVista(0, true), 0);
             EXPECT_NE(e.GetVista(0)->imagen, nullptr);
         } else {
-            EXPECT_EQ(progreso, std::vector<int32_t>({33, 66, 100}));
+            EXPECT_EQ(progreso, std::vector<int32_t>({20, 40, 60, 80, 100}));
             EXPECT_NE(e.GetVista(0)->imagen, nullptr);
         }
         e.DesactivaVista(0);

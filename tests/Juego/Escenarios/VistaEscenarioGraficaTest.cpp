@@ -70,11 +70,11 @@ TEST(VistaEscenarioGrafica, VistasDeCamaraMarcasYEscenariosAdicionales)
                           nullptr, true),
               0);
     EXPECT_FALSE(vista.IsFondo3D());
-    // Two views in the cycle, then the special view, which the cycle leaves out.
-    ASSERT_EQ(vista.GetNumVistas(), 3);
-    ASSERT_TRUE(vista.GetVista(2, angulo, excluida));
+    // Three views in the cycle, then the special view, which the cycle leaves out.
+    ASSERT_EQ(vista.GetNumVistas(), 4);
+    ASSERT_TRUE(vista.GetVista(3, angulo, excluida));
     EXPECT_TRUE(excluida);
-    for (int32_t v : {0, 1}) {
+    for (int32_t v : {0, 1, 2}) {
         ASSERT_TRUE(vista.GetVista(v, angulo, excluida));
         EXPECT_FALSE(excluida) << v;
     }
