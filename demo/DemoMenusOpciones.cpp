@@ -1,20 +1,27 @@
 // The pictures of the front end's settings windows, drawn by code, each library with its
 // background of 640 x 480 and the lit images of its controls:
 // - "DATA\MENUS\OPTIONS.GRL": "OPTIONS" (a dark blue panel with the resolution box between two
-//   yellow arrows, and three bands where the buttons are), "OPTIONSINGAME" (the same with two
-//   bands), and the lit bands "CONTROLS", "SOUNDO", "GAMEO" and "video";
+//   yellow arrows, and three bands where the buttons are, each with its button's name),
+//   "OPTIONSINGAME" (the same with two bands), and the lit bands "CONTROLS", "SOUNDO", "GAMEO" and
+//   "video" with the same names: the buttons are pictures, whose names are in them;
 // - "DATA\MENUS\VIDEOOPTS.GRL": "VIDEOOPTS" (the panel with two slider tracks) and the thumb
 //   "botonbarra";
 // - "DATA\MENUS\SOUNDOPTS.GRL": "soundopts" (five volume tracks and the music switch's short one)
 //   and the thumb "botonbarra";
 // - "DATA\MENUS\GAMEOPTIONS.GRL": "gameoptions" (the front end's four tracks and the test button's
-//   box), "gameoptionsingame" (two tracks), the lit test button "check" and the thumb "botonbarra".
+//   box), "gameoptionsingame" (two tracks), the lit test button "check" and the thumb "botonbarra";
+// - "DATA\MENUS\ConfTeclado.GRL": "Fondo" (the key configuration's panel: the framed area of the
+//   rows of command buttons with its scroll boxes and bar's track, the character panel's area with
+//   its own, and the strip of the letters below), the bars' thumb "Movil", the reset button
+//   "RESET2" and the ten character columns' labels, each with its name.
 #include "EscritorDemo.h"
 
+#include "EngineGrafico/Grafico2D/GEFuenteDebug.h"
 #include "formatos/EscritorGRL.h"
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +31,13 @@ namespace fs = std::filesystem;
 constexpr int32_t kAncho = 640, kAlto = 480;
 
 enum Color : uint8_t { TRANSPARENTE = 0, FONDO = 1, MARCO = 2, PANEL = 3, FLECHA = 4, BANDA = 5, LUZ = 6, PISTA = 7 };
+
+// The buttons' bands, 404 x 40, and the names written in them.
+constexpr int32_t kAnchoBanda = 404, kAltoBanda = 40;
+constexpr const char* kNombreControles = "Controles";
+constexpr const char* kNombreSonido = "Sonido";
+constexpr const char* kNombreJuego = "Juego";
+constexpr const char* kNombreVideo = "Video";
 
 demo::PaletaGRL Paleta()
 {
@@ -56,17 +70,43 @@ void Flecha(demo::ImagenGRL& i, int32_t x0, int32_t y0, bool derecha)
     }
 }
 
-demo::ImagenGRL FondoOpciones(const char* nombre, const std::vector<int32_t>& bandas)
+// A name in the built-in 8 x 16 glyphs at a whole scale, centred in a box of ancho x alto whose
+// top left corner is (x0, y0).
+void Nombre(demo::ImagenGRL& i, int32_t x0, int32_t y0, const char* texto, uint8_t color, int32_t escala = 2,
+            int32_t ancho = kAnchoBanda, int32_t alto = kAltoBanda)
+{
+    const int32_t n = static_cast<int32_t>(std::char_traits<char>::length(texto));
+    int32_t x = x0 + (ancho - n * 8 * escala) / 2;
+    const int32_t y = y0 + (alto - 16 * escala) / 2;
+    for (const char* c = texto; *c != 0; ++c, x += 8 * escala)
+        for (int32_t fila = 0; fila < 16; ++fila)
+            for (int32_t col = 0; col < 8; ++col)
+                if ((g_FuenteDebug[16 * static_cast<uint8_t>(*c) + fila] >> (7 - col)) & 1)
+                    demo::PintaRect(i, x + escala * col, y + escala * fila, x + escala * (col + 1),
+                                    y + escala * (fila + 1), color);
+}
+
+// The bands, from the top, with their buttons' names.
+demo::ImagenGRL FondoOpciones(const char* nombre, const std::vector<std::pair<int32_t, const char*>>& bandas)
 {
     demo::ImagenGRL i = Panel(nombre);
     Flecha(i, 192, 129, false);
     Flecha(i, 429, 129, true);
     demo::PintaRect(i, 211, 123, 428, 150, PISTA);
-    for (int32_t y : bandas) demo::PintaRect(i, 118, y, 522, y + 40, BANDA);
+    for (const auto& [y, texto] : bandas) {
+        demo::PintaRect(i, 118, y, 118 + kAnchoBanda, y + kAltoBanda, BANDA);
+        Nombre(i, 118, y, texto, LUZ);
+    }
     return i;
 }
 
-demo::ImagenGRL Banda(const char* nombre) { return demo::ImagenLisa(nombre, 404, 40, LUZ); }
+// A lit band: the name dark on the light.
+demo::ImagenGRL Banda(const char* nombre, const char* texto)
+{
+    demo::ImagenGRL i = demo::ImagenLisa(nombre, kAnchoBanda, kAltoBanda, LUZ);
+    Nombre(i, 0, 0, texto, PANEL);
+    return i;
+}
 
 demo::ImagenGRL Pulgar() { return demo::ImagenLisa("botonbarra", 18, 27, FLECHA); }
 
@@ -91,6 +131,44 @@ demo::ImagenGRL FondoPrueba()
     return i;
 }
 
+// The key configuration: the rows' area, its scroll boxes up and down and its bar's track at its
+// right edge; the character panel's area with the same at its own right edge; the letters' strip.
+demo::ImagenGRL FondoConfTeclado()
+{
+    demo::ImagenGRL i = Panel("Fondo");
+    for (const int32_t x0 : {21, 336}) {
+        const int32_t x1 = x0 == 21 ? 317 : 614, flechas = x0 == 21 ? 273 : 592;
+        demo::PintaRect(i, x0, 100, x1, x0 == 21 ? 421 : 331, MARCO);
+        demo::PintaRect(i, x0 + 2, 102, x1 - 2, x0 == 21 ? 419 : 329, PISTA);
+        demo::PintaRect(i, flechas, 90, flechas + 18, 108, BANDA);
+        demo::PintaRect(i, flechas, 381, flechas + 18, 399, BANDA);
+    }
+    demo::PintaRect(i, 21, 450, 350, 474, PISTA);
+    return i;
+}
+
+// The ten character columns' labels: a name on a band, 40 high so that a column's label stands
+// clear of the next column.
+std::vector<demo::ImagenGRL> ImagenesConfTeclado()
+{
+    std::vector<demo::ImagenGRL> imagenes = {FondoConfTeclado(), demo::ImagenLisa("Movil", 30, 23, FLECHA)};
+    demo::ImagenGRL reinicio = demo::ImagenLisa("RESET2", 120, 32, BANDA);
+    Nombre(reinicio, 0, 0, "Reiniciar", LUZ, 1, 120, 32);
+    imagenes.push_back(reinicio);
+    const std::pair<const char*, const char*> kEtiquetas[] = {
+        {"GRUPOS", "Grupos"},     {"COMANDO", "Comando"},         {"FRANCOTIRADOR", "Francotirador"},
+        {"LANCHERO", "Lanchero"}, {"ARTIFICIERO", "Artificiero"}, {"CONDUCTOR", "Conductor"},
+        {"ESPIA", "Espia"},       {"MIRELDA", "Mirelda"},         {"RATERO", "Ratero"},
+        {"ALIADOS", "Aliados"}};
+    for (const auto& [nombre, texto] : kEtiquetas) {
+        const int32_t ancho = static_cast<int32_t>(std::char_traits<char>::length(texto)) * 8 + 4;
+        demo::ImagenGRL etiqueta = demo::ImagenLisa(nombre, ancho, 40, BANDA);
+        Nombre(etiqueta, 0, 0, texto, LUZ, 1, ancho, 40);
+        imagenes.push_back(etiqueta);
+    }
+    return imagenes;
+}
+
 int EscribeMenusOpciones(const fs::path& instalacion)
 {
     struct Fichero {
@@ -99,8 +177,10 @@ int EscribeMenusOpciones(const fs::path& instalacion)
     };
     const Fichero ficheros[] = {
         {"OPTIONS.GRL",
-         {FondoOpciones("OPTIONS", {190, 248, 308}), FondoOpciones("OPTIONSINGAME", {182, 242}), Banda("CONTROLS"),
-          Banda("SOUNDO"), Banda("GAMEO"), Banda("video")}},
+         {FondoOpciones("OPTIONS", {{190, kNombreControles}, {248, kNombreSonido}, {308, kNombreJuego}}),
+          FondoOpciones("OPTIONSINGAME", {{182, kNombreSonido}, {242, kNombreJuego}}),
+          Banda("CONTROLS", kNombreControles), Banda("SOUNDO", kNombreSonido), Banda("GAMEO", kNombreJuego),
+          Banda("video", kNombreVideo)}},
         {"VIDEOOPTS.GRL", {FondoPistas("VIDEOOPTS", {{305, 120}, {305, 200}}, 226, 0), Pulgar()}},
         {"SOUNDOPTS.GRL",
          {FondoPistas("soundopts", {{354, 108}, {354, 149}, {354, 189}, {354, 230}, {354, 268}, {248, 349}}, 256, 187),
@@ -108,6 +188,7 @@ int EscribeMenusOpciones(const fs::path& instalacion)
         {"GAMEOPTIONS.GRL",
          {FondoPrueba(), FondoPistas("gameoptionsingame", {{342, 209}, {342, 249}}, 194, 0),
           demo::ImagenLisa("check", 120, 40, LUZ), Pulgar()}},
+        {"ConfTeclado.GRL", ImagenesConfTeclado()},
     };
     for (const Fichero& f : ficheros) {
         const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;

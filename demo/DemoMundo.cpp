@@ -1406,6 +1406,17 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 200 ] )
         .COMPORTAMIENTO ( ComporPoste [ .ALTURA 200 .CABLE CableVentana .POSICION_POSTE_OCLUSOR ( 1880 1480 0 ) ] )
       ]
+      [
+        .TOKEN VentanaAlta
+        .POS [ .ESC INTERIOR .XYZ ( 168 75 100 ) ]
+        .ANGULO 180
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 60 ] )
+        .PUNTOMANEJO [ .TIPO VENTANA ]
+        .COMPORTAMIENTO ( ComporVentana [ .POS [ .XYZ ( 1935 1715 0 ) .ESC EXTERIOR ] .ANGULO 0 .CLONAR 1
+          .MIRA 1
+          .MARCO_VENTANA [ .MARCO_P1 ( 180 60 130 ) .MARCO_P2 ( 180 90 170 ) .ALTURA_MARCO 40 ] ] )
+        .LISTAS ( SELE )
+      ]
     )
     .FILE_GRUPOS_SCRIPT GRUPOS.DAT
     .SCRIPTS_EVENTOS_DESTRUCCION (
@@ -1689,27 +1700,27 @@ const char* const kBase = R"([
     .FACHADAS (
       [ .ID 1 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1750 1650 0 ) .BASEDER ( 1920 1650 0 ) ]
         .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 4 ] ) ]
-        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 2 ] ) ] .FLAGS ( ESCALABLE ) ]
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 2 ] ) ] .FLAGS ( ESCALABLE CRAMPEABLE ) ]
       [ .ID 2 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1920 1650 0 ) .BASEDER ( 1920 1770 0 ) ]
         .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 1 ] ) ]
-        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 3 ] ) ] .FLAGS ( ESCALABLE )
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 3 ] ) ] .FLAGS ( ESCALABLE CRAMPEABLE )
         .RECTANGULOS ( [ .SUPERIOR_IZQUIERDA ( 1920 1690 200 ) .INFERIOR_DERECHA ( 1920 1730 150 )
           .BICHOS_ASOCIADOS ( C_VentanaMirador C_VentanaCanalon ) ] ) ]
       [ .ID 3 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1920 1770 0 ) .BASEDER ( 1750 1770 0 ) ]
         .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 2 ] ) ]
-        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 4 ] ) ] .FLAGS ( ESCALABLE )
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 4 ] ) ] .FLAGS ( ESCALABLE CRAMPEABLE )
         .PUNTOS_INTERMEDIOS ( ( 1762 1770 300 ) ( 1813 1770 300 ) )
         .ELEMENTOS_SOBRE_FACHADA ( [ .TIPO SALIDA .ARISTA 3 ] )
         .RECTANGULOS ( [ .BAJO 1 .SUPERIOR_IZQUIERDA ( 1850 1770 100 ) .INFERIOR_DERECHA ( 1820 1770 0 ) ] ) ]
       [ .ID 4 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1750 1770 0 ) .BASEDER ( 1750 1650 0 ) ]
         .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 3 ] ) ]
-        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 1 ] ) ] .FLAGS ( ESCALABLE ) ]
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 1 ] ) ] .FLAGS ( ESCALABLE CRAMPEABLE ) ]
     )
   ]
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 101;
+constexpr int32_t kNumBichosMision = 102;
 constexpr int32_t kNumBichosBase = 4;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

@@ -85,6 +85,21 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"EXIT", "Salir"},
     {"MMAI", "Men\372 principal"},
     {"MFPC", "Presentaci\363n"},
+    // The profile and missions windows: titles, a new profile's name, the delete question, the
+    // preview mark and the wrong-code notice.
+    {"MPLA", "Jugadores"},
+    {"MMIS", "Misiones"},
+    {"NUSE", "Nuevo jugador"},
+    {"CONF", "\277Borrar este jugador?"},
+    {"PREV", "Avance"},
+    {"KERR", "No hay ninguna misi\363n con esa clave."},
+    // The saved games: the windows' titles, an unused slot, a slot that could not be loaded.
+    {"MSGA", "Partidas guardadas"},
+    {"MSDA", "Cargar partida"},
+    {"UNUS", "Libre"},
+    {"LERR", "No se ha podido cargar la partida."},
+    {"MING", "Men\372 de la misi\363n"},
+    {"STAR", "Empezar"},
     // The settings windows: their titles, the display modes, the detail levels, accept.
     {"MOPT", "Opciones"},
     {"MOPV", "Opciones de v\355deo"},

@@ -1,5 +1,7 @@
-// The demo's video, "DATA\QUASK\DATAKA.POP": the first of the opening videos, three seconds of
-// moving shapes with a tone, encoded at build time (see formatos/VideoDemo.h).
+// The demo's opening videos, "DATA\QUASK\DATAKA.POP", "DATAMU.POP" and "DATATI00.POP": moving
+// shapes with a tone, encoded at build time (see formatos/VideoDemo.h). The first runs three
+// seconds, the other two two seconds each, so that a player who skips nothing reaches the menu
+// soon.
 #include "EscritorDemo.h"
 
 #include "formatos/VideoDemo.h"
@@ -8,16 +10,28 @@
 
 namespace {
 
-int EscribeVideoDemo(const std::filesystem::path& instalacion)
+constexpr int32_t kFotogramasVideosCortos = 50;
+
+bool EscribeUno(const std::filesystem::path& instalacion, const char* nombre, int32_t fotogramas)
 {
     std::string error;
-    if (!demo::EscribeVideo(instalacion / "DATA" / "QUASK" / "DATAKA.POP", demo::VideoDemo(), &error)) {
-        std::fprintf(stderr, "DATAKA.POP: %s\n", error.c_str());
-        return 1;
+    const demo::DescripcionVideo video =
+        demo::VideoDemo(demo::kAnchoVideoDemo, demo::kAltoVideoDemo, fotogramas);
+    if (!demo::EscribeVideo(instalacion / "DATA" / "QUASK" / nombre, video, &error)) {
+        std::fprintf(stderr, "%s: %s\n", nombre, error.c_str());
+        return false;
     }
-    return 0;
+    return true;
 }
 
-const demo::RegistroEscritorDemo kRegistroVideo("DATAKA.POP", 150, &EscribeVideoDemo);
+int EscribeVideosDemo(const std::filesystem::path& instalacion)
+{
+    const bool ok = EscribeUno(instalacion, "DATAKA.POP", demo::kFotogramasVideoDemo) &&
+                    EscribeUno(instalacion, "DATAMU.POP", kFotogramasVideosCortos) &&
+                    EscribeUno(instalacion, "DATATI00.POP", kFotogramasVideosCortos);
+    return ok ? 0 : 1;
+}
+
+const demo::RegistroEscritorDemo kRegistroVideo("DATAKA.POP", 150, &EscribeVideosDemo);
 
 }  // namespace

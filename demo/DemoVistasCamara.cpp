@@ -8,8 +8,10 @@
 // the map picture's column, y its row, z up. The camera's y grows up the screen, so the views
 // show the map's rows from bottom to top, and a creature stands on the ground the map gives it.
 // Views: 0 looks straight down on the whole map (3072 x 2048, the streamed background's size);
-// 1, the special view, looks at the bridge at 45 degrees from the road's side (1024 x 768). Version 0
-// stores the pictures; versions 1 to 3 only the water runs over the streamed background, and
+// 1 looks at the bridge at 45 degrees from the road's side (1024 x 768); 2 looks at the building at
+// 45 degrees from the meadow's side, the river at its foot, so that its low-y wall shows its face
+// (1024 x 768); 3, the special view, is the bridge's again. The player turns through views 0 to 2;
+// the special view, the last, stays out of that cycle. Version 0 stores the pictures; versions 1 to 3 only the water runs over the streamed background, and
 // version 3 an alternative for view 0 (the pond opaque). Occluders: the bridge (two masks) and
 // every house (one mask each where it shows). Every file is read back with the game's readers.
 #include "DemoFondo.h"
@@ -44,8 +46,14 @@ struct Camara {
     float origen[2];
     int32_t ancho, alto;
 };
-const Camara kVistas[2] = {{90.0f, {0.0f, float(demo::kAltoFondoDemo)}, demo::kAnchoFondoDemo, demo::kAltoFondoDemo},
-                           {45.0f, {-868.0f, 1072.0f}, 1024, 768}};
+// The building's view puts the map's top row at the picture's top and the building's middle
+// (x 1835) at its middle column.
+constexpr int32_t kNumVistas = 4;
+const Camara kVistas[kNumVistas] = {
+    {90.0f, {0.0f, float(demo::kAltoFondoDemo)}, demo::kAnchoFondoDemo, demo::kAltoFondoDemo},
+    {45.0f, {-868.0f, 1072.0f}, 1024, 768},
+    {45.0f, {-1323.0f, 1448.0f}, 1024, 768},
+    {45.0f, {-868.0f, 1072.0f}, 1024, 768}};
 
 GETransformacion Transformacion(const Camara& c)
 {
@@ -346,8 +354,8 @@ demo::FicheroH2O Agua(const Vista* vistas)
         f.paletas[0][size_t(i)] = rgb(20 + i / 6, 70 + i / 3, 130 + i / 3);
         f.paletas[1][size_t(i)] = rgb(40 + i / 4, 80 + i / 4, 50 + i / 5);
     }
-    f.vistas.resize(2);
-    for (int32_t v = 0; v < 2; ++v) {
+    f.vistas.resize(kNumVistas);
+    for (int32_t v = 0; v < kNumVistas; ++v) {
         const Vista& r = vistas[v];
         for (uint8_t tipo : {uint8_t(1), uint8_t(2)}) {
             auto usa = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -368,7 +376,7 @@ demo::FicheroH2O Agua(const Vista* vistas)
 demo::FicheroFDES Datos(size_t mascarasPuente)
 {
     demo::FicheroFDES f;
-    f.numVistas = 2;
+    f.numVistas = kNumVistas;
     const std::vector<uint8_t> paleta = PaletaCubo();
     auto imagen = [](const char* nombre, int32_t w, int32_t h, auto color) {
         demo::ImagenGRL im;
@@ -393,16 +401,16 @@ demo::FicheroFDES Datos(size_t mascarasPuente)
     f.bloques = {{0, {0, 0, 0}, 1300, int32_t(demo::CentroRioDemo(1300)) - 5},
                  {1, {1, 0, 0}, 120, 230},
                  {2, {2, 0, 0}, 1500, rio - 15}};
-    f.listas = {{0}, {}};
+    f.listas = {{0}, {}, {}, {}};
     demo::EntradaFDES quemada{"CASA_QUEMADA", {}};
-    quemada.vistas.resize(2);
+    quemada.vistas.resize(kNumVistas);
     quemada.vistas[0][1] = {1};
     demo::EntradaFDES roto{"PUENTE_ROTO", {}};
-    roto.vistas.resize(2);
+    roto.vistas.resize(kNumVistas);
     roto.vistas[0][1] = {2};
     for (uint32_t k = 0; k < mascarasPuente; ++k) roto.vistas[0][2].push_back(k);
     f.entradas = {quemada, roto};
-    f.apagadas.resize(2);
+    f.apagadas.resize(kNumVistas);
     return f;
 }
 
@@ -423,8 +431,10 @@ bool LeeDeVuelta(const std::vector<uint8_t>& camara, const std::vector<uint8_t>&
 int EscribeVistas(const fs::path& instalacion)
 {
     const std::vector<Caja> cajas = Cajas();
-    const Vista vistas[2] = {Renderiza(0, cajas), Renderiza(1, cajas)};
-    const std::vector<MascaraDemo> mascaras[2] = {Mascaras(0, cajas), Mascaras(1, cajas)};
+    const Vista vistas[kNumVistas] = {Renderiza(0, cajas), Renderiza(1, cajas), Renderiza(2, cajas),
+                                      Renderiza(3, cajas)};
+    const std::vector<MascaraDemo> mascaras[kNumVistas] = {Mascaras(0, cajas), Mascaras(1, cajas), Mascaras(2, cajas),
+                                                           Mascaras(3, cajas)};
     size_t puente = 0;
     for (const MascaraDemo& m : mascaras[0]) puente += m.ocluidor == kPuente;
     const std::vector<uint8_t> agua = demo::EscribeH2O(Agua(vistas));
@@ -437,7 +447,7 @@ int EscribeVistas(const fs::path& instalacion)
         f.nombre = "DEMO";
         f.ordenado = 1;
         f.ocluidores = Ocluidores(cajas);
-        for (int32_t v = 0; v < 2; ++v) {
+        for (int32_t v = 0; v < kNumVistas; ++v) {
             demo::VistaCamaraFichero vc;
             vc.x = kVistas[v].origen[0], vc.y = kVistas[v].origen[1];
             vc.rotacion = 0.0f, vc.inclinacion = kVistas[v].inclinacion;

@@ -1,6 +1,7 @@
 // The demo data set mounted for a fuzz target's whole run, as the game mounts its data: the file
-// system over the data folder and its pack, the data-file manager, the game's parts installed and
-// every class registered, with the options the targets read saves under. The data set is looked
+// system over the data folder and its pack, the data-file manager, the game's parts installed,
+// every class registered, the effects library and the global parameters read, with the options
+// the targets read saves under. The data set is looked
 // for in the folder named by the environment variable BRDL_DIR_DEMO, else in the build's own
 // (BRDL_DIR_DEMO as the target's compile definition). Once mounted it stays so for the run.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "EngineGrafico/Escena/GEEscenario3D.h"
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
@@ -21,6 +23,7 @@
 #include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
+#include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
 
 #ifndef BRDL_DIR_DEMO
@@ -34,6 +37,9 @@ struct DatosDemo {
     GestorFicherosDatos gestor;
     FicheroDatos* mision = nullptr;
     const NodoDatos* seccion = nullptr;  // the demo mission's world section
+    // The effects library and the global parameters, which saved effects and canisters need.
+    GELibreriaFX fx;
+    ParGlobal parametros;
 };
 
 // The folder of the demo data set, ending in a separator; empty when none is named.
@@ -89,8 +95,11 @@ inline DatosDemo* MontaDemo(const std::string& carpeta, std::string& error)
         delete demo;
         return nullptr;
     }
-    // As at the program's start: every registered class can be named by a save.
+    // As at the program's start: every registered class can be named by a save, the effects'
+    // pictures and the global parameters are read.
     InicializaRegistrosClases();
+    if (demo->fx.Carga(GELibreriaFX::FICHERO_DEFECTO) == 0) g_LibreriaFX = &demo->fx;
+    if (demo->parametros.Inicializa() == 0) g_ParGlobal = &demo->parametros;
     return demo;
 }
 

@@ -32,6 +32,7 @@ int32_t SesionJugador::Inicializa()
     ficheroMision.reset();
     carpetaMision.reset();
     perfilActivo = -1;
+    grabacion = GrabacionPendiente{};
     inicializado = true;
     return 0;
 }
@@ -242,6 +243,25 @@ void SesionJugador::GrabaPartidaSlot(int32_t slot)
     char n[kTamNombreFichero];
     GetNombrePartidaSlot(slot, n, sizeof n);
     if (aplicacion) aplicacion->PideGrabarPartida(n);
+}
+
+void SesionJugador::GrabaPartidaSlot(int32_t slot, const char* descripcion, const char* fecha, const char* hora)
+{
+    char n[kTamNombreFichero];
+    GetNombrePartidaSlot(slot, n, sizeof n);
+    grabacion = GrabacionPendiente{
+        true, perfilActivo, slot, n, descripcion ? descripcion : "", fecha ? fecha : "", hora ? hora : ""};
+    if (aplicacion) aplicacion->PideGrabarPartida(n);
+}
+
+void SesionJugador::PartidaGrabada(const char* fichero, bool grabada)
+{
+    if (!grabacion.pendiente || !fichero || grabacion.fichero != fichero) return;
+    const GrabacionPendiente hecha = grabacion;
+    grabacion = GrabacionPendiente{};
+    if (grabada && campana)
+        campana->SetDatosSlot(hecha.perfil, hecha.slot, hecha.descripcion.c_str(), hecha.fecha.c_str(),
+                              hecha.hora.c_str());
 }
 
 void SesionJugador::PideCargaRed()

@@ -68,6 +68,12 @@ public:
     bool CargaPartidaSlot(int32_t slot);
     void GrabaRapida();
     void GrabaPartidaSlot(int32_t slot);
+    // Queues the slot's save and keeps its texts: the slot is described in the profiles file only
+    // once the application reports that very file saved (`PartidaGrabada`), so that a failed save
+    // leaves the slot as it was.
+    void GrabaPartidaSlot(int32_t slot, const char* descripcion, const char* fecha, const char* hora);
+    // The application's answer to a queued save of that file.
+    void PartidaGrabada(const char* fichero, bool grabada);
     void PideCargaRed();
 
     void GetNombreCargaRapida(char* buffer, uint32_t longitud) const;
@@ -95,7 +101,15 @@ private:
     bool PideCargaSiExiste(const char* nombre);
     int32_t EscribeSencilla(class CompresorFlujo& compresor, PartidaSencilla& partida);
 
+    // A slot save waiting for the application's answer.
+    struct GrabacionPendiente {
+        bool pendiente = false;
+        int32_t perfil = -1, slot = -1;
+        std::string fichero, descripcion, fecha, hora;
+    };
+
     bool inicializado = false;
+    GrabacionPendiente grabacion;
     int32_t perfilActivo = -1;
     std::optional<std::string> ficheroMision;
     std::optional<std::string> carpetaMision;

@@ -35,7 +35,7 @@ public:
     bool GrabaPartida(const char* fichero) override
     {
         grabadas.push_back(fichero);
-        return true;
+        return !fallaGrabacion;
     }
     void SetTerminalVisible(bool visible) override { terminalVisible = visible; }
     bool IsTerminalVisible() override { return terminalVisible; }
@@ -46,6 +46,7 @@ public:
     void CambiaModoVideo(int32_t, int32_t) override {}
     uint8_t modoTerminal = 0;
     bool terminalVisible = false;
+    bool fallaGrabacion = false;  // a save that could not be written
     std::vector<std::string> grabadas;
 };
 

@@ -7,13 +7,16 @@
 #  - the commando holds the pistol from the start (the first firearm he carries); the firing
 #    order draws it, the shot follows (operation 4, drawn) and its reload, the difficulty's (15,
 #    20 or 30 ticks), ends it (phase 3);
+#  - the shot goes out in the tick it starts as the pistol's action at a creature, aimed at the
+#    sentry ("envios accion 2>CentinelaPuente" on the handler's line), and nothing else is sent;
 #  - the holster order puts it back (operation 1, then nothing in hand);
 #  - at each difficulty two runs print the same handler lines and the same positions after every
 #    tick, equal to the stored reference (referencias/armas_jugador.txt, armas_jugador_normal.txt
 #    and armas_jugador_dificil.txt), and reach the same world checksum;
 #  - in a further run the sub-machine gun's order at the sentry chooses it and fires its burst: the
-#    firing operation runs while the eight shots go, one a tick, and the handler is then left with
-#    no operation (0, phase 0) and the gun in hand;
+#    firing operation runs while the eight shots go, one a tick, each the burst's action toward a
+#    point ("accion 34>-") when its line of fire is clear (at most eight), and the handler is then left with no operation (0, phase 0) and the gun
+#    in hand;
 #  - that game saved in the middle of the burst and loaded in a fresh program goes on to print the
 #    same handler lines and positions after every tick and reaches the same world checksum.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
@@ -70,6 +73,11 @@ for dificultad in 0 1 2; do
     [[ -n "$fin" ]] || falla "difficulty $dificultad: the pistol's shot did not end before the holster order"
     # The shot's reload is the difficulty's: the handler's update in the tick of the shot counts
     # its first tick, and the phase reads 3 in the tick its last one runs out.
+    envios=$(m | awk '/ envios /' | sed 's/.* envios //' | tr '\n' ';')
+    [[ "$envios" == "accion 2>CentinelaPuente;" ]] ||
+        falla "difficulty $dificultad: the handler sent \"$envios\", not the pistol's one action at the sentry"
+    m | awk -v t="$tiro" '$3 == t' | grep -q ' envios ' ||
+        falla "difficulty $dificultad: the pistol's shot was not sent in the tick it started ($tiro)"
     ((fin - tiro + 1 == recargas[dificultad])) ||
         falla "difficulty $dificultad: the pistol's reload ran $((fin - tiro + 1)) ticks, not ${recargas[dificultad]}"
     # Holstered: the holster runs (operation 1), and then nothing is in hand or drawn.
@@ -90,6 +98,8 @@ corre rafaga -Warp DEMO -Prueba "$fin_rafaga" -PruebaOrdenes 'OUTPUT\ORDENES.TXT
     -PruebaSigue COMANDO,CentinelaPuente
 rafaga=$(awk '$2 == "manejador" && $3 >= 120 && $10 == 4 && $6 == 4' "$tmp/outrafaga" | wc -l)
 [[ "$rafaga" -ge 1 && "$rafaga" -le 8 ]] || falla "the burst's firing operation ran $rafaga ticks"
+envios=$(awk '$2 == "manejador" && / envios /' "$tmp/outrafaga" | sed 's/.* envios //' | sort | uniq -c | awk '{$1 = $1} 1')
+[[ "$envios" =~ ^[1-8]\ accion\ 34\>-$ ]] || falla "the burst did not send at most eight shots, one a tick: $envios"
 awk '$2 == "manejador" && $3 == 200' "$tmp/outrafaga" | grep -q "operacion 0 fase 0 mano 4 pedida 4 desenfundada 1 " ||
     falla "the burst did not end with the gun in hand and no operation: $(grep "manejador 200 " "$tmp/outrafaga")"
 

@@ -21,9 +21,16 @@
 #    second onto the drainpipe), and a point just inside the east wall south of them:
 #    this view looks straight down, so no wall shows a face to point at and the pick there is the
 #    roof (a walk onto it), never a facade to climb;
+#  - the third camera view (Control and the right arrow twice), which looks at the building at
+#    45 degrees from the meadow, so that its north facade turns its face to the viewer: at tick 232 the
+#    commando, over that facade's wall and over the roof in front of it (the facade, 300 high,
+#    rises over the roof drawn 40 high), is offered to climb it (his crampons climb its stone), and
+#    over the ground a walk; then the spy (key 5: the view comes to him, and is scrolled up until
+#    the building shows again), who cannot climb, is offered a walk at tick 276 over the same
+#    facade; the view turned on to the first one (the cycle has three views) before the rest;
 #  - the commando, ordered to, walks to the bridge sentry's post and breaks his neck from behind;
 #    the spy selected again (the view comes back to him) and the view scrolled down until the
-#    post shows: at tick 262 (the spy) and 279 (the commando, key 1 again) the points are the dead
+#    post shows: at tick 327 (the spy) and 344 (the commando, key 1 again) the points are the dead
 #    sentry, the barrel, the deep river east of the bridge and open ground;
 #  - the spy selected again (key 5), a click on the barrel sends the order to hide there: he walks
 #    to it and hides, and from then on the context action offers him the way out.
@@ -37,7 +44,7 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 
-ticks=520
+ticks=585
 # The first view's points: the bush, the barrel, the safe, the radio, the switch, the first-aid
 # kit, the thief, the patrol's rifleman on the bank, the deep river, open ground east of the squad.
 primeros="190:130 30:240 170:180 210:160 290:180 330:280 250:215 77:110 330:83 600:366"
@@ -45,6 +52,10 @@ primeros="190:130 30:240 170:180 210:160 290:180 330:280 250:215 77:110 330:83 6
 # window on the east facade, the window by the drainpipe, and the roof just inside the east wall
 # south of them (seen straight from above, the climbable walls are edges with nothing to pick).
 edificio="248:300 328:263 328:313 337:330"
+# The building seen at 45 degrees, with the commando: its north facade's wall, the facade over the
+# roof, the ground north of it; with the spy, the facade's wall and the facade over the roof.
+inclinada="250:270 180:200 250:400"
+inclinada_espia="510:140 470:100"
 # The view scrolled down: the dead sentry, the barrel, the deep river east of the bridge, open
 # ground.
 segundos="488:382 67:41 506:90 600:234"
@@ -58,8 +69,10 @@ abajo=14
 lista=""
 for p in $primeros; do lista+="30:$p,60:$p,"; done
 for p in $edificio; do lista+="130:$p,218:$p,"; done
-for p in $segundos; do lista+="262:$p,279:$p,"; done
-lista+="330:600:234,500:600:234"
+for p in $inclinada; do lista+="232:$p,"; done
+for p in $inclinada_espia; do lista+="276:$p,"; done
+for p in $segundos; do lista+="327:$p,344:$p,"; done
+lista+="395:600:234,565:600:234"
 
 prepara_copia() {
     prepara_copia_demo
@@ -77,6 +90,13 @@ prepara_copia() {
         # scrolled again over the building.
         printf 'WAIT 30 274\r\nWAIT 24 258\r\nWAIT 15 256\r\nKYDN 49 0 256\r\nKYUP 49 0 256\r\nWAIT 2 256\r\n'
         printf 'MMOV 322 300 256\r\nWAIT %s 274\r\nWAIT %s 258\r\nWAIT 15 256\r\n' "$derecha2" "$arriba2"
+        # The camera view after next (32 Control held, the context key still held: twice the next
+        # view), the commando over the building's north facade; the spy (key 5), the view scrolled
+        # up over the building; the view turned on to the first one again.
+        printf 'WAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\n'
+        printf 'WAIT 2 288\r\nWAIT 12 256\r\n'
+        printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 8 256\r\nWAIT 20 258\r\nWAIT 10 256\r\n'
+        printf 'WAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nWAIT 3 256\r\n'
         # The spy again (key 5): the view comes back to him; scrolled down (12 the down and left
         # arrows, then 4 down) until the bridge sentry's post shows; the commando, then the spy again.
         printf 'KYDN 53 0 256\r\nKYUP 53 0 256\r\nWAIT 2 256\r\nMMOV 320 300 256\r\nWAIT 2 268\r\nWAIT %s 260\r\nWAIT 25 256\r\n' "$abajo"
@@ -121,10 +141,15 @@ espera 218 328 263 COMANDO "VentanaMirador(no) 1 V_VETE_A_PUNTO" "the commando o
 espera 218 328 313 COMANDO "VentanaCanalon 74 V_SALTA_POR_VENTANA_A_CANALON" "the commando over the window by the drainpipe"
 espera 130 328 313 ESPIA "VentanaCanalon(no) 1 V_VETE_A_PUNTO" "the spy over the window by the drainpipe"
 espera 218 337 330 COMANDO "- 1 V_VETE_A_PUNTO" "the commando over the roof by the climbable wall"
+# Seen at 45 degrees, the north facade is offered to the commando's climb, not to the spy.
+espera 232 250 270 COMANDO "- 26 V_TREPA_PARED" "the commando over the north facade's wall"
+espera 232 180 200 COMANDO "- 26 V_TREPA_PARED" "the commando over the north facade above the roof"
+espera 232 250 400 COMANDO "- 1 V_VETE_A_PUNTO" "the commando over the ground north of the building"
+espera 276 510 140 ESPIA "- 1 V_VETE_A_PUNTO" "the spy over the north facade's wall"
 espera 218 248 300 COMANDO "ED_EscalaEdificio 71 V_USA_ACCESO_A_ESCALA" "the commando over the access of the building's ladder"
 # Hidden in the barrel, the spy is offered the way out.
-[[ "$(ofrece 500 600 234 ESPIA | awk '{print $3}')" == V_SAL_DEL_ESCONDITE_CON_ANGULO ]] ||
-    falla "the spy is not hidden at the end: $(ofrece 500 600 234 ESPIA)"
+[[ "$(ofrece 565 600 234 ESPIA | awk '{print $3}')" == V_SAL_DEL_ESCONDITE_CON_ANGULO ]] ||
+    falla "the spy is not hidden at the end: $(ofrece 565 600 234 ESPIA)"
 ultimo=$(grep "^Prueba: sigue $ticks ESPIA " "$tmp/cursor1.txt" | awk '{print $5, $6}')
 awk -v a="$ultimo" 'BEGIN { split(a, p, " "); exit !((p[1] - 1180) ^ 2 + (p[2] - 900) ^ 2 < 40 ^ 2) }' ||
     falla "the spy is not at the barrel: at $ultimo"

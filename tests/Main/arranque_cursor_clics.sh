@@ -20,7 +20,11 @@
 #    (onto the drainpipe, and out of the window he came in by); then, the key let go, the examine
 #    button of his backpack panel makes the examine action his panel's current one ("-PruebaPanel"),
 #    and a click on the window he came in by sends the order to look through it: he walks to the
-#    window and leans out of it (his panel then imposes the window's action, 59).
+#    window and leans out of it (his panel then imposes the window's action, 59);
+#  - "fachada": the commando, with no order, the view turned to the third camera view (Control and
+#    the right arrow twice), which looks at the building at 45 degrees, and scrolled up until the
+#    building shows; a click on its north facade's wall sends the order to climb it: he walks
+#    round the river by the bridge to the foot of the wall and climbs onto the facade.
 # Each twice on a fresh copy of the demo data: the "cursor", "sigue" and "panel" lines and the
 # final world checksums alike in both and equal to the stored reference (referencias/cursor_clics.txt).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
@@ -40,6 +44,8 @@ acceso_x=257 acceso_y=222 clic_acceso=600
 # floor's windows by the drainpipe and by the cable, in the view that follows the commando there.
 examinar_x=406 examinar_y=458 clic_examinar=560
 canalon_x=348 canalon_y=230 cable_x=320 cable_y=255 mira_ventanas=555 clic_mirar=568
+# The building's north facade in the view at 45 degrees.
+fachada_x=500 fachada_y=232 clic_fachada=70
 
 # A click at (x, y) with the context key held (or with the keys given third), after the pointer
 # has rested there.
@@ -51,7 +57,9 @@ clic() {
 
 prepara_copia() {
     prepara_copia_demo
-    if [[ $1 == cuerpo ]]; then
+    if [[ $1 == fachada ]]; then
+        printf '%s\r\n' '# No order: the click sends him.'
+    elif [[ $1 == cuerpo ]]; then
         printf '%s\r\n' '# The commando walks to the road north of the bridge sentry, then breaks his neck from behind.' \
             '1 ORDEN COMANDO V_VETE_A_PUNTO 1650 470' '150 ORDEN COMANDO V_ROMPE_CUELLO CentinelaPuente'
     else
@@ -74,6 +82,13 @@ prepara_copia() {
         elif [[ $1 == escala ]]; then
             printf 'WAIT %s 256\r\n' $((clic_acceso - 2 - 17))
             clic $acceso_x $acceso_y
+        elif [[ $1 == fachada ]]; then
+            # The third camera view (32 Control held: twice the next view), then the view scrolled
+            # up (2 the up arrow).
+            printf 'WAIT 5 256\r\nWAIT 2 288\r\nKYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\n'
+            printf 'KYDN 39 0 288\r\nKYUP 39 0 288\r\nWAIT 2 288\r\nWAIT 3 256\r\n'
+            printf 'WAIT 20 258\r\nWAIT %s 256\r\n' $((clic_fachada - 2 - 17 - 5 - 2 - 2 - 5 - 20))
+            clic $fachada_x $fachada_y
         else
             # The context key let go before the examine button is pressed, so that the panel takes
             # the examine action as its current one.
@@ -88,7 +103,7 @@ prepara_copia() {
     } >"$instalacion/OUTPUT/CLICS.ROL"
 }
 
-for caso in cuerpo escala ventana; do
+for caso in cuerpo escala ventana fachada; do
     panel=()
     if [[ $caso == cuerpo ]]; then
         sigue=COMANDO,ESPIA,CentinelaPuente
@@ -96,6 +111,9 @@ for caso in cuerpo escala ventana; do
     elif [[ $caso == escala ]]; then
         sigue=COMANDO
         puntos="$((clic_acceso - 3)):$acceso_x:$acceso_y"
+    elif [[ $caso == fachada ]]; then
+        sigue=COMANDO
+        puntos="$((clic_fachada - 3)):$fachada_x:$fachada_y"
     else
         sigue=COMANDO
         puntos="$mira_ventanas:$canalon_x:$canalon_y,$mira_ventanas:$cable_x:$cable_y"
@@ -147,6 +165,12 @@ cerca "$(donde cuerpo $ticks ESPIA)" 1180 900 40 || falla "the spy is not at the
 [[ "$(donde escala $ticks COMANDO | awk '{print $4}')" == 2 ]] ||
     falla "the commando is not on the ladder at the end: $(donde escala $ticks COMANDO)"
 cerca "$(donde escala $ticks COMANDO)" 1838 1700 5 || falla "the commando is not at the ladder: $(donde escala $ticks COMANDO)"
-cat "$tmp/cuerpo1.txt" "$tmp/escala1.txt" "$tmp/ventana1.txt" >"$tmp/clics.txt"
+# On the north facade (physical state 37), above the foot of the wall he was sent to.
+espera fachada $((clic_fachada - 3)) $fachada_x $fachada_y "- V_TREPA_PARED" "the commando over the north facade"
+[[ "$(donde fachada $ticks COMANDO | awk '{print $4}')" == 37 ]] ||
+    falla "the commando is not on the facade at the end: $(donde fachada $ticks COMANDO)"
+cerca "$(donde fachada $ticks COMANDO)" 1823 1650 20 || falla "the commando is not at the facade: $(donde fachada $ticks COMANDO)"
+awk '{exit !($3 > 0)}' <<<"$(donde fachada $ticks COMANDO)" || falla "the commando has not climbed: $(donde fachada $ticks COMANDO)"
+cat "$tmp/cuerpo1.txt" "$tmp/escala1.txt" "$tmp/ventana1.txt" "$tmp/fachada1.txt" >"$tmp/clics.txt"
 compara_texto "$tmp/clics.txt" "$referencias/cursor_clics.txt" "the runs"
 sin_sanitizer

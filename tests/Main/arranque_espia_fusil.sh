@@ -8,6 +8,9 @@
 #    sentry (state 3) and fires (state 6): the shot goes through the action geometry, kills the
 #    sentry (one guard fewer alive at the end) and spends one of the rifle's five rounds, which
 #    is always counted; then the rifle is ready again;
+#  - the window order puts the scope into the upper floor's window (`VentanaAlta`, in the
+#    interior, whose far side is the street east of the building): he turns to it (state 0) and
+#    the scope is in (state 1, window 1);
 #  - the weapon handler keeps the pistol, the first firearm the spy carries, in hand and holstered
 #    all along: the rifle's action does not go through it;
 #  - two runs print the same handler, rifle and position lines after every tick, equal to the
@@ -21,6 +24,7 @@ arranque_demo "$@"
 
 ticks=800
 disparo=720
+ventana=760
 prepara_copia() {
     prepara_copia_demo
     # The profiles file with no profile and the easy difficulty (0): the magic "0REP", the next id,
@@ -34,6 +38,8 @@ prepara_copia() {
 500 ORDEN ESPIA V_VETE_A_PUNTO 120 90
 660 ORDEN ESPIA V_DESENFUNDA_RIFLE
 $disparo ORDEN ESPIA V_DISPARA_RIFLE_A_BICHO Centinela
+# Then the scope into the upper floor's window.
+$ventana ORDEN ESPIA V_METE_MIRA_EN_VENTANA VentanaAlta
 FIN
 }
 registro() {
@@ -60,8 +66,11 @@ f | awk '$3 > 1 && $3 < 660 && ($6 != 11 || $10 != 5) { exit 1 }' || falla "the 
 estados=$(f | awk -v d="$disparo" '$3 >= 660 && $3 < d { print $6 }' | uniq | tr '\n' ' ')
 [[ "$estados" == "2 7 " ]] || falla "the rifle was not drawn and then ready: $estados"
 # Turned, fired, ready again; one round spent, and only one.
-estados=$(f | awk -v d="$disparo" '$3 >= d { print $6 }' | uniq | tr '\n' ' ')
+estados=$(f | awk -v d="$disparo" -v v="$ventana" '$3 >= d && $3 < v { print $6 }' | uniq | tr '\n' ' ')
 [[ "$estados" == "3 6 7 " ]] || falla "the rifle did not turn, fire and stand ready: $estados"
+# Turned to the window, the scope in it, and there at the end.
+estados=$(f | awk -v v="$ventana" '$3 >= v { print $6 "/" $8 }' | uniq | tr '\n' ' ')
+[[ "$estados" == "0/0 1/1 " ]] || falla "the scope did not go into the upper floor's window: $estados"
 balas=$(f | awk '$3 > 1 { print $10 }' | uniq | tr '\n' ' ')
 [[ "$balas" == "5 4 " ]] || falla "the rifle's rounds went $balas, not 5 then 4"
 # The sentry is dead: one guard alive of two.

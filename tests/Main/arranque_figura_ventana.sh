@@ -10,10 +10,8 @@
 #    or so), with a recording (640 x 480) played into the main viewer: the same "sigue" lines,
 #    checksum and counts in both, equal to the stored reference (referencias/figura_ventana.txt);
 #    the commando at the window's end of the cable, his figure in the draw set; the game saved at
-#    that tick. The mission opens on the exterior's special view (the bridge seen from the road at
-#    45 degrees, the scenario's default camera view), whose picture ends south of the building;
-#    the recording turns to the next camera view (Control and the right arrow), the whole map seen
-#    from straight above, and scrolls it right and up until the building shows. The frame of tick
+#    that tick. The mission opens on the exterior's default camera view, the whole map seen from
+#    straight above; the recording scrolls it right and up until the building shows. The frame of tick
 #    560 is alike in both runs and equal to the stored picture (figura_ventana.bmp.gz): his
 #    leaning figure drawn over the building's roof, beside him on the cable; the drawn-dummy
 #    count of that tick's counts line is at least 1;
@@ -41,12 +39,11 @@ prepara_copia() {
         printf '360 ORDEN Comando V_ASOMATE_A_TRANSFER_EN_CABLE VentanaCable\r\n'
         [[ "${1:-}" == deja ]] && printf '600 ORDEN Comando V_DEJA_DE_ASOMARTE_A_TRANSFER_EN_CABLE\r\n'
     } >"$instalacion/OUTPUT/ORDENES.TXT"
-    # The view onto the building (held keys of a "WAIT" line: 2 the up arrow, 16 the right arrow,
-    # 32 Control): the next camera view, then scrolled right and up, the top held past the map's
-    # north edge, where the view stops.
+    # The view onto the building (held keys of a "WAIT" line: 2 the up arrow, 16 the right arrow):
+    # scrolled right and up, the top held past the map's north edge, where the view stops.
     {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-        printf 'WAIT 5 0\r\nWAIT 2 32\r\nKYDN 39 0 2\r\nKYUP 39 0 2\r\nWAIT 2 32\r\nWAIT 5 0\r\n'
+        printf 'WAIT 5 0\r\nWAIT 4 0\r\nWAIT 5 0\r\n'
         printf 'WAIT 30 16\r\nWAIT 20 0\r\nWAIT 65 2\r\nWAIT 1000 0\r\n'
     } >"$instalacion/OUTPUT/VENTANA.ROL"
 }

@@ -1,5 +1,6 @@
 // What the blasts and effect objects ask of the running world (`g_Mundo`): a blast and its
-// graphics, and the key of a new effect object. Without a world: null, nothing, key 0.
+// graphics, the key of a new effect object, and a place in its list of effect objects. Without a
+// world: null, nothing, key 0, the object deleted.
 // Declared beside the effects that use them; the world defines them
 // (Mundo/AccesosMundoEntidades.cpp).
 #pragma once
@@ -10,8 +11,13 @@
 
 class Bicho;
 class Explosion;
+class ObjetoEfecto;
 class PoligonoMapa;
 
 Explosion* CreaExplosionMundo(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor);
 void CreaEfectosExplosionMundo(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo);
 int32_t TomaClaveEfectoMundo();
+// Hands an effect object to the world's list: false, with the object deleted, when it cannot be
+// kept (no world, or its list is being walked). Also declared for the mission logic
+// (Intendencia/MundoIntendencia.h); defined once, with the others.
+bool AnadeObjetoEfectoMundo(ObjetoEfecto* objeto);

@@ -1,5 +1,7 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 
+#include "Juego/Armas/EfectoAnim2D.h"
+#include "Juego/Armas/EfectoHumo.h"
 #include "Juego/Armas/ObjetoAnimado.h"
 #include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "data/FlujoGrabaCarga.h"
@@ -9,16 +11,16 @@ namespace {
 
 EntradaRegistro<ObjetoEfecto> g_tablaEfectos[NUM_TIPOS_EFECTO] = {
     Entrada<ObjetoEfecto, ObjetoEfecto>("CHUMINADA"),
-    EntradaPendiente<ObjetoEfecto>("ANIM_2D"),
+    Entrada<EfectoAnim2D, ObjetoEfecto>("ANIM_2D"),
     Entrada<ObjetoAnimado, ObjetoEfecto>("ANIM_SIMPLE"),
-    EntradaPendiente<ObjetoEfecto>("HUMO"),
-    EntradaPendiente<ObjetoEfecto>("HUMO_BOTE"),
-    EntradaPendiente<ObjetoEfecto>("HUMO_GAS"),
-    EntradaPendiente<ObjetoEfecto>("ARPON"),
-    EntradaPendiente<ObjetoEfecto>("PEGABLE_Y_DESAPARECIBLE"),
+    Entrada<EfectoHumo, ObjetoEfecto>("HUMO"),
+    Entrada<EfectoHumoBote, ObjetoEfecto>("HUMO_BOTE"),
+    Entrada<EfectoHumoGas, ObjetoEfecto>("HUMO_GAS"),
+    Entrada<EfectoArpon, ObjetoEfecto>("ARPON"),
+    Entrada<EfectoPegable, ObjetoEfecto>("PEGABLE_Y_DESAPARECIBLE"),
     EntradaPendiente<ObjetoEfecto>("HUIDA_HIDROAVION"),
-    EntradaPendiente<ObjetoEfecto>("FUEGO"),
-    EntradaPendiente<ObjetoEfecto>("DUCHA"),
+    Entrada<EfectoFuego, ObjetoEfecto>("FUEGO"),
+    Entrada<EfectoDucha, ObjetoEfecto>("DUCHA"),
     EntradaPendiente<ObjetoEfecto>("AVIONETA_HIELO"),
 };
 

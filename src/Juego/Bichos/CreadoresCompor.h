@@ -15,5 +15,7 @@ Compor* CreaComporAlemanScript();
 Compor* CreaComporPatrullero();
 // A new, unconfigured decoy remote; null when memory runs out.
 Compor* CreaComporActivador();
+// A new, unconfigured smoke canister's behaviour; null when memory runs out.
+Compor* CreaComporBoteHumo();
 // A new, unconfigured patrol entity; null when memory runs out.
 Ente* CreaEntePatrulla();

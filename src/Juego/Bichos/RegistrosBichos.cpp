@@ -146,7 +146,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporSpriteConRuta, Compor>("ComporSpriteConRuta"),  // scenery and items
     EntradaPendiente<Compor>("ComporBombaGas"),  // scenery and items
     EntradaPendiente<Compor>("ComporExplosionGas"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBoteHumo"),  // weapons and effects
+    EntradaPorCreador<Compor>("ComporBoteHumo", &CreaComporBoteHumo),  // weapons and effects
     EntradaPendiente<Compor>("ComporMoribundo"),  // animals and other characters
     EntradaPendiente<Compor>("ComporGloboAerostatico"),  // scenery and items
     Entrada<ComporRodillosEnigma, Compor>("ComporRodillosEnigma"),  // scenery and items

@@ -7,6 +7,7 @@
 #include "Juego/Mapa/GestoresMapaMundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
@@ -39,16 +40,28 @@ void GeneradorTokens::Vacia()
 {
     if (contadores.GetIteradores() > 0) return;
     contadores.VaciaLiberando();
+    nuevos.VaciaLiberando();
+}
+
+void GeneradorTokens::RecogeNuevos()
+{
+    if (contadores.GetIteradores() > 0) return;
+    while (nuevos.GetCuenta() > 0) {
+        NodoAnillo* n = nuevos.GetPrimero();
+        if (!contadores.Anade(CLista<ContadorToken*>::Valor(n))) return;
+        nuevos.QuitaNodo(n);
+    }
 }
 
 ContadorToken* GeneradorTokens::Busca(const char* prefijo)
 {
     char clave[TAM_NOMBRE_TOKEN];
     CopiaPrefijo(clave, prefijo);
-    for (NodoAnillo* n = contadores.GetPrimero(); n != contadores.GetCabeza(); n = n->siguiente) {
-        ContadorToken* c = CLista<ContadorToken*>::Valor(n);
-        if (std::strcmp(c->prefijo, clave) == 0) return c;
-    }
+    for (CLista<ContadorToken*>* lista : {&contadores, &nuevos})
+        for (NodoAnillo* n = lista->GetPrimero(); n != lista->GetCabeza(); n = n->siguiente) {
+            ContadorToken* c = CLista<ContadorToken*>::Valor(n);
+            if (std::strcmp(c->prefijo, clave) == 0) return c;
+        }
     return nullptr;
 }
 
@@ -57,22 +70,29 @@ int32_t GeneradorTokens::GeneraNombre(char* nombre, const char* prefijo)
     if (nombre == nullptr) return 1;
     nombre[0] = '\0';
     if (prefijo == nullptr || prefijo[0] == '\0') return 1;
+    RecogeNuevos();
     ContadorToken* c = Busca(prefijo);
-    ContadorToken suelto;  // a prefix that cannot be kept starts at 0 every time
     if (c == nullptr) {
         c = new (std::nothrow) ContadorToken;
         if (c == nullptr) return 1;
         CopiaPrefijo(c->prefijo, prefijo);
-        if (contadores.GetIteradores() > 0 || !contadores.Anade(c)) {
+        // While the counters are walked the new one waits aside, and joins them afterwards.
+        CLista<ContadorToken*>& destino = contadores.GetIteradores() > 0 ? nuevos : contadores;
+        if (!destino.Anade(c)) {
             delete c;
-            CopiaPrefijo(suelto.prefijo, prefijo);
-            c = &suelto;
+            return 1;
         }
     }
     if (c->contador < 0 || c->contador == INT32_MAX) return 1;
     char texto[64];
     const int n = std::snprintf(texto, sizeof texto, "%s%05d", c->prefijo, static_cast<int>(c->contador));
-    if (n < 0 || n >= TAM_NOMBRE_TOKEN) return 1;
+    if (n < 0 || n >= TAM_NOMBRE_TOKEN) {
+        char linea[128];
+        std::snprintf(linea, sizeof linea, "Tokens: a name of the prefix %s would pass %d characters; refused\n",
+                      c->prefijo, TAM_NOMBRE_TOKEN - 1);
+        plataforma::SalidaDepuracion(linea);
+        return 1;
+    }
     std::memcpy(nombre, texto, static_cast<size_t>(n) + 1);
     ++c->contador;
     return 0;
@@ -86,14 +106,15 @@ int32_t GeneradorTokens::Graba(int32_t direccion, FlujoGrabaCarga* flujo)
     uint8_t marca = iniciado;
     if (GrabaCargaValor(1, &marca, flujo)) return 1;
     if (!iniciado) return 0;
-    int32_t numero = contadores.GetCuenta();
+    int32_t numero = GetNumContadores();
     if (GrabaCargaValor(1, &numero, flujo)) return 1;
-    for (NodoAnillo* n = contadores.GetPrimero(); n != contadores.GetCabeza(); n = n->siguiente) {
-        ContadorToken* c = CLista<ContadorToken*>::Valor(n);
-        char prefijo[TAM_NOMBRE_TOKEN];
-        std::memcpy(prefijo, c->prefijo, sizeof prefijo);
-        if (GrabaCargaNombre(1, prefijo, flujo) || GrabaCargaValor(1, &c->contador, flujo)) return 1;
-    }
+    for (CLista<ContadorToken*>* lista : {&contadores, &nuevos})
+        for (NodoAnillo* n = lista->GetPrimero(); n != lista->GetCabeza(); n = n->siguiente) {
+            ContadorToken* c = CLista<ContadorToken*>::Valor(n);
+            char prefijo[TAM_NOMBRE_TOKEN];
+            std::memcpy(prefijo, c->prefijo, sizeof prefijo);
+            if (GrabaCargaNombre(1, prefijo, flujo) || GrabaCargaValor(1, &c->contador, flujo)) return 1;
+        }
     return 0;
 }
 

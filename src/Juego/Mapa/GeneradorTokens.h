@@ -40,8 +40,9 @@ public:
     void Vacia();
 
     // Writes the next name of the prefix into `nombre` (32 bytes): 0, or 1 with an empty name
-    // for a null or empty prefix or a name that would not fit. While the list is being walked a
-    // new prefix is not kept (its names start at 0 every time).
+    // for a null or empty prefix or a name that would not fit (that refusal writes a line naming
+    // the prefix). A prefix first asked for while the counters are walked is kept aside and joins
+    // them on the next call made with no walk running, so that it counts on all the same.
     int32_t GeneraNombre(char* nombre, const char* prefijo);
 
     // The generator's block of the world's save: the started byte; when set, the number of
@@ -51,15 +52,19 @@ public:
     int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
 
     bool IsIniciado() const { return iniciado != 0; }
-    int32_t GetNumContadores() const { return contadores.GetCuenta(); }
+    int32_t GetNumContadores() const { return contadores.GetCuenta() + nuevos.GetCuenta(); }
     CLista<ContadorToken*>& GetContadores() { return contadores; }
 
 private:
     ContadorToken* Busca(const char* prefijo);
+    // Moves the counters kept aside into the list once nobody walks it.
+    void RecogeNuevos();
     int32_t Carga(FlujoGrabaCarga* flujo);
 
     uint8_t iniciado = 0;
     CLista<ContadorToken*> contadores;
+    // Counters made while `contadores` was walked (it takes no new element then).
+    CLista<ContadorToken*> nuevos;
 };
 
 // The world's step that creates the generator with each mission (it reads no section).

@@ -107,6 +107,12 @@ ResultadoMision* ProgresoCampana::GetUltimaPrincipal()
 
 // ---- Texts and totals ----------------------------------------------------------------------------
 
+int32_t ProgresoCampana::AnadeRanura()
+{
+    ranuras.emplace_back();
+    return GetNumRanuras() - 1;
+}
+
 bool ProgresoCampana::SetRanura(int32_t indice, const char* descripcion, const char* fecha, const char* hora)
 {
     RanuraPartida* ranura = GetRanura(indice);

@@ -111,6 +111,8 @@ public:
     int32_t GetNumRanuras() const { return static_cast<int32_t>(ranuras.size()); }
     // Replaces the slot's three texts with copies (null clears one); false when there is no such slot.
     bool SetRanura(int32_t indice, const char* descripcion, const char* fecha, const char* hora);
+    // Appends an empty slot: its index.
+    int32_t AnadeRanura();
     void SetNombre(const char* texto);
     void SetTextoRedA(const char* texto);
     void SetTextoRedB(const char* texto);

@@ -5,6 +5,7 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Mapa/VolumenEspecial.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/MundoIntendencia.h"
@@ -164,6 +165,14 @@ void CreaEfectosExplosionMundo(const Vector3D& punto, PoligonoMapa* poligono, in
     if (g_Mundo != nullptr) g_Mundo->CreaEfectosExplosion(punto, poligono, tipo);
 }
 int32_t TomaClaveEfectoMundo() { return g_Mundo != nullptr ? g_Mundo->Efectos().TomaClaveEfecto() : 0; }
+void AnadeVolumenEspecialMundo(VolumenEspecial* volumen)
+{
+    if (g_Mundo != nullptr) g_Mundo->AnadeVolumenEspecial(volumen);
+}
+void QuitaVolumenEspecialMundo(VolumenEspecial* volumen)
+{
+    if (g_Mundo != nullptr) g_Mundo->QuitaVolumenEspecial(volumen);
+}
 
 // ---- Mission logic and sounds ----
 

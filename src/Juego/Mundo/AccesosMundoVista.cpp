@@ -3,6 +3,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mapa/VolumenEspecial.h"
 #include "Juego/Percepcion/LineasVista.h"
 #include "Juego/Percepcion/MundoVista.h"
 #include "Juego/Percepcion/Testigo.h"
@@ -12,9 +13,28 @@ CListaProtegida<Bicho*>* GetOcluyentesMundo()
     return g_Mundo != nullptr ? &g_Mundo->Listas().GetListaOclu() : nullptr;
 }
 
-// The special volumes are a part of the world not built yet: until then there is none to test.
-int32_t GetNumVolumenesVistaMundo() { return 0; }
-bool GetVolumenVistaMundo(int32_t, VolumenEspecialVista&) { return false; }
+// The world's special volumes, in the order of its list.
+int32_t GetNumVolumenesVistaMundo()
+{
+    return g_Mundo != nullptr ? g_Mundo->ObjetosEscena().GetVolumenesEspeciales().GetCuenta() : 0;
+}
+
+bool GetVolumenVistaMundo(int32_t indice, VolumenEspecialVista& salida)
+{
+    if (g_Mundo == nullptr || indice < 0) return false;
+    CLista<VolumenEspecial*>& lista = g_Mundo->ObjetosEscena().GetVolumenesEspeciales();
+    NodoAnillo* n = lista.GetPrimero();
+    for (int32_t i = 0; i < indice && n != lista.GetCabeza(); ++i) n = n->siguiente;
+    const VolumenEspecial* v = n != lista.GetCabeza() ? CLista<VolumenEspecial*>::Valor(n) : nullptr;
+    if (v == nullptr) return false;
+    salida.flags = v->flags;
+    salida.poligonos[0] = v->poligonos[0];
+    salida.poligonos[1] = v->poligonos[1];
+    salida.volumen = v->volumen.get();
+    salida.posicion = v->posicion;
+    salida.angulo = v->angulo;
+    return true;
+}
 
 // The world's per-scene interest masks come with the world-level lists; until they exist every
 // scene may hold a candidate.

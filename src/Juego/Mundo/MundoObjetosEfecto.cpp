@@ -12,6 +12,8 @@
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/NodoDatos.h"
 
+void InformaCargaMundo(const char* formato, ...);
+
 namespace {
 
 // The longest kind name an entry of "CHUMINADAS" may give.
@@ -31,8 +33,12 @@ int32_t LeeChuminada(Mundo& mundo, const NodoDatos* entrada)
     char tipo[TAM_NOMBRE_TIPO_EFECTO + 1] = {};
     if (const NodoDatos* n = entrada ? entrada->GetHijoIndice(0) : nullptr) n->ValorCadena(tipo, sizeof tipo);
     ObjetoEfecto* objeto = CreaObjetoEfecto(tipo);
-    if (!objeto) return 1;
+    if (!objeto) {
+        InformaCargaMundo("World: CHUMINADAS names an unknown kind \"%s\"\n", tipo);
+        return 1;
+    }
     if (objeto->Lee(entrada->GetHijoIndice(1)) != 0) {
+        InformaCargaMundo("World: an entry \"%s\" of CHUMINADAS cannot be read\n", tipo);
         delete objeto;
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Armas/ComporBoteHumo.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Intendencia/CaraCambiosSectores.h"
@@ -15,6 +16,7 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Percepcion/Farolas.h"
+#include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"
 #include "sound/GestorSndFis.h"
 
@@ -130,6 +132,21 @@ int32_t LectorRailes::Lee(Mundo& mundo, const NodoDatos* seccion)
     if (banco->Inicializa() != 0) return 1;
     return LeeGrafosManiobra(seccion, *banco);
 }
+
+Compor* ServiciosEfectosJuego::CreaComporBoteHumo() { return RegistroCompor::CreaPorNombre("ComporBoteHumo"); }
+
+int32_t ServiciosEfectosJuego::InicializaComporBoteHumo(Compor* compor)
+{
+    return compor != nullptr ? compor->InicializaDefecto() : 1;
+}
+
+ObjetoMundo* ServiciosEfectosJuego::GetObjetoMundoBoteHumo(Compor* compor)
+{
+    auto* bote = dynamic_cast<ComporBoteHumo*>(compor);
+    return bote != nullptr ? &bote->GetObjeto() : nullptr;
+}
+
+void ServiciosEfectosJuego::DestruyeCompor(Compor* compor) { delete compor; }
 
 CableDinamico* ServiciosEfectosJuego::CreaCableDinamico(int32_t clave)
 {

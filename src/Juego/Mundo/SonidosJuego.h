@@ -39,12 +39,19 @@ public:
 
 // The explosions' face with its sound and noise: the four-letter code of the text, played at the
 // point through `ReproduceSonidoNombrado` and emitted through `EmiteRuido` of the world's
-// forwarders. Everything else keeps the answers of a game without those parts.
+// forwarders; the smoke canister's behaviour, the cables, the motors and the street lamps.
+// Everything else keeps the answers of a game without those parts.
 class ServiciosEfectosJuego : public ServiciosEfectosMundo {
 public:
     void ReproduceSonidoNombrado(const char* codigo, const Vector3D& posicion, int32_t escenario, const char* nombre,
                                  float volumen) override;
     void EmiteRuido(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho) override;
+    // The smoke canister's behaviour: made, started with the global parameters, its world object,
+    // deleted.
+    Compor* CreaComporBoteHumo() override;
+    int32_t InicializaComporBoteHumo(Compor* compor) override;
+    ObjetoMundo* GetObjetoMundoBoteHumo(Compor* compor) override;
+    void DestruyeCompor(Compor* compor) override;
     // Run-time cables: made and initialised with their key, saved whole, deleted.
     CableDinamico* CreaCableDinamico(int32_t clave) override;
     int32_t GetClaveCable(const CableDinamico* cable) override;

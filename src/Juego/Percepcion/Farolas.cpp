@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "Juego/Armas/EfectoAnim2D.h"
+#include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/Compor.h"
@@ -155,10 +157,13 @@ void Farola::Rompe(uint32_t direccion, float fuerza)
     const float radianes = float(int32_t(anguloCaida)) * 3.14159265358979f / 2147483648.0f;
     const Vector3D impulso{fuerza * std::cos(radianes), fuerza * std::sin(radianes), 0.0f};
 
-    // The falling pole: a scenery effect of its own kind. Until that kind can take the pole's
-    // graphic and impulse, the object made is not kept.
-    if (ObjetoEfecto* poste = CreaObjetoEfecto(EFECTO_POSTE)) {
-        Informa("Street lamp: the effect \"%s\" cannot take the falling pole\n", GRAFICO_POSTE);
+    // The falling pole: a scenery effect of its own kind, kept by the world once it is made.
+    ObjetoEfecto* poste = CreaObjetoEfecto(EFECTO_POSTE);
+    auto* pegable = dynamic_cast<EfectoPegable*>(poste);
+    if (pegable != nullptr && pegable->Inicia(GRAFICO_POSTE, 0, numEscenario, posicion, anguloCaida) == 0) {
+        AnadeObjetoEfectoMundo(pegable);
+    } else {
+        if (poste != nullptr) Informa("Street lamp: the falling pole \"%s\" cannot be made\n", GRAFICO_POSTE);
         delete poste;
     }
 

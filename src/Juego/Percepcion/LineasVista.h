@@ -10,15 +10,13 @@
 
 #include <cstdint>
 
+#include "Juego/Mapa/VolumenEspecial.h"
 #include "base/Vectores.h"
 
 class Bicho;
 class PoligonoMapa;
 class ReferenciaObjetivo;
 class VolumenColision;
-
-// The flag of a special volume that blocks sight lines.
-constexpr uint32_t VOLUMEN_ESPECIAL_BLOQUEA_VISTA = 0x2;
 
 // A special volume as a sight line reads it: its flags, its two floor polygons (either may be
 // null), its collision volume and where it stands.

@@ -300,6 +300,7 @@ void ManejadorArmaUsuario::Vacia()
     posicionObjetivo = Vector3D{};
     configurado = desenfundada = apostado = enfundadoPendiente = 0;
     animacion = -1;
+    envios.clear();
     dueno = bichoObjetivo = nullptr;
     dummyObjetivo = nullptr;
     compor = nullptr;
@@ -693,6 +694,7 @@ void ManejadorArmaUsuario::LanzaABicho()
     if (objetivo == nullptr || !PruebaBicho(objetivo)) return;
     if (armaEnMano == CODIGO_ARMA_TIRACHINAS) {
         objetivo->RecibeEvento(EVENTO_PIEDRA_TIRACHINAS, dueno);
+        Anota(-1, EVENTO_PIEDRA_TIRACHINAS, objetivo);
         return;
     }
     if (armaEnMano == CODIGO_ARMA_METRALLETA) {
@@ -703,6 +705,7 @@ void ManejadorArmaUsuario::LanzaABicho()
     if (columna < 0 || !ConsumeMunicion()) return;
     const bool ventana = IsEnVentana();
     const int32_t accion = ACCIONES_DISPARO[OBJETIVO_BICHO][ventana][columna];
+    Anota(accion, 0, objetivo);
     if (ventana)
         EjecutaAccionB(accion, dueno, objetivo, ClaseAccion(), OpcionEjecucion(), 1.0f);
     else
@@ -715,7 +718,10 @@ void ManejadorArmaUsuario::LanzaADummy()
     PuntoObjeto punto;
     if (!PruebaDummy(objetivo) || !PuntoDeDummy(objetivo, punto)) return;
     if (armaEnMano == CODIGO_ARMA_TIRACHINAS) {
-        if (objetivo->dueno != nullptr) objetivo->dueno->RecibeEvento(EVENTO_PIEDRA_TIRACHINAS, dueno);
+        if (objetivo->dueno != nullptr) {
+            objetivo->dueno->RecibeEvento(EVENTO_PIEDRA_TIRACHINAS, dueno);
+            Anota(-1, EVENTO_PIEDRA_TIRACHINAS, objetivo->dueno);
+        }
         return;
     }
     const int32_t columna = ColumnaAccion(armaEnMano);
@@ -726,6 +732,7 @@ void ManejadorArmaUsuario::LanzaADummy()
     const bool metralleta = armaEnMano == CODIGO_ARMA_METRALLETA;
     if (!metralleta && !ConsumeMunicion()) return;
     const int32_t opciones = metralleta ? OPCION_VALIDA_ANTES : OpcionEjecucion();
+    Anota(accion, 0, objetivo->dueno);
     if (ventana)
         EjecutaAccionD(accion, dueno, &punto, ClaseAccion(), opciones, 1.0f);
     else
@@ -745,10 +752,17 @@ void ManejadorArmaUsuario::LanzaAPosicion()
     if (columna < 0 || !ConsumeMunicion()) return;
     const bool ventana = IsEnVentana();
     const int32_t accion = ACCIONES_DISPARO[OBJETIVO_POSICION][ventana][columna];
+    Anota(accion, 0, nullptr);
     if (ventana)
         EjecutaAccionF(accion, dueno, &punto, EscenaVentana(), ClaseAccion(), OpcionEjecucion(), 1.0f);
     else
         EjecutaAccionE(accion, dueno, &punto, EscenaDeActor(dueno), ClaseAccion(), OpcionEjecucion(), 1.0f);
+}
+
+void ManejadorArmaUsuario::Anota(int32_t accion, int32_t evento, const Bicho* destino)
+{
+    if (envios.size() >= MAXIMO_ENVIOS_ARMA) envios.erase(envios.begin());
+    envios.push_back({accion, evento, destino != nullptr ? destino->GetNombre() : ""});
 }
 
 bool ManejadorArmaUsuario::ConsumeMunicion()
@@ -812,6 +826,7 @@ void ManejadorArmaUsuario::LanzaDisparo()
             apostado || (ventana ? PuedeRealizarAccionF(accion, dueno, &punto, EscenaVentana(), clase, 0, 1.0f)
                                  : PuedeRealizarAccionE(accion, dueno, &punto, EscenaDeActor(dueno), clase, 0, 1.0f));
         if (puede && ConsumeMunicion()) {
+            Anota(accion, 0, nullptr);
             if (ventana)
                 EjecutaAccionF(accion, dueno, &punto, EscenaVentana(), clase, OpcionEjecucion(), 1.0f);
             else

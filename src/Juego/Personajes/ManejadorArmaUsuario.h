@@ -5,7 +5,10 @@
 // time of the weapon and the difficulty, and runs the machine gun's eight-shot sweeping burst.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Juego/Personajes/ManejadorArma.h"
 #include "base/Vectores.h"
@@ -34,6 +37,18 @@ const char* GetNombreAnimacionManejador(int32_t indice);
 // The burst: eight shots, one a tick, 3 degrees apart unless the distance asks for another step.
 constexpr int32_t DISPAROS_RAFAGA = 8;
 constexpr uint32_t PASO_RAFAGA_BASE = 35791394u;  // 3 degrees as a binary angle
+
+// What one shot of the handler sent: the action of the action geometry it carried out (the
+// target's impact, mark and sounds follow from the action), or the event it told the target
+// itself (the slingshot's stone); `destino` names the bicho aimed at or the owner of the dummy
+// aimed at, and is empty for a point.
+struct EnvioArma {
+    int32_t accion = -1;  // -1 for an event
+    int32_t evento = 0;  // 0 for an action
+    std::string destino;
+};
+// The sends kept until the run's trace takes them: the oldest go past this many.
+constexpr size_t MAXIMO_ENVIOS_ARMA = 16;
 
 class ManejadorArmaUsuario : public ManejadorArma {
 public:
@@ -91,6 +106,9 @@ public:
     uint32_t GetAnguloRafaga() const { return anguloRafaga; }
     float GetDistanciaRafaga() const { return distanciaRafaga; }
     Bicho* GetDueno() const { return dueno; }
+    // What the shots sent since the last `OlvidaEnvios`, oldest first (not saved).
+    const std::vector<EnvioArma>& GetEnvios() const { return envios; }
+    void OlvidaEnvios() { envios.clear(); }
 
     // The burst's angle step for the distance from its origin to the aimed point (a binary
     // angle): 3 degrees, or the angle that spreads the shots 10 or 15 units apart when 3 degrees
@@ -126,6 +144,7 @@ private:
     void PreparaRafaga(const Vector3D& objetivo);
     void LanzaDisparo();
     int32_t EscenaVentana() const;
+    void Anota(int32_t accion, int32_t evento, const Bicho* destino);
     int32_t OpcionEjecucion() const;
 
     // ---- Fields, in the order they are saved ----
@@ -153,4 +172,5 @@ private:
     Vector3D origenRafaga;
     float distanciaRafaga = 0.0f;
     float alturaRafaga = 0.0f;
+    std::vector<EnvioArma> envios;  // not saved
 };

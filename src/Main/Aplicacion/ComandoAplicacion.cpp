@@ -3,6 +3,7 @@
 #include "Main/Aplicacion/CambiosPantalla.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "data/SesionJugador.h"
 
 void ComandoCambioPantalla::Ejecuta() { app.CambiaPantalla(tipo); }
 
@@ -67,7 +68,12 @@ void ComandoGrabaPartida::Ejecuta()
 {
     if (app.GetServicios().raton == nullptr) return;
     switch (app.GetModoRaton()) {
-    case RatonAplicacion::VIVO: app.GrabaPartidaFichero(fichero.Get()); break;
+    case RatonAplicacion::VIVO: {
+        // The session describes a slot only once its game is saved.
+        const bool grabada = app.GrabaPartidaFichero(fichero.Get());
+        if (g_SesionJugador) g_SesionJugador->PartidaGrabada(fichero.Get(), grabada);
+        break;
+    }
     case RatonAplicacion::GRABACION: app.PideGrabacionRapidaRolling(); break;
     default: break;
     }

@@ -28,6 +28,7 @@
 #include "Juego/Personajes/AUDispararRifle.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadorArma.h"
+#include "Juego/Personajes/ManejadorArmaUsuario.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "base/CArrayDin.h"
 
@@ -224,6 +225,10 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         e.otro = p[4];
         return "";
     }
+    case PARAM_DUMMY:
+        if (p.size() != 5 || !Nombre(p[4])) return p[3] + " takes the bicho whose dummy it aims at";
+        e.otro = p[4];
+        return "";
     case PARAM_DOS_PUNTOS:
         if (p.size() != 8 || !Real(p[4], e.x) || !Real(p[5], e.y) || !Real(p[6], e.x2) || !Real(p[7], e.y2))
             return p[3] + " takes two points: x y x y";
@@ -456,6 +461,12 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         if (!suelo(e.x, e.y, punto->pos)) return false;
     } else if (ParametrosBicho* parametro = orden.Get<ParametrosBicho>()) {
         parametro->bicho = otro;
+    } else if (ParametrosDummy* dummy = orden.Get<ParametrosDummy>()) {
+        dummy->dummy = otro != nullptr ? otro->GetDummy() : nullptr;
+        if (dummy->dummy == nullptr) {
+            error = linea + "'" + e.otro + "' has no dummy";
+            return false;
+        }
     } else if (ParametrosDosPuntos* puntos = orden.Get<ParametrosDosPuntos>()) {
         if (!suelo(e.x, e.y, puntos->posA) || !suelo(e.x2, e.y2, puntos->posB)) return false;
     } else if (ParametrosValla* valla = orden.Get<ParametrosValla>()) {
@@ -538,17 +549,27 @@ void InformaManejadores(int32_t tick, const std::string& lista)
     for (const std::string& nombre : PartesPorComas(lista)) {
         Bicho* b = BuscaBicho(nombre);
         auto* compor = b != nullptr ? dynamic_cast<ComporUsuario*>(b->GetCompor()) : nullptr;
-        const ManejadorArma* m = compor != nullptr ? compor->GetManejadorArma() : nullptr;
+        ManejadorArma* m = compor != nullptr ? compor->GetManejadorArma() : nullptr;
         if (m == nullptr) {
             std::printf("Prueba: manejador %d %s %s\n", tick, nombre.c_str(),
                         b == nullptr ? "ausente" : "sin manejador");
             continue;
         }
         const ParametrosPersonaje& p = compor->GetParametros();
-        std::printf(
-            "Prueba: manejador %d %s operacion %d fase %d mano %d pedida %d desenfundada %d municion %d %d %d\n", tick,
-            nombre.c_str(), m->GetOperacion(), m->GetFase(), m->GetArmaEnMano(), m->GetArmaPedida(),
-            m->IsDesenfundada() ? 1 : 0, p.municionPistola, p.municionRifleCorto, p.municionMetralleta);
+        std::printf("Prueba: manejador %d %s operacion %d fase %d mano %d pedida %d desenfundada %d municion %d %d %d",
+                    tick, nombre.c_str(), m->GetOperacion(), m->GetFase(), m->GetArmaEnMano(), m->GetArmaPedida(),
+                    m->IsDesenfundada() ? 1 : 0, p.municionPistola, p.municionRifleCorto, p.municionMetralleta);
+        // What the handler's shots sent since the last line: "accion N>target" for an action of the
+        // action geometry, "evento N>target" for an event told the target ("-" for a point).
+        if (auto* usuario = dynamic_cast<ManejadorArmaUsuario*>(m);
+            usuario != nullptr && !usuario->GetEnvios().empty()) {
+            std::printf(" envios");
+            for (const EnvioArma& e : usuario->GetEnvios())
+                std::printf(" %s %d>%s", e.accion >= 0 ? "accion" : "evento", e.accion >= 0 ? e.accion : e.evento,
+                            e.destino.empty() ? "-" : e.destino.c_str());
+            usuario->OlvidaEnvios();
+        }
+        std::printf("\n");
         if (const auto* rifle = dynamic_cast<const AUDispararRifle*>(compor->BuscaAccion(AUDispararRifle::ID))) {
             std::printf("Prueba: fusil %d %s estado %d ventana %d balas %d\n", tick, nombre.c_str(), rifle->GetEstado(),
                         rifle->IsEnVentana() ? 1 : 0, p.municionFusil);

@@ -5,7 +5,8 @@
 //           <facade> x y | <facade> x y z | x y] [CORRIENDO]
 //       an order posted through the mission's order dispatcher, as the player's interface posts
 //       it; an order with a point takes the floor under (x, y) of the bicho's scenario at the
-//       moment it is sent, at that floor's height there; one with a bicho names it; one with two
+//       moment it is sent, at that floor's height there; one with a bicho names it, and one with a
+//       dummy names the bicho whose dummy it is (one without a dummy is refused); one with two
 //       points (climbing a ledge) takes both so, and a fence vault its fence and the points either
 //       side of it; climbing a facade takes the facade's number and the point at its foot (on the
 //       floor, as above), and moving on or off a facade the facade's number and a point on it; an
@@ -104,5 +105,8 @@ void InformaSeguidos(int32_t tick, const std::string& lista);
 void InformaVidas(int32_t tick, const std::string& lista, std::vector<int32_t>& ultimas);
 // "Prueba: manejador <tick> <bicho> operacion <o> fase <f> mano <m> pedida <p> desenfundada <d>
 // municion <pistol> <short rifle> <machine gun>" for each player character of the list, from its
-// weapon handler and status record ("... sin manejador", "... ausente" otherwise).
+// weapon handler and status record ("... sin manejador", "... ausente" otherwise), followed, when
+// the handler's shots sent anything since the last line, by " envios" and each send: "accion
+// <N>><target>" for an action of the action geometry, "evento <N>><target>" for an event told the
+// target itself, the target "-" for a point.
 void InformaManejadores(int32_t tick, const std::string& lista);

@@ -219,7 +219,12 @@ void PantallaFinMision::PideReiniciarMision()
 
 void PantallaFinMision::PideCambioPantallaJuego() { app.PideCambioPantallaJuego(); }
 
-void PantallaFinMision::PideMenuPrincipal() { app.PideCambioPantallaTres(); }
+// The front end opens at the missions window, where the player left for the mission.
+void PantallaFinMision::PideMenuPrincipal()
+{
+    if (Pantalla* menu = app.GetPantalla(PANTALLA_MENU_PRINCIPAL)) menu->AbreMisiones();
+    app.PideCambioPantallaTres();
+}
 
 bool PantallaFinMision::IniciaSiguienteMision()
 {

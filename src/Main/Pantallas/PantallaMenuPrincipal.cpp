@@ -11,9 +11,15 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "data/SesionJugador.h"
+#include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
 #include "frontend/Menus/V_MenuConfTeclado.h"
+#include "frontend/Menus/V_ListaMisionesDesarrollo.h"
+#include "frontend/Menus/V_MenuCondecoraciones.h"
 #include "frontend/Menus/V_MenuCreditos.h"
+#include "frontend/Menus/V_MenuJugadores.h"
+#include "frontend/Menus/V_MenuMisiones.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
 #include "frontend/Menus/V_VentanaLogos.h"
 #include "frontend/Menus/V_VentanaOpciones.h"
@@ -42,7 +48,10 @@ constexpr const char* kNombres[PantallaFrontal::NUM_VENTANAS_FRONTAL] = {"main m
                                                                          "key configuration",
                                                                          "single-player profiles",
                                                                          "multiplayer profiles",
-                                                                         "developer mission list"};
+                                                                         "developer mission list",
+                                                                         "missions",
+                                                                         "saved games",
+                                                                         "decorations"};
 
 const char* Titulo(const char* id) { return id && g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
 }  // namespace
@@ -109,6 +118,21 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* teclado = new (std::nothrow) V_MenuConfTeclado;
     ventanas[VENTANA_TECLADO].reset(teclado);
     if (!teclado || teclado->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    auto* jugadores = new (std::nothrow) V_MenuJugadores;
+    ventanas[VENTANA_JUGADORES].reset(jugadores);
+    if (!jugadores || jugadores->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MPLA"), r) != 0) error = 1;
+    auto* misiones = new (std::nothrow) V_MenuMisiones;
+    ventanas[VENTANA_MISIONES].reset(misiones);
+    if (!misiones || misiones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
+    auto* desarrollo = new (std::nothrow) V_ListaMisionesDesarrollo;
+    ventanas[VENTANA_LISTA_DESARROLLO].reset(desarrollo);
+    if (!desarrollo || desarrollo->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
+    auto* condecoraciones = new (std::nothrow) V_MenuCondecoraciones;
+    ventanas[VENTANA_CONDECORACIONES].reset(condecoraciones);
+    if (!condecoraciones || condecoraciones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    auto* cargar = new (std::nothrow) V_VentanaCargar;
+    ventanas[VENTANA_CARGAR].reset(cargar);
+    if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;
     if (error != 0)
         plataforma::SalidaDepuracion("Front-end screen: its windows or its window manager could not be made\n");
     return error;
@@ -182,13 +206,12 @@ void PantallaMenuPrincipal::Entra()
         cual = VENTANA_OPCIONES_JUEGO;
     } else if (abreMisiones) {
         apertura = MISIONES;
+        cual = VENTANA_MISIONES;
     } else {
         apertura = MENU;
     }
-    if (apertura == ESCRITORIO_TUTORIAL || apertura == MISIONES)
-        plataforma::SalidaDepuracion(apertura == MISIONES
-                                         ? "Front end: the missions window is not built yet, the main menu shows\n"
-                                         : "Front end: the tutorial desk is not built yet, the main menu shows\n");
+    if (apertura == ESCRITORIO_TUTORIAL)
+        plataforma::SalidaDepuracion("Front end: the tutorial desk is not built yet, the main menu shows\n");
     V_VentanaMenu* ventana = GetVentana(cual);
     if (!ventana) ventana = GetVentana(VENTANA_MENU);
     SetVentana(ventana);
@@ -303,6 +326,39 @@ void PantallaMenuPrincipal::PidePruebaRendimiento()
 bool PantallaMenuPrincipal::IsModoDesarrollo() const { return app.IsModoEspecial(); }
 
 void PantallaMenuPrincipal::PideSalida() { PedirSalida(); }
+
+void PantallaMenuPrincipal::IniciaMision(bool previa)
+{
+    if (g_SesionJugador) g_SesionJugador->IniciaMision(previa);
+}
+
+bool PantallaMenuPrincipal::CargaPartidaSlot(int32_t slot)
+{
+    musicaMenu.Para();
+    const bool pedida = g_SesionJugador && g_SesionJugador->CargaPartidaSlot(slot);
+    if (!pedida) ActualizaMusica();
+    return pedida;
+}
+
+bool PantallaMenuPrincipal::CargaRapida()
+{
+    musicaMenu.Para();
+    const bool pedida = g_SesionJugador && g_SesionJugador->CargaRapida();
+    if (!pedida) ActualizaMusica();
+    return pedida;
+}
+
+const char* PantallaMenuPrincipal::GetCarpetaInstalacion() const
+{
+    const FuenteCarpetas* carpetas = g_SistemaFicheros ? g_SistemaFicheros->GetFuenteCarpetas() : nullptr;
+    const char* carpeta = carpetas ? carpetas->GetCarpetaInstalacion() : nullptr;
+    return carpeta ? carpeta : "";
+}
+
+bool PantallaMenuPrincipal::IsSegundoPackPresente() const
+{
+    return g_SistemaFicheros && g_SistemaFicheros->IsSegundoPackPresente();
+}
 
 void PantallaMenuPrincipal::Actualiza()
 {

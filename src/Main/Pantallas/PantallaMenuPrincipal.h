@@ -4,9 +4,9 @@
 // library (1), or nothing (2, while the logo videos play). Entering it starts the menu music when
 // the options' music is on; leaving it, or a rolling demo starting from it, stops the music.
 //
-// The windows reach the screen through `PantallaFrontal`. Windows not built yet (profiles,
-// missions, multiplayer, tutorial, developer lists) are siblings the screen lacks: asking for one
-// says so on the diagnostic output and changes nothing.
+// The windows reach the screen through `PantallaFrontal`. Windows not built yet (multiplayer,
+// tutorial) are siblings the screen lacks: asking for one says so on the diagnostic output and
+// changes nothing.
 #pragma once
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "Main/Pantallas/MusicaMenu.h"
 #include "Main/Pantallas/PantallaVentanas.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/V_VentanasPartidas.h"
 #include "utils/GestorVentanas.h"
 
 class GEImagen;
@@ -22,7 +23,7 @@ class GEImagenesRLC;
 class GELibreriaGrafica;
 class V_VentanaMenu;
 
-class PantallaMenuPrincipal : public PantallaVentanas, public PantallaFrontal {
+class PantallaMenuPrincipal : public PantallaVentanas, public PantallaFrontal, public PantallaPartidas {
 public:
     // The screen routes its events into its window tree with this context.
     static constexpr int32_t CONTEXTO = 5;
@@ -52,6 +53,7 @@ public:
     int32_t GetModoFondo() const { return modoFondo; }
     GEImagen* GetImagenFondo() const { return imagenFondo; }
     bool IsConImagenes() const { return imagenes != nullptr; }
+    GEImagenesRLC* GetImagenes() const { return imagenes.get(); }
     // The menu music's handle, 0 when none plays.
     uint32_t GetMusica() const { return musicaMenu.GetManejador(); }
 
@@ -81,6 +83,16 @@ public:
     void RecargaMapeado() override;
     bool IsModoDesarrollo() const override;
     void PideSalida() override;
+    void IniciaMision(bool previa) override;
+    bool IsSegundoPackPresente() const override;
+    const char* GetCarpetaInstalacion() const override;
+
+    // ---- What the load window asks (PantallaPartidas) ----
+    GEFuente* GetFuentePartidas() const override { return GetFuente(FUENTE_12_COLOR); }
+    // The menu music stops for the load and starts again when there was nothing to load.
+    bool CargaPartidaSlot(int32_t slot) override;
+    bool CargaRapida() override;
+    void VuelveDePartidas() override { MuestraVentana(VENTANA_MISIONES); }
 
 protected:
     int32_t CreaPartes() override;

@@ -16,6 +16,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -93,6 +94,54 @@ void Vuelve(GestorAplicacion& app)
 bool IsSalida(const EventoInput& evento) { return IsPulsacionDerecha(evento) || IsEscapeSolo(evento); }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The developer test screen
+// ---------------------------------------------------------------------------------------------
+
+PantallaPrueba::~PantallaPrueba() { PantallaPrueba::Libera(); }
+
+// The window and the manager are made with the screen: one that cannot be made fails it, and so
+// start-up.
+int32_t PantallaPrueba::CreaPartes()
+{
+    int32_t error = gestor.Crea();
+    int32_t ancho = ANCHO_DISENO, alto = ALTO_DISENO;
+    if (VentanaAplicacion* v = app.GetServicios().ventana) v->GetModoVideo(ancho, alto);
+    ventana.reset(new (std::nothrow) V_VentanaPrueba);
+    if (ventana) {
+        ventana->SetFuente(Fuente14);
+        if (ventana->Crea(NOMBRE_VENTANA, GERect{0, 0, ancho, alto}) != 0) error = 1;
+    } else {
+        error = 1;
+    }
+    if (error != 0) {
+        plataforma::SalidaDepuracion("Test screen: its window or its window manager could not be made\n");
+        return 1;
+    }
+    gestor.SetVentanaRaiz(ventana.get());
+    return 0;
+}
+
+// The window is the screen's own: the manager's root is only lent, so it is taken back before
+// the manager lets go of it.
+void PantallaPrueba::Libera()
+{
+    gestor.SetVentanaRaiz(nullptr);
+    gestor.Libera();
+    ventana.reset();
+    PantallaComun::Libera();
+}
+
+void PantallaPrueba::Actualiza() { gestor.Actualiza(); }
+
+void PantallaPrueba::Pinta(GELienzo& lienzo)
+{
+    int32_t ancho = ANCHO_DISENO, alto = ALTO_DISENO;
+    if (VentanaAplicacion* v = app.GetServicios().ventana) v->GetModoVideo(ancho, alto);
+    lienzo.RellenaRect(GERect{0, 0, ancho, alto}, lienzo.GetColor(128, 128, 128), kModoSolido);
+    gestor.Pinta(lienzo);
+}
 
 // ---- Inventory ---------------------------------------------------------------------------------
 

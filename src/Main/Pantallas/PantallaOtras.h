@@ -17,14 +17,33 @@
 #include <string>
 
 #include "Main/Pantallas/PantallaComun.h"
+#include "Main/Pantallas/PantallaVentanas.h"
+#include "frontend/Menus/V_VentanaPrueba.h"
 
 class GEImagen;
 class GELibreriaGrafica;
 
-// Developer test screen; it does not test for Alt+Enter.
-class PantallaPrueba : public PantallaComun {
+// Developer test screen: the toolkit's test window over the whole display, on grey. It does not
+// test for Alt+Enter, does not change the display, and nothing leaves it.
+class PantallaPrueba : public PantallaVentanas {
 public:
-    explicit PantallaPrueba(GestorAplicacion& app) : PantallaComun(app, PANTALLA_PRUEBA, false) {}
+    static constexpr int32_t CONTEXTO = 3;
+    static constexpr const char* NOMBRE_VENTANA = "PANTALLAPRUEBA";
+
+    explicit PantallaPrueba(GestorAplicacion& app) : PantallaVentanas(app, PANTALLA_PRUEBA, false, CONTEXTO) {}
+    ~PantallaPrueba() override;
+    void Libera() override;
+    void Actualiza() override;
+    void Pinta(GELienzo& lienzo) override;
+    void Entra() override {}
+
+    V_VentanaPrueba* GetVentana() const { return ventana.get(); }
+
+protected:
+    int32_t CreaPartes() override;
+
+private:
+    std::unique_ptr<V_VentanaPrueba> ventana;
 };
 
 // The inventory of a single-player game: the mission stays still behind it.

@@ -14,9 +14,8 @@ class GEImagen;
 
 class PantallaFrontal : public PantallaMenu {
 public:
-    // The front end's windows. Those whose windows are not built yet (profiles, missions,
-    // multiplayer, tutorial, developer lists) are shown by nothing: the screen says so on the
-    // diagnostic output and keeps the window it has.
+    // The front end's windows. Those not built yet (multiplayer, tutorial) are shown by nothing:
+    // the screen says so on the diagnostic output and keeps the window it has.
     enum VentanaFrontal : int32_t {
         VENTANA_MENU = 0,
         VENTANA_LOGOS,
@@ -29,6 +28,9 @@ public:
         VENTANA_JUGADORES,
         VENTANA_JUGADORES_RED,
         VENTANA_LISTA_DESARROLLO,
+        VENTANA_MISIONES,
+        VENTANA_CARGAR,
+        VENTANA_CONDECORACIONES,
         NUM_VENTANAS_FRONTAL
     };
     // The fonts the windows draw with.
@@ -79,6 +81,13 @@ public:
     virtual void RecargaMapeado() = 0;
     virtual bool IsModoDesarrollo() const = 0;
     virtual void PideSalida() = 0;
+    // Leaves the menus and starts the session's current mission; a preview is not recorded in the
+    // profile as the mission being played.
+    virtual void IniciaMision(bool previa) = 0;
+    // Whether the second data pack, which may live on removable media, can be read.
+    virtual bool IsSegundoPackPresente() const = 0;
+    // The installation folder on disk, ending in a separator ("" for the current folder).
+    virtual const char* GetCarpetaInstalacion() const = 0;
 
 protected:
     ~PantallaFrontal() = default;

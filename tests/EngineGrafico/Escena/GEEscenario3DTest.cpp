@@ -19,15 +19,15 @@ namespace {
 
 // A renderer that records what the scenario view asks of it.
 struct RenderPrueba : RenderEscenario {
-    static inline int32_t vivos = 0;
-    static inline int32_t errorInicializa = 0;
+    static inline int32_t s_vivos = 0;
+    static inline int32_t s_errorInicializa = 0;
     const void* vista = nullptr;
     uint32_t flags = 0;
     int32_t ranura = -2;
     int32_t climas = 0, sucios = 0, bloques = 0;
-    RenderPrueba() { ++vivos; }
-    ~RenderPrueba() override { --vivos; }
-    int32_t Inicializa(GEEscenario3D*) override { return errorInicializa; }
+    RenderPrueba() { ++s_vivos; }
+    ~RenderPrueba() override { --s_vivos; }
+    int32_t Inicializa(GEEscenario3D*) override { return s_errorInicializa; }
     void Libera() override {}
     uint32_t GetFlags() const override { return flags; }
     const void* GetVistaActual() const override { return vista; }
@@ -241,7 +241,7 @@ TEST_F(EscenarioModelo, RendersCompartenRanuraPorVista)
     a->flags = b->flags = RenderEscenario::FLAG_INACTIVO;
     EXPECT_FALSE(escenario.HayRenderActivo());
     escenario.Libera();
-    EXPECT_EQ(RenderPrueba::vivos, 0);
+    EXPECT_EQ(RenderPrueba::s_vivos, 0);
 }
 
 TEST(EscenarioModo2, SinFabricaOConRenderFallidoNoHayRender)
@@ -250,10 +250,10 @@ TEST(EscenarioModo2, SinFabricaOConRenderFallidoNoHayRender)
     ASSERT_EQ(e.CargaModo2(0, 5), 0);
     EXPECT_EQ(e.CreaRender(), nullptr);
     e.servicios.creaRender = &CreaRenderPrueba;
-    RenderPrueba::errorInicializa = 3;
+    RenderPrueba::s_errorInicializa = 3;
     EXPECT_EQ(e.CreaRender(), nullptr);
-    RenderPrueba::errorInicializa = 0;
-    EXPECT_EQ(RenderPrueba::vivos, 0);
+    RenderPrueba::s_errorInicializa = 0;
+    EXPECT_EQ(RenderPrueba::s_vivos, 0);
     EXPECT_EQ(e.numRenders, 0);
 }
 
@@ -340,18 +340,18 @@ TEST(EscenarioVistas, CargaLasVistasDeLaDemo)
                           nullptr, true),
                   0);
         EXPECT_EQ(e.estado, 17u);
-        ASSERT_EQ(e.numVistas, 2u);
+        ASSERT_EQ(e.numVistas, 4u);
         EXPECT_EQ(e.ordenado, 1);
-        ASSERT_NE(e.GetVista(1), nullptr);
-        EXPECT_EQ(e.GetIndiceVista(e.GetVista(1)), 1);
-        EXPECT_EQ(e.GetVista(2), nullptr);
+        ASSERT_NE(e.GetVista(3), nullptr);
+        EXPECT_EQ(e.GetIndiceVista(e.GetVista(3)), 3);
+        EXPECT_EQ(e.GetVista(4), nullptr);
         if (opcion) {
-            EXPECT_EQ(progreso, std::vector<int32_t>({33}));
+            EXPECT_EQ(progreso, std::vector<int32_t>({20}));
             EXPECT_EQ(e.GetVista(0)->imagen, nullptr);
             EXPECT_EQ(e.PreparaVista(0, true), 0);
             EXPECT_NE(e.GetVista(0)->imagen, nullptr);
         } else {
-            EXPECT_EQ(progreso, std::vector<int32_t>({33, 66, 100}));
+            EXPECT_EQ(progreso, std::vector<int32_t>({20, 40, 60, 80, 100}));
             EXPECT_NE(e.GetVista(0)->imagen, nullptr);
         }
         e.DesactivaVista(0);

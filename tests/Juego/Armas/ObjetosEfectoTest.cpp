@@ -38,7 +38,7 @@ TEST(RegistroEfectos, TwelveKindsByExactNameAndOnlyTheBuiltOnesAreMade)
         EXPECT_STREQ(RegistroEfectos::GetNombre(i), nombres[i]);
         EXPECT_NE(RegistroEfectos::Busca(nombres[i]), nullptr);
         std::unique_ptr<ObjetoEfecto> o(CreaObjetoEfecto(nombres[i]));
-        const bool construida = i == 0 || i == 2;  // the bare base and the animated scenery
+        const bool construida = i != 8 && i != 11;  // all but the two escape aircraft
         EXPECT_EQ(o != nullptr, construida) << nombres[i];
     }
     EXPECT_EQ(RegistroEfectos::GetNombre(NUM_TIPOS_EFECTO), nullptr);
@@ -92,7 +92,11 @@ TEST_F(ObjetosEfectoMundo, ChuminadasAreReadUntilTheFirstBadEntry)
         {"two placeholders", "( ( CHUMINADA [ .X 1 ] ) ( CHUMINADA [ ] ) )", 0, 2},
         {"an empty list", "( )", 0, 0},
         {"a lower-case kind stops the reading", "( ( CHUMINADA [ ] ) ( chuminada [ ] ) ( CHUMINADA [ ] ) )", 1, 1},
-        {"a kind whose class is not built", "( ( HUMO [ ] ) )", 1, 0},
+        {"a kind whose class is not built", "( ( HUIDA_HIDROAVION [ ] ) )", 1, 0},
+        {"a kind name past 60 characters is cut, and then unknown",
+         "( ( CHUMINADA [ ] ) ( CHUMINADAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX [ ] ) )", 1,
+         1},
+        {"a shower that cannot be placed", "( ( DUCHA [ .ESC X ] ) )", 1, 0},
         {"an entry without a kind", "( ( ) )", 1, 0},
     };
     for (const auto& c : casos) {
@@ -100,7 +104,10 @@ TEST_F(ObjetosEfectoMundo, ChuminadasAreReadUntilTheFirstBadEntry)
         FicheroDatosTexto f;
         ASSERT_EQ(f.LeeTexto(c.texto, nullptr), 0);
         mundo->BorraObjetosEfecto();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(mundo->LeeChuminadas(f.GetRaiz()), c.resultado == 0);
+        const std::string mensaje = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(mensaje.find("CHUMINADAS") != std::string::npos, c.resultado != 0) << mensaje;
         EXPECT_EQ(mundo->Efectos().GetObjetosEfecto().GetCuenta(), c.guardados);
         for (NodoAnillo* n = mundo->Efectos().GetObjetosEfecto().GetPrimero();
              n != mundo->Efectos().GetObjetosEfecto().GetCabeza(); n = n->siguiente)
@@ -109,7 +116,7 @@ TEST_F(ObjetosEfectoMundo, ChuminadasAreReadUntilTheFirstBadEntry)
     EXPECT_TRUE(mundo->LeeChuminadas(nullptr));
 }
 
-TEST_F(ObjetosEfectoMundo, SmokeCannotBeMadeWithoutItsKind)
+TEST_F(ObjetosEfectoMundo, SmokeCannotBeMadeWithoutAViewOrItsPicture)
 {
     const Vector3D velocidad{1, 0, 0};
     EXPECT_FALSE(mundo->CreaHumo(0, {1, 2, 3}, 10, 5, 0, 40, &velocidad));

@@ -70,11 +70,14 @@ TEST(VistaEscenarioGrafica, VistasDeCamaraMarcasYEscenariosAdicionales)
                           nullptr, true),
               0);
     EXPECT_FALSE(vista.IsFondo3D());
-    ASSERT_EQ(vista.GetNumVistas(), 2);
-    ASSERT_TRUE(vista.GetVista(1, angulo, excluida));
+    // Three views in the cycle, then the special view, which the cycle leaves out.
+    ASSERT_EQ(vista.GetNumVistas(), 4);
+    ASSERT_TRUE(vista.GetVista(3, angulo, excluida));
     EXPECT_TRUE(excluida);
-    ASSERT_TRUE(vista.GetVista(0, angulo, excluida));
-    EXPECT_FALSE(excluida);
+    for (int32_t v : {0, 1, 2}) {
+        ASSERT_TRUE(vista.GetVista(v, angulo, excluida));
+        EXPECT_FALSE(excluida) << v;
+    }
     const int32_t quemada = vista.BuscaElemento("CASA_QUEMADA");
     EXPECT_GE(quemada, 0);
     EXPECT_EQ(vista.BuscaElemento("NADA"), -1);

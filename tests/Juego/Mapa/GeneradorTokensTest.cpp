@@ -74,7 +74,7 @@ TEST(GeneradorTokens, EachPrefixCountsOnItsOwnFromZero)
     EXPECT_EQ(Nombre(g, "MUROESCALABLE"), "MUROESCALABLE00000");
 }
 
-TEST(GeneradorTokens, WhileTheListIsWalkedANewPrefixIsNotKept)
+TEST(GeneradorTokens, APrefixFirstAskedWhileTheListIsWalkedStillCounts)
 {
     GeneradorTokens g;
     g.Inicializa();
@@ -82,13 +82,22 @@ TEST(GeneradorTokens, WhileTheListIsWalkedANewPrefixIsNotKept)
     {
         CIteradorLista<ContadorToken*> it;
         it.Inicia(&g.GetContadores(), true);
-        EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00000");
-        EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00000");
-        EXPECT_EQ(Nombre(g, "farol"), "farol00001");  // a kept prefix still counts
-        EXPECT_EQ(g.GetNumContadores(), 1);
+        EXPECT_EQ(Nombre(g, "BOTE_DE_HUMO"), "BOTE_DE_HUMO00000");
+        EXPECT_EQ(Nombre(g, "BOTE_DE_HUMO"), "BOTE_DE_HUMO00001");
+        EXPECT_EQ(Nombre(g, "farol"), "farol00001");
+        EXPECT_EQ(g.GetNumContadores(), 2);
+        // Saved while still walked, the new counter is in the block.
+        GeneradorTokens copia;
+        ASSERT_EQ(Carga(copia, Graba(g)), 0);
+        EXPECT_EQ(Nombre(copia, "BOTE_DE_HUMO"), "BOTE_DE_HUMO00002");
     }
-    EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00000");
-    EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00001");
+    EXPECT_EQ(Nombre(g, "BOTE_DE_HUMO"), "BOTE_DE_HUMO00002");
+    EXPECT_EQ(g.GetNumContadores(), 2);
+    // Once the walk is over the counter has joined the list.
+    int32_t enLista = 0;
+    for (NodoAnillo* n = g.GetContadores().GetPrimero(); n != g.GetContadores().GetCabeza(); n = n->siguiente)
+        ++enLista;
+    EXPECT_EQ(enLista, 2);
 }
 
 TEST(GeneradorTokens, LongPrefixesNeverGiveTheSameNameTwice)
@@ -112,7 +121,10 @@ TEST(GeneradorTokens, LongPrefixesNeverGiveTheSameNameTwice)
     c->contador = 99999;
     EXPECT_EQ(Nombre(g, largo31.c_str()), std::string(26, 'P') + "99999");
     char nombre[TAM_NOMBRE_TOKEN];
+    testing::internal::CaptureStderr();
     EXPECT_EQ(g.GeneraNombre(nombre, largo31.c_str()), 1);
+    const std::string mensaje = testing::internal::GetCapturedStderr();
+    EXPECT_NE(mensaje.find(std::string(26, 'P')), std::string::npos) << "the refusal names the prefix: " << mensaje;
     EXPECT_STREQ(nombre, "");
     // Short prefixes just grow.
     EXPECT_EQ(Nombre(g, "A"), "A00000");

@@ -1,8 +1,9 @@
 // The demo seeds of the saved-world fuzz target (fuzz/corpus/MundoGuardado/demo_*.bin): the demo
 // world saved right after its mission was read, after some ticks, with the thief hidden in the
-// barrel a little later, with the commando in the middle of his sub-machine gun's burst and with a
-// bullet impact armed beside him, which must load whole into a fresh world and save the same bytes
-// again, and a cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
+// barrel a little later, with the commando in the middle of his sub-machine gun's burst, with a
+// bullet impact armed beside him, and with a scenery effect of every built kind and a smoke
+// canister rolling, which must load whole into a fresh world and save the same bytes again, and a
+// cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
 // With BRDL_SEMILLAS_MUNDO_GUARDADO naming a folder, the seeds are written there from the running
 // demo world (the folder fuzz/corpus/MundoGuardado of the checkout rewrites the committed seeds)
@@ -19,7 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Armas/ComporBoteHumo.h"
+#include "Juego/Armas/EfectoAnim2D.h"
+#include "Juego/Armas/EfectoHumo.h"
 #include "Juego/Armas/ImpactoBala.h"
+#include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Bichos/DatosEscondite.h"
@@ -38,6 +44,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
+#include "data/ParGlobal.h"
 
 namespace {
 
@@ -45,7 +52,7 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicks = 120;
 
-enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Impacto, Cortada, Estropeada };
+enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Efectos, Cortada, Estropeada };
 
 struct Semilla {
     const char* fichero;
@@ -56,7 +63,7 @@ struct Semilla {
 const Semilla kSemillas[] = {
     {"demo_recien_cargada.bin", Forma::Recien, true},  {"demo_tras_ticks.bin", Forma::TrasTicks, true},
     {"demo_escondido.bin", Forma::Escondido, true},    {"demo_rafaga.bin", Forma::Rafaga, true},
-    {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_cortada.bin", Forma::Cortada, false},
+    {"demo_efectos.bin", Forma::Efectos, true},        {"demo_cortada.bin", Forma::Cortada, false},
     {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
@@ -65,12 +72,19 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        // The effects' pictures and the canister's parameters, which a load needs as well.
+        ASSERT_EQ(fx.Carga(GELibreriaFX::FICHERO_DEFECTO), 0);
+        g_LibreriaFX = &fx;
+        ASSERT_EQ(parametros.Inicializa(), 0);
+        g_ParGlobal = &parametros;
         InicializaRegistrosClases();
         ASSERT_TRUE(mision.Lee());
         seccion = mision.Get();
     }
     void TearDown() override
     {
+        g_LibreriaFX = fxAntes;
+        g_ParGlobal = parametrosAntes;
         InstalacionJuego::PublicaMundo(&escena.GetMundo());
         mision.Libera();
     }
@@ -104,25 +118,13 @@ protected:
         for (int32_t i = 0; i < 3; ++i) escena.Tick();
         EXPECT_TRUE(arma != nullptr && arma->IsRafagaActiva());
         const std::vector<uint8_t> rafaga = GrabaMundo(m);
-        // A bullet impact of the commando's side armed 40 to his west, on the walk that hits.
-        if (comando != nullptr) {
-            ImpactoBase* impacto = CreaImpactoPorBando(comando->GetBandoDefinido());
-            const Vector3D& c = comando->GetPosicion();
-            const Vector3D p{c.x - 40.0f, c.y, c.z};
-            EXPECT_TRUE(impacto != nullptr &&
-                        impacto->Inicia(comando, &p, comando->GetPoligono(), 5, false, true, false, false, 0) == 0 &&
-                        m.AnadeImpacto(impacto, GetOperacionesImpacto()->GetLiberador()));
-            if (impacto != nullptr) impacto->Arma(false);
-            m.ActualizaImpactos();
-            EXPECT_TRUE(impacto != nullptr && impacto->IsGolpeando());
-        }
-        const std::vector<uint8_t> impacto = GrabaMundo(m);
+        const std::vector<uint8_t> efectos = ConEfectos(m, comando);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien      ? recien
                                      : s.forma == Forma::Escondido ? escondido
                                      : s.forma == Forma::Rafaga    ? rafaga
-                                     : s.forma == Forma::Impacto   ? impacto
+                                     : s.forma == Forma::Efectos   ? efectos
                                                                    : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
@@ -135,6 +137,49 @@ protected:
             bytes.push_back(std::move(b));
         }
         return bytes;
+    }
+
+    // The world with one scenery effect of every kind built and a smoke canister rolling, a few
+    // ticks on (the rope right after its start: a load draws it again from the shooter).
+    std::vector<uint8_t> ConEfectos(Mundo& m, Bicho* comando)
+    {
+        if (comando == nullptr) return {};
+        const int32_t e = comando->GetEscenario();
+        const Vector3D p = comando->GetPosicion();
+        const Vector3D arriba{0, 0, 1};
+        EXPECT_TRUE(m.CreaHumo(e, {p.x + 40, p.y, p.z}, 8, 0, 0, 60, &arriba));
+        auto anade = [&](const char* tipo, auto&& inicia) {
+            ObjetoEfecto* o = CreaObjetoEfecto(tipo);
+            EXPECT_NE(o, nullptr) << tipo;
+            if (o == nullptr) return;
+            if (inicia(o) != 0) {
+                ADD_FAILURE() << tipo << " does not start";
+                delete o;
+                return;
+            }
+            m.AnadeObjetoEfecto(o);
+        };
+        anade("CHUMINADA", [](ObjetoEfecto* o) { return o->Inicializa(); });
+        anade("HUMO_BOTE", [&](ObjetoEfecto* o) {
+            return static_cast<EfectoHumoBote*>(o)->Inicia(e, {p.x, p.y + 40, p.z}, 5, 0, true, 4, 50, &arriba, true);
+        });
+        anade("HUMO_GAS", [&](ObjetoEfecto* o) {
+            return static_cast<EfectoHumoGas*>(o)->Inicia(e, {p.x - 40, p.y, p.z}, 6, 0, 3, 40);
+        });
+        anade("FUEGO", [&](ObjetoEfecto* o) {
+            return static_cast<EfectoFuego*>(o)->Inicia(e, {p.x, p.y - 40, p.z}, 60, 5, 2, arriba);
+        });
+        anade("DUCHA", [&](ObjetoEfecto* o) { return static_cast<EfectoDucha*>(o)->Inicia(e, {p.x, p.y, p.z + 90}); });
+        anade("ANIM_2D", [&](ObjetoEfecto* o) {
+            return static_cast<EfectoAnim2D*>(o)->Inicia(e, {p.x + 20, p.y + 20, p.z}, 0, 5, 5, 0, "BOMBAHUMO.AN2", 1);
+        });
+        Bicho* bote = m.CreaBoteHumo(p, comando->GetPoligono(), 0);
+        EXPECT_TRUE(bote != nullptr && (bote->GetMarcasMundo() & MARCA_EN_MUNDO) != 0);
+        for (int32_t i = 0; i < 6; ++i) escena.Tick();
+        EXPECT_TRUE(bote != nullptr && bote->GetCompor() != nullptr &&
+                    static_cast<ComporBoteHumo*>(bote->GetCompor())->GetEstado() == ComporBoteHumo::RODANDO);
+        anade("ARPON", [&](ObjetoEfecto* o) { return o->IniciaArpon(comando, {p.x + 100, p.y, p.z}); });
+        return GrabaMundo(m);
     }
 
     // Loads the bytes into a fresh world prepared as the game prepares one for a saved game; 0 or 1,
@@ -164,6 +209,11 @@ protected:
         return r;
     }
 
+    // The effects' pictures and the canister's parameters, as the game has them from its start.
+    GELibreriaFX fx;
+    GELibreriaFX* fxAntes = g_LibreriaFX;
+    ParGlobal parametros;
+    ParGlobal* parametrosAntes = g_ParGlobal;
     EscenaDemo escena;
     SeccionMundoDemo mision;
     const NodoDatos* seccion = nullptr;

@@ -1,19 +1,21 @@
-// End to end on the demo world, with the orders through the mission's dispatcher and the world's
-// own tick (the weapon handler is the recording one, the weapons part not being in play). First the
-// commando draws the pistol, turns to the barrel's dummy, fires at it and holsters while the spy
-// throws a knife at a point on the grass. Then the commando walks to the pistol lying by the road,
-// picks it up, fires it at the dummy and holsters, while the spy throws one of the demo's knives
-// at a point and walks over to pick it up again. Per tick: both characters' positions and
+// End to end on the demo world, with the orders through the mission's dispatcher, the world's own
+// tick and the game's weapon handler, whose shots go through the action geometry. First the
+// commando, within a pistol's reach of the barrel, draws the pistol he carries, turns to the
+// barrel's dummy, fires at it and holsters while the spy throws a knife at a point on the grass.
+// Then the commando walks to the pistol lying by the road, picks it up, walks back within reach of
+// the barrel, fires at the dummy and holsters, while the spy throws one of the demo's knives at a
+// point and walks over to pick it up again. Per tick: both characters' positions and
 // headings, what they carry, the actions' states, the handler's operation and phase, and where
 // the knife and the pistol are; each run equals a stored reference.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 
-#include "../../comun/ManejadorArmaFalso.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
@@ -24,7 +26,10 @@
 #include "Juego/Personajes/AUDispararArma.h"
 #include "Juego/Personajes/AULanzarCuchillo.h"
 #include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Personajes/ManejadorArmaUsuario.h"
+#include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
+#include "data/FicheroDatos.h"
 #include "comun/ImagenReferencia.h"
 
 namespace {
@@ -45,30 +50,30 @@ protected:
         auto* ce = dynamic_cast<ComporUsuario*>(espia->GetCompor());
         ASSERT_NE(cc, nullptr);
         ASSERT_NE(ce, nullptr);
-        auto manejador = std::make_unique<ManejadorArmaFalso>();
-        arma = manejador.get();
-        ASSERT_EQ(cc->PonManejadorArma(std::move(manejador), nullptr), 0);
+        arma = dynamic_cast<ManejadorArmaUsuario*>(cc->GetManejadorArma());
+        ASSERT_NE(arma, nullptr) << "the game gives the commando its weapon handler";
         // The demo gives the commando the pistol action and the spy the knife throw.
         pistola = dynamic_cast<AUDispararArma*>(cc->BuscaAccion(AUDispararArma::ID));
         lanzar = dynamic_cast<AULanzarCuchillo*>(ce->BuscaAccion(AULanzarCuchillo::ID));
         ASSERT_NE(pistola, nullptr);
         ASSERT_NE(lanzar, nullptr);
     }
-    // The test's own pistol on the commando and knife on the spy.
-    void LlevaArmasPropias()
+    // The test's own knife on the spy, its kind published by its behaviour.
+    void LlevaCuchilloPropio()
     {
-        arma_.SetNombre("PistolaComando");
-        arma_.PonTipoCompor(OBJ_PISTOLA);
-        arma_.SetDimCuadricula(new DimCuadricula{1, 1});
-        ASSERT_EQ(comando->CogeObjeto(&arma_, 1, -1, 0), 0);
         cuchillo.SetNombre("CuchilloEspia");
-        cuchillo.PonTipoCompor(OBJ_CUCHILLO);
+        FicheroDatosTexto definicion;
+        ASSERT_EQ(definicion.LeeTexto("[ ]", nullptr), 0);
+        Compor* compor = RegistroCompor::CreaPorNombre("ComporCuchillo");
+        ASSERT_NE(compor, nullptr);
+        ASSERT_EQ(compor->Inicializa(definicion.GetRaiz()), 0);
+        ASSERT_EQ(cuchillo.SetCompor(compor), 0);
+        ASSERT_EQ(cuchillo.GetTipoCompor(), OBJ_CUCHILLO);
         cuchillo.SetDimCuadricula(new DimCuadricula{1, 1});
         ASSERT_EQ(espia->CogeObjeto(&cuchillo, 1, -1, 0), 0);
     }
     void TearDown() override
     {
-        if (arma_.GetPortador() == comando) comando->QuitaObjeto(&arma_);
         if (cuchillo.GetPortador() == espia) espia->QuitaObjeto(&cuchillo);
     }
     void Ordena(Bicho* b, const Orden& orden) { escena.GetMision().GetDespachador()->EnviaOrden(b, orden); }
@@ -85,13 +90,20 @@ protected:
                           "%d cmd %.2f %.2f %.2f a %u items %d pick %d pistol %d op %d ph %d out %d gun %s %.2f %.2f | "
                           "spy %.2f %.2f %.2f a %u items %d pick %d throw %d knives %d knife %s %.2f %.2f %.2f\n",
                           tick, c.x, c.y, c.z, comando->GetAngulo(), comando->GetNumObjetos(), Coger(comando),
-                          pistola->GetEstado(), arma->operacion, arma->fase, arma->desenfundada ? 1 : 0,
+                          pistola->GetEstado(), arma->GetOperacion(), arma->GetFase(), arma->IsDesenfundada() ? 1 : 0,
                           pistolaVista->GetPortador() == comando ? "carried" : "world", p.x, p.y, e.x, e.y, e.z,
                           espia->GetAngulo(), espia->GetNumObjetos(), Coger(espia), lanzar->GetEstado(),
                           espia->CuentaObjetosDeTipo(OBJ_CUCHILLO),
                           cuchilloVisto->GetPortador() == espia ? "carried" : "world", k.x, k.y, k.z);
             recorrido << linea;
         }
+    }
+    // Whether the handler's shots carried out the pistol's action at a dummy on the barrel's dummy.
+    bool DisparoAlBarril() const
+    {
+        for (const EnvioArma& e : arma->GetEnvios())
+            if (e.accion == 19 && e.destino == "Barril") return true;
+        return false;
     }
     // The state of a character's pick-up action.
     static int32_t Coger(Bicho* b)
@@ -117,20 +129,25 @@ protected:
     Bicho* comando = nullptr;
     Bicho* espia = nullptr;
     Bicho* barril = nullptr;
-    ManejadorArmaFalso* arma = nullptr;
+    ManejadorArmaUsuario* arma = nullptr;  // owned by the commando's behaviour
     AUDispararArma* pistola = nullptr;
     AULanzarCuchillo* lanzar = nullptr;
-    Bicho arma_;
     Bicho cuchillo;
     Bicho* cuchilloVisto = &cuchillo;
-    Bicho* pistolaVista = &arma_;
+    Bicho* pistolaVista = nullptr;  // the pistol whose place the trace follows
     int32_t tick = 0;
     std::ostringstream recorrido;
 };
 
 TEST_F(ArmasCuchilloDemo, ElComandoDisparaAlDummyYEnfundaYLaEspiaLanzaUnCuchillo)
 {
-    LlevaArmasPropias();
+    LlevaCuchilloPropio();
+    pistolaVista = escena.GetMundo().BuscaBicho("PistolaComando");
+    ASSERT_NE(pistolaVista, nullptr);
+    ASSERT_EQ(pistolaVista->GetPortador(), comando);
+    // The commando within a pistol's reach of the barrel, east of it.
+    Coloca(comando, 1330.0f, 900.0f);
+    Ticks(2);
     Orden dispara;
     dispara.SetTipo(V_DISPARA_PISTOLA_A_DUMMY);
     dispara.Get<ParametrosDummy>()->dummy = barril->GetDummy();
@@ -146,6 +163,7 @@ TEST_F(ArmasCuchilloDemo, ElComandoDisparaAlDummyYEnfundaYLaEspiaLanzaUnCuchillo
     for (int32_t i = 0; i < 200 && pistola->GetEstado() != AUDispararArma::ARMA_LISTA; ++i) Ticks(1);
     ASSERT_EQ(pistola->GetEstado(), AUDispararArma::ARMA_LISTA) << recorrido.str();
     EXPECT_NE(recorrido.str().find("op 3"), std::string::npos) << "the handler fired at the dummy";
+    EXPECT_TRUE(DisparoAlBarril()) << "through the action geometry";
 
     Orden enfunda;
     enfunda.SetTipo(V_ENFUNDA_ARMA);
@@ -199,7 +217,18 @@ TEST_F(ArmasCuchilloDemo, ElComandoCogeLaPistolaDisparaYEnfundaYLaEspiaRecuperaS
     EXPECT_EQ(cuchilloDemo->GetPosicion().x, blanco.x);
     EXPECT_EQ(cuchilloDemo->GetPosicion().y, blanco.y);
 
-    // The commando fires the pistol he picked up at the barrel's dummy; the spy goes for his knife.
+    // The commando walks back within a pistol's reach of the barrel and fires at its dummy; the
+    // spy goes for his knife.
+    Orden vete;
+    vete.SetTipo(V_VETE_A_PUNTO);
+    vete.Get<ParametrosPunto>()->pos = Punto(1330.0f, 900.0f);
+    Ordena(comando, vete);
+    for (int32_t i = 0; i < 600 && (std::abs(comando->GetPosicion().x - 1330.0f) > 5.0f ||
+                                    std::abs(comando->GetPosicion().y - 900.0f) > 5.0f);
+         ++i)
+        Ticks(1);
+    ASSERT_NEAR(comando->GetPosicion().x, 1330.0f, 5.0f) << recorrido.str();
+    arma->OlvidaEnvios();
     Orden dispara;
     dispara.SetTipo(V_DISPARA_PISTOLA_A_DUMMY);
     dispara.Get<ParametrosDummy>()->dummy = barril->GetDummy();
@@ -211,6 +240,7 @@ TEST_F(ArmasCuchilloDemo, ElComandoCogeLaPistolaDisparaYEnfundaYLaEspiaRecuperaS
         Ticks(1);
     ASSERT_EQ(pistola->GetEstado(), AUDispararArma::ARMA_LISTA) << recorrido.str();
     EXPECT_NE(recorrido.str().find("op 3"), std::string::npos) << "the handler fired at the dummy";
+    EXPECT_TRUE(DisparoAlBarril()) << "through the action geometry";
     EXPECT_EQ(cuchilloDemo->GetPortador(), espia) << recorrido.str();
 
     Orden enfunda;

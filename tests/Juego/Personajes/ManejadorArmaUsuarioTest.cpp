@@ -320,6 +320,55 @@ TEST_F(ManejadorArmaUsuarioTest, ChoosingFiringAndSpending)
     });
 }
 
+// The run's trace reads what each shot sent: the action carried out and its target, the
+// slingshot's event, each shot of a burst; a refused or empty shot sends nothing.
+TEST_F(ManejadorArmaUsuarioTest, TheSendsNameWhatEachShotSent)
+{
+    const auto Envios = [&] {
+        std::string texto;
+        for (const EnvioArma& e : arma->GetEnvios())
+            texto += (e.accion >= 0 ? "accion " + std::to_string(e.accion) : "evento " + std::to_string(e.evento)) +
+                     ">" + (e.destino.empty() ? "-" : e.destino) + " ";
+        return texto;
+    };
+    const struct {
+        const char* nombre;
+        int32_t tipo, codigo, municion;
+        bool aPunto;
+        int32_t ticks;
+        const char* envios;
+    } casos[] = {
+        {"a pistol shot at a bicho", OBJ_PISTOLA, CODIGO_ARMA_PISTOLA, 5, false, 0, "accion 2>Objetivo "},
+        {"a pistol shot at a point", OBJ_PISTOLA, CODIGO_ARMA_PISTOLA, 5, true, 0, "accion 32>- "},
+        {"the slingshot tells the target", OBJ_TIRACHINAS, CODIGO_ARMA_TIRACHINAS, 1, false, 0, "evento 223>Objetivo "},
+        {"a burst sends nothing when it starts", OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 20, false, 0, ""},
+        {"then one action a tick", OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 20, false, 2, "accion 34>- accion 34>- "},
+        {"and only while it has rounds", OBJ_METRALLETA, CODIGO_ARMA_METRALLETA, 1, true, 3, "accion 34>- "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        Lleva(c.tipo, c.municion);
+        ASSERT_EQ(arma->SeleccionaArma(c.codigo), 0);
+        ASSERT_EQ(c.aPunto ? arma->DisparaAPosicion(100.0f, 0.0f, 0.0f, 0) : arma->DisparaABicho(&objetivo), 0);
+        Ticks(c.ticks);
+        EXPECT_EQ(Envios(), c.envios);
+        arma->OlvidaEnvios();
+        EXPECT_TRUE(arma->GetEnvios().empty());
+    }
+    // The pistol's last round spent, the next shot runs and sends nothing.
+    TearDown();
+    SetUp();
+    Lleva(OBJ_PISTOLA, 1);
+    ASSERT_EQ(arma->SeleccionaArma(CODIGO_ARMA_PISTOLA), 0);
+    ASSERT_EQ(arma->DisparaABicho(&objetivo), 0);
+    Ticks(4);
+    arma->OlvidaEnvios();
+    ASSERT_EQ(arma->DisparaABicho(&objetivo), 0);
+    EXPECT_EQ(Envios(), "");
+}
+
 TEST_F(ManejadorArmaUsuarioTest, TheStatusRecordSumsTheCarriedAmmunition)
 {
     Lleva(OBJ_PISTOLA, 20);

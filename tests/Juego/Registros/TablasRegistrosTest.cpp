@@ -209,6 +209,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporAccesoEscala",
         "ComporLuzAlarma",
         "ComporColumnaHumo",
+        "ComporBoteHumo",
         "ComporFogata",
         "ComporVentana",
         "ComporEscala",
@@ -386,11 +387,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 89 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, twenty-two scenery and item behaviours and thirty carried items are built),
+    // 88 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-two scenery and item behaviours and thirty carried items are
+    // built),
     // 2 wall kinds and 9 scripted actions; every sense, every user action, every motor and both entities are
     // built.
-    EXPECT_EQ(pendientes, 89u + 2u + 9u);
+    EXPECT_EQ(pendientes, 88u + 2u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }

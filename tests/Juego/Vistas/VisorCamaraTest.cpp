@@ -401,27 +401,30 @@ TEST_F(VisorCamaraTest, LasVistasDelEscenarioPlanoSeRecorrenEnCiclo)
 {
     visor.SetEscenario(kPlano, kCentroInterior, 0, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
     GEEscenario3D& g = Grafico(kPlano);
-    ASSERT_EQ(g.numVistas, 2u);
+    ASSERT_EQ(g.numVistas, 4u);
     ASSERT_EQ(g.ordenado, 1);
-    // Two views, the last one special: the cycle holds view 0 alone; the extra view is view 1.
+    // Four views, the last one special: the cycle holds views 0 to 2 both ways; the extra view is 3.
     visor.VistaSiguiente();
-    EXPECT_EQ(visor.Vista, 0);
-    visor.VistaExtra();
     EXPECT_EQ(visor.Vista, 1);
-    EXPECT_EQ(visor.GetRender3D()->GetVistaCamara(), g.GetVista(1));
+    visor.VistaSiguiente();
+    EXPECT_EQ(visor.Vista, 2);
+    EXPECT_EQ(visor.GetRender3D()->GetVistaCamara(), g.GetVista(2));
+    visor.VistaExtra();
+    EXPECT_EQ(visor.Vista, 3);
+    EXPECT_EQ(visor.GetRender3D()->GetVistaCamara(), g.GetVista(3));
     visor.VistaSiguiente();
     EXPECT_EQ(visor.Vista, 0);
     EXPECT_EQ(visor.GetRender3D()->GetVistaCamara(), g.GetVista(0));
     visor.VistaAnterior();
-    EXPECT_EQ(visor.Vista, 0);
+    EXPECT_EQ(visor.Vista, 2);
     // A glide to a point ends on a view step; a follow goes on.
     const float punto[2] = {0.0f, 0.0f};
     visor.DesplazaA(punto, 4.0f, 40.0f);
-    visor.VistaExtra();
+    visor.VistaSiguiente();
     EXPECT_EQ(visor.GetMovimiento(), nullptr);
 
     // The cycle's arithmetic over five views, with and without the special last view (the views
-    // past the two the demo has bind nothing).
+    // past the four the demo has bind nothing).
     g.numVistas = 5;
     struct Caso {
         uint8_t ordenado;
@@ -454,7 +457,7 @@ TEST_F(VisorCamaraTest, LasVistasDelEscenarioPlanoSeRecorrenEnCiclo)
     visor.Vista = 2;
     visor.VistaExtra();
     EXPECT_EQ(visor.Vista, 2) << "no special view without the order byte";
-    g.numVistas = 2;
+    g.numVistas = 4;
     g.ordenado = 1;
     visor.CambiaVista(0);
     // On a 3D scenario the view steps do nothing.

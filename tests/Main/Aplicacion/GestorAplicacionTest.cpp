@@ -13,6 +13,7 @@
 #include "Main/Input/DispositivoInput.h"
 #include "Main/ServiciosFalsos.h"
 #include "Main/Arranque/ServiciosGlobales.h"
+#include "data/SesionJugador.h"
 
 namespace {
 
@@ -624,6 +625,62 @@ TEST_F(ConRatonTest, EnVivoSeCargaYSeGrabaLaPartidaPedida)
     app.PideCargarPartida("PARTIDA.SAV");
     app.Actualiza();
     EXPECT_EQ(misiones.partidas, std::vector<std::string>{"PARTIDA.SAV"});
+}
+
+// A campaign that only notes the slots it is told to describe.
+class CampanaRanuras : public CampanaSesion {
+public:
+    ProgresoPerfil* BuscaProgreso(int32_t) override { return nullptr; }
+    void MarcaMision(int32_t, const char*, const char*) override {}
+    void GrabaResultados(int32_t, const char*, const char*, const int32_t[9], const char*, const char*) override {}
+    int32_t SetDatosSlot(int32_t perfil, int32_t slot, const char* descripcion, const char*, const char*) override
+    {
+        ranuras.push_back(std::to_string(perfil) + " " + std::to_string(slot) + " " + descripcion);
+        return 0;
+    }
+    void SetDificultadActual(int32_t) override {}
+    bool HayListaMisiones() override { return false; }
+    int32_t BuscaMision(const char*, const char*) override { return -1; }
+    int32_t GetIndiceSiguiente(int32_t) override { return -1; }
+    int32_t GetIndiceSiguientePrincipal(int32_t) override { return -1; }
+    bool GetMision(int32_t, const char*&, const char*&) override { return false; }
+    bool IsMisionActualCompletada() override { return false; }
+    void EmpiezaPantallaCarga(int32_t) override {}
+    void TerminaPantallaCarga() override {}
+
+    std::vector<std::string> ranuras;
+};
+
+// A slot is described with the profiles only once the application has saved its game: a save that
+// fails leaves the slot as it was.
+TEST_F(ConRatonTest, UnaRanuraSoloSeDescribeSiSuPartidaSeGrabo)
+{
+    ASSERT_TRUE(app.IniciaMision("M01", "M01", false, false, false));
+    auto* mision = dynamic_cast<MisionFalsa*>(app.GetMision());
+    ASSERT_NE(mision, nullptr);
+    SesionJugador sesion;
+    sesion.Inicializa();
+    CampanaRanuras campana;
+    sesion.PonCampana(&campana);
+    sesion.SetPerfil(3);
+    SesionJugador* anterior = g_SesionJugador;
+    g_SesionJugador = &sesion;
+    char nombre[SesionJugador::kTamNombreFichero];
+    sesion.GetNombrePartidaSlot(2, nombre, sizeof nombre);
+
+    mision->fallaGrabacion = true;
+    sesion.GrabaPartidaSlot(2, "Puente", "01/02/03", "10:20:30");
+    app.PideGrabarPartida(nombre);
+    app.Actualiza();
+    EXPECT_EQ(mision->grabadas, std::vector<std::string>{nombre});
+    EXPECT_TRUE(campana.ranuras.empty());
+
+    mision->fallaGrabacion = false;
+    sesion.GrabaPartidaSlot(2, "Puente", "01/02/03", "10:20:30");
+    app.PideGrabarPartida(nombre);
+    app.Actualiza();
+    EXPECT_EQ(campana.ranuras, std::vector<std::string>{"3 2 Puente"});
+    g_SesionJugador = anterior;
 }
 
 TEST_F(ConRatonTest, LaTrazaEscribeCadaEventoAunqueNoLlegueAUnaPantalla)

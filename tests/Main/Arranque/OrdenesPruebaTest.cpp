@@ -33,6 +33,8 @@ TEST(OrdenesPrueba, ReadsEachKindOfEntryWithItsParameters)
         {"7 ORDEN Comando V_SUMERGETE", 7, C::ORDEN, "Comando", V_SUMERGETE, false, 0, 0, "", 0},
         {"\t40  ORDEN   Comando V_USA_ESCALA\tEscalaEdificio  ", 40, C::ORDEN, "Comando", V_USA_ESCALA, false, 0, 0,
          "EscalaEdificio", 0},
+        {"720 ORDEN ESPIA V_DISPARA_RIFLE_A_DUMMY Comando", 720, C::ORDEN, "ESPIA", V_DISPARA_RIFLE_A_DUMMY, false, 0,
+         0, "Comando", 0},
         {"1000000 EVENTO Maquinista 33 Vagoneta", 1000000, C::EVENTO, "Maquinista", 33, false, 0, 0, "Vagoneta", 0},
         {"40 EVENTO Comando 5 35", 40, C::EVENTO, "Comando", 5, false, 0, 0, "", 0},
         {"120 EVENTO PATRULLA_RIO_1_0 146", 120, C::EVENTO, "PATRULLA_RIO_1_0", 146, false, 0, 0, "", 0},
@@ -191,6 +193,9 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 ORDEN Comando V_VETE_A_PUNTO 10 1e50", "takes a point"},
         {"5 ORDEN Comando V_VETE_A_PUNTO 1 2 3", "takes a point"},
         {"5 ORDEN Comando V_USA_ESCALA", "takes a bicho"},
+        {"5 ORDEN ESPIA V_DISPARA_RIFLE_A_DUMMY", "takes the bicho whose dummy it aims at"},
+        {"5 ORDEN ESPIA V_DISPARA_PISTOLA_A_DUMMY Comando Barril", "takes the bicho whose dummy it aims at"},
+        {"5 ORDEN ESPIA V_DISPARA_RIFLE_A_DUMMY 100 200", "takes the bicho whose dummy it aims at"},
         {"5 ORDEN Comando V_VETE_A_PUNTO CORRIENDO", "takes a point"},
         {"5 ORDEN Comando V_VETE_A_PUNTO 1 2 CORRIENDO CORRIENDO", "takes a point"},
         {"5 ORDEN Comando CORRIENDO", "unknown order 'CORRIENDO'"},
@@ -329,9 +334,10 @@ TEST(OrdenesPrueba, AnEntryForAMissionThatIsNotThereIsRefusedWithItsLine)
     ASSERT_TRUE(
         LeeEntradasOrdenes("1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n"
                            "4 PATRULLA PATRULLA_RIO RODEA 1 2\n5 ORDEN RATERO V_GOLPEA_PARED 930 375 CORRIENDO\n"
-                           "6 MOTOR Jeep 1380 120 5.7\n7 MOTOR Nutria ADELANTE 10 3\n",
+                           "6 MOTOR Jeep 1380 120 5.7\n7 MOTOR Nutria ADELANTE 10 3\n"
+                           "8 ORDEN ESPIA V_DISPARA_RIFLE_A_DUMMY Comando\n",
                            entradas, error));
-    ASSERT_EQ(entradas.size(), 7u);
+    ASSERT_EQ(entradas.size(), 8u);
     EXPECT_TRUE(entradas[4].conPunto && entradas[4].corriendo);
     EXPECT_FLOAT_EQ(entradas[4].x, 930.0f);
     EXPECT_FLOAT_EQ(entradas[4].y, 375.0f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
@@ -129,6 +130,14 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     pantalla.Sale();
     pantalla.Entra();
     EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::MENU);  // the flags were consumed
+    pantalla.Sale();
+
+    // The end of a mission comes back to the missions window.
+    pantalla.AbreMisiones();
+    pantalla.Entra();
+    EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::MISIONES);
+    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MISIONES));
+    ASSERT_NE(pantalla.GetVentanaActual(), nullptr);
 
     // Released with a window shown, then built again: the window is the screen's, not the manager's.
     pantalla.Libera();
@@ -150,8 +159,8 @@ TEST_F(PantallaMenuPrincipalTest, TheOpeningVideosEndInTheMainMenu)
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
     EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), pantalla.GetVentanaActual());
     EXPECT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_ANIMADO);
-    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_JUGADORES), nullptr);
-    pantalla.MuestraVentana(PantallaFrontal::VENTANA_JUGADORES);
+    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_JUGADORES_RED), nullptr);
+    pantalla.MuestraVentana(PantallaFrontal::VENTANA_JUGADORES_RED);
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
 }
 
@@ -169,6 +178,43 @@ TEST_F(PantallaMenuPrincipalTest, ThePictureSetAndTheVersionLineInTheNotebookFon
     EXPECT_NE(Pixel(320, 240), kGris);
     EXPECT_GT(dentro, 20);
     EXPECT_EQ(fuera, 0);
+}
+
+// Behind the main menu each element of the picture set moves on by its own step an update, even
+// ones by 0.6 and odd ones by 0.5, going back and forth; behind a window with its own picture the
+// set stands still.
+TEST_F(PantallaMenuPrincipalTest, ThePictureSetMovesAtItsElementsSpeedsOnlyBehindTheMenu)
+{
+    CargaFuente();
+    EntraAlMenu();
+    GEImagenesRLC* imagenes = pantalla.GetImagenes();
+    ASSERT_NE(imagenes, nullptr);
+    ASSERT_GE(imagenes->GetNumElementos(), 3);
+    const auto Posicion = [&](int32_t i) {
+        float p = 0.0f;
+        int32_t modo = -1;
+        EXPECT_TRUE(imagenes->GetElemento(i)->GetPosicion(p, modo));
+        return std::pair<float, int32_t>{p, modo};
+    };
+    constexpr int32_t kVueltas = 10;
+    std::vector<float> antes;
+    for (int32_t i = 0; i < 3; ++i) antes.push_back(Posicion(i).first);
+    for (int32_t n = 0; n < kVueltas; ++n) pantalla.Actualiza();
+    const struct {
+        int32_t elemento;
+        float paso;
+    } kCasos[] = {{0, 0.6f}, {1, 0.5f}, {2, 0.6f}};
+    for (const auto& c : kCasos) {
+        const auto [posicion, modo] = Posicion(c.elemento);
+        EXPECT_NEAR(posicion - antes[size_t(c.elemento)], c.paso * kVueltas, 1e-4f) << c.elemento;
+        EXPECT_EQ(modo, GEImagenRLC::REPITE_VAIVEN) << c.elemento;
+    }
+
+    pantalla.MuestraVentana(PantallaFrontal::VENTANA_OPCIONES);
+    ASSERT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_IMAGEN);
+    const float quieta = Posicion(0).first;
+    pantalla.Actualiza();
+    EXPECT_EQ(Posicion(0).first, quieta);
 }
 
 // On a larger display the borders are black, the picture set is drawn at the design area's corner

@@ -407,6 +407,34 @@ TEST_F(PantallasJuntoAlJuegoTest, APictureThatDoesNotLoadShowsBlackAndEscapeStil
 // The network inventory's keys through the key mapping: the chat command opens the chat line and
 // the pause command asks the network game for its pause, both from one combination bound to both;
 // a key bound to neither goes to the inventory window.
+// The test screen's window covers the display as it is when the screen is made, under the name
+// it shows; entering changes no display; neither Alt+Enter nor Escape is taken; behind the window
+// the whole canvas is grey.
+TEST_F(PantallasJuntoAlJuegoTest, TheTestScreenCoversTheDisplayItWasMadeOn)
+{
+    ventana.ancho = 800, ventana.alto = 600;
+    PantallaPrueba prueba(app);
+    ASSERT_EQ(prueba.Inicializa(), 0);
+    V_VentanaPrueba* v = prueba.GetVentana();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(prueba.GetGestorVentanas().GetRaiz(), v);
+    EXPECT_STREQ(v->GetNombre(), PantallaPrueba::NOMBRE_VENTANA);
+    EXPECT_EQ(v->GetRect().ancho, 800);
+    EXPECT_EQ(v->GetRect().alto, 600);
+    ventana.tamanos.clear();
+    prueba.Entra();
+    EXPECT_TRUE(ventana.tamanos.empty());
+    EXPECT_EQ(prueba.ProcesaEvento(EventoInput{EVT_TECLA_PULSADA, 13, 0, 0, MOD_ALT, 0}), 0);
+    EXPECT_EQ(prueba.ProcesaEvento(EventoInput{EVT_TECLA_PULSADA, 27, 0, 0, 0, 0}), 0);
+    EXPECT_EQ(ventana.alternancias, 0);
+    Lienzo(0xF800);
+    prueba.Pinta(lienzo);
+    EXPECT_EQ(Cuenta(0xF800), 0);
+    EXPECT_GT(Cuenta(0x8410), 64 * 48 / 2);  // the name's white glyphs over the grey in a corner
+    prueba.Libera();
+    EXPECT_EQ(prueba.GetVentana(), nullptr);
+}
+
 class InventarioRedMapeado : public EntradaPrueba {
 protected:
     RedFalsa red;

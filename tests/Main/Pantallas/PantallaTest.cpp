@@ -173,9 +173,10 @@ TEST_F(PantallasJuegoTest, LaPausaVuelveALaMisionConCualquierTecla)
 
 TEST_F(PantallasJuegoTest, CadaCambioReiniciaLosBotonesDelRaton)
 {
+    // A screen without windows: a window shown forgets the buttons once more.
     const int32_t antes = ventana.reinicios;
-    app.CambiaPantalla(PANTALLA_MENU_JUEGO);
-    app.CambiaPantalla(PANTALLA_MENU_JUEGO);
+    app.CambiaPantalla(PANTALLA_PAUSA);
+    app.CambiaPantalla(PANTALLA_PAUSA);
     EXPECT_EQ(ventana.reinicios - antes, 2);
 }
 

@@ -23,6 +23,11 @@
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesJuego.h"
 #include "frontend/Menus/V_VentanaOpcionesSonido.h"
+#include "frontend/Menus/V_VentanaPrueba.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "utils/GestorVentanas.h"
+#include "utils/V_VentanaMovil.h"
+#include "data/TablaTextos.h"
 #include "data/Configuracion.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
@@ -76,9 +81,13 @@ public:
     void RecargaMapeado() override { pedidos.push_back("recarga mapeado"); }
     bool IsModoDesarrollo() const override { return desarrollo; }
     void PideSalida() override { pedidos.push_back("salida"); }
+    void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
+    bool IsSegundoPackPresente() const override { return segundoPack; }
+    const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
 
     int32_t ancho = 640, alto = 480, reinicios = 0, version = 3;
-    bool desarrollo = false;
+    bool desarrollo = false, segundoPack = true;
+    std::string instalacion;
     GEDispositivoGrafico* dispositivo = nullptr;
     std::vector<std::string> pedidos;
 };
@@ -864,6 +873,237 @@ TEST_F(ConfTecladoVentanaTest, ResetThenLeaveSavesTheDefaults)
     pantalla.pedidos.clear();
     ventana.ProcesaRaton(0, Evento(EVT_DERECHO_PULSADO));
     EXPECT_EQ(pantalla.pedidos, std::vector<std::string>{Ventana(PantallaFrontal::VENTANA_OPCIONES)});
+}
+
+// Fourteen buttons of 40 x 40, a group each, every character's: nine rows a page, and eight
+// character columns of two lines of seven cells (32 x 42) with no labels.
+class ConfTecladoPanelTest : public ConfTecladoVentanaTest {
+protected:
+    static constexpr const char* kElementos[] = {
+        "OJO",      "CAMARA",     "MAPA",        "INTERROGACION",     "PISTOLA",
+        "CUCHILLO", "METRALLETA", "AGACHARSE",   "LEVANTARSE_NORMAL", "BOTIQUIN",
+        "GRANADA",  "EXAMINAR",   "ACTIVADOR_1", "RECBATCH"};
+    static constexpr int32_t kBotones = 14;
+    void SetUp() override
+    {
+        ConfTecladoVentanaTest::SetUp();
+        ventana.Oculta();
+        std::filesystem::remove(carpeta / "OUTPUT" / "MAPEADOINPUT.MSB");
+        std::string enlaces, botones, grupos;
+        for (int32_t i = 0; i < kBotones; ++i) {
+            const std::string c = "C" + std::to_string(i);
+            enlaces += "( " + c + " ( KEY_" + std::string(1, char('A' + i)) + " ) ) ";
+            botones += std::string("( BOTON [ .ELEM ") + kElementos[i] + " .BMPS B .JVKEY " + c + " .HTIP H" +
+                       std::string(1, char('A' + i)) + "ZZ .BRANDOLAR ( TODOS ) ] ) ";
+            grupos += "( " + c + " " + std::to_string(i) + " ) ";
+        }
+        const auto interfaz = carpeta / "DATA" / "INTERFAZ";
+        prueba::EscribeBytes(interfaz / "MAPEADOINPUT.MSB", Mapeado(enlaces));
+        prueba::EscribeBytes(interfaz / "INTERFAZ.MSB",
+                             "[ .BOTONES ( [ .INFOBOTON ( B ( ( B_N ) ) ) .LIBRERIA \"B.GRL\" ] ) .DUENOS ( ( ) ( " +
+                                 botones + ") ) ]");
+        prueba::EscribeBytes(interfaz / "GRUPOSACCIONES.MSB", "[ .GRUPOS_TECLAS_ACCIONES ( " + grupos + ") ]");
+        ASSERT_EQ(cargador.imagenes["B_N"].Crea(40, 40, 16), 0);
+        ventana.Muestra();
+    }
+    void Raton(int32_t tipo, int32_t x, int32_t y, int32_t rueda = 0)
+    {
+        EventoInput e = Evento(tipo, ventana.GetOrigenX() + x);
+        e.param2 = ventana.GetOrigenY() + y;
+        e.param3 = rueda;
+        ventana.ProcesaRaton(0, e);
+    }
+};
+
+// The bars' places and ranges follow the layout: the rows past a page, the panel's lines past
+// its visible height (column 7 ends at 7 x (42 + 10) + 42 = 406, so 406 - 215); a bar moved by
+// hand scrolls its list.
+TEST_F(ConfTecladoPanelTest, TheScrollBarsStandInPlaceAndScrollTheirLists)
+{
+    ASSERT_EQ(ventana.GetFilas().size(), size_t(kBotones));
+    ASSERT_EQ(ventana.GetFilasPorPagina(), 9);
+    V_BarraB* grupos = ventana.GetBarraGrupos();
+    V_BarraB* panel = ventana.GetBarraPersonajes();
+    ASSERT_NE(grupos, nullptr);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(ventana.GetBotonReinicio(), nullptr);
+    EXPECT_EQ(grupos->GetRect().x - ventana.GetOrigenX(), 265);
+    EXPECT_EQ(grupos->GetRect().y - ventana.GetOrigenY(), 100);
+    EXPECT_EQ(panel->GetRect().x - ventana.GetOrigenX(), 584);
+    EXPECT_EQ(panel->GetRect().y - ventana.GetOrigenY(), 101);
+    EXPECT_EQ(ventana.GetBotonReinicio()->GetRect().x - ventana.GetOrigenX(), 466);
+    EXPECT_EQ(ventana.GetBotonReinicio()->GetRect().y - ventana.GetOrigenY(), 434);
+    EXPECT_EQ(grupos->GetMaximo(), kBotones - 9);
+    EXPECT_EQ(panel->GetMaximo(), 406 - V_MenuConfTeclado::PANEL_ALTO);
+    EXPECT_EQ(ventana.GetPanelX(), 16 + 364);
+    EXPECT_EQ(ventana.GetColumna(1).celdas.size(), size_t(kBotones));
+    EXPECT_EQ(ventana.GetColumna(0).celdas.size(), 0u);  // no button is the group's
+
+    grupos->SetValor(3);
+    ventana.Comando(grupos, V_BarraB::COMANDO_VALOR, 0);
+    EXPECT_EQ(ventana.GetPrimeraFila(), 3);
+    panel->SetValor(100);
+    ventana.Comando(panel, V_BarraB::COMANDO_VALOR, 0);
+    EXPECT_EQ(ventana.GetDesplazamientoPanel(), 100);
+    // The keys move the rows and the bar with them.
+    ventana.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ABAJO));
+    EXPECT_EQ(ventana.GetPrimeraFila(), 4);
+    EXPECT_EQ(grupos->GetValor(), 4);
+}
+
+// The wheel over the rows moves them a row, elsewhere the panel a cell's height, never past
+// either end; the bars follow.
+TEST_F(ConfTecladoPanelTest, TheWheelScrollsTheRowsOrThePanel)
+{
+    const struct {
+        int32_t x, y, rueda;
+        int32_t fila, desplazamiento;
+    } kCasos[] = {
+        {100, 200, 120, 0, 0},   {100, 200, -120, 1, 0}, {100, 200, -240, 2, 0},
+        {450, 200, -120, 2, 42}, {450, 200, 120, 2, 0},  {450, 200, 120, 2, 0},
+    };
+    for (const auto& c : kCasos) {
+        Raton(EVT_RUEDA, c.x, c.y, c.rueda);
+        EXPECT_EQ(ventana.GetPrimeraFila(), c.fila) << c.x << " " << c.rueda;
+        EXPECT_EQ(ventana.GetDesplazamientoPanel(), c.desplazamiento) << c.x << " " << c.rueda;
+        EXPECT_EQ(ventana.GetBarraGrupos()->GetValor(), c.fila);
+        EXPECT_EQ(ventana.GetBarraPersonajes()->GetValor(), c.desplazamiento);
+    }
+    for (int32_t i = 0; i < 10; ++i) Raton(EVT_RUEDA, 100, 200, -120);
+    EXPECT_EQ(ventana.GetPrimeraFila(), kBotones - 9);
+    for (int32_t i = 0; i < 10; ++i) Raton(EVT_RUEDA, 450, 200, -120);
+    EXPECT_EQ(ventana.GetDesplazamientoPanel(), 406 - V_MenuConfTeclado::PANEL_ALTO);
+}
+
+// A button of the panel is found under the pointer (its tooltip's entry) and a press on it brings
+// its group's row near the middle of the page as the row under the mouse, without asking for a key;
+// a button of a row is found as well, and the panel's cells where it is scrolled to.
+TEST_F(ConfTecladoPanelTest, APanelButtonShowsItsGroupsRow)
+{
+    // The commando's column, the first with buttons, from the panel's top: button 12 is the
+    // second line's sixth cell, centred at (380 + 5 x 32, 106 + 42).
+    const int32_t x = 380 + 5 * 32, y = 106 + 42;
+    const int32_t entrada = ventana.EntradaEn(x, y);
+    ASSERT_GE(entrada, 0);
+    EXPECT_EQ(ventana.GetModelo().GetEntradas()[size_t(entrada)].comando, "C12");
+    Raton(EVT_IZQUIERDO_PULSADO, x, y);
+    EXPECT_EQ(ventana.GetPrimeraFila(), kBotones - 9);  // 12 - 4, held at the last page
+    EXPECT_EQ(ventana.GetFilaRaton(), 12);
+    EXPECT_EQ(ventana.GetGrupoPendiente(), V_MenuConfTeclado::SIN_GRUPO);
+    EXPECT_FALSE(ventana.IsPreguntaPendiente());
+    // The first row of the page now is group 5; its first icon is under (x0 + 1, row's y).
+    const int32_t fila = ventana.EntradaEn(24, 113);
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(ventana.GetModelo().GetEntradas()[size_t(fila)].comando, "C5");
+    // Scrolled a line down, the panel's top shows the commando's second line.
+    const auto Comando = [&](int32_t e) { return e >= 0 ? ventana.GetModelo().GetEntradas()[size_t(e)].comando : ""; };
+    EXPECT_EQ(Comando(ventana.EntradaEn(380, 106)), "C0");
+    Raton(EVT_RUEDA, 450, 200, -120);
+    EXPECT_EQ(Comando(ventana.EntradaEn(380, 106)), "C7");
+}
+
+// The pointer over a button, of a row or of the panel, shows its tooltip through the window
+// manager; over no button it leaves the tooltip as it was.
+TEST_F(ConfTecladoPanelTest, ThePointerOverAButtonShowsItsTooltip)
+{
+    TablaTextos tabla;
+    const char textos[] = "HAZZ Cero\nHMZZ Doce\n";
+    ASSERT_EQ(tabla.CargaDeMemoria(textos, sizeof textos - 1), 0);
+    TablaTextos* anterior = g_TablaTextos;
+    g_TablaTextos = &tabla;
+    GestorVentanas gestor;
+    gestor.Crea();
+    gestor.SetVentanaRaiz(&ventana);
+    const struct {
+        int32_t x, y;
+        const char* ayuda;
+    } kCasos[] = {{24, 113, "Cero"}, {380 + 5 * 32, 106 + 42, "Doce"}, {200, 440, "Doce"}};
+    for (const auto& c : kCasos) {
+        Raton(EVT_RATON_MOVIDO, c.x, c.y);
+        ASSERT_NE(gestor.GetTextoAyuda(), nullptr) << c.x;
+        EXPECT_STREQ(gestor.GetTextoAyuda(), c.ayuda) << c.x;
+    }
+    gestor.SetVentanaRaiz(nullptr);
+    g_TablaTextos = anterior;
+}
+
+// The reset button brings back the default file's letters, and the rows and panel are laid out
+// again from the top.
+TEST_F(ConfTecladoPanelTest, TheResetButtonBringsBackTheDefaults)
+{
+    ventana.EligeGrupo(0);
+    Responde('Z');
+    ventana.Comando(ventana.GetBotonReinicio(), V_Boton::COMANDO_IZQUIERDO, 0);
+    EXPECT_EQ(Letra(0), 'A');
+    EXPECT_EQ(Letra(13), 'N');
+    EXPECT_EQ(ventana.GetPrimeraFila(), 0);
+    EXPECT_EQ(ventana.GetColumna(1).celdas.size(), size_t(kBotones));
+}
+
+// ---- The toolkit test window ----
+
+// The buttons and the small window stand where they are made; the line at the top left names the
+// window until a button is pressed, then that button; a notice from the small window or another
+// kind of notice changes nothing.
+TEST(VentanaPruebaTest, TheLineNamesTheWindowThenTheLastButtonPressed)
+{
+    V_VentanaPrueba ventana;
+    ASSERT_EQ(ventana.Crea("PANTALLAPRUEBA", GERect{0, 0, 640, 480}), 0);
+    EXPECT_EQ(ventana.GetMensaje(), nullptr);
+    for (int32_t i = 0; i < V_VentanaPrueba::NUM_BOTONES; ++i) {
+        ASSERT_NE(ventana.GetBoton(i), nullptr);
+        EXPECT_EQ(ventana.GetBoton(i)->GetRect().x, 100);
+        EXPECT_EQ(ventana.GetBoton(i)->GetRect().y, 100 + 30 * i);
+    }
+    ASSERT_NE(ventana.GetMovil(), nullptr);
+    EXPECT_STREQ(ventana.GetMovil()->GetNombre(), "ARRASTRABLE");
+    EXPECT_EQ(ventana.GetMovil()->GetRect().x, 200);
+
+    // What the top left corner shows: the white pixels of its first text line.
+    GESuperficieMemoria superficie;
+    ASSERT_EQ(superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F), 0);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    const auto Blancos = [&](std::vector<int32_t>& columnas) {
+        lienzo.RellenaRect(GERect{0, 0, 640, 480}, 0x8410, 1);
+        ventana.Pinta(lienzo);
+        GEVistaSuperficie* vista = nullptr;
+        columnas.clear();
+        if (superficie.Bloquea(vista) != 0) return;
+        for (int32_t x = 0; x < 640; ++x)
+            for (int32_t y = 0; y < 16; ++y)
+                if (*reinterpret_cast<const uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch + int64_t(x) * 2) ==
+                    0xFFFF) {
+                    columnas.push_back(x);
+                    break;
+                }
+        superficie.Desbloquea(vista);
+    };
+    std::vector<int32_t> columnas;
+    Blancos(columnas);
+    ASSERT_FALSE(columnas.empty());
+    EXPECT_GT(columnas.back(), 8 * 13);  // fourteen glyphs of eight pixels
+    EXPECT_LT(columnas.back(), 8 * 14);
+
+    const struct {
+        V_Ventana* emisor;
+        int32_t comando;
+        const char* mensaje;
+    } kCasos[] = {
+        {ventana.GetBoton(1), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 2"},
+        {ventana.GetBoton(1), V_BotonTexto::COMANDO_DERECHO, "BOTON 2"},
+        {ventana.GetMovil(), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 2"},
+        {ventana.GetBoton(0), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 1"},
+        {ventana.GetBoton(2), V_BotonTexto::COMANDO_IZQUIERDO, "BOTON 3"},
+    };
+    for (const auto& c : kCasos) {
+        ventana.Comando(c.emisor, c.comando, 0);
+        ASSERT_NE(ventana.GetMensaje(), nullptr);
+        EXPECT_STREQ(ventana.GetMensaje(), c.mensaje);
+    }
+    Blancos(columnas);
+    ASSERT_FALSE(columnas.empty());
+    EXPECT_LT(columnas.back(), 8 * 7);  // "BOTON 3": seven glyphs
 }
 
 }  // namespace
