@@ -4,7 +4,8 @@
 //    first tick for good.
 //  - The window watcher "Observador" stands behind the third row of houses south of the fence; his
 //    group ("OBSERVADORES", DemoScripts.cpp) sends him to the building's east window on the mission
-//    event "VNTN".
+//    event "VNTN". He has a window figure ("DUMMY"), shown at the window's far side while he leans
+//    in at it.
 //  - The invaders "Invasor1" and "Invasor2" stand beside him; their groups ("INVASOR_1",
 //    "INVASOR_2") send them along the invasion map on "INVD": from "CASAS_SUR" behind the houses,
 //    through "PASO_CASAS" between two of them, to "HUECO_SUR" before the gap under the wire, whose
@@ -18,8 +19,9 @@
 namespace {
 
 // One enemy rifleman, by token, place and heading (degrees), with what the soldier's behaviour
-// node adds.
-std::string Soldado(const char* token, const char* xyz, const char* angulo, const char* extra)
+// node adds; with `figura`, the soldier figure shown at a window's far side while he leans in at
+// it.
+std::string Soldado(const char* token, const char* xyz, const char* angulo, const char* extra, bool figura = false)
 {
     std::string s = "      [\n        .TOKEN ";
     s += token;
@@ -30,8 +32,12 @@ std::string Soldado(const char* token, const char* xyz, const char* angulo, cons
     s += "\n        .TIPOCOLISION PEATON\n"
          "        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )\n"
          "        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )\n"
-         "        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEFUS.ANI ] )\n"
-         "        .GEL [ .ESTADO_LOGICO NORMAL ]\n"
+         "        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEFUS.ANI ] )\n";
+    if (figura)
+        s += "        .DUMMY [ .ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM "
+             "ALEFUS.ANI ] )\n"
+             "                 .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]\n";
+    s += "        .GEL [ .ESTADO_LOGICO NORMAL ]\n"
          "        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )\n"
          "        .VISTA ( VistaTriangular [ .AMPLITUD 60 .VELGIROCABEZA 2 ] )\n"
          "        .COMPORTAMIENTO ( ComporAlemanScript [ .ANIMACION AleFus.ani .DISPARADOR [ ] .MUERTE [ ]\n"
@@ -43,8 +49,9 @@ std::string Soldado(const char* token, const char* xyz, const char* angulo, cons
 
 std::string Bichos()
 {
-    return Soldado("VigiaNieve", "3010 150 0", "270", " .SOY_VIGIA 1") + Soldado("Observador", "2700 1880 0", "0", "") +
-           Soldado("Invasor1", "2600 1895 0", "0", "") + Soldado("Invasor2", "2660 1930 0", "0", "") +
+    return Soldado("VigiaNieve", "3010 150 0", "270", " .SOY_VIGIA 1") +
+           Soldado("Observador", "2700 1880 0", "0", "", true) + Soldado("Invasor1", "2600 1895 0", "0", "") +
+           Soldado("Invasor2", "2660 1930 0", "0", "") +
            "      [ .TOKEN AlambradaHueco .POS [ .ESC EXTERIOR .XYZ ( 2515 1578 0 ) ]\n"
            "        .COMPORTAMIENTO ( ComporAlambrada [ ] ) ]\n";
 }

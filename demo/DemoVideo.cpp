@@ -15,8 +15,7 @@ constexpr int32_t kFotogramasVideosCortos = 50;
 bool EscribeUno(const std::filesystem::path& instalacion, const char* nombre, int32_t fotogramas)
 {
     std::string error;
-    const demo::DescripcionVideo video =
-        demo::VideoDemo(demo::kAnchoVideoDemo, demo::kAltoVideoDemo, fotogramas);
+    const demo::DescripcionVideo video = demo::VideoDemo(demo::kAnchoVideoDemo, demo::kAltoVideoDemo, fotogramas);
     if (!demo::EscribeVideo(instalacion / "DATA" / "QUASK" / nombre, video, &error)) {
         std::fprintf(stderr, "%s: %s\n", nombre, error.c_str());
         return false;

@@ -524,8 +524,6 @@ void GestorSndFis::ActualizaTabla()
     RecorreRegistrados([&](SonidoRegistrado& r) {
         if (st == nullptr) return;
         const uint32_t clave = uint32_t(r.claveStatic);
-        r.posicionReproduccion = int32_t(st->GetPosicion(clave));
-        r.fraccionReproduccion = st->GetFraccion(clave);
         if (r.posicional) {
             float v = 0.0f, pan = 0.0f, p[2];
             if (CalculaPuntoSonido(r, p)) {
@@ -538,6 +536,12 @@ void GestorSndFis::ActualizaTabla()
         } else {
             st->SetVolumen(clave, FactorEscenario(r.escenario) * volumenMaestro * r.volumenBase);
         }
+        // The play position is taken once the volume has put the loop on a channel or made it
+        // wait for one (too quiet: its position is then 0). A loop started again from a saved
+        // game sits on a channel until this first volume, and must not save where it stood
+        // there when the game that went on had it waiting.
+        r.posicionReproduccion = int32_t(st->GetPosicion(clave));
+        r.fraccionReproduccion = st->GetFraccion(clave);
     });
     for (auto& n : nombrados) {
         if (g_GestorMusica == nullptr) break;

@@ -577,6 +577,32 @@ TEST_F(GestorSndFisTest, UnBucleGuardadoSigueDondeIbaAunEntreDosMuestras)
     cargado.Libera();
 }
 
+// A loop too quiet to be heard waits for a channel, and saves its position as 0. Loaded from a
+// saved game it starts again on a channel at volume 0; its first update makes it wait again, and
+// that update must save what the game that went on saves.
+TEST_F(GestorSndFisTest, UnBucleCalladoCargadoGuardaLoMismoQueElQueSiguio)
+{
+    const int32_t bucle = gestor.ReproduceRegistrado(C("LLV1"), -1, 0.02f, 0.0f, 0);
+    ASSERT_NE(bucle, 0);
+    Pasa(20);
+    gestor.ActualizaTabla();
+    EXPECT_EQ(gestor.BuscaRegistrado(bucle)->posicionReproduccion, 0);
+    const auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.GrabaCargaBloque(d, f); });
+    GestorSndFis cargado;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, bytes), 0);
+    cargado.ReanudaLista();
+    for (int32_t tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        Pasa(20);
+        gestor.ActualizaTabla();
+        cargado.ActualizaTabla();
+        EXPECT_EQ(cargado.BuscaRegistrado(bucle)->posicionReproduccion, 0);
+        EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }),
+                  GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.GrabaCargaBloque(d, f); }));
+    }
+    cargado.Libera();
+}
+
 TEST_F(GestorSndFisTest, BloqueTruncadoOCorruptoSeRechaza)
 {
     Llena(gestor);

@@ -18,6 +18,5 @@ Explosion* CreaExplosionMundo(const Vector3D& centro, PoligonoMapa* poligono, in
 void CreaEfectosExplosionMundo(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo);
 int32_t TomaClaveEfectoMundo();
 // Hands an effect object to the world's list: false, with the object deleted, when it cannot be
-// kept (no world, or its list is being walked). Also declared for the mission logic
-// (Intendencia/MundoIntendencia.h); defined once, with the others.
+// kept (no world, or its list is being walked).
 bool AnadeObjetoEfectoMundo(ObjetoEfecto* objeto);

@@ -71,12 +71,12 @@ PoligonoMapa* SueloDe(const Bicho* b)
 
 bool MismaEscena(PoligonoMapa* a, PoligonoMapa* b) { return a != nullptr && b != nullptr && Escena(a) == Escena(b); }
 
-// Stance candidates from the window references: `usarA` false ignores window reference A.
-int32_t Candidata(Bicho* personaje, const DatosPersonajeInteraccion& d, bool usarA, Bicho*& ventana)
+// Stance candidates from the window references.
+int32_t Candidata(Bicho* personaje, const DatosPersonajeInteraccion& d, Bicho*& ventana)
 {
     const bool usaVentana = A().GetVentanaEnUso(personaje) != nullptr;
     ventana = nullptr;
-    if (usarA && d.ventanaA != nullptr) {
+    if (d.ventanaA != nullptr) {
         ventana = d.ventanaA;
         return 3;
     }
@@ -89,14 +89,14 @@ int32_t Candidata(Bicho* personaje, const DatosPersonajeInteraccion& d, bool usa
 
 // The stance against a target polygon: through a named window its counterpart must stand in the
 // target's scene. `conVehiculo` applies the vehicle rule to the counterpart's polygon.
-int32_t Postura(Bicho* personaje, bool usarA, PoligonoMapa* sueloObjetivo, bool conVehiculo)
+int32_t Postura(Bicho* personaje, PoligonoMapa* sueloObjetivo, bool conVehiculo)
 {
     DatosPersonajeInteraccion d;
     if (!Datos(personaje, d)) {
         return 0;
     }
     Bicho* ventana = nullptr;
-    const int32_t candidata = Candidata(personaje, d, usarA, ventana);
+    const int32_t candidata = Candidata(personaje, d, ventana);
     if (ventana == nullptr) {
         return candidata;
     }
@@ -265,15 +265,18 @@ int32_t GetPosturaInteraccionBicho(Bicho* objeto, Bicho* personaje)
     if (objeto == nullptr) {
         return 0;
     }
-    return Postura(personaje, true, SueloDe(objeto), true);
+    return Postura(personaje, SueloDe(objeto), true);
 }
 
+// The scope's window (reference A) counts toward an object point as toward a bicho or a position:
+// without it a scoped rifle's shot at a dummy would be tested as a shot in the character's own
+// scene, and a dummy at the window's far side, which that shot is for, could never be hit.
 int32_t GetPosturaInteraccionPunto(const PuntoObjeto* punto, Bicho* personaje)
 {
     if (punto == nullptr) {
         return 0;
     }
-    return Postura(personaje, false, punto->poligono, false);
+    return Postura(personaje, punto->poligono, false);
 }
 
 int32_t GetPosturaInteraccionPosicion(const PosicionInteraccion* posicion, Bicho* personaje)
@@ -281,7 +284,7 @@ int32_t GetPosturaInteraccionPosicion(const PosicionInteraccion* posicion, Bicho
     if (posicion == nullptr) {
         return 0;
     }
-    return Postura(personaje, true, posicion->poligono, false);
+    return Postura(personaje, posicion->poligono, false);
 }
 
 bool CompruebaGeometriaPistola(Bicho* o, Bicho* p)

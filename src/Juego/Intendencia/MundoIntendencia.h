@@ -2,13 +2,14 @@
 // face of its sector changes (null without a world or before they exist), the kind and the polygon
 // of a noise (0 and null for a null noise), the start of the world's event scripts of a key, and
 // the hiding of the characters standing in a zone of a scenario, and the world's scenery effect
-// objects: one handed over (the world keeps it; false, and the object deleted, without a
-// world) and one by key (each does
-// nothing without a world).
+// objects: one by key (nothing without a world); handing one over is the effects' own
+// `AnadeObjetoEfectoMundo` (Armas/ExplosionesMundoEnCurso.h).
 // Declared beside the mission logic; the world defines them (Mundo/AccesosMundoEntidades.cpp).
 #pragma once
 
 #include <cstdint>
+
+#include "Juego/Armas/ExplosionesMundoEnCurso.h"
 
 class CaraCambiosSectores;
 class ObjetoEfecto;
@@ -20,5 +21,4 @@ int32_t GetTipoRuido(const Ruido* ruido);
 PoligonoMapa* GetPoligonoRuido(const Ruido* ruido);
 void LanzaScriptsEventosMundo(uint32_t clave);
 void OcultaBichosEnZonaMundo(int32_t escenario, const char* zona);
-bool AnadeObjetoEfectoMundo(ObjetoEfecto* objeto);
 ObjetoEfecto* BuscaObjetoEfectoMundo(int32_t clave);

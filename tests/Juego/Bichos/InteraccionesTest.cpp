@@ -141,12 +141,12 @@ TEST_F(Interacciones, StanceByWindowReferences)
         bool usaVentana;
         int32_t escenaContraparte;
         int32_t bicho;
-        int32_t punto;  // window reference A is not read toward an object point
+        int32_t punto;  // the scope's window (reference A) counts toward an object point too
     };
     const Caso casos[] = {
-        {false, false, false, 0, 1, 1}, {false, false, true, 0, 2, 2}, {true, false, false, 0, 3, 1},
-        {true, false, true, 0, 3, 2},   {false, true, false, 0, 3, 3}, {false, true, true, 0, 2, 2},
-        {true, true, true, 0, 3, 2},    {true, false, false, 1, 0, 1}, {false, true, false, 1, 0, 0},
+        {false, false, false, 0, 1, 1}, {false, false, true, 0, 2, 2}, {true, false, false, 0, 3, 3},
+        {true, false, true, 0, 3, 3},   {false, true, false, 0, 3, 3}, {false, true, true, 0, 2, 2},
+        {true, true, true, 0, 3, 3},    {true, false, false, 1, 0, 0}, {false, true, false, 1, 0, 0},
     };
     PuntoObjeto punto{&objeto, {50, 0, 0}, &suelo[0]};
     for (const Caso& c : casos) {
@@ -235,8 +235,13 @@ TEST_F(Interacciones, ValidationRunsTheStancesAction)
     mundo.datos.ventanaA = nullptr;
     EXPECT_TRUE(PuedeInteractuarConBicho(&objeto, &personaje, 3, true));
     EXPECT_TRUE(CompruebaGeometriaPistola(&objeto, &personaje));
-    // Through window reference A at a position, action 66 needs a floor under the point.
+    // At a dummy beyond any direct reach the sniper's direct shot fails; through window reference
+    // A it tests action 65 and passes.
+    PuntoObjeto lejano{&objeto, {50000, 0, 0}, &suelo[0]};
+    EXPECT_FALSE(PuedeInteractuarConObjetivo(&lejano, &personaje, 2, true));
     mundo.datos.ventanaA = &ventanaA;
+    EXPECT_TRUE(PuedeInteractuarConObjetivo(&lejano, &personaje, 2, true));
+    // Through window reference A at a position, action 66 needs a floor under the point.
     EXPECT_TRUE(PuedeInteractuarConPuntoXYZ({90000, 0, 0}, &suelo[0], &personaje, 2, true));
     // The geometry forms test stances 1 and 2 only.
     EXPECT_FALSE(CompruebaGeometriaPistola(&objeto, &personaje));
