@@ -170,7 +170,7 @@ void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectos
 const char* const kNombresEfectosDemo[] = {
     "Smoke",        "Smoke06",      "Smoke10",      "RadRays95",    "GrndEllip160",  "GrndFlash160", "Explosion01",
     "Explosion05",  "Fogonazo01",   "Restos_1_1",   "Restos_2_2",   "Lanzallamas04", "JumpSplash01", "JumpSplash20",
-    "BalaExpl_1_1", "BalaExpl_1_7", "BalaExpl_2_1", "BalaExpl_3_1", "BalaExpl_3_7", "SmokeAdd",     "SmokeSub"};
+    "BalaExpl_1_1", "BalaExpl_1_7", "BalaExpl_2_1", "BalaExpl_3_1", "BalaExpl_3_7",  "SmokeAdd",     "SmokeSub"};
 const size_t kNumNombresEfectosDemo = sizeof kNombresEfectosDemo / sizeof kNombresEfectosDemo[0];
 
 }  // namespace demo
