@@ -1,11 +1,30 @@
 #include "Juego/Armas/ServiciosDisparadorArmas.h"
 
+#include <cmath>
+#include <cstring>
 #include <new>
 
 #include "Juego/Armas/Disparo.h"
 #include "Juego/Armas/TemporizadorDisparo.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "data/ParGlobal.h"
+
+bool ServiciosDisparadorArmas::IsParteLlena(const char* dueno) const
+{
+    return (dueno != nullptr && std::strcmp(dueno, "weapons' impacts") == 0) ||
+           ServiciosDisparadorJuego::IsParteLlena(dueno);
+}
+
+uint32_t ServiciosDisparadorArmas::GetUmbralConoApuntado()
+{
+    if (g_ParGlobal == nullptr) return 0;
+    const float grados = g_ParGlobal->GetDatoFloat(g_ParGlobal->BuscaDato("ANGULO_CONO_APUNTADO"), 0.0f);
+    // A binary angle: a full turn is 2^32; a cone of a half turn or more takes every bearing.
+    if (!(grados > 0.0f)) return 0;
+    if (grados >= 180.0f) return 0x80000000u;
+    return static_cast<uint32_t>(std::lround(double(grados) * (4294967296.0 / 360.0)));
+}
 
 TemporizadorDisparo* ServiciosDisparadorArmas::CreaTemporizador() { return new (std::nothrow) TemporizadorDisparo; }
 

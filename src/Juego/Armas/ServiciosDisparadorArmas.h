@@ -1,12 +1,14 @@
 // The shooter's firing timer: a `TemporizadorDisparo` made, bound, stepped and saved for it; and the
 // shot objects' firing forms, each the shot's own form in the shooter's scene or, for a target in
-// another scene, its form through the window. The aim-cone threshold is still the empty face's.
+// another scene, its form through the window; and the aim-cone threshold, the global parameters'
+// "ANGULO_CONO_APUNTADO" in degrees (none when it is absent: no target then keeps its bearing).
 #pragma once
 
 #include "Juego/Motores/CarasMotor.h"
 
 class ServiciosDisparadorArmas : public ServiciosDisparadorJuego {
 public:
+    bool IsParteLlena(const char* dueno) const override;
     TemporizadorDisparo* CreaTemporizador() override;
     void DestruyeTemporizador(TemporizadorDisparo* t) override;
     void VinculaTemporizador(TemporizadorDisparo* t, Bicho* dueno) override;
@@ -26,4 +28,6 @@ public:
     void DisparaAObjeto(Disparo* d, Dummy* objeto, int32_t otraEscena) override;
     // A free point: where a shot goes that has no line of fire, with the floor under it.
     void DisparaAPuntoLibre(Disparo* d, const Vector3D& punto, int32_t otraEscena) override;
+
+    uint32_t GetUmbralConoApuntado() override;
 };

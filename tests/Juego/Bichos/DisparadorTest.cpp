@@ -47,6 +47,7 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
     int32_t ventanas = 0;
     Vector3D velocidad;
     uint32_t umbral = 0x10000000;
+    AnimacionesArma animaciones{1, 2, 3, -1, -1, -1};
 
     Disparo* CreaDisparo(const char*) override
     {
@@ -61,7 +62,7 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
     }
     int32_t SerializaDisparo(Disparo*, int32_t, FlujoGrabaCarga*) override { return 0; }
 
-    AnimacionesArma GetAnimacionesArma(Bicho*) override { return {1, 2, 3, -1, -1, -1}; }
+    AnimacionesArma GetAnimacionesArma(Bicho*) override { return animaciones; }
     bool TieneEstadoLogico(Bicho*) override { return true; }
     float GetAlturaEstado(Bicho*) override { return 33.0f; }
     bool IsEnVentana(Bicho*) override { return enVentana; }
@@ -361,6 +362,34 @@ TEST_F(DisparadorTest, DrawingAndHolstering)
     EXPECT_EQ(d.tipoObjetivo, OBJETIVO_RECTO);
     d.Cancela();
     EXPECT_EQ(d.estado, DISPARADOR_REPOSO);
+}
+
+// The figure a soldier shows beyond a window carries his weapon: it plays the window state's
+// weapon's draw animation as he draws there; away from a window, or without a figure, nothing is
+// asked of it.
+TEST_F(DisparadorTest, TheWindowFigurePlaysTheWeaponAnimationsOfTheWindowStates)
+{
+    struct AnimadorAnotado : Animador {
+        std::vector<int32_t> pedidas;
+        void PideAnimacion(int32_t animacion, float, float) override { pedidas.push_back(animacion); }
+    };
+    AnimadorAnotado animador;
+    Dummy figura;
+    figura.animador = &animador;
+    s.animaciones = {1, 2, 3, 11, 12, 13};
+    Lleva(OBJ_PISTOLA);
+    d.SetDueno(&dueno, nullptr, 0);
+    EXPECT_TRUE(d.Desenfunda());  // no figure yet
+    d.Enfunda();
+    dueno.SetDummy(&figura);
+    s.enVentana = true;
+    EXPECT_TRUE(d.Desenfunda());
+    d.Enfunda();
+    s.enVentana = false;
+    EXPECT_TRUE(d.Desenfunda());  // away from the window the figure is not asked
+    EXPECT_EQ(animador.pedidas, (std::vector<int32_t>{11}));
+    dueno.SetDummy(nullptr);
+    figura.animador = nullptr;
 }
 
 TEST_F(DisparadorTest, AnAlliedSniperSpendsItsAmmunition)

@@ -310,8 +310,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosContextual", "the kind data of safes, boxes, telephones, switches, wire fences and hooks",
      "scenery behaviours' logic"},
     {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic"},
-    {"ServiciosDisparador", "the animation of the owner's weapon graphic", "weapons' impacts"},
-    {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts"},
     {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
     {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles"},
     {"ServiciosHabitaculo", "the cabin of a vehicle hit: its occupants and kind", "vehicles"},
