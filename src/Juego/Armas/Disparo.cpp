@@ -276,6 +276,35 @@ bool Disparo::CreaImpactoEnPosicion(Bicho* tirador, bool desdeVentana, int32_t c
     return GetServiciosDisparos().CreaImpacto(tirador, desdeVentana, codigo, desarmado, punto, conValor, valor);
 }
 
+// ---- The four forms of a recorded shot ----
+
+void DisparoRegistrado::DisparaAPosicion(const Vector3D& posicion)
+{
+    DisparaAPosicionEn(posicion, dueno != nullptr ? dueno->GetEscenario() : -1, false, true);
+}
+
+void DisparoRegistrado::DisparaAPosicionSinImpacto(const Vector3D& posicion)
+{
+    DisparaAPosicionEn(posicion, dueno != nullptr ? dueno->GetEscenario() : -1, false, false);
+}
+
+void DisparoRegistrado::DisparaAPosicionDesdeVentana(const Vector3D& posicion, int32_t escena)
+{
+    DisparaAPosicionEn(posicion, escena, true, true);
+}
+
+void DisparoRegistrado::DisparaAPosicionSinImpactoDesdeVentana(const Vector3D& posicion, int32_t escena)
+{
+    DisparaAPosicionEn(posicion, escena, true, false);
+}
+
+void DisparoRegistrado::DisparaABicho(Bicho* b, const Vector3D* mira) { DisparaABichoEn(b, mira, false); }
+void DisparoRegistrado::DisparaABichoDesdeVentana(Bicho* b, const Vector3D* mira) { DisparaABichoEn(b, mira, true); }
+void DisparoRegistrado::DisparaADummy(Dummy* d, const Vector3D* mira) { DisparaADummyEn(d, mira, false); }
+void DisparoRegistrado::DisparaADummyDesdeVentana(Dummy* d, const Vector3D* mira) { DisparaADummyEn(d, mira, true); }
+void DisparoRegistrado::DisparaAPunto(const PosicionRecordada& punto) { DisparaAPuntoEn(punto, false); }
+void DisparoRegistrado::DisparaAPuntoDesdeVentana(const PosicionRecordada& punto) { DisparaAPuntoEn(punto, true); }
+
 // ---- The hit-at-once classes ----
 
 int32_t DisparoDirecto::Inicia(Bicho* tirador)
@@ -346,26 +375,6 @@ void DisparoDirecto::DisparaAPosicionEn(const Vector3D& posicion, int32_t escena
     CreaImpactoEnPosicion(dueno, ventana, GetCodigoImpacto(), false, posicion, escena, conValor, valor);
 }
 
-void DisparoDirecto::DisparaAPosicion(const Vector3D& posicion)
-{
-    DisparaAPosicionEn(posicion, dueno != nullptr ? dueno->GetEscenario() : -1, false, true);
-}
-
-void DisparoDirecto::DisparaAPosicionSinImpacto(const Vector3D& posicion)
-{
-    DisparaAPosicionEn(posicion, dueno != nullptr ? dueno->GetEscenario() : -1, false, false);
-}
-
-void DisparoDirecto::DisparaAPosicionDesdeVentana(const Vector3D& posicion, int32_t escena)
-{
-    DisparaAPosicionEn(posicion, escena, true, true);
-}
-
-void DisparoDirecto::DisparaAPosicionSinImpactoDesdeVentana(const Vector3D& posicion, int32_t escena)
-{
-    DisparaAPosicionEn(posicion, escena, true, false);
-}
-
 void DisparoDirecto::DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana)
 {
     if (b == nullptr) return;
@@ -380,10 +389,7 @@ void DisparoDirecto::DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventan
     Dano();
 }
 
-void DisparoDirecto::DisparaABicho(Bicho* b, const Vector3D* mira) { DisparaABichoEn(b, mira, false); }
-void DisparoDirecto::DisparaABichoDesdeVentana(Bicho* b, const Vector3D* mira) { DisparaABichoEn(b, mira, true); }
-
-void DisparoDirecto::DisparaADummyEn(Dummy* d, bool ventana)
+void DisparoDirecto::DisparaADummyEn(Dummy* d, const Vector3D*, bool ventana)
 {
     if (d == nullptr) return;
     origen.Inicializa(dueno, ventana);
@@ -392,9 +398,6 @@ void DisparoDirecto::DisparaADummyEn(Dummy* d, bool ventana)
     Dano();
 }
 
-void DisparoDirecto::DisparaADummy(Dummy* d, const Vector3D*) { DisparaADummyEn(d, false); }
-void DisparoDirecto::DisparaADummyDesdeVentana(Dummy* d, const Vector3D*) { DisparaADummyEn(d, true); }
-
 void DisparoDirecto::DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana)
 {
     origen.Inicializa(dueno, ventana);
@@ -402,9 +405,6 @@ void DisparoDirecto::DisparaAPuntoEn(const PosicionRecordada& punto, bool ventan
     Suena();
     AlFallar(punto);
 }
-
-void DisparoDirecto::DisparaAPunto(const PosicionRecordada& punto) { DisparaAPuntoEn(punto, false); }
-void DisparoDirecto::DisparaAPuntoDesdeVentana(const PosicionRecordada& punto) { DisparaAPuntoEn(punto, true); }
 
 int32_t DisparoDirecto::Serializa(int32_t d, FlujoGrabaCarga* f)
 {

@@ -152,12 +152,11 @@ protected:
 };
 
 // The hit-at-once classes: pistol, rifle, sniper rifle and harpoon.
-class DisparoDirecto : public Disparo {
+// A shot that keeps its origin, target and sound records, and whose ten firing forms come down to
+// four: at a position (with its impact or without), at a creature, at a dummy and at a point, each
+// from the shooter's own scene or through a window.
+class DisparoRegistrado : public Disparo {
 public:
-    int32_t Inicia(Bicho* tirador) override;
-    void Desconfigura() override;
-    void Actualiza() override {}
-    void DisparaAlAire() override;
     void DisparaAPosicion(const Vector3D& posicion) override;
     void DisparaAPosicionSinImpacto(const Vector3D& posicion) override;
     void DisparaAPosicionDesdeVentana(const Vector3D& posicion, int32_t escena) override;
@@ -168,13 +167,32 @@ public:
     void DisparaADummyDesdeVentana(Dummy* objetivo, const Vector3D* mira) override;
     void DisparaAPunto(const PosicionRecordada& punto) override;
     void DisparaAPuntoDesdeVentana(const PosicionRecordada& punto) override;
-    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
-    void Limpia() override;
-    void Libera() override;
 
     const OrigenDisparo& GetOrigen() const { return origen; }
     const ObjetivoDisparo& GetObjetivo() const { return objetivo; }
     const SonidosDisparo& GetSonidos() const { return sonidos; }
+
+protected:
+    // `escena`: the target's scene (the shooter's own for the forms without a window).
+    virtual void DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool ventana, bool conImpacto) = 0;
+    virtual void DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana) = 0;
+    virtual void DisparaADummyEn(Dummy* d, const Vector3D* mira, bool ventana) = 0;
+    virtual void DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana) = 0;
+
+    OrigenDisparo origen;
+    ObjetivoDisparo objetivo;
+    SonidosDisparo sonidos;
+};
+
+class DisparoDirecto : public DisparoRegistrado {
+public:
+    int32_t Inicia(Bicho* tirador) override;
+    void Desconfigura() override;
+    void Actualiza() override {}
+    void DisparaAlAire() override;
+    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    void Limpia() override;
+    void Libera() override;
 
 protected:
     // The shot sound by the shooter's side (0 ALIADO, 1 ALEMAN, 2 NEUTRAL).
@@ -187,15 +205,12 @@ protected:
     virtual void AlFallar(const PosicionRecordada&) {}
 
     void Suena();
-    void DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool ventana, bool conImpacto);
-    void DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana);
-    void DisparaADummyEn(Dummy* d, bool ventana);
-    void DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana);
+    void DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool ventana, bool conImpacto) override;
+    void DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana) override;
+    void DisparaADummyEn(Dummy* d, const Vector3D* mira, bool ventana) override;
+    void DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana) override;
     void Dano();
 
-    OrigenDisparo origen;
-    ObjetivoDisparo objetivo;
-    SonidosDisparo sonidos;
     std::unique_ptr<GeneradorAleatorio> generador;
 };
 

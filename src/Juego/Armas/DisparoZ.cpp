@@ -101,26 +101,6 @@ void DisparoZ::DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool
     EmpiezaRafaga(ventana, posicion, false);
 }
 
-void DisparoZ::DisparaAPosicion(const Vector3D& posicion)
-{
-    DisparaAPosicionEn(posicion, dueno != nullptr ? dueno->GetEscenario() : -1, false, true);
-}
-
-void DisparoZ::DisparaAPosicionSinImpacto(const Vector3D& posicion)
-{
-    DisparaAPosicionEn(posicion, dueno != nullptr ? dueno->GetEscenario() : -1, false, false);
-}
-
-void DisparoZ::DisparaAPosicionDesdeVentana(const Vector3D& posicion, int32_t escena)
-{
-    DisparaAPosicionEn(posicion, escena, true, true);
-}
-
-void DisparoZ::DisparaAPosicionSinImpactoDesdeVentana(const Vector3D& posicion, int32_t escena)
-{
-    DisparaAPosicionEn(posicion, escena, true, false);
-}
-
 void DisparoZ::DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana)
 {
     if (b == nullptr) return;
@@ -129,9 +109,6 @@ void DisparoZ::DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana)
     Suena();
     EmpiezaRafaga(ventana, mira != nullptr ? *mira : b->GetPosicion(), false);
 }
-
-void DisparoZ::DisparaABicho(Bicho* b, const Vector3D* mira) { DisparaABichoEn(b, mira, false); }
-void DisparoZ::DisparaABichoDesdeVentana(Bicho* b, const Vector3D* mira) { DisparaABichoEn(b, mira, true); }
 
 void DisparoZ::DisparaADummyEn(Dummy* d, const Vector3D* mira, bool ventana)
 {
@@ -142,18 +119,12 @@ void DisparoZ::DisparaADummyEn(Dummy* d, const Vector3D* mira, bool ventana)
     EmpiezaRafaga(ventana, mira != nullptr ? *mira : d->posicion, true);
 }
 
-void DisparoZ::DisparaADummy(Dummy* d, const Vector3D* mira) { DisparaADummyEn(d, mira, false); }
-void DisparoZ::DisparaADummyDesdeVentana(Dummy* d, const Vector3D* mira) { DisparaADummyEn(d, mira, true); }
-
 void DisparoZ::DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana)
 {
     origen.Inicializa(dueno, ventana);
     objetivo.DePuntoEnEscena(punto, dueno != nullptr ? dueno->GetEscenario() : -1, true);
     Suena();
 }
-
-void DisparoZ::DisparaAPunto(const PosicionRecordada& punto) { DisparaAPuntoEn(punto, false); }
-void DisparoZ::DisparaAPuntoDesdeVentana(const PosicionRecordada& punto) { DisparaAPuntoEn(punto, true); }
 
 Vector3D DisparoZ::PuntoBarrido(const Vector3D& tirador, const Vector3D& hacia, int32_t angulo)
 {

@@ -7,7 +7,7 @@
 
 #include "Juego/Armas/Disparo.h"
 
-class DisparoZ : public Disparo {
+class DisparoZ : public DisparoRegistrado {
 public:
     static constexpr int32_t DISPAROS_POR_RAFAGA = 7;
     static constexpr int32_t CODIGO_IMPACTO = 6;
@@ -19,24 +19,10 @@ public:
     // One shot of the burst per tick while it lasts.
     void Actualiza() override;
     void DisparaAlAire() override;
-    void DisparaAPosicion(const Vector3D& posicion) override;
-    void DisparaAPosicionSinImpacto(const Vector3D& posicion) override;
-    void DisparaAPosicionDesdeVentana(const Vector3D& posicion, int32_t escena) override;
-    void DisparaAPosicionSinImpactoDesdeVentana(const Vector3D& posicion, int32_t escena) override;
-    // Without an aim point the burst is aimed at the creature's position.
-    void DisparaABicho(Bicho* objetivo, const Vector3D* mira) override;
-    void DisparaABichoDesdeVentana(Bicho* objetivo, const Vector3D* mira) override;
-    void DisparaADummy(Dummy* objetivo, const Vector3D* mira) override;
-    void DisparaADummyDesdeVentana(Dummy* objetivo, const Vector3D* mira) override;
-    void DisparaAPunto(const PosicionRecordada& punto) override;
-    void DisparaAPuntoDesdeVentana(const PosicionRecordada& punto) override;
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
     void Limpia() override;
     void Libera() override { Limpia(); }
 
-    const OrigenDisparo& GetOrigen() const { return origen; }
-    const ObjetivoDisparo& GetObjetivo() const { return objetivo; }
-    const SonidosDisparo& GetSonidos() const { return sonidos; }
     bool IsRafagaActiva() const { return rafagaActiva != 0; }
     int32_t GetAcumulador() const { return acumulador; }
     int32_t GetPaso() const { return paso; }
@@ -50,17 +36,17 @@ public:
     static bool AjustaACilindro(const Vector3D& tirador, const Vector3D& barrido, const Vector3D& centro, float radio);
     static bool AjustaAPoligono(const Vector3D& tirador, const Vector3D& barrido, Bicho* bicho);
 
+protected:
+    void DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool ventana, bool conImpacto) override;
+    // Without an aim point the burst is aimed at the creature's position.
+    void DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana) override;
+    void DisparaADummyEn(Dummy* d, const Vector3D* mira, bool ventana) override;
+    void DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana) override;
+
 private:
     void Suena();
     void EmpiezaRafaga(bool ventana, const Vector3D& apuntado, bool fijo);
-    void DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool ventana, bool conImpacto);
-    void DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana);
-    void DisparaADummyEn(Dummy* d, const Vector3D* mira, bool ventana);
-    void DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana);
 
-    OrigenDisparo origen;
-    ObjetivoDisparo objetivo;
-    SonidosDisparo sonidos;
     uint8_t rafagaActiva = 0;
     uint8_t puntoFijo = 0;
     Vector3D apuntado;
