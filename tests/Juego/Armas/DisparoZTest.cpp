@@ -15,6 +15,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace {
 
@@ -144,18 +145,12 @@ TEST_F(DisparoZTest, ADummyTakesAllSevenAndBlanksAreUnarmed)
 
 std::vector<uint8_t> Graba(Disparo& d)
 {
-    FlujoEscrituraMemoria f(256, 256);
-    EXPECT_EQ(d.Serializa(GRABA, &f), 0);
-    uint32_t n = 0;
-    const uint8_t* p = static_cast<const uint8_t*>(f.GetDatos(n));
-    return {p, p + n};
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return d.Serializa(direccion, f); });
 }
 
 int32_t Carga(Disparo& d, const std::vector<uint8_t>& b)
 {
-    FlujoLecturaMemoria f;
-    f.SetDatos(b.data(), uint32_t(b.size()));
-    return d.Serializa(CARGA, &f);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return d.Serializa(direccion, f); }, b);
 }
 
 TEST_F(DisparoZTest, ABurstHalfDoneReadsBackAndGoesOnAlike)

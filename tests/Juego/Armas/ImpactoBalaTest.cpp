@@ -19,6 +19,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace {
 
@@ -261,18 +262,12 @@ TEST_F(ImpactoBalaTest, SnappedToTheFloor)
 
 std::vector<uint8_t> Graba(ImpactoBase& i)
 {
-    FlujoEscrituraMemoria f(64, 64);
-    EXPECT_EQ(i.Serializa(GRABA, &f), 0);
-    uint32_t n = 0;
-    const uint8_t* d = static_cast<const uint8_t*>(f.GetDatos(n));
-    return {d, d + n};
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return i.Serializa(direccion, f); });
 }
 
 int32_t Carga(ImpactoBase& i, const std::vector<uint8_t>& b)
 {
-    FlujoLecturaMemoria f;
-    f.SetDatos(b.data(), uint32_t(b.size()));
-    return i.Serializa(CARGA, &f);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return i.Serializa(direccion, f); }, b);
 }
 
 TEST_F(ImpactoBalaTest, TheSavedFormReadsBackAndABrokenOneIsRefused)
