@@ -278,6 +278,28 @@ bool Disparo::CreaImpactoEnPosicion(Bicho* tirador, bool desdeVentana, int32_t c
 
 // ---- The four forms of a recorded shot ----
 
+void DisparoRegistrado::Limpia()
+{
+    Disparo::Limpia();
+    origen.Vacia();
+    objetivo.Vacia();
+    sonidos.Vacia();
+}
+
+void DisparoRegistrado::PonSonidos(uint32_t disparo)
+{
+    sonidos.disparo = disparo;
+    sonidos.tirador = EmpaquetaCodigo("DISP");
+    sonidos.fogueo = EmpaquetaCodigo("FOGU");
+    sonidos.impacto = EmpaquetaCodigo("PING");
+}
+
+void DisparoRegistrado::Suena()
+{
+    ReproduceSonidoDisparo(origen, objetivo, sonidos);
+    EmiteRuidoImpacto(origen, objetivo, sonidos);
+}
+
 void DisparoRegistrado::DisparaAPosicion(const Vector3D& posicion)
 {
     DisparaAPosicionEn(posicion, dueno != nullptr ? dueno->GetEscenario() : -1, false, true);
@@ -312,10 +334,7 @@ int32_t DisparoDirecto::Inicia(Bicho* tirador)
     Libera();
     const int32_t resultado = Disparo::Inicia(tirador);
     if (resultado == 0) {
-        sonidos.disparo = tirador != nullptr ? GetSonidoPorBando(tirador->GetBandoActual()) : 0;
-        sonidos.tirador = EmpaquetaCodigo("DISP");
-        sonidos.fogueo = EmpaquetaCodigo("FOGU");
-        sonidos.impacto = EmpaquetaCodigo("PING");
+        PonSonidos(tirador != nullptr ? GetSonidoPorBando(tirador->GetBandoActual()) : 0);
     }
     generador.reset(new (std::nothrow) GeneradorAleatorio);
     if (generador != nullptr) generador->Siembra(tirador != nullptr ? tirador->GetNombre() : nullptr);
@@ -328,14 +347,6 @@ void DisparoDirecto::Desconfigura()
     configurado = 0;
 }
 
-void DisparoDirecto::Limpia()
-{
-    Disparo::Limpia();
-    origen.Vacia();
-    objetivo.Vacia();
-    sonidos.Vacia();
-}
-
 void DisparoDirecto::Libera()
 {
     generador.reset();
@@ -344,9 +355,7 @@ void DisparoDirecto::Libera()
 
 void DisparoDirecto::Suena()
 {
-    if (IsSilencioso()) return;
-    ReproduceSonidoDisparo(origen, objetivo, sonidos);
-    EmiteRuidoImpacto(origen, objetivo, sonidos);
+    if (!IsSilencioso()) DisparoRegistrado::Suena();
 }
 
 void DisparoDirecto::Dano()

@@ -168,11 +168,19 @@ public:
     void DisparaAPunto(const PosicionRecordada& punto) override;
     void DisparaAPuntoDesdeVentana(const PosicionRecordada& punto) override;
 
+    // Empties the records.
+    void Limpia() override;
+
     const OrigenDisparo& GetOrigen() const { return origen; }
     const ObjetivoDisparo& GetObjetivo() const { return objetivo; }
     const SonidosDisparo& GetSonidos() const { return sonidos; }
 
 protected:
+    // The shot's sound and the noises every shot makes: the shooter's "DISP", the blank's "FOGU"
+    // and the impact's "PING".
+    void PonSonidos(uint32_t disparo);
+    // Plays the shot's sound and emits its noises.
+    void Suena();
     // `escena`: the target's scene (the shooter's own for the forms without a window).
     virtual void DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool ventana, bool conImpacto) = 0;
     virtual void DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana) = 0;
@@ -191,7 +199,6 @@ public:
     void Actualiza() override {}
     void DisparaAlAire() override;
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
-    void Limpia() override;
     void Libera() override;
 
 protected:
@@ -204,6 +211,7 @@ protected:
     // A missed bullet's own effect at the point it went to.
     virtual void AlFallar(const PosicionRecordada&) {}
 
+    // Silent shots make no sound and no noise.
     void Suena();
     void DisparaAPosicionEn(const Vector3D& posicion, int32_t escena, bool ventana, bool conImpacto) override;
     void DisparaABichoEn(Bicho* b, const Vector3D* mira, bool ventana) override;

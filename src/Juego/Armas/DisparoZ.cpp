@@ -35,10 +35,7 @@ int32_t DisparoZ::Inicia(Bicho* tirador)
     const int32_t resultado = Disparo::Inicia(tirador);
     if (resultado == 0) {
         const int32_t bando = tirador != nullptr ? tirador->GetBandoActual() : BANDO_NEUTRAL;
-        sonidos.disparo = bando == BANDO_ALIADO || bando == BANDO_ALEMAN ? EmpaquetaCodigo("DMEL") : 0;
-        sonidos.tirador = EmpaquetaCodigo("DISP");
-        sonidos.fogueo = EmpaquetaCodigo("FOGU");
-        sonidos.impacto = EmpaquetaCodigo("PING");
+        PonSonidos(bando == BANDO_ALIADO || bando == BANDO_ALEMAN ? EmpaquetaCodigo("DMEL") : 0);
     }
     return resultado;
 }
@@ -51,19 +48,10 @@ void DisparoZ::Desconfigura()
 
 void DisparoZ::Limpia()
 {
-    Disparo::Limpia();
-    origen.Vacia();
-    objetivo.Vacia();
-    sonidos.Vacia();
+    DisparoRegistrado::Limpia();
     rafagaActiva = puntoFijo = 0;
     apuntado = posicionTirador = {};
     acumulador = paso = intervalo = contador = disparosPorRafaga = disparados = 0;
-}
-
-void DisparoZ::Suena()
-{
-    ReproduceSonidoDisparo(origen, objetivo, sonidos);
-    EmiteRuidoImpacto(origen, objetivo, sonidos);
 }
 
 void DisparoZ::DisparaAlAire()

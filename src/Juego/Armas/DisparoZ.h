@@ -44,7 +44,6 @@ protected:
     void DisparaAPuntoEn(const PosicionRecordada& punto, bool ventana) override;
 
 private:
-    void Suena();
     void EmpiezaRafaga(bool ventana, const Vector3D& apuntado, bool fijo);
 
     uint8_t rafagaActiva = 0;
