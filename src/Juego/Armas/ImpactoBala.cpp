@@ -147,7 +147,7 @@ void ImpactoBala::Arma(bool desarmado)
     ImpactoBase::Arma(desarmado);
     terminado = 0;
     temporizador = 1;
-    ticksRestantes = TICKS_VIDA;
+    ticksRestantes = efecto != nullptr ? TICKS_VIDA_GRAFICO : TICKS_VIDA;
 }
 
 void ImpactoBala::Actualiza()
@@ -155,10 +155,7 @@ void ImpactoBala::Actualiza()
     ImpactoBase::Actualiza();
     if (temporizador != 0) {
         if (ticksRestantes > 0) --ticksRestantes;
-        if (efecto != nullptr) {
-            efecto->Avanza();
-            if (efecto->IsActivo() && efecto->restante > 0.0f) return;
-        }
+        if (efecto != nullptr) efecto->Avanza();
     }
     if (ticksRestantes != 0) return;
     temporizador = 0;
@@ -206,7 +203,7 @@ int32_t ImpactoBala::Serializa(int32_t d, FlujoGrabaCarga* f)
     if (configurado == 0) return 0;
     const bool fallo = GrabaCargaValor(d, &codigoImpacto, f) != 0 || GrabaCargaValor(d, &ticksRestantes, f) != 0 ||
                        (d == CARGA && (codigoImpacto < 0 || codigoImpacto >= NUM_PLANTILLAS_IMPACTO ||
-                                       ticksRestantes < 0 || ticksRestantes > TICKS_VIDA));
+                                       ticksRestantes < 0 || ticksRestantes > TICKS_VIDA_GRAFICO));
     if (fallo && d == CARGA) configurado = 0;
     return fallo ? 1 : 0;
 }

@@ -83,8 +83,12 @@ protected:
 // What the three bullet impacts share.
 class ImpactoBala : public ImpactoBase {
 public:
-    // The ticks an impact lives once armed, and its images in the effects library.
+    // The ticks an impact lives once armed: without its graphic, and with it, as long as the
+    // graphic plays (seven images, two ticks each). The count alone ends it, so that a game loaded
+    // in a program that makes the graphic again, or none, ends it on the same tick. Its images in
+    // the effects library.
     static constexpr int32_t TICKS_VIDA = 7;
+    static constexpr int32_t TICKS_VIDA_GRAFICO = 14;
     static constexpr const char* const IMAGENES[3] = {"BalaExpl_1_1", "BalaExpl_2_1", "BalaExpl_3_1"};
 
     ImpactoBala();

@@ -180,6 +180,7 @@ void Disparador::Libera()
     apuntado.Reinicia();
     objetivo.Limpia();
     armaPendiente = 0;
+    disparoCargado.Libera();
     if (temporizador != nullptr) {
         S().DestruyeTemporizador(temporizador);
         temporizador = nullptr;

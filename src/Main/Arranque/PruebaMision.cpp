@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
@@ -79,6 +80,8 @@ struct EstadoPrueba {
     int32_t ultimoConsola = -1;
     int32_t ultimoPanel = -1;
     std::string lineaPanel;  // the last line "-PruebaPanel" printed, without its tick
+    int32_t ultimoImpactos = -1;
+    std::string lineasImpactos;  // the lines "-PruebaImpactos" last printed, without their tick
     bool atajosMostrados = false;  // "-PruebaAtajos"'s window made and shown
     std::string lineaAtajos;  // the last line "-PruebaAtajos" printed, without its tick
     int32_t ultimoMano = -1;  // the last tick the motors taken in hand were held for
@@ -264,6 +267,34 @@ void MuestraObjetoEspecial(const std::string& macro)
         return;
     }
     objeto->CargaObjetoEspecial();
+}
+
+// The world's bullet impacts after the tick, when they changed.
+void InformaImpactos(int32_t tick)
+{
+    std::vector<std::string> lineas;
+    if (g_Mundo != nullptr) {
+        CListaPropia<ImpactoBase>& impactos = g_Mundo->Efectos().GetImpactos();
+        for (NodoAnillo* nodo = impactos.GetPrimero(); nodo != impactos.GetCabeza(); nodo = nodo->siguiente) {
+            const ImpactoBase* i = CLista<ImpactoBase*>::Valor(nodo);
+            const Vector3D& p = i->GetPosicion();
+            const Bicho* tirador = i->GetTirador();
+            char linea[256];
+            std::snprintf(linea, sizeof linea,
+                          "%zu tipo %d tirador %s %.2f %.2f %.2f escena %d armado %d golpe %d cuenta %d", lineas.size(),
+                          i->GetTipo(), tirador != nullptr ? tirador->GetNombre() : "ninguno", p.x, p.y, p.z,
+                          i->GetEscena(), i->IsArmado() ? 1 : 0, i->IsGolpeHecho() ? 1 : 0, i->GetCuentaTicks());
+            lineas.emplace_back(linea);
+        }
+    }
+    std::string todas;
+    for (const std::string& l : lineas) todas += l + "\n";
+    if (todas == s_prueba.lineasImpactos) return;
+    const bool habia = !s_prueba.lineasImpactos.empty();
+    s_prueba.lineasImpactos = todas;
+    if (lineas.empty() && habia) std::printf("Prueba: impactos %d ninguno\n", tick);
+    for (const std::string& l : lineas) std::printf("Prueba: impacto %d %s\n", tick, l.c_str());
+    std::fflush(stdout);
 }
 
 // The interface's current panel after the tick, when it changed.
@@ -537,6 +568,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.panel = true;
         alguna = true;
     }
+    if (opciones && opciones->Busca("PruebaImpactos")) {
+        salida.impactos = true;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaAtajos", palabra, 16)) {
         salida.tickAtajos = Ticks(palabra);
         alguna = true;
@@ -631,7 +666,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
                       !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
                       !opciones.alambradas.empty() || opciones.consola || opciones.vicios || opciones.panel ||
-                      opciones.tickAtajos >= 0;
+                      opciones.impactos || opciones.tickAtajos >= 0;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -706,6 +741,10 @@ void ActualizaPruebaMision()
     if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
         s_prueba.ultimoSentidos = tick;
         InformaSentidos(tick, o.sentidos);
+    }
+    if (o.impactos && tick > s_prueba.ultimoImpactos) {
+        s_prueba.ultimoImpactos = tick;
+        InformaImpactos(tick);
     }
     if (o.panel && tick > s_prueba.ultimoPanel) {
         s_prueba.ultimoPanel = tick;

@@ -32,6 +32,11 @@
 //   -PruebaVida B    after each tick of the mission in which it changed (and after the first),
 //                    for each bicho of the list B (names separated by commas), its health:
 //                    "Prueba: vida TICK BICHO N" ("... ausente" for a bicho not in the world);
+//   -PruebaImpactos  after every tick in which they changed, the world's bullet impacts in its
+//                    order: "Prueba: impacto TICK I tipo T tirador BICHO X Y Z escena E armado A
+//                    golpe G cuenta C" (the impact's class 0 to 2 by its shooter's side, where it
+//                    lies, whether it is armed and has struck, and its tick count), or
+//                    "Prueba: impactos TICK ninguno" once the last is gone;
 //   -PruebaManejador B after every tick of the mission, for each player character of the list B,
 //                    its weapon handler: "Prueba: manejador TICK BICHO operacion O fase F mano M
 //                    pedida P desenfundada D municion PISTOLA RIFLECORTO METRALLETA", the
@@ -132,10 +137,11 @@ struct OpcionesPrueba {
     bool scripts = false;
     bool consola = false;  // "-PruebaConsola"
     bool panel = false;  // "-PruebaPanel"
+    bool impactos = false;  // "-PruebaImpactos"
     int32_t tickAtajos = -1;  // "-PruebaAtajos"
 };
 
-// Reads the seventeen options; false when none is given.
+// Reads the options above; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -305,7 +305,7 @@ TEST_F(ImpactoBalaTest, TheSavedFormReadsBackAndABrokenOneIsRefused)
         {"configured", 0, 2},
         {"code", codigo, uint8_t(NUM_PLANTILLAS_IMPACTO)},
         {"code negative", codigo + 3, 0x80},
-        {"ticks left", restantes, uint8_t(ImpactoBala::TICKS_VIDA + 1)},
+        {"ticks left", restantes, uint8_t(ImpactoBala::TICKS_VIDA_GRAFICO + 1)},
         {"ticks left negative", restantes + 3, 0x80},
     };
     for (const Caso& c : casos) {

@@ -60,7 +60,11 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
         --disparosVivos;
         delete reinterpret_cast<int32_t*>(d);
     }
-    int32_t SerializaDisparo(Disparo*, int32_t, FlujoGrabaCarga*) override { return 0; }
+    // A shot object here is one word, saved as it is.
+    int32_t SerializaDisparo(Disparo* d, int32_t direccion, FlujoGrabaCarga* f) override
+    {
+        return GrabaCargaValor(direccion, reinterpret_cast<int32_t*>(d), f);
+    }
 
     AnimacionesArma GetAnimacionesArma(Bicho*) override { return animaciones; }
     bool TieneEstadoLogico(Bicho*) override { return true; }
@@ -581,6 +585,48 @@ TEST_F(DisparadorGuardadoTest, AFreshShooterGoesOnFiringAtItsTargetAndSavesTheSa
     e.Actualiza();
     EXPECT_EQ(s.tiros, std::vector<std::string>{"bicho"});
     e.Libera();
+}
+
+// The shot object of the weapon in hand travels with the shooter (a burst or a shell under way
+// goes on after a load); a full block of an earlier save, which ends before it, loads with the
+// slot's own fresh one; a kind outside the table or a cut object is refused.
+TEST_F(DisparadorGuardadoTest, TheShotObjectInHandTravelsWithTheShooter)
+{
+    Apunta();
+    *reinterpret_cast<int32_t*>(d.armaEnMano.arma->disparo) = 4242;
+    const std::vector<uint8_t> bytes = Guarda(d);
+    const int32_t vivos = s.disparosVivos;
+    d.Libera();
+    const int32_t sinTirador = s.disparosVivos;
+    auto carga = [&](const std::vector<uint8_t>& b, int32_t esperado) {
+        Disparador e;
+        ASSERT_EQ(e.Inicializa(nullptr), 1);
+        ASSERT_EQ(Carga(e, b, &dueno), 0);
+        ASSERT_NE(e.armaEnMano.arma, nullptr);
+        ASSERT_NE(e.armaEnMano.arma->disparo, nullptr);
+        EXPECT_EQ(*reinterpret_cast<int32_t*>(e.armaEnMano.arma->disparo), esperado);
+        EXPECT_EQ(s.disparosVivos, vivos) << "one shot object a slot: the loaded one kept, the fresh one gone";
+        e.Libera();
+    };
+    carga(bytes, 4242);
+    // Without the kind, the presence word and the object: the block of an earlier save.
+    std::vector<uint8_t> antiguo(bytes.begin(), bytes.end() - 12);
+    uint32_t tamano = 0;
+    std::memcpy(&tamano, &antiguo[1], 4);
+    tamano -= 12;
+    std::memcpy(&antiguo[1], &tamano, 4);
+    carga(antiguo, 0);
+    // The weapon kind: one outside the table, and the machine gun's kind 17, which has no shot
+    // object to read into.
+    for (int32_t tipo : {22, -1, 17}) {
+        std::vector<uint8_t> malo = bytes;
+        std::memcpy(&malo[malo.size() - 12], &tipo, 4);
+        Disparador e;
+        ASSERT_EQ(e.Inicializa(nullptr), 1);
+        EXPECT_NE(Carga(e, malo, &dueno), 0) << tipo;
+        e.Libera();
+    }
+    EXPECT_EQ(s.disparosVivos, sinTirador);
 }
 
 // A block of the short form earlier saves wrote, the weapon-in-hand byte and its four
