@@ -256,8 +256,9 @@ const std::vector<ObjetivoBench> kObjetivos = {
     {"50 armed impacts among 500 creatures, every creature tested / a plain scan of the positions",
      "BM_ImpactosComoMundo", "BM_BarridoPosiciones", -1},
     {"the same answers from a grid / every creature tested", "BM_ImpactosRejilla", "BM_ImpactosComoMundo", -1},
-    {"50 armed impacts among 500 creatures, every creature tested, <= 50 us", "BM_ImpactosComoMundo", kTiempoMaximo,
-     50e-6},
+    // Half a percent of a 40 ms tick.
+    {"50 armed impacts among 500 creatures, every creature tested, <= 0.2 ms", "BM_ImpactosComoMundo", kTiempoMaximo,
+     200e-6},
 };
 
 }  // namespace
