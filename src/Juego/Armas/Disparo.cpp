@@ -7,7 +7,9 @@
 #include "base/AngulosBinarios.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"
+#include "EngineGrafico/Efectos/GEEfectoSecuencia.h"
 #include "Juego/Armas/DisparoZ.h"
+#include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
@@ -458,12 +460,27 @@ uint32_t DisparoRifleFranco::GetSonidoPorBando(int32_t bando) const
     return bando == BANDO_ALIADO ? EmpaquetaCodigo("DRFL") : bando == BANDO_ALEMAN ? EmpaquetaCodigo("RS2E") : 0;
 }
 
+DisparoRifleFranco::DisparoRifleFranco() = default;
+DisparoRifleFranco::~DisparoRifleFranco() = default;
+
 void DisparoRifleFranco::AlFallar(const PosicionRecordada& punto)
 {
     if (punto.poligono == nullptr || generador == nullptr) return;
-    static const char* const kImagenes[] = {"BalaExpl_1_1", "BalaExpl_2_1", "BalaExpl_3_1"};
-    const char* imagen = kImagenes[generador->Siguiente() % 3];
-    GetServiciosDisparos().MuestraExplosionBala(punto, GetEscenaPoligonoDisparo(punto.poligono), imagen);
+    const char* imagen = ImpactoBala::IMAGENES[generador->Siguiente() % 3];
+    CreaEfectoBala(efecto, punto.posicion, GetEscenaPoligonoDisparo(punto.poligono), imagen);
+}
+
+void DisparoRifleFranco::Actualiza()
+{
+    if (efecto == nullptr) return;
+    efecto->Avanza();
+    if (!efecto->IsActivo() || !(efecto->restante > 0.0f)) efecto.reset();
+}
+
+void DisparoRifleFranco::Libera()
+{
+    efecto.reset();
+    DisparoDirecto::Libera();
 }
 
 // Stored with the other codes, never played: the harpoon is silent.

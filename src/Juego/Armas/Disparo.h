@@ -19,6 +19,7 @@
 #include "Juego/Bichos/Bicho.h"
 
 class DescImpacto;
+class GEEfectoSimple;
 class Dummy;
 class FlujoGrabaCarga;
 class PoligonoMapa;
@@ -35,8 +36,6 @@ public:
     }
     // A shell arrives at a creature: the blast of the same scene, or of another scene.
     virtual void AplicaLlegadaProyectil(Bicho* /*tirador*/, Bicho* /*objetivo*/, bool /*mismaEscena*/) {}
-    // The bursting graphic of a missed bullet, by image name, at a point of a scene.
-    virtual void MuestraExplosionBala(const PosicionRecordada& /*punto*/, int32_t /*escena*/, const char* /*imagen*/) {}
 };
 void PonServiciosDisparos(ServiciosDisparos* servicios);
 ServiciosDisparos& GetServiciosDisparos();
@@ -235,11 +234,24 @@ protected:
     int32_t GetCodigoImpacto() const override { return 5; }
 };
 
+// A missed sniper bullet bursts where it went: its graphic plays in the shot object's own slot.
 class DisparoRifleFranco : public DisparoDirecto {
+public:
+    DisparoRifleFranco();
+    ~DisparoRifleFranco() override;
+    // The graphic advances, and goes once it has played.
+    void Actualiza() override;
+    void Libera() override;
+
+    bool IsConGrafico() const { return efecto != nullptr; }
+
 protected:
     uint32_t GetSonidoPorBando(int32_t bando) const override;
     int32_t GetCodigoImpacto() const override { return 4; }
     void AlFallar(const PosicionRecordada& punto) override;
+
+private:
+    std::unique_ptr<GEEfectoSimple> efecto;
 };
 
 class DisparoArpon : public DisparoDirecto {

@@ -30,6 +30,22 @@ bool IsByte01(uint8_t b) { return b <= 1; }
 
 }  // namespace
 
+bool CreaEfectoBala(std::unique_ptr<GEEfectoSimple>& efecto, const Vector3D& punto, int32_t escena, const char* imagen)
+{
+    efecto.reset();
+    GELibreriaGrafica* libreria = LibreriaEfectos();
+    GEEscenarioEfectos* vista = escena >= 0 ? GetServiciosAnimador().GetEscenarioEfectos(escena) : nullptr;
+    const int32_t primera = libreria != nullptr && imagen != nullptr ? libreria->BuscaIndiceImagen(imagen) : -1;
+    if (vista != nullptr && primera >= 0) efecto.reset(new (std::nothrow) GEEfectoSimple);
+    const float p[3] = {punto.x, punto.y, punto.z};
+    if (efecto == nullptr || efecto->Crea(vista, p, REFERENCIA_GRAFICO, libreria, uint32_t(primera), FRAMES_GRAFICO,
+                                          MODO_GRAFICO, VELOCIDAD_GRAFICO) != 0) {
+        efecto.reset();
+        return false;
+    }
+    return true;
+}
+
 // ---- ImpactoBase ----
 
 uint8_t ImpactoBase::Termina()
@@ -123,17 +139,7 @@ int32_t ImpactoBala::Inicia(Bicho* nuevoTirador, const Vector3D* nuevaPosicion, 
     imagen = AleatorioEfectos() % 3;
     codigoImpacto = codigo;
     if (!muestraGrafico) return 0;
-    GELibreriaGrafica* libreria = LibreriaEfectos();
-    GEEscenarioEfectos* vista = escena >= 0 ? GetServiciosAnimador().GetEscenarioEfectos(escena) : nullptr;
-    const int32_t primera = libreria != nullptr ? libreria->BuscaIndiceImagen(IMAGENES[imagen]) : -1;
-    if (vista != nullptr && primera >= 0) efecto.reset(new (std::nothrow) GEEfectoSimple);
-    const float punto[3] = {posicion.x, posicion.y, posicion.z};
-    if (efecto == nullptr || efecto->Crea(vista, punto, REFERENCIA_GRAFICO, libreria, uint32_t(primera), FRAMES_GRAFICO,
-                                          MODO_GRAFICO, VELOCIDAD_GRAFICO) != 0) {
-        efecto.reset();
-        return 1;
-    }
-    return 0;
+    return CreaEfectoBala(efecto, posicion, escena, IMAGENES[imagen]) ? 0 : 1;
 }
 
 uint8_t ImpactoBala::Termina()

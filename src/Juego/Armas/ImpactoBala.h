@@ -7,8 +7,8 @@
 // in the class number saved with them.
 //
 // Life: made unconfigured -> `Inicia` (configured, finished) -> accepted by the world -> `Arma`
-// (running; hit test on the world's walk that finds the tick count at 1) -> finished after 7 ticks
-// and the end of its graphic (14 ticks with it) -> deleted by the world.
+// (running; hit test on the world's walk that finds the tick count at 1) -> finished after 7 ticks,
+// 14 with its graphic -> deleted by the world.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,12 @@ class Bicho;
 class FlujoGrabaCarga;
 class GEEfectoSimple;
 class PoligonoMapa;
+
+// The graphic of a bullet bursting, as an impact and a missed sniper bullet show it: the named image
+// of the effects library and the six after it, two ticks each, at the point in the 3D view of the
+// scene. The slot's graphic goes first; false, the slot empty, when the scene has no view or the
+// library no such image.
+bool CreaEfectoBala(std::unique_ptr<GEEfectoSimple>& efecto, const Vector3D& punto, int32_t escena, const char* imagen);
 
 class ImpactoBase {
 public:

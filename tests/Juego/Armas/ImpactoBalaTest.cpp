@@ -1,14 +1,20 @@
 // Bullet impacts in a small world: whom each class may hurt, the one hit on the world's walk after
 // arming, the spot and height a creature must stand at, the first creature in the world's order,
 // the impact event they send, their life, their image picked alike whether shown or not, the shots'
-// impacts refused without a graphic, and the saved form with the checks of a load.
+// impacts refused without a graphic, and the saved form with the checks of a load; with a scene
+// view, the life of an impact that shows its graphic and the burst of a missed sniper bullet.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineGrafico/Efectos/AleatorioEfectos.h"
+#include "EngineGrafico/Efectos/EfectosPrueba.h"
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
+#include "Juego/Armas/Disparo.h"
 #include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Armas/ImpactosMundo.h"
 #include "Juego/Bichos/BitsBicho.h"
@@ -318,6 +324,107 @@ TEST_F(ImpactoBalaTest, TheSavedFormReadsBackAndABrokenOneIsRefused)
     // An unconfigured impact saves its one byte.
     ImpactoBala3 vacio;
     EXPECT_EQ(Graba(vacio).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// With the scene's 3D view and the demo's effects library: the bullet-burst graphics are made.
+class ImpactoBalaConVistaTest : public ImpactoBalaTest {
+protected:
+    struct AnimadorConVista : ServiciosAnimador {
+        GEEscenarioEfectos* vista = nullptr;
+        GEEscenarioEfectos* GetEscenarioEfectos(int32_t i) override { return i == 0 ? vista : nullptr; }
+    };
+    void SetUp() override
+    {
+        ImpactoBalaTest::SetUp();
+        sistema.Inicializa(BRDL_DIR_DEMO);
+        anteriorSistema = g_SistemaFicheros;
+        g_SistemaFicheros = &sistema;
+        ASSERT_EQ(fx.Carga(GELibreriaFX::FICHERO_DEFECTO), 0);
+        anteriorFX = g_LibreriaFX;
+        g_LibreriaFX = &fx;
+        animador.vista = &vista;
+        PonServiciosAnimador(&animador);
+        // The one scene counts, so that the impacts and bullets know theirs.
+        mundo->SetNumEscenariosMundo(1);
+    }
+    void TearDown() override
+    {
+        // The impacts' graphics go before the view they are in.
+        mundo->Efectos().GetImpactos().VaciaBorrando();
+        PonServiciosAnimador(nullptr);
+        g_LibreriaFX = anteriorFX;
+        g_SistemaFicheros = anteriorSistema;
+        sistema.Libera();
+        ImpactoBalaTest::TearDown();
+    }
+
+    SistemaFicheros sistema;
+    SistemaFicheros* anteriorSistema = nullptr;
+    GELibreriaFX fx;
+    GELibreriaFX* anteriorFX = nullptr;
+    prueba::EscenarioPrueba vista;
+    AnimadorConVista animador;
+};
+
+// An impact that shows its graphic lives as long as the graphic plays, 14 ticks; one saved half
+// way and loaded, which has no graphic, ends on the same tick.
+TEST_F(ImpactoBalaConVistaTest, WithItsGraphicAnImpactLivesFourteenTicksAlsoOnceLoaded)
+{
+    const Vector3D p{200.0f, 50.0f, 0.0f};
+    ImpactoBase* i = CreaImpactoPorBando(tirador->GetBandoDefinido());
+    ASSERT_NE(i, nullptr);
+    ASSERT_EQ(i->Inicia(tirador, &p, Suelo(200.0f, 50.0f), 5, false, false, true, false, 0), 0);
+    ASSERT_TRUE(static_cast<ImpactoBala*>(i)->IsConGrafico());
+    ASSERT_TRUE(mundo->AnadeImpacto(i, operaciones.GetLiberador()));
+    i->Arma(false);
+    for (int t = 0; t < 5; ++t) mundo->ActualizaImpactos();
+    ImpactoBala2 cargado;
+    std::vector<uint8_t> bytes = Graba(*i);
+    // This world's scene has no floor a load can find: the impact is read back as one of no scene
+    // (its scene word, before the window and value bytes, the value, the code and the ticks left).
+    const int32_t sinEscena = -1;
+    std::memcpy(&bytes[bytes.size() - 18], &sinEscena, 4);
+    ASSERT_EQ(Carga(cargado, bytes), 0);
+    EXPECT_FALSE(cargado.IsConGrafico());
+    int32_t vivo = 5, vivoCargado = 5;
+    while (Vivos() > 0 && vivo < 100) {
+        mundo->ActualizaImpactos();
+        ++vivo;
+    }
+    while (!cargado.IsTerminado() && vivoCargado < 100) {
+        cargado.Actualiza();
+        ++vivoCargado;
+    }
+    EXPECT_EQ(vivo, ImpactoBala::TICKS_VIDA_GRAFICO);
+    EXPECT_EQ(vivoCargado, vivo);
+}
+
+// A sniper bullet that misses bursts where it went, for the 14 ticks its graphic plays.
+TEST_F(ImpactoBalaConVistaTest, AMissedSniperBulletBurstsWhereItWent)
+{
+    Bicho* blanco = Victima(250.0f, 50.0f, BANDO_ALIADO, BANDO_ALIADO);
+    std::unique_ptr<Disparo> d(CreaDisparoPorClase("DisparoRifleFranco"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Inicia(tirador), 0);
+    auto* rifle = static_cast<DisparoRifleFranco*>(d.get());
+    const Vector3D dentro{250.0f, 55.0f, 0.0f}, fuera{250.0f, 70.0f, 0.0f};
+    d->DisparaABicho(blanco, &dentro);
+    EXPECT_FALSE(rifle->IsConGrafico()) << "a hit shows none";
+    d->DisparaABicho(blanco, &fuera);
+    ASSERT_TRUE(rifle->IsConGrafico());
+    EXPECT_EQ(vista.Cuenta(0) + vista.Cuenta(1), 1u);
+    int32_t ticks = 0;
+    while (rifle->IsConGrafico() && ticks < 100) {
+        d->Actualiza();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 14);
+    EXPECT_EQ(vista.Cuenta(0) + vista.Cuenta(1), 0u);
+    d->Desconfigura();
 }
 
 }  // namespace
