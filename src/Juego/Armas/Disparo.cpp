@@ -11,7 +11,9 @@
 #include "Juego/Armas/DisparoZ.h"
 #include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
+#include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -57,6 +59,10 @@ float Distancia(const Vector3D& a, const Vector3D& b)
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
+
+// The bazooka's actions against a creature: in the shooter's scene, and through a window.
+constexpr int32_t ACCION_BAZOOKA = 5;
+constexpr int32_t ACCION_BAZOOKA_VENTANA = 6;
 
 }  // namespace
 
@@ -537,7 +543,13 @@ void DisparoProyectil::Actualiza()
         if (Dummy* dummy = dueno->GetDummy(); dummy != nullptr && !mismaEscena)
             Suena(llegada, dummy->posicion, GetEscenaPoligonoDisparo(dummy->sector), nullptr);
     }
-    GetServiciosDisparos().AplicaLlegadaProyectil(dueno, objetivo.bicho, mismaEscena);
+    // The shell's blast is the bazooka action against the creature, through the window when it
+    // lies in another scene; it moves or turns nobody (option 1).
+    const int32_t clase = GetParamAccionAliado(GetIdentidadBicho(dueno));
+    if (mismaEscena)
+        EjecutaAccionA(ACCION_BAZOOKA, dueno, objetivo.bicho, clase, 1, 1.0f);
+    else
+        EjecutaAccionB(ACCION_BAZOOKA_VENTANA, dueno, objetivo.bicho, clase, 1, 1.0f);
 }
 
 int32_t DisparoProyectil::Serializa(int32_t d, FlujoGrabaCarga* f)

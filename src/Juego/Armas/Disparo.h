@@ -34,8 +34,6 @@ public:
     {
         return false;
     }
-    // A shell arrives at a creature: the blast of the same scene, or of another scene.
-    virtual void AplicaLlegadaProyectil(Bicho* /*tirador*/, Bicho* /*objetivo*/, bool /*mismaEscena*/) {}
 };
 void PonServiciosDisparos(ServiciosDisparos* servicios);
 ServiciosDisparos& GetServiciosDisparos();

@@ -9,6 +9,8 @@
 
 #include "base/AngulosBinarios.h"
 #include "Juego/Armas/Disparo.h"
+#include "Juego/Bichos/ServiciosAcciones.h"
+#include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Armas/ServiciosArmasDisparos.h"
 #include "Juego/Armas/ServiciosDisparadorArmas.h"
 #include "Juego/Comun/Bandos.h"
@@ -32,10 +34,6 @@ public:
                            (desarmado ? " desarmado" : "") + (conValor ? " valor " + std::to_string(valor) : "") +
                            " x " + std::to_string(int(p.posicion.x)));
         return true;
-    }
-    void AplicaLlegadaProyectil(Bicho*, Bicho* objetivo, bool mismaEscena) override
-    {
-        registro.push_back(std::string("llegada ") + objetivo->GetNombre() + (mismaEscena ? " misma" : " otra"));
     }
     std::vector<std::string> registro;
 };
@@ -221,9 +219,28 @@ TEST_F(DisparoTest, ShellFlightAndArrival)
         EXPECT_TRUE(p->IsEnVuelo());
         EXPECT_TRUE(disparos.registro.empty());
         EXPECT_TRUE(efectos.registro.empty());
+        // The blast is the bazooka action against the creature, which makes its explosion.
+        // The action is checked before it runs (option 1): the line to the creature is clear here.
+        struct LineaLibre : ServiciosVigilador {
+            bool IsLineaLibre(const Vector3D&, PoligonoMapa*, const Vector3D&, Bicho*, Bicho*) override { return true; }
+        } vigilador;
+        struct AccionesEspia : ServiciosAcciones {
+            std::vector<std::string> registro;
+            void CreaExplosion(const Vector3D& centro, PoligonoMapa*, int32_t tipo, Bicho* autor) override
+            {
+                registro.push_back("explosion " + std::to_string(tipo) + " " + autor->GetNombre() + " x " +
+                                   std::to_string(int(centro.x)));
+            }
+        } acciones;
+        PonServiciosAcciones(&acciones);
+        PonServiciosVigilador(&vigilador);
         d->Actualiza();
+        PonServiciosVigilador(nullptr);
+        PonServiciosAcciones(nullptr);
         EXPECT_FALSE(p->IsEnVuelo());
-        EXPECT_EQ(disparos.registro, std::vector<std::string>{"llegada BLANCO misma"});
+        ASSERT_EQ(acciones.registro.size(), 1u);
+        EXPECT_EQ(acciones.registro[0].rfind("explosion ", 0), 0u);
+        EXPECT_NE(acciones.registro[0].find(" TIRADOR x 320"), std::string::npos) << acciones.registro[0];
         EXPECT_EQ(efectos.registro, c.llegada);
     }
 }
