@@ -469,6 +469,8 @@ struct InstalacionJuego::Sonidos {
     LectorFarolas lectorFarolas;
     LectorChuminadas lectorChuminadas;
     LectorColaGranadas lectorColaGranadas;
+    LectorDestrozosGraficos lectorDestrozosGraficos;
+    CaraDestrozosJuego destrozos;
     ActorColaGranadas actorColaGranadas;
     ActorExplosiones actorExplosiones;
     ActorObjetosEfecto actorObjetosEfecto;
@@ -585,6 +587,8 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_FAROLAS, &sonidos->lectorFarolas);
     PonLectorSeccionMundo(PASO_CHUMINADAS, &sonidos->lectorChuminadas);
     PonLectorSeccionMundo(PASO_AVISOS_ZONA, &sonidos->lectorColaGranadas);
+    PonLectorSeccionMundo(PASO_DESTROZOS_GRAFICOS, &sonidos->lectorDestrozosGraficos);
+    PonCaraDestrozos(&sonidos->destrozos);
     PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
     PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
     PonActorTickMundo(TICK_OBJETOS_EFECTO, &sonidos->actorObjetosEfecto);
@@ -686,7 +690,9 @@ void InstalacionJuego::Retira()
     PonServiciosEfectosMundo(nullptr);
     PonCaraLuces(nullptr);
     PonCaraSonidoFisico(nullptr);
-    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
+    PonCaraDestrozos(nullptr);
+    for (PasoMundo paso :
+         {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA, PASO_DESTROZOS_GRAFICOS})
         PonLectorSeccionMundo(paso, nullptr);
     for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO, TICK_EFECTOS_ANIMADOS})
         PonActorTickMundo(paso, nullptr);

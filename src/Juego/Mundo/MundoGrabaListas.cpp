@@ -24,6 +24,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/MundoGrabaListas.h"
+#include "Juego/Percepcion/GestorDestrozosGraficos.h"
 #include "Juego/Percepcion/TiposChusma.h"
 #include "Juego/Percepcion/VistaCompartida.h"
 #include "Juego/Registros/Registros.h"
@@ -340,8 +341,13 @@ bool Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo
         if (direccion == CARGA) PonPropio(gestores.GetAvisosZona(), new (std::nothrow) ColaGranadas);
         if (!gestores.GetAvisosZona() || gestores.GetAvisosZona()->Serializa(direccion, flujo) != 0) return false;
     }
-    // The logical and graphic destruction managers save no block of their own yet.
-    return !(PresenciaAusente(direccion, flujo) || PresenciaAusente(direccion, flujo));
+    // The logical destruction manager saves no block of its own yet. The graphic one keeps the
+    // steps not yet applied; a save without it (its presence word 0) loads without a table.
+    if (PresenciaAusente(direccion, flujo) != 0) return false;
+    return MiembroOpcional(
+               direccion, gestores.GetDestrozosGraficos(), flujo,
+               [] { return new (std::nothrow) GestorDestrozosGraficos; },
+               [&](GestorDestrozosGraficos& g) { return g.Serializa(direccion, flujo); }) == 0;
 }
 
 void Mundo::PreparaTrasCargaPartida()

@@ -3,7 +3,9 @@
 #include <new>
 
 #include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/GestorDestrozosGraficos.h"
 
 int32_t LectorDetectoresExplosion::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
@@ -31,3 +33,19 @@ void ActorColaGranadas::Actualiza(Mundo& mundo)
 void ActorExplosiones::Actualiza(Mundo& mundo) { mundo.ActualizaExplosiones(); }
 
 void ActorObjetosEfecto::Actualiza(Mundo& mundo) { mundo.ActualizaObjetosEfecto(); }
+
+int32_t LectorDestrozosGraficos::Lee(Mundo& mundo, const NodoDatos* seccion)
+{
+    if (!seccion) return 0;
+    auto* gestor = new (std::nothrow) GestorDestrozosGraficos;
+    if (!gestor) return 1;
+    PonPropio(mundo.Gestores().GetDestrozosGraficos(), gestor);
+    return gestor->Lee(seccion, mundo.Gestores().GetEscenarios().get());
+}
+
+void CaraDestrozosJuego::AplicaLogico(GestorDestrozosLogicos*, int32_t) {}
+
+void CaraDestrozosJuego::AplicaGrafico(GestorDestrozosGraficos* gestor, int32_t paso)
+{
+    if (gestor) gestor->Aplica(uint32_t(paso), GetEscenariosMundoEnCurso());
+}
