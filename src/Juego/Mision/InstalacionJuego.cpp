@@ -470,6 +470,8 @@ struct InstalacionJuego::Sonidos {
     LectorChuminadas lectorChuminadas;
     LectorColaGranadas lectorColaGranadas;
     LectorDestrozosGraficos lectorDestrozosGraficos;
+    LectorDestrozosLogicos lectorDestrozosLogicos;
+    ActorDetectoresExplosion actorDetectores;
     CaraDestrozosJuego destrozos;
     ActorColaGranadas actorColaGranadas;
     ActorExplosiones actorExplosiones;
@@ -588,7 +590,9 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_CHUMINADAS, &sonidos->lectorChuminadas);
     PonLectorSeccionMundo(PASO_AVISOS_ZONA, &sonidos->lectorColaGranadas);
     PonLectorSeccionMundo(PASO_DESTROZOS_GRAFICOS, &sonidos->lectorDestrozosGraficos);
+    PonLectorSeccionMundo(PASO_DESTROZOS_LOGICOS, &sonidos->lectorDestrozosLogicos);
     PonCaraDestrozos(&sonidos->destrozos);
+    PonActorTickMundo(TICK_DETECTORES_EXPLOSION, &sonidos->actorDetectores);
     PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
     PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
     PonActorTickMundo(TICK_OBJETOS_EFECTO, &sonidos->actorObjetosEfecto);
@@ -691,10 +695,11 @@ void InstalacionJuego::Retira()
     PonCaraLuces(nullptr);
     PonCaraSonidoFisico(nullptr);
     PonCaraDestrozos(nullptr);
-    for (PasoMundo paso :
-         {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA, PASO_DESTROZOS_GRAFICOS})
+    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA,
+                           PASO_DESTROZOS_GRAFICOS, PASO_DESTROZOS_LOGICOS})
         PonLectorSeccionMundo(paso, nullptr);
-    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO, TICK_EFECTOS_ANIMADOS})
+    for (PasoTick paso :
+         {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO, TICK_EFECTOS_ANIMADOS, TICK_DETECTORES_EXPLOSION})
         PonActorTickMundo(paso, nullptr);
     for (PasoMundo paso : {PASO_SONIDO_FISICO, PASO_SONIDOS_AMBIENTE, PASO_RUIDOS, PASO_LUZ_AMBIENTE})
         PonLectorSeccionMundo(paso, nullptr);

@@ -18,6 +18,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mundo/ControlAtropello.h"
+#include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Comun/LectoresMundo.h"
@@ -341,9 +342,12 @@ bool Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo
         if (direccion == CARGA) PonPropio(gestores.GetAvisosZona(), new (std::nothrow) ColaGranadas);
         if (!gestores.GetAvisosZona() || gestores.GetAvisosZona()->Serializa(direccion, flujo) != 0) return false;
     }
-    // The logical destruction manager saves no block of its own yet. The graphic one keeps the
-    // steps not yet applied; a save without it (its presence word 0) loads without a table.
-    if (PresenciaAusente(direccion, flujo) != 0) return false;
+    // The destruction tables keep the steps not yet applied; a save without one (its presence
+    // word 0) loads without it.
+    if (MiembroOpcional(
+            direccion, gestores.GetDestrozosLogicos(), flujo, [] { return new (std::nothrow) GestorDestrozosLogicos; },
+            [&](GestorDestrozosLogicos& g) { return g.Serializa(direccion, flujo); }) != 0)
+        return false;
     return MiembroOpcional(
                direccion, gestores.GetDestrozosGraficos(), flujo,
                [] { return new (std::nothrow) GestorDestrozosGraficos; },

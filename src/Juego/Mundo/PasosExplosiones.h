@@ -34,6 +34,12 @@ public:
 
 // "DESTROZOS_GRAFICOS": a missing section makes no table (0); otherwise the world's table of
 // graphic destructions is made and read (1 when it cannot be made).
+// "DESTROZOS_LOGICOS": the same for the table of logical destructions.
+class LectorDestrozosLogicos : public LectorSeccionMundo {
+public:
+    int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
+};
+
 class LectorDestrozosGraficos : public LectorSeccionMundo {
 public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
@@ -52,6 +58,12 @@ public:
 };
 
 class ActorExplosiones : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override;
+};
+
+// Every explosion detector's tick; the spent ones are deleted in the same pass.
+class ActorDetectoresExplosion : public ActorTickMundo {
 public:
     void Actualiza(Mundo& mundo) override;
 };

@@ -1,9 +1,8 @@
 #include "Juego/Percepcion/GestorDestrozosGraficos.h"
 
-#include <cstring>
 #include <new>
 
-#include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Armas/DetectorExplosion.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "data/FlujoGrabaCarga.h"
@@ -29,17 +28,6 @@ void LeeNombres(const NodoDatos* lista, DestrozoGrafico& d, bool activables)
 }
 
 }  // namespace
-
-bool LeeCodigoDestrozo(const NodoDatos& nodo, const char* clave, uint32_t* codigo)
-{
-    char texto[32] = {};
-    if (!nodo.GetHijo(clave)) return false;
-    nodo.GetCadena(clave, texto, sizeof texto, "");
-    if (std::strlen(texto) < 4) return false;
-    texto[4] = '\0';
-    *codigo = CodigoCuatroLetras(texto);
-    return true;
-}
 
 int32_t GestorDestrozosGraficos::Lee(const NodoDatos* seccion, const ListaEscenarios* escenarios)
 {

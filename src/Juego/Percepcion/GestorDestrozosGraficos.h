@@ -48,7 +48,3 @@ private:
     uint8_t cargado = 0;
     CLista<DestrozoGrafico*> destrozos;
 };
-
-// The four-character code of a text key of a node, cut to its first four characters (the first in
-// the most significant byte); false when the text is missing or shorter.
-bool LeeCodigoDestrozo(const NodoDatos& nodo, const char* clave, uint32_t* codigo);
