@@ -4,6 +4,7 @@
 
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Armas/DetectorExplosion.h"
+#include "Juego/Armas/LineasParedesRompibles.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/Mundo.h"
@@ -48,6 +49,25 @@ void ActorDetectoresExplosion::Actualiza(Mundo& mundo)
 }
 
 void ActorObjetosEfecto::Actualiza(Mundo& mundo) { mundo.ActualizaObjetosEfecto(); }
+
+int32_t LectorParedesRompibles::Lee(Mundo& mundo, const NodoDatos* seccion)
+{
+    if (!seccion) return 0;
+    auto* paredes = new (std::nothrow) LineasParedesRompibles;
+    if (!paredes) return 1;
+    PonPropio(mundo.Gestores().GetLineasParedesRompibles(), paredes);
+    return paredes->Lee(seccion);
+}
+
+void ActorParedesRompibles::Actualiza(Mundo& mundo)
+{
+    if (LineasParedesRompibles* p = mundo.Gestores().GetLineasParedesRompibles().get()) p->Actualiza();
+}
+
+void ActorPintadoParedesRompibles::Actualiza(Mundo& mundo)
+{
+    if (LineasParedesRompibles* p = mundo.Gestores().GetLineasParedesRompibles().get()) p->ActualizaVisibles();
+}
 
 int32_t LectorDestrozosGraficos::Lee(Mundo& mundo, const NodoDatos* seccion)
 {

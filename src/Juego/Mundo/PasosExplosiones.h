@@ -40,6 +40,22 @@ public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
 };
 
+// "LINEAS_PAREDES_ROMPIBLES": the same for the breakable wall lines.
+class LectorParedesRompibles : public LectorSeccionMundo {
+public:
+    int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
+};
+
+// The breaches' graphics: every world tick, and before a frame is drawn for the shown scenarios.
+class ActorParedesRompibles : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override;
+};
+class ActorPintadoParedesRompibles : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override;
+};
+
 class LectorDestrozosGraficos : public LectorSeccionMundo {
 public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;

@@ -17,6 +17,7 @@
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Percepcion/Farolas.h"
 #include "Juego/Armas/DetectorExplosion.h"
+#include "Juego/Armas/LineasParedesRompibles.h"
 #include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"
 #include "sound/GestorSndFis.h"
@@ -267,4 +268,9 @@ int32_t ServiciosEfectosJuego::GrabaCargaDetector(int32_t direccion, DetectorExp
                                                   FlujoGrabaCarga* flujo)
 {
     return detector ? detector->Serializa(direccion, flujo) : 1;
+}
+
+void ServiciosEfectosJuego::AplicaExplosionParedes(LineasParedesRompibles* paredes, const ParteExplosion& parte)
+{
+    if (paredes) paredes->AplicaExplosion(parte);
 }

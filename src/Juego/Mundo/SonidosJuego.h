@@ -80,6 +80,8 @@ public:
     int32_t LeeDetector(DetectorExplosion* detector, const NodoDatos* nodo) override;
     void DestruyeDetector(DetectorExplosion* detector) override;
     void CompruebaDetector(DetectorExplosion* detector, const ParteExplosion& parte) override;
+    // The breakable wall lines reached by an explosion.
+    void AplicaExplosionParedes(LineasParedesRompibles* paredes, const ParteExplosion& parte) override;
     int32_t GrabaCargaDetector(int32_t direccion, DetectorExplosion* detector, FlujoGrabaCarga* flujo) override;
 };
 
