@@ -20,6 +20,7 @@
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
@@ -101,7 +102,16 @@ int32_t DetectorExplosion::Lee(const NodoDatos* nodo)
         for (int32_t i = 0; i < lista->GetNumHijos(); ++i) {
             char nombre[32] = {};
             lista->GetHijoIndice(i)->ValorCadena(nombre, sizeof nombre);
-            graficos.push_back(GetIndiceGraficoEscenarioMundo(escenario, nombre));
+            // A name the scenario's graphics lack is left out: no index stands for it.
+            const int32_t indice = GetIndiceGraficoEscenarioMundo(escenario, nombre);
+            if (indice >= 0) {
+                graficos.push_back(indice);
+                continue;
+            }
+            char linea[160];
+            std::snprintf(linea, sizeof linea, "Explosion detector %s: DESTRUCCIONES_MAPA names no graphic \"%s\"\n",
+                          token, nombre);
+            plataforma::SalidaDepuracion(linea);
         }
     }
     codigoLogico = CodigoDe(*nodo, "FLI_DESTRUCCION_LOGICA");

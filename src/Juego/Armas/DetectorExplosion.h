@@ -39,8 +39,8 @@ public:
     DetectorExplosion& operator=(const DetectorExplosion&) = delete;
 
     // Reads one entry (see the keys in the source); nothing in it fails: an unknown scenario is
-    // -1 (the detector never fires), an unknown graphic -1, a volume that cannot be built leaves
-    // the detector without one (it never fires). 0.
+    // -1 (the detector never fires), a graphic name the scenario lacks is left out with a message,
+    // a volume that cannot be built leaves the detector without one (it never fires). 0.
     int32_t Lee(const NodoDatos* nodo);
     // The test of one explosion and, when it passes, `Dispara`; whether it fired.
     bool CompruebaExplosion(const ParteExplosion& parte);

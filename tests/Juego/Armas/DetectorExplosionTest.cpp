@@ -131,7 +131,7 @@ TEST_F(Detectores, WithoutCodesItStillShowsItsBlast)
     PonEscena(0);
     NombraEscena("ALMACEN");
     Lee(kPosicion + std::string(".RADIO 120 .ALTURA 30 .DESTRUCCIONES_MAPA ( CRATER )"));
-    EXPECT_EQ(detector.GetGraficos(), std::vector<int32_t>{-1}) << "a graphic the scenario lacks";
+    EXPECT_TRUE(detector.GetGraficos().empty()) << "a graphic the scenario lacks is left out";
     EXPECT_TRUE(detector.CompruebaExplosion(Blast(4, 150)));
     EXPECT_EQ(efectos.registro, std::vector<std::string>{"efecto 2 200.0 50.0 0.0"});
     EXPECT_TRUE(destrozos.graficos.empty());
@@ -184,7 +184,7 @@ TEST_F(Detectores, ASavedDetectorLoadsBackAndBadBlocksAreRefused)
     EXPECT_EQ(leido.GetCodigoGrafico(), Codigo("RUIN"));
     ASSERT_NE(leido.GetVolumen(), nullptr);
     EXPECT_EQ(leido.GetVolumen()->GetAltura(), 30.0f);
-    EXPECT_EQ(leido.GetGraficos().size(), 2u);
+    EXPECT_TRUE(leido.GetGraficos().empty()) << "names the scenario lacks are left out";
     EXPECT_EQ(graba(leido), bytes);
     for (size_t n = 0; n < bytes.size(); ++n) {
         DetectorExplosion corto;
