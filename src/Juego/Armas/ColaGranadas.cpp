@@ -54,9 +54,8 @@ int32_t ColaGranadas::Inicializa()
 
 void ColaGranadas::Libera()
 {
-    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
-        delete CLista<GranadaEnCola*>::Valor(n);
-    lista.Vacia();
+    lista.VaciaLiberando();
+    aparte.VaciaLiberando();
 }
 
 void ColaGranadas::Destruye()
@@ -67,14 +66,25 @@ void ColaGranadas::Destruye()
 
 void ColaGranadas::Anade(const Vector3D& posicion, PoligonoMapa* poligono, int32_t mecha, float dato, Bicho* fuente)
 {
-    if (lista.GetIteradores() != 0) return;
     auto* g = new (std::nothrow) GranadaEnCola{posicion, poligono, mecha, dato, fuente};
-    if (g && !lista.Anade(g)) delete g;
+    if (g && !(lista.GetIteradores() == 0 ? lista : aparte).Anade(g)) delete g;
+}
+
+void ColaGranadas::UneApartadas()
+{
+    if (lista.GetIteradores() != 0) return;
+    while (!aparte.IsVacia()) {
+        NodoAnillo* primero = aparte.GetPrimero();
+        GranadaEnCola* g = CLista<GranadaEnCola*>::Valor(primero);
+        aparte.QuitaNodo(primero);
+        if (!lista.Anade(g)) delete g;
+    }
 }
 
 void ColaGranadas::Actualiza()
 {
     if (!inicializada) return;
+    UneApartadas();
     CIteradorLista<GranadaEnCola*> it;
     it.Inicia(&lista, true);
     while (!it.IsFinal()) {
@@ -89,6 +99,7 @@ void ColaGranadas::Actualiza()
         }
     }
     it.Termina();
+    UneApartadas();
 }
 
 int32_t ColaGranadas::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
@@ -100,10 +111,12 @@ int32_t ColaGranadas::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
     }
     if (GrabaCargaValor(GRABA, &inicializada, flujo)) return 1;
     if (inicializada != 1) return 0;
-    int32_t cuenta = lista.GetCuenta();
+    // The grenades waiting aside are saved after the queue, where they will join it.
+    int32_t cuenta = GetCuenta();
     if (GrabaCargaValor(GRABA, &inicializada, flujo) || GrabaCargaValor(GRABA, &cuenta, flujo)) return 1;
-    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
-        if (GrabaCargaGranada(GRABA, *CLista<GranadaEnCola*>::Valor(n), flujo)) return 1;
+    for (CLista<GranadaEnCola*>* l : {&lista, &aparte})
+        for (NodoAnillo* n = l->GetPrimero(); n != l->GetCabeza(); n = n->siguiente)
+            if (GrabaCargaGranada(GRABA, *CLista<GranadaEnCola*>::Valor(n), flujo)) return 1;
     return 0;
 }
 

@@ -41,10 +41,13 @@ public:
     // Frees every record and list node, and clears the initialised mark.
     void Destruye();
 
-    // Queues a copy of the place; the grenade is dropped while the queue is being walked.
+    // Queues a copy of the place. While the queue is being walked the grenade waits aside and joins
+    // the queue after the walk (a blast in the walk may queue one), so that its fuse burns from the
+    // next tick on as any other's.
     void Anade(const Vector3D& posicion, PoligonoMapa* poligono, int32_t mecha, float dato, Bicho* fuente);
-    // One tick: does nothing unless initialised. Each non-zero fuse burns by 1; a grenade whose
-    // fuse is then 0 (a grenade queued with 0 too) explodes and leaves the queue.
+    // One tick: does nothing unless initialised. The grenades waiting aside join the queue first;
+    // each non-zero fuse burns by 1; a grenade whose fuse is then 0 (a grenade queued with 0 too)
+    // explodes and leaves the queue. The grenades queued during the walk join it after.
     void Actualiza();
 
     // Saves (non-zero) or loads (0) the queue: the initialised byte; when set, the byte again, the
@@ -53,12 +56,17 @@ public:
     int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
 
     bool IsInicializada() const { return inicializada != 0; }
-    int32_t GetCuenta() { return lista.GetCuenta(); }
+    // The grenades queued, those waiting aside included.
+    int32_t GetCuenta() { return lista.GetCuenta() + aparte.GetCuenta(); }
     CLista<GranadaEnCola*>& GetLista() { return lista; }
 
 private:
     int32_t Carga(FlujoGrabaCarga* flujo);
+    // Moves the grenades waiting aside to the end of the queue, in the order they were queued.
+    void UneApartadas();
 
     uint8_t inicializada = 0;
     CLista<GranadaEnCola*> lista;
+    // Grenades queued while `lista` was being walked.
+    CLista<GranadaEnCola*> aparte;
 };

@@ -131,6 +131,8 @@ int32_t Explosion::Carga(FlujoGrabaCarga* flujo)
     // duration (the explosion would never end), are refused.
     if (cuenta < 0 || uint64_t(cuenta) > flujo->GetRestantes() / TAM_MINIMO_BICHO) return 1;
     if (vida < 0 || contados < 0 || contados > vida) return 1;
+    // A kind outside the table would be read as another kind's row by the detectors.
+    if (p.tipo < 0 || p.tipo >= NUM_TIPOS_EXPLOSION) return 1;
     std::vector<Bicho*> leidos;
     leidos.reserve(size_t(cuenta));
     for (int32_t i = 0; i < cuenta; ++i) {

@@ -61,7 +61,7 @@ public:
 
     // Saves (non-zero) or loads (0) the explosion: the configured byte, then the sphere, the
     // growth fields and the hit list. 0, or 1 on failure: a truncated block, a polygon or creature
-    // that cannot be resolved, or a count the bytes left cannot hold. A failed load leaves the
+    // that cannot be resolved, a kind outside the table, or a count the bytes left cannot hold. A failed load leaves the
     // explosion unconfigured with an empty hit list.
     virtual int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
 

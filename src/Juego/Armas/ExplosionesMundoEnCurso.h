@@ -1,6 +1,7 @@
-// What the blasts and effect objects ask of the running world (`g_Mundo`): a blast and its
-// graphics, the key of a new effect object, and a place in its list of effect objects. Without a
-// world: null, nothing, key 0, the object deleted.
+// What the blasts, explosion detectors and effect objects ask of the running world (`g_Mundo`): a
+// blast and its graphics, a scenery graphic by name and its state, the destruction steps and
+// scripts of a code, the key of a new effect object, and a place in its list of effect objects.
+// Without a world: null, nothing, -1, key 0, the object deleted.
 // Declared beside the effects that use them; the world defines them
 // (Mundo/AccesosMundoEntidades.cpp).
 #pragma once
@@ -16,6 +17,11 @@ class PoligonoMapa;
 
 Explosion* CreaExplosionMundo(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor);
 void CreaEfectosExplosionMundo(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo);
+int32_t GetIndiceGraficoEscenarioMundo(int32_t escenario, const char* nombre);
+void CambiaGraficoEscenarioMundo(int32_t escenario, int32_t indice, bool estado);
+void AplicaDestrozoLogicoMundo(int32_t codigo);
+void AplicaDestrozoGraficoMundo(int32_t codigo);
+void LanzaScriptsDestruccionMundo(int32_t codigo);
 int32_t TomaClaveEfectoMundo();
 // Hands an effect object to the world's list: false, with the object deleted, when it cannot be
 // kept (no world, or its list is being walked).

@@ -73,6 +73,8 @@ public:
     virtual int32_t LeeDetector(DetectorExplosion*, const NodoDatos*) { return 1; }
     virtual void DestruyeDetector(DetectorExplosion*) {}
     virtual void CompruebaDetector(DetectorExplosion*, const ParteExplosion&) {}
+    // The detector's block of a saved game (1 saves, 0 loads into one made by `CreaDetector`); 0, or 1.
+    virtual int32_t GrabaCargaDetector(int32_t, DetectorExplosion*, FlujoGrabaCarga*) { return 1; }
 
     // ---- Breakable wall lines ----
     virtual void AplicaExplosionParedes(LineasParedesRompibles*, const ParteExplosion&) {}

@@ -13,6 +13,7 @@
 #include "Juego/Mapa/Linea.h"
 #include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/Muro.h"
+#include "Juego/Mapa/MuroEscalable.h"
 #include "Juego/Mapa/Poliedro.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/ParedGolpeable.h"
@@ -22,9 +23,7 @@
 #include "Juego/Registros/Registros.h"
 
 // The shapes, collision volumes and wall kinds of the map, in table order. The shapes bound to
-// map elements and owners come with those elements, the wall kinds with the walls (the two wall
-// kinds "MuroEscalable" and "Valla" with the weapons and their effects); until then those rows are
-// only names.
+// map elements and owners come with those elements, the wall kinds with the walls.
 namespace {
 
 EntradaRegistro<FormaVolumen> s_formas[] = {
@@ -48,8 +47,8 @@ EntradaRegistro<Area> s_paredes[] = {
     Entrada<Area, Area>("Area"),  // the plain wall kind itself
     Entrada<Muro, Area>("Muro"),
     Entrada<MuroEncaramable, Area>("MuroEncaramable"),
-    EntradaPendiente<Area>("MuroEscalable"),
-    EntradaPendiente<Area>("Valla"),
+    Entrada<MuroEscalable, Area>("MuroEscalable"),
+    Entrada<Valla, Area>("Valla"),
     Entrada<Fachada, Area>("Fachada"),
     Entrada<Linea, Area>("Linea"),
     Entrada<ParedGolpeable, Area>("ParedGolpeable"),

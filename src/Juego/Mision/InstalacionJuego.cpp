@@ -492,6 +492,13 @@ struct InstalacionJuego::Sonidos {
     LectorFarolas lectorFarolas;
     LectorChuminadas lectorChuminadas;
     LectorColaGranadas lectorColaGranadas;
+    LectorDestrozosGraficos lectorDestrozosGraficos;
+    LectorDestrozosLogicos lectorDestrozosLogicos;
+    LectorParedesRompibles lectorParedes;
+    ActorParedesRompibles actorParedes;
+    ActorPintadoParedesRompibles actorPintadoParedes;
+    ActorDetectoresExplosion actorDetectores;
+    CaraDestrozosJuego destrozos;
     ActorColaGranadas actorColaGranadas;
     ActorExplosiones actorExplosiones;
     ActorObjetosEfecto actorObjetosEfecto;
@@ -608,6 +615,13 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_FAROLAS, &sonidos->lectorFarolas);
     PonLectorSeccionMundo(PASO_CHUMINADAS, &sonidos->lectorChuminadas);
     PonLectorSeccionMundo(PASO_AVISOS_ZONA, &sonidos->lectorColaGranadas);
+    PonLectorSeccionMundo(PASO_DESTROZOS_GRAFICOS, &sonidos->lectorDestrozosGraficos);
+    PonLectorSeccionMundo(PASO_DESTROZOS_LOGICOS, &sonidos->lectorDestrozosLogicos);
+    PonLectorSeccionMundo(PASO_PAREDES_ROMPIBLES, &sonidos->lectorParedes);
+    PonActorTickMundo(TICK_PAREDES_ROMPIBLES, &sonidos->actorParedes);
+    PonActorTickMundo(PINTADO_PAREDES_ROMPIBLES, &sonidos->actorPintadoParedes);
+    PonCaraDestrozos(&sonidos->destrozos);
+    PonActorTickMundo(TICK_DETECTORES_EXPLOSION, &sonidos->actorDetectores);
     PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
     PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
     PonActorTickMundo(TICK_OBJETOS_EFECTO, &sonidos->actorObjetosEfecto);
@@ -715,9 +729,12 @@ void InstalacionJuego::Retira()
     PonServiciosEfectosMundo(nullptr);
     PonCaraLuces(nullptr);
     PonCaraSonidoFisico(nullptr);
-    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
+    PonCaraDestrozos(nullptr);
+    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA,
+                           PASO_DESTROZOS_GRAFICOS, PASO_DESTROZOS_LOGICOS, PASO_PAREDES_ROMPIBLES})
         PonLectorSeccionMundo(paso, nullptr);
-    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO, TICK_EFECTOS_ANIMADOS})
+    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO, TICK_EFECTOS_ANIMADOS,
+                          TICK_DETECTORES_EXPLOSION, TICK_PAREDES_ROMPIBLES, PINTADO_PAREDES_ROMPIBLES})
         PonActorTickMundo(paso, nullptr);
     for (PasoMundo paso : {PASO_SONIDO_FISICO, PASO_SONIDOS_AMBIENTE, PASO_RUIDOS, PASO_LUZ_AMBIENTE})
         PonLectorSeccionMundo(paso, nullptr);

@@ -164,6 +164,26 @@ void CreaEfectosExplosionMundo(const Vector3D& punto, PoligonoMapa* poligono, in
 {
     if (g_Mundo != nullptr) g_Mundo->CreaEfectosExplosion(punto, poligono, tipo);
 }
+int32_t GetIndiceGraficoEscenarioMundo(int32_t escenario, const char* nombre)
+{
+    return g_Mundo != nullptr ? g_Mundo->GetIndiceGraficoEscenario(escenario, nombre) : -1;
+}
+void CambiaGraficoEscenarioMundo(int32_t escenario, int32_t indice, bool estado)
+{
+    if (g_Mundo != nullptr) g_Mundo->CambiaGraficoEscenario(escenario, indice, estado);
+}
+void AplicaDestrozoLogicoMundo(int32_t codigo)
+{
+    if (g_Mundo != nullptr) g_Mundo->AplicaDestrozoLogico(codigo);
+}
+void AplicaDestrozoGraficoMundo(int32_t codigo)
+{
+    if (g_Mundo != nullptr) g_Mundo->AplicaDestrozoGrafico(codigo);
+}
+void LanzaScriptsDestruccionMundo(int32_t codigo)
+{
+    if (g_Mundo != nullptr) g_Mundo->GetEstadoScriptDestruccion(codigo);
+}
 int32_t TomaClaveEfectoMundo() { return g_Mundo != nullptr ? g_Mundo->Efectos().TomaClaveEfecto() : 0; }
 void AnadeVolumenEspecialMundo(VolumenEspecial* volumen)
 {

@@ -523,6 +523,7 @@ public:
     // bytes cannot hold before anything changes, then releases the ones there were, and fails at
     // the first one that does not read (that one is not kept).
     bool GrabaCargaLuces(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaDetectores(int32_t direccion, FlujoGrabaCarga* flujo);
     bool GrabaCargaFarolas(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // ---- The world's chunk of a saved game (MundoGraba*.cpp) ----------------------------------

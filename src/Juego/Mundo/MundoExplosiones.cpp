@@ -19,6 +19,7 @@
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
+#include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
@@ -355,6 +356,7 @@ void Mundo::AplicaExplosionFarolas(Explosion* explosion)
 
 void Mundo::OlvidaBichoEnExplosiones(const Bicho* bicho)
 {
+    if (gestores.GetDestrozosLogicos()) gestores.GetDestrozosLogicos()->OlvidaBicho(bicho);
     for (CListaPropia<Explosion>* lista : {&efectos.GetExplosiones(), &efectos.GetExplosionesNuevas()})
         for (NodoAnillo* n = lista->GetPrimero(); n != lista->GetCabeza(); n = n->siguiente)
             if (Explosion* e = CLista<Explosion*>::Valor(n)) e->OlvidaBicho(bicho);

@@ -33,6 +33,7 @@
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
+#include "Juego/Armas/LineasParedesRompibles.h"
 #include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Mundo/MundoGrabaListas.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
@@ -308,8 +309,11 @@ bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         error = MiembroOpcional(
             direccion, gestores.GetGestorCarceles(), flujo, [] { return new (std::nothrow) GestorCarceles; },
             [&](GestorCarceles& c) { return c.GrabaCarga(direccion, flujo); });
-    // lineasParedesRompibles.
-    if (!error) error = PresenciaAusente(direccion, flujo);
+    if (!error)
+        error = MiembroOpcional(
+            direccion, gestores.GetLineasParedesRompibles(), flujo,
+            [] { return new (std::nothrow) LineasParedesRompibles; },
+            [&](LineasParedesRompibles& l) { return l.GrabaCarga(direccion, flujo); });
     if (!error) error = GrabaCargaEventosDestruccion(*this, direccion, seccion, flujo);
     if (!error) error = !GrabaCargaPuntosHuida(direccion, flujo);
     if (!error) error = GrabaCargaGruposScript(*this, direccion, seccion, flujo);

@@ -52,8 +52,7 @@ bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
             direccion, gestores.GetGestorMarcadores(), flujo, [] { return new (std::nothrow) ObjetivoCono; },
             [&](ObjetivoCono& o) { return o.GrabaCarga(direccion, flujo); });
     if (error && direccion == CARGA) gestores.GetGestorMarcadores().reset();
-    // Explosion detectors save no block of their own yet.
-    if (!error) error = CuentaVacia(direccion, flujo) || !GrabaCargaFarolas(direccion, flujo);
+    if (!error) error = !GrabaCargaDetectores(direccion, flujo) || !GrabaCargaFarolas(direccion, flujo);
     if (!error) error = !GrabaCargaVolumenesOcupacion(direccion, flujo);
 
     if (direccion == GRABA) {
@@ -130,7 +129,34 @@ namespace {
 // A lamp's block takes at least its flags, its empty name, position and scenario.
 constexpr uint32_t TAM_MINIMO_FAROLA = 23;
 void LiberaFarolaCargada(Farola* f) { GetServiciosEfectosMundo().DestruyeFarola(f); }
+// The smallest saved detector: its flag, an empty name (a length word and its zero), position, six
+// words, an empty volume class name and an empty graphics count.
+constexpr uint32_t TAM_MINIMO_DETECTOR = 1 + 5 + 12 + 24 + 5 + 4;
+void LiberaDetectorCargado(DetectorExplosion* d) { GetServiciosEfectosMundo().DestruyeDetector(d); }
 }  // namespace
+
+bool Mundo::GrabaCargaDetectores(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    CListaPropia<DetectorExplosion>& detectores = efectos.GetDetectoresExplosion();
+    int32_t n = detectores.GetCuenta();
+    if (Cuenta(direccion, n, TAM_MINIMO_DETECTOR, flujo) != 0) return false;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = detectores.GetPrimero(); nodo != detectores.GetCabeza(); nodo = nodo->siguiente)
+            if (s.GrabaCargaDetector(GRABA, CLista<DetectorExplosion*>::Valor(nodo), flujo) != 0) return false;
+        return true;
+    }
+    detectores.VaciaBorrando();
+    for (int32_t i = 0; i < n; ++i) {
+        DetectorExplosion* d = s.CreaDetector();
+        if (!d) return false;
+        if (s.GrabaCargaDetector(CARGA, d, flujo) != 0 || !detectores.AnadePropio(d, &LiberaDetectorCargado)) {
+            s.DestruyeDetector(d);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool Mundo::GrabaCargaFarolas(int32_t direccion, FlujoGrabaCarga* flujo)
 {

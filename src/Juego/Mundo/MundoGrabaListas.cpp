@@ -18,12 +18,14 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mundo/ControlAtropello.h"
+#include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/MundoGrabaListas.h"
+#include "Juego/Percepcion/GestorDestrozosGraficos.h"
 #include "Juego/Percepcion/TiposChusma.h"
 #include "Juego/Percepcion/VistaCompartida.h"
 #include "Juego/Registros/Registros.h"
@@ -340,8 +342,16 @@ bool Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo
         if (direccion == CARGA) PonPropio(gestores.GetAvisosZona(), new (std::nothrow) ColaGranadas);
         if (!gestores.GetAvisosZona() || gestores.GetAvisosZona()->Serializa(direccion, flujo) != 0) return false;
     }
-    // The logical and graphic destruction managers save no block of their own yet.
-    return !(PresenciaAusente(direccion, flujo) || PresenciaAusente(direccion, flujo));
+    // The destruction tables keep the steps not yet applied; a save without one (its presence
+    // word 0) loads without it.
+    if (MiembroOpcional(
+            direccion, gestores.GetDestrozosLogicos(), flujo, [] { return new (std::nothrow) GestorDestrozosLogicos; },
+            [&](GestorDestrozosLogicos& g) { return g.Serializa(direccion, flujo); }) != 0)
+        return false;
+    return MiembroOpcional(
+               direccion, gestores.GetDestrozosGraficos(), flujo,
+               [] { return new (std::nothrow) GestorDestrozosGraficos; },
+               [&](GestorDestrozosGraficos& g) { return g.Serializa(direccion, flujo); }) == 0;
 }
 
 void Mundo::PreparaTrasCargaPartida()

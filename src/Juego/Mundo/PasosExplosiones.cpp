@@ -3,7 +3,12 @@
 #include <new>
 
 #include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Armas/DetectorExplosion.h"
+#include "Juego/Armas/LineasParedesRompibles.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/GestorDestrozosGraficos.h"
 
 int32_t LectorDetectoresExplosion::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
@@ -30,4 +35,64 @@ void ActorColaGranadas::Actualiza(Mundo& mundo)
 
 void ActorExplosiones::Actualiza(Mundo& mundo) { mundo.ActualizaExplosiones(); }
 
+void ActorDetectoresExplosion::Actualiza(Mundo& mundo)
+{
+    CListaPropia<DetectorExplosion>& lista = mundo.Efectos().GetDetectoresExplosion();
+    if (lista.GetIteradores() != 0) return;
+    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza();) {
+        NodoAnillo* siguiente = n->siguiente;
+        DetectorExplosion* d = CLista<DetectorExplosion*>::Valor(n);
+        if (d) d->Avanza();
+        if (!d || d->GetEstado() == DETECTOR_GASTADO) lista.BorraNodo(n);
+        n = siguiente;
+    }
+}
+
 void ActorObjetosEfecto::Actualiza(Mundo& mundo) { mundo.ActualizaObjetosEfecto(); }
+
+int32_t LectorParedesRompibles::Lee(Mundo& mundo, const NodoDatos* seccion)
+{
+    if (!seccion) return 0;
+    auto* paredes = new (std::nothrow) LineasParedesRompibles;
+    if (!paredes) return 1;
+    PonPropio(mundo.Gestores().GetLineasParedesRompibles(), paredes);
+    return paredes->Lee(seccion);
+}
+
+void ActorParedesRompibles::Actualiza(Mundo& mundo)
+{
+    if (LineasParedesRompibles* p = mundo.Gestores().GetLineasParedesRompibles().get()) p->Actualiza();
+}
+
+void ActorPintadoParedesRompibles::Actualiza(Mundo& mundo)
+{
+    if (LineasParedesRompibles* p = mundo.Gestores().GetLineasParedesRompibles().get()) p->ActualizaVisibles();
+}
+
+int32_t LectorDestrozosGraficos::Lee(Mundo& mundo, const NodoDatos* seccion)
+{
+    if (!seccion) return 0;
+    auto* gestor = new (std::nothrow) GestorDestrozosGraficos;
+    if (!gestor) return 1;
+    PonPropio(mundo.Gestores().GetDestrozosGraficos(), gestor);
+    return gestor->Lee(seccion, mundo.Gestores().GetEscenarios().get());
+}
+
+int32_t LectorDestrozosLogicos::Lee(Mundo& mundo, const NodoDatos* seccion)
+{
+    if (!seccion) return 0;
+    auto* gestor = new (std::nothrow) GestorDestrozosLogicos;
+    if (!gestor) return 1;
+    PonPropio(mundo.Gestores().GetDestrozosLogicos(), gestor);
+    return gestor->Lee(seccion, mundo);
+}
+
+void CaraDestrozosJuego::AplicaLogico(GestorDestrozosLogicos* gestor, int32_t paso)
+{
+    if (gestor && g_Mundo) gestor->Aplica(uint32_t(paso), *g_Mundo);
+}
+
+void CaraDestrozosJuego::AplicaGrafico(GestorDestrozosGraficos* gestor, int32_t paso)
+{
+    if (gestor) gestor->Aplica(uint32_t(paso), GetEscenariosMundoEnCurso());
+}

@@ -1,6 +1,7 @@
 // The world's steps that this part of the game fills in: the section readers of the explosion
-// detectors, the street lamps, the effect objects ("CHUMINADAS") and the grenade queue, and the
-// tick steps of the grenade queue, the explosions and the effect objects. The game's installer
+// detectors, the street lamps, the effect objects ("CHUMINADAS"), the grenade queue and the
+// destruction managers, the tick steps of the grenade queue, the explosions and the effect
+// objects, and the face through which the world applies a destruction step. The game's installer
 // hands them to the world.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
+#include "Juego/Mundo/CarasMiembrosMundo.h"
 
 class LectorDetectoresExplosion : public LectorSeccionMundo {
 public:
@@ -30,12 +32,54 @@ public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
 };
 
+// "DESTROZOS_GRAFICOS": a missing section makes no table (0); otherwise the world's table of
+// graphic destructions is made and read (1 when it cannot be made).
+// "DESTROZOS_LOGICOS": the same for the table of logical destructions.
+class LectorDestrozosLogicos : public LectorSeccionMundo {
+public:
+    int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
+};
+
+// "LINEAS_PAREDES_ROMPIBLES": the same for the breakable wall lines.
+class LectorParedesRompibles : public LectorSeccionMundo {
+public:
+    int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
+};
+
+// The breaches' graphics: every world tick, and before a frame is drawn for the shown scenarios.
+class ActorParedesRompibles : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override;
+};
+class ActorPintadoParedesRompibles : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override;
+};
+
+class LectorDestrozosGraficos : public LectorSeccionMundo {
+public:
+    int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
+};
+
+// The world's destruction managers, applied by a step's code in the running world's scenarios.
+class CaraDestrozosJuego : public CaraDestrozos {
+public:
+    void AplicaLogico(GestorDestrozosLogicos* gestor, int32_t paso) override;
+    void AplicaGrafico(GestorDestrozosGraficos* gestor, int32_t paso) override;
+};
+
 class ActorColaGranadas : public ActorTickMundo {
 public:
     void Actualiza(Mundo& mundo) override;
 };
 
 class ActorExplosiones : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override;
+};
+
+// Every explosion detector's tick; the spent ones are deleted in the same pass.
+class ActorDetectoresExplosion : public ActorTickMundo {
 public:
     void Actualiza(Mundo& mundo) override;
 };

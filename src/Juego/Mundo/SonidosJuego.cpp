@@ -16,6 +16,8 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Percepcion/Farolas.h"
+#include "Juego/Armas/DetectorExplosion.h"
+#include "Juego/Armas/LineasParedesRompibles.h"
 #include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"
 #include "sound/GestorSndFis.h"
@@ -246,4 +248,29 @@ void ServiciosEfectosJuego::RecibeImpactoFarola(Farola* farola, const DescImpact
 int32_t ServiciosEfectosJuego::GrabaCargaFarola(int32_t direccion, Farola* farola, FlujoGrabaCarga* flujo)
 {
     return farola ? farola->GrabaCarga(direccion, flujo) : 1;
+}
+
+DetectorExplosion* ServiciosEfectosJuego::CreaDetector() { return new (std::nothrow) DetectorExplosion; }
+
+int32_t ServiciosEfectosJuego::LeeDetector(DetectorExplosion* detector, const NodoDatos* nodo)
+{
+    return detector ? detector->Lee(nodo) : 1;
+}
+
+void ServiciosEfectosJuego::DestruyeDetector(DetectorExplosion* detector) { delete detector; }
+
+void ServiciosEfectosJuego::CompruebaDetector(DetectorExplosion* detector, const ParteExplosion& parte)
+{
+    if (detector) detector->CompruebaExplosion(parte);
+}
+
+int32_t ServiciosEfectosJuego::GrabaCargaDetector(int32_t direccion, DetectorExplosion* detector,
+                                                  FlujoGrabaCarga* flujo)
+{
+    return detector ? detector->Serializa(direccion, flujo) : 1;
+}
+
+void ServiciosEfectosJuego::AplicaExplosionParedes(LineasParedesRompibles* paredes, const ParteExplosion& parte)
+{
+    if (paredes) paredes->AplicaExplosion(parte);
 }

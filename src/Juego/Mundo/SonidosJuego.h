@@ -39,7 +39,8 @@ public:
 
 // The explosions' face with its sound and noise: the four-letter code of the text, played at the
 // point through `ReproduceSonidoNombrado` and emitted through `EmiteRuido` of the world's
-// forwarders; the smoke canister's behaviour, the cables, the motors and the street lamps.
+// forwarders; the smoke canister's behaviour, the cables, the motors, the street lamps and the
+// explosion detectors.
 // Everything else keeps the answers of a game without those parts.
 class ServiciosEfectosJuego : public ServiciosEfectosMundo {
 public:
@@ -74,6 +75,14 @@ public:
     Luz* GetLuzFarola(Farola* farola) override;
     void RecibeImpactoFarola(Farola* farola, const DescImpacto& impacto, uint32_t direccion, float fuerza) override;
     int32_t GrabaCargaFarola(int32_t direccion, Farola* farola, FlujoGrabaCarga* flujo) override;
+    // Explosion detectors: made, read, offered an explosion, saved, deleted.
+    DetectorExplosion* CreaDetector() override;
+    int32_t LeeDetector(DetectorExplosion* detector, const NodoDatos* nodo) override;
+    void DestruyeDetector(DetectorExplosion* detector) override;
+    void CompruebaDetector(DetectorExplosion* detector, const ParteExplosion& parte) override;
+    // The breakable wall lines reached by an explosion.
+    void AplicaExplosionParedes(LineasParedesRompibles* paredes, const ParteExplosion& parte) override;
+    int32_t GrabaCargaDetector(int32_t direccion, DetectorExplosion* detector, FlujoGrabaCarga* flujo) override;
 };
 
 // `Mundo::LeeRailes`: a missing section or one without entries makes nothing (0); otherwise the

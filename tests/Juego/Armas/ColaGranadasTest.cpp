@@ -72,19 +72,39 @@ TEST_F(ColaGranadasMundo, TheWorldTickRunsTheQueueAndThenTheExplosions)
     EXPECT_NE(GetActorTickMundo(TICK_OBJETOS_EFECTO), nullptr);
 }
 
-TEST(ColaGranadas, AGrenadeQueuedWhileTheQueueIsWalkedIsLost)
+// A grenade queued while the queue is walked (by someone else, or by a blast of the queue's own
+// walk) waits aside, joins the queue after the walk and burns its whole fuse from the next tick.
+TEST_F(ColaGranadasMundo, AGrenadeQueuedWhileTheQueueIsWalkedJoinsItAndExplodesOnTime)
 {
+    PonEscena(0);
     ColaGranadas cola;
     cola.Inicializa();
     CIteradorLista<GranadaEnCola*> it;
     it.Inicia(&cola.GetLista(), true);
-    cola.Anade({}, nullptr, 5, 0.0f, nullptr);
-    EXPECT_EQ(cola.GetCuenta(), 0);
-    it.Termina();
-    cola.Anade({}, nullptr, 5, 0.0f, nullptr);
+    cola.Anade({80, 50, 0}, Suelo(80, 50), 5, 0.0f, nullptr);
     EXPECT_EQ(cola.GetCuenta(), 1);
-    cola.Destruye();
+    EXPECT_EQ(cola.GetLista().GetCuenta(), 0) << "not in the list being walked";
+    it.Termina();
+
+    // The grenade of fuse 1 explodes on the first tick; its blast queues one of fuse 10.
+    cola.Anade({50, 50, 0}, Suelo(50, 50), 1, 0.0f, nullptr);
+    bool encolada = false;
+    efectos.alCrearEfecto = [&] {
+        if (encolada) return;
+        encolada = true;
+        cola.Anade({20, 50, 0}, Suelo(20, 50), 10, 0.0f, nullptr);
+    };
+    std::vector<int> explotan;
+    for (int tick = 1; tick <= 12; ++tick) {
+        efectos.registro.clear();
+        cola.Actualiza();
+        for (const std::string& l : efectos.registro)
+            if (l.rfind("efecto", 0) == 0) explotan.push_back(tick * 1000 + std::stoi(l.substr(9, 2)));
+    }
+    // tick * 1000 + x of the blast
+    EXPECT_EQ(explotan, (std::vector<int>{1050, 5080, 11020}));
     EXPECT_EQ(cola.GetCuenta(), 0);
+    cola.Destruye();
     EXPECT_FALSE(cola.IsInicializada());
 }
 

@@ -127,6 +127,7 @@ public:
     void CreaEfectoExplosion(const Vector3D& p, PoligonoMapa*, int32_t tipo) override
     {
         Anota("efecto %d %.1f %.1f %.1f", tipo, p.x, p.y, p.z);
+        if (alCrearEfecto) alCrearEfecto();
     }
     void ReproduceSonidoNombrado(const char* codigo, const Vector3D&, int32_t escenario, const char* nombre,
                                  float volumen) override
@@ -176,6 +177,7 @@ public:
     }
 
     std::deque<FarolaEspia*> farolasPorHacer;
+    std::function<void()> alCrearEfecto;  // run after each blast's graphics are asked for
     std::deque<DetectorEspia*> detectoresPorHacer;
     std::vector<std::string> registro;
     std::vector<float> radios;

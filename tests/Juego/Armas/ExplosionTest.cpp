@@ -153,6 +153,12 @@ TEST_F(ExplosionGuardada, TruncatedOrUnresolvableBlocksAreRefused)
     const float centro[3] = {0, 0, 0};
     sinFin.Inicia(centro, mundo.GetPoligono(0, 0), 0, 10, 10, 10, -1, 0, nullptr);
     EXPECT_EQ(Carga(leida, Graba(sinFin)), 1) << "it would never end";
+    for (const int32_t tipo : {-1, NUM_TIPOS_EXPLOSION}) {
+        Explosion fuera;
+        fuera.Inicia(centro, mundo.GetPoligono(0, 0), 0, 10, 10, 10, 5, tipo, nullptr);
+        EXPECT_EQ(Carga(leida, Graba(fuera)), 1) << "kind " << tipo;
+        EXPECT_FALSE(leida.IsConfigurada());
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "EfectosEspia.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
@@ -46,6 +48,20 @@ protected:
         auto lista = prueba::CargaEscena(malla.Termina("EXPLOSIONES", {}));
         ASSERT_TRUE(lista);
         PonPropio(mundo->Gestores().GetGeometrias(), lista.release());
+    }
+    // Scene 0 gets a scenario of that name, as a mission's data names it.
+    void NombraEscena(const char* nombre)
+    {
+        auto* lista = new ListaEscenarios;
+        PonPropio(mundo->Gestores().GetEscenarios(), lista);
+        lista->SetGeometrias(mundo->Gestores().GetGeometrias().get());
+        auto escenario = std::make_unique<Escenario>();
+        escenario->indice = 0;
+        escenario->nombre = nombre;
+        escenario->definido = 1;
+        escenario->lista = lista;
+        lista->escenarios.push_back(std::move(escenario));
+        lista->numEscenarios = 1;
     }
     PoligonoMapa* Suelo(float x, float y)
     {

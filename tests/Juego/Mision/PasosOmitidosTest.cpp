@@ -38,9 +38,8 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
     std::vector<int32_t> tick;
     for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)
         if (!GetActorTickMundo(PasoTick(paso))) tick.push_back(paso);
-    const std::vector<int32_t> tickEsperado = {TICK_PAREDES_ROMPIBLES, TICK_DETECTORES_EXPLOSION,
-                                               PINTADO_PAREDES_ROMPIBLES};
-    EXPECT_EQ(tick, tickEsperado);
+    // Every tick step has its actor too.
+    EXPECT_EQ(tick, std::vector<int32_t>{});
 }
 
 }  // namespace

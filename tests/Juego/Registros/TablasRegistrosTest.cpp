@@ -162,12 +162,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "Escala",
         "Gancho",
         "Pared",
-        // Names of two registries built in one of them only.
-        "RegistroFormasVolumen:Valla",
+        "Valla",
         "Linea",
         "Muro",
         "Fachada",
         "MuroEncaramable",
+        "MuroEscalable",
         "Punto",
         "Poligono",
         "ParedGolpeable",
@@ -372,8 +372,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroOlfato", "RegistroOido", "RegistroCompor", "RegistroTiposPared",
-        "RegistroAS",     "RegistroAU",   "RegistroMotor",
+        "RegistroOlfato", "RegistroOido", "RegistroCompor", "RegistroAS", "RegistroAU", "RegistroMotor",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
@@ -390,11 +389,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     // 88 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
     // rail driver, the smoke canister, twenty-two scenery and item behaviours and thirty carried items are
     // built),
-    // 2 wall kinds and 9 scripted actions; every sense, every user action, every motor and both entities are
-    // built.
-    EXPECT_EQ(pendientes, 88u + 2u + 9u);
+    // and 9 scripted actions; every sense, every user action, every motor, every wall kind and both entities
+    // are built.
+    EXPECT_EQ(pendientes, 88u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
-    EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }
 
 TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)
