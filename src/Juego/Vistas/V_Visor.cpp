@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <utility>
 
 #include "EngineGrafico/Escena/GEEscenario3D.h"
@@ -46,11 +45,8 @@ const char* CaraEntornoVisor::GetNombreMision()
 
 namespace {
 
-// The viewers that exist. A new viewer's serial number is one past the highest of theirs, so the
-// numbers follow from the viewers alive, which a save restores with their numbers: a game loaded
-// in a fresh program then numbers its next viewers as the game that was saved does, whatever
-// viewers the saving program made and deleted before.
-std::set<const V_Visor*> g_VisoresVivos;
+// Serial numbers of the viewers, one per construction.
+int32_t g_SiguienteIdVisor = 0;
 
 CaraEntornoVisor g_EntornoVacio;
 
@@ -177,15 +173,15 @@ public:
 
 // ---- Creation and release ----
 
-V_Visor::V_Visor()
+V_Visor::V_Visor() : Id(g_SiguienteIdVisor++) {}
+
+void V_Visor::ReservaIdVisor(int32_t id)
 {
-    for (const V_Visor* v : g_VisoresVivos) Id = std::max(Id, v->Id + 1);
-    g_VisoresVivos.insert(this);
+    if (id >= g_SiguienteIdVisor && id < INT32_MAX) g_SiguienteIdVisor = id + 1;
 }
 
 V_Visor::~V_Visor()
 {
-    g_VisoresVivos.erase(this);
     if (Creado) Libera();
     // A viewer read from a save without its window still made its buttons.
     LiberaBotones();

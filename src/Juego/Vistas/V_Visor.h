@@ -300,8 +300,10 @@ public:
     static constexpr int32_t kFundidoDeslizamiento = 8;
     static constexpr int32_t kFundidoZoom = 5;
 
-    // The serial number is one past the highest of the viewers that exist (0 for the first).
     V_Visor();
+    // Viewers made from now on take serial numbers past this one: a number restored from a save
+    // is never handed out again.
+    static void ReservaIdVisor(int32_t id);
     ~V_Visor() override;
 
     // ---- The window ----

@@ -268,6 +268,7 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         return falla();
     if (!direccion && !IsIdEnRango(id)) return falla();
     Id = id;
+    if (!direccion) ReservaIdVisor(id);
     // Item 30: the camera.
     if (!direccion) {
         Camara = std::make_unique<CamaraVisor>();

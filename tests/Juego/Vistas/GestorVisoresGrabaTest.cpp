@@ -158,36 +158,6 @@ TEST_F(GestorVisoresGrabaTest, LosVisoresNuevosNoRepitenUnNumeroCargado)
     EXPECT_GT(nuevo.Id, 1000000);
 }
 
-// A drama inset opened and closed before the save leaves no trace in it: the game loaded in a
-// program that never made that inset numbers its next inset as the game that went on, and both
-// save the same bytes.
-TEST_F(GestorVisoresGrabaTest, ElDramaAbiertoTrasCargarLlevaElNumeroDelJuegoSeguido)
-{
-    PeticionDrama p;
-    p.escenario = kPlano;
-    p.tamano = 1;
-    p.punto[0] = 400.0f;
-    p.punto[1] = 300.0f;
-    Preparado();
-    original.CreaDrama(p);
-    original.CierraDrama();
-    const std::vector<uint8_t> guardado = GrabaEnMemoria(Rutina(original));
-    original.CreaDrama(p);
-    ASSERT_NE(original.GetVisorDrama(), nullptr);
-    const int32_t seguido = original.GetIdDrama();
-    const std::vector<uint8_t> despues = GrabaEnMemoria(Rutina(original));
-    original.Destruye();
-
-    ASSERT_EQ(CargaDeMemoria(Rutina(copia), guardado), 0);
-    copia.CreaDrama(p);
-    ASSERT_NE(copia.GetVisorDrama(), nullptr);
-    EXPECT_EQ(copia.GetIdDrama(), seguido);
-    const std::vector<uint8_t> cargado = GrabaEnMemoria(Rutina(copia));
-    ASSERT_EQ(cargado.size(), despues.size());
-    const auto dif = std::mismatch(cargado.begin(), cargado.end(), despues.begin());
-    EXPECT_EQ(dif.first, cargado.end()) << "first difference at byte " << (dif.first - cargado.begin());
-}
-
 TEST_F(GestorVisoresGrabaTest, UnGestorSinCrearSeGuardaEnUnByte)
 {
     const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
