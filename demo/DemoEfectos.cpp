@@ -1,9 +1,11 @@
 // The effects library's images that the scene effects and particle systems look up by name: seven
 // fading smoke puffs from "Smoke", "Smoke10", the muzzle rays "RadRays95", the ground ellipse and
 // flash of an explosion, the explosion sequence "Explosion01".."Explosion05", a flash sequence
-// "Fogonazo01".."Fogonazo05", two debris families "Restos_<k>_1".."Restos_<k>_2" and the five
-// flame-thrower sprites "Lanzallamas00".."Lanzallamas04", and the light and dark puffs of a smoke
-// canister "SmokeAdd" and "SmokeSub". Also the ripple pattern of water,
+// "Fogonazo01".."Fogonazo05", two debris families "Restos_<k>_1".."Restos_<k>_2", the five
+// flame-thrower sprites "Lanzallamas00".."Lanzallamas04", three bullet bursts
+// "BalaExpl_<k>_1".."BalaExpl_<k>_7", whose first image a shot's effect names and whose seven
+// images it plays in library order, and the light and dark puffs of a smoke canister "SmokeAdd"
+// and "SmokeSub". Also the ripple pattern of water,
 // "DATA\ANIMS\GRL\ONDAS.GRL": 11 frames "ONDA_00D".."ONDA_10D" of one quarter of a ripple whose
 // ring spreads from the centre (the bottom-right pixel) and fades. Everything is drawn by code.
 #include "DemoEfectos.h"
@@ -150,6 +152,13 @@ void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectos
         ImagenGRL llama = Mancha(Frame("Lanzallamas", i), 10 + 2 * i, 14 + 2 * i, p.lanzallamas, 1.0);
         imagenes.push_back(std::move(llama));
     }
+    // The bullet bursts: seven frames of a spark that grows and fades, one tint per family.
+    for (int32_t familia = 1; familia <= 3; ++familia)
+        for (int32_t n = 1; n <= 7; ++n) {
+            const std::string nombre = "BalaExpl_" + std::to_string(familia) + "_" + std::to_string(n);
+            const int32_t lado = 4 + 2 * n + 2 * familia;
+            imagenes.push_back(Mancha(nombre, lado, lado, familia == 2 ? p.gris : p.fuego, 1.0 - 0.12 * (n - 1)));
+        }
     // The splash of something entering water: twenty frames of a spray that widens and thins out.
     for (int32_t i = 1; i <= 20; ++i)
         imagenes.push_back(Mancha(Frame("JumpSplash", i), 16 + 2 * i, 12 + i, p.gris, 1.0 - 0.04 * i));
@@ -158,10 +167,10 @@ void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectos
     imagenes.push_back(Mancha("SmokeSub", 28, 28, p.gris, 0.6));
 }
 
-const char* const kNombresEfectosDemo[] = {"Smoke",        "Smoke06",      "Smoke10",     "RadRays95",
-                                           "GrndEllip160", "GrndFlash160", "Explosion01", "Explosion05",
-                                           "Fogonazo01",   "Restos_1_1",   "Restos_2_2",  "Lanzallamas04",
-                                           "JumpSplash01", "JumpSplash20", "SmokeAdd",    "SmokeSub"};
+const char* const kNombresEfectosDemo[] = {
+    "Smoke",        "Smoke06",      "Smoke10",      "RadRays95",    "GrndEllip160",  "GrndFlash160", "Explosion01",
+    "Explosion05",  "Fogonazo01",   "Restos_1_1",   "Restos_2_2",   "Lanzallamas04", "JumpSplash01", "JumpSplash20",
+    "BalaExpl_1_1", "BalaExpl_1_7", "BalaExpl_2_1", "BalaExpl_3_1", "BalaExpl_3_7",  "SmokeAdd",     "SmokeSub"};
 const size_t kNumNombresEfectosDemo = sizeof kNombresEfectosDemo / sizeof kNombresEfectosDemo[0];
 
 }  // namespace demo

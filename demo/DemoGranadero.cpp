@@ -1,12 +1,13 @@
 // The demo mission's grenadier, on the hard difficulty only ("SOLOENDIFICULTAD ( DIFICIL )"), out of
-// the easy and normal missions' stories: "Granadero" ("AleGra.ani", the grenadier's uniform, with
-// one grenade, "NUM_GRANADAS 1") stands on the building's ground floor just inside its door
-// (1835, 1740), facing south (90 degrees) through the doorway onto the open ground in front of the
-// building; he keeps to his place ("QUEDARSE_EN_EL_SITIO") and sees 500 units 60 degrees wide, of
-// which the walls leave him only what the doorway shows. He is a grenadier (the owner's grenadier
-// flag) only while he holds a weapon, and no soldier holds one in the running game yet: a developer
-// run's weapon handler ("-PruebaArmas") gives him his pistol. An enemy he sees more than 250 units
-// away with a comrade near is then thrown at; the last grenade ends the throw and the flag.
+// the easy and normal missions' stories: "Granadero" ("AleGra.ani", the enemy grenadier's uniform,
+// whose weapon is the pistol; one hand grenade, "NUM_GRANADAS 1") stands on the building's ground
+// floor just inside its door (1835, 1740), facing south (90 degrees) through the doorway onto the
+// open ground in front of the building; he keeps to his place ("QUEDARSE_EN_EL_SITIO") and sees 500
+// units 60 degrees wide, of which the walls leave him only what the doorway shows. Holding his
+// pistol, he is a grenadier (the owner's grenadier flag): an enemy he sees more than 250 units away
+// with a comrade near is thrown at; the last grenade ends the throw and the flag; an enemy he sees
+// otherwise is fired at with the pistol. (The allies' launcher set "AliGra.ani" would arm no enemy:
+// the weapon table has no enemy row for its weapon kind, and an unarmed soldier is no grenadier.)
 // The world section (DemoMundo.cpp) puts him at the end of its "BICHOS".
 #include "DemoGranadero.h"
 

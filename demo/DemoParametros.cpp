@@ -38,6 +38,7 @@ struct DatoDemo {
 // fraction below one would leave a character with no life to lose.
 const DatoDemo kDatos[] = {
     {"ANGULO_BICHOS_INTERESANTES_CERCANOS", FLOAT, "60"},
+    {"ANGULO_CONO_APUNTADO", FLOAT, "30"},  // a target coming at a shooter within it stays aimed at
     {"AVANCE_FOCO_IR_A_POR_TARGET_VISTO_POR_VISTA", FLOAT, "0.35"},
     {"AVANCE_FOCO_SIGUIENDO_TARGET", FLOAT, "0.25"},
     {"AVANCE_FOCO_VOLVIENDO_A_RUTA", FLOAT, "0.15"},

@@ -1,7 +1,9 @@
 // The demo's sounds, made by code, in "DATA\SONIDOS\":
 // - "SONIDOS.LIS", the sound list: CLIK (a click), TONO (a beep in 8-bit at 11025 Hz, which the
 //   mixer plays at the output's rate), PITI (three beeps of different pitch: the variants of one
-//   code), RUID (two noise bursts), DISP (a stereo shot), MOTR (an engine that starts and then
+//   code), RUID (two noise bursts), DISP (a stereo shot), the soldiers' shots PIST and PIS2 (the
+//   allied and the enemy pistol), DRFL (a rifle), RS2E (the enemy sniper's rifle), DMEL (a
+//   machine-gun shot) and DTNK (a shell's blast), each a noise burst of its own length, MOTR (an engine that starts and then
 //   loops over the "smpl" region of its file; the tail after the loop is dropped) and VIEN (wind
 //   noise that loops over its whole file).
 // - Four short music tracks played streamed: M_MENU (the front end's music, stereo, looping over
@@ -109,6 +111,14 @@ std::vector<Fichero> Efectos()
     f.push_back({"RUIDO1.WAV", Mono(22050, 16, 0.3, Ruido("RUIDO1", 0.3, 0.6))});
     f.push_back({"RUIDO2.WAV", Mono(22050, 16, 0.3, Ruido("RUIDO2", 0.3, 0.6))});
     f.push_back({"DISPARO.WAV", Estereo(22050, 0.4, Ruido("DISPAROI", 0.4, 0.9), Ruido("DISPAROD", 0.4, 0.9))});
+    // The shots: short noise bursts, longer and louder for the heavier weapons.
+    const struct {
+        const char* nombre;
+        double segundos, volumen;
+    } kTiros[] = {{"PIST.WAV", 0.15, 0.7}, {"PIS2.WAV", 0.18, 0.7},  {"DRFL.WAV", 0.25, 0.8},
+                  {"RS2E.WAV", 0.3, 0.85}, {"DMEL.WAV", 0.08, 0.75}, {"DTNK.WAV", 0.6, 0.95}};
+    for (const auto& t : kTiros)
+        f.push_back({t.nombre, Mono(22050, 16, t.segundos, Ruido(t.nombre, t.segundos, t.volumen))});
     // The engine: 0.25 s of start, then a loop of 0.5 s whose partials (multiples of 2 Hz) meet
     // at both ends of the loop; 0.2 s of tail after it, which the loop drops.
     const auto motor = [](double t) {
@@ -180,6 +190,8 @@ constexpr const char* kLista = "Sonidos de la demo\r\n"
                                "Efectos\r\n"
                                "* RUID ruido1 ruido2\r\n"
                                "* DISP disparo\r\n"
+                               "* PIST pist\r\n* PIS2 pis2\r\n* DRFL drfl\r\n* RS2E rs2e\r\n* DMEL dmel\r\n"
+                               "* DTNK dtnk\r\n"
                                "Bucles\r\n"
                                "* MOTR motor\r\n"
                                "* VIEN viento\r\n"

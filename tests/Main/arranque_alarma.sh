@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The door guard's alarm in the whole program, headless, by day: "-Warp DEMO" with a recorded order
-# input. The game has no weapon handler, so the soldiers carry no firearm: an attack closes in for
-# the melee hit (activity 37). The spy walks from the meadow by the bridge into the door guard's
+# input. The door guard carries his rifle, so his attack is the firearm's (activity 1): he turns
+# to his target, aims and fires. The spy walks from the meadow by the bridge into the door guard's
 # round in front of the guard post and stands there, going round the bridge sentry's view (he faces
 # the road, west, and sees 450 units) on the south and the west. "-PruebaSentidos" prints the senses
 # and activities of the door guard, the bridge sentry and the river patrol's sergeant after every
@@ -10,7 +10,7 @@
 #  - the door guard, who keeps to his round, first lists the spy as he turns at its west end to walk
 #    east again, as the held-back enemy (kind 10), and stops to watch him (activity 33) while the
 #    seeing delay counts to 50; on the next tick he knows him for an enemy (kind 4), attacks him
-#    (activity 37) and raises the alarm where he stands: one temporary alarm zone more, which stays
+#    with his rifle (activity 1) and raises the alarm where he stands: one temporary alarm zone more, which stays
 #    the only one, and with it his shout "AL02", once, and the alarm noise "ALAR", which resonates
 #    in the interior (the developer run's count of resonant copies grows); no soldier makes a second
 #    "ALAR" while the zone lasts;
@@ -65,7 +65,7 @@ espera=$(awk -v t="$visto" '$1 >= t && $1 <= t + 50 && $2 == 10 && $3 == $1 - t 
     "$tmp/guardia.txt" | wc -l)
 [[ $espera == 51 ]] || falla "the door guard did not watch the held-back spy for the delay of 50 ticks ($espera ticks)"
 alarma=$((visto + 51))
-[[ "$(awk -v t=$alarma '$1 == t {print $2, $4, $5, $6}' "$tmp/guardia.txt")" == "4 1 37 ESPIA" ]] ||
+[[ "$(awk -v t=$alarma '$1 == t {print $2, $4, $5, $6}' "$tmp/guardia.txt")" == "4 1 1 ESPIA" ]] ||
     falla "at tick $alarma the door guard did not attack the spy with one alarm zone: $(awk -v t=$alarma '$1 == t' "$tmp/guardia.txt")"
 [[ -z "$(awk -v t=$alarma '$1 > t && $4 != 1' "$tmp/guardia.txt")" ]] ||
     falla "the alarm zone did not stay alone while the zone lasts"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The commando's weapon handler in the whole program, headless: "-Warp DEMO" with a recorded order
 # input (the commando walks up in front of the bridge sentry, draws the pistol and fires at him,
-# then holsters), "-PruebaManejador" and "-PruebaSigue", to tick 400, at each difficulty (the
-# profiles file says 0, 1 or 2):
+# then holsters as soon as the shot's reload is over, before the wounded sentry's own shot, which
+# kills him a tick after the holster), "-PruebaManejador" and "-PruebaSigue", to tick 400, at each
+# difficulty (the profiles file says 0, 1 or 2):
 #  - the commando holds the pistol from the start (the first firearm he carries); the firing
 #    order draws it, the shot follows (operation 4, drawn) and its reload, the difficulty's (15,
 #    20 or 30 ticks), ends it (phase 3);
@@ -37,9 +38,10 @@ prepara_copia() {
     cat <<'FIN' | sed 's/$/\r/' >"$instalacion/OUTPUT/ORDENES.TXT"
 # The commando walks up south of the bridge sentry, within a pistol's reach.
 1 ORDEN COMANDO V_VETE_A_PUNTO 1560 700
-# He draws the pistol and fires at the sentry, then holsters.
+# He draws the pistol and fires at the sentry, then holsters once the longest reload (30 ticks)
+# is over; the sentry, wounded, aims and fires back 35 ticks after the shot.
 120 ORDEN COMANDO V_DISPARA_PISTOLA_A_BICHO CentinelaPuente
-200 ORDEN COMANDO V_ENFUNDA_ARMA
+150 ORDEN COMANDO V_ENFUNDA_ARMA
 FIN
 }
 registro() {
@@ -67,7 +69,7 @@ for dificultad in 0 1 2; do
     # the tick it starts and the shot follows at once), its reload run, done.
     tiro=$(m | awk '$3 >= 120 && $6 == 4 && $14 == 1 { print $3; exit }')
     [[ -n "$tiro" ]] || falla "difficulty $dificultad: the commando never drew and fired the pistol"
-    fin=$(m | awk -v t="$tiro" '$3 > t && $3 < 200 && $6 == 4 && $8 == 3 { print $3; exit }')
+    fin=$(m | awk -v t="$tiro" '$3 > t && $3 < 150 && $6 == 4 && $8 == 3 { print $3; exit }')
     [[ -n "$fin" ]] || falla "difficulty $dificultad: the pistol's shot did not end before the holster order"
     # The shot's reload is the difficulty's: the handler's update in the tick of the shot counts
     # its first tick, and the phase reads 3 in the tick its last one runs out.
@@ -79,7 +81,7 @@ for dificultad in 0 1 2; do
     ((fin - tiro + 1 == recargas[dificultad])) ||
         falla "difficulty $dificultad: the pistol's reload ran $((fin - tiro + 1)) ticks, not ${recargas[dificultad]}"
     # Holstered: the holster runs (operation 1), and then nothing is in hand or drawn.
-    m | awk '$3 >= 200 && $6 == 1 && $8 == 1 { h = 1 } h && $6 != 1 && $10 == 0 && $14 == 0 { ok = 1 }
+    m | awk '$3 >= 150 && $6 == 1 && $8 == 1 { h = 1 } h && $6 != 1 && $10 == 0 && $14 == 0 { ok = 1 }
              END { exit !ok }' || falla "difficulty $dificultad: the pistol was not holstered"
     compara_texto "$r" "$referencias/armas_jugador${sufijos[dificultad]}.txt" "the run at difficulty $dificultad"
 done

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The demo mission played to an end in the whole program, headless: "-Warp DEMO" from start-up
 # with a recorded input (640 x 480). The recording "ALARMA" selects the spy (ESPIA) with a right
-# click, scrolls the view west and north to the guard post and runs him, with a double click, along
-# the road through the guard post (the mission logic's zone "PUESTO_GUARDIA"): a member of the squad
+# click, walks him west on the meadow (a click at (130, 234): the grass at about (1280, 900), out of
+# the bridge sentry's sight, who would shoot him on the straight way north-west), scrolls the view
+# west and north to the guard post and runs him, with a double click, along the road through the
+# guard post (the mission logic's zone "PUESTO_GUARDIA"): a member of the squad
 # there raises "ALRM", whose rule sets the abort flag "ALARMA_DADA", sounds the siren "ALRM" and
 # starts the event script "TMBL", which takes the main camera to the crate on the meadow by the
 # guard post and shakes it; the
@@ -18,8 +20,8 @@
 #  - the mission screen comes back after Enter, and the run ends with its recording.
 # The end line also counts the sirens the world's sounds keep and those no alarm holds (which
 # nothing would stop): one siren, the alarm's.
-# The game saved while the spy runs and the guards' group waits for "ALRM" (tick 150), and saved
-# while the siren sounds (tick 200, in the second run, so that the two runs show that saving changes
+# The game saved while the spy runs and the guards' group waits for "ALRM" (tick 223), and saved
+# while the siren sounds (tick 273, in the second run, so that the two runs show that saving changes
 # nothing), each loaded in a fresh program and run without input: its world, saved again at once,
 # has the checksum it was saved with, and the mission ends as the run that went on: the same tick,
 # result, flags, groups, one siren (the alarm's) and world checksum, with the sounds where they
@@ -30,19 +32,23 @@
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
-grabado=150
-grabado_alarma=200
+grabado=223
+grabado_alarma=273
 
 # The recording: its header names the demo mission; then the input, frame by frame (a WAIT line
 # holds its frames; the bits it names are the held keys: 4 Down, 8 Left). The spy stands at
-# (263, 235) on the first screen; after the scroll, (12, 380) points at the house north of the
+# (265, 255) on the first screen; after the scroll, (407, 220) points at the house north of the
 # guard post, and the way to it runs along the road through the post. 44 is Print Screen (a
 # screenshot), 13 Enter.
 prepara_copia() {
     prepara_copia_demo
     {
-        graba_espia_alarma
-        printf 'WAIT 135 0\r\nKYDN 44 0 0\r\nKYUP 44 0 0\r\nWAIT 120 0\r\n'
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        printf 'WAIT 10 0\r\nMMOV 265 255 0\r\nWAIT 2 0\r\nBOT2 265 255 0\r\nB2RE 265 255 0\r\n'
+        printf 'WAIT 60 0\r\nMMOV 130 234 0\r\nWAIT 2 0\r\nBOT1 130 234 0\r\nB1RE 130 234 0\r\nWAIT 60 0\r\n'
+        printf 'WAIT 5 0\r\nWAIT 50 12\r\nWAIT 5 0\r\n'
+        printf 'MMOV 407 220 0\r\nWAIT 2 0\r\nBOT1 407 220 0\r\nB1RE 407 220 0\r\nWAIT 1 0\r\nB1DC 407 220 0\r\nB1RE 407 220 0\r\n'
+        printf 'WAIT 83 0\r\nKYDN 44 0 0\r\nKYUP 44 0 0\r\nWAIT 120 0\r\n'
         printf 'KYDN 13 0 0\r\nKYUP 13 0 0\r\nWAIT 30 0\r\n'
     } >"$instalacion/OUTPUT/ALARMA.ROL"
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The grenadier in the building in the whole program, headless, on the hard difficulty (the
-# profiles file says 2, the only one the grenadier is on): "-Warp DEMO" with a recorded order input
-# and "-PruebaArmas" (no soldier holds a weapon in the running game yet, and a soldier is a
-# grenadier only while he holds one: the developer run's weapon handler puts the pistol in his
-# hand), to tick 450. The spy and the thief run over the bridge and south-west to the grass near
-# (780, 1700), then east to the open ground in front of the building; the thief, the faster, waits
+# profiles file says 2, the only one the grenadier is on): "-Warp DEMO" with a recorded order input,
+# to tick 480 (a soldier is a grenadier while he holds a weapon: the grenadier holds his pistol).
+# The spy and the thief run west on the meadow and south over the river's shallows to the grass
+# near (925, 1340), out of the sniper's sight, then south-east to the open ground in front of the
+# building; the thief, the faster, waits
 # there west of what the doorway shows, and the spy runs on into the view, 40 units from the
 # thief, about 300 from the grenadier:
 #  - the grenadier, who has seen nobody before, sees the spy with a comrade near and far enough
@@ -28,25 +28,27 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 
-ticks=450
+ticks=480
 prepara_copia() {
     prepara_copia_demo
     # The profiles file with no profile and the hard difficulty (2): the magic "0REP", the next id,
     # the difficulty and the profile count, 32-bit little-endian words.
     printf '0REP\001\000\000\000\002\000\000\000\000\000\000\000' >"$instalacion/OUTPUT/PERFILES.DAT"
     cat <<'FIN' | sed 's/$/\r/' >"$instalacion/OUTPUT/ORDENES.TXT"
-# The spy and the thief run over the bridge and south-west to the grass near (780, 1700).
-10 ORDEN ESPIA V_VETE_A_PUNTO 780 1700 CORRIENDO
-10 ORDEN RATERO V_VETE_A_PUNTO 800 1740 CORRIENDO
+# The spy and the thief run west on the meadow, then south over the river's shallows to the grass
+# near (925, 1340), out of the sniper's long sight over the grass south-west of the bridge (seen
+# on the straight way there over the bridge, the thief is shot).
+10 ORDEN ESPIA V_VETE_A_PUNTO 800 1150 CORRIENDO
+10 ORDEN RATERO V_VETE_A_PUNTO 820 1190 CORRIENDO
+130 ORDEN ESPIA V_VETE_A_PUNTO 925 1340 CORRIENDO
+130 ORDEN RATERO V_VETE_A_PUNTO 945 1360 CORRIENDO
 # The thief, the faster runner, waits on the open ground in front of the building, west of what
 # the doorway lets the grenadier see; the spy runs past him into the view.
-230 ORDEN ESPIA V_VETE_A_PUNTO 1740 2030 CORRIENDO
-230 ORDEN RATERO V_VETE_A_PUNTO 1650 2030 CORRIENDO
+260 ORDEN ESPIA V_VETE_A_PUNTO 1740 2030 CORRIENDO
+260 ORDEN RATERO V_VETE_A_PUNTO 1650 2030 CORRIENDO
 FIN
-    printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
 }
-# What the run prints after every tick, but for the weapon handler's calls (the soldiers' weapons
-# are not this run's story) and the other soldiers' lines.
+# What the run prints after every tick, but for the other soldiers' lines.
 registro() {
     grep -E '^Prueba: (sentidos|fases|sigue|anuncio|explosion|granada|voz|ruido) ' "$tmp/out$1" |
         grep -vE '^Prueba: (voz|ruido) [0-9]+ (ESPIA|RATERO) '
@@ -54,7 +56,7 @@ registro() {
 
 for vez in 1 2; do
     prepara_copia
-    corre "$vez" -Warp DEMO -Prueba "$ticks" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaArmas 'OUTPUT\ARMAS.TXT' \
+    corre "$vez" -Warp DEMO -Prueba "$ticks" -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
         -PruebaSentidos Granadero -PruebaFases Granadero -PruebaSigue ESPIA,RATERO
     [[ -n "$(checksum "$vez" "$ticks")" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
     { registro "$vez"; linea "$vez" "$ticks"; } >"$tmp/registro$vez.txt"

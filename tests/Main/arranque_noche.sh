@@ -9,8 +9,8 @@
 # dark and back (he leaves the spot at tick 185: a little later the wandering beam of the sentry,
 # turned towards the spy, sweeps over it for some ticks, and lit there he would be listed, as he
 # rightly is within the medium band), stands up there, and walks nearer to where the torch's beam wanders, 130 units in
-# front of the sentry, and crouches. Seen, the sentry fires at him from his post through the
-# developer run's weapon handler ("-PruebaArmas"), so that he stays where he stands. What the
+# front of the sentry, and crouches. Seen, the sentry fires at him from his post with his rifle,
+# and the commando falls where he crouches. What the
 # sentry's vision lists ("-PruebaVistos") and where both stand and how ("-PruebaSigue") after
 # every tick:
 #  - crouched at 200 units the sentry does not list him (by night a low body is seen only in the
@@ -28,8 +28,8 @@
 # ordered at tick 45, runs up the road past the door guard, the soldiers hear him and are alerted,
 # and the sentry's cone turns to the alert colours; a click with Control held on the grass in front
 # of the sentry, inside his cone, places the witness marker there: the sentry, who sees its spot,
-# is its witness and his cone is shown (the weapon handler is there too: the sentry, who keeps to
-# his post, fires after the commando instead of going after him). Twice on a fresh copy of the demo
+# is its witness and his cone is shown (the sentry, who keeps to his post, fires after the
+# commando instead of going after him). Twice on a fresh copy of the demo
 # data:
 #  - the frames of the calm cone, of the alerted cone and of the marker's witness equal the stored
 #    reference pictures (referencias/noche_cono_*.bmp.gz), both runs draw them alike and end on the
@@ -55,12 +55,11 @@ prepara_copia() {
         '185 ORDEN Comando V_VETE_A_PUNTO 1540 650' '280 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
         '430 ORDEN Comando V_LEVANTATE' '460 ORDEN Comando V_VETE_A_PUNTO 1531 649' \
         '520 ORDEN Comando V_AGACHATE' >"$instalacion/OUTPUT/ORDENES.TXT"
-    printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
 }
 
 for vez in 1 2; do
     prepara_copia
-    corre $vez -Warp DEMO_NOCHE -Prueba $ticks -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaArmas 'OUTPUT\ARMAS.TXT' \
+    corre $vez -Warp DEMO_NOCHE -Prueba $ticks -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
         -PruebaVistos $centinela -PruebaSigue "COMANDO,$centinela" -PruebaScripts
     [[ -n "$(checksum $vez $ticks)" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
     { grep -E "^Prueba: (vistos|sigue) " "$tmp/out$vez"; linea $vez $ticks; } >"$tmp/noche$vez.txt"
@@ -130,14 +129,12 @@ echo "standing at 200: listed $de_pie_visto/$de_pie ticks; crouched at 200: $aga
 prepara_cono() {
     prepara_copia_demo
     graba_cono DEMO_NOCHE 330 392
-    printf '# Aim for 20 ticks, fire for one, then rest.\r\nTEMPORIZADOR 1:20 3:1\r\n' >"$instalacion/OUTPUT/ARMAS.TXT"
 }
 
 tc=200
 for vez in 1 2; do
     prepara_cono
-    corre "c$vez" -Warp DEMO_NOCHE -Rolling CONO.ROL -Prueba $tc -PruebaOrdenes 'OUTPUT\ORDENES.TXT' \
-        -PruebaArmas 'OUTPUT\ARMAS.TXT'
+    corre "c$vez" -Warp DEMO_NOCHE -Rolling CONO.ROL -Prueba $tc -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
     [[ -n "$(checksum "c$vez" $tc)" ]] || falla "cone run $vez did not reach tick $tc: $(tail -5 "$tmp/outc$vez")"
     for n in 2 3 4 5; do
         cp "$instalacion/OUTPUT/CAPTURAS/CP00000$n.BMP" "$tmp/foto${n}_$vez.bmp" || falla "cone run $vez took no frame $n"

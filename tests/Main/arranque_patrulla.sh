@@ -12,7 +12,10 @@
 #    and the same world checksum, and the loaded patrol goes on alike; the game saved after the
 #    mission's alarm loads to the world it was saved with and saves again at once to the same bytes (but for one more load counted);
 #  - saved after tick 202 or 204 and loaded, the game goes on with the same world checksum after
-#    every later tick as the game that was not interrupted, and saves the same bytes (but for one more load counted) after each.
+#    every later tick as the game that was not interrupted, and after each saves the same bytes as
+#    the game loaded after the alarm, which plays alike: neither plays a recording, and a viewer
+#    opened while a recording plays fades its background in (the drama inset of tick 219 does so
+#    in the uninterrupted game only), which the viewer's saved drawing flags keep.
 # (The door guard does not shout in this recording: he chases the spy instead. The patrol's
 # answer to a heard alarm is shown by its tests in code.)
 # Nothing may come from the sanitizers on standard error.
@@ -83,13 +86,18 @@ diff <(patrulla 3 | awk '$3 > 100') <(patrulla 4 | awk '$3 > 100') >/dev/null ||
 # the same bytes (but for one more load counted).
 prepara_copia_demo
 cp "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
-corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados"
+corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaGraba $grabado -PruebaSentidos "$soldados" \
+    -PruebaGrabaTicks $grabado:$final
 [[ -n "$(checksum 2 $grabado)" && "$(checksum 5 $grabado)" == "$(checksum 2 $grabado)" ]] ||
     falla "the game loaded after the alarm has the checksum $(checksum 5 $grabado), not $(checksum 2 $grabado)"
 cargada_una_vez "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" ||
     falla "the game loaded after the alarm and saved again differs by more than one more load: $(cmp -l "$tmp/alarma.sav" "$instalacion/OUTPUT/PRUEBA.SAV" 2>/dev/null | head -5 | xargs)"
+for n in $(seq $grabado $final); do
+    cp "$instalacion/OUTPUT/PRUEBA_$n.SAV" "$tmp/cargada_$n.sav" || falla "the game loaded after the alarm was not saved after tick $n"
+done
 # Saved after each of the ticks from the alarm on and loaded: the loaded game goes on with the
-# world of the game that was not interrupted after every tick to the end. A footstep that
+# world of the game that was not interrupted after every tick to the end, and saves what the game
+# loaded after the alarm saves, both loaded once. A footstep that
 # starts in tick 202 plays past tick 205: its row of the sound table stays started while it
 # plays, and the loaded game, which does not keep the sound, must clear the row at the same tick.
 mundos() { grep "^Prueba: tick [0-9]* " "$tmp/out$1" | awk -v t=$2 '$3 >= t' | sort -u -k3,3n; }
@@ -102,8 +110,8 @@ for t in $cargados; do
     diff <(mundos 1 $t) <(mundos carga$t $t) >/dev/null ||
         falla "the game loaded at tick $t goes on otherwise: $(diff <(mundos 1 $t) <(mundos carga$t $t) | head -3 | xargs)"
     for n in $(seq $t $final); do
-        cargada_una_vez "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
-            falla "the game loaded at tick $t and saved after tick $n differs by more than one more load from the uninterrupted game's save: $(cmp -l "$tmp/alarma_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>/dev/null | head -5 | xargs)"
+        cmp -s "$tmp/cargada_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" ||
+            falla "the game loaded at tick $t and saved after tick $n differs from the save of the game loaded after the alarm: $(cmp -l "$tmp/cargada_$n.sav" "$instalacion/OUTPUT/PRUEBA_$n.SAV" 2>&1 | head -5 | xargs)"
     done
 done
 sin_sanitizer

@@ -16,7 +16,7 @@
 #    two rows, one behind the other; waits (43), faces the river (44), goes on (42), links to the
 #    route "CORRO" (50), goes to its point (42) and leads the squad into the scenic pose (76), where
 #    the three stand at the pose's three places (77) and never turn suspicious;
-#  - the door guard watches the spy for the seeing delay, attacks him and raises the alarm; within
+#  - the door guard watches the spy for the seeing delay, attacks him with his rifle (activity 1) and raises the alarm; within
 #    three ticks the patrol hears it (stimulus 33) and leaves its pose for the state that goes to
 #    look at a noise (16, then 17 and 18); on its way north it meets the commando, takes him for an
 #    enemy (stimulus 6), raises its own alarm (state 4) and turns alert (5), which sets its
@@ -134,7 +134,7 @@ antes=$((tick_oye - 1))
 
 # 2. The door guard's alarm, heard by the patrol within three ticks.
 guardia 1 >"$tmp/guardia.txt"
-alarma=$(awk '$4 == 1 && $5 == 37 && $6 == "ESPIA" {print $1; exit}' "$tmp/guardia.txt")
+alarma=$(awk '$4 == 1 && $5 == 1 && $6 == "ESPIA" {print $1; exit}' "$tmp/guardia.txt")
 [[ -n "$alarma" ]] || falla "the door guard never raised the alarm at the spy"
 [[ "$(awk -v t=$((alarma - 1)) '$1 == t {print $2, $4}' "$tmp/guardia.txt")" == "10 0" ]] ||
     falla "the door guard did not watch the spy until the alarm: $(awk -v t=$((alarma - 1)) '$1 == t' "$tmp/guardia.txt")"

@@ -6,6 +6,8 @@
 # two clicks on the ground and the record button again record two orders without sending them; his
 # play button plays them back, one after the other. The spy is sent only once his scripted entrance
 # at the mission's start is over (he crouches and creeps a few steps east, up to tick 70 or so).
+# Every place is south of the squad's start, out of the bridge sentry's sight: a character he saw
+# would be shot.
 # Twice on a fresh copy of the demo data:
 #  - the two characters' places after every tick ("-PruebaSigue") equal the stored reference, and
 #    both runs reach the same world checksum; the spy walks, then runs; the thief stands still
@@ -37,15 +39,15 @@ prepara_copia() {
         printf 'WAIT 10 0\r\n'
         clic 2 265 255
         printf 'WAIT 75 0\r\n'
-        clic 1 200 324
+        clic 1 200 200
         printf 'WAIT 60 0\r\n'
-        clic 1 300 380
-        printf 'WAIT 1 0\r\nB1DC 300 380 0\r\nB1RE 300 380 0\r\nWAIT 40 0\r\nKYDN 56 0 0\r\nKYUP 56 0 0\r\nWAIT 5 0\r\n'
+        clic 1 300 130
+        printf 'WAIT 1 0\r\nB1DC 300 130 0\r\nB1RE 300 130 0\r\nWAIT 40 0\r\nKYDN 56 0 0\r\nKYUP 56 0 0\r\nWAIT 5 0\r\n'
         clic 1 534 458
         printf 'WAIT 3 0\r\n'
-        clic 1 400 295
+        clic 1 400 230
         printf 'WAIT 3 0\r\n'
-        clic 1 380 154
+        clic 1 380 110
         printf 'WAIT 5 0\r\n'
         clic 1 534 458
         printf 'WAIT 5 0\r\n'

@@ -388,6 +388,8 @@ public:
     Bicho* GetPortador() const { return portador; }
     Bicho* GetDueno() const { return dueno; }
     bool IsAnimacionRecienPuesta() const { return animacionRecienPuesta != 0; }
+    // A pose given again (after a load) is no new start: the flag is put back as it was.
+    void SetAnimacionRecienPuesta(bool puesta) { animacionRecienPuesta = puesta ? 1 : 0; }
     bool IsAnimacionCambiada() const { return animacionCambiada != 0; }
     int32_t GetAspectoActual() const { return aspectoActual; }
     bool IsAspectoFijo() const { return aspectoFijo != 0; }

@@ -111,7 +111,11 @@ void AnimacionApuntado::ReaplicaPose()
     if (a == nullptr) return;
     const int32_t variante = objetivo.z >= AlturaApuntado() ? varianteArriba : varianteAbajo;
     const float frame = mantener ? float(dueno->GetFramesAnimacion(animacionBase)) : float(llamadas - 1);
+    // The pose is the loaded one, not a start the next update must wait for: a game saved again at
+    // once keeps the animator's pending start as it was read.
+    const bool pendiente = a->IsAnimacionRecienPuesta();
     a->LanzaAnimacionDoble(animacionBase, variante, CalculaInclinacion(), frame, 1);
+    a->SetAnimacionRecienPuesta(pendiente);
 }
 
 int32_t AnimacionApuntado::GrabaCarga(int32_t d, FlujoGrabaCarga* f, Bicho* poseedor)

@@ -282,7 +282,23 @@ bool ComporLugarEscondite::TieneOtroEscondido(const Bicho* bicho) const
     });
 }
 
+bool ComporLugarEscondite::TieneEscondidoDeBandoDistinto(int32_t bando) const
+{
+    return IsAlgunEscondido([bando](const Bicho* b) {
+        return b != nullptr && b->GetBandoActual() != bando &&
+               !b->IsEstado(PALABRA_ENTIDAD, ESTADO_MUERTO | ESTADO_FUERA_DE_COMBATE);
+    });
+}
+
 namespace {
+
+template <typename T>
+bool ConEscondidoDeOtroBando(const Bicho* objeto, int32_t bando, int32_t tipo)
+{
+    if (objeto == nullptr || objeto->GetTipoCompor() != tipo) return false;
+    const auto* lugar = dynamic_cast<const T*>(objeto->GetCompor());
+    return lugar != nullptr && lugar->TieneEscondidoDeBandoDistinto(bando);
+}
 
 template <typename T>
 bool OcupadoPorOtro(const Bicho* objeto, const Bicho* bicho, int32_t tipo)
@@ -302,6 +318,16 @@ bool ComporEscondite::IsEsconditeOcupadoPorOtro(const Bicho* objeto, const Bicho
 bool ComporEsconditeFosa::IsFosaOcupadaPorOtro(const Bicho* objeto, const Bicho* bicho)
 {
     return OcupadoPorOtro<ComporEsconditeFosa>(objeto, bicho, TIPO_COMPOR_ESCONDITE_FOSA);
+}
+
+bool ComporEscondite::TieneEscondidoDeOtroBando(const Bicho* objeto, int32_t bando)
+{
+    return ConEscondidoDeOtroBando<ComporEscondite>(objeto, bando, TIPO_COMPOR_ESCONDITE);
+}
+
+bool ComporEsconditeFosa::TieneEscondidoDeOtroBando(const Bicho* objeto, int32_t bando)
+{
+    return ConEscondidoDeOtroBando<ComporEsconditeFosa>(objeto, bando, TIPO_COMPOR_ESCONDITE_FOSA);
 }
 
 // ---- Saving ----------------------------------------------------------------------------------------

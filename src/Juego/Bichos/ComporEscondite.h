@@ -70,6 +70,9 @@ public:
     ListaEscondidos& GetEscondidos() { return escondidos; }
     // Whether a character other than `bicho`, neither dead nor out of action, is hidden here.
     bool TieneOtroEscondido(const Bicho* bicho) const;
+    // Whether a character of a side other than `bando`, neither dead nor out of action, is hidden
+    // here: a bullet impact hits the place only then.
+    bool TieneEscondidoDeBandoDistinto(int32_t bando) const;
 
     // Where a character comes out at a free spot around the owner, searching from `inicio` by
     // 10 degrees, alternately on each side; false after a full turn without an acceptable floor.
@@ -115,6 +118,8 @@ public:
     // True when the object is a hiding place (kind 51) holding a character other than `bicho`
     // that is neither dead nor out of action.
     static bool IsEsconditeOcupadoPorOtro(const Bicho* objeto, const Bicho* bicho);
+    // False for an object that is not a hiding place.
+    static bool TieneEscondidoDeOtroBando(const Bicho* objeto, int32_t bando);
 
 protected:
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_ESCONDITE; }
@@ -127,6 +132,7 @@ public:
     ~ComporEsconditeFosa() override { DestruyeBase(); }
     // The same question for a hiding pit (kind 65).
     static bool IsFosaOcupadaPorOtro(const Bicho* objeto, const Bicho* bicho);
+    static bool TieneEscondidoDeOtroBando(const Bicho* objeto, int32_t bando);
 
 protected:
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_ESCONDITE_FOSA; }

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -22,8 +23,6 @@ bool Llena(const char* d) { return HayServicios() && g_servicios->IsParteLlena(d
 const AltaGrupoCara ALTAS_DISPARADOR[] = {
     {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosDisparador", "the animation of the owner's weapon graphic", "weapons' impacts",
-     [] { return Llena("weapons' impacts"); }},
     {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI", [] { return Llena("enemy AI"); }},
     {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts",
      [] { return Llena("weapons' impacts"); }},
@@ -109,7 +108,10 @@ void ControlApuntado::PonModo(int32_t nuevo, const Vector3D* p)
             dueno->PonAnimacion(animacion, -1.0f, 1.0f);
         }
     }
-    if (animacionArma >= 0) s.PonAnimacionGraficoArma(dueno, animacionArma);
+    // At a window the figure the owner shows beyond it carries his weapon graphic: it plays the
+    // state's weapon animation.
+    if (animacionArma >= 0)
+        if (Dummy* figura = dueno->GetDummy()) figura->PonAnimacion(animacionArma);
     // The owner stands as tall as its logical state says.
     if (s.TieneEstadoLogico(dueno) && dueno->GetVolumenColision() != nullptr)
         dueno->GetVolumenColision()->altura = s.GetAlturaEstado(dueno);
@@ -178,6 +180,7 @@ void Disparador::Libera()
     apuntado.Reinicia();
     objetivo.Limpia();
     armaPendiente = 0;
+    disparoCargado.Libera();
     if (temporizador != nullptr) {
         S().DestruyeTemporizador(temporizador);
         temporizador = nullptr;

@@ -161,6 +161,9 @@ private:
     int32_t CargaAntigua(FlujoGrabaCarga* flujo, Bicho* propietario);
     void AplicaCarga(const Guardado& g, Bicho* propietario);
     void PonEnMano(const EntradaArma& entrada);
+    // The weapon in hand takes the shot object a load read for it, when it is of its kind; the
+    // loaded one goes otherwise.
+    void AdoptaDisparoCargado();
     bool IniciaFuego(int32_t tipo);
     bool GastaMunicion();
     void Evalua();
@@ -176,4 +179,7 @@ private:
     // owner, item, magazine and magazine's owner (only compared, never followed).
     uint8_t armaPendiente = 0;
     Bicho* refsPendientes[4] = {};
+    // The shot object of the weapon in hand as a load read it (its weapon kind and the object),
+    // kept until the weapon in hand is found again.
+    ArmaEnMano disparoCargado;
 };

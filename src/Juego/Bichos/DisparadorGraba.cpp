@@ -6,13 +6,15 @@
 // (its byte and its four references), the own weapon's item kind, the state, the drawn,
 // straight-fire, list-changed and forced-target bytes, the target type, the target and the forced
 // target (tracked references), the target point with its floor, the aim point, the aiming
-// controller and the firing timer behind a presence byte. The length is checked against the bytes
-// left before anything is read, the fields are read from those bytes alone and must use them all,
+// controller, the firing timer behind a presence byte, and the weapon in hand's shot object behind
+// its weapon kind (0 for none; full-form blocks of earlier saves end before it). The length is
+// checked against the bytes left before anything is read, the fields are read from those bytes alone and must use them all,
 // so a short or malformed block is refused without reading past it. A short-form block loads with
 // everything it does not hold at its defaults.
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Disparador.h"
@@ -80,6 +82,23 @@ int32_t Disparador::SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo, G
         c.Falla(temporizador == nullptr || S().SerializaTemporizador(temporizador, direccion, flujo) != 0);
     if (!c.fallo && direccion == CARGA && conTemporizador == 0 && temporizador != nullptr)
         S().LimpiaTemporizador(temporizador);
+    // The shot object of the weapon in hand behind its weapon kind (0 for none), so that a burst or
+    // a shell under way goes on after a load; the blocks of earlier saves end before it.
+    if (direccion != CARGA) {
+        ArmaEnMano* ranura = armaPendiente != 0 ? &disparoCargado : hayArmaEnMano != 0 ? armaEnMano.arma : nullptr;
+        int32_t tipo = ranura != nullptr && ranura->disparo != nullptr ? ranura->tipoArma : 0;
+        c.V(tipo);
+        if (!c.fallo && tipo != 0) c.Falla(ranura->Serializa(GRABA, flujo) != 0);
+    } else {
+        disparoCargado.Libera();
+        if (!c.fallo && flujo->GetRestantes() > 0) {
+            int32_t tipo = 0;
+            c.V(tipo).Falla(tipo < 0 || tipo >= NUM_TIPOS_ARMA);
+            disparoCargado.tipoArma = c.fallo ? 0 : tipo;
+            if (!c.fallo && tipo != 0) c.Falla(disparoCargado.Serializa(CARGA, flujo) != 0);
+            if (c.fallo) disparoCargado.Libera();
+        }
+    }
     g.conPropia = true;
     c.Falla(!Byte(g.hay) || g.tipoPropia < 0 || estado < DISPARADOR_NADA || estado > DISPARADOR_OBJETIVO_PERDIDO ||
             !Byte(desenfundado) || !Byte(disparoRecto) || !Byte(listaCambiada) || !Byte(objetivoForzado) ||
@@ -115,10 +134,14 @@ void Disparador::AplicaCarga(const Guardado& g, Bicho* propietario)
     EntradaArma e;
     if (g.hay != 0 && armas.BuscaEntrada(g.refs[0], g.refs[1], g.refs[2], g.refs[3], e)) {
         PonEnMano(e);
+        AdoptaDisparoCargado();
         return;
     }
     PonEnMano({});
-    if (g.hay == 0) return;
+    if (g.hay == 0) {
+        disparoCargado.Libera();
+        return;
+    }
     armaPendiente = 1;
     for (int32_t i = 0; i < 4; ++i) refsPendientes[i] = g.refs[i];
 }
@@ -133,6 +156,15 @@ void Disparador::ReanudaTrasCarga()
         armas.EligeMejor(e);
     for (Bicho*& r : refsPendientes) r = nullptr;
     PonEnMano(e);
+    AdoptaDisparoCargado();
+}
+
+void Disparador::AdoptaDisparoCargado()
+{
+    ArmaEnMano* ranura = hayArmaEnMano != 0 ? armaEnMano.arma : nullptr;
+    if (ranura != nullptr && disparoCargado.disparo != nullptr && ranura->tipoArma == disparoCargado.tipoArma)
+        std::swap(ranura->disparo, disparoCargado.disparo);
+    disparoCargado.Libera();
 }
 
 int32_t Disparador::CargaAntigua(FlujoGrabaCarga* flujo, Bicho* propietario)
@@ -157,6 +189,7 @@ int32_t Disparador::CargaAntigua(FlujoGrabaCarga* flujo, Bicho* propietario)
     apuntado.configurado = propietario != nullptr ? 1 : 0;
     if (temporizador == nullptr) temporizador = S().CreaTemporizador();
     if (temporizador != nullptr) S().LimpiaTemporizador(temporizador);
+    disparoCargado.Libera();
     AplicaCarga(g, propietario);
     return 0;
 }

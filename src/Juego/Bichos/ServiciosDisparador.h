@@ -47,8 +47,6 @@ public:
     virtual void SetTipoArmaEstado(Bicho* bicho, int32_t tipo);
     virtual void RegistraVentana(Bicho*) {}
     virtual void LiberaVentana(Bicho*) {}
-    // Plays an animation of the owner's weapon graphic once.
-    virtual void PonAnimacionGraficoArma(Bicho*, int32_t) {}
     // The 24-byte record of the owner's animation set, found by the set's name; the record keeps
     // its empty form when the name is in no table.
     virtual void LeeRegistroArma(const char* /*animacion*/, uint8_t (&)[24]) {}
@@ -88,7 +86,8 @@ public:
     virtual bool IsLineaLibreEntreBichos(Bicho*, const ReferenciaObjetivo&) { return false; }
     // The velocity of the target's motor; false without one.
     virtual bool GetVelocidad(Bicho*, Vector3D&) { return false; }
-    // The aim-cone threshold (binary angle) of the global parameters.
+    // The aim-cone threshold (binary angle) of the global parameters: a target keeps its bearing
+    // while it moves within it of the line to the owner.
     virtual uint32_t GetUmbralConoApuntado() { return 0; }
 };
 

@@ -15,6 +15,7 @@ class Mundo;
 class ImpactoBase;
 class Bicho;
 class PoligonoMapa;
+class FlujoGrabaCarga;
 
 enum PasoTick : int32_t {
     TICK_MASCARAS,  // `mascarasEscenario` from `listaVisi`
@@ -62,8 +63,9 @@ public:
 void PonActorTickMundo(PasoTick paso, ActorTickMundo* actor);
 ActorTickMundo* GetActorTickMundo(PasoTick paso);
 
-// What the impacts pass asks of an impact. Handed over by the part that builds impacts
-// (`PonOperacionesImpacto`); while none is given the pass leaves `impactos` alone.
+// What the impacts pass and the world's save ask of an impact. Handed over by the part that builds
+// impacts (`PonOperacionesImpacto`); while none is given the pass leaves `impactos` alone and the
+// save keeps the list empty.
 class OperacionesImpacto {
 public:
     virtual ~OperacionesImpacto() = default;
@@ -79,6 +81,14 @@ public:
     // The impact's acceptance test, and its hit on a bicho.
     virtual bool Acepta(ImpactoBase* impacto, Bicho* bicho) = 0;
     virtual void Golpea(ImpactoBase* impacto, Bicho* bicho) = 0;
+    // The saved form: the class number written before each impact, a new impact of a class
+    // number (null for none), the impact's own block (0, or 1 on error), and how the world's list
+    // deletes what it holds.
+    virtual int32_t GetTipo(const ImpactoBase* impacto) = 0;
+    virtual ImpactoBase* CreaPorTipo(int32_t tipo) = 0;
+    virtual int32_t Serializa(ImpactoBase* impacto, int32_t direccion, FlujoGrabaCarga* flujo) = 0;
+    using Liberador = void (*)(ImpactoBase*);
+    virtual Liberador GetLiberador() = 0;
 };
 
 void PonOperacionesImpacto(OperacionesImpacto* operaciones);

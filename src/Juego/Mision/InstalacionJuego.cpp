@@ -14,6 +14,8 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Armas/ImpactosMundo.h"
+#include "Juego/Armas/ServiciosArmasDisparos.h"
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
@@ -283,12 +285,28 @@ public:
 
 // The running mission's interface answers the health part: a dead ally leaves the selection
 // groups, and a wounded or dying ally cries out by the selection's reply rules.
+// The shots' bullet impacts go to the running world.
+class ServiciosDisparosMundo : public ServiciosDisparosImpactos {
+protected:
+    bool AnadeImpacto(ImpactoBase* impacto, OperacionesImpacto::Liberador libera) override
+    {
+        return g_Mundo != nullptr && g_Mundo->AnadeImpacto(impacto, libera);
+    }
+};
+
 class ServiciosMuerteMision : public ServiciosMuerteSoldados {
 public:
     bool IsParteLlena(const char* dueno) const override
     {
-        return (dueno != nullptr && std::strcmp(dueno, "interface") == 0) ||
+        return (dueno != nullptr &&
+                (std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "weapons' impacts") == 0)) ||
                ServiciosMuerteSoldados::IsParteLlena(dueno);
+    }
+    // A wound without animation shows the effect at the weapon bone of the bicho's animator.
+    void CreaEfectoArma(Bicho* bicho, int32_t modo) override
+    {
+        if (Animador* animador = bicho != nullptr ? bicho->GetAnimador() : nullptr)
+            animador->CreaEfectoLanzallamas(modo);
     }
     void QuitaDeGruposSeleccion(Bicho* bicho) override
     {
@@ -344,6 +362,11 @@ struct InstalacionJuego::Caras {
     ServiciosMuerteMision muerte;
     ServiciosVigiladorVista vigilador;
     ServiciosDisparadorSoldados disparador;
+    // The shot objects of the soldiers' weapon slots.
+    ServiciosArmasDisparos armas;
+    // The bullet impacts: the shots' and the world's impact pass and save.
+    ServiciosDisparosMundo disparos;
+    OperacionesImpactoBalas impactos;
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
     ServiciosInterfazBichoJuego interfazBicho;
@@ -619,6 +642,9 @@ int32_t InstalacionJuego::Instala()
     PonServiciosMuerte(&caras->muerte);
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
+    PonServiciosArmas(&caras->armas);
+    PonServiciosDisparos(&caras->disparos);
+    PonOperacionesImpacto(&caras->impactos);
     InstalaVision();
     PonServiciosPasajeros(&caras->pasajeros);
     PonServiciosPisadas(&caras->pisadas);
@@ -688,6 +714,9 @@ void InstalacionJuego::Retira()
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     RetiraVision();
+    if (&GetServiciosArmas() == &caras->armas) PonServiciosArmas(nullptr);
+    if (&GetServiciosDisparos() == &caras->disparos) PonServiciosDisparos(nullptr);
+    if (GetOperacionesImpacto() == &caras->impactos) PonOperacionesImpacto(nullptr);
     PonServiciosDisparador(nullptr);
     PonServiciosVigilador(nullptr);
     PonServiciosMuerte(nullptr);

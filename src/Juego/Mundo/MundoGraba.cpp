@@ -34,6 +34,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Armas/LineasParedesRompibles.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Mundo/MundoGrabaListas.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Mundo/PuntosHuida.h"
@@ -500,9 +501,33 @@ bool Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo)
 
 bool Mundo::GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    // Bullet impacts keep no block of their own yet: they are saved as an empty list, and a
-    // stored one is refused.
-    return CuentaVacia(direccion, flujo) == 0;
+    // Without the impacts' operations the list is always empty: saved so, and a stored one refused.
+    OperacionesImpacto* ops = GetOperacionesImpacto();
+    if (!ops) return CuentaVacia(direccion, flujo) == 0;
+    CListaPropia<ImpactoBase>& impactos = efectos.GetImpactos();
+    int32_t n = impactos.GetCuenta();
+    // Each impact takes at least its class number and its configured byte.
+    if (Cuenta(direccion, n, 5, flujo) != 0) return false;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = impactos.GetPrimero(); nodo != impactos.GetCabeza(); nodo = nodo->siguiente) {
+            ImpactoBase* impacto = CLista<ImpactoBase*>::Valor(nodo);
+            int32_t tipo = ops->GetTipo(impacto);
+            if (GrabaCargaValor(GRABA, &tipo, flujo) != 0 || ops->Serializa(impacto, GRABA, flujo) != 0) return false;
+        }
+        return true;
+    }
+    impactos.VaciaBorrando();
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t tipo = -1;
+        if (GrabaCargaValor(CARGA, &tipo, flujo) != 0) return false;
+        ImpactoBase* impacto = ops->CreaPorTipo(tipo);
+        if (!impacto) return false;
+        if (ops->Serializa(impacto, CARGA, flujo) != 0 || !impactos.AnadePropio(impacto, ops->GetLiberador())) {
+            ops->GetLiberador()(impacto);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Mundo::GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo)

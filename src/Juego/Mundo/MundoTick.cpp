@@ -217,12 +217,15 @@ void Mundo::ImpactaBichos(ImpactoBase* impacto)
     const GeometriaEscenario* escena = poligono ? poligono->geometria : nullptr;
     const float tope = posicion.z + ops->GetAltura(impacto);
     const float radio = ops->GetRadio(impacto);
+    if (!escena) return;
+    // The cheap tests of the place first: the sides' test, the same answer in any order, is asked
+    // only of a creature standing at the spot.
     Recorre(listas.GetListaChoc(), [&](Bicho* b) {
         VolumenColision* volumen = b->GetVolumenColision();
-        if (!volumen || !ops->Acepta(impacto, b)) return;
-        if (!b->GetPoligono() || !escena || b->GetPoligono()->geometria != escena) return;
-        if (!IsPuntoCercaVolumen(posicion, radio, *volumen, b->GetPosicion(), int32_t(b->GetAngulo()))) return;
+        if (!volumen || !b->GetPoligono() || b->GetPoligono()->geometria != escena) return;
         if (b->GetPosicion().z > tope || b->GetPosicion().z + volumen->GetAltura() < posicion.z) return;
+        if (!IsPuntoCercaVolumen(posicion, radio, *volumen, b->GetPosicion(), int32_t(b->GetAngulo()))) return;
+        if (!ops->Acepta(impacto, b)) return;
         ops->Golpea(impacto, b);
     });
 }

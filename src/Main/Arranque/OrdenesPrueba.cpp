@@ -526,6 +526,24 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
     std::fflush(stdout);
 }
 
+void InformaVidas(int32_t tick, const std::string& lista, std::vector<int32_t>& ultimas)
+{
+    constexpr int32_t kAusente = -2, kSinImprimir = -3;
+    const std::vector<std::string> nombres = PartesPorComas(lista);
+    ultimas.resize(nombres.size(), kSinImprimir);
+    for (size_t i = 0; i < nombres.size(); ++i) {
+        const Bicho* b = BuscaBicho(nombres[i]);
+        const int32_t vida = b != nullptr ? b->GetVida() : kAusente;
+        if (vida == ultimas[i]) continue;
+        ultimas[i] = vida;
+        if (b == nullptr)
+            std::printf("Prueba: vida %d %s ausente\n", tick, nombres[i].c_str());
+        else
+            std::printf("Prueba: vida %d %s %d\n", tick, nombres[i].c_str(), vida);
+    }
+    std::fflush(stdout);
+}
+
 void InformaManejadores(int32_t tick, const std::string& lista)
 {
     for (const std::string& nombre : PartesPorComas(lista)) {

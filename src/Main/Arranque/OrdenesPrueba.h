@@ -99,6 +99,10 @@ void SostieneMotoresEnMano(const std::vector<EntradaOrdenes>& entradas, int32_t 
 // comma-separated list, on standard output ("Prueba: sigue <tick> <bicho> ausente" for one the
 // world does not have).
 void InformaSeguidos(int32_t tick, const std::string& lista);
+// "Prueba: vida <tick> <bicho> <health>" for each bicho of the list whose health is not the one in
+// `ultimas` (its last printed, in the list's order; -2 for a bicho not in the world, printed as
+// "ausente"), which it updates.
+void InformaVidas(int32_t tick, const std::string& lista, std::vector<int32_t>& ultimas);
 // "Prueba: manejador <tick> <bicho> operacion <o> fase <f> mano <m> pedida <p> desenfundada <d>
 // municion <pistol> <short rifle> <machine gun>" for each player character of the list, from its
 // weapon handler and status record ("... sin manejador", "... ausente" otherwise), followed, when

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
@@ -29,9 +30,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/AlambradasPrueba.h"
-#include "Main/Arranque/ArmasPrueba.h"
 #include "Main/Arranque/ConsolaPrueba.h"
-#include "Juego/Bichos/ServiciosDisparador.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/CursorPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
@@ -45,7 +44,6 @@
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
-#include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 #include "platform/Reloj.h"
@@ -73,6 +71,8 @@ struct EstadoPrueba {
     size_t enviadas = 0;
     int32_t ultimoSeguido = -1;
     int32_t ultimoManejadores = -1;
+    int32_t ultimoVidas = -1;
+    std::vector<int32_t> vidas;  // "-PruebaVida"'s last printed health of each bicho, in its list's order
     int32_t ultimoSentidos = -1;
     int32_t ultimoVistos = -1;
     int32_t ultimoFases = -1;
@@ -80,6 +80,8 @@ struct EstadoPrueba {
     int32_t ultimoConsola = -1;
     int32_t ultimoPanel = -1;
     std::string lineaPanel;  // the last line "-PruebaPanel" printed, without its tick
+    int32_t ultimoImpactos = -1;
+    std::string lineasImpactos;  // the lines "-PruebaImpactos" last printed, without their tick
     bool atajosMostrados = false;  // "-PruebaAtajos"'s window made and shown
     std::string lineaAtajos;  // the last line "-PruebaAtajos" printed, without its tick
     int32_t ultimoMano = -1;  // the last tick the motors taken in hand were held for
@@ -92,9 +94,8 @@ struct EstadoPrueba {
 };
 
 EstadoPrueba s_prueba;
-// The scripted weapon handler of "-PruebaArmas", installed for the rest of the program's life.
-std::unique_ptr<ArmasPrueba> s_armas;
-// The test wire fences of "-PruebaAlambrada", behind the soldier's orders' face likewise.
+// The test wire fences of "-PruebaAlambrada", behind the soldier's orders' face for the rest of the
+// program's life.
 std::unique_ptr<AlambradasPrueba> s_alambradas;
 bool s_relojConducido = false;
 
@@ -192,31 +193,6 @@ bool LeeFicheroOrdenes(const std::string& nombre, std::string& texto, std::strin
     return bien;
 }
 
-// The weapon script read and its handler put behind the shooter's and the weapon slots' faces;
-// a script that cannot be read ends the run as a bad order file does.
-bool InstalaArmasPrueba(const std::string& nombre)
-{
-    std::string texto, motivo;
-    GuionArmas guion;
-    if (!LeeFicheroOrdenes(nombre, texto, motivo) || !LeeGuionArmas(texto, guion, motivo)) {
-        std::fprintf(stderr, "Prueba: weapons %s: %s\n", nombre.c_str(), motivo.c_str());
-        std::fflush(stderr);
-        PonCodigoSalida(kSalidaOrdenesPrueba);
-        s_prueba.terminado = s_prueba.salida = true;
-        PedirSalida();
-        return false;
-    }
-    s_armas = std::make_unique<ArmasPrueba>(
-        std::move(guion), [] { return g_Mision && g_Mision->IsCargada() ? g_Mision->GetTicksMision() : -1; },
-        [](const std::string& linea) { std::printf("%s\n", linea.c_str()); });
-    PonServiciosDisparador(s_armas.get());
-    PonServiciosArmas(s_armas.get());
-    // The weapon items' behaviours are not built: the soldiers carry their animation set's weapon
-    // as their own, as with the global parameters' virtual weapons.
-    if (g_ParGlobal != nullptr) g_ParGlobal->armaVirtual = true;
-    return true;
-}
-
 // The fence file read and its test fences put behind the soldier's orders' face; a file that
 // cannot be read ends the run as a bad order file does.
 bool InstalaAlambradasPrueba(const std::string& nombre)
@@ -291,6 +267,34 @@ void MuestraObjetoEspecial(const std::string& macro)
         return;
     }
     objeto->CargaObjetoEspecial();
+}
+
+// The world's bullet impacts after the tick, when they changed.
+void InformaImpactos(int32_t tick)
+{
+    std::vector<std::string> lineas;
+    if (g_Mundo != nullptr) {
+        CListaPropia<ImpactoBase>& impactos = g_Mundo->Efectos().GetImpactos();
+        for (NodoAnillo* nodo = impactos.GetPrimero(); nodo != impactos.GetCabeza(); nodo = nodo->siguiente) {
+            const ImpactoBase* i = CLista<ImpactoBase*>::Valor(nodo);
+            const Vector3D& p = i->GetPosicion();
+            const Bicho* tirador = i->GetTirador();
+            char linea[256];
+            std::snprintf(linea, sizeof linea,
+                          "%zu tipo %d tirador %s %.2f %.2f %.2f escena %d armado %d golpe %d cuenta %d", lineas.size(),
+                          i->GetTipo(), tirador != nullptr ? tirador->GetNombre() : "ninguno", p.x, p.y, p.z,
+                          i->GetEscena(), i->IsArmado() ? 1 : 0, i->IsGolpeHecho() ? 1 : 0, i->GetCuentaTicks());
+            lineas.emplace_back(linea);
+        }
+    }
+    std::string todas;
+    for (const std::string& l : lineas) todas += l + "\n";
+    if (todas == s_prueba.lineasImpactos) return;
+    const bool habia = !s_prueba.lineasImpactos.empty();
+    s_prueba.lineasImpactos = todas;
+    if (lineas.empty() && habia) std::printf("Prueba: impactos %d ninguno\n", tick);
+    for (const std::string& l : lineas) std::printf("Prueba: impacto %d %s\n", tick, l.c_str());
+    std::fflush(stdout);
 }
 
 // The interface's current panel after the tick, when it changed.
@@ -564,6 +568,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.panel = true;
         alguna = true;
     }
+    if (opciones && opciones->Busca("PruebaImpactos")) {
+        salida.impactos = true;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaAtajos", palabra, 16)) {
         salida.tickAtajos = Ticks(palabra);
         alguna = true;
@@ -574,6 +582,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
     }
     if (PalabraUnica(opciones, "PruebaSigue", palabra, 512)) {
         salida.sigue = palabra;
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaVida", palabra, 512)) {
+        salida.vidas = palabra;
         alguna = true;
     }
     if (PalabraUnica(opciones, "PruebaManejador", palabra, 512)) {
@@ -602,10 +614,6 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
             salida.cursor = palabra;
         else
             std::fprintf(stderr, "Prueba: -PruebaCursor \"%s\": %s\n", palabra.c_str(), motivo.c_str());
-        alguna = true;
-    }
-    if (PalabraUnica(opciones, "PruebaArmas", palabra, SistemaFicheros::LONGITUD_RUTA)) {
-        salida.armas = palabra;
         alguna = true;
     }
     if (PalabraUnica(opciones, "PruebaVicios", palabra, 512)) {
@@ -654,11 +662,11 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
     s_prueba = EstadoPrueba{};
     s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.ticksGrabados.empty() ||
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
-                      !opciones.manejadores.empty() || !opciones.sentidos.empty() || !opciones.vistos.empty() ||
-                      !opciones.fases.empty() || !opciones.mochilas.empty() || !opciones.cursor.empty() ||
-                      opciones.scripts || opciones.tickEspecial >= 0 || !opciones.armas.empty() ||
+                      !opciones.vidas.empty() || !opciones.manejadores.empty() || !opciones.sentidos.empty() ||
+                      !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
+                      !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
                       !opciones.alambradas.empty() || opciones.consola || opciones.vicios || opciones.panel ||
-                      opciones.tickAtajos >= 0;
+                      opciones.impactos || opciones.tickAtajos >= 0;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -670,7 +678,6 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
             return;
         }
     }
-    if (!opciones.armas.empty() && !InstalaArmasPrueba(opciones.armas)) return;
     if (!opciones.alambradas.empty() && !InstalaAlambradasPrueba(opciones.alambradas)) return;
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
         g_GestorAplicacion->PideComando(
@@ -680,11 +687,6 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
 void TerminaPruebaMision()
 {
     EscuchaSonidosPrueba(false);
-    if (s_armas) {
-        PonServiciosDisparador(nullptr);
-        PonServiciosArmas(nullptr);
-        s_armas.reset();
-    }
     RetiraViciosPrueba();
     if (s_alambradas) {
         PonServiciosOrdenesSoldado(nullptr);
@@ -728,6 +730,10 @@ void ActualizaPruebaMision()
         InformaSeguidos(tick, o.sigue);
         InformaCuentaAtras(tick);
     }
+    if (!o.vidas.empty() && tick > s_prueba.ultimoVidas) {
+        s_prueba.ultimoVidas = tick;
+        InformaVidas(tick, o.vidas, s_prueba.vidas);
+    }
     if (!o.manejadores.empty() && tick > s_prueba.ultimoManejadores) {
         s_prueba.ultimoManejadores = tick;
         InformaManejadores(tick, o.manejadores);
@@ -735,6 +741,10 @@ void ActualizaPruebaMision()
     if (!o.sentidos.empty() && tick > s_prueba.ultimoSentidos) {
         s_prueba.ultimoSentidos = tick;
         InformaSentidos(tick, o.sentidos);
+    }
+    if (o.impactos && tick > s_prueba.ultimoImpactos) {
+        s_prueba.ultimoImpactos = tick;
+        InformaImpactos(tick);
     }
     if (o.panel && tick > s_prueba.ultimoPanel) {
         s_prueba.ultimoPanel = tick;

@@ -29,6 +29,14 @@
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
 //                    (two decimals): its position, scenario and physical state; and, while the
 //                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
+//   -PruebaVida B    after each tick of the mission in which it changed (and after the first),
+//                    for each bicho of the list B (names separated by commas), its health:
+//                    "Prueba: vida TICK BICHO N" ("... ausente" for a bicho not in the world);
+//   -PruebaImpactos  after every tick in which they changed, the world's bullet impacts in its
+//                    order: "Prueba: impacto TICK I tipo T tirador BICHO X Y Z escena E armado A
+//                    golpe G cuenta C" (the impact's class 0 to 2 by its shooter's side, where it
+//                    lies, whether it is armed and has struck, and its tick count), or
+//                    "Prueba: impactos TICK ninguno" once the last is gone;
 //   -PruebaManejador B after every tick of the mission, for each player character of the list B,
 //                    its weapon handler: "Prueba: manejador TICK BICHO operacion O fase F mano M
 //                    pedida P desenfundada D municion PISTOLA RIFLECORTO METRALLETA", the
@@ -45,12 +53,6 @@
 //   -PruebaFases B   after every tick of the mission, for each enemy soldier of the list B, his
 //                    state, activity, script order, invasion route and post, with their phases
 //                    (FasesPrueba.h);
-//   -PruebaArmas F   a test harness: the scripted weapon handler of the file F (a name under the
-//                    install folder, read through the file system; ArmasPrueba.h says what it
-//                    holds) stands behind the shooter's timer and firing forms and the weapon
-//                    slots' shot objects, and every call it takes is printed as
-//                    "Prueba: armas TICK CALL OWNER ..."; a file that cannot be read ends the run
-//                    as a bad order file does. Without it the game has no weapon handler;
 //   -PruebaAlambrada F a test harness: the test wire fences of the file F (a name under the
 //                    install folder; AlambradasPrueba.h says what it holds) stand behind the
 //                    soldier's orders' face, and what the soldiers tell them is printed as
@@ -121,13 +123,13 @@ struct OpcionesPrueba {
     std::string suelos;
     std::string ordenes;
     std::string sigue;
+    std::string vidas;  // the bichos of "-PruebaVida"
     std::string manejadores;  // the characters of "-PruebaManejador"
     std::string sentidos;
     std::string vistos;
     std::string fases;
     std::string mochilas;  // the bichos of "-PruebaMochilas"
     std::string cursor;  // the points of "-PruebaCursor"
-    std::string armas;  // the weapon script of "-PruebaArmas"
     bool vicios = false;  // "-PruebaVicios", its list read and installed before the mission
     std::string alambradas;  // the fence file of "-PruebaAlambrada"
     std::string especial;  // the item macro of "-PruebaEspecial"
@@ -135,10 +137,11 @@ struct OpcionesPrueba {
     bool scripts = false;
     bool consola = false;  // "-PruebaConsola"
     bool panel = false;  // "-PruebaPanel"
+    bool impactos = false;  // "-PruebaImpactos"
     int32_t tickAtajos = -1;  // "-PruebaAtajos"
 };
 
-// Reads the seventeen options; false when none is given.
+// Reads the options above; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -50,10 +50,16 @@ public:
     {
         codigos.push_back(codigo);
         if (codigo == EVENTO_BOTE_HUMO && parametro) bote = *static_cast<ParametrosBoteHumo*>(parametro);
+        if (codigo == EVENTO_IMPACTO && parametro) {
+            impacto = *static_cast<ImpactoBicho*>(parametro);
+            if (impacto.descriptor) descriptor = *impacto.descriptor;
+        }
         if (alRecibir) alRecibir(codigo);
     }
     std::vector<int32_t> codigos;
     ParametrosBoteHumo bote;
+    ImpactoBicho impacto;  // the last impact event, with a copy of its descriptor
+    DescImpacto descriptor;
     std::function<void(int32_t)> alRecibir;
 };
 

@@ -7,6 +7,7 @@
 
 #include "Juego/Armas/ServiciosDisparadorArmas.h"
 #include "Juego/Armas/TemporizadorDisparo.h"
+#include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
@@ -261,6 +262,38 @@ TEST_F(TemporizadorDisparoTest, TheShootersFaceRunsTheTimer)
     caras.DestruyeTemporizador(t);
     caras.DestruyeTemporizador(leido);
     EXPECT_EQ(caras.GetFase(nullptr), 0);
+}
+
+// The aim cone the shooter's face gives, from the global parameters' value in degrees, as a
+// binary angle (a full turn is 2^32): none without the value or for one of 0 or less, a half turn
+// at most.
+TEST_F(TemporizadorDisparoTest, TheAimConeComesFromTheGlobalParametersInDegrees)
+{
+    struct Caso {
+        const char* datos;
+        uint32_t umbral;
+    };
+    const Caso casos[] = {
+        {"", 0u},
+        {"( ANGULO_CONO_APUNTADO FLOAT 30 )", 357913941u},
+        {"( ANGULO_CONO_APUNTADO INT 90 )", 0x40000000u},
+        {"( ANGULO_CONO_APUNTADO FLOAT 0 )", 0u},
+        {"( ANGULO_CONO_APUNTADO FLOAT -5 )", 0u},
+        {"( ANGULO_CONO_APUNTADO FLOAT 270 )", 0x80000000u},
+        {"( ANGULO_CONO_APUNTADO STR treinta )", 0u},
+    };
+    ServiciosDisparadorArmas caras;
+    for (const Caso& c : casos) {
+        FicheroDatosTexto texto;
+        ASSERT_EQ(texto.LeeTexto((std::string("[ .DATOS_POR_NOMBRE ( ") + c.datos + " ) ]").c_str(), nullptr), 0);
+        ParGlobal leidos;
+        leidos.LeeDe(*texto.GetRaiz());
+        g_ParGlobal = &leidos;
+        EXPECT_EQ(caras.GetUmbralConoApuntado(), c.umbral) << c.datos;
+        g_ParGlobal = &parametros;
+    }
+    g_ParGlobal = nullptr;
+    EXPECT_EQ(caras.GetUmbralConoApuntado(), 0u);
 }
 
 }  // namespace

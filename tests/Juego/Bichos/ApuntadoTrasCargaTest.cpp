@@ -55,7 +55,11 @@ TEST_F(ApuntadoTrasCarga, TheLoadedFiringEndsOnTheSameFrameWithTheSamePose)
         // A loaded world's animator starts stepping on its own, with its model on another pose.
         animador->SetPasoAutomatico(true);
         animador->PonAnimacionEnFrame(ANIM_DISPARAR_FUSIL_ABAJO, 0.0f, 1);
+        // The loaded animator had taken its last start: the pose given again is no new one, so a
+        // game saved at once writes the flag it was loaded with.
+        animador->SetAnimacionRecienPuesta(false);
         dueno.ReanudaTrasCarga();
+        EXPECT_FALSE(animador->IsAnimacionRecienPuesta());
         EXPECT_EQ(a->GetLlamadas(), kJugados) << "no frame counted";
         EXPECT_FALSE(animador->IsPasoAutomatico());
         EXPECT_EQ(animador->GetAnimacionActual(), ANIM_DISPARAR_FUSIL);

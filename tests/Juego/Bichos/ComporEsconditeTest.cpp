@@ -16,11 +16,13 @@
 #include "../../comun/GrabaEnMemoria.h"
 #include "../../comun/MundoGrabaCargaVacio.h"
 #include "../Geometria/EscenaPrueba.h"
+#include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Comun/Bandos.h"
 #include "Juego/Comun/Propio.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mapa/DescImpacto.h"
@@ -418,6 +420,74 @@ TEST_F(Escondites, OccupiedByAnotherMeansALivingOtherOfThatKind)
     Esconde(uno);
     EXPECT_TRUE(ComporEsconditeFosa::IsFosaOcupadaPorOtro(&lugar, &dos));
     EXPECT_FALSE(ComporEscondite::IsEsconditeOcupadoPorOtro(&lugar, &dos));
+}
+
+TEST_F(Escondites, AnotherSideHiddenMeansALivingHiddenOfAnotherCurrentSide)
+{
+    EXPECT_FALSE(ComporEscondite::TieneEscondidoDeOtroBando(&lugar, BANDO_ALEMAN));
+    EXPECT_FALSE(ComporEscondite::TieneEscondidoDeOtroBando(nullptr, BANDO_ALEMAN));
+    Bicho& uno = gente[0].bicho;
+    struct Caso {
+        const char* nombre;
+        bool fosa;
+        int32_t bandoEscondido;
+        uint32_t estado;
+        int32_t bandoPreguntado;
+        bool otro;
+    };
+    const Caso casos[] = {
+        {"same side", false, BANDO_ALIADO, 0, BANDO_ALIADO, false},
+        {"another side", false, BANDO_ALIADO, 0, BANDO_ALEMAN, true},
+        {"another side, dead", false, BANDO_ALIADO, ComporLugarEscondite::ESTADO_MUERTO, BANDO_ALEMAN, false},
+        {"another side, out of action", false, BANDO_NEUTRAL, ComporLugarEscondite::ESTADO_FUERA_DE_COMBATE,
+         BANDO_ALEMAN, false},
+        {"a pit, same side", true, BANDO_ALEMAN, 0, BANDO_ALEMAN, false},
+        {"a pit, another side", true, BANDO_NEUTRAL, 0, BANDO_ALEMAN, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.fosa)
+            Crea<ComporEsconditeFosa>();
+        else
+            Crea();
+        uno.SetBandoActual(c.bandoEscondido);
+        uno.QuitaEstado(PALABRA_ENTIDAD, ~0u);
+        uno.PonEstado(PALABRA_ENTIDAD, c.estado);
+        Esconde(uno);
+        ASSERT_TRUE(IsEscondido(uno));
+        EXPECT_EQ(ComporEscondite::TieneEscondidoDeOtroBando(&lugar, c.bandoPreguntado), c.otro && !c.fosa);
+        EXPECT_EQ(ComporEsconditeFosa::TieneEscondidoDeOtroBando(&lugar, c.bandoPreguntado), c.otro && c.fosa);
+    }
+    uno.QuitaEstado(PALABRA_ENTIDAD, ~0u);
+}
+
+// A bullet impact on a hiding place: made only for what hides in it on another side than the
+// shooter's, and then shared among the living hidden.
+TEST_F(Escondites, ABulletImpactHitsAPlaceOnlyForAHiddenOfAnotherSide)
+{
+    Bicho tirador;
+    tirador.SetBandoDefinido(BANDO_ALIADO);
+    tirador.SetBandoActual(BANDO_ALIADO);
+    tirador.SetPosicion({30, 120, 0}, &prueba::Poligono(*geometria, 0), 0);
+    Bicho& uno = gente[0].bicho;
+    Bicho& dos = gente[1].bicho;
+    Crea(".CUANTOS_CABEN 2");
+    uno.SetBandoActual(BANDO_ALIADO);
+    Esconde(uno);
+    const Vector3D p{50, 50, 0};
+    auto dispara = [&] {
+        ImpactoBala1 impacto;
+        ASSERT_EQ(impacto.Inicia(&tirador, &p, &prueba::Poligono(*geometria, 0), 5, false, false, false, false, 0), 0);
+        impacto.Arma(false);
+        impacto.ImpactaBicho(&lugar);
+    };
+    dispara();
+    EXPECT_TRUE(gente[0].compor.danos.empty());
+    dos.SetBandoActual(BANDO_ALEMAN);
+    Esconde(dos);
+    dispara();
+    EXPECT_EQ(gente[0].compor.danos.size(), 1u);
+    EXPECT_EQ(gente[1].compor.danos.size(), 1u);
 }
 
 TEST_F(Escondites, TheSavedBlockReadsBackAndABrokenOneIsRefused)

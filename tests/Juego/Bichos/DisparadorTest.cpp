@@ -47,6 +47,7 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
     int32_t ventanas = 0;
     Vector3D velocidad;
     uint32_t umbral = 0x10000000;
+    AnimacionesArma animaciones{1, 2, 3, -1, -1, -1};
 
     Disparo* CreaDisparo(const char*) override
     {
@@ -59,9 +60,13 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
         --disparosVivos;
         delete reinterpret_cast<int32_t*>(d);
     }
-    int32_t SerializaDisparo(Disparo*, int32_t, FlujoGrabaCarga*) override { return 0; }
+    // A shot object here is one word, saved as it is.
+    int32_t SerializaDisparo(Disparo* d, int32_t direccion, FlujoGrabaCarga* f) override
+    {
+        return GrabaCargaValor(direccion, reinterpret_cast<int32_t*>(d), f);
+    }
 
-    AnimacionesArma GetAnimacionesArma(Bicho*) override { return {1, 2, 3, -1, -1, -1}; }
+    AnimacionesArma GetAnimacionesArma(Bicho*) override { return animaciones; }
     bool TieneEstadoLogico(Bicho*) override { return true; }
     float GetAlturaEstado(Bicho*) override { return 33.0f; }
     bool IsEnVentana(Bicho*) override { return enVentana; }
@@ -363,6 +368,34 @@ TEST_F(DisparadorTest, DrawingAndHolstering)
     EXPECT_EQ(d.estado, DISPARADOR_REPOSO);
 }
 
+// The figure a soldier shows beyond a window carries his weapon: it plays the window state's
+// weapon's draw animation as he draws there; away from a window, or without a figure, nothing is
+// asked of it.
+TEST_F(DisparadorTest, TheWindowFigurePlaysTheWeaponAnimationsOfTheWindowStates)
+{
+    struct AnimadorAnotado : Animador {
+        std::vector<int32_t> pedidas;
+        void PideAnimacion(int32_t animacion, float, float) override { pedidas.push_back(animacion); }
+    };
+    AnimadorAnotado animador;
+    Dummy figura;
+    figura.animador = &animador;
+    s.animaciones = {1, 2, 3, 11, 12, 13};
+    Lleva(OBJ_PISTOLA);
+    d.SetDueno(&dueno, nullptr, 0);
+    EXPECT_TRUE(d.Desenfunda());  // no figure yet
+    d.Enfunda();
+    dueno.SetDummy(&figura);
+    s.enVentana = true;
+    EXPECT_TRUE(d.Desenfunda());
+    d.Enfunda();
+    s.enVentana = false;
+    EXPECT_TRUE(d.Desenfunda());  // away from the window the figure is not asked
+    EXPECT_EQ(animador.pedidas, (std::vector<int32_t>{11}));
+    dueno.SetDummy(nullptr);
+    figura.animador = nullptr;
+}
+
 TEST_F(DisparadorTest, AnAlliedSniperSpendsItsAmmunition)
 {
     Lleva(OBJ_RIFLE_FRANCO, 2);
@@ -552,6 +585,48 @@ TEST_F(DisparadorGuardadoTest, AFreshShooterGoesOnFiringAtItsTargetAndSavesTheSa
     e.Actualiza();
     EXPECT_EQ(s.tiros, std::vector<std::string>{"bicho"});
     e.Libera();
+}
+
+// The shot object of the weapon in hand travels with the shooter (a burst or a shell under way
+// goes on after a load); a full block of an earlier save, which ends before it, loads with the
+// slot's own fresh one; a kind outside the table or a cut object is refused.
+TEST_F(DisparadorGuardadoTest, TheShotObjectInHandTravelsWithTheShooter)
+{
+    Apunta();
+    *reinterpret_cast<int32_t*>(d.armaEnMano.arma->disparo) = 4242;
+    const std::vector<uint8_t> bytes = Guarda(d);
+    const int32_t vivos = s.disparosVivos;
+    d.Libera();
+    const int32_t sinTirador = s.disparosVivos;
+    auto carga = [&](const std::vector<uint8_t>& b, int32_t esperado) {
+        Disparador e;
+        ASSERT_EQ(e.Inicializa(nullptr), 1);
+        ASSERT_EQ(Carga(e, b, &dueno), 0);
+        ASSERT_NE(e.armaEnMano.arma, nullptr);
+        ASSERT_NE(e.armaEnMano.arma->disparo, nullptr);
+        EXPECT_EQ(*reinterpret_cast<int32_t*>(e.armaEnMano.arma->disparo), esperado);
+        EXPECT_EQ(s.disparosVivos, vivos) << "one shot object a slot: the loaded one kept, the fresh one gone";
+        e.Libera();
+    };
+    carga(bytes, 4242);
+    // Without the kind, the presence word and the object: the block of an earlier save.
+    std::vector<uint8_t> antiguo(bytes.begin(), bytes.end() - 12);
+    uint32_t tamano = 0;
+    std::memcpy(&tamano, &antiguo[1], 4);
+    tamano -= 12;
+    std::memcpy(&antiguo[1], &tamano, 4);
+    carga(antiguo, 0);
+    // The weapon kind: one outside the table, and the machine gun's kind 17, which has no shot
+    // object to read into.
+    for (int32_t tipo : {22, -1, 17}) {
+        std::vector<uint8_t> malo = bytes;
+        std::memcpy(&malo[malo.size() - 12], &tipo, 4);
+        Disparador e;
+        ASSERT_EQ(e.Inicializa(nullptr), 1);
+        EXPECT_NE(Carga(e, malo, &dueno), 0) << tipo;
+        e.Libera();
+    }
+    EXPECT_EQ(s.disparosVivos, sinTirador);
 }
 
 // A block of the short form earlier saves wrote, the weapon-in-hand byte and its four

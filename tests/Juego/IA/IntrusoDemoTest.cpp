@@ -199,14 +199,19 @@ TEST_F(IntrusoDemo, AnIntruderSeenAgainWhileChasedIsLookedAtAndAimedAtInstead)
     ASSERT_EQ(Fase(), 52);
     GestorMovimiento& gestor = *centinela->GetGestorMovimiento();
     EXPECT_EQ(gestor.GetEstado(), GM_EN_CURSO);
-    // Seen again on the way: the run stops, he looks at him and aims while he sees him.
+    // Seen again on the way: the run stops, he looks at him and aims while he sees him. The aim
+    // ends in a shot, which a spy of ten times his health lives through, to be chased again.
+    const int32_t vida = 10 * espia->GetVida();
+    espia->SetVida(vida);
     const Vector3D alli = Yo().GetPosicion();
-    EXPECT_EQ(Fases(13, 40, [&](int32_t) { Estimula(ESTIMULO_ALARMA_VISTA, espia); }), (std::vector<int32_t>{50, 51}));
+    EXPECT_EQ(Fases(13, 12, [&](int32_t) { Estimula(ESTIMULO_ALARMA_VISTA, espia); }), (std::vector<int32_t>{50, 51}));
     EXPECT_NE(gestor.GetEstado(), GM_EN_CURSO);
     EXPECT_LT(Distancia(alli.x, alli.y, Yo().GetPosicion().x, Yo().GetPosicion().y), 10.0f);
-    // Lost again: the chase to his last place, the watch there, and back to the routine.
+    // Lost again: the aim goes on to its shots, which hit him; then the chase to his last place,
+    // the watch there, and back to the routine.
     const std::vector<int32_t> resto = Fases(13, 400);
-    EXPECT_EQ(resto, (std::vector<int32_t>{52, 53}));
+    EXPECT_EQ(resto, (std::vector<int32_t>{51, 52, 53}));
+    EXPECT_LT(espia->GetVida(), vida) << "hit by his shots";
     EXPECT_FALSE(EnActividad(13));
     const Vector3D& e = espia->GetPosicion();
     EXPECT_LT(Distancia(e.x, e.y, Yo().GetPosicion().x, Yo().GetPosicion().y), 30.0f);

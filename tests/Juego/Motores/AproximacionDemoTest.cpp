@@ -16,7 +16,8 @@
 // point, and the order then sets it on the point at the point's heading (the pedestrian motor
 // places it there at once), so the order completes facing the point's heading; nothing
 // carries a character with the lift (that takes the lift's cabin and its behaviour), so the
-// sentry reaches the upper stop on foot, by the stairs.
+// sentry reaches the upper stop on foot, by the stairs. The squad is hidden from the other soldiers:
+// the second guard's hand grenade at the commando would kill the guard waiting by the bridge.
 //
 // BRDL_REGENERA_REFERENCIAS=1 rewrites the reference (tests/Juego/Motores/referencias).
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscuadraOculta.h"
 #include "comun/ImagenReferencia.h"
 #include "comun/SoldadoApartado.h"
 #include "data/FicheroDatos.h"
@@ -126,6 +128,8 @@ std::string Recorrido()
     if (caja == nullptr || barril == nullptr || motorAscensor == nullptr || puente == nullptr || ventana == nullptr ||
         escala == nullptr)
         return "error: the demo world is incomplete";
+    prueba::EscuadraOculta ocultos;
+    ocultos.Oculta(mundo, {"COMANDO", "ESPIA", "RATERO", "BRUNDO"});
     Soldado guardia;
     guardia.nombre = "Guardia1";
     Soldado centinela;

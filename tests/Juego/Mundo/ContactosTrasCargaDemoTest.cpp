@@ -1,7 +1,9 @@
 // Walkers saved mid-walk in the running demo mission and loaded into a fresh one go on bit for bit
-// as they did: the spy walks three go-to orders round the bridge sentry's view while the river
-// patrol walks its route in two rows, the game is saved while they walk (the squad's rear soldier
-// close behind the one ahead of him, then the spy on his way) and loaded, the loaded world's
+// as they did: the spy walks three go-to orders on the meadow north of the river, out of every
+// soldier's sight (the guard post's guard and the bridge sentry, who would shoot him, see the
+// meadow farther north and west), while the river patrol walks its route in two rows, the game is
+// saved while they walk (the squad's rear soldier close behind the one ahead of him, then the spy
+// on his way) and loaded, the loaded world's
 // contact grids hold the walkers as the saved world's did, and every later tick the walkers stand
 // where they stood in the uninterrupted run, to the last bit, and the world's checksum is the same.
 //
@@ -30,12 +32,12 @@ namespace {
 constexpr int32_t TICKS = 240;
 const char* const kCaminantes[] = {"ESPIA", "PATRULLA_RIO_S", "PATRULLA_RIO_0_0", "PATRULLA_RIO_1_0"};
 
-// The spy's go-to orders: west, north-west and north round the bridge sentry's view.
+// The spy's go-to orders: south, west behind the river patrol and back east, out of sight.
 struct OrdenEspia {
     int32_t tick;
     float x, y;
 };
-constexpr OrdenEspia kOrdenes[] = {{80, 1280.0f, 900.0f}, {140, 1140.0f, 760.0f}, {210, 1150.0f, 600.0f}};
+constexpr OrdenEspia kOrdenes[] = {{80, 1380.0f, 970.0f}, {140, 1300.0f, 980.0f}, {210, 1420.0f, 960.0f}};
 
 // The saves: the squad walking in two rows, and the spy walking his second order; the world's
 // checksum is compared every tick after each.

@@ -60,13 +60,20 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicksAntes = 40;
 
-// What a fresh world asks of the viewers: there are none.
+// What a fresh world asks of the viewers: there are none of its own. Given another world's
+// services, it is shown by that world's viewers, on the same scenarios.
 class SinVisores : public ServiciosMundo {
 public:
     bool HayVisores() override { return false; }
     Bicho* GetBichoPuntoRaton() override { return nullptr; }
     void QuitaBichoPuntoRaton() override {}
     void ReiniciaCamaraBajoRaton() override {}
+    void GetVisoresMostrados(std::vector<const VisorVista*>& visores) override
+    {
+        if (prestados) prestados->GetVisoresMostrados(visores);
+    }
+
+    ServiciosMundo* prestados = nullptr;
 };
 
 // The demo world loaded and ticked, the mission's world section at hand, and a second, fresh
@@ -219,6 +226,9 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     }
     const int32_t escenariosOriginal = original.Gestores().GetEscenarios()->GetNumEscenarios();
 
+    // The loaded world goes on under the running mission's viewers, as a loaded game goes on
+    // under the viewers it saved: the enemies' sightings are gathered on the scenarios on screen.
+    visor.prestados = original.GetServicios();
     ASSERT_EQ(CargaEnFresco(primera), 0);
     Mundo& cargado = *fresco;
     InstalacionJuego::PublicaMundo(&cargado);

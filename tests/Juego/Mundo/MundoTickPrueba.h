@@ -190,6 +190,11 @@ public:
     float GetRadio(const ImpactoBase*) override { return radio; }
     bool Acepta(ImpactoBase*, Bicho* b) override { return !rechazado || rechazado != b; }
     void Golpea(ImpactoBase*, Bicho* b) override { golpeados.push_back(b->GetNombre()); }
+    // The stand-in impacts are tokens of the test: none is saved or made by a load.
+    int32_t GetTipo(const ImpactoBase*) override { return -1; }
+    ImpactoBase* CreaPorTipo(int32_t) override { return nullptr; }
+    int32_t Serializa(ImpactoBase*, int32_t, FlujoGrabaCarga*) override { return 1; }
+    Liberador GetLiberador() override { return nullptr; }
     Registro* registro = nullptr;
     bool golpeando = false;
     int avances = 0;

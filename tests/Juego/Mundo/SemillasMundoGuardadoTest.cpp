@@ -1,9 +1,9 @@
 // The demo seeds of the saved-world fuzz target (fuzz/corpus/MundoGuardado/demo_*.bin): the demo
 // world saved right after its mission was read, after some ticks, with the thief hidden in the
-// barrel a little later, with the commando in the middle of his sub-machine gun's burst, and with
-// a scenery effect of every built kind and a smoke canister rolling, which
-// must load whole into a fresh world and save the same bytes again, and a cut and a damaged form,
-// which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
+// barrel a little later, with the commando in the middle of his sub-machine gun's burst, with a
+// bullet impact armed beside him, and with a scenery effect of every built kind and a smoke
+// canister rolling, which must load whole into a fresh world and save the same bytes again, and a
+// cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
 // With BRDL_SEMILLAS_MUNDO_GUARDADO naming a folder, the seeds are written there from the running
 // demo world (the folder fuzz/corpus/MundoGuardado of the checkout rewrites the committed seeds)
@@ -24,8 +24,10 @@
 #include "Juego/Armas/ComporBoteHumo.h"
 #include "Juego/Armas/EfectoAnim2D.h"
 #include "Juego/Armas/EfectoHumo.h"
+#include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Bichos/DatosEscondite.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mision/InstalacionJuego.h"
@@ -50,7 +52,7 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicks = 120;
 
-enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Efectos, Cortada, Estropeada };
+enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Impacto, Efectos, Cortada, Estropeada };
 
 struct Semilla {
     const char* fichero;
@@ -61,8 +63,8 @@ struct Semilla {
 const Semilla kSemillas[] = {
     {"demo_recien_cargada.bin", Forma::Recien, true},  {"demo_tras_ticks.bin", Forma::TrasTicks, true},
     {"demo_escondido.bin", Forma::Escondido, true},    {"demo_rafaga.bin", Forma::Rafaga, true},
-    {"demo_efectos.bin", Forma::Efectos, true},        {"demo_cortada.bin", Forma::Cortada, false},
-    {"demo_estropeada.bin", Forma::Estropeada, false},
+    {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_efectos.bin", Forma::Efectos, true},
+    {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -116,12 +118,26 @@ protected:
         for (int32_t i = 0; i < 3; ++i) escena.Tick();
         EXPECT_TRUE(arma != nullptr && arma->IsRafagaActiva());
         const std::vector<uint8_t> rafaga = GrabaMundo(m);
+        // A bullet impact of the commando's side armed 40 to his west, on the walk that hits.
+        if (comando != nullptr) {
+            ImpactoBase* impacto = CreaImpactoPorBando(comando->GetBandoDefinido());
+            const Vector3D& c = comando->GetPosicion();
+            const Vector3D p{c.x - 40.0f, c.y, c.z};
+            EXPECT_TRUE(impacto != nullptr &&
+                        impacto->Inicia(comando, &p, comando->GetPoligono(), 5, false, true, false, false, 0) == 0 &&
+                        m.AnadeImpacto(impacto, GetOperacionesImpacto()->GetLiberador()));
+            if (impacto != nullptr) impacto->Arma(false);
+            m.ActualizaImpactos();
+            EXPECT_TRUE(impacto != nullptr && impacto->IsGolpeando());
+        }
+        const std::vector<uint8_t> impacto = GrabaMundo(m);
         const std::vector<uint8_t> efectos = ConEfectos(m, comando);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien      ? recien
                                      : s.forma == Forma::Escondido ? escondido
                                      : s.forma == Forma::Rafaga    ? rafaga
+                                     : s.forma == Forma::Impacto   ? impacto
                                      : s.forma == Forma::Efectos   ? efectos
                                                                    : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);

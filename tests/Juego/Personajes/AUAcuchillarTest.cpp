@@ -1,6 +1,7 @@
 // The knife attack on the demo world's commando against the guard (its own behaviour set aside for
 // one that records what it receives): the refusals, the back-turned test, the neck stab from
-// behind, the stab of a crouched attacker, and the knife dropped during the approach.
+// behind, the stab of a crouched attacker, and the knife dropped during the approach. The commando
+// is hidden from the other soldiers, who would shoot him down while he creeps up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "Juego/Personajes/AUAcuchillar.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscuadraOculta.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ protected:
         guardia = escena.GetMundo().BuscaBicho("Guardia1");
         ASSERT_NE(comando, nullptr);
         ASSERT_NE(guardia, nullptr);
+        ocultos.Oculta(escena.GetMundo(), {"Comando"});
         andante = std::make_unique<Andante>(escena, comando);
         ASSERT_TRUE(andante->listo);
         accion = new AUAcuchillar;
@@ -94,6 +97,7 @@ protected:
     }
 
     escena_demo::EscenaDemo escena;
+    prueba::EscuadraOculta ocultos;
     Bicho* comando = nullptr;
     Bicho* guardia = nullptr;
     std::unique_ptr<Andante> andante;

@@ -1,7 +1,8 @@
 // The knife and the document folder on the demo world, with the demo's own animations: the
 // thrown knife leaves the hand at the throw animation's first mark, at its end when it has no
 // marks, or at once when the thrower's model lacks it; a stab interrupted before its strike mark
-// still strikes, once; a dropped folder spreads the documents it holds beside its carrier.
+// still strikes, once; a dropped folder spreads the documents it holds beside its carrier. The
+// squad is hidden from the other soldiers, who would shoot it down meanwhile.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "Juego/Personajes/AULanzarCuchillo.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscuadraOculta.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ protected:
         guardia = escena.GetMundo().BuscaBicho("Guardia1");
         ASSERT_NE(comando, nullptr);
         ASSERT_NE(guardia, nullptr);
+        ocultos.Oculta(escena.GetMundo(), {"COMANDO", "ESPIA", "RATERO", "BRUNDO"});
         // The guard's own behaviour set aside: it only records.
         original = guardia->SueltaCompor();
         anotado = new ComporAnotado;
@@ -117,6 +120,7 @@ protected:
     // The kind data of the test's folders, outliving the world that points at it.
     int32_t datos[2][4] = {};
     escena_demo::EscenaDemo escena;
+    prueba::EscuadraOculta ocultos;
     Bicho* comando = nullptr;
     Bicho* guardia = nullptr;
     Compor* original = nullptr;

@@ -6,7 +6,8 @@
 // the barrel, fires at the dummy and holsters, while the spy throws one of the demo's knives at a
 // point and walks over to pick it up again. Per tick: both characters' positions and
 // headings, what they carry, the actions' states, the handler's operation and phase, and where
-// the knife and the pistol are; each run equals a stored reference.
+// the knife and the pistol are; each run equals a stored reference. Both are hidden from the
+// soldiers, who would shoot them down on the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "Juego/Personajes/ManejadorArmaUsuario.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscuadraOculta.h"
 #include "data/FicheroDatos.h"
 #include "comun/ImagenReferencia.h"
 
@@ -46,6 +48,7 @@ protected:
         ASSERT_NE(espia, nullptr);
         ASSERT_NE(barril, nullptr);
         ASSERT_NE(barril->GetDummy(), nullptr);
+        ocultos.Oculta(escena.GetMundo(), {"Comando", "ESPIA"});
         auto* cc = dynamic_cast<ComporUsuario*>(comando->GetCompor());
         auto* ce = dynamic_cast<ComporUsuario*>(espia->GetCompor());
         ASSERT_NE(cc, nullptr);
@@ -126,6 +129,7 @@ protected:
 
     // The kind data of the demo's pistol, outliving the world that points at it.
     escena_demo::EscenaDemo escena;
+    prueba::EscuadraOculta ocultos;
     Bicho* comando = nullptr;
     Bicho* espia = nullptr;
     Bicho* barril = nullptr;

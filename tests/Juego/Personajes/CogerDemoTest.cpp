@@ -3,7 +3,8 @@
 // drop animation's mark); the thief walks to the wire fence, turns to it and cuts it at the
 // cutting mark of his animation. Per tick: both characters'
 // positions and physical states, the spy's carried items, where the pistol lies and who carries
-// it, and the events the fence has heard; the run equals a stored reference.
+// it, and the events the fence has heard; the run equals a stored reference. Both are hidden from
+// the soldiers, who would shoot them down at their work.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "Juego/Personajes/AUUsarTenazas.h"
 #include "Juego/Personajes/ServiciosPersonajes.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscuadraOculta.h"
 #include "comun/ImagenReferencia.h"
 
 namespace {
@@ -56,6 +58,7 @@ protected:
         ASSERT_NE(espia, nullptr);
         ASSERT_NE(ratero, nullptr);
         ASSERT_NE(pistola, nullptr);
+        ocultos.Oculta(m, {"ESPIA", "RATERO"});
         ASSERT_NE(espia->GetObjetosPortados(), nullptr) << "the spy's data give him carried items";
         ASSERT_NE(espia->GetMochila(), nullptr) << "and a backpack";
         anterior = &GetServiciosPersonajes();
@@ -110,6 +113,7 @@ protected:
     }
 
     escena_demo::EscenaDemo escena;
+    prueba::EscuadraOculta ocultos;
     Bicho* espia = nullptr;
     Bicho* ratero = nullptr;
     Bicho* pistola = nullptr;

@@ -20,6 +20,7 @@
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
+#include "comun/EscuadraOculta.h"
 #include "comun/ImagenReferencia.h"
 
 namespace {
@@ -28,7 +29,8 @@ constexpr int32_t TICKS_POR_TRAMO = 300;
 
 // The commando walks west past the crate (round it, as the floor there holds occupants), then runs on, one leg after the other, each asked of
 // its motor once the last one ended: one line per tick (the tick, x, y, z, the heading, the
-// motor's state word), then how each leg ended.
+// motor's state word), then how each leg ended. He is hidden from the soldiers, who would shoot him
+// down on the way.
 std::string Recorrido()
 {
     escena_demo::EscenaDemo escena;
@@ -38,6 +40,8 @@ std::string Recorrido()
     Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
     auto* motor = comando != nullptr ? dynamic_cast<MotorPeaton*>(comando->GetMotor()) : nullptr;
     if (motor == nullptr) return "error: no commando with a pedestrian motor";
+    prueba::EscuadraOculta ocultos;
+    ocultos.Oculta(escena.GetMundo(), {"Comando"});
     // The loaded world leaves the motor without a posture: the commando is put on its feet.
     motor->IniciaCambioPostura(FST_ANDANDO);
     if (motor->GetActividad() != ACT_LIBRE) return "error: the commando does not stand";
@@ -85,6 +89,10 @@ TEST(MundoAndar, TheCommandoWalksItsLegsToTheEnd)
     while ((desde = recorrido.find("leg to", desde)) != std::string::npos) {
         const std::string fin = recorrido.substr(desde, recorrido.find('\n', desde) - desde);
         EXPECT_NE(fin.find("state 2"), std::string::npos) << fin;
+        // A stopped motor ends its leg too: arrived means at the point.
+        float lejos = -1.0f;
+        EXPECT_EQ(std::sscanf(fin.c_str() + fin.find("ticks, "), "ticks, %f units off", &lejos), 1) << fin;
+        EXPECT_LT(lejos, 2.5f) << fin;
         ++llegados;
         ++desde;
     }
