@@ -191,7 +191,7 @@ int32_t ConexionRed::EnumeraJugadores(JugadorRed* registros, int32_t maximo)
         r = JugadorRed{};
         r.id = j.id;
         CopiaNombre(r.nombre, j.nombre);
-        r.flags = j.servidor ? JugadorRed::SERVIDOR : 0;
+        r.flags = j.servidor ? static_cast<uint32_t>(JugadorRed::SERVIDOR) : 0u;
     }
     actual.jugadores = n;
     return n;
