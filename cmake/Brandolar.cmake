@@ -148,8 +148,9 @@ file(MAKE_DIRECTORY ${BRDL_DIR_TEMPORAL})
 
 # The environment of every test program: no display, no sound card, and temporary files in the
 # build's own folder (builds of other checkouts on the same machine run the same tests, with the
-# same folder names, at the same time).
-set(BRDL_ENTORNO_PRUEBAS BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TMPDIR=${BRDL_DIR_TEMPORAL})
+# same folder names, at the same time), and network searches and sessions on 127.0.0.1 alone.
+set(BRDL_ENTORNO_PRUEBAS BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TMPDIR=${BRDL_DIR_TEMPORAL}
+    BRDL_RED_BUSQUEDA=127.0.0.1 BRDL_RED_ESCUCHA=127.0.0.1)
 
 # Where the build writes the demo data set (an install folder with DATA/ and OUTPUT/).
 set(BRDL_DEMO_DIR ${PROJECT_BINARY_DIR}/demo_data)

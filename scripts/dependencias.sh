@@ -7,7 +7,7 @@ paquetes=(g++ cmake ninja-build pkg-config ccache
           libsdl2-dev libjpeg62-turbo-dev
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
-          liblua5.4-dev libpolyclipping-dev)
+          liblua5.4-dev libpolyclipping-dev libenet-dev)
 
 # With --pruebas (the test command) or --fuzz, also clang, its sanitizer and libFuzzer runtimes and
 # its linker: the test, tsan and fuzz presets build with them; and the style checks' clang-format

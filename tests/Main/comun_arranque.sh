@@ -32,6 +32,8 @@ prepara_arranque() {
     mkdir -m 700 "$tmp/run"
     export XDG_RUNTIME_DIR="$tmp/run"
     export BRDL_CONFIG="$tmp/ajustes.cfg"
+    # Network searches and sessions stay on this machine.
+    export BRDL_RED_BUSQUEDA=127.0.0.1 BRDL_RED_ESCUCHA=127.0.0.1
 }
 
 arranque_demo() {

@@ -35,6 +35,9 @@ void PonMarcas(int32_t jugador, uint8_t valor)
 }  // namespace
 
 void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos) { s_duenos = duenos; }
+bool HayDuenosPersonajesSeleccion() { return HayDuenos(); }
+int32_t GetJugadorLocalSeleccion() { return s_duenos != nullptr ? s_duenos->GetJugadorLocal() : 0; }
+bool IsControlLocalPermitidoSeleccion() { return s_duenos == nullptr || s_duenos->IsControlLocalPermitido(); }
 
 int32_t GetJugadorDePersonaje(const Bicho* bicho)
 {

@@ -13,8 +13,17 @@ class DuenosPersonajesSeleccion {
 public:
     virtual ~DuenosPersonajesSeleccion() = default;
     virtual int32_t GetJugadorDeComando(const char* nombre) const = 0;
+    // The local player's id in a network game, 0 outside one.
+    virtual int32_t GetJugadorLocal() const { return 0; }
+    // Whether the local player may act now: false only in a game with owners where the local
+    // player owns no character.
+    virtual bool IsControlLocalPermitido() const { return true; }
 };
 void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos);
+// The installed owners' answers, or those of a game without owners (0, allowed) when none is.
+bool HayDuenosPersonajesSeleccion();
+int32_t GetJugadorLocalSeleccion();
+bool IsControlLocalPermitidoSeleccion();
 
 // The owner player of a player character by its roster identity; -1 outside a shared game or for
 // a bicho not in the roster.

@@ -23,7 +23,7 @@ Instalada<ServiciosAplicacionBicho> s_aplicacion;
 Instalada<ServiciosInterfazBicho> s_interfaz;
 Instalada<ServiciosTrazasBicho> s_trazas;
 Instalada<ServiciosPuertasBicho> s_puertas;
-DuenosPersonajes s_duenos = nullptr;
+FuncionDuenosPersonajes s_duenos = nullptr;
 
 const AltaGrupoCara ALTAS[] = {
     {"ServiciosMotorBicho", "the motor of a bicho", "motors", [] { return s_motor.puesta != nullptr; }},
@@ -64,7 +64,7 @@ ServiciosTrazasBicho& GetServiciosTrazasBicho() { return s_trazas.Get(); }
 void PonServiciosTrazasBicho(ServiciosTrazasBicho* s) { s_trazas.puesta = s; }
 ServiciosPuertasBicho& GetServiciosPuertasBicho() { return s_puertas.Get(); }
 void PonServiciosPuertasBicho(ServiciosPuertasBicho* s) { s_puertas.puesta = s; }
-void PonDuenosPersonajes(DuenosPersonajes funcion) { s_duenos = funcion; }
+void PonDuenosPersonajes(FuncionDuenosPersonajes funcion) { s_duenos = funcion; }
 bool IsDuenosPersonajes() { return s_duenos != nullptr && s_duenos(); }
 
 void ServiciosSentidosBicho::DestruyeOido(Oido* oido)

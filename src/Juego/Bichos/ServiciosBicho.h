@@ -202,6 +202,6 @@ ServiciosTrazasBicho& GetServiciosTrazasBicho();
 void PonServiciosTrazasBicho(ServiciosTrazasBicho* servicios);
 
 // Whether characters are owned by players (a multiplayer game with ownership: the network).
-using DuenosPersonajes = bool (*)();
-void PonDuenosPersonajes(DuenosPersonajes funcion);
+using FuncionDuenosPersonajes = bool (*)();
+void PonDuenosPersonajes(FuncionDuenosPersonajes funcion);
 bool IsDuenosPersonajes();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Juego/Bichos/SeleccionPersonajes.h"
 #include "Juego/Ordenes/BotonItem.h"
 #include "Juego/Ordenes/Orden.h"
 #include "data/GrabaCarga.h"
@@ -10,8 +11,10 @@
 // ---- The order route ----
 
 int32_t EnvioOrdenesPaneles::EnviaOrden(Bicho*, const Orden&) { return -1; }
-int32_t EnvioOrdenesPaneles::GetJugadorLocal() { return 0; }
-bool EnvioOrdenesPaneles::IsControlLocalPermitido() { return true; }
+// The local player and whether it may act are the owners' of the characters: 0 and allowed outside a
+// network game.
+int32_t EnvioOrdenesPaneles::GetJugadorLocal() { return GetJugadorLocalSeleccion(); }
+bool EnvioOrdenesPaneles::IsControlLocalPermitido() { return IsControlLocalPermitidoSeleccion(); }
 
 namespace {
 EnvioOrdenesPaneles s_envioVacio;

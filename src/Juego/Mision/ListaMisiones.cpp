@@ -28,9 +28,25 @@ const char* Texto(const NodoDatos* nodo, const char* tag)
     return hijo != nullptr ? hijo->ValorTexto() : nullptr;
 }
 
-// The children of a list file's root in order: the elements of a list, or the members of a block
-// (whose tags are not used), in either form of the file.
-std::vector<const NodoDatos*> Hijos(const NodoDatos* raiz)
+// A name that becomes part of a path under the data folder: refused when it is too long or would
+// leave the folder.
+bool NombreAceptable(const char* nombre, size_t maximo, const std::string& donde)
+{
+    if (std::strlen(nombre) > maximo) {
+        Avisa(donde + ": the name \"" + std::string(nombre, 40) + "...\" is longer than " + std::to_string(maximo) +
+              " characters; refused");
+        return false;
+    }
+    if (!IsNombreDatosSeguro(nombre)) {
+        Avisa(donde + ": the name \"" + nombre + "\" leaves the data folder; refused");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<const NodoDatos*> HijosListaDatos(const NodoDatos* raiz)
 {
     std::vector<const NodoDatos*> hijos;
     if (raiz == nullptr) return hijos;
@@ -53,24 +69,6 @@ std::vector<const NodoDatos*> Hijos(const NodoDatos* raiz)
     }
     return hijos;
 }
-
-// A name that becomes part of a path under the data folder: refused when it is too long or would
-// leave the folder.
-bool NombreAceptable(const char* nombre, size_t maximo, const std::string& donde)
-{
-    if (std::strlen(nombre) > maximo) {
-        Avisa(donde + ": the name \"" + std::string(nombre, 40) + "...\" is longer than " + std::to_string(maximo) +
-              " characters; refused");
-        return false;
-    }
-    if (!IsNombreDatosSeguro(nombre)) {
-        Avisa(donde + ": the name \"" + nombre + "\" leaves the data folder; refused");
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 ListaMisiones* GetListaMisiones() { return s_listaMisiones; }
 void PonListaMisiones(ListaMisiones* lista) { s_listaMisiones = lista; }
@@ -104,7 +102,7 @@ int32_t ListaMisiones::LeeRaiz(const NodoDatos* raiz, const char* nombreFichero)
 {
     int32_t resultado = 0;
     int32_t posicion = 0;
-    for (const NodoDatos* hijo : Hijos(raiz)) {
+    for (const NodoDatos* hijo : HijosListaDatos(raiz)) {
         EntradaMision entrada;
         if (LeeEntrada(hijo, nombreFichero, posicion++, entrada)) {
             entradas.push_back(std::move(entrada));

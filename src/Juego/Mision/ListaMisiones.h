@@ -106,5 +106,9 @@ private:
 };
 
 // The application's campaign list, for the parts of the game that read it; null while none.
+// The children of a list file's root in order: the elements of a list, or the members of a block
+// (whose tags are not used), in either form of the file.
+std::vector<const NodoDatos*> HijosListaDatos(const NodoDatos* raiz);
+
 ListaMisiones* GetListaMisiones();
 void PonListaMisiones(ListaMisiones* lista);

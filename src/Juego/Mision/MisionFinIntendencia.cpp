@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Juego/Bichos/SeleccionPersonajes.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
@@ -28,17 +29,18 @@ ProgresoCampana* ProgresoActivo()
     return g_Perfiles->BuscaProgreso(g_SesionJugador->GetPerfil());
 }
 
-// The network game is not part of the program: it would give the local player's id.
-bool IdRedLleno() { return false; }
+// The local player's id comes from the owners of the characters, once they are installed.
+bool IdRedLleno() { return HayDuenosPersonajesSeleccion(); }
 const AltaGrupoCara s_altaIdRed{"MisionIntendencia", "the local player's id in a network game", "network", &IdRedLleno};
 
 }  // namespace
 
-// The network game is not part of the program: outside one a scored ending always goes on, and
-// inside one nothing would answer the pause; there is no local player's id.
+// The network game's turn loop is not part of the program: outside one a scored ending always goes
+// on, and inside one nothing would answer the pause. The local player's id is the owners' (-1 outside
+// a network game).
 bool Mision::IsFinRedListo() { return !App().IsPartidaRed(); }
 void Mision::PidePausaRed() {}
-int32_t Mision::GetIdJugadorRed() const { return -1; }
+int32_t Mision::GetIdJugadorRed() const { return App().IsPartidaRed() ? GetJugadorLocalSeleccion() : -1; }
 
 void Mision::ReproduceMusica(const char* nombre)
 {

@@ -8,6 +8,7 @@
 #include "Main/Arranque/AvisosArranque.h"
 #include "Main/Arranque/CapturaPantalla.h"
 #include "Main/Arranque/PruebaMision.h"
+#include "Main/Arranque/RedPrograma.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/GestorRatonArranque.h"
@@ -45,6 +46,7 @@ void ActualizaFotograma()
     if (g_GestorAplicacion != nullptr) g_GestorAplicacion->Actualiza();
     ActualizaVigilanciaWarp();
     ActualizaPruebaMision();
+    ActualizaPruebaRed();
 }
 
 // The presenting time is kept as a running average in the application: the new value alone at

@@ -75,6 +75,15 @@ const OpcionLinea* OpcionesLinea::Busca(const char* nombre) const
     return nullptr;
 }
 
+int32_t OpcionesLinea::Cuenta(const char* nombre) const
+{
+    int32_t n = 0;
+    if (nombre == nullptr) return 0;
+    for (NodoAnillo* nodo = opciones.GetPrimero(); nodo != opciones.GetCabeza(); nodo = nodo->siguiente)
+        if (IgualesSinMayusculas(CLista<OpcionLinea*>::Valor(nodo)->nombre, nombre)) ++n;
+    return n;
+}
+
 int OpcionesLinea::GetOpcion(const char* nombre, int32_t& cuenta, std::initializer_list<BufferPalabra> buffers) const
 {
     cuenta = 0;

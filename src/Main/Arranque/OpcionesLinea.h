@@ -41,6 +41,8 @@ public:
     // Returns 1 (cuenta 0) when the option is absent, else 0.
     int GetOpcion(const char* nombre, int32_t& cuenta, std::initializer_list<BufferPalabra> buffers) const;
 
+    // How many options of that name, ignoring case.
+    int32_t Cuenta(const char* nombre) const;
     int32_t GetNumOpciones() const { return opciones.GetCuenta(); }
 
 private:

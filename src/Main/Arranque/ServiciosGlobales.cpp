@@ -1,6 +1,7 @@
 #include "Main/Arranque/ServiciosGlobales.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <new>
@@ -45,6 +46,7 @@
 #include "Main/Aplicacion/PinturaPrograma.h"
 #include "Main/Aplicacion/ServiciosVentanasPrograma.h"
 #include "Main/Aplicacion/VentanaAplicacionPrincipal.h"
+#include "Main/Arranque/RedPrograma.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "base/InfoProcesador.h"
 #include "base/ServiciosBase.h"
@@ -331,6 +333,21 @@ void CreaTablasInterfaz(Arranque& a)
     if (CreaAccionesCursor() != 0 || CreaAccionesAuxiliares() != 0) a.estado = 1;
 }
 
+// The network game's objects, and the command line's network start; a connection that cannot
+// start leaves the program without network games, not without a start.
+void CreaRed(const Arranque& a)
+{
+    if (a.estado != 0) return;
+    const int32_t version = g_GestorAplicacion != nullptr ? g_GestorAplicacion->GetVersionDatos() : 0;
+    if (CreaRedPrograma(version) != 0) plataforma::SalidaDepuracion("network: the connection cannot start\n");
+    if (g_OpcionesLinea == nullptr) return;
+    GetRedPrograma()->IniciaLobby(*g_OpcionesLinea);
+    int32_t actualizaciones = 0;
+    if (const OpcionLinea* prueba = g_OpcionesLinea->Busca("PruebaRed"))
+        actualizaciones = static_cast<int32_t>(std::strtol(prueba->valor.c_str(), nullptr, 10));
+    GetRedPrograma()->IniciaPrueba(actualizaciones);
+}
+
 // Playback settings of a recording named on the command line.
 constexpr size_t kMaximoRecorrido = 259;
 constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0;
@@ -511,6 +528,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     LiberaAccionesAuxiliares();
     // The data layer's difficulty stops coming from the profiles as they go.
     PonFuncionDificultad(nullptr);
+    BorraRedPrograma();
     BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
@@ -621,6 +639,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     MarcaPaso("player profiles");
     CreaSesionJugador(a);
     CreaTablasInterfaz(a);
+    CreaRed(a);
     LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
     MarcaPaso("player session and command-line requests");

@@ -1,0 +1,48 @@
+// The network game's objects of the program answer the game's faces: a single player's answers
+// outside a network game, the owners' in one.
+#include "Main/Arranque/RedPrograma.h"
+
+#include <gtest/gtest.h>
+
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Interfaz/SubInterfaz.h"
+#include "Main/Arranque/OpcionesLinea.h"
+
+TEST(RedPrograma, TheFacesAnswerFromTheOwnersOfTheCharacters)
+{
+    ASSERT_EQ(CreaRedPrograma(77), 0);
+    RedPrograma& red = *GetRedPrograma();
+    EXPECT_TRUE(HayDuenosPersonajesSeleccion());
+    EXPECT_EQ(GetEnvioOrdenesPaneles().GetJugadorLocal(), 0);
+    EXPECT_TRUE(GetEnvioOrdenesPaneles().IsControlLocalPermitido());
+    EXPECT_FALSE(IsDuenosPersonajes());
+    EXPECT_EQ(red.GetJugadorDeComando("COMANDO"), -1);
+    EXPECT_EQ(red.GetNombreJugador(1), nullptr);
+    EXPECT_EQ(red.GetPartida().GetComprobacion1(), 77);
+
+    // A network game whose owners give the local player (0 without a session) nothing.
+    red.GetDuenos().SetPartidaRed(true);
+    const int32_t duenos[kNumPersonajesRed] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    red.GetDuenos().Empieza(0, duenos, false, false);
+    EXPECT_TRUE(IsDuenosPersonajes());
+    EXPECT_EQ(red.GetJugadorDeComando("comando"), 5);
+    EXPECT_FALSE(GetEnvioOrdenesPaneles().IsControlLocalPermitido());
+    red.GetDuenos().Limpia();
+    EXPECT_FALSE(IsDuenosPersonajes());
+    EXPECT_TRUE(GetEnvioOrdenesPaneles().IsControlLocalPermitido());
+
+    BorraRedPrograma();
+    EXPECT_FALSE(HayDuenosPersonajesSeleccion());
+    EXPECT_FALSE(IsDuenosPersonajes());
+}
+
+TEST(RedPrograma, TheCommandLineCountsEachNetworkOption)
+{
+    OpcionesLinea opciones;
+    opciones.Lee("-playername Ana -HOST -host -ip 127.0.0.1");
+    EXPECT_EQ(opciones.Cuenta("PlayerName"), 1);
+    EXPECT_EQ(opciones.Cuenta("host"), 2);
+    EXPECT_EQ(opciones.Cuenta("ip"), 1);
+    EXPECT_EQ(opciones.Cuenta("warp"), 0);
+    EXPECT_EQ(opciones.Cuenta(nullptr), 0);
+}
