@@ -149,6 +149,12 @@ void CBGoto::Inicia()
     if (indice != -1) dueno->SaltaA(indice);
 }
 
+bool CBGoto::IsOcupado()
+{
+    if (indice != -1 && !dueno->HaySalto()) dueno->SaltaA(indice);
+    return ComandoBriefing::IsOcupado();
+}
+
 int32_t CBIfGoto::LeeParametros(const NodoDatos* parametros)
 {
     std::string var, verdadero, falso;

@@ -157,9 +157,12 @@ private:
     uint8_t recibido = 0;
 };
 
+// Jumps to its label each time it is passed, not only when it starts, so that a loop goes round
+// again; a jump already asked for (a skip) is not overridden.
 class CBGoto : public ComandoBriefing {
 public:
     void Inicia() override;
+    bool IsOcupado() override;
     int32_t GetIndice() const { return indice; }
 
 protected:

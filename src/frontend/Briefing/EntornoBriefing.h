@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Bicho;
+class Secuencias3d;
 
 // One viewer window as the camera commands drive it. Angles are degrees unless named binary.
 class VisorBriefing {
@@ -83,6 +84,8 @@ public:
     }
 
     // ---- Drawing and sound ----
+    // The face table the talking face plays from; null for none.
+    virtual Secuencias3d* GetCaras() { return nullptr; }
     // The mission draws itself only while this flag is set.
     virtual void SetPintaMision(bool pinta) { (void)pinta; }
     virtual void RestauraVolumenAmbiente() {}

@@ -177,6 +177,8 @@ void EntornoBriefingMision::OrdenaYSitua(int32_t formato, const int32_t rect[4])
     gestor->OrdenaYSitua(formato, true, r);
 }
 
+Secuencias3d* EntornoBriefingMision::GetCaras() { return g_Mision ? g_Mision->GetSecuencias() : nullptr; }
+
 void EntornoBriefingMision::SetPintaMision(bool pinta)
 {
     if (g_Mision) g_Mision->SetPintaActiva(pinta ? 1 : 0);

@@ -24,6 +24,7 @@ public:
     int32_t GetNumVisores() override;
     VisorBriefing* GetVisor(int32_t indice) override;
     void OrdenaYSitua(int32_t formato, const int32_t rect[4]) override;
+    Secuencias3d* GetCaras() override;
     void SetPintaMision(bool pinta) override;
     void RestauraVolumenAmbiente() override;
     void SilenciaAmbiente() override;

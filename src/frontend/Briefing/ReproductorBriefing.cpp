@@ -152,8 +152,9 @@ int32_t ReproductorBriefing::Carga(const char* nombre)
 int32_t ReproductorBriefing::CargaRaiz(const NodoDatos* raiz, const char* nombre)
 {
     Descarga();
-    cara = std::make_unique<ColaAnimacionesGrafico>();
-    cara->Inicializa(100, 100);
+    EntornoBriefing* e = entorno;
+    cara = std::make_unique<ColaAnimacionesGrafico>([e] { return e->GetCaras(); });
+    cara->Inicializa(POSICION_CARA[0], POSICION_CARA[1]);
     if (raiz == nullptr) return 1;
 
     if (const NodoDatos* evento = raiz->GetHijo("EVENTO_AL_FINALIZAR")) {
@@ -409,7 +410,7 @@ void ReproductorBriefing::SetCara(int32_t conjunto, int32_t animacion, int32_t r
 
 void ReproductorBriefing::QuitaCara()
 {
-    if (cara) cara->VaciaCola();
+    if (cara) cara->Inicializa(POSICION_CARA[0], POSICION_CARA[1]);
     conjuntoCara = SIN_CARA;
 }
 

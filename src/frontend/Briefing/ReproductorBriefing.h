@@ -30,6 +30,7 @@ public:
     static constexpr int32_t NUM_PALABRAS = 69;
     // The face set that shows no face.
     static constexpr int32_t SIN_CARA = 12;
+    static constexpr int32_t POSICION_CARA[2] = {100, 100};
 
     // `entorno` is what the commands reach of the game (kept, not owned); null gives the empty one.
     explicit ReproductorBriefing(EntornoBriefing* entorno = nullptr);
@@ -62,6 +63,8 @@ public:
     void DetieneTodoFondo();
     // Ignored outside the commands.
     void SaltaA(int32_t indice);
+    // A jump is due at the next advance.
+    bool HaySalto() const { return salto != -1; }
     // -1 (Escape ends the timeline) or a command index; anything else is ignored.
     void SetSaltoEscape(int32_t indice);
     // The command index a label stands for (letter case ignored); -1 when none. Only while loading.
