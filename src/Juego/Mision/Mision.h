@@ -272,8 +272,8 @@ public:
     uint8_t GetBriefingEnPantalla() const { return BriefingEnPantalla; }
     void SetBriefingEnPantalla(uint8_t v) { BriefingEnPantalla = v; }
     // A briefing was cut short with the developer skip.
-    uint8_t GetBriefingSaltado() const { return BriefingSaltado; }
-    void SetBriefingSaltado(uint8_t v) { BriefingSaltado = v; }
+    uint8_t GetBriefingSaltado() const { return briefingSaltado; }
+    void SetBriefingSaltado(uint8_t v) { briefingSaltado = v; }
     void SetPintaActiva(uint8_t v) { PintaActiva = v; }
     uint8_t GetPunteroPendiente() const { return PunteroPendiente; }
     void SetPunteroPendiente(uint8_t v) { PunteroPendiente = v; }
@@ -399,7 +399,7 @@ private:
     std::unique_ptr<RegistroBriefing> Briefing;
     std::optional<std::string> Tutorial;
     uint8_t BriefingEnPantalla = 0;
-    uint8_t BriefingSaltado = 0;
+    uint8_t briefingSaltado = 0;
     std::unique_ptr<GestorVentanas> Ventanas;
     std::unique_ptr<EstadoCargadoMision> EstadoCargado;
     int32_t TicksMision = 0;

@@ -11,7 +11,6 @@
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
-#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/MapeadorInput.h"
 #include "data/Configuracion.h"
@@ -107,7 +106,6 @@ void PantallaBriefing::Entra()
     Mision* mision = g_Mision;
     if (mision == nullptr) return;
     VaciaTeclas();
-    if (MisionAplicacion* m = app.GetMision()) m->SetMarcoVisorActivo(false);
     mision->SetTerminalVisible(false);
     mision->SetBriefingEnPantalla(1);
     if (ListaMusicas* musica = mision->GetMusica()) musica->Suspende();
@@ -132,7 +130,6 @@ void PantallaBriefing::Sale()
     if (reproductor) reproductor->Vacia();
     if (Mision* mision = g_Mision) {
         VaciaTeclas();
-        if (MisionAplicacion* m = app.GetMision()) m->SetMarcoVisorActivo(true);
         mision->SetTerminalVisible(true);
         mision->SetBriefingEnPantalla(0);
         mision->SetPunteroPendiente(1);
@@ -159,7 +156,12 @@ void PantallaBriefing::Actualiza()
     if (reproductor && reproductor->IsCargado()) {
         if (g_GestorRaton) g_GestorRaton->SetFramesSinEntrada(0);
         if (!reproductor->Ejecuta()) {
-            if (reproductor->IsJuegoActivo() && g_Mision) g_Mision->Actualiza(true);
+            // While the world waits, the viewers still move their cameras: the timeline's glides,
+            // turns and follows go on.
+            if (reproductor->IsJuegoActivo() && g_Mision)
+                g_Mision->Actualiza(true);
+            else if (GestorVisores* visores = g_Mision ? g_Mision->GetVisores() : nullptr)
+                visores->Actualiza();
             return;
         }
     }

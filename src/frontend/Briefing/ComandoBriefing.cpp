@@ -151,7 +151,7 @@ void CBGoto::Inicia()
 
 bool CBGoto::IsOcupado()
 {
-    if (indice != -1 && !dueno->HaySalto()) dueno->SaltaA(indice);
+    if (indice != -1 && !dueno->IsSaltoPendiente()) dueno->SaltaA(indice);
     return ComandoBriefing::IsOcupado();
 }
 

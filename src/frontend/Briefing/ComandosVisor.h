@@ -35,7 +35,8 @@ protected:
 // command enters the background list.
 class ComandoVisorFondo : public ComandoBriefingFondo {
 public:
-    ComandoVisorFondo(int32_t canal, int32_t visorPorDefecto) : ComandoBriefingFondo(canal), indiceVisor(visorPorDefecto)
+    ComandoVisorFondo(int32_t canal, int32_t visorPorDefecto)
+        : ComandoBriefingFondo(canal), indiceVisor(visorPorDefecto)
     {}
     void Inicia() override;
     virtual void Aplica() = 0;

@@ -350,9 +350,8 @@ void ReproductorBriefing::LanzaEnFondo(ComandoBriefingFondo* comando)
 
 bool ReproductorBriefing::HayEnFondo(int32_t canal) const
 {
-    return std::any_of(fondo.begin(), fondo.end(), [canal](const ComandoBriefingFondo* b) {
-        return b->GetCanal() == canal;
-    });
+    return std::any_of(fondo.begin(), fondo.end(),
+                       [canal](const ComandoBriefingFondo* b) { return b->GetCanal() == canal; });
 }
 
 void ReproductorBriefing::DetieneFondo(int32_t canal)

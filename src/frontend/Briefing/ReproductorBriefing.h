@@ -64,7 +64,7 @@ public:
     // Ignored outside the commands.
     void SaltaA(int32_t indice);
     // A jump is due at the next advance.
-    bool HaySalto() const { return salto != -1; }
+    bool IsSaltoPendiente() const { return salto != -1; }
     // -1 (Escape ends the timeline) or a command index; anything else is ignored.
     void SetSaltoEscape(int32_t indice);
     // The command index a label stands for (letter case ignored); -1 when none. Only while loading.

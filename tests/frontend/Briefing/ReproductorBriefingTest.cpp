@@ -135,9 +135,13 @@ TEST_F(ReproductorBriefingTest, LaCuentaDeTicksDeCadaComando)
         int32_t tick;
     } casos[] = {
         {"( WAIT [ .TIMER 0 ] )", 1},  // a wait of 0 runs with the next command
-        {"( WAIT [ .TIMER 1 ] )", 2},   {"( WAIT [ .TIMER 3 ] )", 4},  {"( WAIT [ .TIMER 10 ] )", 11},
-        {"( SETCAMARA [ .TIMER 1 ] )", 2}, {"( SETCAMARA [ .TIMER 3 ] )", 3},
-        {"( SETCAMARA [ .TIMER 4 ] )", 4}, {"( SETCAMARA [ .TIMER 10 ] )", 7},
+        {"( WAIT [ .TIMER 1 ] )", 2},
+        {"( WAIT [ .TIMER 3 ] )", 4},
+        {"( WAIT [ .TIMER 10 ] )", 11},
+        {"( SETCAMARA [ .TIMER 1 ] )", 2},
+        {"( SETCAMARA [ .TIMER 3 ] )", 3},
+        {"( SETCAMARA [ .TIMER 4 ] )", 4},
+        {"( SETCAMARA [ .TIMER 10 ] )", 7},
         {"( SETCAMARA )", 1},
         {"( WAITWAVE )", 1},  // no sound on the channel: it passes at once
         {"( WAITGOTO3 [ .TIMER 2 ] )", 3},
@@ -234,9 +238,8 @@ TEST_F(ReproductorBriefingTest, OnEscGotoPideEtiquetaOFinPeroNoAmbos)
         int32_t destino;
         bool configurado;
     } casos[] = {
-        {"[ .ETIQ SALTO ]", 2, true}, {"[ .END 1 ]", -1, true},
-        {"[ .ETIQ SALTO .END 1 ]", -1, false}, {"[ .END 0 ]", -1, false},
-        {"", -1, false},
+        {"[ .ETIQ SALTO ]", 2, true}, {"[ .END 1 ]", -1, true}, {"[ .ETIQ SALTO .END 1 ]", -1, false},
+        {"[ .END 0 ]", -1, false},    {"", -1, false},
     };
     for (const auto& caso : casos) {
         const std::string lineas = std::string("( ON_ESC_GOTO ") + caso.parametros +
@@ -474,11 +477,9 @@ TEST_F(ReproductorBriefingTest, LosFormatosDeEscritorio)
                     "( SETFORMATOESCRITORIO_UNO_0 ) ( WAIT [ .TIMER 9 ] )"),
               0);
     reproductor.Ejecuta();
-    EXPECT_EQ(juego.escritorios, (std::vector<std::vector<int32_t>>{{10, 0, 0, 0, 0},
-                                                                     {10, 1, 2, 3, 4},
-                                                                     {10, 0, 0, 0, 0},
-                                                                     {6, 0, 0, 0, 0},
-                                                                     {0, 0, 0, 0, 0}}));
+    EXPECT_EQ(juego.escritorios,
+              (std::vector<std::vector<int32_t>>{
+                  {10, 0, 0, 0, 0}, {10, 1, 2, 3, 4}, {10, 0, 0, 0, 0}, {6, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
     EXPECT_FALSE(reproductor.GetComando(0)->IsConfigurado());
 }
 
