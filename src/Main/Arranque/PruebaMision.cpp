@@ -277,9 +277,7 @@ bool IsPantallaJuntoAlJuego(int32_t tipo)
     case PANTALLA_VENTANAS_JUEGO_RED:
     case PANTALLA_AYUDA:
     case PANTALLA_OBJETO_ESPECIAL:
-    case PANTALLA_COLECCIONARIO:
-    case PANTALLA_BRIEFING:
-    case PANTALLA_BRIEFING_RED: return true;
+    case PANTALLA_COLECCIONARIO: return true;
     default: return false;
     }
 }

@@ -91,7 +91,7 @@
 //                    visor E": the thumbnails, whether the window is shown and the active
 //                    viewer's scenario.
 // Whenever the current screen changes to or from one of the screens beside the game (inventory,
-// pause, information windows, pictures, collection book, briefings) while a mission is loaded, the checksum
+// pause, information windows, pictures, collection book) while a mission is loaded, the checksum
 // line of the mission's tick is printed with the new screen's kind.
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. The block is
