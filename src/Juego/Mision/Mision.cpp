@@ -184,7 +184,7 @@ void Mision::Reinicia()
     PunteroPendiente = 1;
     PintaActiva = 1;
     TicksMision = Pintadas = ContadorDobleClic1 = ContadorDobleClic2 = 0;
-    TrazaTipo3 = BriefingEnPantalla = 0;
+    TrazaTipo3 = BriefingEnPantalla = briefingSaltado = 0;
     CapturaPuntero = ConfinaPuntero = 0;
     std::memset(RectPuntero, 0, sizeof RectPuntero);
     PosPuntero[0] = PosPuntero[1] = CentroPuntero[0] = CentroPuntero[1] = 0;

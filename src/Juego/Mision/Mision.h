@@ -271,6 +271,9 @@ public:
     void SetVistaLibre(uint8_t v) { VistaLibre = v; }
     uint8_t GetBriefingEnPantalla() const { return BriefingEnPantalla; }
     void SetBriefingEnPantalla(uint8_t v) { BriefingEnPantalla = v; }
+    // A briefing was cut short with the developer skip.
+    uint8_t GetBriefingSaltado() const { return briefingSaltado; }
+    void SetBriefingSaltado(uint8_t v) { briefingSaltado = v; }
     void SetPintaActiva(uint8_t v) { PintaActiva = v; }
     uint8_t GetPunteroPendiente() const { return PunteroPendiente; }
     void SetPunteroPendiente(uint8_t v) { PunteroPendiente = v; }
@@ -396,6 +399,7 @@ private:
     std::unique_ptr<RegistroBriefing> Briefing;
     std::optional<std::string> Tutorial;
     uint8_t BriefingEnPantalla = 0;
+    uint8_t briefingSaltado = 0;
     std::unique_ptr<GestorVentanas> Ventanas;
     std::unique_ptr<EstadoCargadoMision> EstadoCargado;
     int32_t TicksMision = 0;

@@ -1,24 +1,99 @@
 #include "Main/Pantallas/PantallaBriefing.h"
 
-#include "Juego/Mision/Mision.h"
-#include "Juego/Sonido/ListaMusicas.h"
-#include "Main/Aplicacion/GestorAplicacion.h"
-#include "platform/Plataforma.h"
+#include <new>
 
+#include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Input/GestorRaton.h"
+#include "Main/Input/MapeadorInput.h"
+#include "data/Configuracion.h"
+#include "frontend/Briefing/EntornoBriefingMision.h"
+#include "frontend/Briefing/ReproductorBriefing.h"
+#include "platform/Plataforma.h"
+#include "sound/GestorSndFis.h"
+
+namespace {
+
+GestorSndFis* SonidoMundo()
+{
+    return g_Mundo && g_Mundo->Gestores().GetGestorSndFis() ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
+}
+
+V_Visor* VisorPrincipal()
+{
+    GestorVisores* visores = g_Mision ? g_Mision->GetVisores() : nullptr;
+    return visores ? visores->GetVisor(0) : nullptr;
+}
+
+void VaciaTeclas()
+{
+    if (g_MapeadorInput) g_MapeadorInput->SetTeclas(ConjuntoTeclas{});
+}
+
+}  // namespace
+
+PantallaBriefing::PantallaBriefing(GestorAplicacion& app) : PantallaBriefing(app, PANTALLA_BRIEFING) {}
+
+PantallaBriefing::PantallaBriefing(GestorAplicacion& app, int32_t tipo)
+    : PantallaComun(app, tipo, true), entorno(std::make_unique<EntornoBriefingMision>())
+{}
+
+PantallaBriefing::~PantallaBriefing() = default;
+
+void PantallaBriefing::Libera()
+{
+    reproductor.reset();
+    PantallaComun::Libera();
+}
+
+std::unique_ptr<ReproductorBriefing> PantallaBriefing::CreaReproductor()
+{
+    return std::unique_ptr<ReproductorBriefing>(new (std::nothrow) ReproductorBriefing(entorno.get()));
+}
+
+// A player that cannot be had leaves the screen as a briefing that never loads: it ends at once.
 int32_t PantallaBriefing::CreaPartes()
 {
-    cargado = false;
     soloBriefing = false;
     tipoSiguiente = PANTALLA_MENU_PRINCIPAL;
+    pausado = 0;
+    zoomGuardado = -1.0f;
+    vistaGuardada = 0;
+    reproductor = CreaReproductor();
+    if (!reproductor)
+        plataforma::SalidaDepuracion("Briefing: no timeline player could be made; briefings end at once\n");
     return 0;
 }
 
-// No timeline player exists yet, so no timeline loads.
+bool PantallaBriefing::IsCargado() const { return reproductor && reproductor->IsCargado(); }
+
 int32_t PantallaBriefing::Carga(const char* fichero)
 {
-    (void)fichero;
-    cargado = false;
-    return 1;
+    if (!reproductor) return 1;
+    return reproductor->Carga(fichero);
+}
+
+bool PantallaBriefing::IsMisionEnCurso() { return g_Mision != nullptr && g_Mision->GetTicksMision() > 3; }
+
+void PantallaBriefing::LanzaEventoFinal()
+{
+    if (!reproductor || !reproductor->HayEventoFinal()) return;
+    if (Mundo* mundo = g_Mision ? g_Mision->GetMundo() : nullptr)
+        if (Intendencia* intendencia = mundo->Gestores().GetIntendencia().get())
+            intendencia->LanzaEvento(reproductor->GetEventoFinal());
+}
+
+void PantallaBriefing::Termina(bool conEvento)
+{
+    if (conEvento) LanzaEventoFinal();
+    app.PideCambioPantalla(tipoSiguiente);
 }
 
 // The mission's music is silent under a briefing: its list is suspended, and the mission screen
@@ -26,20 +101,132 @@ int32_t PantallaBriefing::Carga(const char* fichero)
 void PantallaBriefing::Entra()
 {
     PantallaComun::Entra();
-    if (g_Mision == nullptr) return;
-    if (ListaMusicas* musica = g_Mision->GetMusica()) musica->Suspende();
-    g_Mision->SetPunteroPendiente(0);
+    app.SetCursorVisible(false);
+    pausado = 0;
+    Mision* mision = g_Mision;
+    if (mision == nullptr) return;
+    VaciaTeclas();
+    mision->SetTerminalVisible(false);
+    mision->SetBriefingEnPantalla(1);
+    if (ListaMusicas* musica = mision->GetMusica()) musica->Suspende();
+    mision->SetPunteroPendiente(0);
+    vistaGuardada = 0;
+    if (V_Visor* visor = VisorPrincipal()) {
+        RegistroVistaVisor vista;
+        visor->GetVista(vista);
+        escenarioGuardado = vista.escenario;
+        camaraGuardada = vista.vista;
+        inclinacionGuardada = vista.inclinacion;
+        giroGuardado = vista.giro;
+        zoomGuardado = vista.zoom;
+        puntoGuardado[0] = vista.x, puntoGuardado[1] = vista.y, puntoGuardado[2] = 0.0f;
+        vistaGuardada = 1;
+    }
+    if (GestorSndFis* sonido = SonidoMundo(); sonido && sonido->IsPausado()) sonido->ReanudaTodo();
 }
 
 void PantallaBriefing::Sale()
 {
-    cargado = false;
-    if (g_Mision != nullptr) g_Mision->SetPunteroPendiente(1);
+    if (reproductor) reproductor->Vacia();
+    if (Mision* mision = g_Mision) {
+        VaciaTeclas();
+        mision->SetTerminalVisible(true);
+        mision->SetBriefingEnPantalla(0);
+        mision->SetPunteroPendiente(1);
+        if (GestorVisores* visores = mision->GetVisores()) visores->OrdenaYSitua(0, true, GERect{});
+        V_Visor* visor = VisorPrincipal();
+        if (visor && vistaGuardada) {
+            RegistroVistaVisor vista;
+            vista.escenario = escenarioGuardado;
+            vista.vista = camaraGuardada;
+            vista.inclinacion = inclinacionGuardada;
+            vista.giro = giroGuardado;
+            vista.zoom = zoomGuardado;
+            vista.x = puntoGuardado[0], vista.y = puntoGuardado[1];
+            visor->SetVistaRegistro(vista);
+        }
+    }
+    vistaGuardada = 0;
+    app.SetCursorVisible(true);
 }
 
 void PantallaBriefing::Actualiza()
 {
-    if (!cargado) app.PideCambioPantalla(tipoSiguiente);
+    if (pausado) return;
+    if (reproductor && reproductor->IsCargado()) {
+        if (g_GestorRaton) g_GestorRaton->SetFramesSinEntrada(0);
+        if (!reproductor->Ejecuta()) {
+            // While the world waits, the viewers still move their cameras: the timeline's glides,
+            // turns and follows go on.
+            if (reproductor->IsJuegoActivo() && g_Mision)
+                g_Mision->Actualiza(true);
+            else if (GestorVisores* visores = g_Mision ? g_Mision->GetVisores() : nullptr)
+                visores->Actualiza();
+            return;
+        }
+    }
+    Termina(true);
+}
+
+void PantallaBriefing::Pinta(GELienzo& lienzo)
+{
+    if (!reproductor || !reproductor->IsCargado()) return;
+    if (reproductor->IsJuegoPintado()) {
+        if (g_Mision) g_Mision->Pinta(lienzo);
+    } else {
+        const uint32_t negro = 0;
+        lienzo.RellenaRect(GERect{0, 0, ANCHO_DISENO, ALTO_BANDA}, negro, 1);
+        lienzo.RellenaRect(GERect{0, ALTO_DISENO - ALTO_BANDA, ANCHO_DISENO, ALTO_BANDA}, negro, 1);
+    }
+    reproductor->Pinta(lienzo);
+}
+
+// Without an escape label, Escape and the right button end the briefing only once the mission is
+// under way; with one they jump to it and the briefing goes on. The developer skip (Shift+Escape
+// with the options' "ESPECIAL") ends it at any time, without its end event.
+uint8_t PantallaBriefing::ProcesaEvento(const EventoInput& evento)
+{
+    if (AtiendeAltEnter(evento)) return 1;
+    const bool conEtiqueta = reproductor && reproductor->GetSaltoEscape() != -1;
+    if (evento.tipo == EVT_TECLA_PULSADA) {
+        if (evento.param1 == plataforma::vk::PAUSE) {
+            pausado = pausado ? 0 : 1;
+            if (reproductor) reproductor->Pausa(pausado != 0);
+            return 1;
+        }
+        if (evento.param1 != plataforma::vk::ESCAPE) return 0;
+        const bool especial = g_Configuracion && g_Configuracion->especial && evento.modificadores == MOD_SHIFT;
+        bool fin = false, porSalto = false;
+        if (!conEtiqueta && IsMisionEnCurso()) {
+            fin = !reproductor || reproductor->Escapa();
+            porSalto = true;
+        } else {
+            if (conEtiqueta) reproductor->Escapa();
+            fin = especial;
+        }
+        if (!fin) return 1;
+        if (!porSalto && g_Mision) g_Mision->SetBriefingSaltado(1);
+        Termina(porSalto);
+        return 1;
+    }
+    if (evento.tipo == EVT_DERECHO_PULSADO) {
+        if (conEtiqueta)
+            reproductor->Escapa();
+        else if (IsMisionEnCurso() && (!reproductor || reproductor->Escapa()))
+            Termina(true);
+        return 1;
+    }
+    return 0;
+}
+
+void PantallaBriefing::RecibeMensaje(const char* nombre)
+{
+    if (reproductor) reproductor->EnviaMensajeTexto(nombre);
+}
+
+void PantallaBriefing::RecibeEvento(int32_t codigo)
+{
+    if (reproductor) reproductor->EnviaEvento(uint32_t(codigo));
 }
 
 // No order-script player exists yet.

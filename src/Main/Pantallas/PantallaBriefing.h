@@ -1,41 +1,82 @@
 // The briefing, tutorial and interlude screens (kinds 10, 11, 12 and 14). Each plays something
-// loaded just before it becomes current and then asks for its next screen. The players of
-// timelines, order scripts and interlude scenes arrive with the menus and briefings subsystem;
-// until then nothing loads, and a briefing that did not load ends at once on its first update.
+// loaded just before it becomes current and then asks for its next screen. A briefing plays a
+// timeline (ReproductorBriefing) over the loaded mission: it ticks it, lets the mission run and be
+// drawn under it when the timeline says so, hands it the skip and pause keys, the texts sent to the
+// current screen and the mission's events, and puts the mission's interface and main viewer back
+// as they were when it leaves. A briefing whose timeline did not load ends at once on its first
+// update. The order scripts of tutorials and the interlude scenes are not played yet: those screens
+// load nothing.
 #pragma once
+
+#include <memory>
 
 #include "Main/Pantallas/PantallaComun.h"
 
+class EntornoBriefing;
+class ReproductorBriefing;
+
 class PantallaBriefing : public PantallaComun {
 public:
-    explicit PantallaBriefing(GestorAplicacion& app) : PantallaComun(app, PANTALLA_BRIEFING, true) {}
-    // Loads a timeline file; 0 on success.
+    explicit PantallaBriefing(GestorAplicacion& app);
+    ~PantallaBriefing() override;
+    void Libera() override;
+    // Loads a timeline file of "DATA\BRIEFING\"; 0 on success.
     int32_t Carga(const char* fichero);
     void Entra() override;
     void Actualiza() override;
+    void Pinta(GELienzo& lienzo) override;
+    uint8_t ProcesaEvento(const EventoInput& evento) override;
     // The mission's viewers pick nothing while a briefing is current: leaving gives them picking
-    // back.
+    // back, and the main viewer its view.
     void Sale() override;
+    void RecibeMensaje(const char* nombre) override;
+    void RecibeEvento(int32_t codigo) override;
 
     void SetTipoSiguiente(int32_t tipo) { tipoSiguiente = tipo; }
     int32_t GetTipoSiguiente() const { return tipoSiguiente; }
     // A briefing shown alone, before the missions window of the front end.
     void SetSoloBriefing(bool solo) { soloBriefing = solo; }
     bool IsSoloBriefing() const { return soloBriefing; }
-    bool IsCargado() const { return cargado; }
+    bool IsCargado() const;
+    bool IsPausado() const { return pausado != 0; }
+    // Null when it could not be made.
+    ReproductorBriefing* GetReproductor() const { return reproductor.get(); }
+
+    // The bands drawn over the top and bottom of the 640 x 480 screen when the mission is not
+    // shown under the briefing.
+    static constexpr int32_t ALTO_BANDA = 120;
 
 protected:
-    PantallaBriefing(GestorAplicacion& app, int32_t tipo) : PantallaComun(app, tipo, true) {}
+    PantallaBriefing(GestorAplicacion& app, int32_t tipo);
     int32_t CreaPartes() override;
+    // The timeline player; null when it cannot be had.
+    virtual std::unique_ptr<ReproductorBriefing> CreaReproductor();
 
 private:
-    bool cargado = false;
+    // The mission is under way once it has run more than three ticks.
+    static bool IsMisionEnCurso();
+    // The end event of the timeline reaches the world's mission logic, when both exist.
+    void LanzaEventoFinal();
+    void Termina(bool conEvento);
+
+    std::unique_ptr<EntornoBriefing> entorno;
+    std::unique_ptr<ReproductorBriefing> reproductor;
     bool soloBriefing = false;
     int32_t tipoSiguiente = PANTALLA_MENU_PRINCIPAL;
+    uint8_t pausado = 0;
+    // The main viewer's view when the briefing was entered.
+    uint8_t vistaGuardada = 0;
+    int32_t escenarioGuardado = 0;
+    float puntoGuardado[3] = {0.0f, 0.0f, 0.0f};
+    int32_t camaraGuardada = -1;
+    int32_t giroGuardado = 0;
+    int32_t inclinacionGuardada = 0;
+    float zoomGuardado = -1.0f;
 };
 
-// In a network game the network turn steps the briefing; one that did not load still ends at once,
-// so that no player is left on a screen with no way out.
+// In a network game the network turn steps the briefing; until network games are played it runs as
+// the single-player one, so that one that did not load still ends at once and no player is left on
+// a screen with no way out.
 class PantallaBriefingRed : public PantallaBriefing {
 public:
     explicit PantallaBriefingRed(GestorAplicacion& app) : PantallaBriefing(app, PANTALLA_BRIEFING_RED) {}

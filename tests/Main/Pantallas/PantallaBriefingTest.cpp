@@ -1,0 +1,238 @@
+// The briefing screen over a mission object (not loaded: only its tick counter and flags are
+// used) and timelines written in the tagged text form: when Escape and the right button skip, the
+// developer skip, the pause, the black bands, the flags of the mission while the briefing is
+// current, a player that cannot be made, and the interlude's way back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mision/Mision.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/ConfiguracionPrueba.h"
+#include "Main/Pantallas/PantallaBriefing.h"
+#include "Main/ServiciosFalsos.h"
+#include "data/FicheroDatos.h"
+#include "data/GestorFicherosDatos.h"
+#include "frontend/Briefing/ReproductorBriefing.h"
+#include "platform/Plataforma.h"
+
+namespace {
+
+EventoInput Tecla(int32_t tecla, int32_t modificadores = 0)
+{
+    EventoInput e;
+    e.tipo = EVT_TECLA_PULSADA;
+    e.param1 = tecla;
+    e.modificadores = modificadores;
+    return e;
+}
+
+EventoInput BotonDerecho()
+{
+    EventoInput e;
+    e.tipo = EVT_DERECHO_PULSADO;
+    return e;
+}
+
+// A long wait with an escape label before it, and a long wait at the label.
+constexpr const char* kConEtiqueta =
+    "( ON_ESC_GOTO [ .ETIQ SALTO ] ) ( WAIT [ .TIMER 500 ] ) [ .ETIQ SALTO ] ( WAIT [ .TIMER 500 ] )";
+constexpr const char* kSinEtiqueta = "( WAIT [ .TIMER 500 ] )";
+
+class PantallaBriefingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configuracion_prueba::Crea();
+        gestor.Inicializa();
+        servicios.reloj = &reloj;
+        servicios.ventana = &ventana;
+        servicios.opciones = &opciones;
+        app.SetServicios(servicios);
+        ASSERT_EQ(app.Inicializa(), 0);
+        InstalacionJuego::PublicaMision(&mision);
+    }
+    void TearDown() override
+    {
+        InstalacionJuego::RetiraMision(&mision);
+        app.Libera();
+        configuracion_prueba::Borra();
+    }
+    PantallaBriefing& Briefing() { return *dynamic_cast<PantallaBriefing*>(app.GetPantalla(PANTALLA_BRIEFING)); }
+    // The briefing entered with the timeline of these lines, towards the mission screen.
+    void Entra(const std::string& lineas, const std::string& resto = "")
+    {
+        // Leaving a briefing unloads its timeline.
+        if (app.GetTipoActual() == PANTALLA_BRIEFING) app.CambiaPantalla(PANTALLA_MISION);
+        const std::string texto = "[ " + resto + " .LINEAS ( " + lineas + " ) ]";
+        FicheroDatos* fichero = gestor.CargaDeTexto(texto.c_str(), nullptr);
+        ASSERT_NE(fichero, nullptr);
+        ASSERT_EQ(Briefing().GetReproductor()->CargaRaiz(fichero->GetRaiz(), "PRUEBA"), 0);
+        gestor.LiberaFichero(fichero);
+        Briefing().SetTipoSiguiente(PANTALLA_MISION);
+        app.CambiaPantalla(PANTALLA_BRIEFING);
+    }
+    // The mission run to this tick count.
+    void TicksMision(int32_t ticks)
+    {
+        while (mision.GetTicksMision() < ticks) mision.Actualiza(true);
+    }
+    bool PideSalir() const { return app.HayComandoPendiente(); }
+
+    GestorFicherosDatos gestor;
+    RelojQuieto reloj;
+    VentanaFalsa ventana;
+    OpcionesFalsas opciones{3, 640, 480};
+    ServiciosAplicacion servicios;
+    GestorAplicacion app;
+    Mision mision;
+};
+
+TEST_F(PantallaBriefingTest, EscapeYElBotonDerechoSinEtiquetaEsperanAQueLaMisionEmpiece)
+{
+    const EventoInput eventos[] = {Tecla(plataforma::vk::ESCAPE), BotonDerecho()};
+    for (const EventoInput& evento : eventos) {
+        for (int32_t ticks : {0, 3}) {
+            mision.Reinicia();
+            TicksMision(ticks);
+            Entra(kSinEtiqueta);
+            Briefing().ProcesaEvento(evento);
+            EXPECT_FALSE(PideSalir()) << evento.tipo << " at mission tick " << ticks;
+            app.Actualiza();
+        }
+        TicksMision(4);
+        Briefing().ProcesaEvento(evento);
+        EXPECT_TRUE(PideSalir()) << evento.tipo;
+        app.Actualiza();
+        EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+    }
+}
+
+TEST_F(PantallaBriefingTest, ConEtiquetaEscapeYElBotonDerechoSaltanAElla)
+{
+    const EventoInput eventos[] = {Tecla(plataforma::vk::ESCAPE), BotonDerecho()};
+    for (const EventoInput& evento : eventos) {
+        Entra(kConEtiqueta);
+        app.Actualiza();
+        ReproductorBriefing& reproductor = *Briefing().GetReproductor();
+        EXPECT_EQ(reproductor.GetIndiceActual(), 1);
+        Briefing().ProcesaEvento(evento);
+        EXPECT_FALSE(PideSalir());
+        app.Actualiza();
+        EXPECT_EQ(app.GetTipoActual(), PANTALLA_BRIEFING);
+        EXPECT_EQ(reproductor.GetIndiceActual(), 2);
+        EXPECT_EQ(mision.GetBriefingSaltado(), 0);
+    }
+}
+
+TEST_F(PantallaBriefingTest, ElSaltoDeDesarrolloTerminaSinEventoFinal)
+{
+    const struct {
+        bool especial;
+        int32_t modificadores;
+        bool sale;
+    } casos[] = {
+        {true, MOD_SHIFT, true},
+        {true, 0, false},
+        {true, MOD_SHIFT | MOD_CONTROL, false},
+        {false, MOD_SHIFT, false},
+    };
+    for (const auto& caso : casos) {
+        mision.SetBriefingSaltado(0);
+        configuracion_prueba::PonEspecial(caso.especial);
+        Entra(kConEtiqueta, ".EVENTO_AL_FINALIZAR FINB");
+        app.Actualiza();
+        Briefing().ProcesaEvento(Tecla(plataforma::vk::ESCAPE, caso.modificadores));
+        EXPECT_EQ(PideSalir(), caso.sale) << caso.especial << " " << caso.modificadores;
+        EXPECT_EQ(mision.GetBriefingSaltado(), caso.sale ? 1 : 0) << caso.especial << " " << caso.modificadores;
+        app.Actualiza();
+    }
+}
+
+TEST_F(PantallaBriefingTest, LaPausaDetieneElBriefingYConservaElDibujo)
+{
+    Entra("( WAIT [ .TIMER 3 ] ) ( WAIT [ .TIMER 500 ] )");
+    GESuperficieMemoria superficie;
+    ASSERT_EQ(superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F), 0);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    const auto pixel = [&](int32_t x, int32_t y) {
+        GEVistaSuperficie* vista = nullptr;
+        if (superficie.Bloquea(vista) != 0) return uint16_t(1);
+        const uint16_t p =
+            *reinterpret_cast<const uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch + int64_t(x) * 2);
+        superficie.Desbloquea(vista);
+        return p;
+    };
+    Briefing().ProcesaEvento(Tecla(plataforma::vk::PAUSE));
+    EXPECT_TRUE(Briefing().IsPausado());
+    for (int32_t t = 0; t < 10; ++t) Briefing().Actualiza();
+    EXPECT_EQ(Briefing().GetReproductor()->GetIndiceActual(), -1);
+    // The picture is still drawn: the mission is not shown, so the black bands over white.
+    lienzo.RellenaRect(GERect{0, 0, 640, 480}, 0xFFFF, 1);
+    Briefing().Pinta(lienzo);
+    const struct {
+        int32_t y;
+        uint16_t color;
+    } filas[] = {{0, 0}, {119, 0}, {120, 0xFFFF}, {359, 0xFFFF}, {360, 0}, {479, 0}};
+    for (const auto& fila : filas)
+        for (int32_t x : {0, 639}) EXPECT_EQ(pixel(x, fila.y), fila.color) << x << ", " << fila.y;
+
+    Briefing().ProcesaEvento(Tecla(plataforma::vk::PAUSE));
+    for (int32_t t = 0; t < 4; ++t) Briefing().Actualiza();
+    EXPECT_EQ(Briefing().GetReproductor()->GetIndiceActual(), 1);
+}
+
+TEST_F(PantallaBriefingTest, LaMisionSoloAvanzaYSeMarcaMientrasElBriefingLoPide)
+{
+    Entra("( WAIT [ .TIMER 2 ] ) ( RUNJUEGO_ON ) ( WAIT [ .TIMER 3 ] ) ( RUNJUEGO_OFF ) ( WAIT [ .TIMER 500 ] )");
+    EXPECT_EQ(mision.GetBriefingEnPantalla(), 1);
+    EXPECT_EQ(mision.GetPunteroPendiente(), 0);
+    for (int32_t t = 0; t < 10; ++t) Briefing().Actualiza();
+    EXPECT_EQ(mision.GetTicksMision(), 3);
+    app.CambiaPantalla(PANTALLA_MISION);
+    EXPECT_EQ(mision.GetBriefingEnPantalla(), 0);
+    EXPECT_EQ(mision.GetPunteroPendiente(), 1);
+    EXPECT_FALSE(Briefing().IsCargado());
+}
+
+TEST_F(PantallaBriefingTest, UnBriefingSinReproductorTerminaEnSuPrimeraActualizacion)
+{
+    class SinReproductor : public PantallaBriefing {
+    public:
+        explicit SinReproductor(GestorAplicacion& app) : PantallaBriefing(app) {}
+
+    protected:
+        std::unique_ptr<ReproductorBriefing> CreaReproductor() override { return nullptr; }
+    };
+    SinReproductor pantalla(app);
+    ASSERT_EQ(pantalla.Inicializa(), 0);
+    EXPECT_NE(pantalla.Carga("DEMO_INICIAL"), 0);
+    pantalla.SetTipoSiguiente(PANTALLA_MISION);
+    pantalla.Entra();
+    pantalla.ProcesaEvento(Tecla(plataforma::vk::ESCAPE));
+    pantalla.ProcesaEvento(BotonDerecho());
+    GELienzo lienzo;
+    pantalla.Pinta(lienzo);
+    EXPECT_FALSE(PideSalir());
+    pantalla.Actualiza();
+    EXPECT_TRUE(PideSalir());
+    pantalla.Sale();
+}
+
+TEST_F(PantallaBriefingTest, UnInterludioVuelveSiempreALaMision)
+{
+    auto* interludio = dynamic_cast<PantallaInterludio*>(app.GetPantalla(PANTALLA_INTERLUDIO));
+    ASSERT_NE(interludio, nullptr);
+    EXPECT_EQ(interludio->GetTipoSiguiente(), PANTALLA_MISION);
+    app.CambiaPantalla(PANTALLA_INTERLUDIO);
+    interludio->ProcesaEvento(Tecla(plataforma::vk::ESCAPE, MOD_SHIFT | MOD_CONTROL));
+    app.Actualiza();
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+}
+
+}  // namespace
