@@ -17,7 +17,8 @@
 // the interior and the other way round.
 // Two breakable street lamps ("FAROLAS") stand by the road of the night exterior, each drawn as the
 // lamp model "FAROLA.ABI" (DemoFarolas.cpp) and with the arc it may not fall into. A group of two particle hoses ("PARTICULAS") sprays on the river of the day
-// exterior. The mission's exterior has three search points round the guard post, where a soldier
+// exterior. A shower ("CHUMINADAS", "DUCHA") sprays on the building's ground floor
+// (the interior's own coordinates). The mission's exterior has three search points round the guard post, where a soldier
 // who gets up after a blow or being tied searches.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
 // fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
@@ -52,6 +53,7 @@
 // go through his movement manager. With him on the meadow west of the bridge's north end stand the
 // spy, the thief and the dog Brundo, whose owner is the commando: player characters like him, named
 // as the roster names them (a character's identity is his token), out of the way of his walks.
+// The commando's backpack holds the squad's weapons and a smoke bomb.
 // The spy carries a pistol, its magazine, a first-aid kit and a stack of three; the thief his wire
 // cutters, two uniforms, the cold suit and Mirelda's dress; each item has its backpack footprint
 // and picture ("BICHOENCUAD", the footprints of HuellasObjetos.h), so that it lies on its carrier's
@@ -256,6 +258,15 @@ const char* const kMision = R"([
             .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CTIRACHINAS ]
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 200
+          ]
+          [
+            .TOKEN BombaHumoComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+            .COMPORTAMIENTO ( ComporBombaHumo [ .NUMUNIDADES 1 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CBOMBAHUMO ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 500
           ]
         )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
@@ -1501,6 +1512,7 @@ const char* const kMision = R"([
           [ .POS ( 1280 1150 -45 ) .TIPO CHAPOTEO_ESTELA .VEL 2 ]
           [ .POS ( 1320 1160 -45 ) .TIPO CHAPOTEO_SUAVE .ANGREL 15 .VEL 1.5 ] ) ]
     )
+    .CHUMINADAS ( ( DUCHA [ .ESC INTERIOR .POS ( 30 60 90 ) ] ) )
     .INFILTRACION 1
     .SONIDOSAMBIENTE (
       [ .ESC EXTERIOR .FLISONIDO RIOS .CONTINUO 1 .VOL 0.6

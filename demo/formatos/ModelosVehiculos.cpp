@@ -1,5 +1,6 @@
 #include "formatos/ModelosVehiculos.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -202,6 +203,43 @@ ModeloLDMB ModeloFarola()
     };
     return Construye("Farola", nodos, cajas,
                      {Textura("HIERRO", 8, 8, 60, 60, 65, false), Textura("FAROL", 8, 8, 255, 230, 140, false)});
+}
+
+ModeloLDMB ModeloFarolaPoste()
+{
+    // The lamp's post broken off above its foot, with the arm and the lantern: it pivots about the
+    // break (the node's origin) and falls along its own +x, a quarter turn about y.
+    const std::vector<NodoCaja> nodos = {{"Poste", -1, {0, 0, 0}}};
+    const std::vector<Caja> cajas = {
+        {0, -0.4f, 0.4f, -0.4f, 0.4f, 0.0f, 23.8f, 0},  // post
+        {0, -0.4f, 3.0f, -0.3f, 0.3f, 23.8f, 24.4f, 0},  // arm
+        {0, 2.0f, 4.0f, -1.0f, 1.0f, 21.8f, 23.8f, 1},  // lantern
+    };
+    ModeloLDMB m = Construye("Poste", nodos, cajas,
+                             {Textura("HIERRO", 8, 8, 60, 60, 65, false), Textura("FAROL", 8, 8, 90, 80, 60, false)});
+    const auto giro = [](float radianes) {
+        return std::array<int16_t, 4>{0, static_cast<int16_t>(std::trunc(std::sin(radianes / 2.0f) * 32767.0f)), 0,
+                                      static_cast<int16_t>(std::trunc(std::cos(radianes / 2.0f) * 32767.0f))};
+    };
+    // Track 0: the fall, slow at first and quicker as it tips (the angle grows with the square of
+    // the time) over 8 frames. Track 1: lying on the ground.
+    PistaLDMB caida, tendida;
+    for (int i = 0; i <= 8; ++i) {
+        ClaveLDMB c;
+        c.tiempo = static_cast<uint8_t>(i);
+        c.rotacion = giro(1.5707964f * static_cast<float>(i * i) / 64.0f);
+        caida.claves.push_back(c);
+    }
+    ClaveLDMB suelo;
+    suelo.rotacion = giro(1.5707964f);
+    tendida.claves.push_back(suelo);
+    m.pistas = {caida, tendida};
+    // 0 the fall, played once; 1 and 2 the post lying where it fell (2 is the one it stays in
+    // while it waits to go).
+    m.animaciones = {{"CAIDA", 9, 0, {0, 0, 0}, {{0, 0}}},
+                     {"TENDIDA", 1, 0, {0, 0, 0}, {{0, 1}}},
+                     {"TENDIDA_FIN", 1, 0, {0, 0, 0}, {{0, 1}}}};
+    return m;
 }
 
 }  // namespace demo

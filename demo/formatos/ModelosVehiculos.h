@@ -18,5 +18,8 @@ ModeloLDMB ModeloMorsa();
 ModeloLDMB ModeloCocodrilo();
 // The street lamp of the night exterior ("FAROLA"): an iron post, its arm and a lit lantern.
 ModeloLDMB ModeloFarola();
+// The same lamp's post once knocked down ("FAROLA_POSTE"): the post, arm and lantern above the
+// foot, falling over (animation 0) and lying on the ground (1 and 2).
+ModeloLDMB ModeloFarolaPoste();
 
 }  // namespace demo

@@ -84,12 +84,6 @@ int32_t Alimenta(GESistemaParticulas& sistema, float& acumulador, float ritmo)
     return sistema.IsEncendido() ? n : 0;
 }
 
-// A system that emits only when fed: on, with its emitters left idle.
-void EnciendeSinEmitir(GESistemaParticulas& sistema)
-{
-    sistema.flags = (sistema.flags | GESistemaParticulas::ENCENDIDO) & ~uint32_t(GESistemaParticulas::TERMINADO);
-}
-
 }  // namespace
 
 // ---- The sprite kinds' common part ----
@@ -100,6 +94,45 @@ void EfectoParticulas::Libera()
 {
     QuitaParte();
     activo = 0;
+}
+
+int32_t EfectoParticulas::Arranca(bool valido)
+{
+    activo = 1;
+    if (!valido || Monta() != 0) {
+        activo = 0;
+        return 1;
+    }
+    return 0;
+}
+
+std::unique_ptr<GESistemaHumo> EfectoParticulas::CreaHumo(int32_t bocanadas, int32_t dispersion, GEImagen* imagen,
+                                                          uint16_t valor, bool oscuro) const
+{
+    std::unique_ptr<GESistemaHumo> humo(new (std::nothrow) GESistemaHumo);
+    if (humo == nullptr || humo->Crea(uint32_t(bocanadas), dispersion, imagen, valor) != 0) return nullptr;
+    humo->SetOrigen(std::array<float, 3>{posicion.x, posicion.y, posicion.z}.data());
+    if (oscuro) humo->flags |= GESistemaHumo::OSCURO;
+    return humo;
+}
+
+void EfectoParticulas::MuestraParaAlimentar()
+{
+    if (sistema == nullptr) return;
+    sistema->flags = (sistema->flags | GESistemaParticulas::ENCENDIDO) & ~uint32_t(GESistemaParticulas::TERMINADO);
+    if (auto* parte = dynamic_cast<GEParteParticulas*>(objeto->GetParte(0))) parte->Muestra();
+}
+
+bool EfectoParticulas::SerializaComun(int32_t guardando, FlujoGrabaCarga* flujo, int32_t* resultado)
+{
+    *resultado = 0;
+    if (ObjetoEfecto::Serializa(guardando, flujo)) {
+        *resultado = FallaCarga();
+        return true;
+    }
+    if (!activo) return true;
+    if (!guardando) QuitaParte();
+    return false;
 }
 
 int32_t EfectoParticulas::MuestraEnVista(std::unique_ptr<GESistemaParticulas> nuevo, int32_t capa, float radio,
@@ -199,22 +232,14 @@ int32_t EfectoHumo::Inicia(int32_t nuevoEscenario, const Vector3D& nuevaPosicion
     parado = 0;
     conVelocidad = nuevaVelocidad != nullptr ? 1 : 0;
     velocidad = nuevaVelocidad != nullptr ? *nuevaVelocidad : Vector3D{};
-    activo = 1;
-    if (!IsCuentaValida(bocanadas) || Monta() != 0) {
-        activo = 0;
-        return 1;
-    }
-    return 0;
+    return Arranca(IsCuentaValida(bocanadas));
 }
 
 int32_t EfectoHumo::Monta()
 {
-    std::unique_ptr<GESistemaHumo> humo(new (std::nothrow) GESistemaHumo);
-    if (humo == nullptr ||
-        humo->Crea(uint32_t(bocanadas), dispersion, ImagenEfectos("Smoke"), GESistemaHumo::VIDA_EFECTOS) != 0)
-        return 1;
-    humo->SetOrigen(std::array<float, 3>{posicion.x, posicion.y, posicion.z}.data());
-    if (oscuro) humo->flags |= GESistemaHumo::OSCURO;
+    std::unique_ptr<GESistemaHumo> humo =
+        CreaHumo(bocanadas, dispersion, ImagenEfectos("Smoke"), GESistemaHumo::VIDA_EFECTOS, oscuro != 0);
+    if (humo == nullptr) return 1;
     GESistemaHumo* h = humo.get();
     if (MuestraEnVista(std::move(humo), 0, 40.0f, 40.0f, true) != 0) return 1;
     numParticulas = int32_t(h->GetEmisor(0)->numParticulas);
@@ -247,9 +272,7 @@ bool EfectoHumo::IsTerminado() { return sistema == nullptr || sistema->IsTermina
 
 int32_t EfectoHumo::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {
-    if (ObjetoEfecto::Serializa(guardando, flujo)) return FallaCarga();
-    if (!activo) return 0;
-    if (!guardando) QuitaParte();
+    if (int32_t r = 0; SerializaComun(guardando, flujo, &r)) return r;
     if (GrabaCargaValor(guardando, &escenario, flujo) || GrabaCargaValor(guardando, &parado, flujo) ||
         GrabaCargaValor(guardando, &duracion, flujo) || GrabaCargaValor(guardando, &bocanadas, flujo) ||
         GrabaCargaValor(guardando, &numParticulas, flujo) || GrabaCargaValor(guardando, &dispersion, flujo) ||
@@ -282,12 +305,8 @@ int32_t EfectoHumoBote::Inicia(int32_t nuevoEscenario, const Vector3D& nuevaPosi
     velocidad = nuevaVelocidad != nullptr ? *nuevaVelocidad : Vector3D{};
     terminado = 0;
     acumulador = 0.0f;
-    activo = 1;
     // A feed over no ticks would be no rate at all.
-    if (!IsCuentaValida(bocanadas) || divisor <= 0 || Monta() != 0) {
-        activo = 0;
-        return 1;
-    }
+    if (Arranca(IsCuentaValida(bocanadas) && divisor > 0) != 0) return 1;
     ritmo = float(bocanadas) / float(divisor);
     return 0;
 }
@@ -297,15 +316,12 @@ int32_t EfectoHumoBote::Monta()
     if (divisor <= 0 || divisor > 65535) return 1;
     GEImagen* imagen = ImagenEfectos(oscuro ? "SmokeSub" : "SmokeAdd");
     if (imagen == nullptr) return 1;
-    std::unique_ptr<GESistemaHumo> humo(new (std::nothrow) GESistemaHumo);
-    if (humo == nullptr || humo->Crea(uint32_t(bocanadas), dispersion, imagen, uint16_t(divisor)) != 0) return 1;
-    humo->SetOrigen(std::array<float, 3>{posicion.x, posicion.y, posicion.z}.data());
-    if (oscuro) humo->flags |= GESistemaHumo::OSCURO;
+    std::unique_ptr<GESistemaHumo> humo = CreaHumo(bocanadas, dispersion, imagen, uint16_t(divisor), oscuro != 0);
+    if (humo == nullptr) return 1;
     GESistemaHumo* h = humo.get();
     if (MuestraEnVista(std::move(humo), capaSuperior ? 1 : 0, 30.0f, 60.0f, true) != 0) return 1;
     numParticulas = int32_t(h->GetEmisor(0)->numParticulas);
-    EnciendeSinEmitir(*h);
-    if (auto* parte = dynamic_cast<GEParteParticulas*>(objeto->GetParte(0))) parte->Muestra();
+    MuestraParaAlimentar();
     SorteaDerivas(*h, derivas, 0.1f);
     return 0;
 }
@@ -331,9 +347,7 @@ void EfectoHumoBote::Actualiza()
 
 int32_t EfectoHumoBote::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {
-    if (ObjetoEfecto::Serializa(guardando, flujo)) return FallaCarga();
-    if (!activo) return 0;
-    if (!guardando) QuitaParte();
+    if (int32_t r = 0; SerializaComun(guardando, flujo, &r)) return r;
     if (GrabaCargaValor(guardando, &escenario, flujo) || GrabaCargaValor(guardando, &terminado, flujo) ||
         GrabaCargaValor(guardando, &divisor, flujo) || GrabaCargaValor(guardando, &duracion, flujo) ||
         GrabaCargaValor(guardando, &bocanadas, flujo) || GrabaCargaValor(guardando, &numParticulas, flujo) ||
@@ -367,11 +381,7 @@ int32_t EfectoHumoGas::Inicia(int32_t nuevoEscenario, const Vector3D& nuevaPosic
     duracion = nuevaDuracion;
     parado = 0;
     acumulador = 0.0f;
-    activo = 1;
-    if (!IsCuentaValida(bocanadas) || divisor <= 0 || Monta() != 0) {
-        activo = 0;
-        return 1;
-    }
+    if (Arranca(IsCuentaValida(bocanadas) && divisor > 0) != 0) return 1;
     ritmo = float(bocanadas) / float(divisor);
     return 0;
 }
@@ -380,11 +390,9 @@ int32_t EfectoHumoGas::Monta()
 {
     if (parado) return 0;
     if (divisor <= 0 || divisor > 65535) return 1;
-    std::unique_ptr<GESistemaHumo> humo(new (std::nothrow) GESistemaHumo);
-    if (humo == nullptr || humo->Crea(uint32_t(bocanadas), 0, ImagenEfectos("SmokeAdd"), uint16_t(divisor)) != 0)
-        return 1;
-    humo->SetOrigen(std::array<float, 3>{posicion.x, posicion.y, posicion.z}.data());
-    if (oscuro) humo->flags |= GESistemaHumo::OSCURO;
+    std::unique_ptr<GESistemaHumo> humo =
+        CreaHumo(bocanadas, 0, ImagenEfectos("SmokeAdd"), uint16_t(divisor), oscuro != 0);
+    if (humo == nullptr) return 1;
     // The cloud spreads wide and rises fast, slowing as it goes up.
     if (GEEmisorParticulas* e = humo->GetEmisor(0)) {
         GEDescEmisor& d = *e->descripcion;
@@ -399,10 +407,8 @@ int32_t EfectoHumoGas::Monta()
         d.velocidad[2] = 9.0f;
         d.porEmision = 13;
     }
-    GESistemaHumo* h = humo.get();
     if (MuestraEnVista(std::move(humo), 0, 50.0f, 60.0f, true) != 0) return 1;
-    EnciendeSinEmitir(*h);
-    if (auto* parte = dynamic_cast<GEParteParticulas*>(objeto->GetParte(0))) parte->Muestra();
+    MuestraParaAlimentar();
     return 0;
 }
 
@@ -424,9 +430,7 @@ bool EfectoHumoGas::IsTerminado() { return sistema == nullptr || sistema->IsTerm
 
 int32_t EfectoHumoGas::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {
-    if (ObjetoEfecto::Serializa(guardando, flujo)) return FallaCarga();
-    if (!activo) return 0;
-    if (!guardando) QuitaParte();
+    if (int32_t r = 0; SerializaComun(guardando, flujo, &r)) return r;
     if (GrabaCargaValor(guardando, &escenario, flujo) || GrabaCargaValor(guardando, &parado, flujo) ||
         GrabaCargaValor(guardando, &divisor, flujo) || GrabaCargaValor(guardando, &duracion, flujo) ||
         GrabaCargaValor(guardando, &bocanadas, flujo) || GrabaCargaValor(guardando, &reservado, flujo) ||
@@ -451,12 +455,7 @@ int32_t EfectoFuego::Inicia(int32_t nuevoEscenario, const Vector3D& nuevaPosicio
     llamas = nuevasLlamas;
     parametro = nuevoParametro;
     velocidad = nuevaVelocidad;
-    activo = 1;
-    if (Monta() != 0) {
-        activo = 0;
-        return 1;
-    }
-    return 0;
+    return Arranca(true);
 }
 
 int32_t EfectoFuego::Monta()
@@ -488,9 +487,7 @@ bool EfectoFuego::IsTerminado() { return sistema == nullptr || sistema->IsTermin
 
 int32_t EfectoFuego::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {
-    if (ObjetoEfecto::Serializa(guardando, flujo)) return FallaCarga();
-    if (!activo) return 0;
-    if (!guardando) QuitaParte();
+    if (int32_t r = 0; SerializaComun(guardando, flujo, &r)) return r;
     if (GrabaCargaValor(guardando, &escenario, flujo) || GrabaCargaValor(guardando, &llamas, flujo) ||
         GrabaCargaValor(guardando, &parametro, flujo) || GrabaCargaValor(guardando, &duracion, flujo) ||
         GrabaCargaVector(guardando, &velocidad, flujo) || GrabaCargaVector(guardando, &posicion, flujo))

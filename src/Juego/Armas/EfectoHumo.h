@@ -21,7 +21,9 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "base/Vectores.h"
 
+class GEImagen;
 class GEObjetoGrafico;
+class GESistemaHumo;
 
 // What the four sprite kinds share: the scenario, the position, the particle system and the
 // graphic object that shows it.
@@ -36,6 +38,21 @@ public:
     const Vector3D& GetPosicion() const { return posicion; }
 
 protected:
+    // Makes the kind's part and shows it (on a start and on a load); 0, or 1 when it cannot be had.
+    virtual int32_t Monta() = 0;
+    // The end of a start, once the kind's fields are set: active with its part made, 0; or, when
+    // the fields are not valid or the part cannot be made, inactive, 1.
+    int32_t Arranca(bool valido);
+    // A smoke system of `bocanadas` puffs from the position, drawn dark (subtractive) when asked;
+    // null when it cannot be made.
+    std::unique_ptr<GESistemaHumo> CreaHumo(int32_t bocanadas, int32_t dispersion, GEImagen* imagen, uint16_t valor,
+                                            bool oscuro) const;
+    // The part shown and the system on, but emitting only what it is fed.
+    void MuestraParaAlimentar();
+    // The base data, then nothing more when inactive; on a load the old part goes first. True
+    // when the caller is done with `*resultado` (0, or 1 on failure, the part gone); false when
+    // the kind's own data follows.
+    bool SerializaComun(int32_t guardando, FlujoGrabaCarga* flujo, int32_t* resultado);
     // Shows the system in a layer of the scenario's view with a point sorting reference; 1 when
     // the view or the object cannot be had (the system is then deleted).
     int32_t MuestraEnVista(std::unique_ptr<GESistemaParticulas> nuevo, int32_t capa, float radio, float altura,
@@ -77,9 +94,10 @@ public:
     bool IsParado() const { return parado != 0; }
     int32_t GetDuracion() const { return duracion; }
 
-private:
-    int32_t Monta();
+protected:
+    int32_t Monta() override;
 
+private:
     int32_t parado = 0;
     int32_t duracion = 0;
     int32_t bocanadas = 0;
@@ -107,9 +125,10 @@ public:
     // The particles the part was told to emit on the latest tick.
     int32_t GetUltimaEmision() const { return ultimaEmision; }
 
-private:
-    int32_t Monta();
+protected:
+    int32_t Monta() override;
 
+private:
     int32_t terminado = 0;
     int32_t divisor = 1;
     int32_t duracion = 0;
@@ -139,9 +158,10 @@ public:
 
     bool IsParado() const { return parado != 0; }
 
-private:
-    int32_t Monta();
+protected:
+    int32_t Monta() override;
 
+private:
     int32_t parado = 0;
     int32_t divisor = 1;
     int32_t duracion = 0;
@@ -162,9 +182,10 @@ public:
     bool IsTerminado() override;
     int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo) override;
 
-private:
-    int32_t Monta();
+protected:
+    int32_t Monta() override;
 
+private:
     int32_t llamas = 0;
     int32_t parametro = 0;
     int32_t duracion = 0;

@@ -202,7 +202,16 @@ TEST_F(MisionEnEntorno, WithoutCamerasTheViewersStartFromNoScenario)
 
 TEST_F(MisionEnEntorno, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
 {
-    EscribeMision("CONBASE", Cambia(".BAS BASE.DAT", ".BAS NOTAS"));
+    // Without the base file's interior the mission's shower, which sprays there, goes too.
+    const std::string ducha = ".CHUMINADAS ( ( DUCHA [ .ESC INTERIOR .POS ( 30 60 90 ) ] ) )";
+    const auto sinBase = [&](const char* bas) {
+        std::string t = Cambia(".BAS BASE.DAT", bas);
+        const size_t i = t.find(ducha);
+        EXPECT_NE(i, std::string::npos);
+        if (i != std::string::npos) t.erase(i, ducha.size());
+        return t;
+    };
+    EscribeMision("CONBASE", sinBase(".BAS NOTAS"));
     std::ofstream(instalacion / "DATA" / "MISIONES" / "DEMO" / "NOTAS", std::ios::binary)
         << "[ .LIBRETA [ .BMP LIBRETA .OFFSETXMAPA 7 .P1 [ .LIBRETA ( 1 2 ) ] ] ]";
     ASSERT_EQ(mision.Carga("DEMO", "CONBASE"), 0);
@@ -213,7 +222,7 @@ TEST_F(MisionEnEntorno, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
     EXPECT_EQ(g_Mundo->GetNumEscenarios(), 2);  // the base file has no world of its own
     mision.Descarga();
     // "BASE" is not "BASE.DAT": no base tree, no error, the mission's own notebook.
-    EscribeMision("SINEXT", Cambia(".BAS BASE.DAT", ".BAS BASE"));
+    EscribeMision("SINEXT", sinBase(".BAS BASE"));
     ASSERT_EQ(mision.Carga("DEMO", "SINEXT"), 0);
     EXPECT_EQ(mision.GetOffsetXMapa(), 12);
     EXPECT_EQ(g_Mundo->GetNumEscenarios(), 2);

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+        ASSERT_EQ(CargaDemoComoJuego(), 0);
         exterior = mundo->GetGeometriaEscenario(0);
         ASSERT_NE(exterior, nullptr);
     }

@@ -17,6 +17,7 @@
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Percepcion/CarasVista.h"
 #include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/Dificultad.h"
 #include "data/GestorFicherosDatos.h"
@@ -107,6 +108,8 @@ protected:
         PonServiciosMotorBicho(&motores);
         PonServiciosSentidosBicho(&sentidos);
         mundo.reset();
+        if (preparadoComoJuego) InstalacionJuego::Instancia().TerminaMision();
+        preparadoComoJuego = false;
         LiberaNavegacionMision();
         PonServiciosMotorBicho(nullptr);
         PonServiciosSentidosBicho(nullptr);
@@ -116,6 +119,16 @@ protected:
         PonCreaPosicion(nullptr);
         g_GestorFicherosDatos = gestorAnterior;
         g_SistemaFicheros = sistemaAnterior;
+    }
+    // The demo mission loaded into a world the game's installer prepared, as a mission of the game
+    // is: the scenarios get the game's views, with the drawing layers the scenery effects place
+    // their emitters in, and the animators start their mission (and end it in `TearDown`). The
+    // game must be installed.
+    int32_t CargaDemoComoJuego()
+    {
+        if (InstalacionJuego::Instancia().PreparaMundo(*mundo) != 0) return 1;
+        preparadoComoJuego = true;
+        return CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS");
     }
     // Loads a mission text held in memory, with an optional base text, from the demo folder.
     int32_t CargaTexto(const std::string& mision, const std::string& base = "")
@@ -153,6 +166,7 @@ protected:
     ServiciosSentidosVista sentidos;
     std::unique_ptr<Mundo> mundo;
     std::unique_ptr<prueba_escenarios::Datos> datosMision, datosBase;
+    bool preparadoComoJuego = false;
 };
 
 // A mission with the demo exterior as its one scenario, and `resto` added to its "MUNDO".

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+        ASSERT_EQ(CargaDemoComoJuego(), 0);
     }
     // The floor under a point a unit above it.
     PoligonoMapa* Suelo(int32_t escenario, Vector3D p) const

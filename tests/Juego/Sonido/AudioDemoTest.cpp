@@ -50,7 +50,7 @@ protected:
 
 TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
 {
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+    ASSERT_EQ(CargaDemoComoJuego(), 0);
     ASSERT_TRUE(mundo->Gestores().GetGestorSndFis());
     EXPECT_TRUE(mundo->Gestores().GetGestorSndFis()->IsInicializado());
     ASSERT_TRUE(mundo->Gestores().GetFuentesSonido());
