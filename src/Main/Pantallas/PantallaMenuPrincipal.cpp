@@ -11,6 +11,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Pantallas/PantallaFinMision.h"
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
@@ -21,6 +22,7 @@
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
+#include "frontend/Menus/V_MenuPuntuacionMision.h"
 #include "frontend/Menus/V_VentanaLogos.h"
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesJuego.h"
@@ -51,7 +53,8 @@ constexpr const char* kNombres[PantallaFrontal::NUM_VENTANAS_FRONTAL] = {"main m
                                                                          "developer mission list",
                                                                          "missions",
                                                                          "saved games",
-                                                                         "decorations"};
+                                                                         "decorations",
+                                                                         "mission score"};
 
 const char* Titulo(const char* id) { return id && g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
 }  // namespace
@@ -130,6 +133,9 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* condecoraciones = new (std::nothrow) V_MenuCondecoraciones;
     ventanas[VENTANA_CONDECORACIONES].reset(condecoraciones);
     if (!condecoraciones || condecoraciones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    auto* puntuacion = new (std::nothrow) V_MenuPuntuacionMision;
+    ventanas[VENTANA_PUNTUACION].reset(puntuacion);
+    if (!puntuacion || puntuacion->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
     auto* cargar = new (std::nothrow) V_VentanaCargar;
     ventanas[VENTANA_CARGAR].reset(cargar);
     if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;
@@ -353,6 +359,12 @@ const char* PantallaMenuPrincipal::GetCarpetaInstalacion() const
     const FuenteCarpetas* carpetas = g_SistemaFicheros ? g_SistemaFicheros->GetFuenteCarpetas() : nullptr;
     const char* carpeta = carpetas ? carpetas->GetCarpetaInstalacion() : nullptr;
     return carpeta ? carpeta : "";
+}
+
+V_VentanaPuntuacion* PantallaMenuPrincipal::GetVentanaPuntuacion() const
+{
+    auto* fin = dynamic_cast<PantallaFinMision*>(app.GetPantalla(PANTALLA_FIN_MISION));
+    return fin ? fin->GetVentanaPuntuacion() : nullptr;
 }
 
 bool PantallaMenuPrincipal::IsSegundoPackPresente() const

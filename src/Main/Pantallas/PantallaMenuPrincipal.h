@@ -86,6 +86,7 @@ public:
     void IniciaMision(bool previa) override;
     bool IsSegundoPackPresente() const override;
     const char* GetCarpetaInstalacion() const override;
+    V_VentanaPuntuacion* GetVentanaPuntuacion() const override;
 
     // ---- What the load window asks (PantallaPartidas) ----
     GEFuente* GetFuentePartidas() const override { return GetFuente(FUENTE_12_COLOR); }

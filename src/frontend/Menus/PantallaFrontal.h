@@ -11,6 +11,7 @@
 class GEDispositivoGrafico;
 class GEFuente;
 class GEImagen;
+class V_VentanaPuntuacion;
 
 class PantallaFrontal : public PantallaMenu {
 public:
@@ -31,6 +32,7 @@ public:
         VENTANA_MISIONES,
         VENTANA_CARGAR,
         VENTANA_CONDECORACIONES,
+        VENTANA_PUNTUACION,
         NUM_VENTANAS_FRONTAL
     };
     // The fonts the windows draw with.
@@ -88,6 +90,9 @@ public:
     virtual bool IsSegundoPackPresente() const = 0;
     // The installation folder on disk, ending in a separator ("" for the current folder).
     virtual const char* GetCarpetaInstalacion() const = 0;
+    // The mission-end screen's score window, which shows a mission's recorded results here too;
+    // null without that screen.
+    virtual V_VentanaPuntuacion* GetVentanaPuntuacion() const = 0;
 
 protected:
     ~PantallaFrontal() = default;

@@ -10,6 +10,8 @@
 
 #include "../../Juego/Mision/CampanaPrueba.h"
 #include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/PerfilesSesion.h"
 #include "frontend/Menus/PantallaFrontal.h"
@@ -17,6 +19,8 @@
 #include "frontend/Menus/V_MenuCondecoraciones.h"
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
+#include "frontend/Menus/V_MenuPantallaLista.h"
+#include "frontend/Menus/V_MenuPuntuacionMision.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
 #include "utils/V_Lista.h"
@@ -69,11 +73,13 @@ public:
     void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
     bool IsSegundoPackPresente() const override { return segundoPack; }
     const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
+    V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return puntuacion; }
 
     int32_t ancho = 640, alto = 480;
     bool segundoPack = true;
     std::string instalacion;
     GEFuente* fuente = nullptr;
+    V_VentanaPuntuacion* puntuacion = nullptr;
     std::vector<std::string> pedidos;
 };
 
@@ -539,6 +545,117 @@ TEST_F(MenuMisionesTest, TheWheelAndTheScrollArrowsOnEveryDisplay)
         menu.Comando(menu.GetBarra(), V_BarraB::COMANDO_VALOR, 0);
         EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 7);
         menu.Retira();
+    }
+}
+
+// A press on the score area shows the recorded score of a playable row with results at the chosen
+// difficulty: the profile's values and the row's code there go to the score window. A preview, a
+// row without results or a press beside the area shows nothing. Coming back selects the row again.
+TEST_F(MenuMisionesTest, TheRecordedScoreOfAPlayedMission)
+{
+    V_VentanaPuntuacion puntuacion;
+    frontal.puntuacion = &puntuacion;
+    Estados(0, "A", "CA", {1, 1, 1});
+    Estados(0, "B", "CB", {1, 2, 1});
+    Estados(0, "C", "CC", {1, 1, 1});
+    ResultadoMision* b = perfiles.BuscaProgreso(0)->BuscaMision("B", "CB");
+    for (size_t i = 0; i < ResultadoMision::NUM_ESTADISTICAS; ++i) b->estadisticas[i] = {int32_t(i) + 1, 3, 0};
+    b->mejorTiempo = {{{1, 2, 3}, {-1, -1, -1}, {0, 0, 0}}};
+    b->contador = {4, 0, 0};
+    perfiles.BuscaProgreso(0)->BuscaMision("A", "CA")->estadisticas[1] = {5, 5, 5};  // a grade, no total
+    const std::string pantallaPuntuacion = Ventana(PantallaFrontal::VENTANA_PUNTUACION);
+    struct Caso {
+        int32_t dificultad, fila, x, y;
+        bool muestra;
+    };
+    const Caso casos[] = {
+        {DIFICULTAD_FACIL, 1, 432, 407, true},    {DIFICULTAD_FACIL, 1, 615, 454, true},
+        {DIFICULTAD_FACIL, 1, 431, 420, false},   {DIFICULTAD_FACIL, 1, 500, 406, false},
+        {DIFICULTAD_FACIL, 0, 500, 420, false},  // no total recorded
+        {DIFICULTAD_FACIL, 2, 500, 420, false},  // no results at all
+        {DIFICULTAD_NORMAL, 1, 500, 420, false},  // a preview there
+        {DIFICULTAD_DIFICIL, 1, 500, 420, false},  // no results at hard
+    };
+    for (const auto& [ancho, alto] : {std::pair{640, 480}, std::pair{800, 600}})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(ancho) + " " + std::to_string(c.x) + " " + std::to_string(c.fila));
+            frontal.ancho = ancho, frontal.alto = alto;
+            perfiles.SetDificultadPerfil(0, c.dificultad);
+            Muestra();
+            menu.GetLista()->Selecciona(c.fila);
+            const int32_t ox = (ancho - 640) / 2, oy = (alto - 480) / 2;
+            menu.ProcesaRaton(0, Evento(EVT_IZQUIERDO_PULSADO, ox + c.x, oy + c.y));
+            EXPECT_EQ(frontal.pedidos,
+                      c.muestra ? std::vector<std::string>{pantallaPuntuacion} : std::vector<std::string>{});
+            menu.Retira();
+        }
+
+    perfiles.SetDificultadPerfil(0, DIFICULTAD_FACIL);
+    Muestra();
+    menu.GetLista()->Selecciona(1);
+    menu.ProcesaRaton(0, Evento(EVT_IZQUIERDO_DOBLE, 500, 420));
+    EXPECT_STREQ(puntuacion.GetTextoTiempo(), "01:02:03");
+    EXPECT_STREQ(puntuacion.GetTextoContador(), "4");
+    EXPECT_STREQ(puntuacion.GetClave(), "BBF");
+    EXPECT_EQ(std::vector<uint8_t>(puntuacion.GetNotas(), puntuacion.GetNotas() + V_VentanaPuntuacion::NUM_NOTAS),
+              (std::vector<uint8_t>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
+    // Shown again, the list starts at its first row; the first drawing selects the row again.
+    menu.Retira();
+    Muestra();
+    EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 0);
+    GESuperficieMemoria superficie;
+    ASSERT_EQ(superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F), 0);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    menu.Pinta(lienzo);
+    EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 1);
+    menu.GetLista()->Selecciona(2);
+    menu.Pinta(lienzo);
+    EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 2) << "only once";
+}
+
+// The score display goes back to the missions window on Enter or Esc with any modifiers, a button
+// press or the device's commands 1, 4, 5, 6 and 7; without a score window it goes back at once.
+TEST_F(MenuMisionesTest, TheScoreDisplayGoesBack)
+{
+    V_MenuPuntuacionMision ventana;
+    ASSERT_EQ(ventana.Crea(&frontal, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", GERect{0, 0, 640, 480}), 0);
+    const std::string misiones = Ventana(PantallaFrontal::VENTANA_MISIONES);
+    ventana.CentraVentanaEnPantalla();
+    EXPECT_EQ(frontal.pedidos, std::vector<std::string>{misiones});
+
+    V_VentanaPuntuacion puntuacion;
+    frontal.puntuacion = &puntuacion;
+    frontal.pedidos.clear();
+    ventana.CentraVentanaEnPantalla();
+    EXPECT_TRUE(frontal.pedidos.empty());
+    EXPECT_EQ(puntuacion.GetModo(), V_VentanaPuntuacion::PAGINA_PUNTOS);
+    struct Caso {
+        EventoInput evento;
+        bool vuelve;
+    };
+    const Caso casos[] = {
+        {Tecla(V_VentanaMenu::TECLA_ENTER), true},
+        {Tecla(V_VentanaMenu::TECLA_ESCAPE, MOD_CONTROL), true},
+        {Tecla('A'), false},
+        {Evento(EVT_IZQUIERDO_PULSADO, 10, 10), true},
+        {Evento(EVT_DERECHO_PULSADO, 10, 10), true},
+        {Evento(EVT_RATON_MOVIDO, 10, 10), false},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 1), true},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 7), true},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 0), false},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 2), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.evento.tipo) + " " + std::to_string(c.evento.param1));
+        frontal.pedidos.clear();
+        if (c.evento.tipo == EVT_TECLA_PULSADA)
+            EXPECT_EQ(ventana.ProcesaTecla(0, c.evento), c.vuelve);
+        else if (c.evento.tipo == EVT_DISPOSITIVO_PULSADA)
+            ventana.ProcesaMensaje(0, c.evento);
+        else
+            ventana.ProcesaRaton(0, c.evento);
+        EXPECT_EQ(frontal.pedidos, c.vuelve ? std::vector<std::string>{misiones} : std::vector<std::string>{});
     }
 }
 
