@@ -6,7 +6,8 @@
 //   bar's track and arrows, the code box and the score area), the buttons' lit images "Start2",
 //   "Savedgames2" and "Condec", the plain pictures "Start", "Savedgames", "Missions" and "Keyed",
 //   the difficulty buttons "BotonFacil", "BotonNormal", "BotonDificil" with their lit forms
-//   ("...2"), the scroll bar's thumb "BotonV" and the developer list's slider thumb "BotonBarra";
+//   ("...2"), the scroll bar's thumb "BotonV", the developer list's slider thumb "BotonBarra" and
+//   the ranks' insignia "UniRango1" to "UniRango10", one stripe a rank;
 // - "DATA\MENUS\LOADSAVE.GRL": "LOADSAVE" (the panel with the slot list's box) and the buttons
 //   "start" and "QuickLoad";
 // - "DATA\MENUS\CONDEC.GRL": "Fondo" (ten frames) and the medal "Condec";
@@ -55,6 +56,14 @@ demo::ImagenGRL Boton(const char* nombre, int32_t ancho, int32_t alto, uint8_t c
     return i;
 }
 
+// A rank's insignia: one stripe for each rank.
+demo::ImagenGRL Insignia(int32_t rango)
+{
+    demo::ImagenGRL i = demo::ImagenLisa("UniRango" + std::to_string(rango), 42, 24, BOTON);
+    for (int32_t k = 0; k < rango; ++k) demo::PintaRect(i, 2 + 4 * k, 4, 4 + 4 * k, 20, MARCA);
+    return i;
+}
+
 demo::ImagenGRL FondoJugadores()
 {
     demo::ImagenGRL i = Panel("PLAYERS");
@@ -72,6 +81,28 @@ demo::ImagenGRL FondoMisiones()
     Caja(i, 471, 330, 100, 20);
     Caja(i, 432, 407, 184, 48);
     return i;
+}
+
+std::vector<demo::ImagenGRL> ImagenesMisiones()
+{
+    std::vector<demo::ImagenGRL> imagenes = {FondoMisiones(),
+                                             Boton("Start2", 152, 32, LUZ, 0),
+                                             Boton("Savedgames2", 150, 28, LUZ, 1),
+                                             Boton("Condec", 120, 24, LUZ, 2),
+                                             Boton("Start", 152, 32, BOTON, 0),
+                                             Boton("Savedgames", 150, 28, BOTON, 1),
+                                             Boton("Missions", 210, 36, BOTON, 4),
+                                             Boton("Keyed", 150, 28, BOTON, 5),
+                                             Boton("BotonFacil", 140, 22, BOTON, 6),
+                                             Boton("BotonFacil2", 140, 22, LUZ, 6),
+                                             Boton("BotonNormal", 140, 22, BOTON, 7),
+                                             Boton("BotonNormal2", 140, 22, LUZ, 7),
+                                             Boton("BotonDificil", 140, 22, BOTON, 8),
+                                             Boton("BotonDificil2", 140, 22, LUZ, 8),
+                                             demo::ImagenLisa("BotonV", 18, 23, MARCA),
+                                             demo::ImagenLisa("BotonBarra", 20, 30, MARCA)};
+    for (int32_t rango = 1; rango <= 10; ++rango) imagenes.push_back(Insignia(rango));
+    return imagenes;
 }
 
 // The saved games' windows: the slot list's box, at its window's x.
@@ -107,15 +138,7 @@ int EscribeMenusMisiones(const fs::path& instalacion)
             {"PLAYERS.GRL",
              {FondoJugadores(), Boton("accept", 172, 28, LUZ, 0), Boton("delete", 120, 24, LUZ, 1),
               Boton("new", 120, 24, LUZ, 2), Boton("edit", 120, 24, LUZ, 3)}},
-            {"MISSIONS.GRL",
-             {FondoMisiones(), Boton("Start2", 152, 32, LUZ, 0), Boton("Savedgames2", 150, 28, LUZ, 1),
-              Boton("Condec", 120, 24, LUZ, 2), Boton("Start", 152, 32, BOTON, 0),
-              Boton("Savedgames", 150, 28, BOTON, 1), Boton("Missions", 210, 36, BOTON, 4),
-              Boton("Keyed", 150, 28, BOTON, 5), Boton("BotonFacil", 140, 22, BOTON, 6),
-              Boton("BotonFacil2", 140, 22, LUZ, 6), Boton("BotonNormal", 140, 22, BOTON, 7),
-              Boton("BotonNormal2", 140, 22, LUZ, 7), Boton("BotonDificil", 140, 22, BOTON, 8),
-              Boton("BotonDificil2", 140, 22, LUZ, 8), demo::ImagenLisa("BotonV", 18, 23, MARCA),
-              demo::ImagenLisa("BotonBarra", 20, 30, MARCA)}},
+            {"MISSIONS.GRL", ImagenesMisiones()},
             {"LOADSAVE.GRL",
              {FondoPartidas("LOADSAVE", 43), Boton("start", 172, 28, LUZ, 0), Boton("QuickLoad", 150, 26, LUZ, 1)}},
             {"save_game.GRL", {FondoPartidas("savegame", 61), Boton("save", 172, 28, LUZ, 2)}},
