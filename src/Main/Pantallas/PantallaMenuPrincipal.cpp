@@ -54,7 +54,8 @@ constexpr const char* kNombres[PantallaFrontal::NUM_VENTANAS_FRONTAL] = {"main m
                                                                          "missions",
                                                                          "saved games",
                                                                          "decorations",
-                                                                         "mission score"};
+                                                                         "mission score",
+                                                                         "network connection"};
 
 const char* Titulo(const char* id) { return id && g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
 }  // namespace
@@ -87,7 +88,7 @@ V_VentanaMenu* PantallaMenuPrincipal::GetVentana(int32_t cual) const
 // start-up with a message.
 int32_t PantallaMenuPrincipal::CreaPartes()
 {
-    abreEscritorio = abreOpciones = abreMisiones = 0;
+    abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = 0;
     abreLogos = 1;  // the first visit starts with the logo videos
     musica = 1;
     apertura = MENU;
@@ -124,6 +125,10 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* jugadores = new (std::nothrow) V_MenuJugadores;
     ventanas[VENTANA_JUGADORES].reset(jugadores);
     if (!jugadores || jugadores->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MPLA"), r) != 0) error = 1;
+    auto* jugadoresRed = new (std::nothrow) V_MenuJugadoresRed;
+    ventanas[VENTANA_JUGADORES_RED].reset(jugadoresRed);
+    if (!jugadoresRed || jugadoresRed->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MJRE"), r) != 0)
+        error = 1;
     auto* misiones = new (std::nothrow) V_MenuMisiones;
     ventanas[VENTANA_MISIONES].reset(misiones);
     if (!misiones || misiones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
@@ -205,6 +210,9 @@ void PantallaMenuPrincipal::Entra()
     if (abreLogos) {
         apertura = LOGOS;
         cual = VENTANA_LOGOS;
+    } else if (abrePartidaNoCargada) {
+        apertura = PARTIDA_NO_CARGADA;
+        cual = VENTANA_CARGAR;
     } else if (abreEscritorio) {
         apertura = ESCRITORIO_TUTORIAL;
     } else if (abreOpciones) {
@@ -221,7 +229,9 @@ void PantallaMenuPrincipal::Entra()
     V_VentanaMenu* ventana = GetVentana(cual);
     if (!ventana) ventana = GetVentana(VENTANA_MENU);
     SetVentana(ventana);
-    abreLogos = abreEscritorio = abreOpciones = abreMisiones = 0;
+    if (apertura == PARTIDA_NO_CARGADA && ventana == GetVentana(VENTANA_CARGAR))
+        static_cast<V_VentanaCargar*>(ventana)->NoCargada();
+    abreLogos = abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = 0;
 
     imagenes.reset(new (std::nothrow) GEImagenesRLC);
     std::string ruta = kCarpetaImagenes;

@@ -74,12 +74,14 @@ public:
     bool IsSegundoPackPresente() const override { return segundoPack; }
     const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
     V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return puntuacion; }
+    RedFrontal* GetRed() const override { return red; }
 
     int32_t ancho = 640, alto = 480;
     bool segundoPack = true;
     std::string instalacion;
     GEFuente* fuente = nullptr;
     V_VentanaPuntuacion* puntuacion = nullptr;
+    RedFrontal* red = nullptr;
     std::vector<std::string> pedidos;
 };
 
@@ -327,6 +329,67 @@ TEST_F(MenuJugadoresTest, DeleteOnlyAfterYesAndTheSelectionAfterwards)
     Pulsa(V_MenuJugadores::ACEPTAR);
     EXPECT_TRUE(frontal.pedidos.empty());
     EXPECT_EQ(sesion.GetPerfil(), -1);
+}
+
+// The network game as the multiplayer window sees it: started from the command line or not, and
+// what is asked of it.
+class RedPrueba : public RedFrontal {
+public:
+    bool IsDesdeLineaComandos() const override { return lineaComandos; }
+    void SetVentanaLobby() override { pedidos.push_back("lobby"); }
+    void Desconecta() override { pedidos.push_back("desconecta"); }
+
+    bool lineaComandos = false;
+    std::vector<std::string>& pedidos;
+    explicit RedPrueba(std::vector<std::string>& p) : pedidos(p) {}
+};
+
+// The multiplayer window: a chosen profile leads to the network game's own window when it was
+// started from the command line, else to a new connection and the connection window (without a
+// network game, to the connection window alone); Escape ends the program only for a network game
+// of the command line, the right button then does nothing; the device's commands do nothing.
+TEST_F(MenuJugadoresTest, TheMultiplayerWindowLeadsToTheNetworkGame)
+{
+    V_MenuJugadoresRed red;
+    ASSERT_EQ(red.Crea(&frontal, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "MJRE", GERect{0, 0, 640, 480}), 0);
+    RedPrueba partida(frontal.pedidos);
+    enum Red { SIN_RED, RED_MENU, RED_LINEA };
+    const std::string menuPrincipal = Ventana(PantallaFrontal::VENTANA_MENU),
+                      conexion = Ventana(PantallaFrontal::VENTANA_CONEXION);
+    struct Caso {
+        Red red;
+        EventoInput evento;
+        std::vector<std::string> pedidos;
+    };
+    const Caso casos[] = {
+        {SIN_RED, Tecla(V_VentanaMenu::TECLA_ENTER), {conexion}},
+        {RED_MENU, Tecla(V_VentanaMenu::TECLA_ENTER), {"desconecta", conexion}},
+        {RED_LINEA, Tecla(V_VentanaMenu::TECLA_ENTER), {"lobby"}},
+        {SIN_RED, Tecla(V_VentanaMenu::TECLA_ESCAPE), {menuPrincipal}},
+        {RED_MENU, Tecla(V_VentanaMenu::TECLA_ESCAPE), {menuPrincipal}},
+        {RED_LINEA, Tecla(V_VentanaMenu::TECLA_ESCAPE), {"salida"}},
+        {RED_MENU, Evento(EVT_DERECHO_PULSADO, 5, 5), {menuPrincipal}},
+        {RED_LINEA, Evento(EVT_DERECHO_PULSADO, 5, 5), {}},
+        {RED_MENU, Evento(EVT_DISPOSITIVO_PULSADA, 0), {}},
+        {RED_MENU, Evento(EVT_DISPOSITIVO_PULSADA, 1), {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.red) + " " + std::to_string(c.evento.tipo) + " " +
+                     std::to_string(c.evento.param1));
+        frontal.red = c.red == SIN_RED ? nullptr : &partida;
+        partida.lineaComandos = c.red == RED_LINEA;
+        red.CentraVentanaEnPantalla();
+        frontal.pedidos.clear();
+        if (c.evento.tipo == EVT_TECLA_PULSADA)
+            EXPECT_TRUE(red.ProcesaTecla(0, c.evento));
+        else if (c.evento.tipo == EVT_DISPOSITIVO_PULSADA)
+            red.ProcesaMensaje(0, c.evento);
+        else
+            red.ProcesaRaton(0, c.evento);
+        EXPECT_EQ(frontal.pedidos, c.pedidos);
+        EXPECT_EQ(sesion.GetPerfil(), c.evento.param1 == V_VentanaMenu::TECLA_ENTER ? 0 : -1);
+        red.Retira();
+    }
 }
 
 class MenuMisionesTest : public VentanasPerfilesTest {
