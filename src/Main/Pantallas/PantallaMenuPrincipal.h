@@ -88,8 +88,8 @@ public:
     bool IsSegundoPackPresente() const override;
     const char* GetCarpetaInstalacion() const override;
     V_VentanaPuntuacion* GetVentanaPuntuacion() const override;
-    // No network session is built: there is no network game.
-    RedFrontal* GetRed() const override { return nullptr; }
+    // The one the network session installs.
+    RedFrontal* GetRed() const override { return GetRedFrontal(); }
 
     // ---- What the load window asks (PantallaPartidas) ----
     GEFuente* GetFuentePartidas() const override { return GetFuente(FUENTE_12_COLOR); }

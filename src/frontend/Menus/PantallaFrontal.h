@@ -25,6 +25,11 @@ protected:
     ~RedFrontal() = default;
 };
 
+// The network game the front end reaches: the network session installs it (null takes it away);
+// none is installed while no network session is built.
+void PonRedFrontal(RedFrontal* red);
+RedFrontal* GetRedFrontal();
+
 class PantallaFrontal : public PantallaMenu {
 public:
     // The front end's windows. Those not built yet (network connection, tutorial) are shown by nothing:
@@ -106,7 +111,7 @@ public:
     // The mission-end screen's score window, which shows a mission's recorded results here too;
     // null without that screen.
     virtual V_VentanaPuntuacion* GetVentanaPuntuacion() const = 0;
-    // The network game; null while there is none (no network session is built).
+    // The network game; null while there is none.
     virtual RedFrontal* GetRed() const = 0;
 
 protected:

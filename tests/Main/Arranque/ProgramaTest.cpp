@@ -293,6 +293,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"OperacionesImpacto", "impacts of the world", "weapons' impacts"},
     {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
+    {"RedFrontal", "the network game behind the multiplayer profile window", "network"},
     {"ServiciosAccionesCursor", "the vehicle word, cabins, lifts, driving and the inflatable boat", "vehicles"},
     {"ServiciosAccionesCursor",
      "the kind data of hooks, backpacks, bombs, smoke windows, safes, boxes and fences, and a behaviour's own value",
