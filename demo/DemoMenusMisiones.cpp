@@ -6,18 +6,17 @@
 //   bar's track and arrows, the code box and the score area), the buttons' lit images "Start2",
 //   "Savedgames2" and "Condec", the plain pictures "Start", "Savedgames", "Missions" and "Keyed",
 //   the difficulty buttons "BotonFacil", "BotonNormal", "BotonDificil" with their lit forms
-//   ("...2"), the scroll bar's thumb "BotonV" and the developer list's slider thumb "BotonBarra";
+//   ("...2"), the scroll bar's thumb "BotonV", the developer list's slider thumb "BotonBarra" and
+//   the ranks' insignia "UniRango1" to "UniRango10", one stripe a rank;
 // - "DATA\MENUS\LOADSAVE.GRL": "LOADSAVE" (the panel with the slot list's box) and the buttons
 //   "start" and "QuickLoad";
 // - "DATA\MENUS\CONDEC.GRL": "Fondo" (ten frames) and the medal "Condec";
 // - "DATA\MENUS\INGAME.GRL": "INGAME" (the panel with a band for each button) and the buttons
 //   "exit", "ql", "qs", "restart", "load", "save" and "options";
 // - "DATA\MENUS\save_game.GRL": "savegame" (the same panel) and the button "save".
+#include "DemoMenus.h"
 #include "EscritorDemo.h"
 
-#include "formatos/EscritorGRL.h"
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,27 +24,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kAncho = 640, kAlto = 480;
-
 enum Color : uint8_t { TRANSPARENTE = 0, FONDO = 1, MARCO = 2, PANEL = 3, CAJA = 4, BOTON = 5, LUZ = 6, MARCA = 7 };
 
 demo::PaletaGRL Paleta()
 {
-    demo::PaletaGRL p{"MISIONES", std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0},   {16, 36, 24},  {110, 160, 120}, {30, 64, 40},
-                                  {8, 20, 12}, {70, 120, 80}, {190, 230, 170}, {240, 200, 70}};
-    for (size_t k = 0; k < sizeof colores / sizeof colores[0]; ++k)
-        for (size_t c = 0; c < 3; ++c) p.rgb[k * 3 + c] = colores[k][c];
-    return p;
+    return demo::PaletaMenus("MISIONES", {{0, 0, 0},
+                                          {16, 36, 24},
+                                          {110, 160, 120},
+                                          {30, 64, 40},
+                                          {8, 20, 12},
+                                          {70, 120, 80},
+                                          {190, 230, 170},
+                                          {240, 200, 70}});
 }
 
-demo::ImagenGRL Panel(const char* nombre)
-{
-    demo::ImagenGRL i = demo::ImagenLisa(nombre, kAncho, kAlto, FONDO);
-    demo::PintaRect(i, 10, 30, kAncho - 10, kAlto - 10, MARCO);
-    demo::PintaRect(i, 14, 34, kAncho - 14, kAlto - 14, PANEL);
-    return i;
-}
+demo::ImagenGRL Panel(const char* nombre) { return demo::PanelMenus(nombre, {FONDO, MARCO, PANEL}, 10, 30, 10, 10); }
 
 // A box framed in the panel's colour of the frame.
 void Caja(demo::ImagenGRL& i, int32_t x, int32_t y, int32_t ancho, int32_t alto)
@@ -60,6 +53,14 @@ demo::ImagenGRL Boton(const char* nombre, int32_t ancho, int32_t alto, uint8_t c
     demo::ImagenGRL i = demo::ImagenLisa(nombre, ancho, alto, color);
     const int32_t x = 4 + (marca * 12) % (ancho > 16 ? ancho - 12 : 1);
     demo::PintaRect(i, x, alto / 3, x + 8, alto - alto / 3, MARCA);
+    return i;
+}
+
+// A rank's insignia: one stripe for each rank.
+demo::ImagenGRL Insignia(int32_t rango)
+{
+    demo::ImagenGRL i = demo::ImagenLisa("UniRango" + std::to_string(rango), 42, 24, BOTON);
+    for (int32_t k = 0; k < rango; ++k) demo::PintaRect(i, 2 + 4 * k, 4, 4 + 4 * k, 20, MARCA);
     return i;
 }
 
@@ -80,6 +81,28 @@ demo::ImagenGRL FondoMisiones()
     Caja(i, 471, 330, 100, 20);
     Caja(i, 432, 407, 184, 48);
     return i;
+}
+
+std::vector<demo::ImagenGRL> ImagenesMisiones()
+{
+    std::vector<demo::ImagenGRL> imagenes = {FondoMisiones(),
+                                             Boton("Start2", 152, 32, LUZ, 0),
+                                             Boton("Savedgames2", 150, 28, LUZ, 1),
+                                             Boton("Condec", 120, 24, LUZ, 2),
+                                             Boton("Start", 152, 32, BOTON, 0),
+                                             Boton("Savedgames", 150, 28, BOTON, 1),
+                                             Boton("Missions", 210, 36, BOTON, 4),
+                                             Boton("Keyed", 150, 28, BOTON, 5),
+                                             Boton("BotonFacil", 140, 22, BOTON, 6),
+                                             Boton("BotonFacil2", 140, 22, LUZ, 6),
+                                             Boton("BotonNormal", 140, 22, BOTON, 7),
+                                             Boton("BotonNormal2", 140, 22, LUZ, 7),
+                                             Boton("BotonDificil", 140, 22, BOTON, 8),
+                                             Boton("BotonDificil2", 140, 22, LUZ, 8),
+                                             demo::ImagenLisa("BotonV", 18, 23, MARCA),
+                                             demo::ImagenLisa("BotonBarra", 20, 30, MARCA)};
+    for (int32_t rango = 1; rango <= 10; ++rango) imagenes.push_back(Insignia(rango));
+    return imagenes;
 }
 
 // The saved games' windows: the slot list's box, at its window's x.
@@ -109,42 +132,23 @@ demo::ImagenGRL FondoJuego()
 
 int EscribeMenusMisiones(const fs::path& instalacion)
 {
-    struct Fichero {
-        const char* nombre;
-        std::vector<demo::ImagenGRL> imagenes;
-    };
-    const Fichero ficheros[] = {
-        {"PLAYERS.GRL",
-         {FondoJugadores(), Boton("accept", 172, 28, LUZ, 0), Boton("delete", 120, 24, LUZ, 1),
-          Boton("new", 120, 24, LUZ, 2), Boton("edit", 120, 24, LUZ, 3)}},
-        {"MISSIONS.GRL",
-         {FondoMisiones(), Boton("Start2", 152, 32, LUZ, 0), Boton("Savedgames2", 150, 28, LUZ, 1),
-          Boton("Condec", 120, 24, LUZ, 2), Boton("Start", 152, 32, BOTON, 0), Boton("Savedgames", 150, 28, BOTON, 1),
-          Boton("Missions", 210, 36, BOTON, 4), Boton("Keyed", 150, 28, BOTON, 5),
-          Boton("BotonFacil", 140, 22, BOTON, 6), Boton("BotonFacil2", 140, 22, LUZ, 6),
-          Boton("BotonNormal", 140, 22, BOTON, 7), Boton("BotonNormal2", 140, 22, LUZ, 7),
-          Boton("BotonDificil", 140, 22, BOTON, 8), Boton("BotonDificil2", 140, 22, LUZ, 8),
-          demo::ImagenLisa("BotonV", 18, 23, MARCA), demo::ImagenLisa("BotonBarra", 20, 30, MARCA)}},
-        {"LOADSAVE.GRL",
-         {FondoPartidas("LOADSAVE", 43), Boton("start", 172, 28, LUZ, 0), Boton("QuickLoad", 150, 26, LUZ, 1)}},
-        {"save_game.GRL", {FondoPartidas("savegame", 61), Boton("save", 172, 28, LUZ, 2)}},
-        {"CONDEC.GRL", {FondoCondecoraciones(), Boton("Condec", 60, 60, MARCA, 3)}},
-        {"INGAME.GRL",
-         {FondoJuego(), Boton("exit", 294, 30, LUZ, 0), Boton("ql", 294, 30, LUZ, 1), Boton("qs", 294, 30, LUZ, 2),
-          Boton("restart", 294, 30, LUZ, 3), Boton("load", 294, 30, LUZ, 4), Boton("save", 294, 30, LUZ, 5),
-          Boton("options", 294, 30, LUZ, 6)}},
-    };
-    for (const Fichero& f : ficheros) {
-        const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;
-        std::error_code ec;
-        fs::create_directories(ruta.parent_path(), ec);
-        std::string error;
-        if (!demo::EscribeGRL(ruta, f.imagenes, {Paleta()}, &error)) {
-            std::fprintf(stderr, "%s: %s\n", ruta.string().c_str(), error.c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return demo::EscribeLibreriasMenus(
+        instalacion,
+        {
+            {"PLAYERS.GRL",
+             {FondoJugadores(), Boton("accept", 172, 28, LUZ, 0), Boton("delete", 120, 24, LUZ, 1),
+              Boton("new", 120, 24, LUZ, 2), Boton("edit", 120, 24, LUZ, 3)}},
+            {"MISSIONS.GRL", ImagenesMisiones()},
+            {"LOADSAVE.GRL",
+             {FondoPartidas("LOADSAVE", 43), Boton("start", 172, 28, LUZ, 0), Boton("QuickLoad", 150, 26, LUZ, 1)}},
+            {"save_game.GRL", {FondoPartidas("savegame", 61), Boton("save", 172, 28, LUZ, 2)}},
+            {"CONDEC.GRL", {FondoCondecoraciones(), Boton("Condec", 60, 60, MARCA, 3)}},
+            {"INGAME.GRL",
+             {FondoJuego(), Boton("exit", 294, 30, LUZ, 0), Boton("ql", 294, 30, LUZ, 1), Boton("qs", 294, 30, LUZ, 2),
+              Boton("restart", 294, 30, LUZ, 3), Boton("load", 294, 30, LUZ, 4), Boton("save", 294, 30, LUZ, 5),
+              Boton("options", 294, 30, LUZ, 6)}},
+        },
+        Paleta());
 }
 
 const demo::RegistroEscritorDemo kRegistroMenusMisiones(

@@ -14,12 +14,11 @@
 //   rows of command buttons with its scroll boxes and bar's track, the character panel's area with
 //   its own, and the strip of the letters below), the bars' thumb "Movil", the reset button
 //   "RESET2" and the ten character columns' labels, each with its name.
+#include "DemoMenus.h"
 #include "EscritorDemo.h"
 
 #include "EngineGrafico/Grafico2D/GEFuenteDebug.h"
-#include "formatos/EscritorGRL.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int32_t kAncho = 640, kAlto = 480;
 
 enum Color : uint8_t { TRANSPARENTE = 0, FONDO = 1, MARCO = 2, PANEL = 3, FLECHA = 4, BANDA = 5, LUZ = 6, PISTA = 7 };
 
@@ -41,22 +38,18 @@ constexpr const char* kNombreVideo = "Video";
 
 demo::PaletaGRL Paleta()
 {
-    demo::PaletaGRL p{"OPCIONES", std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0},      {20, 28, 60},  {120, 140, 190}, {36, 48, 96},
-                                  {240, 210, 60}, {60, 76, 130}, {170, 190, 240}, {12, 16, 30}};
-    for (size_t k = 0; k < sizeof colores / sizeof colores[0]; ++k)
-        for (size_t c = 0; c < 3; ++c) p.rgb[k * 3 + c] = colores[k][c];
-    return p;
+    return demo::PaletaMenus("OPCIONES", {{0, 0, 0},
+                                          {20, 28, 60},
+                                          {120, 140, 190},
+                                          {36, 48, 96},
+                                          {240, 210, 60},
+                                          {60, 76, 130},
+                                          {170, 190, 240},
+                                          {12, 16, 30}});
 }
 
 // The panel every settings window shares: a dark field, a framed panel in the middle.
-demo::ImagenGRL Panel(const char* nombre)
-{
-    demo::ImagenGRL i = demo::ImagenLisa(nombre, kAncho, kAlto, FONDO);
-    demo::PintaRect(i, 30, 90, kAncho - 20, kAlto - 40, MARCO);
-    demo::PintaRect(i, 34, 94, kAncho - 24, kAlto - 44, PANEL);
-    return i;
-}
+demo::ImagenGRL Panel(const char* nombre) { return demo::PanelMenus(nombre, {FONDO, MARCO, PANEL}, 30, 90, 20, 40); }
 
 // An arrow pointing left or right, filling its hit area's box.
 void Flecha(demo::ImagenGRL& i, int32_t x0, int32_t y0, bool derecha)
@@ -171,36 +164,25 @@ std::vector<demo::ImagenGRL> ImagenesConfTeclado()
 
 int EscribeMenusOpciones(const fs::path& instalacion)
 {
-    struct Fichero {
-        const char* nombre;
-        std::vector<demo::ImagenGRL> imagenes;
-    };
-    const Fichero ficheros[] = {
-        {"OPTIONS.GRL",
-         {FondoOpciones("OPTIONS", {{190, kNombreControles}, {248, kNombreSonido}, {308, kNombreJuego}}),
-          FondoOpciones("OPTIONSINGAME", {{182, kNombreSonido}, {242, kNombreJuego}}),
-          Banda("CONTROLS", kNombreControles), Banda("SOUNDO", kNombreSonido), Banda("GAMEO", kNombreJuego),
-          Banda("video", kNombreVideo)}},
-        {"VIDEOOPTS.GRL", {FondoPistas("VIDEOOPTS", {{305, 120}, {305, 200}}, 226, 0), Pulgar()}},
-        {"SOUNDOPTS.GRL",
-         {FondoPistas("soundopts", {{354, 108}, {354, 149}, {354, 189}, {354, 230}, {354, 268}, {248, 349}}, 256, 187),
-          Pulgar()}},
-        {"GAMEOPTIONS.GRL",
-         {FondoPrueba(), FondoPistas("gameoptionsingame", {{342, 209}, {342, 249}}, 194, 0),
-          demo::ImagenLisa("check", 120, 40, LUZ), Pulgar()}},
-        {"ConfTeclado.GRL", ImagenesConfTeclado()},
-    };
-    for (const Fichero& f : ficheros) {
-        const fs::path ruta = instalacion / "DATA" / "MENUS" / f.nombre;
-        std::error_code ec;
-        fs::create_directories(ruta.parent_path(), ec);
-        std::string error;
-        if (!demo::EscribeGRL(ruta, f.imagenes, {Paleta()}, &error)) {
-            std::fprintf(stderr, "%s: %s\n", ruta.string().c_str(), error.c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return demo::EscribeLibreriasMenus(
+        instalacion,
+        {
+            {"OPTIONS.GRL",
+             {FondoOpciones("OPTIONS", {{190, kNombreControles}, {248, kNombreSonido}, {308, kNombreJuego}}),
+              FondoOpciones("OPTIONSINGAME", {{182, kNombreSonido}, {242, kNombreJuego}}),
+              Banda("CONTROLS", kNombreControles), Banda("SOUNDO", kNombreSonido), Banda("GAMEO", kNombreJuego),
+              Banda("video", kNombreVideo)}},
+            {"VIDEOOPTS.GRL", {FondoPistas("VIDEOOPTS", {{305, 120}, {305, 200}}, 226, 0), Pulgar()}},
+            {"SOUNDOPTS.GRL",
+             {FondoPistas("soundopts", {{354, 108}, {354, 149}, {354, 189}, {354, 230}, {354, 268}, {248, 349}}, 256,
+                          187),
+              Pulgar()}},
+            {"GAMEOPTIONS.GRL",
+             {FondoPrueba(), FondoPistas("gameoptionsingame", {{342, 209}, {342, 249}}, 194, 0),
+              demo::ImagenLisa("check", 120, 40, LUZ), Pulgar()}},
+            {"ConfTeclado.GRL", ImagenesConfTeclado()},
+        },
+        Paleta());
 }
 
 const demo::RegistroEscritorDemo kRegistroMenusOpciones("OPTIONS.GRL and the settings windows' pictures", 132,

@@ -41,6 +41,8 @@ public:
 
     // Resets every value, reads the file; loaded when the read answered 0 (it always does).
     int Inicializa();
+    // The same, when the values must be read afresh (a mission started again from its menu).
+    int Recarga() { return Inicializa(); }
     // Reads the file; 0, also when it cannot be loaded (the values then stay 0).
     int Lee();
     // The values of a loaded tree.

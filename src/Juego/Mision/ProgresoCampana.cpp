@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Juego/Intendencia/EstadisticasMision.h"
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "base/CompararTextos.h"
@@ -145,6 +146,10 @@ int32_t ProgresoCampana::GetTotalAnterior() const
     const int32_t d = GetDificultadActual();
     return NivelValido(d) ? totalAnterior[size_t(d)] : 0;
 }
+
+int32_t ProgresoCampana::GetRango() const { return EstadisticasMision::GetRangoDePuntos(GetTotal()); }
+
+int32_t ProgresoCampana::GetRangoAnterior() const { return EstadisticasMision::GetRangoDePuntos(GetTotalAnterior()); }
 
 void ProgresoCampana::ActualizaTotal()
 {

@@ -119,6 +119,10 @@ public:
     bool SetDificultadPerfil(int32_t valor);
     int32_t GetTotal() const;
     int32_t GetTotalAnterior() const;
+    // The rank the totals at the current level reach, after and before the last mission: 0 none,
+    // else 1 to 10 (the ranks of the mission's statistics).
+    int32_t GetRango() const;
+    int32_t GetRangoAnterior() const;
     void ActualizaTotal();
     bool CuentaParaTotal(const ResultadoMision& resultado) const;
     int32_t GetPuntosResultado(const ResultadoMision& resultado) const;

@@ -103,8 +103,11 @@ bool GestorAplicacion::ReiniciaMisionRed(const char* carpeta, const char* ficher
     return IniciaMision(carpeta, fichero, true, true, false);
 }
 
+// A saved game asked for from the front end that cannot be loaded brings the player back to the
+// front end's load window with its notice.
 bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 {
+    const bool desdeFrontal = tipoActual == PANTALLA_MENU_PRINCIPAL;
     notificaciones.Guarda(mision.get());
     interruptores.invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
@@ -113,6 +116,8 @@ bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 
     const bool cargada = mision != nullptr;
     if (!cargada) {
+        Pantalla* frontal = GetPantalla(PANTALLA_MENU_PRINCIPAL);
+        if (frontal && desdeFrontal) frontal->AbrePartidaNoCargada();
         CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
     } else {
         const int32_t tipoJuego = IsPartidaRed() ? PANTALLA_MISION_RED : PANTALLA_MISION;

@@ -60,6 +60,9 @@ public:
     virtual void AbreEscritorioTutorial() {}
     virtual void AbreOpcionesJuego() {}
     virtual void AbreMisiones() {}
+    // The front end's next visit opens at the load window with its notice of a saved game that
+    // could not be loaded.
+    virtual void AbrePartidaNoCargada() {}
     virtual void PreparaReproduccion() {}
     virtual void RecibeMensaje(const char* nombre) { (void)nombre; }
     virtual void RecibeEvento(int32_t codigo) { (void)codigo; }

@@ -11,6 +11,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Pantallas/PantallaFinMision.h"
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
@@ -21,6 +22,7 @@
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
+#include "frontend/Menus/V_MenuPuntuacionMision.h"
 #include "frontend/Menus/V_VentanaLogos.h"
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesJuego.h"
@@ -51,7 +53,9 @@ constexpr const char* kNombres[PantallaFrontal::NUM_VENTANAS_FRONTAL] = {"main m
                                                                          "developer mission list",
                                                                          "missions",
                                                                          "saved games",
-                                                                         "decorations"};
+                                                                         "decorations",
+                                                                         "mission score",
+                                                                         "network connection"};
 
 const char* Titulo(const char* id) { return id && g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
 }  // namespace
@@ -84,7 +88,7 @@ V_VentanaMenu* PantallaMenuPrincipal::GetVentana(int32_t cual) const
 // start-up with a message.
 int32_t PantallaMenuPrincipal::CreaPartes()
 {
-    abreEscritorio = abreOpciones = abreMisiones = 0;
+    abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = 0;
     abreLogos = 1;  // the first visit starts with the logo videos
     musica = 1;
     apertura = MENU;
@@ -121,6 +125,10 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* jugadores = new (std::nothrow) V_MenuJugadores;
     ventanas[VENTANA_JUGADORES].reset(jugadores);
     if (!jugadores || jugadores->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MPLA"), r) != 0) error = 1;
+    auto* jugadoresRed = new (std::nothrow) V_MenuJugadoresRed;
+    ventanas[VENTANA_JUGADORES_RED].reset(jugadoresRed);
+    if (!jugadoresRed || jugadoresRed->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MJRE"), r) != 0)
+        error = 1;
     auto* misiones = new (std::nothrow) V_MenuMisiones;
     ventanas[VENTANA_MISIONES].reset(misiones);
     if (!misiones || misiones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MMIS"), r) != 0) error = 1;
@@ -130,6 +138,9 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* condecoraciones = new (std::nothrow) V_MenuCondecoraciones;
     ventanas[VENTANA_CONDECORACIONES].reset(condecoraciones);
     if (!condecoraciones || condecoraciones->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    auto* puntuacion = new (std::nothrow) V_MenuPuntuacionMision;
+    ventanas[VENTANA_PUNTUACION].reset(puntuacion);
+    if (!puntuacion || puntuacion->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
     auto* cargar = new (std::nothrow) V_VentanaCargar;
     ventanas[VENTANA_CARGAR].reset(cargar);
     if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;
@@ -199,6 +210,9 @@ void PantallaMenuPrincipal::Entra()
     if (abreLogos) {
         apertura = LOGOS;
         cual = VENTANA_LOGOS;
+    } else if (abrePartidaNoCargada) {
+        apertura = PARTIDA_NO_CARGADA;
+        cual = VENTANA_CARGAR;
     } else if (abreEscritorio) {
         apertura = ESCRITORIO_TUTORIAL;
     } else if (abreOpciones) {
@@ -215,7 +229,9 @@ void PantallaMenuPrincipal::Entra()
     V_VentanaMenu* ventana = GetVentana(cual);
     if (!ventana) ventana = GetVentana(VENTANA_MENU);
     SetVentana(ventana);
-    abreLogos = abreEscritorio = abreOpciones = abreMisiones = 0;
+    if (apertura == PARTIDA_NO_CARGADA && ventana == GetVentana(VENTANA_CARGAR))
+        static_cast<V_VentanaCargar*>(ventana)->NoCargada();
+    abreLogos = abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = 0;
 
     imagenes.reset(new (std::nothrow) GEImagenesRLC);
     std::string ruta = kCarpetaImagenes;
@@ -353,6 +369,12 @@ const char* PantallaMenuPrincipal::GetCarpetaInstalacion() const
     const FuenteCarpetas* carpetas = g_SistemaFicheros ? g_SistemaFicheros->GetFuenteCarpetas() : nullptr;
     const char* carpeta = carpetas ? carpetas->GetCarpetaInstalacion() : nullptr;
     return carpeta ? carpeta : "";
+}
+
+V_VentanaPuntuacion* PantallaMenuPrincipal::GetVentanaPuntuacion() const
+{
+    auto* fin = dynamic_cast<PantallaFinMision*>(app.GetPantalla(PANTALLA_FIN_MISION));
+    return fin ? fin->GetVentanaPuntuacion() : nullptr;
 }
 
 bool PantallaMenuPrincipal::IsSegundoPackPresente() const

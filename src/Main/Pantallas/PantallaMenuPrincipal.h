@@ -4,8 +4,8 @@
 // library (1), or nothing (2, while the logo videos play). Entering it starts the menu music when
 // the options' music is on; leaving it, or a rolling demo starting from it, stops the music.
 //
-// The windows reach the screen through `PantallaFrontal`. Windows not built yet (multiplayer,
-// tutorial) are siblings the screen lacks: asking for one says so on the diagnostic output and
+// The windows reach the screen through `PantallaFrontal`. Windows not built yet (network
+// connection, tutorial) are siblings the screen lacks: asking for one says so on the diagnostic output and
 // changes nothing.
 #pragma once
 
@@ -41,11 +41,12 @@ public:
     void AbreEscritorioTutorial() override { abreEscritorio = 1; }
     void AbreOpcionesJuego() override { abreOpciones = 1; }
     void AbreMisiones() override { abreMisiones = 1; }
+    void AbrePartidaNoCargada() override { abrePartidaNoCargada = 1; }
     void PreparaReproduccion() override { musicaMenu.Para(); }
     void SetMusica(uint8_t activa) override;
 
     // Which window the next visit opens at.
-    enum Apertura { LOGOS, ESCRITORIO_TUTORIAL, OPCIONES_JUEGO, MISIONES, MENU };
+    enum Apertura { LOGOS, ESCRITORIO_TUTORIAL, OPCIONES_JUEGO, MISIONES, MENU, PARTIDA_NO_CARGADA };
     Apertura GetAperturaVisita() const { return apertura; }
     V_VentanaMenu* GetVentanaActual() const { return actual; }
     // One of the screen's windows; null for those not built yet.
@@ -86,6 +87,9 @@ public:
     void IniciaMision(bool previa) override;
     bool IsSegundoPackPresente() const override;
     const char* GetCarpetaInstalacion() const override;
+    V_VentanaPuntuacion* GetVentanaPuntuacion() const override;
+    // The one the network session installs.
+    RedFrontal* GetRed() const override { return GetRedFrontal(); }
 
     // ---- What the load window asks (PantallaPartidas) ----
     GEFuente* GetFuentePartidas() const override { return GetFuente(FUENTE_12_COLOR); }
@@ -112,7 +116,7 @@ private:
     std::unique_ptr<GELibreriaGrafica> libreria;
     GEImagen* imagenFondo = nullptr;  // the library's
     int32_t modoFondo = FONDO_ANIMADO;
-    uint8_t abreEscritorio = 0, abreOpciones = 0, abreMisiones = 0, abreLogos = 0;
+    uint8_t abreEscritorio = 0, abreOpciones = 0, abreMisiones = 0, abreLogos = 0, abrePartidaNoCargada = 0;
     uint8_t musica = 1;  // music enabled
     MusicaMenu musicaMenu;
     Apertura apertura = MENU;

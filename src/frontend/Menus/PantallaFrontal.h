@@ -11,10 +11,28 @@
 class GEDispositivoGrafico;
 class GEFuente;
 class GEImagen;
+class V_VentanaPuntuacion;
+
+// The network game as the front end's windows use it: whether it was started from the command
+// line, its host or join window, and its connection made again.
+class RedFrontal {
+public:
+    virtual bool IsDesdeLineaComandos() const = 0;
+    virtual void SetVentanaLobby() = 0;
+    virtual void Desconecta() = 0;
+
+protected:
+    ~RedFrontal() = default;
+};
+
+// The network game the front end reaches: the network session installs it (null takes it away);
+// none is installed while no network session is built.
+void PonRedFrontal(RedFrontal* red);
+RedFrontal* GetRedFrontal();
 
 class PantallaFrontal : public PantallaMenu {
 public:
-    // The front end's windows. Those not built yet (multiplayer, tutorial) are shown by nothing:
+    // The front end's windows. Those not built yet (network connection, tutorial) are shown by nothing:
     // the screen says so on the diagnostic output and keeps the window it has.
     enum VentanaFrontal : int32_t {
         VENTANA_MENU = 0,
@@ -31,6 +49,8 @@ public:
         VENTANA_MISIONES,
         VENTANA_CARGAR,
         VENTANA_CONDECORACIONES,
+        VENTANA_PUNTUACION,
+        VENTANA_CONEXION,
         NUM_VENTANAS_FRONTAL
     };
     // The fonts the windows draw with.
@@ -88,6 +108,11 @@ public:
     virtual bool IsSegundoPackPresente() const = 0;
     // The installation folder on disk, ending in a separator ("" for the current folder).
     virtual const char* GetCarpetaInstalacion() const = 0;
+    // The mission-end screen's score window, which shows a mission's recorded results here too;
+    // null without that screen.
+    virtual V_VentanaPuntuacion* GetVentanaPuntuacion() const = 0;
+    // The network game; null while there is none.
+    virtual RedFrontal* GetRed() const = 0;
 
 protected:
     ~PantallaFrontal() = default;

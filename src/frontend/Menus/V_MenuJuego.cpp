@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Juego/Mision/Perfiles.h"
+#include "data/ParGlobal.h"
 #include "data/SesionJugador.h"
 #include "data/TablaTextos.h"
 #include "utils/V_Boton.h"
@@ -90,6 +91,7 @@ void V_MenuJuego::Reinicia()
         return;
     }
     juego->ReiniciaMision();
+    if (g_ParGlobal) g_ParGlobal->Recarga();
 }
 
 void V_MenuJuego::Vuelve()

@@ -7,6 +7,7 @@
 #include "data/SesionJugador.h"
 #include "data/TablaTextos.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "platform/Plataforma.h"
 #include "utils/FuenteVentana.h"
 #include "utils/LineaEdicion.h"
 #include "utils/V_Boton.h"
@@ -138,6 +139,11 @@ void V_MenuJugadores::Acepta()
     const auto* fila = lista ? static_cast<V_ElementoPerfil*>(lista->GetSeleccionado()) : nullptr;
     if (!fila) return;
     if (g_SesionJugador) g_SesionJugador->SetPerfil(fila->GetIdPerfil());
+    Elegido();
+}
+
+void V_MenuJugadores::Elegido()
+{
     if (frontal && tipoDueno == DUENO_MENU_PRINCIPAL) frontal->MuestraVentana(PantallaFrontal::VENTANA_MISIONES);
 }
 
@@ -245,4 +251,53 @@ void V_MenuJugadores::ProcesaMensaje(int32_t contexto, const EventoInput& evento
     if (evento.param1 == kMandoAceptaJugadores) Acepta();
     if (evento.param1 == kMandoArribaJugadores && lista) lista->SeleccionaAnterior();
     if (evento.param1 == kMandoAbajoJugadores && lista) lista->SeleccionaSiguiente();
+}
+
+// ---- Multiplayer -------------------------------------------------------------------------------
+
+RedFrontal* V_MenuJugadoresRed::GetRed() const { return frontal ? frontal->GetRed() : nullptr; }
+
+bool V_MenuJugadoresRed::IsRedDeLineaComandos() const
+{
+    const RedFrontal* red = GetRed();
+    return red && red->IsDesdeLineaComandos();
+}
+
+// Without a network game nothing can be connected again: the diagnostic output says so, and the
+// connection window is asked for all the same.
+void V_MenuJugadoresRed::Elegido()
+{
+    RedFrontal* red = GetRed();
+    if (red && red->IsDesdeLineaComandos()) {
+        red->SetVentanaLobby();
+        return;
+    }
+    if (red)
+        red->Desconecta();
+    else
+        plataforma::SalidaDepuracion("Multiplayer profiles: there is no network game to connect\n");
+    if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_CONEXION);
+}
+
+void V_MenuJugadoresRed::Vuelve()
+{
+    if (IsRedDeLineaComandos()) {
+        if (frontal) frontal->PideSalida();
+        return;
+    }
+    V_MenuJugadores::Vuelve();
+}
+
+void V_MenuJugadoresRed::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
+    if (evento.tipo == EVT_DERECHO_PULSADO && !IsRedDeLineaComandos()) {
+        V_MenuJugadores::Vuelve();
+        return;
+    }
+    V_Ventana::ProcesaRaton(contexto, evento);
+}
+
+void V_MenuJugadoresRed::ProcesaMensaje(int32_t contexto, const EventoInput& evento)
+{
+    if (evento.tipo != EVT_DISPOSITIVO_PULSADA) V_Ventana::ProcesaMensaje(contexto, evento);
 }

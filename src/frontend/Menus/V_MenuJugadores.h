@@ -3,6 +3,9 @@
 // one (named at once in place), renames the selected one in place, or deletes it after a yes in
 // the confirmation popup. The chosen profile becomes the session's active profile and the missions
 // window follows; every showing starts with no active profile.
+//
+// The multiplayer profile window is the same list; a chosen profile leads to the network game
+// instead, and Escape ends the program when the network game was started from the command line.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include "utils/V_ElementoLista.h"
 
 class PantallaFrontal;
+class RedFrontal;
 class V_Boton;
 class V_Lista;
 class V_VentanaConfirmacion;
@@ -68,18 +72,42 @@ public:
     V_Lista* GetLista() const { return lista; }
     V_VentanaConfirmacion* GetConfirmacion() const { return confirmacion; }
 
+protected:
+    // What follows the choice of a profile: the missions window.
+    virtual void Elegido();
+    // Escape: the main menu.
+    virtual void Vuelve();
+
+    PantallaFrontal* frontal = nullptr;
+
 private:
-    // The selected row's profile becomes the active one and the missions window follows.
+    // The selected row's profile becomes the active one, then `Elegido`.
     void Acepta();
     void Nuevo();
     void Borra();
     // Ends the edit; on Enter (1) the profile takes the edited name.
     void TerminaEdicion(int32_t resultado);
-    void Vuelve();
 
-    PantallaFrontal* frontal = nullptr;
     FuenteGE fuenteLista;
     V_Boton* botones[NUM_BOTONES] = {};  // children: the window owns them
     V_VentanaConfirmacion* confirmacion = nullptr;  // a child
     V_Lista* lista = nullptr;  // a child while shown
+};
+
+// The multiplayer profile window. A network game started from the command line goes on to its
+// host or join window, and Escape ends the program; otherwise the network connection is made
+// again and the connection window follows, Escape and the right button go back to the main menu.
+// The input device's menu commands do nothing here.
+class V_MenuJugadoresRed : public V_MenuJugadores {
+public:
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
+    void ProcesaMensaje(int32_t contexto, const EventoInput& evento) override;
+
+protected:
+    void Elegido() override;
+    void Vuelve() override;
+
+private:
+    RedFrontal* GetRed() const;
+    bool IsRedDeLineaComandos() const;
 };

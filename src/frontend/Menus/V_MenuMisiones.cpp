@@ -6,12 +6,14 @@
 
 #include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Juego/Intendencia/EstadisticasMision.h"
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/Perfiles.h"
 #include "data/SesionJugador.h"
 #include "data/TablaTextos.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/V_MenuPantallaLista.h"
 #include "utils/FuenteVentana.h"
 #include "utils/LineaEdicion.h"
 #include "utils/V_Barra.h"
@@ -38,8 +40,13 @@ constexpr int32_t kBarraXMisiones = 583, kBarraYMisiones = 103;
 // The scroll bar's arrows, drawn on the background.
 constexpr int32_t kFlechasX0Misiones = 592, kFlechasX1Misiones = 609, kArribaY0Misiones = 91, kArribaY1Misiones = 108,
                   kAbajoY0Misiones = 276, kAbajoY1Misiones = 293;
-// The profile's name, cut to its width.
+// The area of the recorded score, over the decorations button.
+constexpr int32_t kPuntuacionX0Misiones = 432, kPuntuacionX1Misiones = 615, kPuntuacionY0Misiones = 407,
+                  kPuntuacionY1Misiones = 454;
+// The profile's name, cut to its width; its rank's name and picture.
 constexpr int32_t kNombreXMisiones = 252, kNombreYMisiones = 393, kAnchoNombreMisiones = 180;
+constexpr int32_t kRangoXMisiones = 438, kRangoYMisiones = 393, kImagenRangoXMisiones = 437,
+                  kImagenRangoYMisiones = 401, kRangoMaxMisiones = 10;
 // The input device's menu commands.
 constexpr int32_t kMandoVuelveMisiones = 0, kMandoEmpiezaMisiones = 1, kMandoArribaMisiones = 4,
                   kMandoAbajoMisiones = 5;
@@ -105,6 +112,7 @@ int32_t V_MenuMisiones::Crea(PantallaFrontal* pantalla, int32_t tipo, const char
     lista = entradaClave = nullptr;
     frontal = nullptr;
     dificultad = -1;
+    filaVuelta = -1;
     if (Inicializa(pantalla, tipo, titulo, r) != 0) {
         VaciaElementos();
         return 1;
@@ -287,6 +295,28 @@ void V_MenuMisiones::IniciaPorClave()
     if (frontal && tipoDueno == DUENO_MENU_PRINCIPAL) frontal->IniciaMision(false);
 }
 
+bool V_MenuMisiones::MuestraPuntuacion()
+{
+    auto* fila = lista ? static_cast<V_ElementoMision*>(lista->GetSeleccionado()) : nullptr;
+    ProgresoCampana* progreso = ProgresoActivoMisiones();
+    if (!fila || !IsNivelMisiones(dificultad) || fila->GetEstado(dificultad) != V_ElementoMision::JUGABLE ||
+        !progreso || !frontal || tipoDueno != DUENO_MENU_PRINCIPAL)
+        return false;
+    const ResultadoMision* r = progreso->BuscaMision(fila->GetFicheroMision().c_str(), fila->GetCarpeta().c_str());
+    const size_t d = size_t(dificultad);
+    if (!r || r->estadisticas[0][d] <= 0) return false;
+    filaVuelta = lista->GetIndiceSeleccionado();
+    if (V_VentanaPuntuacion* puntuacion = frontal->GetVentanaPuntuacion()) {
+        // The first statistic is the total; the other eight are the grades in the window's order.
+        uint8_t notas[ResultadoMision::NUM_ESTADISTICAS - 1];
+        for (size_t i = 1; i < ResultadoMision::NUM_ESTADISTICAS; ++i) notas[i - 1] = uint8_t(r->estadisticas[i][d]);
+        puntuacion->SetValores(notas, r->mejorTiempo[d][0], r->mejorTiempo[d][1], r->mejorTiempo[d][2], r->contador[d],
+                               uint8_t(r->estadisticas[0][d]), fila->GetClave(dificultad));
+    }
+    frontal->MuestraVentana(PantallaFrontal::VENTANA_PUNTUACION);
+    return true;
+}
+
 void V_MenuMisiones::Empieza()
 {
     if (GetClaveEscrita())
@@ -384,6 +414,10 @@ void V_MenuMisiones::ProcesaRaton(int32_t contexto, const EventoInput& evento)
             return;
         }
     }
+    // Once the score shows, this window is hidden: the press goes no further.
+    if (pulsado && x >= kPuntuacionX0Misiones && x <= kPuntuacionX1Misiones && y >= kPuntuacionY0Misiones &&
+        y <= kPuntuacionY1Misiones && MuestraPuntuacion())
+        return;
     V_Ventana::ProcesaRaton(contexto, evento);
 }
 
@@ -425,5 +459,13 @@ void V_MenuMisiones::Pinta(GELienzo& lienzo)
             lienzo.PintaTexto(fuente, origen[0] + kNombreXMisiones, origen[1] + kNombreYMisiones, kBlancoMisiones,
                               nombre.c_str(), kModoSeleccionadoMisiones);
     }
+    if (const int32_t rango = progreso ? progreso->GetRango() : 0; rango >= 1 && rango <= kRangoMaxMisiones) {
+        if (fuente)
+            lienzo.PintaTexto(fuente, origen[0] + kRangoXMisiones, origen[1] + kRangoYMisiones, kBlancoMisiones,
+                              EstadisticasMision::GetTextoRango(rango), kModoSeleccionadoMisiones);
+        PintaImagen(lienzo, ("UniRango" + std::to_string(rango)).c_str(), kImagenRangoXMisiones, kImagenRangoYMisiones);
+    }
     V_Ventana::Pinta(lienzo);
+    if (filaVuelta >= 0 && lista) lista->Selecciona(filaVuelta);
+    filaVuelta = -1;
 }

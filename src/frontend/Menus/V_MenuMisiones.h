@@ -2,8 +2,8 @@
 // kept with the profile and made the game's at once) and one of the campaign missions the profile
 // may play at it, or types a mission code, and starts it. A row in preview shows "PREV" after its
 // title and starts as a preview, which the profile does not record as the mission being played. A
-// code starts its mission at the code's own difficulty. The window also leads to the saved games
-// and the decorations, and shows the profile's name.
+// code starts its mission at the code's own difficulty. The window also leads to the saved games,
+// the decorations and a played mission's recorded score, and shows the profile's name and rank.
 #pragma once
 
 #include <array>
@@ -96,6 +96,10 @@ public:
     void SeleccionaDificultad(int32_t dificultad);
     void IniciaSeleccionada();
     void IniciaPorClave();
+    // The selected row's recorded score at the chosen difficulty, when it is playable and has
+    // results there: the values go to the score window and the score display shows; the row is
+    // selected again when the window comes back. Whether it showed.
+    bool MuestraPuntuacion();
 
     int32_t GetDificultad() const { return dificultad; }
     V_Boton* GetBoton(int32_t cual) const { return cual >= 0 && cual < NUM_BOTONES ? botones[cual] : nullptr; }
@@ -123,4 +127,5 @@ private:
     V_Lista* entradaClave = nullptr;  // a child while shown
     int32_t dificultad = -1;
     bool primeraRueda = false;
+    int32_t filaVuelta = -1;  // the row to select again after a score; -1 none
 };

@@ -262,6 +262,13 @@ void V_VentanaPuntuacion::CargaPagina()
     fondo = libreria->BuscaImagen(puntos ? "BackGroundPuntos" : "BackGroundCondecoracion");
 }
 
+void V_VentanaPuntuacion::MuestraPaginaPuntos()
+{
+    modo = PAGINA_PUNTOS;
+    SetRect(GetRectPantalla());
+    CargaPagina();
+}
+
 void V_VentanaPuntuacion::Muestra()
 {
     modo = SIN_PAGINA;
@@ -296,8 +303,7 @@ void V_VentanaPuntuacion::Pinta(GELienzo& lienzo)
         texto(TEXTOS_X, CLAVE_Y, clave);
     }
     if (const ProgresoCampana* p = ProgresoActivo()) {
-        const int32_t antes = EstadisticasMision::GetRangoDePuntos(p->GetTotalAnterior());
-        const int32_t ahora = EstadisticasMision::GetRangoDePuntos(p->GetTotal());
+        const int32_t antes = p->GetRangoAnterior(), ahora = p->GetRango();
         if (antes < ahora) {
             char linea[256];
             std::snprintf(linea, sizeof linea, "%s: %s", TextoTabla("PROM"), EstadisticasMision::GetTextoRango(ahora));

@@ -137,6 +137,9 @@ public:
     void SetValores(const uint8_t notas[8], int32_t horas, int32_t minutos, int32_t segundos, int32_t contador,
                     uint8_t total, const char* clave);
     void LiberaLibreria();
+    // The score page of the values given by `SetValores`, whatever mission runs: the window takes
+    // the display and loads its art. The front end shows a past result so.
+    void MuestraPaginaPuntos();
     void Muestra() override;
     void Oculta() override { LiberaLibreria(); }
     void Pinta(GELienzo& lienzo) override;

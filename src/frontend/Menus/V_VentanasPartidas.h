@@ -142,14 +142,14 @@ public:
 
     V_Boton* GetBotonEmpezar() const { return empezar; }
     V_Boton* GetBotonRapida() const { return rapida; }
+    // The notice that a saved game could not be loaded; its answer leaves the window as it was.
+    void NoCargada();
 
 protected:
     // A used slot is loaded; one that cannot be says so and the window stays.
     void Accion() override;
 
 private:
-    void NoCargada();
-
     V_Boton* empezar = nullptr;  // a child
     V_Boton* rapida = nullptr;  // a child
     V_VentanaConfirmacion* confirmacion = nullptr;  // a child

@@ -63,6 +63,7 @@ public:
     }
     void Entra() override { Anota("Entra"); }
     void Sale() override { Anota("Sale"); }
+    void AbrePartidaNoCargada() override { Anota("NoCargada"); }
 
     std::function<void()> alActualizar, alPintar, alEvento;
     int32_t pintadas = 0;
@@ -298,6 +299,27 @@ TEST_F(GestorAplicacionTest, UnaMisionQueNoCargaVuelveAlMenuYLoDice)
     EXPECT_FALSE(app.CargaPartidaFichero("SAVE.SAV"));
     EXPECT_FALSE(app.GrabaPartidaFichero("SAVE.SAV"));  // nothing to save is not a save
     EXPECT_TRUE(app.IsEntradaActiva());
+}
+
+// A saved game that does not load, asked for from the front end, brings the front end back at its
+// load window with the notice; from another screen, the front end opens as usual.
+TEST_F(GestorAplicacionTest, UnaPartidaQueNoCargaDesdeElFrontalVuelveASuVentanaDeCarga)
+{
+    Inicia();
+    for (int32_t desde : {PANTALLA_MENU_PRINCIPAL, PANTALLA_MENU_JUEGO}) {
+        SCOPED_TRACE(desde);
+        app.CambiaPantalla(desde);
+        registro.clear();
+        EXPECT_FALSE(app.CargaPartidaFichero("SAVE.SAV"));
+        EXPECT_EQ(app.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
+        const auto aviso = std::find(registro.begin(), registro.end(), "NoCargada 3");
+        const auto entra = std::find(registro.begin(), registro.end(), "Entra 3");
+        EXPECT_NE(entra, registro.end());
+        if (desde == PANTALLA_MENU_PRINCIPAL)
+            EXPECT_LT(aviso, entra);
+        else
+            EXPECT_EQ(aviso, registro.end());
+    }
 }
 
 TEST_F(GestorAplicacionTest, LaPruebaDeRendimientoEligeElNivelPorLaMediaDeSusFotogramas)

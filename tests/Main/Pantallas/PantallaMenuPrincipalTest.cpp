@@ -138,6 +138,14 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::MISIONES);
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MISIONES));
     ASSERT_NE(pantalla.GetVentanaActual(), nullptr);
+    pantalla.Sale();
+
+    // A saved game that did not load: back at the load window, which says so.
+    pantalla.AbrePartidaNoCargada();
+    pantalla.Entra();
+    EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::PARTIDA_NO_CARGADA);
+    ASSERT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_CARGAR));
+    EXPECT_TRUE(pantalla.GetVentanaActual()->IsPreguntaPendiente());
 
     // Released with a window shown, then built again: the window is the screen's, not the manager's.
     pantalla.Libera();
@@ -159,8 +167,8 @@ TEST_F(PantallaMenuPrincipalTest, TheOpeningVideosEndInTheMainMenu)
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
     EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), pantalla.GetVentanaActual());
     EXPECT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_ANIMADO);
-    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_JUGADORES_RED), nullptr);
-    pantalla.MuestraVentana(PantallaFrontal::VENTANA_JUGADORES_RED);
+    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_CONEXION), nullptr);
+    pantalla.MuestraVentana(PantallaFrontal::VENTANA_CONEXION);
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
 }
 

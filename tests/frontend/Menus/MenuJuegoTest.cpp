@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "../../Juego/Mision/CampanaPrueba.h"
+#include "data/FicheroDatos.h"
+#include "data/ParGlobal.h"
 #include "frontend/Menus/V_MenuJuego.h"
 #include "utils/V_Boton.h"
 #include "utils/V_VentanaConfirmacion.h"
@@ -129,6 +131,23 @@ TEST_F(MenuJuegoTest, RestartWaitsForTheSecondPack)
     juego.segundoPack = true;
     responde(V_VentanaConfirmacion::RESPUESTA_SI);
     EXPECT_EQ(juego.pedidos, std::vector<std::string>{"reinicia"});
+}
+
+// A restart reads the global parameters afresh: a value that is not in their file goes.
+TEST_F(MenuJuegoTest, RestartReadsTheGlobalParametersAgain)
+{
+    ParGlobal parametros;
+    ParGlobal* anterior = g_ParGlobal;
+    g_ParGlobal = &parametros;
+    FicheroDatosTexto texto;
+    ASSERT_EQ(texto.LeeTexto("[ .DATOS_POR_NOMBRE ( ( VALOR_DE_PRUEBA INT 5 ) ) ]", nullptr), 0);
+    parametros.LeeDe(*texto.GetRaiz());
+    ASSERT_GE(parametros.BuscaDato("VALOR_DE_PRUEBA"), 0);
+    Pulsa(V_MenuJuego::REINICIA);
+    EXPECT_EQ(juego.pedidos, std::vector<std::string>{"reinicia"});
+    EXPECT_EQ(parametros.BuscaDato("VALOR_DE_PRUEBA"), -1);
+    EXPECT_TRUE(parametros.IsCargado());
+    g_ParGlobal = anterior;
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ public:
     void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
     bool IsSegundoPackPresente() const override { return segundoPack; }
     const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
+    V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return nullptr; }
+    RedFrontal* GetRed() const override { return nullptr; }
 
     int32_t ancho = 640, alto = 480, reinicios = 0, version = 3;
     bool desarrollo = false, segundoPack = true;

@@ -10,6 +10,8 @@
 
 #include "../../Juego/Mision/CampanaPrueba.h"
 #include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/PerfilesSesion.h"
 #include "frontend/Menus/PantallaFrontal.h"
@@ -17,6 +19,8 @@
 #include "frontend/Menus/V_MenuCondecoraciones.h"
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
+#include "frontend/Menus/V_MenuPantallaLista.h"
+#include "frontend/Menus/V_MenuPuntuacionMision.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
 #include "utils/V_Lista.h"
@@ -69,11 +73,15 @@ public:
     void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
     bool IsSegundoPackPresente() const override { return segundoPack; }
     const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
+    V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return puntuacion; }
+    RedFrontal* GetRed() const override { return red; }
 
     int32_t ancho = 640, alto = 480;
     bool segundoPack = true;
     std::string instalacion;
     GEFuente* fuente = nullptr;
+    V_VentanaPuntuacion* puntuacion = nullptr;
+    RedFrontal* red = nullptr;
     std::vector<std::string> pedidos;
 };
 
@@ -323,6 +331,67 @@ TEST_F(MenuJugadoresTest, DeleteOnlyAfterYesAndTheSelectionAfterwards)
     EXPECT_EQ(sesion.GetPerfil(), -1);
 }
 
+// The network game as the multiplayer window sees it: started from the command line or not, and
+// what is asked of it.
+class RedPrueba : public RedFrontal {
+public:
+    bool IsDesdeLineaComandos() const override { return lineaComandos; }
+    void SetVentanaLobby() override { pedidos.push_back("lobby"); }
+    void Desconecta() override { pedidos.push_back("desconecta"); }
+
+    bool lineaComandos = false;
+    std::vector<std::string>& pedidos;
+    explicit RedPrueba(std::vector<std::string>& p) : pedidos(p) {}
+};
+
+// The multiplayer window: a chosen profile leads to the network game's own window when it was
+// started from the command line, else to a new connection and the connection window (without a
+// network game, to the connection window alone); Escape ends the program only for a network game
+// of the command line, the right button then does nothing; the device's commands do nothing.
+TEST_F(MenuJugadoresTest, TheMultiplayerWindowLeadsToTheNetworkGame)
+{
+    V_MenuJugadoresRed red;
+    ASSERT_EQ(red.Crea(&frontal, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "MJRE", GERect{0, 0, 640, 480}), 0);
+    RedPrueba partida(frontal.pedidos);
+    enum Red { SIN_RED, RED_MENU, RED_LINEA };
+    const std::string menuPrincipal = Ventana(PantallaFrontal::VENTANA_MENU),
+                      conexion = Ventana(PantallaFrontal::VENTANA_CONEXION);
+    struct Caso {
+        Red red;
+        EventoInput evento;
+        std::vector<std::string> pedidos;
+    };
+    const Caso casos[] = {
+        {SIN_RED, Tecla(V_VentanaMenu::TECLA_ENTER), {conexion}},
+        {RED_MENU, Tecla(V_VentanaMenu::TECLA_ENTER), {"desconecta", conexion}},
+        {RED_LINEA, Tecla(V_VentanaMenu::TECLA_ENTER), {"lobby"}},
+        {SIN_RED, Tecla(V_VentanaMenu::TECLA_ESCAPE), {menuPrincipal}},
+        {RED_MENU, Tecla(V_VentanaMenu::TECLA_ESCAPE), {menuPrincipal}},
+        {RED_LINEA, Tecla(V_VentanaMenu::TECLA_ESCAPE), {"salida"}},
+        {RED_MENU, Evento(EVT_DERECHO_PULSADO, 5, 5), {menuPrincipal}},
+        {RED_LINEA, Evento(EVT_DERECHO_PULSADO, 5, 5), {}},
+        {RED_MENU, Evento(EVT_DISPOSITIVO_PULSADA, 0), {}},
+        {RED_MENU, Evento(EVT_DISPOSITIVO_PULSADA, 1), {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.red) + " " + std::to_string(c.evento.tipo) + " " +
+                     std::to_string(c.evento.param1));
+        frontal.red = c.red == SIN_RED ? nullptr : &partida;
+        partida.lineaComandos = c.red == RED_LINEA;
+        red.CentraVentanaEnPantalla();
+        frontal.pedidos.clear();
+        if (c.evento.tipo == EVT_TECLA_PULSADA)
+            EXPECT_TRUE(red.ProcesaTecla(0, c.evento));
+        else if (c.evento.tipo == EVT_DISPOSITIVO_PULSADA)
+            red.ProcesaMensaje(0, c.evento);
+        else
+            red.ProcesaRaton(0, c.evento);
+        EXPECT_EQ(frontal.pedidos, c.pedidos);
+        EXPECT_EQ(sesion.GetPerfil(), c.evento.param1 == V_VentanaMenu::TECLA_ENTER ? 0 : -1);
+        red.Retira();
+    }
+}
+
 class MenuMisionesTest : public VentanasPerfilesTest {
 protected:
     void SetUp() override
@@ -539,6 +608,117 @@ TEST_F(MenuMisionesTest, TheWheelAndTheScrollArrowsOnEveryDisplay)
         menu.Comando(menu.GetBarra(), V_BarraB::COMANDO_VALOR, 0);
         EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 7);
         menu.Retira();
+    }
+}
+
+// A press on the score area shows the recorded score of a playable row with results at the chosen
+// difficulty: the profile's values and the row's code there go to the score window. A preview, a
+// row without results or a press beside the area shows nothing. Coming back selects the row again.
+TEST_F(MenuMisionesTest, TheRecordedScoreOfAPlayedMission)
+{
+    V_VentanaPuntuacion puntuacion;
+    frontal.puntuacion = &puntuacion;
+    Estados(0, "A", "CA", {1, 1, 1});
+    Estados(0, "B", "CB", {1, 2, 1});
+    Estados(0, "C", "CC", {1, 1, 1});
+    ResultadoMision* b = perfiles.BuscaProgreso(0)->BuscaMision("B", "CB");
+    for (size_t i = 0; i < ResultadoMision::NUM_ESTADISTICAS; ++i) b->estadisticas[i] = {int32_t(i) + 1, 3, 0};
+    b->mejorTiempo = {{{1, 2, 3}, {-1, -1, -1}, {0, 0, 0}}};
+    b->contador = {4, 0, 0};
+    perfiles.BuscaProgreso(0)->BuscaMision("A", "CA")->estadisticas[1] = {5, 5, 5};  // a grade, no total
+    const std::string pantallaPuntuacion = Ventana(PantallaFrontal::VENTANA_PUNTUACION);
+    struct Caso {
+        int32_t dificultad, fila, x, y;
+        bool muestra;
+    };
+    const Caso casos[] = {
+        {DIFICULTAD_FACIL, 1, 432, 407, true},    {DIFICULTAD_FACIL, 1, 615, 454, true},
+        {DIFICULTAD_FACIL, 1, 431, 420, false},   {DIFICULTAD_FACIL, 1, 500, 406, false},
+        {DIFICULTAD_FACIL, 0, 500, 420, false},  // no total recorded
+        {DIFICULTAD_FACIL, 2, 500, 420, false},  // no results at all
+        {DIFICULTAD_NORMAL, 1, 500, 420, false},  // a preview there
+        {DIFICULTAD_DIFICIL, 1, 500, 420, false},  // no results at hard
+    };
+    for (const auto& [ancho, alto] : {std::pair{640, 480}, std::pair{800, 600}})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(ancho) + " " + std::to_string(c.x) + " " + std::to_string(c.fila));
+            frontal.ancho = ancho, frontal.alto = alto;
+            perfiles.SetDificultadPerfil(0, c.dificultad);
+            Muestra();
+            menu.GetLista()->Selecciona(c.fila);
+            const int32_t ox = (ancho - 640) / 2, oy = (alto - 480) / 2;
+            menu.ProcesaRaton(0, Evento(EVT_IZQUIERDO_PULSADO, ox + c.x, oy + c.y));
+            EXPECT_EQ(frontal.pedidos,
+                      c.muestra ? std::vector<std::string>{pantallaPuntuacion} : std::vector<std::string>{});
+            menu.Retira();
+        }
+
+    perfiles.SetDificultadPerfil(0, DIFICULTAD_FACIL);
+    Muestra();
+    menu.GetLista()->Selecciona(1);
+    menu.ProcesaRaton(0, Evento(EVT_IZQUIERDO_DOBLE, 500, 420));
+    EXPECT_STREQ(puntuacion.GetTextoTiempo(), "01:02:03");
+    EXPECT_STREQ(puntuacion.GetTextoContador(), "4");
+    EXPECT_STREQ(puntuacion.GetClave(), "BBF");
+    EXPECT_EQ(std::vector<uint8_t>(puntuacion.GetNotas(), puntuacion.GetNotas() + V_VentanaPuntuacion::NUM_NOTAS),
+              (std::vector<uint8_t>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
+    // Shown again, the list starts at its first row; the first drawing selects the row again.
+    menu.Retira();
+    Muestra();
+    EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 0);
+    GESuperficieMemoria superficie;
+    ASSERT_EQ(superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F), 0);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    menu.Pinta(lienzo);
+    EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 1);
+    menu.GetLista()->Selecciona(2);
+    menu.Pinta(lienzo);
+    EXPECT_EQ(menu.GetLista()->GetIndiceSeleccionado(), 2) << "only once";
+}
+
+// The score display goes back to the missions window on Enter or Esc with any modifiers, a button
+// press or the device's commands 1, 4, 5, 6 and 7; without a score window it goes back at once.
+TEST_F(MenuMisionesTest, TheScoreDisplayGoesBack)
+{
+    V_MenuPuntuacionMision ventana;
+    ASSERT_EQ(ventana.Crea(&frontal, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", GERect{0, 0, 640, 480}), 0);
+    const std::string misiones = Ventana(PantallaFrontal::VENTANA_MISIONES);
+    ventana.CentraVentanaEnPantalla();
+    EXPECT_EQ(frontal.pedidos, std::vector<std::string>{misiones});
+
+    V_VentanaPuntuacion puntuacion;
+    frontal.puntuacion = &puntuacion;
+    frontal.pedidos.clear();
+    ventana.CentraVentanaEnPantalla();
+    EXPECT_TRUE(frontal.pedidos.empty());
+    EXPECT_EQ(puntuacion.GetModo(), V_VentanaPuntuacion::PAGINA_PUNTOS);
+    struct Caso {
+        EventoInput evento;
+        bool vuelve;
+    };
+    const Caso casos[] = {
+        {Tecla(V_VentanaMenu::TECLA_ENTER), true},
+        {Tecla(V_VentanaMenu::TECLA_ESCAPE, MOD_CONTROL), true},
+        {Tecla('A'), false},
+        {Evento(EVT_IZQUIERDO_PULSADO, 10, 10), true},
+        {Evento(EVT_DERECHO_PULSADO, 10, 10), true},
+        {Evento(EVT_RATON_MOVIDO, 10, 10), false},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 1), true},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 7), true},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 0), false},
+        {Evento(EVT_DISPOSITIVO_PULSADA, 2), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.evento.tipo) + " " + std::to_string(c.evento.param1));
+        frontal.pedidos.clear();
+        if (c.evento.tipo == EVT_TECLA_PULSADA)
+            EXPECT_EQ(ventana.ProcesaTecla(0, c.evento), c.vuelve);
+        else if (c.evento.tipo == EVT_DISPOSITIVO_PULSADA)
+            ventana.ProcesaMensaje(0, c.evento);
+        else
+            ventana.ProcesaRaton(0, c.evento);
+        EXPECT_EQ(frontal.pedidos, c.vuelve ? std::vector<std::string>{misiones} : std::vector<std::string>{});
     }
 }
 
