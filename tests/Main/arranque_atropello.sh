@@ -12,7 +12,10 @@
 #    tick is too slow for that) and he goes back to his round (state 8);
 #  - the otter is ridden south by hand from the grass of the river's north bank: it walks into the
 #    river, swims across it and climbs out onto the far bank, changing medium twice (land, water,
-#    land), and stands there once let go.
+#    land), and stands there once let go;
+#  - the squad crouches where the mission puts it, out of the sight of the bridge sentry, who steps
+#    aside from the jeep at the crossing: no shot is fired and the guard keeps to his round until
+#    the jeep comes.
 # Twice on a fresh copy of the demo data: the same lines and final world checksum in both, equal to
 # the stored reference (referencias/atropello_recorrido.txt). The game saved just after the warning
 # (tick 360, the guard running aside) and loaded in a fresh program goes on to the same lines and
@@ -32,6 +35,12 @@ seguidos=Jeep,Nutria,Guardia1
 # still held then (it is held tick by tick from its own line).
 ordenes() {
     cat <<'FIN' | awk -v desde="$1" '/^#/ || $1 > desde || ($4 == "ADELANTE" && $1 + $5 > desde)' |
+# The squad crouches where it stands: the bridge sentry, stepping aside from the jeep by the roads'
+# crossing, looks their way, and would see them standing and shoot (the shots would bring the guard
+# off his round before the jeep comes).
+1 ORDEN ESPIA V_AGACHATE
+1 ORDEN COMANDO V_AGACHATE
+1 ORDEN RATERO V_AGACHATE
 # The jeep along the houses, down to the crossing of the roads, then west along the road past the
 # guard post at 4 a tick.
 1 MOTOR Jeep 1380 120 5.7

@@ -3,7 +3,9 @@
 # (the spy crosses the bridge, walks south down the road and in at the building's door, whose
 # transfer takes him into the interior, and up the stairs to the upper floor; there he draws the
 # sniper rifle and fires it at the sentry on the ground floor below), "-PruebaManejador" and
-# "-PruebaSigue", to tick 800:
+# "-PruebaSigue", to tick 800. The sentry, the machine gunner who would see the spy come in at the
+# door and shoot him down there, is knocked out and tied by the order input just before (the
+# events a blow and a rope send), and lies tied when he is shot:
 #  - the rifle is drawn (state 2) and then ready (state 7); the firing order turns him to the
 #    sentry (state 3) and fires (state 6): the shot goes through the action geometry, kills the
 #    sentry (one guard fewer alive at the end) and spends one of the rifle's five rounds, which
@@ -35,6 +37,10 @@ prepara_copia() {
 # there) and up the stairs to the upper floor, over the sentry's post.
 1 ORDEN ESPIA V_VETE_A_PUNTO 1400 1600
 290 ORDEN ESPIA V_VETE_A_PUNTO 1835 1765
+# The machine gunner inside, who would see him come in at the door and shoot him, is knocked out
+# and tied just before (as a blow and a rope would).
+440 EVENTO Centinela 146
+446 EVENTO Centinela 147
 500 ORDEN ESPIA V_VETE_A_PUNTO 120 90
 660 ORDEN ESPIA V_DESENFUNDA_RIFLE
 $disparo ORDEN ESPIA V_DISPARA_RIFLE_A_BICHO Centinela

@@ -64,9 +64,13 @@ constexpr uint32_t ENTIDAD_VISTO_ANTES = 0x4;  // seen during the previous tick
 constexpr uint32_t ENTIDAD_POSTURA_BAJA = 0x80;  // the logical posture is lying or crouched
 constexpr uint32_t ENTIDAD_ILUMINADO = 0x800;  // lit by a light at night
 constexpr uint32_t ENTIDAD_COLOCADO = 0x4000;  // the bicho has been given a position
+constexpr uint32_t ENTIDAD_ARMA_LARGA = 0x10000;  // a sniper: may take up the long weapon
+constexpr uint32_t ENTIDAD_SIN_ARMA_UTIL = 0x40000;  // holds no usable weapon of its first kind
 constexpr uint32_t ENTIDAD_VISTA_COMPARTIDA = 0x200000;  // shares its vision group's sightings
+constexpr uint32_t ENTIDAD_GRANADERO = 0x1000000;  // a soldier who carries grenades
 constexpr uint32_t ENTIDAD_DESPACHANDO_ORDENES = 0x2000000;  // the player behaviour is dispatching orders
 constexpr uint32_t ENTIDAD_PARTES_PARADAS = 0x4000000;  // the tick runs only the behaviour
+constexpr uint32_t ENTIDAD_LIBERANDOSE = 0x8000000;  // being freed
 constexpr uint32_t ENTIDAD_VELOCIDADES_PREFIJADAS = 0x10000000;  // "VELOCIDADES_PREFIJADAS"
 constexpr uint32_t ENTIDAD_NO_RECIBE_BALAS = 0x40000000;  // "NO_RECIBE_IMPACTOS_DE_BALA"
 

@@ -41,7 +41,6 @@ constexpr int32_t FASE_11_ESPERA = 49;
 
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_ANDAR_GUIADO = 0x10;
-constexpr uint32_t DUENO_GRANADERO = 0x1000000;
 // A window's paired bicho marked as the place an enemy was seen at.
 constexpr uint32_t VENTANA_MARCADA = 0x10;
 constexpr uint32_t SOLICITUD_MIRAR = 73;
@@ -135,7 +134,7 @@ int32_t ComporAlemanScript::EmpiezaLanzamiento()
 void ComporAlemanScript::GastaGranada(bool quitaGranadero)
 {
     if (numGranadas > 0) --numGranadas;
-    if (quitaGranadero && numGranadas <= 0 && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, DUENO_GRANADERO);
+    if (quitaGranadero && numGranadas <= 0 && dueno != nullptr) dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_GRANADERO);
 }
 
 void ComporAlemanScript::QuitaAnuncioGranada()

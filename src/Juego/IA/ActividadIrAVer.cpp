@@ -40,7 +40,6 @@ constexpr int32_t EVENTO_CUBRE_PUNTO = 207;
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
 constexpr uint32_t ACCION_ANDAR_GUIADO = 0x10;
-constexpr uint32_t DUENO_FRANCOTIRADOR = 0x10000;
 constexpr uint32_t FUERA_DE_COMBATE = 0x21;
 constexpr uint32_t ENTIDAD_CUERPO = 0x1;
 
@@ -62,7 +61,7 @@ Bicho* BuscaFrancotiradorCercano(const PosicionObjetivo& punto)
     CIteradorLista<Bicho*> it;
     for (it.Inicia(&g_Mundo->Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza()) {
         Bicho* b = it.Actual();
-        if (b == nullptr || !b->IsEstado(PALABRA_CRIATURA, DUENO_FRANCOTIRADOR) ||
+        if (b == nullptr || !b->IsEstado(PALABRA_ENTIDAD, ENTIDAD_ARMA_LARGA) ||
             b->IsEstado(PALABRA_ENTIDAD, FUERA_DE_COMBATE))
             continue;
         const float d = Distancia2(b->GetPosicion(), punto.posicion);

@@ -22,7 +22,6 @@ namespace {
 constexpr PalabraEstadoBicho PALABRA_MASCARA_ACTIVIDAD = PALABRA_COMPOR_1;
 constexpr PalabraEstadoBicho PALABRA_ACCION = PALABRA_CRIATURA;
 constexpr uint32_t ACCION_EN_GUARDIA = 0x400;
-constexpr uint32_t DUENO_GRANADERO = 0x1000000;
 constexpr PalabraEstadoBicho PALABRA_COMPOR_DUENO = PALABRA_CRIATURA_2;
 constexpr uint32_t DUENO_MARCA_INVASION = 0x10;
 // Dead or out of action.
@@ -211,7 +210,7 @@ bool ComporAlemanScript::TerminaActividad(int32_t flagsFin)
         if (actividad == 9) TerminaGranadaVentana();
         if (actividad == 10) TerminaGranada();
         if (actividad == 11) TerminaLanzarGranada();
-        if (numGranadas == 0 && dueno != nullptr) dueno->QuitaEstado(PALABRA_ACCION, DUENO_GRANADERO);
+        if (numGranadas == 0 && dueno != nullptr) dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_GRANADERO);
         break;
     case 16: TerminaInvestigarGolpe(); break;
     case 18:

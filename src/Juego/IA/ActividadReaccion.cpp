@@ -17,8 +17,6 @@ namespace {
 
 // Dead or out of action.
 constexpr uint32_t FUERA_DE_COMBATE = 0x21;
-constexpr uint32_t DUENO_GRANADERO = 0x1000000;
-constexpr uint32_t DUENO_ARMA_LARGA = 0x10000;
 constexpr uint32_t OBJETIVO_OCUPADO = 0x200;
 constexpr uint32_t SOLDADO_TELEFONO = 0x100000;
 constexpr int32_t TIPO_ARMA_LARGA = 8;
@@ -83,7 +81,7 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
     const int32_t dispara = disparador ? disparador->estado : DISPARADOR_NADA;
     const bool ocupado =
         dispara == DISPARADOR_DISPARANDO || dispara == DISPARADOR_ENFUNDANDO || dispara == DISPARADOR_DESENFUNDANDO;
-    const bool granadas = dueno->IsEstado(PALABRA_CRIATURA, DUENO_GRANADERO) && numGranadas > 0;
+    const bool granadas = dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_GRANADERO) && numGranadas > 0;
     const bool invasion = percepcionInvasion != 0;
     const bool enActividad = bloque.estado == SOLDADO_ACTIVIDAD;
     Bicho* objetivo = e.objetivo.GetBicho();
@@ -153,7 +151,7 @@ bool ComporAlemanScript::ReaccionaAEstimulo(bool avisa)
         }
         break;
     case 12:
-        if (!ocupado && dueno->IsEstado(PALABRA_CRIATURA, DUENO_ARMA_LARGA) && disparador &&
+        if (!ocupado && dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_ARMA_LARGA) && disparador &&
             disparador->TieneArmaUtil(TIPO_ARMA_LARGA)) {
             IniciaApostarFrancotirador(e.posicion, {});
             reacciona = true;

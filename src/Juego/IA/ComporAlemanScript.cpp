@@ -42,15 +42,18 @@ constexpr int32_t OBJETO_GESTO = 19;
 constexpr int32_t OBJETO_BEBIDA_CAJA = 112;
 constexpr int32_t OBJETO_BEBIDA = 17;
 
-// The owner's words the soldier writes: its creature flags, its status word, its alert flags.
-constexpr PalabraEstadoBicho PALABRA_FLAGS_DUENO = PALABRA_CRIATURA;
+// The owner's words the soldier writes: its general flags (the entity word, which other soldiers'
+// senses read apart from the creature state they sort a seen bicho by), its status word, its alert
+// flags.
+constexpr PalabraEstadoBicho PALABRA_FLAGS_DUENO = PALABRA_ENTIDAD;
 constexpr PalabraEstadoBicho PALABRA_ESTADO_SOLDADO = PALABRA_COMPOR_9;
 constexpr PalabraEstadoBicho PALABRA_ALERTA = PALABRA_ZONA;
-constexpr uint32_t DUENO_FRANCOTIRADOR = 0x10000;
-constexpr uint32_t DUENO_GRANADERO = 0x1000000;
-constexpr uint32_t DUENO_SIN_ARMA_UTIL = 0x40000;
-constexpr uint32_t DUENO_FOCO = 0x200000;
-constexpr uint32_t DUENO_BIT_27 = 0x8000000;
+constexpr uint32_t DUENO_FRANCOTIRADOR = ENTIDAD_ARMA_LARGA;
+constexpr uint32_t DUENO_GRANADERO = ENTIDAD_GRANADERO;
+constexpr uint32_t DUENO_SIN_ARMA_UTIL = ENTIDAD_SIN_ARMA_UTIL;
+// A soldier carrying a searchlight shares what it lights.
+constexpr uint32_t DUENO_FOCO = ENTIDAD_VISTA_COMPARTIDA;
+constexpr uint32_t DUENO_LIBERANDOSE = ENTIDAD_LIBERANDOSE;
 constexpr uint32_t ALERTA_DUENO = 0x4;
 constexpr uint32_t ALERTA_SS = 0x1;
 // The motor's status bit each tick copies into the same bit of the owner's status word.
@@ -603,7 +606,7 @@ void ComporAlemanScript::PreTick()
             dueno->QuitaEstado(PALABRA_ALERTA, ALERTA_DUENO);
         }
     }
-    if (!(flags & SOLDADO_NO_REACCIONA)) dueno->QuitaEstado(PALABRA_FLAGS_DUENO, DUENO_BIT_27);
+    if (!(flags & SOLDADO_NO_REACCIONA)) dueno->QuitaEstado(PALABRA_FLAGS_DUENO, DUENO_LIBERANDOSE);
     if (flags & SOLDADO_OCUPADO) QuitaLinterna();
     GestoOcioso();
     if (flags & SOLDADO_PIDE_DORMIR) {

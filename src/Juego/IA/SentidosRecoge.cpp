@@ -29,10 +29,10 @@ constexpr PalabraEstadoBicho PALABRA_ESTADO_2 = PALABRA_CRIATURA_2;
 constexpr PalabraEstadoBicho PALABRA_OTROS_FLAGS = PALABRA_COMPOR_8;
 // General flags: marked for the TEATRILLO filter.
 constexpr uint32_t FLAGS_TEATRILLO = 0x10;
-// The soldier's own marks, set on its state word when it is bound: a sniper, and a soldier with
-// grenades.
-constexpr uint32_t ESTADO_FRANCOTIRADOR = 0x10000;
-constexpr uint32_t ESTADO_GRANADERO = 0x1000000;
+// The soldier's own marks, set on its general flags when it is bound: a sniper, and a soldier with
+// grenades. A seen bicho's state word is sorted apart from them.
+constexpr uint32_t FLAGS_FRANCOTIRADOR = ENTIDAD_ARMA_LARGA;
+constexpr uint32_t FLAGS_GRANADERO = ENTIDAD_GRANADERO;
 // Squared distances of the grenadier's far-group rule.
 constexpr float DISTANCIA_GRUPO_LEJANO = 62500.0f;
 
@@ -54,7 +54,7 @@ struct RespuestaPosicion {
 // carries one yet, so every seen bicho is worth the same and the nearer one wins.
 uint32_t ValorVisto(const Bicho*) { return 0; }
 
-bool IsGranadero(const Bicho* bicho) { return bicho != nullptr && bicho->IsEstado(PALABRA_ESTADO, ESTADO_GRANADERO); }
+bool IsGranadero(const Bicho* bicho) { return bicho != nullptr && bicho->IsEstado(PALABRA_FLAGS, FLAGS_GRANADERO); }
 
 void CopiaRuido(RuidoEstimulo& destino, const Ruido* ruido)
 {
@@ -77,7 +77,7 @@ void Sentidos::RecibeEvento(int32_t codigo, void* dato)
     Estimulo e;
     auto* bicho = static_cast<Bicho*>(dato);
     auto* pos = static_cast<PosicionObjetivo*>(dato);
-    const uint32_t marcasDueno = dueno != nullptr ? dueno->GetEstado(PALABRA_ESTADO) : 0;
+    const uint32_t marcasDueno = dueno != nullptr ? dueno->GetEstado(PALABRA_FLAGS) : 0;
     switch (codigo) {
     case 38:
         if (bicho == nullptr || bicho->GetBandoActual() != BANDO_ALIADO || !bicho->IsEstado(PALABRA_ESTADO, 0x2))
@@ -100,18 +100,18 @@ void Sentidos::RecibeEvento(int32_t codigo, void* dato)
         break;
     }
     case 207:
-        if (!(marcasDueno & ESTADO_FRANCOTIRADOR) || pos == nullptr) return;
+        if (!(marcasDueno & FLAGS_FRANCOTIRADOR) || pos == nullptr) return;
         e.tipo = 12;
         e.posicion = *pos;
         break;
     case 208:
     case 209:
-        if (!(marcasDueno & ESTADO_GRANADERO) || pos == nullptr) return;
+        if (!(marcasDueno & FLAGS_GRANADERO) || pos == nullptr) return;
         e.tipo = codigo == 208 ? 13 : 14;
         e.posicion = *pos;
         break;
     case 210:
-        if (!(marcasDueno & ESTADO_GRANADERO) || pos == nullptr) return;
+        if (!(marcasDueno & FLAGS_GRANADERO) || pos == nullptr) return;
         e.tipo = 15;
         e.posiciones[0] = pos[0];
         e.posiciones[1] = pos[1];

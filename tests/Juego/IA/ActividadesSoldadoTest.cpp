@@ -327,7 +327,7 @@ TEST_F(ActividadesSoldadoTest, TheReactionByStimulusKind)
          [](ComporAlemanScript& s, Bicho&) { s.flags |= SOLDADO_SIN_ARMA; }, true, 40, 0},
         {"an armed grenadier throws even with a busy weapon", ARMADO, 8,
          [](ComporAlemanScript& s, Bicho& d) {
-             d.PonEstado(PALABRA_CRIATURA, 0x1000000);
+             d.PonEstado(PALABRA_ENTIDAD, 0x1000000);
              s.numGranadas = 2;
              s.GetDisparador()->estado = DISPARADOR_DISPARANDO;
          },

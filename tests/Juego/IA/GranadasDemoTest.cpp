@@ -12,9 +12,11 @@
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/IA/ComporAlemanScript.h"
 #include "Juego/IA/RelacionesBichos.h"
+#include "Juego/IA/Sentidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
 #include "comun/MundoDemoSoldados.h"
@@ -64,7 +66,7 @@ TEST_F(GranadasDemo, AThrowAtAPointBurstsThereTenTicksAfterTheThrowThroughTheWor
     EXPECT_EQ(granadero->numGranadas, 2);
     // The grenadier's flag comes with the weapon in his hand, which needs the weapons' behaviours;
     // he is given it here as the grenadier his definition makes him.
-    dueno->PonEstado(PALABRA_CRIATURA, GRANADERO);
+    dueno->PonEstado(PALABRA_ENTIDAD, GRANADERO);
     const PosicionObjetivo punto = Suelo(940.0f, 760.0f);
     ASSERT_NE(punto.poligono, nullptr);
     ASSERT_TRUE(granadero->PuedeLanzarA(punto)) << "open ground 240 away";
@@ -147,5 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, SenueloDemo,
     testing::Values(CasoSenuelo{"on the grass south of his post", 1610.0f, 700.0f, {67, 68, 69, 70}},
                     CasoSenuelo{"on the roof of the house east of his post", 1750.0f, 575.0f, {67, 68}}));
+
+TEST_F(GranadasDemo, AGrenadiersOwnMarksAreNotWhatHisComradesSeeHimAs)
+{
+    // The second guard is bound a grenadier with the weapon in his hand. His marks go on his
+    // general flags; on his creature state, which the senses sort a seen bicho by, the same bits
+    // mean what a comrade sees: cigarettes, a body, a held soldier, a two-point object.
+    Bicho* granadero = M().BuscaBicho("Guardia2");
+    Bicho* guardia = M().BuscaBicho("Guardia1");
+    ASSERT_NE(granadero, nullptr);
+    ASSERT_NE(guardia, nullptr);
+    ComporAlemanScript* comp = Soldado("Guardia1");
+    ASSERT_NE(comp, nullptr);
+    ASSERT_NE(comp->GetSentidos(), nullptr);
+    constexpr int32_t ESTIMULOS_NO_COMPANERO[] = {47, 31, 36, 32};
+    constexpr int32_t ACTIVIDAD_TABACO = 42;
+    for (int32_t t = 0; t < 200; ++t) {
+        escena.Tick();
+        const Estimulo& e = comp->GetSentidos()->estimulo;
+        if (e.objetivo.GetBicho() == granadero)
+            for (int32_t tipo : ESTIMULOS_NO_COMPANERO) ASSERT_NE(e.tipo, tipo) << "tick " << t;
+        ASSERT_FALSE(comp->bloque.estado == SOLDADO_ACTIVIDAD && comp->bloque.actividad == ACTIVIDAD_TABACO)
+            << "tick " << t;
+    }
+    EXPECT_TRUE(granadero->IsEstado(PALABRA_ENTIDAD, GRANADERO)) << "he still has his grenades";
+    // The marks a bound soldier writes on himself, none of them on the creature state.
+    const uint32_t marcas = 0x10000 | 0x40000 | 0x200000 | GRANADERO | 0x8000000;
+    for (Bicho* b : {granadero, guardia}) EXPECT_EQ(b->GetEstado(PALABRA_CRIATURA) & marcas, 0u) << b->GetNombre();
+}
 
 }  // namespace

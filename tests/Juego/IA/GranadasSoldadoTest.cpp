@@ -73,7 +73,7 @@ protected:
     {
         ComporAlemanScript& s = Soldado();
         s.numGranadas = granadas;
-        soldado.PonEstado(PALABRA_CRIATURA, GRANADERO);
+        soldado.PonEstado(PALABRA_ENTIDAD, GRANADERO);
         return s;
     }
     // A second soldier standing at (x, y).
@@ -170,7 +170,7 @@ TEST_F(GranadasSoldadoTest, AThrowAtAReachablePointThrowsOnceAndTheBlastComesTen
     HastaQueAcabe(s, &ComporAlemanScript::ActualizaGranada);
     EXPECT_EQ(s.bloque.estado, SOLDADO_PUESTO);
     EXPECT_EQ(s.numGranadas, 2);
-    EXPECT_TRUE(soldado.IsEstado(PALABRA_CRIATURA, GRANADERO)) << "grenades are left";
+    EXPECT_TRUE(soldado.IsEstado(PALABRA_ENTIDAD, GRANADERO)) << "grenades are left";
     ASSERT_EQ(Cola().GetCuenta(), 1) << "exactly one throw";
     EXPECT_EQ(Primera()->posicion.x, 300.0f);
     EXPECT_EQ(Primera()->mecha, 10);
@@ -239,7 +239,7 @@ TEST_F(GranadasSoldadoTest, TheLastGrenadeAtATargetEndsTheThrowAndTheGrenadierFl
     HastaQueAcabe(s, &ComporAlemanScript::ActualizaGranada);
     EXPECT_EQ(s.bloque.estado, SOLDADO_PUESTO);
     EXPECT_EQ(s.numGranadas, 0);
-    EXPECT_FALSE(soldado.IsEstado(PALABRA_CRIATURA, GRANADERO));
+    EXPECT_FALSE(soldado.IsEstado(PALABRA_ENTIDAD, GRANADERO));
     ASSERT_EQ(Cola().GetCuenta(), 1);
     EXPECT_EQ(Primera()->posicion.x, 360.0f);
     // Without the flag the reactions no longer offer a throw.
@@ -271,7 +271,7 @@ TEST_F(GranadasSoldadoTest, TheLastGrenadeAtAPointOrOfAReadyMadeThrowEndsItAndTh
         }
         EXPECT_EQ(s.bloque.estado, SOLDADO_PUESTO) << "no pause nor watch after the last grenade";
         EXPECT_EQ(s.numGranadas, 0);
-        EXPECT_FALSE(soldado.IsEstado(PALABRA_CRIATURA, GRANADERO));
+        EXPECT_FALSE(soldado.IsEstado(PALABRA_ENTIDAD, GRANADERO));
         EXPECT_EQ(Cola().GetCuenta(), enCola + 1);
         // Without the flag the reactions no longer offer a throw, nor does a far group.
         Bicho& blanco = Cosa(350, 220);

@@ -174,7 +174,7 @@ TEST_F(SentidosDemo, AGrenadierSeesAFarGroupAsOne)
     PoligonoMapa* sueloComando = comando->GetPoligono();
     const uint32_t anguloComando = comando->GetAngulo();
     Sentidos& s = *soldado->GetSentidos();
-    centinela->PonEstado(PALABRA_CRIATURA, 0x1000000);
+    centinela->PonEstado(PALABRA_ENTIDAD, 0x1000000);
     struct Caso {
         const char* caso;
         float distancia;
@@ -212,7 +212,7 @@ TEST_F(SentidosDemo, AGrenadierSeesAFarGroupAsOne)
         EXPECT_EQ(visto, c.tipo);
         EXPECT_EQ(espia->TieneCompaneroCerca(), c.acompanado);
     }
-    centinela->QuitaEstado(PALABRA_CRIATURA, 0x1000000);
+    centinela->QuitaEstado(PALABRA_ENTIDAD, 0x1000000);
     comando->SetPosicion(posComando, sueloComando, anguloComando);
     s.Inicializa();
     s.SetDueno(centinela);

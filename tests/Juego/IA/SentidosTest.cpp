@@ -145,7 +145,7 @@ protected:
     // sets it).
     void PostaPosicion(float x)
     {
-        soldado.PonEstado(PALABRA_CRIATURA, 0x10000 | 0x1000000);
+        soldado.PonEstado(PALABRA_ENTIDAD, 0x10000 | 0x1000000);
         PosicionObjetivo p{{x, 0, 0}, &suelo};
         s.RecibeEvento(207, &p);
     }
@@ -414,8 +414,8 @@ TEST_F(SentidosTest, PostedEvents)
         SCOPED_TRACE(c.evento);
         s.recibidos.GetLista().Vacia();
         // The sniper's and grenadier's marks, where the soldier sets them when it is bound.
-        soldado.QuitaEstado(PALABRA_CRIATURA, 0xFFFFFFFF);
-        soldado.PonEstado(PALABRA_CRIATURA, c.flagsDueno);
+        soldado.QuitaEstado(PALABRA_ENTIDAD, 0xFFFFFFFF);
+        soldado.PonEstado(PALABRA_ENTIDAD, c.flagsDueno);
         s.RecibeEvento(c.evento, c.dato != nullptr ? static_cast<void*>(c.dato) : static_cast<void*>(&pos));
         const Estimulo* e = s.recibidos.GetPrimero();
         EXPECT_EQ(e != nullptr ? e->tipo : 0, c.tipo);
@@ -447,10 +447,41 @@ TEST_F(SentidosTest, OfTwoEqualEnemiesTheNearerWins)
     }
 }
 
+TEST_F(SentidosTest, ASeenComradesOwnMarksAreNotWhatHeIsSeenAs)
+{
+    // A soldier's own marks sit on his general flags: a comrade carrying them is no stimulus. The
+    // same bits on the creature state are what a seen bicho is.
+    s.PonFlagsAlerta(ALERTA_SOLDADO);
+    struct Caso {
+        const char* marca;
+        uint32_t bit;
+        int32_t comoEstado;  // the kind the bit makes on the creature state
+    };
+    const Caso casos[] = {
+        {"sniper", 0x10000, 0},       {"no usable weapon", 0x40000, 0}, {"searchlight", 0x200000, 31},
+        {"grenadier", 0x1000000, 47}, {"being freed", 0x8000000, 32},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.marca);
+        for (bool enEstado : {false, true}) {
+            s.Inicializa();
+            s.SetDueno(&soldado);
+            s.PonFlagsAlerta(ALERTA_SOLDADO);
+            NoVeNada();
+            Bicho& companero = Nuevo(100, 0);
+            companero.SetBandoActual(BANDO_ALEMAN);
+            companero.PonEstado(enEstado ? PALABRA_CRIATURA : PALABRA_ENTIDAD, c.bit);
+            Ve(companero);
+            s.Actualiza();
+            EXPECT_EQ(s.estimulo.tipo, enEstado ? c.comoEstado : 0) << enEstado;
+        }
+    }
+}
+
 TEST_F(SentidosTest, ALoneEnemySeenByAGrenadierIsAnEnemy)
 {
     s.PonFlagsAlerta(ALERTA_SOLDADO);
-    soldado.PonEstado(PALABRA_CRIATURA, 0x1000000);
+    soldado.PonEstado(PALABRA_ENTIDAD, 0x1000000);
     Ve(Nuevo(600, 0x2));
     s.Actualiza();
     EXPECT_EQ(s.estimulo.tipo, ESTIMULO_ENEMIGO);
