@@ -13,6 +13,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/MapeadorInput.h"
+#include "Main/Pantallas/PantallaMision.h"
 #include "data/Configuracion.h"
 #include "frontend/Briefing/EntornoBriefingMision.h"
 #include "frontend/Briefing/ReproductorBriefing.h"
@@ -20,11 +21,6 @@
 #include "sound/GestorSndFis.h"
 
 namespace {
-
-GestorSndFis* SonidoMundo()
-{
-    return g_Mundo && g_Mundo->Gestores().GetGestorSndFis() ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
-}
 
 V_Visor* VisorPrincipal()
 {

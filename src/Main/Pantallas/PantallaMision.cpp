@@ -12,14 +12,10 @@
 #include "sound/GestorSndFis.h"
 #include "utils/GestorVentanas.h"
 
-namespace {
-
 GestorSndFis* SonidoMundo()
 {
     return g_Mundo && g_Mundo->Gestores().GetGestorSndFis() ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
 }
-
-}  // namespace
 
 void PantallaMision::PasaEstadoTeclas(bool conTeclas)
 {

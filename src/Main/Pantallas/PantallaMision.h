@@ -9,7 +9,11 @@
 
 #include "Main/Pantallas/PantallaComun.h"
 
+class GestorSndFis;
 class Mision;
+
+// The running world's positional sounds; null without a world or with none.
+GestorSndFis* SonidoMundo();
 
 class PantallaMision : public PantallaComun {
 public:
