@@ -62,6 +62,16 @@ protected:
         servicios = std::make_unique<ServiciosGlobales>();
         return servicios->Crea(linea, 1);
     }
+    // Ends the program and starts the next one on a fresh copy of the demo data, or on the files
+    // the last one left when `conservar`.
+    void Termina(bool conservar)
+    {
+        servicios->Destruye();
+        servicios.reset();
+        if (conservar) return;
+        std::filesystem::remove_all(tmp / "juego");
+        std::filesystem::copy(BRDL_DIR_DEMO, tmp / "juego", std::filesystem::copy_options::recursive);
+    }
     // One loop turn; false once the loop has ended.
     bool Turno() { return EjecutaTurno(servicios->GetOpcionesBucle()); }
     // The picture presented last.

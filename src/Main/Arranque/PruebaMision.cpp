@@ -416,8 +416,9 @@ std::string EstadoGrupos()
 // played, the result, the mission logic's flags and sirens, the script groups and the world's
 // checksum (when the mission is still loaded; a scored end closes it first), and a screenshot of
 // the window shown. Without a recording to go on with the end screen's windows, the message window
-// of a run given its ticks is continued, as the player would, and the mission goes on to them; any
-// other end ends the run there.
+// of a run given its ticks is continued, as the player would, and the mission goes on to them; in
+// a program started at its front end the player goes on through them; any other end ends the run
+// there.
 void InformaFin()
 {
     s_prueba.finInformado = true;
@@ -437,7 +438,7 @@ void InformaFin()
         PideCaptura();
     } else if (fin && resultado == 1 && g_Mision && s_prueba.opciones.ticks > s_prueba.ultimoTick) {
         fin->PideCambioPantallaJuego();
-    } else {
+    } else if (!s_prueba.opciones.alFrente) {
         PideCaptura();
         s_prueba.terminado = true;
     }
@@ -520,7 +521,19 @@ bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
     EstadisticasMision* estadisticas = intendencia ? intendencia->GetEstadisticas() : nullptr;
     const int32_t cargas = estadisticas ? estadisticas->GetNumCargas() : 0;
     if (estadisticas) estadisticas->SetNumCargas(0);
+    // A named sound's stream handle is the one the music facade handed out in this run: a game
+    // loaded after the front end has played its music gets other handles for the same sounds.
+    GestorSndFis* sonidos = g_Mundo->Gestores().GetGestorSndFis().get();
+    std::vector<int32_t> manejadores;
+    if (sonidos)
+        for (const auto& n : sonidos->GetNombrados()) {
+            manejadores.push_back(n->manejadorStream);
+            n->manejadorStream = 0;
+        }
     const bool grabado = g_Mundo->GrabaCargaBloque(GRABA, &flujo);
+    if (sonidos)
+        for (size_t i = 0; i < manejadores.size() && i < sonidos->GetNombrados().size(); ++i)
+            sonidos->GetNombrados()[i]->manejadorStream = manejadores[i];
     if (estadisticas) estadisticas->SetNumCargas(cargas);
     if (!grabado) return false;
     uint32_t longitud = 0;
@@ -552,6 +565,7 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.partida = palabra;
         alguna = true;
     }
+    salida.alFrente = salida.partida.empty() && !(opciones && (opciones->Busca("Warp") || opciones->Busca("Rolling")));
     if (PalabraUnica(opciones, "PruebaSuelos", palabra, 512)) {
         salida.suelos = palabra;
         alguna = true;

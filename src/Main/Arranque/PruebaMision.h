@@ -92,13 +92,18 @@
 //                    every tick in which it changed, "Prueba: atajos TICK miniaturas N visible V
 //                    visor E": the thumbnails, whether the window is shown and the active
 //                    viewer's scenario.
+// The end of a mission ends the run, its screenshot written, unless a recording is played or the
+// program started at its front end (neither "-Warp", "-Rolling" nor "-PruebaCarga" started a
+// mission): the player then goes on through the end windows.
 // Whenever the current screen changes to or from one of the screens beside the game (inventory,
 // pause, information windows, pictures, collection book) while a mission is loaded, the checksum
 // line of the mission's tick is printed with the new screen's kind.
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. The block is
-// taken with the mission statistics' count of saved games loaded at 0: a loaded game has counted
-// one load more than the game it was saved from, and nothing else of it may differ. The end of
+// taken with the mission statistics' count of saved games loaded at 0 and the named sounds' stream
+// handles at 0: a loaded game has counted one load more than the game it was saved from, and its
+// sounds were given the handles the music facade hands out in the run that loads it; nothing
+// else of it may differ. The end of
 // the mission prints that count, which the score window shows, as "Prueba: cargas N". With it go
 // the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
 // floors asked for, "Prueba: suelo ESCENARIO:X:Y flags XXXXXXXX" (flags "--------" where there is
@@ -139,6 +144,7 @@ struct OpcionesPrueba {
     bool panel = false;  // "-PruebaPanel"
     bool impactos = false;  // "-PruebaImpactos"
     int32_t tickAtajos = -1;  // "-PruebaAtajos"
+    bool alFrente = false;  // the program starts at its front end
 };
 
 // Reads the options above; false when none is given.
@@ -159,5 +165,7 @@ void ActualizaPruebaMision();
 // Takes back what the developer run put behind the game's faces (the sound listener, the weapon
 // handler, the test items' behaviour rows); at shutdown.
 void TerminaPruebaMision();
-// The world checksum of the running mission: the two words, false without a loaded world.
+// The world checksum of the running mission: the two words, false without a loaded world. The
+// count of saved games loaded and the named sounds' stream handles, which belong to the run and
+// not to the world, are counted as 0.
 bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda);

@@ -146,16 +146,6 @@ protected:
         EXPECT_EQ(Frontal()->GetVentanaActual(), Ventana(PantallaFrontal::VENTANA_MENU));
         return fotos;
     }
-    // Ends the program and starts the next one on a fresh copy of the demo data, or on the files
-    // the last one left when `conservar`.
-    void Termina(bool conservar)
-    {
-        servicios->Destruye();
-        servicios.reset();
-        if (conservar) return;
-        std::filesystem::remove_all(tmp / "juego");
-        std::filesystem::copy(BRDL_DIR_DEMO, tmp / "juego", std::filesystem::copy_options::recursive);
-    }
 };
 
 TEST_F(ProgramaFrontalTest, TheVideosArePassedOverIntoTheMainMenuAndItsVersionLine)
