@@ -19,7 +19,10 @@
 #    pictures, and differ from each other;
 #  - the game saved with the canister rolling (tick 50), loaded in a fresh program, prints the same
 #    lines from then on. (Its world checksum is not the same: the saved puffs' particles go on with
-#    draws of the effects' own stream, which a save does not keep and a load starts again.)
+#    draws of the effects' own stream, which a save does not keep and a load starts again; the
+#    river's particle hoses, which no save keeps and a load makes anew, draw from that stream as
+#    many numbers as their live particles ask; and a loaded smoke draws its particles' drifts
+#    again instead of keeping them.)
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_bote_humo.sh <brandolar2> <demo data folder> <references folder>
