@@ -35,7 +35,6 @@ public:
 
 constexpr const char* SOLDADO = ".ANIMACION AleFus.ani .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
 constexpr const char* QUIETO = ".QUEDARSE_EN_EL_SITIO 1 .ANIMACION AleFus.ani .VIGILADOR [ ] .GESTOR_MOVIMIENTO [ ]";
-constexpr uint32_t FRANCOTIRADOR = 0x10000;
 
 class InvestigacionSoldadoTest : public prueba_ia::MundoSoldado {
 protected:
@@ -44,7 +43,7 @@ protected:
         mundo.Listas().GetBichos().GetElementos().Vacia();
         GetRelacionesBichos().Vacia();
     }
-    // A character at (x, y) in the world's list, hearing its events.
+    // A character at (x, y) in the world's list, hearing its events, with those general flags.
     Bicho& Personaje(float x, float y, uint32_t flags = 0)
     {
         otros.push_back(std::make_unique<Bicho>());
@@ -53,7 +52,7 @@ protected:
         b.SetEscenario(0);
         b.PonPosicion({x, y, 0.0f});
         b.SetPoligono(escenas.Suelo(0));
-        if (flags != 0) b.PonEstado(PALABRA_CRIATURA, flags);
+        if (flags != 0) b.PonEstado(PALABRA_ENTIDAD, flags);
         oyentes.push_back(new ComporOyente);
         b.PonCompor(oyentes.back());
         mundo.Listas().GetBichos().GetElementos().Anade(&b);
@@ -120,7 +119,7 @@ TEST_F(InvestigacionSoldadoTest, TheNearestLivingSniperIsToldToCoverThePoint)
         Bicho& ruido = Personaje(500.0f, 200.0f);
         std::vector<ComporOyente*> suyos;
         for (const auto& [x, fuera] : c.francotiradores) {
-            Bicho& f = Personaje(x, 200.0f, FRANCOTIRADOR);
+            Bicho& f = Personaje(x, 200.0f, ENTIDAD_ARMA_LARGA);
             if (fuera != 0) f.PonEstado(PALABRA_ENTIDAD, fuera);
             suyos.push_back(oyentes.back());
         }
