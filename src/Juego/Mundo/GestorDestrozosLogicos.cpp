@@ -23,7 +23,6 @@
 namespace {
 
 // The smallest saved step: code, scenario count, presence word and three empty counts.
-constexpr uint64_t TAM_MINIMO_PASO = 24;
 
 template <class T>
 bool Contiene(const std::vector<T>& v, const T& x)
@@ -96,34 +95,6 @@ int32_t GrabaCargaLista(int32_t direccion, std::vector<T>& v, F elemento, FlujoG
     return 0;
 }
 
-int32_t GrabaCargaPaso(int32_t direccion, DestrozoLogico& d, FlujoGrabaCarga* flujo)
-{
-    int32_t cuenta = int32_t(d.escenarios.size());
-    uint32_t presente = d.conEscenarios ? 1 : 0;
-    if (GrabaCargaValor(direccion, &d.codigo, flujo) || GrabaCargaValor(direccion, &cuenta, flujo) ||
-        GrabaCargaValor(direccion, &presente, flujo))
-        return 1;
-    if (direccion == CARGA) {
-        d.conEscenarios = presente != 0;
-        if (cuenta < 0 || (!d.conEscenarios && cuenta != 0) || uint64_t(cuenta) > flujo->GetRestantes() / 4) return 1;
-        d.escenarios.assign(size_t(cuenta), -1);
-    }
-    for (int32_t& e : d.escenarios)
-        if (GrabaCargaValor(direccion, &e, flujo) || e < -1) return 1;
-    return GrabaCargaLista(
-               direccion, d.sectores, [&](PoligonoMapa*& p) { return GrabaCargaPoligono(direccion, &p, flujo) || !p; },
-               flujo) ||
-                   GrabaCargaLista(
-                       direccion, d.fachadas,
-                       [&](DescripcionFachada*& f) { return GrabaCargaPunteroIndice(direccion, &f, flujo) || !f; },
-                       flujo) ||
-                   GrabaCargaLista(
-                       direccion, d.puertas,
-                       [&](Bicho*& b) { return GrabaCargaPunteroBicho(direccion, &b, flujo) || !b; }, flujo)
-               ? 1
-               : 0;
-}
-
 }  // namespace
 
 int32_t GestorDestrozosLogicos::Lee(const NodoDatos* seccion, Mundo& mundo)
@@ -194,47 +165,30 @@ void GestorDestrozosLogicos::OlvidaBicho(const Bicho* bicho)
         std::erase(CLista<DestrozoLogico*>::Valor(n)->puertas, bicho);
 }
 
-void GestorDestrozosLogicos::Libera() { destrozos.VaciaLiberando(); }
-
-void GestorDestrozosLogicos::Vacia()
+int32_t GestorDestrozosLogicos::GrabaCargaPaso(int32_t direccion, DestrozoLogico& d, FlujoGrabaCarga* flujo)
 {
-    Libera();
-    cargado = 0;
-}
-
-int32_t GestorDestrozosLogicos::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
-{
-    if (!guardando) {
-        if (Carga(flujo) == 0) return 0;
-        Vacia();
+    int32_t cuenta = int32_t(d.escenarios.size());
+    uint32_t presente = d.conEscenarios ? 1 : 0;
+    if (GrabaCargaValor(direccion, &d.codigo, flujo) || GrabaCargaValor(direccion, &cuenta, flujo) ||
+        GrabaCargaValor(direccion, &presente, flujo))
         return 1;
+    if (direccion == CARGA) {
+        d.conEscenarios = presente != 0;
+        if (cuenta < 0 || (!d.conEscenarios && cuenta != 0) || uint64_t(cuenta) > flujo->GetRestantes() / 4) return 1;
+        d.escenarios.assign(size_t(cuenta), -1);
     }
-    if (GrabaCargaValor(GRABA, &cargado, flujo) != 0) return 1;
-    if (cargado != 1) return 0;
-    int32_t cuenta = destrozos.GetCuenta();
-    if (GrabaCargaValor(GRABA, &cuenta, flujo) != 0) return 1;
-    for (NodoAnillo* n = destrozos.GetPrimero(); n != destrozos.GetCabeza(); n = n->siguiente)
-        if (GrabaCargaPaso(GRABA, *CLista<DestrozoLogico*>::Valor(n), flujo) != 0) return 1;
-    return 0;
-}
-
-int32_t GestorDestrozosLogicos::Carga(FlujoGrabaCarga* flujo)
-{
-    Vacia();
-    uint8_t marca = 0;
-    if (GrabaCargaValor(CARGA, &marca, flujo) != 0 || marca > 1) return 1;
-    if (marca == 0) return 0;
-    int32_t cuenta = 0;
-    if (GrabaCargaValor(CARGA, &cuenta, flujo) != 0) return 1;
-    if (cuenta < 0 || uint64_t(cuenta) > flujo->GetRestantes() / TAM_MINIMO_PASO) return 1;
-    for (int32_t i = 0; i < cuenta; ++i) {
-        auto* d = new (std::nothrow) DestrozoLogico;
-        if (!d) return 1;
-        if (GrabaCargaPaso(CARGA, *d, flujo) != 0 || !destrozos.Anade(d)) {
-            delete d;
-            return 1;
-        }
-    }
-    cargado = 1;
-    return 0;
+    for (int32_t& e : d.escenarios)
+        if (GrabaCargaValor(direccion, &e, flujo) || e < -1) return 1;
+    return GrabaCargaLista(
+               direccion, d.sectores, [&](PoligonoMapa*& p) { return GrabaCargaPoligono(direccion, &p, flujo) || !p; },
+               flujo) ||
+                   GrabaCargaLista(
+                       direccion, d.fachadas,
+                       [&](DescripcionFachada*& f) { return GrabaCargaPunteroIndice(direccion, &f, flujo) || !f; },
+                       flujo) ||
+                   GrabaCargaLista(
+                       direccion, d.puertas,
+                       [&](Bicho*& b) { return GrabaCargaPunteroBicho(direccion, &b, flujo) || !b; }, flujo)
+               ? 1
+               : 0;
 }

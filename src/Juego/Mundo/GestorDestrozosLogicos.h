@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Juego/Comun/TablaPasosDestrozo.h"
 #include "base/CLista.h"
 
 class Bicho;
@@ -33,13 +34,8 @@ struct DestrozoLogico {
 constexpr int32_t IMPACTO_DESTROZO = 10;
 constexpr int32_t CLASE_IMPACTO_DESTROZO = 3;
 
-class GestorDestrozosLogicos {
+class GestorDestrozosLogicos : public TablaPasosDestrozo<GestorDestrozosLogicos, DestrozoLogico> {
 public:
-    GestorDestrozosLogicos() = default;
-    ~GestorDestrozosLogicos() { Vacia(); }
-    GestorDestrozosLogicos(const GestorDestrozosLogicos&) = delete;
-    GestorDestrozosLogicos& operator=(const GestorDestrozosLogicos&) = delete;
-
     // Releases what was read before and reads every child as a step: "FLI" (cut to four
     // characters; fewer drop the step), "LISTA_ESCENARIOS" (names), "LISTA_SECTORES" (nodes of
     // "XYZ" and "ESC": the floor under the point), "LISTA_FACHADAS" (facade ids) and
@@ -51,21 +47,8 @@ public:
     // A bicho the world deletes leaves every step, so that no step points at it.
     void OlvidaBicho(const Bicho* bicho);
 
-    void Libera();
-    void Vacia();
-
-    // Saves (non-zero) or loads (0): the loaded byte, and when set the step count and each step
-    // (code, scenarios, floors, facades by index, doors by name). A load first empties the table;
-    // a count beyond the bytes, a floor, facade or door that cannot be resolved, or a short block
-    // leaves it empty and not loaded: 1.
-    int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
-
-    bool IsCargado() const { return cargado != 0; }
-    CLista<DestrozoLogico*>& GetDestrozos() { return destrozos; }
-
-private:
-    int32_t Carga(FlujoGrabaCarga* flujo);
-
-    uint8_t cargado = 0;
-    CLista<DestrozoLogico*> destrozos;
+    // A saved step: code, scenarios, floors, facades by index, doors by name; a floor, facade or
+    // door that cannot be resolved fails its load.
+    static constexpr uint64_t TAM_MINIMO_PASO = 24;
+    static int32_t GrabaCargaPaso(int32_t direccion, DestrozoLogico& paso, FlujoGrabaCarga* flujo);
 };

@@ -12,7 +12,6 @@
 namespace {
 
 // The smallest saved step: code, scenario and two empty counts.
-constexpr uint64_t TAM_MINIMO_DESTROZO = 16;
 
 void LeeNombres(const NodoDatos* lista, DestrozoGrafico& d, bool activables)
 {
@@ -69,52 +68,10 @@ void GestorDestrozosGraficos::Aplica(uint32_t codigo, ListaEscenarios* escenario
     }
 }
 
-void GestorDestrozosGraficos::Libera() { destrozos.VaciaLiberando(); }
-
-void GestorDestrozosGraficos::Vacia()
+int32_t GestorDestrozosGraficos::GrabaCargaPaso(int32_t direccion, DestrozoGrafico& d, FlujoGrabaCarga* flujo)
 {
-    Libera();
-    cargado = 0;
-}
-
-int32_t GestorDestrozosGraficos::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
-{
-    if (!guardando) {
-        if (Carga(flujo) == 0) return 0;
-        Vacia();
-        return 1;
-    }
-    if (GrabaCargaValor(GRABA, &cargado, flujo) != 0) return 1;
-    if (cargado != 1) return 0;
-    int32_t cuenta = destrozos.GetCuenta();
-    if (GrabaCargaValor(GRABA, &cuenta, flujo) != 0) return 1;
-    for (NodoAnillo* n = destrozos.GetPrimero(); n != destrozos.GetCabeza(); n = n->siguiente) {
-        DestrozoGrafico* d = CLista<DestrozoGrafico*>::Valor(n);
-        if (GrabaCargaValor(GRABA, &d->fli, flujo) != 0 || GrabaCargaValor(GRABA, &d->numEscenario, flujo) != 0 ||
-            d->GrabaCargaListas(GRABA, flujo) != 0)
-            return 1;
-    }
-    return 0;
-}
-
-int32_t GestorDestrozosGraficos::Carga(FlujoGrabaCarga* flujo)
-{
-    Vacia();
-    uint8_t marca = 0;
-    if (GrabaCargaValor(CARGA, &marca, flujo) != 0 || marca > 1) return 1;
-    if (marca == 0) return 0;
-    int32_t cuenta = 0;
-    if (GrabaCargaValor(CARGA, &cuenta, flujo) != 0) return 1;
-    if (cuenta < 0 || uint64_t(cuenta) > flujo->GetRestantes() / TAM_MINIMO_DESTROZO) return 1;
-    for (int32_t i = 0; i < cuenta; ++i) {
-        auto* d = new (std::nothrow) DestrozoGrafico;
-        if (!d) return 1;
-        if (GrabaCargaValor(CARGA, &d->fli, flujo) != 0 || GrabaCargaValor(CARGA, &d->numEscenario, flujo) != 0 ||
-            d->numEscenario < -1 || d->GrabaCargaListas(CARGA, flujo) != 0 || !destrozos.Anade(d)) {
-            delete d;
-            return 1;
-        }
-    }
-    cargado = 1;
-    return 0;
+    return GrabaCargaValor(direccion, &d.fli, flujo) != 0 || GrabaCargaValor(direccion, &d.numEscenario, flujo) != 0 ||
+                   (direccion == CARGA && d.numEscenario < -1) || d.GrabaCargaListas(direccion, flujo) != 0
+               ? 1
+               : 0;
 }

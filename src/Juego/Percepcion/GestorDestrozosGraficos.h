@@ -8,19 +8,15 @@
 #include <cstdint>
 
 #include "Juego/Percepcion/DestrozoGrafico.h"
+#include "Juego/Comun/TablaPasosDestrozo.h"
 #include "base/CLista.h"
 
 class FlujoGrabaCarga;
 class ListaEscenarios;
 class NodoDatos;
 
-class GestorDestrozosGraficos {
+class GestorDestrozosGraficos : public TablaPasosDestrozo<GestorDestrozosGraficos, DestrozoGrafico> {
 public:
-    GestorDestrozosGraficos() = default;
-    ~GestorDestrozosGraficos() { Vacia(); }
-    GestorDestrozosGraficos(const GestorDestrozosGraficos&) = delete;
-    GestorDestrozosGraficos& operator=(const GestorDestrozosGraficos&) = delete;
-
     // Releases what was read before; every child whose "FLI", cut to four characters, has four
     // becomes a step of the scenario named by "ESCENARIO" (case ignored; -1 when there is none),
     // with its lists "LISTA_BLOQUES_ACTIVABLES" and "LISTA_BLOQUES_DESACTIVABLES". Loaded; 0.
@@ -30,21 +26,7 @@ public:
     // step has the code.
     void Aplica(uint32_t codigo, ListaEscenarios* escenarios);
 
-    // Frees every step (`Vacia` also the list's nodes, and clears the loaded mark).
-    void Libera();
-    void Vacia();
-
-    // Saves (non-zero) or loads (0): the loaded byte, and when set the step count and each step
-    // (code, scenario, its two lists). A load first empties the table; a count the bytes cannot
-    // hold, a scenario index below -1 or a step that fails leaves it empty and not loaded: 1.
-    int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
-
-    bool IsCargado() const { return cargado != 0; }
-    CLista<DestrozoGrafico*>& GetDestrozos() { return destrozos; }
-
-private:
-    int32_t Carga(FlujoGrabaCarga* flujo);
-
-    uint8_t cargado = 0;
-    CLista<DestrozoGrafico*> destrozos;
+    // A saved step: code, scenario, its two lists; a scenario index below -1 fails its load.
+    static constexpr uint64_t TAM_MINIMO_PASO = 16;
+    static int32_t GrabaCargaPaso(int32_t direccion, DestrozoGrafico& paso, FlujoGrabaCarga* flujo);
 };
