@@ -4,8 +4,10 @@
 # second guard, who waits 300 ticks by the guard post before his round, is in the mission):
 # "-Warp DEMO" with a recorded order input ("-PruebaOrdenes") that knocks the door guard out at the
 # west end of his round (event 146, as a blow does, tick 180) and ties him while he lies (147, tick
-# 186); the squad stays where the mission puts it. "-PruebaFases" prints what the two guards do after
-# every tick, "-PruebaSentidos" what their senses hold, "-PruebaSigue" where they stand:
+# 186); the squad crouches where the mission puts it, below the sight of the second guard, who, a
+# grenadier, would otherwise see them from his round and fire, and the blast would call the door
+# guard off his search. "-PruebaFases" prints what the two guards do after every tick,
+# "-PruebaSentidos" what their senses hold, "-PruebaSigue" where they stand:
 #  - the door guard falls stunned (state 9), then lies tied (state 11) and calls out ("AL09");
 #  - the second guard, waiting by the guard post, sees his comrade down (stimulus 32, naming him)
 #    and goes to free him (activity 4), and frees him (its phase 23);
@@ -30,7 +32,9 @@ prepara_copia() {
     # The profiles file with no profile and the normal difficulty (1): the magic "0REP", the next
     # id, the difficulty and the profile count, 32-bit little-endian words.
     printf '0REP\001\000\000\000\001\000\000\000\000\000\000\000' >"$instalacion/OUTPUT/PERFILES.DAT"
-    printf '%s\r\n' '# The door guard knocked out at the west end of his round, and tied while he lies.' \
+    printf '%s\r\n' '# The squad crouches out of the second guard'"'"'s sight.' \
+        '1 ORDEN ESPIA V_AGACHATE' '1 ORDEN COMANDO V_AGACHATE' '1 ORDEN RATERO V_AGACHATE' \
+        '# The door guard knocked out at the west end of his round, and tied while he lies.' \
         '180 EVENTO Guardia1 146' '186 EVENTO Guardia1 147' >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 argumentos=(-Warp DEMO -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaFases "$guardias" -PruebaSentidos "$guardias"

@@ -8,16 +8,18 @@
 #    door guard's round, out of both guards' sight, and, while the door guard waits at the east end
 #    of his round facing north-east, walks up to him and knocks him out with his bare hands (the
 #    stun action, order "V_ATONTA"): the guard falls stunned (state 9);
-#  - the spy runs back the way he came;
+#  - the spy runs back the way he came, and is shot down on the way (below);
 #  - the second guard, still waiting by the guard post, sees his comrade lying (stimulus 32, which
 #    alerts him) and goes to free him (activity 4); on the way he sees the spy (stimulus 4),
-#    attacks him (activity 37) and raises the alarm: an alarm zone covers him, the guard post's
+#    fires at him (activity 1: two hits, the second kills the running spy) and
+#    raises the alarm: an alarm zone covers him, the guard post's
 #    siren sounds ("ALRM") and the mission is lost 100 ticks later (result 1, "ALARMA_DADA");
 #  - the second guard then frees his comrade (activity 4, phase 23: the animation and the event that
 #    wakes a stunned soldier);
 #  - the door guard wakes (his stun's look-round phase, the icon 23), chases the spy for a while
 #    and returns to his post: his round in front of the guard post (state 8, on the road y = 480
-#    between x = 900 and 1000) at the end of the run;
+#    between x = 900 and 1000, where his slanting walk back stops within a unit of it) at the end of
+#    the run;
 #  - two runs print the same lines and reach the same world checksum, equal to the stored reference
 #    (referencias/aturdido_recorrido.txt).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
@@ -85,8 +87,8 @@ awk -v a="$ex" -v b="$ey" -v c="$gx" -v d="$gy" 'BEGIN {exit !((a - c) ^ 2 + (b 
 # 3. The second guard finds him: his lying comrade (stimulus 32) sends him to free him.
 visto=$(awk -v t="$golpe" '$1 > t && $2 == 32 && $4 == 4 && $5 == "Guardia1" {print $1; exit}' "$tmp/sentidos2.txt")
 [[ -n "$visto" ]] || falla "the second guard never went to free the door guard"
-# 4. He sees the spy, attacks him and raises the alarm; the mission is lost.
-ataque=$(awk -v t="$visto" '$1 > t && $2 == 4 && $4 == 37 && $5 == "ESPIA" {print $1; exit}' "$tmp/sentidos2.txt")
+# 4. He sees the spy, fires at him and raises the alarm; the mission is lost.
+ataque=$(awk -v t="$visto" '$1 > t && $2 == 4 && $4 == 1 && $5 == "ESPIA" {print $1; exit}' "$tmp/sentidos2.txt")
 [[ -n "$ataque" ]] || falla "the second guard never attacked the spy"
 zona=$(awk -v t="$ataque" '$1 >= t && $3 >= 1 {print $1; exit}' "$tmp/sentidos2.txt")
 [[ -n "$zona" ]] || falla "no alarm zone covered the second guard after his attack"
@@ -103,7 +105,7 @@ despierta=$(awk -v t="$libera" '$1 >= t && $2 == 9 && $5 == 23 {print $1; exit}'
 [[ -n "$despierta" ]] || falla "the door guard did not wake after he was freed"
 [[ "$(awk -v t="$ticks" '$1 == t {print $2}' "$tmp/guardia1.txt")" == 8 ]] ||
     falla "the door guard is not back at his post at the end: $(tail -1 "$tmp/guardia1.txt")"
-en Guardia1 "$ticks" | awk '{exit !($2 == 480 && $1 >= 900 && $1 <= 1000)}' ||
+en Guardia1 "$ticks" | awk '{exit !($2 > 479 && $2 < 481 && $1 >= 900 && $1 <= 1000)}' ||
     falla "the door guard is not on his round at the end: $(en Guardia1 "$ticks")"
 sin_sanitizer
 echo "stunned at tick $golpe, found at $visto, the spy attacked at $ataque and the alarm at $zona, freed at $libera," \
