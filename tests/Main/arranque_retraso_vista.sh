@@ -1,33 +1,43 @@
 #!/usr/bin/env bash
 # The seeing delay of an enemy soldier in the whole program, headless, by day: "-Warp DEMO", the
-# spy walking into the bridge sentry's view from where the mission puts him (a recorded order
-# input); the sentry's senses ("-PruebaSentidos") and what his vision lists ("-PruebaVistos")
-# after every tick. The mission is played at the level of profile 0: the default profile's easy
+# spy walking round below the bridge sentry's reach, along the river's north bank, and north to
+# stand still south-west of the gate's guard (Guardia1), who is not alert, where his beat later
+# turns his view to him (a recorded order input); the guard's senses ("-PruebaSentidos") and what his vision lists ("-PruebaVistos") after
+# every tick. The mission is played at the level of profile 0: the default profile's easy
 # level, then the same profile set to normal and to hard (the current difficulty word of
 # "OUTPUT\PERFILES.DAT"). On each level:
-#  - once the sentry first lists the spy, the front stimulus is the held-back enemy (kind 10)
-#    while the delay counts up from 0, one a tick, with no alert, to 50, 25 or 12 ticks (easy,
-#    normal, hard); on the next tick the stimulus of his senses' pass is a seen enemy (kind 4):
-#    the sentry, who turned to the spy when he first saw him, closes in for the melee hit, which
-#    takes each new sighting off his queue as it comes;
+#  - once the guard, turning on his beat, first lists the spy, the front stimulus is the held-back
+#    enemy (kind 10) while the delay counts up from 0, one a tick, with no alert until it reaches
+#    50, 25 or 12 ticks (easy, normal, hard); on the next tick the stimulus of his senses' pass is
+#    a seen enemy (kind 4);
 #  - two runs print the same senses and seen lists and reach the same world checksum, equal to the
 #    stored reference (referencias/retraso_vista_<level>.txt).
-# The spy's walk ends just inside the sentry's view: a squad member seen on the move while the
-# delay counts for him alerts the soldier at once, so the spy is still when he is first listed.
+# An alert soldier (the bridge sentry at his post) attacks at his first held-back sighting, with no
+# delay: hence the guard. The spy stands still long before the guard turns to him: a squad member
+# seen on the move while the delay counts for him alerts the soldier at once. The rest of the squad
+# walks to the bank too: on normal and hard the grenadier's round would see them where they start
+# and alert the guard.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_retraso_vista.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
-ticks=140
-centinela=CentinelaPuente
+ticks=620
+centinela=Guardia1
 
-# The demo data, with the spy's walk west along the meadow to the edge of the sentry's view; the
-# profiles file of the first run, its level set, if given.
+# The demo data, with the spy's walk south to the river's bank, west along it beyond the bridge
+# sentry's reach, and north to where the guard's beat turns his view to him; the profiles file of
+# the first run, its level set, if given.
 prepara_copia() {
     prepara_copia_demo
-    printf '# The spy walks west to stand just inside the bridge sentry'"'"'s view.\r\n1 ORDEN ESPIA V_VETE_A_PUNTO 1333 843\r\n' \
+    printf '%s\r\n' '# The spy walks round below the bridge sentry to stand west of the gate'"'"'s guard.' \
+        '1 ORDEN ESPIA V_VETE_A_PUNTO 1415 960' '60 ORDEN ESPIA V_VETE_A_PUNTO 700 960' \
+        '360 ORDEN ESPIA V_VETE_A_PUNTO 650 650' \
+        '# The others leave where they start for the bank, out of the way of the grenadier'"'"'s round.' \
+        '1 ORDEN COMANDO V_VETE_A_PUNTO 1470 960' '1 ORDEN RATERO V_VETE_A_PUNTO 1380 990' \
+        '1 ORDEN BRUNDO V_VETE_A_PUNTO 1430 990' '60 ORDEN COMANDO V_VETE_A_PUNTO 1100 960' \
+        '60 ORDEN RATERO V_VETE_A_PUNTO 1050 990' '60 ORDEN BRUNDO V_VETE_A_PUNTO 1150 990' \
         >"$instalacion/OUTPUT/ORDENES.TXT"
     if [[ -n "${1:-}" ]]; then
         cp "$tmp/perfiles.dat" "$instalacion/OUTPUT/PERFILES.DAT"
@@ -77,7 +87,7 @@ for nivel in 0 1 2; do
     enemigo=$(awk '$3 == 4 {print $1; exit}' "$tmp/lineas$a")
     [[ -n "$enemigo" ]] || falla "on ${nombres[$nivel]} the sentry's stimulus never becomes a seen enemy"
     cuenta=$(awk -v t="$primero" -v e="$enemigo" \
-        '$1 >= t && $1 < e && $2 == 10 && $4 == $1 - t && $5 == 0' "$tmp/lineas$a" | wc -l)
+        '$1 >= t && $1 < e && $2 == 10 && $4 == $1 - t && ($5 == 0 || $1 == e - 1)' "$tmp/lineas$a" | wc -l)
     [[ $((enemigo - primero)) == $((d + 1)) && $cuenta == $((d + 1)) ]] ||
         falla "on ${nombres[$nivel]} the spy is first listed at tick $primero and the enemy seen at $enemigo, with $cuenta ticks of a clean count: not a delay of $d ticks"
     echo "${nombres[$nivel]}: the spy first listed at tick $primero, the delay counted to $d at tick $((primero + d)), the stimulus a seen enemy (kind 4) at tick $enemigo"
