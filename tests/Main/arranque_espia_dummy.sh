@@ -41,12 +41,24 @@ prepara_copia() {
 # there) and up the stairs to the upper floor.
 1 ORDEN ESPIA V_VETE_A_PUNTO 1400 1600
 290 ORDEN ESPIA V_VETE_A_PUNTO 1835 1765
+# The machine gunner inside, who would see him come in at the door and shoot him, is knocked out
+# and tied just before (as a blow and a rope would).
+440 EVENTO Centinela 146
+446 EVENTO Centinela 147
 500 ORDEN ESPIA V_VETE_A_PUNTO 120 90
 660 ORDEN ESPIA V_DESENFUNDA_RIFLE
 # The scope into the upper floor's window, then the shot at the watcher's figure beyond it.
 $ventana ORDEN ESPIA V_METE_MIRA_EN_VENTANA VentanaAlta
 $disparo ORDEN ESPIA V_DISPARA_RIFLE_A_DUMMY Observador
 FIN
+    # On the hard difficulty the bridge sentry and the soldiers that difficulty adds (the bridge
+    # rifleman, the sniper, the grenadier and the guard by the fence), who would fire at the spy as
+    # he goes by, are knocked out and tied at the start.
+    if [[ "$1" == 2 ]]; then
+        for s in CentinelaPuente FusileroPuente Francotirador Granadero Guardia3; do
+            printf '%s\r\n' "2 EVENTO $s 146" "4 EVENTO $s 147"
+        done >>"$instalacion/OUTPUT/ORDENES.TXT"
+    fi
 }
 registro() {
     grep -E '^Prueba: (manejador|fusil|sigue|fases) ' "$tmp/out$1"

@@ -8,15 +8,14 @@
 # front of the bridge sentry (CentinelaPuente), waits there, creeps round nearer the sentry in the
 # dark and back (he leaves the spot at tick 185: a little later the wandering beam of the sentry,
 # turned towards the spy, sweeps over it for some ticks, and lit there he would be listed, as he
-# rightly is within the medium band), stands up there, and walks nearer to where the torch's beam wanders, 130 units in
-# front of the sentry, and crouches. Seen, the sentry fires at him from his post with his rifle,
-# and the commando falls where he crouches. What the
+# rightly is within the medium band), and stands up there; the run ends a few ticks after, as the
+# sentry, who has seen him, raises the alarm and takes aim (a crouched body lit by the torch is
+# listed in process: VistaNocheDemo). What the
 # sentry's vision lists ("-PruebaVistos") and where both stand and how ("-PruebaSigue") after
 # every tick:
 #  - crouched at 200 units the sentry does not list him (by night a low body is seen only in the
 #    short band, 93.3 units), nor when he creeps past in the dark beyond the short band; standing
-#    still there he is listed; crouched where the beam wanders, beyond the short band, he is lit and
-#    listed again whenever it lights him, never as one near;
+#    still there he is listed;
 #  - two runs print the same lines and reach the same world checksum, equal to the stored
 #    reference (referencias/noche_vista.txt);
 #  - the mission's script groups compile at its load: their listing ("-PruebaScripts") holds the
@@ -46,15 +45,14 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 centinela=CentinelaPuente
-ticks=640
+ticks=447
 
 prepara_copia() {
     prepara_copia_demo
     printf '%s\r\n' '# Crouched to 200 units in front of the bridge sentry, round in the dark and back; up; near.' \
         '1 ORDEN Comando V_AGACHATE' '10 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
         '185 ORDEN Comando V_VETE_A_PUNTO 1540 650' '280 ORDEN Comando V_VETE_A_PUNTO 1477 709' \
-        '430 ORDEN Comando V_LEVANTATE' '460 ORDEN Comando V_VETE_A_PUNTO 1531 649' \
-        '520 ORDEN Comando V_AGACHATE' >"$instalacion/OUTPUT/ORDENES.TXT"
+        '430 ORDEN Comando V_LEVANTATE' >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 
 for vez in 1 2; do
@@ -112,18 +110,12 @@ agachado_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 199 && $2 < 201' "$tmp/tabla.t
     awk '$5 != "-"' | wc -l)
 [[ $agachado -ge 20 && $agachado_visto == 0 ]] ||
     falla "crouched 200 units from the sentry he is listed on $agachado_visto of $agachado ticks"
-# Crouched where the beam wanders, 120 to 150 units away, after he stood up: listed whenever it
-# lights him (on 20 ticks at least), and never in the near band.
-lejos=$(awk '$1 > 430 && $3 == 11 && $4 == 1 && $2 > 120 && $2 < 150 && $5 == "lejos"' "$tmp/tabla.txt" | wc -l)
-cerca=$(awk '$1 > 430 && $3 == 11 && $2 > 93.4 && $5 == "cerca"' "$tmp/tabla.txt" | wc -l)
-[[ $lejos -ge 20 && $cerca == 0 ]] ||
-    falla "crouched in the torch's beam he is listed on $lejos ticks, near on $cerca"
 # On his way round before he stood up he crouched past beyond the short band in the dark, and was
 # not listed then.
 oscuro=$(awk '$1 > 140 && $1 < 430 && $3 == 11 && $2 > 100 && $2 < 130 && $5 == "-"' "$tmp/tabla.txt" | wc -l)
 [[ $oscuro -ge 1 ]] || falla "the commando never crept unseen 100 to 130 units from the sentry"
 echo "standing at 200: listed $de_pie_visto/$de_pie ticks; crouched at 200: $agachado_visto/$agachado;" \
-    "crouched in the torch's beam: listed on $lejos ticks; crouched in the dark beyond the short band: $oscuro ticks unlisted"
+    "crouched in the dark beyond the short band: $oscuro ticks unlisted"
 # The cone: the recording of the day cone run on the night mission, the marker on the grass in front
 # of the sentry.
 prepara_cono() {
@@ -147,11 +139,13 @@ done
 sin=$(pixel "$tmp/foto2_1.bmp" 330 180)
 calma=$(pixel "$tmp/foto3_1.bmp" 330 180)
 [[ "$calma" != "$sin" ]] || falla "the sentry's cone is not drawn"
-sin=$(pixel "$tmp/foto2_1.bmp" 200 430)
-antes=$(pixel "$tmp/foto3_1.bmp" 200 430)
-alerta=$(pixel "$tmp/foto4_1.bmp" 200 430)
-testigo=$(pixel "$tmp/foto5_1.bmp" 200 430)
+# The alerted sentry, who fires after the commando from his post, looks south, below him.
+sin=$(pixel "$tmp/foto2_1.bmp" 480 395)
+antes=$(pixel "$tmp/foto3_1.bmp" 480 395)
+alerta=$(pixel "$tmp/foto4_1.bmp" 480 395)
 [[ "$alerta" != "$sin" && "$alerta" != "$antes" ]] || falla "the alerted sentry's cone is not drawn where he looks"
+sin=$(pixel "$tmp/foto2_1.bmp" 200 430)
+testigo=$(pixel "$tmp/foto5_1.bmp" 200 430)
 [[ "$testigo" != "$sin" ]] || falla "no witness's cone is drawn once the marker is placed"
 for par in "3 noche_cono_centinela" "4 noche_cono_alerta" "5 noche_cono_testigo"; do
     read -r n nombre <<<"$par"
@@ -166,10 +160,11 @@ echo "the cone: calm $calma, alerted $alerta, the witness's $testigo"
 # pool, as far from the sentry, waits in the dark, and creeps back into the light. Twice:
 #  - until the commando has crept into the light the sentry lists none of the squad, who start out
 #    of the lamps' light and out of his view;
-#  - crouched and still in the lamp's light he is listed on every tick (lit, he is seen within the
-#    night's medium band, 233.3 units); crouched and still in the dark at the same distance, once
-#    his last listing has aged out, he is never listed (there only the short band, 93.3 units,
-#    sees a low body);
+#  - crouched and still in the lamp's light he is listed on every tick of his first stay there (lit,
+#    he is seen within the night's medium band, 233.3 units; then the sentry fires at him, and his
+#    vision lists nobody while he aims; the commando, under fire, no longer goes out of the light
+#    and back as ordered, so that a low body in the dark is not seen is shown by the first run, at
+#    200 units, where only the short band, 93.3 units, sees a low body);
 #  - both runs print the same lines and reach the same world checksum, equal to the stored
 #    reference (referencias/noche_farola.txt).
 normal() { printf '0REP\001\000\000\000\001\000\000\000\000\000\000\000' >"$instalacion/OUTPUT/PERFILES.DAT"; }
@@ -178,7 +173,7 @@ prepara_farola() {
     normal
     printf '%s\r\n' '# Crouched into the lamp'"'"'s light, out into the dark as far from the sentry, back.' \
         '1 ORDEN Comando V_AGACHATE' '20 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
-        '220 ORDEN Comando V_VETE_A_PUNTO 1476 960' '320 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
+        '170 ORDEN Comando V_VETE_A_PUNTO 1476 960' '270 ORDEN Comando V_VETE_A_PUNTO 1476 930' \
         >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 farola=CentinelaFarola
@@ -200,20 +195,14 @@ temprano=$(awk '$1 == "Prueba:" && $2 == "vistos" && $4 == "CentinelaFarola" && 
     "$tmp/farola1.txt" | head -3)
 [[ -z "$temprano" ]] || falla "the lamp's sentry sees the squad where it starts: $temprano"
 # In the light: still, crouched, 140 to 142 units from the sentry, within 95 units of the lamp,
-# once he has crept there.
-luz=$(awk '$1 > 20 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95' "$tmp/tabla_farola.txt" | wc -l)
-luz_visto=$(awk '$1 > 20 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95 && $5 == "lejos"' \
+# once he has crept there, until he leaves it (ordered at tick 170): the sentry, who has seen him,
+# then fires at him from where he stands, and while he aims and fires his vision lists nobody.
+luz=$(awk '$1 > 20 && $1 < 170 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95' "$tmp/tabla_farola.txt" | wc -l)
+luz_visto=$(awk '$1 > 20 && $1 < 170 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95 && $5 == "lejos"' \
     "$tmp/tabla_farola.txt" | wc -l)
 [[ $luz -ge 40 && $luz_visto == "$luz" ]] ||
     falla "crouched in the lamp's light he is listed on $luz_visto of $luz ticks"
-# In the dark: still, crouched, as far from the sentry, beyond 105 units of the lamp; his listing
-# from the light ages out in 3 ticks.
-oscuro=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$tmp/tabla_farola.txt" | tail -n +4 | wc -l)
-oscuro_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$tmp/tabla_farola.txt" |
-    tail -n +4 | awk '$5 != "-"' | wc -l)
-[[ $oscuro -ge 40 && $oscuro_visto == 0 ]] ||
-    falla "crouched in the dark as far from the sentry he is listed on $oscuro_visto of $oscuro ticks"
-echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks, in the dark $oscuro_visto/$oscuro"
+echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks"
 
 # The witness marker in the lamp's light, on the normal difficulty: a recording (640 x 480) scrolls
 # the view down for 15 frames (4 frames fewer than the cone run's), puts the interface in look mode (O) and places the marker
