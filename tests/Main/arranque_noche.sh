@@ -6,11 +6,11 @@
 # The commando, ordered about
 # by a recorded order input ("-PruebaOrdenes"), crouches at once and creeps to a spot 200 units in
 # front of the bridge sentry (CentinelaPuente), waits there, creeps round nearer the sentry in the
-# dark and back (he leaves the spot at tick 185: a little later the wandering beam of the sentry,
-# turned towards the spy, sweeps over it for some ticks, and lit there he would be listed, as he
-# rightly is within the medium band), and stands up there; the run ends a few ticks after, as the
-# sentry, who has seen him, raises the alarm and takes aim (a crouched body lit by the torch is
-# listed in process: VistaNocheDemo). What the
+# dark and back (he leaves the spot at tick 185), and stands up there; the run ends a few ticks
+# after, as the sentry, who has seen him, raises the alarm and takes aim. While the sentry is calm
+# his torch's wandering beam does not reach the commando's bank of the river; once he has seen the
+# commando and turned to him, his first rifle shot (a hit of 100) kills him: so a crouched body lit
+# by the torch is listed in process only (VistaNocheDemo). What the
 # sentry's vision lists ("-PruebaVistos") and where both stand and how ("-PruebaSigue") after
 # every tick:
 #  - crouched at 200 units the sentry does not list him (by night a low body is seen only in the
@@ -36,8 +36,8 @@
 #  - on the grass in front of the sentry the calm frame differs from the frame of the same view
 #    taken before the click; where the alerted sentry looks, the alert frame differs from the calm
 #    one and from the frame before the click, and so does the witness's frame.
-# Then, on the normal difficulty, a street lamp's light seen by the sentry by the lamp, and the
-# witness marker placed in that light rotating through its witnesses (below).
+# Then, on the normal difficulty, a street lamp's light seen by the sentry by the lamp, the dark
+# beyond its pool, where he does not see a low body, and the witness marker placed in that light rotating through its witnesses (below).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_noche.sh <brandolar2> <demo data folder> <references folder>
@@ -161,10 +161,9 @@ echo "the cone: calm $calma, alerted $alerta, the witness's $testigo"
 #  - until the commando has crept into the light the sentry lists none of the squad, who start out
 #    of the lamps' light and out of his view;
 #  - crouched and still in the lamp's light he is listed on every tick of his first stay there (lit,
-#    he is seen within the night's medium band, 233.3 units; then the sentry fires at him, and his
-#    vision lists nobody while he aims; the commando, under fire, no longer goes out of the light
-#    and back as ordered, so that a low body in the dark is not seen is shown by the first run, at
-#    200 units, where only the short band, 93.3 units, sees a low body);
+#    he is seen within the night's medium band, 233.3 units); then the sentry fires at him and his
+#    first rifle shot kills him, so that he never goes out into the dark as ordered (a dead
+#    character takes no orders): the dark is the next run's;
 #  - both runs print the same lines and reach the same world checksum, equal to the stored
 #    reference (referencias/noche_farola.txt).
 normal() { printf '0REP\001\000\000\000\001\000\000\000\000\000\000\000' >"$instalacion/OUTPUT/PERFILES.DAT"; }
@@ -203,6 +202,46 @@ luz_visto=$(awk '$1 > 20 && $1 < 170 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 
 [[ $luz -ge 40 && $luz_visto == "$luz" ]] ||
     falla "crouched in the lamp's light he is listed on $luz_visto of $luz ticks"
 echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks"
+
+# The lamp's dark, on the normal difficulty: the commando crouches at once and creeps without a
+# stop through the lamp's pool of light to the road's verge 30 units south of the first run's spot,
+# out of the pool, 141 units in front of the lamp's sentry, and waits there. Twice:
+#  - crossing the light he is listed (lit, within the medium band) and the sentry, whom he has left
+#    before he could fire, does not kill him;
+#  - crouched and still in the dark, once his last listing has aged out (3 ticks), he is never
+#    listed: there only the short band, 93.3 units, sees a low body;
+#  - both runs print the same lines and reach the same world checksum, equal to the stored
+#    reference (referencias/noche_farola_oscuro.txt).
+prepara_oscuro() {
+    prepara_copia_demo
+    normal
+    printf '%s\r\n' '# Crouched through the lamp'"'"'s light into the dark beyond it, as far from the sentry.' \
+        '1 ORDEN Comando V_AGACHATE' '20 ORDEN Comando V_VETE_A_PUNTO 1476 960' >"$instalacion/OUTPUT/ORDENES.TXT"
+}
+to=240
+for vez in 1 2; do
+    prepara_oscuro
+    corre "o$vez" -Warp DEMO_NOCHE -Prueba $to -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaVistos $farola \
+        -PruebaSigue "COMANDO,$farola" -PruebaVida COMANDO
+    [[ -n "$(checksum "o$vez" $to)" ]] || falla "lamp dark run $vez did not reach tick $to: $(tail -5 "$tmp/outo$vez")"
+    { grep -E "^Prueba: (vistos|sigue|vida) " "$tmp/outo$vez"; linea "o$vez" $to; } >"$tmp/oscuro$vez.txt"
+done
+cmp -s "$tmp/oscuro1.txt" "$tmp/oscuro2.txt" ||
+    falla "two lamp dark runs differ: $(diff "$tmp/oscuro1.txt" "$tmp/oscuro2.txt" | head -5)"
+compara_texto "$tmp/oscuro1.txt" "$referencias/noche_farola_oscuro.txt" "the lamp dark run"
+tabla_vistos $farola "$tmp/oscuro1.txt" >"$tmp/tabla_oscuro.txt"
+cruce=$(awk '$3 == 11 && $4 == 0 && $6 < 95 && $5 == "lejos"' "$tmp/tabla_oscuro.txt" | wc -l)
+vivo=$(awk '$2 == "vida" && $4 == "COMANDO" {v = $5} END {print v}' "$tmp/oscuro1.txt")
+[[ $cruce -ge 20 && $vivo == 100 ]] ||
+    falla "crossing the lamp's light he is listed on $cruce ticks and ends with health $vivo"
+# In the dark: still, crouched, 140 to 142 units from the sentry, beyond 105 units of the lamp.
+oscuro=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$tmp/tabla_oscuro.txt" | tail -n +4 | wc -l)
+oscuro_visto=$(awk '$3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 > 105' "$tmp/tabla_oscuro.txt" |
+    tail -n +4 | awk '$5 != "-"' | wc -l)
+[[ $oscuro -ge 40 && $oscuro_visto == 0 ]] ||
+    falla "crouched in the dark as far from the sentry he is listed on $oscuro_visto of $oscuro ticks"
+echo "crouched 141 units from the lamp's sentry in the dark: listed $oscuro_visto/$oscuro ticks;" \
+    "crossing the light listed on $cruce ticks"
 
 # The witness marker in the lamp's light, on the normal difficulty: a recording (640 x 480) scrolls
 # the view down for 15 frames (4 frames fewer than the cone run's), puts the interface in look mode (O) and places the marker
