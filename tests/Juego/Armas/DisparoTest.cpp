@@ -3,12 +3,14 @@
 // flight of a shell, and the saved form with the checks of a load.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/AngulosBinarios.h"
 #include "Juego/Armas/Disparo.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ServiciosAcciones.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Armas/ServiciosArmasDisparos.h"
@@ -99,6 +101,68 @@ TEST_F(DisparoTest, SoundsAndNoisesByTarget)
         EXPECT_EQ(efectos.registro, c.efectos);
         EXPECT_EQ(disparos.registro, c.impactos);
     }
+}
+
+// Fired from a window, the shot sounds at the shooter (named) and again at his dummy beyond the
+// window (unnamed), and his noise is heard at both places; a shot at a dummy is heard at the spot
+// it was aimed at and again where the dummy stands.
+TEST_F(DisparoTest, AWindowShotIsHeardOnBothSidesAndADummysHitTwice)
+{
+    // The world counts its one scene, so that the dummy's floor is known to lie in it.
+    mundo->SetNumEscenariosMundo(1);
+    Dummy suyo;
+    suyo.dueno = tirador;
+    suyo.posicion = {30.0f, 60.0f, 0.0f};
+    suyo.sector = Suelo(30.0f, 60.0f);
+    tirador->SetDummy(&suyo);
+    Dummy otro;
+    otro.dueno = blanco;
+    otro.posicion = {240.0f, 40.0f, 0.0f};
+    otro.sector = Suelo(240.0f, 40.0f);
+    const Vector3D lejos{200.0f, 50.0f, 0.0f};
+    const std::vector<std::string> dobleDisparo = {"sonido PIS2 0 TIRADOR 0.75", "sonido PIS2 0 (null) 0.75",
+                                                   "ruido DISP fuente", "ruido DISP fuente", "ruido PING fuente"};
+    struct Caso {
+        const char* nombre;
+        std::function<void(Disparo&)> dispara;
+        std::vector<std::string> efectos;
+        std::vector<std::string> impactos;
+        int32_t golpes;
+    };
+    const Caso casos[] = {
+        {"at a position from a window",
+         [&](Disparo& d) { d.DisparaAPosicionDesdeVentana(lejos, 0); },
+         dobleDisparo,
+         {"impacto 1 ventana valor 51 x 200"},
+         0},
+        {"blank from a window",
+         [&](Disparo& d) { d.DisparaAPosicionSinImpactoDesdeVentana(lejos, 0); },
+         {"sonido PIS2 0 TIRADOR 0.75", "sonido PIS2 0 (null) 0.75", "ruido FOGU fuente", "ruido FOGU fuente",
+          "ruido FOGU fuente"},
+         {},
+         0},
+        {"at a creature from a window",
+         [&](Disparo& d) { d.DisparaABichoDesdeVentana(blanco, nullptr); },
+         dobleDisparo,
+         {},
+         1},
+        {"at a dummy",
+         [&](Disparo& d) { d.DisparaADummy(&otro, nullptr); },
+         {"sonido PIS2 0 TIRADOR 0.75", "ruido DISP fuente", "ruido PING fuente", "ruido PING fuente"},
+         {},
+         1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto d = Crea("DisparoPistola", BANDO_ALEMAN);
+        disparos.registro.clear();
+        Compor(blanco).codigos.clear();
+        c.dispara(*d);
+        EXPECT_EQ(efectos.registro, c.efectos);
+        EXPECT_EQ(disparos.registro, c.impactos);
+        EXPECT_EQ(int32_t(Compor(blanco).codigos.size()), c.golpes);
+    }
+    tirador->SetDummy(nullptr);
 }
 
 TEST_F(DisparoTest, DamageAndSoundByClassAndSide)
