@@ -34,19 +34,3 @@ int32_t OperacionesImpactoBalas::Serializa(ImpactoBase* i, int32_t direccion, Fl
 }
 
 OperacionesImpacto::Liberador OperacionesImpactoBalas::GetLiberador() { return &Destruye; }
-
-bool ServiciosDisparosImpactos::CreaImpacto(Bicho* tirador, bool desdeVentana, int32_t codigo, bool desarmado,
-                                            const PosicionRecordada& punto, bool conValor, int32_t valor)
-{
-    if (tirador == nullptr) return false;
-    ImpactoBase* impacto = CreaImpactoPorBando(tirador->GetBandoDefinido());
-    if (impacto == nullptr) return false;
-    if (impacto->Inicia(tirador, &punto.posicion, punto.poligono, codigo, desdeVentana, false, true, conValor, valor) !=
-            0 ||
-        !AnadeImpacto(impacto, &Destruye)) {
-        delete impacto;
-        return false;
-    }
-    impacto->Arma(desarmado);
-    return true;
-}

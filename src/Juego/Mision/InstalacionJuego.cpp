@@ -14,6 +14,8 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Armas/Disparo.h"
+#include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Armas/ImpactosMundo.h"
 #include "Juego/Armas/ServiciosArmasDisparos.h"
 #include "Juego/Motores/Aproximador.h"
@@ -285,13 +287,31 @@ public:
 
 // The running mission's interface answers the health part: a dead ally leaves the selection
 // groups, and a wounded or dying ally cries out by the selection's reply rules.
-// The shots' bullet impacts go to the running world.
-class ServiciosDisparosMundo : public ServiciosDisparosImpactos {
-protected:
-    bool AnadeImpacto(ImpactoBase* impacto, OperacionesImpacto::Liberador libera) override
+// The shots' bullet impacts go to the running world: the class by the shooter's starting side,
+// started with the graphic shown, deleted when it cannot start or the world does not take it (the
+// world deletes those it takes through the impact pass's own releaser), then armed unless told
+// otherwise.
+class ServiciosDisparosMundo : public ServiciosDisparos {
+public:
+    explicit ServiciosDisparosMundo(OperacionesImpacto& impactos) : impactos(impactos) {}
+    bool CreaImpacto(Bicho* tirador, bool desdeVentana, int32_t codigo, bool desarmado, const PosicionRecordada& punto,
+                     bool conValor, int32_t valor) override
     {
-        return g_Mundo != nullptr && g_Mundo->AnadeImpacto(impacto, libera);
+        if (tirador == nullptr) return false;
+        ImpactoBase* impacto = CreaImpactoPorBando(tirador->GetBandoDefinido());
+        if (impacto == nullptr) return false;
+        if (impacto->Inicia(tirador, &punto.posicion, punto.poligono, codigo, desdeVentana, false, true, conValor,
+                            valor) != 0 ||
+            g_Mundo == nullptr || !g_Mundo->AnadeImpacto(impacto, impactos.GetLiberador())) {
+            delete impacto;
+            return false;
+        }
+        impacto->Arma(desarmado);
+        return true;
     }
+
+private:
+    OperacionesImpacto& impactos;
 };
 
 class ServiciosMuerteMision : public ServiciosMuerteSoldados {
@@ -364,9 +384,9 @@ struct InstalacionJuego::Caras {
     ServiciosDisparadorSoldados disparador;
     // The shot objects of the soldiers' weapon slots.
     ServiciosArmasDisparos armas;
-    // The bullet impacts: the shots' and the world's impact pass and save.
-    ServiciosDisparosMundo disparos;
+    // The bullet impacts: the world's impact pass and save, and the shots'.
     OperacionesImpactoBalas impactos;
+    ServiciosDisparosMundo disparos{impactos};
     ServiciosPasajerosJuego pasajeros;
     ServiciosPisadasJuego pisadas;
     ServiciosInterfazBichoJuego interfazBicho;

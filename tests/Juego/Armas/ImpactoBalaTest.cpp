@@ -22,6 +22,7 @@
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "MundoExplosionesPrueba.h"
+#include "comun/JuegoInstalado.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
@@ -243,16 +244,10 @@ TEST_F(ImpactoBalaTest, TheImageIsPickedAlikeWhetherShownOrNot)
         (muestra ? conGrafico : sinGrafico).push_back(AleatorioEfectos());
     }
     EXPECT_EQ(sinGrafico, conGrafico);
-    // A shot's impact shows its graphic: refused here, and the world keeps nothing.
-    struct AlMundo : ServiciosDisparosImpactos {
-        Mundo* mundo = nullptr;
-        bool AnadeImpacto(ImpactoBase* i, OperacionesImpacto::Liberador l) override
-        {
-            return mundo->AnadeImpacto(i, l);
-        }
-    } disparos;
-    disparos.mundo = mundo.get();
-    EXPECT_FALSE(disparos.CreaImpacto(tirador, false, 5, false, {p, Suelo(200.0f, 50.0f)}, false, 0));
+    // A shot's impact, through the shots' face the game installs, shows its graphic: refused here,
+    // and the world keeps nothing.
+    prueba::JuegoInstalado juego;
+    EXPECT_FALSE(GetServiciosDisparos().CreaImpacto(tirador, false, 5, false, {p, Suelo(200.0f, 50.0f)}, false, 0));
     EXPECT_EQ(Vivos(), 0);
 }
 
