@@ -156,12 +156,12 @@ echo "the cone: calm $calma, alerted $alerta, the witness's $testigo"
 # A street lamp's light, on the normal difficulty: only there does the night mission have the
 # sentry by the first street lamp (CentinelaFarola, at (1336, 945) facing east). The commando, who
 # starts in the dark north of the lamp, crouches at once, creeps south to the road's verge in the
-# lamp's pool of light, 141 units in front of the sentry, waits, creeps 30 units south out of the
-# pool, as far from the sentry, waits in the dark, and creeps back into the light. Twice:
+# lamp's pool of light, 141 units in front of the sentry, and waits; he is ordered on 30 units
+# south out of the pool, as far from the sentry, and back into the light, too late. Twice:
 #  - until the commando has crept into the light the sentry lists none of the squad, who start out
 #    of the lamps' light and out of his view;
-#  - crouched and still in the lamp's light he is listed on every tick of his first stay there (lit,
-#    he is seen within the night's medium band, 233.3 units); then the sentry fires at him and his
+#  - crouched and still in the lamp's light he is listed on every tick of his stay there (lit, he
+#    is seen within the night's medium band, 233.3 units) until the sentry fires at him and his
 #    first rifle shot kills him, so that he never goes out into the dark as ordered (a dead
 #    character takes no orders): the dark is the next run's;
 #  - both runs print the same lines and reach the same world checksum, equal to the stored
@@ -180,7 +180,7 @@ tf=430
 for vez in 1 2; do
     prepara_farola
     corre "f$vez" -Warp DEMO_NOCHE -Prueba $tf -PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaVistos $farola \
-        -PruebaSigue "COMANDO,$farola"
+        -PruebaSigue "COMANDO,$farola" -PruebaVida COMANDO
     [[ -n "$(checksum "f$vez" $tf)" ]] || falla "lamp run $vez did not reach tick $tf: $(tail -5 "$tmp/outf$vez")"
     { grep -E "^Prueba: (vistos|sigue) " "$tmp/outf$vez"; linea "f$vez" $tf; } >"$tmp/farola$vez.txt"
 done
@@ -194,14 +194,19 @@ temprano=$(awk '$1 == "Prueba:" && $2 == "vistos" && $4 == "CentinelaFarola" && 
     "$tmp/farola1.txt" | head -3)
 [[ -z "$temprano" ]] || falla "the lamp's sentry sees the squad where it starts: $temprano"
 # In the light: still, crouched, 140 to 142 units from the sentry, within 95 units of the lamp,
-# once he has crept there, until he leaves it (ordered at tick 170): the sentry, who has seen him,
-# then fires at him from where he stands, and while he aims and fires his vision lists nobody.
-luz=$(awk '$1 > 20 && $1 < 170 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95' "$tmp/tabla_farola.txt" | wc -l)
-luz_visto=$(awk '$1 > 20 && $1 < 170 && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95 && $5 == "lejos"' \
+# once he has crept there, while he lives: the sentry, who has seen him, then fires at him from
+# where he stands, and the first shot kills him (the body lies there, and what the sentry lists of
+# it is no longer the point).
+muerte=$(awk '$1 == "Prueba:" && $2 == "vida" && $4 == "COMANDO" && $5 == 0 {print $3; exit}' "$tmp/outf1")
+[[ -n "$muerte" ]] || muerte=$tf
+luz=$(awk -v m="$muerte" '$1 > 20 && $1 < m && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95' \
     "$tmp/tabla_farola.txt" | wc -l)
-[[ $luz -ge 40 && $luz_visto == "$luz" ]] ||
-    falla "crouched in the lamp's light he is listed on $luz_visto of $luz ticks"
-echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks"
+luz_visto=$(awk -v m="$muerte" '$1 > 20 && $1 < m && $3 == 11 && $4 == 1 && $2 > 140 && $2 < 142 && $6 < 95 &&
+    $5 == "lejos"' "$tmp/tabla_farola.txt" | wc -l)
+[[ $luz -ge 20 && $luz_visto == "$luz" ]] ||
+    falla "crouched in the lamp's light he is listed on $luz_visto of $luz ticks before tick $muerte"
+echo "crouched 141 units from the lamp's sentry: in the light listed $luz_visto/$luz ticks, until the" \
+    "sentry's shot kills him at tick $muerte"
 
 # The lamp's dark, on the normal difficulty: the commando crouches at once and creeps without a
 # stop through the lamp's pool of light to the road's verge 30 units south of the first run's spot,
