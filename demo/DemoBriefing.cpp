@@ -1,10 +1,12 @@
 // The demo mission's briefing timelines, "DATA\BRIEFING\":
-// - "DEMO_AVANCE", the mission's preview briefing ("BRIEFING" / "PREVIEW"), also fit to open the
-//   mission: the mission is drawn under it; the main viewer is put over the exterior at the squad's
-//   start (1470, 900) and glides slowly south-west to the meadow by the ford (1100, 1000); then it
-//   waits for the text "DEMO_BRIEFING" sent to the screen. Escape (or the right button) during the
-//   glide or the wait jumps to the label "PUENTE", where the viewer is put back over the start for
-//   one second (25 ticks) and the briefing ends. The world does not run meanwhile.
+// - "DEMO_AVANCE", the mission's preview briefing ("BRIEFING" / "PREVIEW"), and the briefing that
+//   opens the mission's copy "DEMO_BRIEFING" ("INICIAL", DemoMisiones.cpp): the mission is drawn
+//   under it; the main viewer is put over the exterior at the squad's start (1470, 900) and glides
+//   slowly south-west to the meadow by the ford (1100, 1000); then it waits for the text
+//   "DEMO_BRIEFING" sent to the screen. Escape (or the right button) during the
+//   glide or the wait jumps to the label "PUENTE", where the viewer is put over the bridge's south
+//   end (1470, 1060) for one second (25 ticks) and the briefing ends: the screen that follows puts
+//   the viewer back where the mission has it. The world does not run meanwhile.
 // - "DEMO_PUENTE", the briefing of the mission event "PUEN" ("BRIEFING" / "EVENTOS"): the viewer
 //   glides to the bridge's south end (1470, 1060), holds there half a second and the briefing
 //   ends; Escape once the mission is under way ends it at once. The world does not run meanwhile.
@@ -32,7 +34,7 @@ const char* const kAvance = R"([
     ( WAITGOTO )
     ( WAITMENSAJETEXTO [ .MENSAJE DEMO_BRIEFING ] )
     [ .ETIQ PUENTE ]
-    ( SETESCENARIO [ .ESCENARIO EXTERIOR .POS ( 1470 900 0 ) ] )
+    ( SETESCENARIO [ .ESCENARIO EXTERIOR .POS ( 1470 1060 0 ) ] )
     ( WAIT [ .TIMER 25 ] )
   )
 ]

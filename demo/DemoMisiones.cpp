@@ -4,22 +4,34 @@
 //   DEMO_NOCHE, the same mission at night: DemoMisionNoche.cpp), a minor mission that depends on
 //   it;
 // - "DATA\MISIONES\EXTRA.DAT", a list file for the command line's "Em": "DEMO_EXTRA", a tutorial;
+// - "DATA\MISIONES\BRIEFING.DAT", another list file for "Em": "DEMO_BRIEFING", the demo mission
+//   opened by its preview timeline "DEMO_AVANCE" (DemoBriefing.cpp), started from the missions
+//   window by its codes ("AVANF", "AVANN", "AVAND"). Its mission file
+//   "DATA\MISIONES\DEMO\DEMO_BRIEFING.MIS" is "DEMO.MIS" once every writer of that file has run,
+//   with "DEMO_AVANCE" as the briefing that opens it ("BRIEFING" / "INICIAL"). The demo mission
+//   itself opens on no briefing: "-Warp DEMO" and the recordings of its runs start it as a player
+//   does, and would all start on one;
 // - "DATA\INTERFAZ\SAVELOAD.GRL", the standard load screen: a picture of a crate of dynamite under
 //   a night sky ("DIBUJO"), the fuse that burns down toward the crate ("BARRA"), its spark in nine
 //   frames ("Chispa01".."Chispa09"), the titles "LOAD" ("CARGANDO") and "SAVE" ("GRABANDO"), and
 //   the bar of a mission's own screen ("FondoBarra", "RellenoBarra");
 // - "DATA\MISIONES\DEMO\CARGA.DAT" with "CARGA.GRL", the demo mission's own load screen: the
 //   map's river and bridge as a background and four signs that appear as the load advances.
-// The list files are read back with the game's own reader before they are kept.
+// The list files and the mission file are read back with the game's own readers before they are
+// kept.
 #include "EscritorDemo.h"
 #include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Mision/RegistroBriefing.h"
 #include "data/FicheroDatos.h"
+#include "data/NodoDatos.h"
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorGRL.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -63,6 +75,25 @@ const char* const kExtra = R"([
   ]
 ]
 )";
+
+const char* const kBriefing = R"([
+  .DEMO_BRIEFING [
+    .MIS DEMO_BRIEFING
+    .DIR DEMO
+    .HTIT MDEM
+    .ALIADOS ( COMANDO )
+    .FICHERO_PROGRESO CARGA.DAT
+    .CONCEPTOS_PUNTUA 255
+    .TIPO_MISION PRINCIPAL
+    .CLAVE_FACIL AVANF
+    .CLAVE_NORMAL AVANN
+    .CLAVE_DIFICIL AVAND
+  ]
+]
+)";
+
+// The briefing that opens the copy of the demo mission.
+constexpr const char* kInicial = "DEMO_AVANCE";
 
 const char* const kCargaDemo = R"([
   .FICHERO_GRAFICOS CARGA.GRL
@@ -268,11 +299,14 @@ bool Comprueba(const char* texto, int32_t entradas, const char* nombre)
 
 int EscribeMisiones(const fs::path& carpeta)
 {
-    if (!Comprueba(kMisiones, 2, "MISIONES.DAT") || !Comprueba(kExtra, 1, "EXTRA.DAT")) return 1;
+    if (!Comprueba(kMisiones, 2, "MISIONES.DAT") || !Comprueba(kExtra, 1, "EXTRA.DAT") ||
+        !Comprueba(kBriefing, 1, "BRIEFING.DAT"))
+        return 1;
     const fs::path misiones = carpeta / "DATA" / "MISIONES";
     std::string error;
     const bool listas = demo::GuardaBytes(misiones / "MISIONES.DAT", std::string(kMisiones), &error) &&
                         demo::GuardaBytes(misiones / "EXTRA.DAT", std::string(kExtra), &error) &&
+                        demo::GuardaBytes(misiones / "BRIEFING.DAT", std::string(kBriefing), &error) &&
                         demo::GuardaBytes(misiones / "DEMO" / "CARGA.DAT", std::string(kCargaDemo), &error);
     if (!listas) {
         std::fprintf(stderr, "DemoMisiones: %s\n", error.c_str());
@@ -305,5 +339,41 @@ int EscribeMisiones(const fs::path& carpeta)
 }
 
 const demo::RegistroEscritorDemo kRegistroMisiones("MISIONES.DAT and the load screens", 130, &EscribeMisiones);
+
+// "DEMO_BRIEFING.MIS": the demo mission's file with the opening briefing as the first key of its
+// briefing record.
+int EscribeMisionBriefing(const fs::path& carpeta)
+{
+    const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
+    std::ifstream f(mision / "DEMO.MIS", std::ios::binary);
+    std::stringstream leido;
+    leido << f.rdbuf();
+    const std::string demo = leido.str();
+    const std::string clave = ".BRIEFING [";
+    const size_t donde = demo.find(clave);
+    if (donde == std::string::npos) {
+        std::fprintf(stderr, "DemoMisiones: DEMO.MIS has no briefing record\n");
+        return 1;
+    }
+    const std::string texto =
+        demo.substr(0, donde + clave.size()) + "\n    .INICIAL " + kInicial + demo.substr(donde + clave.size());
+    FicheroDatosTexto fichero;
+    const NodoDatos* raiz = fichero.LeeTexto(texto.c_str(), nullptr) == 0 ? fichero.GetRaiz() : nullptr;
+    RegistroBriefing registro;
+    if (raiz) registro.Lee(raiz->GetHijo("BRIEFING"));
+    if (!raiz || !raiz->GetHijo("MUNDO") || !registro.GetInicial() || std::string(registro.GetInicial()) != kInicial) {
+        std::fprintf(stderr, "DemoMisiones: DEMO_BRIEFING.MIS does not read back\n");
+        return 1;
+    }
+    std::string error;
+    if (!demo::GuardaBytes(mision / "DEMO_BRIEFING.MIS", texto, &error)) {
+        std::fprintf(stderr, "DemoMisiones: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// After every writer of "DEMO.MIS", before the packs.
+const demo::RegistroEscritorDemo kRegistroMisionBriefing("DEMO_BRIEFING.MIS", 1250, &EscribeMisionBriefing);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The briefing screen over a mission object (not loaded: only its tick counter and flags are
 // used) and timelines written in the tagged text form: when Escape and the right button skip, the
 // developer skip, the pause, the black bands, the flags of the mission while the briefing is
-// current, a player that cannot be made, and the interlude's way back.
+// current, a player that cannot be made, a network briefing that did not load, and the interlude's
+// way back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -222,6 +223,22 @@ TEST_F(PantallaBriefingTest, UnBriefingSinReproductorTerminaEnSuPrimeraActualiza
     pantalla.Actualiza();
     EXPECT_TRUE(PideSalir());
     pantalla.Sale();
+}
+
+// No network turn steps a network briefing whose timeline did not load: it ends at once as well.
+TEST_F(PantallaBriefingTest, UnBriefingDeRedQueNoCargaTerminaEnSuPrimeraActualizacion)
+{
+    auto* red = dynamic_cast<PantallaBriefingRed*>(app.GetPantalla(PANTALLA_BRIEFING_RED));
+    ASSERT_NE(red, nullptr);
+    EXPECT_NE(red->Carga("NO_EXISTE"), 0);
+    red->SetTipoSiguiente(PANTALLA_MISION);
+    app.CambiaPantalla(PANTALLA_BRIEFING_RED);
+    EXPECT_FALSE(red->IsCargado());
+    EXPECT_FALSE(PideSalir());
+    app.Actualiza();
+    EXPECT_TRUE(PideSalir());
+    app.Actualiza();
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
 }
 
 TEST_F(PantallaBriefingTest, UnInterludioVuelveSiempreALaMision)

@@ -388,7 +388,7 @@ TEST_F(ReproductorBriefingTest, SetEscenarioSobreUnBichoYGirando)
     EXPECT_EQ(e.escenario, 2);
     EXPECT_FLOAT_EQ(e.punto[0], 100.0f);
     EXPECT_FLOAT_EQ(e.punto[1], 200.0f);
-    EXPECT_FLOAT_EQ(e.punto[2], 5.0f + CBSetEscenario::ALTURA_BICHO);
+    EXPECT_FLOAT_EQ(e.punto[2], 22.0f);  // 17 above the creature
     EXPECT_EQ(e.vista, -1);
     EXPECT_EQ(e.inclinacion, FLT_MAX);
     EXPECT_FLOAT_EQ(e.zoom, 1.5f);
