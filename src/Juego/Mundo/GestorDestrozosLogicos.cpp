@@ -5,6 +5,7 @@
 
 #include "Juego/Armas/DetectorExplosion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
@@ -118,6 +119,7 @@ struct AfectadosDestrozo {
     std::vector<Bicho*> ventanas;  // kind 1: opened
     std::vector<Bicho*> puertas;  // kind 2: opened without their checks
     std::vector<Bicho*> escalas;  // kinds 3 and 122: unlinked and deleted
+    std::vector<Bicho*> accesos;  // the access points of those ladders, deleted with them
     std::vector<Bicho*> ganchos;  // kind 105: their edges freed, deleted
 };
 
@@ -181,6 +183,15 @@ void GolpeaYDesmonta(const DestrozoLogico& d, Mundo& mundo)
         }
     }
 
+    // A ladder's access points name it: they go with it, so that none is left naming a deleted
+    // ladder.
+    for (NodoAnillo* n = bichos.GetElementos().GetPrimero();
+         n != bichos.GetElementos().GetCabeza() && !a.escalas.empty(); n = n->siguiente)
+        if (Bicho* b = CLista<Bicho*>::Valor(n); b && b->GetTipoCompor() == TIPO_COMPOR_ACCESO_ESCALA)
+            if (const auto* acceso = dynamic_cast<const ComporAccesoEscala*>(b->GetCompor());
+                acceso && Contiene(a.escalas, acceso->escala))
+                a.accesos.push_back(b);
+
     std::vector<Bicho*> golpeados;
     for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
         if (Bicho* b = CLista<Bicho*>::Valor(n); b && IsGolpeado(*b, d, a)) golpeados.push_back(b);
@@ -195,11 +206,16 @@ void GolpeaYDesmonta(const DestrozoLogico& d, Mundo& mundo)
         mundo.DesconectaEscala(e);
         mundo.BorraBicho(e);
     }
+    // A deleted bicho's behaviour is not unbound: the access leaves the world's index here.
+    for (Bicho* acceso : a.accesos) {
+        mundo.QuitaAccesoEscala(static_cast<const ComporAccesoEscala*>(acceso->GetCompor())->poligono, acceso);
+        mundo.BorraBicho(acceso);
+    }
     for (Bicho* g : a.ganchos) {
         mundo.LiberaGanchos(g);
         mundo.BorraBicho(g);
     }
-    for (const std::vector<Bicho*>* lista : {&a.ventanas, &a.puertas, &a.escalas, &a.ganchos})
+    for (const std::vector<Bicho*>* lista : {&a.ventanas, &a.puertas, &a.escalas, &a.accesos, &a.ganchos})
         for (Bicho* b : *lista) mundo.QuitaBichoListas(b, LISTA_FLAS | LISTA_FLAE);
 }
 

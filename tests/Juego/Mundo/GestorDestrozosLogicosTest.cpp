@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Armas/MundoExplosionesPrueba.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
@@ -294,8 +295,25 @@ TEST_F(DestrozosLogicos, AStepOpensItsScenariosDoorsAndDeletesItsLaddersAndHooks
         EntidadesMundo::Instancia().SetBitsListas(b, 0);
         bichosCaso.push_back(b);
     }
+    // The access points of the deleted fixed ladder and of the one that stays.
+    ComporAccesoEscala accesos[2];
+    Bicho* bichosAcceso[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        accesos[i].escala = bichosCaso[i == 0 ? 3 : 4];
+        bichosAcceso[i] = EnMundo(200);
+        bichosAcceso[i]->SetEscenario(1);
+        bichosAcceso[i]->SueltaCompor();
+        bichosAcceso[i]->PonCompor(&accesos[i]);
+        bichosAcceso[i]->SetTipoCompor(TIPO_COMPOR_ACCESO_ESCALA, &accesos[i].superior);
+    }
     Lee("[ .FLI TODO .LISTA_ESCENARIOS ( ALMACEN ) ]");
     gestor.Aplica(Codigo("TODO"), *mundo);
+    EXPECT_TRUE(Borrado(bichosAcceso[0])) << "an access point goes with its ladder";
+    EXPECT_FALSE(Borrado(bichosAcceso[1]));
+    for (Bicho* b : bichosAcceso) {
+        b->SueltaCompor();
+        b->SetTipoCompor(0, nullptr);
+    }
     for (size_t i = 0; i < bichosCaso.size(); ++i) {
         SCOPED_TRACE(casos[i].que);
         EXPECT_EQ(Borrado(bichosCaso[i]), casos[i].borrado);
