@@ -518,7 +518,6 @@ struct InstalacionJuego::Sonidos {
     ActorParedesRompibles actorParedes;
     ActorPintadoParedesRompibles actorPintadoParedes;
     ActorDetectoresExplosion actorDetectores;
-    CaraDestrozosJuego destrozos;
     ActorColaGranadas actorColaGranadas;
     ActorExplosiones actorExplosiones;
     ActorObjetosEfecto actorObjetosEfecto;
@@ -640,7 +639,6 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_PAREDES_ROMPIBLES, &sonidos->lectorParedes);
     PonActorTickMundo(TICK_PAREDES_ROMPIBLES, &sonidos->actorParedes);
     PonActorTickMundo(PINTADO_PAREDES_ROMPIBLES, &sonidos->actorPintadoParedes);
-    PonCaraDestrozos(&sonidos->destrozos);
     PonActorTickMundo(TICK_DETECTORES_EXPLOSION, &sonidos->actorDetectores);
     PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
     PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
@@ -749,7 +747,6 @@ void InstalacionJuego::Retira()
     PonServiciosEfectosMundo(nullptr);
     PonCaraLuces(nullptr);
     PonCaraSonidoFisico(nullptr);
-    PonCaraDestrozos(nullptr);
     for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA,
                            PASO_DESTROZOS_GRAFICOS, PASO_DESTROZOS_LOGICOS, PASO_PAREDES_ROMPIBLES})
         PonLectorSeccionMundo(paso, nullptr);

@@ -1,8 +1,7 @@
 // What the world's queries and forwarders ask of members whose classes belong to parts of the game
 // built elsewhere: the names of cables and walls and the identifiers of facade descriptions, the
-// witness marker and the vision-cone target and the destruction managers (the event scripts are
-// the world's own list, started directly). Each
-// part hands its face over (`Pon...`); while a face is missing, the operations that need it give
+// witness marker and the vision-cone target (the event scripts are the world's own list, started
+// directly). Each part hands its face over (`Pon...`); while a face is missing, the operations that need it give
 // their neutral answer (null, 0, -1) and change nothing.
 #pragma once
 
@@ -13,8 +12,6 @@ class Cable;
 class DescImpacto;
 class DescripcionFachada;
 class Explosion;
-class GestorDestrozosGraficos;
-class GestorDestrozosLogicos;
 class ParedGolpeableDatos;
 class PoligonoMapa;
 
@@ -26,17 +23,8 @@ public:
     virtual const char* GetNombrePared(const ParedGolpeableDatos* pared) = 0;
 };
 
-class CaraDestrozos {
-public:
-    virtual ~CaraDestrozos() = default;
-    virtual void AplicaLogico(GestorDestrozosLogicos* gestor, int32_t paso) = 0;
-    virtual void AplicaGrafico(GestorDestrozosGraficos* gestor, int32_t paso) = 0;
-};
-
 void PonCaraObjetosMundo(CaraObjetosMundo* cara);
 CaraObjetosMundo* GetCaraObjetosMundo();
-void PonCaraDestrozos(CaraDestrozos* cara);
-CaraDestrozos* GetCaraDestrozos();
 
 // The event an explosion sends to a bicho it hits, and its parameter block.
 constexpr int32_t EVENTO_EXPLOSION = 5;

@@ -5,17 +5,25 @@
 
 #include "Juego/Armas/DetectorExplosion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/AccesosBicho.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Navegacion/Motor.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -56,6 +64,17 @@ void LeePaso(const NodoDatos& hijo, DestrozoLogico& d, Mundo& mundo)
                 d.sectores.push_back(p);
         }
     }
+    // Every polygon of a scenario's zone, in both of its polygon arrays.
+    char zona[32] = {};
+    char escenaZona[32] = {};
+    hijo.GetCadena("ZONA_SECTORES", zona, sizeof zona, "");
+    hijo.GetCadena("ESCENARIO_ZONA_SECTORES", escenaZona, sizeof escenaZona, "");
+    if (GeometriaEscenario* g = zona[0] ? mundo.GetGeometriaEscenario(escenarioDe(escenaZona)) : nullptr) {
+        const int32_t z = g->BuscaIndiceZona(zona);
+        for (uint32_t i = 0; z >= 0 && z < 128 && i < g->GetNumPoligonosTotal(); ++i)
+            if (PoligonoMapa* p = g->GetPoligonoPorIndice(int32_t(i)); p->zonas[z >> 5] >> (z & 31) & 1u)
+                d.sectores.push_back(p);
+    }
     if (const NodoDatos* lista = hijo.GetHijo("LISTA_FACHADAS")) {
         for (int32_t i = 0; i < lista->GetNumHijos(); ++i)
             if (DescripcionFachada* f = mundo.BuscaDescripcionFachada(lista->GetHijoIndice(i)->ValorInt()))
@@ -95,6 +114,111 @@ int32_t GrabaCargaLista(int32_t direccion, std::vector<T>& v, F elemento, FlujoG
     return 0;
 }
 
+// The doors, windows, ladders and hooks a step takes with it.
+struct AfectadosDestrozo {
+    std::vector<Bicho*> ventanas;  // kind 1: opened
+    std::vector<Bicho*> puertas;  // kind 2: opened without their checks
+    std::vector<Bicho*> escalas;  // kinds 3 and 122: unlinked and deleted
+    std::vector<Bicho*> accesos;  // the access points of those ladders, deleted with them
+    std::vector<Bicho*> ganchos;  // kind 105: their edges freed, deleted
+};
+
+bool IsGolpeado(const Bicho& b, const DestrozoLogico& d, const AfectadosDestrozo& a)
+{
+    if (Contiene(d.escenarios, b.GetEscenario()) || Contiene(d.sectores, b.GetPoligono())) return true;
+    if (DescripcionFachada* f = GetServiciosFachada().GetFachadaBicho(&b); f && Contiene(d.fachadas, f)) return true;
+    if (Contiene(a.ventanas, b.GetVentanaEnUso()) || Contiene(a.ventanas, b.GetPuertaEnUso())) return true;
+    // A climber on a ladder that goes falls with it, wherever it stands.
+    Motor* motor = b.GetMotor();
+    if (!motor || a.escalas.empty()) return false;
+    Bicho* escala = motor->GetEscalaActual();
+    Bicho* cuerda = motor->GetCuerdaActual();
+    return (escala && Contiene(a.escalas, escala)) || (cuerda && Contiene(a.escalas, cuerda));
+}
+
+void GolpeaYDesmonta(const DestrozoLogico& d, Mundo& mundo)
+{
+    auto enPaso = [&](int32_t escenario) { return Contiene(d.escenarios, escenario); };
+    auto poligonoEnPaso = [&](PoligonoMapa* p) {
+        return p && (enPaso(mundo.GetEscenarioDePoligono(p)) || Contiene(d.sectores, p));
+    };
+    // The doors, windows, ladders and hooks of the ruin, taken first: a struck bicho's behaviour
+    // may change the world's lists.
+    AfectadosDestrozo a;
+    ListaDiferida<Bicho*>& bichos = mundo.Listas().GetBichos();
+    for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente) {
+        Bicho* b = CLista<Bicho*>::Valor(n);
+        if (!b) continue;
+        switch (b->GetTipoCompor()) {
+        case TIPO_COMPOR_VENTANA:
+            if (const DatosVentana* v = DatosDeVentana(b);
+                v && (enPaso(b->GetEscenario()) || (v->enlazada && enPaso(v->enlazada->GetEscenario()))))
+                a.ventanas.push_back(b);
+            break;
+        case TIPO_COMPOR_PUERTA:
+            if (const auto* p = static_cast<const DatosPuerta*>(b->GetDatosTipo()); p) {
+                const Bicho* otro = BichoDeEnlace(p->otroLado);
+                if (enPaso(b->GetEscenario()) || (otro && enPaso(otro->GetEscenario()))) a.puertas.push_back(b);
+            }
+            break;
+        case TIPO_ESCALA_FIJA:
+        case TIPO_ESCALA_SABANA:
+            if (const DatosTramosAcceso* t = GetDatosEscala(b)) {
+                // A ladder joins the polygons of its two edges and the ones across them.
+                bool tocada = false;
+                for (const TramoPoligono* tramo : t->tramos)
+                    if (tramo && (poligonoEnPaso(tramo->poligono) || poligonoEnPaso(tramo->vecino))) tocada = true;
+                if (tocada) a.escalas.push_back(b);
+            }
+            break;
+        case TIPO_GANCHO:
+            if (const DatosTramosAcceso* t = GetDatosGancho(b)) {
+                bool tocado = false;
+                for (const TramoPoligono* tramo : t->tramos)
+                    if (tramo && poligonoEnPaso(tramo->poligono)) tocado = true;
+                if (tocado) a.ganchos.push_back(b);
+            }
+            break;
+        default: break;
+        }
+    }
+
+    // A ladder's access points name it: they go with it, so that none is left naming a deleted
+    // ladder.
+    for (NodoAnillo* n = bichos.GetElementos().GetPrimero();
+         n != bichos.GetElementos().GetCabeza() && !a.escalas.empty(); n = n->siguiente)
+        if (Bicho* b = CLista<Bicho*>::Valor(n); b && b->GetTipoCompor() == TIPO_COMPOR_ACCESO_ESCALA)
+            if (const auto* acceso = dynamic_cast<const ComporAccesoEscala*>(b->GetCompor());
+                acceso && Contiene(a.escalas, acceso->escala))
+                a.accesos.push_back(b);
+
+    std::vector<Bicho*> golpeados;
+    for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
+        if (Bicho* b = CLista<Bicho*>::Valor(n); b && IsGolpeado(*b, d, a)) golpeados.push_back(b);
+    for (Bicho* b : golpeados) Golpea(*b);
+
+    for (Bicho* v : a.ventanas)
+        if (const DatosVentana* datos = DatosDeVentana(v); datos && !datos->IsAbierta()) AbrePuertaVentana(v);
+    for (Bicho* p : a.puertas)
+        if (auto* datos = static_cast<DatosPuerta*>(p->GetDatosTipo()); datos && !datos->IsAbierta())
+            datos->AbreSinComprobar();
+    for (Bicho* e : a.escalas) {
+        mundo.DesconectaEscala(e);
+        mundo.BorraBicho(e);
+    }
+    // A deleted bicho's behaviour is not unbound: the access leaves the world's index here.
+    for (Bicho* acceso : a.accesos) {
+        mundo.QuitaAccesoEscala(static_cast<const ComporAccesoEscala*>(acceso->GetCompor())->poligono, acceso);
+        mundo.BorraBicho(acceso);
+    }
+    for (Bicho* g : a.ganchos) {
+        mundo.LiberaGanchos(g);
+        mundo.BorraBicho(g);
+    }
+    for (const std::vector<Bicho*>* lista : {&a.ventanas, &a.puertas, &a.escalas, &a.accesos, &a.ganchos})
+        for (Bicho* b : *lista) mundo.QuitaBichoListas(b, LISTA_FLAS | LISTA_FLAE);
+}
+
 }  // namespace
 
 int32_t GestorDestrozosLogicos::Lee(const NodoDatos* seccion, Mundo& mundo)
@@ -123,16 +247,7 @@ void GestorDestrozosLogicos::Aplica(uint32_t codigo, Mundo& mundo)
     DestrozoLogico* d = CLista<DestrozoLogico*>::Valor(nodo);
     destrozos.QuitaNodo(nodo);
 
-    // Whoever stands in one of the step's scenarios or on one of its floors is struck. The set is
-    // taken first: a struck bicho's behaviour may change the world's lists.
-    std::vector<Bicho*> golpeados;
-    ListaDiferida<Bicho*>& bichos = mundo.Listas().GetBichos();
-    for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
-        if (Bicho* b = CLista<Bicho*>::Valor(n);
-            b && (Contiene(d->escenarios, b->GetEscenario()) || Contiene(d->sectores, b->GetPoligono())))
-            golpeados.push_back(b);
-    for (Bicho* b : golpeados) Golpea(*b);
-
+    GolpeaYDesmonta(*d, mundo);
     CaraCambiosSectores* cambios = mundo.Gestores().GetCambiosSectores().get();
     // The automatic transfers of the step's scenarios stop carrying anyone.
     if (ListaTransfers* transfers = mundo.Gestores().GetListaTransfers().get()) {

@@ -12,7 +12,9 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
+#include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/GestorDestrozosGraficos.h"
 #include "Juego/Percepcion/Testigo.h"
 #include "Juego/Script/ScriptsEventosDestruccion.h"
 
@@ -230,14 +232,13 @@ void Mundo::SetModoMarcador(uint8_t valor)
 
 void Mundo::AplicaDestrozoLogico(int32_t paso)
 {
-    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && gestores.GetDestrozosLogicos())
-        cara->AplicaLogico(gestores.GetDestrozosLogicos().get(), paso);
+    if (GestorDestrozosLogicos* gestor = gestores.GetDestrozosLogicos().get()) gestor->Aplica(uint32_t(paso), *this);
 }
 
 void Mundo::AplicaDestrozoGrafico(int32_t paso)
 {
-    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && gestores.GetDestrozosGraficos())
-        cara->AplicaGrafico(gestores.GetDestrozosGraficos().get(), paso);
+    if (GestorDestrozosGraficos* gestor = gestores.GetDestrozosGraficos().get())
+        gestor->Aplica(uint32_t(paso), gestores.GetEscenarios().get());
 }
 
 int32_t Mundo::GetEstadoScriptDestruccion(int32_t clave)

@@ -5,7 +5,6 @@
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Armas/DetectorExplosion.h"
 #include "Juego/Armas/LineasParedesRompibles.h"
-#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/GestorDestrozosGraficos.h"
@@ -85,14 +84,4 @@ int32_t LectorDestrozosLogicos::Lee(Mundo& mundo, const NodoDatos* seccion)
     if (!gestor) return 1;
     PonPropio(mundo.Gestores().GetDestrozosLogicos(), gestor);
     return gestor->Lee(seccion, mundo);
-}
-
-void CaraDestrozosJuego::AplicaLogico(GestorDestrozosLogicos* gestor, int32_t paso)
-{
-    if (gestor && g_Mundo) gestor->Aplica(uint32_t(paso), *g_Mundo);
-}
-
-void CaraDestrozosJuego::AplicaGrafico(GestorDestrozosGraficos* gestor, int32_t paso)
-{
-    if (gestor) gestor->Aplica(uint32_t(paso), GetEscenariosMundoEnCurso());
 }

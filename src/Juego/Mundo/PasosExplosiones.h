@@ -1,15 +1,13 @@
 // The world's steps that this part of the game fills in: the section readers of the explosion
 // detectors, the street lamps, the effect objects ("CHUMINADAS"), the grenade queue and the
-// destruction managers, the tick steps of the grenade queue, the explosions and the effect
-// objects, and the face through which the world applies a destruction step. The game's installer
-// hands them to the world.
+// destruction managers, and the tick steps of the grenade queue, the explosions and the effect
+// objects. The game's installer hands them to the world.
 #pragma once
 
 #include <cstdint>
 
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
-#include "Juego/Mundo/CarasMiembrosMundo.h"
 
 class LectorDetectoresExplosion : public LectorSeccionMundo {
 public:
@@ -59,13 +57,6 @@ public:
 class LectorDestrozosGraficos : public LectorSeccionMundo {
 public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
-};
-
-// The world's destruction managers, applied by a step's code in the running world's scenarios.
-class CaraDestrozosJuego : public CaraDestrozos {
-public:
-    void AplicaLogico(GestorDestrozosLogicos* gestor, int32_t paso) override;
-    void AplicaGrafico(GestorDestrozosGraficos* gestor, int32_t paso) override;
 };
 
 class ActorColaGranadas : public ActorTickMundo {

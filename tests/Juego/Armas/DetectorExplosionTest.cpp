@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Mundo/SonidosJuego.h"
 #include "Juego/Percepcion/GestorDestrozosGraficos.h"
@@ -14,15 +13,6 @@
 #include "data/FicheroDatos.h"
 
 namespace {
-
-class DestrozosEspia : public CaraDestrozos {
-public:
-    DestrozosEspia() { PonCaraDestrozos(this); }
-    ~DestrozosEspia() override { PonCaraDestrozos(nullptr); }
-    void AplicaLogico(GestorDestrozosLogicos*, int32_t paso) override { logicos.push_back(paso); }
-    void AplicaGrafico(GestorDestrozosGraficos*, int32_t paso) override { graficos.push_back(paso); }
-    std::vector<int32_t> logicos, graficos;
-};
 
 constexpr int32_t Codigo(const char (&c)[5])
 {
@@ -51,11 +41,28 @@ protected:
         p.poligono = Suelo(x, 50);
         return p;
     }
-    void SetUp() override { PonPropio(mundo->Gestores().GetDestrozosGraficos(), new GestorDestrozosGraficos); }
+    // The world's graphic table holds one step, "RUIN", of no scenario.
+    void SetUp() override
+    {
+        graficos = new GestorDestrozosGraficos;
+        PonPropio(mundo->Gestores().GetDestrozosGraficos(), graficos);
+        auto* ruina = new DestrozoGrafico;
+        ruina->fli = uint32_t(Codigo("RUIN"));
+        graficos->GetDestrozos().Anade(ruina);
+    }
+    // The codes of the graphic steps not yet applied.
+    std::vector<int32_t> Graficos()
+    {
+        std::vector<int32_t> v;
+        for (NodoAnillo* n = graficos->GetDestrozos().GetPrimero(); n != graficos->GetDestrozos().GetCabeza();
+             n = n->siguiente)
+            v.push_back(int32_t(CLista<DestrozoGrafico*>::Valor(n)->fli));
+        return v;
+    }
 
     std::unique_ptr<FicheroDatosTexto> fichero;
     DetectorExplosion detector;
-    DestrozosEspia destrozos;
+    GestorDestrozosGraficos* graficos = nullptr;
 };
 
 const char* const kPosicion = ".POSMUNDO [ .XYZ ( 200 50 0 ) .ESC almacen ] ";
@@ -118,8 +125,7 @@ TEST_F(Detectores, ItFiresOnceAndNeverForAnotherScenarioOrAnExemptAuthor)
     EXPECT_TRUE(detector.CompruebaExplosion(Blast(4, 150)));
     EXPECT_FALSE(detector.CompruebaExplosion(Blast(3, 160)));
     EXPECT_EQ(efectos.registro, std::vector<std::string>{"efecto 2 200.0 50.0 0.0"}) << "its own blast, once";
-    EXPECT_EQ(destrozos.graficos, std::vector<int32_t>{Codigo("RUIN")});
-    EXPECT_TRUE(destrozos.logicos.empty());
+    EXPECT_TRUE(Graficos().empty()) << "its graphic step is applied";
 
     EXPECT_EQ(detector.Avanza(), 0);
     EXPECT_EQ(detector.GetEstado(), DETECTOR_GASTADO);
@@ -134,7 +140,7 @@ TEST_F(Detectores, WithoutCodesItStillShowsItsBlast)
     EXPECT_TRUE(detector.GetGraficos().empty()) << "a graphic the scenario lacks is left out";
     EXPECT_TRUE(detector.CompruebaExplosion(Blast(4, 150)));
     EXPECT_EQ(efectos.registro, std::vector<std::string>{"efecto 2 200.0 50.0 0.0"});
-    EXPECT_TRUE(destrozos.graficos.empty());
+    EXPECT_EQ(Graficos(), std::vector<int32_t>{Codigo("RUIN")});
 }
 
 // The world's tick step moves a fired detector to spent and deletes it in the same pass.

@@ -13,7 +13,9 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/CargaMundoMision.h"
+#include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
+#include "Juego/Percepcion/GestorDestrozosGraficos.h"
 #include "Juego/Percepcion/Testigo.h"
 #include "Juego/Script/ScriptsEventosDestruccion.h"
 #include "data/FicheroDatos.h"
@@ -27,12 +29,6 @@ struct Objetos : CaraObjetosMundo {
     const char* GetNombreCable(const Cable* c) override { return reinterpret_cast<const char*>(c); }
     int32_t GetIdFachada(const DescripcionFachada* d) override { return *reinterpret_cast<const int32_t*>(d); }
     const char* GetNombrePared(const ParedGolpeableDatos* p) override { return reinterpret_cast<const char*>(p); }
-};
-
-struct Destrozos : CaraDestrozos {
-    void AplicaLogico(GestorDestrozosLogicos*, int32_t n) override { log.push_back("logico:" + std::to_string(n)); }
-    void AplicaGrafico(GestorDestrozosGraficos*, int32_t n) override { log.push_back("grafico:" + std::to_string(n)); }
-    std::vector<std::string> log;
 };
 
 // A window's behaviour that keeps the events it receives, with a copy of the explosion's block.
@@ -64,15 +60,8 @@ protected:
     void TearDown() override
     {
         PonCaraObjetosMundo(nullptr);
-        PonCaraDestrozos(nullptr);
         EntornoMundo::TearDown();
     }
-    template <class T>
-    void Ficha(Propio<T>& m)
-    {
-        PonPropio(m, reinterpret_cast<T*>(&ficha), [](T*) {});
-    }
-    char ficha = 0;
 };
 
 TEST_F(MundoConsultas, FindsTheFirstObjectOfANameOrIdentifier)
@@ -234,16 +223,30 @@ TEST_F(MundoConsultas, TheMarkerAndTheConeTarget)
 TEST_F(MundoConsultas, DestructionForwarders)
 {
     Mundo& m = *mundo;
-    Destrozos cara;
-    PonCaraDestrozos(&cara);
-    m.AplicaDestrozoLogico(1);
-    EXPECT_EQ(m.GetEstadoScriptDestruccion(2), 0);
-    EXPECT_TRUE(cara.log.empty());
-    Ficha(m.Gestores().GetDestrozosLogicos());
-    Ficha(m.Gestores().GetDestrozosGraficos());
+    m.Gestores().GetDestrozosLogicos().reset();
+    m.Gestores().GetDestrozosGraficos().reset();
     m.AplicaDestrozoLogico(1);
     m.AplicaDestrozoGrafico(4);
-    EXPECT_EQ(cara.log, (std::vector<std::string>{"logico:1", "grafico:4"}));
+    EXPECT_EQ(m.GetEstadoScriptDestruccion(2), 0);
+    // Each table applies the step of its code, and only that one.
+    auto* logicos = new GestorDestrozosLogicos;
+    auto* graficos = new GestorDestrozosGraficos;
+    PonPropio(m.Gestores().GetDestrozosLogicos(), logicos);
+    PonPropio(m.Gestores().GetDestrozosGraficos(), graficos);
+    for (uint32_t codigo : {1u, 4u}) {
+        auto* logico = new DestrozoLogico;
+        logico->codigo = codigo;
+        logicos->GetDestrozos().Anade(logico);
+        auto* grafico = new DestrozoGrafico;
+        grafico->fli = codigo;
+        graficos->GetDestrozos().Anade(grafico);
+    }
+    m.AplicaDestrozoLogico(1);
+    m.AplicaDestrozoGrafico(4);
+    ASSERT_EQ(logicos->GetDestrozos().GetCuenta(), 1);
+    EXPECT_EQ(CLista<DestrozoLogico*>::Valor(logicos->GetDestrozos().GetPrimero())->codigo, 4u);
+    ASSERT_EQ(graficos->GetDestrozos().GetCuenta(), 1);
+    EXPECT_EQ(CLista<DestrozoGrafico*>::Valor(graficos->GetDestrozos().GetPrimero())->fli, 1u);
     // The key starts the world's own event scripts of that key, and only those.
     FicheroDatosTexto texto;
     ASSERT_EQ(texto.LeeTexto("( [ .FLI CAE1 .LISTA_EVENTOS ( [ .TIPO DESTRUCCION_LOGICA .TICK 9 .FLI A ] ) ]"

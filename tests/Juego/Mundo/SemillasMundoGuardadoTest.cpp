@@ -2,7 +2,8 @@
 // world saved right after its mission was read, after some ticks, with the thief hidden in the
 // barrel a little later, with the commando in the middle of his sub-machine gun's burst, with a
 // bullet impact armed beside him, and with a scenery effect of every built kind and a smoke
-// canister rolling, which must load whole into a fresh world and save the same bytes again, and a
+// canister rolling, with logical destruction steps of every list kind, one applied and one still
+// waiting, which must load whole into a fresh world and save the same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
 // With BRDL_SEMILLAS_MUNDO_GUARDADO naming a folder, the seeds are written there from the running
@@ -32,6 +33,10 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mundo/GestorDestrozosLogicos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadorArmaUsuario.h"
@@ -52,7 +57,7 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicks = 120;
 
-enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Impacto, Efectos, Cortada, Estropeada };
+enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Impacto, Efectos, Destrozos, Cortada, Estropeada };
 
 struct Semilla {
     const char* fichero;
@@ -61,10 +66,11 @@ struct Semilla {
 };
 
 const Semilla kSemillas[] = {
-    {"demo_recien_cargada.bin", Forma::Recien, true},  {"demo_tras_ticks.bin", Forma::TrasTicks, true},
-    {"demo_escondido.bin", Forma::Escondido, true},    {"demo_rafaga.bin", Forma::Rafaga, true},
-    {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_efectos.bin", Forma::Efectos, true},
-    {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
+    {"demo_recien_cargada.bin", Forma::Recien, true},       {"demo_tras_ticks.bin", Forma::TrasTicks, true},
+    {"demo_escondido.bin", Forma::Escondido, true},         {"demo_rafaga.bin", Forma::Rafaga, true},
+    {"demo_impacto_armado.bin", Forma::Impacto, true},      {"demo_efectos.bin", Forma::Efectos, true},
+    {"demo_destrozos_logicos.bin", Forma::Destrozos, true}, {"demo_cortada.bin", Forma::Cortada, false},
+    {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -132,6 +138,7 @@ protected:
         }
         const std::vector<uint8_t> impacto = GrabaMundo(m);
         const std::vector<uint8_t> efectos = ConEfectos(m, comando);
+        const std::vector<uint8_t> destrozos = ConDestrozos(m, comando);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien      ? recien
@@ -139,6 +146,7 @@ protected:
                                      : s.forma == Forma::Rafaga    ? rafaga
                                      : s.forma == Forma::Impacto   ? impacto
                                      : s.forma == Forma::Efectos   ? efectos
+                                     : s.forma == Forma::Destrozos ? destrozos
                                                                    : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
@@ -193,6 +201,51 @@ protected:
         EXPECT_TRUE(bote != nullptr && bote->GetCompor() != nullptr &&
                     static_cast<ComporBoteHumo*>(bote->GetCompor())->GetEstado() == ComporBoteHumo::RODANDO);
         anade("ARPON", [&](ObjetoEfecto* o) { return o->IniciaArpon(comando, {p.x + 100, p.y, p.z}); });
+        return GrabaMundo(m);
+    }
+
+    // The world with a table of two logical destruction steps, each with a scenario, a floor, a
+    // facade and a door: the step of another scenario than the commando's applied right before
+    // (its floor made unwalkable, its doors opened, its ladders queued for deletion, its bichos
+    // struck), the commando's waiting. Saved at once: the harpoon's rope of the effects, drawn
+    // again from the shooter by a load, saves the same bytes only right after its start.
+    std::vector<uint8_t> ConDestrozos(Mundo& m, Bicho* comando)
+    {
+        if (comando == nullptr) return {};
+        auto* tabla = new GestorDestrozosLogicos;
+        PonPropio(m.Gestores().GetDestrozosLogicos(), tabla);
+        tabla->Lee(nullptr, m);
+        CListaPropia<DescripcionFachada>& fachadas = m.ObjetosEscena().GetDescripcionesFachada();
+        EXPECT_GE(fachadas.GetCuenta(), 2);
+        // The demo's doors, whose behaviour may not be built: a step keeps them by name all the same.
+        Bicho* puertas[] = {m.BuscaBicho("PuertaCerrada"), m.BuscaBicho("PuertaCandado")};
+        std::vector<PoligonoMapa*> suelos;
+        for (NodoAnillo* n = m.Listas().GetBichos().GetElementos().GetPrimero();
+             n != m.Listas().GetBichos().GetElementos().GetCabeza(); n = n->siguiente) {
+            Bicho* b = CLista<Bicho*>::Valor(n);
+            if (b->GetPoligono() && b != comando && b->GetEscenario() != comando->GetEscenario())
+                suelos.push_back(b->GetPoligono());
+        }
+        EXPECT_TRUE(puertas[0] && puertas[1]);
+        EXPECT_FALSE(suelos.empty());
+        if (fachadas.GetCuenta() < 2 || !puertas[0] || !puertas[1] || suelos.empty()) return {};
+        const int32_t codigos[] = {0x52554931, 0x52554932};  // "RUI1", "RUI2"
+        const int32_t escenarios[] = {comando->GetEscenario(), m.GetEscenarioDePoligono(suelos[0])};
+        PoligonoMapa* pisos[] = {comando->GetPoligono(), suelos[0]};
+        NodoAnillo* fachada = fachadas.GetPrimero();
+        for (int32_t i = 0; i < 2; ++i, fachada = fachada->siguiente) {
+            auto* paso = new DestrozoLogico;
+            paso->codigo = uint32_t(codigos[i]);
+            paso->conEscenarios = true;
+            paso->escenarios = {escenarios[i], -1};
+            paso->sectores = {pisos[i]};
+            paso->fachadas = {CLista<DescripcionFachada*>::Valor(fachada)};
+            paso->puertas = {puertas[i]};
+            EXPECT_TRUE(tabla->GetDestrozos().Anade(paso));
+        }
+        m.AplicaDestrozoLogico(codigos[1]);
+        EXPECT_EQ(tabla->GetDestrozos().GetCuenta(), 1);
+        EXPECT_FALSE(pisos[1]->flags & POLIGONO_TRANSITABLE);
         return GrabaMundo(m);
     }
 
