@@ -26,6 +26,8 @@ const std::vector<demo::TextoTabla> kTextos = {
              "instalaci\xf3n y pulse Reintentar."},
     {"ICD2", "Falta el segundo disco"},
     {"ECON", "No se ha podido crear o unir la partida en red. El programa se cerrar\xe1."},
+    {"CCHA", "Mensaje:"},
+    {"COLO", "Se ha perdido la conexi\xf3n con la partida en red."},
     {"DEFA", "Jugador"},
     {"CONT", "Continuar"},
     {"DIFF", "F\341cil"},

@@ -2,9 +2,16 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "data/TablaTextos.h"
 #include "net/MisionesRed.h"
+#include "utils/EventoInput.h"
+#include "utils/FuenteVentana.h"
 
 const ColorJugadorRed ColoresJugadorRed[kNumColoresRed] = {
     {0xF800, "grande_rojo", "peque_rojo"},     {2016, "grande_verde", "peque_verde"},
@@ -22,6 +29,16 @@ const ColorJugadorRed& Color(int32_t indice)
 
 std::string Corta(const std::string& texto, size_t maximo) { return texto.substr(0, maximo); }
 
+const char* Texto(const char* id)
+{
+    const char* texto = g_TablaTextos != nullptr ? g_TablaTextos->GetTextoNombre(id) : nullptr;
+    return texto != nullptr ? texto : "";
+}
+
+constexpr int32_t kXChat = 50, kYChat = 380, kSeparacionChat = 20;
+constexpr uint16_t kBlanco = 0xFFFF, kNegro = 0;
+constexpr uint32_t kModoSolido = 1;
+
 }  // namespace
 
 PartidaRed::PartidaRed(ConexionRed& conexion, const MisionesRed* misiones, std::function<void(const char*)> errorFatal)
@@ -29,6 +46,18 @@ PartidaRed::PartidaRed(ConexionRed& conexion, const MisionesRed* misiones, std::
 {}
 
 PartidaRed::~PartidaRed() { CierraVolcado(); }
+
+int32_t PartidaRed::CargaLibreria()
+{
+    marcoAviso = nullptr;
+    libreria.reset();
+    auto nueva = std::make_unique<GELibreriaGrafica>();
+    if (nueva->Carga(kLibreria) != 0) return 1;
+    nueva->CalculaPaletas(g_FormatoRGB565);
+    marcoAviso = nueva->BuscaImagen("VENTANA_POPUP");
+    libreria = std::move(nueva);
+    return 0;
+}
 
 // ---- Connecting and sessions ----
 
@@ -352,6 +381,114 @@ void PartidaRed::LimpiaAvisos()
 {
     avisoTemporal.clear();
     cuentaAviso = 0;
+}
+
+// ---- The chat input and the drawing of the chat and the notices ----
+
+void PartidaRed::SetFuentes(const FuenteVentana* chat, const FuenteVentana* avisos)
+{
+    fuenteAvisos = avisos;
+    if (chat == fuenteChat && entrada.IsInicializada()) return;
+    fuenteChat = chat;
+    const std::string texto = entrada.IsInicializada() ? entrada.GetTexto() : " ";
+    entrada.Inicializa(chat, kXEntrada, kYEntrada, kMaxEntrada, kAnchoEntrada, texto.c_str(), kColorChat, false);
+}
+
+void PartidaRed::AbreChat()
+{
+    chatAbierto = true;
+    entrada.SetTexto(" ");
+}
+
+void PartidaRed::CierraChat() { chatAbierto = false; }
+
+bool PartidaRed::ProcesaTeclaChat(const EventoInput& evento)
+{
+    if (!chatAbierto || (evento.tipo & EVT_GRUPO_TECLADO) == 0) return false;
+    const int32_t resultado = entrada.ProcesaTecla(evento, nullptr);
+    if (resultado == LineaEdicion::RESULTADO_ENTER) {
+        EnviaLineaTecleada(entrada.GetTexto());
+        CierraChat();
+    } else if (resultado == LineaEdicion::RESULTADO_ESC) {
+        CierraChat();
+    }
+    return true;
+}
+
+std::vector<std::string> PartidaRed::PartirLineas(const FuenteVentana& fuente, const std::string& texto, int32_t limite)
+{
+    std::vector<std::string> lineas;
+    std::string linea;
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        size_t fin = texto.find(' ', inicio);
+        if (fin == std::string::npos) fin = texto.size();
+        const std::string palabra = texto.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        if (linea.empty()) {
+            linea = palabra;
+        } else if (fuente.GetAnchoTexto((linea + " " + palabra).c_str()) < limite) {
+            linea += " " + palabra;
+        } else {
+            lineas.push_back(linea);
+            linea = palabra;
+        }
+    }
+    if (!linea.empty()) lineas.push_back(linea);
+    return lineas;
+}
+
+void PartidaRed::PintaAviso(GELienzo& lienzo, const char* id)
+{
+    const int32_t anchoMarco = marcoAviso != nullptr ? marcoAviso->GetAncho() : 0;
+    const int32_t altoMarco = marcoAviso != nullptr ? marcoAviso->GetAlto() : 0;
+    const int32_t izquierda = lienzo.ancho / 2 - anchoMarco / 2;
+    const int32_t arriba = lienzo.alto / 2 - altoMarco / 2;
+    if (marcoAviso != nullptr)
+        lienzo.PintaImagen(izquierda, arriba, marcoAviso, 0, marcoAviso->paleta, kModoSolido, 32);
+    if (fuenteAvisos == nullptr || id == nullptr) return;
+    const int32_t limite = anchoMarco - 50;
+    int32_t y = arriba + 35;
+    for (const std::string& linea : PartirLineas(*fuenteAvisos, Texto(id), limite)) {
+        const int32_t hueco = std::max(0, (limite - fuenteAvisos->GetAnchoTexto(linea.c_str())) / 2);
+        fuenteAvisos->PintaTexto(lienzo, izquierda + 25 + hueco, y, linea.c_str(), kNegro, kModoSolido);
+        y += fuenteAvisos->GetAltoLinea() + 1;
+    }
+}
+
+void PartidaRed::PintaAvisoTemporal(GELienzo& lienzo)
+{
+    if (cuentaAviso <= 0) return;
+    PintaAviso(lienzo, avisoTemporal.c_str());
+    if (--cuentaAviso == 0) avisoTemporal.clear();
+}
+
+void PartidaRed::PintaAvisos(GELienzo& lienzo)
+{
+    GestorMensajesRed* gestor = GetGestor();
+    if (gestor != nullptr && gestor->IsPerdido()) PintaAviso(lienzo, "COLO");
+    PintaAvisoTemporal(lienzo);
+}
+
+void PartidaRed::PintaEstado(GELienzo& lienzo)
+{
+    PintaAvisos(lienzo);
+    const int32_t alto = fuenteChat != nullptr ? fuenteChat->GetAltoLinea() : 0;
+    if (fuenteChat != nullptr && chatAbierto) {
+        for (int32_t i = 0; i < numLineas; ++i)
+            fuenteChat->PintaTexto(lienzo, kXChat, kYChat + i * kSeparacionChat + alto, chat[i].c_str(), kColorChat,
+                                   kModoSolido);
+    } else if (cuentaLinea > 0) {
+        if (fuenteChat != nullptr && numLineas > 0)
+            fuenteChat->PintaTexto(lienzo, kXChat, kYChat + alto, chat[numLineas - 1].c_str(), kColorChat, kModoSolido);
+        --cuentaLinea;
+    }
+    if (!chatAbierto || fuenteChat == nullptr) return;
+    // The prompt on the input line's own row.
+    const char* indicador = Texto("CCHA");
+    fuenteChat->PintaTexto(lienzo, kXEntrada - fuenteChat->GetAnchoTexto(indicador),
+                           kYEntrada + fuenteChat->GetDesplazamientoComun(), indicador, kBlanco, kModoSolido);
+    entrada.Pinta(lienzo);
 }
 
 // ---- Trace dump ----

@@ -15,8 +15,14 @@
 
 #include "net/ConexionRed.h"
 #include "net/MensajeRed.h"
+#include "utils/LineaEdicion.h"
 
+class FuenteVentana;
+class GEImagen;
+class GELibreriaGrafica;
+class GELienzo;
 class MisionesRed;
+struct EventoInput;
 
 // One player of the session's table.
 struct JugadorPartidaRed {
@@ -59,6 +65,12 @@ public:
     // program to exit.
     PartidaRed(ConexionRed& conexion, const MisionesRed* misiones, std::function<void(const char*)> errorFatal = {});
     ~PartidaRed();
+
+    // Loads the network graphic library and finds the notices' frame in it; 0, or non-zero when
+    // the library did not load (the notices are then drawn without their frame).
+    int32_t CargaLibreria();
+    bool IsInicializada() const { return libreria != nullptr; }
+    const GEImagen* GetMarcoAviso() const { return marcoAviso; }
 
     // The set-up check words: the data version, and 0.
     void SetComprobaciones(int32_t versionDatos) { comprobacion1 = versionDatos; }
@@ -136,6 +148,33 @@ public:
     const std::string& GetAvisoTemporal() const { return avisoTemporal; }
     void LimpiaAvisos();
 
+    // ---- The chat input and the drawing of the chat and the notices ----
+    static constexpr int32_t kXEntrada = 150, kYEntrada = 450;
+    static constexpr uint32_t kMaxEntrada = 60, kAnchoEntrada = 450;
+    static constexpr uint16_t kColorChat = 0xD677;
+    // The fonts of the chat (lines and input) and of the notices; the chat input line is made
+    // again with the chat font. Either may be null: what would be written in it is not drawn.
+    void SetFuentes(const FuenteVentana* chat, const FuenteVentana* avisos);
+    // Opens the input with the text " " and shows the history.
+    void AbreChat();
+    bool IsChatAbierto() const { return chatAbierto; }
+    const LineaEdicion& GetEntradaChat() const { return entrada; }
+    // A key event edits the open input: Enter sends the typed line and closes it, Esc closes it.
+    // False (and nothing done) when the input is closed or the event is not a key event.
+    bool ProcesaTeclaChat(const EventoInput& evento);
+    // Everything over the game's screen: the connection-lost notice (the hub is lost), the timed
+    // notice, the chat lines, and the prompt with the input while it is open (the prompt ends where
+    // the input begins, on its row). The timed notice's
+    // and the newest line's countdowns drop by one per call.
+    void PintaEstado(GELienzo& lienzo);
+    // The multiplayer screens' part: the connection-lost and timed notices.
+    void PintaAvisos(GELienzo& lienzo);
+    // One notice: the text of the id in black in the frame, centred on the canvas.
+    void PintaAviso(GELienzo& lienzo, const char* id);
+    // The lines of a notice's text that fit in `limite` pixels: words separated by single blanks;
+    // a word wider than the limit makes a line of its own.
+    static std::vector<std::string> PartirLineas(const FuenteVentana& fuente, const std::string& texto, int32_t limite);
+
     // ---- Trace dump ----
     // Opens the dump file (a host testing on one machine writes its own); false when it cannot.
     bool AbreVolcado(const std::string& ruta);
@@ -146,6 +185,8 @@ public:
 
 private:
     void VuelcaBuffer();
+    void CierraChat();
+    void PintaAvisoTemporal(GELienzo& lienzo);
 
     ConexionRed& conexion;
     const MisionesRed* misiones;
@@ -163,6 +204,11 @@ private:
     bool chatAbierto = false;
     std::string avisoTemporal;
     int32_t cuentaAviso = 0;
+    std::unique_ptr<GELibreriaGrafica> libreria;
+    const GEImagen* marcoAviso = nullptr;
+    const FuenteVentana* fuenteChat = nullptr;
+    const FuenteVentana* fuenteAvisos = nullptr;
+    LineaEdicion entrada;
     std::FILE* volcado = nullptr;
     std::vector<char> bufferVolcado;
 };

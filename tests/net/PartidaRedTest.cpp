@@ -1,12 +1,17 @@
 // The session's set-up: players and colours agreed on every peer, the quick-save match, the
-// command-line start, the chat history and the trace dump's text.
+// command-line start, the chat history, its input and its drawing with the notices, and the trace
+// dump's text.
 #include "net/PartidaRed.h"
 
 #include <gtest/gtest.h>
 
+#include "../utils/AyudasVentanas.h"
 #include "ConexionRedPrueba.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "data/FicheroDatos.h"
+#include "data/TablaTextos.h"
 #include "net/MisionesRed.h"
+#include "utils/EventoInput.h"
 
 using namespace prueba_red;
 
@@ -192,4 +197,122 @@ TEST(PartidaRed, NamesColoursAndTheDumpsText)
     EXPECT_STREQ(PartidaRed::GetImagenGrande(-1), "grande_rojo");
     EXPECT_EQ(PartidaRed::ConvierteVolcado("a.b?\nc\rd\r\ne"), "a,b\xBF\r\nc\r\nd\r\ne");
     EXPECT_EQ(PartidaRed::ConvierteVolcado(nullptr), "");
+}
+
+namespace {
+
+constexpr int32_t TECLA_ENTER = 13, TECLA_ESC = 27;
+
+EventoInput Evento(int32_t tipo, int32_t param1)
+{
+    EventoInput e;
+    e.tipo = tipo;
+    e.param1 = param1;
+    return e;
+}
+EventoInput Tecla(int32_t tecla) { return Evento(EVT_TECLA_PULSADA, tecla); }
+EventoInput Caracter(char c) { return Evento(EVT_CARACTER, c); }
+
+}  // namespace
+
+TEST(PartidaRed, TheChatInputSendsATypedLineOnEnterAndClosesOnEnterOrEsc)
+{
+    Sesion sesion;
+    ASSERT_TRUE(sesion.Monta(1));
+    PartidaRed pa(sesion.Anfitrion(), nullptr), p1(*sesion.conexiones[1], nullptr);
+    FuenteFija fuente;
+    pa.SetFuentes(&fuente, &fuente);
+    Atiende(sesion.Todas(), {&pa, &p1});
+    EXPECT_FALSE(pa.ProcesaTeclaChat(Caracter('x'))) << "closed, the input takes nothing";
+    const struct {
+        const char* caso;
+        std::string tecleado;
+        int32_t fin;
+        int32_t lineas;  // lines on every peer afterwards
+    } casos[] = {
+        {"a single blank sends nothing", "", TECLA_ENTER, 0},
+        {"one letter", "a", TECLA_ENTER, 1},
+        {"Esc sends nothing", "bc", TECLA_ESC, 1},
+        {"a blank and a letter", " d", TECLA_ENTER, 2},
+    };
+    for (const auto& c : casos) {
+        pa.AbreChat();
+        EXPECT_TRUE(pa.IsChatAbierto()) << c.caso;
+        EXPECT_STREQ(pa.GetEntradaChat().GetTexto(), " ") << c.caso;
+        EXPECT_FALSE(pa.ProcesaTeclaChat(Evento(EVT_RATON_MOVIDO, 5))) << c.caso << ": not a key event";
+        for (char l : c.tecleado) EXPECT_TRUE(pa.ProcesaTeclaChat(Caracter(l))) << c.caso;
+        EXPECT_TRUE(pa.ProcesaTeclaChat(Tecla(c.fin))) << c.caso;
+        EXPECT_FALSE(pa.IsChatAbierto()) << c.caso;
+        Atiende(sesion.Todas(), {&pa, &p1});
+        for (PartidaRed* p : {&pa, &p1}) EXPECT_EQ(p->GetNumLineasChat(), c.lineas) << c.caso;
+    }
+    EXPECT_EQ(p1.GetLineaChat(0), "Ana: a");
+    EXPECT_EQ(p1.GetLineaChat(1), "Ana:  d");
+}
+
+TEST(PartidaRed, NoticeTextsBreakIntoLinesThatFit)
+{
+    FuenteFija fuente;  // 8 pixels a character
+    const struct {
+        const char* texto;
+        int32_t limite;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"uno dos tres", 100, {"uno dos tres"}},
+        {"uno dos tres", 96, {"uno dos", "tres"}},  // the whole text is 96 wide: not below the limit
+        {"uno dos tres", 97, {"uno dos tres"}},
+        {"palabralarga y", 40, {"palabralarga", "y"}},
+        {"a b", -50, {"a", "b"}},  // no frame: every word alone
+        {"", 100, {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(PartidaRed::PartirLineas(fuente, c.texto, c.limite), c.lineas) << c.texto << " in " << c.limite;
+}
+
+TEST(PartidaRed, TheStateDrawsTheTimedNoticeTheChatLinesAndThePrompt)
+{
+    TablaTextos tabla;
+    const char tablaTextos[] = "NQLO No se puede\nCCHA Chat:\n";
+    tabla.CargaDeMemoria(tablaTextos, sizeof tablaTextos - 1);
+    TablaTextos* anterior = g_TablaTextos;
+    g_TablaTextos = &tabla;
+    Sesion sesion;
+    ASSERT_TRUE(sesion.Monta(0));
+    PartidaRed p(sesion.Anfitrion(), nullptr);
+    FuenteFija chat, avisos;
+    p.SetFuentes(&chat, &avisos);
+    GELienzo lienzo;
+    lienzo.ancho = 640;
+    lienzo.alto = 480;
+    using Filas = std::vector<std::tuple<int32_t, int32_t, std::string, uint16_t>>;
+    // What the font drew since the last call: x, y, text, colour.
+    auto textos = [](const FuenteFija& f) {
+        Filas t;
+        for (const FuenteFija::Pintado& d : f.pintados) t.emplace_back(d.x, d.y, d.texto, d.color);
+        f.pintados.clear();
+        return t;
+    };
+
+    // Without a frame picture the notice is placed as for one of size 0, a word a line.
+    p.PonAvisoTemporal("NQLO", 2);
+    p.AnadeLineaChat(*MensajeRed::Chat("Ana: hola"));
+    p.PintaEstado(lienzo);
+    EXPECT_EQ(textos(avisos), (Filas{{345, 275, "No", 0}, {345, 288, "se", 0}, {345, 301, "puede", 0}}));
+    EXPECT_EQ(textos(chat), (Filas{{50, 392, "Ana: hola", 0xD677}})) << "the newest line, input closed";
+    p.PintaEstado(lienzo);
+    EXPECT_EQ(textos(avisos).size(), 3u);
+    p.PintaEstado(lienzo);
+    EXPECT_TRUE(textos(avisos).empty()) << "the timed notice lasts its count of draws";
+    textos(chat);
+    EXPECT_EQ(p.GetCuentaLineaNueva(), PartidaRed::kDuracionLineaChat - 3);
+
+    // The input open: the history, the prompt right-aligned to the input, the input line.
+    p.AnadeLineaChat(*MensajeRed::Chat("Berta: si"));
+    p.AbreChat();
+    p.PintaEstado(lienzo);
+    EXPECT_EQ(textos(chat), (Filas{{50, 392, "Ana: hola", 0xD677},
+                                   {50, 412, "Berta: si", 0xD677},
+                                   {110, 450, "Chat:", 0xFFFF},
+                                   {150, 450, " ", 0xD677}}));
+    g_TablaTextos = anterior;
 }

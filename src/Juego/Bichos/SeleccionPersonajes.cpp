@@ -6,7 +6,7 @@
 
 namespace {
 
-const DuenosPersonajesSeleccion* s_duenos = nullptr;
+DuenosPersonajesSeleccion* s_duenos = nullptr;
 bool HayDuenos() { return s_duenos != nullptr; }
 const AltaGrupoCara ALTA_DUENOS{"DuenosPersonajesSeleccion", "the owner player of each player character", "network",
                                 &HayDuenos};
@@ -34,10 +34,12 @@ void PonMarcas(int32_t jugador, uint8_t valor)
 
 }  // namespace
 
-void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos) { s_duenos = duenos; }
+void PonDuenosPersonajesSeleccion(DuenosPersonajesSeleccion* duenos) { s_duenos = duenos; }
 bool HayDuenosPersonajesSeleccion() { return HayDuenos(); }
 int32_t GetJugadorLocalSeleccion() { return s_duenos != nullptr ? s_duenos->GetJugadorLocal() : 0; }
 bool IsControlLocalPermitidoSeleccion() { return s_duenos == nullptr || s_duenos->IsControlLocalPermitido(); }
+int32_t GetLadoLocalSeleccion() { return s_duenos != nullptr ? s_duenos->GetLadoLocal() : 0; }
+bool IsTodosPersonajesSeleccion() { return s_duenos != nullptr && s_duenos->IsTodosPersonajes(); }
 
 int32_t GetJugadorDePersonaje(const Bicho* bicho)
 {
@@ -45,6 +47,13 @@ int32_t GetJugadorDePersonaje(const Bicho* bicho)
     const int32_t identidad = GetIdentidadBicho(bicho);
     if (identidad < 1 || identidad > 10) return -1;
     return s_duenos->GetJugadorDeComando(GetNombrePlantilla(identidad));
+}
+
+void SetJugadorDePersonaje(const Bicho* bicho, int32_t jugador)
+{
+    if (s_duenos == nullptr || bicho == nullptr) return;
+    const int32_t identidad = GetIdentidadBicho(bicho);
+    if (identidad >= 1 && identidad <= 10) s_duenos->SetJugadorDeComando(GetNombrePlantilla(identidad), jugador);
 }
 
 void MarcaSeleccionPersonaje(int32_t jugador) { PonMarcas(jugador, 1); }

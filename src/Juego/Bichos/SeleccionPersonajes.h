@@ -18,16 +18,30 @@ public:
     // Whether the local player may act now: false only in a game with owners where the local
     // player owns no character.
     virtual bool IsControlLocalPermitido() const { return true; }
+    // A character changes hands: its new owner by its roster name (-1 nobody).
+    virtual void SetJugadorDeComando(const char* nombre, int32_t jugador)
+    {
+        (void)nombre;
+        (void)jugador;
+    }
+    // The local side the creatures' sides are compared with, and whether every character counts
+    // as near the others (a versus game).
+    virtual int32_t GetLadoLocal() const { return 0; }
+    virtual bool IsTodosPersonajes() const { return false; }
 };
-void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos);
+void PonDuenosPersonajesSeleccion(DuenosPersonajesSeleccion* duenos);
 // The installed owners' answers, or those of a game without owners (0, allowed) when none is.
 bool HayDuenosPersonajesSeleccion();
 int32_t GetJugadorLocalSeleccion();
 bool IsControlLocalPermitidoSeleccion();
+// The installed owners' local side (0 when none are installed) and all-characters flag.
+int32_t GetLadoLocalSeleccion();
+bool IsTodosPersonajesSeleccion();
 
 // The owner player of a player character by its roster identity; -1 outside a shared game or for
-// a bicho not in the roster.
+// a bicho not in the roster. Setting it does nothing for such a bicho or without owners.
 int32_t GetJugadorDePersonaje(const Bicho* bicho);
+void SetJugadorDePersonaje(const Bicho* bicho, int32_t jugador);
 
 // Sets (or clears) the selection mark of every player character whose owner is the player; the
 // characters not in the roster are skipped.

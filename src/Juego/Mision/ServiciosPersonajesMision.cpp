@@ -7,6 +7,8 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/SeleccionPersonajes.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Interfaz/InterfazInventario.h"
 #include "Juego/Interfaz/SubInterfaz.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
@@ -24,8 +26,17 @@ bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
            (std::strcmp(dueno, "missions") == 0 || std::strcmp(dueno, "patrols") == 0 ||
             std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
             std::strcmp(dueno, "interface marks") == 0 || std::strcmp(dueno, "interface notices") == 0 ||
-            std::strcmp(dueno, "interface controls") == 0 || std::strcmp(dueno, "weapons' impacts") == 0);
+            std::strcmp(dueno, "interface controls") == 0 || std::strcmp(dueno, "weapons' impacts") == 0 ||
+            std::strcmp(dueno, "network ownership") == 0);
 }
+
+void ServiciosPersonajesMision::SetJugadorPersonaje(Bicho* bicho, int32_t jugador)
+{
+    SetJugadorDePersonaje(bicho, jugador);
+}
+
+int32_t ServiciosPersonajesMision::GetJugadorDe(const Bicho* bicho) { return GetJugadorDePersonaje(bicho); }
+bool ServiciosPersonajesMision::IsJuegoConDuenos() { return IsDuenosPersonajes(); }
 
 void ServiciosPersonajesMision::MarcaPersonaje(Bicho* bicho)
 {

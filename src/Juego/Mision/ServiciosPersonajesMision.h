@@ -10,6 +10,10 @@ class SupraInterfaz;
 class ServiciosPersonajesMision : public ServiciosPersonajes {
 public:
     bool IsParteLlena(const char* dueno) const override;
+    // The owner of a player character in a network game, through the owners the session keeps.
+    void SetJugadorPersonaje(Bicho* bicho, int32_t jugador) override;
+    int32_t GetJugadorDe(const Bicho* bicho) override;
+    bool IsJuegoConDuenos() override;
     // A character riding a marked lift marks its panel; the parachute radio hides once used.
     void MarcaPersonaje(Bicho* bicho) override;
     void DesmarcaPersonaje(Bicho* bicho) override;

@@ -6,6 +6,8 @@
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/GestorPasajeros.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
+#include "Juego/Bichos/SeleccionPersonajes.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
@@ -31,7 +33,14 @@ int32_t GetModoMovimientoPersonaje(const ParametrosPersonaje* parametros)
 
 // ---- The bichos' queries ---------------------------------------------------------------------------
 
-bool ConsultasBichoPersonajes::IsParteLlena(const char* dueno) const { return IsPersonajes(dueno); }
+bool ConsultasBichoPersonajes::IsParteLlena(const char* dueno) const
+{
+    return IsPersonajes(dueno) || (dueno != nullptr && std::strcmp(dueno, "network") == 0);
+}
+
+bool ConsultasBichoPersonajes::IsDuenosPersonajes() { return ::IsDuenosPersonajes(); }
+int32_t ConsultasBichoPersonajes::GetBandoDuenos() { return GetLadoLocalSeleccion(); }
+bool ConsultasBichoPersonajes::IsTodosPersonajes() { return IsTodosPersonajesSeleccion(); }
 
 bool ConsultasBichoPersonajes::GetPalabrasPersonaje(const Bicho* bicho, uint32_t& estado, uint32_t& segunda)
 {

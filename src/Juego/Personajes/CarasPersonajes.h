@@ -21,10 +21,14 @@ inline constexpr const char* PARTE_PERSONAJES = "player characters";
 int32_t GetModoMovimientoPersonaje(const ParametrosPersonaje* parametros);
 
 // The character data of the squad (status flags and second flags, the air and cold percentages,
-// the owner, the ally speeds); every other group of the face keeps its empty answers.
+// the owner, the ally speeds) and the ownership of the characters per player, which the owners of
+// a network game answer; every other group of the face keeps its empty answers.
 class ConsultasBichoPersonajes : public ServiciosConsultasBicho {
 public:
     bool IsParteLlena(const char* dueno) const override;
+    bool IsDuenosPersonajes() override;
+    int32_t GetBandoDuenos() override;
+    bool IsTodosPersonajes() override;
     bool GetPalabrasPersonaje(const Bicho* bicho, uint32_t& estado, uint32_t& segunda) override;
     bool GetContadoresPersonaje(const Bicho* bicho, float& aire, float& frio) override;
     Bicho* GetAcompanante(const Bicho* bicho) override;

@@ -12,7 +12,8 @@ bool Llena(const char* d) { return s_servicios != nullptr && s_servicios->IsPart
 const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosPersonajes", "the ownership table of the player characters", "network", [] { return Llena("network"); }},
+    {"ServiciosPersonajes", "the ownership table of the player characters", "network",
+     [] { return Llena("network ownership"); }},
     {"ServiciosPersonajes", "the voice replies of a player character", "interface", [] { return Llena("interface"); }},
     {"ServiciosPersonajes", "the lift and parachute marks", "interface", [] { return Llena("interface marks"); }},
     {"ServiciosPersonajes", "the owner notices and the item display's refresh", "interface",

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "platform/Plataforma.h"
 #include "data/TablaTextos.h"
 
 namespace {
@@ -47,6 +49,7 @@ RedPrograma::~RedPrograma() { Libera(); }
 int32_t RedPrograma::Crea(int32_t versionDatos)
 {
     misiones.Carga();
+    if (partida.CargaLibreria() != 0) plataforma::SalidaDepuracion("network: no graphic library DATA\\RED\\Red.grl\n");
     duenos.Inicializa();
     duenos.SetConexion(&conexion);
     partida.SetComprobaciones(versionDatos);
@@ -123,9 +126,38 @@ void RedPrograma::ActualizaPrueba()
     PedirSalida();
 }
 
+bool RedPrograma::IsSesionAbierta() { return conexion.GetGestor() != nullptr; }
+
+void RedPrograma::PintaEstado(GELienzo& lienzo)
+{
+    if (!IsSesionAbierta()) return;
+    fuenteChat.SetFuente(FuenteChat);
+    fuenteAvisos.SetFuente(Fuente8);
+    partida.SetFuentes(FuenteChat != nullptr ? &fuenteChat : nullptr, Fuente8 != nullptr ? &fuenteAvisos : nullptr);
+    partida.PintaEstado(lienzo);
+}
+
+bool RedPrograma::ProcesaTeclaChat(const EventoInput& evento)
+{
+    return IsSesionAbierta() && partida.ProcesaTeclaChat(evento);
+}
+
+void RedPrograma::AbreChat()
+{
+    if (IsSesionAbierta()) partida.AbreChat();
+}
+
 int32_t RedPrograma::GetJugadorDeComando(const char* nombre) const { return duenos.GetJugadorDeComando(nombre); }
 int32_t RedPrograma::GetJugadorLocal() const { return duenos.GetJugadorLocal(); }
 bool RedPrograma::IsControlLocalPermitido() const { return duenos.IsControlLocalPermitido(); }
+
+void RedPrograma::SetJugadorDeComando(const char* nombre, int32_t jugador)
+{
+    duenos.SetJugadorDeComando(nombre, jugador);
+}
+
+int32_t RedPrograma::GetLadoLocal() const { return duenos.GetLadoLocal(); }
+bool RedPrograma::IsTodosPersonajes() const { return duenos.IsVersus2(); }
 
 const char* RedPrograma::GetNombreJugador(int32_t jugador)
 {
@@ -147,3 +179,17 @@ void ActualizaPruebaRed()
 {
     if (s_red != nullptr) s_red->ActualizaPrueba();
 }
+
+void PintaEstadoRed(GELienzo& lienzo)
+{
+    if (s_red != nullptr) s_red->PintaEstado(lienzo);
+}
+
+bool ProcesaTeclaChatRed(const EventoInput& evento) { return s_red != nullptr && s_red->ProcesaTeclaChat(evento); }
+
+void AbreChatRed()
+{
+    if (s_red != nullptr) s_red->AbreChat();
+}
+
+bool IsChatAbiertoRed() { return s_red != nullptr && s_red->IsSesionAbierta() && s_red->IsChatAbierto(); }

@@ -14,8 +14,11 @@
 #include "net/DuenosPersonajes.h"
 #include "net/MisionesRed.h"
 #include "net/PartidaRed.h"
+#include "utils/FuenteGE.h"
 
+class GELienzo;
 class OpcionesLinea;
+struct EventoInput;
 
 class RedPrograma : public DuenosPersonajesSeleccion, public JugadoresPeticionInventario {
 public:
@@ -39,9 +42,21 @@ public:
     void IniciaPrueba(int32_t actualizaciones);
     void ActualizaPrueba();
 
+    // While a network session is open: the chat and the notices drawn over the screen, in the
+    // application's chat and interface fonts; the chat input takes the key events while it is open.
+    bool IsSesionAbierta();
+    void PintaEstado(GELienzo& lienzo);
+    bool ProcesaTeclaChat(const EventoInput& evento);
+    void AbreChat();
+    bool IsChatAbierto() const { return partida.IsChatAbierto(); }
+
     int32_t GetJugadorDeComando(const char* nombre) const override;
     int32_t GetJugadorLocal() const override;
     bool IsControlLocalPermitido() const override;
+    void SetJugadorDeComando(const char* nombre, int32_t jugador) override;
+    int32_t GetLadoLocal() const override;
+    // A versus game: every character counts as near the others.
+    bool IsTodosPersonajes() const override;
     const char* GetNombreJugador(int32_t jugador) override;
 
     ConexionRed& GetConexion() { return conexion; }
@@ -54,6 +69,7 @@ private:
     DuenosPersonajes duenos;
     MisionesRed misiones;
     PartidaRed partida;
+    FuenteGE fuenteChat, fuenteAvisos;
     int32_t pruebaRestante = -1;
     int32_t pruebaVuelta = 0;
     bool pruebaPerdida = false;
@@ -66,3 +82,9 @@ int32_t CreaRedPrograma(int32_t versionDatos);
 void BorraRedPrograma();
 // The developer run's update, once per frame.
 void ActualizaPruebaRed();
+// The program's network session's chat and notices over a screen, and its chat input; nothing
+// (false) while no session is open.
+void PintaEstadoRed(GELienzo& lienzo);
+bool ProcesaTeclaChatRed(const EventoInput& evento);
+void AbreChatRed();
+bool IsChatAbiertoRed();

@@ -304,6 +304,17 @@ const MapeadorInput::ListaComandos* MapeadorInput::GetListaComandos(int32_t indi
     return &listas[static_cast<size_t>(indice)];
 }
 
+bool MapeadorInput::ListaContiene(const EventoInput& comando, int32_t indice) const
+{
+    if ((comando.tipo & EVT_GRUPO_COMANDO) == 0) return false;
+    const ListaComandos* lista = GetListaComandos(comando.param1);
+    if (lista == nullptr) return false;
+    const int32_t n = std::clamp((*lista)[0], 0, MAX_COMANDOS_LISTA);
+    for (int32_t i = 1; i <= n; ++i)
+        if ((*lista)[static_cast<size_t>(i)] == indice) return true;
+    return false;
+}
+
 void MapeadorInput::GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas) const
 {
     if (texto == nullptr || longitud <= 0) return;

@@ -62,6 +62,8 @@ public:
 
     // The command list of a command event (param 1), or null.
     const ListaComandos* GetListaComandos(int32_t indice) const;
+    // Whether a command event (type bit 0x800) lists the command.
+    bool ListaContiene(const EventoInput& comando, int32_t indice) const;
     const MapeadoComando& GetComando(int32_t comando) const { return comandos[static_cast<size_t>(comando)]; }
     const TeclaMapeado& GetTecla(int32_t indice) const { return teclasMapeado[indice]; }
     // Bindings read and bindings refused by the last load.

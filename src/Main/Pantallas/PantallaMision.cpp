@@ -5,12 +5,20 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Arranque/RedPrograma.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/MapeadorInput.h"
 #include "Main/Input/Puntero.h"
 #include "data/Configuracion.h"
 #include "sound/GestorSndFis.h"
 #include "utils/GestorVentanas.h"
+
+namespace {
+
+// The command that opens the network session's chat input.
+constexpr int32_t kComandoTeclearChat = 206;
+
+}  // namespace
 
 GestorSndFis* SonidoMundo()
 {
@@ -64,7 +72,8 @@ void PantallaMision::ModoPuntero(Mision& mision)
 void PantallaMision::Actualiza()
 {
     if (g_Mision == nullptr) return;
-    PasaEstadoTeclas();
+    // The keys typed into the network chat do not drive commands.
+    PasaEstadoTeclas(!IsChatAbiertoRed());
     g_Mision->Actualiza(true);
     // The mission may have been deleted by its own update (a failed load of a saved game).
     if (g_Mision) ModoPuntero(*g_Mision);
@@ -73,6 +82,7 @@ void PantallaMision::Actualiza()
 void PantallaMision::Pinta(GELienzo& lienzo)
 {
     if (g_Mision) g_Mision->Pinta(lienzo);
+    PintaEstadoRed(lienzo);
 }
 
 // A key bound to a command reaches the mission twice when its message handler does not take it:
@@ -80,8 +90,12 @@ void PantallaMision::Pinta(GELienzo& lienzo)
 // only as the command.
 uint8_t PantallaMision::ProcesaEvento(const EventoInput& evento)
 {
+    // With a network session open, its chat input takes the keys first, and the chat command
+    // opens it.
+    if (ProcesaTeclaChatRed(evento)) return 1;
     EventoInput comando;
     const bool mapeado = g_MapeadorInput && g_MapeadorInput->TraduceEvento(evento, comando);
+    if (mapeado && g_MapeadorInput->ListaContiene(comando, kComandoTeclearChat)) AbreChatRed();
     const bool ofreceCrudo = !(mapeado && (evento.tipo & EVT_GRUPO_RATON) && evento.tipo == EVT_IZQUIERDO_DOBLE);
     if (g_Mision == nullptr) return 0;
     bool atendido = false;
@@ -167,7 +181,7 @@ void PantallaMision::PreparaMision()
 void PantallaMisionRed::Actualiza()
 {
     if (g_Mision == nullptr) return;
-    PasaEstadoTeclas();
+    PasaEstadoTeclas(!IsChatAbiertoRed());
     if (g_Mision) ModoPuntero(*g_Mision);
 }
 

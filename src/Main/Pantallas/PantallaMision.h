@@ -3,7 +3,8 @@
 // the held keys and buttons to the key mapping, advance the mission and keep the relative mouse
 // pointer in the mode the mission asks for; every frame they draw it; they pass input to it
 // through the key mapping; leaving, they pause the world's positional sounds and coming back
-// they resume them. Every operation does nothing while no mission exists. They leave every key to
+// they resume them. While the program's network session is open they draw its chat and notices
+// over the mission, and its chat input, opened by the chat command, takes the keys first. Every operation does nothing while no mission exists. They leave every key to
 // the mission, so they do not test for Alt+Enter.
 #pragma once
 

@@ -75,13 +75,7 @@ RedAplicacion* Red(GestorAplicacion& app) { return app.GetServicios().red; }
 // Whether the command event lists the command.
 bool ListaContiene(const EventoInput& comando, int32_t indice)
 {
-    if ((comando.tipo & EVT_GRUPO_COMANDO) == 0 || g_MapeadorInput == nullptr) return false;
-    const MapeadorInput::ListaComandos* lista = g_MapeadorInput->GetListaComandos(comando.param1);
-    if (lista == nullptr) return false;
-    const int32_t n = std::clamp((*lista)[0], 0, MapeadorInput::MAX_COMANDOS_LISTA);
-    for (int32_t i = 1; i <= n; ++i)
-        if ((*lista)[static_cast<size_t>(i)] == indice) return true;
-    return false;
+    return g_MapeadorInput != nullptr && g_MapeadorInput->ListaContiene(comando, indice);
 }
 
 // Where the overlay screens go back to when they close.

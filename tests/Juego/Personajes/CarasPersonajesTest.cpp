@@ -169,7 +169,7 @@ TEST_F(CarasPersonajesTest, OnlyThePlayerCharactersGroupsAreFilled)
     };
     const Fila filas[] = {
         {"ServiciosConsultasBicho", "character data, companion and speeds", true},
-        {"ServiciosConsultasBicho", "character ownership per player", false},
+        {"ServiciosConsultasBicho", "character ownership per player", true},
         {"ServiciosInteraccion", "the character data a player behaviour lends its bicho", true},
         {"ServiciosInteraccion", "the world's protected list", false},
         {"ServiciosMuerte", "a character's voice", true},

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Bichos/Bicho.h"
@@ -36,6 +37,7 @@
 #include "Juego/Sonido/ServiciosAudio.h"
 #include "Main/Arranque/AvisosArranque.h"
 #include "Main/Arranque/BuclePrincipal.h"
+#include "Main/Arranque/RedPrograma.h"
 #include "Main/Pantallas/PantallaOtras.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -290,7 +292,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic"},
     {"ServiciosComporObjetos", "the further saved state of a moving searchlight", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
-    {"ServiciosConsultasBicho", "character ownership per player", "network"},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters"},
@@ -311,7 +312,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles"},
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
-    {"ServiciosPersonajes", "the ownership table of the player characters", "network"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
     {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
@@ -427,6 +427,23 @@ TEST_F(ProgramaTest, TheShortcutWindowAndTheCharactersNoticesReachTheRunningMiss
     EXPECT_TRUE(GetServiciosPersonajes().IsParteLlena("interface controls"));
     servicios.Destruye();
     EXPECT_EQ(AtajosEscenarios::GetEntornoInstalado(), nullptr) << "taken back at shutdown";
+}
+
+TEST_F(ProgramaTest, TheNetworkSessionHoldsTheFrameOfItsNotices)
+{
+    plataforma::OpcionesInicio inicio;
+    inicio.headless = true;
+    plataforma::Inicia(inicio);
+    ServiciosGlobales servicios;
+    ASSERT_EQ(servicios.Crea("-Headless", 1), 0);
+    ASSERT_NE(GetRedPrograma(), nullptr);
+    EXPECT_TRUE(GetRedPrograma()->GetPartida().IsInicializada());
+    const GEImagen* marco = GetRedPrograma()->GetPartida().GetMarcoAviso();
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->GetAncho(), 300);
+    EXPECT_EQ(marco->GetAlto(), 120);
+    servicios.Destruye();
+    EXPECT_EQ(GetRedPrograma(), nullptr);
 }
 
 TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)

@@ -6,6 +6,8 @@
 
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Interfaz/SubInterfaz.h"
+#include "Juego/Mision/ServiciosPersonajesMision.h"
+#include "Juego/Personajes/CarasPersonajes.h"
 #include "Main/Arranque/OpcionesLinea.h"
 
 TEST(RedPrograma, TheFacesAnswerFromTheOwnersOfTheCharacters)
@@ -34,6 +36,37 @@ TEST(RedPrograma, TheFacesAnswerFromTheOwnersOfTheCharacters)
     BorraRedPrograma();
     EXPECT_FALSE(HayDuenosPersonajesSeleccion());
     EXPECT_FALSE(IsDuenosPersonajes());
+}
+
+TEST(RedPrograma, TheCharactersQueriesAndTablesAnswerOwnershipFromTheOwners)
+{
+    ASSERT_EQ(CreaRedPrograma(77), 0);
+    RedPrograma& red = *GetRedPrograma();
+    ConsultasBichoPersonajes consultas;
+    ServiciosPersonajesMision personajes;
+    EXPECT_TRUE(consultas.IsParteLlena("network"));
+    EXPECT_TRUE(personajes.IsParteLlena("network ownership"));
+    EXPECT_FALSE(personajes.IsParteLlena("network")) << "the network inventory screen is another part's";
+    EXPECT_FALSE(consultas.IsDuenosPersonajes());
+    EXPECT_FALSE(personajes.IsJuegoConDuenos());
+    EXPECT_EQ(personajes.GetJugadorDe(nullptr), -1);
+
+    // A versus game on side 1: the side the creatures are compared with, every character near.
+    red.GetDuenos().SetPartidaRed(true);
+    red.GetDuenos().Empieza(1, nullptr, false, true);
+    EXPECT_TRUE(consultas.IsDuenosPersonajes());
+    EXPECT_EQ(consultas.GetBandoDuenos(), 1);
+    EXPECT_TRUE(consultas.IsTodosPersonajes());
+    EXPECT_TRUE(personajes.IsJuegoConDuenos());
+    red.SetJugadorDeComando("RATERO", 7);
+    EXPECT_EQ(red.GetJugadorDeComando("ratero"), 7);
+    personajes.SetJugadorPersonaje(nullptr, 3);
+    EXPECT_EQ(red.GetJugadorDeComando("ratero"), 7) << "no bicho, no change";
+    red.GetDuenos().Limpia();
+    EXPECT_FALSE(consultas.IsDuenosPersonajes());
+    EXPECT_FALSE(consultas.IsTodosPersonajes());
+    BorraRedPrograma();
+    EXPECT_EQ(consultas.GetBandoDuenos(), 0);
 }
 
 TEST(RedPrograma, TheCommandLineCountsEachNetworkOption)
