@@ -12,6 +12,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Animadores/AltasMundoEnCurso.h"
+#include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 
@@ -64,14 +65,7 @@ int32_t ServiciosPisadas::GetEscenarioDePoligono(const PoligonoMapa* poligono)
     return GetEscenarioDePoligonoMundoEnCurso(poligono);
 }
 
-GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario)
-{
-    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
-    if (escenarios == nullptr) return nullptr;
-    Escenario* e = escenarios->GetEscenario(escenario);
-    auto* vista = e != nullptr ? dynamic_cast<VistaEscenarioGrafica*>(e->vista.get()) : nullptr;
-    return vista != nullptr ? &vista->GetEscenario3D().GetMarcas() : nullptr;
-}
+GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario) { return GetMarcasSueloMundo(escenario); }
 
 int32_t ServiciosPisadas::GetEstiloHuellas() { return GetTonoHuellasMundoEnCurso(); }
 
