@@ -1,8 +1,11 @@
 // Blasts in the running demo mission: over the exterior's road, grass and river the world gets the
 // pictures, the scorch mark, the smoke and the fires the blast's kind and floor call for, each made
-// from the images of the demo's effects library.
+// from the images of the demo's effects library; and a grenade's blast at the fuel store (the first
+// house of the first row) breaks its south wall, fires its detector, burns its roof on the
+// background and leaves the yard in front of it unwalkable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "EngineGrafico/Efectos/GEEfectoImpacto.h"
@@ -12,6 +15,9 @@
 #include "Juego/Armas/EfectoHumo.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Armas/ExplosionesMundoEnCurso.h"
+#include "Juego/Armas/LineasParedesRompibles.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
@@ -112,6 +118,33 @@ TEST_F(EfectoExplosionDemo, EachKindShowsItsPicturesOnTheExteriorsFloors)
         EXPECT_EQ(a.humos, c.humos);
         EXPECT_EQ(a.fuegos, c.fuegos);
     }
+}
+
+TEST_F(EfectoExplosionDemo, AGrenadeAtTheFuelStoreBreaksItsWallBurnsItsRoofAndClosesItsYard)
+{
+    PoligonoMapa* patio = Suelo(175, 385);
+    ASSERT_NE(patio, nullptr);
+    ASSERT_NE(patio->flags & POLIGONO_TRANSITABLE, 0u) << "the yard is walkable before the blast";
+    ASSERT_EQ(M().Efectos().GetDetectoresExplosion().GetCuenta(), 1);
+    const LineasParedesRompibles* paredes = M().Gestores().GetLineasParedesRompibles().get();
+    ASSERT_NE(paredes, nullptr);
+    Escenario* e = M().Gestores().GetEscenarios()->GetEscenario(exterior);
+    ASSERT_NE(e, nullptr);
+    const int32_t quemada = M().GetIndiceGraficoEscenario(exterior, "CASA_QUEMADA");
+    ASSERT_GE(quemada, 0);
+    const auto Quemada = [&] {
+        return std::find(e->graficosActivos.begin(), e->graficosActivos.end(), quemada) != e->graficosActivos.end();
+    };
+    EXPECT_FALSE(Quemada());
+
+    ASSERT_NE(M().CreaExplosion({175, 395, 0}, Suelo(175, 395), EXPLOSION_GRANADA, nullptr), nullptr);
+    M().ActualizaExplosiones();
+    EXPECT_EQ(patio->flags & POLIGONO_TRANSITABLE, 0u) << "the yard is no longer walkable";
+    EXPECT_TRUE(Quemada()) << "the background shows the burnt roof";
+    EXPECT_TRUE(paredes->GetBoquetes().empty()) << "the blast's first radius is short of the wall";
+    for (int32_t i = 0; i < 5; ++i) M().ActualizaExplosiones();
+    ASSERT_EQ(paredes->GetBoquetes().size(), 1u) << "one breach in the south wall";
+    EXPECT_NEAR(paredes->GetBoquetes()[0]->posicion.y, 370.0f, 0.01f);
 }
 
 }  // namespace
