@@ -159,7 +159,7 @@ void CreaEfectoExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t
     if (plan.quemadura) {
         GELibreriaGrafica* libreria = LibreriaEfectos();
         const GEImagen* imagen = libreria != nullptr ? libreria->BuscaImagen(MARCA_EXPLOSION) : nullptr;
-        GEMarcas* marcas = imagen != nullptr ? GetMarcasSueloMundo(escenario) : nullptr;
+        GEMarcas* marcas = imagen != nullptr ? GetMarcasSueloMundoEnCurso(escenario) : nullptr;
         const float p[3] = {centro.x, centro.y, centro.z};
         if (marcas != nullptr) marcas->AnadeMarcaImagen(p, imagen, VIDA_MARCA_EXPLOSION);
     }

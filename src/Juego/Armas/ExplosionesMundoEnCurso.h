@@ -1,8 +1,7 @@
 // What the blasts, explosion detectors and effect objects ask of the running world (`g_Mundo`): a
 // blast and its graphics, a scenery graphic by name and its state, the destruction steps and
-// scripts of a code, the key of a new effect object, a place in its list of effect objects, a
-// smoke of a blast and the ground marks of a scenario's view. Without a world: null, nothing, -1,
-// key 0, the object deleted, no smoke, no marks.
+// scripts of a code, the key of a new effect object, a place in its list of effect objects and a
+// smoke of a blast. Without a world: null, nothing, -1, key 0, the object deleted, no smoke.
 // Declared beside the effects that use them; the world defines them
 // (Mundo/AccesosMundoEntidades.cpp).
 #pragma once
@@ -12,7 +11,6 @@
 #include "base/Vectores.h"
 
 class Bicho;
-class GEMarcas;
 class Explosion;
 class ObjetoEfecto;
 class PoligonoMapa;
@@ -31,5 +29,3 @@ bool AnadeObjetoEfectoMundo(ObjetoEfecto* objeto);
 // `Mundo::CreaHumo` without a velocity: whether the smoke was made and kept.
 bool CreaHumoMundo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion, int32_t oscuro,
                    int32_t duracion);
-// The ground marks of the scenario's graphic view; null without one.
-GEMarcas* GetMarcasSueloMundo(int32_t escenario);

@@ -12,7 +12,6 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Animadores/AltasMundoEnCurso.h"
-#include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 
@@ -65,7 +64,7 @@ int32_t ServiciosPisadas::GetEscenarioDePoligono(const PoligonoMapa* poligono)
     return GetEscenarioDePoligonoMundoEnCurso(poligono);
 }
 
-GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario) { return GetMarcasSueloMundo(escenario); }
+GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario) { return GetMarcasSueloMundoEnCurso(escenario); }
 
 int32_t ServiciosPisadas::GetEstiloHuellas() { return GetTonoHuellasMundoEnCurso(); }
 

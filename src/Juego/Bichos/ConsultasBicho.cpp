@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
 #include "Juego/Bichos/ConsultasMision.h"
@@ -39,17 +38,13 @@ const AltaGrupoCara ALTAS[] = {
     {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", [] { return true; }},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
-    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts", [] { return true; }},
+    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts",
+     [] { return Llena("weapons' impacts"); }},
     {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters",
      [] { return Llena("player characters"); }},
 };
 
 }  // namespace
-
-float ServiciosConsultasBicho::GetTamanoExplosion(int32_t tipo)
-{
-    return tipo >= 0 && tipo < NUM_TIPOS_EXPLOSION ? GetDatosExplosion(tipo).radioMaximo : -1.0f;
-}
 
 void ServiciosConsultasBicho::GiraMotorHacia(Motor* motor, uint32_t rumbo)
 {

@@ -5,10 +5,6 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
-#include "Juego/Escenarios/Escenario.h"
-#include "Juego/Escenarios/GestoresMundoEnCurso.h"
-#include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Mapa/VolumenEspecial.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
@@ -238,14 +234,6 @@ bool CreaHumoMundo(int32_t escenario, const Vector3D& posicion, int32_t bocanada
 {
     return g_Mundo != nullptr &&
            g_Mundo->CreaHumo(escenario, posicion, bocanadas, dispersion, oscuro, duracion, nullptr);
-}
-
-GEMarcas* GetMarcasSueloMundo(int32_t escenario)
-{
-    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
-    Escenario* e = escenarios != nullptr ? escenarios->GetEscenario(escenario) : nullptr;
-    auto* vista = e != nullptr ? dynamic_cast<VistaEscenarioGrafica*>(e->vista.get()) : nullptr;
-    return vista != nullptr ? &vista->GetEscenario3D().GetMarcas() : nullptr;
 }
 
 ObjetoEfecto* BuscaObjetoEfectoMundo(int32_t clave)

@@ -14,6 +14,7 @@
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Armas/EfectoHumo.h"
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "Juego/Armas/LineasParedesRompibles.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -51,7 +52,7 @@ protected:
     }
     int32_t Marcas()
     {
-        GEMarcas* marcas = GetMarcasSueloMundo(exterior);
+        GEMarcas* marcas = GetMarcasSueloMundoEnCurso(exterior);
         return marcas != nullptr ? marcas->GetNumImagenes() : -1;
     }
     // The blast's graphics at the point, and what the world's lists gained.

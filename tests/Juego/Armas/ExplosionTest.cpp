@@ -9,7 +9,7 @@
 
 #include "../Mundo/MundoOrdenesFalso.h"
 #include "Juego/Armas/Explosion.h"
-#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Mision/ConsultasBichoMision.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "comun/GrabaEnMemoria.h"
 
@@ -250,7 +250,7 @@ TEST(TablaEfectosExplosion, WhatABlastShowsDependsOnItsKindAndFloor)
 
 TEST(TablaEfectosExplosion, TheSecondSizeOfAKindIsItsMaximumRadius)
 {
-    ServiciosConsultasBicho consultas;
+    ConsultasBichoMision consultas;
     const struct {
         int32_t tipo;
         float tamano;
