@@ -6,6 +6,7 @@
 // the trip fails the build.
 #include "DemoGraficos.h"
 #include "DemoEfectos.h"
+#include "DemoImagenesExplosion.h"
 #include "EscritorDemo.h"
 
 #include "EngineGrafico/Grafico2D/GEFuente.h"
@@ -96,6 +97,8 @@ int EscribeFX(const fs::path& carpeta)
     std::vector<demo::ImagenGRL> imagenes = {Disco("Explosion", 48, 2), Disco("Humo", 32, 0), Llama(5),
                                              Disco("Chispa", 6, 4)};
     demo::AnadeImagenesEfectos(imagenes, demo::PaletasEfectosDemo{0, 2, 5});
+    // GrndDark72 = 1.
+    demo::AnadeImagenesExplosion(imagenes, 2, 0, 1);
     std::string error;
     if (!demo::EscribeGRL(carpeta / "DATA" / "FX" / "FX.GRL", imagenes, paletas, &error)) {
         std::fprintf(stderr, "FX.GRL: %s\n", error.c_str());
@@ -119,6 +122,8 @@ int CompruebaFX()
         if (lib.BuscaImagen(nombre) == nullptr) ++fallos;
     for (size_t i = 0; i < demo::kNumNombresEfectosDemo; ++i)
         if (lib.BuscaImagen(demo::kNombresEfectosDemo[i]) == nullptr) ++fallos;
+    for (size_t i = 0; i < demo::kNumNombresExplosionDemo; ++i)
+        if (lib.BuscaImagen(demo::kNombresExplosionDemo[i]) == nullptr) ++fallos;
     if (fallos != 0) std::fprintf(stderr, "FX.GRL misses %d names\n", fallos);
     return fallos == 0 ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 // scenario, a sentry on the building's ground floor (the interior's own coordinates), the exit points of the map and a pair of linked
 // transfers, and the building's four climbable facades (a window on the east one, the door and an
 // exit on the top of the south one). The building's three windows stand in the selectable list, so
-// that the pointer finds them (their street-side copies leave it as they are made). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
+// that the pointer finds them (their street-side copies leave it as they are made). The mission has a breakable garden wall beside the building, and a fuel store, the first house of the first row: a blast in its yard breaks its south wall (a breakable wall line), fires its explosion detector, which burns its roof on the background ("CASA_QUEMADA") and applies the destruction step "DEPO" that makes the yard unwalkable. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
@@ -1502,6 +1502,12 @@ const char* const kMision = R"([
       [ .NOMBRE TAPIA_EDIFICIO .ESCENARIO EXTERIOR .BASEIZ ( 1960 1700 0 ) .BASEDER ( 1960 1760 0 ) .ALTURA 80 ]
     )
     .HUELLAS [ .TONO_HUELLAS TONO_GRIS ]
+    .DETECTORES_EXPLOSION (
+      [ .TOKEN DepositoCombustible .POSMUNDO [ .XYZ ( 175 385 0 ) .ESC EXTERIOR ] .RADIO 40 .ALTURA 40
+        .INTENSIDAD_DETECCION EXPLOSION_MEDIANA .DESTRUCCIONES_MAPA ( CASA_QUEMADA ) .FLI_DESTRUCCION_LOGICA DEPO ] )
+    .DESTROZOS_LOGICOS ( [ .FLI DEPO .LISTA_SECTORES ( [ .XYZ ( 175 385 0 ) .ESC EXTERIOR ] ) ] )
+    .LINEAS_PAREDES_ROMPIBLES (
+      [ .POS_INI ( 120 370 0 ) .POS_END ( 230 370 0 ) .ESCENARIO EXTERIOR .ASPECTO ParedRota_LN .ALTURA 300 ] )
     .FAROLAS (
       [ .POSMUNDO [ .XYZ ( 1400 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .ABI FAROLA.ABI .INIT_ANG 0 .OFFSET_ANG 90 ]
       [ .POSMUNDO [ .XYZ ( 1560 880 0 ) .ESC EXTERIOR_NOCHE ] .ALTURA 120 .RADIO 6 .ABI FAROLA.ABI .INIT_ANG 180 .OFFSET_ANG 45 ]

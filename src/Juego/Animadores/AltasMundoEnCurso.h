@@ -1,6 +1,7 @@
 // What the animators and the parts they leave behind (footprints, effects) ask of the running world
-// (`g_Mundo`): to take a new bicho or a graphic effect, and the tone of the footprints. Without a
-// world the additions fail and the tone is 0. Declared here, below the world, which defines them
+// (`g_Mundo`): to take a new bicho or a graphic effect, the tone of the footprints and the ground
+// marks of a scenario's graphic view. Without a world the additions fail, the tone is 0 and there
+// are no marks. Declared here, below the world, which defines them
 // (Mundo/AccesosMundoBajo.cpp).
 #pragma once
 
@@ -8,6 +9,7 @@
 
 class Bicho;
 class GEEfecto;
+class GEMarcas;
 
 bool AnadeBichoMundoEnCurso(Bicho* bicho);
 bool AnadeBichoListasMundoEnCurso(Bicho* bicho, uint16_t listas);
@@ -15,3 +17,5 @@ bool AnadeBichoListasMundoEnCurso(Bicho* bicho, uint16_t listas);
 // without a world, and then the effect is not taken.
 bool AnadeEfectoGraficoMundoEnCurso(GEEfecto* efecto);
 int32_t GetTonoHuellasMundoEnCurso();
+// Null for a scenario without a graphic view.
+GEMarcas* GetMarcasSueloMundoEnCurso(int32_t escenario);

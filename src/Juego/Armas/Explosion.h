@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Vectores.h"
+
 class Bicho;
 class FlujoGrabaCarga;
 class PoligonoMapa;
@@ -92,3 +94,70 @@ private:
     int32_t duracion = 0;
     int32_t ticks = 0;
 };
+
+// ---- The graphics of a blast ----
+// What a blast shows depends on a graphics kind chosen by whoever caused it (grenades 3, detectors
+// 2) and on the floor under it: flash and debris on solid ground, a splash on water, a scorch mark,
+// smoke and, for incendiary kinds, a ring of fires. Only pictures and effect objects are made; the
+// damage is the explosion's.
+
+// One row of the graphics table.
+struct DatosEfectoExplosion {
+    int32_t tipo;  // equal to the row
+    int32_t restos;  // debris pieces thrown on solid ground
+    int32_t bocanadas;  // smoke puffs, 0 for none
+    uint8_t quemadura;  // a scorch mark on the ground
+    uint8_t fuegos;  // the ring of fires
+};
+
+constexpr int32_t NUM_TIPOS_EFECTO_EXPLOSION = 11;
+constexpr int32_t EFECTO_EXPLOSION_DETECTOR = 2;
+constexpr int32_t EFECTO_EXPLOSION_GRANADA = 3;
+
+// The row of a graphics kind; a kind outside 0 to 10 reads row 0.
+const DatosEfectoExplosion& GetDatosEfectoExplosion(int32_t tipo);
+
+// One fire of the ring: its offset from the centre, the ticks it feeds its flames, and the flame
+// parameter of its "FUEGO" object.
+struct FuegoExplosion {
+    float dx, dy;
+    int32_t duracion;
+    int32_t parametro;
+};
+constexpr int32_t NUM_FUEGOS_EXPLOSION = 11;
+extern const FuegoExplosion FUEGOS_EXPLOSION[NUM_FUEGOS_EXPLOSION];
+
+// A one-shot picture of a blast: an impact (a flash sequence of 25 frames with debris pieces
+// thrown around) or a plain sequence, raised some units over the centre.
+struct PiezaEfectoExplosion {
+    bool impacto = false;
+    const char* nombre = nullptr;  // the flash sequence of an impact, or the sequence
+    int32_t restos = 0;  // impact: pieces of the debris family `RESTOS_EXPLOSION`
+    uint8_t aditivo = 0;  // impact: the flash is added to the picture
+    float radio = 0.0f;  // sequence: its depth-sorting radius
+    uint32_t modo = 0;  // sequence: its drawing mode
+    float alzado = 0.0f;
+};
+
+// What a blast of a graphics kind shows on a floor of a terrain kind and graphic terrain kind.
+struct PlanEfectoExplosion {
+    PiezaEfectoExplosion piezas[2];
+    int32_t numPiezas = 0;
+    bool quemadura = false;
+    int32_t bocanadas = 0;
+    bool fuegos = false;
+};
+
+constexpr const char* RESTOS_EXPLOSION = "CscAsfalto";
+constexpr int32_t FRAMES_FOGONAZO_EXPLOSION = 25;
+constexpr const char* MARCA_EXPLOSION = "GrndDark72";
+constexpr int32_t VIDA_MARCA_EXPLOSION = 500;
+
+// Empty for a kind outside the table.
+PlanEfectoExplosion PlanificaEfectoExplosion(int32_t tipo, uint8_t terreno, uint8_t terrenoGrafico);
+
+// The graphics of a blast at a point of the running world, by the polygon's terrain: its pictures
+// go to the world's one-shot graphic effects, the mark to the ground marks of the scenario's view,
+// the smoke and fires to the world's effect objects. A picture that cannot be made is left out; a
+// kind outside the table, or no polygon, shows nothing.
+void CreaEfectoExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo);

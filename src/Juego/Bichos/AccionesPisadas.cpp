@@ -64,14 +64,7 @@ int32_t ServiciosPisadas::GetEscenarioDePoligono(const PoligonoMapa* poligono)
     return GetEscenarioDePoligonoMundoEnCurso(poligono);
 }
 
-GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario)
-{
-    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
-    if (escenarios == nullptr) return nullptr;
-    Escenario* e = escenarios->GetEscenario(escenario);
-    auto* vista = e != nullptr ? dynamic_cast<VistaEscenarioGrafica*>(e->vista.get()) : nullptr;
-    return vista != nullptr ? &vista->GetEscenario3D().GetMarcas() : nullptr;
-}
+GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario) { return GetMarcasSueloMundoEnCurso(escenario); }
 
 int32_t ServiciosPisadas::GetEstiloHuellas() { return GetTonoHuellasMundoEnCurso(); }
 

@@ -100,7 +100,7 @@ public:
     // The ammunition count of a weapon item (word 1 of an ammunition weapon's kind data), null
     // without one.
     virtual int32_t* GetMunicion(Bicho* arma);
-    // The second size of an explosion kind; -1 when unknown.
+    // The second size of an explosion kind (its maximum radius); -1 when unknown.
     virtual float GetTamanoExplosion(int32_t) { return -1.0f; }
     // The passage key of a window or door (Part of the passages); -1 none.
     virtual int32_t GetClavePasoDe(const Bicho*) { return -1; }

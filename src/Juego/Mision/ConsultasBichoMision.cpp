@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Juego/Armas/Explosion.h"
 #include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
@@ -17,7 +18,14 @@ SupraInterfaz* Interfaz() { return g_Mision != nullptr ? g_Mision->GetInterfaz()
 
 bool ConsultasBichoMision::IsParteLlena(const char* dueno) const
 {
-    return (dueno != nullptr && std::strcmp(dueno, "interface") == 0) || ConsultasBichoPersonajes::IsParteLlena(dueno);
+    return (dueno != nullptr &&
+            (std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "weapons' impacts") == 0)) ||
+           ConsultasBichoPersonajes::IsParteLlena(dueno);
+}
+
+float ConsultasBichoMision::GetTamanoExplosion(int32_t tipo)
+{
+    return tipo >= 0 && tipo < NUM_TIPOS_EXPLOSION ? GetDatosExplosion(tipo).radioMaximo : -1.0f;
 }
 
 ControlPersonaje* ConsultasBichoMision::GetControlActual()

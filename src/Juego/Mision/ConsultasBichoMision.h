@@ -1,6 +1,6 @@
-// The bichos' queries as the running mission answers them: the player characters' data, and the
+// The bichos' queries as the running mission answers them: the player characters' data, the
 // in-game interface's character controls, its multiple-selection panel and the window its main
-// view is shown in.
+// view is shown in, and the sizes of the explosion kinds.
 #pragma once
 
 #include "Juego/Personajes/CarasPersonajes.h"
@@ -8,6 +8,8 @@
 class ConsultasBichoMision : public ConsultasBichoPersonajes {
 public:
     bool IsParteLlena(const char* dueno) const override;
+    // The maximum radius of an explosion kind's row; -1 for a kind outside the table.
+    float GetTamanoExplosion(int32_t tipo) override;
     // The interface's panels: the current one, the one of a character (the current one first),
     // and a panel's character; none while the mission has no interface.
     ControlPersonaje* GetControlActual() override;

@@ -1,5 +1,8 @@
 #include "Juego/Animadores/AltasMundoEnCurso.h"
+#include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mapa/DescripcionFachada.h"
@@ -60,6 +63,14 @@ bool AnadeEfectoGraficoMundoEnCurso(GEEfecto* efecto)
 }
 
 int32_t GetTonoHuellasMundoEnCurso() { return g_Mundo != nullptr ? g_Mundo->GetTonoHuellas() : 0; }
+
+GEMarcas* GetMarcasSueloMundoEnCurso(int32_t escenario)
+{
+    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
+    Escenario* e = escenarios != nullptr ? escenarios->GetEscenario(escenario) : nullptr;
+    auto* vista = e != nullptr ? dynamic_cast<VistaEscenarioGrafica*>(e->vista.get()) : nullptr;
+    return vista != nullptr ? &vista->GetEscenario3D().GetMarcas() : nullptr;
+}
 
 void PonGeneradorTokensMundo(Mundo& mundo, GeneradorTokens* generador)
 {

@@ -229,6 +229,13 @@ bool AnadeObjetoEfectoMundo(ObjetoEfecto* objeto)
     return false;
 }
 
+bool CreaHumoMundo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion, int32_t oscuro,
+                   int32_t duracion)
+{
+    return g_Mundo != nullptr &&
+           g_Mundo->CreaHumo(escenario, posicion, bocanadas, dispersion, oscuro, duracion, nullptr);
+}
+
 ObjetoEfecto* BuscaObjetoEfectoMundo(int32_t clave)
 {
     return g_Mundo != nullptr ? g_Mundo->BuscaObjetoEfecto(clave) : nullptr;

@@ -274,3 +274,8 @@ void ServiciosEfectosJuego::AplicaExplosionParedes(LineasParedesRompibles* pared
 {
     if (paredes) paredes->AplicaExplosion(parte);
 }
+
+void ServiciosEfectosJuego::CreaEfectoExplosion(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo)
+{
+    ::CreaEfectoExplosion(punto, poligono, tipo);
+}

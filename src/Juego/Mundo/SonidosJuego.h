@@ -39,8 +39,8 @@ public:
 
 // The explosions' face with its sound and noise: the four-letter code of the text, played at the
 // point through `ReproduceSonidoNombrado` and emitted through `EmiteRuido` of the world's
-// forwarders; the smoke canister's behaviour, the cables, the motors, the street lamps and the
-// explosion detectors.
+// forwarders; the smoke canister's behaviour, the cables, the motors, the street lamps, the
+// explosion detectors and the graphics of a blast.
 // Everything else keeps the answers of a game without those parts.
 class ServiciosEfectosJuego : public ServiciosEfectosMundo {
 public:
@@ -83,6 +83,8 @@ public:
     // The breakable wall lines reached by an explosion.
     void AplicaExplosionParedes(LineasParedesRompibles* paredes, const ParteExplosion& parte) override;
     int32_t GrabaCargaDetector(int32_t direccion, DetectorExplosion* detector, FlujoGrabaCarga* flujo) override;
+    // The flash, debris, splash, scorch, smoke and fires of a blast (`CreaEfectoExplosion`).
+    void CreaEfectoExplosion(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo) override;
 };
 
 // `Mundo::LeeRailes`: a missing section or one without entries makes nothing (0); otherwise the

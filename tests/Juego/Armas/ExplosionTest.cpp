@@ -1,11 +1,16 @@
 // The explosion object on its own: the kind table, the growth of the sphere tick by tick, and its
-// save block, which must round-trip and refuse what is truncated or names what does not exist.
+// save block, which must round-trip and refuse what is truncated or names what does not exist; and
+// the graphics table of a blast, what it shows on each floor.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "../Mundo/MundoOrdenesFalso.h"
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Mision/ConsultasBichoMision.h"
+#include "Juego/Geometria/FlagsPoligono.h"
 #include "comun/GrabaEnMemoria.h"
 
 namespace {
@@ -159,6 +164,98 @@ TEST_F(ExplosionGuardada, TruncatedOrUnresolvableBlocksAreRefused)
         EXPECT_EQ(Carga(leida, Graba(fuera)), 1) << "kind " << tipo;
         EXPECT_FALSE(leida.IsConfigurada());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TablaEfectosExplosion, RowsHoldDebrisSmokeScorchAndFire)
+{
+    const DatosEfectoExplosion esperadas[NUM_TIPOS_EFECTO_EXPLOSION] = {
+        {0, 0, 0, 0, 0}, {1, 4, 0, 1, 0},  {2, 5, 0, 1, 0}, {3, 8, 0, 0, 0}, {4, 8, 0, 0, 0},  {5, 8, 0, 1, 0},
+        {6, 8, 0, 1, 0}, {7, 8, 30, 1, 0}, {8, 0, 8, 0, 0}, {9, 0, 4, 1, 1}, {10, 0, 0, 0, 0},
+    };
+    for (const DatosEfectoExplosion& e : esperadas) {
+        const DatosEfectoExplosion& d = GetDatosEfectoExplosion(e.tipo);
+        SCOPED_TRACE(e.tipo);
+        EXPECT_EQ(d.tipo, e.tipo);
+        EXPECT_EQ(d.restos, e.restos);
+        EXPECT_EQ(d.bocanadas, e.bocanadas);
+        EXPECT_EQ(d.quemadura, e.quemadura);
+        EXPECT_EQ(d.fuegos, e.fuegos);
+    }
+    // The ring of kind 9: eleven fires at their offsets, each burning its own time.
+    const FuegoExplosion fuegos[NUM_FUEGOS_EXPLOSION] = {
+        {15, 19, 67, 35}, {6, 7, 101, 30},    {13, 0, 91, 70},   {0, -10, 114, 40}, {4, 6, 127, 60},   {2, 22, 94, 30},
+        {-16, 9, 73, 55}, {-10, -20, 76, 45}, {1, -21, 113, 45}, {-5, -6, 99, 35},  {-12, 2, 118, 55},
+    };
+    for (int32_t i = 0; i < NUM_FUEGOS_EXPLOSION; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(FUEGOS_EXPLOSION[i].dx, fuegos[i].dx);
+        EXPECT_EQ(FUEGOS_EXPLOSION[i].dy, fuegos[i].dy);
+        EXPECT_EQ(FUEGOS_EXPLOSION[i].duracion, fuegos[i].duracion);
+        EXPECT_EQ(FUEGOS_EXPLOSION[i].parametro, fuegos[i].parametro);
+    }
+}
+
+// A blast's pictures by graphics kind and floor: the pieces as "I<flash>/<debris>/<additive>@<raise>"
+// for impacts and "S<name>/<radius>/<mode>@<raise>" for sequences, then scorch, puffs and fires.
+std::string Describe(const PlanEfectoExplosion& plan)
+{
+    std::string texto;
+    for (int32_t i = 0; i < plan.numPiezas; ++i) {
+        const PiezaEfectoExplosion& p = plan.piezas[i];
+        char pieza[64];
+        if (p.impacto)
+            std::snprintf(pieza, sizeof pieza, "I%s/%d/%u@%g ", p.nombre, p.restos, unsigned(p.aditivo), p.alzado);
+        else
+            std::snprintf(pieza, sizeof pieza, "S%s/%g/%u@%g ", p.nombre, p.radio, p.modo, p.alzado);
+        texto += pieza;
+    }
+    return texto + (plan.quemadura ? "scorch " : "") + std::to_string(plan.bocanadas) + (plan.fuegos ? " fires" : "");
+}
+
+TEST(TablaEfectosExplosion, WhatABlastShowsDependsOnItsKindAndFloor)
+{
+    const struct {
+        int32_t tipo;
+        uint8_t terreno, terrenoGrafico;
+        const char* esperado;
+    } casos[] = {
+        // A grenade on asphalt: eight pieces of debris and the two flashes, no scorch, no smoke.
+        {3, TERRENO_TIERRA, TERRENOGRAFICO_ASFALTO, "IExplSol/8/0@0 IExplAdd/0/1@1 0"},
+        // Kind 7 scorches and smokes; on water terrain the scorch is left out, the rest stays.
+        {7, TERRENO_TIERRA, TERRENOGRAFICO_TIERRA, "IExplSol/8/0@0 IExplAdd/0/1@1 scorch 30"},
+        {7, TERRENO_AGUA, TERRENOGRAFICO_TIERRA, "IExplSol/8/0@0 IExplAdd/0/1@1 30"},
+        {7, TERRENO_SUBMARINO, TERRENOGRAFICO_GRAVILLA, "IExplSol/8/0@0 IExplAdd/0/1@1 30"},
+        // Snow and ice: the added flash without debris and the snow burst.
+        {5, TERRENO_NIEVE, TERRENOGRAFICO_NIEVE, "IExplAdd/0/1@0 Sexp_hl/50/1@0 scorch 0"},
+        {3, TERRENO_TIERRA, TERRENOGRAFICO_HIELO, "IExplAdd/0/1@0 Sexp_hl/50/1@0 0"},
+        // The shore: its burst a unit up and a splash; deep water: the splash alone.
+        {2, TERRENO_ORILLA, TERRENOGRAFICO_ORILLA, "Sexp_pl/50/1@1 SJumpSplash/30/5@0 scorch 0"},
+        {3, TERRENO_AGUA, TERRENOGRAFICO_AGUA_PROFUNDA, "SJumpSplash/30/5@0 0"},
+        // Incendiary kind 9: no debris, smoke, scorch and the ring of fires.
+        {9, TERRENO_TIERRA, TERRENOGRAFICO_HIERBA, "IExplSol/0/0@0 IExplAdd/0/1@1 scorch 4 fires"},
+        {8, TERRENO_TIERRA, TERRENOGRAFICO_TIERRA, "IExplSol/0/0@0 IExplAdd/0/1@1 8"},
+        // Kinds outside the table show nothing.
+        {-1, TERRENO_TIERRA, TERRENOGRAFICO_TIERRA, "0"},
+        {11, TERRENO_TIERRA, TERRENOGRAFICO_TIERRA, "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(Describe(PlanificaEfectoExplosion(c.tipo, c.terreno, c.terrenoGrafico)), c.esperado);
+    }
+}
+
+TEST(TablaEfectosExplosion, TheSecondSizeOfAKindIsItsMaximumRadius)
+{
+    ConsultasBichoMision consultas;
+    const struct {
+        int32_t tipo;
+        float tamano;
+    } casos[] = {{0, 20}, {3, 200}, {EXPLOSION_GRANADA, 95}, {8, 0}, {-1, -1}, {NUM_TIPOS_EXPLOSION, -1}};
+    for (const auto& c : casos) EXPECT_EQ(consultas.GetTamanoExplosion(c.tipo), c.tamano) << c.tipo;
 }
 
 }  // namespace

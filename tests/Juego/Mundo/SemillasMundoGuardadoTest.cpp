@@ -1,9 +1,11 @@
 // The demo seeds of the saved-world fuzz target (fuzz/corpus/MundoGuardado/demo_*.bin): the demo
 // world saved right after its mission was read, after some ticks, with the thief hidden in the
 // barrel a little later, with the commando in the middle of his sub-machine gun's burst, with a
-// bullet impact armed beside him, and with a scenery effect of every built kind and a smoke
-// canister rolling, with logical destruction steps of every list kind, one applied and one still
-// waiting, which must load whole into a fresh world and save the same bytes again, and a
+// bullet impact armed beside him, with a scenery effect of every built kind and a smoke canister
+// rolling, with a grenade's blast at the fuel store (its wall breached, its detector fired and
+// not yet gone, its destruction step applied), and with logical destruction steps of every list
+// kind, one applied and one still waiting, which must load whole into a fresh world and save the
+// same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
 // With BRDL_SEMILLAS_MUNDO_GUARDADO naming a folder, the seeds are written there from the running
@@ -25,6 +27,8 @@
 #include "Juego/Armas/ComporBoteHumo.h"
 #include "Juego/Armas/EfectoAnim2D.h"
 #include "Juego/Armas/EfectoHumo.h"
+#include "Juego/Armas/Explosion.h"
+#include "Juego/Armas/LineasParedesRompibles.h"
 #include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
@@ -57,7 +61,18 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicks = 120;
 
-enum class Forma { Recien, TrasTicks, Escondido, Rafaga, Impacto, Efectos, Destrozos, Cortada, Estropeada };
+enum class Forma {
+    Recien,
+    TrasTicks,
+    Escondido,
+    Rafaga,
+    Impacto,
+    Efectos,
+    Destrozos,
+    DestrozosLogicos,
+    Cortada,
+    Estropeada
+};
 
 struct Semilla {
     const char* fichero;
@@ -66,11 +81,11 @@ struct Semilla {
 };
 
 const Semilla kSemillas[] = {
-    {"demo_recien_cargada.bin", Forma::Recien, true},       {"demo_tras_ticks.bin", Forma::TrasTicks, true},
-    {"demo_escondido.bin", Forma::Escondido, true},         {"demo_rafaga.bin", Forma::Rafaga, true},
-    {"demo_impacto_armado.bin", Forma::Impacto, true},      {"demo_efectos.bin", Forma::Efectos, true},
-    {"demo_destrozos_logicos.bin", Forma::Destrozos, true}, {"demo_cortada.bin", Forma::Cortada, false},
-    {"demo_estropeada.bin", Forma::Estropeada, false},
+    {"demo_recien_cargada.bin", Forma::Recien, true},  {"demo_tras_ticks.bin", Forma::TrasTicks, true},
+    {"demo_escondido.bin", Forma::Escondido, true},    {"demo_rafaga.bin", Forma::Rafaga, true},
+    {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_efectos.bin", Forma::Efectos, true},
+    {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
+    {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -138,16 +153,18 @@ protected:
         }
         const std::vector<uint8_t> impacto = GrabaMundo(m);
         const std::vector<uint8_t> efectos = ConEfectos(m, comando);
-        const std::vector<uint8_t> destrozos = ConDestrozos(m, comando);
+        const std::vector<uint8_t> destrozos = ConDestrozos(m);
+        const std::vector<uint8_t> destrozosLogicos = ConDestrozosLogicos(m, comando);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
-            std::vector<uint8_t> b = s.forma == Forma::Recien      ? recien
-                                     : s.forma == Forma::Escondido ? escondido
-                                     : s.forma == Forma::Rafaga    ? rafaga
-                                     : s.forma == Forma::Impacto   ? impacto
-                                     : s.forma == Forma::Efectos   ? efectos
-                                     : s.forma == Forma::Destrozos ? destrozos
-                                                                   : tras;
+            std::vector<uint8_t> b = s.forma == Forma::Recien             ? recien
+                                     : s.forma == Forma::Escondido        ? escondido
+                                     : s.forma == Forma::Rafaga           ? rafaga
+                                     : s.forma == Forma::Impacto          ? impacto
+                                     : s.forma == Forma::Efectos          ? efectos
+                                     : s.forma == Forma::Destrozos        ? destrozos
+                                     : s.forma == Forma::DestrozosLogicos ? destrozosLogicos
+                                                                          : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
                 // The world's closing marker: refused only once every block was read.
@@ -204,12 +221,31 @@ protected:
         return GrabaMundo(m);
     }
 
+    // A grenade's blast at the fuel store, three explosion passes on: its south wall breached, its
+    // detector fired (the world's detector step, which deletes it, has not run) and its logical
+    // step applied, the blast still growing.
+    std::vector<uint8_t> ConDestrozos(Mundo& m)
+    {
+        const int32_t e = m.GetNumEscenario("EXTERIOR");
+        GeometriaEscenario* g = m.GetGeometriaEscenario(e);
+        PoligonoMapa* suelo = g != nullptr ? g->GetPoligonoBajoPunto(175.0f, 395.0f, 1.0f) : nullptr;
+        EXPECT_NE(suelo, nullptr);
+        EXPECT_NE(m.CreaExplosion({175.0f, 395.0f, 0.0f}, suelo, EXPLOSION_GRANADA, nullptr), nullptr);
+        for (int32_t i = 0; i < 3; ++i) m.ActualizaExplosiones();
+        const LineasParedesRompibles* paredes = m.Gestores().GetLineasParedesRompibles().get();
+        EXPECT_TRUE(paredes != nullptr && paredes->GetBoquetes().size() == 1u);
+        EXPECT_EQ(m.Efectos().GetDetectoresExplosion().GetCuenta(), 1);
+        EXPECT_TRUE(m.Gestores().GetDestrozosLogicos() &&
+                    m.Gestores().GetDestrozosLogicos()->GetDestrozos().GetCuenta() == 0);
+        return GrabaMundo(m);
+    }
+
     // The world with a table of two logical destruction steps, each with a scenario, a floor, a
     // facade and a door: the step of another scenario than the commando's applied right before
     // (its floor made unwalkable, its doors opened, its ladders queued for deletion, its bichos
     // struck), the commando's waiting. Saved at once: the harpoon's rope of the effects, drawn
     // again from the shooter by a load, saves the same bytes only right after its start.
-    std::vector<uint8_t> ConDestrozos(Mundo& m, Bicho* comando)
+    std::vector<uint8_t> ConDestrozosLogicos(Mundo& m, Bicho* comando)
     {
         if (comando == nullptr) return {};
         auto* tabla = new GestorDestrozosLogicos;

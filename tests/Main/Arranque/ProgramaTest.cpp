@@ -295,7 +295,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters"},
-    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts"},
     {"ServiciosContextual", "the climbing points of a climbable wall", "weapons' impacts"},
     {"ServiciosContextual", "the gunner's seat of a vehicle", "vehicles"},
     {"ServiciosContextual", "the kind data of safes, boxes, telephones, switches, wire fences and hooks",
