@@ -18,11 +18,9 @@
 #  - the frames taken with the canister rolling and with its smoke standing equal the stored
 #    pictures, and differ from each other;
 #  - the game saved with the canister rolling (tick 50), loaded in a fresh program, prints the same
-#    lines from then on. (Its world checksum is not the same: the saved puffs' particles go on with
-#    draws of the effects' own stream, which a save does not keep and a load starts again; the
-#    river's particle hoses, which no save keeps and a load makes anew, draw from that stream as
-#    many numbers as their live particles ask; and a loaded smoke draws its particles' drifts
-#    again instead of keeping them.)
+#    lines from then on and ends on the same world checksum: the saved puffs draw from the stream
+#    the world's save keeps, their drifts come from their ids, and the river's particle hoses, which
+#    no save keeps and a load makes anew, draw from a stream of their own.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_bote_humo.sh <brandolar2> <demo data folder> <references folder>
@@ -103,15 +101,21 @@ visto3=$(visto 3)
 # The frames: the canister rolling (tick 40) and its smoke standing (tick 160) differ.
 ! cmp -s "$tmp/foto1_1.bmp" "$tmp/foto2_1.bmp" || falla "the frames of the rolling canister and of its smoke are alike"
 
-# Saved with the canister rolling and loaded in a fresh program: the same lines from then on.
+# Saved with the canister rolling and loaded in a fresh program: the same lines from then on and
+# the same world checksum at the end. The loaded game gets only the orders after the save: one due
+# before its first tick would be given again on it (the throw, refused with no canister left, which
+# the commando's throw action would keep as its result).
 prepara_copia
 cp "$tmp/rodando.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+printf '110 ORDEN ESPIA V_VETE_A_PUNTO 1360 740\r\n' >"$instalacion/OUTPUT/HUMO.TXT"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaOrdenes 'OUTPUT\HUMO.TXT' -PruebaSigue "$seguidos" \
     -PruebaVistos CentinelaPuente
 [[ -n "$(checksum 4 $final)" ]] || falla "the loaded game did not reach tick $final: $(tail -3 "$tmp/out4")"
 despues() { historia "$1" | awk -v g=$grabado '$3 > g'; }
 diff <(despues 1) <(despues 4) >/dev/null ||
     falla "the loaded game goes on otherwise: $(diff <(despues 1) <(despues 4) | head -3 | xargs)"
+[[ "$(checksum 4 $final)" == "$(checksum 1 $final)" ]] ||
+    falla "the loaded game ends on world checksum $(checksum 4 $final), the game that went on on $(checksum 1 $final)"
 
 compara_texto_gz "$tmp/historia1.txt" "$referencias/bote_humo.txt.gz" "the canister, the spy and the sentry"
 compara_marco "$tmp/foto1_1.bmp" "$referencias/bote_humo_rodando.bmp.gz" "frame 1"

@@ -2,7 +2,13 @@
 
 namespace {
 
-GeneradorAleatorio& Generador()
+GeneradorAleatorio& Guardado()
+{
+    static GeneradorAleatorio generador;
+    return generador;
+}
+
+GeneradorAleatorio& Decorado()
 {
     static GeneradorAleatorio generador;
     return generador;
@@ -10,6 +16,16 @@ GeneradorAleatorio& Generador()
 
 }  // namespace
 
-int32_t AleatorioEfectos() { return Generador().Siguiente(); }
+int32_t AleatorioEfectos() { return Guardado().Siguiente(); }
 
-void ReiniciaAleatorioEfectos() { Generador().Siembra(nullptr); }
+int32_t AleatorioDecorado() { return Decorado().Siguiente(); }
+
+void ReiniciaAleatorioEfectos()
+{
+    Guardado().Siembra(nullptr);
+    Decorado().Siembra(nullptr);
+}
+
+uint32_t GetEstadoAleatorioEfectos() { return Guardado().GetEstado(); }
+
+void RestauraAleatorioEfectos(uint32_t estado) { Guardado().Restaura(estado); }

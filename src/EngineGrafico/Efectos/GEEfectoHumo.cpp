@@ -37,17 +37,17 @@ int32_t GEEfectoHumo::Crea(GEEscenarioEfectos* escena, const float pos[3], int32
             p.objeto->flags |= GEObjetoGrafico::EFECTO;
             continue;
         }
-        const uint32_t vidaPuff = 30 + uint32_t(AleatorioEfectos() % 10);
+        const uint32_t vidaPuff = 30 + uint32_t(AleatorioDecorado() % 10);
         if (CreaObjeto(p, pos, 10.0f, vidaPuff, NuevoSprite(humo, 31, 5)) != 0) continue;
         float s, f, u;
         if (i <= 15) {
             p.vida -= 5;
-            const float t = float(AleatorioEfectos() % 100) * 0.01f + float(i) * 0.3926991f - 0.5f;
+            const float t = float(AleatorioDecorado() % 100) * 0.01f + float(i) * 0.3926991f - 0.5f;
             s = 3.0f * std::cos(t);
-            f = 3.0f * float(AleatorioEfectos() % 100) * 0.01f;
+            f = 3.0f * float(AleatorioDecorado() % 100) * 0.01f;
             u = 3.0f * std::sin(t);
         } else {
-            const int32_t r1 = AleatorioEfectos(), r2 = AleatorioEfectos(), r3 = AleatorioEfectos();
+            const int32_t r1 = AleatorioDecorado(), r2 = AleatorioDecorado(), r3 = AleatorioDecorado();
             u = float(r1 % 100 - 50) * 0.01f;
             s = float(r2 % 100 - 50) * 0.01f;
             f = (1.0f - float(r3 % 100) * 0.01f) * 25.0f;

@@ -90,11 +90,11 @@ int32_t GEEfectoImpacto::Crea(GEEscenarioEfectos* escena, const float pos[3], ui
         for (uint32_t g = 0; g < numG; ++g) {
             Trayectoria& t = trayectorias[g];
             for (int k = 0; k < 3; ++k) t.posicion[k] = pos[k];
-            const float angulo = float(AleatorioEfectos() % 101) * 0.06283186f;
-            const float rapidez = float(Rapidez(AleatorioEfectos() % 102)) * 0.08f;
+            const float angulo = float(AleatorioDecorado() % 101) * 0.06283186f;
+            const float rapidez = float(Rapidez(AleatorioDecorado() % 102)) * 0.08f;
             t.velocidad[0] = std::cos(angulo) * rapidez;
             t.velocidad[1] = std::sin(angulo) * rapidez;
-            t.velocidad[2] = float(Rapidez(AleatorioEfectos() % 102)) * 0.05f + 17.0f;
+            t.velocidad[2] = float(Rapidez(AleatorioDecorado() % 102)) * 0.05f + 17.0f;
         }
     }
     objeto = ObjetoEn(conSuelo == 0 ? 1 : 0, pos, 50.0f, 3);

@@ -56,7 +56,7 @@ void GEParticulasSprite::Actualiza()
         for (uint32_t i = 0; i < em.numParticulas; ++i) {
             GEParticula& p = em.particulas[i];
             if (p.IsViva() && (p.imagen < 0 || uint32_t(p.imagen) >= imagenes.size()))
-                p.imagen = static_cast<int16_t>(uint32_t(AleatorioEfectos()) % imagenes.size());
+                p.imagen = static_cast<int16_t>(uint32_t(AleatorioDecorado()) % imagenes.size());
         }
     }
 }

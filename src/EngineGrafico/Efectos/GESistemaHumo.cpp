@@ -45,8 +45,8 @@ int32_t GESistemaHumo::Crea(uint32_t cuenta, int32_t periodo, GEImagen* nueva, u
 
 void GESistemaHumo::Actualiza()
 {
-    const int32_t r1 = AleatorioEfectos();
-    const int32_t r2 = AleatorioEfectos();
+    const int32_t r1 = GetAleatorio()();
+    const int32_t r2 = GetAleatorio()();
     descripcion.velocidad[1] = static_cast<float>(r1 % 5 - 2) * 0.16666667f;
     descripcion.velocidad[0] = static_cast<float>(r2 % 5 - 2) * 0.16666667f;
     GESistemaParticulas::Actualiza();

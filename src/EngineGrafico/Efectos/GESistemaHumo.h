@@ -14,7 +14,7 @@ public:
     static constexpr uint16_t VIDA_EFECTOS = 150;
 
     void Libera() override;
-    // Draws the side wind from the effects' stream, then steps the base system.
+    // Draws the side wind from the system's stream, then steps the base system.
     void Actualiza() override;
     int32_t GetRect(int32_t vista, const GETransformacion& transformacion, GERect& rect) override;
     void Pinta(GELienzo& lienzo, int32_t vista, const OrigenVista& contexto, const GERect& rect,

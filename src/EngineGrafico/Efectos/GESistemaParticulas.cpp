@@ -114,13 +114,13 @@ void GEEmisorParticulas::Emite(uint32_t n)
         if (d.particula.conPlano != 0 && d.particula.plano != nullptr) p.plano = *d.particula.plano;
         float ox = 0.0f, oy = 0.0f;
         if (d.radio != 0) {
-            const float angulo = float(AleatorioEfectos() % 100) * 0.01f * 6.2831855f;
-            const int32_t distancia = AleatorioEfectos() % d.radio;
+            const float angulo = float(aleatorio() % 100) * 0.01f * 6.2831855f;
+            const int32_t distancia = aleatorio() % d.radio;
             ox = float(distancia) * std::cos(angulo);
             oy = float(distancia) * std::sin(angulo);
         }
         for (int k = 0; k < 3; ++k)
-            p.velocidad[k] = float(AleatorioEfectos() % 101 - 50) * d.dispersion[k] * 0.01f + d.velocidad[k];
+            p.velocidad[k] = float(aleatorio() % 101 - 50) * d.dispersion[k] * 0.01f + d.velocidad[k];
         p.posicion[0] = d.origen[0] + ox;
         p.posicion[1] = d.origen[1] + oy;
         p.posicion[2] = d.origen[2];
@@ -142,17 +142,17 @@ void GEEmisorParticulas::ColorSegunEdad(GEParticula& p) const
     const int32_t total = d.vida;
     const int32_t queda = p.vida;
     // A life of 0 has no age: the particle shows its final values.
-    auto Interpola = [&](int32_t inicial, int32_t final_) {
-        return total == 0 ? final_ : final_ - (final_ - inicial) * queda / total;
+    auto interpola = [&](int32_t inicial, int32_t fin) {
+        return total == 0 ? fin : fin - (fin - inicial) * queda / total;
     };
     if (d.flags & GEDescParticula::COLOR_LINEAL) {
-        const int32_t r = Interpola(d.colorInicial[0], d.colorFinal[0]);
-        const int32_t g = Interpola(d.colorInicial[1], d.colorFinal[1]);
-        const int32_t b = Interpola(d.colorInicial[2], d.colorFinal[2]);
+        const int32_t r = interpola(d.colorInicial[0], d.colorFinal[0]);
+        const int32_t g = interpola(d.colorInicial[1], d.colorFinal[1]);
+        const int32_t b = interpola(d.colorInicial[2], d.colorFinal[2]);
         p.color = ((uint32_t(r) & 0xF8) << 8) | ((uint32_t(g) & 0xFC) << 3) | ((uint32_t(b) & 0xFF) >> 3);
     }
     if (d.flags & GEDescParticula::OPACIDAD)
-        p.opacidad = static_cast<uint8_t>(Interpola(d.opacidadInicial, d.opacidadFinal));
+        p.opacidad = static_cast<uint8_t>(interpola(d.opacidadInicial, d.opacidadFinal));
     p.escala =
         total == 0 ? d.escalaFinal : d.escalaFinal - (d.escalaFinal - d.escalaInicial) * float(queda) / float(total);
     if ((d.flags & GEDescParticula::COLOR_RAMPA) && descripcion->rampa != nullptr) {
@@ -255,7 +255,14 @@ int32_t GESistemaParticulas::Crea(uint32_t n)
     emisores.reset(new (std::nothrow) GEEmisorParticulas[n]);
     if (!emisores) return 1;
     numEmisores = n;
+    for (uint32_t i = 0; i < n; ++i) emisores[i].aleatorio = aleatorio;
     return 0;
+}
+
+void GESistemaParticulas::SetAleatorio(FuenteAleatoria fuente)
+{
+    aleatorio = fuente != nullptr ? fuente : &AleatorioDecorado;
+    for (uint32_t i = 0; i < numEmisores; ++i) emisores[i].aleatorio = aleatorio;
 }
 
 void GESistemaParticulas::SetDescripcion(uint32_t i, GEDescEmisor* desc)

@@ -8,6 +8,7 @@
 // a GEParteParticulas; the part only draws it.
 #pragma once
 
+#include "EngineGrafico/Efectos/AleatorioEfectos.h"
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
 #include "EngineGrafico/Objetos3D/ContextoVista.h"
 
@@ -132,6 +133,9 @@ public:
     uint32_t numParticulas = 0;
     int32_t cuentaAtras = 0;
     uint8_t activo = 0;
+    // Where a start draws its place and velocity from: the scenery's stream unless the owner
+    // saves the particles (its system's `SetAleatorio`).
+    FuenteAleatoria aleatorio = &AleatorioDecorado;
 
 private:
     void ColorSegunEdad(GEParticula& p) const;
@@ -163,6 +167,10 @@ public:
     void Enciende();
     void Apaga();
     void Detiene();
+    // The stream every emitter, and the system's own draws, take their numbers from: the
+    // scenery's by default; the saved effects' for a system whose particles a save keeps.
+    void SetAleatorio(FuenteAleatoria fuente);
+    FuenteAleatoria GetAleatorio() const { return aleatorio; }
     bool IsTerminado() const { return (flags & TERMINADO) != 0; }
     bool IsEncendido() const { return (flags & ENCENDIDO) != 0; }
     uint32_t CuentaVivas() const;
@@ -172,4 +180,7 @@ public:
     std::unique_ptr<GEEmisorParticulas[]> emisores;
     uint32_t numEmisores = 0;
     uint32_t flags = 0;
+
+private:
+    FuenteAleatoria aleatorio = &AleatorioDecorado;
 };

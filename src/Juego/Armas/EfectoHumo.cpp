@@ -47,15 +47,18 @@ GEImagen* ImagenEfectos(const char* nombre)
     return libreria != nullptr ? libreria->BuscaImagen(nombre) : nullptr;
 }
 
-// Two draws of the effects' stream for each particle of the first emitter: x from the second,
-// y from the first, ((r mod 5) - 2) x escala.
-void SorteaDerivas(GESistemaParticulas& sistema, std::vector<DerivaParticula>& derivas, float escala)
+// Two draws for each particle of the first emitter: x from the second, y from the first,
+// ((r mod 5) - 2) x escala. They come from a stream of the object's own, started from its id, so
+// that the object a save keeps draws its drifts again alike when it is loaded (they are not saved).
+void SorteaDerivas(GESistemaParticulas& sistema, std::vector<DerivaParticula>& derivas, float escala, int32_t id)
 {
+    GeneradorAleatorio aleatorio;
+    aleatorio.Restaura(uint32_t(id));
     const GEEmisorParticulas* e = sistema.GetEmisor(0);
     derivas.assign(e != nullptr ? e->numParticulas : 0, DerivaParticula{});
     for (DerivaParticula& d : derivas) {
-        const int32_t r1 = AleatorioEfectos();
-        const int32_t r2 = AleatorioEfectos();
+        const int32_t r1 = aleatorio.Siguiente();
+        const int32_t r2 = aleatorio.Siguiente();
         d.x = float(r2 % 5 - 2) * escala;
         d.y = float(r1 % 5 - 2) * escala;
     }
@@ -168,6 +171,14 @@ void EfectoParticulas::QuitaParte()
     sistema.reset();
 }
 
+void EfectoParticulas::SigueOrigen()
+{
+    if (sistema == nullptr) return;
+    float p[3];
+    PonPuntos(posicion, p);
+    sistema->SetOrigen(p);
+}
+
 void EfectoParticulas::ColocaObjeto(const Vector3D& p)
 {
     if (objeto == nullptr) return;
@@ -240,11 +251,13 @@ int32_t EfectoHumo::Monta()
     std::unique_ptr<GESistemaHumo> humo =
         CreaHumo(bocanadas, dispersion, ImagenEfectos("Smoke"), GESistemaHumo::VIDA_EFECTOS, oscuro != 0);
     if (humo == nullptr) return 1;
+    // The puffs are saved with the world: they draw from the stream the world's save keeps.
+    humo->SetAleatorio(&AleatorioEfectos);
     GESistemaHumo* h = humo.get();
     if (MuestraEnVista(std::move(humo), 0, 40.0f, 40.0f, true) != 0) return 1;
     numParticulas = int32_t(h->GetEmisor(0)->numParticulas);
     MuestraParte(!parado);
-    SorteaDerivas(*h, derivas, 1.0f / 6.0f);
+    SorteaDerivas(*h, derivas, 1.0f / 6.0f, id);
     return 0;
 }
 
@@ -261,6 +274,7 @@ void EfectoHumo::Actualiza()
     }
     if (conVelocidad) {
         posicion.z += 1.0f;
+        SigueOrigen();
         ColocaObjeto(Vector3D{posicion.x + velocidad.x, posicion.y + velocidad.y, posicion.z + velocidad.z});
         ArrastraParticulas(*sistema, derivas, velocidad);
         velocidad = Por(velocidad, kFrenado);
@@ -318,11 +332,12 @@ int32_t EfectoHumoBote::Monta()
     if (imagen == nullptr) return 1;
     std::unique_ptr<GESistemaHumo> humo = CreaHumo(bocanadas, dispersion, imagen, uint16_t(divisor), oscuro != 0);
     if (humo == nullptr) return 1;
+    humo->SetAleatorio(&AleatorioEfectos);
     GESistemaHumo* h = humo.get();
     if (MuestraEnVista(std::move(humo), capaSuperior ? 1 : 0, 30.0f, 60.0f, true) != 0) return 1;
     numParticulas = int32_t(h->GetEmisor(0)->numParticulas);
     MuestraParaAlimentar();
-    SorteaDerivas(*h, derivas, 0.1f);
+    SorteaDerivas(*h, derivas, 0.1f, id);
     return 0;
 }
 
@@ -337,6 +352,7 @@ void EfectoHumoBote::Actualiza()
     ultimaEmision = Alimenta(*sistema, acumulador, ritmo);
     if (conVelocidad) {
         posicion = Suma(posicion, velocidad);
+        SigueOrigen();
         ColocaObjeto(Suma(posicion, velocidad));
         ArrastraParticulas(*sistema, derivas, velocidad);
         velocidad = Por(velocidad, kFrenado);

@@ -3,8 +3,9 @@
 // (the puffs of a smoke canister), "HUMO_GAS" (gas clouds) and "FUEGO" (burning fires). Two drive
 // an emitter set: "DUCHA" (a shower spray placed in a scenario) and "ARPON" (the rope a harpoon
 // draws from the shooter to its target). They are pictures only: none blocks sight or hurts, and
-// nothing of the world's state reads them, so peers that draw different things stay in step (their
-// random draws come from the effects' own stream).
+// nothing of the world's state reads them, so peers that draw different things stay in step. The
+// two smoke kinds keep their particles in a save and draw from the saved effects' stream; the
+// others, whose particles no save keeps, draw from the scenery's.
 //
 // Each starts with its kind's `Inicia` (0, or 1 and the caller deletes it) or, for the shower,
 // from a block of "CHUMINADAS":
@@ -60,6 +61,9 @@ protected:
     // Deletes the system and takes the object out of the view.
     void QuitaParte();
     void ColocaObjeto(const Vector3D& p);
+    // New particles start from the position as it moves: a load makes the part at the position it
+    // reads, so a saved cloud goes on emitting where the one that was not saved does.
+    void SigueOrigen();
     // The system's part is shown (emitting) or hidden (its particles fade).
     void MuestraParte(bool mostrar);
     // Each particle's state, as the system keeps it: a presence word and, for a live one, its
@@ -74,7 +78,7 @@ protected:
     GEObjetoGrafico* objeto = nullptr;
 };
 
-// The smoke kinds' drift of each particle, drawn when the part is made.
+// The smoke kinds' drift of each particle, drawn when the part is made (from the object's id).
 struct DerivaParticula {
     float x = 0.0f, y = 0.0f;
 };

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "EngineGrafico/Efectos/AleatorioEfectos.h"
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Bichos/Acciones.h"
@@ -380,10 +379,10 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
     if (!error) ConectaSonidosMundo();
     if (!error) error = DimensionaBuffers();
     if (!error && !GetPartesMision().HayTrazas()) Omite("TRAZAS");
-    // Loaded: it waits for its first drawing before it ticks.
+    // Loaded: it waits for its first drawing before it ticks. The effects' random streams stand
+    // where the world's block left them.
     if (!error) {
         PrecargaPasos();
-        ReiniciaAleatorioEfectos();
         Cargada = 1;
         EsperaPintado = 1;
         AjustaVolumenEfectos();

@@ -1,9 +1,11 @@
 // The blocks of the world's save that hold its explosions, effect objects and run-time cables:
 // each a count, then every element's own block. On load each element is made, read and appended.
+// The effect objects' block opens with where the saved effects' random stream stands.
 #include <cstdio>
 #include <limits>
 #include <new>
 
+#include "EngineGrafico/Efectos/AleatorioEfectos.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Mundo/Mundo.h"
@@ -21,13 +23,24 @@ constexpr uint64_t TAM_MINIMO_EXPLOSION = 1;
 constexpr uint64_t TAM_MINIMO_EFECTO = 4 + 1;
 constexpr uint64_t TAM_MINIMO_CABLE = 1;
 
+// The word that opens the effect objects' block of a save keeping the saved effects' random
+// stream; the stream's state and the count follow. A save made before the stream was kept opens
+// with the count, never negative, and loads with the stream started again, as every load did then.
+constexpr int32_t CON_ALEATORIO_EFECTOS = -1;
+
 void LiberaCable(CableDinamico* cable) { GetServiciosEfectosMundo().DestruyeCableDinamico(cable); }
+
+// A count read from a save: one the bytes left can hold.
+bool CuentaCabe(int32_t cuenta, uint64_t minimo, const FlujoGrabaCarga* flujo)
+{
+    return cuenta >= 0 && uint64_t(cuenta) <= flujo->GetRestantes() / minimo;
+}
 
 // The count of a block: on save the number held; on load one the bytes left can hold.
 bool GrabaCargaCuenta(int32_t direccion, int32_t& cuenta, uint64_t minimo, FlujoGrabaCarga* flujo)
 {
     if (GrabaCargaValor(direccion, &cuenta, flujo)) return false;
-    return direccion || (cuenta >= 0 && uint64_t(cuenta) <= flujo->GetRestantes() / minimo);
+    return direccion || CuentaCabe(cuenta, minimo, flujo);
 }
 
 }  // namespace
@@ -56,8 +69,18 @@ bool Mundo::GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo)
 
 bool Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo)
 {
+    // The smoke's puffs saved below drew from the saved effects' stream: a loaded game's puffs go
+    // on with the numbers of the game that went on.
+    int32_t cabecera = CON_ALEATORIO_EFECTOS;
+    uint32_t aleatorio = GetEstadoAleatorioEfectos();
     int32_t cuenta = efectos.GetObjetosEfecto().GetCuenta();
-    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EFECTO, flujo)) return false;
+    if (GrabaCargaValor(direccion, &cabecera, flujo)) return false;
+    // A save always keeps the stream; a load takes an older save's opening word as its count.
+    const bool conAleatorio = cabecera == CON_ALEATORIO_EFECTOS;
+    if (conAleatorio && (GrabaCargaValor(direccion, &aleatorio, flujo) || GrabaCargaValor(direccion, &cuenta, flujo)))
+        return false;
+    if (!conAleatorio) cuenta = cabecera;
+    if (!direccion && !CuentaCabe(cuenta, TAM_MINIMO_EFECTO, flujo)) return false;
     if (direccion) {
         for (NodoAnillo* n = efectos.GetObjetosEfecto().GetPrimero(); n != efectos.GetObjetosEfecto().GetCabeza();
              n = n->siguiente) {
@@ -85,6 +108,10 @@ bool Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo)
             efectos.SetSiguienteClaveEfecto(id + 1);
         AnadeObjetoEfecto(o);
     }
+    // Taken back once every object is read, whatever their making drew; the scenery's stream
+    // starts again, as with a mission that starts.
+    ReiniciaAleatorioEfectos();
+    if (conAleatorio) RestauraAleatorioEfectos(aleatorio);
     return true;
 }
 

@@ -127,6 +127,29 @@ TEST(ParticulasMovimiento, RadioYDispersionCeroEmpiezanEnElOrigenConLaMismaVeloc
     }
 }
 
+// A system's starts draw from the scenery's stream unless its owner, who saves the particles,
+// gives it the saved effects' stream; emitters made after the choice take it too, and the other
+// stream never moves.
+TEST(ParticulasMovimiento, LasSalidasTomanLaCorrienteDeSuSistemaYNoMuevenLaOtra)
+{
+    struct Caso {
+        FuenteAleatoria fuente;
+        bool mueveGuardada;
+    };
+    for (const Caso& c : {Caso{nullptr, false}, Caso{&AleatorioDecorado, false}, Caso{&AleatorioEfectos, true}}) {
+        SistemaPrueba s(6, 6, 0, 10);
+        s.desc.radio = 4;
+        s.desc.dispersion[0] = 1.0f;
+        s.sistema.SetAleatorio(c.fuente);
+        ASSERT_EQ(s.sistema.Crea(1), 0);
+        s.sistema.SetDescripcion(0, &s.desc);
+        const uint32_t antes = GetEstadoAleatorioEfectos();
+        s.sistema.GetEmisor(0)->Emite(6);
+        EXPECT_EQ(GetEstadoAleatorioEfectos() != antes, c.mueveGuardada) << c.mueveGuardada;
+        EXPECT_EQ(s.sistema.GetAleatorio(), c.fuente != nullptr ? c.fuente : &AleatorioDecorado);
+    }
+}
+
 TEST(ParticulasMovimiento, UnPlanoDeReboteReflejaUnaVezYLuegoSeAtraviesa)
 {
     GEPlanoParticulas suelo;

@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "EngineGrafico/Efectos/AleatorioEfectos.h"
 #include "EngineGrafico/Efectos/GESistemaHumo.h"
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "Juego/Armas/EfectoAnim2D.h"
 #include "Juego/Armas/EfectoHumo.h"
+#include "Juego/Armas/ObjetoAnimado.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ObjetosPrueba.h"
+#include "Juego/Mundo/Mundo.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 #include "formatos/EscritorGRL.h"
@@ -340,6 +344,153 @@ TEST_F(EfectosEscena, SavedEffectsComeBackAndAStoppedGasCloudComesBackFinished)
         EXPECT_EQ(Carga(*x, Bytes(completo.begin(), completo.begin() + long(n))), 1) << n;
         EXPECT_FALSE(x->IsActivo());
     }
+}
+
+// The smoke's puffs are saved with the world and draw from the saved effects' stream, which the
+// world's save keeps; their drifts come from each object's id; what only draws (a particle hose
+// of the scenery) takes the scenery's stream. So a world saved with puffs drifting and loaded in
+// a fresh program (its streams started again, the hose drawing other numbers) goes on as the world
+// that was not saved. A save of the older form, without the stream, still loads; a bad opening
+// word is refused.
+TEST_F(EfectosEscena, AWorldLoadedWithItsPuffsGoesOnAsTheOneThatWasNotSaved)
+{
+    auto graba = [](Mundo& m) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaObjetosEfecto(d, f); });
+    };
+    auto carga = [](Mundo& m, const Bytes& b) {
+        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaObjetosEfecto(d, f); }, b);
+    };
+    GEDescEmisor chorro;
+    chorro.numParticulas = 20;
+    chorro.porEmision = 3;
+    chorro.radio = 5;
+    chorro.dispersion[0] = 1.0f;
+    chorro.particula.vida = 7;
+    GESistemaParticulas manguera;
+    ASSERT_EQ(manguera.Crea(1), 0);
+    manguera.SetDescripcion(0, &chorro);
+    manguera.Enciende();
+    auto tick = [&](Mundo& m, int32_t chorros) {
+        for (int32_t i = 0; i < chorros; ++i) manguera.Actualiza();
+        m.ActualizaObjetosEfecto();
+    };
+
+    ReiniciaAleatorioEfectos();
+    Mundo sigue;
+    const Vector3D deriva{0.5f, -0.25f, 0};
+    for (float x : {10.0f, 200.0f}) {
+        auto h = Crea<EfectoHumo>("HUMO");
+        ASSERT_EQ(h->Inicia(0, Vector3D{x, 20, 0}, 8, 0, 0, 60, &deriva), 0);
+        ASSERT_TRUE(sigue.AnadeObjetoEfecto(h.release()));
+    }
+    auto b = Crea<EfectoHumoBote>("HUMO_BOTE");
+    ASSERT_EQ(b->Inicia(0, Vector3D{50, 50, 0}, 6, 4, false, 2, 40, &deriva, false), 0);
+    ASSERT_TRUE(sigue.AnadeObjetoEfecto(b.release()));
+    for (int32_t t = 0; t < 5; ++t) tick(sigue, 1);
+    const Bytes grabado = graba(sigue);
+    for (int32_t t = 0; t < 10; ++t) tick(sigue, 1);
+
+    ReiniciaAleatorioEfectos();
+    Mundo cargado;
+    ASSERT_EQ(carga(cargado, grabado), 0);
+    for (int32_t t = 0; t < 10; ++t) tick(cargado, 3);
+    EXPECT_EQ(graba(cargado), graba(sigue));
+
+    // The older form opens with the count; its load starts the stream again.
+    ASSERT_GE(grabado.size(), 12u);
+    const Bytes antiguo(grabado.begin() + 8, grabado.end());
+    (void)AleatorioEfectos();
+    Mundo viejo;
+    ASSERT_EQ(carga(viejo, antiguo), 0);
+    EXPECT_EQ(viejo.Efectos().GetObjetosEfecto().GetCuenta(), 3);
+    const uint32_t inicio = GetEstadoAleatorioEfectos();
+    ReiniciaAleatorioEfectos();
+    EXPECT_EQ(inicio, GetEstadoAleatorioEfectos());
+    // A negative opening word other than the stream's mark, and every cut, are refused.
+    Bytes malo = grabado;
+    malo[0] = 0xFE;
+    Mundo rechazado;
+    EXPECT_EQ(carga(rechazado, malo), 1);
+    EXPECT_TRUE(rechazado.Efectos().GetObjetosEfecto().IsVacia());
+    for (size_t n : {size_t(0), size_t(3), size_t(4), size_t(7), size_t(8), size_t(11)}) {
+        Mundo corto;
+        EXPECT_EQ(carga(corto, Bytes(grabado.begin(), grabado.begin() + long(n))), 1) << n;
+    }
+}
+
+// Every kind a world saves comes back by its kind name, and a save made right after the load
+// names every object again, in its order, byte for byte. (The rope is left out: its load finds
+// its shooter again among the world's creatures, which this world has none of.)
+TEST_F(EfectosEscena, ASaveRightAfterALoadNamesEveryEffect)
+{
+    auto graba = [](Mundo& m) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaObjetosEfecto(d, f); });
+    };
+    auto carga = [](Mundo& m, const Bytes& b) {
+        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaObjetosEfecto(d, f); }, b);
+    };
+    const Vector3D deriva{0.5f, 0, 0};
+    struct Caso {
+        const char* tipo;
+        std::function<int32_t(ObjetoEfecto&)> inicia;
+    };
+    const Caso casos[] = {
+        {"CHUMINADA", [](ObjetoEfecto& o) { return o.Inicializa(); }},
+        {"ANIM_2D",
+         [](ObjetoEfecto& o) {
+             return static_cast<EfectoAnim2D&>(o).Inicia(0, Vector3D{5, 6, 0}, 0, 10.0f, 20.0f, 0.0f, "UNAVEZ.AN2", 1);
+         }},
+        {"ANIM_SIMPLE",
+         [](ObjetoEfecto& o) {
+             return static_cast<ObjetoAnimado&>(o).Crea("SOLDADO.ABI", "", 0, {1, 2, 3}, 0, 0, 30, 30, 0);
+         }},
+        {"HUMO",
+         [&](ObjetoEfecto& o) {
+             return o.Inicia(0, Vector3D{10, 20, 0}, 8, 0, 0, 60, &deriva);
+         }},
+        {"HUMO_BOTE",
+         [&](ObjetoEfecto& o) {
+             return static_cast<EfectoHumoBote&>(o).Inicia(0, Vector3D{50, 50, 0}, 6, 4, true, 2, 40, &deriva, true);
+         }},
+        {"HUMO_GAS",
+         [](ObjetoEfecto& o) {
+             return static_cast<EfectoHumoGas&>(o).Inicia(0, Vector3D{1, 2, 3}, 6, 0, 3, 20);
+         }},
+        {"PEGABLE_Y_DESAPARECIBLE",
+         [](ObjetoEfecto& o) {
+             return static_cast<EfectoPegable&>(o).Inicia("SOLDADO.ABI", 2, 0, Vector3D{1, 2, 3}, 0);
+         }},
+        {"FUEGO",
+         [](ObjetoEfecto& o) {
+             return static_cast<EfectoFuego&>(o).Inicia(0, Vector3D{}, 30, 5, 2, Vector3D{0, 0, 1});
+         }},
+        {"DUCHA",
+         [](ObjetoEfecto& o) {
+             return static_cast<EfectoDucha&>(o).Inicia(0, Vector3D{120, 40, 90});
+         }},
+    };
+    Mundo mundo;
+    std::vector<std::string> tipos;
+    for (const Caso& c : casos) {
+        ObjetoEfecto* o = CreaObjetoEfecto(c.tipo);
+        ASSERT_NE(o, nullptr) << c.tipo;
+        ASSERT_EQ(c.inicia(*o), 0) << c.tipo;
+        ASSERT_TRUE(mundo.AnadeObjetoEfecto(o)) << c.tipo;
+        tipos.push_back(c.tipo);
+    }
+    for (int32_t t = 0; t < 2; ++t) mundo.ActualizaObjetosEfecto();
+    ASSERT_EQ(mundo.Efectos().GetObjetosEfecto().GetCuenta(), int32_t(tipos.size()));
+    const Bytes grabado = graba(mundo);
+    Mundo cargado;
+    ASSERT_EQ(carga(cargado, grabado), 0);
+    std::vector<std::string> nombres;
+    for (NodoAnillo* n = cargado.Efectos().GetObjetosEfecto().GetPrimero();
+         n != cargado.Efectos().GetObjetosEfecto().GetCabeza(); n = n->siguiente) {
+        const char* nombre = RegistroEfectos::GetNombreDe(CLista<ObjetoEfecto*>::Valor(n));
+        nombres.push_back(nombre != nullptr ? nombre : "");
+    }
+    EXPECT_EQ(nombres, tipos);
+    EXPECT_EQ(graba(cargado), grabado);
 }
 
 }  // namespace
