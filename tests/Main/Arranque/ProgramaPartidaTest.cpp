@@ -243,7 +243,9 @@ protected:
 // Twice from a fresh copy of the demo data: the frames of every window equal stored references
 // and both runs are alike; the game loaded from the front end is the game saved; the mission won
 // records its time in the new profile. The saved game loaded in a fresh program by the developer
-// option, with the orders after it, is the same game, and the mission is won on the same tick.
+// option, with the orders after it, is the same game, and the mission is won on the same tick with
+// the same world: nothing the front end and the first mission drew decides what the loaded game
+// draws, by which its animators advance.
 TEST_F(ProgramaPartidaTest, APlayerStartsSavesLoadsAndEndsTheDemoMissionFromTheMenus)
 {
     const Partida p = Juega();
@@ -280,6 +282,7 @@ TEST_F(ProgramaPartidaTest, APlayerStartsSavesLoadsAndEndsTheDemoMissionFromTheM
     ASSERT_NE(fin, nullptr);
     EXPECT_EQ(g_Mision ? g_Mision->GetTicksMision() : -1, p.tickFinal);
     EXPECT_EQ(fin->GetResultado(), p.resultado);
+    EXPECT_EQ(Checksum(), p.alFinal);
 }
 
 // The in-game menu's options button, in a mission reached from the main menu: the in-game set of
