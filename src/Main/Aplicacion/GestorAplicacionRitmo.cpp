@@ -67,6 +67,11 @@ float GestorAplicacion::GetMsUltimoFotograma() const
     return static_cast<float>(static_cast<double>(ritmo.duracionFotograma) * 1000.0 / static_cast<double>(frecuencia));
 }
 
+// Each time skipping starts (a mission is played again on the mission screen), it starts from
+// nothing: the times measured and the recomputation's count of what was drawn before (the menus,
+// another mission, the game a load replaces) would decide which frames of this one are not drawn,
+// and what is drawn is what the animators of the world advance by. A game loaded after the front
+// end has run then goes on as the same game loaded in a fresh program.
 void RitmoFotogramas::DecideSalto(bool activo, float ticksPorSegundo)
 {
     const bool antes = salto.activo;
@@ -74,6 +79,8 @@ void RitmoFotogramas::DecideSalto(bool activo, float ticksPorSegundo)
     if (salto.activo && !antes) {
         salto.fotogramas = 0;
         salto.pintadasSostenibles = salto.razon = salto.siguienteSalto = ticksPorSegundo;
+        salto.msPintadoActual = salto.msPintadoMedio = salto.msActualizaMedio = 0.0f;
+        salto.contadorRecalculo = 0;
     }
 }
 

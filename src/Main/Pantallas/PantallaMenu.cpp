@@ -8,9 +8,13 @@
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "data/Configuracion.h"
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
+#include "frontend/Menus/V_VentanaOpciones.h"
+#include "frontend/Menus/V_VentanaOpcionesJuego.h"
+#include "frontend/Menus/V_VentanaOpcionesSonido.h"
 #include "platform/Plataforma.h"
 
 namespace {
@@ -52,6 +56,18 @@ int32_t PantallaMenuJuego::CreaPartes()
     auto* grabar = new (std::nothrow) V_VentanaGrabar;
     ventanas[VENTANA_GRABAR].reset(grabar);
     if (!grabar || grabar->Crea(this, this, dueno, TituloMenuJuego("MSGA"), r) != 0) error = 1;
+    auto* opciones = new (std::nothrow) V_VentanaOpciones;
+    ventanas[VENTANA_OPCIONES].reset(opciones);
+    if (!opciones || opciones->Crea(this, dueno, TituloMenuJuego("MOPT"), r) != 0) error = 1;
+    auto* video = new (std::nothrow) V_VentanaOpcionesVideo;
+    ventanas[VENTANA_OPCIONES_VIDEO].reset(video);
+    if (!video || video->Crea(this, dueno, TituloMenuJuego("MOPV"), r) != 0) error = 1;
+    auto* sonido = new (std::nothrow) V_VentanaOpcionesSonido;
+    ventanas[VENTANA_OPCIONES_SONIDO].reset(sonido);
+    if (!sonido || sonido->Crea(this, dueno, TituloMenuJuego("MOPS"), r) != 0) error = 1;
+    auto* juego = new (std::nothrow) V_VentanaOpcionesJuego;
+    ventanas[VENTANA_OPCIONES_JUEGO].reset(juego);
+    if (!juego || juego->Crea(this, dueno, TituloMenuJuego("MOPJ"), r) != 0) error = 1;
     if (error != 0) plataforma::SalidaDepuracion("In-game menu: its windows or its window manager could not be made\n");
     return error;
 }
@@ -91,11 +107,21 @@ void PantallaMenuJuego::MuestraVentana(int32_t cual)
 {
     V_VentanaMenu* ventana = GetVentana(cual);
     if (!ventana) {
-        plataforma::SalidaDepuracion(cual == VENTANA_OPCIONES ? "In-game menu: the options window is not built yet\n"
-                                                              : "In-game menu: no such window\n");
+        plataforma::SalidaDepuracion("In-game menu: no such window\n");
         return;
     }
     SetVentana(ventana);
+}
+
+void PantallaMenuJuego::MuestraVentanaOpciones(int32_t cual)
+{
+    switch (cual) {
+    case OPCIONES: MuestraVentana(VENTANA_OPCIONES); break;
+    case OPCIONES_VIDEO: MuestraVentana(VENTANA_OPCIONES_VIDEO); break;
+    case OPCIONES_SONIDO: MuestraVentana(VENTANA_OPCIONES_SONIDO); break;
+    case OPCIONES_JUEGO: MuestraVentana(VENTANA_OPCIONES_JUEGO); break;
+    default: MuestraVentana(VENTANA_MENU); break;
+    }
 }
 
 void PantallaMenuJuego::Entra()
@@ -104,6 +130,8 @@ void PantallaMenuJuego::Entra()
     // The screen's change forgets the mouse buttons already.
     QuitaVentana(false);
     SetVentana(GetVentana(VENTANA_MENU));
+    modoVideoCambiado = 0;
+    ActualizaMusica();
 }
 
 void PantallaMenuJuego::Sale()
@@ -111,7 +139,20 @@ void PantallaMenuJuego::Sale()
     QuitaVentana(false);
     libreria.reset();
     imagenFondo = nullptr;
+    musicaMenu.Para();
+    if (!modoVideoCambiado || !g_Configuracion) return;
+    modoVideoCambiado = 0;
+    if (VentanaAplicacion* ventana = app.GetServicios().ventana)
+        ventana->CambiaTamanoVentana(g_Configuracion->GetAnchoPantalla(), g_Configuracion->GetAltoPantalla());
 }
+
+// The network menu leaves the mission's music alone.
+void PantallaMenuJuego::ActualizaMusica()
+{
+    if (GetTipo() == PANTALLA_MENU_JUEGO) musicaMenu.Actualiza();
+}
+
+void PantallaMenuJuego::CambiaModoVideo(int32_t ancho, int32_t alto) { app.CambiaModoVideo(ancho, alto); }
 
 void PantallaMenuJuego::Actualiza() { gestor.Actualiza(); }
 

@@ -1,29 +1,33 @@
 // The menu screens: the front end (kind 3, in its own file) and the in-game menus (kinds 4 and 5).
 //
-// The single-player in-game menu (kind 4) shows its main window, the load window and the save
-// window, one at a time as the root of its window manager, over its library's background at the
-// design corner (black around and without one). Its windows reach it through `PantallaEnJuego`
-// and `PantallaPartidas`. The network in-game menu (kind 5) has no windows yet: its main window
-// is not built.
+// The single-player in-game menu (kind 4) shows its main window, the load window, the save window
+// and its own set of the options windows, one at a time as the root of its window manager, over
+// its library's background at the design corner (black around and without one), with the menu
+// music over the frozen mission while the options' music is on. Its windows reach it through
+// `PantallaEnJuego`, `PantallaPartidas` and `PantallaOpciones`. When the video options were left
+// with another mode, the display takes the options' mode as the menu closes. The network in-game
+// menu (kind 5) has no windows yet: its main window is not built.
 #pragma once
 
 #include <array>
 #include <memory>
 
+#include "Main/Pantallas/MusicaMenu.h"
 #include "Main/Pantallas/PantallaMenuPrincipal.h"
 #include "Main/Pantallas/PantallaVentanas.h"
+#include "frontend/Menus/PantallaOpciones.h"
 #include "frontend/Menus/V_MenuJuego.h"
 #include "frontend/Menus/V_VentanasPartidas.h"
 
 class GELibreriaGrafica;
 
 class PantallaMenuJuego : public PantallaVentanas,
-                          public PantallaMenu,
+                          public PantallaOpciones,
                           public PantallaEnJuego,
                           public PantallaPartidas {
 public:
     static constexpr int32_t CONTEXTO = 5;
-    static constexpr int32_t NUM_VENTANAS = 3;
+    static constexpr int32_t NUM_VENTANAS = 7;
 
     explicit PantallaMenuJuego(GestorAplicacion& app);
     ~PantallaMenuJuego() override;
@@ -43,7 +47,6 @@ public:
     void ReiniciaRaton() override;
     void CargaLibreria(const char* fichero, const char* nombre) override;
     GEImagen* GetGraficoLibreria(const char* nombre) const override;
-    // The options window is not built for this screen: asking for it says so and keeps the window.
     void MuestraVentana(int32_t cual) override;
     void SetCursorVisible(bool visible) override;
     void VuelveAlJuego() override;
@@ -54,6 +57,19 @@ public:
     GEFuente* GetFuentePartidas() const override;
     bool CargaPartidaSlot(int32_t slot) override;
     void VuelveDePartidas() override { MuestraVentana(VENTANA_MENU); }
+
+    // ---- What the options windows ask (PantallaOpciones) ----
+    // The entry window is the in-game menu.
+    void MuestraVentanaOpciones(int32_t cual) override;
+    GEFuente* GetFuente(int32_t cual) const override { return GetFuenteMenu(cual); }
+    void SetVolumenMusica(float volumen) override { musicaMenu.SetVolumen(volumen); }
+    void ActualizaMusica() override;
+    void CambiaModoVideo(int32_t ancho, int32_t alto) override;
+    void MarcaModoVideoCambiado() override { modoVideoCambiado = 1; }
+    PantallaFrontal* GetFrontal() override { return nullptr; }
+    // The menu music's handle, 0 when none plays.
+    uint32_t GetMusica() const { return musicaMenu.GetManejador(); }
+    bool IsModoVideoCambiado() const { return modoVideoCambiado != 0; }
 
 protected:
     PantallaMenuJuego(GestorAplicacion& app, int32_t tipo);
@@ -67,6 +83,8 @@ private:
     std::array<std::unique_ptr<V_VentanaMenu>, NUM_VENTANAS> ventanas;
     std::unique_ptr<GELibreriaGrafica> libreria;
     GEImagen* imagenFondo = nullptr;  // the library's
+    MusicaMenu musicaMenu;
+    uint8_t modoVideoCambiado = 0;
 };
 
 class PantallaMenuJuegoRed : public PantallaMenuJuego {

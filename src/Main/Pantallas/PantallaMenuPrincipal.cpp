@@ -314,17 +314,7 @@ GEDispositivoGrafico* PantallaMenuPrincipal::GetDispositivo() const
     return ventana ? ventana->GetDispositivo() : nullptr;
 }
 
-GEFuente* PantallaMenuPrincipal::GetFuente(int32_t cual) const
-{
-    switch (cual) {
-    case FUENTE_8_LIBRETA: return Fuente8Libreta;
-    case FUENTE_12_COLOR: return Fuente12Color;
-    case FUENTE_19_COLOR: return Fuente19Color;
-    case FUENTE_26: return Fuente26;
-    case FUENTE_6: return Fuente6;
-    default: return Fuente14;
-    }
-}
+GEFuente* PantallaMenuPrincipal::GetFuente(int32_t cual) const { return GetFuenteMenu(cual); }
 
 int32_t PantallaMenuPrincipal::GetVersionDatos() const { return app.GetVersionDatos(); }
 

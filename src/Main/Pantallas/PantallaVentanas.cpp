@@ -1,5 +1,7 @@
 #include "Main/Pantallas/PantallaVentanas.h"
 
+#include "Main/Aplicacion/FuentesGlobales.h"
+#include "frontend/Menus/PantallaOpciones.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
 
@@ -21,4 +23,16 @@ int32_t PantallaVentanas::GetCursor()
 {
     V_Ventana* raiz = gestor.GetRaiz();
     return raiz ? raiz->GetCursor() : 0;
+}
+
+GEFuente* PantallaVentanas::GetFuenteMenu(int32_t cual)
+{
+    switch (cual) {
+    case PantallaOpciones::FUENTE_8_LIBRETA: return Fuente8Libreta;
+    case PantallaOpciones::FUENTE_12_COLOR: return Fuente12Color;
+    case PantallaOpciones::FUENTE_19_COLOR: return Fuente19Color;
+    case PantallaOpciones::FUENTE_26: return Fuente26;
+    case PantallaOpciones::FUENTE_6: return Fuente6;
+    default: return Fuente14;
+    }
 }

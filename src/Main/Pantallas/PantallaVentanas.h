@@ -8,6 +8,8 @@
 #include "Main/Pantallas/PantallaComun.h"
 #include "utils/GestorVentanas.h"
 
+class GEFuente;
+
 class PantallaVentanas : public PantallaComun {
 public:
     // Only the keyboard reports whether a window took the event.
@@ -22,6 +24,10 @@ protected:
     PantallaVentanas(GestorAplicacion& aplicacion, int32_t tipo, bool pruebaAltEnter, int32_t contexto)
         : PantallaComun(aplicacion, tipo, pruebaAltEnter), contexto(contexto)
     {}
+
+    // The program's font of a menu font kind (`PantallaOpciones::FuenteFrontal`); Font_14 for an
+    // unknown kind.
+    static GEFuente* GetFuenteMenu(int32_t cual);
 
     GestorVentanas gestor;
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frontend/Menus/V_VentanaMenu.h"
+#include "frontend/Menus/PantallaOpciones.h"
 
 class GEDispositivoGrafico;
 class GEFuente;
@@ -30,7 +30,7 @@ protected:
 void PonRedFrontal(RedFrontal* red);
 RedFrontal* GetRedFrontal();
 
-class PantallaFrontal : public PantallaMenu {
+class PantallaFrontal : public PantallaOpciones {
 public:
     // The front end's windows. Those not built yet (network connection, tutorial) are shown by nothing:
     // the screen says so on the diagnostic output and keeps the window it has.
@@ -53,33 +53,21 @@ public:
         VENTANA_CONEXION,
         NUM_VENTANAS_FRONTAL
     };
-    // The fonts the windows draw with.
-    enum FuenteFrontal : int32_t {
-        FUENTE_8_LIBRETA = 0,
-        FUENTE_12_COLOR,
-        FUENTE_14,
-        FUENTE_19_COLOR,
-        FUENTE_26,
-        FUENTE_6
-    };
 
     // Drops the background, closes the current window and opens this one centred as the root.
     virtual void MuestraVentana(int32_t cual) = 0;
-    // The background: a GRL library and its image of that name; one picture file (and an optional
-    // 768-byte palette file) as a library; none at all (nothing is drawn behind the windows).
-    virtual void CargaLibreria(const char* fichero, const char* nombre) = 0;
+    // The options windows' set is the front end's own: its entry window is the main menu.
+    void MuestraVentanaOpciones(int32_t cual) override;
+    // The background, besides a GRL library: one picture file (and an optional 768-byte palette
+    // file) as a library; none at all (nothing is drawn behind the windows).
     virtual void CargaImagenFondo(const char* fichero, const char* nombre, const char* paleta) = 0;
     virtual void QuitaFondo() = 0;
-    // The background library's image of that name; null without a library or image.
-    virtual GEImagen* GetGraficoLibreria(const char* nombre) const = 0;
-    // The menu music: switched on or off for the screen; its volume while it plays; started or
-    // stopped after the options' music switch.
+    // The menu music switched on or off for the screen.
     virtual void ActivaMusicaMenu(bool activa) = 0;
-    virtual void SetVolumenMusica(float volumen) = 0;
-    virtual void ActualizaMusica() = 0;
-    // Tells the application of a new video mode, so that what is laid out on the display lays
-    // itself out again; the display takes the mode from the options when it is next set up.
-    virtual void CambiaModoVideo(int32_t ancho, int32_t alto) = 0;
+    // The front end's display is set up from the options' mode when it is next made: the video
+    // options do not ask it here.
+    void MarcaModoVideoCambiado() override {}
+    PantallaFrontal* GetFrontal() override { return this; }
     // A music of the sound list played looped at that volume, and stopped: the handle, 0 when
     // nothing plays.
     virtual uint32_t TocaMusica(const char* nombre, float volumen) = 0;
@@ -88,7 +76,6 @@ public:
     virtual void SetCursorVisible(bool visible) = 0;
     // The display videos play on; null without one.
     virtual GEDispositivoGrafico* GetDispositivo() const = 0;
-    virtual GEFuente* GetFuente(int32_t cual) const = 0;
     // The application: the data version of the global parameters, the developer mode, the end of
     // the program.
     virtual int32_t GetVersionDatos() const = 0;

@@ -16,7 +16,15 @@ class V_VentanaConfirmacion;
 class PantallaEnJuego {
 public:
     // The screen's other windows.
-    enum VentanaJuego : int32_t { VENTANA_MENU = 0, VENTANA_CARGAR, VENTANA_GRABAR, VENTANA_OPCIONES };
+    enum VentanaJuego : int32_t {
+        VENTANA_MENU = 0,
+        VENTANA_CARGAR,
+        VENTANA_GRABAR,
+        VENTANA_OPCIONES,
+        VENTANA_OPCIONES_VIDEO,
+        VENTANA_OPCIONES_SONIDO,
+        VENTANA_OPCIONES_JUEGO
+    };
 
     virtual void CargaLibreria(const char* fichero, const char* nombre) = 0;
     virtual GEImagen* GetGraficoLibreria(const char* nombre) const = 0;

@@ -8,6 +8,7 @@
 #include "data/Configuracion.h"
 #include "data/TablaTextos.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/PantallaOpciones.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
 #include "utils/V_BotonTexto.h"
@@ -43,16 +44,16 @@ bool IsAtras(const EventoInput& evento)
 
 // ---- The options window ----
 
-int32_t V_VentanaOpciones::Crea(PantallaFrontal* pantalla, int32_t tipo, const char* titulo, const GERect& r)
+int32_t V_VentanaOpciones::Crea(PantallaOpciones* pantalla, int32_t tipo, const char* titulo, const GERect& r)
 {
     for (V_Boton*& b : botones) b = nullptr;
-    frontal = nullptr;
+    opciones = nullptr;
     indiceModo = 0;
     if (Inicializa(pantalla, tipo, titulo, r) != 0) {
         VaciaElementos();
         return 1;
     }
-    frontal = pantalla;
+    opciones = pantalla;
     for (int32_t i = 0; i < NUM_BOTONES; ++i) {
         if (i == CONTROLES && (tipo != DUENO_MENU_PRINCIPAL || !pantalla)) continue;
         auto* boton = new (std::nothrow) V_Boton;
@@ -83,10 +84,10 @@ void V_VentanaOpciones::SetRect(const GERect& r)
 
 void V_VentanaOpciones::Muestra()
 {
-    if (frontal) {
-        frontal->CargaLibreria(kLibreriaOpciones, tipoDueno == DUENO_MENU_PRINCIPAL ? "OPTIONS" : "OPTIONSINGAME");
+    if (opciones) {
+        opciones->CargaLibreria(kLibreriaOpciones, tipoDueno == DUENO_MENU_PRINCIPAL ? "OPTIONS" : "OPTIONSINGAME");
         for (int32_t i = 0; i < NUM_BOTONES; ++i)
-            if (botones[i]) botones[i]->SetImagen(frontal->GetGraficoLibreria(kImagenes[i]));
+            if (botones[i]) botones[i]->SetImagen(opciones->GetGraficoLibreria(kImagenes[i]));
     }
     indiceModo = g_Configuracion ? g_Configuracion->modoVideo : 0;
     SetRect(GetRectPantalla());
@@ -97,7 +98,7 @@ void V_VentanaOpciones::Pinta(GELienzo& lienzo)
 {
     V_Ventana::Pinta(lienzo);
     const char* id = GetIdModo(indiceModo);
-    GEFuente* fuente = frontal ? frontal->GetFuente(PantallaFrontal::FUENTE_12_COLOR) : nullptr;
+    GEFuente* fuente = opciones ? opciones->GetFuente(PantallaOpciones::FUENTE_12_COLOR) : nullptr;
     const char* texto = id ? Texto(id) : nullptr;
     if (!fuente || !texto || !*texto) return;
     const int32_t x = origen[0] + kNombreX + std::max(0, (kNombreAncho - fuente->GetAnchoTexto(texto)) / 2);
@@ -115,8 +116,8 @@ void V_VentanaOpciones::CambiaModo(bool derecha)
     if (nuevo == indiceModo) return;
     indiceModo = nuevo;
     if (g_Configuracion) g_Configuracion->SetModoVideo(indiceModo);
-    if (frontal)
-        frontal->CambiaModoVideo(Configuracion::GetAnchoModo(indiceModo), Configuracion::GetAltoModo(indiceModo));
+    if (opciones)
+        opciones->CambiaModoVideo(Configuracion::GetAnchoModo(indiceModo), Configuracion::GetAltoModo(indiceModo));
     if (g_Configuracion) g_Configuracion->SetModoVideo(indiceModo);
 }
 
@@ -127,8 +128,8 @@ void V_VentanaOpciones::ProcesaRaton(int32_t contexto, const EventoInput& evento
         if (Dentro(FLECHA_IZQUIERDA, x, y)) CambiaModo(false);
         if (Dentro(FLECHA_DERECHA, x, y)) CambiaModo(true);
     }
-    if (evento.tipo == EVT_DERECHO_PULSADO && frontal) {
-        frontal->MuestraVentana(PantallaFrontal::VENTANA_MENU);
+    if (evento.tipo == EVT_DERECHO_PULSADO && opciones) {
+        opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES_ENTRADA);
         return;
     }
     V_Ventana::ProcesaRaton(contexto, evento);
@@ -136,12 +137,12 @@ void V_VentanaOpciones::ProcesaRaton(int32_t contexto, const EventoInput& evento
 
 void V_VentanaOpciones::Comando(V_Ventana* emisor, int32_t comando, int32_t)
 {
-    if (comando != V_Boton::COMANDO_IZQUIERDO || !frontal || !emisor) return;
-    if (emisor == botones[VIDEO]) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES_VIDEO);
-    if (emisor == botones[CONTROLES] && tipoDueno == DUENO_MENU_PRINCIPAL)
-        frontal->MuestraVentana(PantallaFrontal::VENTANA_TECLADO);
-    if (emisor == botones[SONIDO]) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES_SONIDO);
-    if (emisor == botones[JUEGO]) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES_JUEGO);
+    if (comando != V_Boton::COMANDO_IZQUIERDO || !opciones || !emisor) return;
+    if (emisor == botones[VIDEO]) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES_VIDEO);
+    if (emisor == botones[CONTROLES] && tipoDueno == DUENO_MENU_PRINCIPAL && opciones->GetFrontal())
+        opciones->GetFrontal()->MuestraVentana(PantallaFrontal::VENTANA_TECLADO);
+    if (emisor == botones[SONIDO]) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES_SONIDO);
+    if (emisor == botones[JUEGO]) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES_JUEGO);
 }
 
 bool V_VentanaOpciones::ProcesaTecla(int32_t, const EventoInput& evento)
@@ -150,7 +151,7 @@ bool V_VentanaOpciones::ProcesaTecla(int32_t, const EventoInput& evento)
     switch (evento.param1) {
     case TECLA_ENTER: PulsaElemento(); return true;
     case TECLA_ESCAPE:
-        if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_MENU);
+        if (opciones) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES_ENTRADA);
         return true;
     case TECLA_ARRIBA:
     case TECLA_ABAJO: MueveFoco(evento.param1); return true;
@@ -160,18 +161,18 @@ bool V_VentanaOpciones::ProcesaTecla(int32_t, const EventoInput& evento)
 
 // ---- The video options window ----
 
-int32_t V_VentanaOpcionesVideo::Crea(PantallaFrontal* pantalla, int32_t tipo, const char* titulo, const GERect& r)
+int32_t V_VentanaOpcionesVideo::Crea(PantallaOpciones* pantalla, int32_t tipo, const char* titulo, const GERect& r)
 {
     modo = detalle = nullptr;
     aceptar = nullptr;
-    frontal = nullptr;
+    opciones = nullptr;
     if (Inicializa(pantalla, tipo, titulo, r) != 0) {
         VaciaElementos();
         return 1;
     }
-    frontal = pantalla;
-    fuenteEtiquetas.SetFuente(pantalla ? pantalla->GetFuente(PantallaFrontal::FUENTE_14) : nullptr);
-    fuenteAceptar.SetFuente(pantalla ? pantalla->GetFuente(PantallaFrontal::FUENTE_26) : nullptr);
+    opciones = pantalla;
+    fuenteEtiquetas.SetFuente(pantalla ? pantalla->GetFuente(PantallaOpciones::FUENTE_14) : nullptr);
+    fuenteAceptar.SetFuente(pantalla ? pantalla->GetFuente(PantallaOpciones::FUENTE_26) : nullptr);
     V_Barra** barras[2] = {&modo, &detalle};
     const char* const* etiquetas[2] = {kEtiquetasModo, kEtiquetasDetalle};
     const int32_t iniciales[2] = {0, 4};
@@ -215,25 +216,27 @@ void V_VentanaOpcionesVideo::Muestra()
     SetRect(GetRectPantalla());
     if (modo) modo->SetValor(g_Configuracion ? g_Configuracion->modoVideo : 0);
     SetHijoActivo(nullptr);
-    if (!frontal) return;
-    frontal->CargaLibreria(kLibreriaVideo, "VIDEOOPTS");
-    GEImagen* pulgar = frontal->GetGraficoLibreria("botonbarra");
+    if (!opciones) return;
+    opciones->CargaLibreria(kLibreriaVideo, "VIDEOOPTS");
+    GEImagen* pulgar = opciones->GetGraficoLibreria("botonbarra");
     if (modo) modo->SetImagenPulgar(pulgar);
     if (detalle) detalle->SetImagenPulgar(pulgar);
 }
 
 void V_VentanaOpcionesVideo::Sale()
 {
-    if (modo && g_Configuracion && modo->GetValor() != g_Configuracion->modoVideo)
+    if (modo && g_Configuracion && modo->GetValor() != g_Configuracion->modoVideo) {
         g_Configuracion->SetModoVideo(modo->GetValor());
-    if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES);
+        if (opciones && tipoDueno != DUENO_MENU_PRINCIPAL) opciones->MarcaModoVideoCambiado();
+    }
+    if (opciones) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES);
 }
 
 void V_VentanaOpcionesVideo::Comando(V_Ventana* emisor, int32_t comando, int32_t)
 {
     if (emisor != aceptar || comando != V_BotonTexto::COMANDO_IZQUIERDO) return;
     if (g_Configuracion && modo) g_Configuracion->SetModoVideo(modo->GetValor());
-    if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES);
+    if (opciones) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES);
 }
 
 bool V_VentanaOpcionesVideo::ProcesaTecla(int32_t, const EventoInput& evento)

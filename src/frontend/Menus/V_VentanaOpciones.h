@@ -1,7 +1,8 @@
 // The options window, the hub of the settings: two arrows that choose the display resolution by
 // name, and buttons to the key configuration (front end only), the sound options and the game
 // options. A video button leads to the video options window but has no place on the screen and
-// none in the keyboard order. Escape or the right button goes back to the main menu.
+// none in the keyboard order. Escape or the right button goes back to the screen's entry window
+// (the main menu, or the in-game menu).
 //
 // The video options window: a mode slider (0..3) and a detail slider over the library's picture,
 // and an accept button. Accepting or leaving writes the slider's mode into the options when it
@@ -13,7 +14,7 @@
 #include "frontend/Menus/V_VentanaMenu.h"
 #include "utils/FuenteGE.h"
 
-class PantallaFrontal;
+class PantallaOpciones;
 class V_Barra;
 class V_Boton;
 class V_BotonTexto;
@@ -27,7 +28,7 @@ public:
 
     // The four buttons (controls only in the front end with a screen). 0, or non-zero when the
     // window could not be made.
-    int32_t Crea(PantallaFrontal* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
+    int32_t Crea(PantallaOpciones* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
 
     void SetRect(const GERect& r) override;
     void Pinta(GELienzo& lienzo) override;
@@ -46,7 +47,7 @@ private:
     // The arrows: the next index each way, written to the options and told to the application.
     void CambiaModo(bool derecha);
 
-    PantallaFrontal* frontal = nullptr;
+    PantallaOpciones* opciones = nullptr;
     V_Boton* botones[NUM_BOTONES] = {};  // children: the window owns them
     int32_t indiceModo = 0;
 };
@@ -57,7 +58,7 @@ public:
     static constexpr int32_t ACEPTAR_X = 320, ACEPTAR_Y = 419;
     static constexpr uint16_t COLOR_ETIQUETAS = 0xF81F;
 
-    int32_t Crea(PantallaFrontal* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
+    int32_t Crea(PantallaOpciones* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
 
     void SetRect(const GERect& r) override;
     void Comando(V_Ventana* emisor, int32_t comando, int32_t parametro) override;
@@ -70,10 +71,11 @@ public:
     V_BotonTexto* GetAceptar() const { return aceptar; }
 
 private:
-    // Leaving: the slider's mode written when it differs, then the options window.
+    // Leaving: the slider's mode written when it differs (on the in-game menus the display takes it
+    // when the menu closes), then the options window.
     void Sale();
 
-    PantallaFrontal* frontal = nullptr;
+    PantallaOpciones* opciones = nullptr;
     FuenteGE fuenteEtiquetas, fuenteAceptar;
     V_Barra* modo = nullptr;
     V_Barra* detalle = nullptr;

@@ -6,6 +6,7 @@
 #include "data/Configuracion.h"
 #include "data/TablaTextos.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/PantallaOpciones.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
 
@@ -29,17 +30,17 @@ constexpr int32_t kPruebaX = 193, kPruebaY = 151;
 
 }  // namespace
 
-int32_t V_VentanaOpcionesJuego::Crea(PantallaFrontal* pantalla, int32_t tipo, const char* titulo, const GERect& r)
+int32_t V_VentanaOpcionesJuego::Crea(PantallaOpciones* pantalla, int32_t tipo, const char* titulo, const GERect& r)
 {
     for (V_Barra*& b : barras) b = nullptr;
     prueba = nullptr;
-    frontal = nullptr;
+    opciones = nullptr;
     if (Inicializa(pantalla, tipo, titulo, r) != 0) {
         VaciaElementos();
         return 1;
     }
-    frontal = pantalla;
-    fuenteEtiquetas.SetFuente(pantalla ? pantalla->GetFuente(PantallaFrontal::FUENTE_12_COLOR) : nullptr);
+    opciones = pantalla;
+    fuenteEtiquetas.SetFuente(pantalla ? pantalla->GetFuente(PantallaOpciones::FUENTE_12_COLOR) : nullptr);
     const bool conFrontal = tipo == DUENO_MENU_PRINCIPAL && pantalla;
     const auto CreaBarra = [&](int32_t i) {
         const Forma& f = kFormas[i];
@@ -85,12 +86,12 @@ void V_VentanaOpcionesJuego::SetRect(const GERect& r)
 
 void V_VentanaOpcionesJuego::Muestra()
 {
-    if (frontal) {
-        frontal->CargaLibreria(kLibreria, IsFrontal() ? "gameoptions" : "gameoptionsingame");
-        GEImagen* pulgar = frontal->GetGraficoLibreria("botonbarra");
+    if (opciones) {
+        opciones->CargaLibreria(kLibreria, IsFrontal() ? "gameoptions" : "gameoptionsingame");
+        GEImagen* pulgar = opciones->GetGraficoLibreria("botonbarra");
         for (V_Barra* b : barras)
             if (b) b->SetImagenPulgar(pulgar);
-        if (prueba) prueba->SetImagen(frontal->GetGraficoLibreria("check"));
+        if (prueba) prueba->SetImagen(opciones->GetGraficoLibreria("check"));
         if (barras[DETALLE]) barras[DETALLE]->SetHabilitada(true);
     }
     SetRect(GetRectPantalla());
@@ -113,10 +114,11 @@ void V_VentanaOpcionesJuego::Oculta()
 void V_VentanaOpcionesJuego::Pinta(GELienzo& lienzo)
 {
     V_Ventana::Pinta(lienzo);
+    PantallaFrontal* frontal = opciones ? opciones->GetFrontal() : nullptr;
     if (!IsFrontal() || !frontal || !g_TablaTextos) return;
     const int32_t clase = frontal->GetClaseMedida();
     if (clase < 1 || clase > 3) return;
-    GEFuente* fuente = frontal->GetFuente(PantallaFrontal::FUENTE_12_COLOR);
+    GEFuente* fuente = opciones->GetFuente(PantallaOpciones::FUENTE_12_COLOR);
     const char* texto = g_TablaTextos->GetTexto(Configuracion::GetNivelCalidad(clase - 1));
     if (fuente && texto) lienzo.PintaTexto(fuente, CLASE_X, CLASE_Y, 0, texto, kModoCentrado);
 }
@@ -126,7 +128,7 @@ void V_VentanaOpcionesJuego::Comando(V_Ventana* emisor, int32_t comando, int32_t
 {
     if (!emisor) return;
     if (emisor == prueba && comando == V_Boton::COMANDO_IZQUIERDO) {
-        if (IsFrontal() && frontal) frontal->PidePruebaRendimiento();
+        if (IsFrontal() && opciones && opciones->GetFrontal()) opciones->GetFrontal()->PidePruebaRendimiento();
         return;
     }
     if (comando != V_Barra::COMANDO_VALOR || !g_Configuracion) return;
@@ -147,14 +149,14 @@ void V_VentanaOpcionesJuego::Comando(V_Ventana* emisor, int32_t comando, int32_t
 bool V_VentanaOpcionesJuego::ProcesaTecla(int32_t, const EventoInput& evento)
 {
     if (!IsTeclaMenu(evento) || evento.param1 != TECLA_ESCAPE) return false;
-    if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES);
+    if (opciones) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES);
     return true;
 }
 
 void V_VentanaOpcionesJuego::ProcesaRaton(int32_t contexto, const EventoInput& evento)
 {
     if (evento.tipo == EVT_DERECHO_PULSADO) {
-        if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES);
+        if (opciones) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES);
         return;
     }
     V_Ventana::ProcesaRaton(contexto, evento);

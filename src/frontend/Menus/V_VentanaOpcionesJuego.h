@@ -8,7 +8,7 @@
 #include "frontend/Menus/V_VentanaMenu.h"
 #include "utils/FuenteGE.h"
 
-class PantallaFrontal;
+class PantallaOpciones;
 class V_Barra;
 class V_Boton;
 
@@ -21,7 +21,7 @@ public:
 
     // The two switches; in the front end with a screen also the scenario switch, the test button
     // and the detail slider, in that order. 0, or non-zero when the window could not be made.
-    int32_t Crea(PantallaFrontal* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
+    int32_t Crea(PantallaOpciones* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
 
     void SetRect(const GERect& r) override;
     void Pinta(GELienzo& lienzo) override;
@@ -36,7 +36,7 @@ public:
     bool IsFrontal() const { return tipoDueno == DUENO_MENU_PRINCIPAL && barras[DETALLE] != nullptr; }
 
 private:
-    PantallaFrontal* frontal = nullptr;
+    PantallaOpciones* opciones = nullptr;
     FuenteGE fuenteEtiquetas;
     V_Barra* barras[NUM_BARRAS] = {};  // children: the window owns them
     V_Boton* prueba = nullptr;

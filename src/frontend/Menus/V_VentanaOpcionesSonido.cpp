@@ -5,7 +5,7 @@
 
 #include "Juego/Mision/Mision.h"
 #include "data/Configuracion.h"
-#include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/PantallaOpciones.h"
 #include "sound/DispositivoSonido.h"
 #include "utils/V_Barra.h"
 
@@ -30,15 +30,15 @@ float* VolumenDe(int32_t barra)
 
 }  // namespace
 
-int32_t V_VentanaOpcionesSonido::Crea(PantallaFrontal* pantalla, int32_t tipo, const char* titulo, const GERect& r)
+int32_t V_VentanaOpcionesSonido::Crea(PantallaOpciones* pantalla, int32_t tipo, const char* titulo, const GERect& r)
 {
     for (V_Barra*& b : barras) b = nullptr;
-    frontal = nullptr;
+    opciones = nullptr;
     if (Inicializa(pantalla, tipo, titulo, r) != 0) {
         VaciaElementos();
         return 1;
     }
-    frontal = pantalla;
+    opciones = pantalla;
     for (int32_t i = 0; i < NUM_BARRAS; ++i) {
         auto* barra = new (std::nothrow) V_Barra;
         if (!barra) return 1;
@@ -75,9 +75,9 @@ void V_VentanaOpcionesSonido::Muestra()
             barras[i]->SetValor(g_Configuracion && !g_Configuracion->musicaJuego ? 1 : 0);
     }
     SetHijoActivo(nullptr);
-    if (!frontal) return;
-    frontal->CargaLibreria(kLibreria, "soundopts");
-    GEImagen* pulgar = frontal->GetGraficoLibreria("botonbarra");
+    if (!opciones) return;
+    opciones->CargaLibreria(kLibreria, "soundopts");
+    GEImagen* pulgar = opciones->GetGraficoLibreria("botonbarra");
     for (V_Barra* b : barras)
         if (b) b->SetImagenPulgar(pulgar);
 }
@@ -94,7 +94,7 @@ void V_VentanaOpcionesSonido::Comando(V_Ventana* emisor, int32_t comando, int32_
     if (cual == INTERRUPTOR_MUSICA) {
         g_Configuracion->musicaJuego = valor == 0;
         g_Configuracion->Graba();
-        if (frontal) frontal->ActualizaMusica();
+        if (opciones) opciones->ActualizaMusica();
         return;
     }
     const float v = std::clamp(static_cast<float>(valor) * 0.01f, 0.0f, 1.0f);
@@ -106,7 +106,7 @@ void V_VentanaOpcionesSonido::Comando(V_Ventana* emisor, int32_t comando, int32_
         break;
     case MUSICA:
         if (g_Mision) g_Mision->SetVolumenMusica(v);
-        if (frontal) frontal->SetVolumenMusica(v);
+        if (opciones) opciones->SetVolumenMusica(v);
         break;
     case EFECTOS:
         if (g_Mision) g_Mision->SetVolumenAmbiente(v);
@@ -118,14 +118,14 @@ void V_VentanaOpcionesSonido::Comando(V_Ventana* emisor, int32_t comando, int32_
 bool V_VentanaOpcionesSonido::ProcesaTecla(int32_t, const EventoInput& evento)
 {
     if (!IsTeclaMenu(evento) || evento.param1 != TECLA_ESCAPE) return false;
-    if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES);
+    if (opciones) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES);
     return true;
 }
 
 void V_VentanaOpcionesSonido::ProcesaRaton(int32_t contexto, const EventoInput& evento)
 {
     if (evento.tipo == EVT_DERECHO_PULSADO) {
-        if (frontal) frontal->MuestraVentana(PantallaFrontal::VENTANA_OPCIONES);
+        if (opciones) opciones->MuestraVentanaOpciones(PantallaOpciones::OPCIONES);
         return;
     }
     V_Ventana::ProcesaRaton(contexto, evento);

@@ -7,7 +7,7 @@
 
 #include "frontend/Menus/V_VentanaMenu.h"
 
-class PantallaFrontal;
+class PantallaOpciones;
 class V_Barra;
 
 class V_VentanaOpcionesSonido : public V_VentanaMenu {
@@ -15,7 +15,7 @@ public:
     enum Barra : int32_t { GENERAL = 0, MUSICA, EFECTOS, ALIADOS, BRIEFING, INTERRUPTOR_MUSICA, NUM_BARRAS };
 
     // The six sliders, in that order. 0, or non-zero when the window could not be made.
-    int32_t Crea(PantallaFrontal* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
+    int32_t Crea(PantallaOpciones* pantalla, int32_t tipoDueno, const char* titulo, const GERect& r);
 
     void SetRect(const GERect& r) override;
     void Comando(V_Ventana* emisor, int32_t comando, int32_t parametro) override;
@@ -29,6 +29,6 @@ public:
     static int32_t ValorDeVolumen(float volumen);
 
 private:
-    PantallaFrontal* frontal = nullptr;
+    PantallaOpciones* opciones = nullptr;
     V_Barra* barras[NUM_BARRAS] = {};  // children: the window owns them
 };

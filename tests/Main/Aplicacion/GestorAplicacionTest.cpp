@@ -483,6 +483,21 @@ TEST_F(SaltoAdaptativoTest, ElSaltoSoloActuaEnLaPantallaDeMision)
     EXPECT_FALSE(app.GetRitmo().salto.activo);
 }
 
+// Back on the mission screen after another whose frames were slow to draw, skipping starts from
+// nothing, as on the mission's first frame: what was drawn before decides no frame of the mission.
+TEST_F(SaltoAdaptativoTest, AlVolverALaMisionLoPintadoAntesNoDecideLosSaltos)
+{
+    IniciaMision(48.75);
+    Saltados(13);
+    app.CambiaPantalla(PANTALLA_INVENTARIO);
+    espias[PANTALLA_INVENTARIO]->alPintar = [this] { reloj.AvanzaMs(2000.0); };
+    Saltados(7);
+    app.CambiaPantalla(PANTALLA_MISION);
+    EXPECT_TRUE(Saltados(25).empty());
+    EXPECT_FLOAT_EQ(app.GetRitmo().salto.razon, 5.0f);
+    EXPECT_EQ(Saltados(24), (std::vector<int32_t>{5, 10, 15, 20}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Queries of the interface and the menus
 // ---------------------------------------------------------------------------------------------

@@ -16,14 +16,20 @@
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "Main/Pantallas/PantallaMision.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Mundo/Mundo.h"
+#include "sound/GestorSndFis.h"
 #include "comun/ImagenReferencia.h"
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Mision/ProgresoCampana.h"
+#include "data/Configuracion.h"
 #include "data/SesionJugador.h"
 #include "frontend/Menus/V_MenuJuego.h"
 #include "frontend/Menus/V_MenuJugadores.h"
 #include "frontend/Menus/V_MenuMisiones.h"
+#include "frontend/Menus/V_VentanaOpciones.h"
+#include "frontend/Menus/V_VentanaOpcionesSonido.h"
 #include "frontend/Menus/V_VentanasPartidas.h"
+#include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
 #include "utils/V_Lista.h"
 
@@ -46,7 +52,10 @@ protected:
     {
         ASSERT_NE(v, nullptr);
         const GERect& r = v->GetRect();
-        const int32_t x = r.x + r.ancho / 2, y = r.y + r.alto / 2;
+        ClicEn(r.x + r.ancho / 2, r.y + r.alto / 2);
+    }
+    void ClicEn(int32_t x, int32_t y)
+    {
         plataforma::headless::PonCursor(x, y, true);
         ASSERT_TRUE(Turno());
         plataforma::EventoPlataforma e;
@@ -234,7 +243,9 @@ protected:
 // Twice from a fresh copy of the demo data: the frames of every window equal stored references
 // and both runs are alike; the game loaded from the front end is the game saved; the mission won
 // records its time in the new profile. The saved game loaded in a fresh program by the developer
-// option, with the orders after it, is the same game, and the mission is won on the same tick.
+// option, with the orders after it, is the same game, and the mission is won on the same tick with
+// the same world: nothing the front end and the first mission drew decides what the loaded game
+// draws, by which its animators advance.
 TEST_F(ProgramaPartidaTest, APlayerStartsSavesLoadsAndEndsTheDemoMissionFromTheMenus)
 {
     const Partida p = Juega();
@@ -271,6 +282,64 @@ TEST_F(ProgramaPartidaTest, APlayerStartsSavesLoadsAndEndsTheDemoMissionFromTheM
     ASSERT_NE(fin, nullptr);
     EXPECT_EQ(g_Mision ? g_Mision->GetTicksMision() : -1, p.tickFinal);
     EXPECT_EQ(fin->GetResultado(), p.resultado);
+    EXPECT_EQ(Checksum(), p.alFinal);
+}
+
+// The in-game menu's options button, in a mission reached from the main menu: the in-game set of
+// the options windows (no key configuration there), a volume lowered in its sound options and
+// applied at once, back through the options window to the in-game menu, and the mission goes on
+// from the tick it stood at.
+TEST_F(ProgramaPartidaTest, TheInGameMenuOpensTheOptionsAndComesBackToTheMission)
+{
+    EscribeOrdenes(true);
+    ASSERT_EQ(Arranca(kLinea), 0);
+    PasaVideos();
+    Pulsa({plataforma::vk::RETURN});
+    auto* jugadores = dynamic_cast<V_MenuJugadores*>(VentanaFrontal(PantallaFrontal::VENTANA_JUGADORES));
+    ASSERT_NE(jugadores, nullptr);
+    Clic(jugadores->GetBoton(V_MenuJugadores::NUEVO));
+    Pulsa({plataforma::vk::RETURN, plataforma::vk::RETURN, plataforma::vk::RETURN});
+    ASSERT_NE(Espera<PantallaMision>(20), nullptr);
+    for (int32_t i = 0; i < 10; ++i) ASSERT_TRUE(Turno());
+    ASSERT_TRUE(g_Mision && g_Configuracion);
+    const int32_t tick = g_Mision->GetTicksMision();
+
+    Pulsa({plataforma::vk::ESCAPE});
+    ASSERT_NE(Espera<PantallaMenuJuego>(5), nullptr);
+    auto* menu = dynamic_cast<V_MenuJuego*>(VentanaActual());
+    ASSERT_NE(menu, nullptr);
+    Clic(menu->GetBoton(V_MenuJuego::OPCIONES));
+    auto* opciones = dynamic_cast<V_VentanaOpciones*>(VentanaActual());
+    ASSERT_NE(opciones, nullptr);
+    EXPECT_EQ(opciones, MenuJuego()->GetVentana(PantallaEnJuego::VENTANA_OPCIONES));
+    EXPECT_EQ(opciones->GetTipoDueno(), V_VentanaMenu::DUENO_MENU_JUEGO);
+    EXPECT_EQ(opciones->GetBoton(V_VentanaOpciones::CONTROLES), nullptr);
+    EXPECT_EQ(opciones->GetElementos().size(), 2u);
+    Clic(opciones->GetBoton(V_VentanaOpciones::SONIDO));
+    auto* sonido = dynamic_cast<V_VentanaOpcionesSonido*>(VentanaActual());
+    ASSERT_NE(sonido, nullptr);
+    EXPECT_EQ(sonido, MenuJuego()->GetVentana(PantallaEnJuego::VENTANA_OPCIONES_SONIDO));
+    // A click left of the thumb takes a fifth of the range off.
+    const int32_t antes = V_VentanaOpcionesSonido::ValorDeVolumen(g_Configuracion->volEfectosJuego);
+    ASSERT_GE(antes, 20);
+    const GERect efectos = sonido->GetBarra(V_VentanaOpcionesSonido::EFECTOS)->GetRect();
+    ClicEn(efectos.x + 1, efectos.y + efectos.alto / 2);
+    EXPECT_EQ(sonido->GetBarra(V_VentanaOpcionesSonido::EFECTOS)->GetValor(), antes - 20);
+    EXPECT_FLOAT_EQ(g_Configuracion->volEfectosJuego, float(antes - 20) * 0.01f);
+    const GestorSndFis* sonidos = g_Mundo ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
+    ASSERT_NE(sonidos, nullptr);
+    EXPECT_FLOAT_EQ(sonidos->GetVolumenMaestro(), float(antes - 20) * 0.01f);
+    EXPECT_EQ(g_Mision->GetTicksMision(), tick);
+
+    Pulsa({plataforma::vk::ESCAPE});
+    EXPECT_EQ(VentanaActual(), opciones);
+    Pulsa({plataforma::vk::ESCAPE});
+    EXPECT_EQ(VentanaActual(), menu);
+    Pulsa({plataforma::vk::ESCAPE});
+    ASSERT_NE(Espera<PantallaMision>(5), nullptr);
+    for (int32_t i = 0; i < 5; ++i) ASSERT_TRUE(Turno());
+    EXPECT_GT(g_Mision->GetTicksMision(), tick);
+    EXPECT_FLOAT_EQ(g_Configuracion->volEfectosJuego, float(antes - 20) * 0.01f);
 }
 
 }  // namespace

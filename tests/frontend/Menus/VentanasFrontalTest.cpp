@@ -16,6 +16,7 @@
 #include "EngineGrafico/Grafico2D/GEVentanaDispositivo.h"
 #include "data/SesionJugador.h"
 #include "frontend/Menus/PantallaFrontal.h"
+#include "frontend/Menus/PantallaOpciones.h"
 #include "frontend/Menus/V_MenuConfTeclado.h"
 #include "frontend/Menus/V_MenuCreditos.h"
 #include "frontend/Menus/V_MenuPrincipal.h"
@@ -406,6 +407,104 @@ TEST_F(OpcionesTest, TheVideoOptionsWriteTheSlidersMode)
     video.Comando(video.GetAceptar(), V_BotonTexto::COMANDO_IZQUIERDO, -1);
     EXPECT_EQ(configuracion.modoVideo, 3);
     EXPECT_FALSE(video.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ESCAPE, MOD_SHIFT)));
+}
+
+// The in-game menu's screen as the options windows see it: its own set of them, no front end.
+class PantallaOpcionesJuegoPrueba : public PantallaOpciones {
+public:
+    void GetModoVideo(int32_t& a, int32_t& h) const override { a = 640, h = 480; }
+    void ReiniciaRaton() override {}
+    void MuestraVentanaOpciones(int32_t cual) override { pedidos.push_back("opciones " + std::to_string(cual)); }
+    void CargaLibreria(const char* f, const char* n) override
+    {
+        pedidos.push_back(std::string("libreria ") + f + " " + n);
+    }
+    GEImagen* GetGraficoLibreria(const char*) const override { return nullptr; }
+    GEFuente* GetFuente(int32_t) const override { return nullptr; }
+    void SetVolumenMusica(float v) override { pedidos.push_back("volumen " + std::to_string(int(v * 100 + 0.5f))); }
+    void ActualizaMusica() override { pedidos.push_back("actualiza musica"); }
+    void CambiaModoVideo(int32_t a, int32_t h) override
+    {
+        pedidos.push_back("modo " + std::to_string(a) + "x" + std::to_string(h));
+    }
+    void MarcaModoVideoCambiado() override { pedidos.push_back("modo cambiado"); }
+    PantallaFrontal* GetFrontal() override { return nullptr; }
+
+    std::vector<std::string> pedidos;
+};
+
+// On the in-game menu every options window goes back through the menu's own set: Escape and the
+// right button of the options window to the in-game menu, of the others to the options window;
+// the in-game backgrounds; leaving the video options with another mode asks the menu to set the
+// display when it closes, accepting does not; the game options have only their two switches.
+TEST_F(OpcionesTest, InTheMissionTheOptionsGoBackThroughTheInGameMenu)
+{
+    PantallaOpcionesJuegoPrueba juego;
+    const int32_t dueno = V_VentanaMenu::DUENO_MENU_JUEGO;
+    const GERect r{0, 0, 640, 480};
+    V_VentanaOpciones opciones;
+    ASSERT_EQ(opciones.Crea(&juego, dueno, "MOPT", r), 0);
+    opciones.CentraVentanaEnPantalla();
+    EXPECT_EQ(juego.pedidos, std::vector<std::string>{"libreria DATA\\MENUS\\OPTIONS.GRL OPTIONSINGAME"});
+    const std::pair<int32_t, int32_t> destinos[] = {{V_VentanaOpciones::VIDEO, PantallaOpciones::OPCIONES_VIDEO},
+                                                    {V_VentanaOpciones::SONIDO, PantallaOpciones::OPCIONES_SONIDO},
+                                                    {V_VentanaOpciones::JUEGO, PantallaOpciones::OPCIONES_JUEGO}};
+    for (auto [boton, ventana] : destinos) {
+        juego.pedidos.clear();
+        opciones.Comando(opciones.GetBoton(boton), V_Boton::COMANDO_IZQUIERDO, 0);
+        EXPECT_EQ(juego.pedidos, std::vector<std::string>{"opciones " + std::to_string(ventana)}) << boton;
+    }
+    juego.pedidos.clear();
+    EXPECT_TRUE(opciones.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ESCAPE)));
+    opciones.ProcesaRaton(0, Clic(EVT_DERECHO_PULSADO, 10, 10));
+    const std::string entrada = "opciones " + std::to_string(PantallaOpciones::OPCIONES_ENTRADA);
+    EXPECT_EQ(juego.pedidos, (std::vector<std::string>{entrada, entrada}));
+
+    V_VentanaOpcionesSonido sonido;
+    ASSERT_EQ(sonido.Crea(&juego, dueno, "MOPS", r), 0);
+    sonido.CentraVentanaEnPantalla();
+    juego.pedidos.clear();
+    V_Barra* musica = sonido.GetBarra(V_VentanaOpcionesSonido::MUSICA);
+    musica->SetValor(30);
+    sonido.Comando(musica, V_Barra::COMANDO_VALOR, 0);
+    V_Barra* interruptor = sonido.GetBarra(V_VentanaOpcionesSonido::INTERRUPTOR_MUSICA);
+    sonido.Comando(interruptor, V_Barra::COMANDO_VALOR, 0);
+    EXPECT_TRUE(sonido.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ESCAPE)));
+    EXPECT_EQ(juego.pedidos, (std::vector<std::string>{"volumen 30", "actualiza musica",
+                                                       "opciones " + std::to_string(PantallaOpciones::OPCIONES)}));
+
+    V_VentanaOpcionesVideo video;
+    ASSERT_EQ(video.Crea(&juego, dueno, "MOPV", r), 0);
+    configuracion.SetModoVideo(0);
+    struct Caso {
+        int32_t modo;
+        bool acepta;
+        std::vector<std::string> pedidos;
+    };
+    const std::string atras = "opciones " + std::to_string(PantallaOpciones::OPCIONES);
+    const Caso casos[] = {{0, false, {atras}}, {1, false, {"modo cambiado", atras}}, {2, true, {atras}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        video.CentraVentanaEnPantalla();
+        juego.pedidos.clear();
+        video.GetBarraModo()->SetValor(c.modo);
+        if (c.acepta)
+            video.Comando(video.GetAceptar(), V_BotonTexto::COMANDO_IZQUIERDO, -1);
+        else
+            video.ProcesaRaton(0, Clic(EVT_DERECHO_PULSADO, 10, 10));
+        EXPECT_EQ(configuracion.modoVideo, c.modo);
+        EXPECT_EQ(juego.pedidos, c.pedidos);
+    }
+
+    V_VentanaOpcionesJuego partida;
+    ASSERT_EQ(partida.Crea(&juego, dueno, "MOPJ", r), 0);
+    juego.pedidos.clear();
+    partida.CentraVentanaEnPantalla();
+    EXPECT_EQ(juego.pedidos.front(), "libreria DATA\\MENUS\\gameoptions.GRL gameoptionsingame");
+    EXPECT_FALSE(partida.IsFrontal());
+    EXPECT_EQ(partida.GetBotonPrueba(), nullptr);
+    EXPECT_EQ(partida.GetBarra(V_VentanaOpcionesJuego::DETALLE), nullptr);
+    EXPECT_EQ(partida.GetBarra(V_VentanaOpcionesJuego::SONIDOS)->GetRect().y, 209);
 }
 
 TEST_F(OpcionesTest, EachVolumeIsAppliedAndWrittenAtOnce)
