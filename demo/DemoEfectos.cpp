@@ -74,14 +74,6 @@ demo::ImagenGRL Resto(int32_t familia, int32_t n, int32_t paleta)
     return im;
 }
 
-char s_nombreFrame[48];
-
-const char* Frame(const char* base, int32_t i)
-{
-    std::snprintf(s_nombreFrame, sizeof s_nombreFrame, "%s%02d", base, i);
-    return s_nombreFrame;
-}
-
 int EscribeOndas(const std::filesystem::path& instalacion)
 {
     std::vector<demo::ImagenGRL> frames;
@@ -137,19 +129,21 @@ void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectos
     // The seven puffs first, in order, as explosions read them by index from "Smoke".
     imagenes.push_back(Mancha("Smoke", 24, 24, p.gris, 1.0));
     for (int32_t i = 1; i <= 6; ++i)
-        imagenes.push_back(Mancha(Frame("Smoke", i), 24 + 2 * i, 24 + 2 * i, p.gris, 1.0 - 0.1 * i));
+        imagenes.push_back(Mancha(demo::NombreFotograma("Smoke", i), 24 + 2 * i, 24 + 2 * i, p.gris, 1.0 - 0.1 * i));
     imagenes.push_back(Mancha("Smoke10", 40, 40, p.gris, 0.5));
     imagenes.push_back(Rayos(p.fuego));
     imagenes.push_back(Mancha("GrndEllip160", 160, 80, p.gris, 0.4));
     imagenes.push_back(Mancha("GrndFlash160", 160, 80, p.fuego, 1.0));
     for (int32_t i = 1; i <= 5; ++i)
-        imagenes.push_back(Mancha(Frame("Explosion", i), 30 + 12 * i, 30 + 12 * i, p.fuego, 1.0 - 0.15 * i));
+        imagenes.push_back(
+            Mancha(demo::NombreFotograma("Explosion", i), 30 + 12 * i, 30 + 12 * i, p.fuego, 1.0 - 0.15 * i));
     for (int32_t i = 1; i <= 5; ++i)
-        imagenes.push_back(Mancha(Frame("Fogonazo", i), 12 + 4 * i, 12 + 4 * i, p.fuego, 1.0 - 0.15 * i));
+        imagenes.push_back(
+            Mancha(demo::NombreFotograma("Fogonazo", i), 12 + 4 * i, 12 + 4 * i, p.fuego, 1.0 - 0.15 * i));
     for (int32_t familia = 1; familia <= 2; ++familia)
         for (int32_t n = 1; n <= 2; ++n) imagenes.push_back(Resto(familia, n, p.fuego));
     for (int32_t i = 0; i <= 4; ++i) {
-        ImagenGRL llama = Mancha(Frame("Lanzallamas", i), 10 + 2 * i, 14 + 2 * i, p.lanzallamas, 1.0);
+        ImagenGRL llama = Mancha(demo::NombreFotograma("Lanzallamas", i), 10 + 2 * i, 14 + 2 * i, p.lanzallamas, 1.0);
         imagenes.push_back(std::move(llama));
     }
     // The bullet bursts: seven frames of a spark that grows and fades, one tint per family.
@@ -161,7 +155,7 @@ void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectos
         }
     // The splash of something entering water: twenty frames of a spray that widens and thins out.
     for (int32_t i = 1; i <= 20; ++i)
-        imagenes.push_back(Mancha(Frame("JumpSplash", i), 16 + 2 * i, 12 + i, p.gris, 1.0 - 0.04 * i));
+        imagenes.push_back(Mancha(demo::NombreFotograma("JumpSplash", i), 16 + 2 * i, 12 + i, p.gris, 1.0 - 0.04 * i));
     // The puffs of a smoke canister: a light one added to the scene and a dark one taken from it.
     imagenes.push_back(Mancha("SmokeAdd", 28, 28, p.gris, 0.8));
     imagenes.push_back(Mancha("SmokeSub", 28, 28, p.gris, 0.6));
@@ -172,5 +166,12 @@ const char* const kNombresEfectosDemo[] = {
     "Explosion05",  "Fogonazo01",   "Restos_1_1",   "Restos_2_2",   "Lanzallamas04", "JumpSplash01", "JumpSplash20",
     "BalaExpl_1_1", "BalaExpl_1_7", "BalaExpl_2_1", "BalaExpl_3_1", "BalaExpl_3_7",  "SmokeAdd",     "SmokeSub"};
 const size_t kNumNombresEfectosDemo = sizeof kNombresEfectosDemo / sizeof kNombresEfectosDemo[0];
+
+std::string NombreFotograma(const char* base, int32_t i)
+{
+    char nombre[48];
+    std::snprintf(nombre, sizeof nombre, "%s%02d", base, i);
+    return nombre;
+}
 
 }  // namespace demo

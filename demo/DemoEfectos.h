@@ -4,6 +4,7 @@
 #include "formatos/EscritorGRL.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace demo {
@@ -17,6 +18,8 @@ void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectos
 // Frame k (0..10) of the ripple pattern: one quarter, its centre at the bottom-right pixel,
 // values 0 (no ripple) to 90.
 ImagenGRL FrameOnda(int32_t k, int32_t ancho, int32_t alto);
+// The name of frame i of an animated image: the base and two digits ("Smoke07").
+std::string NombreFotograma(const char* base, int32_t i);
 // Names the build checks after reading the library back.
 extern const char* const kNombresEfectosDemo[];
 extern const size_t kNumNombresEfectosDemo;

@@ -6,6 +6,8 @@
 // code.
 #include "DemoImagenesExplosion.h"
 
+#include "DemoEfectos.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -31,13 +33,6 @@ demo::ImagenGRL Elipse(const std::string& nombre, int32_t ancho, int32_t alto, i
                                           : static_cast<uint8_t>(std::lround(borde + (centro - borde) * (1.0 - d))));
         }
     return im;
-}
-
-std::string Frame(const char* base, int32_t i)
-{
-    char nombre[48];
-    std::snprintf(nombre, sizeof nombre, "%s%02d", base, i);
-    return nombre;
 }
 
 // A chunk of asphalt: a jagged dark blob, its shape by family and image.
@@ -66,19 +61,21 @@ void AnadeImagenesExplosion(std::vector<ImagenGRL>& imagenes, int32_t fuego, int
     for (int32_t i = 1; i <= 25; ++i) {
         const int32_t lado = 20 + 2 * i;
         const double brillo = 255.0 * (1.0 - 0.035 * (i - 1));
-        imagenes.push_back(Elipse(Frame("ExplSol", i), lado, lado, fuego, brillo, brillo * 0.3));
+        imagenes.push_back(Elipse(demo::NombreFotograma("ExplSol", i), lado, lado, fuego, brillo, brillo * 0.3));
     }
     for (int32_t i = 1; i <= 25; ++i) {
         const int32_t lado = 16 + 2 * i;
         const double brillo = 200.0 * (1.0 - 0.038 * (i - 1));
-        imagenes.push_back(Elipse(Frame("ExplAdd", i), lado, lado, fuego, brillo, 1.0));
+        imagenes.push_back(Elipse(demo::NombreFotograma("ExplAdd", i), lado, lado, fuego, brillo, 1.0));
     }
     for (int32_t familia = 1; familia <= 2; ++familia)
         for (int32_t n = 1; n <= 2; ++n) imagenes.push_back(Cascote(familia, n, fuego));
     for (int32_t i = 1; i <= 5; ++i)
-        imagenes.push_back(Elipse(Frame("exp_hl", i), 24 + 8 * i, 12 + 4 * i, gris, 250.0 - 30.0 * i, 40.0));
+        imagenes.push_back(
+            Elipse(demo::NombreFotograma("exp_hl", i), 24 + 8 * i, 12 + 4 * i, gris, 250.0 - 30.0 * i, 40.0));
     for (int32_t i = 1; i <= 5; ++i)
-        imagenes.push_back(Elipse(Frame("exp_pl", i), 20 + 8 * i, 14 + 6 * i, gris, 240.0 - 30.0 * i, 60.0));
+        imagenes.push_back(
+            Elipse(demo::NombreFotograma("exp_pl", i), 20 + 8 * i, 14 + 6 * i, gris, 240.0 - 30.0 * i, 60.0));
     imagenes.push_back(Elipse("GrndDark72", 72, 36, marca, 8.0, 1.0));
 }
 
