@@ -4,25 +4,13 @@
 // the same spheres and tests every creature's cylinder without any line test. On the open floor
 // every line is free, so both strike the same creatures.
 #include "Juego/Armas/Explosion.h"
-#include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/Compor.h"
-#include "Juego/Bichos/EntidadesMundo.h"
-#include "Juego/Comun/Propio.h"
-#include "Juego/Geometria/CargadorSectores.h"
-#include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mision/InstalacionJuego.h"
-#include "Juego/Mundo/Mundo.h"
-#include "formatos/EscritorSectores.h"
 
+#include "CriaturasEnSuelo.h"
 #include "ObjetivosBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 namespace {
@@ -33,68 +21,20 @@ constexpr float kLado = 1000.0f;
 constexpr float kRadio = 10.0f;
 constexpr float kAltura = 50.0f;
 
-struct Aleatorio {
-    uint32_t x = 4321;
-    float Siguiente(float maximo)
+struct Escena : bench::CriaturasEnSuelo {
+    Escena() : CriaturasEnSuelo(kCriaturas, kLado, kRadio, kAltura, 4321)
     {
-        x = x * 214013u + 2531011u;
-        return static_cast<float>((x >> 16) & 0x7fff) / 32767.0f * maximo;
-    }
-};
-
-// Counts the blasts a creature receives.
-class ComporCuenta : public Compor {
-public:
-    void RecibeEvento(int32_t, void*) override { ++golpes; }
-    int golpes = 0;
-};
-
-struct Escena {
-    Escena()
-    {
-        mundo.SetEntidades(&EntidadesMundo::Instancia());
-        InstalacionJuego::PublicaMundo(&mundo);
-        demo::MallaSector malla;
-        demo::PoligonoSector& p = malla.Anade({{0, 0}, {kLado, 0}, {kLado, kLado}, {0, kLado}});
-        demo::PonPlano(p, 0);
-        p.flags |= POLIGONO_TRANSITABLE;
-        const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("E", {}));
-        CargadorSectores cargador;
-        if (cargador.Prepara(1) != 0 || cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "E.SEC", 0) != 0)
-            return;
-        PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
-        suelo = mundo.GetGeometriaEscenario(0)->GetPoligonoPorIndice(0);
-        volumen.SetCilindro(kAltura, kRadio);
-        Aleatorio s;
-        for (int i = 0; i < kCriaturas; ++i) {
-            Bicho& b = bichos.emplace_back();
-            b.SetEscenario(0);
-            b.PonPosicion({s.Siguiente(kLado), s.Siguiente(kLado), 0});
-            b.SetPoligono(suelo);
-            b.SetVolumenColision(&volumen);
-            b.PonCompor(&compors.emplace_back());
-            mundo.Listas().GetListaChoc().GetElementos().Anade(&b);
-        }
-        for (int i = 0; i < kExplosiones; ++i) centros.push_back({s.Siguiente(kLado), s.Siguiente(kLado), 0});
-        listo = true;
-    }
-    ~Escena()
-    {
-        for (Bicho& b : bichos) {
-            b.SueltaCompor();
-            b.SueltaVolumenColision();
-        }
-        InstalacionJuego::PublicaMundo(nullptr);
+        if (!listo) return;
+        for (int i = 0; i < kExplosiones; ++i)
+            centros.push_back({aleatorio.Siguiente(kLado), aleatorio.Siguiente(kLado), 0});
     }
     // The blasts made and run by the world until each has ended; the creatures struck.
     int ComoMundo()
     {
-        for (ComporCuenta& c : compors) c.golpes = 0;
+        for (bench::ComporCuenta& c : compors) c.golpes = 0;
         for (const Vector3D& c : centros) mundo.CreaExplosion(c, suelo, EXPLOSION_GRANADA, nullptr);
         while (!mundo.Efectos().GetExplosiones().IsVacia()) mundo.ActualizaExplosiones();
-        int golpes = 0;
-        for (const ComporCuenta& c : compors) golpes += c.golpes;
-        return golpes;
+        return Golpes();
     }
     // The same spheres grown by the kind's row, every creature's cylinder tested on every applied
     // tick, each struck once per blast; no line test.
@@ -122,13 +62,7 @@ struct Escena {
         return golpes;
     }
 
-    std::deque<ComporCuenta> compors;
-    std::deque<Bicho> bichos;
-    Cilindro volumen;
-    ::Mundo mundo;
-    PoligonoMapa* suelo = nullptr;
     std::vector<Vector3D> centros;
-    bool listo = false;
 };
 
 Escena& GetEscena()

@@ -4,26 +4,14 @@
 // and beside a plain scan of the creatures' positions, the least any test of every creature costs.
 #include "Juego/Armas/ImpactoBala.h"
 #include "Juego/Armas/ImpactosMundo.h"
-#include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/Compor.h"
-#include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Comun/Bandos.h"
-#include "Juego/Comun/Propio.h"
-#include "Juego/Geometria/CargadorSectores.h"
-#include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mision/InstalacionJuego.h"
-#include "Juego/Mundo/Mundo.h"
-#include "formatos/EscritorSectores.h"
 
+#include "CriaturasEnSuelo.h"
 #include "ObjetivosBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -36,55 +24,21 @@ constexpr float kRadio = 10.0f;
 constexpr float kCelda = 64.0f;
 constexpr int kCeldas = int(kLado / kCelda) + 1;
 
-struct Aleatorio {
-    uint32_t x = 12345;
-    float Siguiente(float maximo)
+struct Escena : bench::CriaturasEnSuelo {
+    Escena() : CriaturasEnSuelo(kCriaturas, kLado, kRadio, 50, 12345)
     {
-        x = x * 214013u + 2531011u;
-        return static_cast<float>((x >> 16) & 0x7fff) / 32767.0f * maximo;
-    }
-};
-
-// Counts the impacts a creature receives.
-class ComporCuenta : public Compor {
-public:
-    void RecibeEvento(int32_t, void*) override { ++golpes; }
-    int golpes = 0;
-};
-
-struct Escena {
-    Escena()
-    {
-        mundo.SetEntidades(&EntidadesMundo::Instancia());
-        InstalacionJuego::PublicaMundo(&mundo);
         PonOperacionesImpacto(&operaciones);
-        demo::MallaSector malla;
-        demo::PoligonoSector& p = malla.Anade({{0, 0}, {kLado, 0}, {kLado, kLado}, {0, kLado}});
-        demo::PonPlano(p, 0);
-        p.flags |= POLIGONO_TRANSITABLE;
-        const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("I", {}));
-        CargadorSectores cargador;
-        if (cargador.Prepara(1) != 0 || cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "I.SEC", 0) != 0)
-            return;
-        PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
-        suelo = mundo.GetGeometriaEscenario(0)->GetPoligonoPorIndice(0);
-        volumen.SetCilindro(50, kRadio);
-        Aleatorio s;
-        for (int i = 0; i < kCriaturas; ++i) {
-            Bicho& b = bichos.emplace_back();
-            b.SetEscenario(0);
-            b.PonPosicion({s.Siguiente(kLado), s.Siguiente(kLado), 0});
-            b.SetPoligono(suelo);
-            b.SetVolumenColision(&volumen);
-            b.PonCompor(&compors.emplace_back());
+        if (!listo) return;
+        int n = 0;
+        for (Bicho& b : bichos) {
             // The gunners are enemies; the rest are on the allied side their impacts hurt.
-            const int32_t bando = i < kTiradores ? BANDO_ALEMAN : BANDO_ALIADO;
+            const int32_t bando = n++ < kTiradores ? BANDO_ALEMAN : BANDO_ALIADO;
             b.SetBandoDefinido(bando);
             b.SetBandoActual(bando);
-            mundo.Listas().GetListaChoc().GetElementos().Anade(&b);
             x.push_back(b.GetPosicion().x);
             y.push_back(b.GetPosicion().y);
         }
+        bench::Aleatorio& s = aleatorio;
         // Each gunner's impact near a creature, or in the open for every third one.
         for (int i = 0; i < kTiradores; ++i) {
             const Vector3D& q = bichos[size_t(kTiradores + i * 7)].GetPosicion();
@@ -95,17 +49,8 @@ struct Escena {
         }
         celdas.assign(size_t(kCeldas * kCeldas), {});
         for (int i = 0; i < kCriaturas; ++i) celdas[Celda(x[size_t(i)], y[size_t(i)])].push_back(i);
-        listo = true;
     }
-    ~Escena()
-    {
-        for (Bicho& b : bichos) {
-            b.SueltaCompor();
-            b.SueltaVolumenColision();
-        }
-        PonOperacionesImpacto(nullptr);
-        InstalacionJuego::PublicaMundo(nullptr);
-    }
+    ~Escena() { PonOperacionesImpacto(nullptr); }
     static size_t Celda(float px, float py)
     {
         const int i = std::min(kCeldas - 1, std::max(0, int(px / kCelda)));
@@ -142,17 +87,11 @@ struct Escena {
         return mejor;
     }
 
-    std::deque<ComporCuenta> compors;
-    std::deque<Bicho> bichos;
-    Cilindro volumen;
-    Mundo mundo;
     OperacionesImpactoBalas operaciones;
-    PoligonoMapa* suelo = nullptr;
     std::vector<Vector3D> puntos;
     std::vector<std::unique_ptr<ImpactoBala2>> impactos;
     std::vector<float> x, y;
     std::vector<std::vector<int>> celdas;
-    bool listo = false;
 };
 
 Escena& GetEscena()
@@ -164,12 +103,12 @@ Escena& GetEscena()
 // The creature each impact hits as the world tests it, by the hit counts of one pass.
 std::vector<int> PrimerosMundo(Escena& e)
 {
-    for (ComporCuenta& c : e.compors) c.golpes = 0;
+    for (bench::ComporCuenta& c : e.compors) c.golpes = 0;
     e.Arma();
     std::vector<int> primeros;
     for (auto& impacto : e.impactos) {
         std::vector<int> antes;
-        for (ComporCuenta& c : e.compors) antes.push_back(c.golpes);
+        for (bench::ComporCuenta& c : e.compors) antes.push_back(c.golpes);
         e.mundo.ImpactaBichos(impacto.get());
         int primero = -1;
         for (size_t k = 0; k < e.compors.size(); ++k)
