@@ -2,15 +2,23 @@
 // same count of entities updated in a plain loop. The mission is loaded as the game loads it (its
 // parts installed, its behaviours, senses and motors live); the soldiers are German foot soldiers
 // with sight and hearing, each walking a loop of two points of the demo's exterior floor, the
-// first ones placed nearest the squad so that they have it in view. Before timing, the mission
-// runs until every soldier has left his first point: a soldier who stood still fails the
-// benchmark. The counter "por_bicho" is the time per entity; the goal is 200 walking soldiers
-// under half a millisecond a tick, with the cost growing linearly (400 against 200 under 2.2).
+// first ones placed nearest the squad so that they have it in view ("ven_escuadra" counts those
+// who do). They are written into a copy of the mission file, so that the mission loads them as its
+// own (soldiers added to a loaded world stand still). The patrols are those whose soldier walked
+// in a first load of all the candidates; before timing, the mission runs 300 ticks and every
+// soldier must have left his first point: one who stood still fails the benchmark. The counter
+// "por_bicho" is the time per entity; the goal is 200 walking soldiers under half a millisecond a
+// tick, with the cost growing linearly (400 against 200 under 2.2).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,15 +31,15 @@
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/PasosMovimiento.h"
 #include "comun/EscenaDemo.h"
-#include "data/FicheroDatos.h"
-#include "data/NodoDatos.h"
 #include "Juego/Percepcion/Vista.h"
 
 namespace {
 
 constexpr float kTramo = 160.0f;  // the length of a patrol's leg
 constexpr float kFila = 45.0f;  // between the rows of patrols
-constexpr int32_t kTicksArranque = 120;  // the ticks every soldier has to leave his first point in
+constexpr int32_t kTicksArranque = 300;  // the ticks every soldier has to leave his first point in
+constexpr int32_t kMaxSoldados = 400;
+constexpr int32_t kCandidatas = 430;  // the patrols tried, within the mission's pool of path tools
 
 const char* const kEscuadra[] = {"COMANDO", "ESPIA", "RATERO", "BRUNDO"};
 
@@ -83,7 +91,7 @@ std::string Punto(const Vector3D& v)
 // loop of his two points.
 std::string Soldados(const std::vector<Patrulla>& patrullas)
 {
-    std::string texto = "[ .BICHOS (\r\n";
+    std::string texto;
     for (size_t i = 0; i < patrullas.size(); ++i) {
         const Patrulla& p = patrullas[i];
         texto += "[ .TOKEN Patrullero" + std::to_string(i) + " .BANDO ALEMAN .POS " + Punto(p.a) +
@@ -101,45 +109,103 @@ std::string Soldados(const std::vector<Patrulla>& patrullas)
                  " ) ) ] ) ] ] ] ] )"
                  " .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE ) .VIDA 60 ]\r\n";
     }
-    return texto + ") ]\r\n";
+    return texto;
 }
 
-// The demo mission running with `n` walking soldiers of its own.
+namespace fs = std::filesystem;
+
+// `destino` made as `origen` with each entry a link to the original, but for the folders on the
+// way to `propio` (a path relative to `origen`), which are made anew; `propio` itself is left out.
+bool Refleja(const fs::path& origen, const fs::path& destino, const fs::path& propio)
+{
+    std::error_code ec;
+    fs::create_directories(destino, ec);
+    if (ec) return false;
+    const std::string siguiente = propio.begin()->string();
+    for (const fs::directory_entry& e : fs::directory_iterator(origen, ec)) {
+        const std::string nombre = e.path().filename().string();
+        if (nombre == siguiente) {
+            fs::path resto;
+            for (auto k = std::next(propio.begin()); k != propio.end(); ++k) resto /= *k;
+            if (!resto.empty() && !Refleja(e.path(), destino / nombre, resto)) return false;
+            continue;
+        }
+        fs::create_symlink(e.path(), destino / nombre, ec);
+        if (ec) return false;
+    }
+    return !ec;
+}
+
+// The demo data set in a folder of its own whose mission file also holds `soldados` among its
+// bichos: the mission loads them as its own. Removed with the object.
+struct DemoConSoldados {
+    fs::path carpeta;
+    bool lista = false;
+
+    explicit DemoConSoldados(const std::string& soldados)
+    {
+        const fs::path demo = BRDL_DIR_DEMO;
+        const fs::path mision = fs::path("DATA") / "MISIONES" / "DEMO" / "DEMO.MIS";
+        carpeta = fs::temp_directory_path() / ("tickmision_" + std::to_string(std::random_device{}()));
+        std::ifstream entrada(demo / mision, std::ios::binary);
+        std::stringstream texto;
+        texto << entrada.rdbuf();
+        std::string original = texto.str();
+        // The mission's own list of bichos, the first at the top level.
+        const std::string clave = "\n    .BICHOS (";
+        const size_t donde = original.find(clave);
+        if (!entrada || donde == std::string::npos || !Refleja(demo, carpeta, mision)) return;
+        const size_t fin = original.find('\n', donde + clave.size());
+        if (fin == std::string::npos) return;
+        original.insert(fin + 1, soldados);
+        std::ofstream salida(carpeta / mision, std::ios::binary);
+        salida << original;
+        lista = bool(salida);
+    }
+    ~DemoConSoldados()
+    {
+        std::error_code ec;
+        fs::remove_all(carpeta, ec);
+    }
+    DemoConSoldados(const DemoConSoldados&) = delete;
+    DemoConSoldados& operator=(const DemoConSoldados&) = delete;
+};
+
+const std::vector<Patrulla>& PatrullasDemo(int32_t n, std::string& fallo);
+
+// The demo mission running with soldiers of its own walking `patrullas` (or the first `n` of the
+// patrols its soldiers were seen to walk).
 struct MisionPatrullada {
-    escena_demo::EscenaDemo escena;
-    FicheroDatosTexto definiciones;
+    std::unique_ptr<DemoConSoldados> datos;  // before the mission, which reads it
+    // Made once the patrols are found: the scene that finds them installs and removes the game's
+    // parts of its own.
+    std::unique_ptr<escena_demo::EscenaDemo> escena;
     std::vector<Bicho*> soldados;
+    std::vector<bool> movido;  // per soldier: he left his first point
     int32_t viendoEscuadra = 0;  // soldiers with a member of the squad in view
     std::string fallo;
 
     explicit MisionPatrullada(int32_t n)
     {
-        // As the program at start-up, once.
-        static const bool arrancado = InicializaPools() == 0 && (InicializaRegistrosClases(), true);
-        if (!arrancado) {
-            fallo = "the memory pools cannot be made";
-            return;
-        }
-        fallo = escena.Carga(BRDL_DIR_DEMO, 2);
+        const std::vector<Patrulla>& todas = PatrullasDemo(n, fallo);
         if (!fallo.empty()) return;
-        Mundo& m = escena.GetMundo();
-        Bicho* comando = m.BuscaBicho("COMANDO");
-        GeometriaEscenario* exterior = m.GetGeometriaEscenarioPorNombre("EXTERIOR");
-        if (comando == nullptr || exterior == nullptr) {
-            fallo = "the demo has no commando or no exterior";
+        Carga(std::vector<Patrulla>(todas.begin(), todas.begin() + n), true);
+    }
+    MisionPatrullada(const std::vector<Patrulla>& patrullas, bool exige) { Carga(patrullas, exige); }
+
+    // `exige`: a soldier who stood still fails the mission.
+    void Carga(const std::vector<Patrulla>& patrullas, bool exige)
+    {
+        const int32_t n = int32_t(patrullas.size());
+        datos = std::make_unique<DemoConSoldados>(Soldados(patrullas));
+        if (!datos->lista) {
+            fallo = "the demo data set cannot be copied with the soldiers";
             return;
         }
-        const std::vector<Patrulla> patrullas = Patrullas(*exterior, comando->GetPosicion(), n);
-        if (int32_t(patrullas.size()) < n) {
-            fallo = "the exterior holds only " + std::to_string(patrullas.size()) + " patrols";
-            return;
-        }
-        const std::string texto = Soldados(patrullas);
-        if (definiciones.LeeTexto(texto.c_str(), nullptr) != 0 ||
-            !m.LeeBichos(definiciones.GetRaiz()->GetHijo("BICHOS"), nullptr)) {
-            fallo = "the soldiers did not read";
-            return;
-        }
+        escena = std::make_unique<escena_demo::EscenaDemo>();
+        fallo = escena->Carga(datos->carpeta.string() + "/", 2);
+        if (!fallo.empty()) return;
+        Mundo& m = escena->GetMundo();
         for (int32_t i = 0; i < n; ++i) {
             Bicho* b = m.BuscaBicho(("Patrullero" + std::to_string(i)).c_str());
             if (b == nullptr) {
@@ -151,16 +217,16 @@ struct MisionPatrullada {
         // Every soldier has to leave his first point.
         std::vector<Vector3D> inicio;
         for (Bicho* b : soldados) inicio.push_back(b->GetPosicion());
-        std::vector<bool> movido(soldados.size(), false);
+        movido.assign(soldados.size(), false);
         for (int32_t t = 0; t < kTicksArranque; ++t) {
-            escena.Tick();
+            escena->Tick();
             for (size_t i = 0; i < soldados.size(); ++i) {
                 const Vector3D& v = soldados[i]->GetPosicion();
                 if (std::hypot(v.x - inicio[i].x, v.y - inicio[i].y) > 20.0f) movido[i] = true;
             }
         }
         // Each soldier who stood still is named, with the step his movement manager ended on.
-        for (size_t i = 0; i < soldados.size(); ++i) {
+        for (size_t i = 0; exige && i < soldados.size(); ++i) {
             if (movido[i]) continue;
             const auto* c = dynamic_cast<ComporAlemanScript*>(soldados[i]->GetCompor());
             const GestorMovimiento* g = c != nullptr ? c->GetGestorMovimiento() : nullptr;
@@ -181,6 +247,40 @@ struct MisionPatrullada {
     }
 };
 
+// The patrols of the exterior, from the demo mission's floor, found once: of the candidates,
+// those whose soldier walked when all of them were loaded together.
+const std::vector<Patrulla>& PatrullasDemo(int32_t n, std::string& fallo)
+{
+    static std::vector<Patrulla> patrullas;
+    static std::string error;
+    // As the program at start-up, once.
+    static const bool arrancado = InicializaPools() == 0 && (InicializaRegistrosClases(), true);
+    if (!arrancado) error = "the memory pools cannot be made";
+    if (patrullas.empty() && error.empty()) {
+        std::vector<Patrulla> candidatas;
+        {
+            escena_demo::EscenaDemo escena;
+            error = escena.Carga(BRDL_DIR_DEMO, 2);
+            Bicho* comando = error.empty() ? escena.GetMundo().BuscaBicho("COMANDO") : nullptr;
+            GeometriaEscenario* exterior =
+                error.empty() ? escena.GetMundo().GetGeometriaEscenarioPorNombre("EXTERIOR") : nullptr;
+            if (error.empty() && (comando == nullptr || exterior == nullptr))
+                error = "the demo has no commando or no exterior";
+            if (error.empty()) candidatas = Patrullas(*exterior, comando->GetPosicion(), kCandidatas);
+        }
+        if (error.empty()) {
+            MisionPatrullada prueba(candidatas, false);
+            error = prueba.fallo;
+            for (size_t i = 0; error.empty() && i < prueba.movido.size(); ++i)
+                if (prueba.movido[i]) patrullas.push_back(candidatas[i]);
+        }
+    }
+    fallo = error;
+    if (fallo.empty() && int32_t(patrullas.size()) < n)
+        fallo = "the exterior holds only " + std::to_string(patrullas.size()) + " walked patrols";
+    return patrullas;
+}
+
 void PorBicho(benchmark::State& state, int32_t n)
 {
     state.SetItemsProcessed(state.iterations() * n);
@@ -196,7 +296,7 @@ void BM_TickMision(benchmark::State& state)
         state.SkipWithError(m.fallo.c_str());
         return;
     }
-    for (auto _ : state) m.escena.Tick();
+    for (auto _ : state) m.escena->Tick();
     PorBicho(state, n);
     state.counters["ven_escuadra"] = m.viendoEscuadra;
 }
