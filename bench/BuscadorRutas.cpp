@@ -301,11 +301,11 @@ Banco& Escena20000()
     static Banco b(Genera(200, 100));
     return b;
 }
-// Never freed: the mission's parts are torn down by the program's own globals at exit.
+// Made while the benchmarks run, after the game's parts it installs: it goes before them at exit.
 Banco& EscenaDemoExterior()
 {
-    static Banco* b = new Banco(EscenaDemo());
-    return *b;
+    static Banco b(EscenaDemo());
+    return b;
 }
 // 0 names the demo's floor.
 Banco& Elige(int64_t n) { return n == 0 ? EscenaDemoExterior() : n == 2000 ? Escena2000() : Escena20000(); }
