@@ -38,7 +38,6 @@ namespace {
 constexpr float kTramo = 160.0f;  // the length of a patrol's leg
 constexpr float kFila = 45.0f;  // between the rows of patrols
 constexpr int32_t kTicksArranque = 300;  // the ticks every soldier has to leave his first point in
-constexpr int32_t kMaxSoldados = 400;
 constexpr int32_t kCandidatas = 430;  // the patrols tried, within the mission's pool of path tools
 
 const char* const kEscuadra[] = {"COMANDO", "ESPIA", "RATERO", "BRUNDO"};
