@@ -1,17 +1,27 @@
-// Route searches per second on generated scenes of 2,000 and 20,000 floor polygons (a grid of
-// square cells, a quarter of them walls, placed by a fixed seed), for 64 fixed pairs of start and
-// goal, through the game's route search and through a plain A* over the same polygon graph with a
-// binary heap (std::priority_queue, stale entries skipped), the same step costs, estimates and tie
-// rule. Before timing, both must give the same route for every pair.
+// Route searches per second on the demo mission's exterior floor and on generated scenes of 2,000
+// and 20,000 floor polygons (a grid of square cells, a quarter of them walls, placed by a fixed
+// seed), for 100 fixed pairs of start and goal, through the game's route search (its memory of
+// failed searches included) and through a plain A* over the same polygon graph with a binary heap
+// (std::priority_queue, stale entries skipped), the same step costs, estimates and tie rule. Before
+// timing, both must find a route for the same pairs, of the same length within the float rounding
+// of a sum of steps; on the generated scenes the routes must also cross the same polygons.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <queue>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "ObjetivosBench.h"
+#include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
+#include "Juego/Registros/Registros.h"
+#include "base/CPoolMemoria.h"
+#include "comun/EscenaDemo.h"
 #include "Juego/Navegacion/AyudasBuscador.h"
 #include "Juego/Navegacion/Buscador.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
@@ -20,19 +30,29 @@
 namespace {
 
 constexpr float kLado = 10.0f;
-constexpr int kPares = 64;
+constexpr int kPares = 100;
 
-// The scene's rules and nothing else: walkable polygons only, no passages.
+// The polygons both searches may cross: the walkable ones; on a floor with heights (the demo's
+// river bed, its bridge), only the flat ones of the ground level with no one standing on them, so
+// that no rule of height, cliff or occupant of the game's search has a part in the comparison.
+bool IsApto(const PoligonoMapa* p, bool soloSuelo)
+{
+    return p->IsTransitable() && (!soloSuelo || (p->IsPlano() && p->c == 0.0f && !p->IsSuperior() &&
+                                                 !(p->flags & POLIGONO_HAY_BICHOS_ESQUIVAR)));
+}
+
+// The scene's rules and nothing else: those polygons only, no passages.
 class EntornoPlano : public EntornoBuscador {
 public:
+    bool soloSuelo = false;
     bool IsPoligonoApto(int32_t, const PoligonoMapa* p, const FlagsMovimiento*, bool) override
     {
-        return p->IsTransitable();
+        return IsApto(p, soloSuelo);
     }
     bool IsTransicionApta(int32_t, int32_t, const PoligonoMapa*, int32_t, const PoligonoMapa* hasta, int32_t,
                           const FlagsMovimiento*, bool, bool) override
     {
-        return hasta->IsTransitable();
+        return IsApto(hasta, soloSuelo);
     }
     bool IsTransicionAguaTierra(const PoligonoMapa*, const PoligonoMapa*) override { return false; }
     bool GetTransfer(const PoligonoMapa*, PuntoRuta&) override { return false; }
@@ -48,6 +68,9 @@ public:
 };
 
 struct Escena {
+    std::unique_ptr<escena_demo::EscenaDemo> demo;  // the mission that holds the demo's floor
+    bool mismosPoligonos = true;  // whether the two searches must cross the same polygons
+    bool soloSuelo = false;  // only the ground level's flat polygons are searched
     std::unique_ptr<ListaGeometriasEscenario> lista;
     GeometriaEscenario* g = nullptr;
     struct Par {
@@ -74,11 +97,44 @@ Escena Genera(int columnas, int filas)
     return e;
 }
 
+// The demo mission's exterior floor, with pairs of walkable polygons' centres drawn by a fixed
+// seed. The mission is loaded as the game loads it; only its floor is searched, under the plain
+// scene's rules.
+Escena EscenaDemo()
+{
+    Escena e;
+    // As the program at start-up.
+    if (InicializaPools() != 0) return e;
+    InicializaRegistrosClases();
+    e.demo = std::make_unique<escena_demo::EscenaDemo>();
+    if (!e.demo->Carga(BRDL_DIR_DEMO, 2).empty()) return e;
+    GeometriaEscenario* g = e.demo->GetMundo().GetGeometriaEscenarioPorNombre("EXTERIOR");
+    if (g == nullptr) return e;
+    std::vector<PoligonoMapa*> transitables;
+    for (uint32_t i = 0; i < g->GetNumPoligonosTotal(); ++i)
+        if (IsApto(g->GetPoligonoPorIndice(int32_t(i)), true))
+            transitables.push_back(g->GetPoligonoPorIndice(int32_t(i)));
+    if (transitables.size() < 2) return e;
+    e.g = g;
+    // Ties between routes of equal cost may fall either way over the demo's irregular polygons.
+    e.mismosPoligonos = false;
+    e.soloSuelo = true;
+    std::mt19937 azar(1234);
+    std::uniform_int_distribution<size_t> cual(0, transitables.size() - 1);
+    while (int(e.pares.size()) < kPares) {
+        PoligonoMapa* a = transitables[cual(azar)];
+        PoligonoMapa* b = transitables[cual(azar)];
+        if (a != b) e.pares.push_back({a->centro, b->centro, a, b});
+    }
+    return e;
+}
+
 // The plain A*: the same straight-line test, step costs, estimates, stamps and tie rule as the
 // game's search, with its own open structure.
 class AEstrellaPlano {
 public:
-    explicit AEstrellaPlano(const GeometriaEscenario& g) : numPoligonos(g.GetNumPoligonosTotal())
+    AEstrellaPlano(const GeometriaEscenario& g, bool soloSuelo)
+        : numPoligonos(g.GetNumPoligonosTotal()), soloSuelo(soloSuelo)
     {
         marca.assign(numPoligonos, 0);
         abierto.assign(numPoligonos, -1);
@@ -134,7 +190,7 @@ private:
         RecorridoSegmento rec;
         if (rec.Empieza(par.desde, par.hasta, par.pDesde) != 0) return false;
         while (rec.Siguiente())
-            if (!rec.poligonoActual->IsTransitable()) return false;
+            if (!IsApto(rec.poligonoActual, soloSuelo)) return false;
         return !rec.terminado && rec.poligonoActual == par.pHasta;
     }
 
@@ -155,7 +211,7 @@ private:
         for (int32_t k = 0; k < p->numTramos; ++k) {
             const TramoPoligono& t = p->tramos[k];
             PoligonoMapa* q = t.vecino;
-            if (!q || !q->IsTransitable()) continue;
+            if (!q || !IsApto(q, soloSuelo)) continue;
             const Punto2D medio = MedioTramo(t, -1);
             const float media = ((entrada ? entrada->GetLongitud() : 0.0f) + t.GetLongitud()) * 0.5f;
             const float ancho = media > 125.0f ? 125.0f / media : 1.0f;
@@ -176,6 +232,7 @@ private:
     }
 
     size_t numPoligonos;
+    bool soloSuelo;
     std::vector<uint32_t> marca;
     std::vector<int32_t> abierto;
     std::vector<Nodo> nodos;
@@ -185,8 +242,9 @@ private:
 };
 
 struct Banco {
-    explicit Banco(int columnas, int filas) : escena(Genera(columnas, filas)), buscador(&entorno)
+    explicit Banco(Escena e) : escena(std::move(e)), buscador(&entorno)
     {
+        entorno.soloSuelo = escena.soloSuelo;
         if (escena.g) buscador.Inicializa(int32_t(escena.g->GetNumPoligonosTotal() * 2));
     }
     int32_t Juego(const Escena::Par& par, ResultadoRuta& r)
@@ -194,23 +252,38 @@ struct Banco {
         return buscador.CompruebaMovimiento(nullptr, par.pDesde, par.desde, par.pHasta, par.hasta, &r, 0, 0, nullptr, 1,
                                             false, -1.0f);
     }
-    // Whether both give the same route and cost for every pair; how many found one.
-    bool Iguales(int& encontradas)
+    // Whether both find a route for the same pairs, of the same cost within a sum's float rounding
+    // (and, where they must, through the same polygons); how many found one. `diferencia` tells
+    // the first pair on which they differ.
+    bool Iguales(int& encontradas, std::string& diferencia)
     {
-        AEstrellaPlano plano(*escena.g);
+        AEstrellaPlano plano(*escena.g, escena.soloSuelo);
         encontradas = 0;
-        for (const Escena::Par& par : escena.pares) {
+        for (size_t k = 0; k < escena.pares.size(); ++k) {
+            const Escena::Par& par = escena.pares[k];
             ResultadoRuta r;
             std::vector<int32_t> ruta;
             float coste = 0;
             const bool hallada = plano.Busca(par, ruta, coste);
-            if ((Juego(par, r) == 0) != hallada) return false;
+            const bool juegoHallada = Juego(par, r) == 0;
+            char texto[200];
+            std::snprintf(texto, sizeof texto,
+                          "pair %zu (polygon %d to %d): the game's search %s (%s, cost %.3f, %d steps), the A* %s "
+                          "(cost %.3f, %zu polygons)",
+                          k, par.pDesde->indice, par.pHasta->indice, juegoHallada ? "found" : "failed",
+                          r.directa ? "straight" : "not straight", double(r.coste), r.GetNumPasos(),
+                          hallada ? "found" : "failed", double(coste), ruta.size());
+            diferencia = texto;
+            if (juegoHallada != hallada) return false;
             if (!hallada) continue;
             ++encontradas;
             std::vector<int32_t> juego;
             for (int32_t i = 0; i < r.GetNumPasos(); ++i) juego.push_back(r.GetPasos()[i].poligono->indice);
-            if (juego != ruta || (!r.directa && r.coste != coste)) return false;
+            if (escena.mismosPoligonos && juego != ruta) return false;
+            if ((r.directa != 0) != ruta.empty()) return false;
+            if (!r.directa && std::fabs(r.coste - coste) > 1e-4f * std::max(1.0f, coste)) return false;
         }
+        diferencia.clear();
         return true;
     }
     Escena escena;
@@ -220,21 +293,34 @@ struct Banco {
 
 Banco& Escena2000()
 {
-    static Banco b(50, 40);
+    static Banco b(Genera(50, 40));
     return b;
 }
 Banco& Escena20000()
 {
-    static Banco b(200, 100);
+    static Banco b(Genera(200, 100));
     return b;
 }
-Banco& Elige(int64_t n) { return n == 2000 ? Escena2000() : Escena20000(); }
+// Made while the benchmarks run, after the game's parts it installs: it goes before them at exit.
+Banco& EscenaDemoExterior()
+{
+    static Banco b(EscenaDemo());
+    return b;
+}
+// 0 names the demo's floor.
+Banco& Elige(int64_t n) { return n == 0 ? EscenaDemoExterior() : n == 2000 ? Escena2000() : Escena20000(); }
 
 void BM_BuscadorJuego(benchmark::State& state)
 {
     Banco& b = Elige(state.range(0));
     int encontradas = 0;
-    if (!b.escena.g || !b.Iguales(encontradas)) {
+    if (!b.escena.g) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    std::string diferencia;
+    if (!b.Iguales(encontradas, diferencia)) {
+        std::fprintf(stderr, "BuscadorRutas: the two searches disagree on %s\n", diferencia.c_str());
         state.SkipWithError("the two searches disagree");
         return;
     }
@@ -252,7 +338,7 @@ void BM_AEstrellaMonticulo(benchmark::State& state)
         state.SkipWithError("no scene");
         return;
     }
-    AEstrellaPlano plano(*b.escena.g);
+    AEstrellaPlano plano(*b.escena.g, b.escena.soloSuelo);
     std::vector<int32_t> ruta;
     float coste = 0;
     for (auto _ : state)
@@ -260,7 +346,15 @@ void BM_AEstrellaMonticulo(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPares);
 }
 
-BENCHMARK(BM_BuscadorJuego)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AEstrellaMonticulo)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuscadorJuego)->Arg(0)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AEstrellaMonticulo)->Arg(0)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+const std::vector<ObjetivoBench> kObjetivos = {
+    {"route search, demo exterior, vs plain A*", "BM_BuscadorJuego/0", "BM_AEstrellaMonticulo/0", 1.0},
+    {"route search, 2,000 polygons, vs plain A*", "BM_BuscadorJuego/2000", "BM_AEstrellaMonticulo/2000", 1.0},
+    {"route search, 20,000 polygons, vs plain A*", "BM_BuscadorJuego/20000", "BM_AEstrellaMonticulo/20000", 1.0},
+};
 
 }  // namespace
+
+BRDL_BENCHMARK_MAIN(kObjetivos)
