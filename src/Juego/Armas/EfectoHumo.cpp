@@ -563,7 +563,9 @@ void EfectoDucha::Libera()
 
 void EfectoDucha::Actualiza()
 {
-    if (activo && GetServiciosAnimador().IsEscenarioMostrado(escenario)) emisores.Actualiza();
+    // The world's tick runs between drawn frames, when no scenario record is marked shown: the
+    // scenarios the world found on screen at the start of this tick decide.
+    if (activo && GetServiciosAnimador().IsEfectosEscenario(escenario)) emisores.Actualiza();
 }
 
 int32_t EfectoDucha::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
