@@ -95,6 +95,8 @@ public:
 
     // One tick; the owner writes `posicion` and `angulo` first and reads IsTerminado after.
     void Actualiza();
+    // The set's own clock, for a set rebuilt from a save that goes on where it was.
+    void SetFrame(int32_t f) { frame = f; }
     // Moves the object to the same layer of another scenario's view; nothing when either has none.
     void CambiaEscenario(int32_t nuevo);
 

@@ -563,7 +563,9 @@ void EfectoDucha::Libera()
 
 void EfectoDucha::Actualiza()
 {
-    if (activo && GetServiciosAnimador().IsEscenarioMostrado(escenario)) emisores.Actualiza();
+    // The world's tick runs between drawn frames, when no scenario record is marked shown: the
+    // scenarios the world found on screen at the start of this tick decide.
+    if (activo && GetServiciosAnimador().IsEfectosEscenario(escenario)) emisores.Actualiza();
 }
 
 int32_t EfectoDucha::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
@@ -589,20 +591,25 @@ int32_t EfectoArpon::IniciaArpon(Bicho* nuevoTirador, const Vector3D& nuevoDesti
     tirador = nuevoTirador;
     destino = nuevoDestino;
     activo = 1;
-    if (Monta() != 0) {
+    if (tirador == nullptr) {
+        Libera();
+        return 1;
+    }
+    Vector3D desde = tirador->GetPosicion();
+    if (Animador* a = tirador->GetAnimador()) desde = Suma(desde, a->GetPosicionNodoGirada("ARPON", nullptr));
+    if (Monta(desde, tirador->GetAngulo()) != 0) {
         Libera();
         return 1;
     }
     return 0;
 }
 
-int32_t EfectoArpon::Monta()
+int32_t EfectoArpon::Monta(const Vector3D& desde, uint32_t nuevoAngulo)
 {
+    inicio = desde;
+    angulo = nuevoAngulo;
     if (tirador == nullptr) return 1;
-    Vector3D inicio = tirador->GetPosicion();
-    if (Animador* a = tirador->GetAnimador()) inicio = Suma(inicio, a->GetPosicionNodoGirada("ARPON", nullptr));
-    if (emisores.Crea(tirador->GetEscenario(), inicio, tirador->GetAngulo(), kNumTramos, -1.0f, -1.0f, false) != 0)
-        return 1;
+    if (emisores.Crea(tirador->GetEscenario(), inicio, angulo, kNumTramos, -1.0f, -1.0f, false) != 0) return 1;
     const Vector3D d = Resta(destino, inicio);
     const float largo = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     // The rope's footprint: a strip 6 units wide along its whole length, 50 high.
@@ -649,16 +656,25 @@ int32_t EfectoArpon::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         return 1;
     }
     if (!activo) return 0;
+    int32_t frame = emisores.GetFrame();
     if (GrabaCargaBicho(guardando, &tirador, flujo) || GrabaCargaVector(guardando, &destino, flujo) ||
         GrabaCargaVector(guardando, &punto, flujo) || GrabaCargaVector(guardando, &avance, flujo) ||
-        GrabaCargaVector(guardando, &paso, flujo)) {
+        GrabaCargaVector(guardando, &paso, flujo) || GrabaCargaVector(guardando, &inicio, flujo) ||
+        GrabaCargaValor(guardando, &angulo, flujo) || GrabaCargaValor(guardando, &frame, flujo)) {
         Libera();
         return 1;
     }
-    // The rope is drawn again from where the shooter's anchor is now.
-    if (!guardando && Monta() != 0) {
+    if (guardando) return 0;
+    // The rope is built again from where it was shot, wherever the shooter is now, and goes on
+    // where it had got to: its stretches lie behind the saved point, and its window counts on from
+    // the saved frame.
+    const Vector3D hasta = punto;
+    if (frame < 0 || Monta(inicio, angulo) != 0) {
         Libera();
         return 1;
     }
+    punto = hasta;
+    for (int32_t i = 0; i < kNumTramos; ++i) emisores.SetPosEmisor(i, Resta(punto, Por(paso, float(kNumTramos - i))));
+    emisores.SetFrame(frame);
     return 0;
 }

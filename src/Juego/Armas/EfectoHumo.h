@@ -240,9 +240,12 @@ public:
     int32_t GetFramesActivo() const { return frames; }
 
 private:
-    int32_t Monta();
+    // The emitters from the rope's start point and heading to the target.
+    int32_t Monta(const Vector3D& desde, uint32_t nuevoAngulo);
 
     Bicho* tirador = nullptr;
+    Vector3D inicio;
+    uint32_t angulo = 0;
     Vector3D destino;
     Vector3D punto;
     Vector3D avance;

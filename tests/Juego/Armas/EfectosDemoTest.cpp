@@ -54,6 +54,42 @@ TEST_F(EfectosDemo, TheCommandoCarriesASmokeBombOnHisBackpackGrid)
     EXPECT_NE(comando->GetMochila()->BuscaCelda(bomba), nullptr);
 }
 
+// The world ticks between drawn frames, so the shower keys on the scenarios the world finds on
+// screen at the start of its tick: with the interior in the main viewer its spray is made and
+// runs; with the exterior shown instead it stands still.
+TEST_F(EfectosDemo, TheShowerSpraysOnlyWhileTheInteriorIsShown)
+{
+    EfectoDucha* ducha = nullptr;
+    CIteradorLista<ObjetoEfecto*> it;
+    for (it.Inicia(&M().Efectos().GetObjetosEfecto(), true); !it.IsFinal(); it.Avanza())
+        if (auto* d = dynamic_cast<EfectoDucha*>(it.Actual())) ducha = d;
+    it.Termina();
+    ASSERT_NE(ducha, nullptr);
+    const int32_t interior = M().GetNumEscenario("INTERIOR");
+    ASSERT_GE(interior, 0);
+    escena_demo::Lienzo lienzo(320, 240);
+    const struct {
+        int32_t escenario;
+        bool corre;
+    } kCasos[] = {{0, false}, {interior, true}, {0, false}};
+    for (const auto& c : kCasos) {
+        ASSERT_TRUE(escena.Muestra(escena_demo::Encuadre{c.escenario, 1, 0.0f, 0.0f, 1.0f}, 320, 240));
+        escena.Pinta(lienzo.lienzo);
+        const int32_t antes = ducha->GetEmisores().GetFrame();
+        for (int32_t i = 0; i < 10; ++i) {
+            escena.Tick();
+            escena.Pinta(lienzo.lienzo);
+        }
+        const int32_t pasados = ducha->GetEmisores().GetFrame() - antes;
+        EXPECT_EQ(pasados, c.corre ? 10 : 0) << "scenario " << c.escenario;
+        if (c.corre) {
+            const EmisorEfecto* chorro = ducha->GetEmisores().GetEmisor(0);
+            ASSERT_NE(chorro, nullptr);
+            EXPECT_NE(chorro->parte, nullptr) << "the spray was never made";
+        }
+    }
+}
+
 // The demo's fallen-post model falls over once, then lies in its last sequence, counting down.
 TEST_F(EfectosDemo, TheLampPostModelFallsOnceAndThenLies)
 {

@@ -20,6 +20,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ObjetosPrueba.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 #include "formatos/EscritorGRL.h"
@@ -295,6 +296,50 @@ TEST_F(EfectosEscena, TheRopeIsActiveForTheWholeStretchesToTheTarget)
     }
     auto a = Crea<EfectoArpon>("ARPON");
     EXPECT_EQ(a->IniciaArpon(nullptr, Vector3D{}), 1);
+}
+
+// A game saved with the rope on its way goes on as the one that was not saved, though the shooter
+// has turned and stepped aside since the shot: the rope stays where it was shot from, goes on from
+// the stretch it had reached and ends on the same tick.
+TEST_F(EfectosEscena, ALoadedRopeGoesOnAsTheOneThatWasNotSaved)
+{
+    Bicho tirador;
+    tirador.SetNombre("Tirador");
+    tirador.SetEscenario(0);
+    tirador.PonPosicion(Vector3D{0, 0, 0});
+    MundoGrabaCargaBichos gancho({&tirador}, nullptr);
+    auto a = Crea<EfectoArpon>("ARPON");
+    ASSERT_EQ(a->IniciaArpon(&tirador, Vector3D{200, 0, 0}), 0);
+    for (int32_t t = 0; t < 3; ++t) a->Actualiza();
+    tirador.PonPosicion(Vector3D{40, 30, 0});
+    tirador.SetAngulo(0x40000000u);
+    const Bytes grabado = Graba(*a);
+    auto b = Crea<EfectoArpon>("ARPON");
+    ASSERT_EQ(Carga(*b, grabado), 0);
+    EXPECT_EQ(Graba(*b), grabado);
+    for (int32_t t = 0;; ++t) {
+        ASSERT_LT(t, 50) << "the rope never ends";
+        SCOPED_TRACE(t);
+        a->Actualiza();
+        b->Actualiza();
+        EXPECT_EQ(b->GetEmisores().GetFrame(), a->GetEmisores().GetFrame());
+        for (int32_t i = 0; i < EfectoArpon::kNumTramos; ++i) {
+            const EmisorEfecto* ea = a->GetEmisores().GetEmisor(i);
+            const EmisorEfecto* eb = b->GetEmisores().GetEmisor(i);
+            ASSERT_NE(ea, nullptr);
+            ASSERT_NE(eb, nullptr);
+            EXPECT_NEAR(eb->posicion.x, ea->posicion.x, 1e-3f) << i;
+            EXPECT_NEAR(eb->posicion.y, ea->posicion.y, 1e-3f) << i;
+        }
+        EXPECT_EQ(Graba(*b), Graba(*a));
+        if (a->GetEmisores().GetFrame() >= a->GetFramesActivo()) break;
+    }
+    // A damaged save (a frame before the rope's start) is refused.
+    Bytes malo = grabado;
+    for (size_t i = malo.size() - 4; i < malo.size(); ++i) malo[i] = 0xFF;
+    auto c = Crea<EfectoArpon>("ARPON");
+    EXPECT_EQ(Carga(*c, malo), 1);
+    EXPECT_FALSE(c->IsActivo());
 }
 
 TEST_F(EfectosEscena, SavedEffectsComeBackAndAStoppedGasCloudComesBackFinished)
