@@ -7,6 +7,8 @@
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
 
+#include "ObjetivosBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -53,13 +55,6 @@ const std::string& Definiciones()
     return texto;
 }
 
-void PorBicho(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * kBichos);
-    state.counters["por_bicho"] =
-        benchmark::Counter(kBichos, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Baseline: the text parsed into its tree, nothing more.
 void BM_ParseoDefiniciones(benchmark::State& state)
 {
@@ -68,7 +63,7 @@ void BM_ParseoDefiniciones(benchmark::State& state)
         benchmark::DoNotOptimize(fichero.LeeTexto(Definiciones().c_str(), nullptr));
         benchmark::DoNotOptimize(fichero.GetRaiz());
     }
-    PorBicho(state);
+    PonTiempoPorBicho(state, kBichos);
 }
 BENCHMARK(BM_ParseoDefiniciones)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +82,7 @@ void BM_CargaDefiniciones(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bichos.data());
     }
-    PorBicho(state);
+    PonTiempoPorBicho(state, kBichos);
 }
 BENCHMARK(BM_CargaDefiniciones)->Unit(benchmark::kMillisecond);
 
@@ -104,7 +99,7 @@ void BM_LeeDefinicionesSobreArbol(benchmark::State& state)
                 state.SkipWithError("a definition did not read");
         benchmark::ClobberMemory();
     }
-    PorBicho(state);
+    PonTiempoPorBicho(state, kBichos);
 }
 BENCHMARK(BM_LeeDefinicionesSobreArbol)->Unit(benchmark::kMillisecond);
 
@@ -130,7 +125,7 @@ void BM_LlamadasVirtuales(benchmark::State& state)
     for (int i = 0; i < kBichos; ++i) objetos.push_back(std::make_unique<Inactivo>());
     for (auto _ : state)
         for (auto& o : objetos) o->Actualiza();
-    PorBicho(state);
+    PonTiempoPorBicho(state, kBichos);
 }
 BENCHMARK(BM_LlamadasVirtuales);
 
@@ -148,7 +143,7 @@ void BM_TickBichosInactivos(benchmark::State& state)
     }
     for (auto _ : state)
         for (auto& b : bichos) b->Actualiza();
-    PorBicho(state);
+    PonTiempoPorBicho(state, kBichos);
 }
 BENCHMARK(BM_TickBichosInactivos);
 

@@ -156,13 +156,6 @@ struct MundoDemo {
     }
 };
 
-void PorBicho(benchmark::State& state, int32_t n)
-{
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["por_bicho"] =
-        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void BM_TickMundo(benchmark::State& state)
 {
     const int32_t n = int32_t(state.range(0));
@@ -172,7 +165,7 @@ void BM_TickMundo(benchmark::State& state)
         return;
     }
     for (auto _ : state) demo.mundo->Actualiza();
-    PorBicho(state, n);
+    PonTiempoPorBicho(state, n);
 }
 BENCHMARK(BM_TickMundo)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
@@ -203,7 +196,7 @@ void BM_TickBase(benchmark::State& state)
                 b->GetPoligono()->geometria->rejillaColision2->AnadeBicho(b);
         for (Bicho* b : ejecutados) b->Actualiza();
     }
-    PorBicho(state, n);
+    PonTiempoPorBicho(state, n);
 }
 BENCHMARK(BM_TickBase)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -27,6 +27,15 @@ inline const char* const kTiempoRealMaximo = "<wall time>";
 // name; `objetivo` is the most its median may be.
 inline const char* const kContador = "<counter>";
 
+// A benchmark that updates `n` creatures an iteration: the items processed and the counter
+// "por_bicho", the time a creature costs.
+inline void PonTiempoPorBicho(benchmark::State& state, int64_t n)
+{
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["por_bicho"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 struct ObjetivoBench {
     std::string descripcion;
     std::string nuestro;  // benchmark name as printed, e.g. "BM_Bitmap16/6"

@@ -280,13 +280,6 @@ const std::vector<Patrulla>& PatrullasDemo(int32_t n, std::string& fallo)
     return patrullas;
 }
 
-void PorBicho(benchmark::State& state, int32_t n)
-{
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["por_bicho"] =
-        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void BM_TickMision(benchmark::State& state)
 {
     const int32_t n = int32_t(state.range(0));
@@ -296,7 +289,7 @@ void BM_TickMision(benchmark::State& state)
         return;
     }
     for (auto _ : state) m.escena->Tick();
-    PorBicho(state, n);
+    PonTiempoPorBicho(state, n);
     state.counters["ven_escuadra"] = m.viendoEscuadra;
 }
 BENCHMARK(BM_TickMision)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
@@ -312,7 +305,7 @@ void BM_TickMisionBase(benchmark::State& state)
     }
     for (auto _ : state)
         for (Bicho* b : m.soldados) b->Actualiza();
-    PorBicho(state, n);
+    PonTiempoPorBicho(state, n);
 }
 BENCHMARK(BM_TickMisionBase)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
