@@ -5,11 +5,11 @@
 // The mission runs 60 ticks first, the commando walking onto the bridge, and is then drawn
 // frame after frame (the water and the animations' frame counter advance with every frame).
 //
-// After the goals the frame's phases are printed, each the median of its own benchmark, which
-// draws that part alone on the same mission: the world's preparation (creatures placed, view
-// slots), the scene's background with its water, the scene's objects (the rest of the scenario's
-// drawing), the viewer's own marks and frame, and the rest of the window tree (the interface)
-// with the notices.
+// After the goals the frame's phases are printed (the medians of `BM_FasesFotograma`'s counters,
+// each part timed in the same frames): the world's preparation (creatures placed, view slots),
+// the scene's background with its water, the scene's objects (the rest of the scenario's
+// drawing), and the rest of the frame (the viewer's own marks and frame, the interface and the
+// other windows, the notices).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
