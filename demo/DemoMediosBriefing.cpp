@@ -43,7 +43,8 @@ demo::SonidoWav Voz(double hz, double segundos)
         const double t = double(i) / s.frecuencia;
         const double local = std::fmod(t, 0.25);
         const double envolvente = local < 0.2 ? std::sin(kPi * local / 0.2) : 0.0;
-        demo::AnadeMuestra16(s.pcm, 0.35 * envolvente * (std::sin(2 * kPi * hz * t) + 0.4 * std::sin(4 * kPi * hz * t)));
+        demo::AnadeMuestra16(s.pcm,
+                             0.35 * envolvente * (std::sin(2 * kPi * hz * t) + 0.4 * std::sin(4 * kPi * hz * t)));
     }
     return s;
 }
@@ -51,7 +52,8 @@ demo::SonidoWav Voz(double hz, double segundos)
 demo::PaletaGRL Paleta()
 {
     demo::PaletaGRL p{"MEDIOS", std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0}, {24, 72, 40}, {120, 176, 120}, {208, 32, 32}, {112, 168, 224}, {64, 112, 40}};
+    const uint8_t colores[][3] = {{0, 0, 0},     {24, 72, 40},    {120, 176, 120},
+                                  {208, 32, 32}, {112, 168, 224}, {64, 112, 40}};
     for (size_t i = 0; i < std::size(colores); ++i)
         for (size_t c = 0; c < 3; ++c) p.rgb[3 * i + c] = colores[i][c];
     return p;

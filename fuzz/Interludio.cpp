@@ -3,6 +3,7 @@
 // is run and drawn for a while; one that fails must hold nothing and be done at once.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "DemoMontada.h"
@@ -16,7 +17,9 @@ namespace {
 
 SistemaFicheros s_sistema;
 GestorFicherosDatos s_gestor;
-GEDirectorioAnims s_anims;
+// Its lists take their nodes from the shared pool, made when the directory is: it is freed at exit
+// before the pool goes.
+GEDirectorioAnims* s_anims = nullptr;
 GESuperficieMemoria s_superficie;
 
 }  // namespace
@@ -29,7 +32,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_SistemaFicheros = &s_sistema;
     s_gestor.Inicializa();
     g_GestorFicherosDatos = &s_gestor;
-    s_anims.Crea("DATA\\ANIMS\\ABI\\", "DATA\\ANIMS\\ABI\\");
+    s_anims = new GEDirectorioAnims;
+    s_anims->Crea("DATA\\ANIMS\\ABI\\", "DATA\\ANIMS\\ABI\\");
+    std::atexit([] {
+        delete s_anims;
+        s_anims = nullptr;
+    });
     GEDestinoMalla::CreaGlobales();
     s_superficie.CreaOffscreen(160, 120, 16, 0xF800, 0x07E0, 0x001F);
     return 0;
@@ -39,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     FicheroDatos* fichero = s_gestor.CargaDeBytes(reinterpret_cast<const char*>(datos), tamano, nullptr);
     if (fichero == nullptr) return 0;
-    Interludio interludio(&s_anims);
+    Interludio interludio(s_anims);
     const int32_t resultado = interludio.CargaRaiz(fichero->GetRaiz(), "FUZZ", 8, 6, tamano % 2 == 0);
     s_gestor.LiberaFichero(fichero);
     GELienzo lienzo;

@@ -275,7 +275,10 @@ void EntornoBriefingMision::SetVolumenMusica(int32_t numero, const char* nombre,
     }
 }
 
-float EntornoBriefingMision::GetVolumenMusicaJuego() { return g_Configuracion ? g_Configuracion->volMusicaJuego : 1.0f; }
+float EntornoBriefingMision::GetVolumenMusicaJuego()
+{
+    return g_Configuracion ? g_Configuracion->volMusicaJuego : 1.0f;
+}
 
 const char* EntornoBriefingMision::GetCarpetaMision()
 {

@@ -199,7 +199,8 @@ int32_t Interludio::LeePersonaje(const NodoDatos* nodo, const char* nombre)
 
 int32_t Interludio::LeeLinea(const NodoDatos* linea, const char* nombre)
 {
-    if (linea == nullptr || linea->GetNumHijos() != 3) return Falla(nombre, "a script line is not ( tick action parameters )");
+    if (linea == nullptr || linea->GetNumHijos() != 3)
+        return Falla(nombre, "a script line is not ( tick action parameters )");
     const int32_t tick = linea->GetHijoIndice(0)->ValorInt();
     if (tick < 0) return Falla(nombre, "a script line's tick is below 0");
     const char* accion = linea->GetHijoIndice(1)->ValorTexto();

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "../../EngineGrafico/GraficosPrueba.h"
+#include "../../sound/VideoPrueba.h"
+#include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
+#include "EngineGrafico/Grafico2D/GEVentanaDispositivo.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
@@ -155,6 +158,13 @@ TEST_F(ComandosMediosTest, LaCaraSeQuedaOSeQuitaAlAcabarLaVoz)
         EXPECT_EQ(reproductor.GetConjuntoCara() != ReproductorBriefing::SIN_CARA, c.visibleTrasUnTick) << c.cara;
         EXPECT_EQ(reproductor.GetIndiceActual(), 2) << c.cara;  // WAITWAVE passed
     }
+    // A voice that replaces another on its channel keeps its own face: the old one's hold of 0 hides
+    // the face on its way out, before the new one shows.
+    ASSERT_EQ(Carga("( STARTWAVE [ .FILE A.WAV .ANIM_CARA CARARATERO .TIME_MANTENER_CARA 0 ] ) "
+                    "( STARTWAVE [ .FILE B.WAV .ANIM_CARA CARARATERO ] ) ( WAIT [ .TIMER 9 ] )"),
+              0);
+    reproductor.Ejecuta();
+    EXPECT_EQ(reproductor.GetConjuntoCara(), 8);
     // An unknown face shows none and the voice still plays.
     juego.voces.clear();
     ASSERT_EQ(Carga("( STARTWAVE [ .FILE V.WAV .ANIM_CARA NADIE ] ) ( WAIT [ .TIMER 5 ] )"), 0);
@@ -196,21 +206,30 @@ TEST_F(ComandosMediosTest, LaCoberturaDelFundidoYSusFinales)
 {
     const struct {
         const char* parametros;
-        int32_t tickFin;  // the tick the command after WAITFADE becomes current
+        int32_t tickFin;  // the tick the fade leaves its channel in: its count reaches TICKS
         float coberturaTick1;
     } casos[] = {
-        {"", 31, 1.0f / 30.0f},
-        {".TICKS 30 .INI 1 .FIN 0", 31, 0.0f},  // INI becomes FIN: no cover
-        {".TICKS 0 .INI 0.25 .FIN 0.5", 2, 0.5f},  // ends on its first tick with its final cover
-        {".TICKS -4", 2, 1.0f},
-        {".TICKS 4 .INI -3 .FIN 7", 5, 0.25f},
+        {"", 30, 1.0f / 30.0f},
+        {".TICKS 30 .INI 1 .FIN 0", 30, 0.0f},  // INI becomes FIN: no cover
+        {".TICKS 0 .INI 0.25 .FIN 0.5", 1, 0.5f},  // ends on its first tick with its final cover
+        {".TICKS -4", 1, 1.0f},
+        {".TICKS 4 .INI -3 .FIN 7", 4, 0.25f},
     };
     for (const auto& c : casos) {
         ASSERT_EQ(Carga(std::string("( STARTFADE [ ") + c.parametros + " ] ) ( WAITFADE ) ( WAIT [ .TIMER 9 ] )"), 0);
         auto* fundido = static_cast<CBFundido*>(reproductor.GetComando(0));
         reproductor.Ejecuta();
         EXPECT_NEAR(fundido->GetCobertura(), c.coberturaTick1, 1e-6f) << c.parametros;
-        EXPECT_EQ(TickDe(2, 60) + 1, c.tickFin) << c.parametros;
+        int32_t tick = 1;
+        while (reproductor.HayEnFondo(CANAL_FADE) && tick < 60) {
+            reproductor.Ejecuta();
+            ++tick;
+        }
+        EXPECT_EQ(tick, c.tickFin) << c.parametros;
+        EXPECT_EQ(reproductor.GetIndiceActual(), 1) << c.parametros;
+        // WAITFADE, which looked in this tick before the fade was swept away, passes at the next.
+        reproductor.Ejecuta();
+        EXPECT_EQ(reproductor.GetIndiceActual(), 2) << c.parametros;
     }
     // With MANTENER the final cover stays until STOPFADE.
     ASSERT_EQ(Carga("( STARTFADE [ .TICKS 2 .MANTENER 1 ] ) ( WAIT [ .TIMER 10 ] ) ( STOPFADE ) ( WAIT [ .TIMER 9 ] )"),
@@ -233,11 +252,8 @@ TEST_F(ComandosMediosTest, ElFundidoMezclaCadaPixelHaciaSuColor)
         uint32_t color;
         uint16_t pixel;  // white blended toward the colour
     } casos[] = {
-        {0.0f, 0, 0xFFFF},
-        {0.01f, 0, 0xFFFF},  // rounds to a weight of 0
-        {0.5f, 0, 0x7BEF},
-        {1.0f, 0, 0x0000},
-        {1.0f, 0xF800, 0xF800},
+        {0.0f, 0, 0xFFFF}, {0.01f, 0, 0xFFFF},  // rounds to a weight of 0
+        {0.5f, 0, 0x7BEF}, {1.0f, 0, 0x0000},  {1.0f, 0xF800, 0xF800},
     };
     for (const auto& c : casos) {
         l.Llena(0xFFFF);
@@ -264,6 +280,84 @@ TEST_F(ComandosMediosTest, ImagenYVideosSinFicheroNoPintanNadaYTerminan)
               0);
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(reproductor.GetComando(i)->IsConfigurado()) << i;
     EXPECT_TRUE(reproductor.GetComando(3)->IsConfigurado());
+}
+
+// ---- Videos that open ----
+
+struct JuegoConPantalla : EntornoBriefing {
+    GEDispositivoGrafico* GetPantalla() override { return pantalla; }
+    GEDispositivoGrafico* pantalla = nullptr;
+};
+
+class VideoBriefingTest : public prueba::EntornoVideo {
+protected:
+    void SetUp() override
+    {
+        prueba::EntornoVideo::SetUp();
+        gestor.Inicializa();
+        ASSERT_EQ(dispositivo.Init(&ventana, ModoVideo{640, 480, 16, false}), 0);
+        juego.pantalla = &dispositivo;
+    }
+    void TearDown() override
+    {
+        reproductor.Vacia();
+        dispositivo.Cierra();
+        prueba::EntornoVideo::TearDown();
+    }
+    int32_t Carga(const std::string& lineas)
+    {
+        const std::string texto = "[ .LINEAS ( " + lineas + " ) ]";
+        FicheroDatos* fichero = gestor.CargaDeTexto(texto.c_str(), nullptr);
+        if (fichero == nullptr) return -1;
+        const int32_t resultado = reproductor.CargaRaiz(fichero->GetRaiz(), "PRUEBA");
+        gestor.LiberaFichero(fichero);
+        return resultado;
+    }
+
+    class VentanaPrueba : public GEVentanaDispositivo {
+    public:
+        bool Existe() const override { return true; }
+        int32_t CambiaModo(int32_t, int32_t, bool) override { return 0; }
+        int32_t Presenta(const uint16_t*, int32_t, int32_t, int32_t) override { return 0; }
+    } ventana;
+    GEDispositivoGrafico dispositivo;
+    GestorFicherosDatos gestor;
+    JuegoConPantalla juego;
+    ReproductorBriefing reproductor{&juego};
+};
+
+// The second preload replaces the first, paused; STARTVIDEO takes it over and its wait passes once
+// the video has played to its end.
+TEST_F(VideoBriefingTest, UnaSegundaPrecargaSueltaLaPrimeraYElVideoLlegaAlFinal)
+{
+    ASSERT_EQ(Carga("( PRECARGAR_VIDEO [ .FILE DATAKA.POP .TIMER 1 ] ) ( PRECARGAR_VIDEO [ .FILE DATAKA.POP "
+                    ".POS ( 10 20 ) .TIMER 1 ] ) ( STARTVIDEO [ .PRECARGADO 1 ] ) ( WAITVIDEO ) "
+                    "( WAIT [ .TIMER 9 ] )"),
+              0);
+    reproductor.Ejecuta();
+    const ReproductorVideo* primero = reproductor.GetVideoPrecargado();
+    ASSERT_NE(primero, nullptr);
+    EXPECT_TRUE(primero->IsParado());
+    reproductor.Ejecuta();
+    const ReproductorVideo* segundo = reproductor.GetVideoPrecargado();
+    ASSERT_NE(segundo, nullptr);
+    EXPECT_NE(segundo, primero);
+    reproductor.Ejecuta();
+    EXPECT_EQ(reproductor.GetVideoPrecargado(), nullptr);
+    auto* video = static_cast<CBVideo*>(reproductor.GetComando(2));
+    ASSERT_EQ(video->GetVideo(), segundo);
+    EXPECT_TRUE(reproductor.HayEnFondo(CANAL_VIDEO));
+    GELienzo lienzo;
+    int32_t ticks = 0;
+    while (reproductor.GetIndiceActual() != 4 && ticks < 500) {
+        AvanzaTiempo(prueba::kFotograma);
+        reproductor.Pinta(lienzo);
+        reproductor.Ejecuta();
+        ++ticks;
+    }
+    EXPECT_TRUE(video->GetVideo()->IsTerminado());
+    EXPECT_GE(ticks, demo::kFotogramasVideoDemo);
+    EXPECT_LT(ticks, 500);
 }
 
 }  // namespace

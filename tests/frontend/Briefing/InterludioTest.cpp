@@ -71,7 +71,10 @@ protected:
             if (interludio.Actualiza()) return t;
         return 0;
     }
-    int32_t Animacion(const char* personaje) { return interludio.BuscaPersonaje(personaje)->animacion->GetAnimacionActual(); }
+    int32_t Animacion(const char* personaje)
+    {
+        return interludio.BuscaPersonaje(personaje)->animacion->GetAnimacionActual();
+    }
 
     GestorFicherosDatos gestor;
     GestorFicherosDatos* anterior = nullptr;
