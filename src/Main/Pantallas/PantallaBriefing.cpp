@@ -12,10 +12,12 @@
 #include "Juego/Vistas/V_Visor.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Input/MapeadorInput.h"
 #include "Main/Pantallas/PantallaMision.h"
 #include "data/Configuracion.h"
 #include "frontend/Briefing/EntornoBriefingMision.h"
+#include "frontend/Briefing/Interludio.h"
 #include "frontend/Briefing/ReproductorBriefing.h"
 #include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
@@ -62,6 +64,8 @@ int32_t PantallaBriefing::CreaPartes()
     pausado = 0;
     zoomGuardado = -1.0f;
     vistaGuardada = 0;
+    VentanaAplicacion* ventana = app.GetServicios().ventana;
+    static_cast<EntornoBriefingMision*>(entorno.get())->SetPantalla(ventana ? ventana->GetDispositivo() : nullptr);
     reproductor = CreaReproductor();
     if (!reproductor)
         plataforma::SalidaDepuracion("Briefing: no timeline player could be made; briefings end at once\n");
@@ -232,21 +236,50 @@ int32_t PantallaTutorial::Carga(const char* fichero)
     return 1;
 }
 
+PantallaInterludio::PantallaInterludio(GestorAplicacion& app) : PantallaComun(app, PANTALLA_INTERLUDIO, true) {}
+
+PantallaInterludio::~PantallaInterludio() = default;
+
 int32_t PantallaInterludio::CreaPartes()
 {
     cargado = false;
     tipoSiguiente = PANTALLA_MISION;
+    interludio.reset(new (std::nothrow) Interludio);
+    if (!interludio) plataforma::SalidaDepuracion("Interlude: no interlude player could be made\n");
     return 0;
 }
 
-// No interlude player exists yet.
+void PantallaInterludio::Libera()
+{
+    interludio.reset();
+    cargado = false;
+    PantallaComun::Libera();
+}
+
 int32_t PantallaInterludio::Carga(const char* fichero, int32_t par0, int32_t par1)
 {
-    (void)fichero;
-    (void)par0;
-    (void)par1;
+    cargado = interludio && interludio->Carga(fichero, par0, par1, false) == 0;
+    return cargado ? 0 : 1;
+}
+
+void PantallaInterludio::Actualiza()
+{
+    if (!cargado) return;
+    if (g_Mision) g_Mision->Actualiza(true);
+    if (interludio->Actualiza()) app.PideCambioPantalla(tipoSiguiente);
+}
+
+void PantallaInterludio::Pinta(GELienzo& lienzo)
+{
+    if (!cargado) return;
+    if (g_Mision) g_Mision->Pinta(lienzo);
+    interludio->Pinta(lienzo);
+}
+
+void PantallaInterludio::Sale()
+{
+    if (interludio) interludio->Libera();
     cargado = false;
-    return 1;
 }
 
 uint8_t PantallaInterludio::ProcesaEvento(const EventoInput& evento)

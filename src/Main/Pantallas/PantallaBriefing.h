@@ -4,8 +4,7 @@
 // drawn under it when the timeline says so, hands it the skip and pause keys, the texts sent to the
 // current screen and the mission's events, and puts the mission's interface and main viewer back
 // as they were when it leaves. A briefing whose timeline did not load ends at once on its first
-// update. The order scripts of tutorials and the interlude scenes are not played yet: those screens
-// load nothing.
+// update. The order scripts of tutorials are not played yet: that screen loads nothing.
 #pragma once
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "Main/Pantallas/PantallaComun.h"
 
 class EntornoBriefing;
+class Interludio;
 class ReproductorBriefing;
 
 class PantallaBriefing : public PantallaComun {
@@ -90,14 +90,25 @@ public:
     int32_t Carga(const char* fichero);
 };
 
+// An interlude scene over the mission: while it is loaded, each tick runs one world tick and then
+// one tick of the scene, and the scene done (or Escape) returns to the mission; each frame draws the
+// mission and the scene over it. One that did not load shows nothing and waits for Escape.
 class PantallaInterludio : public PantallaComun {
 public:
-    explicit PantallaInterludio(GestorAplicacion& app) : PantallaComun(app, PANTALLA_INTERLUDIO, true) {}
-    // Loads an interlude scene; 0 on success.
+    explicit PantallaInterludio(GestorAplicacion& app);
+    ~PantallaInterludio() override;
+    // Loads an interlude scene of "DATA\INTERLUDIOS\" with its window's top-left corner at
+    // (par0, par1); 0 on success.
     int32_t Carga(const char* fichero, int32_t par0, int32_t par1);
+    void Actualiza() override;
+    void Pinta(GELienzo& lienzo) override;
     uint8_t ProcesaEvento(const EventoInput& evento) override;
-    void Sale() override { cargado = false; }
+    void Sale() override;
+    void Libera() override;
     int32_t GetTipoSiguiente() const { return tipoSiguiente; }
+    bool IsCargado() const { return cargado; }
+    // Null when it could not be made.
+    Interludio* GetInterludio() const { return interludio.get(); }
 
 protected:
     int32_t CreaPartes() override;
@@ -105,4 +116,5 @@ protected:
 private:
     bool cargado = false;
     int32_t tipoSiguiente = PANTALLA_MISION;  // an interlude always returns to the mission
+    std::unique_ptr<Interludio> interludio;
 };

@@ -5,7 +5,6 @@
 #include "data/TablaTextos.h"
 #include "frontend/Briefing/EntornoBriefing.h"
 #include "frontend/Briefing/ReproductorBriefing.h"
-#include "platform/Plataforma.h"
 
 namespace {
 
@@ -68,13 +67,6 @@ void ComandoBriefingFondo::SetTerminando(bool valor)
     if (terminando || !valor) return;
     terminando = 1;
     cuentaPermanencia = permanencia;
-}
-
-int32_t ComandoBriefingSinMedios::LeeParametros(const NodoDatos* parametros)
-{
-    (void)parametros;
-    plataforma::SalidaDepuracion("Briefing: sounds, pictures, fades, videos and interludes are not played yet\n");
-    return 1;
 }
 
 int32_t CBEspera::LeeParametros(const NodoDatos* parametros)

@@ -99,15 +99,6 @@ protected:
     int32_t cuentaPermanencia = 0;
 };
 
-// A media command (voices, music, pictures, fades, videos, interludes) of a kind this program does
-// not play yet: its configuration fails, so it stays in the timeline as an unconfigured command
-// that does nothing and holds the timeline for its TIMER. Nothing is started on its channel, so the
-// waits of that channel pass.
-class ComandoBriefingSinMedios : public ComandoBriefing {
-protected:
-    int32_t LeeParametros(const NodoDatos* parametros) override;
-};
-
 // WAIT and the waits on a background channel.
 class CBEspera : public ComandoBriefing {
 public:

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Bicho;
+class GEDispositivoGrafico;
 class Secuencias3d;
 
 // One viewer window as the camera commands drive it. Angles are degrees unless named binary.
@@ -96,4 +97,44 @@ public:
     virtual void SetVolumen(float volumen) { (void)volumen; }
     // The application's invulnerability switch (cleared whenever a mission is loaded).
     virtual void SetInvulnerable() {}
+
+    // ---- Voices, the music wave, pictures and videos ----
+    // A voice plays once at the options' briefing volume: its handle, or 0 when it cannot play.
+    virtual uint32_t ReproduceVoz(const char* nombre)
+    {
+        (void)nombre;
+        return 0;
+    }
+    virtual bool IsVozActiva(uint32_t manejador)
+    {
+        (void)manejador;
+        return false;
+    }
+    virtual void ParaVoz(uint32_t manejador) { (void)manejador; }
+    virtual void PausaVoz(uint32_t manejador) { (void)manejador; }
+    virtual void ReanudaVoz(uint32_t manejador) { (void)manejador; }
+    // The music wave plays looped through the world's physical sound manager at the options'
+    // game-music volume: its number, or 0 when it cannot play.
+    virtual int32_t CreaMusica(const char* nombre)
+    {
+        (void)nombre;
+        return 0;
+    }
+    virtual void ParaMusica(int32_t numero) { (void)numero; }
+    virtual void PausaMusica(int32_t numero) { (void)numero; }
+    virtual void ReanudaMusica(int32_t numero) { (void)numero; }
+    // While the game runs through the physical sound manager, else through the streamed sound of
+    // that name.
+    virtual void SetVolumenMusica(int32_t numero, const char* nombre, float volumen, bool juegoActivo)
+    {
+        (void)numero;
+        (void)nombre;
+        (void)volumen;
+        (void)juegoActivo;
+    }
+    virtual float GetVolumenMusicaJuego() { return 1.0f; }
+    // The player session's current mission folder; null or empty when it names none.
+    virtual const char* GetCarpetaMision() { return nullptr; }
+    // The display videos open on; null for none (no video opens).
+    virtual GEDispositivoGrafico* GetPantalla() { return nullptr; }
 };

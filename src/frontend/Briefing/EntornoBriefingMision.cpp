@@ -11,7 +11,11 @@
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "data/Configuracion.h"
+#include "data/SesionJugador.h"
 #include "sound/DispositivoSonido.h"
+#include "sound/GestorMusica.h"
+#include "sound/GestorSndFis.h"
 #include "sound/GestorSonidosStatic.h"
 #include "sound/GestorSonidosStream.h"
 
@@ -210,4 +214,73 @@ void EntornoBriefingMision::SetVolumen(float volumen)
 void EntornoBriefingMision::SetInvulnerable()
 {
     if (g_Mision) g_Mision->App().SetInvulnerabilidadSecuencia(1);
+}
+
+namespace {
+
+GestorSndFis* SonidoFisico()
+{
+    Mundo* mundo = MundoMision();
+    return mundo ? mundo->Gestores().GetGestorSndFis().get() : nullptr;
+}
+
+}  // namespace
+
+uint32_t EntornoBriefingMision::ReproduceVoz(const char* nombre)
+{
+    return ReproduceSonidoMusica(nombre, g_Configuracion ? g_Configuracion->volBriefing : 1.0f);
+}
+
+bool EntornoBriefingMision::IsVozActiva(uint32_t manejador) { return IsSonidoActivo(manejador); }
+
+void EntornoBriefingMision::ParaVoz(uint32_t manejador) { PararSonido(manejador); }
+
+void EntornoBriefingMision::PausaVoz(uint32_t manejador)
+{
+    if (g_GestorMusica) g_GestorMusica->Pausa(manejador);
+}
+
+void EntornoBriefingMision::ReanudaVoz(uint32_t manejador)
+{
+    if (g_GestorMusica) g_GestorMusica->Reanuda(manejador);
+}
+
+int32_t EntornoBriefingMision::CreaMusica(const char* nombre)
+{
+    GestorSndFis* sonido = SonidoFisico();
+    return sonido ? sonido->CreaSonido(nombre, GetVolumenMusicaJuego()) : 0;
+}
+
+void EntornoBriefingMision::ParaMusica(int32_t numero)
+{
+    if (GestorSndFis* sonido = SonidoFisico()) sonido->PararSonido(numero);
+}
+
+void EntornoBriefingMision::PausaMusica(int32_t numero)
+{
+    if (GestorSndFis* sonido = SonidoFisico()) sonido->PausaNombrado(numero);
+}
+
+void EntornoBriefingMision::ReanudaMusica(int32_t numero)
+{
+    if (GestorSndFis* sonido = SonidoFisico()) sonido->ReanudaNombrado(numero);
+}
+
+void EntornoBriefingMision::SetVolumenMusica(int32_t numero, const char* nombre, float volumen, bool juegoActivo)
+{
+    if (juegoActivo) {
+        if (GestorSndFis* sonido = SonidoFisico()) sonido->SetVolumenNombrado(numero, volumen);
+    } else if (g_GestorSonidosStream && nombre) {
+        g_GestorSonidosStream->SetVolumenPorNombre(nombre, volumen);
+    }
+}
+
+float EntornoBriefingMision::GetVolumenMusicaJuego()
+{
+    return g_Configuracion ? g_Configuracion->volMusicaJuego : 1.0f;
+}
+
+const char* EntornoBriefingMision::GetCarpetaMision()
+{
+    return g_SesionJugador ? g_SesionJugador->GetCarpetaMision() : nullptr;
 }

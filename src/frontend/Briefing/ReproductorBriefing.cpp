@@ -9,10 +9,12 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/TablaTextos.h"
+#include "frontend/Briefing/ComandosMedios.h"
 #include "frontend/Briefing/ComandosVisor.h"
 #include "frontend/Briefing/EntornoBriefing.h"
 #include "Juego/Interfaz/ColaAnimacionesGrafico.h"
 #include "platform/Plataforma.h"
+#include "sound/ReproductorVideo.h"
 
 namespace {
 
@@ -55,15 +57,15 @@ const Palabra kPalabras[ReproductorBriefing::NUM_PALABRAS] = {
     {"STARTGOTO5", Nuevo<CBIrA, CANAL_GOTO + 5, 5>},
     {"STARTGOTO6", Nuevo<CBIrA, CANAL_GOTO + 6, 6>},
     {"STARTSIGUEBICHO", Nuevo<CBSigueBicho, CANAL_SIGUE_BICHO, 0>},
-    {"STARTWAVE", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTWAVE1", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTWAVE2", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTWAVE3", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTWAVEM", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTWAVEMFADEOUT", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTBMP", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTFADE", Nuevo<ComandoBriefingSinMedios>},
-    {"STARTVIDEO", Nuevo<ComandoBriefingSinMedios>},
+    {"STARTWAVE", Nuevo<CBSonido, CANAL_WAVE>},
+    {"STARTWAVE1", Nuevo<CBSonido, CANAL_WAVE + 1>},
+    {"STARTWAVE2", Nuevo<CBSonido, CANAL_WAVE + 2>},
+    {"STARTWAVE3", Nuevo<CBSonido, CANAL_WAVE + 3>},
+    {"STARTWAVEM", Nuevo<CBSonido, CANAL_WAVE_M>},
+    {"STARTWAVEMFADEOUT", Nuevo<CBFundidoMusica>},
+    {"STARTBMP", Nuevo<CBImagen>},
+    {"STARTFADE", Nuevo<CBFundido>},
+    {"STARTVIDEO", Nuevo<CBVideo>},
     {"WAIT", Nuevo<CBEspera, CANAL_TIEMPO>},
     {"WAITGOTO", Nuevo<CBEspera, CANAL_GOTO>},
     {"WAITGIRACAMARA", Nuevo<CBEspera, CANAL_GIRA_CAMARA>},
@@ -92,13 +94,13 @@ const Palabra kPalabras[ReproductorBriefing::NUM_PALABRAS] = {
     {"SETFORMATOESCRITORIO_CUATRO_1", Nuevo<CBFormatoEscritorio, 7>},
     {"SETFORMATOESCRITORIO_CINCO_0", Nuevo<CBFormatoEscritorio, 8>},
     {"SETFORMATOESCRITORIO_SEIS_0", Nuevo<CBFormatoEscritorio, 9>},
-    {"STARTINTERLUDIO", Nuevo<ComandoBriefingSinMedios>},
+    {"STARTINTERLUDIO", Nuevo<CBInterludio>},
     {"WAITINTERLUDIO", Nuevo<CBEspera, CANAL_INTERLUDIO>},
     {"WAITMENSAJETEXTO", Nuevo<CBEsperaMensaje>},
     {"WAITEVENTO", Nuevo<CBEsperaEvento>},
     {"SETFORMATOESCRITORIO_LIBRE", Nuevo<CBFormatoEscritorio, CBFormatoEscritorio::FORMATO_LIBRE>},
     {"LANZAEVENTOINTENDENCIA", Nuevo<CBLanzaEvento>},
-    {"PRECARGAR_VIDEO", Nuevo<ComandoBriefingSinMedios>},
+    {"PRECARGAR_VIDEO", Nuevo<CBPrecargaVideo>},
     {"IF_GOTO", Nuevo<CBIfGoto>},
     {"GOTO", Nuevo<CBGoto>},
     {"ON_ESC_GOTO", Nuevo<CBOnEscGoto>},
@@ -220,6 +222,9 @@ void ReproductorBriefing::Descarga()
     animacionCara = 0;
     tiempoCara = 0;
     volumenGuardado = -1.0f;
+    ondaMusica = nullptr;
+    if (videoPrecargado) videoPrecargado->Libera();
+    videoPrecargado.reset();
 }
 
 void ReproductorBriefing::Vacia()
@@ -412,6 +417,14 @@ void ReproductorBriefing::QuitaCara()
     if (cara) cara->Inicializa(POSICION_CARA[0], POSICION_CARA[1]);
     conjuntoCara = SIN_CARA;
 }
+
+void ReproductorBriefing::SetVideoPrecargado(std::unique_ptr<ReproductorVideo> video)
+{
+    if (videoPrecargado) videoPrecargado->Libera();
+    videoPrecargado = std::move(video);
+}
+
+std::unique_ptr<ReproductorVideo> ReproductorBriefing::TomaVideoPrecargado() { return std::move(videoPrecargado); }
 
 float ReproductorBriefing::GetVolumenGuardado()
 {

@@ -17,10 +17,12 @@
 
 #include "frontend/Briefing/ComandoBriefing.h"
 
+class CBSonido;
 class ColaAnimacionesGrafico;
 class EntornoBriefing;
 class GELienzo;
 class NodoDatos;
+class ReproductorVideo;
 
 class ReproductorBriefing {
 public:
@@ -71,6 +73,16 @@ public:
     int32_t BuscaEtiqueta(const char* nombre) const;
     void SetCara(int32_t conjunto, int32_t animacion, int32_t reposo, int32_t mantener);
     void QuitaCara();
+    // The ticks the face stays once its voice has ended; -1 keeps it, 0 hides it at the next tick.
+    void SetTiempoCara(int32_t ticks) { tiempoCara = ticks; }
+    // The music wave (STARTWAVEM) started last; null before the first. The timeline owns it.
+    CBSonido* GetOndaMusica() const { return ondaMusica; }
+    void SetOndaMusica(CBSonido* onda) { ondaMusica = onda; }
+    // The video a PRECARGAR_VIDEO opened and paused; a second one releases the first.
+    void SetVideoPrecargado(std::unique_ptr<ReproductorVideo> video);
+    // Hands the preloaded video over (null when none); the player no longer holds it.
+    std::unique_ptr<ReproductorVideo> TomaVideoPrecargado();
+    ReproductorVideo* GetVideoPrecargado() const { return videoPrecargado.get(); }
     // The saved volume, or the device's current one when none was saved.
     float GetVolumenGuardado();
     void SetVolumenGuardado(float volumen) { volumenGuardado = volumen; }
@@ -129,6 +141,8 @@ private:
     int32_t tiempoCara = 0;
     uint8_t liberacionRed = 0;
     float volumenGuardado = -1.0f;
+    CBSonido* ondaMusica = nullptr;
+    std::unique_ptr<ReproductorVideo> videoPrecargado;
     // In start order; the command array owns them.
     std::vector<ComandoBriefingFondo*> fondo;
     // Set while the background list is being swept: a command started then is not added.

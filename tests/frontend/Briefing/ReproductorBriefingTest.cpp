@@ -264,7 +264,7 @@ TEST_F(ReproductorBriefingTest, LasPalabrasClaveYLoQueRechazaLaCarga)
         {"( WAIT ) ( BAILA ) ( WAIT )", false},
         {"( WAIT ) [ .NADA 1 ]", false},  // a line with no keyword and no label
         {"( " + std::string(257, 'A') + " )", false},
-        {"( STARTWAVE [ .FILE VOZ ] ) ( STARTBMP ) ( STARTVIDEO )", true},  // media: kept, not configured
+        {"( STARTWAVE [ .FILE VOZ ] ) ( STARTBMP ) ( STARTVIDEO )", true},  // media that cannot play load
         {"", true},
     };
     for (const auto& caso : casos) {
@@ -279,12 +279,14 @@ TEST_F(ReproductorBriefingTest, LasPalabrasClaveYLoQueRechazaLaCarga)
     EXPECT_NE(vacio.Carga("NO_EXISTE"), 0);
 }
 
-TEST_F(ReproductorBriefingTest, ElEventoFinalYLosMediosNoConfigurados)
+TEST_F(ReproductorBriefingTest, ElEventoFinalYUnaVozQueNoSuena)
 {
     ASSERT_EQ(Carga("( STARTWAVE [ .FILE VOZ ] ) ( WAITWAVE )", ".EVENTO_AL_FINALIZAR FINBRIEF"), 0);
     EXPECT_TRUE(reproductor.HayEventoFinal());
     EXPECT_EQ(reproductor.GetEventoFinal(), TablaTextos::Identificador("FINB"));
-    EXPECT_FALSE(reproductor.GetComando(0)->IsConfigurado());
+    EXPECT_TRUE(reproductor.GetComando(0)->IsConfigurado());
+    // The game plays no sound: the voice ends at its first update, and its wait passes a tick later.
+    EXPECT_FALSE(reproductor.Ejecuta());
     EXPECT_TRUE(reproductor.Ejecuta());
     ASSERT_EQ(Carga("( WAIT )"), 0);
     EXPECT_FALSE(reproductor.HayEventoFinal());
