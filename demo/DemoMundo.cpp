@@ -1002,7 +1002,8 @@ const char* const kMision = R"([
         .TOKEN BombaRemota1
         .POS [ .ESC EXTERIOR .XYZ ( 1345 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 ] )
+        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
+          .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -1010,7 +1011,8 @@ const char* const kMision = R"([
         .TOKEN BombaRemota2
         .POS [ .ESC EXTERIOR .XYZ ( 1360 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 ] )
+        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
+          .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -1018,7 +1020,8 @@ const char* const kMision = R"([
         .TOKEN Minas
         .POS [ .ESC EXTERIOR .XYZ ( 1375 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .COMPORTAMIENTO ( ComporMina [ .NUMUNIDADES 3 ] )
+        .COMPORTAMIENTO ( ComporMina [ .NUMUNIDADES 3 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
+          .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -1276,7 +1279,7 @@ const char* const kMision = R"([
       [
         .TOKEN MinaRio
         .BANDO ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 300 1247 -45 ) ]
+        .POS [ .ESC FONDO_RIO .XYZ ( 820 1330 -120 ) ]
         .TIPOCOLISION CONSTRUCCION
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
         .MOTOR ( MotorMina [ ] )
