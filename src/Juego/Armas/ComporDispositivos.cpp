@@ -387,8 +387,10 @@ void ComporExplotable::RecibeEvento(int32_t codigo, void* parametro)
     if (scriptEventos != 0) LanzaScriptsDestruccionMundo(int32_t(scriptEventos));
     if (aniExplosion[0] != '\0') dueno->CambiaJuegoAnimaciones(aniExplosion);
     static const int32_t explota = GetIndiceAnimacion("EXPLOTA");
-    dueno->PonAnimacion(explota, -1.0f, 1.0f);
-    cuenta = dueno->GetFramesAnimacion(explota);
+    if (explota >= 0) {
+        dueno->PonAnimacion(explota, -1.0f, 1.0f);
+        cuenta = dueno->GetFramesAnimacion(explota);
+    }
     explotado = 1;
 }
 

@@ -311,7 +311,13 @@ bool ComporTrampaCable::IsTipoAtable(int32_t tipo)
 
 ComporTrampaCable::~ComporTrampaCable()
 {
-    if (inicializado) Retira(false);
+    // The world deletes its bichos before its cables: the cable is still there and leaves with the
+    // wire, but nobody else is told, since whoever laid it may be gone already.
+    if (cable != nullptr) {
+        cable->SetOyente(nullptr);
+        QuitaCableDinamicoMundo(int32_t(cable->clave));
+        cable = nullptr;
+    }
     BorraEstacas();
     DestruyeBase();
 }

@@ -17,6 +17,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
 
@@ -322,8 +323,8 @@ TEST(ComporBombaRetardo, UsedOnceAndSetOffByItsEvent)
     EXPECT_EQ(sinEvento->registro.explotada, 0);
 }
 
-// A barrel is struck by a vehicle (a bicho with a motor of a vehicle class), not by a walker; the
-// one carrying it is its carrier until he puts it down.
+// A barrel is struck by a vehicle (a bicho with a motor of a vehicle class), not by a walker nor by
+// a bicho without a motor; the one carrying it is its carrier until he puts it down.
 TEST(ComporBarril, AVehicleBlowsItUpAndCarryingIt)
 {
     Bicho dueno, peaton, portador;
@@ -338,6 +339,15 @@ TEST(ComporBarril, AVehicleBlowsItUpAndCarryingIt)
     EXPECT_EQ(barril->portador, &portador);
     dueno.RecibeEvento(EventosExplosivo::DEJADO, nullptr);
     EXPECT_EQ(barril->portador, nullptr);
+    Motor motor;
+    for (const int32_t clase : {COLISION_PEATON, COLISION_VEHICULO_PESADO}) {
+        Bicho vehiculo;
+        vehiculo.SetMotor(&motor);
+        vehiculo.SetTipoColision(clase);
+        dueno.RecibeEvento(EventosExplosivo::CONTACTO, &vehiculo);
+        EXPECT_EQ(barril->IsExplotado(), clase == COLISION_VEHICULO_PESADO) << clase;
+        vehiculo.SetMotor(nullptr);
+    }
 }
 
 class MundoDeUnDueno : public MundoGrabaCargaVacio {
