@@ -1,8 +1,10 @@
 // The world section of the demo mission: the mission file "DATA\MISIONES\DEMO\DEMO.MIS" holds
 // the "MUNDO" section (DemoMision.cpp adds the rest of the mission's keys) and names its base file "BASE.DAT" ("BAS"), whose own "MUNDO" adds the interior
 // scenario, a sentry on the building's ground floor (the interior's own coordinates), the exit points of the map and a pair of linked
-// transfers, and the building's four climbable facades (a window on the east one, the door and an
-// exit on the top of the south one). The building's three windows stand in the selectable list, so
+// transfers, the building's four climbable facades (a window on the east one, the door and an
+// exit on the top of the south one), and the sea mine on the river bed under the deep river, whose
+// float shows on the water above. Beside the mission's explosive items lie a timed bomb and an
+// explodable fuel drum. The building's three windows stand in the selectable list, so
 // that the pointer finds them (their street-side copies leave it as they are made). The mission has a breakable garden wall beside the building, and a fuel store, the first house of the first row: a blast in its yard breaks its south wall (a breakable wall line), fires its explosion detector, which burns its roof on the background ("CASA_QUEMADA") and applies the destruction step "DEPO" that makes the yard unwalkable. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
@@ -1002,7 +1004,8 @@ const char* const kMision = R"([
         .TOKEN BombaRemota1
         .POS [ .ESC EXTERIOR .XYZ ( 1345 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 ] )
+        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
+          .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -1010,7 +1013,8 @@ const char* const kMision = R"([
         .TOKEN BombaRemota2
         .POS [ .ESC EXTERIOR .XYZ ( 1360 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 ] )
+        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
+          .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -1018,7 +1022,8 @@ const char* const kMision = R"([
         .TOKEN Minas
         .POS [ .ESC EXTERIOR .XYZ ( 1375 740 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .COMPORTAMIENTO ( ComporMina [ .NUMUNIDADES 3 ] )
+        .COMPORTAMIENTO ( ComporMina [ .NUMUNIDADES 3 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
+          .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
       ]
@@ -1037,6 +1042,23 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 10 ] )
         .COMPORTAMIENTO ( ComporDetonadorAlicates [ ] )
         .LISTAS ( VISI )
+      ]
+      [
+        .TOKEN BombaTiempo
+        .POS [ .ESC EXTERIOR .XYZ ( 1420 740 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .COMPORTAMIENTO ( ComporBomba [ .RETARDO 150 .TIPO_EFECTO NORMAL .RADIOINI 0 .RADIOFIN 60 .ALTURA 50
+          .VELEXPANSION 10 .DURACION 11 .NUM_BRAZOS 5 .NUM_TROZOS 8 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN BidonCombustible
+        .POS [ .ESC EXTERIOR .XYZ ( 1435 760 0 ) ]
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 20 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 9 .ALTURA 20 ] )
+        .COMPORTAMIENTO ( ComporExplotable [ .INTENSIDAD_DETECCION EXPLOSION_MEDIANA .EVENTO BIDN .CACHE 0 ] )
+        .LISTAS ( VISI CHOC )
       ]
       [
         .TOKEN Botella
@@ -1272,16 +1294,6 @@ const char* const kMision = R"([
         .ANGULO 0
         .MOTOR ( MotorObjeto [ .VELANGULARMAX 45 .ACELANGULAR 5 ] )
         .LISTAS ( EJEC )
-      ]
-      [
-        .TOKEN MinaRio
-        .BANDO ALEMAN
-        .POS [ .ESC EXTERIOR .XYZ ( 300 1247 -45 ) ]
-        .TIPOCOLISION CONSTRUCCION
-        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
-        .MOTOR ( MotorMina [ ] )
-        .COMPORTAMIENTO ( ComporMinaSubmarina [ ] )
-        .LISTAS ( CHOC EJEC )
       ]
       [
         .TOKEN Pelota
@@ -1712,6 +1724,16 @@ const char* const kBase = R"([
         .COMPORTAMIENTO ( ComporPuertaSector [ .ALTO 80 .GROSOR 4 ] )
         .LISTAS ( VISI )
       ]
+      [
+        .TOKEN MinaRio
+        .BANDO ALEMAN
+        .POS [ .ESC FONDO_RIO .XYZ ( 820 1330 -120 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )
+        .MOTOR ( MotorMina [ ] )
+        .COMPORTAMIENTO ( ComporMinaSubmarina [ ] )
+        .LISTAS ( CHOC EJEC )
+      ]
     )
     .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )
     .TRANSFERS_HERMANOS ( ( Guardia1 Centinela ) )
@@ -1738,8 +1760,8 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 102;
-constexpr int32_t kNumBichosBase = 4;
+constexpr int32_t kNumBichosMision = 103;
+constexpr int32_t kNumBichosBase = 5;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
 int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)

@@ -69,8 +69,14 @@ std::vector<MacroObjeto> Macros()
         {"BOMBAGAS", "CGAS", "ComporBombaGas", "[ .UNIDADES 1 ]", 500, ""},
         {"BOMBAHUMO", "CBOMBAHUMO", "ComporBombaHumo", "[ .NUMUNIDADES 1 ]", 500, ""},
         {"MOLOTOV", "CMOLOTOV", "ComporMolotov", "[ .UNIDADES 1 ]", 700, ""},
-        {"MINA", "CMINA", "ComporMina", "[ .UNIDADES 1 ]", 1500, ""},
-        {"MINACONTRACARRO", "CMINACONTRACARRO", "ComporMinaContraCarro", "[ .UNIDADES 1 ]", 5000, ""},
+        {"MINA", "CMINA", "ComporMina",
+         "[ .NUMUNIDADES 1 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10 .DURACION 11 .NUM_BRAZOS 4 "
+         ".NUM_TROZOS 6 ]",
+         1500, ""},
+        {"MINACONTRACARRO", "CMINACONTRACARRO", "ComporMinaContraCarro",
+         "[ .NUMUNIDADES 1 .RADIOINI 0 .RADIOFIN 60 .ALTURA 60 .VELEXPANSION 10 .DURACION 11 .NUM_BRAZOS 6 "
+         ".NUM_TROZOS 8 ]",
+         5000, ""},
         {"PISTOLAALEMANA", "CPISTALE", "ComporPistola", "[ .ALEMANA 1 ]", 900, ""},
         {"PISTOLAJAPO", "CPISTJAPO", "ComporPistola", "[ .ALEMANA 1 .ARMAJAPO 1 ]", 900, ""},
         {"RIFLEFRANCOAL", "CRIFLEFA", "ComporRifleFranco", "[ ]", 4500, ""},

@@ -67,6 +67,19 @@ constexpr const char* CLASES[] = {
     "ComporSantoYSena",
     "ComporRodillosEnigma",
     "ComporMapaInv",
+    // The explosives, traps and devices, from row 51 on.
+    "ComporMina",
+    "ComporMinaContraCarro",
+    "ComporDetector",
+    "ComporBomba",
+    "ComporBombaRetardo",
+    "ComporBarril",
+    "ComporTrampaFoso",
+    "ComporCepo",
+    "ComporTrampaCable",
+    "ComporMinaSubmarina",
+    "ComporDetonadorAlicates",
+    "ComporExplotable",
 };
 
 std::vector<uint8_t> Graba(Compor& c)

@@ -17,5 +17,18 @@ Compor* CreaComporPatrullero();
 Compor* CreaComporActivador();
 // A new, unconfigured smoke canister's behaviour; null when memory runs out.
 Compor* CreaComporBoteHumo();
+// The explosives, traps and devices, new and unconfigured; null when memory runs out.
+Compor* CreaComporMina();
+Compor* CreaComporMinaContraCarro();
+Compor* CreaComporDetector();
+Compor* CreaComporBomba();
+Compor* CreaComporBombaRetardo();
+Compor* CreaComporBarril();
+Compor* CreaComporTrampaFoso();
+Compor* CreaComporCepo();
+Compor* CreaComporTrampaCable();
+Compor* CreaComporMinaSubmarina();
+Compor* CreaComporDetonadorAlicates();
+Compor* CreaComporExplotable();
 // A new, unconfigured patrol entity; null when memory runs out.
 Ente* CreaEntePatrulla();

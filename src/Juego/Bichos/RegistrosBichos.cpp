@@ -29,7 +29,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporEscala, Compor>("ComporEscala"),  // scenery and items
     Entrada<ComporValla, Compor>("ComporValla"),  // scenery and items
     EntradaPendiente<Compor>("ComporVallaElectrificable"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBomba"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporBomba", &CreaComporBomba),  // scenery and items
     Entrada<ComporSenuelo, Compor>("ComporSenuelo"),  // scenery and items
     EntradaPendiente<Compor>("ComporCasa"),  // scenery and items
     EntradaPendiente<Compor>("ComporZodiac"),  // vehicles
@@ -58,15 +58,15 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporLanzallamas, Compor>("ComporLanzallamas"),  // scenery and items
     EntradaPendiente<Compor>("ComporNino"),  // animals and other characters
     Entrada<ComporLlama, Compor>("ComporLlama"),  // scenery and items
-    EntradaPendiente<Compor>("ComporMina"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporMina", &CreaComporMina),  // scenery and items
     EntradaPendiente<Compor>("ComporGranada"),  // scenery and items
     Entrada<ComporBazooka, Compor>("ComporBazooka"),  // scenery and items
     Entrada<ComporPrismaticos, Compor>("ComporPrismaticos"),  // scenery and items
     EntradaPendiente<Compor>("ComporCaja"),  // scenery and items
     Entrada<ComporCajaGranadas, Compor>("ComporCajaGranadas"),  // scenery and items
-    EntradaPendiente<Compor>("ComporDetector"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporDetector", &CreaComporDetector),  // scenery and items
     EntradaPendiente<Compor>("ComporSilbato"),  // scenery and items
-    EntradaPendiente<Compor>("ComporMinaSubmarina"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporMinaSubmarina", &CreaComporMinaSubmarina),  // scenery and items
     Entrada<ComporGanzua, Compor>("ComporGanzua"),  // scenery and items
     Entrada<ComporJeringuilla, Compor>("ComporJeringuilla"),  // scenery and items
     EntradaPendiente<Compor>("ComporTiburon"),  // animals and other characters
@@ -90,21 +90,21 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporBancoPeces"),  // animals and other characters
     Entrada<ComporComidaPeces, Compor>("ComporComidaPeces"),  // scenery and items
     Entrada<ComporArpon, Compor>("ComporArpon"),  // scenery and items
-    EntradaPendiente<Compor>("ComporMinaContraCarro"),  // scenery and items
-    EntradaPendiente<Compor>("ComporExplotable"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporMinaContraCarro", &CreaComporMinaContraCarro),  // scenery and items
+    EntradaPorCreador<Compor>("ComporExplotable", &CreaComporExplotable),  // scenery and items
     Entrada<ComporEsconditeFosa, Compor>("ComporEsconditeFosa"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBarril"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporBarril", &CreaComporBarril),  // scenery and items
     EntradaPendiente<Compor>("ComporPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporBarcaza"),  // vehicles
     EntradaPendiente<Compor>("ComporInterruptor"),  // scenery and items
     EntradaPendiente<Compor>("ComporVapor"),  // scenery and items
     EntradaPendiente<Compor>("ComporConductorPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporMorsa"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporCepo"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporCepo", &CreaComporCepo),  // scenery and items
     Entrada<ComporPala, Compor>("ComporPala"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTrampaFoso"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporTrampaFoso", &CreaComporTrampaFoso),  // scenery and items
     EntradaPendiente<Compor>("ComporPinguino"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporTrampaCable"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporTrampaCable", &CreaComporTrampaCable),  // scenery and items
     EntradaPendiente<Compor>("ComporRampa"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDelOro"),  // scenery and items
     Entrada<ComporTraje, Compor>("ComporTraje"),  // entity parts
@@ -151,7 +151,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporGloboAerostatico"),  // scenery and items
     Entrada<ComporRodillosEnigma, Compor>("ComporRodillosEnigma"),  // scenery and items
     EntradaPendiente<Compor>("ComporPajaro"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporBombaRetardo"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporBombaRetardo", &CreaComporBombaRetardo),  // scenery and items
     EntradaPendiente<Compor>("ComporJaulaBambuAcuatica"),  // scenery and items
     EntradaPendiente<Compor>("ComporMonoOro"),  // scenery and items
     EntradaPendiente<Compor>("ComporExplosionMolotov"),  // scenery and items
@@ -161,7 +161,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporGenerico"),  // scenery and items
     EntradaPendiente<Compor>("ComporDocsColditz"),  // scenery and items
     EntradaPendiente<Compor>("ComporBoya"),  // scenery and items
-    EntradaPendiente<Compor>("ComporDetonadorAlicates"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporDetonadorAlicates", &CreaComporDetonadorAlicates),  // scenery and items
     EntradaPendiente<Compor>("ComporZeroMovil"),  // vehicles
     EntradaPendiente<Compor>("ComporTimonZeroSaboteable"),  // vehicles
 };

@@ -1,5 +1,5 @@
-// End to end in the demo world, ticked by the world itself: the sea mine told to drift east along
-// the river, the ball dropped on the grass, the locomotive placed along the rail track tick after
+// End to end in the demo world, ticked by the world itself: the sea mine told to drift west along
+// the river bed, the ball dropped on the grass, the locomotive placed along the rail track tick after
 // tick (and refused once off the floor) and the balloon turning a right angle. Per tick: the four
 // positions, the ball's and locomotive's state words and the balloon's heading; the run equals a
 // stored reference.
@@ -39,9 +39,9 @@ TEST(MotoresPequenosDemo, TheMineDriftsTheBallBouncesTheLocomotiveIsPlacedAndThe
     ASSERT_NE(geometria, nullptr);
 
     PosMundo rumbo;
-    rumbo.x = 380.0f;
-    rumbo.y = 1234.0f;
-    rumbo.z = -45.0f;
+    rumbo.x = 740.0f;
+    rumbo.y = 1330.0f;
+    rumbo.z = -120.0f;
     motorMina->MueveA(&rumbo, 2);
     // Dropped from 60 above the grass with a push to the north-east.
     const Vector3D arriba{pelota->GetPosicion().x, pelota->GetPosicion().y, 60.0f};
@@ -74,8 +74,8 @@ TEST(MotoresPequenosDemo, TheMineDriftsTheBallBouncesTheLocomotiveIsPlacedAndThe
                       pl.y, aceptada ? 1 : 0, motorLocomotora->GetEstadoMovimiento(), globo->GetAngulo());
         recorrido << linea;
     }
-    EXPECT_EQ(motorMina->GetSubestado(), MINA_MOVIENDOSE) << "the mine still drifts east\n" << recorrido.str();
-    EXPECT_GT(mina->GetPosicion().x, 300.0f);
+    EXPECT_EQ(motorMina->GetSubestado(), MINA_MOVIENDOSE) << "the mine still drifts west\n" << recorrido.str();
+    EXPECT_LT(mina->GetPosicion().x, 820.0f);
     EXPECT_EQ(motorPelota->GetEstadoMovimiento(), MOV_TERMINADO) << "the ball came to rest\n" << recorrido.str();
     EXPECT_TRUE(rechazada) << "the pier was refused";
     EXPECT_EQ(locomotora->GetPosicion().x, 2880.0f - 5.0f * 35.0f) << "and the locomotive stayed where it was";

@@ -3,8 +3,9 @@
 // barrel a little later, with the commando in the middle of his sub-machine gun's burst, with a
 // bullet impact armed beside him, with a scenery effect of every built kind and a smoke canister
 // rolling, with a grenade's blast at the fuel store (its wall breached, its detector fired and
-// not yet gone, its destruction step applied), and with logical destruction steps of every list
-// kind, one applied and one still waiting, which must load whole into a fresh world and save the
+// not yet gone, its destruction step applied), with logical destruction steps of every list
+// kind, one applied and one still waiting, and with the map's mine armed and a timed bomb counting
+// down, which must load whole into a fresh world and save the
 // same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
@@ -71,7 +72,8 @@ enum class Forma {
     Destrozos,
     DestrozosLogicos,
     Cortada,
-    Estropeada
+    Estropeada,
+    Explosivos
 };
 
 struct Semilla {
@@ -86,6 +88,7 @@ const Semilla kSemillas[] = {
     {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_efectos.bin", Forma::Efectos, true},
     {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
+    {"demo_explosivos.bin", Forma::Explosivos, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -155,6 +158,12 @@ protected:
         const std::vector<uint8_t> efectos = ConEfectos(m, comando);
         const std::vector<uint8_t> destrozos = ConDestrozos(m);
         const std::vector<uint8_t> destrozosLogicos = ConDestrozosLogicos(m, comando);
+        // The mine laid in the map armed, and the timed bomb armed and counting down.
+        Bicho* bomba = m.BuscaBicho("BombaTiempo");
+        EXPECT_NE(bomba, nullptr);
+        if (bomba != nullptr) bomba->RecibeEvento(124, nullptr);
+        for (int32_t i = 0; i < 20; ++i) escena.Tick();
+        const std::vector<uint8_t> explosivos = GrabaMundo(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien             ? recien
@@ -164,6 +173,7 @@ protected:
                                      : s.forma == Forma::Efectos          ? efectos
                                      : s.forma == Forma::Destrozos        ? destrozos
                                      : s.forma == Forma::DestrozosLogicos ? destrozosLogicos
+                                     : s.forma == Forma::Explosivos       ? explosivos
                                                                           : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {

@@ -1,12 +1,10 @@
-// End to end over the demo meadow, with the game's own motors and the orders through the mission's
-// dispatcher: the thief digs a pit on the grass west of the road, the commando lays a trip wire
-// across the north-south road north of the bridge and loads it with a mine off his stack of two,
-// then a guard walking down the road trips the wire. The traps' own behaviours are not built: the trip-wire trap is a
-// stand-in that keeps its published record and stretches the world's run-time cable once the
-// second stake is placed, as the trap will; the pit appears as an entity whose behaviour is not
-// built yet. Per tick: both characters, their actions, the entities the world gained and the
-// events the trap, the wire and the guard heard (those of an order with the tick after it); the run
-// equals a stored reference.
+// End to end over the demo meadow, with the game's own motors, traps and mines and the orders through
+// the mission's dispatcher: the thief digs a pit on the grass west of the road, the commando lays a
+// trip wire across the north-south road north of the bridge and loads it with a mine off his stack
+// of two, then a guard walking down the road trips the wire, the mine tied to it explodes and the
+// wire comes down. Per tick: both characters, their actions, the entities the world gained, the
+// wire's record (laid, its explosive, its cable), the tied mine's state word and the events the
+// guard heard (those of an order with the tick after it); the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "Juego/Armas/ComporExplosivos.h"
+#include "Juego/Armas/ComporTrampas.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/DatosTrampas.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
@@ -30,6 +30,7 @@
 #include "Juego/Personajes/ComporUsuario.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "data/FicheroDatos.h"
 
 namespace {
 
@@ -43,43 +44,7 @@ public:
     std::string nombre;
 };
 
-// The trip-wire trap: keeps the record it publishes as a trap would, and stretches the world's
-// cable from its first stake to the second once the wire is laid, switched on once an explosive is
-// tied to it (so that the one who laid it, standing at its end, does not trip it); the cable's
-// crossing reaches it.
-class TrampaDePrueba : public Compor, public OyenteCable {
-public:
-    void RecibeEvento(int32_t codigo, void* dato) override
-    {
-        g_oidos.push_back("trap " + std::to_string(codigo));
-        Bicho* b = static_cast<Bicho*>(dato);
-        if (codigo == EVENTO_TRAMPA_CARGANDO && datos.cargador == nullptr) datos.cargador = b;
-        if (codigo == EVENTO_TRAMPA_NO_CARGANDO && datos.cargador == b) datos.cargador = nullptr;
-        if (codigo == EVENTO_TRAMPA_EXPLOSIVO) {
-            datos.explosivo = b;
-            if (cable != nullptr) cable->Activa(true);
-        }
-        if (codigo == EVENTO_TRAMPA_TENDIDA && dato != nullptr && g_Mundo != nullptr && item != nullptr) {
-            const PosMundo& fin = *static_cast<const PosMundo*>(dato);
-            cable = g_Mundo->CreaCableDinamico();
-            if (cable == nullptr) return;
-            const Vector3D& a = item->GetPosicion();
-            cable->SetExtremos({a.x, a.y, a.z + 15.0f}, {fin.x, fin.y, fin.z + 15.0f}, item->GetEscenario());
-            cable->SetOyente(this);
-            datos.tendida = 1;
-        }
-    }
-    void RecibeEvento(int32_t codigo, Bicho* bicho) override
-    {
-        g_oidos.push_back("wire " + std::to_string(codigo) + " " + (bicho != nullptr ? bicho->GetNombre() : "-"));
-    }
-    DatosTrampaCable datos;
-    Bicho* item = nullptr;
-    CableDinamico* cable = nullptr;
-};
-
 int32_t s_pala[8];
-int32_t s_minas[8];
 
 template <class T>
 Bicho* Item(int32_t tipo, T* datos, Compor* compor)
@@ -125,17 +90,27 @@ TEST(TrampasDemo, APitIsDugAWireLaidAcrossTheRoadAndLoadedAndAGuardTripsIt)
     }
     for (auto& [p, flags] : prado) p->flags |= POLIGONO_ENTERRABLE;
 
-    // The commando's trap and his stack of two mines.
-    auto* trampa = new TrampaDePrueba;
-    Bicho* cableTrampa = Item(TIPO_COMPOR_TRAMPA_CABLE, &trampa->datos, trampa);
+    // The commando's trap and his stack of two mines, carried and so disarmed.
+    Bicho* cableTrampa = CreaGranadaMacro(1);
     ASSERT_NE(cableTrampa, nullptr);
-    trampa->item = cableTrampa;
+    auto* trampa = new ComporTrampaCable;
+    ASSERT_EQ(trampa->Inicializa(nullptr), 0);
+    ASSERT_EQ(cableTrampa->SetCompor(trampa), 0);
     ASSERT_EQ(comando->GetObjetosPortados()->Anade(cableTrampa), 0);
-    std::fill(std::begin(s_minas), std::end(s_minas), 0);
-    s_minas[2] = 2;
-    Bicho* minas = Item(39, &s_minas, nullptr);
+    Bicho* minas = CreaGranadaMacro(1);
     ASSERT_NE(minas, nullptr);
+    auto* pila = new ComporMina;
+    FicheroDatosTexto definicion;
+    ASSERT_EQ(definicion.LeeTexto("[ .NUMUNIDADES 2 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10 "
+                                  ".DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ]",
+                                  nullptr),
+              0);
+    ASSERT_EQ(pila->Inicializa(definicion.GetRaiz()), 0);
+    ASSERT_EQ(minas->SetCompor(pila), 0);
     ASSERT_EQ(comando->GetObjetosPortados()->Anade(minas), 0);
+    pila->PostActualiza();
+    ASSERT_FALSE(pila->IsArmada());
+    Bicho* atada = nullptr;
 
     // The guard, heard by a stand-in, comes down the road from the north.
     guardia->PonCompor(new Oyente("guard"));
@@ -159,9 +134,16 @@ TEST(TrampasDemo, APitIsDugAWireLaidAcrossTheRoadAndLoadedAndAGuardTripsIt)
         const Vector3D& c = comando->GetPosicion();
         const Vector3D& r = ratero->GetPosicion();
         const Vector3D& g = guardia->GetPosicion();
-        char linea[256];
-        std::snprintf(linea, sizeof linea, "%d commando %.2f %.2f a%s | thief %.2f %.2f a%s | guard %.2f %.2f |%s", t,
-                      c.x, c.y, Accion(comando).c_str(), r.x, r.y, Accion(ratero).c_str(), g.x, g.y, nuevos.c_str());
+        if (trampa->datos.explosivo != nullptr) atada = trampa->datos.explosivo;
+        const auto* mina = atada != nullptr ? static_cast<const RegistroMina*>(atada->GetDatosTipo()) : nullptr;
+        char linea[320];
+        std::snprintf(linea, sizeof linea,
+                      "%d commando %.2f %.2f a%s | thief %.2f %.2f a%s | guard %.2f %.2f | wire %d %s %s | mine %s |%s",
+                      t, c.x, c.y, Accion(comando).c_str(), r.x, r.y, Accion(ratero).c_str(), g.x, g.y,
+                      trampa->datos.tendida,
+                      trampa->datos.explosivo != nullptr ? trampa->datos.explosivo->GetNombre() : "-",
+                      trampa->cable != nullptr ? "cable" : "-",
+                      mina != nullptr ? std::to_string(mina->estado).c_str() : "-", nuevos.c_str());
         recorrido << linea;
         for (const std::string& o : g_oidos) recorrido << " [" << o << "]";
         recorrido << "\n";
@@ -196,7 +178,9 @@ TEST(TrampasDemo, APitIsDugAWireLaidAcrossTheRoadAndLoadedAndAGuardTripsIt)
     escena.GetMision().GetDespachador()->EnviaOrden(comando, carga);
     for (; t < 260; ++t) tick(t);
     EXPECT_NE(trampa->datos.explosivo, nullptr) << recorrido.str();
-    EXPECT_EQ(s_minas[2], 1);
+    EXPECT_EQ(pila->registro.unidades, 1);
+    ASSERT_NE(atada, nullptr) << recorrido.str();
+    EXPECT_EQ(atada->GetTipoCompor(), TIPO_COMPOR_MINA);
 
     // The guard walks south down the road across the wire, 3 units a tick.
     for (int32_t i = 0; i < 40; ++i, ++t) {
@@ -207,7 +191,12 @@ TEST(TrampasDemo, APitIsDugAWireLaidAcrossTheRoadAndLoadedAndAGuardTripsIt)
                              guardia->GetAngulo());
         tick(t);
     }
-    EXPECT_NE(recorrido.str().find("[guard 253] [wire 254 Guardia1]"), std::string::npos) << recorrido.str();
+    EXPECT_NE(recorrido.str().find("[guard 253]"), std::string::npos) << recorrido.str();
+    const auto* mina = static_cast<const RegistroMina*>(atada->GetDatosTipo());
+    ASSERT_NE(mina, nullptr);
+    EXPECT_NE(mina->estado & RegistroMina::EXPLOTADA, 0u) << "the mine tied to the wire explodes\n" << recorrido.str();
+    EXPECT_EQ(trampa->datos.explosivo, nullptr);
+    EXPECT_EQ(trampa->cable, nullptr) << "the wire came down";
     for (auto& [p, flags] : prado) p->flags = flags;
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "trampas_demo.txt"));
 }

@@ -222,6 +222,19 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporSpriteConRuta",
         "ComporUsuario",
         "ComporAlemanScript",
+        // Explosives, traps and devices.
+        "ComporMina",
+        "ComporMinaContraCarro",
+        "ComporDetector",
+        "ComporBomba",
+        "ComporBombaRetardo",
+        "ComporBarril",
+        "ComporTrampaFoso",
+        "ComporCepo",
+        "ComporTrampaCable",
+        "ComporMinaSubmarina",
+        "ComporDetonadorAlicates",
+        "ComporExplotable",
         // Carried items.
         "ComporPistola",
         "ComporCuchillo",
@@ -386,12 +399,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 88 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-two scenery and item behaviours and thirty carried items are
-    // built),
+    // 76 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-two scenery and item behaviours, thirty carried items and twelve
+    // explosives, traps and devices are built),
     // and 9 scripted actions; every sense, every user action, every motor, every wall kind and both entities
     // are built.
-    EXPECT_EQ(pendientes, 88u + 9u);
+    EXPECT_EQ(pendientes, 76u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
 }
 
