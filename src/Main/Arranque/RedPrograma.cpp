@@ -6,6 +6,9 @@
 
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "data/Configuracion.h"
+#include "data/ParGlobal.h"
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PeticionesBucle.h"
@@ -42,7 +45,7 @@ int32_t Opcion(const OpcionesLinea& opciones, const char* nombre, std::string& p
 
 }  // namespace
 
-RedPrograma::RedPrograma() : partida(conexion, &misiones, &ErrorFatalRed) {}
+RedPrograma::RedPrograma() : partida(conexion, &misiones, &ErrorFatalRed) { partida.SetJuego(&juego); }
 
 RedPrograma::~RedPrograma() { Libera(); }
 
@@ -124,6 +127,38 @@ void RedPrograma::ActualizaPrueba()
     partida.Cierra();
     conexion.Cierra();
     PedirSalida();
+}
+
+bool RedPrograma::EmpiezaMisionRed(const std::string& carpeta, const std::string& fichero)
+{
+    if (g_GestorAplicacion == nullptr || conexion.GetGestor() == nullptr) return false;
+    duenos.SetPartidaRed(true);
+    if (!g_GestorAplicacion->IniciaMision(carpeta.c_str(), fichero.c_str(), true, false, false)) {
+        duenos.Limpia();
+        return false;
+    }
+    juego.SetMision(carpeta, fichero);
+    if (g_ParGlobal != nullptr)
+        partida.SetColchon(conexion.IsRemoto() ? g_ParGlobal->ticksColchonRedRemota
+                                               : g_ParGlobal->ticksColchonRedLocal);
+    if (g_Configuracion != nullptr) {
+        partida.SetOpcionesCRC(g_Configuracion->usarComprobacionCRC, g_Configuracion->comprobarVersionDatos);
+        partida.SetModoEspecial(g_Configuracion->especial);
+    }
+    partida.IniciaJuegoRed();
+    return true;
+}
+
+void RedPrograma::FinVuelta()
+{
+    if (partida.IsJuegoIniciado()) partida.FinVuelta();
+}
+
+void RedPrograma::SaleJuegoRed()
+{
+    duenos.Limpia();
+    if (g_GestorAplicacion != nullptr && g_GestorAplicacion->GetMision() != nullptr)
+        g_GestorAplicacion->CierraPartida();
 }
 
 bool RedPrograma::IsSesionAbierta() { return conexion.GetGestor() != nullptr; }

@@ -2,7 +2,8 @@
 // the characters and the network mission list. Made at start-up, they answer the faces of the game
 // that ask who owns a character, who the local player is and what the players are called; outside
 // a network game those answers are a single player's (nobody owns a character, the local player is
-// 0). The turn loop of a running network game is not part of the program yet.
+// 0). It is the application's network face: in a network game the screens end each update through
+// it, and its session's turn loop advances the mission.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 
 #include "Juego/Bichos/SeleccionPersonajes.h"
 #include "Juego/Interfaz/PeticionInventario.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/JuegoRedPrograma.h"
 #include "net/ConexionRed.h"
 #include "net/DuenosPersonajes.h"
 #include "net/MisionesRed.h"
@@ -20,7 +23,7 @@ class GELienzo;
 class OpcionesLinea;
 struct EventoInput;
 
-class RedPrograma : public DuenosPersonajesSeleccion, public JugadoresPeticionInventario {
+class RedPrograma : public DuenosPersonajesSeleccion, public JugadoresPeticionInventario, public RedAplicacion {
 public:
     RedPrograma();
     ~RedPrograma() override;
@@ -45,10 +48,31 @@ public:
     // While a network session is open: the chat and the notices drawn over the screen, in the
     // application's chat and interface fonts; the chat input takes the key events while it is open.
     bool IsSesionAbierta();
-    void PintaEstado(GELienzo& lienzo);
-    bool ProcesaTeclaChat(const EventoInput& evento);
-    void AbreChat();
-    bool IsChatAbierto() const { return partida.IsChatAbierto(); }
+    void PintaEstado(GELienzo& lienzo) override;
+    bool ProcesaTeclaChat(const EventoInput& evento) override;
+    void AbreChat() override;
+    bool IsChatAbierto() override { return partida.IsChatAbierto(); }
+
+    // ---- The application's network face ----
+    // Starts the session's network mission on this peer and its turn loop (the multiplayer screens
+    // call it on every peer when the host starts the game); false when the mission did not start.
+    // A network game runs from here until it is left.
+    bool EmpiezaMisionRed(const std::string& carpeta, const std::string& fichero);
+    bool IsPartidaRed() override { return duenos.IsPartidaRed(); }
+    void PidePausa() override { partida.PidePausa(); }
+    void PideGrabar() override { partida.PideGrabar(); }
+    void CargaPartidaRed() override { partida.CargaPartidaRed(); }
+    void PideOpcion(int32_t codigo) override { partida.PideSwitchCheat(codigo); }
+    void PideRestart() override { partida.PideRestart(); }
+    // Leaving goes through the host: every peer quits at the same turn.
+    void PideAbandonar() { partida.PideAbandonar(); }
+    bool IsListo() override
+    {
+        return partida.IsJuegoIniciado() && partida.GetEstadoJuego() == PartidaRed::JUEGO_NORMAL;
+    }
+    void FinVuelta() override;
+    // The session left the game: back to the menus, no longer a network game.
+    void SaleJuegoRed();
 
     int32_t GetJugadorDeComando(const char* nombre) const override;
     int32_t GetJugadorLocal() const override;
@@ -69,6 +93,7 @@ private:
     DuenosPersonajes duenos;
     MisionesRed misiones;
     PartidaRed partida;
+    JuegoRedPrograma juego;
     FuenteGE fuenteChat, fuenteAvisos;
     int32_t pruebaRestante = -1;
     int32_t pruebaVuelta = 0;

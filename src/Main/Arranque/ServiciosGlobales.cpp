@@ -340,6 +340,12 @@ void CreaRed(const Arranque& a)
     if (a.estado != 0) return;
     const int32_t version = g_GestorAplicacion != nullptr ? g_GestorAplicacion->GetVersionDatos() : 0;
     if (CreaRedPrograma(version) != 0) plataforma::SalidaDepuracion("network: the connection cannot start\n");
+    // The application's network face: the network game's requests and turns go through it.
+    if (g_GestorAplicacion != nullptr) {
+        ServiciosAplicacion servicios = g_GestorAplicacion->GetServicios();
+        servicios.red = GetRedPrograma();
+        g_GestorAplicacion->SetServicios(servicios);
+    }
     if (g_OpcionesLinea == nullptr) return;
     GetRedPrograma()->IniciaLobby(*g_OpcionesLinea);
     int32_t actualizaciones = 0;
@@ -528,6 +534,11 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     LiberaAccionesAuxiliares();
     // The data layer's difficulty stops coming from the profiles as they go.
     PonFuncionDificultad(nullptr);
+    if (g_GestorAplicacion != nullptr) {
+        ServiciosAplicacion servicios = g_GestorAplicacion->GetServicios();
+        servicios.red = nullptr;
+        g_GestorAplicacion->SetServicios(servicios);
+    }
     BorraRedPrograma();
     BorraPerfiles();
     BorraSesionJugador(a);
