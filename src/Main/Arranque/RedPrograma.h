@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Juego/Bichos/SeleccionPersonajes.h"
 #include "Juego/Interfaz/PeticionInventario.h"
@@ -44,6 +45,19 @@ public:
     // program ends.
     void IniciaPrueba(int32_t actualizaciones);
     void ActualizaPrueba();
+    // The developer run's game: once `jugadores` players are in the table the host starts the
+    // session's network mission on every peer; after `vueltas` turns run the peer prints
+    // "Red: fin vuelta T mundo XXXXXXXX XXXXXXXX" (its last world check words) and the program
+    // ends. With `volcado` each peer writes the turn dump (OUTPUT\INFDBR_S.TXT on the host,
+    // OUTPUT\INFDBR.TXT on a client) and the world check runs.
+    // `pedidos` ("T:QUE,..."), the requests this peer raises once it has run T turns in all:
+    // PAUSA (a pause, which this peer ends 50 updates after it began), GRABA, CARGA, RESTART, SALIR; DESVIA:NAME moves that
+    // bicho one unit east on this peer alone (a test of the world check). With `cargaInicial` the
+    // peers start by loading their network quick save instead of starting the mission; "T" counts
+    // every turn run on this peer since its game started, across loads and restarts; the peer
+    // prints "Red: COLO" when it sees the session lost.
+    void IniciaPruebaJuego(int32_t jugadores, int32_t vueltas, bool volcado, const std::string& pedidos = {},
+                           bool cargaInicial = false);
 
     // While a network session is open: the chat and the notices drawn over the screen, in the
     // application's chat and interface fonts; the chat input takes the key events while it is open.
@@ -95,7 +109,23 @@ private:
     PartidaRed partida;
     JuegoRedPrograma juego;
     FuenteGE fuenteChat, fuenteAvisos;
+    void ActualizaPruebaJuego();
+    void EmpiezaPruebaJuego();
+    void PidePrueba(const std::string& que, const std::string& bicho);
+    // The network game of this peer starting from its network quick save.
+    bool EmpiezaCargaRed(const std::string& carpeta, const std::string& fichero);
+    void IniciaVueltas(const std::string& carpeta, const std::string& fichero);
     int32_t pruebaRestante = -1;
+    int32_t pruebaJugadores = 0, pruebaVueltas = 0;
+    bool pruebaVolcado = false, pruebaEmpezada = false, pruebaCarga = false, pruebaColo = false;
+    struct PedidoPrueba {
+        int32_t vuelta = 0;
+        std::string que, bicho;
+        bool hecho = false;
+    };
+    std::vector<PedidoPrueba> pruebaPedidos;
+    int32_t pruebaTotal = 0, pruebaUltima = 0, pruebaPausa = -1;
+    bool pruebaPausaPropia = false;
     int32_t pruebaVuelta = 0;
     bool pruebaPerdida = false;
     std::string pruebaTabla;

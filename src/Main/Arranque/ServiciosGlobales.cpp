@@ -352,6 +352,18 @@ void CreaRed(const Arranque& a)
     if (const OpcionLinea* prueba = g_OpcionesLinea->Busca("PruebaRed"))
         actualizaciones = static_cast<int32_t>(std::strtol(prueba->valor.c_str(), nullptr, 10));
     GetRedPrograma()->IniciaPrueba(actualizaciones);
+    // "PruebaRedJuego N": the run's game for N players, "PruebaRedVueltas T" turns long, with the
+    // turn dump and the world check when "VolcadoRed" is there, the requests of "PruebaRedPide",
+    // and from the network quick save with "PruebaRedCarga".
+    if (const OpcionLinea* juego = g_OpcionesLinea->Busca("PruebaRedJuego")) {
+        const OpcionLinea* vueltas = g_OpcionesLinea->Busca("PruebaRedVueltas");
+        GetRedPrograma()->IniciaPruebaJuego(
+            static_cast<int32_t>(std::strtol(juego->valor.c_str(), nullptr, 10)),
+            vueltas != nullptr ? static_cast<int32_t>(std::strtol(vueltas->valor.c_str(), nullptr, 10)) : 0,
+            g_OpcionesLinea->Busca("VolcadoRed") != nullptr,
+            g_OpcionesLinea->Busca("PruebaRedPide") != nullptr ? g_OpcionesLinea->Busca("PruebaRedPide")->valor : "",
+            g_OpcionesLinea->Busca("PruebaRedCarga") != nullptr);
+    }
 }
 
 // Playback settings of a recording named on the command line.
