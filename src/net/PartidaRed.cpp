@@ -463,6 +463,20 @@ void PartidaRed::PintaAvisoTemporal(GELienzo& lienzo)
     if (--cuentaAviso == 0) avisoTemporal.clear();
 }
 
+// The world check's verdict: a magenta banner while the peers differ; "SINC OK" in the special mode.
+void PartidaRed::PintaSincronizacion(GELienzo& lienzo)
+{
+    constexpr uint16_t kMagenta = 0xF81F, kAmarillo = 0xFFE0, kVerde = 0x07E0;
+    constexpr uint32_t kModoCaja = 3;
+    const FuenteVentana* fuente = fuenteChat != nullptr ? fuenteChat : fuenteAvisos;
+    if (desincronizado) {
+        lienzo.RellenaRect(GERect{0, 0, 230, 40}, kMagenta, kModoCaja);
+        if (fuente != nullptr) fuente->PintaTexto(lienzo, 8, 15, "!!!!DES-SINCRONIZACION!!!!", kAmarillo, kModoSolido);
+    } else if (usarCRC && modoEspecial && fuente != nullptr) {
+        fuente->PintaTexto(lienzo, 0, 0, "SINC OK", kVerde, kModoSolido);
+    }
+}
+
 void PartidaRed::PintaAvisos(GELienzo& lienzo)
 {
     GestorMensajesRed* gestor = GetGestor();
@@ -472,7 +486,12 @@ void PartidaRed::PintaAvisos(GELienzo& lienzo)
 
 void PartidaRed::PintaEstado(GELienzo& lienzo)
 {
-    PintaAvisos(lienzo);
+    if (avisoPausa) PintaAviso(lienzo, "GAPA");
+    GestorMensajesRed* gestor = GetGestor();
+    if (gestor != nullptr && gestor->IsPerdido()) PintaAviso(lienzo, "COLO");
+    if (esperando) PintaAviso(lienzo, bloqueado ? "ESMU" : "ESPL");
+    PintaAvisoTemporal(lienzo);
+    PintaSincronizacion(lienzo);
     const int32_t alto = fuenteChat != nullptr ? fuenteChat->GetAltoLinea() : 0;
     if (fuenteChat != nullptr && chatAbierto) {
         for (int32_t i = 0; i < numLineas; ++i)

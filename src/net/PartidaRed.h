@@ -3,7 +3,12 @@
 // with their colours, the check that every player holds the same network quick save, starting and
 // leaving; and the chat history, the notices' state and the trace dump.
 //
-// The lockstep turn loop of a running game is not part of this class yet.
+// In a running game it drives the lockstep turn loop (PartidaRedVueltas.cpp): the world advances in
+// numbered turns of one tick, a turn runs only once every player's orders for it are in, and the
+// orders given now run C turns later (the cushion) on every peer at once. Requests that change the
+// whole game (save, load, restart, quit, pause, cheats, the shared briefing's waits) go to the host,
+// which confirms and broadcasts them; every peer acts on them at the turn they name
+// (PartidaRedPeticiones.cpp). What the loop needs of the running game it asks through `JuegoRed`.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +22,7 @@
 #include "net/MensajeRed.h"
 #include "utils/LineaEdicion.h"
 
+class BufferBytes;
 class FuenteVentana;
 class GEImagen;
 class GELibreriaGrafica;
@@ -44,6 +50,47 @@ struct ColorJugadorRed {
     const char* pequena;
 };
 extern const ColorJugadorRed ColoresJugadorRed[kNumColoresRed];
+
+// What the turn loop needs of the running game; the application answers it.
+class JuegoRed {
+public:
+    virtual ~JuegoRed() = default;
+    virtual bool HayMision() = 0;
+    // Whether the application lets the mission tick now.
+    virtual bool DescuentaPausa() = 0;
+    // One tick of the mission; `mundo` false keeps the world still (interface and viewers run).
+    virtual void ActualizaMision(bool mundo) = 0;
+    // The orders this peer gave since the last turn: their number and encoded bytes, appended to
+    // the buffer; the queue is emptied.
+    virtual int32_t GetNumOrdenesPendientes() = 0;
+    virtual uint32_t GetBytesOrdenesPendientes() = 0;
+    virtual void VuelcaOrdenes(BufferBytes& destino) = 0;
+    // Delivers the `cuenta` orders of one player's message; the number read whole.
+    virtual int32_t AplicaOrdenes(BufferBytes& ordenes, int32_t cuenta) = 0;
+    // The world's check block: 16 bytes per object (three position words and a state word of its
+    // body), and each object's name in the same order; false without a world.
+    virtual bool BloqueMundo(std::vector<uint8_t>& bloque, std::vector<std::string>& nombres) = 0;
+    // The data-version words: the running checksum of what was read from the packs.
+    virtual void ChecksumDatos(uint32_t& primera, uint32_t& segunda) = 0;
+    // Saving, loading and restarting the shared game; false when it failed.
+    virtual bool GrabaPartida(const char* fichero) = 0;
+    virtual bool CargaPartida(const char* fichero) = 0;
+    virtual bool ReiniciaMision() = 0;
+    // The developer keys of this peer, the debug flags the cheats move, the mission's cheats.
+    virtual bool IsTeclasDesarrollo() = 0;
+    virtual void CambiaOpcionDepuracion(int32_t flag, int32_t valor) = 0;  // valor -1 toggles
+    virtual int32_t GetOpcionDepuracion(int32_t flag) = 0;
+    virtual void LanzaEvento(int32_t evento) = 0;
+    virtual void ActualizaChichinabos() = 0;
+    // The network briefing screen: whether it is current; one step of its player, which answers
+    // whether the game may run; its end as its escape would; the release of its waiting commands.
+    virtual bool IsBriefingRed() { return false; }
+    virtual bool PasoBriefing() { return true; }
+    virtual void CierraBriefing() {}
+    virtual void LiberaBriefing() {}
+    // Leaves the game for the menus.
+    virtual void Sale() = 0;
+};
 
 // What the command line asked of a network start: how often each option came, and their words.
 struct OpcionesLobbyRed {
@@ -183,10 +230,158 @@ public:
     // The converted text as the dump holds it ("." to ",", "?" to 0xBF, line ends to CR LF).
     static std::string ConvierteVolcado(const char* texto);
 
+    // ---- The lockstep turn loop ----
+    enum EstadoJuego : int32_t {
+        JUEGO_NORMAL = 0,
+        ESPERANDO_REANUDAR_DESPUES_DE_PARTIDA_CARGADA = 1,
+        ESPERANDO_SESION_LOST_DESPUES_DE_ABANDONAR_JUEGO = 2,
+        ESPERANDO_REANUDAR_DESPUES_DE_RESTART_MISION = 3,
+        JUEGO_MISION_FRACASADA = 4,
+        JUEGO_PAUSADO = 5,
+    };
+    enum EstadoServidor : int32_t {
+        NO_SOY_SERVER = 0,
+        SERVIDOR_NORMAL = 1,
+        ESPERANDO_MENSAJES_PARTIDAS_CARGADAS = 2,
+        ESPERANDO_MENSAJES_JUEGO_ABANDONADO = 3,
+        ESPERANDO_MENSAJES_MISION_RESTARTEADA = 4,
+        SERVIDOR_MISION_FRACASADA = 5,
+        SALIENDO_TRAS_AVISO = 6,
+    };
+    // The pending requests, in the order they are sent (one per run turn).
+    enum Peticion : int32_t {
+        PIDE_SALVAR,
+        PIDE_CARGAR,
+        PIDE_RESTART,
+        PIDE_SWITCH_CHEAT,
+        PIDE_SET_CHEAT,
+        PIDE_SALIR_BRIEFING,
+        PIDE_ABANDONAR,
+        PIDE_PAUSA,
+        PIDE_FIN_WAVE,
+        NUM_PETICIONES,
+    };
+    static constexpr int32_t kEsperaAviso = 5000, kEsperaGracia = 100, kEsperaBloqueo = 30000;
+    static constexpr int32_t kVueltasGracia = 20, kActualizacionesPerdida = 100, kCuentaSalida = 75;
+    static constexpr int32_t kDuracionNQLO = 50, kDuracionVJUI = 75;
+    static constexpr int32_t kTurnosVolcado = 8;
+
+    // The running game's face (null: none, no turn runs).
+    void SetJuego(JuegoRed* juego) { this->juego = juego; }
+    // The cushion from the global parameters (0 counts as 1), and the two check options.
+    void SetColchon(int32_t ticks) { colchon = ticks > 0 ? ticks : 1; }
+    int32_t GetColchon() const { return colchon; }
+    void SetOpcionesCRC(bool crc, bool versionDatos)
+    {
+        usarCRC = crc;
+        comprobarVersion = versionDatos;
+    }
+    bool IsUsandoCRC() const { return usarCRC; }
+    // The application's special mode ("ESPECIAL"): with the check on, "SINC OK" is drawn.
+    void SetModoEspecial(bool activo) { modoEspecial = activo; }
+    // The dump of turns, orders and check words ("VOLCADO" of "INFORED"): the file it writes.
+    void SetVolcadoVueltas(const std::string& ruta) { rutaVolcado = ruta; }
+    // The name of the network quick save.
+    void SetNombreCargaRapida(const std::string& nombre) { nombreCargaRapida = nombre; }
+    const std::string& GetNombreCargaRapida() const { return nombreCargaRapida; }
+
+    // Starts the turn loop when the network mission screen starts.
+    void IniciaJuegoRed();
+    bool IsJuegoIniciado() const { return !vueltas.empty(); }
+    // Once per application update on every screen of a network game: receive, the host's
+    // handshakes, and at most one turn.
+    void FinVuelta();
+    void RecibeMensajes();
+    // A message taken from the hub during the game; it is this object's from now on.
+    void ProcesaMensaje(std::unique_ptr<MensajeRed> mensaje);
+    void ProcesaMensajeFracaso(std::unique_ptr<MensajeRed> mensaje);
+    void ActualizaServidor();
+    void AvanzaVuelta();
+    void EnviaOrdenes();
+    void EnviaVueltasVacias();
+    void EnviaPeticiones();
+    void CalculaCRC();
+    void VaciaVueltas();
+    void PideRefresco();
+    void EnviaRefrescar();
+    void CuentaEscapeEspera() { ++escapesEspera; }
+
+    // Requests raised by the application, the menus and the briefing player; each is sent at the
+    // end of a run turn, one per turn, the others staying pending.
+    void PideGrabar() { peticiones[PIDE_SALVAR] = true; }
+    void CargaPartidaRed() { peticiones[PIDE_CARGAR] = true; }
+    void PideRestart() { peticiones[PIDE_RESTART] = true; }
+    void PideSwitchCheat(int32_t codigo);
+    void PideSetCheat(int32_t codigo, int32_t valor);
+    void PideSalirDeBriefing();
+    void PideAbandonar() { peticiones[PIDE_ABANDONAR] = true; }
+    void PidePausa() { peticiones[PIDE_PAUSA] = true; }
+    void PideFinWave();
+    bool IsPeticionPendiente(Peticion p) const { return peticiones[p]; }
+    // The end-of-mission screen: the mission failed on this peer.
+    void MisionFracasada();
+    void EnviaMisionTerminada(uint8_t respuesta);
+
+    EstadoJuego GetEstadoJuego() const { return estadoJuego; }
+    EstadoServidor GetEstadoServidor() const { return estadoServidor; }
+    static const char* GetNombreEstadoJuego(int32_t estado);
+    static const char* GetNombreEstadoServidor(int32_t estado);
+    int32_t GetNumVueltas() const { return static_cast<int32_t>(vueltas.size()); }
+    int32_t GetVuelta() const { return vuelta; }
+    int32_t GetVueltasEjecutadas() const { return ejecutadas; }
+    int32_t GetNumJugadoresJuego() const { return numJugadores; }
+    bool IsDesincronizado() const { return desincronizado; }
+    bool IsEsperando() const { return esperando; }
+    bool IsBloqueado() const { return bloqueado; }
+    bool IsConexionPerdida() const { return conexionPerdida; }
+    bool IsAvisoPausa() const { return avisoPausa; }
+    bool IsMisionTerminada() const { return misionTerminada; }
+    bool IsCargando() const { return cargando; }
+    bool IsRetencionBriefing() const { return retencionBriefing; }
+    int32_t GetCheatsRechazados() const { return cheatsRechazados; }
+    void GetCRC(uint32_t& primera, uint32_t& segunda) const
+    {
+        primera = crc[0];
+        segunda = crc[1];
+    }
+    // A test-only hook: the world words of this peer are taken as they are, plus this value
+    // folded into the first one from the next check on (0 leaves them alone).
+    void SetDesviacionCRC(uint32_t valor) { desviacion = valor; }
+
 private:
+    struct VueltaRed {
+        std::vector<std::unique_ptr<MensajeRed>> ordenes;
+        int32_t recibidas = 0;
+        std::vector<std::unique_ptr<MensajeRed>> sesion;
+        uint32_t crc[2] = {0, 0};
+        bool crcPuesto = false;
+        void Vacia();
+    };
+    VueltaRed* BuscaVuelta(int32_t turno);
+    bool IsServidor() const;
+    bool IsOcupado() const;
+    uint32_t GetIdLocal() const;
+    void Difunde(const MensajeRed& mensaje);
+    void Pide(const MensajeRed& mensaje);
+    void ConfirmaYDifunde(std::unique_ptr<MensajeRed> mensaje);
+    bool EjecutaMensajesVuelta(VueltaRed& v);
+    void RecibeCRC(const MensajeRed& mensaje);
+    void RecibeOrdenes(std::unique_ptr<MensajeRed> mensaje);
+    void RechazaCheat(const MensajeRed& mensaje);
+    void DifundeIdQuicksave();
+    void MarcaFinVuelta();
+    void MideEspera();
+    void ReiniciaEspera();
+    void EnviaDatosVersion();
+    void FallaYSale(const char* que);
+    void SaleJuego();
+    void VuelcaVuelta(const char* formato, ...);
+    int32_t TurnoPeticion() const { return colchon + ejecutadas; }
+
     void VuelcaBuffer();
     void CierraChat();
     void PintaAvisoTemporal(GELienzo& lienzo);
+    void PintaSincronizacion(GELienzo& lienzo);
 
     ConexionRed& conexion;
     const MisionesRed* misiones;
@@ -211,4 +406,43 @@ private:
     LineaEdicion entrada;
     std::FILE* volcado = nullptr;
     std::vector<char> bufferVolcado;
+
+    JuegoRed* juego = nullptr;
+    int32_t colchon = 1;
+    bool usarCRC = false, comprobarVersion = false, modoEspecial = false;
+    std::string rutaVolcado, nombreCargaRapida = "QUICKSAVERED.SAV";
+    std::vector<VueltaRed> vueltas;
+    int32_t indiceVuelta = 0, vuelta = 0, ejecutadas = 0, numJugadores = 0;
+    EstadoJuego estadoJuego = JUEGO_NORMAL;
+    EstadoServidor estadoServidor = NO_SOY_SERVER;
+    uint32_t crc[2] = {0, 0};
+    uint32_t desviacion = 0;
+    uint32_t versionReferencia[2] = {0, 0};
+    int32_t informesVersion = 0;
+    bool desincronizado = false;
+    uint32_t inicioVuelta = 0, ultimoProgreso = 0, duracionVuelta = 0;
+    bool esperando = false, bloqueado = false, conexionPerdida = false;
+    int32_t escapesEspera = 0, actualizacionesPerdida = 0;
+    bool gracia = false;
+    int32_t cuentaGracia = 0;
+    std::vector<int32_t> refrescos;
+    bool retencionBriefing = false;
+    std::vector<uint8_t> finWave;
+    bool peticiones[NUM_PETICIONES] = {};
+    int32_t codigoCheat = 0, valorCheat = 0;
+    int32_t cargadas = 0, abandonadas = 0, reiniciadas = 0, fracasadas = 0, terminadas = 0;
+    bool fracasoGeneral = false, restartPedido = false, misionTerminada = false;
+    bool avisoPausa = false, cargando = false;
+    int32_t cuentaSalida = 0;
+    int32_t cheatsRechazados = 0;
+    std::string idQuicksaveSesion, misionQuicksaveSesion;
+    // The dump's last turns: the world block and names of each, for the report at the first
+    // mismatch.
+    struct BloqueVuelta {
+        int32_t turno = 0;
+        std::vector<uint8_t> bloque;
+        std::vector<std::string> nombres;
+    };
+    std::vector<BloqueVuelta> ultimasVueltas;
+    bool informeEscrito = false;
 };

@@ -182,7 +182,7 @@ void PantallaCarga::ActualizaProgreso(int32_t tipoInforme, int32_t nuevaFase, in
     else
         Pinta();
     if (notifica && GetTotal() - ultimoNotificado >= 3) {
-        if (servicios != nullptr) servicios->PideRestartRed();
+        if (servicios != nullptr) servicios->AvisaCargaRed();
         ultimoNotificado = GetTotal();
     }
 }

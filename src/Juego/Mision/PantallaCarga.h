@@ -81,8 +81,9 @@ public:
     virtual bool IsMidiendo() = 0;
     // Recorded input is played back and the application's draw switch is off.
     virtual bool IsReproduccionSinPintar() = 0;
-    // The application's network notice (nothing outside a network game).
-    virtual void PideRestartRed() = 0;
+    // The application's network notice while a game loads (nothing outside a network game): the
+    // other players are told this peer is still at work, so their wait starts again.
+    virtual void AvisaCargaRed() = 0;
     // The font of the measuring notice; null when none is loaded.
     virtual GEFuente* GetFuente() = 0;
 };

@@ -5,6 +5,9 @@
 
 #include "EngineGrafico/Grafico2D/BufferBytes.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/SeleccionPersonajes.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 
@@ -76,13 +79,16 @@ bool DespachadorOrdenes::DecodificaOrden(BufferBytes& buffer, Bicho*& bicho, std
     return true;
 }
 
-// Until the owners of the characters are known per player, the question is the one the view
-// requests ask: whether the local player commands the character (every character outside a game
-// with character ownership).
+// In a network game every machine asks the same question of the order's own player: whether it
+// owns the character (any character outside a game with owners, and any bicho that is no player
+// character). Elsewhere it is the view requests' question: whether the local player commands it.
 bool DespachadorOrdenes::PuedeMandar(const Orden& orden, Bicho* bicho) const
 {
-    (void)orden;
-    return ColaPeticionesVista::Env().IsComandoLocal(bicho);
+    if (!enRed) return ColaPeticionesVista::Env().IsComandoLocal(bicho);
+    if (!IsDuenosPersonajes()) return true;
+    const int32_t identidad = GetIdentidadBicho(bicho);
+    if (identidad < 1 || identidad > 10) return true;
+    return GetJugadorDePersonaje(bicho) == orden.jugador;
 }
 
 bool DespachadorOrdenes::AplicaOrdenRecibida(BufferBytes& buffer)

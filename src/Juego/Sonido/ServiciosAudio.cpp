@@ -19,11 +19,10 @@ namespace {
 ServiciosAudio vacios;
 ServiciosAudio* instalados = nullptr;
 
-bool Nunca() { return false; }
 bool Instalados() { return instalados != nullptr; }
 const AltaGrupoCara ALTAS[] = {
     {"ServiciosAudio", "the application's screen and its mouse manager's replay", "the application", &Instalados},
-    {"ServiciosAudio", "the loading flag of a network game", "network", &Nunca},
+    {"ServiciosAudio", "the loading flag of a network game", "network", &Instalados},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Main/Aplicacion/CarasJuegoPrograma.h"
 
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Arranque/RedPrograma.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Pantallas/PantallaMision.h"
 
@@ -34,6 +35,8 @@ int32_t AudioPrograma::GetTipoPantalla()
 {
     return g_GestorAplicacion != nullptr ? g_GestorAplicacion->GetTipoActual() : 0;
 }
+
+bool AudioPrograma::IsCargando() { return GetRedPrograma() != nullptr && GetRedPrograma()->GetPartida().IsCargando(); }
 
 bool AudioPrograma::IsRatonLibre()
 {

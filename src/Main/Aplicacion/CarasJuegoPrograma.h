@@ -24,4 +24,6 @@ class AudioPrograma : public ServiciosAudio {
 public:
     int32_t GetTipoPantalla() override;
     bool IsRatonLibre() override;
+    // While the network game loads the shared save.
+    bool IsCargando() override;
 };

@@ -15,6 +15,7 @@
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/RedPrograma.h"
 #include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "Main/Input/GestorRaton.h"
@@ -59,9 +60,12 @@ public:
                g_GestorAplicacion != nullptr && !g_GestorAplicacion->IsPintar();
     }
 
-    void PideRestartRed() override
+    // A refresh request, not a restart: a restart's own load would otherwise ask for the next
+    // restart, for ever.
+    void AvisaCargaRed() override
     {
-        if (g_GestorAplicacion != nullptr) g_GestorAplicacion->PideRestartRed();
+        RedPrograma* red = GetRedPrograma();
+        if (red != nullptr && red->IsPartidaRed()) red->GetPartida().EnviaRefrescar();
     }
 
     GEFuente* GetFuente() override { return Fuente14; }

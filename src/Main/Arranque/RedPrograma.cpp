@@ -1,15 +1,23 @@
 #include "Main/Arranque/RedPrograma.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "data/Configuracion.h"
+#include "data/ParGlobal.h"
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "platform/Plataforma.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Mundo/Mundo.h"
+#include "data/SesionJugador.h"
+#include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
 
 namespace {
@@ -42,7 +50,7 @@ int32_t Opcion(const OpcionesLinea& opciones, const char* nombre, std::string& p
 
 }  // namespace
 
-RedPrograma::RedPrograma() : partida(conexion, &misiones, &ErrorFatalRed) {}
+RedPrograma::RedPrograma() : partida(conexion, &misiones, &ErrorFatalRed) { partida.SetJuego(&juego); }
 
 RedPrograma::~RedPrograma() { Libera(); }
 
@@ -84,9 +92,104 @@ void RedPrograma::IniciaPrueba(int32_t actualizaciones)
     if (partida.IsDesdeLineaComandos() && actualizaciones > 0) pruebaRestante = actualizaciones;
 }
 
+void RedPrograma::IniciaPruebaJuego(int32_t jugadores, int32_t vueltas, bool volcado, const std::string& pedidos,
+                                    bool cargaInicial)
+{
+    pruebaJugadores = jugadores;
+    pruebaVueltas = vueltas;
+    pruebaVolcado = volcado;
+    pruebaCarga = cargaInicial;
+    size_t inicio = 0;
+    while (inicio < pedidos.size()) {
+        size_t fin = pedidos.find(',', inicio);
+        if (fin == std::string::npos) fin = pedidos.size();
+        const std::string pieza = pedidos.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        const size_t a = pieza.find(':');
+        if (a == std::string::npos) continue;
+        PedidoPrueba p;
+        p.vuelta = static_cast<int32_t>(std::strtol(pieza.c_str(), nullptr, 10));
+        p.que = pieza.substr(a + 1);
+        const size_t b = p.que.find(':');
+        if (b != std::string::npos) {
+            p.bicho = p.que.substr(b + 1);
+            p.que = p.que.substr(0, b);
+        }
+        pruebaPedidos.push_back(p);
+    }
+}
+
+// A request of the run, raised once this peer has run its turn.
+void RedPrograma::PidePrueba(const std::string& que, const std::string& bicho)
+{
+    if (que == "PAUSA") {
+        partida.PidePausa();
+        pruebaPausaPropia = true;
+    }
+    if (que == "GRABA") partida.PideGrabar();
+    if (que == "CARGA") partida.CargaPartidaRed();
+    if (que == "RESTART") partida.PideRestart();
+    if (que == "SALIR") partida.PideAbandonar();
+    Bicho* b = que == "DESVIA" && g_Mundo != nullptr ? g_Mundo->BuscaBicho(bicho.c_str()) : nullptr;
+    if (b != nullptr) {
+        Vector3D p = b->GetPosicion();
+        p.x += 1.0f;
+        b->SetPosicion(p, b->GetPoligono(), b->GetAngulo());
+    }
+    std::printf("Red: pide %s%s%s en la vuelta %d\n", que.c_str(), bicho.empty() ? "" : " ", bicho.c_str(),
+                pruebaTotal);
+    std::fflush(stdout);
+}
+
+// The game of the developer run: the turn loop takes the session's messages from its start.
+void RedPrograma::ActualizaPruebaJuego()
+{
+    const int32_t ejecutadas = partida.GetVueltasEjecutadas();
+    if (ejecutadas < pruebaUltima) pruebaUltima = 0;
+    pruebaTotal += ejecutadas - pruebaUltima;
+    pruebaUltima = ejecutadas;
+    for (PedidoPrueba& p : pruebaPedidos)
+        if (!p.hecho && pruebaTotal >= p.vuelta && partida.IsJuegoIniciado()) {
+            p.hecho = true;
+            PidePrueba(p.que, p.bicho);
+        }
+    // A pause is told with the turn it stopped at, and ended by this peer 50 updates later when
+    // it asked for it.
+    const bool pausada = partida.GetEstadoJuego() == PartidaRed::JUEGO_PAUSADO;
+    if (pausada && pruebaPausa < 0) {
+        std::printf("Red: pausa en la vuelta %d\n", pruebaTotal);
+        std::fflush(stdout);
+        pruebaPausa = 0;
+    }
+    if (pausada && pruebaPausaPropia && ++pruebaPausa == 50) {
+        partida.PidePausa();
+        pruebaPausaPropia = false;
+    }
+    if (!pausada) pruebaPausa = -1;
+    if (partida.IsConexionPerdida() && !pruebaColo) {
+        pruebaColo = true;
+        std::printf("Red: COLO\n");
+        std::fflush(stdout);
+    }
+    if (pruebaTotal < pruebaVueltas && partida.IsJuegoIniciado()) return;
+    uint32_t a = 0, b = 0;
+    partida.GetCRC(a, b);
+    std::printf("Red: fin vuelta %d mundo %08X %08X%s\n", pruebaTotal, a, b,
+                partida.IsDesincronizado() ? " desincronizado" : "");
+    std::fflush(stdout);
+    pruebaRestante = -1;
+    partida.CierraVolcado();
+    partida.Cierra();
+    PedirSalida();
+}
+
 void RedPrograma::ActualizaPrueba()
 {
     if (pruebaRestante < 0) return;
+    if (pruebaEmpezada) {
+        ActualizaPruebaJuego();
+        return;
+    }
     ++pruebaVuelta;
     GestorMensajesRed* gestor = conexion.GetGestor();
     if (gestor == nullptr) {
@@ -98,7 +201,13 @@ void RedPrograma::ActualizaPrueba()
     } else {
         conexion.Recibe();
         if (gestor->IsJugadoresCambiados() || partida.GetNumJugadores() == 0) partida.ActualizaJugadores();
-        while (auto m = gestor->SacaMensaje()) partida.ProcesaMensaje(*m);
+        while (auto m = gestor->SacaMensaje()) {
+            if (m->GetTipo() == EMPEZAR_PARTIDA && pruebaJugadores > 0) {
+                EmpiezaPruebaJuego();
+                return;
+            }
+            partida.ProcesaMensaje(*m);
+        }
         std::string tabla;
         bool completa = partida.GetNumJugadores() > 0;
         for (int32_t i = 0; i < partida.GetNumJugadores(); ++i) {
@@ -111,6 +220,9 @@ void RedPrograma::ActualizaPrueba()
             std::printf("Red: jugadores%s\n", tabla.c_str());
             std::fflush(stdout);
         }
+        if (completa && pruebaJugadores > 0 && partida.GetNumJugadores() == pruebaJugadores &&
+            partida.IsAnfitrionLineaComandos() && !pruebaEmpezada)
+            partida.EmpiezaPartida(0);
         if (gestor->IsPerdido() && !pruebaPerdida) {
             pruebaPerdida = true;
             std::printf("Red: sesion perdida\n");
@@ -124,6 +236,87 @@ void RedPrograma::ActualizaPrueba()
     partida.Cierra();
     conexion.Cierra();
     PedirSalida();
+}
+
+bool RedPrograma::EmpiezaMisionRed(const std::string& carpeta, const std::string& fichero)
+{
+    if (g_GestorAplicacion == nullptr || conexion.GetGestor() == nullptr) return false;
+    duenos.SetPartidaRed(true);
+    if (!g_GestorAplicacion->IniciaMision(carpeta.c_str(), fichero.c_str(), true, false, false)) {
+        duenos.Limpia();
+        return false;
+    }
+    IniciaVueltas(carpeta, fichero);
+    return true;
+}
+
+bool RedPrograma::EmpiezaCargaRed(const std::string& carpeta, const std::string& fichero)
+{
+    if (g_GestorAplicacion == nullptr || conexion.GetGestor() == nullptr) return false;
+    duenos.SetPartidaRed(true);
+    char nombre[SistemaFicheros::LONGITUD_RUTA + 1] = {};
+    if (g_SesionJugador != nullptr) g_SesionJugador->GetNombreCargaRapidaRed(nombre, sizeof nombre);
+    if (!g_GestorAplicacion->CargaPartidaFichero(nombre) || g_GestorAplicacion->GetMision() == nullptr) {
+        duenos.Limpia();
+        return false;
+    }
+    IniciaVueltas(carpeta, fichero);
+    return true;
+}
+
+void RedPrograma::IniciaVueltas(const std::string& carpeta, const std::string& fichero)
+{
+    juego.SetMision(carpeta, fichero);
+    if (g_SesionJugador != nullptr) {
+        char nombre[SistemaFicheros::LONGITUD_RUTA + 1] = {};
+        g_SesionJugador->GetNombreCargaRapidaRed(nombre, sizeof nombre);
+        partida.SetNombreCargaRapida(nombre);
+    }
+    if (g_ParGlobal != nullptr)
+        partida.SetColchon(conexion.IsRemoto() ? g_ParGlobal->ticksColchonRedRemota
+                                               : g_ParGlobal->ticksColchonRedLocal);
+    if (g_Configuracion != nullptr) {
+        partida.SetOpcionesCRC(g_Configuracion->usarComprobacionCRC || pruebaVolcado,
+                               g_Configuracion->comprobarVersionDatos || pruebaVolcado);
+        partida.SetModoEspecial(g_Configuracion->especial);
+    }
+    partida.IniciaJuegoRed();
+}
+
+void RedPrograma::FinVuelta()
+{
+    if (partida.IsJuegoIniciado()) partida.FinVuelta();
+}
+
+void RedPrograma::SaleJuegoRed()
+{
+    duenos.Limpia();
+    if (g_GestorAplicacion != nullptr && g_GestorAplicacion->GetMision() != nullptr)
+        g_GestorAplicacion->CierraPartida();
+}
+
+// Every peer, on the host's start: the session's network mission, with the dump when asked.
+void RedPrograma::EmpiezaPruebaJuego()
+{
+    pruebaEmpezada = true;
+    const MisionRed* mision = misiones.GetMision(partida.GetMisionRed());
+    if (pruebaVolcado && g_SistemaFicheros != nullptr) {
+        char ruta[SistemaFicheros::LONGITUD_RUTA + 1] = {};
+        if (g_SistemaFicheros->GetAtributos("OUTPUT") == plataforma::ATR_NO_EXISTE) {
+            g_SistemaFicheros->GetRutaCompleta("OUTPUT\\", ruta, sizeof ruta);
+            plataforma::CreaCarpeta(ruta);
+        }
+        g_SistemaFicheros->GetRutaCompleta(conexion.IsAnfitrion() ? "OUTPUT\\INFDBR_S.TXT" : "OUTPUT\\INFDBR.TXT", ruta,
+                                           sizeof ruta);
+        std::string disco = ruta;
+        std::replace(disco.begin(), disco.end(), '\\', '/');
+        partida.SetVolcadoVueltas(disco);
+    }
+    const bool empezada = mision != nullptr && (pruebaCarga ? EmpiezaCargaRed(mision->carpeta, mision->mision)
+                                                            : EmpiezaMisionRed(mision->carpeta, mision->mision));
+    std::printf("Red: empieza %s\n", empezada ? mision->mision.c_str() : "nada");
+    std::fflush(stdout);
+    if (!empezada) pruebaVueltas = 0;
 }
 
 bool RedPrograma::IsSesionAbierta() { return conexion.GetGestor() != nullptr; }

@@ -2,14 +2,18 @@
 // the characters and the network mission list. Made at start-up, they answer the faces of the game
 // that ask who owns a character, who the local player is and what the players are called; outside
 // a network game those answers are a single player's (nobody owns a character, the local player is
-// 0). The turn loop of a running network game is not part of the program yet.
+// 0). It is the application's network face: in a network game the screens end each update through
+// it, and its session's turn loop advances the mission.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Juego/Bichos/SeleccionPersonajes.h"
 #include "Juego/Interfaz/PeticionInventario.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/JuegoRedPrograma.h"
 #include "net/ConexionRed.h"
 #include "net/DuenosPersonajes.h"
 #include "net/MisionesRed.h"
@@ -20,7 +24,7 @@ class GELienzo;
 class OpcionesLinea;
 struct EventoInput;
 
-class RedPrograma : public DuenosPersonajesSeleccion, public JugadoresPeticionInventario {
+class RedPrograma : public DuenosPersonajesSeleccion, public JugadoresPeticionInventario, public RedAplicacion {
 public:
     RedPrograma();
     ~RedPrograma() override;
@@ -41,14 +45,48 @@ public:
     // program ends.
     void IniciaPrueba(int32_t actualizaciones);
     void ActualizaPrueba();
+    // The developer run's game: once `jugadores` players are in the table the host starts the
+    // session's network mission on every peer; after `vueltas` turns run the peer prints
+    // "Red: fin vuelta T mundo XXXXXXXX XXXXXXXX" (its last world check words) and the program
+    // ends. With `volcado` each peer writes the turn dump (OUTPUT\INFDBR_S.TXT on the host,
+    // OUTPUT\INFDBR.TXT on a client) and the world check runs.
+    // `pedidos` ("T:QUE,..."), the requests this peer raises once it has run T turns in all:
+    // PAUSA (a pause, which this peer ends 50 updates after it began), GRABA, CARGA, RESTART, SALIR; DESVIA:NAME moves that
+    // bicho one unit east on this peer alone (a test of the world check). With `cargaInicial` the
+    // peers start by loading their network quick save instead of starting the mission; "T" counts
+    // every turn run on this peer since its game started, across loads and restarts; the peer
+    // prints "Red: COLO" when it sees the session lost.
+    void IniciaPruebaJuego(int32_t jugadores, int32_t vueltas, bool volcado, const std::string& pedidos = {},
+                           bool cargaInicial = false);
 
     // While a network session is open: the chat and the notices drawn over the screen, in the
     // application's chat and interface fonts; the chat input takes the key events while it is open.
     bool IsSesionAbierta();
-    void PintaEstado(GELienzo& lienzo);
-    bool ProcesaTeclaChat(const EventoInput& evento);
-    void AbreChat();
-    bool IsChatAbierto() const { return partida.IsChatAbierto(); }
+    void PintaEstado(GELienzo& lienzo) override;
+    bool ProcesaTeclaChat(const EventoInput& evento) override;
+    void AbreChat() override;
+    bool IsChatAbierto() override { return partida.IsChatAbierto(); }
+
+    // ---- The application's network face ----
+    // Starts the session's network mission on this peer and its turn loop (the multiplayer screens
+    // call it on every peer when the host starts the game); false when the mission did not start.
+    // A network game runs from here until it is left.
+    bool EmpiezaMisionRed(const std::string& carpeta, const std::string& fichero);
+    bool IsPartidaRed() override { return duenos.IsPartidaRed(); }
+    void PidePausa() override { partida.PidePausa(); }
+    void PideGrabar() override { partida.PideGrabar(); }
+    void CargaPartidaRed() override { partida.CargaPartidaRed(); }
+    void PideOpcion(int32_t codigo) override { partida.PideSwitchCheat(codigo); }
+    void PideRestart() override { partida.PideRestart(); }
+    // Leaving goes through the host: every peer quits at the same turn.
+    void PideAbandonar() { partida.PideAbandonar(); }
+    bool IsListo() override
+    {
+        return partida.IsJuegoIniciado() && partida.GetEstadoJuego() == PartidaRed::JUEGO_NORMAL;
+    }
+    void FinVuelta() override;
+    // The session left the game: back to the menus, no longer a network game.
+    void SaleJuegoRed();
 
     int32_t GetJugadorDeComando(const char* nombre) const override;
     int32_t GetJugadorLocal() const override;
@@ -69,8 +107,25 @@ private:
     DuenosPersonajes duenos;
     MisionesRed misiones;
     PartidaRed partida;
+    JuegoRedPrograma juego;
     FuenteGE fuenteChat, fuenteAvisos;
+    void ActualizaPruebaJuego();
+    void EmpiezaPruebaJuego();
+    void PidePrueba(const std::string& que, const std::string& bicho);
+    // The network game of this peer starting from its network quick save.
+    bool EmpiezaCargaRed(const std::string& carpeta, const std::string& fichero);
+    void IniciaVueltas(const std::string& carpeta, const std::string& fichero);
     int32_t pruebaRestante = -1;
+    int32_t pruebaJugadores = 0, pruebaVueltas = 0;
+    bool pruebaVolcado = false, pruebaEmpezada = false, pruebaCarga = false, pruebaColo = false;
+    struct PedidoPrueba {
+        int32_t vuelta = 0;
+        std::string que, bicho;
+        bool hecho = false;
+    };
+    std::vector<PedidoPrueba> pruebaPedidos;
+    int32_t pruebaTotal = 0, pruebaUltima = 0, pruebaPausa = -1;
+    bool pruebaPausaPropia = false;
     int32_t pruebaVuelta = 0;
     bool pruebaPerdida = false;
     std::string pruebaTabla;

@@ -340,12 +340,30 @@ void CreaRed(const Arranque& a)
     if (a.estado != 0) return;
     const int32_t version = g_GestorAplicacion != nullptr ? g_GestorAplicacion->GetVersionDatos() : 0;
     if (CreaRedPrograma(version) != 0) plataforma::SalidaDepuracion("network: the connection cannot start\n");
+    // The application's network face: the network game's requests and turns go through it.
+    if (g_GestorAplicacion != nullptr) {
+        ServiciosAplicacion servicios = g_GestorAplicacion->GetServicios();
+        servicios.red = GetRedPrograma();
+        g_GestorAplicacion->SetServicios(servicios);
+    }
     if (g_OpcionesLinea == nullptr) return;
     GetRedPrograma()->IniciaLobby(*g_OpcionesLinea);
     int32_t actualizaciones = 0;
     if (const OpcionLinea* prueba = g_OpcionesLinea->Busca("PruebaRed"))
         actualizaciones = static_cast<int32_t>(std::strtol(prueba->valor.c_str(), nullptr, 10));
     GetRedPrograma()->IniciaPrueba(actualizaciones);
+    // "PruebaRedJuego N": the run's game for N players, "PruebaRedVueltas T" turns long, with the
+    // turn dump and the world check when "VolcadoRed" is there, the requests of "PruebaRedPide",
+    // and from the network quick save with "PruebaRedCarga".
+    if (const OpcionLinea* juego = g_OpcionesLinea->Busca("PruebaRedJuego")) {
+        const OpcionLinea* vueltas = g_OpcionesLinea->Busca("PruebaRedVueltas");
+        GetRedPrograma()->IniciaPruebaJuego(
+            static_cast<int32_t>(std::strtol(juego->valor.c_str(), nullptr, 10)),
+            vueltas != nullptr ? static_cast<int32_t>(std::strtol(vueltas->valor.c_str(), nullptr, 10)) : 0,
+            g_OpcionesLinea->Busca("VolcadoRed") != nullptr,
+            g_OpcionesLinea->Busca("PruebaRedPide") != nullptr ? g_OpcionesLinea->Busca("PruebaRedPide")->valor : "",
+            g_OpcionesLinea->Busca("PruebaRedCarga") != nullptr);
+    }
 }
 
 // Playback settings of a recording named on the command line.
@@ -528,6 +546,11 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     LiberaAccionesAuxiliares();
     // The data layer's difficulty stops coming from the profiles as they go.
     PonFuncionDificultad(nullptr);
+    if (g_GestorAplicacion != nullptr) {
+        ServiciosAplicacion servicios = g_GestorAplicacion->GetServicios();
+        servicios.red = nullptr;
+        g_GestorAplicacion->SetServicios(servicios);
+    }
     BorraRedPrograma();
     BorraPerfiles();
     BorraSesionJugador(a);

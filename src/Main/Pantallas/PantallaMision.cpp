@@ -178,10 +178,12 @@ void PantallaMision::PreparaMision()
     prepararVisores = 1;
 }
 
+// The network game's turn advances the mission (and may leave the game).
 void PantallaMisionRed::Actualiza()
 {
     if (g_Mision == nullptr) return;
     PasaEstadoTeclas(!IsChatAbiertoRed());
+    if (RedAplicacion* red = app.GetServicios().red) red->FinVuelta();
     if (g_Mision) ModoPuntero(*g_Mision);
 }
 

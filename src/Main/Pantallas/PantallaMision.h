@@ -54,8 +54,9 @@ protected:
     uint8_t interrumpida = 0;  // another screen interrupts the running mission
 };
 
-// The network game is not part of the program yet: without one, the mission of this screen does
-// not advance (the network game's turn advances it), and its input goes as in a single-player game.
+// The mission of a network game: it advances only through the network game's turns, which this
+// screen ends once per update; its input goes as in a single-player game, orders through the
+// dispatcher's network queue.
 class PantallaMisionRed : public PantallaMision {
 public:
     explicit PantallaMisionRed(GestorAplicacion& app) : PantallaMision(app, PANTALLA_MISION_RED) {}

@@ -31,7 +31,7 @@ public:
     void BombeaMensajes() override { ++bombeos; }
     bool IsMidiendo() override { return midiendo; }
     bool IsReproduccionSinPintar() override { return sinPintar; }
-    void PideRestartRed() override { ++avisosRed; }
+    void AvisaCargaRed() override { ++avisosRed; }
     GEFuente* GetFuente() override { return nullptr; }
 
     std::vector<uint16_t> Recorte(int32_t x0, int32_t y0, int32_t ancho, int32_t alto)

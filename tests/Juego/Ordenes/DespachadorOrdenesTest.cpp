@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/BufferBytes.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/SeleccionPersonajes.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Ordenes/MundoOrdenesPrueba.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 
@@ -468,6 +471,45 @@ TEST_F(DespachadorRecibe, SoloSeEntreganOrdenesDeQuienMandaYNuncaUnEvento)
     ASSERT_EQ(recibidas.size(), 1u);
     EXPECT_EQ(recibidas[0].bicho, GetBicho("Comando"));
     EXPECT_EQ(recibidas[0].orden.tipo, V_VETE_A_PUNTO);
+}
+
+// The owners of a shared game: the commando is player 7's.
+class DuenosPrueba : public DuenosPersonajesSeleccion {
+public:
+    int32_t GetJugadorDeComando(const char* nombre) const override
+    {
+        return std::strcmp(nombre, "COMANDO") == 0 ? 7 : -1;
+    }
+};
+Bicho* s_comando = nullptr;
+bool ConDuenos() { return true; }
+
+// Every machine asks the same of a received order: whether its own player owns the character.
+TEST_F(DespachadorRecibe, EnRedSoloElDuenoDeUnPersonajeLoManda)
+{
+    despachador.Inicializa(true);
+    s_comando = GetBicho("Comando");
+    RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
+    DuenosPrueba duenos;
+    PonDuenosPersonajesSeleccion(&duenos);
+    PonDuenosPersonajes(&ConDuenos);
+    struct Caso {
+        const char* bicho;
+        int32_t jugador;
+        bool entregada;
+    };
+    for (const Caso c : {Caso{"Comando", 7, true}, Caso{"Comando", 8, false}, Caso{"Boina", 8, true}}) {
+        recibidas.clear();
+        Orden o = Nueva(V_VETE_A_PUNTO, 0, c.jugador);
+        o.Get<ParametrosPunto>()->pos = Pos(1, 0, 1);
+        std::unique_ptr<BufferBytes> b = despachador.CodificaOrden(GetBicho(c.bicho), o);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(Aplica(BytesDe(*b), 1), 1);
+        EXPECT_EQ(recibidas.size(), c.entregada ? 1u : 0u) << c.bicho << " of player " << c.jugador;
+    }
+    PonDuenosPersonajes(nullptr);
+    PonDuenosPersonajesSeleccion(nullptr);
+    VaciaPlantilla();
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The running game as the network turn loop sees it: the application's mission, its order
+// dispatcher, its world's check block, the shared game's save, load and restart, the debug flags
+// the cheats move, and leaving the game for the menus.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "net/PartidaRed.h"
+
+class JuegoRedPrograma : public JuegoRed {
+public:
+    // The mission the network game plays, for its restart.
+    void SetMision(const std::string& carpeta, const std::string& fichero)
+    {
+        this->carpeta = carpeta;
+        this->fichero = fichero;
+    }
+
+    bool HayMision() override;
+    bool DescuentaPausa() override;
+    void ActualizaMision(bool mundo) override;
+    int32_t GetNumOrdenesPendientes() override;
+    uint32_t GetBytesOrdenesPendientes() override;
+    void VuelcaOrdenes(BufferBytes& destino) override;
+    int32_t AplicaOrdenes(BufferBytes& ordenes, int32_t cuenta) override;
+    bool BloqueMundo(std::vector<uint8_t>& bloque, std::vector<std::string>& nombres) override;
+    void ChecksumDatos(uint32_t& primera, uint32_t& segunda) override;
+    bool GrabaPartida(const char* nombre) override;
+    bool CargaPartida(const char* nombre) override;
+    bool ReiniciaMision() override;
+    // No developer keys exist in this program yet: a peer's cheats are refused.
+    bool IsTeclasDesarrollo() override { return false; }
+    void CambiaOpcionDepuracion(int32_t flag, int32_t valor) override;
+    int32_t GetOpcionDepuracion(int32_t flag) override;
+    void LanzaEvento(int32_t evento) override;
+    void ActualizaChichinabos() override;
+    void Sale() override;
+
+private:
+    std::string carpeta, fichero;
+};

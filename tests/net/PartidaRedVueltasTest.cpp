@@ -1,0 +1,420 @@
+// The lockstep turn loop and the session requests, between peers on one in-memory network: the ring
+// and its priming, turns that wait for every player's orders, the world check, the agreement to keep
+// waiting, the requests through the host and its handshakes, and forged messages refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+#include "ConexionRedPrueba.h"
+#include "EngineGrafico/Grafico2D/BufferBytes.h"
+#include "net/GestorMensajesRed.h"
+#include "net/PartidaRed.h"
+#include "platform/Plataforma.h"
+
+using namespace prueba_red;
+
+namespace {
+
+// A mission of one counter: each world tick adds one; an order is a text applied at the turn it
+// runs. Saving keeps the counter, loading takes it back, a restart sets it to 0.
+struct JuegoPrueba : JuegoRed {
+    PartidaRed* partida = nullptr;
+    int32_t mundo = 0, quietos = 0, grabadas = 0, cargas = 0, reinicios = 0, guardado = 0;
+    bool teclas = false, salido = false, fallaCarga = false;
+    std::vector<std::string> pendientes;
+    std::vector<std::pair<int32_t, std::string>> aplicadas;  // turn, order
+    std::map<int32_t, int32_t> opciones;
+    std::vector<int32_t> eventos;
+    uint32_t estado = 0;
+
+    bool HayMision() override { return !salido; }
+    bool DescuentaPausa() override { return true; }
+    void ActualizaMision(bool conMundo) override { conMundo ? ++mundo : ++quietos; }
+    int32_t GetNumOrdenesPendientes() override { return static_cast<int32_t>(pendientes.size()); }
+    uint32_t GetBytesOrdenesPendientes() override
+    {
+        uint32_t n = 0;
+        for (const std::string& o : pendientes) n += static_cast<uint32_t>(o.size() + 1);
+        return n;
+    }
+    void VuelcaOrdenes(BufferBytes& destino) override
+    {
+        for (const std::string& o : pendientes) destino.Escribe(o.c_str(), 0);
+        pendientes.clear();
+    }
+    int32_t AplicaOrdenes(BufferBytes& ordenes, int32_t cuenta) override
+    {
+        int32_t n = 0;
+        for (; n < cuenta; ++n) {
+            const uint8_t* texto = ordenes.Lee(0);
+            if (texto == nullptr) break;
+            aplicadas.push_back({partida->GetVuelta(), reinterpret_cast<const char*>(texto)});
+        }
+        return n;
+    }
+    bool BloqueMundo(std::vector<uint8_t>& bloque, std::vector<std::string>& nombres) override
+    {
+        const uint32_t w[4] = {static_cast<uint32_t>(mundo), 7, 9, estado};
+        bloque.resize(sizeof w);
+        std::memcpy(bloque.data(), w, sizeof w);
+        nombres = {"CONTADOR"};
+        return true;
+    }
+    void ChecksumDatos(uint32_t& a, uint32_t& b) override { a = b = 5; }
+    bool GrabaPartida(const char*) override
+    {
+        ++grabadas;
+        guardado = mundo;
+        return true;
+    }
+    bool CargaPartida(const char*) override
+    {
+        if (fallaCarga) return false;
+        ++cargas;
+        mundo = guardado;
+        return true;
+    }
+    bool ReiniciaMision() override
+    {
+        ++reinicios;
+        mundo = 0;
+        return true;
+    }
+    bool IsTeclasDesarrollo() override { return teclas; }
+    void CambiaOpcionDepuracion(int32_t flag, int32_t valor) override
+    {
+        opciones[flag] = valor < 0 ? !opciones[flag] : valor;
+    }
+    int32_t GetOpcionDepuracion(int32_t flag) override { return opciones[flag]; }
+    void LanzaEvento(int32_t evento) override { eventos.push_back(evento); }
+    void ActualizaChichinabos() override {}
+    void Sale() override { salido = true; }
+};
+
+// N peers of one session, each with its turn loop over a counting mission.
+struct Pares {
+    Sesion sesion;
+    std::vector<std::unique_ptr<JuegoPrueba>> juegos;
+    std::vector<std::unique_ptr<PartidaRed>> partidas;
+
+    explicit Pares(int32_t jugadores, int32_t colchon = 3, bool crc = false)
+    {
+        plataforma::headless::RelojManual(true);
+        EXPECT_TRUE(sesion.Monta(jugadores - 1));
+        for (auto& c : sesion.conexiones) {
+            auto p = std::make_unique<PartidaRed>(*c, nullptr);
+            auto j = std::make_unique<JuegoPrueba>();
+            j->partida = p.get();
+            p->SetJuego(j.get());
+            p->SetColchon(colchon);
+            p->SetOpcionesCRC(crc, false);
+            partidas.push_back(std::move(p));
+            juegos.push_back(std::move(j));
+        }
+        for (auto& p : partidas) p->IniciaJuegoRed();
+    }
+    ~Pares() { plataforma::headless::RelojManual(false); }
+    PartidaRed& P(size_t i) { return *partidas[i]; }
+    JuegoPrueba& J(size_t i) { return *juegos[i]; }
+    // Every peer's update, `n` times; the peers of `quietos` do not run.
+    void Actualiza(int32_t n, std::vector<size_t> quietos = {})
+    {
+        for (int32_t k = 0; k < n; ++k)
+            for (size_t i = 0; i < partidas.size(); ++i)
+                if (std::find(quietos.begin(), quietos.end(), i) == quietos.end()) partidas[i]->FinVuelta();
+    }
+    // Updates until every peer ran `turno` turns (false after 2000 rounds).
+    bool HastaVuelta(int32_t turno)
+    {
+        for (int32_t k = 0; k < 2000; ++k) {
+            bool hecho = true;
+            for (auto& p : partidas) hecho = hecho && p->GetVuelta() >= turno;
+            if (hecho) return true;
+            Actualiza(1);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST(PartidaRedVueltas, TheRingHasTwiceTheCushionAndACushionOfZeroActsAsOne)
+{
+    struct Caso {
+        int32_t colchon, esperado;
+    };
+    for (const Caso c : {Caso{3, 3}, Caso{0, 1}, Caso{-2, 1}, Caso{5, 5}}) {
+        Pares pares(1, c.colchon);
+        EXPECT_EQ(pares.P(0).GetColchon(), c.esperado) << c.colchon;
+        EXPECT_EQ(pares.P(0).GetNumVueltas(), 2 * c.esperado) << c.colchon;
+    }
+}
+
+TEST(PartidaRedVueltas, ALoneHostRunsItsPrimedTurnsAndItsEarlyOrdersRunInTurnC)
+{
+    Pares pares(1, 3);
+    pares.J(0).pendientes = {"ANDA"};
+    ASSERT_TRUE(pares.HastaVuelta(6));
+    ASSERT_EQ(pares.J(0).aplicadas.size(), 1u);
+    EXPECT_EQ(pares.J(0).aplicadas[0], (std::pair<int32_t, std::string>{3, "ANDA"}));
+    EXPECT_EQ(pares.J(0).mundo, pares.P(0).GetVuelta());
+}
+
+TEST(PartidaRedVueltas, OrdersRunOnEveryPeerInTheSameTurnInPlayerOrder)
+{
+    Pares pares(3, 2);
+    pares.HastaVuelta(4);
+    pares.J(2).pendientes = {"C1"};
+    pares.J(0).pendientes = {"A1", "A2"};
+    ASSERT_TRUE(pares.HastaVuelta(12));
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(pares.J(i).aplicadas.size(), 3u) << i;
+        EXPECT_EQ(pares.J(i).aplicadas, pares.J(0).aplicadas) << i;
+        EXPECT_EQ(pares.J(i).aplicadas[0].second, "A1");
+        EXPECT_EQ(pares.J(i).aplicadas[2].second, "C1");
+    }
+}
+
+TEST(PartidaRedVueltas, ATurnMissingOnePlayersOrdersNeverRunsAndTheWaitShows)
+{
+    Pares pares(2, 3);
+    pares.Actualiza(50, {1});  // the client never sends its orders
+    EXPECT_EQ(pares.P(0).GetVuelta(), 3);  // the primed turns only
+    EXPECT_EQ(pares.J(0).mundo, 3);
+    EXPECT_GT(pares.J(0).quietos, 0);  // the interface keeps running
+    struct Caso {
+        int64_t ms;
+        bool esperando, bloqueado;
+    };
+    for (const Caso c : {Caso{6000, true, false}, Caso{31000, true, true}}) {
+        plataforma::headless::AvanzaReloj(c.ms * 1000);
+        pares.Actualiza(1, {1});
+        EXPECT_EQ(pares.P(0).IsEsperando(), c.esperando) << c.ms;
+        EXPECT_EQ(pares.P(0).IsBloqueado(), c.bloqueado) << c.ms;
+        EXPECT_EQ(pares.P(0).GetVuelta(), 3);
+    }
+    // Escape pressed five times while stalled leaves the game.
+    for (int i = 0; i < 5; ++i) pares.P(0).CuentaEscapeEspera();
+    pares.Actualiza(1, {1});
+    EXPECT_TRUE(pares.J(0).salido);
+}
+
+TEST(PartidaRedVueltas, OneDifferingWorldReportOfThreeFlagsEveryPeer)
+{
+    Pares pares(3, 2, true);
+    ASSERT_TRUE(pares.HastaVuelta(10));
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(pares.P(i).IsDesincronizado()) << i;
+    pares.J(1).estado = 1;  // one creature of one peer moves on its own
+    ASSERT_TRUE(pares.HastaVuelta(16));
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(pares.P(i).IsDesincronizado()) << i;
+    // The game goes on.
+    ASSERT_TRUE(pares.HastaVuelta(20));
+}
+
+TEST(PartidaRedVueltas, RefreshIsAnsweredOnlyAfterEveryPlayerAsked)
+{
+    Pares pares(2, 3);
+    pares.Actualiza(5, {1});
+    plataforma::headless::AvanzaReloj(31000 * 1000LL);
+    pares.Actualiza(1, {1});
+    ASSERT_TRUE(pares.P(0).IsBloqueado());
+    pares.P(0).EnviaRefrescar();
+    pares.Actualiza(3, {1});
+    EXPECT_TRUE(pares.P(0).IsBloqueado());  // one of two asked
+    pares.P(1).EnviaRefrescar();  // straight to the host: the client's turn loop stays still
+    pares.Actualiza(3, {1});
+    EXPECT_FALSE(pares.P(0).IsBloqueado());
+}
+
+TEST(PartidaRedVueltas, AClientsPauseActsCTurnsLaterOnAllAndTheResumeAtOnce)
+{
+    Pares pares(2, 3);
+    ASSERT_TRUE(pares.HastaVuelta(5));
+    pares.Actualiza(1);
+    const int32_t pedido = pares.P(1).GetVueltasEjecutadas();
+    pares.P(1).PidePausa();
+    pares.Actualiza(40);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(pares.P(i).GetEstadoJuego(), PartidaRed::JUEGO_PAUSADO) << i;
+        EXPECT_TRUE(pares.P(i).IsAvisoPausa());
+        // The asking turn ran; the next one stamped C ahead is where the pause stopped it.
+        EXPECT_EQ(pares.P(i).GetVuelta(), pedido + 3) << i;
+        EXPECT_EQ(pares.J(i).mundo, pares.J(0).mundo);
+    }
+    pares.P(0).PidePausa();
+    pares.Actualiza(3);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(pares.P(i).GetEstadoJuego(), PartidaRed::JUEGO_NORMAL) << i;
+    ASSERT_TRUE(pares.HastaVuelta(pedido + 10));
+}
+
+TEST(PartidaRedVueltas, ALoadWhileTheQuickSavesDifferShowsNQLOAndSendsNothing)
+{
+    Pares pares(2, 3);
+    ASSERT_TRUE(pares.HastaVuelta(4));
+    pares.P(1).CargaPartidaRed();
+    pares.Actualiza(20);
+    EXPECT_EQ(pares.P(1).GetAvisoTemporal(), "NQLO");
+    EXPECT_EQ(pares.J(0).cargas + pares.J(1).cargas, 0);
+    EXPECT_EQ(pares.P(0).GetEstadoServidor(), PartidaRed::SERVIDOR_NORMAL);
+}
+
+TEST(PartidaRedVueltas, TwoRequestsOfOneTurnAreBothCarriedOutOneTurnApart)
+{
+    Pares pares(2, 3);
+    ASSERT_TRUE(pares.HastaVuelta(4));
+    pares.P(0).PideGrabar();
+    pares.P(0).PidePausa();
+    pares.Actualiza(40);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(pares.J(i).grabadas, 1) << i;
+        EXPECT_EQ(pares.P(i).GetEstadoJuego(), PartidaRed::JUEGO_PAUSADO) << i;
+        EXPECT_EQ(pares.J(i).guardado + 1, pares.J(i).mundo) << i;  // the pause came one turn later
+    }
+}
+
+TEST(PartidaRedVueltas, ALoadOfThreeResumesOnlyAfterTheThirdAnswer)
+{
+    Pares pares(3, 2);
+    ASSERT_TRUE(pares.HastaVuelta(4));
+    pares.P(1).PideGrabar();
+    ASSERT_TRUE(pares.HastaVuelta(12));
+    ASSERT_TRUE(pares.P(1).IsQuicksavesIguales());
+    pares.P(2).CargaPartidaRed();
+    bool empezo = false, reanudo = false;
+    for (int32_t k = 0; k < 400 && !reanudo; ++k) {
+        for (size_t i = 0; i < 3; ++i) {
+            pares.P(i).FinVuelta();
+            const auto estado = pares.P(0).GetEstadoServidor();
+            if (estado == PartidaRed::ESPERANDO_MENSAJES_PARTIDAS_CARGADAS) empezo = true;
+            if (empezo && estado == PartidaRed::SERVIDOR_NORMAL) {
+                reanudo = true;
+                for (size_t j = 0; j < 3; ++j) EXPECT_EQ(pares.J(j).cargas, 1) << j;
+            }
+        }
+    }
+    ASSERT_TRUE(reanudo);
+    ASSERT_TRUE(pares.HastaVuelta(6));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(pares.P(i).GetEstadoJuego(), PartidaRed::JUEGO_NORMAL) << i;
+        EXPECT_EQ(pares.J(i).guardado, pares.J(0).guardado) << i;
+        EXPECT_EQ(pares.J(i).mundo, pares.J(i).guardado + pares.P(i).GetVuelta()) << i;
+    }
+}
+
+TEST(PartidaRedVueltas, ARestartStartsEveryPeerAgainAtTurnZero)
+{
+    Pares pares(2, 3);
+    ASSERT_TRUE(pares.HastaVuelta(8));
+    pares.P(1).PideRestart();
+    for (int32_t k = 0; k < 100; ++k) pares.Actualiza(1);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(pares.J(i).reinicios, 1) << i;
+        EXPECT_EQ(pares.P(i).GetEstadoJuego(), PartidaRed::JUEGO_NORMAL) << i;
+        EXPECT_EQ(pares.J(i).mundo, pares.P(i).GetVuelta()) << i;
+    }
+}
+
+TEST(PartidaRedVueltas, CheatsNeedTheHostsDeveloperKeysAndTheRefusalReachesTheAsker)
+{
+    struct Caso {
+        bool teclas;
+        int32_t opcion, rechazos;
+    };
+    for (const Caso c : {Caso{false, 0, 1}, Caso{true, 1, 0}}) {
+        Pares pares(2, 3);
+        pares.J(0).teclas = c.teclas;
+        ASSERT_TRUE(pares.HastaVuelta(4));
+        pares.P(1).PideSwitchCheat(2);
+        ASSERT_TRUE(pares.HastaVuelta(14));
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(pares.J(i).opciones[3], c.opcion) << c.teclas << i;
+        EXPECT_EQ(pares.P(1).GetCheatsRechazados(), c.rechazos) << c.teclas;
+        // A cheat code that means nothing is carried and does nothing.
+        pares.P(1).PideSetCheat(7, 1);
+        ASSERT_TRUE(pares.HastaVuelta(24));
+        EXPECT_TRUE(pares.J(0).eventos.empty());
+    }
+}
+
+TEST(PartidaRedVueltas, AQuitAnsweredByAllMakesTheHostLeave)
+{
+    Pares pares(2, 3);
+    ASSERT_TRUE(pares.HastaVuelta(4));
+    pares.P(1).PideAbandonar();
+    pares.Actualiza(60);
+    EXPECT_TRUE(pares.J(0).salido);
+    // The client waits for the session to end, then leaves.
+    pares.Actualiza(5);
+    EXPECT_TRUE(pares.J(1).salido);
+}
+
+TEST(PartidaRedVueltas, APeerWhoseLoadFailsLeavesAndTheOthersSeeTheSessionEnd)
+{
+    Pares pares(2, 3);
+    ASSERT_TRUE(pares.HastaVuelta(4));
+    pares.P(0).PideGrabar();
+    ASSERT_TRUE(pares.HastaVuelta(12));
+    pares.J(1).fallaCarga = true;
+    pares.P(0).CargaPartidaRed();
+    pares.Actualiza(40);
+    EXPECT_TRUE(pares.J(1).salido);
+    EXPECT_TRUE(pares.P(0).IsConexionPerdida() || pares.J(0).salido);
+    pares.Actualiza(120);
+    EXPECT_TRUE(pares.J(0).salido);
+}
+
+TEST(PartidaRedVueltas, ForgedRequestsAreRefusedAndChangeNeitherWorld)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<std::unique_ptr<MensajeRed>(uint32_t cliente, uint32_t otro, int32_t turno)> crea;
+    };
+    const std::vector<Caso> casos = {
+        {"orders under another player's id",
+         [](uint32_t, uint32_t otro, int32_t turno) {
+             auto m = std::make_unique<MensajeRed>();
+             m->Prepara(ORDENES_USUARIO, 0, 0, 0);
+             m->Set32(1, turno);
+             m->Set32(5, static_cast<int32_t>(otro));
+             return m;
+         }},
+        {"orders far past the ring",
+         [](uint32_t cliente, uint32_t, int32_t turno) {
+             auto m = std::make_unique<MensajeRed>();
+             m->Prepara(ORDENES_USUARIO, 0, 0, 0);
+             m->Set32(1, turno + 50);
+             m->Set32(5, static_cast<int32_t>(cliente));
+             return m;
+         }},
+        {"a FIN_WAVE under another player's id",
+         [](uint32_t, uint32_t otro, int32_t turno) {
+             auto m = std::make_unique<MensajeRed>();
+             m->Prepara(FIN_WAVE, 0, 0, 0);
+             m->Set32(1, static_cast<int32_t>(otro));
+             m->Set32(5, turno);
+             return m;
+         }},
+        {"a pause for a past turn", [](uint32_t, uint32_t, int32_t) { return MensajeRed::DeTurno(PAUSAR_JUEGO, -4); }},
+        {"a resume after a load nobody made",
+         [](uint32_t, uint32_t, int32_t) { return MensajeRed::DeTurno(REANUDAR_DESPUES_DE_PARTIDA_CARGADA, 0); }},
+        {"a confirmed save",
+         [](uint32_t, uint32_t, int32_t turno) {
+             auto m = MensajeRed::DeTurno(SALVAR_PARTIDA, turno);
+             m->SetConfirmado(true);
+             return m;
+         }},
+    };
+    for (const Caso& c : casos) {
+        Pares pares(3, 3);
+        ASSERT_TRUE(pares.HastaVuelta(4));
+        ConexionRed& cliente = *pares.sesion.conexiones[1];
+        auto m = c.crea(cliente.GetIdLocal(), pares.sesion.conexiones[2]->GetIdLocal(), pares.P(0).GetVuelta() + 3);
+        cliente.EnviaAlAnfitrion(*m);
+        ASSERT_TRUE(pares.HastaVuelta(20)) << c.nombre;
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(pares.P(i).GetEstadoJuego(), PartidaRed::JUEGO_NORMAL) << c.nombre << i;
+            EXPECT_EQ(pares.J(i).grabadas, 0) << c.nombre;
+            EXPECT_TRUE(pares.J(i).aplicadas.empty()) << c.nombre;
+        }
+    }
+}
