@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Armas/ComporExplosionMolotov.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/Bicho.h"
@@ -79,6 +80,8 @@ void ComporLanzado::Lanza(const void* parametro)
     const Vector3D& hasta = datos->paso != nullptr ? datos->paso->GetPosicion() : destino;
     ticksVuelo = TicksVuelo(lanzador->GetPosicion(), hasta, IsVueloMinimoUno());
     QuitaBichoListasMundo(dueno, LISTA_SELE | LISTA_VISI);
+    // It is stepped every tick until it lands, whatever lists its data gave it.
+    AnadeBichoListasMundoEnCurso(dueno, LISTA_EJEC);
 }
 
 void ComporLanzado::AtaTrampa(Bicho* nueva)

@@ -254,6 +254,23 @@ bool AULanzarGranada::HaSoltado()
     return compor->GetEstadoAnimacion() != REPRODUCTOR_EN_CURSO;
 }
 
+Bicho* SacaProyectil(Bicho* lanzador, Bicho* objeto, int32_t tipo)
+{
+    if (lanzador == nullptr || objeto == nullptr) return nullptr;
+    const int32_t unidades = UnidadesDe(objeto);
+    SetPalabraObjeto(objeto, 0, unidades - 1);
+    if (unidades <= 1) {
+        // The last one flies itself.
+        lanzador->SueltaYOculta(objeto);
+        return objeto;
+    }
+    Bicho* proyectil = tipo == OBJ_MOLOTOV     ? CreaMolotovMacro(1)
+                       : tipo == OBJ_BOMBA_GAS ? CreaBombaGasMacro(1)
+                                               : CreaGranadaMacro(1);
+    SeleccionaObjetoDeTipo(lanzador, tipo, true);
+    return proyectil;
+}
+
 void AULanzarGranada::SueltaObjeto()
 {
     Bicho* objeto = bicho->BuscaObjetoDeTipo(tipoObjeto);
@@ -261,22 +278,8 @@ void AULanzarGranada::SueltaObjeto()
     DatosLanzamiento datos{bicho, transfer, destino};
     if (tipoObjeto == OBJ_BOMBA_HUMO) {
         ColocaBoteHumo(objeto, false);
-    } else {
-        const int32_t unidades = UnidadesDe(objeto);
-        Bicho* proyectil = nullptr;
-        if (unidades <= 1) {
-            // The last one flies itself.
-            SetPalabraObjeto(objeto, 0, unidades - 1);
-            bicho->SueltaYOculta(objeto);
-            proyectil = objeto;
-        } else {
-            SetPalabraObjeto(objeto, 0, unidades - 1);
-            proyectil = tipoObjeto == OBJ_MOLOTOV     ? CreaMolotovMacro(1)
-                        : tipoObjeto == OBJ_BOMBA_GAS ? CreaBombaGasMacro(1)
-                                                      : CreaGranadaMacro(1);
-            SeleccionaObjetoDeTipo(bicho, tipoObjeto, true);
-        }
-        if (proyectil != nullptr) proyectil->RecibeEvento(EVENTO_LANZADO, &datos);
+    } else if (Bicho* proyectil = SacaProyectil(bicho, objeto, tipoObjeto)) {
+        proyectil->RecibeEvento(EVENTO_LANZADO, &datos);
     }
     if (pideVista != 0) {
         pideVista = 0;
