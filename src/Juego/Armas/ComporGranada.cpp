@@ -7,10 +7,12 @@
 #include "Juego/Armas/ComporExplosionMolotov.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/DatosLanzamiento.h"
 #include "Juego/Bichos/EntradasAcciones.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
@@ -70,10 +72,36 @@ void ComporLanzado::RecibeEvento(int32_t codigo, void* parametro)
     }
 }
 
+Bicho* SacaProyectil(Bicho* lanzador, Bicho* objeto, int32_t tipo)
+{
+    if (lanzador == nullptr || objeto == nullptr) return nullptr;
+    const int32_t unidades = GetPalabraObjeto(objeto, 0);
+    SetPalabraObjeto(objeto, 0, unidades - 1);
+    if (unidades <= 1) {
+        // The last one flies itself.
+        lanzador->SueltaYOculta(objeto);
+        return objeto;
+    }
+    Bicho* proyectil = tipo == OBJ_MOLOTOV     ? CreaMolotovMacro(1)
+                       : tipo == OBJ_BOMBA_GAS ? CreaBombaGasMacro(1)
+                                               : CreaGranadaMacro(1);
+    SeleccionaObjetoDeTipo(lanzador, tipo, true);
+    return proyectil;
+}
+
 void ComporLanzado::Lanza(const void* parametro)
 {
     const auto* datos = static_cast<const DatosLanzamiento*>(parametro);
     if (datos == nullptr || datos->lanzador == nullptr || dueno == nullptr) return;
+    // Still in its carrier's hands: one unit leaves them and flies, perhaps a new item of its own.
+    if (Bicho* portador = dueno->GetPortador()) {
+        Bicho* proyectil = SacaProyectil(portador, dueno, GetCodigoTipo());
+        if (proyectil == nullptr) return;
+        if (proyectil != dueno) {
+            proyectil->RecibeEvento(EVENTO_LANZADO, const_cast<void*>(parametro));
+            return;
+        }
+    }
     lanzador = datos->lanzador;
     destino = Vector3D{datos->destino.x, datos->destino.y, datos->destino.z};
     poligonoDestino = datos->destino.poligono;

@@ -20,6 +20,11 @@
 
 class PoligonoMapa;
 
+// One unit of the carried stack `objeto` of a thrown kind leaves the thrower's hands to fly: the
+// last unit itself, dropped and hidden; otherwise a new item made for it, the stack keeping the
+// rest. Null when nothing can fly.
+Bicho* SacaProyectil(Bicho* lanzador, Bicho* objeto, int32_t tipo);
+
 class ComporLanzado : public ComporObjetoContado {
 public:
     static constexpr int32_t EVENTO_LANZADO = 129;

@@ -1,5 +1,7 @@
 #include "Juego/Personajes/AULanzarGranada.h"
 
+#include "Juego/Armas/ComporGranada.h"
+
 #include <cmath>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
@@ -252,23 +254,6 @@ bool AULanzarGranada::HaSoltado()
     const int32_t animacion = GetAnimacionLanzar();
     if (animacion >= 0 && compor->TieneMarca(animacion, nullptr)) return compor->IsEnMarca(animacion, nullptr);
     return compor->GetEstadoAnimacion() != REPRODUCTOR_EN_CURSO;
-}
-
-Bicho* SacaProyectil(Bicho* lanzador, Bicho* objeto, int32_t tipo)
-{
-    if (lanzador == nullptr || objeto == nullptr) return nullptr;
-    const int32_t unidades = UnidadesDe(objeto);
-    SetPalabraObjeto(objeto, 0, unidades - 1);
-    if (unidades <= 1) {
-        // The last one flies itself.
-        lanzador->SueltaYOculta(objeto);
-        return objeto;
-    }
-    Bicho* proyectil = tipo == OBJ_MOLOTOV     ? CreaMolotovMacro(1)
-                       : tipo == OBJ_BOMBA_GAS ? CreaBombaGasMacro(1)
-                                               : CreaGranadaMacro(1);
-    SeleccionaObjetoDeTipo(lanzador, tipo, true);
-    return proyectil;
 }
 
 void AULanzarGranada::SueltaObjeto()

@@ -89,7 +89,7 @@ void AULanzarMolotov::Paso()
         return;
     }
     if (estado != MOLOTOV_LANZANDO || cuentaAtras-- != 0) return;
-    if (Bicho* bomba = SacaProyectil(bicho, bicho->BuscaObjetoDeTipo(TIPO_MOLOTOV), TIPO_MOLOTOV)) {
+    if (Bicho* bomba = bicho->BuscaObjetoDeTipo(TIPO_MOLOTOV)) {
         DatosLanzamiento datos{bicho, nullptr, destino};
         bomba->RecibeEvento(AULanzarGranada::EVENTO_LANZADO, &datos);
     }

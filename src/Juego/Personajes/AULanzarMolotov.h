@@ -1,8 +1,7 @@
 // Throwing a petrol bomb with a fixed delay (action 59, order 219): the character turns to a
 // target of its own scene outside 2 degrees, plays "LANZA_GRANADA", and 61 steps after the
-// animation starts one petrol bomb of the first carried stack leaves his hands (as a thrown grenade
-// does) and receives event 129 with the thrower and the target. A failed turn, or an action cut
-// short, throws nothing.
+// animation starts the first carried petrol bomb, still in the backpack, receives event 129 with
+// the thrower and the target. A failed turn, or an action cut short, throws nothing.
 #pragma once
 
 #include <cstdint>

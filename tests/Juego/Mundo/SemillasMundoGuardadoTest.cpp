@@ -4,7 +4,8 @@
 // bullet impact armed beside him, with a scenery effect of every built kind and a smoke canister
 // rolling, with a grenade's blast at the fuel store (its wall breached, its detector fired and
 // not yet gone, its destruction step applied), and with logical destruction steps of every list
-// kind, one applied and one still waiting, which must load whole into a fresh world and save the
+// kind, one applied and one still waiting, and with a grenade in flight, a Molotov fire burning and a
+// gas cloud, which must load whole into a fresh world and save the
 // same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
@@ -25,6 +26,8 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Armas/ComporBoteHumo.h"
+#include "Juego/Armas/ComporExplosionMolotov.h"
+#include "Juego/Armas/ComporGranada.h"
 #include "Juego/Armas/EfectoAnim2D.h"
 #include "Juego/Armas/EfectoHumo.h"
 #include "Juego/Armas/Explosion.h"
@@ -34,6 +37,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Bichos/DatosEscondite.h"
+#include "Juego/Bichos/DatosLanzamiento.h"
+#include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
@@ -70,6 +75,7 @@ enum class Forma {
     Efectos,
     Destrozos,
     DestrozosLogicos,
+    Lanzados,
     Cortada,
     Estropeada
 };
@@ -86,6 +92,7 @@ const Semilla kSemillas[] = {
     {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_efectos.bin", Forma::Efectos, true},
     {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
+    {"demo_lanzados.bin", Forma::Lanzados, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -155,6 +162,7 @@ protected:
         const std::vector<uint8_t> efectos = ConEfectos(m, comando);
         const std::vector<uint8_t> destrozos = ConDestrozos(m);
         const std::vector<uint8_t> destrozosLogicos = ConDestrozosLogicos(m, comando);
+        const std::vector<uint8_t> lanzados = ConLanzados(m, comando);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien             ? recien
@@ -164,6 +172,7 @@ protected:
                                      : s.forma == Forma::Efectos          ? efectos
                                      : s.forma == Forma::Destrozos        ? destrozos
                                      : s.forma == Forma::DestrozosLogicos ? destrozosLogicos
+                                     : s.forma == Forma::Lanzados         ? lanzados
                                                                           : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
@@ -282,6 +291,28 @@ protected:
         m.AplicaDestrozoLogico(codigos[1]);
         EXPECT_EQ(tabla->GetDestrozos().GetCuenta(), 1);
         EXPECT_FALSE(pisos[1]->flags & POLIGONO_TRANSITABLE);
+        return GrabaMundo(m);
+    }
+
+    // A grenade thrown by the commando 300 units east and still in flight, a Molotov fire burning 60
+    // units north of him and a gas cloud, still harmless, 60 units south.
+    std::vector<uint8_t> ConLanzados(Mundo& m, Bicho* comando)
+    {
+        if (comando == nullptr) return {};
+        Bicho* granada = CreaGranadaMacro(1);
+        escena.Tick();
+        const Vector3D& p = comando->GetPosicion();
+        GeometriaEscenario* g = m.GetGeometriaEscenario(comando->GetEscenario());
+        DatosLanzamiento datos{comando, nullptr, {p.x + 300.0f, p.y, p.z, nullptr}};
+        datos.destino.poligono =
+            g != nullptr ? g->GetPoligonoBajoPunto(datos.destino.x, datos.destino.y, 1.0f) : nullptr;
+        EXPECT_TRUE(granada != nullptr && datos.destino.poligono != nullptr);
+        if (granada != nullptr) granada->RecibeEvento(ComporLanzado::EVENTO_LANZADO, &datos);
+        EXPECT_NE(CreaExplosionMolotov({p.x, p.y - 60.0f, p.z}, comando->GetEscenario()), nullptr);
+        EXPECT_NE(CreaExplosionGas({p.x, p.y + 60.0f, p.z}, comando->GetEscenario()), nullptr);
+        for (int32_t i = 0; i < 3; ++i) escena.Tick();
+        auto* vuela = granada != nullptr ? dynamic_cast<ComporLanzado*>(granada->GetCompor()) : nullptr;
+        EXPECT_TRUE(vuela != nullptr && vuela->GetLanzador() == comando && vuela->GetTicksVuelo() > 0);
         return GrabaMundo(m);
     }
 
