@@ -270,6 +270,24 @@ const char* const kMision = R"([
             .LISTAS ( VISI SELE )
             .PESOENGRAMOS 500
           ]
+          [
+            .TOKEN GranadasComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+            .COMPORTAMIENTO ( ComporGranada [ .NUMUNIDADES 2 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CGRANA ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 600
+          ]
+          [
+            .TOKEN MolotovComando
+            .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+            .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+            .COMPORTAMIENTO ( ComporMolotov [ .NUMUNIDADES 1 ] )
+            .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CMOLOTOV ]
+            .LISTAS ( VISI SELE )
+            .PESOENGRAMOS 700
+          ]
         )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100

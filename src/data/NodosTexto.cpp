@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -162,6 +163,24 @@ NodoLista* ReservaNodosTexto::CreaLista(NodoDatos* const* elementos, uint32_t cu
 {
     NodoDatos* const* t = Tabla(elementos, cuenta);
     return new (Reserva(sizeof(NodoLista))) NodoLista(t, cuenta);
+}
+
+NodoValor* ReservaNodosTexto::CreaNumero(float valor)
+{
+    char texto[48];
+    const int n = std::snprintf(texto, sizeof texto, "%f", static_cast<double>(valor));
+    return CreaValor(texto, static_cast<size_t>(n > 0 ? n : 0));
+}
+
+NodoValor* ReservaNodosTexto::CreaTexto(const char* texto)
+{
+    if (texto == nullptr) texto = "";
+    return CreaValor(texto, std::strlen(texto));
+}
+
+NodoBloque::Miembro ReservaNodosTexto::CreaMiembro(const char* tag, NodoDatos* nodo)
+{
+    return {CopiaTexto(tag, std::strlen(tag)), nodo};
 }
 
 // ---------------------------------------------------------------------------------------------

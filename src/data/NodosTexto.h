@@ -94,6 +94,11 @@ public:
     // The tables are copied; member tags must be texts of this store (CopiaTexto).
     NodoBloque* CreaBloque(const NodoBloque::Miembro* miembros, uint32_t cuenta);
     NodoLista* CreaLista(NodoDatos* const* elementos, uint32_t cuenta);
+    // For data built in code: a value holding a number as the data files write it ("%f"), a value
+    // holding a text (empty for null), and a block member whose tag is copied into the store.
+    NodoValor* CreaNumero(float valor);
+    NodoValor* CreaTexto(const char* texto);
+    NodoBloque::Miembro CreaMiembro(const char* tag, NodoDatos* nodo);
 
     // The parser's working lists: members and elements read and not yet in their node.
     struct MiembroLeido {

@@ -31,6 +31,7 @@ constexpr int32_t TIPO_COMPOR_PISADA = 9;
 constexpr int32_t TIPO_COMPOR_BOTIQUIN = 29;
 constexpr int32_t TIPO_COMPOR_LANZALLAMAS = 35;
 constexpr int32_t TIPO_COMPOR_BAZOOKA = 36;
+constexpr int32_t TIPO_COMPOR_LLAMA = 41;
 constexpr int32_t TIPO_COMPOR_ACCESO_ESCALA = 54;
 constexpr int32_t TIPO_COMPOR_POSTE = 53;
 
@@ -74,14 +75,28 @@ protected:
     uint32_t GetTamanoDatosTipo() const override { return sizeof combustible; }
 };
 
+// The flame a flamethrower throws: it burns whatever touches it when its carrier sees it, never
+// the carrier itself. Published as kind 41, with no kind data.
 class ComporLlama : public ComporConGrabacion {
 public:
+    static constexpr int32_t EVENTO_TOCADO = 38;  // parameter: the bicho that touches it
+    static constexpr int32_t PLANTILLA_IMPACTO_FUEGO = 13;
     ~ComporLlama() override { DestruyeBase(); }
+    // The carrier found in the world by the name in "LANZALLAMAS_DUENO" (none for an empty name).
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    // Unbinding takes the kind back from the owner.
+    void QuitaDueno() override;
+    // A toucher other than the carrier is hurt when the line between it and the carrier (both at
+    // the height of their collision volumes; the carrier at the window it uses) is clear. A
+    // flame without a carrier cannot tell and hurts nobody.
+    void RecibeEvento(int32_t codigo, void* parametro) override;
     Bicho* portador = nullptr;  // "LANZALLAMAS_DUENO"
 
 protected:
     void LimpiaCampos() override { portador = nullptr; }
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GetCodigoTipo() const override { return TIPO_COMPOR_LLAMA; }
+    bool PublicaAlEnlazar() const override { return true; }
 };
 
 class ComporPisada : public ComporConGrabacion {

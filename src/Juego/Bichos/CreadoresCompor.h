@@ -30,5 +30,12 @@ Compor* CreaComporTrampaCable();
 Compor* CreaComporMinaSubmarina();
 Compor* CreaComporDetonadorAlicates();
 Compor* CreaComporExplotable();
+// New, unconfigured thrown weapons and what they leave where they land: the grenade, the Molotov
+// cocktail, the gas bomb, the fire and the gas cloud; null when memory runs out.
+Compor* CreaComporGranada();
+Compor* CreaComporMolotov();
+Compor* CreaComporBombaGas();
+Compor* CreaComporExplosionMolotov();
+Compor* CreaComporExplosionGas();
 // A new, unconfigured patrol entity; null when memory runs out.
 Ente* CreaEntePatrulla();

@@ -59,7 +59,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporNino"),  // animals and other characters
     Entrada<ComporLlama, Compor>("ComporLlama"),  // scenery and items
     EntradaPorCreador<Compor>("ComporMina", &CreaComporMina),  // scenery and items
-    EntradaPendiente<Compor>("ComporGranada"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporGranada", &CreaComporGranada),  // scenery and items
     Entrada<ComporBazooka, Compor>("ComporBazooka"),  // scenery and items
     Entrada<ComporPrismaticos, Compor>("ComporPrismaticos"),  // scenery and items
     EntradaPendiente<Compor>("ComporCaja"),  // scenery and items
@@ -76,7 +76,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
     Entrada<ComporPoste, Compor>("ComporPoste"),  // scenery and items
     Entrada<ComporAccesoEscala, Compor>("ComporAccesoEscala"),  // scenery and items
-    EntradaPendiente<Compor>("ComporMolotov"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporMolotov", &CreaComporMolotov),  // scenery and items
     Entrada<ComporRifleFranco, Compor>("ComporRifleFranco"),  // scenery and items
     Entrada<ComporMetralleta, Compor>("ComporMetralleta"),  // scenery and items
     EntradaPendiente<Compor>("ComporRadio"),  // scenery and items
@@ -144,8 +144,8 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporColumnaHumo, Compor>("ComporColumnaHumo"),  // scenery and items
     Entrada<ComporTrapo, Compor>("ComporTrapo"),  // scenery and items
     Entrada<ComporSpriteConRuta, Compor>("ComporSpriteConRuta"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBombaGas"),  // scenery and items
-    EntradaPendiente<Compor>("ComporExplosionGas"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporBombaGas", &CreaComporBombaGas),  // scenery and items
+    EntradaPorCreador<Compor>("ComporExplosionGas", &CreaComporExplosionGas),  // scenery and items
     EntradaPorCreador<Compor>("ComporBoteHumo", &CreaComporBoteHumo),  // weapons and effects
     EntradaPendiente<Compor>("ComporMoribundo"),  // animals and other characters
     EntradaPendiente<Compor>("ComporGloboAerostatico"),  // scenery and items
@@ -154,7 +154,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPorCreador<Compor>("ComporBombaRetardo", &CreaComporBombaRetardo),  // scenery and items
     EntradaPendiente<Compor>("ComporJaulaBambuAcuatica"),  // scenery and items
     EntradaPendiente<Compor>("ComporMonoOro"),  // scenery and items
-    EntradaPendiente<Compor>("ComporExplosionMolotov"),  // scenery and items
+    EntradaPorCreador<Compor>("ComporExplosionMolotov", &CreaComporExplosionMolotov),  // scenery and items
     Entrada<ComporFogata, Compor>("ComporFogata"),  // scenery and items
     EntradaPendiente<Compor>("ComporNotificadorImpacto"),  // scenery and items
     Entrada<ComporChichinabo, Compor>("ComporChichinabo"),  // scenery and items

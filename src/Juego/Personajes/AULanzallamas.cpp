@@ -44,21 +44,6 @@ constexpr int32_t ANIMACIONES[4][3] = {
     {ANIM_VENTANA_ENF_LANZALL, ANIM_ENF_LANZALL_EN_TIERRA, ANIM_ENFUNDAR_LANZALLAMAS},
 };
 
-// A value node holding a number as the data files write it.
-NodoDatos* Numero(ReservaNodosTexto& r, float valor)
-{
-    char texto[48];
-    const int n = std::snprintf(texto, sizeof texto, "%f", static_cast<double>(valor));
-    return r.CreaValor(texto, static_cast<size_t>(n > 0 ? n : 0));
-}
-
-NodoDatos* Texto(ReservaNodosTexto& r, const char* texto) { return r.CreaValor(texto, std::strlen(texto)); }
-
-NodoBloque::Miembro Miembro(ReservaNodosTexto& r, const char* tag, NodoDatos* nodo)
-{
-    return {r.CopiaTexto(tag, std::strlen(tag)), nodo};
-}
-
 }  // namespace
 
 AULanzallamas::~AULanzallamas() { ReiniciaCampos(); }
@@ -97,25 +82,25 @@ const NodoDatos* AULanzallamas::NodoLlama(ReservaNodosTexto& r, const char* duen
     NombreLlama(nombre, dueno);
     const float w = ancho * 0.5f;
 
-    NodoDatos* origen[3] = {Numero(r, 0.0f), Numero(r, 0.0f), Numero(r, 0.0f)};
-    const NodoBloque::Miembro pos[] = {Miembro(r, "XYZ", r.CreaLista(origen, 3)),
-                                       Miembro(r, "ESC", Texto(r, "EXTERIOR"))};
+    NodoDatos* origen[3] = {r.CreaNumero(0.0f), r.CreaNumero(0.0f), r.CreaNumero(0.0f)};
+    const NodoBloque::Miembro pos[] = {r.CreaMiembro("XYZ", r.CreaLista(origen, 3)),
+                                       r.CreaMiembro("ESC", r.CreaTexto("EXTERIOR"))};
     const float esquinas[4][2] = {{0.0f, -w}, {0.0f, w}, {largo, w}, {largo, -w}};
     NodoDatos* vertices[4];
     for (int32_t i = 0; i < 4; ++i) {
-        NodoDatos* punto[2] = {Numero(r, esquinas[i][0]), Numero(r, esquinas[i][1])};
+        NodoDatos* punto[2] = {r.CreaNumero(esquinas[i][0]), r.CreaNumero(esquinas[i][1])};
         vertices[i] = r.CreaLista(punto, 2);
     }
-    const NodoBloque::Miembro poligono[] = {Miembro(r, "VERTICES", r.CreaLista(vertices, 4)),
-                                            Miembro(r, "ALTURA", Numero(r, alto))};
-    NodoDatos* volumen[2] = {Texto(r, "Poligono"), r.CreaBloque(poligono, 2)};
-    const NodoBloque::Miembro compor[] = {Miembro(r, "LANZALLAMAS_DUENO", Texto(r, dueno != nullptr ? dueno : ""))};
-    NodoDatos* comportamiento[2] = {Texto(r, "ComporLlama"), r.CreaBloque(compor, 1)};
+    const NodoBloque::Miembro poligono[] = {r.CreaMiembro("VERTICES", r.CreaLista(vertices, 4)),
+                                            r.CreaMiembro("ALTURA", r.CreaNumero(alto))};
+    NodoDatos* volumen[2] = {r.CreaTexto("Poligono"), r.CreaBloque(poligono, 2)};
+    const NodoBloque::Miembro compor[] = {r.CreaMiembro("LANZALLAMAS_DUENO", r.CreaTexto(dueno))};
+    NodoDatos* comportamiento[2] = {r.CreaTexto("ComporLlama"), r.CreaBloque(compor, 1)};
     const NodoBloque::Miembro raiz[] = {
-        Miembro(r, "TOKEN", Texto(r, nombre)),
-        Miembro(r, "POS", r.CreaBloque(pos, 2)),
-        Miembro(r, "VOLCOLISION", r.CreaLista(volumen, 2)),
-        Miembro(r, "COMPORTAMIENTO", r.CreaLista(comportamiento, 2)),
+        r.CreaMiembro("TOKEN", r.CreaTexto(nombre)),
+        r.CreaMiembro("POS", r.CreaBloque(pos, 2)),
+        r.CreaMiembro("VOLCOLISION", r.CreaLista(volumen, 2)),
+        r.CreaMiembro("COMPORTAMIENTO", r.CreaLista(comportamiento, 2)),
     };
     return r.CreaBloque(raiz, 4);
 }

@@ -1,5 +1,7 @@
 #include "Juego/Personajes/AULanzarGranada.h"
 
+#include "Juego/Armas/ComporGranada.h"
+
 #include <cmath>
 
 #include "Juego/Animadores/IndicesAnimacion.h"
@@ -261,22 +263,8 @@ void AULanzarGranada::SueltaObjeto()
     DatosLanzamiento datos{bicho, transfer, destino};
     if (tipoObjeto == OBJ_BOMBA_HUMO) {
         ColocaBoteHumo(objeto, false);
-    } else {
-        const int32_t unidades = UnidadesDe(objeto);
-        Bicho* proyectil = nullptr;
-        if (unidades <= 1) {
-            // The last one flies itself.
-            SetPalabraObjeto(objeto, 0, unidades - 1);
-            bicho->SueltaYOculta(objeto);
-            proyectil = objeto;
-        } else {
-            SetPalabraObjeto(objeto, 0, unidades - 1);
-            proyectil = tipoObjeto == OBJ_MOLOTOV     ? CreaMolotovMacro(1)
-                        : tipoObjeto == OBJ_BOMBA_GAS ? CreaBombaGasMacro(1)
-                                                      : CreaGranadaMacro(1);
-            SeleccionaObjetoDeTipo(bicho, tipoObjeto, true);
-        }
-        if (proyectil != nullptr) proyectil->RecibeEvento(EVENTO_LANZADO, &datos);
+    } else if (Bicho* proyectil = SacaProyectil(bicho, objeto, tipoObjeto)) {
+        proyectil->RecibeEvento(EVENTO_LANZADO, &datos);
     }
     if (pideVista != 0) {
         pideVista = 0;

@@ -7,15 +7,9 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/DatosLanzamiento.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Personajes/AccionUsuario.h"
-
-// The record a thrown item receives with event 129.
-struct DatosLanzamiento {
-    Bicho* lanzador = nullptr;
-    Bicho* paso = nullptr;  // the passage thrown through; null for a throw at a point
-    PosMundo destino;
-};
 
 class AULanzarGranada : public AccionUsuario {
 public:

@@ -113,6 +113,13 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
              return 24 + (28 + 2 * P + 2 * T + 12 + P + 9 + B + 12) + 4 + B + 32;
          }},
         {"ComporSpriteConRuta", [] { return size_t{8 + 32 + 4 + 44 + 4 + 4 + 32 + 4}; }},
+        // The thrown weapons: thrower, target point and polygon, flight ticks, the wire (not the Molotov's),
+        // units; the fire's and the gas cloud's two counts.
+        {"ComporGranada", [] { return 2 * BytesBichoNulo() + 12 + BytesPoligonoNulo() + 4 + 4; }},
+        {"ComporMolotov", [] { return BytesBichoNulo() + 12 + BytesPoligonoNulo() + 4 + 4; }},
+        {"ComporBombaGas", [] { return 2 * BytesBichoNulo() + 12 + BytesPoligonoNulo() + 4 + 4; }},
+        {"ComporExplosionMolotov", [] { return size_t{8}; }},
+        {"ComporExplosionGas", [] { return size_t{8}; }},
     };
     EstadoBombillaPrueba estadoBombilla;
     for (const CasoTamano& c : casos) {

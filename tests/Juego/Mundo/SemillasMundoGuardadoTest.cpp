@@ -4,8 +4,9 @@
 // bullet impact armed beside him, with a scenery effect of every built kind and a smoke canister
 // rolling, with a grenade's blast at the fuel store (its wall breached, its detector fired and
 // not yet gone, its destruction step applied), with logical destruction steps of every list
-// kind, one applied and one still waiting, and with the map's mine armed and a timed bomb counting
-// down, which must load whole into a fresh world and save the
+// kind, one applied and one still waiting, with the map's mine armed and a timed bomb counting
+// down, and with a grenade in flight, a Molotov fire burning and a gas cloud, which must load
+// whole into a fresh world and save the
 // same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
 //
@@ -26,6 +27,8 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Armas/ComporBoteHumo.h"
+#include "Juego/Armas/ComporExplosionMolotov.h"
+#include "Juego/Armas/ComporGranada.h"
 #include "Juego/Armas/EfectoAnim2D.h"
 #include "Juego/Armas/EfectoHumo.h"
 #include "Juego/Armas/Explosion.h"
@@ -35,6 +38,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Bichos/DatosEscondite.h"
+#include "Juego/Bichos/DatosLanzamiento.h"
+#include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
@@ -71,6 +76,7 @@ enum class Forma {
     Efectos,
     Destrozos,
     DestrozosLogicos,
+    Lanzados,
     Cortada,
     Estropeada,
     Explosivos
@@ -89,6 +95,7 @@ const Semilla kSemillas[] = {
     {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
     {"demo_explosivos.bin", Forma::Explosivos, true},
+    {"demo_lanzados.bin", Forma::Lanzados, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -164,6 +171,7 @@ protected:
         if (bomba != nullptr) bomba->RecibeEvento(124, nullptr);
         for (int32_t i = 0; i < 20; ++i) escena.Tick();
         const std::vector<uint8_t> explosivos = GrabaMundo(m);
+        const std::vector<uint8_t> lanzados = ConLanzados(m, comando);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien             ? recien
@@ -174,6 +182,7 @@ protected:
                                      : s.forma == Forma::Destrozos        ? destrozos
                                      : s.forma == Forma::DestrozosLogicos ? destrozosLogicos
                                      : s.forma == Forma::Explosivos       ? explosivos
+                                     : s.forma == Forma::Lanzados         ? lanzados
                                                                           : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
@@ -292,6 +301,28 @@ protected:
         m.AplicaDestrozoLogico(codigos[1]);
         EXPECT_EQ(tabla->GetDestrozos().GetCuenta(), 1);
         EXPECT_FALSE(pisos[1]->flags & POLIGONO_TRANSITABLE);
+        return GrabaMundo(m);
+    }
+
+    // A grenade thrown by the commando 300 units east and still in flight, a Molotov fire burning 60
+    // units north of him and a gas cloud, still harmless, 60 units south.
+    std::vector<uint8_t> ConLanzados(Mundo& m, Bicho* comando)
+    {
+        if (comando == nullptr) return {};
+        Bicho* granada = CreaGranadaMacro(1);
+        escena.Tick();
+        const Vector3D& p = comando->GetPosicion();
+        GeometriaEscenario* g = m.GetGeometriaEscenario(comando->GetEscenario());
+        DatosLanzamiento datos{comando, nullptr, {p.x + 300.0f, p.y, p.z, nullptr}};
+        datos.destino.poligono =
+            g != nullptr ? g->GetPoligonoBajoPunto(datos.destino.x, datos.destino.y, 1.0f) : nullptr;
+        EXPECT_TRUE(granada != nullptr && datos.destino.poligono != nullptr);
+        if (granada != nullptr) granada->RecibeEvento(ComporLanzado::EVENTO_LANZADO, &datos);
+        EXPECT_NE(CreaExplosionMolotov({p.x, p.y - 60.0f, p.z}, comando->GetEscenario()), nullptr);
+        EXPECT_NE(CreaExplosionGas({p.x, p.y + 60.0f, p.z}, comando->GetEscenario()), nullptr);
+        for (int32_t i = 0; i < 3; ++i) escena.Tick();
+        auto* vuela = granada != nullptr ? dynamic_cast<ComporLanzado*>(granada->GetCompor()) : nullptr;
+        EXPECT_TRUE(vuela != nullptr && vuela->GetLanzador() == comando && vuela->GetTicksVuelo() > 0);
         return GrabaMundo(m);
     }
 

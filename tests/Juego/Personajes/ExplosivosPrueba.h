@@ -83,8 +83,10 @@ protected:
         Pon(exterior, 1470.0f, 900.0f, FST_ANDANDO);
         portados = comando->GetObjetosPortados();
         ASSERT_NE(portados, nullptr);
-        // The demo's own smoke bomb leaves his hands: he carries only the explosives a test gives him.
-        while (Bicho* b = portados->BuscaPorTipo(OBJ_BOMBA_HUMO, nullptr)) ASSERT_EQ(portados->QuitaSinRestaurar(b), 0);
+        // The demo's own smoke bomb, grenades and Molotov cocktail leave his hands: he carries only the
+        // explosives a test gives him.
+        for (int32_t tipo : {OBJ_BOMBA_HUMO, OBJ_GRANADA, OBJ_MOLOTOV})
+            while (Bicho* b = portados->BuscaPorTipo(tipo, nullptr)) ASSERT_EQ(portados->QuitaSinRestaurar(b), 0);
         ASSERT_NE(comando->GetEstadoLogico(), nullptr);
         PonServiciosPersonajes(&vistas);
         // The game's effects services stay to free what the world made with them (its lamps).

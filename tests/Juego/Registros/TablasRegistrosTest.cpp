@@ -205,6 +205,11 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporBotiquin",
         "ComporLanzallamas",
         "ComporLlama",
+        "ComporGranada",
+        "ComporMolotov",
+        "ComporBombaGas",
+        "ComporExplosionMolotov",
+        "ComporExplosionGas",
         "ComporBazooka",
         "ComporAccesoEscala",
         "ComporLuzAlarma",
@@ -399,12 +404,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 76 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-two scenery and item behaviours, thirty carried items and twelve
-    // explosives, traps and devices are built),
+    // 71 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-two scenery and item behaviours, thirty carried items, twelve
+    // explosives, traps and devices, and the three thrown weapons with their fire and gas cloud are built),
     // and 9 scripted actions; every sense, every user action, every motor, every wall kind and both entities
     // are built.
-    EXPECT_EQ(pendientes, 76u + 9u);
+    EXPECT_EQ(pendientes, 71u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
 }
 
