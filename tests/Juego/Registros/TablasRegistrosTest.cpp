@@ -218,6 +218,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporBombilla",
         "ComporBombillaMovil",
         "ComporPuertaGaraje",
+        "ComporPuerta",
         "ComporGancho",
         "ComporSpriteConRuta",
         "ComporUsuario",
@@ -386,13 +387,13 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 88 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-two scenery and item behaviours and thirty carried items are
+    // 87 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-three scenery and item behaviours and thirty carried items are
     // built),
     // and 9 scripted actions; every sense, every user action, every motor, every wall kind and both entities
     // are built.
-    EXPECT_EQ(pendientes, 88u + 9u);
-    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
+    EXPECT_EQ(pendientes, 87u + 9u);
+    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporCasa"), nullptr);
 }
 
 TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)
