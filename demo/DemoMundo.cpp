@@ -1379,7 +1379,7 @@ const char* const kMision = R"([
         .ANGULO 0
         .ZONASELECCION ( Cilindro [ .RADIO 20 .ALTURA 80 ] )
         .COMPORTAMIENTO ( ComporPuerta [ .POS [ .ESC INTERIOR .XYZ ( 60 80 0 ) ] .ANGULO 0 .FORZABLE 1
-                                         .MODO_AL_ENTRAR ANDAR ] )
+                                         .ALARMAR_AL_FORZAR 1 .MODO_AL_ENTRAR ANDAR ] )
         .LISTAS ( VISI )
       ]
       [

@@ -499,8 +499,8 @@ void ComporVentana::CalculaPuntosEscala()
 {
     const Vector3D& propio = dueno->GetPosicion();
     const float a = Radianes(dueno->GetAngulo());
-    // Offset along (sine, cosine) of the owner's heading, as the data this was made for expect.
-    const Vector3D arriba{propio.x + DISTANCIA_ESCALA * std::sin(a), propio.y + DISTANCIA_ESCALA * std::cos(a),
+    // Ahead along the owner's heading, as every other point of the window.
+    const Vector3D arriba{propio.x + DISTANCIA_ESCALA * std::cos(a), propio.y + DISTANCIA_ESCALA * std::sin(a),
                           propio.z};
     datos.puntoEscalaArriba = Avanza({propio.x, propio.y, propio.z, dueno->GetPoligono()}, arriba);
     if (!datos.conMarco || datos.enlazada == nullptr || datos.salida.poligono == nullptr) return;

@@ -27,6 +27,8 @@ void VuelveASeleccionables(Bicho* bicho)
 
 void PonReiniciaContadoresBuscador(ReiniciaContadoresBuscador funcion) { g_reiniciaContadores = funcion; }
 
+void ReiniciaContadoresBuscadorPuerta() { ReiniciaContadores(); }
+
 DatosPuerta* DatosPuerta::GetOtroLado() const
 {
     const Bicho* otro = BichoDeEnlace(otroLado);

@@ -24,6 +24,8 @@ constexpr int32_t TIPO_COMPOR_PUERTA = 2;
 // Resets the route search's statistics counters; handed over by the route search (null: none).
 using ReiniciaContadoresBuscador = void (*)();
 void PonReiniciaContadoresBuscador(ReiniciaContadoresBuscador funcion);
+// Resets them through the function handed over (nothing without one).
+void ReiniciaContadoresBuscadorPuerta();
 
 struct DatosPuerta {
     uint8_t salidaDada = 0;  // "POS" was given

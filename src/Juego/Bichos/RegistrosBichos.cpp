@@ -7,6 +7,7 @@
 #include "Juego/Bichos/ComporObjetosArmas.h"
 #include "Juego/Bichos/ComporObjetosInventario.h"
 #include "Juego/Bichos/ComporPista.h"
+#include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/ComporSenuelo.h"
 #include "Juego/Bichos/ComporVentana.h"
 #include "Juego/Bichos/CreadoresCompor.h"
@@ -25,7 +26,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporCanionEstatico"),  // vehicles
     EntradaPorCreador<Compor>("ComporPatrullero", &CreaComporPatrullero),  // patrols
     Entrada<ComporVentana, Compor>("ComporVentana"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPuerta"),  // scenery and items
+    Entrada<ComporPuerta, Compor>("ComporPuerta"),  // scenery and items
     Entrada<ComporEscala, Compor>("ComporEscala"),  // scenery and items
     Entrada<ComporValla, Compor>("ComporValla"),  // scenery and items
     EntradaPendiente<Compor>("ComporVallaElectrificable"),  // scenery and items

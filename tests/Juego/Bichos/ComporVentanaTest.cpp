@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -299,6 +300,12 @@ TEST(ComporVentana, TheDemoWindowsMakeTheirClonesOnTheStreetAndSitOnTheEastFacad
         EXPECT_FLOAT_EQ(c->entradaFachada.x, 1920.0f);
         EXPECT_NEAR(c->entradaFachada.z, 150.0f - 44.29f, 0.01f);
         EXPECT_EQ(d->parteExterior, clon);
+        // The rope ladder's top lies ahead of the window along its heading, as every other point.
+        const double a = double(ventana->GetAngulo()) * 2.0 * M_PI / 4294967296.0;
+        const double dx = d->puntoEscalaArriba.x - ventana->GetPosicion().x;
+        const double dy = d->puntoEscalaArriba.y - ventana->GetPosicion().y;
+        EXPECT_NEAR(dx * std::sin(a) - dy * std::cos(a), 0.0, 0.01);
+        EXPECT_GE(dx * std::cos(a) + dy * std::sin(a), 0.0);
     }
     const DatosVentana* canalon = DatosDeVentana(m.BuscaBicho("VentanaCanalon"));
     ASSERT_NE(canalon, nullptr);

@@ -143,8 +143,9 @@ TEST_F(MovilidadJuego, TheReaderGivesTheEntityWordAndWhatTheBodyIsDoing)
     }
 }
 
-// A door west of the building kept for small characters ("SOLO_CANIJOS"): the route through it is
-// found for a walker whose entity word has 0x400, and refused for any other.
+// The padlocked door west of the building, its padlock gone, kept for small characters
+// ("SOLO_CANIJOS"): the route through it is found for a walker whose entity word has 0x400, and
+// refused for any other.
 TEST_F(MovilidadJuego, ADoorForSmallCharactersLetsOnlyThemThrough)
 {
     GeometriaEscenario* interior = mundo->GetGeometriaEscenario(2);
@@ -152,17 +153,14 @@ TEST_F(MovilidadJuego, ADoorForSmallCharactersLetsOnlyThemThrough)
     PoligonoMapa* cesped = exterior->GetPoligonoEnPunto(1725, 1763);
     PoligonoMapa* planta = interior->GetPoligonoEnPunto(60, 80);
     ASSERT_TRUE(cesped && planta);
-    Bicho puerta;
-    DatosPuerta datos;
-    datos.inutilizada = 0;
-    datos.propio = &puerta;
-    datos.poligonoSalida = planta;
-    datos.posicionSalida = {60, 80, 0};
+    Bicho* puerta = mundo->BuscaBicho("PuertaCandado");
+    ASSERT_NE(puerta, nullptr);
+    ASSERT_EQ(puerta->GetTipoCompor(), TIPO_COMPOR_PUERTA);
+    ASSERT_EQ(puerta->GetPoligono(), cesped);
+    DatosPuerta& datos = *static_cast<DatosPuerta*>(puerta->GetDatosTipo());
+    ASSERT_EQ(datos.poligonoSalida, planta);
+    datos.candada = 0;
     datos.soloCanijos = 1;
-    puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
-    puerta.PonPosicion({1725, 1763, 0});
-    puerta.SetPoligono(cesped);
-    ASSERT_TRUE(mundo->RegistraPuerta(&puerta));
     auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento);
     ASSERT_NE(movimiento, nullptr);
     MotorConFlags motor(0);
@@ -180,7 +178,6 @@ TEST_F(MovilidadJuego, ADoorForSmallCharactersLetsOnlyThemThrough)
     EXPECT_EQ(busca(), 1) << "not small";
     bicho.PonEstado(PALABRA_ENTIDAD, 0x400);
     EXPECT_EQ(busca(), 0) << "small";
-    EXPECT_TRUE(mundo->DesregistraPuerta(&puerta));
 }
 
 }  // namespace

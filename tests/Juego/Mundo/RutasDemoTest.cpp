@@ -160,23 +160,20 @@ TEST_F(RutasDemo, ElAndenSeSubeTrepando)
 
 TEST_F(RutasDemo, UnaPuertaAOtroEscenario)
 {
-    // A door on the grass west of the building leads to the ground floor inside. Without the
-    // threshold's automatic transfer, the route goes through it.
+    // The padlocked door on the grass west of the building leads to the ground floor inside.
+    // Without the threshold's automatic transfer, the route goes through it once the padlock is
+    // gone.
     GeometriaEscenario* exterior = mundo->GetGeometriaEscenario(0);
     GeometriaEscenario* interior = mundo->GetGeometriaEscenario(2);
     PoligonoMapa* cesped = exterior->GetPoligonoEnPunto(1725, 1763);
     PoligonoMapa* planta = interior->GetPoligonoEnPunto(60, 80);
     ASSERT_TRUE(cesped && planta);
-    Bicho puerta;
-    DatosPuerta datos;
-    datos.inutilizada = 0;
-    datos.propio = &puerta;
-    datos.poligonoSalida = planta;
-    datos.posicionSalida = {60, 80, 0};
-    puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
-    puerta.PonPosicion({1725, 1763, 0});
-    puerta.SetPoligono(cesped);
-    ASSERT_TRUE(mundo->RegistraPuerta(&puerta));
+    Bicho* puerta = mundo->BuscaBicho("PuertaCandado");
+    ASSERT_NE(puerta, nullptr);
+    ASSERT_EQ(puerta->GetTipoCompor(), TIPO_COMPOR_PUERTA);
+    ASSERT_EQ(puerta->GetPoligono(), cesped);
+    DatosPuerta& datos = *static_cast<DatosPuerta*>(puerta->GetDatosTipo());
+    EXPECT_EQ(datos.poligonoSalida, planta);
     auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento);
     ASSERT_NE(movimiento, nullptr);
     Bicho bicho;
@@ -189,17 +186,17 @@ TEST_F(RutasDemo, UnaPuertaAOtroEscenario)
         return g_InterfazMovimiento->CompruebaMovimiento(&bicho, inicio, desde, hasta, planta, &r, 0,
                                                          0x77F | FL_NO_USA_AUTOTRANSFERS, &flags, 1, 0, -1.0f);
     };
+    // Padlocked, not yet in the world, or open (the selector of the probes refuses open doors):
+    // no way in.
+    ASSERT_EQ(datos.candada, 1);
+    EXPECT_EQ(busca(), 1);
+    datos.candada = 0;
     ASSERT_EQ(busca(), 0);
     ASSERT_GE(r.GetNumPasos(), 3);
     const int32_t n = r.GetNumPasos();
     EXPECT_EQ(r.GetPasos()[n - 2].tipo, LOCALIZACION_PUERTA_ESCENARIO);
     EXPECT_EQ(r.GetPasos()[n - 2].poligono, cesped);
     EXPECT_EQ(r.GetPasos()[n - 1].poligono, planta);
-    // Padlocked, not yet in the world, or open (the selector of the probes refuses open doors):
-    // no way in.
-    datos.candada = 1;
-    EXPECT_EQ(busca(), 1);
-    datos.candada = 0;
     datos.inutilizada = 1;
     EXPECT_EQ(busca(), 1);
     datos.inutilizada = 0;
@@ -207,7 +204,6 @@ TEST_F(RutasDemo, UnaPuertaAOtroEscenario)
     EXPECT_EQ(busca(), 1);
     datos.Cierra();
     EXPECT_EQ(busca(), 0);
-    EXPECT_TRUE(mundo->DesregistraPuerta(&puerta));
 }
 
 TEST_F(RutasDemo, ElMapaQueCambiaBorraLosFallosRecordados)

@@ -1,12 +1,11 @@
-// End to end on the demo mission, with the game's own motor and the orders through the mission's
-// dispatcher: by the west side of the building stand a padlocked door and a door locked with a key
-// that can be forced. The commando, carrying the mission's lock-pick and key, is first told to pick
-// the padlock (a padlock is no lock to pick: nothing happens), then picks the other door's lock,
-// then opens the padlock with the key and passes through it into the building. The doors'
-// behaviours are not this part's: a recording one stands in for each and, as a door does, drops
-// its lock when it is forced or unlocked; the tools lie on the grass, so the test hands them to
-// him. Per tick: the commando's position, scenario and physical state, the running
-// door action's state and the events each door received; the run equals a stored reference.
+// End to end on the demo mission, with the game's own motor and doors and the orders through the
+// mission's dispatcher: by the west side of the building stand a padlocked door and a door locked
+// with a key that can be forced (its alarm rings when it is). The commando, carrying the mission's
+// lock-pick and key, is first told to pick the padlock (a padlock is no lock to pick: nothing
+// happens), then picks the other door's lock, then opens the padlock with the key and passes
+// through it into the building. The tools lie on the grass, so the test hands them to him. Per
+// tick: the commando's position, scenario and physical state, the running door action's state and
+// each door's state and locks; the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,8 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Juego/Bichos/Compor.h"
-#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -30,19 +28,6 @@
 #include "comun/ImagenReferencia.h"
 
 namespace {
-
-// A door: the events it receives; forced, its key lock goes, unlocked, its padlock.
-class PuertaGrabada : public Compor {
-public:
-    void RecibeEvento(int32_t codigo, void*) override
-    {
-        nuevos.push_back(codigo);
-        if (codigo == AUForzarCerradura::EVENTO_PUERTA_FORZADA) datos->cerradaConLlave = 0;
-        if (codigo == AUAbrirPuertaConLlave::EVENTO_QUITA_CANDADO) datos->candada = 0;
-    }
-    DatosPuerta* datos = nullptr;
-    std::vector<int32_t> nuevos;
-};
 
 class PuertasDemo : public ::testing::Test {
 protected:
@@ -66,32 +51,12 @@ protected:
         for (int32_t i = 0; i < m.GetNumEscenarios(); ++i)
             if (std::string(m.GetNombreEscenario(i)) == "INTERIOR") interior = i;
         ASSERT_GE(interior, 0);
-        GeometriaEscenario* g = m.Gestores().GetGeometrias()->GetGeometria(interior);
-        ASSERT_NE(g, nullptr);
-        PoligonoMapa* planta = g->GetPoligonoEnPunto(60.0f, 80.0f);
-        ASSERT_NE(planta, nullptr);
-        // Both doors lead to the ground floor inside, walking.
-        for (auto [puerta, datos, grabada] : {std::tuple{candado, &datosCandado, &grabadaCandado},
-                                              std::tuple{cerrada, &datosCerrada, &grabadaCerrada}}) {
-            datos->inutilizada = 0;
-            datos->propio = puerta;
-            datos->escenarioSalida = interior;
-            datos->poligonoSalida = planta;
-            datos->posicionSalida = {60.0f, 80.0f, planta->GetAlturaEn(60.0f, 80.0f)};
-            datos->modoAlEntrar = AUUsarTransfer::PASO_ANDANDO;
-            // The handling point: the front access point, 20 units west of the door.
-            const Vector3D& p = puerta->GetPosicion();
-            PoligonoMapa* suelo = puerta->GetPoligono();
-            ASSERT_NE(suelo, nullptr);
-            datos->accesoDelante = {{p.x - 20.0f, p.y, suelo->GetAlturaEn(p.x - 20.0f, p.y)}, suelo};
-            puerta->SetTipoCompor(TPB_PUERTA, datos);
-            *grabada = new PuertaGrabada;
-            (*grabada)->datos = datos;
-            puerta->PonCompor(*grabada);
-        }
-        datosCandado.candada = 1;
-        datosCerrada.cerradaConLlave = 1;
-        datosCerrada.forzable = 1;
+        puertaCandado = dynamic_cast<ComporPuerta*>(candado->GetCompor());
+        puertaCerrada = dynamic_cast<ComporPuerta*>(cerrada->GetCompor());
+        ASSERT_NE(puertaCandado, nullptr);
+        ASSERT_NE(puertaCerrada, nullptr);
+        ASSERT_EQ(puertaCandado->GetDatos().candada, 1);
+        ASSERT_EQ(puertaCerrada->GetDatos().cerradaConLlave, 1);
         // The tools' behaviours published their kinds.
         ASSERT_EQ(ganzua->GetTipoCompor(), TPB_GANZUA);
         ASSERT_EQ(llave->GetTipoCompor(), TPB_LLAVE);
@@ -125,14 +90,13 @@ protected:
                           c.y, c.z, comando->GetEscenario(), comando->GetEstadoFisico(), forzar->GetEstado(),
                           abrir->GetEstado());
             recorrido << linea;
-            for (int32_t codigo : grabadaCandado->nuevos) recorrido << " " << codigo;
-            recorrido << " locked";
-            for (int32_t codigo : grabadaCerrada->nuevos) recorrido << " " << codigo;
-            recorrido << "\n";
-            for (PuertaGrabada* p : {grabadaCandado, grabadaCerrada}) {
-                eventos.insert(eventos.end(), p->nuevos.begin(), p->nuevos.end());
-                p->nuevos.clear();
+            for (const ComporPuerta* p : {puertaCandado, puertaCerrada}) {
+                const DatosPuerta& d = p->GetDatos();
+                std::snprintf(linea, sizeof linea, " | door %d padlock %d key %d ajar %d alarm %d", p->GetEstado(),
+                              d.candada, d.cerradaConLlave, p->IsEntornada() ? 1 : 0, p->IsAlarmaSonando() ? 1 : 0);
+                recorrido << linea;
             }
+            recorrido << "\n";
         }
     }
 
@@ -145,11 +109,8 @@ protected:
     AUForzarCerradura* forzar = nullptr;
     AUAbrirPuertaConLlave* abrir = nullptr;
     int32_t interior = -1;
-    DatosPuerta datosCandado;
-    DatosPuerta datosCerrada;
-    PuertaGrabada* grabadaCandado = nullptr;  // owned by the doors
-    PuertaGrabada* grabadaCerrada = nullptr;
-    std::vector<int32_t> eventos;
+    ComporPuerta* puertaCandado = nullptr;  // owned by the doors
+    ComporPuerta* puertaCerrada = nullptr;
     int32_t tick = 0;
     std::ostringstream recorrido;
 };
@@ -161,15 +122,15 @@ TEST_F(PuertasDemo, TheCommandoPicksALockThenUnlocksThePadlockAndWalksThrough)
     Ordena(V_FUERZA_CERRADURA, candado);
     Ticks(5);
     EXPECT_FALSE(forzar->IsActiva()) << recorrido.str();
-    EXPECT_EQ(eventos, std::vector<int32_t>{});
+    EXPECT_EQ(puertaCandado->GetDatos().candada, 1);
 
     Ordena(V_FUERZA_CERRADURA, cerrada);
     Ticks(1);
     ASSERT_TRUE(forzar->IsActiva()) << recorrido.str();
     for (int32_t i = 0; i < 600 && forzar->IsActiva(); ++i) Ticks(1);
     EXPECT_FALSE(forzar->IsActiva()) << recorrido.str();
-    EXPECT_EQ(eventos, std::vector<int32_t>{AUForzarCerradura::EVENTO_PUERTA_FORZADA}) << recorrido.str();
-    EXPECT_EQ(datosCerrada.cerradaConLlave, 0);
+    EXPECT_EQ(puertaCerrada->GetDatos().cerradaConLlave, 0) << recorrido.str();
+    EXPECT_TRUE(puertaCerrada->IsEntornada());
     Ticks(5);
 
     Ordena(V_ABRE_CON_LLAVE, candado);
@@ -178,9 +139,7 @@ TEST_F(PuertasDemo, TheCommandoPicksALockThenUnlocksThePadlockAndWalksThrough)
     for (int32_t i = 0; i < 600 && abrir->IsActiva(); ++i) Ticks(1);
     Ticks(10);
     EXPECT_FALSE(abrir->IsActiva()) << recorrido.str();
-    EXPECT_EQ(eventos, (std::vector<int32_t>{AUForzarCerradura::EVENTO_PUERTA_FORZADA,
-                                             AUAbrirPuertaConLlave::EVENTO_QUITA_CANDADO}))
-        << recorrido.str();
+    EXPECT_EQ(puertaCandado->GetDatos().candada, 0) << recorrido.str();
     EXPECT_NE(comando->GetEscenario(), exterior) << recorrido.str();
     EXPECT_EQ(comando->GetEscenario(), interior) << recorrido.str();
     EXPECT_TRUE(referencia::ComparaTexto(recorrido.str(), "Juego/Personajes", "puertas_demo.txt"));

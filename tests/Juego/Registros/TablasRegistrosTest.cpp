@@ -223,6 +223,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporBombilla",
         "ComporBombillaMovil",
         "ComporPuertaGaraje",
+        "ComporPuerta",
         "ComporGancho",
         "ComporSpriteConRuta",
         "ComporUsuario",
@@ -404,13 +405,13 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 71 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-two scenery and item behaviours, thirty carried items, twelve
+    // 70 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-three scenery and item behaviours, thirty carried items, twelve
     // explosives, traps and devices, and the three thrown weapons with their fire and gas cloud are built),
     // and 9 scripted actions; every sense, every user action, every motor, every wall kind and both entities
     // are built.
-    EXPECT_EQ(pendientes, 71u + 9u);
-    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporPuerta"), nullptr);
+    EXPECT_EQ(pendientes, 70u + 9u);
+    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporCasa"), nullptr);
 }
 
 TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)
