@@ -152,6 +152,7 @@ void PartidaRed::ActualizaJugadores()
             if (viejo.id != r.id) continue;
             r.color = viejo.color;
             r.valor = viejo.valor;
+            r.personajes = viejo.personajes;
             r.quicksaveConocido = viejo.quicksaveConocido;
             r.misionQuicksave = viejo.misionQuicksave;
             r.idQuicksave = viejo.idQuicksave;
@@ -222,6 +223,15 @@ bool PartidaRed::IsNombreValido(const char* texto)
     size_t n = 0;
     while (texto[n] != '\0' && texto[n] != ' ') ++n;
     return n >= 4;
+}
+
+void PartidaRed::CuentaPersonajes(const int32_t duenos[kNumPersonajesRed])
+{
+    for (JugadorPartidaRed& j : jugadores) {
+        j.personajes = 0;
+        for (int32_t i = 0; i < kNumPersonajesRed; ++i)
+            if (duenos[i] >= 0 && static_cast<uint32_t>(duenos[i]) == j.id) ++j.personajes;
+    }
 }
 
 void PartidaRed::SetQuicksavePerfil(const std::string& identidad, const std::string& mision)

@@ -141,6 +141,11 @@ public:
     const std::string& GetNombreLineaComandos() const { return nombreLinea; }
     void Desconecta();
     void Cierra();
+    // The text of the id in a message box, then the program exits (nothing without a handler).
+    void ErrorFatal(const char* id)
+    {
+        if (errorFatal) errorFatal(id);
+    }
     // The session's network mission index, -1 when it is outside the mission list.
     int32_t GetMisionRed() const;
     GestorMensajesRed* GetGestor() { return conexion.GetGestor(); }
@@ -161,6 +166,10 @@ public:
     void SetQuicksavePerfil(const std::string& identidad, const std::string& mision);
     void CompruebaQuicksaves();
     bool IsQuicksavesIguales() const { return quicksavesIguales; }
+    // The match flag as the host last sent it.
+    void SetQuicksavesIguales(bool iguales) { quicksavesIguales = iguales; }
+    // Each player's count of owned characters from an owner table (ids, -1 for nobody).
+    void CuentaPersonajes(const int32_t duenos[kNumPersonajesRed]);
     void AsignaColores();
     // Acts on a set-up message taken from the hub (colours, player values, quick-save identities,
     // chat lines); false for one this class does not act on.

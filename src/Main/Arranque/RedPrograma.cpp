@@ -64,11 +64,13 @@ int32_t RedPrograma::Crea(int32_t versionDatos)
     PonDuenosPersonajesSeleccion(this);
     PonJugadoresPeticionInventario(this);
     PonDuenosPersonajes(&IsPropiedadRed);
+    PonRedFrontal(this);
     return conexion.Crea() == 0 ? 0 : 1;
 }
 
 void RedPrograma::Libera()
 {
+    PonRedFrontal(nullptr);
     PonDuenosPersonajes(nullptr);
     PonJugadoresPeticionInventario(nullptr);
     PonDuenosPersonajesSeleccion(nullptr);
@@ -358,7 +360,15 @@ const char* RedPrograma::GetNombreJugador(int32_t jugador)
     return j != nullptr ? j->nombre.c_str() : nullptr;
 }
 
+void RedPrograma::SetVentanaLobby(PantallaFrontal& frontal)
+{
+    frontal.MuestraVentana(partida.IsAnfitrionLineaComandos() ? PantallaFrontal::VENTANA_MISIONES_RED
+                                                              : PantallaFrontal::VENTANA_ESPERA_SESION);
+}
+
 RedPrograma* GetRedPrograma() { return s_red.get(); }
+
+RedVentanas GetRedVentanas() { return s_red ? s_red->GetVentanas() : RedVentanas{}; }
 
 int32_t CreaRedPrograma(int32_t versionDatos)
 {

@@ -18,13 +18,18 @@
 #include "net/DuenosPersonajes.h"
 #include "net/MisionesRed.h"
 #include "net/PartidaRed.h"
+#include "net/V_VentanaConexion.h"
+#include "frontend/Menus/PantallaFrontal.h"
 #include "utils/FuenteGE.h"
 
 class GELienzo;
 class OpcionesLinea;
 struct EventoInput;
 
-class RedPrograma : public DuenosPersonajesSeleccion, public JugadoresPeticionInventario, public RedAplicacion {
+class RedPrograma : public DuenosPersonajesSeleccion,
+                    public JugadoresPeticionInventario,
+                    public RedAplicacion,
+                    public RedFrontal {
 public:
     RedPrograma();
     ~RedPrograma() override;
@@ -79,7 +84,7 @@ public:
     void PideOpcion(int32_t codigo) override { partida.PideSwitchCheat(codigo); }
     void PideRestart() override { partida.PideRestart(); }
     // Leaving goes through the host: every peer quits at the same turn.
-    void PideAbandonar() { partida.PideAbandonar(); }
+    void PideAbandonar() override { partida.PideAbandonar(); }
     bool IsListo() override
     {
         return partida.IsJuegoIniciado() && partida.GetEstadoJuego() == PartidaRed::JUEGO_NORMAL;
@@ -96,6 +101,13 @@ public:
     // A versus game: every character counts as near the others.
     bool IsTodosPersonajes() const override;
     const char* GetNombreJugador(int32_t jugador) override;
+
+    // The front end's face: a command-line start goes to the host's network missions or to the
+    // client's session wait; otherwise the connection starts again.
+    bool IsDesdeLineaComandos() const override { return partida.IsDesdeLineaComandos(); }
+    void SetVentanaLobby(PantallaFrontal& frontal) override;
+    void Desconecta() override { partida.Desconecta(); }
+    RedVentanas GetVentanas() { return {&conexion, &partida, &misiones, &duenos}; }
 
     ConexionRed& GetConexion() { return conexion; }
     DuenosPersonajes& GetDuenos() { return duenos; }
@@ -133,6 +145,8 @@ private:
 
 // The program's one, from start-up to shutdown; null outside them.
 RedPrograma* GetRedPrograma();
+// The program's network objects as the multiplayer windows call them; all null outside them.
+RedVentanas GetRedVentanas();
 int32_t CreaRedPrograma(int32_t versionDatos);
 void BorraRedPrograma();
 // The developer run's update, once per frame.

@@ -42,20 +42,28 @@ int32_t PantallaMenuJuego::CreaPartes()
     libreria.reset();
     imagenFondo = nullptr;
     int32_t error = gestor.Crea();
-    if (GetTipo() != PANTALLA_MENU_JUEGO) return error;
+    PantallaEnJuegoRed* red = GetEnJuegoRed();
+    if (GetTipo() != PANTALLA_MENU_JUEGO && !red) return error;
     int32_t ancho = 0, alto = 0;
     GetModoVideo(ancho, alto);
     const GERect r{0, 0, ancho, alto};
-    const int32_t dueno = V_VentanaMenu::DUENO_MENU_JUEGO;
-    auto* menu = new (std::nothrow) V_MenuJuego;
-    ventanas[VENTANA_MENU].reset(menu);
-    if (!menu || menu->Crea(this, this, dueno, TituloMenuJuego("MING"), r) != 0) error = 1;
-    auto* cargar = new (std::nothrow) V_VentanaCargar;
-    ventanas[VENTANA_CARGAR].reset(cargar);
-    if (!cargar || cargar->Crea(this, this, dueno, TituloMenuJuego("MSDA"), r) != 0) error = 1;
-    auto* grabar = new (std::nothrow) V_VentanaGrabar;
-    ventanas[VENTANA_GRABAR].reset(grabar);
-    if (!grabar || grabar->Crea(this, this, dueno, TituloMenuJuego("MSGA"), r) != 0) error = 1;
+    const int32_t dueno = red ? V_VentanaMenu::DUENO_MENU_JUEGO_RED : V_VentanaMenu::DUENO_MENU_JUEGO;
+    if (red) {
+        // The network menu has no load and save windows.
+        auto* menuRed = new (std::nothrow) V_VentanaMenuJuegoRed;
+        ventanas[VENTANA_MENU].reset(menuRed);
+        if (!menuRed || menuRed->Crea(this, this, red, dueno, TituloMenuJuego("MING"), r) != 0) error = 1;
+    } else {
+        auto* menu = new (std::nothrow) V_MenuJuego;
+        ventanas[VENTANA_MENU].reset(menu);
+        if (!menu || menu->Crea(this, this, dueno, TituloMenuJuego("MING"), r) != 0) error = 1;
+        auto* cargar = new (std::nothrow) V_VentanaCargar;
+        ventanas[VENTANA_CARGAR].reset(cargar);
+        if (!cargar || cargar->Crea(this, this, dueno, TituloMenuJuego("MSDA"), r) != 0) error = 1;
+        auto* grabar = new (std::nothrow) V_VentanaGrabar;
+        ventanas[VENTANA_GRABAR].reset(grabar);
+        if (!grabar || grabar->Crea(this, this, dueno, TituloMenuJuego("MSGA"), r) != 0) error = 1;
+    }
     auto* opciones = new (std::nothrow) V_VentanaOpciones;
     ventanas[VENTANA_OPCIONES].reset(opciones);
     if (!opciones || opciones->Crea(this, dueno, TituloMenuJuego("MOPT"), r) != 0) error = 1;
@@ -201,6 +209,46 @@ void PantallaMenuJuego::VuelveAlJuego()
     imagenFondo = nullptr;
     QuitaVentana(true);
     app.PideCambioPantallaJuego();
+}
+
+void PantallaMenuJuego::CierraMenu()
+{
+    libreria.reset();
+    imagenFondo = nullptr;
+    QuitaVentana(true);
+}
+
+void PantallaMenuJuegoRed::Sal()
+{
+    CierraMenu();
+    if (RedAplicacion* red = app.GetServicios().red)
+        red->PideAbandonar();
+    else
+        plataforma::SalidaDepuracion("Network in-game menu: there is no network game to leave\n");
+}
+
+void PantallaMenuJuegoRed::GrabaRapidaRed()
+{
+    ParaMusicaMenu();
+    if (g_SesionJugador) g_SesionJugador->GrabaRapida();
+}
+
+// The loading flag of a network game belongs to the turn loop's sound face; the load itself is
+// the profile's quick save.
+void PantallaMenuJuegoRed::CargaRapidaRed()
+{
+    ParaMusicaMenu();
+    if (g_SesionJugador && g_SesionJugador->CargaRapida()) CierraMenu();
+}
+
+void PantallaMenuJuegoRed::PideCargaRed()
+{
+    ParaMusicaMenu();
+    CierraMenu();
+    if (RedAplicacion* red = app.GetServicios().red)
+        red->PideRestart();
+    else
+        plataforma::SalidaDepuracion("Network in-game menu: there is no network game to restart\n");
 }
 
 void PantallaMenuJuego::SalDeLaPartida()

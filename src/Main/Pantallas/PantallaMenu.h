@@ -6,7 +6,8 @@
 // music over the frozen mission while the options' music is on. Its windows reach it through
 // `PantallaEnJuego`, `PantallaPartidas` and `PantallaOpciones`. When the video options were left
 // with another mode, the display takes the options' mode as the menu closes. The network in-game
-// menu (kind 5) has no windows yet: its main window is not built.
+// menu (kind 5) has its own main window and the options windows; its leave, restart and quick
+// load go through the application's network game.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "Main/Pantallas/PantallaVentanas.h"
 #include "frontend/Menus/PantallaOpciones.h"
 #include "frontend/Menus/V_MenuJuego.h"
+#include "frontend/Menus/V_VentanaMenuJuegoRed.h"
 #include "frontend/Menus/V_VentanasPartidas.h"
 
 class GELibreriaGrafica;
@@ -74,6 +76,11 @@ public:
 protected:
     PantallaMenuJuego(GestorAplicacion& app, int32_t tipo);
     int32_t CreaPartes() override;
+    // The network menu's side of the screen; none for the single-player menu.
+    virtual PantallaEnJuegoRed* GetEnJuegoRed() { return nullptr; }
+    void ParaMusicaMenu() { musicaMenu.Para(); }
+    // The library freed, the window retired, no root window.
+    void CierraMenu();
 
 private:
     void SetVentana(V_VentanaMenu* ventana);
@@ -87,7 +94,17 @@ private:
     uint8_t modoVideoCambiado = 0;
 };
 
-class PantallaMenuJuegoRed : public PantallaMenuJuego {
+class PantallaMenuJuegoRed : public PantallaMenuJuego, public PantallaEnJuegoRed {
 public:
     explicit PantallaMenuJuegoRed(GestorAplicacion& app) : PantallaMenuJuego(app, PANTALLA_MENU_JUEGO_RED) {}
+
+    // Without the application's network game the requests cannot be made: the diagnostic output
+    // says so.
+    void Sal() override;
+    void GrabaRapidaRed() override;
+    void CargaRapidaRed() override;
+    void PideCargaRed() override;
+
+protected:
+    PantallaEnJuegoRed* GetEnJuegoRed() override { return this; }
 };

@@ -11,6 +11,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Arranque/RedPrograma.h"
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
@@ -27,6 +28,8 @@
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesJuego.h"
 #include "frontend/Menus/V_VentanaOpcionesSonido.h"
+#include "net/V_VentanaConexion.h"
+#include "net/V_VentanaPartidaRed.h"
 #include "platform/Plataforma.h"
 #include "sound/GestorMusica.h"
 
@@ -55,9 +58,26 @@ constexpr const char* kNombres[PantallaFrontal::NUM_VENTANAS_FRONTAL] = {"main m
                                                                          "saved games",
                                                                          "decorations",
                                                                          "mission score",
-                                                                         "network connection"};
+                                                                         "network connection",
+                                                                         "network sessions",
+                                                                         "network missions",
+                                                                         "network session wait",
+                                                                         "character choice lobby",
+                                                                         "versus lobby"};
 
 const char* Titulo(const char* id) { return id && g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
+
+// One multiplayer window in its place; error set when it cannot be made.
+template <typename Ventana>
+void CreaVentanaRed(std::unique_ptr<V_VentanaMenu>& sitio, PantallaFrontal* pantalla, const char* titulo,
+                    const GERect& r, int32_t& error)
+{
+    auto* ventana = new (std::nothrow) Ventana;
+    sitio.reset(ventana);
+    if (!ventana ||
+        ventana->Crea(pantalla, &GetRedVentanas, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo(titulo), r) != 0)
+        error = 1;
+}
 }  // namespace
 
 PantallaMenuPrincipal::PantallaMenuPrincipal(GestorAplicacion& app)
@@ -144,6 +164,12 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* cargar = new (std::nothrow) V_VentanaCargar;
     ventanas[VENTANA_CARGAR].reset(cargar);
     if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;
+    CreaVentanaRed<V_VentanaConexion>(ventanas[VENTANA_CONEXION], this, "MCON", r, error);
+    CreaVentanaRed<V_VentanaSesiones>(ventanas[VENTANA_SESIONES], this, "MSES", r, error);
+    CreaVentanaRed<V_MenuMisionesRed>(ventanas[VENTANA_MISIONES_RED], this, "MCSE", r, error);
+    CreaVentanaRed<V_VentanaEsperaSesion>(ventanas[VENTANA_ESPERA_SESION], this, "MSES", r, error);
+    CreaVentanaRed<V_VentanaPartidaRed>(ventanas[VENTANA_PARTIDA_RED], this, "MFPC", r, error);
+    CreaVentanaRed<V_VentanaPartidaVersus>(ventanas[VENTANA_PARTIDA_VERSUS], this, "MFPV", r, error);
     if (error != 0)
         plataforma::SalidaDepuracion("Front-end screen: its windows or its window manager could not be made\n");
     return error;
@@ -336,6 +362,18 @@ void PantallaMenuPrincipal::PideSalida() { PedirSalida(); }
 void PantallaMenuPrincipal::IniciaMision(bool previa)
 {
     if (g_SesionJugador) g_SesionJugador->IniciaMision(previa);
+}
+
+// The network game's flag and ownership were set by the lobby; the mission or the network quick
+// save follows as a single player's would.
+void PantallaMenuPrincipal::IniciaMisionRed(bool cargaRapida)
+{
+    musicaMenu.Para();
+    if (!g_SesionJugador) return;
+    if (cargaRapida)
+        g_SesionJugador->CargaRapidaRed();
+    else
+        g_SesionJugador->IniciaMision(false);
 }
 
 bool PantallaMenuPrincipal::CargaPartidaSlot(int32_t slot)

@@ -4,9 +4,8 @@
 // library (1), or nothing (2, while the logo videos play). Entering it starts the menu music when
 // the options' music is on; leaving it, or a rolling demo starting from it, stops the music.
 //
-// The windows reach the screen through `PantallaFrontal`. Windows not built yet (network
-// connection, tutorial) are siblings the screen lacks: asking for one says so on the diagnostic output and
-// changes nothing.
+// The windows reach the screen through `PantallaFrontal`. A window the screen lacks (one that could
+// not be made) is asked for in vain: the diagnostic output says so and nothing changes.
 #pragma once
 
 #include <array>
@@ -85,6 +84,7 @@ public:
     bool IsModoDesarrollo() const override;
     void PideSalida() override;
     void IniciaMision(bool previa) override;
+    void IniciaMisionRed(bool cargaRapida) override;
     bool IsSegundoPackPresente() const override;
     const char* GetCarpetaInstalacion() const override;
     V_VentanaPuntuacion* GetVentanaPuntuacion() const override;

@@ -33,6 +33,7 @@ GEFuente* PantallaVentanas::GetFuenteMenu(int32_t cual)
     case PantallaOpciones::FUENTE_19_COLOR: return Fuente19Color;
     case PantallaOpciones::FUENTE_26: return Fuente26;
     case PantallaOpciones::FUENTE_6: return Fuente6;
+    case PantallaOpciones::FUENTE_CHAT: return FuenteChat;
     default: return Fuente14;
     }
 }

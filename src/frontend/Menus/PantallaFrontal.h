@@ -9,16 +9,18 @@
 #include "frontend/Menus/PantallaOpciones.h"
 
 class GEDispositivoGrafico;
+class PantallaFrontal;
 class GEFuente;
 class GEImagen;
 class V_VentanaPuntuacion;
 
 // The network game as the front end's windows use it: whether it was started from the command
-// line, its host or join window, and its connection made again.
+// line, its host or join window (the network missions on the host, the session wait on a
+// client), and its connection made again.
 class RedFrontal {
 public:
     virtual bool IsDesdeLineaComandos() const = 0;
-    virtual void SetVentanaLobby() = 0;
+    virtual void SetVentanaLobby(PantallaFrontal& frontal) = 0;
     virtual void Desconecta() = 0;
 
 protected:
@@ -32,8 +34,8 @@ RedFrontal* GetRedFrontal();
 
 class PantallaFrontal : public PantallaOpciones {
 public:
-    // The front end's windows. Those not built yet (network connection, tutorial) are shown by nothing:
-    // the screen says so on the diagnostic output and keeps the window it has.
+    // The front end's windows. One the screen lacks is shown by nothing: the screen says so on the
+    // diagnostic output and keeps the window it has.
     enum VentanaFrontal : int32_t {
         VENTANA_MENU = 0,
         VENTANA_LOGOS,
@@ -51,6 +53,11 @@ public:
         VENTANA_CONDECORACIONES,
         VENTANA_PUNTUACION,
         VENTANA_CONEXION,
+        VENTANA_SESIONES,
+        VENTANA_MISIONES_RED,
+        VENTANA_ESPERA_SESION,
+        VENTANA_PARTIDA_RED,
+        VENTANA_PARTIDA_VERSUS,
         NUM_VENTANAS_FRONTAL
     };
 
@@ -91,6 +98,9 @@ public:
     // Leaves the menus and starts the session's current mission; a preview is not recorded in the
     // profile as the mission being played.
     virtual void IniciaMision(bool previa) = 0;
+    // Leaves the menus for the network game the lobby started: its mission, or (cargaRapida) the
+    // network quick save.
+    virtual void IniciaMisionRed(bool cargaRapida) = 0;
     // Whether the second data pack, which may live on removable media, can be read.
     virtual bool IsSegundoPackPresente() const = 0;
     // The installation folder on disk, ending in a separator ("" for the current folder).

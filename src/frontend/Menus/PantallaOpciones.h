@@ -25,7 +25,8 @@ public:
         FUENTE_14,
         FUENTE_19_COLOR,
         FUENTE_26,
-        FUENTE_6
+        FUENTE_6,
+        FUENTE_CHAT
     };
 
     // Drops the background, closes the current window and opens this one centred as the root.

@@ -269,7 +269,7 @@ void V_MenuJugadoresRed::Elegido()
 {
     RedFrontal* red = GetRed();
     if (red && red->IsDesdeLineaComandos()) {
-        red->SetVentanaLobby();
+        if (frontal) red->SetVentanaLobby(*frontal);
         return;
     }
     if (red)

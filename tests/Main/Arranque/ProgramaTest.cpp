@@ -283,7 +283,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
     {"ConsultasDummy", "the angle of the window a scenery dummy leans out of", "scenery behaviours' logic"},
     {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
-    {"RedFrontal", "the network game behind the multiplayer profile window", "network"},
     {"ServiciosAccionesCursor", "the vehicle word, cabins, lifts, driving and the inflatable boat", "vehicles"},
     {"ServiciosAccionesCursor",
      "the kind data of hooks, backpacks, bombs, smoke windows, safes, boxes and fences, and a behaviour's own value",

@@ -155,8 +155,7 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     EXPECT_NE(pantalla.GetVentanaActual(), nullptr);
 }
 
-// The opening videos, none of which the test's data holds, pass one a frame into the main menu; a
-// window not built yet leaves the current one shown.
+// The opening videos, none of which the test's data holds, pass one a frame into the main menu.
 TEST_F(PantallaMenuPrincipalTest, TheOpeningVideosEndInTheMainMenu)
 {
     pantalla.Entra();
@@ -167,9 +166,11 @@ TEST_F(PantallaMenuPrincipalTest, TheOpeningVideosEndInTheMainMenu)
     EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
     EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), pantalla.GetVentanaActual());
     EXPECT_EQ(pantalla.GetModoFondo(), PantallaMenuPrincipal::FONDO_ANIMADO);
-    EXPECT_EQ(pantalla.GetVentana(PantallaFrontal::VENTANA_CONEXION), nullptr);
+    // Every front-end window is built, the network ones too.
+    for (int32_t cual = 0; cual < PantallaFrontal::NUM_VENTANAS_FRONTAL; ++cual)
+        EXPECT_NE(pantalla.GetVentana(cual), nullptr) << cual;
     pantalla.MuestraVentana(PantallaFrontal::VENTANA_CONEXION);
-    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_MENU));
+    EXPECT_EQ(pantalla.GetVentanaActual(), pantalla.GetVentana(PantallaFrontal::VENTANA_CONEXION));
 }
 
 // The demo's picture set fills the screen where none of its elements is; the version line is the

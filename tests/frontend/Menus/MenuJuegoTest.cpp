@@ -10,6 +10,7 @@
 #include "data/FicheroDatos.h"
 #include "data/ParGlobal.h"
 #include "frontend/Menus/V_MenuJuego.h"
+#include "frontend/Menus/V_VentanaMenuJuegoRed.h"
 #include "utils/V_Boton.h"
 #include "utils/V_VentanaConfirmacion.h"
 
@@ -148,6 +149,66 @@ TEST_F(MenuJuegoTest, RestartReadsTheGlobalParametersAgain)
     EXPECT_EQ(parametros.BuscaDato("VALOR_DE_PRUEBA"), -1);
     EXPECT_TRUE(parametros.IsCargado());
     g_ParGlobal = anterior;
+}
+
+// The network game's side of the screen: what it was asked.
+class JuegoRedPrueba : public JuegoPrueba, public PantallaEnJuegoRed {
+public:
+    void Sal() override { pedidos.push_back("pide salir"); }
+    void GrabaRapidaRed() override { pedidos.push_back("graba rapida red"); }
+    void CargaRapidaRed() override { pedidos.push_back("carga rapida red"); }
+    void PideCargaRed() override { pedidos.push_back("pide restart"); }
+};
+
+// Leaving and restarting are requests to the host, never done at once; only owner kind 2 acts.
+TEST(MenuJuegoRed, TheButtonsAskTheNetworkGameAndOnlyForTheNetworkOwner)
+{
+    const struct {
+        int32_t boton;
+        const char* pedido;
+    } casos[] = {{V_VentanaMenuJuegoRed::SALIR, "pide salir"},
+                 {V_VentanaMenuJuegoRed::CARGA_RAPIDA, "carga rapida red"},
+                 {V_VentanaMenuJuegoRed::GRABA_RAPIDA, "graba rapida red"},
+                 {V_VentanaMenuJuegoRed::REINICIA, "pide restart"},
+                 {V_VentanaMenuJuegoRed::OPCIONES, "ventana 3"}};
+    for (const int32_t dueno : {V_VentanaMenu::DUENO_MENU_JUEGO_RED, V_VentanaMenu::DUENO_MENU_JUEGO}) {
+        JuegoRedPrueba juego;
+        V_VentanaMenuJuegoRed menu;
+        ASSERT_EQ(menu.Crea(&juego, &juego, &juego, dueno, "MING", {0, 0, 640, 480}), 0);
+        menu.CentraVentanaEnPantalla();
+        EXPECT_EQ(menu.GetHijoActivo(), menu.GetBoton(V_VentanaMenuJuegoRed::SALIR)) << "the first opening";
+        for (const auto& c : casos) {
+            juego.pedidos.clear();
+            menu.Comando(menu.GetBoton(c.boton), V_Boton::COMANDO_IZQUIERDO, 0);
+            if (dueno == V_VentanaMenu::DUENO_MENU_JUEGO_RED)
+                EXPECT_EQ(juego.pedidos, std::vector<std::string>{c.pedido}) << c.pedido;
+            else
+                EXPECT_TRUE(juego.pedidos.empty()) << c.pedido;
+        }
+        juego.pedidos.clear();
+        menu.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ESCAPE));
+        menu.ProcesaRaton(0, Evento(EVT_DERECHO_PULSADO));
+        if (dueno == V_VentanaMenu::DUENO_MENU_JUEGO_RED)
+            EXPECT_EQ(juego.pedidos, (std::vector<std::string>{"juego", "juego"}));
+        else
+            EXPECT_TRUE(juego.pedidos.empty());
+        menu.Retira();
+    }
+}
+
+// The focus comes back to the element last chosen with the keyboard.
+TEST(MenuJuegoRed, TheFocusReturnsToTheLastKeyboardChoice)
+{
+    JuegoRedPrueba juego;
+    V_VentanaMenuJuegoRed menu;
+    ASSERT_EQ(menu.Crea(&juego, &juego, &juego, V_VentanaMenu::DUENO_MENU_JUEGO_RED, "MING", {0, 0, 640, 480}), 0);
+    menu.CentraVentanaEnPantalla();
+    menu.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ABAJO));
+    menu.ProcesaTecla(0, Evento(EVT_TECLA_PULSADA, V_VentanaMenu::TECLA_ABAJO));
+    menu.Retira();
+    menu.CentraVentanaEnPantalla();
+    EXPECT_EQ(menu.GetHijoActivo(), menu.GetBoton(V_VentanaMenuJuegoRed::GRABA_RAPIDA));
+    menu.Retira();
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ public:
     bool IsModoDesarrollo() const override { return desarrollo; }
     void PideSalida() override { pedidos.push_back("salida"); }
     void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
+    void IniciaMisionRed(bool carga) override { pedidos.push_back(carga ? "inicia red carga" : "inicia red"); }
     bool IsSegundoPackPresente() const override { return segundoPack; }
     const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
     V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return nullptr; }

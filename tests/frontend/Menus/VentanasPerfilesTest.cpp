@@ -71,6 +71,7 @@ public:
     bool IsModoDesarrollo() const override { return false; }
     void PideSalida() override { pedidos.push_back("salida"); }
     void IniciaMision(bool previa) override { pedidos.push_back(previa ? "inicia previa" : "inicia"); }
+    void IniciaMisionRed(bool carga) override { pedidos.push_back(carga ? "inicia red carga" : "inicia red"); }
     bool IsSegundoPackPresente() const override { return segundoPack; }
     const char* GetCarpetaInstalacion() const override { return instalacion.c_str(); }
     V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return puntuacion; }
@@ -336,7 +337,7 @@ TEST_F(MenuJugadoresTest, DeleteOnlyAfterYesAndTheSelectionAfterwards)
 class RedPrueba : public RedFrontal {
 public:
     bool IsDesdeLineaComandos() const override { return lineaComandos; }
-    void SetVentanaLobby() override { pedidos.push_back("lobby"); }
+    void SetVentanaLobby(PantallaFrontal&) override { pedidos.push_back("lobby"); }
     void Desconecta() override { pedidos.push_back("desconecta"); }
 
     bool lineaComandos = false;
