@@ -273,6 +273,9 @@ int32_t PantallaTutorial::Carga(const char* fichero)
 
 void PantallaTutorial::AplicaControl(bool conControl)
 {
+    if (conControl != (control != 0))
+        plataforma::SalidaDepuracion(conControl ? "Tutorial: the player has the control\n"
+                                                : "Tutorial: the player's control is taken back\n");
     control = conControl ? 1 : 0;
     app.SetCursorVisible(conControl);
     if (g_Mision) g_Mision->SetTerminalVisible(conControl);

@@ -111,10 +111,13 @@ bool EntornoOrdenesMision::ProyectaEnActivo(int32_t escenario, const float punto
 {
     const V_Visor* visor = VisorActivo();
     if (visor == nullptr || visor->GetRender3D() == nullptr || visor->GetNumEscenario() != escenario) return false;
-    float ventana[2] = {0.0f, 0.0f};
-    visor->MundoAVentana(punto, ventana);
-    if (!std::isfinite(ventana[0]) || !std::isfinite(ventana[1])) return false;
-    pantalla[0] = int32_t(ventana[0]), pantalla[1] = int32_t(ventana[1]);
+    // The point on the projection plane, less the view's origin, times the screen scale.
+    float plano[2] = {0.0f, 0.0f}, escala[4];
+    visor->GetTransformacion().Proyecta(plano, punto);
+    visor->GetEscalaPantalla(escala);
+    const float x = (plano[0] - escala[0]) * escala[2], y = (plano[1] - escala[1]) * escala[2];
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1.0e6f || std::fabs(y) > 1.0e6f) return false;
+    pantalla[0] = int32_t(x), pantalla[1] = int32_t(y);
     return true;
 }
 
