@@ -12,7 +12,9 @@
 // - "DATA\TUTORIAL\tutorial_1.GRL" to "tutorial_16.GRL", the lessons' desks ("ESCRITORIO"): a
 //   wooden desk with the lesson's number as a row of marks;
 // - "DATA\MENUS\TUTORIALLISTA.GRL", the lesson list's picture ("TUTORIAL", the panel with the
-//   list's box) and its start button ("start").
+//   list's box) and its start button ("start");
+// - "OUTPUT\RY01.ROL" and "OUTPUT\RY02.ROL", the first two lessons' recordings: the demo mission
+//   (640 x 480) for 20 frames, the second with the view scrolled west (held key 8) for 10 of them.
 // The order file and the timeline are read back with the game's own readers, the hand with the
 // model reader, before they are kept.
 #include "DemoMenus.h"
@@ -80,16 +82,18 @@ demo::MaterialLDMB Material(const char* nombre, uint32_t lado, uint8_t gris)
     return m;
 }
 
-// A flat quad facing the camera (y toward it), x across and z up.
-void AnadeLamina(demo::PiezaLDMB& pieza, uint32_t material, float x0, float z0, float x1, float z1, float y)
+// A flat quad facing the camera, seen from either side: y across and z up.
+void AnadeLamina(demo::PiezaLDMB& pieza, uint32_t material, float y0, float z0, float y1, float z1, float x)
 {
     const uint32_t base = uint32_t(pieza.vertices.size());
-    pieza.vertices.push_back({x0, y, z0});
-    pieza.vertices.push_back({x1, y, z0});
-    pieza.vertices.push_back({x1, y, z1});
-    pieza.vertices.push_back({x0, y, z1});
+    pieza.vertices.push_back({x, y0, z0});
+    pieza.vertices.push_back({x, y1, z0});
+    pieza.vertices.push_back({x, y1, z1});
+    pieza.vertices.push_back({x, y0, z1});
     pieza.poligonos.push_back({material, {{base, 0, 4096}, {base + 1, 4096, 4096}, {base + 2, 4096, 0}}});
     pieza.poligonos.push_back({material, {{base, 0, 4096}, {base + 2, 4096, 0}, {base + 3, 0, 0}}});
+    pieza.poligonos.push_back({material, {{base, 0, 4096}, {base + 2, 4096, 0}, {base + 1, 4096, 4096}}});
+    pieza.poligonos.push_back({material, {{base, 0, 4096}, {base + 3, 0, 0}, {base + 2, 4096, 0}}});
 }
 
 demo::ModeloLDMB Mano()
@@ -101,9 +105,10 @@ demo::ModeloLDMB Mano()
     m.nodos.push_back({-1, {0, 0, 0}, "Mano", 0});
     demo::PiezaLDMB pieza;
     pieza.nombre = "Mano";
-    // The sheet, and the glove's thumb over its lower left corner.
-    AnadeLamina(pieza, HOJA, 0.0f, 0.0f, 8.0f, 6.0f, 0.0f);
-    AnadeLamina(pieza, GUANTE, -1.0f, -1.0f, 1.5f, 1.5f, 0.5f);
+    // The sheet, and the glove's thumb over its lower left corner, high above the model's origin:
+    // the desk puts the picture's origin below the screen's bottom.
+    AnadeLamina(pieza, HOJA, 0.0f, 10.0f, 8.0f, 16.0f, 0.0f);
+    AnadeLamina(pieza, GUANTE, -1.0f, 9.0f, 1.5f, 11.5f, 0.5f);
     pieza.rangos = {{0, uint32_t(pieza.vertices.size())}};
     m.piezas.push_back(pieza);
     // Up across the desk: from below the screen's bottom to its middle.
@@ -111,7 +116,7 @@ demo::ModeloLDMB Mano()
     for (uint8_t t : {uint8_t(0), uint8_t(23)}) {
         demo::ClaveLDMB c;
         c.tiempo = t;
-        c.posicion = {0, 0, int16_t(t == 0 ? 0 : 12 * 256)};
+        c.posicion = {0, 0, int16_t(t == 0 ? 0 : 10 * 256)};
         subida.claves.push_back(c);
     }
     m.pistas.push_back(subida);
@@ -172,6 +177,10 @@ int EscribeTutorial(const fs::path& carpeta)
     bool bien = demo::GuardaBytes(carpeta / "DATA" / "BRIEFING" / kOrdenes, std::string(kTextoOrdenes), &error) &&
                 demo::GuardaBytes(carpeta / "DATA" / "BRIEFING" / "DEMO_TUTORIAL_LINEA", std::string(kLinea), &error) &&
                 demo::GuardaBytes(tutorial / "MANOTUTO.ABI", demo::EscribeLDMB(Mano(), 1060), &error);
+    const std::string cabecera = "DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n";
+    bien =
+        bien && demo::GuardaBytes(carpeta / "OUTPUT" / "RY01.ROL", cabecera + "WAIT 20 0\r\n", &error) &&
+        demo::GuardaBytes(carpeta / "OUTPUT" / "RY02.ROL", cabecera + "WAIT 5 0\r\nWAIT 10 8\r\nWAIT 5 0\r\n", &error);
     for (int32_t i = 0; bien && i < 16; ++i)
         bien = demo::EscribeGRL(tutorial / ("tutorial_" + std::to_string(i + 1) + ".GRL"), {Escritorio(i)}, {paleta},
                                 &error);

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr uint32_t kModoSolido = 1;
+
 // The sheet's curves: the channel mask and the outputs at the inputs 0, 64, 128, 192 and 255.
 constexpr uint8_t kEntradasHoja[5] = {0, 64, 128, 192, 255};
 constexpr struct {
@@ -153,7 +155,7 @@ void ManoTutorial::Arranca()
 
 void ManoTutorial::Pinta(GELienzo& lienzo, int32_t x, int32_t y) const
 {
-    if (imagen) lienzo.PintaImagen(x, y, imagen.get(), 0, nullptr, 0, 0);
+    if (imagen) lienzo.PintaImagen(x, y, imagen.get(), 0, nullptr, kModoSolido, 0);
 }
 
 bool ManoTutorial::IsTerminada() const
