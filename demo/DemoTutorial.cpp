@@ -40,9 +40,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kOrdenes = "DEMO_TUTORIAL.ORD";
+constexpr const char* kOrdenesTutorial = "DEMO_TUTORIAL.ORD";
 
-const char* const kTextoOrdenes = R"([
+const char* const kTextoOrdenesTutorial = R"([
   .BRIEFING DEMO_TUTORIAL_LINEA
   .ORDENES (
     $ SELECCIONAR_VISOR
@@ -60,7 +60,7 @@ const char* const kTextoOrdenes = R"([
 ]
 )";
 
-const char* const kLinea = R"([
+const char* const kLineaTutorial = R"([
   .LINEAS (
     ( DRAWJUEGO_ON )
     ( RUNJUEGO_ON )
@@ -72,7 +72,7 @@ const char* const kLinea = R"([
 
 // ---- The hand ----
 
-demo::MaterialLDMB Material(const char* nombre, uint32_t lado, uint8_t gris)
+demo::MaterialLDMB MaterialMano(const char* nombre, uint32_t lado, uint8_t gris)
 {
     demo::MaterialLDMB m;
     m.nombre = nombre;
@@ -83,7 +83,7 @@ demo::MaterialLDMB Material(const char* nombre, uint32_t lado, uint8_t gris)
 }
 
 // A flat quad facing the camera, seen from either side: y across and z up.
-void AnadeLamina(demo::PiezaLDMB& pieza, uint32_t material, float y0, float z0, float y1, float z1, float x)
+void AnadeLaminaMano(demo::PiezaLDMB& pieza, uint32_t material, float y0, float z0, float y1, float z1, float x)
 {
     const uint32_t base = uint32_t(pieza.vertices.size());
     pieza.vertices.push_back({x, y0, z0});
@@ -96,19 +96,19 @@ void AnadeLamina(demo::PiezaLDMB& pieza, uint32_t material, float y0, float z0, 
     pieza.poligonos.push_back({material, {{base, 0, 4096}, {base + 3, 0, 0}, {base + 2, 4096, 0}}});
 }
 
-demo::ModeloLDMB Mano()
+demo::ModeloLDMB ModeloMano()
 {
     enum : uint32_t { HOJA = 0, GUANTE = 1 };
     demo::ModeloLDMB m;
-    m.materiales.push_back(Material("HOJA.BMP", 256, 128));
-    m.materiales.push_back(Material("GUANTE", 8, 170));
+    m.materiales.push_back(MaterialMano("HOJA.BMP", 256, 128));
+    m.materiales.push_back(MaterialMano("GUANTE", 8, 170));
     m.nodos.push_back({-1, {0, 0, 0}, "Mano", 0});
     demo::PiezaLDMB pieza;
     pieza.nombre = "Mano";
     // The sheet, and the glove's thumb over its lower left corner, high above the model's origin:
     // the desk puts the picture's origin below the screen's bottom.
-    AnadeLamina(pieza, HOJA, 0.0f, 10.0f, 8.0f, 16.0f, 0.0f);
-    AnadeLamina(pieza, GUANTE, -1.0f, 9.0f, 1.5f, 11.5f, 0.5f);
+    AnadeLaminaMano(pieza, HOJA, 0.0f, 10.0f, 8.0f, 16.0f, 0.0f);
+    AnadeLaminaMano(pieza, GUANTE, -1.0f, 9.0f, 1.5f, 11.5f, 0.5f);
     pieza.rangos = {{0, uint32_t(pieza.vertices.size())}};
     m.piezas.push_back(pieza);
     // Up across the desk: from below the screen's bottom to its middle.
@@ -126,7 +126,7 @@ demo::ModeloLDMB Mano()
 
 // ---- The pictures ----
 
-demo::ImagenGRL Escritorio(int32_t leccion)
+demo::ImagenGRL EscritorioLeccion(int32_t leccion)
 {
     enum : uint8_t { MADERA = 1, VETA = 2, MARCA = 3 };
     demo::ImagenGRL i = demo::ImagenLisa("ESCRITORIO", demo::kAnchoMenus, demo::kAltoMenus, MADERA);
@@ -135,13 +135,13 @@ demo::ImagenGRL Escritorio(int32_t leccion)
     return i;
 }
 
-bool Comprueba()
+bool CompruebaTutorial()
 {
     FicheroDatosTexto ordenes, linea;
     ReproductorBriefing reproductor;
     const NodoDatos* tokens =
-        ordenes.LeeTexto(kTextoOrdenes, nullptr) == 0 ? ordenes.GetRaiz()->GetHijo("ORDENES") : nullptr;
-    if (!tokens || linea.LeeTexto(kLinea, nullptr) != 0 ||
+        ordenes.LeeTexto(kTextoOrdenesTutorial, nullptr) == 0 ? ordenes.GetRaiz()->GetHijo("ORDENES") : nullptr;
+    if (!tokens || linea.LeeTexto(kLineaTutorial, nullptr) != 0 ||
         reproductor.CargaRaiz(linea.GetRaiz(), "DEMO_TUTORIAL_LINEA") != 0 || reproductor.GetNumComandos() != 4) {
         std::fprintf(stderr, "DemoTutorial: the order file or its timeline does not read back\n");
         return false;
@@ -155,7 +155,7 @@ bool Comprueba()
             return false;
         }
     }
-    const std::vector<uint8_t> mano = demo::EscribeLDMB(Mano(), 1060);
+    const std::vector<uint8_t> mano = demo::EscribeLDMB(ModeloMano(), 1060);
     FlujoFicheroMemoria flujo(mano);
     GEDatosAnimacion3d datos;
     const int32_t codigo = datos.CargaDeFichero(&flujo, false);
@@ -169,21 +169,23 @@ bool Comprueba()
 
 int EscribeTutorial(const fs::path& carpeta)
 {
-    if (!Comprueba()) return 1;
+    if (!CompruebaTutorial()) return 1;
     std::string error;
     const fs::path tutorial = carpeta / "DATA" / "TUTORIAL";
     const demo::PaletaGRL paleta =
         demo::PaletaMenus("TUTORIAL", {{0, 0, 0}, {150, 100, 60}, {120, 80, 45}, {240, 230, 200}});
-    bool bien = demo::GuardaBytes(carpeta / "DATA" / "BRIEFING" / kOrdenes, std::string(kTextoOrdenes), &error) &&
-                demo::GuardaBytes(carpeta / "DATA" / "BRIEFING" / "DEMO_TUTORIAL_LINEA", std::string(kLinea), &error) &&
-                demo::GuardaBytes(tutorial / "MANOTUTO.ABI", demo::EscribeLDMB(Mano(), 1060), &error);
+    bool bien =
+        demo::GuardaBytes(carpeta / "DATA" / "BRIEFING" / kOrdenesTutorial, std::string(kTextoOrdenesTutorial),
+                          &error) &&
+        demo::GuardaBytes(carpeta / "DATA" / "BRIEFING" / "DEMO_TUTORIAL_LINEA", std::string(kLineaTutorial), &error) &&
+        demo::GuardaBytes(tutorial / "MANOTUTO.ABI", demo::EscribeLDMB(ModeloMano(), 1060), &error);
     const std::string cabecera = "DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n";
     bien =
         bien && demo::GuardaBytes(carpeta / "OUTPUT" / "RY01.ROL", cabecera + "WAIT 20 0\r\n", &error) &&
         demo::GuardaBytes(carpeta / "OUTPUT" / "RY02.ROL", cabecera + "WAIT 5 0\r\nWAIT 10 8\r\nWAIT 5 0\r\n", &error);
     for (int32_t i = 0; bien && i < 16; ++i)
-        bien = demo::EscribeGRL(tutorial / ("tutorial_" + std::to_string(i + 1) + ".GRL"), {Escritorio(i)}, {paleta},
-                                &error);
+        bien = demo::EscribeGRL(tutorial / ("tutorial_" + std::to_string(i + 1) + ".GRL"), {EscritorioLeccion(i)},
+                                {paleta}, &error);
     if (!bien) {
         std::fprintf(stderr, "DemoTutorial: %s\n", error.c_str());
         return 1;
@@ -208,11 +210,12 @@ int EscribeMisionTutorial(const fs::path& carpeta)
         std::fprintf(stderr, "DemoTutorial: DEMO.MIS has no briefing record\n");
         return 1;
     }
-    const std::string texto = demo.substr(0, donde) + ".TUTORIAL " + kOrdenes + "\n  " + demo.substr(donde);
+    const std::string texto = demo.substr(0, donde) + ".TUTORIAL " + kOrdenesTutorial + "\n  " + demo.substr(donde);
     FicheroDatosTexto fichero;
     const NodoDatos* raiz = fichero.LeeTexto(texto.c_str(), nullptr) == 0 ? fichero.GetRaiz() : nullptr;
     const NodoDatos* clave = raiz ? raiz->GetHijo("TUTORIAL") : nullptr;
-    if (!clave || !clave->ValorTexto() || std::string(clave->ValorTexto()) != kOrdenes || !raiz->GetHijo("MUNDO")) {
+    if (!clave || !clave->ValorTexto() || std::string(clave->ValorTexto()) != kOrdenesTutorial ||
+        !raiz->GetHijo("MUNDO")) {
         std::fprintf(stderr, "DemoTutorial: DEMO_TUTORIAL.MIS does not read back\n");
         return 1;
     }

@@ -19,17 +19,17 @@
 namespace {
 
 // The entity bit of a dead creature.
-constexpr uint32_t ENTIDAD_MUERTA = 0x1;
+constexpr uint32_t ENTIDAD_MUERTA_ORDENES = 0x1;
 
-GestorVisores* VisoresMision() { return g_Mision ? g_Mision->GetVisores() : nullptr; }
+GestorVisores* VisoresOrdenes() { return g_Mision ? g_Mision->GetVisores() : nullptr; }
 
-V_Visor* VisorActivo()
+V_Visor* VisorActivoOrdenes()
 {
-    GestorVisores* gestor = VisoresMision();
+    GestorVisores* gestor = VisoresOrdenes();
     return gestor ? gestor->GetVisorActivo() : nullptr;
 }
 
-GestorSndFis* SonidoFisico()
+GestorSndFis* SonidoFisicoOrdenes()
 {
     Mundo* mundo = g_Mision ? g_Mision->GetMundo() : nullptr;
     return mundo ? mundo->Gestores().GetGestorSndFis().get() : nullptr;
@@ -52,64 +52,64 @@ int32_t EntornoOrdenesMision::GetEscenarioBicho(const Bicho* bicho) { return bic
 
 bool EntornoOrdenesMision::IsBichoMuerto(const Bicho* bicho)
 {
-    return bicho && bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTA);
+    return bicho && bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTA_ORDENES);
 }
 
 void EntornoOrdenesMision::SeleccionaPrimerVisor()
 {
-    if (GestorVisores* gestor = VisoresMision())
+    if (GestorVisores* gestor = VisoresOrdenes())
         if (V_Visor* visor = gestor->GetVisor(0)) gestor->SetVisorActivo(visor);
 }
 
 void EntornoOrdenesMision::SigueBichoActivo(Bicho* bicho)
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->SigueBichoActivo(bicho, true);
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->SigueBichoActivo(bicho, true);
 }
 
 void EntornoOrdenesMision::CentraActivo(const float punto[3])
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->CentraActivo(punto);
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->CentraActivo(punto);
 }
 
 void EntornoOrdenesMision::CentraEnBicho(Bicho* bicho)
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->CentraEnBicho(bicho);
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->CentraEnBicho(bicho);
 }
 
 void EntornoOrdenesMision::SitiaActivo(const float punto[3], int32_t escenario)
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->MuestraPosicion(punto, escenario);
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->MuestraPosicion(punto, escenario);
 }
 
 bool EntornoOrdenesMision::IsActivoMoviendo()
 {
-    const V_Visor* visor = VisorActivo();
+    const V_Visor* visor = VisorActivoOrdenes();
     return visor && visor->GetMovimiento() != nullptr;
 }
 
 void EntornoOrdenesMision::DetieneActivo()
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->DetieneActivo();
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->DetieneActivo();
 }
 
 void EntornoOrdenesMision::SetZoomActivo(float zoom)
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->SetZoomActivo(zoom);
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->SetZoomActivo(zoom);
 }
 
 void EntornoOrdenesMision::VistaSiguienteActivo()
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->VistaSiguienteActivo();
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->VistaSiguienteActivo();
 }
 
 void EntornoOrdenesMision::VistaAnteriorActivo()
 {
-    if (GestorVisores* gestor = VisoresMision()) gestor->VistaAnteriorActivo();
+    if (GestorVisores* gestor = VisoresOrdenes()) gestor->VistaAnteriorActivo();
 }
 
 bool EntornoOrdenesMision::ProyectaEnActivo(int32_t escenario, const float punto[3], int32_t pantalla[2])
 {
-    const V_Visor* visor = VisorActivo();
+    const V_Visor* visor = VisorActivoOrdenes();
     if (visor == nullptr || visor->GetRender3D() == nullptr || visor->GetNumEscenario() != escenario) return false;
     // The point on the projection plane, less the view's origin, times the screen scale.
     float plano[2] = {0.0f, 0.0f}, escala[4];
@@ -141,7 +141,7 @@ void EntornoOrdenesMision::NotificaPantalla(const char* texto)
 uint32_t EntornoOrdenesMision::TocaSonido(const char* fichero, bool bucle)
 {
     if (!bucle) return ReproduceSonidoMusica(fichero, g_Configuracion ? g_Configuracion->volBriefing : 1.0f);
-    GestorSndFis* sonido = SonidoFisico();
+    GestorSndFis* sonido = SonidoFisicoOrdenes();
     const int32_t numero =
         sonido ? sonido->CreaSonido(fichero, g_Configuracion ? g_Configuracion->volMusicaJuego : 1.0f) : 0;
     return numero > 0 ? uint32_t(numero) : 0;
@@ -150,7 +150,7 @@ uint32_t EntornoOrdenesMision::TocaSonido(const char* fichero, bool bucle)
 bool EntornoOrdenesMision::IsSonidoActivo(uint32_t manejador, bool bucle)
 {
     if (!bucle) return ::IsSonidoActivo(manejador);
-    GestorSndFis* sonido = SonidoFisico();
+    GestorSndFis* sonido = SonidoFisicoOrdenes();
     return sonido && sonido->IsSonidoNombradoActivo(int32_t(manejador));
 }
 
@@ -160,5 +160,5 @@ void EntornoOrdenesMision::ParaSonido(uint32_t manejador, bool bucle)
         ::PararSonido(manejador);
         return;
     }
-    if (GestorSndFis* sonido = SonidoFisico()) sonido->PararSonido(int32_t(manejador));
+    if (GestorSndFis* sonido = SonidoFisicoOrdenes()) sonido->PararSonido(int32_t(manejador));
 }

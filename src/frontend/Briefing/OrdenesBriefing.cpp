@@ -16,9 +16,9 @@
 
 namespace {
 
-EntornoOrdenes s_entornoVacio;
+EntornoOrdenes s_entornoOrdenesVacio;
 
-const char* const kPalabras[OrdenesBriefing::NUM_TIPOS_ORDEN] = {
+const char* const kPalabrasOrdenes[OrdenesBriefing::NUM_TIPOS_ORDEN] = {
     "ESPERAR_TIEMPO",
     "ESPERAR_EVENTO",
     "ESPERAR_BICHO_EN_SECTOR",
@@ -49,7 +49,7 @@ const char* const kPalabras[OrdenesBriefing::NUM_TIPOS_ORDEN] = {
     "FINALIZAR_WAV",
 };
 
-void Avisa(const char* fichero, const char* motivo, const char* detalle = "")
+void AvisaOrdenes(const char* fichero, const char* motivo, const char* detalle = "")
 {
     char texto[600];
     std::snprintf(texto, sizeof texto, "Orders %s: %s%s\n", fichero ? fichero : "", motivo, detalle ? detalle : "");
@@ -57,7 +57,7 @@ void Avisa(const char* fichero, const char* motivo, const char* detalle = "")
 }
 
 // A token as text: false when it is longer than a token may be (it is refused, not cut).
-bool LeeToken(const NodoDatos* token, char salida[OrdenesBriefing::MAX_TOKEN + 1])
+bool LeeTokenOrden(const NodoDatos* token, char salida[OrdenesBriefing::MAX_TOKEN + 1])
 {
     char buffer[OrdenesBriefing::MAX_TOKEN + 2];
     buffer[0] = '\0';
@@ -67,14 +67,14 @@ bool LeeToken(const NodoDatos* token, char salida[OrdenesBriefing::MAX_TOKEN + 1
     return true;
 }
 
-bool IsSeparador(const NodoDatos* token)
+bool IsSeparadorOrden(const NodoDatos* token)
 {
     if (token == nullptr || token->GetNumHijos() != 0) return false;
     char texto[OrdenesBriefing::MAX_TOKEN + 1];
-    return LeeToken(token, texto) && std::strcmp(texto, "$") == 0;
+    return LeeTokenOrden(token, texto) && std::strcmp(texto, "$") == 0;
 }
 
-bool IsLista(const NodoDatos* token) { return token && token->GetNumHijos() > 0; }
+bool IsListaOrden(const NodoDatos* token) { return token && token->GetNumHijos() > 0; }
 
 }  // namespace
 
@@ -141,14 +141,14 @@ bool SonidoOrden::IsTerminado() { return manejador == 0 || !entorno.IsSonidoActi
 // ---------------------------------------------------------------------------------------------
 // The order list
 
-OrdenesBriefing::OrdenesBriefing(EntornoOrdenes* entorno) : entorno(entorno ? entorno : &s_entornoVacio) {}
+OrdenesBriefing::OrdenesBriefing(EntornoOrdenes* entorno) : entorno(entorno ? entorno : &s_entornoOrdenesVacio) {}
 
 OrdenesBriefing::~OrdenesBriefing() { Vacia(); }
 
 int32_t OrdenesBriefing::BuscaPalabra(const char* palabra)
 {
     for (int32_t i = 0; i < NUM_TIPOS_ORDEN; ++i)
-        if (IgualesSinMayusculas(palabra, kPalabras[i])) return i;
+        if (IgualesSinMayusculas(palabra, kPalabrasOrdenes[i])) return i;
     return -1;
 }
 
@@ -192,16 +192,16 @@ int32_t OrdenesBriefing::Carga(const char* nombre)
     if (nombre == nullptr || g_GestorFicherosDatos == nullptr) return 1;
     const std::string ruta = std::string(kCarpeta) + nombre;
     if (ruta.size() > MAX_RUTA) {
-        Avisa(nombre, "the name is longer than a path may be");
+        AvisaOrdenes(nombre, "the name is longer than a path may be");
         return 1;
     }
     if (!IsNombreDatosSeguro(nombre)) {
-        Avisa(ruta.c_str(), "the name leaves the data folder");
+        AvisaOrdenes(ruta.c_str(), "the name leaves the data folder");
         return 1;
     }
     FicheroDatos* fichero = g_GestorFicherosDatos->Carga(ruta.c_str(), nullptr);
     if (fichero == nullptr) {
-        Avisa(ruta.c_str(), "the file cannot be read");
+        AvisaOrdenes(ruta.c_str(), "the file cannot be read");
         return 1;
     }
     const int32_t resultado = CargaRaiz(fichero->GetRaiz(), ruta.c_str());
@@ -220,11 +220,11 @@ int32_t OrdenesBriefing::CargaRaiz(const NodoDatos* raiz, const char* nombre)
     const NodoDatos* lista = raiz->GetHijo("ORDENES");
     const NodoDatos* nodoBriefing = raiz->GetHijo("BRIEFING");
     if (lista == nullptr || nodoBriefing == nullptr) {
-        Avisa(nombre, "ORDENES and BRIEFING are both required");
+        AvisaOrdenes(nombre, "ORDENES and BRIEFING are both required");
         return 1;
     }
-    if (!LeeToken(nodoBriefing, briefing)) {
-        Avisa(nombre, "the BRIEFING name is too long");
+    if (!LeeTokenOrden(nodoBriefing, briefing)) {
+        AvisaOrdenes(nombre, "the BRIEFING name is too long");
         briefing[0] = '\0';
         return 1;
     }
@@ -233,7 +233,7 @@ int32_t OrdenesBriefing::CargaRaiz(const NodoDatos* raiz, const char* nombre)
     const int32_t numTokens = lista->GetNumHijos();
     std::vector<int32_t> inicios;
     for (int32_t i = 0; i < numTokens; ++i)
-        if (IsSeparador(lista->GetHijoIndice(i))) inicios.push_back(i + 1);
+        if (IsSeparadorOrden(lista->GetHijoIndice(i))) inicios.push_back(i + 1);
     ordenes.reserve(inicios.size());
     for (size_t n = 0; n < inicios.size(); ++n) {
         const int32_t fin = n + 1 < inicios.size() ? inicios[n + 1] - 1 : numTokens;
@@ -250,23 +250,23 @@ int32_t OrdenesBriefing::CargaRaiz(const NodoDatos* raiz, const char* nombre)
 bool OrdenesBriefing::LeePosicion(const NodoDatos* token, Orden& orden, const char* fichero)
 {
     if (token == nullptr || token->GetNumHijos() < 4) {
-        Avisa(fichero, "a position needs x, y, z and a scenario");
+        AvisaOrdenes(fichero, "a position needs x, y, z and a scenario");
         return false;
     }
     for (int32_t i = 0; i < 3; ++i) orden.punto[i] = token->GetHijoIndice(i)->ValorFloat();
     char escenario[MAX_TOKEN + 1];
-    if (!LeeToken(token->GetHijoIndice(3), escenario)) {
-        Avisa(fichero, "a scenario name is too long");
+    if (!LeeTokenOrden(token->GetHijoIndice(3), escenario)) {
+        AvisaOrdenes(fichero, "a scenario name is too long");
         return false;
     }
     orden.escenario = entorno->GetNumEscenario(escenario);
     if (orden.escenario < 0) {
-        Avisa(fichero, "unknown scenario ", escenario);
+        AvisaOrdenes(fichero, "unknown scenario ", escenario);
         return false;
     }
     orden.poligono = entorno->GetPoligonoBajoPunto(orden.escenario, orden.punto);
     if (orden.poligono == nullptr) {
-        Avisa(fichero, "no floor under a position in ", escenario);
+        AvisaOrdenes(fichero, "no floor under a position in ", escenario);
         return false;
     }
     orden.conPosicion = true;
@@ -276,14 +276,15 @@ bool OrdenesBriefing::LeePosicion(const NodoDatos* token, Orden& orden, const ch
 bool OrdenesBriefing::LeeOrden(const NodoDatos* lista, int32_t inicio, int32_t numTokens, const char* fichero)
 {
     char palabra[MAX_TOKEN + 1] = {};
-    const int32_t tipo = numTokens > 0 && LeeToken(lista->GetHijoIndice(inicio), palabra) ? BuscaPalabra(palabra) : -1;
+    const int32_t tipo =
+        numTokens > 0 && LeeTokenOrden(lista->GetHijoIndice(inicio), palabra) ? BuscaPalabra(palabra) : -1;
     if (tipo < 0) {
-        Avisa(fichero, "unknown order ", palabra);
+        AvisaOrdenes(fichero, "unknown order ", palabra);
         return false;
     }
     const int32_t numArgumentos = numTokens - 1;
     if (numArgumentos < GetArgumentosMinimos(tipo)) {
-        Avisa(fichero, "too few arguments for ", kPalabras[tipo]);
+        AvisaOrdenes(fichero, "too few arguments for ", kPalabrasOrdenes[tipo]);
         return false;
     }
     Orden orden;
@@ -293,8 +294,8 @@ bool OrdenesBriefing::LeeOrden(const NodoDatos* lista, int32_t inicio, int32_t n
     char texto[MAX_TOKEN + 1] = {};
     // A name argument that is too long is refused, not cut into another name.
     auto nombre = [&](const NodoDatos* token, char* salida) {
-        if (LeeToken(token, salida)) return true;
-        Avisa(fichero, "a name is too long in ", kPalabras[tipo]);
+        if (LeeTokenOrden(token, salida)) return true;
+        AvisaOrdenes(fichero, "a name is too long in ", kPalabrasOrdenes[tipo]);
         return false;
     };
     auto bicho = [&](const NodoDatos* token) {
@@ -303,7 +304,7 @@ bool OrdenesBriefing::LeeOrden(const NodoDatos* lista, int32_t inicio, int32_t n
         return true;
     };
     auto bichoOPosicion = [&](const NodoDatos* token) {
-        return IsLista(token) ? LeePosicion(token, orden, fichero) : bicho(token);
+        return IsListaOrden(token) ? LeePosicion(token, orden, fichero) : bicho(token);
     };
 
     switch (tipo) {
@@ -330,7 +331,7 @@ bool OrdenesBriefing::LeeOrden(const NodoDatos* lista, int32_t inicio, int32_t n
     case GLOG:
     case SET_FLAG_INTENDENCIA:
         // Read and kept for nothing: a long text is no name, so it is not refused.
-        if (!LeeToken(a0, orden.nombre)) orden.nombre[0] = '\0';
+        if (!LeeTokenOrden(a0, orden.nombre)) orden.nombre[0] = '\0';
         break;
     case ESPERAR_FIN_WAV:
     case NOTIFICA_BRIEFING:
@@ -430,7 +431,7 @@ void OrdenesBriefing::EjecutaOrden(Orden& orden)
         if (IsNombreDatosSeguro(orden.fichero))
             manejador = e.TocaSonido(orden.fichero, bucle);
         else
-            Avisa(orden.fichero, "the sound's name leaves the data folder");
+            AvisaOrdenes(orden.fichero, "the sound's name leaves the data folder");
         elementos.push_back(std::make_unique<SonidoOrden>(orden.nombre, e, manejador, bucle));
         break;
     }

@@ -18,28 +18,28 @@
 
 namespace {
 
-constexpr uint32_t kModoSolido = 1;
+constexpr uint32_t kModoSolidoMano = 1;
 
 // The sheet's curves: the channel mask and the outputs at the inputs 0, 64, 128, 192 and 255.
-constexpr uint8_t kEntradasHoja[5] = {0, 64, 128, 192, 255};
+constexpr uint8_t kEntradasHojaMano[5] = {0, 64, 128, 192, 255};
 constexpr struct {
     uint32_t mascara;
     uint8_t salidas[5];
-} kCurvasHoja[4] = {
+} kCurvasHojaMano[4] = {
     {1, {36, 86, 138, 186, 238}},
     {2, {0, 49, 106, 178, 255}},
     {4, {0, 23, 67, 144, 244}},
     {7, {6, 73, 144, 202, 244}},
 };
 
-int32_t Canal(uint32_t pixel, uint32_t mascara, int32_t izquierda, int32_t derecha)
+int32_t CanalHojaMano(uint32_t pixel, uint32_t mascara, int32_t izquierda, int32_t derecha)
 {
     if (mascara == 0 || izquierda >= 32) return 0;
     const uint32_t v = (pixel & mascara) >> izquierda;
     return derecha >= 0 ? int32_t(v << derecha) : int32_t(v >> -derecha);
 }
 
-uint32_t LeePixel(const uint8_t* p, int32_t bytes)
+uint32_t LeePixelMano(const uint8_t* p, int32_t bytes)
 {
     uint32_t v = 0;
     std::memcpy(&v, p, size_t(std::min(bytes, 4)));
@@ -73,9 +73,9 @@ void ManoTutorial::CalculaPaletaHoja(GETextura& textura)
     if (!filtro.CreaCurvas(4, GEFiltroColor::CURVAS)) return;
     for (size_t c = 0; c < 4; ++c) {
         CurvaFiltro& curva = filtro.curvas[c];
-        curva.mascara = kCurvasHoja[c].mascara;
+        curva.mascara = kCurvasHojaMano[c].mascara;
         curva.numPuntos = 5;
-        for (int32_t p = 0; p < 5; ++p) curva.puntos[p] = {kEntradasHoja[p], kCurvasHoja[c].salidas[p]};
+        for (int32_t p = 0; p < 5; ++p) curva.puntos[p] = {kEntradasHojaMano[p], kCurvasHojaMano[c].salidas[p]};
     }
     paleta->CalculaNivelFiltro(g_FormatoRGB565, filtro, 1.0f, 0, 0, -1);
     textura.CalculaSuma();
@@ -100,11 +100,11 @@ void ManoTutorial::CopiaPantalla(GESuperficie& pantalla, GETextura& textura)
                 int32_t suma = 0;
                 for (int32_t dy = 0; dy < REDUCCION_Y; ++dy)
                     for (int32_t dx = 0; dx < REDUCCION_X; ++dx) {
-                        const uint32_t p = LeePixel(
+                        const uint32_t p = LeePixelMano(
                             vista->pixeles + int64_t(sy + dy) * vista->pitch + int64_t(sx + dx) * bytes, bytes);
-                        suma += Canal(p, f.mascaraR, f.desplIzqR, f.desplDerR) +
-                                Canal(p, f.mascaraG, f.desplIzqG, f.desplDerG) +
-                                Canal(p, f.mascaraB, f.desplIzqB, f.desplDerB);
+                        suma += CanalHojaMano(p, f.mascaraR, f.desplIzqR, f.desplDerR) +
+                                CanalHojaMano(p, f.mascaraG, f.desplIzqG, f.desplDerG) +
+                                CanalHojaMano(p, f.mascaraB, f.desplIzqB, f.desplDerB);
                     }
                 textura.texels[size_t(ty) * GETextura::kPaso + size_t(tx)] = uint8_t(std::min(255, suma / 18));
             }
@@ -155,7 +155,7 @@ void ManoTutorial::Arranca()
 
 void ManoTutorial::Pinta(GELienzo& lienzo, int32_t x, int32_t y) const
 {
-    if (imagen) lienzo.PintaImagen(x, y, imagen.get(), 0, nullptr, kModoSolido, 0);
+    if (imagen) lienzo.PintaImagen(x, y, imagen.get(), 0, nullptr, kModoSolidoMano, 0);
 }
 
 bool ManoTutorial::IsTerminada() const

@@ -17,16 +17,17 @@
 
 namespace {
 
-constexpr uint32_t kModoSeleccionado = 17, kModoNormal = 1, kModoImagen = 1;
-constexpr size_t kTamFila = 300;
+constexpr uint32_t kModoSeleccionadoTutorial = 17, kModoNormalTutorial = 1, kModoImagenTutorial = 1;
+constexpr size_t kTamFilaTutorial = 300;
 // The input device's menu commands.
-constexpr int32_t kMandoVuelve = 0, kMandoPulsa = 1, kMandoArriba = 4, kMandoAbajo = 5;
+constexpr int32_t kMandoVuelveTutorial = 0, kMandoPulsaTutorial = 1, kMandoArribaTutorial = 4, kMandoAbajoTutorial = 5;
 // The flags the session's rolling start takes for a lesson: no terminal mode, the cursor shown,
 // no trace, the recording read as a name of the output folder (never a path off the disk), no
 // playback mode.
-constexpr uint8_t kModoTerminal = 0, kCursorVisible = 1, kSinTraza = 0, kSinLecturaDirecta = 0, kSinReproduccion = 0;
+constexpr uint8_t kModoTerminalLeccion = 0, kCursorVisibleLeccion = 1, kSinTrazaLeccion = 0,
+                  kSinLecturaDirectaLeccion = 0, kSinReproduccionLeccion = 0;
 
-const char* TextoTabla(const char* id)
+const char* TextoTablaTutorial(const char* id)
 {
     if (g_TablaTextos == nullptr) return nullptr;
     int32_t falta = 0;
@@ -66,10 +67,10 @@ int32_t V_ElementoLeccion::Crea(const FuenteVentana* nuevaFuente, const char* te
 void V_ElementoLeccion::Pinta(GELienzo& lienzo, int32_t x, int32_t y, bool seleccionado, bool editado)
 {
     if (!fuente || editado) return;
-    char fila[kTamFila];
+    char fila[kTamFilaTutorial];
     std::snprintf(fila, sizeof fila, "%s %s", seleccionado ? "\t999" : "\t666", GetTexto());
     fuente->PintaTexto(lienzo, x, y + fuente->GetDesplazamientoComun(), fila, 0,
-                       seleccionado ? kModoSeleccionado : kModoNormal);
+                       seleccionado ? kModoSeleccionadoTutorial : kModoNormalTutorial);
 }
 
 // ---- The desk ------------------------------------------------------------------------------------
@@ -146,8 +147,9 @@ void V_EscritorioTutorial::IniciaLeccion()
     }
     const LeccionTutorial leccion = GetLeccionTutorial(mostrar);
     if (g_SesionJugador)
-        g_SesionJugador->IniciaRolling(leccion.grabacion.c_str(), kCapturas, kModoTerminal, kCursorVisible, kSinTraza,
-                                       kSinLecturaDirecta, kSinReproduccion);
+        g_SesionJugador->IniciaRolling(leccion.grabacion.c_str(), kCapturas, kModoTerminalLeccion,
+                                       kCursorVisibleLeccion, kSinTrazaLeccion, kSinLecturaDirectaLeccion,
+                                       kSinReproduccionLeccion);
 }
 
 void V_EscritorioTutorial::Actualiza()
@@ -186,7 +188,7 @@ void V_EscritorioTutorial::Pinta(GELienzo& lienzo)
         const float escala = ESCALA_APERTURA - PASO_ZOOM * float(FRAMES_APERTURA - apertura);
         float x = 0.0f, y = 0.0f;
         GetPosicionZoom(escala, pantalla.ancho, pantalla.alto, x, y);
-        if (imagenZoom) lienzo.PintaImagenEscalada(x, y, escala, imagenZoom.get(), 0, nullptr, kModoImagen, 0);
+        if (imagenZoom) lienzo.PintaImagenEscalada(x, y, escala, imagenZoom.get(), 0, nullptr, kModoImagenTutorial, 0);
         return;
     }
     if (cierre > 0) {
@@ -194,7 +196,7 @@ void V_EscritorioTutorial::Pinta(GELienzo& lienzo)
         const float escala = 1.0f + PASO_ZOOM * float(FRAMES_CIERRE - cierre);
         float x = 0.0f, y = 0.0f;
         GetPosicionZoom(escala, pantalla.ancho, pantalla.alto, x, y);
-        if (fondo) lienzo.PintaImagenEscalada(x, y, escala, fondo, 0, nullptr, kModoImagen, 0);
+        if (fondo) lienzo.PintaImagenEscalada(x, y, escala, fondo, 0, nullptr, kModoImagenTutorial, 0);
         return;
     }
     V_Ventana::Pinta(lienzo);
@@ -244,9 +246,9 @@ void V_EscritorioTutorial::ProcesaMensaje(int32_t contexto, const EventoInput& e
         V_Ventana::ProcesaMensaje(contexto, evento);
         return;
     }
-    if (evento.param1 == kMandoPulsa) PulsaElemento();
-    if (evento.param1 == kMandoArriba) MueveFoco(TECLA_ARRIBA);
-    if (evento.param1 == kMandoAbajo) MueveFoco(TECLA_ABAJO);
+    if (evento.param1 == kMandoPulsaTutorial) PulsaElemento();
+    if (evento.param1 == kMandoArribaTutorial) MueveFoco(TECLA_ARRIBA);
+    if (evento.param1 == kMandoAbajoTutorial) MueveFoco(TECLA_ABAJO);
 }
 
 // Escape leaves for the list without the closing zoom, also while a zoom runs.
@@ -300,10 +302,10 @@ void V_MenuTutoriales::Muestra()
         fila->Crea(&fuenteLista, titulo, grabacion, leccion);
         lista->AnadeElemento(fila);
     };
-    anade(TextoTabla(kTituloTodas), nullptr, 0);
+    anade(TextoTablaTutorial(kTituloTodas), nullptr, 0);
     for (int32_t i = 0; i < NUM_LECCIONES_TUTORIAL; ++i) {
         const LeccionTutorial leccion = GetLeccionTutorial(i);
-        anade(TextoTabla(leccion.titulo.c_str()), leccion.grabacion.c_str(), i);
+        anade(TextoTablaTutorial(leccion.titulo.c_str()), leccion.grabacion.c_str(), i);
     }
 }
 
@@ -380,8 +382,8 @@ void V_MenuTutoriales::ProcesaMensaje(int32_t contexto, const EventoInput& event
         V_Ventana::ProcesaMensaje(contexto, evento);
         return;
     }
-    if (evento.param1 == kMandoVuelve) Vuelve();
-    if (evento.param1 == kMandoPulsa) Elige();
-    if (evento.param1 == kMandoArriba && lista) lista->SeleccionaAnterior();
-    if (evento.param1 == kMandoAbajo && lista) lista->SeleccionaSiguiente();
+    if (evento.param1 == kMandoVuelveTutorial) Vuelve();
+    if (evento.param1 == kMandoPulsaTutorial) Elige();
+    if (evento.param1 == kMandoArribaTutorial && lista) lista->SeleccionaAnterior();
+    if (evento.param1 == kMandoAbajoTutorial && lista) lista->SeleccionaSiguiente();
 }

@@ -19,6 +19,14 @@ namespace {
 
 class ProgramaTutorialTest : public ProgramaEnProceso {
 protected:
+    // Options of the copy's own: every frame drawn (with the adaptive frame skip the lesson's last
+    // frame, which the hand's sheet shows, would follow the machine's speed), no music, no dynamic
+    // load.
+    void Opciones() const
+    {
+        std::ofstream(tmp / "juego" / "OUTPUT" / "BRDL2.CFG") << "[\r\n  .CARGADINAMICA 0\r\n  .SONIDOS [ .MUSICAJUEGO "
+                                                                 "0 ]\r\n  .DRUSK [ .FRAMEADO_ADAPTATIVO 0 ]\r\n]\r\n";
+    }
     PantallaMenuPrincipal* Frontal() const
     {
         return g_GestorAplicacion ? dynamic_cast<PantallaMenuPrincipal*>(g_GestorAplicacion->GetPantallaActual())
@@ -43,18 +51,23 @@ protected:
         Tecla(plataforma::vk::RETURN, false);
         ASSERT_TRUE(Turno());
     }
-    bool Compara(const char* referencia)
+    ::testing::AssertionResult Compara(const char* nombre)
     {
         int ancho = 0, alto = 0;
         const std::vector<uint16_t> fotograma = Fotograma(ancho, alto);
-        return ancho == 640 && alto == 480 && referencia::Compara(fotograma.data(), ancho, alto, "Main", referencia);
+        if (ancho != 640 || alto != 480) return ::testing::AssertionFailure() << "the frame is not 640 x 480";
+        return referencia::Compara(fotograma.data(), ancho, alto, "Main", nombre);
     }
 };
 
 TEST_F(ProgramaTutorialTest, TwoLessonsFollowThroughTheDesk)
 {
+    Opciones();
     ASSERT_EQ(Arranca("-Headless -NoLimitedFps"), 0);
     PasaVideos();
+    // The pointer, which the frames show, put where no earlier program of this process left it.
+    plataforma::headless::PonCursor(600, 20, true);
+    ASSERT_TRUE(Turno());
     ASSERT_NE(Frontal(), nullptr);
     Frontal()->MuestraVentana(PantallaFrontal::VENTANA_TUTORIALES);
     auto* lista = dynamic_cast<V_MenuTutoriales*>(Frontal()->GetVentanaActual());
