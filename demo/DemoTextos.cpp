@@ -119,6 +119,11 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"PBAJ", "Bajo"},
     {"PMED", "Medio"},
     {"PALT", "Alto"},
+    {"TUXX", "Todo el tutorial"},
+    {"TU01", "Lecci\xf3n 1: mover al equipo"},
+    {"TU02", "Lecci\xf3n 2: la c\xe1mara"},
+    {"TUT1", "Lleva al esp\xed"
+             "a hasta la cruz roja"},
 };
 
 // The folders of the second disc.
