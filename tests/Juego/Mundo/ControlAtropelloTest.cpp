@@ -216,7 +216,7 @@ TEST(ControlAtropello, EachTouchingPairOfWalkersMeetsOnceEvenWhenAHandlerTakesTh
     // The pairs are told in the order the walks found them, each pair's walker first; a cell lists
     // the walker entered last first.
     const std::vector<std::pair<Bicho*, Bicho*>> esperado = {{&a, &c}, {&c, &a}, {&a, &b},
-                                                              {&b, &a}, {&b, &c}, {&c, &b}};
+                                                             {&b, &a}, {&b, &c}, {&c, &b}};
     EXPECT_EQ(orden, esperado);
 }
 
