@@ -53,6 +53,8 @@ public:
     void PideSalida() override { pedidos.push_back("salida"); }
     void IniciaMision(bool) override { pedidos.push_back("inicia"); }
     void IniciaMisionRed(bool carga) override { pedidos.push_back(carga ? "inicia red carga" : "inicia red"); }
+    void PideEscritorio() override { pedidos.push_back("escritorio"); }
+    void PideListaTutoriales() override { pedidos.push_back("lista tutoriales"); }
     bool IsSegundoPackPresente() const override { return true; }
     const char* GetCarpetaInstalacion() const override { return ""; }
     V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return nullptr; }

@@ -42,6 +42,7 @@ public:
     void MuestraVentana(int32_t cual) override { pedidos.push_back("ventana " + std::to_string(cual)); }
     void PideEscritorio() override { pedidos.push_back("escritorio"); }
     void PideListaTutoriales() override { pedidos.push_back("lista tutoriales"); }
+    void IniciaMisionRed(bool carga) override { pedidos.push_back(carga ? "inicia red carga" : "inicia red"); }
     void CargaLibreria(const char* fichero, const char* nombre) override
     {
         pedidos.push_back(std::string("libreria ") + fichero + " " + nombre);
