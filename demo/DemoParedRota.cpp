@@ -19,8 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kAspectosBoquete[] = {"ParedRota_LN", "ParedRota_LB", "ParedRota_PU", "ParedRota_PD",
-                                        "ParedRota_BM"};
+const char* const kAspectosBoquete[] = {"ParedRota_LN", "ParedRota_LB", "ParedRota_PU", "ParedRota_PD", "ParedRota_BM"};
 
 int EscribeParedRota(const fs::path& instalacion)
 {
