@@ -20,10 +20,11 @@
 #  - the game saved with the grenade in flight (tick 180) and the game saved with the fire burning
 #    (tick 350), each loaded in a fresh program, print
 #    the same lines from then on, end on the same world checksum and with the yard unwalkable;
-#  - a loaded game keeps its view (the save holds the viewer's place): its frame at the last tick
-#    shows the fuel store as the game that went on shows it then, the breach in its south wall and
-#    the ruin's dark blocks in its yard (the part of the frame from under the yard's scorch mark to
-#    the foot of the yard: a ground mark is the view's own drawing, which a save does not keep).
+#  - a loaded game keeps its view (the save holds the viewer's place): the game saved before the
+#    blast draws at the last tick the frame the game that went on draws then, byte for byte; the one
+#    saved after it shows the fuel store as that frame does, the breach in its south wall and the
+#    ruin's dark blocks in its yard (the part of the frame from under the yard's scorch mark to the
+#    foot of the yard: a ground mark is the view's own drawing, which a save does not keep).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_granada.sh <brandolar2> <demo data folder> <references folder>
@@ -131,6 +132,10 @@ for g in $enVuelo $ardiendo; do
     prepara_copia
     ordenes $g
     cp "$tmp/partida_$g.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+    # A live game draws the developer letters of its switches over the view (the cover mode's "A");
+    # a played recording does not: off here, so that the frames compare.
+    awk 'NR == 1 { print; printf "  .INVULNERABLEINVISIBLE 0\r\n"; next } 1' "$instalacion/OUTPUT/BRDL2.CFG" >"$tmp/opciones.cfg"
+    mv "$tmp/opciones.cfg" "$instalacion/OUTPUT/BRDL2.CFG"
     corre carga$g -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaOrdenes 'OUTPUT\GRANADA.TXT' \
         -PruebaSigue "$seguidos" -PruebaSentidos CentinelaPuente -PruebaSuelos "$patio"
     [[ -n "$(checksum carga$g $final)" ]] || falla "the game loaded at $g did not reach tick $final"
@@ -143,6 +148,8 @@ for g in $enVuelo $ardiendo; do
     cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/carga_$g.bmp" || falla "the game loaded at $g took no frame of tick $final"
     diff <(recorte "$tmp/foto4_1.bmp" "$deposito") <(recorte "$tmp/carga_$g.bmp" "$deposito") >/dev/null ||
         falla "the game loaded at $g shows the fuel store otherwise at tick $final"
+    [[ $g != "$enVuelo" ]] || cmp -s "$tmp/foto4_1.bmp" "$tmp/carga_$g.bmp" ||
+        falla "the game loaded at $g draws another frame at tick $final"
 done
 
 compara_texto "$tmp/historia1.txt" "$referencias/granada.txt" "the commando, the blast and the fire"
