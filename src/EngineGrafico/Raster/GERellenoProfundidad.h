@@ -70,11 +70,7 @@ void TexturaEntradas(GEEstadoRelleno& e)
 {
     const int32_t n = e.cuenta;
     if (n <= 0) return;
-    // The texture's fields are read from a copy: the loop stores 32-bit entries, which could be
-    // the state's own words as far as the compiler knows, so that it would read them all again
-    // at every pixel.
-    const GEEstadoRelleno s = e;
-    Lineal::Coord t = Lineal::Inicia(s);
+    Lineal::Coord t = Lineal::Inicia(e);
     uint16_t* d = e.destino;
     uint32_t* p = e.profundidad32;
     uint32_t z = uint32_t(e.z);
@@ -88,10 +84,10 @@ void TexturaEntradas(GEEstadoRelleno& e)
             z = SumaPalabra(z, dz);
         }
         if (pasa) {
-            color = F ? Lineal::Filtrado(s, t) : Lineal::Color(s, t);
+            color = F ? Lineal::Filtrado(e, t) : Lineal::Color(e, t);
             d[i] = Aplica<M>(color, d[i]);
         }
-        t = Lineal::Paso(s, t);
+        t = Lineal::Paso(e, t);
     }
     Lineal::Guarda(e, t);
     e.destino = d + n;
