@@ -89,6 +89,10 @@ public:
     void CargaPartidaRed() override { partida.CargaPartidaRed(); }
     void PideOpcion(int32_t codigo) override { partida.PideSwitchCheat(codigo); }
     void PideRestart() override { partida.PideRestart(); }
+    void MisionFracasada() override
+    {
+        if (partida.IsJuegoIniciado()) partida.MisionFracasada();
+    }
     // Leaving goes through the host: every peer quits at the same turn.
     void PideAbandonar() override { partida.PideAbandonar(); }
     bool IsListo() override
