@@ -375,16 +375,12 @@ void PantallaMenuPrincipal::IniciaMision(bool previa)
     if (g_SesionJugador) g_SesionJugador->IniciaMision(previa);
 }
 
-// The network game's flag and ownership were set by the lobby; the mission or the network quick
-// save follows as a single player's would.
+// The network game's flag and ownership were set by the lobby; the session's turn loop starts the
+// mission or the network quick save on this peer, as on every other.
 void PantallaMenuPrincipal::IniciaMisionRed(bool cargaRapida)
 {
     musicaMenu.Para();
-    if (!g_SesionJugador) return;
-    if (cargaRapida)
-        g_SesionJugador->CargaRapidaRed();
-    else
-        g_SesionJugador->IniciaMision(false);
+    if (RedPrograma* red = GetRedPrograma()) red->PideMisionRed(cargaRapida);
 }
 
 bool PantallaMenuPrincipal::CargaPartidaSlot(int32_t slot)
