@@ -83,7 +83,8 @@ bool IsListaOrden(const NodoDatos* token) { return token && token->GetNumHijos()
 
 ElementoOrden::ElementoOrden(const char* texto)
 {
-    if (texto) std::snprintf(nombre, sizeof nombre, "%s", texto);
+    // The loader refuses longer names; one given here otherwise is cut.
+    if (texto && std::snprintf(nombre, sizeof nombre, "%s", texto) >= int(sizeof nombre)) nombre[MAX_NOMBRE] = '\0';
 }
 
 MarcaGrafica::MarcaGrafica(const char* nombre, EntornoOrdenes& entorno, Bicho* bicho, const float p[3],
