@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 constexpr int32_t kLadoMaximo = 16384;
@@ -32,6 +33,21 @@ void GEImagen::Libera()
 {
     LiberaBloque();
     Vacia();
+}
+
+void GEImagen::Intercambia(GEImagen& otra)
+{
+    std::swap(ancho, otra.ancho);
+    std::swap(alto, otra.alto);
+    std::swap(flags, otra.flags);
+    std::swap(bloque, otra.bloque);
+    std::swap(tamBloque, otra.tamBloque);
+    std::swap(datos, otra.datos);
+    std::swap(tamDatos, otra.tamDatos);
+    std::swap(validada, otra.validada);
+    std::swap(hotX, otra.hotX);
+    std::swap(hotY, otra.hotY);
+    std::swap(paleta, otra.paleta);
 }
 
 bool GEImagen::IsTransparente(int32_t x, int32_t fila) const { return IsFuera(x, fila); }

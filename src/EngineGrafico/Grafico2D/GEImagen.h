@@ -43,6 +43,9 @@ public:
     virtual GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const = 0;
 
     void Vacia() { ancho = 0; }
+    // Swaps the whole contents (block, size, kind, hot spot, palette) with another image of the
+    // same class, so that a picture can be set aside and taken back without copying it.
+    void Intercambia(GEImagen& otra);
     // The release of images whose block may come from the block pool: the same as Libera, which
     // gives a pool block back to the pool and a heap block to the heap.
     void LiberaChunk() { Libera(); }

@@ -73,6 +73,7 @@ void GEParteMalla::Libera()
 void GEParteMalla::OlvidaEntradas()
 {
     for (auto& e : entradasVista) e = nullptr;
+    repeticion.reset();
 }
 
 void GEParteMalla::DestruyeCache()
@@ -184,7 +185,10 @@ void GEParteMalla::CalculaVista(int32_t vista, const ContextoVista& contexto, co
     for (int i = 0; i < 3; ++i) posicion[i] = posicionObjeto[i];
     angulo = anguloObjeto;
     if (escalaVista.refresco && entradasVista[vista] != nullptr) {
-        if (tipoCache == GEAnimCache::POR_VISTA) entradasVista[vista]->pintada = 0;
+        if (tipoCache == GEAnimCache::POR_VISTA) {
+            if (entradasVista[vista]->pintada) ApartaImagen(vista, entradasVista[vista]->imagen);
+            entradasVista[vista]->pintada = 0;
+        }
         entradasVista[vista] = nullptr;
     }
 }
@@ -255,7 +259,7 @@ bool GEParteMalla::Prepara(GELienzo&, int32_t vista, const ContextoVista& contex
         if (!entrada->pintada) {
             respuesta = false;
             GEControlModelo* control = entrada->UsaControl() ? controlador : nullptr;
-            visible = Renderiza(contexto, L, X, Y, profundidad, *entrada, control);
+            visible = Renderiza(contexto, vista, L, X, Y, profundidad, *entrada, control);
         }
     }
 

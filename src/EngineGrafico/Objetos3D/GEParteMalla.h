@@ -2,7 +2,10 @@
 // the posed model once, at the detail level the renderer asks for, into the shared mesh render
 // target, converts it into a run-length picture kept in the part's animation cache under a key of
 // everything that changes the picture, and draws that picture with the image blitters; a later
-// frame whose key matches draws it again without rendering.
+// frame whose key matches draws it again without rendering. A per-view cache forgets its picture
+// whenever the view is prepared again; the part sets that picture aside, with the bytes it was
+// rendered from (the posed and projected vertices, the poses, the box, the detail and lighting),
+// and takes it back when the new render would be made from the same bytes.
 //
 // Models can be linked into a tree of at most 8 (a rider on a horse, a turret on a tank): a
 // linked part never prepares or draws itself, its root renders it into the same picture. A pose
@@ -19,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class GEControlModelo;
 class GEObjetoGrafico;
@@ -121,10 +125,12 @@ private:
     bool CambiaCache(int32_t tipo, int32_t capacidad, int32_t desplazamiento);
     float GetZoom() const;
     float GetZoomInverso() const;
-    // Renders the tree into the entry's picture (GEParteMallaRender.cpp). False when a clip box
-    // faces away (nothing rendered, nothing drawn).
-    bool Renderiza(const ContextoVista& contexto, int32_t L, int32_t X, int32_t Y, float profundidad,
+    // Renders the tree into the entry's picture of view `vista` (GEParteMallaRender.cpp). False
+    // when a clip box faces away (nothing rendered, nothing drawn).
+    bool Renderiza(const ContextoVista& contexto, int32_t vista, int32_t L, int32_t X, int32_t Y, float profundidad,
                    GEEntradaAnimCache& entrada, GEControlModelo* controlRaiz);
+    // Sets aside the picture a per-view entry of view v is about to forget.
+    void ApartaImagen(int32_t v, GEImagenRLE16& imagen);
     void PintaImagen(GELienzo& lienzo, const GEImagen* imagen, float x, float y, float escalaDibujo, int32_t L,
                      GEMascaraOclusion* mascara) const;
 
@@ -142,4 +148,10 @@ private:
     int32_t palabraCache = 0;  // 2 once the part has asked for its cache
     uint8_t calidad = 0;
     uint8_t imagenPequena = 0;  // the last picture (shared kind) was small and not kept
+    // Per view, the picture set aside and the bytes it was rendered from (empty: none).
+    struct Repeticion {
+        GEImagenRLE16 imagenes[NUM_VISTAS_OBJETO];
+        std::vector<uint8_t> huellas[NUM_VISTAS_OBJETO];
+    };
+    std::unique_ptr<Repeticion> repeticion;
 };

@@ -1,8 +1,10 @@
 // Rendering a mesh part's link tree into one picture: posing and projecting every mesh of the
 // tree into its own shared buffer set, sizing the render target to all of them (and to the clip
-// shape), drawing, carving the clip shape into the depth entries and converting the target.
+// shape), drawing, carving the clip shape into the depth entries and converting the target; or
+// taking back the view's last picture when everything it would be drawn from is the same.
 #include "EngineGrafico/Objetos3D/GEParteMalla.h"
 
+#include "EngineGrafico/Animacion/GEControlModelo.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GERecorteMalla.h"
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,40 @@ struct Visita {
 
 bool IsOpcionQuitaAdaptativo() { return g_Configuracion != nullptr && g_Configuracion->quitaPintadoBichosAdaptativo; }
 
+// The bytes a render is made from, appended in turn.
+class Huella {
+public:
+    explicit Huella(std::vector<uint8_t>& bytes) : bytes(bytes) { bytes.clear(); }
+    template <class T>
+    void Anade(const T& valor)
+    {
+        Anade(&valor, sizeof valor);
+    }
+    void Anade(const void* p, size_t n)
+    {
+        const auto* b = static_cast<const uint8_t*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    }
+    // The first vertices of a projection that a piece's faces can reach.
+    void AnadeVertices(const GEProyeccionMalla& p, const GEEsqueleto& modelo, int32_t pieza)
+    {
+        const uint32_t n = uint32_t(pieza) < modelo.GetNumPiezas() ? modelo.GetPieza(uint32_t(pieza)).numVertices : 0;
+        const size_t cuenta = std::min(size_t(n), p.vertices.size());
+        Anade(cuenta);
+        Anade(p.vertices.data(), cuenta * sizeof(RegistroVertice));
+    }
+
+private:
+    std::vector<uint8_t>& bytes;
+};
+
+// The bytes of the render under way (kept from one render to the next for their room).
+std::vector<uint8_t>& HuellaActual()
+{
+    static std::vector<uint8_t> h;
+    return h;
+}
+
 }  // namespace
 
 void GEParteMalla::AltaParte()
@@ -101,9 +139,31 @@ void GEParteMalla::BajaParte()
 
 int32_t GEParteMalla::GetPartesVivas() { return Buffers().vivas; }
 
-bool GEParteMalla::Renderiza(const ContextoVista& contexto, int32_t L, int32_t X, int32_t Y, float profundidad,
-                             GEEntradaAnimCache& entrada, GEControlModelo* controlRaiz)
+void GEParteMalla::ApartaImagen(int32_t v, GEImagenRLE16& imagen)
 {
+    if (!IsVistaValida(v)) return;
+    if (repeticion == nullptr) repeticion.reset(new (std::nothrow) Repeticion);
+    if (repeticion == nullptr) return;
+    repeticion->imagenes[v].Libera();
+    repeticion->imagenes[v].Intercambia(imagen);
+}
+
+bool GEParteMalla::Renderiza(const ContextoVista& contexto, int32_t vista, int32_t L, int32_t X, int32_t Y,
+                             float profundidad, GEEntradaAnimCache& entrada, GEControlModelo* controlRaiz)
+{
+    // Whatever this render ends in, the picture set aside is not taken back unless it matches.
+    struct Apartada {
+        Repeticion* r;
+        int32_t v;
+        bool tomada = false;
+        ~Apartada()
+        {
+            if (r == nullptr || tomada) return;
+            r->imagenes[v].Libera();
+            r->huellas[v].clear();
+        }
+    } apartada{tipoCache == GEAnimCache::POR_VISTA && IsVistaValida(vista) ? repeticion.get() : nullptr, vista};
+
     const GETransformacion& t = *contexto.transformacion;
     const GEParametrosMalla& poseRaiz = *modelo.pose;
     const float s = GetZoom() / float(1 << L);
@@ -195,11 +255,65 @@ bool GEParteMalla::Renderiza(const ContextoVista& contexto, int32_t L, int32_t X
     };
     visita(visita, this, nullptr);
 
-    // c. Size the target to the box and draw every mesh into it.
+    // c. The depth entries quantised to the box; the picture set aside taken back when every
+    // byte the drawing reads is what its render read (no clip shape, no moving textures).
     if (IsRetenida() || caja.vacia) return true;
     const bool opcion = IsOpcionQuitaAdaptativo();
     const bool conProfundidad = byteAnimador || numEnlaces > 0 || contexto.nivelDetalleMalla <= 1 ||
                                 poseRaiz.tieneEsfera || poseRaiz.tieneCaja || poseRaiz.usaNivel || calidad || opcion;
+    for (int32_t i = 0; i < numVisitas; ++i) {
+        Visita& v = visitas[i];
+        if (!v.proyectada) continue;
+        ConjuntoMalla& conjunto = b.conjuntos[v.conjunto];
+        GEMalla& malla = *v.parte->modelo.malla;
+        const int32_t r = v.params.usaNivel ? malla.CuantizaProfundidadNivel(caja.minimo, caja.maximo, conjunto.pose,
+                                                                             conjunto.proyeccion, v.params.pieza)
+                                            : malla.CuantizaProfundidad(caja.minimo, caja.maximo, conjunto.pose,
+                                                                        conjunto.proyeccion, v.params.pieza);
+        if (r != 0) v.proyectada = false;
+    }
+    bool repetible = tipoCache == GEAnimCache::POR_VISTA && IsVistaValida(vista) &&
+                     recorte.tipo == RecorteMalla::NINGUNO && GEDestinoMalla::HayGlobales();
+    Huella huella(HuellaActual());
+    if (repetible) {
+        huella.Anade(L);
+        huella.Anade(conProfundidad);
+        huella.Anade(calidad != 0 || opcion);
+        huella.Anade(contexto.nivelDetalleMalla);
+        huella.Anade(caja.minimo);
+        huella.Anade(caja.maximo);
+        huella.Anade(numVisitas);
+        for (int32_t i = 0; i < numVisitas && repetible; ++i) {
+            const Visita& v = visitas[i];
+            const GEMalla& malla = *v.parte->modelo.malla;
+            const GestorMateriales* materiales = malla.GetMateriales();
+            repetible = v.control == nullptr || !v.control->TieneDesplazamientos();
+            huella.Anade(v.parte);
+            huella.Anade(v.conjunto);
+            huella.Anade(&malla);
+            huella.Anade(v.control);
+            huella.Anade(v.parte->iluminacion);
+            huella.Anade(v.params);
+            huella.Anade(materiales);
+            huella.Anade(materiales != nullptr ? materiales->GetNumMateriales() : 0);
+            huella.Anade(materiales != nullptr && materiales->IsEntrelazado());
+            huella.Anade(v.proyectada);
+            huella.Anade(v.sombraProyectada);
+            const ConjuntoMalla& conjunto = b.conjuntos[v.conjunto];
+            if (v.proyectada) huella.AnadeVertices(conjunto.proyeccion, *malla.GetModelo(), v.params.pieza);
+            if (v.sombraProyectada) huella.AnadeVertices(conjunto.sombra, *malla.GetModelo(), v.params.piezaSombra);
+        }
+    }
+    if (repetible && apartada.r != nullptr && apartada.r->imagenes[vista].GetAncho() > 0 &&
+        apartada.r->huellas[vista] == HuellaActual()) {
+        entrada.imagen.Libera();
+        entrada.imagen.Intercambia(apartada.r->imagenes[vista]);
+        apartada.tomada = true;
+        entrada.pintada = 1;
+        return true;
+    }
+
+    // d. Size the target to the box and draw every mesh into it.
     GEDestinoMalla destino;
     if (GEMalla::AjustaDestino(caja.minimo, caja.maximo, destino, conProfundidad) != 0) {
         entrada.imagen.Libera();
@@ -209,24 +323,16 @@ bool GEParteMalla::Renderiza(const ContextoVista& contexto, int32_t L, int32_t X
         Visita& v = visitas[i];
         ConjuntoMalla& conjunto = b.conjuntos[v.conjunto];
         GEMalla& malla = *v.parte->modelo.malla;
-        if (v.proyectada) {
-            const int32_t r = v.params.usaNivel
-                                  ? malla.CuantizaProfundidadNivel(caja.minimo, caja.maximo, conjunto.pose,
-                                                                   conjunto.proyeccion, v.params.pieza)
-                                  : malla.CuantizaProfundidad(caja.minimo, caja.maximo, conjunto.pose,
-                                                              conjunto.proyeccion, v.params.pieza);
-            if (r != 0) v.proyectada = false;
-        }
         if (!v.proyectada && !v.sombraProyectada) continue;
         malla.Pinta(v.parte->iluminacion, &v.params, &conjunto.proyeccion, &conjunto.sombra, destino,
                     v.proyectada ? v.params.pieza : -1, v.sombraProyectada ? v.params.piezaSombra : -1,
                     calidad != 0 || opcion, v.control, contexto.nivelDetalleMalla);
     }
 
-    // d. Carve the clip shape into the depth entries.
+    // e. Carve the clip shape into the depth entries.
     if (recorte.tipo != RecorteMalla::NINGUNO) TallaRecorte(destino, recorte, caja.minimo, caja.maximo, t);
 
-    // e, f. Convert; a picture that could not be made leaves the entry to be rendered again.
+    // f, g. Convert; a picture that could not be made leaves the entry to be rendered again.
     if (destino.CopiaAImagen(&entrada.imagen, poseRaiz.umbralBase - L) == 0) entrada.imagen.Libera();
     destino.Reinicia();
     if (entrada.imagen.GetAncho() == 0) return true;
@@ -236,5 +342,15 @@ bool GEParteMalla::Renderiza(const ContextoVista& contexto, int32_t L, int32_t X
         return true;
     }
     entrada.pintada = 1;
+    // Made from these bytes: the next render of the view may take it back.
+    if (repetible) {
+        if (repeticion == nullptr) repeticion.reset(new (std::nothrow) Repeticion);
+        if (repeticion != nullptr) {
+            apartada.r = repeticion.get();
+            apartada.r->imagenes[vista].Libera();
+            apartada.r->huellas[vista].swap(HuellaActual());
+            apartada.tomada = true;
+        }
+    }
     return true;
 }

@@ -1,5 +1,6 @@
 // The 3D mesh part: link trees and their limits, a rider rendered into its mount's picture,
-// pictures found again in the part's cache, the trail, and the outline hook.
+// pictures found again in the part's cache, a view's picture taken back when it would be rendered
+// from the same bytes, the trail, and the outline hook.
 //
 // BRDL_REGENERA_REFERENCIAS=1 rewrites the reference; look at it before committing it.
 #include "EngineGrafico/GraficosPrueba.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -212,6 +214,77 @@ TEST_F(ParteMalla, LaCacheDeLaParte)
     p.Invalida();
     EXPECT_EQ(p.GetCache(), nullptr);
     EXPECT_EQ(p.GetEntradaVista(0), nullptr);
+}
+
+// The bytes of a run-length picture: size, hot spot, row table and runs.
+std::vector<uint8_t> BytesImagen(const GEImagenRLE16& im)
+{
+    std::vector<uint8_t> b;
+    const int32_t cabecera[4] = {im.GetAncho(), im.GetAlto(), im.hotX, im.hotY};
+    b.insert(b.end(), reinterpret_cast<const uint8_t*>(cabecera), reinterpret_cast<const uint8_t*>(cabecera + 4));
+    if (im.GetAncho() == 0) return b;
+    const auto* tabla = reinterpret_cast<const uint8_t*>(im.GetTablaFilas());
+    b.insert(b.end(), tabla, tabla + size_t(im.GetAlto()) * 4);
+    b.insert(b.end(), im.GetDatos(), im.GetDatos() + im.GetTamDatos());
+    return b;
+}
+
+// A per-view picture is forgotten each time its view is prepared again; rendered from the same
+// bytes it is taken back (the same block), from anything else it is rendered anew. Either way it
+// is the picture a part that never drew before renders in the same state, also with another
+// model rendered in between through the shared buffers.
+TEST_F(ParteMalla, LaVistaPreparadaOtraVezTomaLaImagenDeLosMismosDatos)
+{
+    ObjetoMalla o(figura, 0, 0, 0, 6.0f);
+    ObjetoMalla otro(coche, 0, 0, 0, 4.0f);
+    int32_t frame = 1;
+    uint32_t nivel = 0;
+    auto imagen = [&](ObjetoMalla& m) -> const GEImagenRLE16* {
+        Cuadro(m.objeto, 0, nivel, frame);
+        const GEEntradaAnimCache* e = m.parte->GetEntradaVista(0);
+        return e != nullptr && e->pintada ? &e->imagen : nullptr;
+    };
+    const GEImagenRLE16* primera = imagen(o);
+    ASSERT_NE(primera, nullptr);
+    const struct {
+        const char* caso;
+        std::function<void()> cambia;
+        bool tomada;
+    } casos[] = {
+        {"nothing changes", [] {}, true},
+        {"the same again", [] {}, true},
+        {"the pose moves on", [&] { figura.jugador.Avanza(3.0f); }, false},
+        {"a quarter pixel along", [&] { o.objeto.posicionDibujo[0] += 0.25f; }, false},
+        {"detail level 1", [&] { nivel = 1; }, false},
+        {"level 1 again", [] {}, true},
+        {"lit", [&] { o.objeto.iluminado = 1; }, false},
+        {"the shadow drawn", [&] { figura.jugador.GetPose().piezaSombra = 0; }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::vector<uint8_t> antes = BytesImagen(*primera);
+        const uint32_t* bloque = primera->GetTablaFilas();
+        c.cambia();
+        ++frame;
+        ASSERT_NE(imagen(otro), nullptr);
+        primera = imagen(o);
+        ASSERT_NE(primera, nullptr);
+        const std::vector<uint8_t> ahora = BytesImagen(*primera);
+        EXPECT_EQ(primera->GetTablaFilas() == bloque, c.tomada);
+        if (c.tomada) EXPECT_EQ(ahora, antes);
+        ObjetoMalla nuevo(figura, o.objeto.posicionDibujo[0], 0, 0, 6.0f);
+        nuevo.objeto.iluminado = o.objeto.iluminado;
+        const GEImagenRLE16* fresca = imagen(nuevo);
+        ASSERT_NE(fresca, nullptr);
+        EXPECT_EQ(BytesImagen(*fresca), ahora);
+        ++frame;  // the fresh render went through the shared buffers: taken back again
+        const uint32_t* tomado = primera->GetTablaFilas();
+        primera = imagen(o);
+        ASSERT_NE(primera, nullptr);
+        EXPECT_EQ(primera->GetTablaFilas(), tomado);
+        EXPECT_EQ(BytesImagen(*primera), ahora);
+    }
+    figura.jugador.GetPose().piezaSombra = -1;
 }
 
 // In a shared cache of the first kind a picture whose block came from the heap and is small is
