@@ -1739,8 +1739,7 @@ const char* const kBase = R"([
         .TOKEN PuertaSector
         .POS [ .ESC INTERIOR .XYZ ( 120 100 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 20 .ALTURA 80 ] )
-        .COMPORTAMIENTO ( ComporPuertaSector [ .ALTO 80 .GROSOR 4 .BASE_P0 ( 110 100 0 ) .BASE_P1 ( 130 100 0 )
-                                               .ABIERTA 1 ] )
+        .COMPORTAMIENTO ( ComporPuertaSector [ .ALTO 80 .GROSOR 4 ] )
         .LISTAS ( VISI )
       ]
       [

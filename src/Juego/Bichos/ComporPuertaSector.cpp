@@ -16,8 +16,6 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Intendencia/CaraCambiosSectores.h"
-#include "Juego/Intendencia/MundoIntendencia.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -199,8 +197,7 @@ int32_t ComporPuertaSector::SetDueno(Bicho* nuevoDueno)
     if (dueno == nullptr) return 0;
     dueno->SetTipoCompor(TIPO_COMPOR_PUERTA_SECTOR, &hoja);
     dueno->PonEstado(PALABRA_COMPOR_2, MASCARA_B_PUERTA_SECTOR);
-    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && dueno->GetPoligono() != nullptr)
-        c->PonFlagsSector(dueno->GetPoligono(), SECTOR_PUERTA);
+    PonFlagsSectorMundo(dueno->GetPoligono(), SECTOR_PUERTA);
     hoja.dueno = dueno;
     return 0;
 }
@@ -210,8 +207,7 @@ void ComporPuertaSector::QuitaDueno()
     if (dueno != nullptr) {
         dueno->SetTipoCompor(0, nullptr);
         dueno->QuitaEstado(PALABRA_COMPOR_2, MASCARA_B_PUERTA_SECTOR);
-        if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && dueno->GetPoligono() != nullptr)
-            c->QuitaFlagsSector(dueno->GetPoligono(), SECTOR_CON_PUERTA);
+        QuitaFlagsSectorMundo(dueno->GetPoligono(), SECTOR_CON_PUERTA);
     }
     hoja.dueno = nullptr;
     Compor::QuitaDueno();
@@ -267,8 +263,7 @@ void ComporPuertaSector::PostActualiza()
     } else {
         CambiaEstado(CERRADA);
         CierraSector();
-        if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && dueno->GetPoligono() != nullptr)
-            c->QuitaFlagsSector(dueno->GetPoligono(), POLIGONO_TRANSITABLE);
+        QuitaFlagsSectorMundo(dueno->GetPoligono(), POLIGONO_TRANSITABLE);
     }
     VisibleEnVistas(1);
     if (dueno->GetNombre() != nullptr) aleatorio.Siembra(dueno->GetNombre());
@@ -368,11 +363,9 @@ void ComporPuertaSector::AbreSector()
     PoligonoMapa* p = dueno != nullptr ? dueno->GetPoligono() : nullptr;
     if (p == nullptr) return;
     p->SetAlturaPlana(alturaAbierta);
-    CaraCambiosSectores* c = GetCaraCambiosSectoresMundo();
-    if (c == nullptr) return;
-    c->QuitaFlagsSector(p, SECTOR_CERRADO | (cambiaOclusor ? POLIGONO_OCLUSOR : 0));
-    c->PonFlagsSector(p, POLIGONO_TRANSITABLE);
-    c->NotificaCambio(p);
+    QuitaFlagsSectorMundo(p, SECTOR_CERRADO | (cambiaOclusor ? POLIGONO_OCLUSOR : 0));
+    PonFlagsSectorMundo(p, POLIGONO_TRANSITABLE);
+    NotificaSectorMundo(p);
 }
 
 void ComporPuertaSector::CierraSector()
@@ -380,8 +373,7 @@ void ComporPuertaSector::CierraSector()
     PoligonoMapa* p = dueno != nullptr ? dueno->GetPoligono() : nullptr;
     if (p == nullptr) return;
     p->SetAlturaPlana(alturaCerrada);
-    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo())
-        c->PonFlagsSector(p, SECTOR_CERRADO | (cambiaOclusor ? POLIGONO_OCLUSOR : 0));
+    PonFlagsSectorMundo(p, SECTOR_CERRADO | (cambiaOclusor ? POLIGONO_OCLUSOR : 0));
 }
 
 // ---- States ----------------------------------------------------------------------------------------

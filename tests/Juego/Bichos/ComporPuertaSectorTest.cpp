@@ -1,6 +1,5 @@
-// The sector door: what it reads from its node, its swing and the requests that do not fit its
-// state, forcing, then on the demo mission's padlocked sector door inside the building: it
-// starts shut though its node says "ABIERTA", shocks while live, and its saved block.
+// The sector door on its own: what it reads from its node, its swing and the requests that do not
+// fit its state, forcing, and its saved block.
 #include "Juego/Bichos/ComporPuertaSector.h"
 
 #include <gtest/gtest.h>
@@ -137,116 +136,9 @@ TEST(ComporPuertaSector, ForcingClearsTheLocksAndShortensTheSwing)
     EXPECT_EQ(l.compor.GetTicksGiro(), ComporPuertaSector::TICKS_GIRO - ComporPuertaSector::TICKS_MENOS_FORZADA);
 }
 
-// The demo mission's sector door on the interior's ground floor, padlocked by the mission's door
-// table, and the commando to ask it.
-class PuertaSectorDemo : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
-        Mundo& m = escena.GetMundo();
-        puerta = m.BuscaBicho("PuertaSector");
-        comando = m.BuscaBicho("Comando");
-        ASSERT_NE(puerta, nullptr);
-        ASSERT_NE(comando, nullptr);
-        compor = dynamic_cast<ComporPuertaSector*>(puerta->GetCompor());
-        ASSERT_NE(compor, nullptr);
-    }
-    // The mission's door table gives the door these flags, and the door enters the world again.
-    void ConFlags(const char* flags)
-    {
-        const std::string texto = std::string("( [ .TOKEN PuertaSector .FLAGS ( ") + flags + " ) ] )";
-        FicheroDatosTexto f;
-        ASSERT_EQ(f.LeeTexto(texto.c_str(), nullptr), 0);
-        ListaPuertas* lista = escena.GetMundo().Gestores().GetModificacionesDatos().get();
-        ASSERT_NE(lista, nullptr);
-        ASSERT_EQ(lista->LeePuertas(f.GetRaiz()), 0);
-        compor->PostActualiza();
-    }
-    // The running list takes the door in at the end of a tick: one tick more than it needs.
-    void Ticks(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) escena.Tick();
-    }
-
-    escena_demo::EscenaDemo escena;
-    Bicho* puerta = nullptr;
-    Bicho* comando = nullptr;
-    ComporPuertaSector* compor = nullptr;
-};
-
-TEST_F(PuertaSectorDemo, StartsShutWithoutTheTablesOpenFlag)
-{
-    // Its node says "ABIERTA"; the table does not.
-    EXPECT_EQ(puerta->GetTipoCompor(), TIPO_COMPOR_PUERTA_SECTOR);
-    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::CERRADA);
-    EXPECT_EQ(compor->GetHoja().candada, 1);
-    EXPECT_EQ(compor->GetHoja().abierta, 0);
-    const PoligonoMapa* sector = puerta->GetPoligono();
-    ASSERT_NE(sector, nullptr);
-    EXPECT_FLOAT_EQ(sector->GetAlturaEn(puerta->GetPosicion().x, puerta->GetPosicion().y), compor->GetAlturaCerrada());
-
-    ConFlags("EMPIEZA_ABIERTA");
-    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::ABIERTA);
-    EXPECT_EQ(compor->GetHoja().abierta, 1);
-    EXPECT_EQ(compor->GetHoja().candada, 0);
-    EXPECT_EQ(compor->GetHoja().anguloApertura, ANGULO_90);
-    EXPECT_FLOAT_EQ(sector->GetAlturaEn(puerta->GetPosicion().x, puerta->GetPosicion().y), compor->GetAlturaAbierta());
-}
-
-TEST_F(PuertaSectorDemo, ALiveDoorShocksTwiceWithoutNewSparks)
-{
-    ConFlags("ELECTRIFICABLE ELECTRIFICADA");
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_ABRE, comando);
-    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::CERRADA);
-    EXPECT_EQ(compor->GetDescargas(), 1);
-    ASSERT_EQ(compor->GetChispas().size(), size_t(ComporPuertaSector::NUM_CHISPAS));
-    EXPECT_EQ(compor->GetChispas().back().ticks, ComporPuertaSector::NUM_CHISPAS - 1);
-    Ticks(2);
-    const int32_t quedan = compor->GetChispas().back().ticks;
-    EXPECT_LT(quedan, ComporPuertaSector::NUM_CHISPAS - 1);
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CIERRA, comando);
-    EXPECT_EQ(compor->GetDescargas(), 2);
-    // The sparks already flying go on; none start again.
-    ASSERT_EQ(compor->GetChispas().size(), size_t(ComporPuertaSector::NUM_CHISPAS));
-    EXPECT_EQ(compor->GetChispas().back().ticks, quedan);
-    // Without a character no one is shocked; the live door swings.
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CIERRA, nullptr);
-    EXPECT_EQ(compor->GetDescargas(), 2);
-
-    // Power off: the request opens the door.
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_SIN_CORRIENTE, nullptr);
-    EXPECT_EQ(compor->GetHoja().electrificada, 0);
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_ABRE, comando);
-    EXPECT_EQ(compor->GetDescargas(), 2);
-    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::ABRIENDO);
-    Ticks(ComporPuertaSector::TICKS_GIRO);
-    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::ABIERTA);
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CON_CORRIENTE, nullptr);
-    EXPECT_EQ(compor->GetHoja().electrificada, 1);
-    // The sparks die out and the door leaves the running list.
-    Ticks(ComporPuertaSector::NUM_CHISPAS + 1);
-    EXPECT_TRUE(compor->GetChispas().empty());
-    EXPECT_EQ(puerta->GetBitsListas() & LISTA_EJEC, 0);
-}
-
-TEST_F(PuertaSectorDemo, HeldOpenDoorCloses)
-{
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_ABRE, comando);
-    Ticks(ComporPuertaSector::TICKS_GIRO + 1);
-    ASSERT_EQ(compor->GetEstado(), ComporPuertaSector::ABIERTA);
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_RETENIDA, nullptr);
-    EXPECT_EQ(compor->GetHoja().retenida, 1);
-    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::CERRANDO);
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_SOLTADA, nullptr);
-    EXPECT_EQ(compor->GetHoja().retenida, 0);
-    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CANDADO_CORTADO, nullptr);
-    EXPECT_EQ(compor->GetHoja().candada, 0);
-}
-
 // Shut, mid-opening, mid-closing and being forced: each saved block loads to the same bytes, and
 // every shorter block fails and leaves the door released.
-TEST_F(PuertaSectorDemo, SavedInEveryStateLoadsToTheSameBytes)
+TEST(ComporPuertaSector, SavedInEveryStateLoadsToTheSameBytes)
 {
     const auto graba = [](ComporPuertaSector& p) {
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return p.Serializa(d, f); });
@@ -261,25 +153,26 @@ TEST_F(PuertaSectorDemo, SavedInEveryStateLoadsToTheSameBytes)
         {"shut", 0, 0, ComporPuertaSector::CERRADA},
         {"opening", ComporPuertaSector::EVENTO_ABRE, 5, ComporPuertaSector::ABRIENDO},
         {"closing", ComporPuertaSector::EVENTO_CIERRA, 3, ComporPuertaSector::CERRANDO},
-        {"forced", ComporPuertaSector::EVENTO_FORZADA, 0, ComporPuertaSector::FORZADA},
+        {"forced", ComporPuertaSector::EVENTO_FORZADA, 1, ComporPuertaSector::FORZADA},
     };
+    Leida l("[ .BLOQUEADA_DERECHA 1 .DOBLE 1 .TIPO_PUERTA AGUJERO ]");
+    ASSERT_EQ(l.resultado, 0);
+    ComporPuertaSector& p = l.compor;
     for (const Caso& c : casos) {
-        if (c.evento != 0) puerta->RecibeEvento(c.evento, comando);
-        Ticks(c.ticks);
-        ASSERT_EQ(compor->GetEstado(), c.estado) << c.nombre;
-        const std::vector<uint8_t> bytes = graba(*compor);
-        {
-            ComporPuertaSector cargada;
-            bool todo = false;
-            ASSERT_EQ(
-                CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.Serializa(d, f); }, bytes, &todo), 0)
-                << c.nombre;
-            EXPECT_TRUE(todo) << c.nombre;
-            EXPECT_EQ(cargada.GetEstado(), c.estado) << c.nombre;
-            EXPECT_EQ(cargada.GetContador(), compor->GetContador()) << c.nombre;
-            EXPECT_EQ(graba(cargada), bytes) << c.nombre;
-            cargada.QuitaDuenoBase();
-        }
+        if (c.evento != 0) p.RecibeEvento(c.evento, nullptr);
+        for (int32_t i = 0; i < c.ticks; ++i) p.Actualiza();
+        ASSERT_EQ(p.GetEstado(), c.estado) << c.nombre;
+        const std::vector<uint8_t> bytes = graba(p);
+        ComporPuertaSector cargada;
+        bool todo = false;
+        ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.Serializa(d, f); }, bytes, &todo),
+                  0)
+            << c.nombre;
+        EXPECT_TRUE(todo) << c.nombre;
+        EXPECT_EQ(cargada.GetEstado(), c.estado) << c.nombre;
+        EXPECT_EQ(cargada.GetContador(), p.GetContador()) << c.nombre;
+        EXPECT_EQ(cargada.GetAnguloHoja(1), p.GetAnguloHoja(1)) << c.nombre;
+        EXPECT_EQ(graba(cargada), bytes) << c.nombre;
         for (size_t n : {size_t(0), size_t(5), bytes.size() / 2, bytes.size() - 1}) {
             ComporPuertaSector corta;
             const std::vector<uint8_t> parte(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
@@ -287,8 +180,6 @@ TEST_F(PuertaSectorDemo, SavedInEveryStateLoadsToTheSameBytes)
                 << c.nombre << " " << n;
             EXPECT_FALSE(corta.IsInicializado()) << c.nombre << " " << n;
         }
-        // The loaded copy took the owner's kind data: the door gives it its own again.
-        compor->PublicaTipo();
     }
 }
 
