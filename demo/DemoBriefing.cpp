@@ -11,6 +11,7 @@
 //   glides to the bridge's south end (1470, 1060), holds there half a second and the briefing
 //   ends; Escape once the mission is under way ends it at once. The world does not run meanwhile.
 // Both are read back with the game's own timeline reader before they are kept.
+#include "DemoBriefing.h"
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
 #include "formatos/EscritorBytes.h"
@@ -18,6 +19,18 @@
 
 #include <cstdio>
 #include <string>
+
+bool demo::CompruebaLineaTiempo(const char* texto, const char* nombre, int32_t comandos)
+{
+    FicheroDatosTexto leido;
+    ReproductorBriefing reproductor;
+    if (leido.LeeTexto(texto, nullptr) != 0 || reproductor.CargaRaiz(leido.GetRaiz(), nombre) != 0 ||
+        reproductor.GetNumComandos() != comandos) {
+        std::fprintf(stderr, "demo: the timeline %s does not read back\n", nombre);
+        return false;
+    }
+    return true;
+}
 
 namespace {
 
@@ -51,21 +64,11 @@ const char* const kPuente = R"([
 ]
 )";
 
-bool Comprueba(const char* texto, const char* nombre, int32_t comandos)
-{
-    FicheroDatosTexto leido;
-    ReproductorBriefing reproductor;
-    if (leido.LeeTexto(texto, nullptr) != 0 || reproductor.CargaRaiz(leido.GetRaiz(), nombre) != 0 ||
-        reproductor.GetNumComandos() != comandos) {
-        std::fprintf(stderr, "DemoBriefing: %s does not read back\n", nombre);
-        return false;
-    }
-    return true;
-}
-
 int EscribeBriefings(const fs::path& carpeta)
 {
-    if (!Comprueba(kAvance, "DEMO_AVANCE", 10) || !Comprueba(kPuente, "DEMO_PUENTE", 5)) return 1;
+    if (!demo::CompruebaLineaTiempo(kAvance, "DEMO_AVANCE", 10) ||
+        !demo::CompruebaLineaTiempo(kPuente, "DEMO_PUENTE", 5))
+        return 1;
     const fs::path briefing = carpeta / "DATA" / "BRIEFING";
     std::string error;
     if (!demo::GuardaBytes(briefing / "DEMO_AVANCE", std::string(kAvance), &error) ||

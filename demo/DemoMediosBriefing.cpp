@@ -1,7 +1,7 @@
 // The demo's briefing media, made by code:
-// - two voices in the characters' voice folders of the streamed sounds, "DATA\SONIDOS\ESA\LADRON\
-//   BRIEF_R1.WAV" (the thief, about a second and a half) and "ESA\COMANDO\BRIEF_C1.WAV" (the
-//   commando, one second): syllables of a low tone;
+// - two voices in the characters' voice folders of the streamed sounds,
+//   "DATA\SONIDOS\ESA\LADRON\BRIEF_R1.WAV" (the thief, about a second and a half) and
+//   "ESA\COMANDO\BRIEF_C1.WAV" (the commando, one second): syllables of a low tone;
 // - "DATA\BRIEFING\DEMO_MEDIOS.GRL", the briefing's picture library: "MAPA", a 640 x 120 band of
 //   dark green with a lighter frame and a red mark, drawn over the top of the screen;
 // - "DATA\QUASK\BRIEFING.POP", a one-second video (the opening videos' moving shapes at 160 x 120);
@@ -15,6 +15,7 @@
 //   black that ends the briefing. The demo mission opens on no briefing; `tests/Main/
 //   arranque_briefing_medios.sh` names this one as the opening briefing of a copy of the mission.
 // The timeline and the interlude are read back with the game's own readers before they are kept.
+#include "DemoBriefing.h"
 #include "EscritorDemo.h"
 
 #include "data/FicheroDatos.h"
@@ -101,18 +102,6 @@ const char* const kInterludio = R"([
 ]
 )";
 
-bool Comprueba(const char* texto, const char* nombre, int32_t comandos)
-{
-    FicheroDatosTexto leido;
-    ReproductorBriefing reproductor;
-    if (leido.LeeTexto(texto, nullptr) != 0 || reproductor.CargaRaiz(leido.GetRaiz(), nombre) != 0 ||
-        reproductor.GetNumComandos() != comandos) {
-        std::fprintf(stderr, "DemoMediosBriefing: %s does not read back\n", nombre);
-        return false;
-    }
-    return true;
-}
-
 int EscribeMedios(const fs::path& instalacion)
 {
     std::string error;
@@ -147,7 +136,7 @@ int EscribeMedios(const fs::path& instalacion)
         std::fprintf(stderr, "DemoMediosBriefing: DEMO_INTERLUDIO does not read back\n");
         return 1;
     }
-    if (!Comprueba(kTimeline, "DEMO_MEDIOS", 19)) return 1;
+    if (!demo::CompruebaLineaTiempo(kTimeline, "DEMO_MEDIOS", 19)) return 1;
     if (!demo::GuardaBytes(instalacion / "DATA" / "INTERLUDIOS" / "DEMO_INTERLUDIO", std::string(kInterludio), &error))
         return falla("DEMO_INTERLUDIO");
     if (!demo::GuardaBytes(instalacion / "DATA" / "BRIEFING" / "DEMO_MEDIOS", std::string(kTimeline), &error))

@@ -119,6 +119,37 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"PBAJ", "Bajo"},
     {"PMED", "Medio"},
     {"PALT", "Alto"},
+    {"TUXX", "Todo el tutorial"},
+    {"TU01", "Lecci\xf3n 1: mover al equipo"},
+    {"TU02", "Lecci\xf3n 2: la c\xe1mara"},
+    {"TUT1", "Lleva al esp\xed"
+             "a hasta la cruz roja"},
+    // The network game: the multiplayer windows' titles, the connection kinds, the notices of the
+    // connection, session and lobby windows, the lobbies' buttons and sides, the turn loop's waits.
+    {"MJRE", "Multijugador"},
+    {"MCON", "Conexi\363n"},
+    {"MSES", "Partidas en red"},
+    {"MCSE", "Misiones en red"},
+    {"MFPV", "Partida por bandos"},
+    {"CIPX", "IPX"},
+    {"CTCL", "TCP/IP en red local"},
+    {"CTCI", "TCP/IP por Internet"},
+    {"NODI", "(no disponible)"},
+    {"IPIN", "La direcci\363n no es v\341lida."},
+    {"ANJS", "No es posible unirse a esta partida."},
+    {"VJUI", "Los datos del juego no son los mismos que los de la partida."},
+    {"AJSC", "Hay un jugador sin personaje."},
+    {"NTAE", "Queda alg\372n personaje sin jugador."},
+    {"NQLO", "Las partidas r\341pidas de los jugadores no coinciden."},
+    {"EMPE", "Empezar"},
+    {"RALI", "Aliados"},
+    {"RALE", "Alemanes"},
+    {"ALOM", "Elegir personajes"},
+    {"BALI", "Aliado"},
+    {"BALE", "Alem\341n"},
+    {"ESPL", "Esperando a los dem\341s jugadores..."},
+    {"ESMU", "Un jugador no responde."},
+    {"GAPA", "Partida en pausa"},
 };
 
 // The folders of the second disc.

@@ -242,4 +242,21 @@ ModeloLDMB ModeloFarolaPoste()
     return m;
 }
 
+ModeloLDMB ModeloParedRota()
+{
+    // Drawn at the representation's scale of 5: the gap is 80 units wide and 70 high, the heap
+    // spreads over the 100 units of a breach's width.
+    const std::vector<NodoCaja> nodos = {{"ParedRota", -1, {0, 0, 0}}};
+    const std::vector<Caja> cajas = {
+        {0, -8.0f, 8.0f, -0.6f, 0.6f, 0.0f, 14.0f, 0},  // the gap, blackened
+        {0, -10.0f, -4.0f, -3.0f, 2.0f, 0.0f, 2.0f, 1},  // the heap of stones, west
+        {0, -5.0f, 1.0f, -2.0f, 3.0f, 0.0f, 3.0f, 1},  // middle
+        {0, 2.0f, 9.0f, -3.0f, 1.0f, 0.0f, 2.5f, 1},  // east
+        {0, 6.0f, 10.0f, -1.0f, 3.0f, 0.0f, 1.5f, 1},  // east, behind
+        {0, -2.0f, 3.0f, -4.0f, -1.0f, 0.0f, 1.8f, 1},  // in front
+    };
+    return Construye("ParedRota", nodos, cajas,
+                     {Textura("HOLLIN", 8, 8, 45, 38, 32, false), Textura("CASCOTES", 8, 8, 170, 160, 140, false)});
+}
+
 }  // namespace demo

@@ -21,5 +21,8 @@ ModeloLDMB ModeloFarola();
 // The same lamp's post once knocked down ("FAROLA_POSTE"): the post, arm and lantern above the
 // foot, falling over (animation 0) and lying on the ground (1 and 2).
 ModeloLDMB ModeloFarolaPoste();
+// A breach blown in a wall ("ParedRota"): a sooty gap 16 wide and 14 high with a heap of broken
+// stones at its foot, on both faces of the wall.
+ModeloLDMB ModeloParedRota();
 
 }  // namespace demo

@@ -183,6 +183,10 @@ public:
     void EnviaPar(uint32_t jugador, int32_t valor);
     void EnviaIdQuicksave();
     void EnviaMensajeJugador(const std::string& texto);
+    // Host only: its debug flags to every peer (either invulnerability flag, flag 2, the
+    // invisibility and flag 5). A peer takes the last two from the host's message.
+    void EnviaDatosCheats();
+    void RecibeDatosCheats(const MensajeRed& mensaje);
     // Host only: closes the session to newcomers and broadcasts the start.
     void EmpiezaPartida(uint8_t modo);
 

@@ -383,6 +383,25 @@ void PartidaRed::ActualizaServidor()
     }
 }
 
+void PartidaRed::EnviaDatosCheats()
+{
+    GestorMensajesRed* g = conexion.GetGestor();
+    if (g == nullptr || juego == nullptr || !IsServidor()) return;
+    auto m = MensajeRed::DeTurno(SET_DATOS_CHEATS, 0);
+    m->Set8(5, juego->GetOpcionDepuracion(1) != 0 || juego->GetOpcionDepuracion(6) != 0 ? 1 : 0);
+    m->Set8(6, juego->GetOpcionDepuracion(2) != 0 ? 1 : 0);
+    m->Set8(7, juego->GetOpcionDepuracion(kOpcionInvisible) != 0 ? 1 : 0);
+    m->Set8(8, juego->GetOpcionDepuracion(kOpcion5) != 0 ? 1 : 0);
+    g->EnviaATodos(*m);
+}
+
+void PartidaRed::RecibeDatosCheats(const MensajeRed& mensaje)
+{
+    if (juego == nullptr) return;
+    juego->CambiaOpcionDepuracion(kOpcion5, mensaje.Get8(8));
+    juego->CambiaOpcionDepuracion(kOpcionInvisible, mensaje.Get8(7));
+}
+
 // A save, load or restart that failed here would leave the host waiting for this peer's answer:
 // the peer says so and leaves, and the others see the session end.
 void PartidaRed::FallaYSale(const char* que)
@@ -401,12 +420,7 @@ bool PartidaRed::EjecutaMensajesVuelta(VueltaRed& v)
         if (conexion.GetGestor() == nullptr || vueltas.empty()) return false;
         VuelcaVuelta("MENSAJE %d %s\n", vuelta, m->GetNombreTipo());
         switch (m->GetTipo()) {
-        case SET_DATOS_CHEATS:
-            if (juego != nullptr) {
-                juego->CambiaOpcionDepuracion(kOpcion5, m->Get8(8));
-                juego->CambiaOpcionDepuracion(kOpcionInvisible, m->Get8(7));
-            }
-            break;
+        case SET_DATOS_CHEATS: RecibeDatosCheats(*m); break;
         case SWITCH_CHEAT:
             if (juego != nullptr && m->Get32(kCodigo) == 2) juego->CambiaOpcionDepuracion(kOpcionInvisible, -1);
             if (juego != nullptr && m->Get32(kCodigo) == 3) juego->CambiaOpcionDepuracion(kOpcion5, -1);

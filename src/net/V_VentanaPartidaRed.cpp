@@ -250,7 +250,7 @@ void V_VentanaPartidaRed::EnviaEstado()
 {
     const RedVentanas red = Red();
     if (!red.partida) return;
-    // The cheats' state belongs to the turn loop's set-up and is not sent from here.
+    red.partida->EnviaDatosCheats();
     red.partida->EnviaDatosPartida(0, barra ? barra->GetValor() : DIFICULTAD_NORMAL, duenos);
     for (int32_t i = 0; i < red.partida->GetNumJugadores(); ++i) {
         const JugadorPartidaRed* j = red.partida->GetJugador(i);
@@ -285,6 +285,9 @@ bool V_VentanaPartidaRed::AtiendeMensaje(const MensajeRed& mensaje)
         if (IsAnfitrion()) EnviaEstado();
         return true;
     case SET_DATOS_JUGADOR: return true;  // the versus lobby's
+    case SET_DATOS_CHEATS:
+        if (PartidaRed* partida = Red().partida) partida->RecibeDatosCheats(mensaje);
+        return true;
     default: return false;
     }
 }
@@ -459,6 +462,7 @@ void V_VentanaPartidaVersus::EnviaEstado()
 {
     PartidaRed* partida = Red().partida;
     if (!partida) return;
+    partida->EnviaDatosCheats();
     partida->EnviaDatosPartida(seleccion, 0, nullptr);
     for (int32_t i = 0; i < partida->GetNumJugadores(); ++i) {
         const JugadorPartidaRed* j = partida->GetJugador(i);
@@ -480,6 +484,9 @@ bool V_VentanaPartidaVersus::AtiendeMensaje(const MensajeRed& mensaje)
     case EMPEZAR_PARTIDA: Empieza(); return true;
     case SET_ALIADO_ESCOGIDO:
     case SEND_ID_QUICKSAVE: return true;  // the character choice's
+    case SET_DATOS_CHEATS:
+        if (PartidaRed* partida = Red().partida) partida->RecibeDatosCheats(mensaje);
+        return true;
     default: return false;
     }
 }

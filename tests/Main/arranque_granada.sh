@@ -19,7 +19,12 @@
 #    frames and end on the same world checksum;
 #  - the game saved with the grenade in flight (tick 180) and the game saved with the fire burning
 #    (tick 350), each loaded in a fresh program, print
-#    the same lines from then on, end on the same world checksum and with the yard unwalkable.
+#    the same lines from then on, end on the same world checksum and with the yard unwalkable;
+#  - a loaded game keeps its view (the save holds the viewer's place): the game saved before the
+#    blast draws at the last tick the frame the game that went on draws then, byte for byte; the one
+#    saved after it shows the fuel store as that frame does, the breach in its south wall and the
+#    ruin's dark blocks in its yard (the part of the frame from under the yard's scorch mark to the
+#    foot of the yard: a ground mark is the view's own drawing, which a save does not keep).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_granada.sh <brandolar2> <demo data folder> <references folder>
@@ -32,6 +37,9 @@ ardiendo=350
 fuego=13VOTOLOMNOISOLPXE1300000
 seguidos=COMANDO,$fuego
 patio=EXTERIOR:175:385
+# The fuel store on the frames (x from 120 to 229, y from 115 to 389): the lower stones of the
+# breach, the house and its yard.
+deposito="120 230 115 390"
 
 ordenes() {
     {
@@ -55,6 +63,21 @@ prepara_copia() {
         printf 'WAIT 5000 0\r\n'
     } >"$instalacion/OUTPUT/GRANADA.ROL"
 }
+# The pixels of a 24-bit frame inside the box x0 x1 y0 y1 (from the top left, ends excluded), as
+# hex, to compare two frames' parts.
+recorte() {
+    python3 - "$1" $2 <<'FIN'
+import struct, sys
+datos = open(sys.argv[1], "rb").read()
+inicio = struct.unpack_from("<I", datos, 10)[0]
+ancho, alto = struct.unpack_from("<ii", datos, 18)
+x0, x1, y0, y1 = map(int, sys.argv[2:6])
+fila = (ancho * 3 + 3) // 4 * 4
+for y in range(y0, y1):
+    desde = inicio + (alto - 1 - y) * fila
+    print(datos[desde + 3 * x0:desde + 3 * x1].hex())
+FIN
+}
 # The lines after every tick, and the yard's floor flags at the end (a save prints them too).
 historia() {
     grep -E '^Prueba: (sigue|explosion) ' "$tmp/out$1"
@@ -72,6 +95,8 @@ for vez in 1 2; do
     for n in 1 2 3; do
         cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((n + 1)).BMP" "$tmp/foto${n}_$vez.bmp" || falla "run $vez took no frame $n"
     done
+    # The frame of the last tick (frame 4), taken as the run ends.
+    cp "$instalacion/OUTPUT/CAPTURAS/CP000005.BMP" "$tmp/foto4_$vez.bmp" || falla "run $vez took no frame of tick $final"
     if [[ $vez == 1 ]]; then
         for g in $enVuelo $ardiendo; do
             cp "$instalacion/OUTPUT/PRUEBA_$g.SAV" "$tmp/partida_$g.sav" || falla "the game was not saved at tick $g"
@@ -80,7 +105,7 @@ for vez in 1 2; do
 done
 cmp -s "$tmp/historia1.txt" "$tmp/historia2.txt" ||
     falla "two runs differ: $(diff "$tmp/historia1.txt" "$tmp/historia2.txt" | head -5)"
-for n in 1 2 3; do
+for n in 1 2 3 4; do
     cmp -s "$tmp/foto${n}_1.bmp" "$tmp/foto${n}_2.bmp" || falla "frame $n differs between two runs"
 done
 
@@ -107,6 +132,10 @@ for g in $enVuelo $ardiendo; do
     prepara_copia
     ordenes $g
     cp "$tmp/partida_$g.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+    # A live game draws the developer letters of its switches over the view (the cover mode's "A");
+    # a played recording does not: off here, so that the frames compare.
+    awk 'NR == 1 { print; printf "  .INVULNERABLEINVISIBLE 0\r\n"; next } 1' "$instalacion/OUTPUT/BRDL2.CFG" >"$tmp/opciones.cfg"
+    mv "$tmp/opciones.cfg" "$instalacion/OUTPUT/BRDL2.CFG"
     corre carga$g -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final -PruebaOrdenes 'OUTPUT\GRANADA.TXT' \
         -PruebaSigue "$seguidos" -PruebaSentidos CentinelaPuente -PruebaSuelos "$patio"
     [[ -n "$(checksum carga$g $final)" ]] || falla "the game loaded at $g did not reach tick $final"
@@ -115,6 +144,12 @@ for g in $enVuelo $ardiendo; do
         falla "the game loaded at $g goes on otherwise: $(diff <(despues 1) <(despues carga$g) | head -3 | xargs)"
     [[ "$(checksum carga$g $final)" == "$(checksum 1 $final)" ]] ||
         falla "the game loaded at $g ends on world checksum $(checksum carga$g $final), the game that went on on $(checksum 1 $final)"
+    # Its first frame is taken on loading, its second at the last tick.
+    cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/carga_$g.bmp" || falla "the game loaded at $g took no frame of tick $final"
+    diff <(recorte "$tmp/foto4_1.bmp" "$deposito") <(recorte "$tmp/carga_$g.bmp" "$deposito") >/dev/null ||
+        falla "the game loaded at $g shows the fuel store otherwise at tick $final"
+    [[ $g != "$enVuelo" ]] || cmp -s "$tmp/foto4_1.bmp" "$tmp/carga_$g.bmp" ||
+        falla "the game loaded at $g draws another frame at tick $final"
 done
 
 compara_texto "$tmp/historia1.txt" "$referencias/granada.txt" "the commando, the blast and the fire"

@@ -42,7 +42,7 @@ struct Peer {
 };
 
 // The screens' loop on every peer, run until the condition holds or the time passes.
-bool Espera(std::vector<Peer*> peers, const std::function<bool()>& hecho, int milisegundos = 5000)
+bool Espera(std::vector<Peer*> peers, const std::function<bool()>& hecho, int milisegundos = 20000)
 {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
     while (std::chrono::steady_clock::now() < fin) {

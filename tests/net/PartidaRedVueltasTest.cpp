@@ -336,6 +336,21 @@ TEST(PartidaRedVueltas, CheatsNeedTheHostsDeveloperKeysAndTheRefusalReachesTheAs
     }
 }
 
+// The host's debug flags as the lobby sends them: a peer takes the invisibility and flag 5 (both
+// ways) and nothing else; a client's send goes nowhere.
+TEST(PartidaRedVueltas, TheHostsCheatFlagsSetTheInvisibilityAndFlagFiveOnEveryPeer)
+{
+    Pares pares(2, 3);
+    pares.J(0).opciones = {{1, 1}, {2, 1}, {3, 1}, {5, 0}};
+    pares.J(1).opciones = {{5, 1}};
+    ASSERT_TRUE(pares.HastaVuelta(4));
+    pares.P(1).EnviaDatosCheats();
+    pares.P(0).EnviaDatosCheats();
+    ASSERT_TRUE(pares.HastaVuelta(14));
+    EXPECT_EQ(pares.J(1).opciones, (std::map<int32_t, int32_t>{{3, 1}, {5, 0}}));
+    EXPECT_EQ(pares.J(0).opciones[5], 0) << "the client's flags never reach the host";
+}
+
 TEST(PartidaRedVueltas, AQuitAnsweredByAllMakesTheHostLeave)
 {
     Pares pares(2, 3);

@@ -1,11 +1,12 @@
 // The multiplayer windows over an in-memory network: the address check of the connection window,
 // the session list's selection across refreshes and its notices, and the character-choice lobby
 // shared by a host and a client (claiming and releasing characters, the role buttons' rows, what a
-// client may not do, the start on both peers).
+// client may not do, the start on both peers, the host's cheat flags).
 #include "net/V_VentanaConexion.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     void PideSalida() override { pedidos.push_back("salida"); }
     void IniciaMision(bool) override { pedidos.push_back("inicia"); }
     void IniciaMisionRed(bool carga) override { pedidos.push_back(carga ? "inicia red carga" : "inicia red"); }
+    void PideEscritorio() override { pedidos.push_back("escritorio"); }
+    void PideListaTutoriales() override { pedidos.push_back("lista tutoriales"); }
     bool IsSegundoPackPresente() const override { return true; }
     const char* GetCarpetaInstalacion() const override { return ""; }
     V_VentanaPuntuacion* GetVentanaPuntuacion() const override { return nullptr; }
@@ -70,6 +73,29 @@ EventoInput Tecla(int32_t tecla)
     e.param1 = tecla;
     return e;
 }
+
+// A peer's game as far as the lobby reaches it: the debug flags the host's cheats set.
+struct OpcionesJuego : JuegoRed {
+    std::map<int32_t, int32_t> opciones;
+    bool HayMision() override { return false; }
+    bool DescuentaPausa() override { return true; }
+    void ActualizaMision(bool) override {}
+    int32_t GetNumOrdenesPendientes() override { return 0; }
+    uint32_t GetBytesOrdenesPendientes() override { return 0; }
+    void VuelcaOrdenes(BufferBytes&) override {}
+    int32_t AplicaOrdenes(BufferBytes&, int32_t) override { return 0; }
+    bool BloqueMundo(std::vector<uint8_t>&, std::vector<std::string>&) override { return false; }
+    void ChecksumDatos(uint32_t& a, uint32_t& b) override { a = b = 0; }
+    bool GrabaPartida(const char*) override { return false; }
+    bool CargaPartida(const char*) override { return false; }
+    bool ReiniciaMision() override { return false; }
+    bool IsTeclasDesarrollo() override { return false; }
+    void CambiaOpcionDepuracion(int32_t flag, int32_t valor) override { opciones[flag] = valor; }
+    int32_t GetOpcionDepuracion(int32_t flag) override { return opciones.count(flag) ? opciones[flag] : 0; }
+    void LanzaEvento(int32_t) override {}
+    void ActualizaChichinabos() override {}
+    void Sale() override {}
+};
 
 // One peer: its connection on the shared network, its session object and the windows' look-up.
 struct Peer {
@@ -222,8 +248,11 @@ namespace {
 
 // A host and a client in the character-choice lobby of a network mission.
 struct Lobby {
-    explicit Lobby(uint32_t mision)
+    explicit Lobby(uint32_t mision, std::map<int32_t, int32_t> opcionesAnfitrion = {})
     {
+        juegoAnfitrion.opciones = std::move(opcionesAnfitrion);
+        anfitrion.partida.SetJuego(&juegoAnfitrion);
+        cliente.partida.SetJuego(&juegoCliente);
         anfitrion.partida.SetComprobaciones(0);
         cliente.partida.SetComprobaciones(0);
         anfitrion.conexion.ConectaProveedor(ConexionRed::PROVEEDOR_TCPIP, "");
@@ -268,6 +297,7 @@ struct Lobby {
     ListaCampana campana;
     std::shared_ptr<plataforma::RedMemoria> red = plataforma::CreaRedMemoria();
     Peer anfitrion{red}, cliente{red};
+    OpcionesJuego juegoAnfitrion, juegoCliente;
     V_VentanaPartidaRed ventanaAnfitrion, ventanaCliente;
 };
 
@@ -304,6 +334,15 @@ TEST(VentanaPartidaRed, ASecondPressReleasesTheCharacterOnEveryPeer)
         }
         ++paso;
     }
+}
+
+// The host sends its debug flags with the lobby's state; the client takes the invisibility and
+// flag 5 only.
+TEST(VentanaPartidaRed, TheHostsCheatFlagsReachTheClientWithTheLobbysState)
+{
+    Lobby l(0, {{1, 1}, {3, 1}, {5, 1}});
+    EXPECT_EQ(l.juegoCliente.opciones, (std::map<int32_t, int32_t>{{3, 1}, {5, 1}}));
+    EXPECT_EQ(l.juegoAnfitrion.opciones, (std::map<int32_t, int32_t>{{1, 1}, {3, 1}, {5, 1}}));
 }
 
 TEST(VentanaPartidaRed, NineCharactersTakeEightButtonsOnTheFirstRowAndTheNinthBelow)

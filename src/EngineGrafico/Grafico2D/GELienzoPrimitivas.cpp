@@ -3,6 +3,7 @@
 
 #include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GELienzoBloqueo.h"
+#include "EngineGrafico/Grafico2D/GENucleosPixel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,8 +268,17 @@ void GELienzo::FundeColor(float fraccion, uint32_t color)
     if (ancho <= 0 || alto <= 0) return;
     BloqueoLienzo b(superficie);
     if (!b) return;
+    // The opacity kernel mixes a source row into the canvas: a short row of the colour, low byte
+    // first, serves every stretch of every row.
+    constexpr int32_t kTramo = 512;
+    uint8_t fuente[2 * kTramo];
+    for (int32_t i = 0; i < kTramo; ++i) {
+        fuente[2 * i] = static_cast<uint8_t>(color & 0xFF);
+        fuente[2 * i + 1] = static_cast<uint8_t>((color >> 8) & 0xFF);
+    }
+    const GENucleosPixel::FuenteOpacidad mezcla = NucleosPixel().mezcla;
     for (int32_t f = 0; f < alto; ++f) {
         uint16_t* d = b.Pixel(x, y + f);
-        for (int32_t i = 0; i < ancho; ++i) d[i] = static_cast<uint16_t>(MezclaColor565Con(d[i], color, a));
+        for (int32_t i = 0; i < ancho; i += kTramo) mezcla(d + i, fuente, size_t(std::min(kTramo, ancho - i)), a);
     }
 }

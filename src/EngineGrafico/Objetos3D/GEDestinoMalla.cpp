@@ -3,6 +3,7 @@
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -43,8 +44,9 @@ ScratchConversion& Scratch()
     return s;
 }
 
-// Run kind that takes a pixel of class c: 0 transparent, 1 soft edge, 2 opaque.
-constexpr uint8_t kCategoriaClase[9] = {0, 1, 1, 1, 1, 2, 2, 2, 2};
+// Run kind of a drawn pixel by the count of drawn pixels in its 3 x 3 neighbourhood (itself
+// included): 0 transparent, 1 soft edge, 2 opaque. A pixel not drawn counts 0 (and is transparent).
+constexpr uint8_t kCategoriaVecinos[10] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2};
 
 // Whether each pixel of a row is drawn: an entry with a depth, or a colour that is not empty.
 template <bool Profundidad>
@@ -70,20 +72,18 @@ void ClasificaFila(const uint16_t* colores, const uint32_t* entradas, int32_t y,
     for (int32_t x = 1; x + 1 < w; ++x) {
         const size_t i = fila + size_t(x);
         uint16_t pixel = colores[i];
-        uint8_t categoria = 0;
-        if (actual[x]) {
-            if constexpr (Profundidad) {
-                categoria = int32_t((entradas[i] >> 23) & 0xFFu) <= umbral
-                                ? 1
-                                : kCategoriaClase[columnas[x - 1] + columnas[x] + columnas[x + 1] - 1];
-            } else if (pixel == GEDestinoMalla::kColorSombra) {
-                categoria = 1;
-                pixel = colorSombra;
-            } else {
-                categoria = kCategoriaClase[columnas[x - 1] + columnas[x] + columnas[x + 1] - 1];
-            }
+        // Written as selects: whether a pixel is drawn follows the model's outline, which a
+        // branch mispredicts all along the row.
+        const uint8_t vecinos = kCategoriaVecinos[columnas[x - 1] + columnas[x] + columnas[x + 1]];
+        uint8_t categoria;
+        if constexpr (Profundidad) {
+            categoria = int32_t((entradas[i] >> 23) & 0xFFu) <= umbral ? 1 : vecinos;
+        } else {
+            const bool sombra = pixel == GEDestinoMalla::kColorSombra && actual[x];
+            categoria = sombra ? 1 : vecinos;
+            pixel = sombra ? colorSombra : pixel;
         }
-        categorias[x - 1] = categoria;
+        categorias[x - 1] = static_cast<uint8_t>(categoria & -actual[x]);
         pixeles[x - 1] = pixel;
     }
 }
@@ -91,6 +91,25 @@ void ClasificaFila(const uint16_t* colores, const uint32_t* entradas, int32_t y,
 // Encodes one row of classes (categories) and pixels as quadruples of runs (transparent, soft,
 // opaque, soft), each at most 255 pixels, ending after a complete quadruple. `salida` must hold
 // 6 bytes per pixel: a quadruple costs 4 count bytes and covers at least one pixel of at most 2.
+// How many of the first `maximo` bytes at p equal `valor`, eight bytes compared at a time.
+int32_t LargoIgual(const uint8_t* p, int32_t maximo, uint8_t valor)
+{
+    const uint64_t patron = 0x0101010101010101ull * valor;
+    int32_t largo = 0;
+    for (; largo + 8 <= maximo; largo += 8) {
+        uint64_t palabra;
+        std::memcpy(&palabra, p + largo, 8);
+        const uint64_t distintos = palabra ^ patron;
+        if (distintos != 0) {
+            const int32_t bits =
+                std::endian::native == std::endian::little ? std::countr_zero(distintos) : std::countl_zero(distintos);
+            return largo + bits / 8;
+        }
+    }
+    while (largo < maximo && p[largo] == valor) ++largo;
+    return largo;
+}
+
 size_t CodificaFila(const uint8_t* categoria, const uint16_t* pixeles, int32_t n, uint8_t* salida)
 {
     static constexpr uint8_t kCategoriaTipo[4] = {0, 1, 2, 1};
@@ -98,15 +117,18 @@ size_t CodificaFila(const uint8_t* categoria, const uint16_t* pixeles, int32_t n
     int32_t pos = 0;
     do {
         for (int32_t tipo = 0; tipo < 4; ++tipo) {
-            const uint8_t quiere = kCategoriaTipo[tipo];
-            int32_t largo = 0;
-            while (pos + largo < n && largo < 255 && categoria[pos + largo] == quiere) ++largo;
+            const int32_t largo = LargoIgual(categoria + pos, std::min(n - pos, 255), kCategoriaTipo[tipo]);
             salida[o++] = static_cast<uint8_t>(largo);
             if (tipo != 0) {
-                for (int32_t i = 0; i < largo; ++i) {
-                    const uint16_t p = pixeles[pos + i];
-                    salida[o++] = static_cast<uint8_t>(p & 0xFF);
-                    salida[o++] = static_cast<uint8_t>(p >> 8);
+                if constexpr (std::endian::native == std::endian::little) {
+                    std::memcpy(salida + o, pixeles + pos, size_t(largo) * 2);
+                    o += size_t(largo) * 2;
+                } else {
+                    for (int32_t i = 0; i < largo; ++i) {
+                        const uint16_t p = pixeles[pos + i];
+                        salida[o++] = static_cast<uint8_t>(p & 0xFF);
+                        salida[o++] = static_cast<uint8_t>(p >> 8);
+                    }
                 }
             }
             pos += largo;

@@ -455,17 +455,35 @@ bool DetonaExplosivo(const Bicho* explosivo, int32_t codigoImpacto)
 
 // ---- Kinds and states --------------------------------------------------------------------------
 
+namespace {
+
+// The first bytes of a bicho's published kind data; false when it publishes fewer.
+bool LeeDatosTipo(const Bicho* bicho, void* destino, uint32_t tamano)
+{
+    const void* datos = bicho->GetDatosTipo();
+    if (datos == nullptr || bicho->GetTamanoDatosTipo() < tamano) return false;
+    std::memcpy(destino, datos, tamano);
+    return true;
+}
+
+}  // namespace
+
 bool MinaActivada(const Bicho* bicho)
 {
     if (bicho == nullptr || (bicho->GetTipoCompor() != 39 && bicho->GetTipoCompor() != 40)) return false;
-    const uint32_t estado = static_cast<uint32_t>(bicho->GetEstadoPalabra());
+    // The mine's record starts with its state word: revealed 0x10, armed 0x4, exploded 0x1.
+    uint32_t estado = 0;
+    if (!LeeDatosTipo(bicho, &estado, sizeof estado)) return false;
     return (estado & 0x10) && (estado & 0x4) && !(estado & 0x1);
 }
 
 bool MinaSubmarinaIntacta(const Bicho* bicho)
 {
-    return bicho != nullptr && bicho->GetTipoCompor() == 45 && bicho->GetEstadoByte1() == 0 &&
-           bicho->GetEstadoByte2() == 0;
+    if (bicho == nullptr || bicho->GetTipoCompor() != 45) return false;
+    // The sea mine's record starts with its defused and exploded bytes.
+    uint8_t bytes[2] = {};
+    if (!LeeDatosTipo(bicho, bytes, sizeof bytes)) return false;
+    return bytes[0] == 0 && bytes[1] == 0;
 }
 
 namespace {

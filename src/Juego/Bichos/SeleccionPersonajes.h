@@ -19,15 +19,11 @@ public:
     // player owns no character.
     virtual bool IsControlLocalPermitido() const { return true; }
     // A character changes hands: its new owner by its roster name (-1 nobody).
-    virtual void SetJugadorDeComando(const char* nombre, int32_t jugador)
-    {
-        (void)nombre;
-        (void)jugador;
-    }
+    virtual void SetJugadorDeComando(const char* nombre, int32_t jugador) = 0;
     // The local side the creatures' sides are compared with, and whether every character counts
     // as near the others (a versus game).
-    virtual int32_t GetLadoLocal() const { return 0; }
-    virtual bool IsTodosPersonajes() const { return false; }
+    virtual int32_t GetLadoLocal() const = 0;
+    virtual bool IsTodosPersonajes() const = 0;
 };
 void PonDuenosPersonajesSeleccion(DuenosPersonajesSeleccion* duenos);
 // The installed owners' answers, or those of a game without owners (0, allowed) when none is.

@@ -163,6 +163,9 @@ void ControlAtropello::ContactosPeatones(EntornoContactos& entorno)
 {
     const uint32_t marca = entorno.AvanzaMarcaVisita();
     const float limite = DISTANCIA_CONTACTO_PEATONES * DISTANCIA_CONTACTO_PEATONES;
+    // The contacts are sent once every walk is done: a walker's handler may take the visit stamp
+    // itself (to count its companions), and the walks would then meet a walker or a pair again.
+    parejasPeatones.clear();
     for (Bicho* a : peatones) {
         a->SetMarcaVisita(marca);
         RejillaColision* rejilla = entorno.GetRejilla(a->GetEscenario());
@@ -183,7 +186,7 @@ void ControlAtropello::ContactosPeatones(EntornoContactos& entorno)
                 Motor* ma = a->GetMotor();
                 Motor* mb = b->GetMotor();
                 if ((ma && ma->GetBichoSeguido() == b) || (mb && mb->GetBichoSeguido() == a)) return;
-                Contacto(a, b, true, true);
+                parejasPeatones.emplace_back(a, b);
             });
         }
         // The occupancy zones of the scene it touches.
@@ -203,6 +206,7 @@ void ControlAtropello::ContactosPeatones(EntornoContactos& entorno)
             if (toca) zona.AnadeOcupante(a);
         });
     }
+    for (const auto& [a, b] : parejasPeatones) Contacto(a, b, true, true);
 }
 
 void ControlAtropello::ContactosMovidos(EntornoContactos& entorno)

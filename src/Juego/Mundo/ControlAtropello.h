@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Juego/Comun/PosMundo.h"
@@ -166,6 +167,8 @@ private:
     std::vector<Bicho*> quietos;
     std::vector<Bicho*> especiales;
     std::vector<const VolumenContactoExtra*> volumenesExtra;
+    // The touching walkers found this tick, in the order they were found.
+    std::vector<std::pair<Bicho*, Bicho*>> parejasPeatones;
     PosMundo posAviso;
     int32_t valorGuardado = 0;
     // The registrations.

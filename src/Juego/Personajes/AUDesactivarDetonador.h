@@ -20,8 +20,9 @@ public:
     };
 
     static constexpr int32_t EVENTO_CORTADO = 46;
-    // The behaviour word and bit an armed detonator keeps set.
-    static constexpr PalabraEstadoBicho PALABRA_ARMADO = PALABRA_COMPOR_9;
+    // The behaviour word and bit an armed detonator keeps set: the same class bit the cursor
+    // offers the cut on.
+    static constexpr PalabraEstadoBicho PALABRA_ARMADO = PALABRA_COMPOR_1;
     static constexpr uint32_t ARMADO = 0x8000;
     static constexpr int32_t CAPACIDAD_DETONADORES = 375;
 

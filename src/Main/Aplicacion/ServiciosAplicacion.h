@@ -171,6 +171,8 @@ public:
     virtual void CargaPartidaRed() = 0;
     virtual void PideOpcion(int32_t codigo) = 0;  // 2 switch 3, 3 switch 5
     virtual void PideRestart() = 0;
+    // The mission failed on this peer: the session's failure handshake begins.
+    virtual void MisionFracasada() = 0;
     // The quit request: the host ends the game on every peer.
     virtual void PideAbandonar() = 0;
     virtual bool IsListo() = 0;

@@ -258,6 +258,18 @@ bool IsPantallaJuntoAlJuego(int32_t tipo)
     }
 }
 
+// The information windows (the in-game manual a first-met item opens at its page, the notebook)
+// wait for the player to close them, and the mission does not tick meanwhile. A run that plays no
+// recording and did not start at the front end has no one to close them: they are closed at once,
+// as the player would with Escape, so that the run goes on to its last tick instead of waiting for
+// ever.
+void CierraVentanasSinEntrada(int32_t tipo)
+{
+    if (tipo != PANTALLA_VENTANAS_JUEGO && tipo != PANTALLA_VENTANAS_JUEGO_RED) return;
+    if (s_prueba.opciones.alFrente || g_GestorAplicacion->GetModoRaton() == RatonAplicacion::REPRODUCCION) return;
+    g_GestorAplicacion->PideCambioPantallaJuego();
+}
+
 // An item made from the macro, as a dropped folder makes its documents, shows its special object.
 void MuestraObjetoEspecial(const std::string& macro)
 {
@@ -729,6 +741,7 @@ void ActualizaPruebaMision()
         if (IsPantallaJuntoAlJuego(tipo) || IsPantallaJuntoAlJuego(s_prueba.ultimoTipo))
             Informa(g_Mision->GetTicksMision());
         s_prueba.ultimoTipo = tipo;
+        CierraVentanasSinEntrada(tipo);
     }
     if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
     s_prueba.finInformado = false;

@@ -97,7 +97,10 @@
 // mission): the player then goes on through the end windows.
 // Whenever the current screen changes to or from one of the screens beside the game (inventory,
 // pause, information windows, pictures, collection book) while a mission is loaded, the checksum
-// line of the mission's tick is printed with the new screen's kind.
+// line of the mission's tick is printed with the new screen's kind. The information windows (the
+// in-game manual a first-met item opens) are closed as soon as they come, as the player would,
+// unless a recording is played or the program started at its front end: nothing else would close
+// them, and the mission does not tick while they are shown.
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. The block is
 // taken with the mission statistics' count of saved games loaded at 0 and the named sounds' stream

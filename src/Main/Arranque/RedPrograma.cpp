@@ -187,6 +187,7 @@ void RedPrograma::ActualizaPruebaJuego()
 
 void RedPrograma::ActualizaPrueba()
 {
+    if (misionPedida) EmpiezaMisionPedida();
     if (pruebaRestante < 0) return;
     if (pruebaEmpezada) {
         ActualizaPruebaJuego();
@@ -250,6 +251,24 @@ bool RedPrograma::EmpiezaMisionRed(const std::string& carpeta, const std::string
     }
     IniciaVueltas(carpeta, fichero);
     return true;
+}
+
+void RedPrograma::PideMisionRed(bool cargaRapida)
+{
+    misionPedida = true;
+    cargaPedida = cargaRapida;
+}
+
+void RedPrograma::EmpiezaMisionPedida()
+{
+    misionPedida = false;
+    const MisionRed* mision = misiones.GetMision(partida.GetMisionRed());
+    const bool empezada = mision != nullptr && (cargaPedida ? EmpiezaCargaRed(mision->carpeta, mision->mision)
+                                                            : EmpiezaMisionRed(mision->carpeta, mision->mision));
+    if (empezada) return;
+    std::fprintf(stderr, "network: the session's mission did not start here; leaving the game\n");
+    partida.Cierra();
+    SaleJuegoRed();
 }
 
 bool RedPrograma::EmpiezaCargaRed(const std::string& carpeta, const std::string& fichero)

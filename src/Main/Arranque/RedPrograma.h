@@ -77,12 +77,22 @@ public:
     // call it on every peer when the host starts the game); false when the mission did not start.
     // A network game runs from here until it is left.
     bool EmpiezaMisionRed(const std::string& carpeta, const std::string& fichero);
+    // The multiplayer windows' start, on every peer when the host starts: the session's network
+    // mission, or this peer's network quick save with `cargaRapida`, starts at the frame's network
+    // update, once the windows that asked have returned. A start that fails here is reported and
+    // leaves the session, so that the others see it end instead of waiting for this peer.
+    void PideMisionRed(bool cargaRapida);
+    bool IsMisionRedPedida() const { return misionPedida; }
     bool IsPartidaRed() override { return duenos.IsPartidaRed(); }
     void PidePausa() override { partida.PidePausa(); }
     void PideGrabar() override { partida.PideGrabar(); }
     void CargaPartidaRed() override { partida.CargaPartidaRed(); }
     void PideOpcion(int32_t codigo) override { partida.PideSwitchCheat(codigo); }
     void PideRestart() override { partida.PideRestart(); }
+    void MisionFracasada() override
+    {
+        if (partida.IsJuegoIniciado()) partida.MisionFracasada();
+    }
     // Leaving goes through the host: every peer quits at the same turn.
     void PideAbandonar() override { partida.PideAbandonar(); }
     bool IsListo() override
@@ -127,6 +137,8 @@ private:
     // The network game of this peer starting from its network quick save.
     bool EmpiezaCargaRed(const std::string& carpeta, const std::string& fichero);
     void IniciaVueltas(const std::string& carpeta, const std::string& fichero);
+    void EmpiezaMisionPedida();
+    bool misionPedida = false, cargaPedida = false;
     int32_t pruebaRestante = -1;
     int32_t pruebaJugadores = 0, pruebaVueltas = 0;
     bool pruebaVolcado = false, pruebaEmpezada = false, pruebaCarga = false, pruebaColo = false;

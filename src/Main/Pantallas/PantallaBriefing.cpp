@@ -10,6 +10,7 @@
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -17,7 +18,9 @@
 #include "Main/Pantallas/PantallaMision.h"
 #include "data/Configuracion.h"
 #include "frontend/Briefing/EntornoBriefingMision.h"
+#include "frontend/Briefing/EntornoOrdenesMision.h"
 #include "frontend/Briefing/Interludio.h"
+#include "frontend/Briefing/OrdenesBriefing.h"
 #include "frontend/Briefing/ReproductorBriefing.h"
 #include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
@@ -229,11 +232,129 @@ void PantallaBriefing::RecibeEvento(int32_t codigo)
     if (reproductor) reproductor->EnviaEvento(uint32_t(codigo));
 }
 
-// No order-script player exists yet.
+PantallaTutorial::PantallaTutorial(GestorAplicacion& app)
+    : PantallaMision(app, PANTALLA_TUTORIAL), entornoBriefing(std::make_unique<EntornoBriefingMision>()),
+      entornoOrdenes(std::make_unique<EntornoOrdenesMision>())
+{}
+
+PantallaTutorial::~PantallaTutorial() = default;
+
+void PantallaTutorial::Libera()
+{
+    reproductor.reset();
+    ordenes.reset();
+    PantallaMision::Libera();
+}
+
+// Players that cannot be had leave the screen as a tutorial that never loads.
+int32_t PantallaTutorial::CreaPartes()
+{
+    control = 0;
+    ordenes.reset(new (std::nothrow) OrdenesBriefing(entornoOrdenes.get()));
+    reproductor.reset(new (std::nothrow) ReproductorBriefing(entornoBriefing.get()));
+    if (!ordenes || !reproductor)
+        plataforma::SalidaDepuracion("Tutorial: no order or timeline player could be made; tutorials do not load\n");
+    return PantallaMision::CreaPartes();
+}
+
+bool PantallaTutorial::IsCargado() const
+{
+    return ordenes && ordenes->IsCargado() && reproductor && reproductor->IsCargado();
+}
+
 int32_t PantallaTutorial::Carga(const char* fichero)
 {
-    (void)fichero;
-    return 1;
+    if (!ordenes || !reproductor) return 1;
+    reproductor->Vacia();
+    entornoOrdenes->SetFuente(Fuente14);
+    if (ordenes->Carga(fichero) != 0) return 1;
+    if (reproductor->Carga(ordenes->GetBriefing()) != 0) {
+        ordenes->Vacia();
+        return 1;
+    }
+    return 0;
+}
+
+void PantallaTutorial::AplicaControl(bool conControl)
+{
+    if (conControl != (control != 0))
+        plataforma::SalidaDepuracion(conControl ? "Tutorial: the player has the control\n"
+                                                : "Tutorial: the player's control is taken back\n");
+    control = conControl ? 1 : 0;
+    app.SetCursorVisible(conControl);
+    if (g_Mision) g_Mision->SetTerminalVisible(conControl);
+    if (!conControl) VaciaTeclas();
+}
+
+// The tutorial starts with the control taken, as a briefing does; its music stays the mission's.
+void PantallaTutorial::Entra()
+{
+    PantallaMision::Entra();
+    AplicaControl(false);
+}
+
+void PantallaTutorial::Sale()
+{
+    if (ordenes) ordenes->Termina();
+    if (reproductor) reproductor->Vacia();
+    if (g_Mision) g_Mision->SetTerminalVisible(true);
+    control = 0;
+    app.SetCursorVisible(true);
+    PantallaMision::Sale();
+}
+
+void PantallaTutorial::Actualiza()
+{
+    if (!IsCargado() || ordenes->IsTerminado()) {
+        app.PideCambioPantalla(PANTALLA_MISION);
+        return;
+    }
+    if (control) {
+        PantallaMision::Actualiza();
+        ordenes->Actualiza();
+        reproductor->ActualizaFondo();
+    } else {
+        if (g_GestorRaton) g_GestorRaton->SetFramesSinEntrada(0);
+        ordenes->Actualiza();
+        reproductor->Ejecuta();
+        if (reproductor->IsJuegoActivo() && g_Mision)
+            g_Mision->Actualiza(true);
+        else if (GestorVisores* visores = g_Mision ? g_Mision->GetVisores() : nullptr)
+            visores->Actualiza();
+    }
+    if (ordenes->IsControlJugador() != (control != 0)) AplicaControl(ordenes->IsControlJugador());
+    if (ordenes->IsTerminado()) app.PideCambioPantalla(PANTALLA_MISION);
+}
+
+void PantallaTutorial::Pinta(GELienzo& lienzo)
+{
+    if (!IsCargado()) return;
+    if (control) {
+        PantallaMision::Pinta(lienzo);
+    } else {
+        if (reproductor->IsJuegoPintado() && g_Mision) g_Mision->Pinta(lienzo);
+        reproductor->Pinta(lienzo);
+    }
+    ordenes->Pinta(lienzo);
+    if (Fuente14) lienzo.PintaTexto(Fuente14, 0, 0, lienzo.GetColor(255, 255, 255), kEtiqueta, 1);
+}
+
+// With the control, input goes to the mission; without it, only Alt+Enter is answered.
+uint8_t PantallaTutorial::ProcesaEvento(const EventoInput& evento)
+{
+    if (control) return PantallaMision::ProcesaEvento(evento);
+    return AtiendeAltEnter(evento) ? 1 : 0;
+}
+
+void PantallaTutorial::RecibeMensaje(const char* nombre)
+{
+    if (reproductor) reproductor->EnviaMensajeTexto(nombre);
+}
+
+void PantallaTutorial::RecibeEvento(int32_t codigo)
+{
+    if (ordenes) ordenes->RecibeEvento(uint32_t(codigo));
+    if (reproductor) reproductor->EnviaEvento(uint32_t(codigo));
 }
 
 PantallaInterludio::PantallaInterludio(GestorAplicacion& app) : PantallaComun(app, PANTALLA_INTERLUDIO, true) {}

@@ -4,15 +4,20 @@
 // drawn under it when the timeline says so, hands it the skip and pause keys, the texts sent to the
 // current screen and the mission's events, and puts the mission's interface and main viewer back
 // as they were when it leaves. A briefing whose timeline did not load ends at once on its first
-// update. The order scripts of tutorials are not played yet: that screen loads nothing.
+// update. A tutorial plays a mission's order list beside the timeline it names, and hands the
+// mission to the player while the orders give control.
 #pragma once
 
 #include <memory>
 
 #include "Main/Pantallas/PantallaComun.h"
+#include "Main/Pantallas/PantallaMision.h"
 
 class EntornoBriefing;
 class Interludio;
+class EntornoBriefingMision;
+class EntornoOrdenesMision;
+class OrdenesBriefing;
 class ReproductorBriefing;
 
 class PantallaBriefing : public PantallaComun {
@@ -82,12 +87,49 @@ public:
     explicit PantallaBriefingRed(GestorAplicacion& app) : PantallaBriefing(app, PANTALLA_BRIEFING_RED) {}
 };
 
-// A tutorial mission. It tests for Alt+Enter only while its timeline plays.
-class PantallaTutorial : public PantallaComun {
+// A tutorial mission: its order list and the timeline the order file names. While the orders keep
+// the control, each tick runs the orders, then the timeline, then a world tick when the timeline
+// lets the game run, and the mission is drawn only when the timeline draws it; while the player
+// has the control, the mission runs as on the mission screen, with input, beside the orders and
+// the timeline's background commands. The order elements and the label "Tutorial" are drawn over
+// everything. When the orders have all run, the mission screen follows. Alt+Enter is tested only
+// while the timeline plays.
+class PantallaTutorial : public PantallaMision {
 public:
-    explicit PantallaTutorial(GestorAplicacion& app) : PantallaComun(app, PANTALLA_TUTORIAL, false) {}
-    // Loads an order script and the timeline it names; 0 on success.
+    explicit PantallaTutorial(GestorAplicacion& app);
+    ~PantallaTutorial() override;
+    void Libera() override;
+    // Loads an order file of "DATA\BRIEFING\" and, when it loads, the timeline it names; 0 on
+    // success. One that fails leaves the screen as one that did not load.
     int32_t Carga(const char* fichero);
+    void Entra() override;
+    void Sale() override;
+    void Actualiza() override;
+    void Pinta(GELienzo& lienzo) override;
+    uint8_t ProcesaEvento(const EventoInput& evento) override;
+    void RecibeMensaje(const char* nombre) override;
+    void RecibeEvento(int32_t codigo) override;
+
+    bool IsCargado() const;
+    // Whether the player holds the mission now.
+    bool IsControlJugador() const { return control != 0; }
+    OrdenesBriefing* GetOrdenes() const { return ordenes.get(); }
+    ReproductorBriefing* GetReproductor() const { return reproductor.get(); }
+
+    static constexpr const char* kEtiqueta = "Tutorial";
+
+protected:
+    int32_t CreaPartes() override;
+
+private:
+    // Shows or hides the cursor and the mission's interface as the orders give or take control.
+    void AplicaControl(bool conControl);
+
+    std::unique_ptr<EntornoBriefingMision> entornoBriefing;
+    std::unique_ptr<EntornoOrdenesMision> entornoOrdenes;
+    std::unique_ptr<OrdenesBriefing> ordenes;
+    std::unique_ptr<ReproductorBriefing> reproductor;
+    uint8_t control = 0;
 };
 
 // An interlude scene over the mission: while it is loaded, each tick runs one world tick and then

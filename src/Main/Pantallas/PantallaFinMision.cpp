@@ -24,8 +24,14 @@ constexpr int32_t OPACIDAD_TOTAL = 32;
 
 }  // namespace
 
+// In a network game the failure window keeps the session's turns going through the application's
+// network face.
 PantallaFinMision::PantallaFinMision(GestorAplicacion& app) : PantallaVentanas(app, PANTALLA_FIN_MISION, true, CONTEXTO)
-{}
+{
+    finVueltaRed = [&app] {
+        if (RedAplicacion* red = app.GetServicios().red) red->FinVuelta();
+    };
+}
 
 PantallaFinMision::~PantallaFinMision() { Libera(); }
 
@@ -142,6 +148,8 @@ void PantallaFinMision::Muestra(int32_t nuevo, const char* nuevoTexto)
     case 3: MuestraVentana(ventanaCompleta.get()); break;
     default: MuestraVentana(nullptr); break;
     }
+    RedAplicacion* red = app.GetServicios().red;
+    if (resultado == 2 && IsPartidaRed() && red) red->MisionFracasada();
 }
 
 void PantallaFinMision::MuestraConPuntuacion(int32_t nuevo, const char* nuevoTexto, const int32_t valores[9])
@@ -210,8 +218,14 @@ EstadisticasMision* PantallaFinMision::GetEstadisticasMision() const
 
 bool PantallaFinMision::IsPartidaRed() const { return IsDuenosPersonajes(); }
 
+// A network game's retry is the session's restart request, carried out on every peer at once.
 void PantallaFinMision::PideReiniciarMision()
 {
+    RedAplicacion* red = app.GetServicios().red;
+    if (IsPartidaRed() && red) {
+        red->PideRestart();
+        return;
+    }
     if (!g_SesionJugador || !g_SesionJugador->GetFicheroMision()) return;
     const char* carpeta = g_SesionJugador->GetCarpetaMision();
     app.PideIniciarMision(carpeta ? carpeta : "", g_SesionJugador->GetFicheroMision(), false);

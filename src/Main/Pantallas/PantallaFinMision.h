@@ -45,7 +45,8 @@ public:
     // the screen loads and keeps.
     void SetFondoInterfaz(const char* nombre);
     void CargaFondo(const char* fichero, const char* nombre);
-    // The network game's end of turn, while the network game has one.
+    // The network game's end of turn under the failure window; the application's network face's
+    // unless replaced.
     void SetFinVueltaRed(std::function<void()> funcion) { finVueltaRed = std::move(funcion); }
 
     // ---- What the windows ask (PantallaLista) ----

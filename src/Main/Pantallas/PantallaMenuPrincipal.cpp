@@ -28,6 +28,7 @@
 #include "frontend/Menus/V_VentanaOpciones.h"
 #include "frontend/Menus/V_VentanaOpcionesJuego.h"
 #include "frontend/Menus/V_VentanaOpcionesSonido.h"
+#include "frontend/Tutorial/V_MenuTutoriales.h"
 #include "net/V_VentanaConexion.h"
 #include "net/V_VentanaPartidaRed.h"
 #include "platform/Plataforma.h"
@@ -63,7 +64,9 @@ constexpr const char* kNombres[PantallaFrontal::NUM_VENTANAS_FRONTAL] = {"main m
                                                                          "network missions",
                                                                          "network session wait",
                                                                          "character choice lobby",
-                                                                         "versus lobby"};
+                                                                         "versus lobby",
+                                                                         "tutorial list",
+                                                                         "tutorial desk"};
 
 const char* Titulo(const char* id) { return id && g_TablaTextos ? g_TablaTextos->GetTextoNombre(id) : ""; }
 
@@ -108,7 +111,7 @@ V_VentanaMenu* PantallaMenuPrincipal::GetVentana(int32_t cual) const
 // start-up with a message.
 int32_t PantallaMenuPrincipal::CreaPartes()
 {
-    abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = 0;
+    abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = abreTutoriales = 0;
     abreLogos = 1;  // the first visit starts with the logo videos
     musica = 1;
     apertura = MENU;
@@ -161,6 +164,12 @@ int32_t PantallaMenuPrincipal::CreaPartes()
     auto* puntuacion = new (std::nothrow) V_MenuPuntuacionMision;
     ventanas[VENTANA_PUNTUACION].reset(puntuacion);
     if (!puntuacion || puntuacion->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    auto* escritorio = new (std::nothrow) V_EscritorioTutorial;
+    ventanas[VENTANA_ESCRITORIO_TUTORIAL].reset(escritorio);
+    if (!escritorio || escritorio->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r) != 0) error = 1;
+    auto* tutoriales = new (std::nothrow) V_MenuTutoriales;
+    ventanas[VENTANA_TUTORIALES].reset(tutoriales);
+    if (!tutoriales || tutoriales->Crea(this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, "", r, escritorio) != 0) error = 1;
     auto* cargar = new (std::nothrow) V_VentanaCargar;
     ventanas[VENTANA_CARGAR].reset(cargar);
     if (!cargar || cargar->Crea(this, this, V_VentanaMenu::DUENO_MENU_PRINCIPAL, Titulo("MSGA"), r) != 0) error = 1;
@@ -241,23 +250,25 @@ void PantallaMenuPrincipal::Entra()
         cual = VENTANA_CARGAR;
     } else if (abreEscritorio) {
         apertura = ESCRITORIO_TUTORIAL;
+        cual = VENTANA_ESCRITORIO_TUTORIAL;
     } else if (abreOpciones) {
         apertura = OPCIONES_JUEGO;
         cual = VENTANA_OPCIONES_JUEGO;
+    } else if (abreTutoriales) {
+        apertura = TUTORIALES;
+        cual = VENTANA_TUTORIALES;
     } else if (abreMisiones) {
         apertura = MISIONES;
         cual = VENTANA_MISIONES;
     } else {
         apertura = MENU;
     }
-    if (apertura == ESCRITORIO_TUTORIAL)
-        plataforma::SalidaDepuracion("Front end: the tutorial desk is not built yet, the main menu shows\n");
     V_VentanaMenu* ventana = GetVentana(cual);
     if (!ventana) ventana = GetVentana(VENTANA_MENU);
     SetVentana(ventana);
     if (apertura == PARTIDA_NO_CARGADA && ventana == GetVentana(VENTANA_CARGAR))
         static_cast<V_VentanaCargar*>(ventana)->NoCargada();
-    abreLogos = abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = 0;
+    abreLogos = abreEscritorio = abreOpciones = abreMisiones = abrePartidaNoCargada = abreTutoriales = 0;
 
     imagenes.reset(new (std::nothrow) GEImagenesRLC);
     std::string ruta = kCarpetaImagenes;
@@ -364,16 +375,12 @@ void PantallaMenuPrincipal::IniciaMision(bool previa)
     if (g_SesionJugador) g_SesionJugador->IniciaMision(previa);
 }
 
-// The network game's flag and ownership were set by the lobby; the mission or the network quick
-// save follows as a single player's would.
+// The network game's flag and ownership were set by the lobby; the session's turn loop starts the
+// mission or the network quick save on this peer, as on every other.
 void PantallaMenuPrincipal::IniciaMisionRed(bool cargaRapida)
 {
     musicaMenu.Para();
-    if (!g_SesionJugador) return;
-    if (cargaRapida)
-        g_SesionJugador->CargaRapidaRed();
-    else
-        g_SesionJugador->IniciaMision(false);
+    if (RedPrograma* red = GetRedPrograma()) red->PideMisionRed(cargaRapida);
 }
 
 bool PantallaMenuPrincipal::CargaPartidaSlot(int32_t slot)

@@ -38,6 +38,8 @@ public:
     void Entra() override;
     void Sale() override;
     void AbreEscritorioTutorial() override { abreEscritorio = 1; }
+    void PideEscritorio() override { AbreEscritorioTutorial(); }
+    void PideListaTutoriales() override { abreTutoriales = 1; }
     void AbreOpcionesJuego() override { abreOpciones = 1; }
     void AbreMisiones() override { abreMisiones = 1; }
     void AbrePartidaNoCargada() override { abrePartidaNoCargada = 1; }
@@ -45,7 +47,7 @@ public:
     void SetMusica(uint8_t activa) override;
 
     // Which window the next visit opens at.
-    enum Apertura { LOGOS, ESCRITORIO_TUTORIAL, OPCIONES_JUEGO, MISIONES, MENU, PARTIDA_NO_CARGADA };
+    enum Apertura { LOGOS, ESCRITORIO_TUTORIAL, OPCIONES_JUEGO, MISIONES, MENU, PARTIDA_NO_CARGADA, TUTORIALES };
     Apertura GetAperturaVisita() const { return apertura; }
     V_VentanaMenu* GetVentanaActual() const { return actual; }
     // One of the screen's windows; null for those not built yet.
@@ -117,6 +119,7 @@ private:
     GEImagen* imagenFondo = nullptr;  // the library's
     int32_t modoFondo = FONDO_ANIMADO;
     uint8_t abreEscritorio = 0, abreOpciones = 0, abreMisiones = 0, abreLogos = 0, abrePartidaNoCargada = 0;
+    uint8_t abreTutoriales = 0;
     uint8_t musica = 1;  // music enabled
     MusicaMenu musicaMenu;
     Apertura apertura = MENU;

@@ -6,10 +6,7 @@
 #include "frontend/Briefing/EntornoBriefing.h"
 #include "frontend/Briefing/ReproductorBriefing.h"
 
-namespace {
-
-// A text parameter of a command; false when absent (or not a text).
-bool LeeTexto(const NodoDatos* parametros, const char* clave, std::string& salida)
+bool LeeTextoComando(const NodoDatos* parametros, const char* clave, std::string& salida)
 {
     const NodoDatos* nodo = parametros ? parametros->GetHijo(clave) : nullptr;
     const char* texto = nodo ? nodo->ValorTexto() : nullptr;
@@ -18,11 +15,13 @@ bool LeeTexto(const NodoDatos* parametros, const char* clave, std::string& salid
     return true;
 }
 
+namespace {
+
 // A four-character code parameter: its first four characters, the first in the highest byte.
 bool LeeCodigo(const NodoDatos* parametros, const char* clave, uint32_t& salida)
 {
     std::string texto;
-    if (!LeeTexto(parametros, clave, texto)) return false;
+    if (!LeeTextoComando(parametros, clave, texto)) return false;
     salida = TablaTextos::Identificador(texto.c_str());
     return true;
 }
@@ -94,7 +93,7 @@ int32_t CBEsperaMensaje::LeeParametros(const NodoDatos* parametros)
 {
     recibido = 0;
     mensaje.clear();
-    return LeeTexto(parametros, "MENSAJE", mensaje) ? 0 : 1;
+    return LeeTextoComando(parametros, "MENSAJE", mensaje) ? 0 : 1;
 }
 
 // An unconfigured wait never matches: it waits for the skip or the end of the briefing.
@@ -131,7 +130,7 @@ int32_t CBGoto::LeeParametros(const NodoDatos* parametros)
 {
     std::string etiqueta;
     indice = -1;
-    if (!LeeTexto(parametros, "ETIQ", etiqueta)) return 1;
+    if (!LeeTextoComando(parametros, "ETIQ", etiqueta)) return 1;
     indice = dueno->BuscaEtiqueta(etiqueta.c_str());
     return 0;
 }
@@ -151,10 +150,10 @@ int32_t CBIfGoto::LeeParametros(const NodoDatos* parametros)
 {
     std::string var, verdadero, falso;
     flag = indiceVerdadero = indiceFalso = -1;
-    if (!LeeTexto(parametros, "VAR", var) || !LeeTexto(parametros, "GOTO_TRUE", verdadero)) return 1;
+    if (!LeeTextoComando(parametros, "VAR", var) || !LeeTextoComando(parametros, "GOTO_TRUE", verdadero)) return 1;
     flag = dueno->Entorno().GetIndiceFlag(var.c_str());
     indiceVerdadero = dueno->BuscaEtiqueta(verdadero.c_str());
-    if (LeeTexto(parametros, "GOTO_FALSE", falso)) indiceFalso = dueno->BuscaEtiqueta(falso.c_str());
+    if (LeeTextoComando(parametros, "GOTO_FALSE", falso)) indiceFalso = dueno->BuscaEtiqueta(falso.c_str());
     return 0;
 }
 
@@ -172,7 +171,7 @@ int32_t CBOnEscGoto::LeeParametros(const NodoDatos* parametros)
 {
     destino = -1;
     std::string etiqueta;
-    const bool conEtiqueta = LeeTexto(parametros, "ETIQ", etiqueta);
+    const bool conEtiqueta = LeeTextoComando(parametros, "ETIQ", etiqueta);
     const bool conFin = parametros && parametros->GetHijo("END") != nullptr;
     if (conEtiqueta == conFin) return 1;
     if (conFin) return parametros->GetBool("END", false) ? 0 : 1;

@@ -29,6 +29,9 @@ enum CanalBriefing : int32_t {
     CANAL_INTERLUDIO = 22,
 };
 
+// A text parameter of a command; false when absent (or not a text).
+bool LeeTextoComando(const NodoDatos* parametros, const char* clave, std::string& salida);
+
 class ComandoBriefing {
 public:
     virtual ~ComandoBriefing();

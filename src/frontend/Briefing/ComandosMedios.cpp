@@ -34,15 +34,6 @@ void Avisa(const char* clave, const std::string& nombre, const char* motivo)
     plataforma::SalidaDepuracion(texto);
 }
 
-bool LeeTexto(const NodoDatos* parametros, const char* clave, std::string& salida)
-{
-    const NodoDatos* nodo = parametros ? parametros->GetHijo(clave) : nullptr;
-    const char* texto = nodo ? nodo->ValorTexto() : nullptr;
-    if (texto == nullptr) return false;
-    salida = texto;
-    return true;
-}
-
 // A name taken from the timeline that stays inside its folder, with a message when it does not.
 bool IsNombreAdmitido(const char* clave, const std::string& nombre)
 {
@@ -87,20 +78,20 @@ int32_t CBSonido::LeeParametros(const NodoDatos* parametros)
     mantenerCara = TIEMPO_CARA;
 
     std::string fichero;
-    if (!LeeTexto(parametros, "FILE", fichero) || fichero.empty()) return 1;
+    if (!LeeTextoComando(parametros, "FILE", fichero) || fichero.empty()) return 1;
     if (fichero.size() > MAX_FICHERO) {
         Avisa("FILE", fichero, "refused: longer than 256 characters");
         return 1;
     }
     std::string carpeta;
     std::string tipo;
-    if (LeeTexto(parametros, "ESP", tipo)) carpeta = GetCarpetaVozPersonaje(tipo.c_str());
+    if (LeeTextoComando(parametros, "ESP", tipo)) carpeta = GetCarpetaVozPersonaje(tipo.c_str());
 
     std::string cara;
-    if (LeeTexto(parametros, "ANIM_CARA", cara)) {
+    if (LeeTextoComando(parametros, "ANIM_CARA", cara)) {
         std::string hablar = "HABLAR", quieto = "QUIETO";
-        LeeTexto(parametros, "ANIM_SEC", hablar);
-        LeeTexto(parametros, "ANIM_SEC_MANTENER", quieto);
+        LeeTextoComando(parametros, "ANIM_SEC", hablar);
+        LeeTextoComando(parametros, "ANIM_SEC_MANTENER", quieto);
         conjuntoCara = Secuencias3d::GetIdCara(cara.c_str());
         if (const Secuencias3d* caras = dueno->Entorno().GetCaras()) {
             animacionHablar = caras->BuscaPorNombre(conjuntoCara, hablar.c_str());
@@ -214,8 +205,8 @@ int32_t CBImagen::LeeParametros(const NodoDatos* parametros)
 {
     libreria.clear();
     elemento.clear();
-    LeeTexto(parametros, "LIB", libreria);
-    LeeTexto(parametros, "BMP", elemento);
+    LeeTextoComando(parametros, "LIB", libreria);
+    LeeTextoComando(parametros, "BMP", elemento);
     carpetaMision = parametros && parametros->GetBool("DIRMIS", false) ? 1 : 0;
     return 0;
 }
@@ -316,7 +307,7 @@ int32_t VideoBriefing::Lee(const NodoDatos* parametros)
     conTamano = 0;
     std::string fichero;
     bool bien = true;
-    if (!LeeTexto(parametros, "FILE", fichero) || fichero.empty()) return 1;
+    if (!LeeTextoComando(parametros, "FILE", fichero) || fichero.empty()) return 1;
     LeePar(parametros, "POS", rect, bien);
     if (LeePar(parametros, "TAM", rect + 2, bien)) conTamano = 1;
     if (!bien) return 1;
@@ -402,7 +393,7 @@ int32_t CBInterludio::LeeParametros(const NodoDatos* parametros)
     fichero.clear();
     ventana[0] = ventana[1] = 0;
     const NodoDatos* posicion = parametros ? parametros->GetHijo("POSVENTANA") : nullptr;
-    if (!LeeTexto(parametros, "FILE", fichero) || posicion == nullptr) {
+    if (!LeeTextoComando(parametros, "FILE", fichero) || posicion == nullptr) {
         interludio.reset();
         return 1;
     }

@@ -58,11 +58,16 @@ public:
         VENTANA_ESPERA_SESION,
         VENTANA_PARTIDA_RED,
         VENTANA_PARTIDA_VERSUS,
+        VENTANA_TUTORIALES,
+        VENTANA_ESCRITORIO_TUTORIAL,
         NUM_VENTANAS_FRONTAL
     };
 
     // Drops the background, closes the current window and opens this one centred as the root.
     virtual void MuestraVentana(int32_t cual) = 0;
+    // The next visit of the front end opens at the tutorial desk, or at the tutorial list.
+    virtual void PideEscritorio() = 0;
+    virtual void PideListaTutoriales() = 0;
     // The options windows' set is the front end's own: its entry window is the main menu.
     void MuestraVentanaOpciones(int32_t cual) override;
     // The background, besides a GRL library: one picture file (and an optional 768-byte palette

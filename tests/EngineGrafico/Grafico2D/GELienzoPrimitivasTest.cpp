@@ -3,6 +3,7 @@
 #include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GEFuenteDebug.h"
 #include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/NucleosPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,35 @@ TEST(GELienzoPrimitivas, FundeColorMezclaHaciaElColor)
     EXPECT_EQ(p.Pixel(0, 0), MezclaColor565Con(0xFFFF, 0, 31));
     p.lienzo.FundeColor(std::numeric_limits<float>::quiet_NaN(), 0);
     EXPECT_EQ(p.Pixel(0, 0), MezclaColor565Con(0xFFFF, 0, 31));
+}
+
+TEST(GELienzoPrimitivas, FundeColorDaLaReglaDeCadaPixelEnFilasLargas)
+{
+    // Rows wider than the stretches the fade mixes at a time, on a canvas set inside its surface:
+    // every pixel is the per-pixel rule, with every kernel set, and nothing outside is touched.
+    constexpr int32_t kAncho = 1203, kAlto = 4;
+    const GERect dentro{5, 1, kAncho - 9, kAlto - 2};
+    auto inicial = [](int32_t x, int32_t y) { return static_cast<uint16_t>((x * 40503u + y * 9973u) >> 3); };
+    ConCadaNucleos([&](const GENucleosPixel&) {
+        for (const float fraccion : {0.0f, 0.25f, 0.7f, 1.0f}) {
+            LienzoPrueba p(kAncho, kAlto);
+            for (int32_t y = 0; y < kAlto; ++y)
+                for (int32_t x = 0; x < kAncho; ++x) p.Pixel(x, y) = inicial(x, y);
+            GELienzo sub;
+            sub.InicializaRect(&p.superficie, dentro);
+            sub.FundeColor(fraccion, 0xA5C3);
+            const uint32_t a = static_cast<uint32_t>(fraccion * 32.0f);
+            int32_t fallos = 0;
+            for (int32_t y = 0; y < kAlto; ++y)
+                for (int32_t x = 0; x < kAncho; ++x) {
+                    const bool cubierto =
+                        x >= dentro.x && x < dentro.x + dentro.ancho && y >= dentro.y && y < dentro.y + dentro.alto;
+                    const uint32_t esperado = cubierto ? MezclaColor565Con(inicial(x, y), 0xA5C3, a) : inicial(x, y);
+                    fallos += p.Pixel(x, y) != esperado;
+                }
+            EXPECT_EQ(fallos, 0) << fraccion;
+        }
+    });
 }
 
 TEST(GELienzoPrimitivas, FuenteDebugYTextoConSombra)

@@ -35,6 +35,9 @@ protected:
             const auto it = dueno.find(nombre != nullptr ? nombre : "");
             return it == dueno.end() ? -1 : it->second;
         }
+        void SetJugadorDeComando(const char*, int32_t) override {}
+        int32_t GetLadoLocal() const override { return 0; }
+        bool IsTodosPersonajes() const override { return false; }
     };
     static Bicho* Busca(const char* nombre, int32_t)
     {

@@ -16,6 +16,7 @@
 #include "Juego/Armas/ComporExplosivos.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Personajes/AUDesactivarDetonador.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
 
@@ -267,9 +268,11 @@ TEST(ComporTrampas, TheDetonatorOnceAndWhatSetsAnExplodableOff)
         Crea<ComporDetonadorAlicates>("ComporDetonadorAlicates", "[ .EVENTO_AL_DESACTIVARSE CORT ]", detonador);
     ASSERT_NE(alicates, nullptr);
     EXPECT_NE(detonador.GetEstado(PALABRA_COMPOR_1) & ComporDetonadorAlicates::MASCARA_DETONADOR, 0u);
+    EXPECT_TRUE(AUDesactivarDetonador::IsArmado(&detonador)) << "the cutting order sees what the detonator sets";
     detonador.RecibeEvento(ComporDetonadorAlicates::EVENTO_ALICATES, nullptr);
     EXPECT_EQ(alicates->activo, 0);
     EXPECT_EQ(detonador.GetEstado(PALABRA_COMPOR_1) & ComporDetonadorAlicates::MASCARA_DETONADOR, 0u);
+    EXPECT_FALSE(AUDesactivarDetonador::IsArmado(&detonador));
 
     struct Caso {
         const char* intensidad;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "Juego/Armas/ComporDispositivos.h"
+#include "Juego/Armas/ComporExplosivos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -260,16 +262,52 @@ TEST_F(ConsultasEscenas, ProtectedBichosKeepExplosivesFromGoingOff)
 
 TEST(ConsultasTablas, MinesIconsAndSorting)
 {
+    // The mines are read through the record they publish, never through the bicho's own state.
+    struct CasoMina {
+        int32_t tipo;
+        uint32_t estado;
+        bool activada;
+    } const casosMina[] = {
+        {TIPO_COMPOR_MINA, RegistroMina::ARMADA | RegistroMina::REVELADA, true},
+        {TIPO_COMPOR_MINA_CONTRA_CARRO, RegistroMina::ARMADA | RegistroMina::REVELADA, true},
+        {TIPO_COMPOR_MINA, RegistroMina::ARMADA, false},  // laid in the map, not yet seen
+        {TIPO_COMPOR_MINA, RegistroMina::REVELADA, false},  // disarmed
+        {TIPO_COMPOR_MINA, RegistroMina::ARMADA | RegistroMina::REVELADA | RegistroMina::EXPLOTADA, false},
+        {TIPO_COMPOR_MINA_SUBMARINA, RegistroMina::ARMADA | RegistroMina::REVELADA, false},
+    };
+    for (const CasoMina& c : casosMina) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " " << c.estado);
+        Bicho mina;
+        RegistroMina registro;
+        registro.estado = c.estado;
+        mina.SetTipoCompor(c.tipo, &registro);
+        mina.SetEstadoPalabra(0);
+        EXPECT_EQ(MinaActivada(&mina), c.activada);
+    }
     Bicho mina;
-    mina.PonTipoCompor(39);
-    mina.SetEstadoPalabra(0x14);
-    EXPECT_TRUE(MinaActivada(&mina));
-    mina.SetEstadoPalabra(0x15);
-    EXPECT_FALSE(MinaActivada(&mina));
-    mina.PonTipoCompor(45);
-    EXPECT_TRUE(MinaSubmarinaIntacta(&mina));
-    mina.SetEstadoByte2(1);
+    mina.PonTipoCompor(TIPO_COMPOR_MINA);
+    mina.SetEstadoPalabra(int32_t(RegistroMina::ARMADA | RegistroMina::REVELADA));
+    EXPECT_FALSE(MinaActivada(&mina)) << "no record published";
+    uint8_t corto[2] = {0x14, 0};
+    mina.SetTipoCompor(TIPO_COMPOR_MINA, corto, sizeof corto);
+    EXPECT_FALSE(MinaActivada(&mina)) << "a record too short for the state word";
+
+    RegistroMinaSubmarina marina;
+    mina.SetTipoCompor(TIPO_COMPOR_MINA_SUBMARINA, &marina);
+    mina.SetEstadoByte1(1);
+    EXPECT_TRUE(MinaSubmarinaIntacta(&mina)) << "the bicho's own state bytes do not count";
+    marina.desactivada = 1;
     EXPECT_FALSE(MinaSubmarinaIntacta(&mina));
+    marina = RegistroMinaSubmarina{};
+    marina.explotada = 1;
+    EXPECT_FALSE(MinaSubmarinaIntacta(&mina));
+    marina.explotada = 0;
+    marina.seleccionable = 1;
+    EXPECT_TRUE(MinaSubmarinaIntacta(&mina));
+    mina.PonTipoCompor(TIPO_COMPOR_MINA);
+    EXPECT_FALSE(MinaSubmarinaIntacta(&mina));
+    mina.SetTipoCompor(TIPO_COMPOR_MINA_SUBMARINA, nullptr);
+    EXPECT_FALSE(MinaSubmarinaIntacta(&mina)) << "no record published";
 
     const int32_t kIconos[][2] = {{0, 0}, {1, 7}, {20, 26}, {21, 2}, {24, 6}, {25, 5}, {26, -1}, {-1, -1}};
     for (const auto& c : kIconos) EXPECT_EQ(GetFotogramaIconoCabeza(c[0]), c[1]) << c[0];

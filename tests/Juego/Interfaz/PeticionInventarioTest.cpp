@@ -59,6 +59,9 @@ public:
         if (std::strcmp(nombre, "RATERO") == 0) return 2;
         return -1;
     }
+    void SetJugadorDeComando(const char*, int32_t) override {}
+    int32_t GetLadoLocal() const override { return 0; }
+    bool IsTodosPersonajes() const override { return false; }
 };
 
 class JugadoresFalsos : public JugadoresPeticionInventario {

@@ -36,6 +36,7 @@ public:
     {
         eventos.push_back({codigo, parametro});
         if (codigo == EVENTO_HUYE_A) huida = *static_cast<const PosMundo*>(parametro);
+        if (codigo == EVENTO_CONTACTO && alContacto) alContacto();
     }
     int32_t Cuenta(int32_t codigo, const void* parametro = nullptr) const
     {
@@ -45,6 +46,8 @@ public:
     }
     std::vector<std::pair<int32_t, void*>> eventos;
     PosMundo huida;
+    // What the bicho does on a contact, besides keeping it.
+    std::function<void()> alContacto;
 };
 
 // A motor whose signed speed and followed bicho the test sets.
@@ -181,6 +184,40 @@ TEST(ControlAtropello, WalkersTouchWithin24UnitsUnlessOneFollowsTheOther)
         EXPECT_EQ(Registra(b.GetMotor()->GetContactosActivos(), &a), c.tocan);
         EXPECT_EQ(e.cambiosAplicados, 1);
     }
+}
+
+TEST(ControlAtropello, EachTouchingPairOfWalkersMeetsOnceEvenWhenAHandlerTakesTheVisitStamp)
+{
+    // Three walkers in a row 10 apart: every pair touches. Each one, told of a contact, counts its
+    // companions as a soldier does: a new visit stamp put on every bicho around it.
+    Escena e;
+    BichoContacto& a = e.Anade(COLISION_PEATON, 100, 100);
+    BichoContacto& b = e.Anade(COLISION_PEATON, 110, 100);
+    BichoContacto& c = e.Anade(COLISION_PEATON, 120, 100);
+    std::vector<std::pair<Bicho*, Bicho*>> orden;
+    for (auto& p : e.bichos) {
+        BichoContacto* yo = p.get();
+        yo->alContacto = [&e, &orden, yo] {
+            orden.emplace_back(yo, static_cast<Bicho*>(yo->eventos.back().second));
+            const uint32_t marca = e.AvanzaMarcaVisita();
+            for (auto& otro : e.bichos) otro->SetMarcaVisita(marca);
+        };
+    }
+    e.Pasa();
+    const std::pair<const char*, BichoContacto*> todos[] = {{"a", &a}, {"b", &b}, {"c", &c}};
+    for (const auto& [nx, x] : todos)
+        for (const auto& [ny, y] : todos) {
+            SCOPED_TRACE(std::string(nx) + " told of " + ny);
+            EXPECT_EQ(x->Cuenta(EVENTO_CONTACTO, y), x == y ? 0 : 1);
+        }
+    EXPECT_EQ(a.GetMotor()->GetContactosActivos().GetCuenta(), 2);
+    EXPECT_EQ(b.GetMotor()->GetContactosActivos().GetCuenta(), 2);
+    EXPECT_EQ(c.GetMotor()->GetContactosActivos().GetCuenta(), 2);
+    // The pairs are told in the order the walks found them, each pair's walker first; a cell lists
+    // the walker entered last first.
+    const std::vector<std::pair<Bicho*, Bicho*>> esperado = {{&a, &c}, {&c, &a}, {&a, &b},
+                                                             {&b, &a}, {&b, &c}, {&c, &b}};
+    EXPECT_EQ(orden, esperado);
 }
 
 TEST(ControlAtropello, AVehicleWarnsTheWalkersInTheZoneOnTheSideItMovesTowards)

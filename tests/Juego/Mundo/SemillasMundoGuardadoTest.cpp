@@ -94,8 +94,7 @@ const Semilla kSemillas[] = {
     {"demo_impacto_armado.bin", Forma::Impacto, true}, {"demo_efectos.bin", Forma::Efectos, true},
     {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
-    {"demo_explosivos.bin", Forma::Explosivos, true},
-    {"demo_lanzados.bin", Forma::Lanzados, true},
+    {"demo_explosivos.bin", Forma::Explosivos, true},  {"demo_lanzados.bin", Forma::Lanzados, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {

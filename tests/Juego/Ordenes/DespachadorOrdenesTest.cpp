@@ -480,6 +480,9 @@ public:
     {
         return std::strcmp(nombre, "COMANDO") == 0 ? 7 : -1;
     }
+    void SetJugadorDeComando(const char*, int32_t) override {}
+    int32_t GetLadoLocal() const override { return 0; }
+    bool IsTodosPersonajes() const override { return false; }
 };
 Bicho* s_comando = nullptr;
 bool ConDuenos() { return true; }

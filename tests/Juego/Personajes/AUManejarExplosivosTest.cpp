@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ExplosivosPrueba.h"
+#include "Juego/Armas/ComporExplosivos.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using AU = AUManejarExplosivos;
-
-constexpr uint32_t MINA_ARMADA = 0x4, MINA_REVELADA = 0x10;
 
 class AUManejarExplosivosDemo : public prueba::ExplosivosDemo {
 protected:
@@ -49,18 +48,24 @@ protected:
         for (int32_t i = 0; i < 60 && manejar->IsActiva(); ++i) Tick(manejar);
         ASSERT_FALSE(manejar->IsActiva());
     }
-    // A revealed, armed mine lying in the world at an offset from the commando.
+    // A revealed, armed mine lying in the world at an offset from the commando, publishing the
+    // mines' record as its kind data.
     Bicho* Mina(float dx, float dy, prueba::ExplosivoAnotado** a)
     {
         Bicho* m = Objeto(AU::TIPO_MINA, 0, false, a);
         const Vector3D& c = comando->GetPosicion();
         m->SetEscenario(exterior);
         m->SetPosicion({c.x + dx, c.y + dy, c.z}, Suelo(exterior, c.x + dx, c.y + dy), 0);
-        m->SetEstadoPalabra(int32_t(MINA_ARMADA | MINA_REVELADA));
+        RegistroMina& r = registrosMina[minasUsadas++ % 8];
+        r = RegistroMina{};
+        r.estado = RegistroMina::ARMADA | RegistroMina::REVELADA;
+        m->SetTipoCompor(AU::TIPO_MINA, &r);
         return m;
     }
 
     AU* manejar = nullptr;
+    RegistroMina registrosMina[8];
+    int32_t minasUsadas = 0;
 };
 
 // Kinds 6, 39 and 40 are put down at the spot and armed (event 124 with the character); a remote
@@ -227,7 +232,7 @@ TEST_F(AUManejarExplosivosDemo, RefusalsLeaveNothingRunning)
     EXPECT_EQ(manejar->GetResultado(), RESULTADO_RECHAZADA);
     prueba::ExplosivoAnotado* m = nullptr;
     Bicho* mina = Mina(40.0f, 0.0f, &m);
-    mina->SetEstadoPalabra(int32_t(MINA_ARMADA));
+    static_cast<RegistroMina*>(mina->GetDatosTipo())->estado = RegistroMina::ARMADA;
     const Orden d = OrdenBicho(V_DESACTIVA_EXPLOSIVO, mina);
     ASSERT_TRUE(manejar->ProcesaOrden(&d));
     EXPECT_FALSE(manejar->IsActiva());

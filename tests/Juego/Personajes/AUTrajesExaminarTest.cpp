@@ -114,6 +114,9 @@ public:
     {
         return nombre != nullptr && std::strcmp(nombre, "COMANDO") == 0 ? 1 : 2;
     }
+    void SetJugadorDeComando(const char*, int32_t) override {}
+    int32_t GetLadoLocal() const override { return 0; }
+    bool IsTodosPersonajes() const override { return false; }
 };
 
 class AUTrajesExaminar : public prueba::AguaDemo {

@@ -69,6 +69,30 @@ TEST(RedPrograma, TheCharactersQueriesAndTablesAnswerOwnershipFromTheOwners)
     EXPECT_EQ(consultas.GetBandoDuenos(), 0);
 }
 
+// The lobby's start runs at the frame's network update, not inside the windows that asked; without
+// a session there is no mission, and the peer leaves the network game the lobby had set up.
+TEST(RedPrograma, TheLobbysStartWaitsForTheNetworkUpdateAndAFailedStartLeavesTheGame)
+{
+    ASSERT_EQ(CreaRedPrograma(77), 0);
+    RedPrograma& red = *GetRedPrograma();
+    const int32_t duenos[kNumPersonajesRed] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const bool cargaRapida : {false, true}) {
+        SCOPED_TRACE(cargaRapida ? "quick load" : "mission");
+        red.GetDuenos().SetPartidaRed(true);
+        red.GetDuenos().Empieza(0, duenos, false, false);
+        red.PideMisionRed(cargaRapida);
+        EXPECT_TRUE(red.IsMisionRedPedida());
+        EXPECT_TRUE(IsDuenosPersonajes());
+        ActualizaPruebaRed();
+        EXPECT_FALSE(red.IsMisionRedPedida());
+        EXPECT_FALSE(IsDuenosPersonajes());
+        EXPECT_FALSE(red.GetPartida().IsJuegoIniciado());
+        ActualizaPruebaRed();
+        EXPECT_FALSE(IsDuenosPersonajes()) << "a start is tried once";
+    }
+    BorraRedPrograma();
+}
+
 TEST(RedPrograma, TheCommandLineCountsEachNetworkOption)
 {
     OpcionesLinea opciones;

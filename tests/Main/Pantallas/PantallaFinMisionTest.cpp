@@ -190,6 +190,47 @@ TEST_F(PantallaFinMisionTest, TheNetworkTurnGoesOnOnlyUnderTheFailureWindow)
     }
 }
 
+// Through the application's network face: the failure starts the session's failure handshake, its
+// turns go on, and the retry is the session's restart; outside a network game none of them.
+TEST_F(PantallaFinMisionTest, ANetworkFailureTellsTheSessionKeepsItsTurnsAndRetriesThroughIt)
+{
+    struct RedPrueba : RedAplicacion {
+        int32_t fracasos = 0, vueltas = 0, restarts = 0;
+        bool IsPartidaRed() override { return true; }
+        void PidePausa() override {}
+        void PideGrabar() override {}
+        void CargaPartidaRed() override {}
+        void PideOpcion(int32_t) override {}
+        void PideRestart() override { ++restarts; }
+        void MisionFracasada() override { ++fracasos; }
+        void PideAbandonar() override {}
+        bool IsListo() override { return true; }
+        void FinVuelta() override { ++vueltas; }
+        void PintaEstado(GELienzo&) override {}
+        bool IsChatAbierto() override { return false; }
+        void AbreChat() override {}
+        bool ProcesaTeclaChat(const EventoInput&) override { return false; }
+    };
+    for (const bool enRed : {true, false}) {
+        RedPrueba red;
+        ServiciosAplicacion servicios;
+        servicios.ventana = &ventana;
+        servicios.red = &red;
+        app.SetServicios(servicios);
+        s_red = enRed;
+        pantalla.Muestra(2, nullptr);
+        pantalla.Actualiza();
+        pantalla.PideReiniciarMision();
+        const int32_t esperado = enRed ? 1 : 0;
+        EXPECT_EQ(red.fracasos, esperado) << enRed;
+        EXPECT_EQ(red.vueltas, esperado) << enRed;
+        EXPECT_EQ(red.restarts, esperado) << enRed;
+        pantalla.Muestra(0, nullptr);
+        servicios.red = nullptr;
+        app.SetServicios(servicios);
+    }
+}
+
 TEST_F(PantallaFinMisionTest, LeavingKeepsTheResultAndTheText)
 {
     pantalla.Muestra(2, "perdida");

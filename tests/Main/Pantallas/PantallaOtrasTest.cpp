@@ -37,6 +37,7 @@ public:
     void CargaPartidaRed() override {}
     void PideOpcion(int32_t) override {}
     void PideRestart() override {}
+    void MisionFracasada() override {}
     void PideAbandonar() override {}
     bool IsListo() override { return true; }
     void FinVuelta() override { ++vueltas; }

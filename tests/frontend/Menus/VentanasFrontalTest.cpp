@@ -53,6 +53,8 @@ public:
     void GetModoVideo(int32_t& a, int32_t& h) const override { a = ancho, h = alto; }
     void ReiniciaRaton() override { ++reinicios; }
     void MuestraVentana(int32_t cual) override { pedidos.push_back("ventana " + std::to_string(cual)); }
+    void PideEscritorio() override { pedidos.push_back("escritorio"); }
+    void PideListaTutoriales() override { pedidos.push_back("lista tutoriales"); }
     void CargaLibreria(const char* f, const char*) override { pedidos.push_back(std::string("libreria ") + f); }
     void CargaImagenFondo(const char* f, const char*, const char*) override
     {

@@ -51,6 +51,8 @@ public:
     void GetModoVideo(int32_t& a, int32_t& h) const override { a = ancho, h = alto; }
     void ReiniciaRaton() override {}
     void MuestraVentana(int32_t cual) override { pedidos.push_back("ventana " + std::to_string(cual)); }
+    void PideEscritorio() override { pedidos.push_back("escritorio"); }
+    void PideListaTutoriales() override { pedidos.push_back("lista tutoriales"); }
     void CargaLibreria(const char*, const char*) override {}
     void CargaImagenFondo(const char*, const char*, const char*) override {}
     void QuitaFondo() override {}
