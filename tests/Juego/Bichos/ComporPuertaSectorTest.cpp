@@ -1,5 +1,7 @@
-// The sector door on its own: what it reads from its node, its swing and the requests that do not
-// fit its state, forcing, and its saved block.
+// The sector door: what it reads from its node, its swing and the requests that do not fit its
+// state, forcing, its saved block, then on the demo mission's padlocked sector door in the
+// building's partition: open by the mission's table, shut without it though its node says
+// "ABIERTA", shutting its doorway only, shocking while live, and its saved block in the world.
 #include "Juego/Bichos/ComporPuertaSector.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,174 @@ TEST(ComporPuertaSector, SavedInEveryStateLoadsToTheSameBytes)
                 << c.nombre << " " << n;
             EXPECT_FALSE(corta.IsInicializado()) << c.nombre << " " << n;
         }
+    }
+}
+
+// The demo mission's sector door on the interior's ground floor, padlocked by the mission's door
+// table, and the commando to ask it.
+class PuertaSectorDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        Mundo& m = escena.GetMundo();
+        puerta = m.BuscaBicho("PuertaSector");
+        comando = m.BuscaBicho("Comando");
+        ASSERT_NE(puerta, nullptr);
+        ASSERT_NE(comando, nullptr);
+        compor = dynamic_cast<ComporPuertaSector*>(puerta->GetCompor());
+        ASSERT_NE(compor, nullptr);
+    }
+    // The mission's door table gives the door these flags, and the door enters the world again.
+    void ConFlags(const char* flags)
+    {
+        const std::string texto = std::string("( [ .TOKEN PuertaSector .FLAGS ( ") + flags + " ) ] )";
+        FicheroDatosTexto f;
+        ASSERT_EQ(f.LeeTexto(texto.c_str(), nullptr), 0);
+        ListaPuertas* lista = escena.GetMundo().Gestores().GetModificacionesDatos().get();
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(lista->LeePuertas(f.GetRaiz()), 0);
+        compor->PostActualiza();
+    }
+    // The running list takes the door in at the end of a tick: one tick more than it needs.
+    void Ticks(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) escena.Tick();
+    }
+
+    escena_demo::EscenaDemo escena;
+    Bicho* puerta = nullptr;
+    Bicho* comando = nullptr;
+    ComporPuertaSector* compor = nullptr;
+};
+
+TEST_F(PuertaSectorDemo, StandsOpenByTheTableAndShutWithoutIt)
+{
+    // The mission's table opens it: the walks between the rooms pass the doorway.
+    EXPECT_EQ(puerta->GetTipoCompor(), TIPO_COMPOR_PUERTA_SECTOR);
+    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::ABIERTA);
+    EXPECT_EQ(compor->GetHoja().candada, 1);
+    EXPECT_EQ(compor->GetHoja().abierta, 1);
+    EXPECT_EQ(compor->GetHoja().anguloApertura, ANGULO_90);
+    const PoligonoMapa* sector = puerta->GetPoligono();
+    ASSERT_NE(sector, nullptr);
+    EXPECT_NE(sector->flags & POLIGONO_PUERTA_INTERIOR, 0u);
+    EXPECT_NE(sector->flags & POLIGONO_TRANSITABLE, 0u);
+    EXPECT_FLOAT_EQ(sector->GetAlturaEn(puerta->GetPosicion().x, puerta->GetPosicion().y), compor->GetAlturaAbierta());
+    EXPECT_FLOAT_EQ(compor->GetAlturaAbierta(), 0.0f);
+
+    // Its node says "ABIERTA"; without the table's flag it enters the world shut. It stands in
+    // the partition's doorway: shut, the doorway is a wall up to the upper floor and the rooms on
+    // either side stay as they were.
+    ConFlags("CANDADA");
+    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::CERRADA);
+    EXPECT_EQ(compor->GetHoja().abierta, 0);
+    EXPECT_FLOAT_EQ(sector->GetAlturaEn(puerta->GetPosicion().x, puerta->GetPosicion().y), compor->GetAlturaCerrada());
+    EXPECT_FLOAT_EQ(compor->GetAlturaCerrada(), 100.0f);
+    EXPECT_EQ(sector->flags & POLIGONO_TRANSITABLE, 0u);
+    for (const PosicionObjetivo& lado : {compor->GetHoja().accesoDelante, compor->GetHoja().accesoDetras}) {
+        ASSERT_NE(lado.poligono, nullptr);
+        EXPECT_NE(lado.poligono, sector);
+        EXPECT_NE(lado.poligono->flags & POLIGONO_TRANSITABLE, 0u);
+        EXPECT_FLOAT_EQ(lado.posicion.z, 0.0f);
+    }
+}
+
+TEST_F(PuertaSectorDemo, ALiveDoorShocksTwiceWithoutNewSparks)
+{
+    ConFlags("ELECTRIFICABLE ELECTRIFICADA");
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_ABRE, comando);
+    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::CERRADA);
+    EXPECT_EQ(compor->GetDescargas(), 1);
+    ASSERT_EQ(compor->GetChispas().size(), size_t(ComporPuertaSector::NUM_CHISPAS));
+    EXPECT_EQ(compor->GetChispas().back().ticks, ComporPuertaSector::NUM_CHISPAS - 1);
+    Ticks(2);
+    const int32_t quedan = compor->GetChispas().back().ticks;
+    EXPECT_LT(quedan, ComporPuertaSector::NUM_CHISPAS - 1);
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CIERRA, comando);
+    EXPECT_EQ(compor->GetDescargas(), 2);
+    // The sparks already flying go on; none start again.
+    ASSERT_EQ(compor->GetChispas().size(), size_t(ComporPuertaSector::NUM_CHISPAS));
+    EXPECT_EQ(compor->GetChispas().back().ticks, quedan);
+    // Without a character no one is shocked; the live door swings.
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CIERRA, nullptr);
+    EXPECT_EQ(compor->GetDescargas(), 2);
+
+    // Power off: the request opens the door.
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_SIN_CORRIENTE, nullptr);
+    EXPECT_EQ(compor->GetHoja().electrificada, 0);
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_ABRE, comando);
+    EXPECT_EQ(compor->GetDescargas(), 2);
+    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::ABRIENDO);
+    Ticks(ComporPuertaSector::TICKS_GIRO);
+    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::ABIERTA);
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CON_CORRIENTE, nullptr);
+    EXPECT_EQ(compor->GetHoja().electrificada, 1);
+    // The sparks die out and the door leaves the running list.
+    Ticks(ComporPuertaSector::NUM_CHISPAS + 1);
+    EXPECT_TRUE(compor->GetChispas().empty());
+    EXPECT_EQ(puerta->GetBitsListas() & LISTA_EJEC, 0);
+}
+
+TEST_F(PuertaSectorDemo, HeldOpenDoorCloses)
+{
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_ABRE, comando);
+    Ticks(ComporPuertaSector::TICKS_GIRO + 1);
+    ASSERT_EQ(compor->GetEstado(), ComporPuertaSector::ABIERTA);
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_RETENIDA, nullptr);
+    EXPECT_EQ(compor->GetHoja().retenida, 1);
+    EXPECT_EQ(compor->GetEstado(), ComporPuertaSector::CERRANDO);
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_SOLTADA, nullptr);
+    EXPECT_EQ(compor->GetHoja().retenida, 0);
+    puerta->RecibeEvento(ComporPuertaSector::EVENTO_CANDADO_CORTADO, nullptr);
+    EXPECT_EQ(compor->GetHoja().candada, 0);
+}
+
+// The same in the world, with its owner, sector and access points.
+TEST_F(PuertaSectorDemo, SavedInTheWorldInEveryStateLoadsToTheSameBytes)
+{
+    const auto graba = [](ComporPuertaSector& p) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return p.Serializa(d, f); });
+    };
+    struct Caso {
+        const char* nombre;
+        int32_t evento;
+        int32_t ticks;
+        int32_t estado;
+    };
+    const Caso casos[] = {
+        {"shut", 0, 0, ComporPuertaSector::CERRADA},
+        {"opening", ComporPuertaSector::EVENTO_ABRE, 5, ComporPuertaSector::ABRIENDO},
+        {"closing", ComporPuertaSector::EVENTO_CIERRA, 3, ComporPuertaSector::CERRANDO},
+        {"forced", ComporPuertaSector::EVENTO_FORZADA, 0, ComporPuertaSector::FORZADA},
+    };
+    ConFlags("CANDADA");
+    for (const Caso& c : casos) {
+        if (c.evento != 0) puerta->RecibeEvento(c.evento, comando);
+        Ticks(c.ticks);
+        ASSERT_EQ(compor->GetEstado(), c.estado) << c.nombre;
+        const std::vector<uint8_t> bytes = graba(*compor);
+        {
+            ComporPuertaSector cargada;
+            bool todo = false;
+            ASSERT_EQ(
+                CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.Serializa(d, f); }, bytes, &todo), 0)
+                << c.nombre;
+            EXPECT_TRUE(todo) << c.nombre;
+            EXPECT_EQ(cargada.GetEstado(), c.estado) << c.nombre;
+            EXPECT_EQ(cargada.GetContador(), compor->GetContador()) << c.nombre;
+            EXPECT_EQ(graba(cargada), bytes) << c.nombre;
+            cargada.QuitaDuenoBase();
+        }
+        for (size_t n : {size_t(0), size_t(5), bytes.size() / 2, bytes.size() - 1}) {
+            ComporPuertaSector corta;
+            const std::vector<uint8_t> parte(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+            EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return corta.Serializa(d, f); }, parte), 0)
+                << c.nombre << " " << n;
+            EXPECT_FALSE(corta.IsInicializado()) << c.nombre << " " << n;
+        }
+        // The loaded copy took the owner's kind data: the door gives it its own again.
+        compor->PublicaTipo();
     }
 }
 
