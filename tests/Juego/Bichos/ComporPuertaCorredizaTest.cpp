@@ -1,6 +1,6 @@
 // The sliding door: what its configuration refuses and reads, then on the demo mission's sliding
 // gate in the snow: its moves, reversal, refusals (a shut door asked to shut, an occupied sector,
-// electricity), linked leaves, holding a sector door, and its saved block.
+// electricity), linked leaves, holding a sector door, marking its facades, and its saved block.
 #include "Juego/Bichos/ComporPuertaCorrediza.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
@@ -281,6 +282,25 @@ TEST_F(PuertaCorredizaDemo, WhileOpenItHoldsItsSectorDoorShut)
     EXPECT_EQ(hojaSector->retenida, 1);
     Ticks(p, 4);
     EXPECT_EQ(hojaSector->retenida, 0);
+}
+
+TEST_F(PuertaCorredizaDemo, ShutItMarksItsFacades)
+{
+    DescripcionFachada* fachada = escena.GetMundo().BuscaDescripcionFachada(1);
+    ASSERT_NE(fachada, nullptr);
+    const uint32_t antes = fachada->flags;
+    ComporPuertaCorrediza& p =
+        Otra("[ .PUNTO_A ( 2980 200 0 ) .PUNTO_B ( 3020 200 0 ) .VEL_REC 2 .ESCENARIO EXTERIOR .FACHADAS ( 1 ) ]");
+    EXPECT_EQ(p.GetFachadas(), std::vector<int32_t>{1});
+    EXPECT_NE(fachada->flags & 0x10000u, 0u);
+    ASSERT_TRUE(p.Mueve(true));
+    EXPECT_EQ(fachada->flags & 0x10000u, 0u);
+    Ticks(p, 2);
+    ASSERT_TRUE(p.Mueve(false));
+    EXPECT_EQ(fachada->flags & 0x10000u, 0u);
+    Ticks(p, 2);
+    EXPECT_NE(fachada->flags & 0x10000u, 0u);
+    fachada->flags = antes;
 }
 
 // Open, moving and shut: each saved block loads to the same bytes, and every shorter block fails

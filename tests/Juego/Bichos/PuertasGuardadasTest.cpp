@@ -1,6 +1,6 @@
 // Every kind of door of the demo world saved in the middle of its move (the hinged door forced,
-// the sector door closing, the sliding gate shutting) and loaded into a fresh behaviour of its
-// class gives the bytes it came from.
+// the sector door closing, the sliding gate shutting), and a garage door's record half rolled up,
+// loaded into a fresh behaviour of its class gives the bytes it came from.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "../../comun/GrabaEnMemoria.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/ComporPuertaCorrediza.h"
 #include "Juego/Bichos/ComporPuertaSector.h"
@@ -71,6 +72,25 @@ TEST(PuertasGuardadas, EachKindSavedMidMoveLoadsToTheSameBytes)
         // The loaded copy took the owner's kind data: the door gives it its own again.
         compor->PublicaTipo();
     }
+    // The garage door's record, rolling up half way with one sprite shown.
+    ComporPuertaGaraje garaje;
+    ASSERT_EQ(garaje.InicializaDefecto(), 0);
+    garaje.movimiento = ComporPuertaGaraje::SUBIENDO;
+    garaje.sprites[0].presente = 1;
+    garaje.sprites[0].vista = 2;
+    garaje.sprites[0].ultimoDesplazamiento = 29;
+    garaje.sprites[0].clipPendiente = -0x8000;
+    garaje.desplazamientoMinimo = 10;
+    garaje.desplazamientoMaximo = 50;
+    garaje.desplazamiento = 30;
+    garaje.abierta = 1;
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return garaje.Serializa(d, f); });
+    ComporPuertaGaraje cargada;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.Serializa(d, f); }, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.Serializa(d, f); }), bytes);
 }
 
 }  // namespace
