@@ -70,6 +70,7 @@
 // Both texts are read back with the game's own reader before they are kept.
 #include "DemoFrancotirador.h"
 #include "DemoEscondites.h"
+#include "DemoPuertasCorredizas.h"
 #include "DemoGranadero.h"
 #include "DemoPuestos.h"
 #include "EscritorDemo.h"
@@ -1527,7 +1528,7 @@ const char* const kMision = R"([
     ]
     .MODIF_DAT_POST_INIT [ .PUERTAS ( [ .TOKEN PuertaCandado .FLAGS ( CANDADA ) ]
                                       [ .TOKEN PuertaCerrada .FLAGS ( CERRADA_CON_LLAVE ) ]
-                                      [ .TOKEN PuertaSector .FLAGS ( CANDADA ) ] ) ]
+                                      [ .TOKEN PuertaSector .FLAGS ( CANDADA EMPIEZA_ABIERTA ) ] ) ]
     .PAREDES_GOLPEABLES (
       [ .NOMBRE TAPIA_EDIFICIO .ESCENARIO EXTERIOR .BASEIZ ( 1960 1700 0 ) .BASEDER ( 1960 1760 0 ) .ALTURA 80 ]
     )
@@ -1737,9 +1738,10 @@ const char* const kBase = R"([
       ]
       [
         .TOKEN PuertaSector
-        .POS [ .ESC INTERIOR .XYZ ( 120 100 0 ) ]
+        .POS [ .ESC INTERIOR .XYZ ( 113 90 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 20 .ALTURA 80 ] )
-        .COMPORTAMIENTO ( ComporPuertaSector [ .ALTO 80 .GROSOR 4 ] )
+        .COMPORTAMIENTO ( ComporPuertaSector [ .ALTO 80 .GROSOR 4 .BASE_P0 ( 113 75 0 ) .BASE_P1 ( 113 105 0 )
+                                               .ABIERTA 1 ] )
         .LISTAS ( VISI )
       ]
       [
@@ -1802,11 +1804,12 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos =
-        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))));
+    const std::string conPuestos = demo::ConPuertasCorredizas(
+        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
-                         demo::kNumBichosGranadero + demo::kNumBichosEscondites) != 0)
+                         demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertasCorredizas) !=
+        0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

@@ -136,6 +136,9 @@ int32_t LeeParteDeClase(const Bicho& bicho, const char* clave, const ParteNombra
     auto* nueva = crea(parte.clase);
     if (nueva == nullptr) return 1;
     if (parte.configuracion == nullptr || configura(nueva, parte.configuracion) != 0) {
+        if (parte.configuracion != nullptr)
+            AvisaParte(bicho, clave,
+                       std::string("class \"") + parte.clase + "\" refuses its configuration; the bicho is not read");
         destruye(nueva);
         return 1;
     }

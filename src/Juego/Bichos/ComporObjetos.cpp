@@ -666,18 +666,40 @@ int32_t ComporBombillaMovil::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 
 void ComporPuertaGaraje::LimpiaCampos()
 {
-    bajada = 0;
-    std::memset(hojas, 0, sizeof hojas);
-    std::memset(estado, 0, sizeof estado);
+    movimiento = ARRIBA;
+    for (SpriteGaraje& s : sprites) s = SpriteGaraje{};
+    std::memset(libreria, 0, sizeof libreria);
+    escenario = 0;
+    anguloVolumen = 0;
+    volumenInicio = volumenFin = {};
+    largoVolumen = alturaVolumen = 0.0f;
+    grosorVolumen = 5.0f;
+    desplazamiento = desplazamientoMinimo = desplazamientoMaximo = 0;
+    abierta = 0;
     poligonosPaso.clear();
 }
 
 int32_t ComporPuertaGaraje::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
-    if (Valores(d, f, &bajada) != 0 || Bloque(d, f, hojas[0]) != 0 || Bloque(d, f, hojas[1]) != 0 ||
-        Bloque(d, f, estado) != 0) {
-        return 1;
+    if (Valores(d, f, &movimiento) != 0) return 1;
+    for (SpriteGaraje& s : sprites) {
+        if (Valores(d, f, &s.presente) != 0 || GrabaCargaBytes(f, d, s.nombre, sizeof s.nombre) != 0 ||
+            Valores(d, f, &s.vista, &s.ultimoDesplazamiento, &s.clipX, &s.clipPendiente, &s.aliasX, &s.aliasFila,
+                    &s.aliasPendiente) != 0)
+            return 1;
+        // A shown sprite sits in one of the graphic's view slots, and every name ends inside its field.
+        if (d == CARGA && (std::memchr(s.nombre, 0, sizeof s.nombre) == nullptr ||
+                           (s.presente && (s.vista < 0 || s.vista >= NUM_VISTAS))))
+            return 1;
     }
+    if (GrabaCargaBytes(f, d, libreria, sizeof libreria) != 0 || Valores(d, f, &escenario, &anguloVolumen) != 0 ||
+        Punto(d, f, volumenInicio) != 0 || Punto(d, f, volumenFin) != 0 ||
+        Valores(d, f, &largoVolumen, &grosorVolumen, &alturaVolumen, &desplazamiento, &desplazamientoMinimo,
+                &desplazamientoMaximo, &abierta) != 0)
+        return 1;
+    if (d == CARGA &&
+        (movimiento < ARRIBA || movimiento > BAJANDO || std::memchr(libreria, 0, sizeof libreria) == nullptr))
+        return 1;
     int32_t cuenta = static_cast<int32_t>(poligonosPaso.size());
     if (Valores(d, f, &cuenta) != 0) {
         return 1;

@@ -484,12 +484,44 @@ public:
 void PonServiciosComporObjetos(ServiciosComporObjetos* servicios);
 ServiciosComporObjetos& GetServiciosComporObjetos();
 
+// One of a garage door's two per-view sprites: whether it is shown, its name in the graphic
+// library ("BITMAP%d"), the view slot of the door's graphic that shows it ("VISTABITMAP%d"), the
+// roll offset it was last composed for (-1 never), and its clip and alias lines (16.16 fixed:
+// start x and slope per row; the alias line starts at its row).
+struct SpriteGaraje {
+    static constexpr int32_t TAM_NOMBRE = 32;
+    uint8_t presente = 0;
+    char nombre[TAM_NOMBRE] = {};
+    int32_t vista = -1;
+    int32_t ultimoDesplazamiento = -1;
+    int32_t clipX = 0;
+    int32_t clipPendiente = 0;
+    int32_t aliasX = 0;
+    int32_t aliasFila = 0;
+    int32_t aliasPendiente = 0;
+};
+
 class ComporPuertaGaraje : public ComporConGrabacion {
 public:
+    enum Movimiento : int32_t { ARRIBA = 0, ABAJO = 1, SUBIENDO = 2, BAJANDO = 3 };
+    static constexpr int32_t TAM_LIBRERIA = 32;
+    static constexpr int32_t NUM_VISTAS = 4;
+
     ~ComporPuertaGaraje() override { DestruyeBase(); }
-    int32_t bajada = 0;  // 1 lowered, 0 raised ("EMPIEZA_BAJADA")
-    uint8_t hojas[2][64] = {};  // the saved start of each leaf's record
-    uint8_t estado[89] = {};
+    int32_t movimiento = ARRIBA;  // published as the owner's kind data
+    SpriteGaraje sprites[2];
+    char libreria[TAM_LIBRERIA] = {};  // "GRL"
+    int32_t escenario = 0;  // "POS" / "ESC"
+    uint32_t anguloVolumen = 0;  // from "VOL_POSINI" to "VOL_POSEND", less a quarter turn
+    Vector3D volumenInicio;  // "VOL_POSINI"
+    Vector3D volumenFin;  // "VOL_POSEND"
+    float largoVolumen = 0.0f;
+    float grosorVolumen = 5.0f;  // "VOL_GROSOR"
+    float alturaVolumen = 0.0f;  // "VOL_ALTURA"
+    int32_t desplazamiento = 0;  // the roll, in sprite rows
+    int32_t desplazamientoMinimo = 0;  // "DESP_MIN_Y"
+    int32_t desplazamientoMaximo = 0;  // "DESP_MAX_Y"
+    uint8_t abierta = 0;  // the offset stands above the half of its range
     std::vector<PoligonoMapa*> poligonosPaso;  // the automatic-passage polygons
 
 protected:

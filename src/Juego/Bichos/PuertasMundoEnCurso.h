@@ -12,6 +12,7 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class PoligonoMapa;
 
 // A new presence zone (a cylinder) in the scenario: its id, or -1 when none can be made.
 int32_t CreaZonaPresenciaMundo(int32_t escenario, const Vector3D& posicion, float radio, float altura);
@@ -28,3 +29,8 @@ bool IsEscenario2DMundo(int32_t escenario);
 // none), and its change of state.
 int32_t GetIndiceCambioMapaMundo(int32_t escenario, const char* nombre);
 void CambiaCambioMapaMundo(int32_t escenario, int32_t indice);
+// The running world's record of sector flag changes: flags set or cleared on a polygon of the map,
+// and a polygon changed otherwise (its height). Nothing without a world or before the record exists.
+void PonFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags);
+void QuitaFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags);
+void NotificaSectorMundo(PoligonoMapa* poligono);

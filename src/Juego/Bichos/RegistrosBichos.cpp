@@ -8,6 +8,8 @@
 #include "Juego/Bichos/ComporObjetosInventario.h"
 #include "Juego/Bichos/ComporPista.h"
 #include "Juego/Bichos/ComporPuerta.h"
+#include "Juego/Bichos/ComporPuertaCorrediza.h"
+#include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Bichos/ComporSenuelo.h"
 #include "Juego/Bichos/ComporVentana.h"
 #include "Juego/Bichos/CreadoresCompor.h"
@@ -73,8 +75,8 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTiburon"),  // animals and other characters
     Entrada<ComporPista, Compor>("ComporPista"),  // entity parts
     Entrada<ComporEscondite, Compor>("ComporEscondite"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPuertaSector"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
+    Entrada<ComporPuertaSector, Compor>("ComporPuertaSector"),  // scenery and items
+    Entrada<ComporPuertaCorrediza, Compor>("ComporPuertaCorrediza"),  // scenery and items
     Entrada<ComporPoste, Compor>("ComporPoste"),  // scenery and items
     Entrada<ComporAccesoEscala, Compor>("ComporAccesoEscala"),  // scenery and items
     EntradaPorCreador<Compor>("ComporMolotov", &CreaComporMolotov),  // scenery and items

@@ -3,6 +3,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Escenarios/Escenario.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
+#include "Juego/Intendencia/MundoIntendencia.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
@@ -58,4 +60,22 @@ int32_t GetIndiceCambioMapaMundo(int32_t escenario, const char* nombre)
 void CambiaCambioMapaMundo(int32_t escenario, int32_t indice)
 {
     if (g_Mundo != nullptr) g_Mundo->CambiaGraficoEscenario(escenario, indice, true);
+}
+
+void PonFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
+{
+    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
+        c->PonFlagsSector(poligono, flags);
+}
+
+void QuitaFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
+{
+    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
+        c->QuitaFlagsSector(poligono, flags);
+}
+
+void NotificaSectorMundo(PoligonoMapa* poligono)
+{
+    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
+        c->NotificaCambio(poligono);
 }

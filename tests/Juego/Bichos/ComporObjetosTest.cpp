@@ -6,6 +6,7 @@
 #include "Juego/Mapa/Cable.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -106,7 +107,8 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
         {"ComporBombilla", [] { return 100 + BytesBichoNulo(); }},
         {"ComporBombillaMovil",
          [] { return 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 4 + 4 + 18 + 12 + 12 + 4; }},
-        {"ComporPuertaGaraje", [] { return size_t{4 + 128 + 89 + 4}; }},
+        // The motion state, each sprite field by field, the library name to the open flag, the count.
+        {"ComporPuertaGaraje", [] { return size_t{4 + 2 * (1 + 32 + 7 * 4) + 89 + 4}; }},
         {"ComporGancho",
          [] {
              const size_t P = BytesPoligonoNulo(), T = BytesTramoNulo(), B = BytesBichoNulo();
@@ -451,17 +453,41 @@ TEST(ComporObjetos, ListsComeBackInOrder)
     // A garage door without automatic-passage polygons saves the count 0 and loads none.
     ComporPuertaGaraje g;
     g.InicializaDefecto();
-    g.bajada = 1;
-    g.hojas[1][63] = 5;
-    g.estado[88] = 6;
+    g.movimiento = ComporPuertaGaraje::BAJANDO;
+    g.sprites[1].presente = 1;
+    g.sprites[1].vista = 3;
+    g.sprites[1].aliasPendiente = -0x18000;
+    std::snprintf(g.libreria, sizeof g.libreria, "GARAJE");
+    g.desplazamiento = 17;
+    g.abierta = 1;
     const std::vector<uint8_t> bg = Graba(g);
     ComporPuertaGaraje g2;
     g2.poligonosPaso.push_back(nullptr);  // whatever it held goes on load
     ASSERT_EQ(Carga(g2, bg), 0);
     EXPECT_TRUE(g2.poligonosPaso.empty());
-    EXPECT_EQ(g2.bajada, 1);
-    EXPECT_EQ(g2.hojas[1][63], 5);
-    EXPECT_EQ(g2.estado[88], 6);
+    EXPECT_EQ(g2.movimiento, ComporPuertaGaraje::BAJANDO);
+    EXPECT_EQ(g2.sprites[1].vista, 3);
+    EXPECT_EQ(g2.sprites[1].aliasPendiente, -0x18000);
+    EXPECT_STREQ(g2.libreria, "GARAJE");
+    EXPECT_EQ(g2.desplazamiento, 17);
+    EXPECT_EQ(g2.abierta, 1);
+    EXPECT_EQ(Graba(g2), bg);
+    // A motion state, a shown sprite's view slot or a name out of its field fails the load.
+    for (const auto& estropea : std::vector<std::function<void(ComporPuertaGaraje&)>>{
+             [](ComporPuertaGaraje& p) { p.movimiento = 4; },
+             [](ComporPuertaGaraje& p) { p.sprites[1].vista = ComporPuertaGaraje::NUM_VISTAS; },
+             [](ComporPuertaGaraje& p) { p.sprites[1].vista = -1; },
+             [](ComporPuertaGaraje& p) { std::memset(p.sprites[0].nombre, 'A', sizeof p.sprites[0].nombre); },
+             [](ComporPuertaGaraje& p) { std::memset(p.libreria, 'B', sizeof p.libreria); },
+         }) {
+        ComporPuertaGaraje mala;
+        mala.InicializaDefecto();
+        mala.sprites[1] = g.sprites[1];
+        estropea(mala);
+        ComporPuertaGaraje g3;
+        EXPECT_NE(Carga(g3, Graba(mala)), 0);
+        EXPECT_FALSE(g3.IsInicializado());
+    }
     // Its polygons, one by one (none of them a scene polygon here).
     g.poligonosPaso = {nullptr, nullptr, nullptr};
     ASSERT_EQ(Carga(g2, Graba(g)), 0);

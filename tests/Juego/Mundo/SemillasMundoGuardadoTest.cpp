@@ -5,7 +5,8 @@
 // rolling, with a grenade's blast at the fuel store (its wall breached, its detector fired and
 // not yet gone, its destruction step applied), with logical destruction steps of every list
 // kind, one applied and one still waiting, with the map's mine armed and a timed bomb counting
-// down, and with a grenade in flight, a Molotov fire burning and a gas cloud, which must load
+// down, with a grenade in flight, a Molotov fire burning and a gas cloud, and with a door of each
+// kind open, swinging and locked, which must load
 // whole into a fresh world and save the
 // same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
@@ -79,7 +80,8 @@ enum class Forma {
     Lanzados,
     Cortada,
     Estropeada,
-    Explosivos
+    Explosivos,
+    Puertas
 };
 
 struct Semilla {
@@ -95,6 +97,7 @@ const Semilla kSemillas[] = {
     {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
     {"demo_explosivos.bin", Forma::Explosivos, true},  {"demo_lanzados.bin", Forma::Lanzados, true},
+    {"demo_puertas.bin", Forma::Puertas, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -171,6 +174,7 @@ protected:
         for (int32_t i = 0; i < 20; ++i) escena.Tick();
         const std::vector<uint8_t> explosivos = GrabaMundo(m);
         const std::vector<uint8_t> lanzados = ConLanzados(m, comando);
+        const std::vector<uint8_t> puertas = ConPuertas(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien             ? recien
@@ -182,6 +186,7 @@ protected:
                                      : s.forma == Forma::DestrozosLogicos ? destrozosLogicos
                                      : s.forma == Forma::Explosivos       ? explosivos
                                      : s.forma == Forma::Lanzados         ? lanzados
+                                     : s.forma == Forma::Puertas          ? puertas
                                                                           : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {
@@ -194,6 +199,23 @@ protected:
             bytes.push_back(std::move(b));
         }
         return bytes;
+    }
+
+    // The world with a door of each kind open, swinging and locked: the padlocked hinged door
+    // locked, the key-locked one forced and swinging, the sector door closing and the sliding gate
+    // shutting, a few ticks on, and the gate's shutting then turned back.
+    std::vector<uint8_t> ConPuertas(Mundo& m)
+    {
+        for (const auto& [nombre, evento] :
+             {std::pair{"PuertaCerrada", 131}, std::pair{"PuertaSector", 143}, std::pair{"PortonCorredizo", 226}}) {
+            Bicho* b = m.BuscaBicho(nombre);
+            EXPECT_NE(b, nullptr) << nombre;
+            if (b != nullptr) b->RecibeEvento(evento, nullptr);
+        }
+        for (int32_t i = 0; i < 4; ++i) escena.Tick();
+        if (Bicho* b = m.BuscaBicho("PortonCorredizo")) b->RecibeEvento(227, nullptr);
+        escena.Tick();
+        return GrabaMundo(m);
     }
 
     // The world with one scenery effect of every kind built and a smoke canister rolling, a few
