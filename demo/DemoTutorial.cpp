@@ -13,8 +13,10 @@
 //   wooden desk with the lesson's number as a row of marks;
 // - "DATA\MENUS\TUTORIALLISTA.GRL", the lesson list's picture ("TUTORIAL", the panel with the
 //   list's box) and its start button ("start");
-// - "OUTPUT\RY01.ROL" and "OUTPUT\RY02.ROL", the first two lessons' recordings: the demo mission
-//   (640 x 480) for 20 frames, the second with the view scrolled west (held key 8) for 10 of them.
+// - "OUTPUT\RY01.ROL" to "OUTPUT\RY16.ROL", the sixteen lessons' recordings on the demo mission
+//   (640 x 480): the first still for 20 frames, the second with the view scrolled west (held key
+//   bit 8) for 10 of them; the others each scroll the view one way (the arrow keys' bits, alone or
+//   two together) for 6 to 19 frames between 5 still frames at either end.
 // The order file and the timeline are read back with the game's own readers, the hand with the
 // model reader, before they are kept.
 #include "DemoMenus.h"
@@ -183,6 +185,15 @@ int EscribeTutorial(const fs::path& carpeta)
     bien =
         bien && demo::GuardaBytes(carpeta / "OUTPUT" / "RY01.ROL", cabecera + "WAIT 20 0\r\n", &error) &&
         demo::GuardaBytes(carpeta / "OUTPUT" / "RY02.ROL", cabecera + "WAIT 5 0\r\nWAIT 10 8\r\nWAIT 5 0\r\n", &error);
+    // Up 2, down 4, left 8, right 16, then the four diagonals, in turn.
+    constexpr int32_t kDirecciones[] = {2, 4, 8, 16, 10, 18, 12, 20};
+    for (int32_t i = 2; bien && i < 16; ++i) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "RY%02d.ROL", i + 1);
+        const std::string lineas = "WAIT 5 0\r\nWAIT " + std::to_string(4 + i) + " " +
+                                   std::to_string(kDirecciones[(i - 2) % 8]) + "\r\nWAIT 5 0\r\n";
+        bien = demo::GuardaBytes(carpeta / "OUTPUT" / nombre, cabecera + lineas, &error);
+    }
     for (int32_t i = 0; bien && i < 16; ++i)
         bien = demo::EscribeGRL(tutorial / ("tutorial_" + std::to_string(i + 1) + ".GRL"), {EscritorioLeccion(i)},
                                 {paleta}, &error);

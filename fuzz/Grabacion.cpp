@@ -39,7 +39,7 @@ public:
     bool IsModoEspecial() override { return false; }
     bool IsInterfazConsolas() override { return true; }
     int32_t GetTimerRollingDemo() override { return 1000; }
-    void FinReproduccion() override {}
+    void FinReproduccion(bool) override {}
     bool GetOpcionesPantalla(OpcionesPantalla& a) override
     {
         a = ajustes;

@@ -43,6 +43,7 @@ public:
     bool consolas = false;
     int32_t timerRolling = 1000;
     int32_t finesReproduccion = 0;
+    int32_t finesAnidados = 0;  // of them, ends that gave a playback put aside back
     int32_t iniciosFotograma = 0;
     bool hayMision = false;
     uint32_t vuelta = 0;
@@ -67,7 +68,11 @@ public:
     bool IsModoEspecial() override { return modoEspecial; }
     bool IsInterfazConsolas() override { return consolas; }
     int32_t GetTimerRollingDemo() override { return timerRolling; }
-    void FinReproduccion() override { ++finesReproduccion; }
+    void FinReproduccion(bool ultima) override
+    {
+        ++finesReproduccion;
+        if (!ultima) ++finesAnidados;
+    }
     bool GetOpcionesPantalla(OpcionesPantalla& a) override
     {
         a = ajustes;

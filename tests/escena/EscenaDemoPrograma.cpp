@@ -76,7 +76,7 @@ public:
     bool IsModoEspecial() override { return false; }
     bool IsInterfazConsolas() override { return false; }
     int32_t GetTimerRollingDemo() override { return 0; }
-    void FinReproduccion() override {}
+    void FinReproduccion(bool) override {}
     bool GetOpcionesPantalla(OpcionesPantalla& ajustes) override
     {
         ajustes.ancho = ancho;

@@ -71,12 +71,13 @@ int32_t ServiciosEntradaAplicacion::GetTimerRollingDemo()
     return parametros != nullptr ? parametros->GetEntero("TIMERLANZARROLLINGDEMO", INT32_MAX) : INT32_MAX;
 }
 
-// The end of a playback returns to the menus with the cursor shown.
-void ServiciosEntradaAplicacion::FinReproduccion()
+// The end of a playback returns to the menus with the cursor shown; what the run asked to be done
+// at its end waits for the last playback.
+void ServiciosEntradaAplicacion::FinReproduccion(bool ultima)
 {
     app.SetCursorVisible(true);
     app.CierraPartida();
-    if (alTerminar) alTerminar();
+    if (ultima && alTerminar) alTerminar();
 }
 
 // The running mission does not tell its turn counter to the application yet: without it the

@@ -51,7 +51,7 @@ public:
     bool IsModoEspecial() override { return app.IsModoEspecial(); }
     bool IsInterfazConsolas() override { return app.IsInterfazConsolas(); }
     int32_t GetTimerRollingDemo() override;
-    void FinReproduccion() override;
+    void FinReproduccion(bool ultima) override;
     bool GetOpcionesPantalla(OpcionesPantalla& registro) override { return app.GetOpcionesPantalla(registro); }
     void SetOpcionesPantalla(const OpcionesPantalla& registro) override { app.SetOpcionesPantalla(registro); }
     bool GetVueltaMision(uint32_t& vuelta) override;

@@ -41,6 +41,7 @@
 #include "Main/Arranque/SentidosPrueba.h"
 #include "Main/Arranque/ViciosPrueba.h"
 #include "Main/Pantallas/PantallaFinMision.h"
+#include "Main/Pantallas/PantallaMenuPrincipal.h"
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
@@ -89,6 +90,7 @@ struct EstadoPrueba {
     int32_t ultimoTick = -1;  // the last tick of the mission seen on its screen
     bool finInformado = false;
     bool especialMostrado = false;
+    bool tutorialAbierto = false;  // "-PruebaTutorial"'s list shown
     bool viciosRepartidos = false;  // "-PruebaVicios"'s items handed and drugged, after the first tick
     int32_t ultimoTipo = 0;  // the screen current at the last turn
 };
@@ -650,6 +652,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.alambradas = palabra;
         alguna = true;
     }
+    if (opciones && opciones->Busca("PruebaTutorial")) {
+        salida.tutorial = true;
+        alguna = true;
+    }
     if (PalabraUnica(opciones, "PruebaEspecial", palabra, 64)) {
         const size_t dos = palabra.rfind(':');
         salida.especial = dos != std::string::npos ? palabra.substr(0, dos) : "";
@@ -692,7 +698,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
                       !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
                       !opciones.alambradas.empty() || opciones.consola || opciones.vicios || opciones.panel ||
-                      opciones.impactos || opciones.tickAtajos >= 0;
+                      opciones.impactos || opciones.tickAtajos >= 0 || opciones.tutorial;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -709,6 +715,23 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
         g_GestorAplicacion->PideComando(
             std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));
 }
+
+namespace {
+
+// "-PruebaTutorial": the first time the front end shows its main menu, the tutorial list comes
+// in its place.
+void AbreTutorialesSiToca()
+{
+    if (!s_prueba.opciones.tutorial || s_prueba.tutorialAbierto) return;
+    auto* frontal = dynamic_cast<PantallaMenuPrincipal*>(g_GestorAplicacion->GetPantallaActual());
+    if (!frontal || !frontal->GetVentanaActual() ||
+        frontal->GetVentanaActual() != frontal->GetVentana(PantallaFrontal::VENTANA_MENU))
+        return;
+    s_prueba.tutorialAbierto = true;
+    frontal->MuestraVentana(PantallaFrontal::VENTANA_TUTORIALES);
+}
+
+}  // namespace
 
 void TerminaPruebaMision()
 {
@@ -734,6 +757,7 @@ void ActualizaPruebaMision()
         return;
     }
     if (!s_prueba.activa || !g_GestorAplicacion) return;
+    AbreTutorialesSiToca();
     const int32_t tipo = g_GestorAplicacion->GetTipoActual();
     if (tipo == PANTALLA_FIN_MISION && s_prueba.ultimoTick >= 0 && !s_prueba.finInformado) InformaFin();
     if (!g_Mision || !g_Mision->IsCargada()) return;

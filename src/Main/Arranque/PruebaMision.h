@@ -91,7 +91,10 @@
 //                    written under the output folder) and its window shown; from then on, after
 //                    every tick in which it changed, "Prueba: atajos TICK miniaturas N visible V
 //                    visor E": the thumbnails, whether the window is shown and the active
-//                    viewer's scenario.
+//                    viewer's scenario;
+//   -PruebaTutorial  the first time the front end shows its main menu, the tutorial list is
+//                    shown in its place (no menu button leads there), so that a recording that
+//                    leaves the mission goes on in the tutorial.
 // The end of a mission ends the run, its screenshot written, unless a recording is played or the
 // program started at its front end (neither "-Warp", "-Rolling" nor "-PruebaCarga" started a
 // mission): the player then goes on through the end windows.
@@ -147,6 +150,7 @@ struct OpcionesPrueba {
     bool panel = false;  // "-PruebaPanel"
     bool impactos = false;  // "-PruebaImpactos"
     int32_t tickAtajos = -1;  // "-PruebaAtajos"
+    bool tutorial = false;  // "-PruebaTutorial"
     bool alFrente = false;  // the program starts at its front end
 };
 

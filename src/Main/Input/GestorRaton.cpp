@@ -55,6 +55,10 @@ void GestorRaton::Libera()
 {
     teclas.Libera();
     botones.Libera();
+    if (apartada == nullptr) return;
+    if (g_ReproductorInput == anidada.get()) g_ReproductorInput = apartada;
+    anidada.reset();
+    apartada = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,6 +310,16 @@ int32_t GestorRaton::IniciaReproduccion(const char* fichero, const char* carpeta
 {
     paradaPorUsuario = false;
     if (g_ReproductorInput == nullptr) return 1;
+    if (modo == MODO_REPRODUCCION && apartada == nullptr && g_ReproductorInput->IsAbierto() &&
+        !g_ReproductorInput->IsTerminado()) {
+        auto nueva = std::make_unique<ReproductorInput>();
+        if (nueva->Inicia(fichero, carpetaCapturas, traza, lecturaDirecta) == 1) return 1;
+        apartada = g_ReproductorInput;
+        anidada = std::move(nueva);
+        g_ReproductorInput = anidada.get();
+        reproduccionRapida = false;
+        return 0;
+    }
     if (g_ReproductorInput->Inicia(fichero, carpetaCapturas, traza, lecturaDirecta) == 1) return 1;
     modo = MODO_REPRODUCCION;
     reproduccionRapida = false;
@@ -314,13 +328,30 @@ int32_t GestorRaton::IniciaReproduccion(const char* fichero, const char* carpeta
 
 void GestorRaton::TerminaReproduccion()
 {
+    if (apartada != nullptr) {
+        TerminaReproduccionAnidada();
+        return;
+    }
     framesSinEntrada =
         paradaPorUsuario || g_ServiciosEntrada == nullptr ? 0 : g_ServiciosEntrada->GetTimerRollingDemo();
     paradaPorUsuario = false;
     modo = MODO_VIVO;
     ActivaGrabacionFotogramas(false, "");
     if (g_ReproductorInput != nullptr) g_ReproductorInput->Detiene();
-    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->FinReproduccion();
+    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->FinReproduccion(true);
+}
+
+// The player put aside is published again, with what the nested one released; its mode stays.
+void GestorRaton::TerminaReproduccionAnidada()
+{
+    paradaPorUsuario = false;
+    anidada->Detiene();
+    if (g_ReproductorInput == anidada.get()) g_ReproductorInput = apartada;
+    anidada.reset();
+    ReproductorInput* sigue = apartada;
+    apartada = nullptr;
+    if (sigue == g_ReproductorInput) sigue->Reanuda();
+    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->FinReproduccion(false);
 }
 
 const CabeceraGrabacion* GestorRaton::GetCabeceraGrabacion() const

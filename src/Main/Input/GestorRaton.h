@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
 #include "Main/Input/CodigosGrabacion.h"
 #include "Main/Input/ReceptorEntrada.h"
 
 struct CabeceraGrabacion;
+class ReproductorInput;
 
 class GestorRaton : public ReceptorEntrada {
 public:
@@ -66,9 +68,13 @@ public:
     void TerminaGrabacion();
     void GuardaEstadoGrabacion(const char* copia, const char* estado, uint8_t terminal);
     int32_t ReanudaGrabacion(const char* copia, const char* estado);
+    // A playback started while another one plays (a lesson that a recorded press at the tutorial's
+    // desk starts) puts the first aside, unread, until it ends; then the first goes on.
     int32_t IniciaReproduccion(const char* fichero, const char* carpetaCapturas, bool traza, bool lecturaDirecta);
-    // Ends a playback: idle count, mode live, capture off, the player closed, the game closed.
+    // Ends a playback: idle count, mode live, capture off, the player closed, the game closed. The
+    // end of a playback that put another aside closes the game and gives the other back.
     void TerminaReproduccion();
+    bool IsReproduccionApartada() const { return apartada != nullptr; }
 
     // The header of the recording being written, or of the one being played.
     const CabeceraGrabacion* GetCabeceraGrabacion() const;
@@ -102,6 +108,7 @@ private:
     void ControlReproduccion(int32_t tecla);
     void MuestreaEntrada();
     void ActualizaReproduccion();
+    void TerminaReproduccionAnidada();
 
     int32_t modo = MODO_VIVO;
     ConjuntoTeclas teclas;
@@ -113,6 +120,10 @@ private:
     bool paradaPorUsuario = false;
     UltimaPulsacion ultimas[3];
     int32_t framesSinEntrada = 0;
+    // While a playback runs in the place of another: the one put aside (the published player) and
+    // the one that plays.
+    ReproductorInput* apartada = nullptr;
+    std::unique_ptr<ReproductorInput> anidada;
 };
 
 extern GestorRaton* g_GestorRaton;

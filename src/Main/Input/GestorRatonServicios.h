@@ -35,7 +35,8 @@ public:
     virtual int32_t GetTimerRollingDemo() = 0;
 
     // A playback has ended: show the cursor, restore the interface settings, close the game.
-    virtual void FinReproduccion() = 0;
+    // `ultima` is false when a playback put aside for it goes on now.
+    virtual void FinReproduccion(bool ultima) = 0;
     virtual bool GetOpcionesPantalla(OpcionesPantalla& ajustes) = 0;
     virtual void SetOpcionesPantalla(const OpcionesPantalla& ajustes) = 0;
 

@@ -202,6 +202,12 @@ void ReproductorInput::Detiene()
     abierto = false;
 }
 
+void ReproductorInput::Reanuda()
+{
+    if (bibliotecaCargada && g_SuperposicionRolling != nullptr)
+        bibliotecaCargada = g_SuperposicionRolling->Carga(BIBLIOTECA);
+}
+
 void ReproductorInput::Finaliza()
 {
     terminado = true;

@@ -49,6 +49,9 @@ public:
     // opened. Without `lecturaDirecta` the name is a name in the output folder.
     int32_t Inicia(const char* fichero, const char* carpetaCapturas, bool traza, bool lecturaDirecta);
     void Detiene();
+    // Goes on after a playback that ran in its place: the overlay library they share, which that
+    // one released, is loaded again.
+    void Reanuda();
     void Actualiza();
     void Pinta(GELienzo& lienzo);
     void Captura(bool activa);

@@ -86,7 +86,7 @@ void CBEspera::SetCuenta(int32_t n)
 bool CBEspera::IsOcupado()
 {
     if (canal == CANAL_TIEMPO) return --cuentaPropia >= 1;
-    return dueno->HayEnFondo(canal);
+    return dueno->SigueEnFondo(canal);
 }
 
 int32_t CBEsperaMensaje::LeeParametros(const NodoDatos* parametros)

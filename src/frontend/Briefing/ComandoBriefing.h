@@ -88,6 +88,8 @@ public:
     virtual void PintaFondo(GELienzo& lienzo) { (void)lienzo; }
     virtual void Pausa() {}
     virtual void Reanuda() {}
+    // True when this tick's update will end it: a wait on its channel may pass in this tick.
+    virtual bool IsUltimoTick() const { return false; }
 
     // Runs `Actualiza`; true while not stopping, or while a stopping command lingers.
     bool IsActivo();
@@ -102,7 +104,7 @@ protected:
     int32_t cuentaPermanencia = 0;
 };
 
-// WAIT and the waits on a background channel.
+// WAIT and the waits on a background channel. A channel wait passes in the tick its command ends.
 class CBEspera : public ComandoBriefing {
 public:
     explicit CBEspera(int32_t canal) : canal(canal) {}

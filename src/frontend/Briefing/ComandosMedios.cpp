@@ -277,6 +277,8 @@ void CBFundido::Actualiza()
     if (paso >= ticks && !mantener) SetTerminando(true);
 }
 
+bool CBFundido::IsUltimoTick() const { return !mantener && int64_t(paso) + 1 >= ticks; }
+
 float CBFundido::GetCobertura() const
 {
     const float c = ticks > 0 ? float(paso) / float(ticks) * (fin - inicio) + inicio : fin;

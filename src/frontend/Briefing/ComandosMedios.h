@@ -95,11 +95,13 @@ private:
 
 // STARTFADE (channel 21): the whole screen blended toward a colour, the cover going from INI to
 // FIN over TICKS ticks. A fade of TICKS 0 or less draws its final cover and ends on its first tick.
+// It ends in the sweep of the tick its count reaches TICKS, and WAITFADE passes in that same tick.
 class CBFundido : public ComandoBriefingFondo {
 public:
     CBFundido() : ComandoBriefingFondo(CANAL_FADE) {}
     void Inicia() override;
     void Actualiza() override;
+    bool IsUltimoTick() const override;
     void PintaFondo(GELienzo& lienzo) override;
     // The cover drawn now, 0 to 1.
     float GetCobertura() const;

@@ -359,6 +359,12 @@ bool ReproductorBriefing::HayEnFondo(int32_t canal) const
                        [canal](const ComandoBriefingFondo* b) { return b->GetCanal() == canal; });
 }
 
+bool ReproductorBriefing::SigueEnFondo(int32_t canal) const
+{
+    return std::any_of(fondo.begin(), fondo.end(),
+                       [canal](const ComandoBriefingFondo* b) { return b->GetCanal() == canal && !b->IsUltimoTick(); });
+}
+
 void ReproductorBriefing::DetieneFondo(int32_t canal)
 {
     for (auto it = fondo.begin(); it != fondo.end(); ++it) {

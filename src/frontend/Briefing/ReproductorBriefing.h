@@ -61,6 +61,8 @@ public:
     // ---- For the commands ----
     void LanzaEnFondo(ComandoBriefingFondo* comando);
     bool HayEnFondo(int32_t canal) const;
+    // A command of the channel is listed and stays after this tick's sweep.
+    bool SigueEnFondo(int32_t canal) const;
     void DetieneFondo(int32_t canal);
     void DetieneTodoFondo();
     // Ignored outside the commands.

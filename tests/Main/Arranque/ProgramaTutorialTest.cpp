@@ -4,7 +4,8 @@
 // front end comes back to the desk of the second lesson with the hand and its opening zoom; Enter
 // sets the hand going, and its last frame plays the closing zoom and the second recording; after
 // it the desk of the third lesson shows. The frames of the first desk and of the hand's desk equal
-// stored references.
+// stored references. Through the whole chain, each of the sixteen lessons plays its recording on
+// the demo mission and gives the desk back; after the last the list comes back.
 #include "Main/ProgramaEnProceso.h"
 
 #include "Main/Aplicacion/GestorAplicacion.h"
@@ -108,6 +109,35 @@ TEST_F(ProgramaTutorialTest, TwoLessonsFollowThroughTheDesk)
     EXPECT_EQ(escritorio->GetLeccionIniciada(), 1);
     ASSERT_TRUE(Hasta([&] { return Escritorio() != nullptr; }, 2000));
     EXPECT_EQ(escritorio->GetLeccionMostrar(), 2);
+}
+
+TEST_F(ProgramaTutorialTest, EachOfTheSixteenLessonsPlaysAndTheListComesBackAfterTheLast)
+{
+    Opciones();
+    ASSERT_EQ(Arranca("-Headless -NoLimitedFps"), 0);
+    PasaVideos();
+    ASSERT_TRUE(Turno());
+    ASSERT_NE(Frontal(), nullptr);
+    Frontal()->MuestraVentana(PantallaFrontal::VENTANA_TUTORIALES);
+    auto* lista = dynamic_cast<V_MenuTutoriales*>(Frontal()->GetVentanaActual());
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(lista->GetLista(), nullptr);
+    lista->GetLista()->Selecciona(0);
+    Enter();
+    for (int32_t leccion = 0; leccion < NUM_LECCIONES_TUTORIAL; ++leccion) {
+        V_EscritorioTutorial* escritorio = Escritorio();
+        ASSERT_NE(escritorio, nullptr) << "lesson " << leccion;
+        ASSERT_EQ(escritorio->GetLeccionMostrar(), leccion);
+        // The first desk starts its lesson on Enter; the others once the hand set going by Enter
+        // has swept.
+        if (leccion > 0) ASSERT_TRUE(Hasta([&] { return escritorio->GetFramesApertura() == 0; }, 100));
+        Enter();
+        ASSERT_TRUE(Hasta([&] { return Frontal() == nullptr; }, 200)) << "lesson " << leccion;
+        EXPECT_EQ(escritorio->GetLeccionIniciada(), leccion);
+        EXPECT_EQ(g_GestorAplicacion->GetTipoActual(), PANTALLA_MISION) << "lesson " << leccion;
+        ASSERT_TRUE(Hasta([&] { return Frontal() != nullptr; }, 2000)) << "lesson " << leccion << " did not end";
+    }
+    EXPECT_NE(dynamic_cast<V_MenuTutoriales*>(Frontal()->GetVentanaActual()), nullptr);
 }
 
 }  // namespace

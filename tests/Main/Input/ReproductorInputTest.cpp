@@ -152,6 +152,44 @@ TEST_F(ReproductorInputTest, EscStopsAPlaybackElevenFramesLater)
     EXPECT_TRUE(app.eventos.empty());
 }
 
+// A lesson started by a recorded press at the tutorial's desk plays in the place of the recording
+// that pressed; when it ends the game closes and that recording goes on where it was.
+TEST_F(ReproductorInputTest, APlaybackStartedDuringAnotherPutsItAsideUntilItEnds)
+{
+    Escribe("OUTPUT/FUERA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\n"
+                                "WAIT 2 0\r\nKYDN 65 0 0\r\nWAIT 3 0\r\nKYDN 66 0 0\r\n");
+    Escribe("OUTPUT/DENTRO.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\nWAIT 2 0\r\nKYDN 67 0 0\r\n");
+    ASSERT_EQ(raton.IniciaReproduccion("FUERA.ROL", "", false, false), 0);
+    Frames(3);
+    ReproductorInput* fuera = g_ReproductorInput;
+    ASSERT_EQ(raton.IniciaReproduccion("DENTRO.ROL", "", false, false), 0);
+    EXPECT_TRUE(raton.IsReproduccionApartada());
+    EXPECT_NE(g_ReproductorInput, fuera);
+    int32_t frames = 0;
+    while (raton.IsReproduccionApartada() && frames < 40) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_LT(frames, 20);  // its two frames, then the frames a playback goes on after its end
+    EXPECT_EQ(app.finesReproduccion, 1);
+    EXPECT_EQ(app.finesAnidados, 1);
+    EXPECT_FALSE(raton.IsReproduccionApartada());
+    EXPECT_EQ(g_ReproductorInput, fuera);
+    EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_REPRODUCCION);
+    Frames(20);
+    EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
+    EXPECT_EQ(app.finesReproduccion, 2);
+    EXPECT_EQ(app.finesAnidados, 1);
+    std::vector<int32_t> teclas;
+    for (const EventoAnotado& e : app.eventos) teclas.push_back(e.evento.param1);
+    EXPECT_EQ(teclas, (std::vector<int32_t>{65, 67, 66}));
+    // A nested playback that cannot start leaves the first one playing.
+    ASSERT_EQ(raton.IniciaReproduccion("FUERA.ROL", "", false, false), 0);
+    EXPECT_EQ(raton.IniciaReproduccion("NINGUNA.ROL", "", false, false), 1);
+    EXPECT_FALSE(raton.IsReproduccionApartada());
+    EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_REPRODUCCION);
+}
+
 TEST_F(ReproductorInputTest, DamagedRecordingsPlayWhatTheyCanAndEndCleanly)
 {
     const std::string cabecera = "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\n";

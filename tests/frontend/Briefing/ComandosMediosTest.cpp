@@ -209,27 +209,27 @@ TEST_F(ComandosMediosTest, LaCoberturaDelFundidoYSusFinales)
         int32_t tickFin;  // the tick the fade leaves its channel in: its count reaches TICKS
         float coberturaTick1;
     } casos[] = {
-        {"", 30, 1.0f / 30.0f},
+        {"", 30, 1.0f / 30.0f},  // WAITFADE passes at 30 of TICKS 30
         {".TICKS 30 .INI 1 .FIN 0", 30, 0.0f},  // INI becomes FIN: no cover
         {".TICKS 0 .INI 0.25 .FIN 0.5", 1, 0.5f},  // ends on its first tick with its final cover
         {".TICKS -4", 1, 1.0f},
+        {".TICKS 1", 1, 1.0f},
         {".TICKS 4 .INI -3 .FIN 7", 4, 0.25f},
     };
     for (const auto& c : casos) {
         ASSERT_EQ(Carga(std::string("( STARTFADE [ ") + c.parametros + " ] ) ( WAITFADE ) ( WAIT [ .TIMER 9 ] )"), 0);
         auto* fundido = static_cast<CBFundido*>(reproductor.GetComando(0));
-        reproductor.Ejecuta();
-        EXPECT_NEAR(fundido->GetCobertura(), c.coberturaTick1, 1e-6f) << c.parametros;
-        int32_t tick = 1;
-        while (reproductor.HayEnFondo(CANAL_FADE) && tick < 60) {
+        int32_t tickEspera = 0;  // the tick WAITFADE passed in
+        int32_t tick = 0;
+        do {
             reproductor.Ejecuta();
             ++tick;
-        }
+            if (tick == 1) EXPECT_NEAR(fundido->GetCobertura(), c.coberturaTick1, 1e-6f) << c.parametros;
+            if (tickEspera == 0 && reproductor.GetIndiceActual() == 2) tickEspera = tick;
+        } while (reproductor.HayEnFondo(CANAL_FADE) && tick < 60);
         EXPECT_EQ(tick, c.tickFin) << c.parametros;
-        EXPECT_EQ(reproductor.GetIndiceActual(), 1) << c.parametros;
-        // WAITFADE, which looked in this tick before the fade was swept away, passes at the next.
-        reproductor.Ejecuta();
-        EXPECT_EQ(reproductor.GetIndiceActual(), 2) << c.parametros;
+        // WAITFADE passes in the tick the fade ends: the command after it starts in that tick.
+        EXPECT_EQ(tickEspera, c.tickFin) << c.parametros;
     }
     // With MANTENER the final cover stays until STOPFADE.
     ASSERT_EQ(Carga("( STARTFADE [ .TICKS 2 .MANTENER 1 ] ) ( WAIT [ .TIMER 10 ] ) ( STOPFADE ) ( WAIT [ .TIMER 9 ] )"),
@@ -238,6 +238,10 @@ TEST_F(ComandosMediosTest, LaCoberturaDelFundidoYSusFinales)
     EXPECT_TRUE(reproductor.HayEnFondo(CANAL_FADE));
     EXPECT_EQ(TickDe(3, 10), 3);
     EXPECT_FALSE(reproductor.HayEnFondo(CANAL_FADE));
+    // ... and WAITFADE waits on a held cover.
+    ASSERT_EQ(Carga("( STARTFADE [ .TICKS 2 .MANTENER 1 ] ) ( WAITFADE ) ( WAIT [ .TIMER 9 ] )"), 0);
+    for (int32_t t = 0; t < 5; ++t) reproductor.Ejecuta();
+    EXPECT_EQ(reproductor.GetIndiceActual(), 1);
     // RGB must be three values.
     ASSERT_EQ(Carga("( STARTFADE [ .RGB ( 1 2 ) ] ) ( STARTFADE [ .RGB ( 255 0 8 ) ] )"), 0);
     EXPECT_FALSE(reproductor.GetComando(0)->IsConfigurado());
