@@ -72,7 +72,8 @@ int32_t CuentaEscuadra(const NodoDatos& raiz, bool& soloEscuadra)
     soloEscuadra = true;
     for (const NodoDatos* b : HijosListaDatos(bichos)) {
         const NodoDatos* bando = b->GetHijo("BANDO");
-        if (bando == nullptr || bando->ValorTexto() == nullptr || std::string(bando->ValorTexto()) != "ALIADO") continue;
+        if (bando == nullptr || bando->ValorTexto() == nullptr || std::string(bando->ValorTexto()) != "ALIADO")
+            continue;
         ++aliados;
         const NodoDatos* token = b->GetHijo("TOKEN");
         const std::string nombre = token != nullptr && token->ValorTexto() != nullptr ? token->ValorTexto() : "";
