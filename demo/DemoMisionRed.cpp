@@ -2,11 +2,15 @@
 // demo map with a squad of two, the commando (COMANDO) and the spy (ESPIA), one for each player of
 // a cooperative network game. It is the demo mission's file, made once every writer of "DEMO.MIS"
 // has run, without the thief (RATERO) and the dog (BRUNDO): their characters, their backpacks, their
-// places among the mission's important characters and in the squad's list are taken out. The other
-// files of the folder are shared with the demo mission. The mission lists (MISIONES.DAT,
-// MisionesRed.dat) name it; the text is read back with the game's own reader before it is kept.
+// places among the mission's important characters and in the squad's list are taken out. It opens
+// on the demo mission's preview briefing ("INICIAL" DEMO_AVANCE, DemoBriefing.cpp), which in a
+// network game is the network briefing: it waits until a player's Escape, through the host, ends it
+// on every peer. The other files of the folder are shared with the demo mission. The mission lists
+// (MISIONES.DAT, MisionesRed.dat) name it; the text is read back with the game's own reader before
+// it is kept.
 #include "EscritorDemo.h"
 #include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Mision/RegistroBriefing.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
 #include "formatos/EscritorBytes.h"
@@ -21,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kQuitados[] = {"RATERO", "BRUNDO"};
+constexpr const char* kInicial = "DEMO_AVANCE";
 constexpr const char* kEscuadra[] = {"COMANDO", "ESPIA"};
 
 // Removes the bracketed group ('(' or '[') that opens at `inicio`, with the blanks before it on its
@@ -95,12 +100,22 @@ int EscribeMisionRed(const fs::path& carpeta)
             return 1;
         }
     }
+    const std::string clave = ".BRIEFING [";
+    const size_t donde = texto.find(clave);
+    if (donde == std::string::npos) {
+        std::fprintf(stderr, "DemoMisionRed: DEMO.MIS has no briefing record\n");
+        return 1;
+    }
+    texto.insert(donde + clave.size(), std::string("\n    .INICIAL ") + kInicial);
     FicheroDatosTexto fichero;
     const NodoDatos* raiz = fichero.LeeTexto(texto.c_str(), nullptr) == 0 ? fichero.GetRaiz() : nullptr;
+    RegistroBriefing registro;
+    if (raiz != nullptr) registro.Lee(raiz->GetHijo("BRIEFING"));
     bool soloEscuadra = false;
-    if (raiz == nullptr || CuentaEscuadra(*raiz, soloEscuadra) != 2 || !soloEscuadra ||
-        texto.find(kQuitados[0]) != std::string::npos || texto.find(kQuitados[1]) != std::string::npos) {
-        std::fprintf(stderr, "DemoMisionRed: DEMO_RED.MIS does not read back with a squad of two\n");
+    if (raiz == nullptr || registro.GetInicial() == nullptr || std::string(registro.GetInicial()) != kInicial ||
+        CuentaEscuadra(*raiz, soloEscuadra) != 2 || !soloEscuadra || texto.find(kQuitados[0]) != std::string::npos ||
+        texto.find(kQuitados[1]) != std::string::npos) {
+        std::fprintf(stderr, "DemoMisionRed: DEMO_RED.MIS does not read back with a squad of two and its briefing\n");
         return 1;
     }
     std::string error;
