@@ -70,12 +70,15 @@ for q in a c; do
 done
 inicio_a=$(sed -n 's/^Red: briefing empieza en la vuelta \([0-9]*\)$/\1/p' "$tmp/out_unoa")
 inicio_c=$(sed -n 's/^Red: briefing empieza en la vuelta \([0-9]*\)$/\1/p' "$tmp/out_unoc")
-[[ -n "$inicio_a" && "$inicio_a" == "$inicio_c" && $inicio_a -le 1 ]] ||
+# The peers print what they see once per frame, so a print may come a turn late; the turn the
+# request acted at is the dump's.
+[[ -n "$inicio_a" && -n "$inicio_c" && $inicio_a -le 1 && $inicio_c -le 1 ]] ||
     falla "the peers did not open on the network briefing at its first turn: '$inicio_a' on the host, '$inicio_c' on the client"
 fin_a=$(sed -n 's/^Red: briefing termina en la vuelta \([0-9]*\)$/\1/p' "$tmp/out_unoa")
 fin_c=$(sed -n 's/^Red: briefing termina en la vuelta \([0-9]*\)$/\1/p' "$tmp/out_unoc")
-[[ -n "$fin_a" && "$fin_a" == "$fin_c" ]] || falla "the briefing ended at turn '$fin_a' on the host, '$fin_c' on the client"
-[[ $fin_a -gt 60 ]] || falla "the briefing ended at turn $fin_a, before it was asked to"
+[[ -n "$fin_a" && -n "$fin_c" && $((fin_a - fin_c)) -le 1 && $((fin_c - fin_a)) -le 1 ]] ||
+    falla "the briefing ended at turn '$fin_a' on the host, '$fin_c' on the client"
+[[ $fin_a -gt 60 && $fin_c -gt 60 ]] || falla "the briefing ended at turns $fin_a and $fin_c, before it was asked to"
 salida_a=$(lineas "$tmp/volcado_unoa.txt" '^MENSAJE [0-9]* SALIR_DE_BRIEFING')
 [[ -n "$salida_a" ]] || falla "no SALIR_DE_BRIEFING acted on the host"
 [[ "$salida_a" == "$(lineas "$tmp/volcado_unoc.txt" '^MENSAJE [0-9]* SALIR_DE_BRIEFING')" ]] ||
