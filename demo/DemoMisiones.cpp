@@ -2,7 +2,8 @@
 // - "DATA\MISIONES\MISIONES.DAT", the campaign list: the demo mission "DEMO" (folder DEMO, a main
 //   mission with its own load screen and its three mission codes) and "DEMO_NOCHE" (folder
 //   DEMO_NOCHE, the same mission at night: DemoMisionNoche.cpp), a minor mission that depends on
-//   it;
+//   it, and "DEMO_RED" (folder DEMO, the mission for two: DemoMisionRed.cpp), a minor mission of
+//   it too, whose two characters are the roles of a cooperative network game;
 // - "DATA\MISIONES\EXTRA.DAT", a list file for the command line's "Em": "DEMO_EXTRA", a tutorial;
 // - "DATA\MISIONES\BRIEFING.DAT", another list file for "Em": "DEMO_BRIEFING", the demo mission
 //   opened by its preview timeline "DEMO_AVANCE" (DemoBriefing.cpp), started from the missions
@@ -61,6 +62,17 @@ const char* const kMisiones = R"([
     .CLAVE_FACIL NOCHF
     .CLAVE_NORMAL NOCHN
     .CLAVE_DIFICIL NOCHD
+  ]
+  .DEMO_RED [
+    .MIS DEMO_RED
+    .DIR DEMO
+    .HTIT MDER
+    .ALIADOS ( COMANDO ESPIA )
+    .DEPENDE_DE DEMO
+    .TIPO_MISION CHICHINABO
+    .CLAVE_FACIL DOSJF
+    .CLAVE_NORMAL DOSJN
+    .CLAVE_DIFICIL DOSJD
   ]
 ]
 )";
@@ -299,7 +311,7 @@ bool Comprueba(const char* texto, int32_t entradas, const char* nombre)
 
 int EscribeMisiones(const fs::path& carpeta)
 {
-    if (!Comprueba(kMisiones, 2, "MISIONES.DAT") || !Comprueba(kExtra, 1, "EXTRA.DAT") ||
+    if (!Comprueba(kMisiones, 3, "MISIONES.DAT") || !Comprueba(kExtra, 1, "EXTRA.DAT") ||
         !Comprueba(kBriefing, 1, "BRIEFING.DAT"))
         return 1;
     const fs::path misiones = carpeta / "DATA" / "MISIONES";

@@ -169,6 +169,9 @@ const DatoDemo kDatos[] = {
     {"UN_SOLO_BICHO_INTERESANTE", BOOL, "0"},
     {"USAR_SOMBRAS_SIMPLIFICADAS", BOOL, "0"},
     {"VELOCIDAD_PATRULLERA_RAILES", FLOAT, "8"},
+    // The data version the network sessions carry as their set-up check: peers of other data
+    // are refused.
+    {"VERSION_DATOS", INT, "1"},
 };
 
 // Radii of some noise kinds, overriding those the noise table has.
@@ -198,7 +201,6 @@ std::string TextoParGlobal()
     e.AbreBloque("RED", 0);
     e.EscribeInt(2, "TICKS_COLCHON_RED_LOCAL");
     e.EscribeInt(6, "TICKS_COLCHON_RED_REMOTA");
-    e.EscribeInt(1, "VERSION_DATOS");
     e.CierraBloque();
     e.AbreBloque("MOTOR_PEATON", 0);
     e.EscribeBool(1, "ESQUIVAR_PEATONES");
@@ -302,7 +304,8 @@ int Comprueba(const fs::path& carpeta)
         ++fallos;
     }
     if (parametros.GetNumRadios() != int32_t(sizeof(kRadios) / sizeof(kRadios[0])) ||
-        parametros.timerLanzarRollingDemo != 1500 || !parametros.scrollEnMargenes) {
+        parametros.timerLanzarRollingDemo != 1500 || !parametros.scrollEnMargenes ||
+        parametros.ticksColchonRedLocal != 2 || parametros.ticksColchonRedRemota != 6) {
         std::fprintf(stderr, "DemoParametros: the fixed values of PARGLOBAL.DAT do not read back\n");
         ++fallos;
     }

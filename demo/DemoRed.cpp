@@ -2,7 +2,8 @@
 // - "DATA\RED\Red.grl", the network graphic library: "VENTANA_POPUP", the frame of the notices, a
 //   light panel with a dark border;
 // - "DATA\MISIONES\MisionesRed.dat", the missions that can be played over the network: the demo
-//   mission, cooperative, in its own folder.
+//   mission, cooperative, in its own folder, then the mission for two (DemoMisionRed.cpp),
+//   cooperative, in the same folder.
 // The mission list is read back with the game's own reader before it is kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -25,6 +26,13 @@ const char* const kMisionesRed = R"([
     .HTIT MDEM
     .TIPO COOPERATIVA
   ]
+  .DEMO_RED [
+    .MIS DEMO_RED
+    .CAMPAIGN MISIONES
+    .DIR DEMO
+    .HTIT MDER
+    .TIPO COOPERATIVA
+  ]
 ]
 )";
 
@@ -34,7 +42,8 @@ int EscribeRed(const fs::path& carpeta)
     MisionesRed lista;
     if (leido.LeeTexto(kMisionesRed, nullptr) != 0) return 1;
     lista.LeeRaiz(leido.GetRaiz());
-    if (lista.GetNumMisiones() != 1 || lista.GetMision(0)->tipo != MisionRed::COOPERATIVA) {
+    if (lista.GetNumMisiones() != 2 || lista.GetMision(0)->tipo != MisionRed::COOPERATIVA ||
+        lista.GetMision(1)->tipo != MisionRed::COOPERATIVA || lista.GetMision(1)->carpeta != "DEMO") {
         std::fprintf(stderr, "DemoRed: MisionesRed.dat does not read back\n");
         return 1;
     }

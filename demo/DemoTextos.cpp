@@ -37,6 +37,7 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"MDEM", "El puente"},
     {"MDEN", "El puente de noche"},
     {"MDEX", "Pr\341ctica en el puente"},
+    {"MDER", "El puente para dos"},
     {"PDCA", "Esperando a que el otro jugador acepte el intercambio"},
     {"PDIN", "Otro jugador quiere intercambiar objetos con tu personaje"},
     {"OBJE", "Objetivos"},

@@ -351,6 +351,7 @@ public:
     bool IsMisionTerminada() const { return misionTerminada; }
     bool IsCargando() const { return cargando; }
     bool IsRetencionBriefing() const { return retencionBriefing; }
+    void QuitaRetencionBriefing() { retencionBriefing = false; }
     int32_t GetCheatsRechazados() const { return cheatsRechazados; }
     void GetCRC(uint32_t& primera, uint32_t& segunda) const
     {

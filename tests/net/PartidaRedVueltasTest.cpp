@@ -1,6 +1,7 @@
 // The lockstep turn loop and the session requests, between peers on one in-memory network: the ring
 // and its priming, turns that wait for every player's orders, the world check, the agreement to keep
-// waiting, the requests through the host and its handshakes, and forged messages refused.
+// waiting, the requests through the host and its handshakes, the shared briefing, and forged
+// messages refused.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -90,6 +91,23 @@ struct JuegoPrueba : JuegoRed {
     void LanzaEvento(int32_t evento) override { eventos.push_back(evento); }
     void ActualizaChichinabos() override {}
     void Sale() override { salido = true; }
+    // A shared briefing over the mission: each step counted, the world running under it as
+    // `mundoBriefing` says; its end and its release note the turn they came at.
+    bool IsBriefingRed() override { return briefing; }
+    bool PasoBriefing() override
+    {
+        ++pasos;
+        return mundoBriefing;
+    }
+    void CierraBriefing() override
+    {
+        briefing = false;
+        finBriefing = partida->GetVuelta();
+    }
+    void LiberaBriefing() override { liberaciones.push_back(partida->GetVuelta()); }
+    bool briefing = false, mundoBriefing = false;
+    int32_t pasos = 0, finBriefing = -1;
+    std::vector<int32_t> liberaciones;
 };
 
 // N peers of one session, each with its turn loop over a counting mission.
@@ -432,4 +450,42 @@ TEST(PartidaRedVueltas, ForgedRequestsAreRefusedAndChangeNeitherWorld)
             EXPECT_TRUE(pares.J(i).aplicadas.empty()) << c.nombre;
         }
     }
+}
+
+// While the shared briefing is current, each run turn steps it once and ticks the mission with its
+// answer; a peer's request to leave it ends it at one turn on every peer; its waits are released
+// only once every player's wait has ended.
+TEST(PartidaRedVueltas, TheSharedBriefingIsSteppedByTheTurnsAndLeftThroughTheHost)
+{
+    Pares pares(2, 2);
+    for (size_t i = 0; i < 2; ++i) pares.J(i).briefing = true;
+    ASSERT_TRUE(pares.HastaVuelta(6));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(pares.J(i).pasos, pares.P(i).GetVuelta()) << i;
+        EXPECT_EQ(pares.J(i).mundo, 0) << i;
+    }
+    pares.J(1).mundoBriefing = pares.J(0).mundoBriefing = true;
+    ASSERT_TRUE(pares.HastaVuelta(8));
+    EXPECT_GT(pares.J(0).mundo, 0);
+    EXPECT_EQ(pares.J(0).mundo, pares.J(1).mundo);
+
+    pares.P(1).PideFinWave();
+    ASSERT_TRUE(pares.HastaVuelta(20));
+    EXPECT_TRUE(pares.J(0).liberaciones.empty());
+    EXPECT_TRUE(pares.J(1).liberaciones.empty());
+    pares.P(0).PideFinWave();
+    ASSERT_TRUE(pares.HastaVuelta(30));
+    ASSERT_EQ(pares.J(0).liberaciones.size(), 1u);
+    EXPECT_EQ(pares.J(0).liberaciones, pares.J(1).liberaciones);
+    EXPECT_FALSE(pares.P(0).IsRetencionBriefing());
+
+    pares.P(1).PideSalirDeBriefing();
+    EXPECT_TRUE(pares.P(1).IsRetencionBriefing());
+    ASSERT_TRUE(pares.HastaVuelta(40));
+    EXPECT_GT(pares.J(0).finBriefing, 30);
+    EXPECT_EQ(pares.J(0).finBriefing, pares.J(1).finBriefing);
+    const int32_t pasos = pares.J(0).pasos;
+    ASSERT_TRUE(pares.HastaVuelta(45));
+    EXPECT_EQ(pares.J(0).pasos, pasos);
+    EXPECT_EQ(pares.J(0).mundo, pares.J(1).mundo);
 }

@@ -185,6 +185,12 @@ public:
     virtual bool IsChatAbierto() = 0;
     virtual void AbreChat() = 0;
     virtual bool ProcesaTeclaChat(const EventoInput& evento) = 0;
+    // The network briefing: Escape counted toward leaving a stalled game; the request that ends
+    // the briefing on every peer (it holds the turn clock and starts the refresh grace); the hold
+    // let go when the briefing is entered or left.
+    virtual void CuentaEscape() {}
+    virtual void PideSalirDeBriefing() {}
+    virtual void QuitaRetencionBriefing() {}
 };
 
 // Static and streamed sounds, and music.

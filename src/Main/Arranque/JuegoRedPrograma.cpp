@@ -12,6 +12,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/RedPrograma.h"
+#include "Main/Pantallas/PantallaBriefing.h"
 #include "data/SistemaFicheros.h"
 
 namespace {
@@ -31,6 +32,14 @@ void AnadePalabras(std::vector<uint8_t>& bloque, const Vector3D& p, uint32_t est
 
 // Debug flags of the application the cheats move: 3 invisible to enemies, 5 the other switch.
 bool FlagValido(int32_t flag) { return flag == 3 || flag == 5; }
+
+PantallaBriefingRed* BriefingRed()
+{
+    Pantalla* actual = g_GestorAplicacion != nullptr ? g_GestorAplicacion->GetPantallaActual() : nullptr;
+    return actual != nullptr && actual == g_GestorAplicacion->GetPantallaFichero()
+               ? dynamic_cast<PantallaBriefingRed*>(actual)
+               : nullptr;
+}
 
 }  // namespace
 
@@ -141,6 +150,27 @@ void JuegoRedPrograma::ActualizaChichinabos()
 {
     Intendencia* i = g_Mundo != nullptr ? g_Mundo->Gestores().GetIntendencia().get() : nullptr;
     if (GestorChichinabos* piezas = i != nullptr ? i->GetPiezas() : nullptr) piezas->Actualiza();
+}
+
+bool JuegoRedPrograma::IsBriefingRed() { return BriefingRed() != nullptr; }
+
+// The timeline's step, then whether the world runs under it.
+bool JuegoRedPrograma::PasoBriefing()
+{
+    PantallaBriefingRed* briefing = BriefingRed();
+    if (briefing == nullptr) return true;
+    briefing->AvanzaBriefing();
+    return briefing->IsMundoActivo();
+}
+
+void JuegoRedPrograma::CierraBriefing()
+{
+    if (PantallaBriefingRed* briefing = BriefingRed()) briefing->TerminaBriefing();
+}
+
+void JuegoRedPrograma::LiberaBriefing()
+{
+    if (PantallaBriefingRed* briefing = BriefingRed()) briefing->MarcaSaltado();
 }
 
 void JuegoRedPrograma::Sale()

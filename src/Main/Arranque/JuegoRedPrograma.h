@@ -35,6 +35,11 @@ public:
     int32_t GetOpcionDepuracion(int32_t flag) override;
     void LanzaEvento(int32_t evento) override;
     void ActualizaChichinabos() override;
+    // The network briefing screen (kind 11) while it is the current screen.
+    bool IsBriefingRed() override;
+    bool PasoBriefing() override;
+    void CierraBriefing() override;
+    void LiberaBriefing() override;
     void Sale() override;
 
 private:

@@ -132,6 +132,7 @@ void RedPrograma::PidePrueba(const std::string& que, const std::string& bicho)
     if (que == "CARGA") partida.CargaPartidaRed();
     if (que == "RESTART") partida.PideRestart();
     if (que == "SALIR") partida.PideAbandonar();
+    if (que == "SALIRBRIEFING") partida.PideSalirDeBriefing();
     Bicho* b = que == "DESVIA" && g_Mundo != nullptr ? g_Mundo->BuscaBicho(bicho.c_str()) : nullptr;
     if (b != nullptr) {
         Vector3D p = b->GetPosicion();
@@ -168,6 +169,11 @@ void RedPrograma::ActualizaPruebaJuego()
         pruebaPausaPropia = false;
     }
     if (!pausada) pruebaPausa = -1;
+    if (juego.IsBriefingRed() != pruebaBriefing) {
+        pruebaBriefing = !pruebaBriefing;
+        std::printf("Red: briefing %s en la vuelta %d\n", pruebaBriefing ? "empieza" : "termina", pruebaTotal);
+        std::fflush(stdout);
+    }
     if (partida.IsConexionPerdida() && !pruebaColo) {
         pruebaColo = true;
         std::printf("Red: COLO\n");
@@ -199,7 +205,9 @@ void RedPrograma::ActualizaPrueba()
         // A client asks again now and then until the session answers.
         if (!partida.IsAnfitrionLineaComandos() && pruebaVuelta % 10 == 1) conexion.BuscaSesiones();
         conexion.Recibe();
-        if (partida.IsAnfitrionLineaComandos() || conexion.GetNumSesiones() > 0)
+        if (partida.IsAnfitrionLineaComandos())
+            partida.PonTituloMision(pruebaMision, partida.GetNombreLineaComandos().c_str());
+        else if (conexion.GetNumSesiones() > 0)
             partida.PonTituloMision(0, partida.GetNombreLineaComandos().c_str());
     } else {
         conexion.Recibe();

@@ -63,6 +63,10 @@ public:
     // prints "Red: COLO" when it sees the session lost.
     void IniciaPruebaJuego(int32_t jugadores, int32_t vueltas, bool volcado, const std::string& pedidos = {},
                            bool cargaInicial = false);
+    // The network mission the developer run's host hosts (its index in the list; the first by
+    // default). SALIRBRIEFING among the requests asks to leave the network briefing; the peer prints
+    // "Red: briefing empieza|termina en la vuelta T" when the network briefing screen comes or goes.
+    void SetPruebaMision(int32_t indice) { pruebaMision = indice; }
 
     // While a network session is open: the chat and the notices drawn over the screen, in the
     // application's chat and interface fonts; the chat input takes the key events while it is open.
@@ -71,6 +75,9 @@ public:
     bool ProcesaTeclaChat(const EventoInput& evento) override;
     void AbreChat() override;
     bool IsChatAbierto() override { return partida.IsChatAbierto(); }
+    void CuentaEscape() override { partida.CuentaEscapeEspera(); }
+    void PideSalirDeBriefing() override { partida.PideSalirDeBriefing(); }
+    void QuitaRetencionBriefing() override { partida.QuitaRetencionBriefing(); }
 
     // ---- The application's network face ----
     // Starts the session's network mission on this peer and its turn loop (the multiplayer screens
@@ -142,6 +149,8 @@ private:
     int32_t pruebaRestante = -1;
     int32_t pruebaJugadores = 0, pruebaVueltas = 0;
     bool pruebaVolcado = false, pruebaEmpezada = false, pruebaCarga = false, pruebaColo = false;
+    int32_t pruebaMision = 0;
+    bool pruebaBriefing = false;
     struct PedidoPrueba {
         int32_t vuelta = 0;
         std::string que, bicho;

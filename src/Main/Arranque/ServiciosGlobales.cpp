@@ -364,6 +364,9 @@ void CreaRed(const Arranque& a)
             g_OpcionesLinea->Busca("PruebaRedPide") != nullptr ? g_OpcionesLinea->Busca("PruebaRedPide")->valor : "",
             g_OpcionesLinea->Busca("PruebaRedCarga") != nullptr);
     }
+    // "PruebaRedMision I": the host of the developer run hosts the network mission of index I.
+    if (const OpcionLinea* mision = g_OpcionesLinea->Busca("PruebaRedMision"))
+        GetRedPrograma()->SetPruebaMision(static_cast<int32_t>(std::strtol(mision->valor.c_str(), nullptr, 10)));
 }
 
 // Playback settings of a recording named on the command line.

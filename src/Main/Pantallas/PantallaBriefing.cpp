@@ -125,7 +125,8 @@ void PantallaBriefing::Entra()
         puntoGuardado[0] = vista.x, puntoGuardado[1] = vista.y, puntoGuardado[2] = 0.0f;
         vistaGuardada = 1;
     }
-    if (GestorSndFis* sonido = SonidoMundo(); sonido && sonido->IsPausado()) sonido->ReanudaTodo();
+    if (GestorSndFis* sonido = SonidoMundo(); GetTipo() == PANTALLA_BRIEFING && sonido && sonido->IsPausado())
+        sonido->ReanudaTodo();
 }
 
 void PantallaBriefing::Sale()
@@ -230,6 +231,75 @@ void PantallaBriefing::RecibeMensaje(const char* nombre)
 void PantallaBriefing::RecibeEvento(int32_t codigo)
 {
     if (reproductor) reproductor->EnviaEvento(uint32_t(codigo));
+}
+
+RedAplicacion* PantallaBriefingRed::RedActiva() const
+{
+    RedAplicacion* red = app.GetServicios().red;
+    return red != nullptr && red->IsPartidaRed() ? red : nullptr;
+}
+
+void PantallaBriefingRed::Entra()
+{
+    PantallaBriefing::Entra();
+    if (RedAplicacion* red = RedActiva()) red->QuitaRetencionBriefing();
+}
+
+void PantallaBriefingRed::Sale()
+{
+    PantallaBriefing::Sale();
+    if (RedAplicacion* red = RedActiva()) red->QuitaRetencionBriefing();
+}
+
+void PantallaBriefingRed::Actualiza()
+{
+    RedAplicacion* red = RedActiva();
+    if (red == nullptr) {
+        PantallaBriefing::Actualiza();
+        return;
+    }
+    if (IsCargado() && g_GestorRaton) g_GestorRaton->SetFramesSinEntrada(0);
+    red->FinVuelta();
+}
+
+void PantallaBriefingRed::Pinta(GELienzo& lienzo)
+{
+    RedAplicacion* red = RedActiva();
+    if (red == nullptr) {
+        PantallaBriefing::Pinta(lienzo);
+        return;
+    }
+    if (!IsCargado()) return;
+    ReproductorBriefing* r = GetReproductor();
+    if (r->IsJuegoPintado() && g_Mision) g_Mision->Pinta(lienzo);
+    r->Pinta(lienzo);
+    red->PintaEstado(lienzo);
+}
+
+uint8_t PantallaBriefingRed::ProcesaEvento(const EventoInput& evento)
+{
+    RedAplicacion* red = RedActiva();
+    if (red == nullptr) return PantallaBriefing::ProcesaEvento(evento);
+    const bool escape = evento.tipo == EVT_TECLA_PULSADA && evento.param1 == plataforma::vk::ESCAPE;
+    if (escape) red->CuentaEscape();
+    if (AtiendeAltEnter(evento)) return 1;
+    if (!escape && evento.tipo != EVT_DERECHO_PULSADO) return 0;
+    red->PideSalirDeBriefing();
+    return 1;
+}
+
+bool PantallaBriefingRed::AvanzaBriefing()
+{
+    if (IsCargado() && !GetReproductor()->Ejecuta()) return false;
+    Termina(true);
+    return true;
+}
+
+bool PantallaBriefingRed::IsMundoActivo() const { return !IsCargado() || GetReproductor()->IsJuegoActivo(); }
+
+void PantallaBriefingRed::MarcaSaltado()
+{
+    if (ReproductorBriefing* r = GetReproductor()) r->SetLiberacionRed(true);
 }
 
 PantallaTutorial::PantallaTutorial(GestorAplicacion& app)

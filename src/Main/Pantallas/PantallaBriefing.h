@@ -18,6 +18,7 @@ class Interludio;
 class EntornoBriefingMision;
 class EntornoOrdenesMision;
 class OrdenesBriefing;
+class RedAplicacion;
 class ReproductorBriefing;
 
 class PantallaBriefing : public PantallaComun {
@@ -57,12 +58,13 @@ protected:
     // The timeline player; null when it cannot be had.
     virtual std::unique_ptr<ReproductorBriefing> CreaReproductor();
 
-private:
-    // The mission is under way once it has run more than three ticks.
-    static bool IsMisionEnCurso();
     // The end event of the timeline reaches the world's mission logic, when both exist.
     void LanzaEventoFinal();
     void Termina(bool conEvento);
+
+private:
+    // The mission is under way once it has run more than three ticks.
+    static bool IsMisionEnCurso();
 
     std::unique_ptr<EntornoBriefing> entorno;
     std::unique_ptr<ReproductorBriefing> reproductor;
@@ -79,12 +81,34 @@ private:
     float zoomGuardado = -1.0f;
 };
 
-// In a network game the network turn steps the briefing; until network games are played it runs as
-// the single-player one, so that one that did not load still ends at once and no player is left on
-// a screen with no way out.
+// The briefing of a network game, which every player sees alike: each update only ends the network
+// turn, and the turn steps the timeline (AvanzaBriefing) and then ticks the mission with the
+// timeline's game-running flag (IsMundoActivo), so the briefing and the world move at one turn on
+// every peer. Escape and the right button do not leave: they ask the host to end the briefing for
+// all, and the screen changes only when the turn carries that end (TerminaBriefing). The turn also
+// releases the timeline's waits once every player's wait has ended (MarcaSaltado). A timeline that
+// did not load ends at the first turn, on every peer alike. Outside a network game it runs as the
+// single-player briefing.
 class PantallaBriefingRed : public PantallaBriefing {
 public:
     explicit PantallaBriefingRed(GestorAplicacion& app) : PantallaBriefing(app, PANTALLA_BRIEFING_RED) {}
+    void Entra() override;
+    void Sale() override;
+    void Actualiza() override;
+    void Pinta(GELienzo& lienzo) override;
+    uint8_t ProcesaEvento(const EventoInput& evento) override;
+
+    // One step of the timeline; true when it has ended (or never loaded), and then the end event is
+    // raised and the next screen asked for.
+    bool AvanzaBriefing();
+    // Whether the world runs under the briefing: true without a loaded timeline.
+    bool IsMundoActivo() const;
+    void TerminaBriefing() { Termina(true); }
+    void MarcaSaltado();
+
+private:
+    // The network face while a network game is played; null otherwise.
+    RedAplicacion* RedActiva() const;
 };
 
 // A tutorial mission: its order list and the timeline the order file names. While the orders keep

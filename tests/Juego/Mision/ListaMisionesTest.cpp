@@ -160,18 +160,26 @@ TEST_F(ListaMisionesDemo, TheDemoListAndItsExtraFileLoad)
 {
     EXPECT_FALSE(lista.Carga(nullptr));
     EXPECT_TRUE(lista.IsCargado());
-    ASSERT_EQ(lista.GetNumMisiones(), 2);
+    ASSERT_EQ(lista.GetNumMisiones(), 3);
     EXPECT_EQ(lista.BuscaMision("DEMO", "DEMO"), 0);
     EXPECT_EQ(lista.PrimeraDependiente(0), 1);
     EXPECT_EQ(lista.GetMision(0)->ficheroProgreso, "CARGA.DAT");
     EXPECT_EQ(lista.BuscaPorClave("puenn"), 0);
+    // The mission for two: a minor mission of the demo's, its two characters the network roles.
+    EXPECT_EQ(lista.BuscaMision("DEMO_RED", "DEMO"), 2);
+    EXPECT_TRUE(lista.IsDependiente(2));
+    EXPECT_EQ(lista.BuscaPorClave("dosjn"), 2);
+    const auto& aliados = lista.GetMision(2)->aliados;
+    ASSERT_EQ(aliados.size(), 2u);
+    EXPECT_STREQ(aliados[0].data(), "COMANDO");
+    EXPECT_STREQ(aliados[1].data(), "ESPIA");
 
     EXPECT_FALSE(lista.Carga("EXTRA.DAT"));
-    ASSERT_EQ(lista.GetNumMisiones(), 3);
-    EXPECT_TRUE(lista.IsTutorial(2));
+    ASSERT_EQ(lista.GetNumMisiones(), 4);
+    EXPECT_TRUE(lista.IsTutorial(3));
     // An extra file that is missing reads nothing and counts as read.
     EXPECT_FALSE(lista.Carga("NOESTA.DAT"));
-    EXPECT_EQ(lista.GetNumMisiones(), 2);
+    EXPECT_EQ(lista.GetNumMisiones(), 3);
     // One that would leave the folder decides the result alone: the list is emptied.
     EXPECT_TRUE(lista.Carga("..\\MISIONES\\EXTRA.DAT"));
     EXPECT_EQ(lista.GetNumMisiones(), 0);

@@ -210,7 +210,7 @@ TEST_F(ProgramaTest, TheCampaignIsReadyAfterStartUp)
     const struct {
         const char* linea;
         int32_t misiones;
-    } casos[] = {{"-Headless -Em EXTRA.DAT", 3}, {"-Headless -Em ..\\MISIONES\\EXTRA.DAT", 2}};
+    } casos[] = {{"-Headless -Em EXTRA.DAT", 4}, {"-Headless -Em ..\\MISIONES\\EXTRA.DAT", 3}};
     for (const auto& c : casos) {
         plataforma::OpcionesInicio inicio;
         inicio.headless = true;

@@ -1,8 +1,8 @@
 // The briefing screen over a mission object (not loaded: only its tick counter and flags are
 // used) and timelines written in the tagged text form: when Escape and the right button skip, the
 // developer skip, the pause, the black bands, the flags of the mission while the briefing is
-// current, a player that cannot be made, a network briefing that did not load, and the interlude's
-// way back.
+// current, a player that cannot be made, a network briefing that did not load, the network
+// briefing stepped by the network turn, and the interlude's way back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -239,6 +239,141 @@ TEST_F(PantallaBriefingTest, UnBriefingDeRedQueNoCargaTerminaEnSuPrimeraActualiz
     EXPECT_TRUE(PideSalir());
     app.Actualiza();
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+}
+
+// The network game as the network briefing sees it.
+class RedFalsa : public RedAplicacion {
+public:
+    bool IsPartidaRed() override { return true; }
+    void PidePausa() override {}
+    void PideGrabar() override {}
+    void CargaPartidaRed() override {}
+    void PideOpcion(int32_t) override {}
+    void PideRestart() override {}
+    void MisionFracasada() override {}
+    void PideAbandonar() override {}
+    bool IsListo() override { return true; }
+    void FinVuelta() override { ++vueltas; }
+    void PintaEstado(GELienzo&) override { ++estados; }
+    bool IsChatAbierto() override { return false; }
+    void AbreChat() override {}
+    bool ProcesaTeclaChat(const EventoInput&) override { return false; }
+    void CuentaEscape() override { ++escapes; }
+    void PideSalirDeBriefing() override { ++salidas; }
+    void QuitaRetencionBriefing() override { ++retenciones; }
+
+    int32_t vueltas = 0, estados = 0, escapes = 0, salidas = 0, retenciones = 0;
+};
+
+class PantallaBriefingRedTest : public PantallaBriefingTest {
+protected:
+    void SetUp() override
+    {
+        PantallaBriefingTest::SetUp();
+        servicios.red = &red;
+        app.SetServicios(servicios);
+    }
+    PantallaBriefingRed& BriefingRed()
+    {
+        return *dynamic_cast<PantallaBriefingRed*>(app.GetPantalla(PANTALLA_BRIEFING_RED));
+    }
+    // The network briefing entered with the timeline of these lines (none: one that did not load),
+    // towards the mission screen.
+    void EntraRed(const char* lineas)
+    {
+        if (lineas != nullptr) {
+            const std::string texto = std::string("[ .LINEAS ( ") + lineas + " ) ]";
+            FicheroDatos* fichero = gestor.CargaDeTexto(texto.c_str(), nullptr);
+            ASSERT_NE(fichero, nullptr);
+            ASSERT_EQ(BriefingRed().GetReproductor()->CargaRaiz(fichero->GetRaiz(), "PRUEBA"), 0);
+            gestor.LiberaFichero(fichero);
+        } else {
+            EXPECT_NE(BriefingRed().Carga("NO_EXISTE"), 0);
+        }
+        BriefingRed().SetTipoSiguiente(PANTALLA_MISION);
+        app.CambiaPantalla(PANTALLA_BRIEFING_RED);
+    }
+
+    RedFalsa red;
+};
+
+// Loaded or not, the screen only ends the network turn: the turn steps the timeline.
+TEST_F(PantallaBriefingRedTest, CadaActualizacionSoloTerminaLaVueltaDeRed)
+{
+    for (const char* lineas : {static_cast<const char*>(kSinEtiqueta), static_cast<const char*>(nullptr)}) {
+        red.vueltas = 0;
+        EntraRed(lineas);
+        for (int32_t t = 0; t < 10; ++t) app.Actualiza();
+        EXPECT_EQ(red.vueltas, 10) << (lineas != nullptr);
+        EXPECT_FALSE(PideSalir()) << (lineas != nullptr);
+        EXPECT_EQ(app.GetTipoActual(), PANTALLA_BRIEFING_RED);
+        if (lineas != nullptr) EXPECT_EQ(BriefingRed().GetReproductor()->GetIndiceActual(), -1);
+        app.CambiaPantalla(PANTALLA_MISION);
+    }
+}
+
+TEST_F(PantallaBriefingRedTest, EscapeYElBotonDerechoPidenAlAnfitrionSalirSinDejarLaPantalla)
+{
+    const struct {
+        EventoInput evento;
+        int32_t escapes, salidas;
+        uint8_t atendido;
+    } casos[] = {
+        {Tecla(plataforma::vk::ESCAPE), 1, 1, 1},
+        {BotonDerecho(), 0, 1, 1},
+        {Tecla('A'), 0, 0, 0},
+    };
+    TicksMision(4);
+    for (const auto& caso : casos) {
+        red.escapes = red.salidas = 0;
+        EntraRed(kSinEtiqueta);
+        EXPECT_EQ(BriefingRed().ProcesaEvento(caso.evento), caso.atendido) << caso.evento.tipo;
+        EXPECT_EQ(red.escapes, caso.escapes) << caso.evento.tipo;
+        EXPECT_EQ(red.salidas, caso.salidas) << caso.evento.tipo;
+        EXPECT_FALSE(PideSalir()) << caso.evento.tipo;
+        app.CambiaPantalla(PANTALLA_MISION);
+    }
+}
+
+// The turn's step: the world runs only while the timeline lets it, and the timeline's end asks for
+// the next screen; one that did not load ends at the first step, the world running.
+TEST_F(PantallaBriefingRedTest, LaVueltaAvanzaElBriefingYDiceSiElMundoCorre)
+{
+    EntraRed("( WAIT [ .TIMER 2 ] ) ( RUNJUEGO_ON ) ( WAIT [ .TIMER 3 ] ) ( RUNJUEGO_OFF ) ( WAIT [ .TIMER 2 ] )");
+    std::string mundo;
+    bool fin = false;
+    for (int32_t paso = 0; paso < 30 && !fin; ++paso) {
+        fin = BriefingRed().AvanzaBriefing();
+        EXPECT_EQ(PideSalir(), fin) << paso;
+        if (!fin) mundo += BriefingRed().IsMundoActivo() ? '1' : '0';
+    }
+    EXPECT_TRUE(fin);
+    EXPECT_EQ(mundo.front(), '0') << mundo;
+    EXPECT_EQ(mundo.back(), '0') << mundo;
+    EXPECT_NE(mundo.find("111"), std::string::npos) << mundo;
+    app.Actualiza();
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+
+    EntraRed(nullptr);
+    EXPECT_TRUE(BriefingRed().IsMundoActivo());
+    EXPECT_TRUE(BriefingRed().AvanzaBriefing());
+    EXPECT_TRUE(PideSalir());
+    app.Actualiza();
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+}
+
+TEST_F(PantallaBriefingRedTest, ElFinDeLaVueltaLoTerminaYLaLiberacionSueltaSusEsperas)
+{
+    EntraRed(kSinEtiqueta);
+    EXPECT_EQ(red.retenciones, 1);
+    BriefingRed().MarcaSaltado();
+    EXPECT_TRUE(BriefingRed().GetReproductor()->IsLiberacionRed());
+    EXPECT_FALSE(PideSalir());
+    BriefingRed().TerminaBriefing();
+    EXPECT_TRUE(PideSalir());
+    app.Actualiza();
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+    EXPECT_EQ(red.retenciones, 2);
 }
 
 TEST_F(PantallaBriefingTest, UnInterludioVuelveSiempreALaMision)
