@@ -364,6 +364,11 @@ void CreaRed(const Arranque& a)
             g_OpcionesLinea->Busca("PruebaRedPide") != nullptr ? g_OpcionesLinea->Busca("PruebaRedPide")->valor : "",
             g_OpcionesLinea->Busca("PruebaRedCarga") != nullptr);
     }
+    // "EstadisticasRed W": the turn loop's statistics over the mission screen of a network game;
+    // bit 0 of W adds the cushion.
+    if (const OpcionLinea* estadisticas = g_OpcionesLinea->Busca("EstadisticasRed"))
+        GetRedPrograma()->GetPartida().SetTrazaEstadisticas(
+            true, (std::strtol(estadisticas->valor.c_str(), nullptr, 10) & 1) != 0);
 }
 
 // Playback settings of a recording named on the command line.
