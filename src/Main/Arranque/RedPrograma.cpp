@@ -175,16 +175,33 @@ bool RedPrograma::PasaFinMisionPrueba()
         notas += " " + std::to_string(puntuacion->GetNotas()[i]);
     std::printf("Red: puntuacion %s%s\n", puntuacion->GetTextoTiempo(), notas.c_str());
     std::fflush(stdout);
+    pruebaPuntuacion = true;
+    return true;
+}
+
+// After the score every peer keeps the session, taking its messages, until another left or 2,000
+// updates passed, so that a peer still a few turns short of the end can play them.
+void RedPrograma::SalePruebaTrasPuntuacion()
+{
+    const GestorMensajesRed* gestor = conexion.GetGestor();
+    if (gestor != nullptr && !gestor->IsPerdido() && gestor->GetNumJugadores() > 1 && ++pruebaEspera < 2000) {
+        // The host goes on confirming the others' last orders.
+        partida.RecibeMensajes();
+        return;
+    }
     pruebaRestante = -1;
     partida.CierraVolcado();
     partida.Cierra();
     PedirSalida();
-    return true;
 }
 
 // The game of the developer run: the turn loop takes the session's messages from its start.
 void RedPrograma::ActualizaPruebaJuego()
 {
+    if (pruebaPuntuacion) {
+        SalePruebaTrasPuntuacion();
+        return;
+    }
     const int32_t ejecutadas = partida.GetVueltasEjecutadas();
     if (ejecutadas < pruebaUltima) pruebaUltima = 0;
     pruebaTotal += ejecutadas - pruebaUltima;

@@ -62,7 +62,8 @@ public:
     // every turn run on this peer since its game started, across loads and restarts; the peer
     // prints "Red: COLO" when it sees the session lost. A mission that ends is told ("Red: fin mision
     // R en la vuelta T"); its end windows are passed on as Enter would pass them, and the score
-    // window ends the run ("Red: puntuacion TIME G1 .. G8 TOTAL").
+    // window ends the run ("Red: puntuacion TIME G1 .. G8 TOTAL") once another peer left or 2,000
+    // updates passed.
     void IniciaPruebaJuego(int32_t jugadores, int32_t vueltas, bool volcado, const std::string& pedidos = {},
                            bool cargaInicial = false);
 
@@ -133,6 +134,7 @@ private:
     FuenteGE fuenteChat, fuenteAvisos;
     void ActualizaPruebaJuego();
     bool PasaFinMisionPrueba();
+    void SalePruebaTrasPuntuacion();
     void EmpiezaPruebaJuego();
     void PidePrueba(const std::string& que, const std::string& bicho);
     // The network game of this peer starting from its network quick save.
@@ -151,8 +153,8 @@ private:
     std::vector<PedidoPrueba> pruebaPedidos;
     int32_t pruebaTotal = 0, pruebaUltima = 0, pruebaPausa = -1;
     bool pruebaPausaPropia = false;
-    bool pruebaFin = false;
-    int32_t pruebaPasos = 0;
+    bool pruebaFin = false, pruebaPuntuacion = false;
+    int32_t pruebaPasos = 0, pruebaEspera = 0;
     int32_t pruebaVuelta = 0;
     bool pruebaPerdida = false;
     std::string pruebaTabla;
