@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "EngineGrafico/Grafico2D/GEImagen.h"
@@ -319,8 +320,19 @@ void PartidaRed::EnviaPar(uint32_t jugador, int32_t valor)
     GetGestor()->EnviaATodos(*m);
 }
 
+std::string PartidaRed::IdentidadQuicksave(const std::string& perfil, const char* fecha, const char* hora)
+{
+    std::string id = perfil;
+    id += fecha != nullptr ? fecha : "";
+    id += hora != nullptr ? hora : "";
+    if (id.size() > kMaxIdQuicksave) id.resize(kMaxIdQuicksave);
+    return id;
+}
+
 void PartidaRed::EnviaIdQuicksave()
 {
+    std::string identidad, mision;
+    if (juego != nullptr && juego->GetQuicksavePerfil(identidad, mision)) SetQuicksavePerfil(identidad, mision);
     if (GetGestor() != nullptr) GetGestor()->Envia(*MensajeRed::IdQuicksave(idQuicksavePerfil, misionQuicksavePerfil));
 }
 
@@ -485,6 +497,23 @@ void PartidaRed::PintaSincronizacion(GELienzo& lienzo)
     } else if (usarCRC && modoEspecial && fuente != nullptr) {
         fuente->PintaTexto(lienzo, 0, 0, "SINC OK", kVerde, kModoSolido);
     }
+}
+
+void PartidaRed::PintaEstadisticas(GELienzo& lienzo, bool conColchon, int32_t altoPantalla)
+{
+    constexpr uint16_t kRojo = 0xF800, kBlanco = 0xFFFF;
+    const FuenteVentana* fuente = fuenteAvisos != nullptr ? fuenteAvisos : fuenteChat;
+    if (fuente == nullptr) return;
+    char texto[128];
+    if (duracionVuelta > 0) {
+        const double ms = duracionVuelta;
+        std::snprintf(texto, sizeof texto, "FPSRED: %3.2f ( %3.2f ms) VR: %d %s", 1000.0 / ms, ms, ejecutadas,
+                      IsServidor() ? "SERV" : " ");
+        fuente->PintaTexto(lienzo, 300, altoPantalla - 20, texto, kRojo, kModoSolido);
+    }
+    if (!conColchon) return;
+    std::snprintf(texto, sizeof texto, "\t090TicksColchon:\t990 %d", colchon);
+    fuente->PintaTexto(lienzo, 0, 0, texto, kBlanco, kModoSolido);
 }
 
 void PartidaRed::PintaAvisos(GELienzo& lienzo)

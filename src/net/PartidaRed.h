@@ -67,6 +67,14 @@ public:
     virtual void VuelcaOrdenes(BufferBytes& destino) = 0;
     // Delivers the `cuenta` orders of one player's message; the number read whole.
     virtual int32_t AplicaOrdenes(BufferBytes& ordenes, int32_t cuenta) = 0;
+    // The same orders as readable text, one line each, for the dump; nothing is delivered, and
+    // the lines stop at the first order that cannot be read.
+    virtual std::vector<std::string> DescribeOrdenes(BufferBytes& ordenes, int32_t cuenta)
+    {
+        (void)ordenes;
+        (void)cuenta;
+        return {};
+    }
     // The world's check block: 16 bytes per object (three position words and a state word of its
     // body), and each object's name in the same order; false without a world.
     virtual bool BloqueMundo(std::vector<uint8_t>& bloque, std::vector<std::string>& nombres) = 0;
@@ -76,6 +84,22 @@ public:
     virtual bool GrabaPartida(const char* fichero) = 0;
     virtual bool CargaPartida(const char* fichero) = 0;
     virtual bool ReiniciaMision() = 0;
+    // The active profile's name and the player session's mission name (empty without them); the
+    // profile's stored network quick save, its identity and mission name (false without an active
+    // profile); storing a new one writes the profiles file.
+    virtual std::string GetNombrePerfil() { return {}; }
+    virtual std::string GetMisionSesion() { return {}; }
+    virtual bool GetQuicksavePerfil(std::string& identidad, std::string& mision)
+    {
+        (void)identidad;
+        (void)mision;
+        return false;
+    }
+    virtual void GuardaQuicksavePerfil(const std::string& identidad, const std::string& mision)
+    {
+        (void)identidad;
+        (void)mision;
+    }
     // The developer keys of this peer, the debug flags the cheats move, the mission's cheats.
     virtual bool IsTeclasDesarrollo() = 0;
     virtual void CambiaOpcionDepuracion(int32_t flag, int32_t valor) = 0;  // valor -1 toggles
@@ -164,6 +188,14 @@ public:
     static bool IsNombreValido(const char* texto);
     // The active profile's network quick save, which the players' ones must equal.
     void SetQuicksavePerfil(const std::string& identidad, const std::string& mision);
+    // The identity that tells one network quick save from another: the profile's name, then the
+    // date and the time of the save, run together, at most 1024 characters.
+    static constexpr size_t kMaxIdQuicksave = 1024;
+    static std::string IdentidadQuicksave(const std::string& perfil, const char* fecha, const char* hora);
+    // The identity and mission name the host announced for the shared quick save.
+    const std::string& GetIdQuicksaveSesion() const { return idQuicksaveSesion; }
+    const std::string& GetMisionQuicksaveSesion() const { return misionQuicksaveSesion; }
+    const std::string& GetIdQuicksavePerfil() const { return idQuicksavePerfil; }
     void CompruebaQuicksaves();
     bool IsQuicksavesIguales() const { return quicksavesIguales; }
     // The match flag as the host last sent it.
@@ -181,6 +213,8 @@ public:
     void EnviaAliadoEscogido(int32_t personaje);
     void EnviaIdJugador(int32_t valor);
     void EnviaPar(uint32_t jugador, int32_t valor);
+    // Sends the active profile's stored quick-save identity (read from the running game's face
+    // when it has one).
     void EnviaIdQuicksave();
     void EnviaMensajeJugador(const std::string& texto);
     // Host only: its debug flags to every peer (either invulnerability flag, flag 2, the
@@ -227,6 +261,20 @@ public:
     // the input begins, on its row). The timed notice's
     // and the newest line's countdowns drop by one per call.
     void PintaEstado(GELienzo& lienzo);
+    // The turn loop's statistics: "FPSRED: <turns per second> ( <last turn's ms> ms) VR: <turns
+    // run> SERV" (" " in place of "SERV" off the host) in red at x 300, 20 pixels above the bottom
+    // of a screen `altoPantalla` high, once a turn was measured; with `conColchon` also
+    // "\t090TicksColchon:\t990 <C>" in white at (0, 0). The notices' font writes them.
+    void PintaEstadisticas(GELienzo& lienzo, bool conColchon, int32_t altoPantalla);
+    // The developer overlay of the statistics: whether the mission screen draws them, and with the
+    // cushion.
+    void SetTrazaEstadisticas(bool activa, bool conColchon)
+    {
+        trazaEstadisticas = activa;
+        trazaColchon = conColchon;
+    }
+    bool IsTrazaEstadisticas() const { return trazaEstadisticas; }
+    bool IsTrazaColchon() const { return trazaColchon; }
     // The multiplayer screens' part: the connection-lost and timed notices.
     void PintaAvisos(GELienzo& lienzo);
     // One notice: the text of the id in black in the frame, centred on the canvas.
@@ -334,6 +382,12 @@ public:
     // The end-of-mission screen: the mission failed on this peer.
     void MisionFracasada();
     void EnviaMisionTerminada(uint8_t respuesta);
+    // The mission's scored end, asked on every world tick while it waits: the first time in a game
+    // it is reported to the host (`MISION_TERMINADA`), and it is ready once the host answered that
+    // every peer reached it and C turns have run since the report. Every peer reaches the end at the
+    // same turn and the host's answer comes before any peer's orders stamped C turns after it, so
+    // every peer ends at one turn.
+    bool PideFinMision();
 
     EstadoJuego GetEstadoJuego() const { return estadoJuego; }
     EstadoServidor GetEstadoServidor() const { return estadoServidor; }
@@ -424,6 +478,7 @@ private:
     JuegoRed* juego = nullptr;
     int32_t colchon = 1;
     bool usarCRC = false, comprobarVersion = false, modoEspecial = false;
+    bool trazaEstadisticas = false, trazaColchon = false;
     std::string rutaVolcado, nombreCargaRapida = "QUICKSAVERED.SAV";
     std::vector<VueltaRed> vueltas;
     int32_t indiceVuelta = 0, vuelta = 0, ejecutadas = 0, numJugadores = 0;
@@ -446,6 +501,7 @@ private:
     int32_t codigoCheat = 0, valorCheat = 0;
     int32_t cargadas = 0, abandonadas = 0, reiniciadas = 0, fracasadas = 0, terminadas = 0;
     bool fracasoGeneral = false, restartPedido = false, misionTerminada = false;
+    int32_t vueltaFin = -1;  // the turn at which the end was reported, -1 not yet
     bool avisoPausa = false, cargando = false;
     int32_t cuentaSalida = 0;
     int32_t cheatsRechazados = 0;

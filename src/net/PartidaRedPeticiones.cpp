@@ -4,6 +4,7 @@
 // one answer per player before the loop goes on; and the failed mission's own exchange.
 #include <cstdio>
 
+#include "base/ServiciosBase.h"
 #include "net/GestorMensajesRed.h"
 #include "net/PartidaRed.h"
 #include "platform/Plataforma.h"
@@ -125,9 +126,15 @@ void PartidaRed::EnviaPeticiones()
     Pide(c);
 }
 
+// The identity of the save about to be made, and its mission: every peer stores the host's.
 void PartidaRed::DifundeIdQuicksave()
 {
-    auto m = MensajeRed::IdQuicksave(idQuicksavePerfil, misionQuicksavePerfil);
+    char fecha[32] = {}, hora[32] = {};
+    GetFecha(fecha, sizeof fecha);
+    GetHora(hora, sizeof hora);
+    const std::string perfil = juego != nullptr ? juego->GetNombrePerfil() : std::string();
+    const std::string mision = juego != nullptr ? juego->GetMisionSesion() : std::string();
+    auto m = MensajeRed::IdQuicksave(IdentidadQuicksave(perfil, fecha, hora), mision);
     Difunde(*m);
 }
 
@@ -344,6 +351,16 @@ void PartidaRed::EnviaMisionTerminada(uint8_t respuesta)
         Pide(m);
 }
 
+bool PartidaRed::PideFinMision()
+{
+    if (!IsJuegoIniciado()) return false;
+    if (vueltaFin < 0) {
+        vueltaFin = ejecutadas;
+        EnviaMisionTerminada(0);
+    }
+    return misionTerminada && ejecutadas >= vueltaFin + colchon;
+}
+
 void PartidaRed::ActualizaServidor()
 {
     switch (estadoServidor) {
@@ -435,6 +452,7 @@ bool PartidaRed::EjecutaMensajesVuelta(VueltaRed& v)
                 return false;
             }
             SetQuicksavePerfil(idQuicksaveSesion, misionQuicksaveSesion);
+            juego->GuardaQuicksavePerfil(idQuicksaveSesion, misionQuicksaveSesion);
             quicksavesIguales = true;
             PideRefresco();
             break;

@@ -68,6 +68,7 @@ void PartidaRed::IniciaJuegoRed()
     estadoJuego = JUEGO_NORMAL;
     cargadas = abandonadas = reiniciadas = fracasadas = terminadas = 0;
     fracasoGeneral = restartPedido = misionTerminada = false;
+    vueltaFin = -1;
     avisoPausa = cargando = false;
     cuentaSalida = 0;
     informesVersion = 0;
@@ -231,9 +232,16 @@ void PartidaRed::AvanzaVuelta()
             const int32_t cuenta = m->Get32(kNumOrdenes);
             VuelcaVuelta("ORDENES %u %d\n", static_cast<uint32_t>(m->Get32(kJugadorOrdenes)), cuenta);
             if (cuenta > 0 && m->GetTamano() > kDatosOrdenes) {
+                auto* datos = const_cast<uint8_t*>(m->GetDatos() + kDatosOrdenes);
+                const uint32_t tamano = m->GetTamano() - kDatosOrdenes;
+                if (volcado != nullptr) {
+                    BufferBytes copia;
+                    copia.Asigna(tamano, datos, BufferBytes::PRESTADO);
+                    for (const std::string& texto : juego->DescribeOrdenes(copia, cuenta))
+                        VuelcaVuelta("ORDEN %u %s\n", static_cast<uint32_t>(m->Get32(kJugadorOrdenes)), texto.c_str());
+                }
                 BufferBytes ordenes;
-                ordenes.Asigna(m->GetTamano() - kDatosOrdenes, const_cast<uint8_t*>(m->GetDatos() + kDatosOrdenes),
-                               BufferBytes::PRESTADO);
+                ordenes.Asigna(tamano, datos, BufferBytes::PRESTADO);
                 juego->AplicaOrdenes(ordenes, cuenta);
             }
         }
@@ -336,6 +344,7 @@ void PartidaRed::VaciaVueltas()
 {
     for (VueltaRed& v : vueltas) v.Vacia();
     indiceVuelta = vuelta = ejecutadas = 0;
+    vueltaFin = -1;
     desincronizado = false;
     ultimasVueltas.clear();
     informeEscrito = false;

@@ -4,13 +4,16 @@
 # "-playername Berta -ip 127.0.0.1", both with the developer run's game ("-PruebaRedJuego 2"), the
 # turn dump and the world check ("-VolcadoRed"). Checked:
 # - 3,000 turns with the orders of the host's order file (the spy walks): every turn's check words
-#   are equal in both dumps (scripts/compara_volcados_red.py), the orders run at one turn on both,
-#   and a second pair plays the same turns with the same words;
+#   are equal in both dumps (scripts/compara_volcados_red.py), the orders run at one turn on both
+#   and are written alike as text in both dumps, and a second pair plays the same turns with the
+#   same words;
 # - the game the host saved at turn 1,500, loaded by a fresh pair ("-PruebaRedCarga"), ends on the
 #   check words of the unbroken run at turn 3,000;
 # - a pause, a save, a load and a restart asked by the host act at one turn on both peers, and a
 #   creature the client alone moves ("DESVIA") is reported as a desynchronisation by both, and the
 #   compare names it;
+# - the demo mission won under the host's orders ends at one turn on both peers, and both pass on to
+#   the score window with the same score;
 # - killing one process shows "COLO" on the other, which then leaves the game.
 # Nothing comes from the sanitizers.
 #   arranque_red_vueltas.sh <brandolar2> <demo data folder> <scripts folder>
@@ -80,6 +83,11 @@ ordenes_a=$(grep -a -B1 '^ORDENES [0-9]* [1-9]' "$tmp/volcado_unoa.txt" | grep -
 ordenes_c=$(grep -a -B1 '^ORDENES [0-9]* [1-9]' "$tmp/volcado_unoc.txt" | grep -a '^VUELTA' | tr -d '\r')
 [[ $(echo "$ordenes_a" | grep -c VUELTA) -eq 2 ]] || falla "the host's two orders ran in turns: $ordenes_a"
 [[ "$ordenes_a" == "$ordenes_c" ]] || falla "the orders ran in turns $ordenes_a on the host, $ordenes_c on the client"
+# Each order is written as text: the spy's two walks, alike in both dumps.
+texto_a=$(lineas "$tmp/volcado_unoa.txt" '^ORDEN ')
+[[ $(echo "$texto_a" | grep -c '^ORDEN [0-9]* ESPIA V_VETE_A_PUNTO correr 0 jugador [0-9]* : ') -eq 2 ]] ||
+    falla "the dump does not tell the spy's two orders: $texto_a"
+[[ "$texto_a" == "$(lineas "$tmp/volcado_unoc.txt" '^ORDEN ')" ]] || falla "the orders' text differs between the dumps"
 c=$(colchon "$tmp/volcado_unoa.txt")
 final=$(palabras uno $((c + 2999)))
 [[ -n "$final" ]] || falla "no check words of turn 3000"
@@ -121,6 +129,26 @@ informe=$(python3 "$compara" "$tmp/volcado_pedidosa.txt" "$tmp/volcado_pedidosc.
 echo "$informe" | grep -q '^differing object at turn .* ESPIA (' || falla "the compare did not name the spy: $informe"
 desvio=$(lineas "$tmp/volcado_pedidosa.txt" '^DESINCRONIZACION' | cut -d' ' -f2)
 echo "$informe" | grep -q "^first differing turn: $desvio " || falla "the compare's turn is not $desvio: $informe"
+
+# The demo mission won under the host's orders (the commando onto the building's roof terrace, the
+# spy onto the road): every peer ends at one turn with the mission-complete window, passes on to
+# the score window and shows the same score.
+copias
+{
+    printf '1 ORDEN COMANDO V_TREPA_PARED 2 1935 1750\r\n100 ORDEN ESPIA V_VETE_A_PUNTO 1530 860\r\n'
+    printf '600 ORDEN COMANDO V_MUEVETE_POR_PARED 2 1932 1755 150\r\n'
+    printf '800 ORDEN COMANDO V_MUEVETE_POR_PARED 3 1790 1782 200\r\n'
+    printf '1100 ORDEN COMANDO V_SAL_DE_FACHADA 3 1790 1782 300\r\n'
+} >"$tmp/juego_a/OUTPUT/ORDENES.TXT"
+partida gana 3000 "-PruebaOrdenes OUTPUT\\ORDENES.TXT" ""
+for q in a c; do
+    grep -q '^Red: fin mision 3 en la vuelta [0-9]*$' "$tmp/out_gana$q" || falla "peer $q did not win: $(tail -3 "$tmp/out_gana$q")"
+    grep -q '^Red: puntuacion ' "$tmp/out_gana$q" || falla "peer $q did not reach the score: $(tail -3 "$tmp/out_gana$q")"
+done
+[[ "$(grep '^Red: fin mision' "$tmp/out_ganaa")" == "$(grep '^Red: fin mision' "$tmp/out_ganac")" ]] ||
+    falla "the peers ended at other turns: $(grep -h '^Red: fin mision' "$tmp"/out_gana?)"
+[[ "$(grep '^Red: puntuacion' "$tmp/out_ganaa")" == "$(grep '^Red: puntuacion' "$tmp/out_ganac")" ]] ||
+    falla "the peers' scores differ: $(grep -h '^Red: puntuacion' "$tmp"/out_gana?)"
 
 # Killing the client: the host shows "COLO" and leaves the game.
 copias

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <map>
 
+#include "../utils/AyudasVentanas.h"
 #include "ConexionRedPrueba.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/BufferBytes.h"
 #include "net/GestorMensajesRed.h"
 #include "net/PartidaRed.h"
@@ -31,7 +33,16 @@ struct JuegoPrueba : JuegoRed {
 
     bool HayMision() override { return !salido; }
     bool DescuentaPausa() override { return true; }
-    void ActualizaMision(bool conMundo) override { conMundo ? ++mundo : ++quietos; }
+    // The mission's scored end from world tick `finEn` on (-1 never): asked on every world tick
+    // until the session lets it go on; the turn it went on at, and the mission is gone.
+    int32_t finEn = -1, finVuelta = -1;
+    void ActualizaMision(bool conMundo) override
+    {
+        conMundo ? ++mundo : ++quietos;
+        if (!conMundo || finEn < 0 || mundo < finEn || !partida->PideFinMision()) return;
+        finVuelta = partida->GetVueltasEjecutadas();
+        salido = true;
+    }
     int32_t GetNumOrdenesPendientes() override { return static_cast<int32_t>(pendientes.size()); }
     uint32_t GetBytesOrdenesPendientes() override
     {
@@ -108,6 +119,23 @@ struct JuegoPrueba : JuegoRed {
     bool briefing = false, mundoBriefing = false;
     int32_t pasos = 0, finBriefing = -1;
     std::vector<int32_t> liberaciones;
+    // The active profile: its name and its stored network quick save.
+    std::string perfil = "Ana", idPerfil, misionPerfil;
+    int32_t perfilesGrabados = 0;
+    std::string GetNombrePerfil() override { return perfil; }
+    std::string GetMisionSesion() override { return "DEMO"; }
+    bool GetQuicksavePerfil(std::string& identidad, std::string& mision) override
+    {
+        identidad = idPerfil;
+        mision = misionPerfil;
+        return true;
+    }
+    void GuardaQuicksavePerfil(const std::string& identidad, const std::string& mision) override
+    {
+        idPerfil = identidad;
+        misionPerfil = mision;
+        ++perfilesGrabados;
+    }
 };
 
 // N peers of one session, each with its turn loop over a counting mission.
@@ -264,6 +292,141 @@ TEST(PartidaRedVueltas, AClientsPauseActsCTurnsLaterOnAllAndTheResumeAtOnce)
     pares.Actualiza(3);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(pares.P(i).GetEstadoJuego(), PartidaRed::JUEGO_NORMAL) << i;
     ASSERT_TRUE(pares.HastaVuelta(pedido + 10));
+}
+
+TEST(PartidaRedVueltas, AScoredEndGoesOnAtOneTurnOnEveryPeerOnceAllReachedIt)
+{
+    struct Caso {
+        int32_t jugadores, colchon;
+    };
+    for (const Caso c : {Caso{2, 1}, Caso{2, 3}, Caso{3, 3}, Caso{3, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.jugadores << " players, cushion " << c.colchon);
+        Pares pares(c.jugadores, c.colchon);
+        for (auto& j : pares.juegos) j->finEn = 20;
+        pares.Actualiza(200);
+        for (size_t i = 0; i < pares.partidas.size(); ++i) {
+            EXPECT_TRUE(pares.P(i).IsMisionTerminada()) << i;
+            // The end reached in the world's 20th tick (turn 19) goes on C turns later.
+            EXPECT_EQ(pares.J(i).finVuelta, 19 + c.colchon) << i;
+            EXPECT_EQ(pares.J(i).mundo, 20 + c.colchon) << i;
+        }
+    }
+}
+
+TEST(PartidaRedVueltas, AScoredEndWaitsWhileOnePeerHasNotReachedIt)
+{
+    Pares pares(2, 3);
+    pares.J(0).finEn = 10;
+    pares.Actualiza(100);
+    EXPECT_FALSE(pares.P(0).IsMisionTerminada());
+    EXPECT_EQ(pares.J(0).finVuelta, -1);
+    EXPECT_GT(pares.J(0).mundo, 30);  // the world goes on meanwhile
+    // The other peer reaching it later lets both go on: that peer C turns after its report, the
+    // waiting one once the host's answer came, within those C turns.
+    pares.J(1).finEn = pares.J(1).mundo + 5;
+    const int32_t informe = pares.J(1).finEn - 1;
+    pares.Actualiza(100);
+    EXPECT_TRUE(pares.P(0).IsMisionTerminada());
+    EXPECT_EQ(pares.J(1).finVuelta, informe + 3);
+    EXPECT_GE(pares.J(0).finVuelta, informe);
+    EXPECT_LE(pares.J(0).finVuelta, informe + 3);
+}
+
+TEST(PartidaRedVueltas, TheQuickSaveIdentityIsTheProfileNameDateAndTime)
+{
+    const std::string largo(1100, 'x');
+    const struct {
+        std::string perfil;
+        const char *fecha, *hora;
+        std::string esperada;
+    } casos[] = {
+        {"Ana", "12/31/26", "20:01:02", "Ana12/31/2620:01:02"},
+        {"", "01/02/27", "00:00:00", "01/02/2700:00:00"},
+        {"Berta", nullptr, nullptr, "Berta"},
+        {largo, "12/31/26", "20:01:02", largo.substr(0, PartidaRed::kMaxIdQuicksave)},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(PartidaRed::IdentidadQuicksave(c.perfil, c.fecha, c.hora), c.esperada) << c.perfil.substr(0, 8);
+}
+
+TEST(PartidaRedVueltas, ASaveStoresTheHostsNewIdentityInEveryPeersProfile)
+{
+    Pares pares(2, 3);
+    pares.J(0).perfil = "Ana";
+    pares.J(1).perfil = "Berta";
+    pares.J(1).idPerfil = "Berta01/01/2600:00:00";
+    pares.J(1).misionPerfil = "OTRA";
+    // The lobby sends the profile's stored quick save.
+    pares.P(1).EnviaIdQuicksave();
+    EXPECT_EQ(pares.P(1).GetIdQuicksavePerfil(), "Berta01/01/2600:00:00");
+    ASSERT_TRUE(pares.HastaVuelta(4));
+    pares.P(1).PideGrabar();
+    pares.Actualiza(30);
+    const std::string id = pares.P(0).GetIdQuicksaveSesion();
+    // The host's profile name, then a date and a time.
+    EXPECT_EQ(id.rfind("Ana", 0), 0u) << id;
+    EXPECT_EQ(id.size(), std::string("Ana").size() + 8 + 8) << id;
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(pares.J(i).grabadas, 1) << i;
+        EXPECT_EQ(pares.J(i).perfilesGrabados, 1) << i;
+        EXPECT_EQ(pares.J(i).idPerfil, id) << i;
+        EXPECT_EQ(pares.J(i).misionPerfil, "DEMO") << i;
+        EXPECT_EQ(pares.P(i).GetIdQuicksavePerfil(), id) << i;
+        EXPECT_TRUE(pares.P(i).IsQuicksavesIguales()) << i;
+    }
+}
+
+TEST(PartidaRedVueltas, TheStatisticsLineTellsTurnsPerSecondTheLastTurnAndTheTurnsRun)
+{
+    Pares pares(2, 3);
+    FuenteFija fuente;
+    GELienzo lienzo;
+    using Filas = std::vector<std::tuple<int32_t, int32_t, std::string, uint16_t>>;
+    auto textos = [&] {
+        Filas t;
+        for (const FuenteFija::Pintado& d : fuente.pintados) t.emplace_back(d.x, d.y, d.texto, d.color);
+        fuente.pintados.clear();
+        return t;
+    };
+    for (auto& p : pares.partidas) p->SetFuentes(nullptr, &fuente);
+    // No turn measured yet: only the cushion, when asked for.
+    pares.P(0).PintaEstadisticas(lienzo, false, 600);
+    EXPECT_TRUE(textos().empty());
+    pares.P(0).PintaEstadisticas(lienzo, true, 600);
+    EXPECT_EQ(textos(), (Filas{{0, 0, "\t090TicksColchon:\t990 3", 0xFFFF}}));
+    // Turns of 40 ms, then one of 25 ms.
+    for (int32_t k = 0; k < 5; ++k) {
+        plataforma::headless::AvanzaReloj(40 * 1000);
+        pares.Actualiza(1);
+    }
+    const int32_t corridas = pares.P(0).GetVueltasEjecutadas();
+    ASSERT_GT(corridas, 0);
+    const struct {
+        int32_t ms;
+        const char* anfitrion;
+        const char* cliente;
+    } casos[] = {
+        {40, "FPSRED: 25.00 ( 40.00 ms) VR: %d SERV", "FPSRED: 25.00 ( 40.00 ms) VR: %d  "},
+        {25, "FPSRED: 40.00 ( 25.00 ms) VR: %d SERV", "FPSRED: 40.00 ( 25.00 ms) VR: %d  "},
+    };
+    for (const auto& c : casos) {
+        if (c.ms != 40) {
+            plataforma::headless::AvanzaReloj(c.ms * 1000);
+            pares.Actualiza(1);
+        }
+        for (size_t i = 0; i < 2; ++i) {
+            char esperado[128];
+            std::snprintf(esperado, sizeof esperado, i == 0 ? c.anfitrion : c.cliente,
+                          pares.P(i).GetVueltasEjecutadas());
+            pares.P(i).PintaEstadisticas(lienzo, false, 600);
+            EXPECT_EQ(textos(), (Filas{{300, 580, esperado, 0xF800}})) << c.ms << " ms, peer " << i;
+        }
+    }
+    pares.P(1).PintaEstadisticas(lienzo, true, 480);
+    const Filas ambas = textos();
+    ASSERT_EQ(ambas.size(), 2u);
+    EXPECT_EQ(std::get<1>(ambas[0]), 460);
+    EXPECT_EQ(std::get<2>(ambas[1]), "\t090TicksColchon:\t990 3");
 }
 
 TEST(PartidaRedVueltas, ALoadWhileTheQuickSavesDifferShowsNQLOAndSendsNothing)

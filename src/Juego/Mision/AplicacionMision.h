@@ -40,6 +40,9 @@ public:
         (void)modo;
     }
     virtual bool IsPartidaRed() { return false; }
+    // Whether a scored ending may go on: always outside a network game; inside one, once the
+    // session says every peer reached it (asking reports it).
+    virtual bool IsListoRed() { return true; }
     // The application's font the in-game interface draws with: 0 the 8-point font, 1 the 6-point
     // one, 2 the clock's colour font; null for none.
     virtual GEFuente* GetFuenteInterfaz(int32_t cual)

@@ -35,10 +35,11 @@ const AltaGrupoCara s_altaIdRed{"MisionIntendencia", "the local player's id in a
 
 }  // namespace
 
-// The network game's turn loop is not part of the program: outside one a scored ending always goes
-// on, and inside one nothing would answer the pause. The local player's id is the owners' (-1 outside
-// a network game).
-bool Mision::IsFinRedListo() { return !App().IsPartidaRed(); }
+// Outside a network game a scored ending always goes on; inside one the session answers, once every
+// peer reached it (the question itself reports it). No pause is asked while the ending waits: a
+// paused game ticks no world, and the waiting ending is retried only on world ticks. The local
+// player's id is the owners' (-1 outside a network game).
+bool Mision::IsFinRedListo() { return App().IsListoRed(); }
 void Mision::PidePausaRed() {}
 int32_t Mision::GetIdJugadorRed() const { return App().IsPartidaRed() ? GetJugadorLocalSeleccion() : -1; }
 

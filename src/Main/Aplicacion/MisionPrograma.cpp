@@ -33,6 +33,8 @@ void AplicacionMisionPrograma::PidePantallaConFichero(const char* fichero, int32
 
 bool AplicacionMisionPrograma::IsPartidaRed() { return app.IsPartidaRed(); }
 
+bool AplicacionMisionPrograma::IsListoRed() { return app.IsListoRed(); }
+
 GEFuente* AplicacionMisionPrograma::GetFuenteInterfaz(int32_t cual)
 {
     switch (cual) {

@@ -24,6 +24,7 @@ public:
     bool IsPantallaFichero() override;
     void PidePantallaConFichero(const char* fichero, int32_t modo) override;
     bool IsPartidaRed() override;
+    bool IsListoRed() override;
     GEFuente* GetFuenteInterfaz(int32_t cual) override;
     void ConsultaPantalla(uint32_t codigo) override;
     void SeleccionaEnPantalla(const char* texto) override;

@@ -1,6 +1,10 @@
 #include "Main/Arranque/JuegoRedPrograma.h"
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineGrafico/Grafico2D/BufferBytes.h"
 #include "Juego/Bichos/Bicho.h"
@@ -8,11 +12,14 @@
 #include "Juego/Intendencia/EventosMision.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Mision/Perfiles.h"
+#include "Juego/Mision/ProgresoCampana.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/RedPrograma.h"
 #include "Main/Pantallas/PantallaBriefing.h"
+#include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 
 namespace {
@@ -76,6 +83,77 @@ int32_t JuegoRedPrograma::AplicaOrdenes(BufferBytes& ordenes, int32_t cuenta)
 {
     DespachadorOrdenes* d = Despachador();
     return d != nullptr ? d->AplicaOrdenesRecibidas(ordenes, cuenta) : 0;
+}
+
+std::vector<std::string> JuegoRedPrograma::DescribeOrdenes(BufferBytes& ordenes, int32_t cuenta)
+{
+    std::vector<std::string> textos;
+    const DespachadorOrdenes* d = Despachador();
+    if (d == nullptr) return textos;
+    for (int32_t i = 0; i < cuenta; ++i) {
+        const uint32_t inicio = ordenes.GetCursor();
+        Bicho* bicho = nullptr;
+        std::unique_ptr<Orden> orden;
+        if (!d->DecodificaOrden(ordenes, bicho, orden)) break;
+        char texto[DespachadorOrdenes::TAM_DESCRIPCION];
+        DespachadorOrdenes::DescribeOrden(bicho, *orden, texto);
+        // The parameters as they travel: what follows the name, the type, the run byte and the
+        // player.
+        const uint8_t* datos = ordenes.GetDatos() + inicio;
+        const uint32_t longitud = ordenes.GetCursor() - inicio;
+        const uint32_t cabecera = static_cast<uint32_t>(strnlen(reinterpret_cast<const char*>(datos), longitud)) + 1 +
+                                  DespachadorOrdenes::TAM_MINIMO_ORDEN - 1;
+        std::string linea(texto, strnlen(texto, 200));
+        linea += " :";
+        char hex[4];
+        for (uint32_t k = cabecera; k < longitud && k < cabecera + 96; ++k) {
+            std::snprintf(hex, sizeof hex, " %02X", datos[k]);
+            linea += hex;
+        }
+        textos.push_back(linea);
+    }
+    return textos;
+}
+
+namespace {
+
+ProgresoCampana* ProgresoActivo()
+{
+    return g_SesionJugador != nullptr ? dynamic_cast<ProgresoCampana*>(g_SesionJugador->GetProgreso()) : nullptr;
+}
+
+std::string TextoPerfil(const char* texto) { return texto != nullptr && std::strcmp(texto, "-") != 0 ? texto : ""; }
+
+}  // namespace
+
+std::string JuegoRedPrograma::GetNombrePerfil()
+{
+    const ProgresoCampana* progreso = ProgresoActivo();
+    return progreso != nullptr && progreso->GetNombre() != nullptr ? progreso->GetNombre() : "";
+}
+
+std::string JuegoRedPrograma::GetMisionSesion()
+{
+    const char* mision = g_SesionJugador != nullptr ? g_SesionJugador->GetFicheroMision() : nullptr;
+    return mision != nullptr ? mision : fichero;
+}
+
+bool JuegoRedPrograma::GetQuicksavePerfil(std::string& identidad, std::string& mision)
+{
+    const ProgresoCampana* progreso = ProgresoActivo();
+    if (progreso == nullptr) return false;
+    identidad = TextoPerfil(progreso->GetTextoRedA());
+    mision = TextoPerfil(progreso->GetTextoRedB());
+    return true;
+}
+
+void JuegoRedPrograma::GuardaQuicksavePerfil(const std::string& identidad, const std::string& mision)
+{
+    ProgresoCampana* progreso = ProgresoActivo();
+    if (progreso == nullptr) return;
+    progreso->SetTextoRedA(identidad.c_str());
+    progreso->SetTextoRedB(mision.c_str());
+    if (g_Perfiles != nullptr) g_Perfiles->Graba();
 }
 
 // Each bicho of the master set: its place (its carrier's while carried), and its creature state

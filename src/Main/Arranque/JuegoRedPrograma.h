@@ -24,11 +24,20 @@ public:
     uint32_t GetBytesOrdenesPendientes() override;
     void VuelcaOrdenes(BufferBytes& destino) override;
     int32_t AplicaOrdenes(BufferBytes& ordenes, int32_t cuenta) override;
+    // Each order decoded against the running world and described as the dispatcher's trace
+    // describes it, followed by its parameter bytes in hexadecimal.
+    std::vector<std::string> DescribeOrdenes(BufferBytes& ordenes, int32_t cuenta) override;
     bool BloqueMundo(std::vector<uint8_t>& bloque, std::vector<std::string>& nombres) override;
     void ChecksumDatos(uint32_t& primera, uint32_t& segunda) override;
     bool GrabaPartida(const char* nombre) override;
     bool CargaPartida(const char* nombre) override;
     bool ReiniciaMision() override;
+    // The active profile's name and its stored network quick save ("-" stands for none); the
+    // mission is the player session's, or the network game's own.
+    std::string GetNombrePerfil() override;
+    std::string GetMisionSesion() override;
+    bool GetQuicksavePerfil(std::string& identidad, std::string& mision) override;
+    void GuardaQuicksavePerfil(const std::string& identidad, const std::string& mision) override;
     // No developer keys exist in this program yet: a peer's cheats are refused.
     bool IsTeclasDesarrollo() override { return false; }
     void CambiaOpcionDepuracion(int32_t flag, int32_t valor) override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
@@ -13,6 +14,9 @@
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Pantallas/PantallaFinMision.h"
+#include "frontend/Menus/V_MenuPantallaLista.h"
+#include "utils/EventoInput.h"
 #include "platform/Plataforma.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mundo/Mundo.h"
@@ -144,9 +148,61 @@ void RedPrograma::PidePrueba(const std::string& que, const std::string& bicho)
     std::fflush(stdout);
 }
 
+// The end-of-mission screen of the developer run: false while it is not the current screen. The
+// windows are passed on as Enter would until the score window was filled; it may pass on at once
+// (a network mission has no campaign page to show), so its values are read once it was filled.
+bool RedPrograma::PasaFinMisionPrueba()
+{
+    if (g_GestorAplicacion == nullptr || g_GestorAplicacion->GetTipoActual() != PANTALLA_FIN_MISION) return false;
+    auto* fin = dynamic_cast<PantallaFinMision*>(g_GestorAplicacion->GetPantallaActual());
+    V_MenuPantallaLista* ventana = fin != nullptr ? fin->GetVentanaActual() : nullptr;
+    if (ventana == nullptr) return false;
+    if (!pruebaFin) {
+        pruebaFin = true;
+        std::printf("Red: fin mision %d en la vuelta %d\n", fin->GetResultado(), pruebaTotal);
+        std::fflush(stdout);
+    }
+    V_VentanaPuntuacion* puntuacion = fin->GetVentanaPuntuacion();
+    // A press every 10 updates, as a player's would come.
+    if (ventana != puntuacion && ++pruebaPasos % 10 == 0) {
+        EventoInput enter;
+        enter.tipo = EVT_TECLA_PULSADA;
+        enter.param1 = V_VentanaMenu::TECLA_ENTER;
+        ventana->ProcesaTecla(PantallaFinMision::CONTEXTO, enter);
+    }
+    if (puntuacion == nullptr || puntuacion->GetTextoTiempo()[0] == '\0') return true;
+    std::string notas;
+    for (int32_t i = 0; i < V_VentanaPuntuacion::NUM_NOTAS; ++i)
+        notas += " " + std::to_string(puntuacion->GetNotas()[i]);
+    std::printf("Red: puntuacion %s%s\n", puntuacion->GetTextoTiempo(), notas.c_str());
+    std::fflush(stdout);
+    pruebaPuntuacion = true;
+    return true;
+}
+
+// After the score every peer keeps the session, taking its messages, until another left or 2,000
+// updates passed, so that a peer still a few turns short of the end can play them.
+void RedPrograma::SalePruebaTrasPuntuacion()
+{
+    const GestorMensajesRed* gestor = conexion.GetGestor();
+    if (gestor != nullptr && !gestor->IsPerdido() && gestor->GetNumJugadores() > 1 && ++pruebaEspera < 2000) {
+        // The host goes on confirming the others' last orders.
+        partida.RecibeMensajes();
+        return;
+    }
+    pruebaRestante = -1;
+    partida.CierraVolcado();
+    partida.Cierra();
+    PedirSalida();
+}
+
 // The game of the developer run: the turn loop takes the session's messages from its start.
 void RedPrograma::ActualizaPruebaJuego()
 {
+    if (pruebaPuntuacion) {
+        SalePruebaTrasPuntuacion();
+        return;
+    }
     const int32_t ejecutadas = partida.GetVueltasEjecutadas();
     if (ejecutadas < pruebaUltima) pruebaUltima = 0;
     pruebaTotal += ejecutadas - pruebaUltima;
@@ -179,6 +235,7 @@ void RedPrograma::ActualizaPruebaJuego()
         std::printf("Red: COLO\n");
         std::fflush(stdout);
     }
+    if (PasaFinMisionPrueba()) return;
     if (pruebaTotal < pruebaVueltas && partida.IsJuegoIniciado()) return;
     uint32_t a = 0, b = 0;
     partida.GetCRC(a, b);
@@ -357,6 +414,13 @@ void RedPrograma::PintaEstado(GELienzo& lienzo)
     fuenteAvisos.SetFuente(Fuente8);
     partida.SetFuentes(FuenteChat != nullptr ? &fuenteChat : nullptr, Fuente8 != nullptr ? &fuenteAvisos : nullptr);
     partida.PintaEstado(lienzo);
+    // The statistics overlay, on the mission screen of a running game.
+    if (!partida.IsTrazaEstadisticas() || !partida.IsJuegoIniciado() || g_GestorAplicacion == nullptr ||
+        g_GestorAplicacion->GetTipoActual() != PANTALLA_MISION_RED)
+        return;
+    int32_t resolucion[2] = {lienzo.ancho, lienzo.alto};
+    if (g_Configuracion != nullptr) g_Configuracion->GetResolucion(resolucion);
+    partida.PintaEstadisticas(lienzo, partida.IsTrazaColchon(), resolucion[1]);
 }
 
 bool RedPrograma::ProcesaTeclaChat(const EventoInput& evento)

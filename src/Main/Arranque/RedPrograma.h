@@ -60,7 +60,10 @@ public:
     // bicho one unit east on this peer alone (a test of the world check). With `cargaInicial` the
     // peers start by loading their network quick save instead of starting the mission; "T" counts
     // every turn run on this peer since its game started, across loads and restarts; the peer
-    // prints "Red: COLO" when it sees the session lost.
+    // prints "Red: COLO" when it sees the session lost. A mission that ends is told ("Red: fin mision
+    // R en la vuelta T"); its end windows are passed on as Enter would pass them, and the score
+    // window ends the run ("Red: puntuacion TIME G1 .. G8 TOTAL") once another peer left or 2,000
+    // updates passed.
     void IniciaPruebaJuego(int32_t jugadores, int32_t vueltas, bool volcado, const std::string& pedidos = {},
                            bool cargaInicial = false);
     // The network mission the developer run's host hosts (its index in the list; the first by
@@ -102,10 +105,8 @@ public:
     }
     // Leaving goes through the host: every peer quits at the same turn.
     void PideAbandonar() override { partida.PideAbandonar(); }
-    bool IsListo() override
-    {
-        return partida.IsJuegoIniciado() && partida.GetEstadoJuego() == PartidaRed::JUEGO_NORMAL;
-    }
+    // The mission's scored end: reported to the session, and ready at one turn on every peer.
+    bool IsListo() override { return partida.PideFinMision(); }
     void FinVuelta() override;
     // The session left the game: back to the menus, no longer a network game.
     void SaleJuegoRed();
@@ -139,6 +140,8 @@ private:
     JuegoRedPrograma juego;
     FuenteGE fuenteChat, fuenteAvisos;
     void ActualizaPruebaJuego();
+    bool PasaFinMisionPrueba();
+    void SalePruebaTrasPuntuacion();
     void EmpiezaPruebaJuego();
     void PidePrueba(const std::string& que, const std::string& bicho);
     // The network game of this peer starting from its network quick save.
@@ -159,6 +162,8 @@ private:
     std::vector<PedidoPrueba> pruebaPedidos;
     int32_t pruebaTotal = 0, pruebaUltima = 0, pruebaPausa = -1;
     bool pruebaPausaPropia = false;
+    bool pruebaFin = false, pruebaPuntuacion = false;
+    int32_t pruebaPasos = 0, pruebaEspera = 0;
     int32_t pruebaVuelta = 0;
     bool pruebaPerdida = false;
     std::string pruebaTabla;

@@ -367,6 +367,11 @@ void CreaRed(const Arranque& a)
     // "PruebaRedMision I": the host of the developer run hosts the network mission of index I.
     if (const OpcionLinea* mision = g_OpcionesLinea->Busca("PruebaRedMision"))
         GetRedPrograma()->SetPruebaMision(static_cast<int32_t>(std::strtol(mision->valor.c_str(), nullptr, 10)));
+    // "EstadisticasRed W": the turn loop's statistics over the mission screen of a network game;
+    // bit 0 of W adds the cushion.
+    if (const OpcionLinea* estadisticas = g_OpcionesLinea->Busca("EstadisticasRed"))
+        GetRedPrograma()->GetPartida().SetTrazaEstadisticas(
+            true, (std::strtol(estadisticas->valor.c_str(), nullptr, 10) & 1) != 0);
 }
 
 // Playback settings of a recording named on the command line.
