@@ -51,6 +51,7 @@
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/ConsultasDummy.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Mision/ConsultasBichoMision.h"
@@ -405,6 +406,8 @@ struct InstalacionJuego::Caras {
     SoportesPeatonJuego soportes;
     // The windows' answer to the scenery dummies leaning out of them.
     ConsultasDummyVentanas dummies;
+    // The doors' leaves' highlight.
+    ServiciosPuertasBichoJuego puertasBicho;
 };
 
 struct InstalacionJuego::Lectores {
@@ -673,6 +676,7 @@ int32_t InstalacionJuego::Instala()
                                    return d != nullptr && d->IsGanchoColgable();
                                }};
     PonConsultasDummy(&caras->dummies);
+    PonServiciosPuertasBicho(&caras->puertasBicho);
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
     PonServiciosMuerte(&caras->muerte);
@@ -762,6 +766,7 @@ void InstalacionJuego::Retira()
     PonOperacionesVentana({});
     g_ServiciosPuertaAcceso = {};
     if (&GetConsultasDummy() == &caras->dummies) PonConsultasDummy(nullptr);
+    if (&GetServiciosPuertasBicho() == &caras->puertasBicho) PonServiciosPuertasBicho(nullptr);
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
