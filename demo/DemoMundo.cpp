@@ -70,6 +70,7 @@
 // Both texts are read back with the game's own reader before they are kept.
 #include "DemoFrancotirador.h"
 #include "DemoEscondites.h"
+#include "DemoPuertas.h"
 #include "DemoPuertasCorredizas.h"
 #include "DemoGranadero.h"
 #include "DemoPuestos.h"
@@ -1756,7 +1757,8 @@ const char* const kBase = R"([
       ]
     )
     .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )
-    .TRANSFERS_HERMANOS ( ( Guardia1 Centinela ) )
+    .TRANSFERS_HERMANOS ( ( Guardia1 Centinela )
+                          ( PuertaOeste PuertaOesteDentro ) )
     .FACHADAS (
       [ .ID 1 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1750 1650 0 ) .BASEDER ( 1920 1650 0 ) ]
         .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 4 ] ) ]
@@ -1804,12 +1806,12 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConPuertasCorredizas(
-        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))));
+    const std::string conPuestos = demo::ConPuertasCorredizas(demo::ConPuertas(
+        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
-                         demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertasCorredizas) !=
-        0)
+                         demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertas +
+                         demo::kNumBichosPuertasCorredizas) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

@@ -920,3 +920,75 @@ int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     }
     return 0;
 }
+
+// ---- The highlight of the leaves -------------------------------------------------------------------
+
+void ComporPuerta::PreparaResaltado()
+{
+    for (int32_t i = 0; i < numHojas; ++i)
+        if (hojas[i] != nullptr) hojas[i]->CreaReproductor();
+}
+
+void ComporPuerta::ApagaResaltado()
+{
+    for (int32_t i = 0; i < numHojas; ++i)
+        if (hojas[i] != nullptr) hojas[i]->ParaReproductor();
+}
+
+void ComporPuerta::SetModoResaltado(int32_t modo)
+{
+    for (int32_t i = 0; i < numHojas; ++i)
+        if (hojas[i] != nullptr) hojas[i]->ReproduceResaltado(modo, 0);
+}
+
+void ComporPuerta::SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul)
+{
+    for (int32_t i = 0; i < numHojas; ++i)
+        if (hojas[i] != nullptr) hojas[i]->SetColorResaltado(rojo, verde, azul);
+}
+
+bool ComporPuerta::AvanzaResaltado()
+{
+    bool mostrado = false;
+    for (int32_t i = 0; i < numHojas; ++i)
+        if (hojas[i] != nullptr) mostrado = hojas[i]->ActualizaReproductor() || mostrado;
+    return mostrado;
+}
+
+namespace {
+
+ComporPuerta* PuertaDe(Bicho* b, bool sector)
+{
+    return !sector && b != nullptr && b->GetTipoCompor() == TIPO_COMPOR_PUERTA
+               ? dynamic_cast<ComporPuerta*>(b->GetCompor())
+               : nullptr;
+}
+
+}  // namespace
+
+void ServiciosPuertasBichoJuego::PreparaResaltado(Bicho* puerta, bool sector)
+{
+    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->PreparaResaltado();
+}
+
+void ServiciosPuertasBichoJuego::ApagaResaltado(Bicho* puerta, bool sector)
+{
+    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->ApagaResaltado();
+}
+
+void ServiciosPuertasBichoJuego::SetModoResaltado(Bicho* puerta, bool sector, int32_t modo)
+{
+    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->SetModoResaltado(modo);
+}
+
+void ServiciosPuertasBichoJuego::SetColorResaltado(Bicho* puerta, bool sector, uint8_t rojo, uint8_t verde,
+                                                   uint8_t azul)
+{
+    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->SetColorResaltado(rojo, verde, azul);
+}
+
+bool ServiciosPuertasBichoJuego::AvanzaResaltado(Bicho* puerta, bool sector)
+{
+    ComporPuerta* p = PuertaDe(puerta, sector);
+    return p != nullptr && p->AvanzaResaltado();
+}

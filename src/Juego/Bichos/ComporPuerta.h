@@ -22,6 +22,7 @@
 #include "Juego/Animadores/InstanciaGrafica.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mapa/VolumenEspecial.h"
 
 class Ruido;
@@ -98,6 +99,15 @@ public:
     ComporPuerta* GetEnlazada() const;
     // The leaf special volume of an interior door (0 or 1); null when it has none.
     const VolumenEspecial* GetVolumenHoja(int32_t i) const { return volumenesHoja[i & 1].get(); }
+
+    // The highlight of its leaves, which show the door instead of an animator: made, stopped,
+    // given a mode and a colour, and stepped (whether any leaf still shows one). Nothing for a
+    // door without leaves.
+    void PreparaResaltado();
+    void ApagaResaltado();
+    void SetModoResaltado(int32_t modo);
+    void SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul);
+    bool AvanzaResaltado();
 
 protected:
     void LimpiaCampos() override;
@@ -178,4 +188,15 @@ private:
     bool ZonaVacia(int32_t id) const;
     void ReglaReinicio() const;
     void CalculaAccesos();
+};
+
+// The highlight of a hinged door's leaves as the bichos ask for it; a sector door's parts are not
+// answered here.
+class ServiciosPuertasBichoJuego : public ServiciosPuertasBicho {
+public:
+    void PreparaResaltado(Bicho* puerta, bool sector) override;
+    void ApagaResaltado(Bicho* puerta, bool sector) override;
+    void SetModoResaltado(Bicho* puerta, bool sector, int32_t modo) override;
+    void SetColorResaltado(Bicho* puerta, bool sector, uint8_t rojo, uint8_t verde, uint8_t azul) override;
+    bool AvanzaResaltado(Bicho* puerta, bool sector) override;
 };

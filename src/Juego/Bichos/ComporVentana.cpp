@@ -12,7 +12,9 @@
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ServiciosAcciones.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/CuerpoBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -41,6 +43,8 @@ constexpr uint32_t MASCARA_B_VENTANA_MIRA = 0x8;
 constexpr uint32_t MASCARA_B_VENTANA_SALTA = 0x20;
 
 constexpr int32_t DURACION_INTERES_DEFECTO = 20;
+// The storey heights a scenario gives its windows.
+constexpr int32_t NUM_PISOS_VENTANA = 3;
 constexpr int32_t TAM_NOMBRE_ESCENARIO = 32;
 // The outside ground: how far out it is first looked for, and further out when the floor there
 // lies too far down; how far the walk over unwalkable floor may go on.
@@ -80,6 +84,18 @@ PoligonoMapa* SueloEn(int32_t escenario, const Vector3D& p)
 }
 
 PosMundo EnSuelo(int32_t escenario, const Vector3D& p) { return {p.x, p.y, p.z, SueloEn(escenario, p)}; }
+
+// The storey of a window whose peek reference stands at that height: the first of the exit
+// scenario's three storey heights that reaches it, 3 above them all; 0 without the scenario.
+int32_t PisoDe(int32_t escenario, float altura)
+{
+    ListaEscenarios* escenarios = escenario >= 0 ? GetEscenariosMundoEnCurso() : nullptr;
+    const Escenario* e = escenarios != nullptr ? escenarios->GetEscenario(escenario) : nullptr;
+    if (e == nullptr) return 0;
+    for (int32_t i = 0; i < NUM_PISOS_VENTANA; ++i)
+        if (e->alturasVisionDummys[i] >= altura) return i;
+    return NUM_PISOS_VENTANA;
+}
 
 Vector3D PuntoDe(const PosMundo& p) { return {p.x, p.y, p.z}; }
 
@@ -166,6 +182,15 @@ void DatosVentana::Cierra()
         otra->abierta = 0;
         if (otra->dueno != nullptr) AnadeBichoListasMundoEnCurso(otra->dueno, LISTA_SELE);
     }
+}
+
+bool DatosVentana::IsEscalaDesenrollable() const { return puedeDesenrollarEscala != 0 && Andable(pieEscala.poligono); }
+
+bool DatosVentana::IsGanchoColgable() const { return conGancho != 0 && Andable(puntoGancho.poligono); }
+
+bool DatosVentana::IsGanchoAlcanzable() const
+{
+    return IsGanchoColgable() && dueno != nullptr && std::fabs(puntoGancho.z - dueno->GetPosicion().z) < ALCANCE_GANCHO;
 }
 
 // ---- The facade it sits on ------------------------------------------------------------------------
@@ -319,6 +344,7 @@ int32_t ComporVentana::Inicializa(const NodoDatos* nodo)
         static const int32_t indice = g_ParGlobal->BuscaDato("TICKS_VENTANA_INTERESANTE_GRANADEROS");
         duracionInteres = g_ParGlobal->GetDatoInt(indice, DURACION_INTERES_DEFECTO);
     }
+    v.piso = PisoDe(v.escenaSalida, v.refAsomado.z);
     return 0;
 }
 

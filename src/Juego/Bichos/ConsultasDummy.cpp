@@ -1,5 +1,7 @@
 #include "Juego/Bichos/ConsultasDummy.h"
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -12,6 +14,13 @@ const AltaGrupoCara alta{"ConsultasDummy", "the angle of the window a scenery du
                          "scenery behaviours' logic", &Lleno};
 
 }  // namespace
+
+uint32_t ConsultasDummyVentanas::GetAnguloVentana(const Dummy* dummy)
+{
+    uint32_t angulo = 0;
+    if (dummy != nullptr && dummy->dueno != nullptr) dummy->dueno->GetAnguloVentanaEnUso(angulo);
+    return angulo;
+}
 
 ConsultasDummy& GetConsultasDummy() { return *s_consultas; }
 

@@ -15,6 +15,12 @@ public:
     virtual uint32_t GetAnguloVentana(const Dummy*) { return 0; }
 };
 
+// The answer of the running game: the angle in the record of the window its owner uses.
+class ConsultasDummyVentanas : public ConsultasDummy {
+public:
+    uint32_t GetAnguloVentana(const Dummy* dummy) override;
+};
+
 // The face in use: the one handed over, or the one without windows.
 ConsultasDummy& GetConsultasDummy();
 // Hands over a face (null goes back to the one without windows); it must outlive every dummy.

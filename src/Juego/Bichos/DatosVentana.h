@@ -91,6 +91,13 @@ struct DatosVentana {
     void Cierra();
     // This side or the other is open or held.
     bool IsAbierta() const;
+    // A rope ladder may be unrolled from it: allowed, and its foot stands on walkable floor.
+    bool IsEscalaDesenrollable() const;
+    // A grappling hook may be hung from it: allowed, and its point on walkable floor; within
+    // reach besides when that point lies less than `ALCANCE_GANCHO` above or below the window.
+    bool IsGanchoColgable() const;
+    bool IsGanchoAlcanzable() const;
+    static constexpr float ALCANCE_GANCHO = 314.0f;
 };
 
 // The window record a bicho publishes (kind 1); null for any other bicho.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Interfaz/SubInterfazMultiple.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
@@ -84,4 +85,16 @@ bool ConsultasBichoMision::GetVentanaVisor(int32_t& x, int32_t& y, int32_t& anch
     ancho = r.ancho;
     alto = r.alto;
     return true;
+}
+
+Bicho* ConsultasBichoMision::GetVentanaEnlazada(const Bicho* ventana)
+{
+    const DatosVentana* d = DatosDeVentana(ventana);
+    return d != nullptr ? d->enlazada : nullptr;
+}
+
+Bicho* ConsultasBichoMision::GetVentanaPropia(const Bicho* ventana)
+{
+    const DatosVentana* d = DatosDeVentana(ventana);
+    return d != nullptr ? d->dueno : nullptr;
 }

@@ -24,4 +24,8 @@ public:
     Bicho* GetBichoPanel() override;
     // The rectangle of the window the main view is shown in; false without one.
     bool GetVentanaVisor(int32_t& x, int32_t& y, int32_t& ancho, int32_t& alto) override;
+    // The window of the other side and the window's own bicho, as its record names them; null for
+    // a bicho that publishes no window record.
+    Bicho* GetVentanaEnlazada(const Bicho* ventana) override;
+    Bicho* GetVentanaPropia(const Bicho* ventana) override;
 };

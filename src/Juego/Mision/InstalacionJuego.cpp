@@ -21,6 +21,7 @@
 #include "Juego/Motores/Aproximador.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mision/RutasVehiculosMision.h"
+#include "Juego/Mundo/AccesosMundo.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/PasosAtropello.h"
 #include "Juego/Mundo/PasosEfectosAnimados.h"
@@ -50,6 +51,8 @@
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/ComporPuerta.h"
+#include "Juego/Bichos/ConsultasDummy.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Mision/ConsultasBichoMision.h"
 #include "Juego/Mision/DatosMision.h"
@@ -401,6 +404,10 @@ struct InstalacionJuego::Caras {
     ServiciosPersonajeBichoJuego personajeBicho;
     // The ladders' answers to the pedestrian motor.
     SoportesPeatonJuego soportes;
+    // The windows' answer to the scenery dummies leaning out of them.
+    ConsultasDummyVentanas dummies;
+    // The doors' leaves' highlight.
+    ServiciosPuertasBichoJuego puertasBicho;
 };
 
 struct InstalacionJuego::Lectores {
@@ -655,6 +662,21 @@ int32_t InstalacionJuego::Instala()
                                const DatosVentana* d = DatosDeVentana(v);
                                return d != nullptr && d->IsAbierta();
                            }});
+    // A portable ladder or a hook at a window asks the window's own record whether it may hang.
+    g_ServiciosPuertaAcceso = {[](const Bicho* v) {
+                                   const DatosVentana* d = DatosDeVentana(v);
+                                   return d != nullptr && d->IsEscalaDesenrollable();
+                               },
+                               [](const Bicho* v) {
+                                   const DatosVentana* d = DatosDeVentana(v);
+                                   return d != nullptr && d->IsGanchoAlcanzable();
+                               },
+                               [](const Bicho* v) {
+                                   const DatosVentana* d = DatosDeVentana(v);
+                                   return d != nullptr && d->IsGanchoColgable();
+                               }};
+    PonConsultasDummy(&caras->dummies);
+    PonServiciosPuertasBicho(&caras->puertasBicho);
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
     PonServiciosMuerte(&caras->muerte);
@@ -742,6 +764,9 @@ void InstalacionJuego::Retira()
     PonServiciosGrabaBicho(nullptr);
     PonLeeEstadoLogico(nullptr);
     PonOperacionesVentana({});
+    g_ServiciosPuertaAcceso = {};
+    if (&GetConsultasDummy() == &caras->dummies) PonConsultasDummy(nullptr);
+    if (&GetServiciosPuertasBicho() == &caras->puertasBicho) PonServiciosPuertasBicho(nullptr);
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);

@@ -7,6 +7,8 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/SeleccionPersonajes.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Interfaz/InterfazInventario.h"
@@ -219,6 +221,16 @@ bool ServiciosPersonajesMision::IsEscenarioConPeticiones(int32_t indice)
     ListaEscenarios* lista = g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     const Escenario* e = lista != nullptr && indice >= 0 ? lista->GetEscenario(indice) : nullptr;
     return e != nullptr && (e->flagsCamara & Escenario::CAMARA_SUBJETIVA) != 0;
+}
+
+void ServiciosPersonajesMision::CierraPuerta(Bicho* paso)
+{
+    if (paso == nullptr) return;
+    if (paso->GetTipoCompor() == TIPO_COMPOR_VENTANA) {
+        CierraPuertaVentana(paso);
+    } else if (paso->GetTipoCompor() == TIPO_COMPOR_PUERTA && paso->GetDatosTipo() != nullptr) {
+        static_cast<DatosPuerta*>(paso->GetDatosTipo())->Cierra();
+    }
 }
 
 ColaPeticionesVista* ServiciosPersonajesMision::Cola()

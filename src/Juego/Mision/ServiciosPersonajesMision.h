@@ -71,6 +71,8 @@ public:
     int32_t PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto) override;
     // A scene looked at through view requests: one seen with the subjective camera.
     bool IsEscenarioConPeticiones(int32_t indice) override;
+    // The window or door a dying character handled closes, with its other side.
+    void CierraPuerta(Bicho* paso) override;
 
 private:
     static ColaPeticionesVista* Cola();

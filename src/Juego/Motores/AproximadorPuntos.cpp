@@ -388,17 +388,24 @@ bool Aproximador::CalculaUso(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32
     }
 }
 
+namespace {
+// How far above or below a door its far side may lie and still be come to.
+constexpr float ALCANCE_OTRO_LADO_PUERTA = 314.0f;
+}  // namespace
+
 bool Aproximador::CalculaPuerta(Bicho* obj, bool otroLado, Vector3D* p, PoligonoMapa** pol, uint32_t* ang)
 {
     if (obj->GetTipoCompor() != TIPO_COMPOR_PUERTA || !obj->GetDatosTipo()) return false;
-    // Whether a door's far side is reachable is read from its far-side volume, which the door's
-    // published record does not hold: until the door behaviour keeps one, the far side is never
-    // offered.
-    if (otroLado) return false;
     const DatosPuerta& d = *static_cast<const DatosPuerta*>(obj->GetDatosTipo());
-    if (!d.accesoDelante.poligono) return false;
-    *p = d.accesoDelante.posicion;
-    *pol = d.accesoDelante.poligono;
+    // The far side is the door's back access point: offered when it stands on walkable floor
+    // within reach of the door's height.
+    const PosicionObjetivo& acceso = otroLado ? d.accesoDetras : d.accesoDelante;
+    if (!acceso.poligono) return false;
+    if (otroLado && (!acceso.poligono->IsTransitable() ||
+                     std::fabs(acceso.posicion.z - obj->GetPosicion().z) >= ALCANCE_OTRO_LADO_PUERTA))
+        return false;
+    *p = acceso.posicion;
+    *pol = acceso.poligono;
     *ang = obj->GetAngulo() + MEDIA_VUELTA;
     anguloDeseado = *ang;
     return true;

@@ -5,6 +5,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
@@ -17,6 +18,8 @@ bool IsMotoresONavegacion(const char* dueno)
 {
     return IsMotores(dueno) || (dueno != nullptr && std::strcmp(dueno, PARTE_NAVEGACION) == 0);
 }
+
+bool IsEscenografia(const char* dueno) { return dueno != nullptr && std::strcmp(dueno, PARTE_ESCENOGRAFIA) == 0; }
 
 Motor* MotorDe(const Bicho* bicho) { return bicho != nullptr ? bicho->GetMotor() : nullptr; }
 
@@ -246,7 +249,17 @@ void ServiciosMuerteJuego::IrAPosicion(GestorMovimiento* gestor, const Vector3D&
 
 // ---- Watching, shooting, riding ---------------------------------------------------------------------
 
-bool ServiciosVigiladorJuego::IsParteLlena(const char* dueno) const { return IsMotoresONavegacion(dueno); }
+bool ServiciosVigiladorJuego::IsParteLlena(const char* dueno) const
+{
+    return IsMotoresONavegacion(dueno) || IsEscenografia(dueno);
+}
+
+uint32_t ServiciosVigiladorJuego::GetAnguloVentanaEnUso(Bicho* bicho)
+{
+    uint32_t angulo = 0;
+    if (bicho != nullptr) bicho->GetAnguloVentanaEnUso(angulo);
+    return angulo;
+}
 
 void ServiciosVigiladorJuego::SetMotorEvitaBichos(Bicho* bicho, int32_t valor)
 {
@@ -283,7 +296,21 @@ void ServiciosVigiladorJuego::CancelaGestor(GestorMovimiento* gestor)
     if (gestor != nullptr) gestor->Cancela();
 }
 
-bool ServiciosDisparadorJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+bool ServiciosDisparadorJuego::IsParteLlena(const char* dueno) const
+{
+    return IsMotores(dueno) || IsEscenografia(dueno);
+}
+
+void ServiciosDisparadorJuego::RegistraVentana(Bicho* bicho)
+{
+    const EstadoLogico* estado = bicho != nullptr ? bicho->GetEstadoLogico() : nullptr;
+    if (estado != nullptr && estado->IsEnVentana()) bicho->SetVentanaEnUso(estado->GetObjeto(), true);
+}
+
+void ServiciosDisparadorJuego::LiberaVentana(Bicho* bicho)
+{
+    if (bicho != nullptr) bicho->QuitaVentanaEnUso();
+}
 
 bool ServiciosDisparadorJuego::GetVelocidad(Bicho* bicho, Vector3D& velocidad)
 {

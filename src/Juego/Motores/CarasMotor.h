@@ -17,6 +17,7 @@
 // The parts of the game these classes fill, as the faces name them.
 inline constexpr const char* PARTE_MOTORES = "motors";
 inline constexpr const char* PARTE_NAVEGACION = "navigation";
+inline constexpr const char* PARTE_ESCENOGRAFIA = "scenery behaviours' logic";
 
 // Made by class name through the motors' registry, configured, started, ticked, restored after a
 // load (safe to repeat), asked for its floor and its overlap with another bicho, and deleted.
@@ -92,12 +93,13 @@ public:
                      int32_t corre, int32_t postura, int32_t opcionSigue, int32_t clase) override;
 };
 
-// The avoid-bichos switch of a watching bicho's motor (its route option), and the state and the
-// turns of its movement manager.
+// The avoid-bichos switch of a watching bicho's motor (its route option), the state and the
+// turns of its movement manager, and the angle of the window it uses (its record's).
 class ServiciosVigiladorJuego : public ServiciosVigilador {
 public:
     bool IsParteLlena(const char* dueno) const override;
     void SetMotorEvitaBichos(Bicho* bicho, int32_t valor) override;
+    uint32_t GetAnguloVentanaEnUso(Bicho* bicho) override;
     int32_t GetEstadoGestor(GestorMovimiento* gestor) override;
     bool IsPasoEsperaGiro(GestorMovimiento* gestor) override;
     void GirarAngulo(GestorMovimiento* gestor, uint32_t angulo) override;
@@ -106,11 +108,15 @@ public:
     void CancelaGestor(GestorMovimiento* gestor) override;
 };
 
-// The velocity of a target's motor (x, y per tick; z 0); false without a motor.
+// The velocity of a target's motor (x, y per tick; z 0); false without a motor. The window the
+// owner stands at in its logical state becomes its window in use while it aims from it, and stops
+// being it when the weapon is put away.
 class ServiciosDisparadorJuego : public ServiciosDisparador {
 public:
     bool IsParteLlena(const char* dueno) const override;
     bool GetVelocidad(Bicho* bicho, Vector3D& velocidad) override;
+    void RegistraVentana(Bicho* bicho) override;
+    void LiberaVentana(Bicho* bicho) override;
 };
 
 // The extra heading a seated passenger's motor adds.

@@ -300,6 +300,34 @@ TEST_F(PuertaDemo, APairClosesOnlyWhenBothZonesAreEmpty)
     EXPECT_EQ(pCandado->GetAnguloHoja(0), cerradas[1]);
 }
 
+// The demo's west pair, linked by the world as its base names them: each side leads to the
+// other's scenario, and a character working on the outer door swings both.
+TEST_F(PuertaDemo, TheWorldLinksTheDemosPairAndBothSidesSwingTogether)
+{
+    Mundo& m = escena.GetMundo();
+    Bicho* fuera = m.BuscaBicho("PuertaOeste");
+    Bicho* dentro = m.BuscaBicho("PuertaOesteDentro");
+    ASSERT_NE(fuera, nullptr);
+    ASSERT_NE(dentro, nullptr);
+    auto* pFuera = dynamic_cast<ComporPuerta*>(fuera->GetCompor());
+    auto* pDentro = dynamic_cast<ComporPuerta*>(dentro->GetCompor());
+    ASSERT_NE(pFuera, nullptr);
+    ASSERT_NE(pDentro, nullptr);
+    EXPECT_EQ(pFuera->GetEnlazada(), pDentro);
+    EXPECT_EQ(pDentro->GetEnlazada(), pFuera);
+    EXPECT_EQ(pFuera->GetDatos().escenarioSalida, dentro->GetEscenario());
+    EXPECT_EQ(pDentro->GetDatos().escenarioSalida, fuera->GetEscenario());
+    ASSERT_NE(pFuera->GetDatos().poligonoSalida, nullptr);
+    ASSERT_NE(pDentro->GetDatos().poligonoSalida, nullptr);
+    for (const ComporPuerta* p : {pFuera, pDentro}) {
+        EXPECT_EQ(p->GetDatos().candada, 0);
+        EXPECT_EQ(p->GetDatos().cerradaConLlave, 0);
+    }
+    EnPuerta(fuera, ComporPuerta::MANIPULA_ABRIR);
+    ASSERT_GE(Hasta(*pFuera, ComporPuerta::ABIERTA, 20), 1);
+    EXPECT_EQ(pDentro->GetEstado(), ComporPuerta::ABIERTA);
+}
+
 TEST_F(PuertaDemo, AUserHeadingForTheDoorNeverAgesOut)
 {
     // Someone works on the door a moment, so that it ticks.

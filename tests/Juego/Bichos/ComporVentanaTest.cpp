@@ -17,6 +17,9 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Comun/GrabaCargaMundo.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mundo/Mundo.h"
 #include "comun/EscenaDemo.h"
@@ -183,6 +186,44 @@ TEST(ComporVentana, StaysTickingUntilUsersAndInterestHaveLapsed)
     EXPECT_EQ(v.enListas, 0);
 }
 
+// What a ladder or a hook may do at a window: it needs leave to and walkable floor where it
+// stands; a hook within reach besides hangs at most 314 above or below the window.
+TEST(ComporVentana, LaddersAndHooksHangOnlyOverWalkableFloor)
+{
+    PoligonoMapa andable, muro;
+    andable.flags = POLIGONO_TRANSITABLE;
+    struct Caso {
+        const char* nombre;
+        uint8_t permitida;
+        PoligonoMapa* suelo;
+        float alturaGancho;
+        bool escala, gancho, alcanzable;
+    };
+    const Caso casos[] = {
+        {"walkable", 1, &andable, 100.0f, true, true, true},
+        {"not allowed", 0, &andable, 100.0f, false, false, false},
+        {"no floor", 1, nullptr, 100.0f, false, false, false},
+        {"wall", 1, &muro, 100.0f, false, false, false},
+        {"just within reach", 1, &andable, 313.0f, true, true, true},
+        {"out of reach above", 1, &andable, 314.0f, true, true, false},
+        {"out of reach below", 1, &andable, -320.0f, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        Bicho ventana;
+        ventana.SetPosicion({0.0f, 0.0f, 0.0f}, nullptr, 0);
+        ComporVentana v;
+        ASSERT_EQ(v.InicializaDefecto(), 0);
+        v.SetDueno(&ventana);
+        v.datos.puedeDesenrollarEscala = c.permitida;
+        v.datos.pieEscala = {0.0f, 0.0f, 0.0f, c.suelo};
+        v.datos.conGancho = c.permitida;
+        v.datos.puntoGancho = {0.0f, 0.0f, c.alturaGancho, c.suelo};
+        EXPECT_EQ(v.datos.IsEscalaDesenrollable(), c.escala) << c.nombre;
+        EXPECT_EQ(v.datos.IsGanchoColgable(), c.gancho) << c.nombre;
+        EXPECT_EQ(v.datos.IsGanchoAlcanzable(), c.alcanzable) << c.nombre;
+    }
+}
+
 class MundoVentanas : public MundoGrabaCargaVacio {
 public:
     MundoVentanas() { PonMundoGrabaCarga(this); }
@@ -312,6 +353,44 @@ TEST(ComporVentana, TheDemoWindowsMakeTheirClonesOnTheStreetAndSitOnTheEastFacad
     EXPECT_NE(canalon->banderas & BANDERA_VENTANA_IMPULSO, 0);
     ASSERT_NE(canalon->puntoSuelo.poligono, nullptr);
     EXPECT_GT(canalon->puntoSuelo.x, 1935.0f);
+    // Its clone, told it may jump too, still finds no ground below its outside: only a window
+    // read from data looks for one.
+    Bicho* clon = m.BuscaBicho("C_VentanaCanalon");
+    ASSERT_NE(clon, nullptr);
+    auto* compor = dynamic_cast<ComporVentana*>(clon->GetCompor());
+    ASSERT_NE(compor, nullptr);
+    compor->datos.banderas |= BANDERA_VENTANA_SALTA;
+    compor->PostActualiza();
+    EXPECT_EQ(compor->datos.banderas & BANDERA_VENTANA_IMPULSO, 0);
+    EXPECT_EQ(compor->datos.puntoSuelo.poligono, nullptr);
+}
+
+// The storey of a window is the first of its exit scenario's three storey heights that reaches
+// its peek reference; above all three it is the fourth.
+TEST(ComporVentana, ItsStoreyIsTheFirstStoreyHeightThatReachesItsPeekReference)
+{
+    escena_demo::EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    const DatosVentana* mirador = DatosDeVentana(escena.GetMundo().BuscaBicho("VentanaMirador"));
+    ASSERT_NE(mirador, nullptr);
+    EXPECT_EQ(mirador->piso, 0);
+    Escenario* exterior = escena.GetMundo().Gestores().GetEscenarios()->GetEscenario(mirador->escenaSalida);
+    ASSERT_NE(exterior, nullptr);
+    const float alturas[4] = {100.0f, 200.0f, 300.0f, 400.0f};
+    std::copy(alturas, alturas + 4, exterior->alturasVisionDummys);
+    const struct {
+        float altura;
+        int32_t piso;
+    } casos[] = {{-50.0f, 0}, {100.0f, 0}, {100.5f, 1}, {250.0f, 2}, {300.0f, 2}, {350.0f, 3}, {5000.0f, 3}};
+    for (const auto& c : casos) {
+        Leida l("[ .POS [ .ESC EXTERIOR .XYZ ( 1935 1740 0 ) ] .POS_REF_ASOMADO ( 1930 1740 " +
+                std::to_string(c.altura) + " ) ]");
+        ASSERT_EQ(l.resultado, 0) << c.altura;
+        EXPECT_EQ(l.compor.datos.piso, c.piso) << c.altura;
+    }
+    // Without a scenario there is no storey above the ground one.
+    Leida sinEscenario("[ .POS_REF_ASOMADO ( 0 0 5000 ) ]");
+    EXPECT_EQ(sinEscenario.compor.datos.piso, 0);
 }
 
 }  // namespace

@@ -567,9 +567,29 @@ TEST_F(AproximadorTest, WantedAnglesOfTheTypesAndModesThatTurn)
     EXPECT_EQ(aprox.GetEstado(), APROXIMADOR_EN_CURSO);
     EXPECT_EQ(aprox.GetAnguloDeseado(), CUARTO + MEDIA_VUELTA);
     EXPECT_EQ(tool->GetPuntoDestino(), (Vector3D{30, 15, 0}));
-    // The door's far side is not offered.
+    // Its far side (mode 14): the back access point, facing the door, while that point stands on
+    // walkable floor within reach of the door's height.
+    const struct {
+        const char* nombre;
+        PosicionObjetivo detras;
+        int32_t r;
+    } lados[] = {
+        {"on the floor behind", {{30, 45, 0}, En(30, 45)}, 0},
+        {"without a floor", {{30, 45, 0}, nullptr}, 1},
+        {"out of reach above", {{30, 45, 314}, En(30, 45)}, 1},
+        {"just within reach below", {{30, 45, -313}, En(30, 45)}, 0},
+    };
+    for (const auto& l : lados) {
+        SCOPED_TRACE(l.nombre);
+        aprox.Cancela();
+        d.accesoDetras = l.detras;
+        ASSERT_EQ(aprox.IniciaAproximacion(Inicio(puerta.get(), MODO_APROX_PUERTA_OTRO_LADO)), l.r);
+        if (l.r != 0) continue;
+        EXPECT_EQ(aprox.GetAnguloDeseado(), CUARTO + MEDIA_VUELTA);
+        // On the floor there.
+        EXPECT_EQ(tool->GetPuntoDestino(), (Vector3D{30, 45, 0}));
+    }
     aprox.Cancela();
-    EXPECT_EQ(aprox.IniciaAproximacion(Inicio(puerta.get(), MODO_APROX_PUERTA_OTRO_LADO)), 1);
     // A door without an approach point cannot be approached.
     d.accesoDelante.poligono = nullptr;
     EXPECT_EQ(aprox.IniciaAproximacion(Inicio(puerta.get(), MODO_APROX_PUERTA)), 1);

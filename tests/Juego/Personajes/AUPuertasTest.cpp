@@ -1,8 +1,8 @@
 // The door actions on the demo commando with a motor of the test's own (AguaPrueba.h): picking a
 // lock, opening a padlock with a key, opening and closing an interior door, knocking at and
-// charging a door. The doors, boxes and sector doors are bichos of the test whose behaviour records
-// the events sent to them (how a door reacts is its own behaviour's business); a sector door
-// publishes its leaf through a face of the test. Walks and turns are ended by hand, and the
+// charging a door. The two sides of the hinged door are the game's own doors, which also keep the
+// events they hear; the box and the sector door are bichos of the test whose behaviour records the
+// events sent to them, and the sector door publishes its leaf through a face of the test. Walks and turns are ended by hand, and the
 // animation player is stepped by hand, so that each rule is seen on the tick it applies.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@
 #include "AguaPrueba.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/Interacciones.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
@@ -41,6 +43,20 @@ public:
     {
         eventos.push_back(codigo);
         conComando.push_back(p != nullptr && p == comando);
+    }
+    Eventos eventos;
+    std::vector<bool> conComando;
+    void* comando = nullptr;
+};
+
+// A door of the game that also keeps the events it hears, and whether each came with the commando.
+class PuertaOyente : public ComporPuerta {
+public:
+    void RecibeEvento(int32_t codigo, void* p) override
+    {
+        eventos.push_back(codigo);
+        conComando.push_back(p != nullptr && p == comando);
+        ComporPuerta::RecibeEvento(codigo, p);
     }
     Eventos eventos;
     std::vector<bool> conComando;
@@ -93,23 +109,20 @@ protected:
         Pon(exterior, 1470.0f, 900.0f, FST_ANDANDO);
         comando->GetEstadoLogico()->SetEstado(EL_NORMAL, nullptr);
         c = comando->GetPosicion();
-        Coloca(puerta, recPuerta, c.x + 40.0f, c.y);
-        Coloca(otroLado, recOtro, c.x + 40.0f, c.y + 30.0f);
+        ColocaPuerta(puerta, recPuerta, c.x + 40.0f, c.y);
+        ColocaPuerta(otroLado, recOtro, c.x + 40.0f, c.y + 30.0f);
         Coloca(caja, recCaja, c.x, c.y + 40.0f);
         Coloca(sector, recSector, c.x + 60.0f, c.y - 40.0f);
-        datosPuerta.inutilizada = 0;
-        datosPuerta.propio = &puerta;
+        puerta.SetAngulo(0x40000000u);
+        recPuerta->RecibeEvento(ComporPuerta::EVENTO_ENLAZA, &otroLado);
+        recOtro->RecibeEvento(ComporPuerta::EVENTO_ENLAZA, &puerta);
+        DatosPuerta& datosPuerta = Datos();
         datosPuerta.escenarioSalida = fondo;
         datosPuerta.poligonoSalida = fondoEstanque;
         datosPuerta.posicionSalida = {2450.0f, 1300.0f, 0.0f};
-        datosPuerta.otroLado.Enlaza(&otroLado);
         // Its handling point: the front access point, on this side.
         datosPuerta.accesoDelante = {{c.x + 20.0f, c.y, c.z}, Suelo(exterior, c.x + 20.0f, c.y)};
-        datosOtro.propio = &otroLado;
-        datosOtro.otroLado.Enlaza(&puerta);
-        puerta.SetTipoCompor(TPB_PUERTA, &datosPuerta);
-        puerta.SetAngulo(0x40000000u);
-        otroLado.SetTipoCompor(TPB_PUERTA, &datosOtro);
+        for (PuertaOyente* r : {recPuerta, recOtro}) r->eventos.clear(), r->conComando.clear();
         caja.SetTipoCompor(TPB_CAJA, &datosCaja);
         sector.SetTipoCompor(TPB_PUERTASECTOR, nullptr);
         // The leaf runs north-south through x + 60; its two access points lie 40 units each side.
@@ -131,8 +144,11 @@ protected:
             if (a->IsActiva()) a->Finaliza(FIN_PROPIO);
         if (comando != nullptr) Suelta();
         if (hoja.antes != nullptr) PonServiciosInteraccion(hoja.antes);
-        datosPuerta.otroLado.Desenlaza();
-        datosOtro.otroLado.Desenlaza();
+        // The doors leave the world's lists and their scene's door list before they go.
+        for (Bicho* b : {&puerta, &otroLado}) {
+            QuitaBichoListasMundo(b, 0xFFFF);
+            if (b->GetCompor() != nullptr) b->GetCompor()->QuitaDueno();
+        }
         prueba::AguaDemo::TearDown();
     }
     std::vector<AccionUsuario*> Acciones() { return {&forzar, &llaveAccion, &interior, &derribar}; }
@@ -145,6 +161,19 @@ protected:
         b.PonCompor(r = new Receptor);
         r->comando = comando;
     }
+    // A door of the game on that spot, bound to its bicho.
+    void ColocaPuerta(Bicho& b, PuertaOyente*& r, float x, float y)
+    {
+        PoligonoMapa* p = Suelo(exterior, x, y);
+        ASSERT_NE(p, nullptr);
+        b.SetEscenario(exterior);
+        b.SetPosicion({x, y, p->GetAlturaEn(x, y)}, p, 0);
+        r = new PuertaOyente;
+        r->comando = comando;
+        ASSERT_EQ(r->InicializaDefecto(), 0);
+        ASSERT_EQ(b.SetCompor(r), 0);
+    }
+    DatosPuerta& Datos() { return recPuerta->GetDatos(); }
     void Lleva(Bicho& o)
     {
         if (comando->GetObjetosPortados() == nullptr) {
@@ -182,12 +211,10 @@ protected:
 
     Vector3D c;
     Bicho puerta, otroLado, caja, sector;
-    Receptor* recPuerta = nullptr;  // owned by their bichos
-    Receptor* recOtro = nullptr;
+    PuertaOyente* recPuerta = nullptr;  // owned by their bichos
+    PuertaOyente* recOtro = nullptr;
     Receptor* recCaja = nullptr;
     Receptor* recSector = nullptr;
-    DatosPuerta datosPuerta;
-    DatosPuerta datosOtro;
     uint8_t datosCaja[4] = {};
     HojaPrueba hoja;
     Bicho ganzua, llave;
@@ -233,9 +260,9 @@ TEST_F(AccionesPuerta, ForcingTakesOnlyLocksItCanPick)
         Suelta();
         if (k.conGanzua) Lleva(ganzua);
         if (k.conLlave) Lleva(llave);
-        datosPuerta.candada = k.candada;
-        datosPuerta.cerradaConLlave = k.cerradaConLlave;
-        datosPuerta.forzable = k.forzable;
+        Datos().candada = k.candada;
+        Datos().cerradaConLlave = k.cerradaConLlave;
+        Datos().forzable = k.forzable;
         datosCaja[0] = k.cajaBloqueada;
         hoja.datos.bloqueada = k.sectorBloqueada;
         hoja.datos.cerradaPorEvento = k.sectorRetenida;
@@ -254,7 +281,7 @@ TEST_F(AccionesPuerta, ForcingTakesOnlyLocksItCanPick)
         }
         forzar.Finaliza(FIN_PROPIO);
         otroLado.PonTipoCompor(TPB_PUERTA);
-        for (Receptor* r : {recPuerta, recCaja, recSector}) EXPECT_EQ(r->eventos, Eventos{});
+        for (const Eventos* e : {&recPuerta->eventos, &recCaja->eventos, &recSector->eventos}) EXPECT_EQ(*e, Eventos{});
     }
 }
 
@@ -265,16 +292,16 @@ TEST_F(AccionesPuerta, AForcingEndsWithTheLocksEvent)
     struct Caso {
         const char* nombre;
         Bicho* objetivo;
-        Receptor** receptor;
+        Eventos* eventos;  // what the lock hears
         int32_t evento;
     };
     const Caso casos[] = {
-        {"a door", &puerta, &recPuerta, AUForzarCerradura::EVENTO_PUERTA_FORZADA},
-        {"a box", &caja, &recCaja, AUForzarCerradura::EVENTO_CAJA_FORZADA},
-        {"a sector door", &sector, &recSector, AUForzarCerradura::EVENTO_PUERTA_FORZADA},
+        {"a door", &puerta, &recPuerta->eventos, AUForzarCerradura::EVENTO_PUERTA_FORZADA},
+        {"a box", &caja, &recCaja->eventos, AUForzarCerradura::EVENTO_CAJA_FORZADA},
+        {"a sector door", &sector, &recSector->eventos, AUForzarCerradura::EVENTO_PUERTA_FORZADA},
     };
     Lleva(ganzua);
-    datosPuerta.cerradaConLlave = datosPuerta.forzable = 1;
+    Datos().cerradaConLlave = Datos().forzable = 1;
     datosCaja[0] = 1;
     hoja.datos.bloqueada = 1;
     for (const Caso& k : casos) {
@@ -287,19 +314,27 @@ TEST_F(AccionesPuerta, AForcingEndsWithTheLocksEvent)
         Llega(forzar);
         ASSERT_EQ(forzar.GetEstado(), AUForzarCerradura::FORZAR_FORZANDO);
         EXPECT_EQ(compor->GetReproductor()->animacion, ANIM_FORZAR);
-        EXPECT_EQ((*k.receptor)->eventos, Eventos{});
+        EXPECT_EQ(*k.eventos, Eventos{});
         // Every tick while the animation plays sends nothing; the tick it has ended sends once.
         int32_t ticks = 0;
         while (forzar.IsActiva() && ticks < 200) {
-            EXPECT_EQ((*k.receptor)->eventos, Eventos{}) << ticks;
+            EXPECT_EQ(*k.eventos, Eventos{}) << ticks;
             Anima();
             forzar.Paso();
             ++ticks;
         }
         EXPECT_FALSE(forzar.IsActiva());
-        EXPECT_EQ((*k.receptor)->eventos, Eventos{k.evento});
+        EXPECT_EQ(*k.eventos, Eventos{k.evento});
         EXPECT_FALSE(EnAccion());
-        (*k.receptor)->eventos.clear();
+        k.eventos->clear();
+        if (k.objetivo == &puerta) {
+            // The door gives way: both sides are forced ajar and no longer locked.
+            for (PuertaOyente* r : {recPuerta, recOtro}) {
+                EXPECT_EQ(r->GetEstado(), ComporPuerta::FORZANDOSE);
+                EXPECT_EQ(r->GetDatos().cerradaConLlave, 0);
+                EXPECT_EQ(r->GetDatos().forzable, 0);
+            }
+        }
     }
 }
 
@@ -311,26 +346,38 @@ TEST_F(AccionesPuerta, AnInterruptedForcingStillOpensDoorsAndBoxes)
     struct Caso {
         const char* nombre;
         Bicho* objetivo;
-        Receptor** receptor;
+        Eventos* eventos;  // what the lock hears
         int32_t hasta;  // the state in which it is cut
         bool porOrden;  // cut by a new forcing order on the box, not by the behaviour
         Eventos esperados;
     };
     const Caso casos[] = {
-        {"a door, during the walk", &puerta, &recPuerta, AUForzarCerradura::FORZAR_ANDANDO, false, {}},
-        {"a door, during the turn", &puerta, &recPuerta, AUForzarCerradura::FORZAR_ENCARANDO, false, {}},
-        {"a door, at work", &puerta, &recPuerta, AUForzarCerradura::FORZAR_FORZANDO, false, {131}},
-        {"a box, at work", &caja, &recCaja, AUForzarCerradura::FORZAR_FORZANDO, false, {132}},
-        {"a sector door, at work", &sector, &recSector, AUForzarCerradura::FORZAR_FORZANDO, false, {}},
-        {"a door, at work, by a new order", &puerta, &recPuerta, AUForzarCerradura::FORZAR_FORZANDO, true, {131}},
-        {"a sector door, at work, by a new order", &sector, &recSector, AUForzarCerradura::FORZAR_FORZANDO, true, {}},
+        {"a door, during the walk", &puerta, &recPuerta->eventos, AUForzarCerradura::FORZAR_ANDANDO, false, {}},
+        {"a door, during the turn", &puerta, &recPuerta->eventos, AUForzarCerradura::FORZAR_ENCARANDO, false, {}},
+        {"a door, at work", &puerta, &recPuerta->eventos, AUForzarCerradura::FORZAR_FORZANDO, false, {131}},
+        {"a box, at work", &caja, &recCaja->eventos, AUForzarCerradura::FORZAR_FORZANDO, false, {132}},
+        {"a sector door, at work", &sector, &recSector->eventos, AUForzarCerradura::FORZAR_FORZANDO, false, {}},
+        {"a door, at work, by a new order",
+         &puerta,
+         &recPuerta->eventos,
+         AUForzarCerradura::FORZAR_FORZANDO,
+         true,
+         {131}},
+        {"a sector door, at work, by a new order",
+         &sector,
+         &recSector->eventos,
+         AUForzarCerradura::FORZAR_FORZANDO,
+         true,
+         {}},
     };
     Lleva(ganzua);
-    datosPuerta.cerradaConLlave = datosPuerta.forzable = 1;
+    Datos().cerradaConLlave = Datos().forzable = 1;
     datosCaja[0] = 1;
     hoja.datos.bloqueada = 1;
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
+        // A door forced by an earlier case is locked again.
+        Datos().cerradaConLlave = Datos().forzable = 1;
         Orden o = OrdenBicho(V_FUERZA_CERRADURA, k.objetivo);
         forzar.Comienza(&o);
         while (forzar.GetEstado() != k.hasta && forzar.IsActiva()) Llega(forzar);
@@ -347,9 +394,10 @@ TEST_F(AccionesPuerta, AnInterruptedForcingStillOpensDoorsAndBoxes)
             EXPECT_EQ(recCaja->eventos, Eventos{});
         }
         forzar.Finaliza(FIN_ORDEN);
-        EXPECT_EQ((*k.receptor)->eventos, k.esperados);
+        EXPECT_EQ(*k.eventos, k.esperados);
+        if (k.objetivo == &puerta) EXPECT_EQ(Datos().cerradaConLlave, k.esperados.empty() ? 1 : 0);
         EXPECT_EQ(recCaja->eventos, k.objetivo == &caja ? k.esperados : Eventos{});
-        for (Receptor* r : {recPuerta, recCaja, recSector}) r->eventos.clear();
+        for (Eventos* e : {&recPuerta->eventos, &recCaja->eventos, &recSector->eventos}) e->clear();
     }
 }
 
@@ -358,24 +406,24 @@ TEST_F(AccionesPuerta, AnInterruptedForcingStillOpensDoorsAndBoxes)
 TEST_F(AccionesPuerta, ALockThatGoesEndsTheForcingQuietly)
 {
     Lleva(ganzua);
-    datosPuerta.cerradaConLlave = datosPuerta.forzable = 1;
+    Datos().cerradaConLlave = Datos().forzable = 1;
     Orden o = OrdenBicho(V_FUERZA_CERRADURA, &puerta);
     forzar.Comienza(&o);
-    datosPuerta.cerradaConLlave = 0;
+    Datos().cerradaConLlave = 0;
     Llega(forzar);
     EXPECT_FALSE(forzar.IsActiva());
-    datosPuerta.cerradaConLlave = 1;
+    Datos().cerradaConLlave = 1;
     forzar.Comienza(&o);
     Llega(forzar);
     Llega(forzar);
     Anima();
     ASSERT_EQ(forzar.GetEstado(), AUForzarCerradura::FORZAR_FORZANDO);
-    datosPuerta.forzable = 0;
+    Datos().forzable = 0;
     forzar.Paso();
     EXPECT_FALSE(forzar.IsActiva());
     EXPECT_EQ(recPuerta->eventos, Eventos{});
 
-    datosPuerta.forzable = 1;
+    Datos().forzable = 1;
     forzar.Comienza(&o);
     Orden para = OrdenDe(V_DEJA_DE_IR);
     forzar.ProcesaOrden(&para);
@@ -445,10 +493,10 @@ TEST_F(AccionesPuerta, TheKeyUnlocksAndPassesByTheEntryMode)
         {"swimming, refused", AUUsarTransfer::PASO_NADANDO, false, FST_ANDANDO},
     };
     Lleva(llave);
-    datosPuerta.candada = 1;
+    Datos().candada = 1;
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        datosPuerta.modoAlEntrar = k.modo;
+        Datos().modoAlEntrar = k.modo;
         motor.agua = motor.nado = k.aguaAcepta ? fondoEstanque : nullptr;
         motor.llamadas.clear();
         comando->SetEstadoFisico(FST_ANDANDO);
@@ -464,16 +512,20 @@ TEST_F(AccionesPuerta, TheKeyUnlocksAndPassesByTheEntryMode)
         EXPECT_EQ(recPuerta->eventos, Eventos{});
         HastaElFin(llaveAccion);
         EXPECT_EQ(recPuerta->eventos, Eventos{AUAbrirPuertaConLlave::EVENTO_QUITA_CANDADO});
+        // The padlock is off both sides; the next case puts it back.
+        EXPECT_EQ(Datos().candada, 0);
+        EXPECT_EQ(recOtro->GetDatos().candada, 0);
+        Datos().candada = 1;
         EXPECT_TRUE(motor.Hizo("IrAPosicionEscenario " + std::to_string(k.colocado)));
         EXPECT_EQ(motor.colocadoEn, fondoEstanque);
         recPuerta->eventos.clear();
     }
     // Not padlocked, no key, not a door: the order is not taken.
-    datosPuerta.candada = 0;
+    Datos().candada = 0;
     Orden o = OrdenBicho(V_ABRE_CON_LLAVE, &puerta);
     llaveAccion.Comienza(&o);
     EXPECT_FALSE(llaveAccion.IsActiva());
-    datosPuerta.candada = 1;
+    Datos().candada = 1;
     comando->GetObjetosPortados()->QuitaSinRestaurar(&llave);
     llaveAccion.Comienza(&o);
     EXPECT_FALSE(llaveAccion.IsActiva());
@@ -488,8 +540,8 @@ TEST_F(AccionesPuerta, TheKeyUnlocksAndPassesByTheEntryMode)
 TEST_F(AccionesPuerta, AnInterruptedUnlockingStillPasses)
 {
     Lleva(llave);
-    datosPuerta.candada = 1;
-    datosPuerta.modoAlEntrar = AUUsarTransfer::PASO_ANDANDO;
+    Datos().candada = 1;
+    Datos().modoAlEntrar = AUUsarTransfer::PASO_ANDANDO;
     Orden o = OrdenBicho(V_ABRE_CON_LLAVE, &puerta);
     llaveAccion.Comienza(&o);
     llaveAccion.Finaliza(FIN_ORDEN);
@@ -576,13 +628,16 @@ TEST_F(AccionesPuerta, AnInteriorDoorOpensOrClosesByItsState)
 // ends on the tick after the knock.
 TEST_F(AccionesPuerta, BreakingSends133AtOnceAnd134AtTheEnd)
 {
-    datosPuerta.cerradaConLlave = 1;
+    Datos().cerradaConLlave = 1;
     Orden carga = OrdenBicho(V_DERRIBAR_PUERTA, &puerta);
     carga.correr = 1;
     derribar.Comienza(&carga);
     ASSERT_EQ(derribar.GetEstado(), AUDerribarPuerta::DERRIBAR_CARGANDO);
     EXPECT_EQ(recPuerta->eventos, Eventos{EVENTO_PUERTA_MANIPULADA});
     EXPECT_EQ(recOtro->eventos, Eventos{EVENTO_PUERTA_MANIPULADA});
+    // Each side is held while the character works on it.
+    EXPECT_EQ(recPuerta->GetRetenciones(), 1);
+    EXPECT_EQ(recOtro->GetRetenciones(), 1);
     EXPECT_FALSE(derribar.IsCancelable());
     // Still on this side: the camera is not told yet; on the far side, once.
     motor.estadoMotor = MOV_EN_CURSO;
@@ -599,6 +654,8 @@ TEST_F(AccionesPuerta, BreakingSends133AtOnceAnd134AtTheEnd)
     EXPECT_FALSE(derribar.IsActiva());
     EXPECT_EQ(recPuerta->eventos, (Eventos{EVENTO_PUERTA_MANIPULADA, EVENTO_PUERTA_SOLTADA}));
     EXPECT_EQ(recOtro->eventos, (Eventos{EVENTO_PUERTA_MANIPULADA, EVENTO_PUERTA_SOLTADA}));
+    EXPECT_EQ(recPuerta->GetRetenciones(), 0);
+    EXPECT_EQ(recOtro->GetRetenciones(), 0);
     recPuerta->eventos.clear();
     recOtro->eventos.clear();
 
@@ -646,8 +703,8 @@ TEST_F(AccionesPuerta, OnlyALockedStandingDoorIsBrokenDown)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        datosPuerta.cerradaConLlave = k.cerradaConLlave;
-        datosPuerta.derribada = k.derribada;
+        Datos().cerradaConLlave = k.cerradaConLlave;
+        Datos().derribada = k.derribada;
         Orden o = OrdenBicho(V_DERRIBAR_PUERTA, k.objetivo);
         o.correr = 1;
         derribar.Comienza(&o);

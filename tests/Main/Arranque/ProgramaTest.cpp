@@ -281,7 +281,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraConsultasArea", "the wire fences in an area ahead and where they are reached", "scenery behaviours' logic"},
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
-    {"ConsultasDummy", "the angle of the window a scenery dummy leans out of", "scenery behaviours' logic"},
     {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
     {"ServiciosAccionesCursor", "the vehicle word, cabins, lifts, driving and the inflatable boat", "vehicles"},
     {"ServiciosAccionesCursor",
@@ -297,7 +296,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosContextual", "the gunner's seat of a vehicle", "vehicles"},
     {"ServiciosContextual", "the kind data of safes, boxes, telephones, switches, wire fences and hooks",
      "scenery behaviours' logic"},
-    {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic"},
     {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
     {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles"},
     {"ServiciosHabitaculo", "the cabin of a vehicle hit: its occupants and kind", "vehicles"},
@@ -311,12 +309,9 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
-    {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
     {"ServiciosSoportePeaton", "a grappling hook's rope record and its climbers' counts", "scenery behaviours' logic"},
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
-    {"ServiciosVigilador", "the angle of the window a bicho uses", "scenery behaviours' logic"},
-    {"g_ServiciosPuertaAcceso", "the special volumes of a door", "scenery behaviours' logic"},
     {"g_ServiciosSolidos", "the scenery solids a solid reference reads", "scenery behaviours' logic"},
 };
 
