@@ -8,6 +8,7 @@
 #include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
 #include "Juego/Bichos/ServiciosAcciones.h"
@@ -923,72 +924,59 @@ int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 
 // ---- The highlight of the leaves -------------------------------------------------------------------
 
-void ComporPuerta::PreparaResaltado()
-{
-    for (int32_t i = 0; i < numHojas; ++i)
-        if (hojas[i] != nullptr) hojas[i]->CreaReproductor();
-}
-
-void ComporPuerta::ApagaResaltado()
-{
-    for (int32_t i = 0; i < numHojas; ++i)
-        if (hojas[i] != nullptr) hojas[i]->ParaReproductor();
-}
-
-void ComporPuerta::SetModoResaltado(int32_t modo)
-{
-    for (int32_t i = 0; i < numHojas; ++i)
-        if (hojas[i] != nullptr) hojas[i]->ReproduceResaltado(modo, 0);
-}
-
-void ComporPuerta::SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul)
-{
-    for (int32_t i = 0; i < numHojas; ++i)
-        if (hojas[i] != nullptr) hojas[i]->SetColorResaltado(rojo, verde, azul);
-}
-
-bool ComporPuerta::AvanzaResaltado()
-{
-    bool mostrado = false;
-    for (int32_t i = 0; i < numHojas; ++i)
-        if (hojas[i] != nullptr) mostrado = hojas[i]->ActualizaReproductor() || mostrado;
-    return mostrado;
-}
-
 namespace {
 
-ComporPuerta* PuertaDe(Bicho* b, bool sector)
+// The graphics of the door pieces a bicho has: a hinged door's leaves (kind 2), or the two parts of
+// a sector door (kind 52); none for anything else. Returns how many were found.
+int32_t PiezasPuerta(Bicho* b, bool sector, InstanciaGrafica* piezas[2])
 {
-    return !sector && b != nullptr && b->GetTipoCompor() == TIPO_COMPOR_PUERTA
-               ? dynamic_cast<ComporPuerta*>(b->GetCompor())
-               : nullptr;
+    int32_t n = 0;
+    if (b == nullptr) return 0;
+    if (!sector && b->GetTipoCompor() == TIPO_COMPOR_PUERTA) {
+        if (const ComporPuerta* p = dynamic_cast<const ComporPuerta*>(b->GetCompor()))
+            for (int32_t i = 0; i < 2; ++i)
+                if (InstanciaGrafica* g = p->GetHojaGrafica(i)) piezas[n++] = g;
+    } else if (sector && b->GetTipoCompor() == TIPO_COMPOR_PUERTA_SECTOR) {
+        if (const ComporPuertaSector* p = dynamic_cast<const ComporPuertaSector*>(b->GetCompor()))
+            for (int32_t i = 0; i < 2; ++i)
+                if (InstanciaGrafica* g = p->GetHojaGrafica(i)) piezas[n++] = g;
+    }
+    return n;
 }
 
 }  // namespace
 
 void ServiciosPuertasBichoJuego::PreparaResaltado(Bicho* puerta, bool sector)
 {
-    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->PreparaResaltado();
+    InstanciaGrafica* piezas[2];
+    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i) piezas[i]->CreaReproductor();
 }
 
 void ServiciosPuertasBichoJuego::ApagaResaltado(Bicho* puerta, bool sector)
 {
-    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->ApagaResaltado();
+    InstanciaGrafica* piezas[2];
+    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i) piezas[i]->ParaReproductor();
 }
 
 void ServiciosPuertasBichoJuego::SetModoResaltado(Bicho* puerta, bool sector, int32_t modo)
 {
-    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->SetModoResaltado(modo);
+    InstanciaGrafica* piezas[2];
+    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i) piezas[i]->ReproduceResaltado(modo, 0);
 }
 
 void ServiciosPuertasBichoJuego::SetColorResaltado(Bicho* puerta, bool sector, uint8_t rojo, uint8_t verde,
                                                    uint8_t azul)
 {
-    if (ComporPuerta* p = PuertaDe(puerta, sector)) p->SetColorResaltado(rojo, verde, azul);
+    InstanciaGrafica* piezas[2];
+    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i)
+        piezas[i]->SetColorResaltado(rojo, verde, azul);
 }
 
 bool ServiciosPuertasBichoJuego::AvanzaResaltado(Bicho* puerta, bool sector)
 {
-    ComporPuerta* p = PuertaDe(puerta, sector);
-    return p != nullptr && p->AvanzaResaltado();
+    InstanciaGrafica* piezas[2];
+    bool mostrado = false;
+    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i)
+        mostrado = piezas[i]->ActualizaReproductor() || mostrado;
+    return mostrado;
 }

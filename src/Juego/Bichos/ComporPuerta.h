@@ -103,11 +103,8 @@ public:
     // The highlight of its leaves, which show the door instead of an animator: made, stopped,
     // given a mode and a colour, and stepped (whether any leaf still shows one). Nothing for a
     // door without leaves.
-    void PreparaResaltado();
-    void ApagaResaltado();
-    void SetModoResaltado(int32_t modo);
-    void SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul);
-    bool AvanzaResaltado();
+    // The leaf graphic i (0 or 1), none past the door's leaves or where no graphic was made.
+    InstanciaGrafica* GetHojaGrafica(int32_t i) const { return i >= 0 && i < numHojas ? hojas[i].get() : nullptr; }
 
 protected:
     void LimpiaCampos() override;
@@ -190,8 +187,8 @@ private:
     void CalculaAccesos();
 };
 
-// The highlight of a hinged door's leaves as the bichos ask for it; a sector door's parts are not
-// answered here.
+// The highlight of a door's pieces as the bichos ask for it: a hinged door's leaves, or both parts
+// of a sector door.
 class ServiciosPuertasBichoJuego : public ServiciosPuertasBicho {
 public:
     void PreparaResaltado(Bicho* puerta, bool sector) override;

@@ -101,6 +101,8 @@ public:
     bool IsEmpiezaAbierta() const { return empiezaAbierta != 0; }
     bool IsDoble() const { return doble != 0; }
     uint32_t GetAnguloHoja(int32_t i) const { return angulosHoja[i & 1]; }
+    // The part graphic i (0 or 1), none past the door's parts or where no graphic was made.
+    InstanciaGrafica* GetHojaGrafica(int32_t i) const { return i >= 0 && i < NumHojas() ? hojas[i].get() : nullptr; }
     uint32_t GetAnguloCerrada(int32_t i) const { return angulosCerrada[i & 1]; }
     float GetAlturaAbierta() const { return alturaAbierta; }
     float GetAlturaCerrada() const { return alturaCerrada; }
