@@ -70,6 +70,7 @@
 // Both texts are read back with the game's own reader before they are kept.
 #include "DemoFrancotirador.h"
 #include "DemoEscondites.h"
+#include "DemoVallas.h"
 #include "DemoGranadero.h"
 #include "DemoPuestos.h"
 #include "EscritorDemo.h"
@@ -1498,6 +1499,7 @@ const char* const kMision = R"([
       [ .NOMBRE CELDA_1 .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 1770 1710 0 ) ] ]
       [ .NOMBRE CELDA_2 .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 1770 1750 0 ) ] ]
       [ .NOMBRE GUARDIA_SOTANO .ANGULO 180 .POS [ .ESC EXTERIOR .XYZ ( 1820 1735 0 ) ] ]
+      # puestos: posiciones
     )
     .GESTOR_CARCELES [
       .CARCELES ( [ .NOMBRE SOTANO .POSICION_PATRULLA GUARDIA_SOTANO .POSICIONES_CARCEL ( CELDA_1 CELDA_2 ) ] ) ]
@@ -1803,10 +1805,10 @@ int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
     const std::string conPuestos =
-        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))));
+        demo::ConVallas(demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
-                         demo::kNumBichosGranadero + demo::kNumBichosEscondites) != 0)
+                         demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosVallas) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

@@ -69,6 +69,7 @@
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/IA/AlambradasOrdenesSoldado.h"
 #include "Juego/IA/ServiciosMuerteSoldados.h"
 #include "Juego/IA/ServiciosDisparadorSoldados.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
@@ -120,6 +121,13 @@
 // ---- The wall-section builder's step ------------------------------------------------------------
 
 namespace {
+
+// The soldier's orders read the barbed wire from its own behaviour.
+AlambradasOrdenesSoldado& AlambradasSoldado()
+{
+    static AlambradasOrdenesSoldado alambradas;
+    return alambradas;
+}
 
 // Makes the world's builder with each mission; after the load it takes the bichos once.
 class LectorTramosPared : public LectorSeccionMundo {
@@ -693,6 +701,7 @@ int32_t InstalacionJuego::Instala()
     g_InterfazRaton = &GetInterfazRatonJuego();
     PonServiciosAccionesCursor(&GetServiciosAccionesCursorMision());
     PonServiciosContextual(&GetServiciosContextualMision());
+    PonServiciosOrdenesSoldado(&AlambradasSoldado());
     listasSentidos->Instala();
     instalada = true;
     return 0;
@@ -707,6 +716,7 @@ void InstalacionJuego::Retira()
     if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
     if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
     if (&GetServiciosContextual() == &GetServiciosContextualMision()) PonServiciosContextual(nullptr);
+    if (&GetServiciosOrdenesSoldado() == &AlambradasSoldado()) PonServiciosOrdenesSoldado(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     PonReiniciaContadoresBuscador(nullptr);
     PonAvisoPlanificadoresBichoQuitado(nullptr);

@@ -29,7 +29,6 @@
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
-#include "Main/Arranque/AlambradasPrueba.h"
 #include "Main/Arranque/ConsolaPrueba.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/CursorPrueba.h"
@@ -94,9 +93,6 @@ struct EstadoPrueba {
 };
 
 EstadoPrueba s_prueba;
-// The test wire fences of "-PruebaAlambrada", behind the soldier's orders' face for the rest of the
-// program's life.
-std::unique_ptr<AlambradasPrueba> s_alambradas;
 bool s_relojConducido = false;
 
 // A whole number of ticks, 0 to a million; -1 when the word is not one.
@@ -191,27 +187,6 @@ bool LeeFicheroOrdenes(const std::string& nombre, std::string& texto, std::strin
     }
     g_SistemaFicheros->CierraFichero(f);
     return bien;
-}
-
-// The fence file read and its test fences put behind the soldier's orders' face; a file that
-// cannot be read ends the run as a bad order file does.
-bool InstalaAlambradasPrueba(const std::string& nombre)
-{
-    std::string texto, motivo;
-    std::vector<AlambradaGuion> alambradas;
-    if (!LeeFicheroOrdenes(nombre, texto, motivo) || !LeeGuionAlambradas(texto, alambradas, motivo)) {
-        std::fprintf(stderr, "Prueba: fences %s: %s\n", nombre.c_str(), motivo.c_str());
-        std::fflush(stderr);
-        PonCodigoSalida(kSalidaOrdenesPrueba);
-        s_prueba.terminado = s_prueba.salida = true;
-        PedirSalida();
-        return false;
-    }
-    s_alambradas = std::make_unique<AlambradasPrueba>(
-        std::move(alambradas), [] { return g_Mision && g_Mision->IsCargada() ? g_Mision->GetTicksMision() : -1; },
-        [](const std::string& linea) { std::printf("%s\n", linea.c_str()); });
-    PonServiciosOrdenesSoldado(s_alambradas.get());
-    return true;
 }
 
 // Every entry due by the start of tick `siguiente`; a failed one ends the run.
@@ -646,10 +621,6 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.vicios = IsViciosPruebaInstalados();
         alguna = true;
     }
-    if (PalabraUnica(opciones, "PruebaAlambrada", palabra, SistemaFicheros::LONGITUD_RUTA)) {
-        salida.alambradas = palabra;
-        alguna = true;
-    }
     if (PalabraUnica(opciones, "PruebaEspecial", palabra, 64)) {
         const size_t dos = palabra.rfind(':');
         salida.especial = dos != std::string::npos ? palabra.substr(0, dos) : "";
@@ -691,7 +662,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.vidas.empty() || !opciones.manejadores.empty() || !opciones.sentidos.empty() ||
                       !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
                       !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.alambradas.empty() || opciones.consola || opciones.vicios || opciones.panel ||
+                      opciones.consola || opciones.vicios || opciones.panel ||
                       opciones.impactos || opciones.tickAtajos >= 0;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
@@ -704,7 +675,6 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
             return;
         }
     }
-    if (!opciones.alambradas.empty() && !InstalaAlambradasPrueba(opciones.alambradas)) return;
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
         g_GestorAplicacion->PideComando(
             std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));
@@ -714,10 +684,6 @@ void TerminaPruebaMision()
 {
     EscuchaSonidosPrueba(false);
     RetiraViciosPrueba();
-    if (s_alambradas) {
-        PonServiciosOrdenesSoldado(nullptr);
-        s_alambradas.reset();
-    }
 }
 
 void ActualizaPruebaMision()

@@ -5,7 +5,8 @@
 // rolling, with a grenade's blast at the fuel store (its wall breached, its detector fired and
 // not yet gone, its destruction step applied), with logical destruction steps of every list
 // kind, one applied and one still waiting, with the map's mine armed and a timed bomb counting
-// down, and with a grenade in flight, a Molotov fire burning and a gas cloud, which must load
+// down, with a grenade in flight, a Molotov fire burning and a gas cloud, and with the barbed wire
+// busy and the electric fence switched off and cut, which must load
 // whole into a fresh world and save the
 // same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
@@ -79,7 +80,8 @@ enum class Forma {
     Lanzados,
     Cortada,
     Estropeada,
-    Explosivos
+    Explosivos,
+    Vallas
 };
 
 struct Semilla {
@@ -95,6 +97,7 @@ const Semilla kSemillas[] = {
     {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
     {"demo_explosivos.bin", Forma::Explosivos, true},  {"demo_lanzados.bin", Forma::Lanzados, true},
+    {"demo_vallas.bin", Forma::Vallas, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -171,6 +174,19 @@ protected:
         for (int32_t i = 0; i < 20; ++i) escena.Tick();
         const std::vector<uint8_t> explosivos = GrabaMundo(m);
         const std::vector<uint8_t> lanzados = ConLanzados(m, comando);
+        // The barbed wire busy (a soldier on his way to cut it) and the electric fence switched
+        // off and cut.
+        Bicho* alambrada = m.BuscaBicho("AlambradaHueco");
+        Bicho* electrica = m.BuscaBicho("VallaElectrica");
+        EXPECT_TRUE(alambrada != nullptr && electrica != nullptr);
+        int32_t viene = 1;
+        if (alambrada != nullptr) alambrada->RecibeEvento(156, &viene);
+        if (electrica != nullptr) {
+            electrica->RecibeEvento(226, nullptr);
+            electrica->RecibeEvento(46, nullptr);
+        }
+        escena.Tick();
+        const std::vector<uint8_t> vallas = GrabaMundo(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien             ? recien
@@ -182,6 +198,7 @@ protected:
                                      : s.forma == Forma::DestrozosLogicos ? destrozosLogicos
                                      : s.forma == Forma::Explosivos       ? explosivos
                                      : s.forma == Forma::Lanzados         ? lanzados
+                                     : s.forma == Forma::Vallas           ? vallas
                                                                           : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {

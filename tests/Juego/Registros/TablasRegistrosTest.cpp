@@ -220,6 +220,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporEscala",
         "ComporValla",
         "ComporPoste",
+        "ComporVallaElectrificable",
+        "ComporAlambrada",
         "ComporBombilla",
         "ComporBombillaMovil",
         "ComporPuertaGaraje",
@@ -405,12 +407,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 70 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-three scenery and item behaviours, thirty carried items, twelve
+    // 68 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-five scenery and item behaviours, thirty carried items, twelve
     // explosives, traps and devices, and the three thrown weapons with their fire and gas cloud are built),
     // and 9 scripted actions; every sense, every user action, every motor, every wall kind and both entities
     // are built.
-    EXPECT_EQ(pendientes, 70u + 9u);
+    EXPECT_EQ(pendientes, 68u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporCasa"), nullptr);
 }
 
