@@ -10,11 +10,13 @@
 //    "INVASOR_2") send them along the invasion map on "INVD": from "CASAS_SUR" behind the houses,
 //    through "PASO_CASAS" between two of them, to "HUECO_SUR" before the gap under the wire, whose
 //    edge "HUECO" to "HUECO_NORTE" beyond it names the fence "AlambradaHueco".
-//  - That fence stands in the gap (2515, 1582), barbed wire ("ComporAlambrada") that marks the
-//    gap's floor until it is cut: its cutting place is along the wire to the west (2050, 1600), its
-//    far side north of the gap (2515, 1560), and a soldier who finds it busy waits at the last free
-//    of its two waiting positions on the near side, "ESPERA_HUECO_1" (2470, 1625) and
-//    "ESPERA_HUECO_2" (2560, 1625), which go into the world's bank after "# puestos: posiciones".
+//  - That fence is barbed wire ("ComporAlambrada") standing on the wire's stretch beside the gap
+//    (2585, 1582), already barbed wire that nobody walks through, so that the gap stays crawled
+//    through by every other walk: the invasion map's edge keeps the invaders out until it is cut.
+//    Its cutting place is along the wire to the west (2050, 1600), its far side north of the gap
+//    (2515, 1560), and a soldier who finds it busy waits at the last free of its two waiting
+//    positions on the near side, "ESPERA_HUECO_1" (2470, 1625) and "ESPERA_HUECO_2" (2560, 1625),
+//    which go into the world's bank after "# puestos: posiciones".
 // The world section (DemoMundo.cpp) takes them into its text at its marker lines.
 #include "DemoPuestos.h"
 
@@ -54,7 +56,7 @@ std::string Bichos()
     return Soldado("VigiaNieve", "3010 150 0", "270", " .SOY_VIGIA 1") +
            Soldado("Observador", "2700 1880 0", "0", "", true) + Soldado("Invasor1", "2600 1895 0", "0", "") +
            Soldado("Invasor2", "2660 1930 0", "0", "") +
-           "      [ .TOKEN AlambradaHueco .POS [ .ESC EXTERIOR .XYZ ( 2515 1582 0 ) ]\n"
+           "      [ .TOKEN AlambradaHueco .POS [ .ESC EXTERIOR .XYZ ( 2585 1582 0 ) ]\n"
            "        .COMPORTAMIENTO ( ComporAlambrada [ .ESC 0 .POSA ( 2050 1600 0 ) .POSB ( 2515 1560 0 )\n"
            "                                            .POSESPERA ( ESPERA_HUECO_1 ESPERA_HUECO_2 ) ] ) ]\n";
 }

@@ -661,9 +661,8 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
                       !opciones.vidas.empty() || !opciones.manejadores.empty() || !opciones.sentidos.empty() ||
                       !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
-                      !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      opciones.consola || opciones.vicios || opciones.panel ||
-                      opciones.impactos || opciones.tickAtajos >= 0;
+                      !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 || opciones.consola ||
+                      opciones.vicios || opciones.panel || opciones.impactos || opciones.tickAtajos >= 0;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());

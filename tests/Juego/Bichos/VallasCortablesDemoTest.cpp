@@ -1,7 +1,7 @@
 // The fences that are cut, in the demo mission: the electric fence "VallaElectrica" (live from the
 // start through the mission's list of live fences), which shocks whoever tries to cut it and
 // refuses the cut until its current is switched off; a fence that is not electric, whose switches
-// change nothing; and the barbed wire "AlambradaHueco" in the gap under the wire, which marks its
+// change nothing; and the barbed wire "AlambradaHueco" beside the gap under the wire, which marks its
 // floor until it is cut or a vehicle breaks it, and whose cutting place, waiting positions and
 // flags the soldiers' orders read. Saves field by field, and a short block refused.
 #include <gtest/gtest.h>
@@ -160,7 +160,7 @@ TEST_F(VallasCortablesDemo, TheWireMarksTheGapAndListsItsWaitingPositions)
 {
     EXPECT_EQ(alambrada->GetTipoCompor(), TIPO_COMPOR_ALAMBRADA);
     ASSERT_NE(alambrada->GetPoligono(), nullptr);
-    EXPECT_TRUE(alambrada->GetPoligono()->ContienePunto(2515.0f, 1582.0f));
+    EXPECT_TRUE(alambrada->GetPoligono()->ContienePunto(2585.0f, 1582.0f));
     EXPECT_NE(alambrada->GetPoligono()->flags & POLIGONO_ALAMBRADA, 0u);
     EXPECT_NE(alambrada->GetEstado(PALABRA_COMPOR_1) & MASCARA_A_CORTABLE, 0u);
     EXPECT_NE(alambrada->GetEstado(PALABRA_COMPOR_2) & MASCARA_B_ALAMBRADA, 0u);
@@ -198,7 +198,7 @@ TEST_F(VallasCortablesDemo, TheWireMarksTheGapAndListsItsWaitingPositions)
     EXPECT_FALSE(s.IsCortada(alambrada));
     s.AvisaAlambrada(alambrada, EVENTO_ALAMBRADA_CORTADA, nullptr);
     EXPECT_TRUE(s.IsCortada(alambrada));
-    EXPECT_EQ(alambrada->GetPoligono()->flags & POLIGONO_ALAMBRADA, 0u) << "the gap is passable again";
+    EXPECT_EQ(alambrada->GetPoligono()->flags & POLIGONO_ALAMBRADA, 0u) << "its floor is barbed wire no more";
     EXPECT_EQ(alambrada->GetEstado(PALABRA_COMPOR_1) & MASCARA_A_CORTABLE, 0u);
 }
 
