@@ -323,10 +323,10 @@ int32_t ComporVallaElectrificable::SerializaCampos(int32_t d, FlujoGrabaCarga* f
     // Flags are bytes of 0 or 1: anything else is no save of this fence.
     for (uint8_t b : {v.tocada, v.cortada, v.electrica, v.electrificada})
         if (b > 1) return 1;
+    // The sparks' generator is not kept: a loaded live fence seeds it again from its owner's name
+    // when it lights its sparks, so that the saved world does not depend on whether they could be
+    // shown.
     if (GrabaCargaBytes(f, d, anim, TAM_ANIM_VALLA_ELECTRIFICABLE) != 0) return 1;
     anim[TAM_ANIM_VALLA_ELECTRIFICABLE] = '\0';
-    uint32_t estado = azar.GetEstado();
-    if (GrabaCargaValor(d, &estado, f) != 0) return 1;
-    if (d == CARGA) azar.Restaura(estado);
     return 0;
 }
