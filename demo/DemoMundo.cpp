@@ -72,6 +72,7 @@
 #include "DemoEscondites.h"
 #include "DemoPuertas.h"
 #include "DemoPuertasCorredizas.h"
+#include "DemoVallas.h"
 #include "DemoGranadero.h"
 #include "DemoPuestos.h"
 #include "EscritorDemo.h"
@@ -1500,6 +1501,7 @@ const char* const kMision = R"([
       [ .NOMBRE CELDA_1 .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 1770 1710 0 ) ] ]
       [ .NOMBRE CELDA_2 .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 1770 1750 0 ) ] ]
       [ .NOMBRE GUARDIA_SOTANO .ANGULO 180 .POS [ .ESC EXTERIOR .XYZ ( 1820 1735 0 ) ] ]
+      # puestos: posiciones
     )
     .GESTOR_CARCELES [
       .CARCELES ( [ .NOMBRE SOTANO .POSICION_PATRULLA GUARDIA_SOTANO .POSICIONES_CARCEL ( CELDA_1 CELDA_2 ) ] ) ]
@@ -1806,12 +1808,12 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConPuertasCorredizas(demo::ConPuertas(
-        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))))));
+    const std::string conPuestos = demo::ConVallas(demo::ConPuertasCorredizas(demo::ConPuertas(
+        demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
                          demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertas +
-                         demo::kNumBichosPuertasCorredizas) != 0)
+                         demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

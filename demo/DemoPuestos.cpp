@@ -10,9 +10,13 @@
 //    "INVASOR_2") send them along the invasion map on "INVD": from "CASAS_SUR" behind the houses,
 //    through "PASO_CASAS" between two of them, to "HUECO_SUR" before the gap under the wire, whose
 //    edge "HUECO" to "HUECO_NORTE" beyond it names the fence "AlambradaHueco".
-//  - That fence stands in the gap. Its behaviour ("ComporAlambrada") is one of the scenery
-//    behaviours the game does not have yet, so the mission skips that part: the bicho is there and
-//    the map's edge reads as a fence, but no cutting place, waiting point or busy flag comes from it.
+//  - That fence is barbed wire ("ComporAlambrada") standing on the wire's stretch beside the gap
+//    (2585, 1582), already barbed wire that nobody walks through, so that the gap stays crawled
+//    through by every other walk: the invasion map's edge keeps the invaders out until it is cut.
+//    Its cutting place is along the wire to the west (2050, 1600), its far side north of the gap
+//    (2515, 1560), and a soldier who finds it busy waits at the last free of its two waiting
+//    positions on the near side, "ESPERA_HUECO_1" (2470, 1625) and "ESPERA_HUECO_2" (2560, 1625),
+//    which go into the world's bank after "# puestos: posiciones".
 // The world section (DemoMundo.cpp) takes them into its text at its marker lines.
 #include "DemoPuestos.h"
 
@@ -52,8 +56,9 @@ std::string Bichos()
     return Soldado("VigiaNieve", "3010 150 0", "270", " .SOY_VIGIA 1") +
            Soldado("Observador", "2700 1880 0", "0", "", true) + Soldado("Invasor1", "2600 1895 0", "0", "") +
            Soldado("Invasor2", "2660 1930 0", "0", "") +
-           "      [ .TOKEN AlambradaHueco .POS [ .ESC EXTERIOR .XYZ ( 2515 1578 0 ) ]\n"
-           "        .COMPORTAMIENTO ( ComporAlambrada [ ] ) ]\n";
+           "      [ .TOKEN AlambradaHueco .POS [ .ESC EXTERIOR .XYZ ( 2585 1582 0 ) ]\n"
+           "        .COMPORTAMIENTO ( ComporAlambrada [ .ESC 0 .POSA ( 2050 1600 0 ) .POSB ( 2515 1560 0 )\n"
+           "                                            .POSESPERA ( ESPERA_HUECO_1 ESPERA_HUECO_2 ) ] ) ]\n";
 }
 
 const char* const kNodos = "        [ .TOKEN CASAS_SUR .POS ( 2640 1880 0 ) .ID 9 ]\n"
@@ -64,6 +69,11 @@ const char* const kNodos = "        [ .TOKEN CASAS_SUR .POS ( 2640 1880 0 ) .ID 
 const char* const kAristas = "        [ .TOKEN CALLEJON .NODO_A 9 .NODO_B 10 .ID 9 ]\n"
                              "        [ .TOKEN SENDA_VALLA .NODO_A 10 .NODO_B 11 .ID 10 ]\n"
                              "        [ .TOKEN HUECO .NODO_A 11 .NODO_B 12 .ID 11 .ALAMBRADA_IDA AlambradaHueco ]\n";
+
+// The wire's waiting positions on the near side, in the world's bank of named positions.
+const char* const kPosiciones =
+    "      [ .NOMBRE ESPERA_HUECO_1 .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 2470 1625 0 ) ] ]\n"
+    "      [ .NOMBRE ESPERA_HUECO_2 .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 2560 1625 0 ) ] ]\n";
 
 // Puts `texto` after the line `marca` of `mision`; false when the line is not there.
 bool PonTrasLinea(std::string& mision, const char* marca, const std::string& texto)
@@ -83,7 +93,8 @@ std::string ConPuestos(const char* mision)
 {
     std::string texto = mision != nullptr ? mision : "";
     if (!PonTrasLinea(texto, "# puestos: bichos", Bichos()) || !PonTrasLinea(texto, "# puestos: nodos", kNodos) ||
-        !PonTrasLinea(texto, "# puestos: aristas", kAristas))
+        !PonTrasLinea(texto, "# puestos: aristas", kAristas) ||
+        !PonTrasLinea(texto, "# puestos: posiciones", kPosiciones))
         return {};
     return texto;
 }

@@ -11,8 +11,8 @@ namespace demo {
 constexpr int32_t kNumBichosPuestos = 5;
 
 // The mission's text with the posts' soldiers and the wire fence of their invaders after its line "# puestos: bichos", their invasion
-// route's nodes after "# puestos: nodos" and its edges after "# puestos: aristas"; empty when one
-// of the three lines is missing.
+// route's nodes after "# puestos: nodos", its edges after "# puestos: aristas" and the wire's waiting
+// positions after "# puestos: posiciones"; empty when one of the four lines is missing.
 std::string ConPuestos(const char* mision);
 
 }  // namespace demo

@@ -80,6 +80,9 @@ constexpr const char* CLASES[] = {
     "ComporMinaSubmarina",
     "ComporDetonadorAlicates",
     "ComporExplotable",
+    // The fences that are cut, from row 63 on.
+    "ComporAlambrada",
+    "ComporVallaElectrificable",
 };
 
 std::vector<uint8_t> Graba(Compor& c)

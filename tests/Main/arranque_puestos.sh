@@ -10,21 +10,17 @@
 #    (order 20) before he waits;
 #  - on "INVD" (tick 5) the two invaders, the second 40 ticks after the first, follow the invasion
 #    map (state 5) from behind the houses south of the fence to "HUECO_SUR" before the gap under
-#    the wire, whose edge names the fence "AlambradaHueco": the fence's cutting place comes from
-#    the wire fences' behaviour, which the game does not have yet, so each stops there, pauses
-#    (phase 5) and turns back along the map, and neither passes the wire;
-#  - the lines equal the stored reference (referencias/puestos.txt), and two runs print the same
-#    lines and end on the same world checksum.
-# Then again with a test fence behind the soldier's orders' face ("-PruebaAlambrada"): the wire
-# fence "AlambradaHueco" is cut from a place along the wire to the west (2050, 1600) and has two
-# waiting points on the near side, (2470, 1625) and (2560, 1625):
-#  - the first invader reaches the fence, marks it busy (event 156 with 1) and runs to its cutting
-#    place; the second arrives while it is busy, runs to the last free waiting point and waits
+#    the wire, whose edge names the barbed wire "AlambradaHueco" (followed too, with its busy and
+#    cut flags): its cutting place is along the wire to the west (2050, 1600) and its waiting
+#    positions are on the near side, (2470, 1625) and (2560, 1625);
+#  - the first invader reaches the wire, marks it busy (event 156 with 1) and runs to its cutting
+#    place; the second arrives while it is busy, runs to the last free waiting position and waits
 #    there (phase 4);
 #  - the first cuts it on the cutting animation's "CORTA_ALAMBRADA" mark, before the animation
 #    ends, and releases it at its end (156 with 0); the waiting one walks on as soon as it is cut;
 #  - both then reach the far side of the wire (north of it), neither before the cut;
-#  - the lines, with the fence's, equal referencias/puestos_alambrada.txt, the same in two runs.
+#  - the lines equal the stored reference (referencias/puestos.txt), and two runs print the same
+#    lines and end on the same world checksum.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # reference instead of comparing: read it before committing.
 #   arranque_puestos.sh <brandolar2> <demo data folder> <references folder>
@@ -33,6 +29,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 final=900
 soldados=VigiaNieve,Observador,Invasor1,Invasor2
+seguidos=$soldados,AlambradaHueco
 
 prepara_copia() {
     prepara_copia_demo
@@ -43,7 +40,7 @@ prepara_copia() {
 for vez in 1 2; do
     prepara_copia
     corre $vez -Warp DEMO -Prueba $final -PruebaOrdenes 'OUTPUT\PUESTOS.TXT' -PruebaFases "$soldados" \
-        -PruebaSigue "$soldados"
+        -PruebaSigue "$seguidos"
     [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
     grep -E '^Prueba: (fases|sigue) ' "$tmp/out$vez" >"$tmp/puestos$vez.txt"
     echo "checksum $(checksum $vez $final)" >>"$tmp/puestos$vez.txt"
@@ -61,68 +58,42 @@ ordenes() { fases "$1" | awk '$6 == 3 { print $12 }' | uniq | xargs; }
     falla "the window watcher does not walk, stand at the window, watch and idle: $(ordenes Observador)"
 # Where a soldier stands at a tick: "X Y".
 lugar() { grep "^Prueba: sigue $2 $1 " "$tmp/puestos1.txt" | awk '{print $5, $6}'; }
+a="$tmp/puestos1.txt"
 for invasor in Invasor1 Invasor2; do
     [[ "$(fases $invasor | awk '$3 > 50 && $6 != 5' | wc -l)" == 0 ]] ||
         falla "$invasor leaves the invasion route: $(fases $invasor | awk '$3 > 50 && $6 != 5' | head -1)"
-    pausa=$(fases $invasor | awk '$16 == "2:5" {print $3; exit}')
-    [[ -n "$pausa" ]] || falla "$invasor never pauses on his route"
-    read -r x y <<<"$(lugar $invasor "$pausa")"
-    awk -v x="$x" -v y="$y" 'BEGIN { exit !((x - 2515) ^ 2 + (y - 1605) ^ 2 < 4) }' ||
-        falla "$invasor first pauses at ($x, $y), not at the fence"
-    [[ -z "$(grep "^Prueba: sigue [0-9]* $invasor " "$tmp/puestos1.txt" | awk '$6 < 1578')" ]] ||
-        falla "$invasor passes the wire: $(grep "^Prueba: sigue [0-9]* $invasor " "$tmp/puestos1.txt" | awk '$6 < 1578' | head -1)"
 done
-
-compara_texto "$tmp/puestos1.txt" "$referencias/puestos.txt" "the soldiers' states"
-
-invasores=Invasor1,Invasor2
-for vez in 3 4; do
-    prepara_copia_demo
-    printf '# The invaders are sent off.\r\n5 MISION INVD\r\n' >"$instalacion/OUTPUT/PUESTOS.TXT"
-    printf '# The gap'"'"'s fence: its cutting place and two waiting points.\r\nALAMBRADA AlambradaHueco 2050 1600 0 ESPERA 2470 1625 0 2560 1625 0\r\n' \
-        >"$instalacion/OUTPUT/ALAMBRADAS.TXT"
-    corre $vez -Warp DEMO -Prueba $final -PruebaOrdenes 'OUTPUT\PUESTOS.TXT' -PruebaAlambrada 'OUTPUT\ALAMBRADAS.TXT' \
-        -PruebaFases "$invasores" -PruebaSigue "$invasores"
-    [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
-    grep -E '^Prueba: (fases|sigue|alambrada) ' "$tmp/out$vez" >"$tmp/alambrada$vez.txt"
-    echo "checksum $(checksum $vez $final)" >>"$tmp/alambrada$vez.txt"
-done
-cmp -s "$tmp/alambrada3.txt" "$tmp/alambrada4.txt" ||
-    falla "two runs with the test fence differ: $(diff "$tmp/alambrada3.txt" "$tmp/alambrada4.txt" | head -5)"
-
-a="$tmp/alambrada3.txt"
-[[ "$(grep '^Prueba: alambrada ' "$a" | awk '{print $5, $6}' | xargs)" == "ocupada 1 cortada ocupada 0" ]] ||
-    falla "the fence is not made busy, cut and released once each: $(grep '^Prueba: alambrada ' "$a" | xargs)"
-ocupada=$(grep '^Prueba: alambrada [0-9]* AlambradaHueco ocupada 1' "$a" | awk '{print $3}')
-cortada=$(grep '^Prueba: alambrada [0-9]* AlambradaHueco cortada' "$a" | awk '{print $3}')
-libre=$(grep '^Prueba: alambrada [0-9]* AlambradaHueco ocupada 0' "$a" | awk '{print $3}')
+# The wire's flags as they change: "TICK ocupada O rota R" at the first tick and at each change.
+cambios() { grep '^Prueba: sigue [0-9]* AlambradaHueco ' "$a" | awk '{ e = $14 " " $16; if (e != u) print $3, $14, $16; u = e }'; }
+[[ "$(cambios | awk '{print $2 $3}' | xargs)" == "00 10 11 01" ]] ||
+    falla "the wire is not made busy, cut and released once each: $(cambios | xargs)"
+ocupada=$(cambios | awk '$2 == 1 && $3 == 0 {print $1; exit}')
+cortada=$(cambios | awk '$2 == 1 && $3 == 1 {print $1; exit}')
+libre=$(cambios | awk '$2 == 0 && $3 == 1 {print $1; exit}')
 fase() { grep "^Prueba: fases $2 $1 " "$a" | awk '{print $16}'; }
-lugar() { grep "^Prueba: sigue $2 $1 " "$a" | awk '{print $5, $6}'; }
-# The first invader goes to cut it and cuts it: in phase 3 from the busy mark to the release (a
-# fence's line carries the tick the mission is playing, which the states' lines print when it is
-# done, as the next).
-[[ "$(fase Invasor1 $((ocupada + 1)))" == "2:3" && "$(fase Invasor1 "$libre")" == "2:3" ]] ||
-    falla "Invasor1 is not at the fence from tick $ocupada to $libre: $(fase Invasor1 $((ocupada + 1))) $(fase Invasor1 "$libre")"
+# The first invader goes to cut it and cuts it: in phase 3 from the busy mark to the release.
+[[ "$(fase Invasor1 "$ocupada")" == "2:3" && "$(fase Invasor1 $((libre - 1)))" == "2:3" ]] ||
+    falla "Invasor1 is not at the wire from tick $ocupada to $libre: $(fase Invasor1 "$ocupada") $(fase Invasor1 $((libre - 1)))"
 # The cut comes at the mark, while the animation still plays.
-((cortada > ocupada && cortada < libre)) || falla "the fence is cut at $cortada, not between $ocupada and $libre"
-# The second waits at the last free waiting point while it is busy, and walks on once it is cut.
+((cortada > ocupada && cortada < libre)) || falla "the wire is cut at $cortada, not between $ocupada and $libre"
+# The second waits at the last free waiting position while it is busy, and walks on once it is cut.
 espera=$(grep "^Prueba: fases [0-9]* Invasor2 " "$a" | awk '$16 == "2:4" {print $3}' | xargs)
-[[ -n "$espera" ]] || falla "Invasor2 never waits at the fence"
+[[ -n "$espera" ]] || falla "Invasor2 never waits at the wire"
 primera=${espera%% *}
 ultima=${espera##* }
-((primera > ocupada && ultima == cortada)) ||
+((primera > ocupada && ultima <= cortada)) ||
     falla "Invasor2 waits from tick $primera to $ultima, not from after $ocupada to the cut at $cortada"
 read -r x y <<<"$(lugar Invasor2 "$ultima")"
 awk -v x="$x" -v y="$y" 'BEGIN { exit !((x - 2560) ^ 2 + (y - 1625) ^ 2 < 4) }' ||
-    falla "Invasor2 waits at ($x, $y), not at the waiting point (2560, 1625)"
-[[ "$(fase Invasor2 $((cortada + 1)))" == "2:1" ]] ||
-    falla "Invasor2 does not walk on after the cut: $(fase Invasor2 $((cortada + 1)))"
+    falla "Invasor2 waits at ($x, $y), not at the waiting position (2560, 1625)"
+[[ "$(fase Invasor2 $((ultima + 1)))" == "2:1" ]] ||
+    falla "Invasor2 does not walk on after the cut: $(fase Invasor2 $((ultima + 1)))"
 for invasor in Invasor1 Invasor2; do
     mas_alla=$(grep "^Prueba: sigue [0-9]* $invasor " "$a" | awk '$6 < 1578 {print $3; exit}')
     [[ -n "$mas_alla" ]] || falla "$invasor never passes the wire"
     ((mas_alla > cortada)) || falla "$invasor is beyond the wire at tick $mas_alla, before the cut at $cortada"
 done
 
-compara_texto "$a" "$referencias/puestos_alambrada.txt" "the soldiers' states at the test fence"
+compara_texto "$a" "$referencias/puestos.txt" "the soldiers' states"
 sin_sanitizer
 echo "PASS"

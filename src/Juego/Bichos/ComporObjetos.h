@@ -330,6 +330,14 @@ private:
     void TerminaOperacion();
 };
 
+// Whether the parameter of a fence's event 156 marks it in use: the event's senders hand a
+// pointer to a 32-bit word, 1 while a character comes to work on it and 0 when he no longer does;
+// a null parameter is 0 too.
+inline bool IsTocada(const void* parametro)
+{
+    return parametro != nullptr && *static_cast<const int32_t*>(parametro) != 0;
+}
+
 // The ladder record of a ladder bicho (kinds 3, 70 and 122 published by `ComporEscala`); null for
 // any other bicho.
 ComporEscala* GetComporEscala(const Bicho* bicho);

@@ -2,6 +2,7 @@
 #include "Juego/Registros/Registros.h"
 
 #include "Juego/Bichos/AccionesPisadas.h"
+#include "Juego/Bichos/ComporAlambrada.h"
 #include "Juego/Bichos/ComporEscondite.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporObjetosArmas.h"
@@ -11,6 +12,7 @@
 #include "Juego/Bichos/ComporPuertaCorrediza.h"
 #include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Bichos/ComporSenuelo.h"
+#include "Juego/Bichos/ComporVallaElectrificable.h"
 #include "Juego/Bichos/ComporVentana.h"
 #include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/Ente.h"
@@ -31,7 +33,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporPuerta, Compor>("ComporPuerta"),  // scenery and items
     Entrada<ComporEscala, Compor>("ComporEscala"),  // scenery and items
     Entrada<ComporValla, Compor>("ComporValla"),  // scenery and items
-    EntradaPendiente<Compor>("ComporVallaElectrificable"),  // scenery and items
+    Entrada<ComporVallaElectrificable, Compor>("ComporVallaElectrificable"),  // scenery and items
     EntradaPorCreador<Compor>("ComporBomba", &CreaComporBomba),  // scenery and items
     Entrada<ComporSenuelo, Compor>("ComporSenuelo"),  // scenery and items
     EntradaPendiente<Compor>("ComporCasa"),  // scenery and items
@@ -56,7 +58,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporConductorAleman"),  // vehicles
     Entrada<ComporTenazas, Compor>("ComporTenazas"),  // scenery and items
     EntradaPendiente<Compor>("ComporAscensor"),  // vehicles
-    EntradaPendiente<Compor>("ComporAlambrada"),  // scenery and items
+    Entrada<ComporAlambrada, Compor>("ComporAlambrada"),  // scenery and items
     Entrada<ComporSoplete, Compor>("ComporSoplete"),  // scenery and items
     Entrada<ComporLanzallamas, Compor>("ComporLanzallamas"),  // scenery and items
     EntradaPendiente<Compor>("ComporNino"),  // animals and other characters

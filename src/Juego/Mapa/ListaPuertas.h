@@ -43,6 +43,8 @@ public:
     int32_t GetNumPuertas() const { return static_cast<int32_t>(puertas.size()); }
     int32_t GetNumVallas() const { return static_cast<int32_t>(vallas.size()); }
     const EntradaPuerta& GetPuerta(int32_t i) const { return puertas[static_cast<size_t>(i)]; }
+    // A name of "VALLAS_ELECTRIFICADAS", cut to `MAX_NOMBRE_LISTA_PUERTAS` characters.
+    const std::string& GetValla(int32_t i) const { return vallas[static_cast<size_t>(i)]; }
 
 private:
     uint8_t leida = 0;

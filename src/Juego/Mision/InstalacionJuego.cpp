@@ -72,6 +72,7 @@
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/IA/AlambradasOrdenesSoldado.h"
 #include "Juego/IA/ServiciosMuerteSoldados.h"
 #include "Juego/IA/ServiciosDisparadorSoldados.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
@@ -123,6 +124,13 @@
 // ---- The wall-section builder's step ------------------------------------------------------------
 
 namespace {
+
+// The soldier's orders read the barbed wire from its own behaviour.
+AlambradasOrdenesSoldado& AlambradasSoldado()
+{
+    static AlambradasOrdenesSoldado alambradas;
+    return alambradas;
+}
 
 // Makes the world's builder with each mission; after the load it takes the bichos once.
 class LectorTramosPared : public LectorSeccionMundo {
@@ -715,6 +723,7 @@ int32_t InstalacionJuego::Instala()
     g_InterfazRaton = &GetInterfazRatonJuego();
     PonServiciosAccionesCursor(&GetServiciosAccionesCursorMision());
     PonServiciosContextual(&GetServiciosContextualMision());
+    PonServiciosOrdenesSoldado(&AlambradasSoldado());
     listasSentidos->Instala();
     instalada = true;
     return 0;
@@ -729,6 +738,7 @@ void InstalacionJuego::Retira()
     if (g_InterfazRaton == &GetInterfazRatonJuego()) g_InterfazRaton = nullptr;
     if (&GetServiciosAccionesCursor() == &GetServiciosAccionesCursorMision()) PonServiciosAccionesCursor(nullptr);
     if (&GetServiciosContextual() == &GetServiciosContextualMision()) PonServiciosContextual(nullptr);
+    if (&GetServiciosOrdenesSoldado() == &AlambradasSoldado()) PonServiciosOrdenesSoldado(nullptr);
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     PonReiniciaContadoresBuscador(nullptr);
     PonAvisoPlanificadoresBichoQuitado(nullptr);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporAlambrada.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/AccesosBicho.h"
@@ -59,13 +60,28 @@ Bicho* EntornoMapaInvasionMundo::GetPuertaOtroLado(Bicho* puerta)
     return BichoDeEnlace(static_cast<const DatosPuerta*>(puerta->GetDatosTipo())->otroLado);
 }
 
-// No behaviour publishes a barbed-wire fence's record yet, so no bicho is of its kind: an edge
-// through one is never refused by its fence.
-bool EntornoMapaInvasionMundo::IsAlambradaRota(const Bicho*) { return false; }
+// A barbed-wire fence answers from its own record: broken, someone on his way to cut it, and
+// whether one of its resolved waiting positions is valid and free.
+bool EntornoMapaInvasionMundo::IsAlambradaRota(const Bicho* alambrada)
+{
+    const ComporAlambrada* c = GetComporAlambrada(alambrada);
+    return c != nullptr && c->datos.rota != 0;
+}
 
-bool EntornoMapaInvasionMundo::IsAlambradaOcupada(const Bicho*) { return false; }
+bool EntornoMapaInvasionMundo::IsAlambradaOcupada(const Bicho* alambrada)
+{
+    const ComporAlambrada* c = GetComporAlambrada(alambrada);
+    return c != nullptr && c->datos.tocada != 0;
+}
 
-bool EntornoMapaInvasionMundo::HayEsperaLibreAlambrada(const Bicho*) { return false; }
+bool EntornoMapaInvasionMundo::HayEsperaLibreAlambrada(const Bicho* alambrada)
+{
+    const ComporAlambrada* c = GetComporAlambrada(alambrada);
+    if (c == nullptr) return false;
+    for (const PosicionNombrada* p : c->datos.esperas)
+        if (p != nullptr && p->valida != 0 && p->ocupante == nullptr) return true;
+    return false;
+}
 
 Posicion* EntornoMapaInvasionMundo::BuscaPosicion(const char* nombre)
 {

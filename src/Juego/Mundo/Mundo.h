@@ -671,6 +671,8 @@ private:
     // "INTENDENCIA": the mission logic, made and read when the section is there (the sections
     // it skipped are noted among the skipped steps).
     bool LeeIntendencia(const NodoDatos* seccion);
+    // Reports each name of the mission's live fences that names no electrifiable fence.
+    void InformaVallasDesconocidas();
     void LeeColoresVista(const NodoDatos* m);
     // Runs a step through its reader, or notes it as skipped; true unless the reader failed.
     bool PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b);

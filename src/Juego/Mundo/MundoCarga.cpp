@@ -8,6 +8,8 @@
 #include <new>
 
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporVallaElectrificable.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Plantilla.h"
@@ -16,6 +18,7 @@
 #include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/MapaInvasionMundo.h"
@@ -254,6 +257,7 @@ bool Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
 {
     if (!LeeBichos(m->GetHijo("BICHOS"), nullptr)) return false;
     if (b && !LeeBichos(b->GetHijo("BICHOS"), nullptr)) return false;
+    InformaVallasDesconocidas();
     if (const NodoDatos* t = Seccion(m, b, "TRANSFERS_HERMANOS", FUENTE_BASE_EN_LUGAR);
         t && TransfersHermanos::Lee(*this, t) != 1)
         return false;
@@ -264,6 +268,18 @@ bool Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
     if (!LeeZonasPerdidas(m)) return false;
     if (!PasoLector(PASO_SONIDOS_AMBIENTE, m, b)) return false;
     return PasoLector(PASO_FACHADAS, m, b);
+}
+
+void Mundo::InformaVallasDesconocidas()
+{
+    // A live fence's name that names no electrifiable fence of the world switches nothing on.
+    const ListaPuertas* lista = gestores.GetModificacionesDatos().get();
+    for (int32_t i = 0; lista != nullptr && i < lista->GetNumVallas(); ++i) {
+        const Bicho* valla = BuscaBicho(lista->GetValla(i).c_str());
+        if (valla == nullptr || valla->GetTipoCompor() != TIPO_COMPOR_VALLA_ELECTRIFICABLE)
+            InformaCargaMundo("World: \"%s\" of VALLAS_ELECTRIFICADAS is no electrifiable fence\n",
+                              lista->GetValla(i).c_str());
+    }
 }
 
 bool Mundo::LeeIntendencia(const NodoDatos* seccion)

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporAlambrada.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -520,8 +521,12 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
             continue;
         }
         const Vector3D& p = b->GetPosicion();
-        std::printf("Prueba: sigue %d %s %.2f %.2f %.2f escena %d fst %d\n", tick, nombre.c_str(), double(p.x),
+        std::printf("Prueba: sigue %d %s %.2f %.2f %.2f escena %d fst %d", tick, nombre.c_str(), double(p.x),
                     double(p.y), double(p.z), b->GetEscenario(), b->GetEstadoFisico());
+        // Barbed wire: whether a soldier is on his way to cut it and whether it is cut.
+        if (const ComporAlambrada* a = GetComporAlambrada(b))
+            std::printf(" alambrada ocupada %d rota %d", a->datos.tocada, a->datos.rota);
+        std::printf("\n");
     }
     std::fflush(stdout);
 }

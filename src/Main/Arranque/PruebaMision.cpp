@@ -29,7 +29,6 @@
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
-#include "Main/Arranque/AlambradasPrueba.h"
 #include "Main/Arranque/ConsolaPrueba.h"
 #include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/CursorPrueba.h"
@@ -96,9 +95,6 @@ struct EstadoPrueba {
 };
 
 EstadoPrueba s_prueba;
-// The test wire fences of "-PruebaAlambrada", behind the soldier's orders' face for the rest of the
-// program's life.
-std::unique_ptr<AlambradasPrueba> s_alambradas;
 bool s_relojConducido = false;
 
 // A whole number of ticks, 0 to a million; -1 when the word is not one.
@@ -193,27 +189,6 @@ bool LeeFicheroOrdenes(const std::string& nombre, std::string& texto, std::strin
     }
     g_SistemaFicheros->CierraFichero(f);
     return bien;
-}
-
-// The fence file read and its test fences put behind the soldier's orders' face; a file that
-// cannot be read ends the run as a bad order file does.
-bool InstalaAlambradasPrueba(const std::string& nombre)
-{
-    std::string texto, motivo;
-    std::vector<AlambradaGuion> alambradas;
-    if (!LeeFicheroOrdenes(nombre, texto, motivo) || !LeeGuionAlambradas(texto, alambradas, motivo)) {
-        std::fprintf(stderr, "Prueba: fences %s: %s\n", nombre.c_str(), motivo.c_str());
-        std::fflush(stderr);
-        PonCodigoSalida(kSalidaOrdenesPrueba);
-        s_prueba.terminado = s_prueba.salida = true;
-        PedirSalida();
-        return false;
-    }
-    s_alambradas = std::make_unique<AlambradasPrueba>(
-        std::move(alambradas), [] { return g_Mision && g_Mision->IsCargada() ? g_Mision->GetTicksMision() : -1; },
-        [](const std::string& linea) { std::printf("%s\n", linea.c_str()); });
-    PonServiciosOrdenesSoldado(s_alambradas.get());
-    return true;
 }
 
 // Every entry due by the start of tick `siguiente`; a failed one ends the run.
@@ -648,10 +623,6 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.vicios = IsViciosPruebaInstalados();
         alguna = true;
     }
-    if (PalabraUnica(opciones, "PruebaAlambrada", palabra, SistemaFicheros::LONGITUD_RUTA)) {
-        salida.alambradas = palabra;
-        alguna = true;
-    }
     if (opciones && opciones->Busca("PruebaTutorial")) {
         salida.tutorial = true;
         alguna = true;
@@ -696,9 +667,9 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
                       !opciones.partida.empty() || !opciones.ordenes.empty() || !opciones.sigue.empty() ||
                       !opciones.vidas.empty() || !opciones.manejadores.empty() || !opciones.sentidos.empty() ||
                       !opciones.vistos.empty() || !opciones.fases.empty() || !opciones.mochilas.empty() ||
-                      !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 ||
-                      !opciones.alambradas.empty() || opciones.consola || opciones.vicios || opciones.panel ||
-                      opciones.impactos || opciones.tickAtajos >= 0 || opciones.tutorial;
+                      !opciones.cursor.empty() || opciones.scripts || opciones.tickEspecial >= 0 || opciones.consola ||
+                      opciones.vicios || opciones.panel || opciones.impactos || opciones.tickAtajos >= 0 ||
+                      opciones.tutorial;
     s_prueba.opciones = opciones;
     IniciaConsolaPrueba(opciones.consola);
     EscuchaSonidosPrueba(!opciones.sentidos.empty());
@@ -710,7 +681,6 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
             return;
         }
     }
-    if (!opciones.alambradas.empty() && !InstalaAlambradasPrueba(opciones.alambradas)) return;
     if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
         g_GestorAplicacion->PideComando(
             std::make_unique<ComandoCargaPrueba>(*g_GestorAplicacion, opciones.partida.c_str()));
@@ -737,10 +707,6 @@ void TerminaPruebaMision()
 {
     EscuchaSonidosPrueba(false);
     RetiraViciosPrueba();
-    if (s_alambradas) {
-        PonServiciosOrdenesSoldado(nullptr);
-        s_alambradas.reset();
-    }
 }
 
 void ActualizaPruebaMision()

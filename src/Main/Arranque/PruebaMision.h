@@ -27,7 +27,8 @@
 //                    each line of their listing as "Prueba: script LINE";
 //   -PruebaSigue B   after every tick of the mission, for each bicho of the list B (names
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
-//                    (two decimals): its position, scenario and physical state; and, while the
+//                    (two decimals): its position, scenario and physical state, for barbed wire
+//                    followed by " alambrada ocupada 0|1 rota 0|1"; and, while the
 //                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
 //   -PruebaVida B    after each tick of the mission in which it changed (and after the first),
 //                    for each bicho of the list B (names separated by commas), its health:
@@ -53,11 +54,6 @@
 //   -PruebaFases B   after every tick of the mission, for each enemy soldier of the list B, his
 //                    state, activity, script order, invasion route and post, with their phases
 //                    (FasesPrueba.h);
-//   -PruebaAlambrada F a test harness: the test wire fences of the file F (a name under the
-//                    install folder; AlambradasPrueba.h says what it holds) stand behind the
-//                    soldier's orders' face, and what the soldiers tell them is printed as
-//                    "Prueba: alambrada TICK FENCE ..."; a file that cannot be read ends the run
-//                    as a bad order file does. Without it no bicho is a fence to the soldiers;
 //   -PruebaMochilas B with each checksum line, the backpack of each bicho of the list B (names
 //                    separated by commas), one line a record in the backpack's order:
 //                    "Prueba: mochila BICHO OBJETO columna C fila F huella ANCHOxALTO tipo K dato D"
@@ -142,7 +138,6 @@ struct OpcionesPrueba {
     std::string mochilas;  // the bichos of "-PruebaMochilas"
     std::string cursor;  // the points of "-PruebaCursor"
     bool vicios = false;  // "-PruebaVicios", its list read and installed before the mission
-    std::string alambradas;  // the fence file of "-PruebaAlambrada"
     std::string especial;  // the item macro of "-PruebaEspecial"
     int32_t tickEspecial = -1;
     bool scripts = false;

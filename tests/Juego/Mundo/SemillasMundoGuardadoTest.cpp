@@ -5,8 +5,9 @@
 // rolling, with a grenade's blast at the fuel store (its wall breached, its detector fired and
 // not yet gone, its destruction step applied), with logical destruction steps of every list
 // kind, one applied and one still waiting, with the map's mine armed and a timed bomb counting
-// down, with a grenade in flight, a Molotov fire burning and a gas cloud, and with a door of each
-// kind open, swinging and locked, which must load
+// down, with a grenade in flight, a Molotov fire burning and a gas cloud, with a door of each kind
+// open, swinging and locked, and with the barbed wire busy and the electric fence switched off and
+// cut, which must load
 // whole into a fresh world and save the
 // same bytes again, and a
 // cut and a damaged form, which must be refused leaving the world empty. The demo world carries an item of every class. A seed that no longer loads leaves the target fuzzing only the refusals.
@@ -81,7 +82,8 @@ enum class Forma {
     Cortada,
     Estropeada,
     Explosivos,
-    Puertas
+    Puertas,
+    Vallas
 };
 
 struct Semilla {
@@ -98,6 +100,7 @@ const Semilla kSemillas[] = {
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
     {"demo_explosivos.bin", Forma::Explosivos, true},  {"demo_lanzados.bin", Forma::Lanzados, true},
     {"demo_puertas.bin", Forma::Puertas, true},
+    {"demo_vallas.bin", Forma::Vallas, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -175,6 +178,19 @@ protected:
         const std::vector<uint8_t> explosivos = GrabaMundo(m);
         const std::vector<uint8_t> lanzados = ConLanzados(m, comando);
         const std::vector<uint8_t> puertas = ConPuertas(m);
+        // The barbed wire busy (a soldier on his way to cut it) and the electric fence switched
+        // off and cut.
+        Bicho* alambrada = m.BuscaBicho("AlambradaHueco");
+        Bicho* electrica = m.BuscaBicho("VallaElectrica");
+        EXPECT_TRUE(alambrada != nullptr && electrica != nullptr);
+        int32_t viene = 1;
+        if (alambrada != nullptr) alambrada->RecibeEvento(156, &viene);
+        if (electrica != nullptr) {
+            electrica->RecibeEvento(226, nullptr);
+            electrica->RecibeEvento(46, nullptr);
+        }
+        escena.Tick();
+        const std::vector<uint8_t> vallas = GrabaMundo(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien             ? recien
@@ -187,6 +203,7 @@ protected:
                                      : s.forma == Forma::Explosivos       ? explosivos
                                      : s.forma == Forma::Lanzados         ? lanzados
                                      : s.forma == Forma::Puertas          ? puertas
+                                     : s.forma == Forma::Vallas           ? vallas
                                                                           : tras;
             if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
             if (s.forma == Forma::Estropeada) {

@@ -220,6 +220,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporEscala",
         "ComporValla",
         "ComporPoste",
+        "ComporVallaElectrificable",
+        "ComporAlambrada",
         "ComporBombilla",
         "ComporBombillaMovil",
         "ComporPuertaGaraje",

@@ -271,8 +271,6 @@ using FilaCara = std::tuple<std::string, std::string, std::string>;
 
 // Every group still empty after start-up: face, group, owner.
 const std::vector<FilaCara> kCarasVacias = {
-    {"ServiciosOrdenesSoldado", "the wire fences' cutting place, waiting points, busy and cut flags",
-     "scenery behaviours' logic"},
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
      "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the network inventory screen", "network"},

@@ -1,0 +1,17 @@
+// The demo mission's electric fence (DemoVallas.cpp): the world section (DemoMundo.cpp) puts it at
+// the end of its "BICHOS" and names it among the mission's live fences.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace demo {
+
+// The number of bichos ConVallas adds to the mission's "BICHOS".
+constexpr int32_t kNumBichosVallas = 1;
+
+// The mission's text with the electric fence after the last entry of its "BICHOS" and its name in
+// "VALLAS_ELECTRIFICADAS" of "MODIF_DAT_POST_INIT"; empty when either place is missing.
+std::string ConVallas(const std::string& mision);
+
+}  // namespace demo

@@ -1,0 +1,33 @@
+#include "Juego/Bichos/VallasMundoEnCurso.h"
+
+#include "Juego/Intendencia/CaraCambiosSectores.h"
+#include "Juego/Intendencia/MundoIntendencia.h"
+#include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Mapa/ListaPuertas.h"
+#include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mundo/Mundo.h"
+
+bool IsVallaElectrificadaMundo(const char* nombre)
+{
+    const ListaPuertas* lista = g_Mundo != nullptr ? g_Mundo->Gestores().GetModificacionesDatos().get() : nullptr;
+    return lista != nullptr && nombre != nullptr && lista->IsVallaElectrificada(nombre);
+}
+
+void PonFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
+{
+    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
+        c->PonFlagsSector(poligono, flags);
+}
+
+void QuitaFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
+{
+    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
+        c->QuitaFlagsSector(poligono, flags);
+}
+
+PosicionNombrada* BuscaPosicionNombradaMundo(const char* nombre)
+{
+    BancoPosiciones* banco = g_Mundo != nullptr ? g_Mundo->Gestores().GetBancoPosiciones().get() : nullptr;
+    return banco != nullptr && nombre != nullptr ? dynamic_cast<PosicionNombrada*>(banco->BuscaPosicion(nombre))
+                                                 : nullptr;
+}
