@@ -7,6 +7,8 @@
 #   are equal in both dumps (scripts/compara_volcados_red.py), the orders run at one turn on both
 #   and are written alike as text in both dumps, and a second pair plays the same turns with the
 #   same words;
+# - 400 turns with the commando throwing a grenade and his Molotov cocktail (a burst, a fire that
+#   burns out): every turn's check words are equal in both dumps;
 # - the game the host saved at turn 1,500, loaded by a fresh pair ("-PruebaRedCarga"), ends on the
 #   check words of the unbroken run at turn 3,000;
 # - a pause, a save, a load and a restart asked by the host act at one turn on both peers, and a
@@ -105,6 +107,19 @@ printf '80 ORDEN ESPIA V_VETE_A_PUNTO 1280 900\r\n140 ORDEN ESPIA V_VETE_A_PUNTO
 partida dos 3000 "-PruebaOrdenes OUTPUT\\ORDENES.TXT -PruebaRedPide 1500:GRABA" ""
 cmp -s <(lineas "$tmp/volcado_unoa.txt" '^CRC' | head -2990) <(lineas "$tmp/volcado_dosa.txt" '^CRC' | head -2990) ||
     falla "the second game's check words differ from the first's"
+
+# A short pair with explosives in play: the commando throws a grenade, which bursts on the meadow,
+# and his Molotov cocktail, whose fire burns and burns out; every turn's check words agree.
+copias
+printf '20 ORDEN COMANDO V_LANZA_GRANADA 1290 972\r\n120 ORDEN COMANDO V_LANZA_MOLOTOV 1380 1080\r\n' \
+    >"$tmp/juego_a/OUTPUT/ORDENES.TXT"
+partida explosivos 400 "-PruebaOrdenes OUTPUT\\ORDENES.TXT" ""
+acuerdo=$(python3 "$compara" "$tmp/volcado_explosivosa.txt" "$tmp/volcado_explosivosc.txt") ||
+    falla "the peers differ with the explosives in play: $acuerdo"
+vistas=$(echo "$acuerdo" | sed -n 's/^the \([0-9]*\) turns.*/\1/p')
+[[ ${vistas:-0} -ge 390 ]] || falla "only ${vistas:-0} turns with the explosives in both dumps"
+[[ $(grep -a -c '^ORDENES [0-9]* [1-9]' "$tmp/volcado_explosivosa.txt") -eq 2 ]] ||
+    falla "the commando's two orders did not run on the host"
 
 # A fresh pair loads the game saved at turn $grabada and plays on to turn 3,000.
 copias

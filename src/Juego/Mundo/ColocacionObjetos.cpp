@@ -6,6 +6,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ColocacionBicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 
 namespace {
@@ -61,9 +62,18 @@ void BuscaPosicionColocacionCilindro(const Bicho* personaje, float radio, const 
     }
     const float r = std::max(RadioDatos(personaje), RADIO_PERSONAJE) + radio + hueco;
     const Vector3D punto{posicion.x + dx / d * r, posicion.y + dy / d * r, posicion.z};
+    // The standing point is searched from the floor under it, reached from the spot along the
+    // line between them: the spot's own floor need not hold it, and a walk asked to a point its
+    // floor does not hold is refused.
+    PoligonoMapa* bajoPunto = posicion.poligono;
+    if (posicion.poligono->geometria != nullptr) {
+        PoligonoMapa* destino = posicion.poligono->geometria->GetPoligonoDestino2d(
+            Punto2D{posicion.x, posicion.y}, Punto2D{punto.x, punto.y}, posicion.poligono);
+        if (destino != nullptr) bajoPunto = destino;
+    }
     PoligonoMapa* suelo = nullptr;
     Vector3D salida{};
-    if (!BuscaPuntoTransitable(punto, posicion.poligono, &suelo, &salida) || suelo == nullptr) return;
+    if (!BuscaPuntoTransitable(punto, bajoPunto, &suelo, &salida) || suelo == nullptr) return;
     *sitio = posicion;
     *pie = PosMundo{salida.x, salida.y, salida.z, suelo};
     const double rumbo = std::atan2(double(posicion.y - salida.y), double(posicion.x - salida.x));

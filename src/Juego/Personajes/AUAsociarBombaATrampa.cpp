@@ -22,6 +22,8 @@ namespace {
 constexpr int32_t PALABRA_PILA_GRANADAS = 0;
 constexpr int32_t PALABRA_PILA_MINAS = 2;
 constexpr int32_t PALABRA_BOTON = 1;
+// The placed bit of a bomb's flags, the first word of its published record.
+constexpr int32_t PALABRA_BANDERAS = 0;
 constexpr uint32_t BOMBA_COLOCADA = 0x8;
 
 DatosTrampaCable* Datos(Bicho* trampa)
@@ -158,7 +160,8 @@ void AUAsociarBombaATrampa::Cargar()
         if (t != nullptr) t->RecibeEvento(EVENTO_TRAMPA_EXPLOSIVO, e);
         if (tipo == TIPO_BOMBA_REMOTA && e->GetDatosTipo() != nullptr && bicho->GetParametrosPersonaje() != nullptr) {
             SetPalabraObjeto(e, PALABRA_BOTON, bicho->GetParametrosPersonaje()->numBombasColocadas + 1);
-            e->SetEstadoPalabra(int32_t(uint32_t(e->GetEstadoPalabra()) | BOMBA_COLOCADA));
+            SetPalabraObjeto(e, PALABRA_BANDERAS,
+                             int32_t(uint32_t(GetPalabraObjeto(e, PALABRA_BANDERAS)) | BOMBA_COLOCADA));
         }
         break;
     case TIPO_GRANADA:

@@ -36,7 +36,11 @@ constexpr int32_t CAPACIDAD_SENUELO = 51;
 constexpr int32_t CAPACIDAD_SENUELO_ACTIVO = 290;
 constexpr int32_t CAPACIDAD_SENUELO_FORZADO = 291;
 
-uint32_t Banderas(const Bicho* b) { return static_cast<uint32_t>(b->GetEstadoPalabra()); }
+// A bomb's flags: the first word of its published record (0 when it publishes none).
+uint32_t Banderas(const Bicho* b)
+{
+    return static_cast<uint32_t>(GetPalabraObjeto(b, AUManejarExplosivos::PALABRA_BANDERAS));
+}
 
 void Selecciona(Bicho* portador, Bicho* objeto, bool activo)
 {
@@ -217,7 +221,7 @@ void AUManejarExplosivos::SoltarObjeto()
     if (tipo == TIPO_BOMBA_REMOTA && propio && item->GetDatosTipo() != nullptr &&
         bicho->GetParametrosPersonaje() != nullptr) {
         SetPalabraObjeto(item, PALABRA_BOTON, bicho->GetParametrosPersonaje()->numBombasColocadas + 1);
-        item->SetEstadoPalabra(int32_t(Banderas(item) | BOMBA_COLOCADA));
+        SetPalabraObjeto(item, PALABRA_BANDERAS, int32_t(Banderas(item) | BOMBA_COLOCADA));
     }
     colocado = 1;
 }

@@ -40,7 +40,9 @@ public:
     static constexpr int32_t EVENTO_DESACTIVANDO = 126;
     static constexpr int32_t EVENTO_YA_NO_DESACTIVANDO = 127;
 
-    // Bits of a bomb's flags word; the word of its button number; the word of a mine stack's count.
+    // Bits of a bomb's flags word (word 0 of its published record, not the bicho's own state
+    // word); the word of its button number; the word of a mine stack's count.
+    static constexpr int32_t PALABRA_BANDERAS = 0;
     static constexpr uint32_t BOMBA_EXPLOTADA = 0x1;
     static constexpr uint32_t BOMBA_COLOCADA = 0x8;
     static constexpr int32_t PALABRA_BOTON = 1;

@@ -257,6 +257,13 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
             return p[3] + " takes a facade and a point on it: <facade> x y z";
         e.conPunto = true;
         return "";
+    case PARAM_TRAMPA:
+        if (p.size() != 8 || !Nombre(p[4]) || !Nombre(p[5]) || !Real(p[6], e.x) || !Real(p[7], e.y))
+            return p[3] + " takes an item, a trap and a point: <item> <trap> x y";
+        e.otro = p[4];
+        e.objetivo = p[5];
+        e.conPunto = true;
+        return "";
     default: return p[3] + " takes parameters a recorded run cannot give";
     }
 }
@@ -414,6 +421,11 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         error = linea + "the mission has no bicho '" + e.otro + "'";
         return false;
     }
+    Bicho* objetivo = nullptr;
+    if (!e.objetivo.empty() && (objetivo = BuscaBicho(e.objetivo)) == nullptr) {
+        error = linea + "the mission has no bicho '" + e.objetivo + "'";
+        return false;
+    }
     if (e.clase == ClaseEntradaOrdenes::MOTOR) return MueveMotor(*b, e, linea, error);
     if (e.clase == ClaseEntradaOrdenes::EVENTO) {
         const EventoPermitido* permitido = BuscaEventoPermitido(e.numero);
@@ -486,6 +498,10 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
             error = linea + texto;
             return false;
         }
+    } else if (ParametrosTrampa* trampa = orden.Get<ParametrosTrampa>()) {
+        trampa->objeto = otro;
+        trampa->objetivo = objetivo;
+        if (!suelo(e.x, e.y, trampa->pos)) return false;
     } else if (ParametrosMoverFachada* mover = orden.Get<ParametrosMoverFachada>()) {
         mover->fachada = fachada;
         if (!suelo(e.x, e.y, mover->pos)) return false;

@@ -2,7 +2,7 @@
 // ("-PruebaSigue"). The input is a text file, one entry a line, each sent at the start of its tick
 // (before the mission's tick of that number) through the game's own entry points:
 //   <tick> ORDEN <bicho> <order type name> [x y | <other bicho> | x y x y | <fence> x y x y |
-//           <facade> x y | <facade> x y z | x y] [CORRIENDO]
+//           <facade> x y | <facade> x y z | x y | <item> <trap> x y] [CORRIENDO]
 //       an order posted through the mission's order dispatcher, as the player's interface posts
 //       it; an order with a point takes the floor under (x, y) of the bicho's scenario at the
 //       moment it is sent, at that floor's height there; one with a bicho names it, and one with a
@@ -12,6 +12,8 @@
 //       floor, as above), and moving on or off a facade the facade's number and a point on it; an
 //       order on a wall (knocking on it, standing against it) takes the floor point it is given
 //       and the solid wall edge nearest to it, within 30 units;
+//       loading an explosive on a trip wire names the carried item, the laid wire and the floor
+//       point to load it from;
 //       CORRIENDO gives the order with its run flag set; the backpack order ("V_ABRE_INVENTARIO")
 //       may name no bicho, as the interface sends it;
 //   <tick> EVENTO <bicho> <event number> [<other bicho> | <damage>]
@@ -73,6 +75,7 @@ struct EntradaOrdenes {
     bool conDosPuntos = false;  // an order with a second point
     float x2 = 0.0f, y2 = 0.0f;
     std::string otro;  // the bicho parameter of an order or an event, or empty
+    std::string objetivo;  // the trap an explosive is loaded on, or empty
     int32_t dano = 0;  // the damage of an impact event
     int32_t fachada = -1;  // the facade an order names, or -1
     float z = 0.0f;  // the height of a point on a facade

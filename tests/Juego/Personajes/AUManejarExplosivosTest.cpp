@@ -94,7 +94,7 @@ TEST_F(AUManejarExplosivosDemo, TimeBombsAndMinesAreArmedARemoteBombOnlyNumbered
             EXPECT_EQ(a->origenes.back(), comando);
         } else {
             EXPECT_EQ(GetPalabraObjeto(item, AU::PALABRA_BOTON), 1);
-            EXPECT_NE(uint32_t(item->GetEstadoPalabra()) & AU::BOMBA_COLOCADA, 0u);
+            EXPECT_NE(uint32_t(GetPalabraObjeto(item, AU::PALABRA_BANDERAS)) & AU::BOMBA_COLOCADA, 0u);
         }
     }
 }
@@ -159,6 +159,44 @@ TEST_F(AUManejarExplosivosDemo, RemoteBombsAreNumberedAndGoOffByButton)
     EXPECT_FALSE(manejar->IsActiva());
     ASSERT_FALSE(voces.voces.empty());
     EXPECT_EQ(voces.voces.back(), VOZ_HECHO);
+}
+
+// A remote bomb's exploded and placed flags are the first word of its own record: placing marks
+// that word and leaves the bicho's state word alone; a bomb whose record says exploded is neither
+// set off nor counted as placed, whatever its bicho's state word holds, and one whose bicho's
+// state word has those bits but whose record is clear still is.
+TEST_F(AUManejarExplosivosDemo, ARemoteBombsFlagsAreItsRecordsFirstWordNotItsStateWord)
+{
+    prueba::ExplosivoAnotado *a = nullptr, *b = nullptr;
+    Bicho* primera = Objeto(AU::TIPO_BOMBA_REMOTA, 0, true, &a);
+    Bicho* segunda = Objeto(AU::TIPO_BOMBA_REMOTA, 0, true, &b);
+    compor->AnadeObjetoVigilado(primera);
+    compor->AnadeObjetoVigilado(segunda);
+    const int32_t estadoPrimera = primera->GetEstadoPalabra();
+    HastaSoltar(V_PON_BOMBA_ACT_EN_POSICION);
+    Suelta();
+    compor->ActualizaParametros();
+    HastaSoltar(V_PON_BOMBA_ACT_EN_POSICION);
+    Suelta();
+    EXPECT_EQ(primera->GetEstadoPalabra(), estadoPrimera) << "placing writes the record, not the state word";
+    EXPECT_EQ(uint32_t(GetPalabraObjeto(primera, AU::PALABRA_BANDERAS)), AU::BOMBA_COLOCADA);
+    SetPalabraObjeto(segunda, AU::PALABRA_BOTON, 1);
+
+    // The first has gone off by its record; the second's state word carries the same bits.
+    SetPalabraObjeto(primera, AU::PALABRA_BANDERAS, int32_t(AU::BOMBA_COLOCADA | AU::BOMBA_EXPLOTADA));
+    segunda->SetEstadoPalabra(int32_t(uint32_t(segunda->GetEstadoPalabra()) | AU::BOMBA_EXPLOTADA));
+    compor->ActualizaParametros();
+    EXPECT_EQ(compor->GetParametros().numBombasColocadas, 1);
+    const Orden uno = OrdenDe(V_ACTIVA_BOMBA_1);
+    ASSERT_TRUE(manejar->ProcesaOrden(&uno));
+    EXPECT_EQ(a->Cuenta(AU::EVENTO_ACTIVA), 0);
+    EXPECT_EQ(b->Cuenta(AU::EVENTO_ACTIVA), 1);
+
+    // A record without the placed bit is not counted, whatever the state word says.
+    SetPalabraObjeto(segunda, AU::PALABRA_BANDERAS, 0);
+    segunda->SetEstadoPalabra(int32_t(uint32_t(segunda->GetEstadoPalabra()) | AU::BOMBA_COLOCADA));
+    compor->ActualizaParametros();
+    EXPECT_EQ(compor->GetParametros().numBombasColocadas, 0);
 }
 
 // A character facing the mine within 2 degrees starts the defuse without turning; 3 degrees off

@@ -456,6 +456,22 @@ TEST_F(AUCargarTrampaDemo, OneMineOffAStackOfTwoIsArmedAndAttached)
     EXPECT_EQ(t->Cuenta(EVENTO_TRAMPA_NO_CARGANDO), 1);
 }
 
+// A remote bomb loaded on the trap is numbered and marked placed in the first word of its record;
+// the bicho's state word is left alone.
+TEST_F(AUCargarTrampaDemo, ALoadedRemoteBombIsMarkedPlacedInItsRecord)
+{
+    Bicho* bomba = Objeto(AUAsociarBombaATrampa::TIPO_BOMBA_REMOTA, 0);
+    const int32_t estado = bomba->GetEstadoPalabra();
+    HastaSoltar(bomba);
+    TickHasta(cargar, 60);
+    EXPECT_FALSE(cargar->IsActiva());
+    EXPECT_FALSE(Llevado(bomba));
+    EXPECT_EQ(Anotado(trampa)->Cuenta(EVENTO_TRAMPA_EXPLOSIVO), 1);
+    EXPECT_EQ(GetPalabraObjeto(bomba, 0), 0x8) << "placed";
+    EXPECT_EQ(GetPalabraObjeto(bomba, 1), 1) << "button 1";
+    EXPECT_EQ(bomba->GetEstadoPalabra(), estado);
+}
+
 // Cut short during the drop, before its moment: the grenade is still put down and attached.
 TEST_F(AUCargarTrampaDemo, ALoadingCutShortStillAttaches)
 {

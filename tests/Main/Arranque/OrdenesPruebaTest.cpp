@@ -112,6 +112,23 @@ TEST(OrdenesPrueba, TwoPointOrdersAndRunning)
     }
 }
 
+// Loading an explosive on a trip wire names the carried item, the wire and the point to load it
+// from.
+TEST(OrdenesPrueba, ATrapLoadingNamesTheItemTheTrapAndAPoint)
+{
+    std::vector<EntradaOrdenes> entradas;
+    std::string error;
+    ASSERT_TRUE(LeeEntradasOrdenes("7 ORDEN COMANDO V_CARGA_EXPLOSIVO_EN_TRAMPA_CABLE GranadasComando Cable 1480 830",
+                                   entradas, error))
+        << error;
+    ASSERT_EQ(entradas.size(), 1u);
+    EXPECT_EQ(entradas[0].otro, "GranadasComando");
+    EXPECT_EQ(entradas[0].objetivo, "Cable");
+    EXPECT_TRUE(entradas[0].conPunto);
+    EXPECT_FLOAT_EQ(entradas[0].x, 1480.0f);
+    EXPECT_FLOAT_EQ(entradas[0].y, 830.0f);
+}
+
 // Facade orders: climbing one takes its number and the point at its foot, moving on or off one
 // its number and a point on it, height included. A number that is no count, or a point short of
 // a coordinate, is refused.
@@ -203,6 +220,8 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 ORDEN Comando V_ENCARAMATE 1 2 3 inf", "takes two points"},
         {"5 ORDEN Comando V_SALTA_VALLA 1 2 3 4", "takes a fence and the points either side of it"},
         {"5 ORDEN Comando V_SALTA_VALLA VallaMadera 1 2 3 4 5", "takes a fence and the points either side of it"},
+        {"5 ORDEN Comando V_CARGA_EXPLOSIVO_EN_TRAMPA_CABLE MinaComando 1 2", "takes an item, a trap and a point"},
+        {"5 ORDEN Comando V_CARGA_EXPLOSIVO_EN_TRAMPA_CABLE MinaComando Cable 1", "takes an item, a trap and a point"},
         {"5 EVENTO Maquinista 33 Vagoneta CORRIENDO", "takes another bicho"},
         {"5 ORDEN Comando V_LANZA_EVENTO", "takes parameters a recorded run cannot give"},
         {"5 ORDEN RATERO V_GOLPEA_PARED", "takes a point by a wall: x y"},
