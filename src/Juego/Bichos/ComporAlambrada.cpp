@@ -4,6 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/SectoresMundoEnCurso.h"
 #include "Juego/Bichos/VallasMundoEnCurso.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"

@@ -11,6 +11,7 @@
 #include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
+#include "Juego/Bichos/SectoresMundoEnCurso.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/FlagsPoligono.h"

@@ -11,6 +11,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
+#include "Juego/Bichos/SectoresMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/FlagsPoligono.h"

@@ -29,8 +29,3 @@ bool IsEscenario2DMundo(int32_t escenario);
 // none), and its change of state.
 int32_t GetIndiceCambioMapaMundo(int32_t escenario, const char* nombre);
 void CambiaCambioMapaMundo(int32_t escenario, int32_t indice);
-// The running world's record of sector flag changes: flags set or cleared on a polygon of the map,
-// and a polygon changed otherwise (its height). Nothing without a world or before the record exists.
-void PonFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags);
-void QuitaFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags);
-void NotificaSectorMundo(PoligonoMapa* poligono);

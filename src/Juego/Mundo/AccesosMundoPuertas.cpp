@@ -2,6 +2,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/SectoresMundoEnCurso.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Intendencia/CaraCambiosSectores.h"
 #include "Juego/Intendencia/MundoIntendencia.h"

@@ -1,6 +1,5 @@
 #include "Juego/Bichos/VallasMundoEnCurso.h"
 
-#include "Juego/Intendencia/CaraCambiosSectores.h"
 #include "Juego/Intendencia/MundoIntendencia.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mapa/ListaPuertas.h"
@@ -11,18 +10,6 @@ bool IsVallaElectrificadaMundo(const char* nombre)
 {
     const ListaPuertas* lista = g_Mundo != nullptr ? g_Mundo->Gestores().GetModificacionesDatos().get() : nullptr;
     return lista != nullptr && nombre != nullptr && lista->IsVallaElectrificada(nombre);
-}
-
-void PonFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
-{
-    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
-        c->PonFlagsSector(poligono, flags);
-}
-
-void QuitaFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
-{
-    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
-        c->QuitaFlagsSector(poligono, flags);
 }
 
 PosicionNombrada* BuscaPosicionNombradaMundo(const char* nombre)
