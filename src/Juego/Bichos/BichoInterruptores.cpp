@@ -220,8 +220,15 @@ bool Bicho::TieneCompaneroCerca()
     RejillaColision* rejilla = RejillaDe(this);
     if (rejilla == nullptr) return false;
     const uint32_t marca = AvanzaMarcaVisitaMundo();
+    // The bicho counts himself. Once a second one of his side is found the answer is known, but
+    // the walk still stamps every bicho of the cells (the stamps are part of the saved world); it
+    // only stops reading them, which keeps crowded cells cheap to walk at every contact.
     int32_t cuenta = 0;
     RecorreCeldas(*rejilla, posicion.x, posicion.y, RADIO_COMPANIA, [&](Bicho* b) {
+        if (cuenta > 1) {
+            b->marcaVisita = marca;
+            return false;
+        }
         if (b->marcaVisita == marca) return false;
         b->marcaVisita = marca;
         if (b->bandoActual != bandoActual) return false;
