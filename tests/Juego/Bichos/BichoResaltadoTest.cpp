@@ -60,6 +60,8 @@ protected:
     void SetUp() override
     {
         ConObjetos::SetUp();
+        // The installed game brings its own door highlight: the stand-in takes its place.
+        PonServiciosPuertasBicho(&puertas);
         b.SetObjetoMundo(Objeto());
         // The running mission's request word holds the highlight switches.
         misionAnterior = g_Mision;

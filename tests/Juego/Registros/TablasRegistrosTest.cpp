@@ -409,12 +409,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 68 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-five scenery and item behaviours, thirty carried items, twelve
-    // explosives, traps and devices, and the three thrown weapons with their fire and gas cloud are built),
-    // and 9 scripted actions; every sense, every user action, every motor, every wall kind and both entities
-    // are built.
-    EXPECT_EQ(pendientes, 68u + 9u);
+    // 66 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-five scenery and item behaviours, the sector and sliding doors,
+    // the barbed wire and the electrifiable fence, thirty carried items, twelve explosives, traps and devices,
+    // and the three thrown weapons with their fire and gas cloud are built), and 9 scripted actions; every
+    // sense, every user action, every motor, every wall kind and both entities are built.
+    EXPECT_EQ(pendientes, 66u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporCasa"), nullptr);
 }
 
