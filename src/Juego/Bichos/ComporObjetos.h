@@ -540,7 +540,7 @@ public:
     // The sprite composed for view slot i (0 to 3); null when none is shown there.
     const GEImagen* GetSpriteVista(int32_t i) const;
     const GEImagenRLE* GetSpriteCompuesto(int32_t i) const;
-    bool HayGraficos() const { return libreriaGrafica != nullptr; }
+    bool IsConGraficos() const { return libreriaGrafica != nullptr; }
     // Composes sprite s of the door for that roll offset from its source into `destino`: row i is
     // the source's row offset + i (empty outside the source), cut by the clip line (transparent on
     // its left with a negative slope, on its right otherwise, until the line leaves the width) and,

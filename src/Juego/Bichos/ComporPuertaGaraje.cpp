@@ -309,7 +309,7 @@ void ComporPuertaGaraje::Actualiza()
         abierta = 1;
         ActualizaSectores();
     }
-    if (HayGraficos())
+    if (IsConGraficos())
         for (int32_t i = 0; i < NUM_SPRITES; ++i) ComponeSprite(i);
 }
 

@@ -56,7 +56,7 @@ TEST(ComporPuertaGaraje, ConfigurationRefusesBadSlotsMissingSpritesAndSectorList
         EXPECT_EQ(l.resultado, c.resultado) << c.nombre;
         EXPECT_EQ(l.compor.IsInicializado(), c.resultado == 0) << c.nombre;
         EXPECT_EQ(l.compor.sprites[0].presente != 0, c.presente) << c.nombre;
-        EXPECT_EQ(l.compor.HayGraficos(), c.resultado == 0) << c.nombre;
+        EXPECT_EQ(l.compor.IsConGraficos(), c.resultado == 0) << c.nombre;
     }
 }
 
@@ -308,7 +308,7 @@ TEST(ComporPuertaGaraje, TicksComposeTheShownSpritesIntoTheirViewSlots)
     EXPECT_EQ(Clases(*p.GetSpriteCompuesto(0), 1), "........");
     p.Libera();
     EXPECT_EQ(p.GetSpriteVista(2), nullptr);
-    EXPECT_FALSE(p.HayGraficos());
+    EXPECT_FALSE(p.IsConGraficos());
 }
 
 }  // namespace
