@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "EngineGrafico/Objetos3D/GEListaImagenes.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/DatosValla.h"
@@ -540,6 +541,8 @@ public:
     // The sprite composed for view slot i (0 to 3); null when none is shown there.
     const GEImagen* GetSpriteVista(int32_t i) const;
     const GEImagenRLE* GetSpriteCompuesto(int32_t i) const;
+    // The door's graphic in the scenario's view; null without graphics.
+    const ObjetoMundo* GetObjeto() const { return objeto.get(); }
     bool IsConGraficos() const { return libreriaGrafica != nullptr; }
     // Composes sprite s of the door for that roll offset from its source into `destino`: row i is
     // the source's row offset + i (empty outside the source), cut by the clip line (transparent on
@@ -573,7 +576,8 @@ protected:
     uint32_t GetTamanoDatosTipo() const override { return sizeof movimiento; }
 
 private:
-    // The library, the source sprites and the composed ones: 0, or 1 with nothing built.
+    // The library, the source sprites, the composed ones and the door's graphic placed at the
+    // volume's start, turned to its angle: 0, or 1 with nothing built.
     int32_t CreaGraficos();
     void QuitaGraficos();
     // Composes sprite i for the current offset unless it was last composed for it, and shows it in
@@ -585,7 +589,8 @@ private:
     GELibreriaGrafica* libreriaGrafica = nullptr;  // the mission's, not owned
     const GEImagen* origenes[NUM_SPRITES] = {};
     std::unique_ptr<GEImagenRLE> compuestos[NUM_SPRITES];
-    const GEImagen* vistas[NUM_VISTAS] = {};
+    GEListaImagenes vistas;  // the four view slots of the door's graphic
+    std::unique_ptr<ObjetoMundo> objeto;  // the door's graphic in the scenario's view
 };
 
 // What a hook keeps of the character hanging on it.

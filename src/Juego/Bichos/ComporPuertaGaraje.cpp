@@ -10,6 +10,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/GarajesMundoEnCurso.h"
+#include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/SueloMundo.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr uint32_t CUARTO_VUELTA = 0x40000000u;
 constexpr int32_t UNO_FIJO = 0x10000;  // 1 in 16.16 fixed
 constexpr int32_t MAX_RUN = 255;
+constexpr int32_t OPCIONES_OBJETO = 1;  // the sprite's drawing mode: solid
 
 Vector3D Lee(const NodoDatos& nodo, const char* clave)
 {
@@ -103,12 +105,14 @@ void ComporPuertaGaraje::QuitaGraficos()
         origenes[i] = nullptr;
         compuestos[i].reset();
     }
-    for (const GEImagen*& v : vistas) v = nullptr;
+    vistas.Libera();
+    if (objeto != nullptr) objeto->Destruye();
+    objeto.reset();
 }
 
 const GEImagen* ComporPuertaGaraje::GetSpriteVista(int32_t i) const
 {
-    return i >= 0 && i < NUM_VISTAS ? vistas[i] : nullptr;
+    return i >= 0 ? vistas.Get(uint32_t(i)) : nullptr;
 }
 
 const GEImagenRLE* ComporPuertaGaraje::GetSpriteCompuesto(int32_t i) const
@@ -228,6 +232,18 @@ int32_t ComporPuertaGaraje::CreaGraficos()
         origenes[i] = origen;
         compuestos[i] = std::move(compuesto);
     }
+    // The drawing-order outline runs across the door's thickness and along its length.
+    const Punto2D contorno[4] = {
+        {0.0f, 0.0f}, {grosorVolumen, 0.0f}, {grosorVolumen, largoVolumen}, {0.0f, largoVolumen}};
+    objeto.reset(new (std::nothrow) ObjetoMundo);
+    if (objeto == nullptr || vistas.Crea(NUM_VISTAS) != 0 ||
+        objeto->CreaSinConjunto(escenario, 4, contorno, alturaVolumen, OPCIONES_OBJETO) != 0) {
+        QuitaGraficos();
+        return 1;
+    }
+    objeto->SetPosicion(volumenInicio, escenario);
+    objeto->SetAngulo(int32_t(anguloVolumen));
+    objeto->SetFrameDirecto(&vistas);
     libreriaGrafica = l;
     return 0;
 }
@@ -289,7 +305,7 @@ void ComporPuertaGaraje::ComponeSprite(int32_t i)
         if (Compone(*origenes[i], s, desplazamiento, paleta, *compuesto) != 0) return;
         s.ultimoDesplazamiento = desplazamiento;
     }
-    vistas[s.vista] = compuesto;
+    vistas.Set(uint32_t(s.vista), compuesto);
 }
 
 // ---- Ticks and events ------------------------------------------------------------------------------

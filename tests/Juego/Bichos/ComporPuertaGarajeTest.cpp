@@ -10,7 +10,9 @@
 
 #include "EngineGrafico/Grafico2D/GEImagenRLE.h"
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
+#include "EngineGrafico/Efectos/GEParteSprite.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/ObjetoMundo.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
 
@@ -295,11 +297,18 @@ TEST(ComporPuertaGaraje, TicksComposeTheShownSpritesIntoTheirViewSlots)
     ASSERT_EQ(l.resultado, 0);
     ComporPuertaGaraje& p = l.compor;
     EXPECT_EQ(p.GetSpriteVista(2), nullptr);
+    // The door's graphic stands at the volume's start and draws the four view slots.
+    ASSERT_NE(p.GetObjeto(), nullptr);
+    ASSERT_NE(p.GetObjeto()->GetParte(), nullptr);
+    const GEListaImagenes* ranuras = p.GetObjeto()->GetParte()->lista;
+    ASSERT_NE(ranuras, nullptr);
+    EXPECT_EQ(ranuras->GetCuenta(), 4u);
     uint8_t aceptado = 0;
     p.RecibeEvento(ComporPuertaGaraje::EVENTO_SUBE, &aceptado);
     p.Actualiza();
     ASSERT_NE(p.GetSpriteVista(2), nullptr);
     EXPECT_EQ(p.GetSpriteVista(2), p.GetSpriteCompuesto(0));
+    EXPECT_EQ(ranuras->Get(2), p.GetSpriteCompuesto(0));
     EXPECT_EQ(p.GetSpriteVista(0), nullptr);
     EXPECT_EQ(p.sprites[0].ultimoDesplazamiento, 11);
     EXPECT_EQ(p.GetSpriteCompuesto(0)->GetAlto(), 12);
@@ -309,6 +318,7 @@ TEST(ComporPuertaGaraje, TicksComposeTheShownSpritesIntoTheirViewSlots)
     p.Libera();
     EXPECT_EQ(p.GetSpriteVista(2), nullptr);
     EXPECT_FALSE(p.IsConGraficos());
+    EXPECT_EQ(p.GetObjeto(), nullptr);
 }
 
 }  // namespace
