@@ -18,6 +18,7 @@ class GEDirectorioAnims;
 class GEEfecto;
 class GEEscenarioEfectos;
 class GEImagen;
+class GELibreriaGrafica;
 class GeometriaEscenario;
 class LibreriaSecuencias;
 class PoligonoMapa;
@@ -58,6 +59,9 @@ public:
     // The graphic set (sequence library) of that name of the running mission, loaded on first
     // request; null without one.
     virtual LibreriaSecuencias* BuscaLibreria(const char*) { return nullptr; }
+    // The graphic library of that name of the running mission, loaded on first request; null
+    // without one.
+    virtual GELibreriaGrafica* GetLibreriaGrafica(const char*) { return nullptr; }
     // The animation directory that models without a creature (graphic instances) take their
     // players from: the running world's; null without a world.
     virtual GEDirectorioAnims* GetDirectorioAnims();

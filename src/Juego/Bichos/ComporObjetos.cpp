@@ -666,6 +666,7 @@ int32_t ComporBombillaMovil::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 
 void ComporPuertaGaraje::LimpiaCampos()
 {
+    QuitaGraficos();
     movimiento = ARRIBA;
     for (SpriteGaraje& s : sprites) s = SpriteGaraje{};
     std::memset(libreria, 0, sizeof libreria);

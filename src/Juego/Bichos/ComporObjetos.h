@@ -3,7 +3,7 @@
 // fence, the pole, the lamp and the moving lamp, the garage door, the hook and the sprite on a
 // route. Each holds the
 // fields its save keeps, in their saved order; configuration from data and per-tick logic are the
-// scenery behaviours' own and are not here. Loading publishes the kind code of the classes that
+// scenery behaviours' own and are not here (the garage door's are in ComporPuertaGaraje.cpp). Loading publishes the kind code of the classes that
 // have one into the owner, with the first own field as the kind data.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "EngineGrafico/Objetos3D/GEListaImagenes.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/DatosValla.h"
@@ -18,6 +19,10 @@
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
+class GEImagen;
+class GEImagenRLE;
+class GELibreriaGrafica;
+class GEPaleta;
 class PoligonoMapa;
 class TramoPoligono;
 class DescripcionFachada;
@@ -34,6 +39,7 @@ constexpr int32_t TIPO_COMPOR_BAZOOKA = 36;
 constexpr int32_t TIPO_COMPOR_LLAMA = 41;
 constexpr int32_t TIPO_COMPOR_ACCESO_ESCALA = 54;
 constexpr int32_t TIPO_COMPOR_POSTE = 53;
+constexpr int32_t TIPO_COMPOR_PUERTA_GARAJE = 88;
 
 // The shape shared by these saves: the base part, then the class's own items; a failure releases
 // the behaviour and answers 1. The carried items build on it (ComporObjetosInventario.h).
@@ -509,15 +515,53 @@ struct SpriteGaraje {
     int32_t aliasPendiente = 0;
 };
 
+// A roll-up garage door between a street and the garage inside, drawn as up to two sprites of a
+// graphic library, each shown in one of the four view slots of the door's graphic and composed
+// again for every roll offset: the rows from the offset down, cut by a clip line and split by an
+// alias line into translucent and opaque runs. While the door stands more than half way up the
+// automatic transfers of its sectors let pedestrians and vehicles through. It publishes the motion
+// state as behaviour kind 88 and answers 226 (lower) and 227 (raise) from wherever the roll is.
 class ComporPuertaGaraje : public ComporConGrabacion {
 public:
     enum Movimiento : int32_t { ARRIBA = 0, ABAJO = 1, SUBIENDO = 2, BAJANDO = 3 };
     static constexpr int32_t TAM_LIBRERIA = 32;
     static constexpr int32_t NUM_VISTAS = 4;
+    static constexpr int32_t NUM_SPRITES = 2;
+    static constexpr int32_t EVENTO_BAJA = 226;  // parameter: a byte set to 1
+    static constexpr int32_t EVENTO_SUBE = 227;
+    // The sector flags of an automatic transfer open to pedestrians and to vehicles.
+    static constexpr uint32_t SECTOR_PASO_PEATONES = 0x800000;
+    static constexpr uint32_t SECTOR_PASO_VEHICULOS = 0x1000000;
+    // The most transfer sectors a door reads or loads.
+    static constexpr int32_t MAX_SECTORES = 4096;
 
-    ~ComporPuertaGaraje() override { DestruyeBase(); }
+    ComporPuertaGaraje();
+    ~ComporPuertaGaraje() override;
+    uint8_t Libera() override;
+    void Actualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    void PublicaTipo() override;
+    void PostActualiza() override;
+
+    // The roll offset at which the door counts as open: half the range, halved as integers.
+    int32_t GetUmbral() const { return (desplazamientoMaximo - desplazamientoMinimo) / 2; }
+    // The sprite composed for view slot i (0 to 3); null when none is shown there.
+    const GEImagen* GetSpriteVista(int32_t i) const;
+    const GEImagenRLE* GetSpriteCompuesto(int32_t i) const;
+    // The door's graphic in the scenario's view; null without graphics.
+    const ObjetoMundo* GetObjeto() const { return objeto.get(); }
+    bool IsConGraficos() const { return libreriaGrafica != nullptr; }
+    // Composes sprite s of the door for that roll offset from its source into `destino`: row i is
+    // the source's row offset + i (empty outside the source), cut by the clip line (transparent on
+    // its left with a negative slope, on its right otherwise, until the line leaves the width) and,
+    // from the alias row on, split by the alias line into translucent runs (on its side) and opaque
+    // runs. The run data takes exactly what the rows need. 0, or 1 with `destino` released.
+    static int32_t Compone(const GEImagen& origen, const SpriteGaraje& s, int32_t desplazamiento, GEPaleta* paleta,
+                           GEImagenRLE& destino);
+
     int32_t movimiento = ARRIBA;  // published as the owner's kind data
-    SpriteGaraje sprites[2];
+    SpriteGaraje sprites[NUM_SPRITES];
     char libreria[TAM_LIBRERIA] = {};  // "GRL"
     int32_t escenario = 0;  // "POS" / "ESC"
     uint32_t anguloVolumen = 0;  // from "VOL_POSINI" to "VOL_POSEND", less a quarter turn
@@ -535,6 +579,26 @@ public:
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GetCodigoTipo() const override { return TIPO_COMPOR_PUERTA_GARAJE; }
+    void* GetDatosTipo() override { return &movimiento; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof movimiento; }
+
+private:
+    // The library, the source sprites, the composed ones and the door's graphic placed at the
+    // volume's start, turned to its angle: 0, or 1 with nothing built.
+    int32_t CreaGraficos();
+    void QuitaGraficos();
+    // Composes sprite i for the current offset unless it was last composed for it, and shows it in
+    // its view slot.
+    void ComponeSprite(int32_t i);
+    void ActualizaSectores();
+    void LeeSectores(const NodoDatos& nodo, int32_t lista);
+
+    GELibreriaGrafica* libreriaGrafica = nullptr;  // the mission's, not owned
+    const GEImagen* origenes[NUM_SPRITES] = {};
+    std::unique_ptr<GEImagenRLE> compuestos[NUM_SPRITES];
+    GEListaImagenes vistas;  // the four view slots of the door's graphic
+    std::unique_ptr<ObjetoMundo> objeto;  // the door's graphic in the scenario's view
 };
 
 // What a hook keeps of the character hanging on it.

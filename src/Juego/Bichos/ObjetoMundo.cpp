@@ -154,6 +154,16 @@ int32_t ObjetoMundo::CreaConPosicion(int32_t nuevoEscenario, int32_t numPuntos, 
     return 0;
 }
 
+int32_t ObjetoMundo::CreaSinConjunto(int32_t nuevoEscenario, int32_t numPuntos, const Punto2D* puntos, float altura,
+                                     int32_t nuevasOpciones)
+{
+    Reinicia();
+    if (!InsertaEnVista(nuevoEscenario, nuevasOpciones, 0) || !SetVolumenPoligono(numPuntos, puntos, altura))
+        return FallaCreacion();
+    inicializado = 1;
+    return 0;
+}
+
 void ObjetoMundo::Destruye()
 {
     if (!inicializado) return;

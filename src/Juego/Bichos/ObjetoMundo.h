@@ -50,6 +50,10 @@ public:
     // With a polygon volume.
     int32_t CreaConPosicion(int32_t nuevoEscenario, int32_t numPuntos, const Punto2D* puntos, float altura,
                             const char* conjunto, int32_t nuevasOpciones);
+    // With a polygon volume and no graphic set: the owner gives the images by viewing direction
+    // through `SetFrameDirecto`.
+    int32_t CreaSinConjunto(int32_t nuevoEscenario, int32_t numPuntos, const Punto2D* puntos, float altura,
+                            int32_t nuevasOpciones);
     // When initialised: frees the volume points, removes the graphic from its view, deletes the
     // player.
     void Destruye();

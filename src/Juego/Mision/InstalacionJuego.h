@@ -62,6 +62,7 @@ public:
     // The mission's sequence libraries, over its cache of graphic libraries; none between missions.
     LibreriaSecuencias* BuscaLibreria(const char* nombre) override;
     ListaLibreriasGraficas& GetLibreriasGraficas() { return libreriasGraficas; }
+    GELibreriaGrafica* GetLibreriaGrafica(const char* nombre) override;
     int32_t GetFrameMision() override { return frameMision; }
     // The running mission's tick (0 outside a mission), with which placed objects are stamped.
     int32_t GetTickMision() override;

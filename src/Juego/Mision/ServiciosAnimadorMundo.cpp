@@ -112,6 +112,12 @@ LibreriaSecuencias* ServiciosAnimadorMundo::BuscaLibreria(const char* nombre)
     return secuencias.IsActivo() ? secuencias.GetLibreria(nombre) : nullptr;
 }
 
+GELibreriaGrafica* ServiciosAnimadorMundo::GetLibreriaGrafica(const char* nombre)
+{
+    return libreriasGraficas.IsActiva() && nombre != nullptr && nombre[0] != '\0' ? libreriasGraficas.Get(nombre)
+                                                                                  : nullptr;
+}
+
 void ServiciosAnimadorMundo::TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen)
 {
     ReproducePaso(posicion, poligono, corriendo ? 1 : 0, volumen);
