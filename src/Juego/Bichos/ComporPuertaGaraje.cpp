@@ -12,6 +12,7 @@
 #include "Juego/Bichos/GarajesMundoEnCurso.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
+#include "Juego/Bichos/SectoresMundoEnCurso.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "base/AngulosBinarios.h"
