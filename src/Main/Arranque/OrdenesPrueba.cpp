@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -520,8 +521,15 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
             continue;
         }
         const Vector3D& p = b->GetPosicion();
-        std::printf("Prueba: sigue %d %s %.2f %.2f %.2f escena %d fst %d\n", tick, nombre.c_str(), double(p.x),
+        std::printf("Prueba: sigue %d %s %.2f %.2f %.2f escena %d fst %d", tick, nombre.c_str(), double(p.x),
                     double(p.y), double(p.z), b->GetEscenario(), b->GetEstadoFisico());
+        // A hinged door's state, locks and alarm, which its place never shows.
+        if (const auto* puerta = dynamic_cast<const ComporPuerta*>(b->GetCompor()); puerta != nullptr) {
+            const DatosPuerta& d = puerta->GetDatos();
+            std::printf(" puerta %d candada %d llave %d entornada %d alarma %d", puerta->GetEstado(), d.candada,
+                        d.cerradaConLlave, puerta->IsEntornada() ? 1 : 0, puerta->IsAlarmaSonando() ? 1 : 0);
+        }
+        std::printf("\n");
     }
     std::fflush(stdout);
 }

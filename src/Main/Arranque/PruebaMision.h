@@ -27,7 +27,9 @@
 //                    each line of their listing as "Prueba: script LINE";
 //   -PruebaSigue B   after every tick of the mission, for each bicho of the list B (names
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
-//                    (two decimals): its position, scenario and physical state; and, while the
+//                    (two decimals): its position, scenario and physical state (a hinged
+//                    door's goes on with its state, locks, ajar mark and alarm: " puerta S
+//                    candada C llave L entornada E alarma A"); and, while the
 //                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
 //   -PruebaVida B    after each tick of the mission in which it changed (and after the first),
 //                    for each bicho of the list B (names separated by commas), its health:
