@@ -9,6 +9,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ComporAlambrada.h"
+#include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -542,6 +543,12 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
         // Barbed wire: whether a soldier is on his way to cut it and whether it is cut.
         if (const ComporAlambrada* a = GetComporAlambrada(b))
             std::printf(" alambrada ocupada %d rota %d", a->datos.tocada, a->datos.rota);
+        // A hinged door's state, locks and alarm, which its place never shows.
+        if (const auto* puerta = dynamic_cast<const ComporPuerta*>(b->GetCompor()); puerta != nullptr) {
+            const DatosPuerta& d = puerta->GetDatos();
+            std::printf(" puerta %d candada %d llave %d entornada %d alarma %d", puerta->GetEstado(), d.candada,
+                        d.cerradaConLlave, puerta->IsEntornada() ? 1 : 0, puerta->IsAlarmaSonando() ? 1 : 0);
+        }
         std::printf("\n");
     }
     std::fflush(stdout);

@@ -100,7 +100,8 @@ void SostieneMotoresEnMano(const std::vector<EntradaOrdenes>& entradas, int32_t 
 
 // "Prueba: sigue <tick> <bicho> <x> <y> <z> escena <n> fst <state>" for each bicho of the
 // comma-separated list, on standard output ("Prueba: sigue <tick> <bicho> ausente" for one the
-// world does not have).
+// world does not have); a hinged door's line goes on with " puerta <state> candada <padlocked>
+// llave <locked with a key> entornada <ajar> alarma <ringing>".
 void InformaSeguidos(int32_t tick, const std::string& lista);
 // "Prueba: vida <tick> <bicho> <health>" for each bicho of the list whose health is not the one in
 // `ultimas` (its last printed, in the list's order; -2 for a bicho not in the world, printed as

@@ -28,7 +28,9 @@
 //   -PruebaSigue B   after every tick of the mission, for each bicho of the list B (names
 //                    separated by commas), "Prueba: sigue TICK BICHO X Y Z escena N fst ESTADO"
 //                    (two decimals): its position, scenario and physical state, for barbed wire
-//                    followed by " alambrada ocupada 0|1 rota 0|1"; and, while the
+//                    followed by " alambrada ocupada 0|1 rota 0|1" (a hinged door's goes on
+//                    with its state, locks, ajar mark and alarm: " puerta S candada C llave L
+//                    entornada E alarma A"); and, while the
 //                    mission's countdown runs, "Prueba: cuenta atras TICK MINUTOS SEGUNDOS DECIMAS";
 //   -PruebaVida B    after each tick of the mission in which it changed (and after the first),
 //                    for each bicho of the list B (names separated by commas), its health:
