@@ -652,6 +652,9 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.alambradas = palabra;
         alguna = true;
     }
+    // A recording played through the multiplayer lobby runs a tick a frame, as the other runs do,
+    // so that what it drives and draws never follows the machine's speed.
+    if (opciones && opciones->Busca("PruebaRedLobby")) alguna = true;
     if (opciones && opciones->Busca("PruebaTutorial")) {
         salida.tutorial = true;
         alguna = true;
