@@ -228,7 +228,8 @@ void V_VentanaConexion::Muestra()
     for (int32_t i = 0; lista && conexion && i < conexion->GetNumProveedores(); ++i) {
         auto* fila = new (std::nothrow) V_ElementoProveedor;
         if (!fila) continue;
-        fila->Crea(&fuenteLista, TextoConexion(conexion->GetNombreProveedor(i)), conexion->IsProveedorDisponible(i));
+        // The provider's name comes already in the player's language.
+        fila->Crea(&fuenteLista, conexion->GetNombreProveedor(i), conexion->IsProveedorDisponible(i));
         lista->AnadeElemento(fila);
     }
 }

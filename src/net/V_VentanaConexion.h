@@ -70,6 +70,7 @@ class V_ElementoProveedor : public V_ElementoLista {
 public:
     int32_t Crea(const FuenteVentana* fuente, const char* nombre, bool disponible);
     void Pinta(GELienzo& lienzo, int32_t x, int32_t y, bool seleccionado, bool editado) override;
+    const std::string& GetNombre() const { return nombre; }
 
 private:
     const FuenteVentana* fuente = nullptr;

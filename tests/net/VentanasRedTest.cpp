@@ -13,6 +13,7 @@
 #include "ConexionRedPrueba.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "data/FicheroDatos.h"
+#include "data/TablaTextos.h"
 #include "frontend/Menus/PantallaFrontal.h"
 #include "net/DuenosPersonajes.h"
 #include "net/MisionesRed.h"
@@ -176,6 +177,27 @@ TEST(VentanaConexion, TheAddressLineServesOnlyTheRemoteProviderAndShortAddresses
         EXPECT_FALSE(peer.conexion.IsEnSesion());
     }
     ventana.Oculta();
+}
+
+// The provider's rows show the names of the player's language, once: a name translated again would
+// be looked up as a text id of its own, which no table holds, and the row would show nothing.
+TEST(VentanaConexion, TheProvidersRowsShowTheirNamesInThePlayersLanguage)
+{
+    TablaTextos tabla;
+    const char textos[] = "CIPX IPX\nCTCL TCP/IP en red local\nCTCI TCP/IP por Internet\n";
+    tabla.CargaDeMemoria(textos, sizeof textos - 1);
+    TablaTextos* anterior = g_TablaTextos;
+    g_TablaTextos = &tabla;
+    Peer peer(plataforma::CreaRedMemoria());
+    V_VentanaConexion ventana;
+    CreaVentana(ventana, peer);
+    ventana.Muestra();
+    std::vector<std::string> nombres;
+    for (int32_t i = 0; i < ventana.GetLista()->GetCuenta(); ++i)
+        nombres.push_back(static_cast<V_ElementoProveedor*>(ventana.GetLista()->GetElemento(i))->GetNombre());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"IPX", "TCP/IP en red local", "TCP/IP por Internet"}));
+    ventana.Oculta();
+    g_TablaTextos = anterior;
 }
 
 TEST(VentanaSesiones, TheSelectionIsKeptAcrossRefreshesAndTheLastIsTakenWhenTheListShrinks)

@@ -623,6 +623,9 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
         salida.vicios = IsViciosPruebaInstalados();
         alguna = true;
     }
+    // A recording played through the multiplayer lobby runs a tick a frame, as the other runs do,
+    // so that what it drives and draws never follows the machine's speed.
+    if (opciones && opciones->Busca("PruebaRedLobby")) alguna = true;
     if (opciones && opciones->Busca("PruebaTutorial")) {
         salida.tutorial = true;
         alguna = true;

@@ -14,6 +14,7 @@
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Main/Input/ReproductorInput.h"
 #include "Main/Pantallas/PantallaFinMision.h"
 #include "frontend/Menus/V_MenuPantallaLista.h"
 #include "utils/EventoInput.h"
@@ -27,6 +28,8 @@
 namespace {
 
 std::unique_ptr<RedPrograma> s_red;
+
+bool IsLobbyEsperandoRed() { return s_red != nullptr && s_red->IsLobbyEsperando(); }
 
 bool IsPropiedadRed()
 {
@@ -74,6 +77,7 @@ int32_t RedPrograma::Crea(int32_t versionDatos)
 
 void RedPrograma::Libera()
 {
+    if (pruebaLobby > 0) PonRetencionReproduccion(nullptr);
     PonRedFrontal(nullptr);
     PonDuenosPersonajes(nullptr);
     PonJugadoresPeticionInventario(nullptr);
@@ -328,6 +332,7 @@ void RedPrograma::EmpiezaMisionPedida()
 {
     misionPedida = false;
     const MisionRed* mision = misiones.GetMision(partida.GetMisionRed());
+    AbreVolcado();
     const bool empezada = mision != nullptr && (cargaPedida ? EmpiezaCargaRed(mision->carpeta, mision->mision)
                                                             : EmpiezaMisionRed(mision->carpeta, mision->mision));
     if (empezada) return;
@@ -381,23 +386,48 @@ void RedPrograma::SaleJuegoRed()
         g_GestorAplicacion->CierraPartida();
 }
 
+void RedPrograma::AbreVolcado()
+{
+    if (!pruebaVolcado || g_SistemaFicheros == nullptr) return;
+    char ruta[SistemaFicheros::LONGITUD_RUTA + 1] = {};
+    if (g_SistemaFicheros->GetAtributos("OUTPUT") == plataforma::ATR_NO_EXISTE) {
+        g_SistemaFicheros->GetRutaCompleta("OUTPUT\\", ruta, sizeof ruta);
+        plataforma::CreaCarpeta(ruta);
+    }
+    g_SistemaFicheros->GetRutaCompleta(conexion.IsAnfitrion() ? "OUTPUT\\INFDBR_S.TXT" : "OUTPUT\\INFDBR.TXT", ruta,
+                                       sizeof ruta);
+    std::string disco = ruta;
+    std::replace(disco.begin(), disco.end(), '\\', '/');
+    partida.SetVolcadoVueltas(disco);
+}
+
+void RedPrograma::SetPruebaLobby(int32_t jugadores)
+{
+    pruebaLobby = jugadores;
+    PonRetencionReproduccion(jugadores > 0 ? &IsLobbyEsperandoRed : nullptr);
+}
+
+bool RedPrograma::IsLobbyEsperando()
+{
+    const GestorMensajesRed* gestor = conexion.GetGestor();
+    if (pruebaLobby <= 0 || gestor == nullptr || gestor->IsPerdido() || partida.IsJuegoIniciado() || misionPedida)
+        return false;
+    if (partida.GetNumJugadores() < pruebaLobby) return true;
+    bool propio = false, falta = false;
+    for (int32_t i = 0; i < partida.GetNumJugadores(); ++i) {
+        const JugadorPartidaRed* j = partida.GetJugador(i);
+        if (j->personajes == 0) falta = true;
+        if (j->id == conexion.GetIdLocal() && j->personajes > 0) propio = true;
+    }
+    return propio && falta;
+}
+
 // Every peer, on the host's start: the session's network mission, with the dump when asked.
 void RedPrograma::EmpiezaPruebaJuego()
 {
     pruebaEmpezada = true;
     const MisionRed* mision = misiones.GetMision(partida.GetMisionRed());
-    if (pruebaVolcado && g_SistemaFicheros != nullptr) {
-        char ruta[SistemaFicheros::LONGITUD_RUTA + 1] = {};
-        if (g_SistemaFicheros->GetAtributos("OUTPUT") == plataforma::ATR_NO_EXISTE) {
-            g_SistemaFicheros->GetRutaCompleta("OUTPUT\\", ruta, sizeof ruta);
-            plataforma::CreaCarpeta(ruta);
-        }
-        g_SistemaFicheros->GetRutaCompleta(conexion.IsAnfitrion() ? "OUTPUT\\INFDBR_S.TXT" : "OUTPUT\\INFDBR.TXT", ruta,
-                                           sizeof ruta);
-        std::string disco = ruta;
-        std::replace(disco.begin(), disco.end(), '\\', '/');
-        partida.SetVolcadoVueltas(disco);
-    }
+    AbreVolcado();
     const bool empezada = mision != nullptr && (pruebaCarga ? EmpiezaCargaRed(mision->carpeta, mision->mision)
                                                             : EmpiezaMisionRed(mision->carpeta, mision->mision));
     std::printf("Red: empieza %s\n", empezada ? mision->mision.c_str() : "nada");

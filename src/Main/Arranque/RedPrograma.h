@@ -70,6 +70,15 @@ public:
     // default). SALIRBRIEFING among the requests asks to leave the network briefing; the peer prints
     // "Red: briefing empieza|termina en la vuelta T" when the network briefing screen comes or goes.
     void SetPruebaMision(int32_t indice) { pruebaMision = indice; }
+    // "-VolcadoRed" without the developer run's game: a network game started from the lobby
+    // writes the same turn dump, with the world check on.
+    void SetVolcado(bool volcado) { pruebaVolcado = volcado; }
+    // A recording played through the lobby ("-PruebaRedLobby N"): every playback holds where it
+    // stands while this peer's lobby waits for the others, that is while the open session, its
+    // game not begun, has fewer than N players, or this peer owns a character and another player
+    // owns none. Recorded clicks then meet the lobby as the others left it, however slow they are.
+    void SetPruebaLobby(int32_t jugadores);
+    bool IsLobbyEsperando();
 
     // While a network session is open: the chat and the notices drawn over the screen, in the
     // application's chat and interface fonts; the chat input takes the key events while it is open.
@@ -148,11 +157,14 @@ private:
     bool EmpiezaCargaRed(const std::string& carpeta, const std::string& fichero);
     void IniciaVueltas(const std::string& carpeta, const std::string& fichero);
     void EmpiezaMisionPedida();
+    // The turn dump of a game with the dump on (OUTPUT\INFDBR_S.TXT on the host, OUTPUT\INFDBR.TXT on
+    // a client).
+    void AbreVolcado();
     bool misionPedida = false, cargaPedida = false;
     int32_t pruebaRestante = -1;
     int32_t pruebaJugadores = 0, pruebaVueltas = 0;
     bool pruebaVolcado = false, pruebaEmpezada = false, pruebaCarga = false, pruebaColo = false;
-    int32_t pruebaMision = 0;
+    int32_t pruebaMision = 0, pruebaLobby = 0;
     bool pruebaBriefing = false;
     struct PedidoPrueba {
         int32_t vuelta = 0;

@@ -364,6 +364,12 @@ void CreaRed(const Arranque& a)
             g_OpcionesLinea->Busca("PruebaRedPide") != nullptr ? g_OpcionesLinea->Busca("PruebaRedPide")->valor : "",
             g_OpcionesLinea->Busca("PruebaRedCarga") != nullptr);
     }
+    // "VolcadoRed" alone: the turn dump of a game started from the lobby. "PruebaRedLobby N": a
+    // recording played through the lobby holds while it waits for the other peers.
+    if (g_OpcionesLinea->Busca("PruebaRedJuego") == nullptr && g_OpcionesLinea->Busca("VolcadoRed") != nullptr)
+        GetRedPrograma()->SetVolcado(true);
+    if (const OpcionLinea* lobby = g_OpcionesLinea->Busca("PruebaRedLobby"))
+        GetRedPrograma()->SetPruebaLobby(static_cast<int32_t>(std::strtol(lobby->valor.c_str(), nullptr, 10)));
     // "PruebaRedMision I": the host of the developer run hosts the network mission of index I.
     if (const OpcionLinea* mision = g_OpcionesLinea->Busca("PruebaRedMision"))
         GetRedPrograma()->SetPruebaMision(static_cast<int32_t>(std::strtol(mision->valor.c_str(), nullptr, 10)));

@@ -17,6 +17,8 @@ SuperposicionRolling* g_SuperposicionRolling = nullptr;
 
 namespace {
 
+RetencionReproduccion s_retencion = nullptr;
+
 bool Codigo(const std::string& linea, const char* codigo) { return linea.compare(0, 4, codigo) == 0; }
 
 // The numbers after a line's four-letter code.
@@ -46,6 +48,8 @@ int32_t TipoEntrada(const char* tipo)
 }
 
 }  // namespace
+
+void PonRetencionReproduccion(RetencionReproduccion retencion) { s_retencion = retencion; }
 
 // ---------------------------------------------------------------------------------------------
 // The rolling list
@@ -231,6 +235,7 @@ void ReproductorInput::Actualiza()
         ++framesDesdeFin;
         return;
     }
+    if (s_retencion != nullptr && s_retencion()) return;
     for (;;) {
         AplicaLista();
         if (espera > 0) {

@@ -118,3 +118,9 @@ private:
 };
 
 extern ReproductorInput* g_ReproductorInput;
+
+// A condition under which every playback holds where it stands, reading no line and counting no
+// wait, while it is true (a developer run's wait for the other peers of a network game); none by
+// default, and null puts it away.
+using RetencionReproduccion = bool (*)();
+void PonRetencionReproduccion(RetencionReproduccion retencion);
