@@ -13,18 +13,6 @@ bool IsVallaElectrificadaMundo(const char* nombre)
     return lista != nullptr && nombre != nullptr && lista->IsVallaElectrificada(nombre);
 }
 
-void PonFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
-{
-    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
-        c->PonFlagsSector(poligono, flags);
-}
-
-void QuitaFlagsSectorMundo(PoligonoMapa* poligono, uint32_t flags)
-{
-    if (CaraCambiosSectores* c = GetCaraCambiosSectoresMundo(); c != nullptr && poligono != nullptr)
-        c->QuitaFlagsSector(poligono, flags);
-}
-
 PosicionNombrada* BuscaPosicionNombradaMundo(const char* nombre)
 {
     BancoPosiciones* banco = g_Mundo != nullptr ? g_Mundo->Gestores().GetBancoPosiciones().get() : nullptr;
