@@ -20,9 +20,11 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Sonido/ServiciosAudio.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
+#include "sound/GestorSndFis.h"
 
 namespace {
 
@@ -458,6 +460,22 @@ void ComporBomba::ArrancaTicTac()
         ReproduceSonidoPosicional(SONIDO_TIC_TAC, dueno->GetPosicion(), dueno->GetEscenario(), VOLUMEN_TIC_TAC);
 }
 
+// The ticking loop a loaded world already holds for the bomb, or 0. The world's kept sounds are
+// saved with it and play again from their own state: starting another would leave two loops, and
+// even a start that fails marks the code's row in the sound table, which is saved too. The loop is
+// the one of the ticking code that plays where the bomb lies, in its scenario.
+int32_t ComporBomba::BuscaTicTacGuardado() const
+{
+    GestorSndFis* gestor = GetGestorSndFisMundo();
+    if (gestor == nullptr || dueno == nullptr) return 0;
+    const Vector3D& p = dueno->GetPosicion();
+    for (const auto& r : gestor->GetRegistrados())
+        if (r->codigo == SONIDO_TIC_TAC && r->escenario == dueno->GetEscenario() && r->posiciones.size() == 1 &&
+            r->posiciones[0][0] == p.x && r->posiciones[0][1] == p.y && r->posiciones[0][2] == p.z)
+            return r->manejador;
+    return 0;
+}
+
 void ComporBomba::AvisaTrampa() { AvisaBicho(registro.trampa, E::TRAMPA_DISPARADA, nullptr); }
 
 void ComporBomba::Arma(bool avisaTrampa)
@@ -548,8 +566,6 @@ int32_t ComporBomba::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         return 1;
     if (GrabaCargaTexto(d, r.trozos, f) != 0 || Campos(d, f, &r.golpeada, &r.periodoIcono) != 0) return 1;
     if (d != CARGA) return 0;
-    // The handle of a sound of an earlier run means nothing now: the ticking starts again from
-    // the state, once the bomb is known to be sound.
     r.sonido = 0;
     constexpr uint32_t BITS = RegistroBomba::EXPLOTADA | RegistroBomba::SIN_RETARDO | RegistroBomba::ARMADA;
     if ((r.estado & ~BITS) != 0 || !IsMarca(r.golpeada) || r.retardo < 0) return 1;
@@ -557,7 +573,8 @@ int32_t ComporBomba::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     if (r.cuenta > uint32_t(r.retardo) || !(r.periodoIcono >= 1.0f && r.periodoIcono <= float(r.retardo) + 1.0f))
         return 1;
     if (r.efecto < 0 || r.efecto > 2) return 1;
-    if (IsArmada() && !(r.estado & RegistroBomba::EXPLOTADA)) ArrancaTicTac();
+    // The ticking goes on in the loop the world was saved with, once the bomb is known to be sound.
+    if (IsArmada() && !(r.estado & RegistroBomba::EXPLOTADA)) r.sonido = BuscaTicTacGuardado();
     return 0;
 }
 

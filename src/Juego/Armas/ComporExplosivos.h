@@ -161,7 +161,7 @@ struct RegistroBomba {
     uint32_t cuenta = 0;  // ticks left while armed
     int32_t retardo = 0;  // "RETARDO"
     char trozos[TAM_TROZOS] = {};  // "TROZOS"
-    int32_t sonido = 0;  // the ticking sound's handle: never saved
+    int32_t sonido = 0;  // the ticking loop's handle in the world's sounds: not saved
     uint8_t golpeada = 0;
     float periodoIcono = 1.0f;  // ticks per icon step, at least 1
 };
@@ -193,6 +193,7 @@ private:
     void Desarma();
     void Explota();
     void ArrancaTicTac();
+    int32_t BuscaTicTacGuardado() const;
     void AvisaTrampa();
 };
 
