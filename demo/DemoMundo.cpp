@@ -1027,7 +1027,7 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
           .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
-        .LISTAS ( VISI SELE )
+        .LISTAS ( VISI SELE EJEC )
         .PESOENGRAMOS 1500
       ]
       [
@@ -1036,7 +1036,7 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBomba [ .RETARDO 0 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10
           .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] )
-        .LISTAS ( VISI SELE )
+        .LISTAS ( VISI SELE EJEC )
         .PESOENGRAMOS 1500
       ]
       [
@@ -1070,7 +1070,7 @@ const char* const kMision = R"([
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
         .COMPORTAMIENTO ( ComporBomba [ .RETARDO 150 .TIPO_EFECTO NORMAL .RADIOINI 0 .RADIOFIN 60 .ALTURA 50
           .VELEXPANSION 10 .DURACION 11 .NUM_BRAZOS 5 .NUM_TROZOS 8 ] )
-        .LISTAS ( VISI SELE )
+        .LISTAS ( VISI SELE EJEC )
         .PESOENGRAMOS 1500
       ]
       [

@@ -102,8 +102,8 @@ TEST_F(BombaPartidaDemo, ALoadedGameTicksOnInTheLoopItWasSavedWithAndTheBlastSto
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     ComporBomba* bomba = Bomba();
     ASSERT_NE(bomba, nullptr);
-    // The bomb is ticked as one whose definition lists it for the world's update.
-    ASSERT_TRUE(g_Mundo->AnadeBichoListas(bomba->GetDueno(), kListaEjecucion));
+    // The demo's definition lists the bomb for the world's update, so it counts down once armed.
+    ASSERT_NE(bomba->GetDueno()->GetBitsListas() & kListaEjecucion, 0);
     Tick(mision);
     bomba->GetDueno()->RecibeEvento(EventosExplosivo::ARMA, nullptr);
     ASSERT_TRUE(bomba->IsArmada());

@@ -99,8 +99,7 @@ const Semilla kSemillas[] = {
     {"demo_destrozos.bin", Forma::Destrozos, true},    {"demo_destrozos_logicos.bin", Forma::DestrozosLogicos, true},
     {"demo_cortada.bin", Forma::Cortada, false},       {"demo_estropeada.bin", Forma::Estropeada, false},
     {"demo_explosivos.bin", Forma::Explosivos, true},  {"demo_lanzados.bin", Forma::Lanzados, true},
-    {"demo_puertas.bin", Forma::Puertas, true},
-    {"demo_vallas.bin", Forma::Vallas, true},
+    {"demo_puertas.bin", Forma::Puertas, true},        {"demo_vallas.bin", Forma::Vallas, true},
 };
 
 class SemillasMundoGuardado : public ::testing::Test {
