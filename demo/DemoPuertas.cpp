@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kBichos = R"(      [
+const char* const kBichosPuertas = R"(      [
         .TOKEN PuertaOeste
         .POS [ .ESC EXTERIOR .XYZ ( 1725 1727 0 ) ]
         .ANGULO 0
@@ -32,6 +32,6 @@ const char* const kBichos = R"(      [
 
 namespace demo {
 
-std::string ConPuertas(const std::string& mision) { return ConBichosAlFinal(mision, kBichos); }
+std::string ConPuertas(const std::string& mision) { return ConBichosAlFinal(mision, kBichosPuertas); }
 
 }  // namespace demo

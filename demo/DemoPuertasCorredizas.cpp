@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kBichos = R"(      [
+const char* const kBichosPorton = R"(      [
         .TOKEN PortonCorredizo
         .POS [ .ESC EXTERIOR .XYZ ( 3000 200 0 ) ]
         .COMPORTAMIENTO ( ComporPuertaCorrediza [ .PUNTO_A ( 2980 200 0 ) .PUNTO_B ( 3020 200 0 ) .DOBLE 1
@@ -25,6 +25,6 @@ const char* const kBichos = R"(      [
 
 namespace demo {
 
-std::string ConPuertasCorredizas(const std::string& mision) { return ConBichosAlFinal(mision, kBichos); }
+std::string ConPuertasCorredizas(const std::string& mision) { return ConBichosAlFinal(mision, kBichosPorton); }
 
 }  // namespace demo

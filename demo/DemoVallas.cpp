@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kBichos = R"(      [
+const char* const kBichosVallas = R"(      [
         .TOKEN VallaElectrica
         .POS [ .ESC EXTERIOR .XYZ ( 1630 1582 0 ) ]
         .COMPORTAMIENTO ( ComporVallaElectrificable [ .ESC 0 .POS_A ( 1560 1582 0 ) .POS_B ( 1700 1582 0 )
@@ -27,7 +27,7 @@ namespace demo {
 
 std::string ConVallas(const std::string& mision)
 {
-    std::string texto = ConBichosAlFinal(mision, kBichos);
+    std::string texto = ConBichosAlFinal(mision, kBichosVallas);
     const size_t donde = texto.find(kModificaciones);
     if (texto.empty() || donde == std::string::npos) return {};
     texto.insert(donde + std::string(kModificaciones).size(), ".VALLAS_ELECTRIFICADAS ( VallaElectrica ) ");
