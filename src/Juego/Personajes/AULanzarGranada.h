@@ -30,11 +30,12 @@ public:
     // Within this binary angle of the heading the character throws without turning (5 degrees).
     static constexpr uint32_t ANGULO_SIN_GIRO = 59652323u;
     // Capabilities published while a stack of the kind is carried: grenades, gas bombs, smoke
-    // bombs, Molotovs (their units go into the record's counts of the same names).
-    static constexpr int32_t CAPACIDAD_GRANADAS = 160;
-    static constexpr int32_t CAPACIDAD_BOMBAS_GAS = 161;
-    static constexpr int32_t CAPACIDAD_BOMBAS_HUMO = 162;
-    static constexpr int32_t CAPACIDAD_MOLOTOVS = 163;
+    // bombs, Molotovs (their units go into the record's counts of the same names). They are the
+    // equipment bits the interface's items and the pad's item menu ask for.
+    static constexpr int32_t CAPACIDAD_GRANADAS = 23;
+    static constexpr int32_t CAPACIDAD_BOMBAS_GAS = 61;
+    static constexpr int32_t CAPACIDAD_BOMBAS_HUMO = 58;
+    static constexpr int32_t CAPACIDAD_MOLOTOVS = 33;
 
     ~AULanzarGranada() override;
     void Aborta() override;

@@ -16,6 +16,7 @@
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Interfaz/ControlConsola.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -238,7 +239,10 @@ TEST_F(AULanzarGranadaDemo, APassageThrowWithoutTheItemIsRefused)
 }
 
 // Each carried stack is published in its own count with its own capability, from the units of
-// the stack; a stack of no units offers nothing, and a throw is seen on the next rebuild.
+// the stack; a stack of no units offers nothing, and a throw is seen on the next rebuild. The
+// capabilities are the equipment bits of the interface's items ("IT_GRANADA_S" 23, "IT_BOMBA_GAS_S"
+// 61, "IT_BOMBA_HUMO_S" 58, "IT_MOLOTOV_S" 33), and the pad's item menu offers the grenades and
+// the gas bombs (keys 40 and 157) by them.
 TEST_F(AULanzarGranadaDemo, TheCarriedStacksArePublishedInTheirOwnCounts)
 {
     using PP = ParametrosPersonaje;
@@ -248,11 +252,12 @@ TEST_F(AULanzarGranadaDemo, TheCarriedStacksArePublishedInTheirOwnCounts)
         int32_t unidades;
         int32_t PP::*cuenta;
         int32_t capacidad;
+        int32_t claveMenuPad;  // 0: no row of the pad's item menu
     } const casos[] = {
-        {"three grenades", OBJ_GRANADA, 3, &PP::numGranadas, AULanzarGranada::CAPACIDAD_GRANADAS},
-        {"two gas bombs", OBJ_BOMBA_GAS, 2, &PP::numBombasGas, AULanzarGranada::CAPACIDAD_BOMBAS_GAS},
-        {"one smoke bomb", OBJ_BOMBA_HUMO, 1, &PP::numBombasHumo, AULanzarGranada::CAPACIDAD_BOMBAS_HUMO},
-        {"a Molotov stack of none", OBJ_MOLOTOV, 0, &PP::numMolotovs, AULanzarGranada::CAPACIDAD_MOLOTOVS},
+        {"three grenades", OBJ_GRANADA, 3, &PP::numGranadas, 23, 40},
+        {"two gas bombs", OBJ_BOMBA_GAS, 2, &PP::numBombasGas, 61, 157},
+        {"a smoke bomb stack of none", OBJ_BOMBA_HUMO, 0, &PP::numBombasHumo, 58, 0},
+        {"one Molotov", OBJ_MOLOTOV, 1, &PP::numMolotovs, 33, 0},
     };
     compor->ActualizaParametros();
     for (const Caso& c : casos) {
@@ -264,6 +269,8 @@ TEST_F(AULanzarGranadaDemo, TheCarriedStacksArePublishedInTheirOwnCounts)
     for (const Caso& c : casos) {
         EXPECT_EQ(compor->GetParametros().*c.cuenta, c.unidades) << c.que;
         EXPECT_EQ(compor->GetParametros().IsCapacidad(c.capacidad), c.unidades > 0) << c.que;
+        if (c.claveMenuPad != 0)
+            EXPECT_NE(BuscaAccionInventario(&compor->GetParametros(), c.claveMenuPad), nullptr) << c.que;
     }
     const Orden o = Ahi();
     ASSERT_TRUE(lanzar->ProcesaOrden(&o));
