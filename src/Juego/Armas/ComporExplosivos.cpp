@@ -20,7 +20,6 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/DescImpacto.h"
-#include "Juego/Sonido/ServiciosAudio.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
@@ -466,14 +465,8 @@ void ComporBomba::ArrancaTicTac()
 // the one of the ticking code that plays where the bomb lies, in its scenario.
 int32_t ComporBomba::BuscaTicTacGuardado() const
 {
-    GestorSndFis* gestor = GetGestorSndFisMundo();
-    if (gestor == nullptr || dueno == nullptr) return 0;
-    const Vector3D& p = dueno->GetPosicion();
-    for (const auto& r : gestor->GetRegistrados())
-        if (r->codigo == SONIDO_TIC_TAC && r->escenario == dueno->GetEscenario() && r->posiciones.size() == 1 &&
-            r->posiciones[0][0] == p.x && r->posiciones[0][1] == p.y && r->posiciones[0][2] == p.z)
-            return r->manejador;
-    return 0;
+    if (dueno == nullptr) return 0;
+    return BuscaSonidoRegistradoEnPunto(SONIDO_TIC_TAC, dueno->GetPosicion(), dueno->GetEscenario());
 }
 
 void ComporBomba::AvisaTrampa() { AvisaBicho(registro.trampa, E::TRAMPA_DISPARADA, nullptr); }

@@ -8,6 +8,7 @@
 #include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/CamposCompor.h"
 #include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
@@ -83,20 +84,7 @@ float Radianes(uint32_t angulo)
     return static_cast<float>(static_cast<double>(angulo) * GRADOS_POR_UNIDAD * M_PI / 180.0);
 }
 
-Vector3D LeeVector(const NodoDatos& nodo, const char* clave)
-{
-    float p[3] = {};
-    nodo.GetVector3(clave, p, 0.0f, 0.0f, 0.0f);
-    return {p[0], p[1], p[2]};
-}
-
-template <typename... T>
-int32_t Valores(int32_t d, FlujoGrabaCarga* f, T*... campos)
-{
-    return ((GrabaCargaValor(d, campos, f) != 0) || ...) ? 1 : 0;
-}
-
-int32_t GrabaVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return Valores(d, f, &v.x, &v.y, &v.z); }
+int32_t GrabaVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return GrabaCargaValores(d, f, &v.x, &v.y, &v.z); }
 
 int32_t GrabaAcceso(int32_t d, PosicionObjetivo& p, FlujoGrabaCarga* f)
 {
@@ -107,7 +95,7 @@ int32_t GrabaAcceso(int32_t d, PosicionObjetivo& p, FlujoGrabaCarga* f)
 int32_t GrabaBichos(int32_t d, std::vector<Bicho*>& lista, FlujoGrabaCarga* f)
 {
     int32_t n = static_cast<int32_t>(lista.size());
-    if (Valores(d, f, &n) != 0 || n < 0) return 1;
+    if (GrabaCargaValores(d, f, &n) != 0 || n < 0) return 1;
     if (d == CARGA) {
         if (static_cast<uint64_t>(n) > f->GetRestantes()) return 1;
         lista.assign(static_cast<size_t>(n), nullptr);
@@ -259,17 +247,17 @@ int32_t ComporPuerta::Inicializa(const NodoDatos* nodo)
     ancho = n.GetInt("ANCHO", 0);
     alto = n.GetInt("ALTO", 0);
     grosor = n.GetInt("GROSOR", 0);
-    pivotes[0] = LeeVector(n, "POS_GRAFICO");
+    pivotes[0] = LeeVectorNodo(n, "POS_GRAFICO");
     numHojas = 1;
     if (doble) {
         numHojas = 2;
-        pivotes[1] = LeeVector(n, "POS_GRAFICO_DOBLE");
+        pivotes[1] = LeeVectorNodo(n, "POS_GRAFICO_DOBLE");
     }
     enInterior = n.GetBool("EN_INTERIOR", false) ? 1 : 0;
     if (const NodoDatos* m = n.GetHijo("MARCO_PUERTA"); m != nullptr && m->GetHijo("MARCO_P1") != nullptr &&
                                                         m->GetHijo("MARCO_P2") != nullptr &&
                                                         m->GetHijo("ALTURA_MARCO") != nullptr) {
-        const Vector3D p1 = LeeVector(*m, "MARCO_P1"), p2 = LeeVector(*m, "MARCO_P2");
+        const Vector3D p1 = LeeVectorNodo(*m, "MARCO_P1"), p2 = LeeVectorNodo(*m, "MARCO_P2");
         const float h = m->GetFloat("ALTURA_MARCO", 1.0f);
         marco[0] = p1;
         marco[1] = p2;
@@ -285,7 +273,7 @@ int32_t ComporPuerta::Inicializa(const NodoDatos* nodo)
         char escena[TAM_NOMBRE_ESCENARIO + 1] = {};
         pos->GetCadena("ESC", escena, sizeof escena, "");
         d.escenarioSalida = GetNumEscenarioMundo(escena);
-        d.posicionSalida = LeeVector(*pos, "XYZ");
+        d.posicionSalida = LeeVectorNodo(*pos, "XYZ");
         if (const GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(d.escenarioSalida)) {
             const Vector3D& p = d.posicionSalida;
             PoligonoMapa* bajo = g->GetPoligonoBajoPunto(p.x, p.y, p.z);
@@ -315,7 +303,7 @@ int32_t ComporPuerta::Inicializa(const NodoDatos* nodo)
     n.GetCadena("ANIM_DESPUES_ENTRAR", texto, sizeof texto, "");
     d.animDespuesEntrar = Busca(kAnimsDespues, texto, 1);
     animar = n.GetBool("ANIMAR", true) ? 1 : 0;
-    if (n.GetHijo("POS_CHARCO") != nullptr) posCharco = LeeVector(n, "POS_CHARCO");
+    if (n.GetHijo("POS_CHARCO") != nullptr) posCharco = LeeVectorNodo(n, "POS_CHARCO");
     radioCharco = n.GetInt("RADIO_CHARCO", 0);
     if (d.alarmaAlForzar) {
         if (g_ParGlobal != nullptr) {
@@ -847,12 +835,13 @@ void ComporPuerta::RecibeEvento(int32_t codigo, void* parametro)
 
 int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
-    if (Valores(d, f, &conMarco, &pateadaAhora, &derriboPendiente, &animar, &radioCharco) != 0 ||
-        GrabaVector(d, posCharco, f) != 0 || Valores(d, f, &estado, &idZona, &ticksGiro, &enInterior) != 0 ||
+    if (GrabaCargaValores(d, f, &conMarco, &pateadaAhora, &derriboPendiente, &animar, &radioCharco) != 0 ||
+        GrabaVector(d, posCharco, f) != 0 || GrabaCargaValores(d, f, &estado, &idZona, &ticksGiro, &enInterior) != 0 ||
         GrabaCargaBytes(f, d, ficheroHoja, sizeof ficheroHoja) != 0 ||
         GrabaCargaBytes(f, d, ficheroHojaDoble, sizeof ficheroHojaDoble) != 0 ||
         GrabaCargaBytes(f, d, cambioMapa, sizeof cambioMapa) != 0 ||
-        Valores(d, f, &indiceCambioMapa, &angulosHoja[0], &angulosHoja[1], &anguloAbierta, &ancho, &alto, &grosor) != 0)
+        GrabaCargaValores(d, f, &indiceCambioMapa, &angulosHoja[0], &angulosHoja[1], &anguloAbierta, &ancho, &alto,
+                          &grosor) != 0)
         return 1;
     for (Vector3D& v : pivotes)
         if (GrabaVector(d, v, f) != 0) return 1;
@@ -860,8 +849,8 @@ int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         if (GrabaVector(d, v, f) != 0) return 1;
     // The alarm's sound handle is not kept: a loaded door that rings starts its sound again.
     int32_t sonido = 0;
-    if (Valores(d, f, &doble, &entornada, &abriendo, &alarmaSonando, &codigoAlarma, &ticksAlarma, &sonido,
-                &alturaZonaSel, &ticksAbierta, &numHojas) != 0)
+    if (GrabaCargaValores(d, f, &doble, &entornada, &abriendo, &alarmaSonando, &codigoAlarma, &ticksAlarma, &sonido,
+                          &alturaZonaSel, &ticksAbierta, &numHojas) != 0)
         return 1;
     if (d == CARGA) {
         const auto terminado = [](const char* t, size_t n) { return std::memchr(t, 0, n) != nullptr; };
@@ -873,13 +862,13 @@ int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
             return 1;
     }
     DatosPuerta& p = datos;
-    if (Valores(d, f, &p.salidaDada, &p.flagsPuerta) != 0 || GrabaCargaPunteroPoligono(d, &p.poligonoSalida, f) != 0 ||
-        GrabaVector(d, p.posicionSalida, f) != 0 ||
-        Valores(d, f, &p.escenarioSalida, &p.anguloSalida, &p.bloqueada, &p.abribleConSoplete, &p.candada, &p.cerrada,
-                &p.cerradaConLlave, &p.forzable, &p.soloAgachado, &p.soloCanijos, &p.inutilizada, &p.modoAlEntrar,
-                &p.tipoPuerta, &p.animAntesEntrar, &p.animDespuesEntrar, &p.mejorAnguloDado, &p.transparente,
-                &p.derribada, &p.derribable, &p.ocultaAlBuscador, &p.alarmaAlForzar, &p.mejorAnguloForzado,
-                &p.mejorAngulo) != 0)
+    if (GrabaCargaValores(d, f, &p.salidaDada, &p.flagsPuerta) != 0 ||
+        GrabaCargaPunteroPoligono(d, &p.poligonoSalida, f) != 0 || GrabaVector(d, p.posicionSalida, f) != 0 ||
+        GrabaCargaValores(d, f, &p.escenarioSalida, &p.anguloSalida, &p.bloqueada, &p.abribleConSoplete, &p.candada,
+                          &p.cerrada, &p.cerradaConLlave, &p.forzable, &p.soloAgachado, &p.soloCanijos, &p.inutilizada,
+                          &p.modoAlEntrar, &p.tipoPuerta, &p.animAntesEntrar, &p.animDespuesEntrar, &p.mejorAnguloDado,
+                          &p.transparente, &p.derribada, &p.derribable, &p.ocultaAlBuscador, &p.alarmaAlForzar,
+                          &p.mejorAnguloForzado, &p.mejorAngulo) != 0)
         return 1;
     if (d == CARGA && (p.escenarioSalida < -1 || p.modoAlEntrar < 0 || p.modoAlEntrar > 4 || p.tipoPuerta < PUERTA ||
                        p.tipoPuerta > PUERTA_ESCALA || p.animAntesEntrar < 0 || p.animAntesEntrar > 2 ||
@@ -890,15 +879,15 @@ int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         GrabaAcceso(d, p.accesoDetras, f) != 0)
         return 1;
     int32_t n = static_cast<int32_t>(usuarios.size());
-    if (Valores(d, f, &n) != 0 || n < 0) return 1;
+    if (GrabaCargaValores(d, f, &n) != 0 || n < 0) return 1;
     if (d == CARGA) {
         if (static_cast<uint64_t>(n) > f->GetRestantes()) return 1;
         usuarios.assign(static_cast<size_t>(n), UsuarioPuerta{});
     }
     for (UsuarioPuerta& u : usuarios)
-        if (Valores(d, f, &u.edad) != 0 || GrabaCargaPunteroBicho(d, &u.bicho, f) != 0) return 1;
+        if (GrabaCargaValores(d, f, &u.edad) != 0 || GrabaCargaPunteroBicho(d, &u.bicho, f) != 0) return 1;
     if (GrabaBichos(d, reservados, f) != 0 || GrabaCargaPunteroBicho(d, &reservado, f) != 0 ||
-        GrabaCargaIndiceRuido(d, &ruidoAlarma, f) != 0 || Valores(d, f, &retenciones) != 0)
+        GrabaCargaIndiceRuido(d, &ruidoAlarma, f) != 0 || GrabaCargaValores(d, f, &retenciones) != 0)
         return 1;
     if (IsConHojas()) {
         const int32_t cuantas = doble && ficheroHojaDoble[0] != '\0' ? 2 : 1;
@@ -912,7 +901,7 @@ int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
             if (h.GrabaCargaCampos(d, f) != 0 || h.Serializa(d, f) != 0) return 1;
         }
     }
-    if (Valores(d, f, &seleccionDada, &alturaSel, &anchuraSel, &despAtras, &despAltura) != 0) return 1;
+    if (GrabaCargaValores(d, f, &seleccionDada, &alturaSel, &anchuraSel, &despAtras, &despAltura) != 0) return 1;
     if (d == CARGA) {
         sonidoAlarma = 0;
         if (alarmaSonando && dueno != nullptr)

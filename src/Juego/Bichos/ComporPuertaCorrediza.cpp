@@ -8,6 +8,7 @@
 #include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "Juego/Animadores/EmisorEfectos.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CamposCompor.h"
 #include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
@@ -41,13 +42,6 @@ constexpr float ALTURA_CHISPAS = 90.0f;
 constexpr float SEPARACION_CARRIL = 0.1f;
 constexpr const char* CLASE_VOLUMEN = "Poligono";
 
-Vector3D Lee(const NodoDatos& nodo, const char* clave)
-{
-    float p[3] = {};
-    nodo.GetVector3(clave, p, 0.0f, 0.0f, 0.0f);
-    return {p[0], p[1], p[2]};
-}
-
 Vector3D Suma(const Vector3D& a, const Vector3D& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vector3D Por(const Vector3D& a, float k) { return {a.x * k, a.y * k, a.z * k}; }
 
@@ -57,18 +51,12 @@ uint32_t AnguloHacia(const Vector3D& desde, const Vector3D& hasta)
     return static_cast<uint32_t>(static_cast<int64_t>(std::llround(grados / GRADOS_POR_UNIDAD)));
 }
 
-template <typename... T>
-int32_t Campos(int32_t d, FlujoGrabaCarga* f, T*... campos)
-{
-    return ((GrabaCargaValor(d, campos, f) != 0) || ...) ? 1 : 0;
-}
-
-int32_t CampoVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return Campos(d, f, &v.x, &v.y, &v.z); }
+int32_t CampoVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return GrabaCargaValores(d, f, &v.x, &v.y, &v.z); }
 
 int32_t CampoSectores(int32_t d, std::vector<PoligonoMapa*>& lista, FlujoGrabaCarga* f)
 {
     uint32_t n = static_cast<uint32_t>(lista.size());
-    if (Campos(d, f, &n) != 0 || (d == CARGA && n > ComporPuertaCorrediza::MAX_SECTORES)) return 1;
+    if (GrabaCargaValores(d, f, &n) != 0 || (d == CARGA && n > ComporPuertaCorrediza::MAX_SECTORES)) return 1;
     if (d == CARGA) lista.assign(n, nullptr);
     for (PoligonoMapa*& p : lista)
         if (GrabaCargaPoligono(d, &p, f) != 0 || (d == CARGA && p == nullptr)) return 1;
@@ -188,8 +176,8 @@ int32_t ComporPuertaCorrediza::Inicializa(const NodoDatos* nodo)
     LimpiaCampos();
     if (nodo == nullptr) return 0;
     const NodoDatos& n = *nodo;
-    puntos[0] = Lee(n, "PUNTO_A");
-    puntos[1] = Lee(n, "PUNTO_B");
+    puntos[0] = LeeVectorNodo(n, "PUNTO_A");
+    puntos[1] = LeeVectorNodo(n, "PUNTO_B");
     doble = n.GetBool("DOBLE", false) ? 1 : 0;
     if (doble) enganchadas = n.GetBool("ENGANCHADAS", false) ? 1 : 0;
     if (enganchadas) haciaB = n.GetBool("MOVER_HACIA_B", false) ? 1 : 0;
@@ -518,12 +506,13 @@ void ComporPuertaCorrediza::RecibeEvento(int32_t codigo, void* parametro)
 
 int32_t ComporPuertaCorrediza::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
-    if (Campos(d, f, &moviendo) != 0 || CampoVector(d, puntos[0], f) != 0 || CampoVector(d, puntos[1], f) != 0 ||
-        CampoVector(d, pasos[0], f) != 0 || CampoVector(d, pasos[1], f) != 0 ||
+    if (GrabaCargaValores(d, f, &moviendo) != 0 || CampoVector(d, puntos[0], f) != 0 ||
+        CampoVector(d, puntos[1], f) != 0 || CampoVector(d, pasos[0], f) != 0 || CampoVector(d, pasos[1], f) != 0 ||
         GrabaCargaBytes(f, d, animaciones, sizeof animaciones) != 0 ||
         GrabaCargaBytes(f, d, asociada, sizeof asociada) != 0 ||
-        Campos(d, f, &ticksMovimiento, &ticksRestantes, &distancia, &altura, &grosor, &abierta, &doble, &enganchadas,
-               &haciaB, &empiezaAbierta, &oclusoras, &hoja.electrificable, &hoja.electrificada) != 0)
+        GrabaCargaValores(d, f, &ticksMovimiento, &ticksRestantes, &distancia, &altura, &grosor, &abierta, &doble,
+                          &enganchadas, &haciaB, &empiezaAbierta, &oclusoras, &hoja.electrificable,
+                          &hoja.electrificada) != 0)
         return 1;
     if (d == CARGA && (moviendo < 0 || moviendo > 1 || ticksMovimiento <= 0 || ticksRestantes < 0 ||
                        ticksRestantes > ticksMovimiento || !IsTerminada(animaciones[0], TAM_NOMBRE) ||
@@ -531,7 +520,7 @@ int32_t ComporPuertaCorrediza::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         return 1;
     for (auto& o : hoja.objetos) {
         uint8_t hay = o != nullptr ? 1 : 0;
-        if (Campos(d, f, &hay) != 0) return 1;
+        if (GrabaCargaValores(d, f, &hay) != 0) return 1;
         if (!hay) continue;
         if (d == CARGA) {
             o.reset(new (std::nothrow) ObjetoMundo);
@@ -541,7 +530,7 @@ int32_t ComporPuertaCorrediza::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     }
     for (auto& v : hoja.volumenes) {
         uint8_t hay = v != nullptr ? 1 : 0;
-        if (Campos(d, f, &hay) != 0) return 1;
+        if (GrabaCargaValores(d, f, &hay) != 0) return 1;
         if (!hay) continue;
         if (d == CARGA) {
             v.reset(new (std::nothrow) VolumenEspecial);
@@ -557,10 +546,10 @@ int32_t ComporPuertaCorrediza::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         CampoSectores(d, hoja.debajoAbierta, f) != 0 || CampoSectores(d, hoja.escapeAbierta, f) != 0)
         return 1;
     uint32_t n = static_cast<uint32_t>(fachadas.size());
-    if (Campos(d, f, &n) != 0 || (d == CARGA && n > MAX_FACHADAS)) return 1;
+    if (GrabaCargaValores(d, f, &n) != 0 || (d == CARGA && n > MAX_FACHADAS)) return 1;
     if (d == CARGA) fachadas.assign(n, 0);
     for (int32_t& id : fachadas)
-        if (Campos(d, f, &id) != 0) return 1;
+        if (GrabaCargaValores(d, f, &id) != 0) return 1;
     if (d == CARGA && hoja.electrificable) CreaChispas();
     return 0;
 }

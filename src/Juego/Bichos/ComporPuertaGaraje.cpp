@@ -6,6 +6,7 @@
 #include "EngineGrafico/Grafico2D/GEImagenRLE.h"
 #include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CamposCompor.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
@@ -25,13 +26,6 @@ constexpr uint32_t CUARTO_VUELTA = 0x40000000u;
 constexpr int32_t UNO_FIJO = 0x10000;  // 1 in 16.16 fixed
 constexpr int32_t MAX_RUN = 255;
 constexpr int32_t OPCIONES_OBJETO = 1;  // the sprite's drawing mode: solid
-
-Vector3D Lee(const NodoDatos& nodo, const char* clave)
-{
-    float p[3] = {};
-    nodo.GetVector3(clave, p, 0.0f, 0.0f, 0.0f);
-    return {p[0], p[1], p[2]};
-}
 
 uint32_t AnguloHacia(const Vector3D& desde, const Vector3D& hasta)
 {
@@ -162,8 +156,8 @@ int32_t ComporPuertaGaraje::Inicializa(const NodoDatos* nodo)
         pos->GetCadena("ESC", nombre, sizeof nombre, "");
         escenario = GetNumEscenarioMundo(nombre);
     }
-    volumenInicio = Lee(n, "VOL_POSINI");
-    volumenFin = Lee(n, "VOL_POSEND");
+    volumenInicio = LeeVectorNodo(n, "VOL_POSINI");
+    volumenFin = LeeVectorNodo(n, "VOL_POSEND");
     anguloVolumen = AnguloHacia(volumenInicio, volumenFin) - CUARTO_VUELTA;
     largoVolumen = std::hypot(volumenFin.x - volumenInicio.x, volumenFin.y - volumenInicio.y);
     alturaVolumen = n.GetFloat("VOL_ALTURA", 0.0f);

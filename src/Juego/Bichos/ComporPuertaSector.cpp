@@ -9,6 +9,7 @@
 #include "Juego/Animadores/EmisorEfectos.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/CamposCompor.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/PuertasMundoEnCurso.h"
 #include "Juego/Bichos/SectoresMundoEnCurso.h"
@@ -54,20 +55,7 @@ const char* const SONIDO_GOLPE = "PTZO";
 const char* const kTiposPuerta[] = {"PUERTA", "TRAMPILLA_SUBMARINA",       "PASO_ENTRE_INTERIORES", "AGUJERO",
                                     "AVION",  "PUERTA_SUBMARINA_AGACHADO", "PUERTA_ACUATICA",       "PUERTA_ESCALA"};
 
-Vector3D LeeBase(const NodoDatos& nodo, const char* clave)
-{
-    float p[3] = {};
-    nodo.GetVector3(clave, p, 0.0f, 0.0f, 0.0f);
-    return {p[0], p[1], p[2]};
-}
-
-template <typename... T>
-int32_t Campos(int32_t d, FlujoGrabaCarga* f, T*... campos)
-{
-    return ((GrabaCargaValor(d, campos, f) != 0) || ...) ? 1 : 0;
-}
-
-int32_t CampoVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return Campos(d, f, &v.x, &v.y, &v.z); }
+int32_t CampoVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return GrabaCargaValores(d, f, &v.x, &v.y, &v.z); }
 
 int32_t CampoPosicion(int32_t d, PosicionObjetivo& p, FlujoGrabaCarga* f)
 {
@@ -168,8 +156,8 @@ int32_t ComporPuertaSector::Inicializa(const NodoDatos* nodo)
     n.GetCadena("ABIFILE", fichero, sizeof fichero, "");
     alto = n.GetFloat("ALTO", 0.0f);
     grosor = n.GetFloat("GROSOR", 0.0f);
-    base[0] = LeeBase(n, "BASE_P0");
-    base[1] = LeeBase(n, "BASE_P1");
+    base[0] = LeeVectorNodo(n, "BASE_P0");
+    base[1] = LeeVectorNodo(n, "BASE_P1");
     empiezaAbierta = n.GetBool("ABIERTA", false) ? 1 : 0;
     doble = n.GetBool("DOBLE", false) ? 1 : 0;
     cambiaOclusor = n.GetBool("CAMBIA_FLAG_OCLUSOR", true) ? 1 : 0;
@@ -598,21 +586,21 @@ void ComporPuertaSector::RecibeEvento(int32_t codigo, void* parametro)
 int32_t ComporPuertaSector::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
     HojaPuertaSector& h = hoja;
-    if (Campos(d, f, &h.abierta, &h.bloqueada, &h.forzable, &h.retenida, &h.electrificable, &h.electrificada,
-               &h.candada, &h.estado, &h.tipoPuerta) != 0 ||
+    if (GrabaCargaValores(d, f, &h.abierta, &h.bloqueada, &h.forzable, &h.retenida, &h.electrificable, &h.electrificada,
+                          &h.candada, &h.estado, &h.tipoPuerta) != 0 ||
         CampoPosicion(d, h.accesoDelante, f) != 0 || CampoPosicion(d, h.accesoDetras, f) != 0 ||
         CampoVector(d, h.bisagra, f) != 0 || CampoVector(d, h.centro, f) != 0 ||
         CampoPosicion(d, h.accesoCerca, f) != 0 || CampoPosicion(d, h.accesoCalculado, f) != 0 ||
-        Campos(d, f, &h.anguloApertura) != 0)
+        GrabaCargaValores(d, f, &h.anguloApertura) != 0)
         return 1;
     if (d == CARGA && (h.estado < ABRIENDO || h.estado > CERRADA || h.tipoPuerta < 0 ||
                        h.tipoPuerta >= static_cast<int32_t>(std::size(kTiposPuerta))))
         return 1;
-    if (Campos(d, f, &estado, &empiezaAbierta) != 0 || GrabaCargaBytes(f, d, fichero, sizeof fichero) != 0 ||
-        Campos(d, f, &alto, &largo, &grosor, &ticksGiro) != 0 || CampoVector(d, base[0], f) != 0 ||
+    if (GrabaCargaValores(d, f, &estado, &empiezaAbierta) != 0 || GrabaCargaBytes(f, d, fichero, sizeof fichero) != 0 ||
+        GrabaCargaValores(d, f, &alto, &largo, &grosor, &ticksGiro) != 0 || CampoVector(d, base[0], f) != 0 ||
         CampoVector(d, base[1], f) != 0 ||
-        Campos(d, f, &contador, &angulosCerrada[0], &angulosCerrada[1], &angulosHoja[0], &angulosHoja[1],
-               &cambiaOclusor, &alturaAbierta, &alturaCerrada, &alturaInicial, &doble) != 0)
+        GrabaCargaValores(d, f, &contador, &angulosCerrada[0], &angulosCerrada[1], &angulosHoja[0], &angulosHoja[1],
+                          &cambiaOclusor, &alturaAbierta, &alturaCerrada, &alturaInicial, &doble) != 0)
         return 1;
     if (d == CARGA && (estado < ABRIENDO || estado > FORZADA || std::memchr(fichero, 0, sizeof fichero) == nullptr ||
                        ticksGiro < 0 || ticksGiro > TICKS_GIRO || contador < 0 || contador > TICKS_GIRO))

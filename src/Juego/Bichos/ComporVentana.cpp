@@ -9,6 +9,7 @@
 #include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/CamposCompor.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ServiciosAcciones.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -124,15 +125,9 @@ int32_t GrabaPos(int32_t d, PosMundo& p, FlujoGrabaCarga* f)
     return 0;
 }
 
-template <typename... T>
-int32_t Valores(int32_t d, FlujoGrabaCarga* f, T*... campos)
-{
-    return ((GrabaCargaValor(d, campos, f) != 0) || ...) ? 1 : 0;
-}
+int32_t GrabaVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return GrabaCargaValores(d, f, &v.x, &v.y, &v.z); }
 
-int32_t GrabaVector(int32_t d, Vector3D& v, FlujoGrabaCarga* f) { return Valores(d, f, &v.x, &v.y, &v.z); }
-
-int32_t GrabaPunto(int32_t d, PosMundo& p, FlujoGrabaCarga* f) { return Valores(d, f, &p.x, &p.y, &p.z); }
+int32_t GrabaPunto(int32_t d, PosMundo& p, FlujoGrabaCarga* f) { return GrabaCargaValores(d, f, &p.x, &p.y, &p.z); }
 
 }  // namespace
 
@@ -661,54 +656,54 @@ int32_t ComporVentana::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     if (d == CARGA && (std::memchr(nombreCable, 0, sizeof nombreCable) == nullptr ||
                        std::memchr(nombreCanalon, 0, sizeof nombreCanalon) == nullptr))
         return 1;
-    if (Valores(d, f, &clonar, &clonPuedeMirar, &clonAnguloForzado, &clonPuedeColarse, &enListas, &salidaPendiente,
-                &clonPuedeColgarGancho, &clonTieneSuelo, &clonSinDummys, &ticksInteres, &duracionInteres,
-                &clonMejorAngulo) != 0)
+    if (GrabaCargaValores(d, f, &clonar, &clonPuedeMirar, &clonAnguloForzado, &clonPuedeColarse, &enListas,
+                          &salidaPendiente, &clonPuedeColgarGancho, &clonTieneSuelo, &clonSinDummys, &ticksInteres,
+                          &duracionInteres, &clonMejorAngulo) != 0)
         return 1;
     int32_t numRecientes = static_cast<int32_t>(recientes.size());
-    if (Valores(d, f, &numRecientes) != 0 || numRecientes < 0) return 1;
+    if (GrabaCargaValores(d, f, &numRecientes) != 0 || numRecientes < 0) return 1;
     if (d == CARGA) {
         // Each record takes at least its age and a name's length byte.
         if (static_cast<uint64_t>(numRecientes) > f->GetRestantes()) return 1;
         recientes.assign(static_cast<size_t>(numRecientes), UsuarioVentana{});
     }
     for (UsuarioVentana& u : recientes) {
-        if (Valores(d, f, &u.edad) != 0 || GrabaCargaPunteroBicho(d, &u.bicho, f) != 0) return 1;
+        if (GrabaCargaValores(d, f, &u.edad) != 0 || GrabaCargaPunteroBicho(d, &u.bicho, f) != 0) return 1;
     }
-    if (Valores(d, f, &v.salidaDada, &v.banderas, &v.esVentana, &v.conMarco, &v.alturaMarco) != 0 ||
-        GrabaVector(d, v.marco1, f) != 0 || GrabaVector(d, v.marco2, f) != 0 || Valores(d, f, &v.refAsomadoDada) != 0 ||
-        GrabaVector(d, v.refAsomado, f) != 0 || GrabaPunto(d, v.puntoCanalon, f) != 0 ||
-        GrabaCargaPunteroPoligono(d, &v.puntoCanalon.poligono, f) != 0)
+    if (GrabaCargaValores(d, f, &v.salidaDada, &v.banderas, &v.esVentana, &v.conMarco, &v.alturaMarco) != 0 ||
+        GrabaVector(d, v.marco1, f) != 0 || GrabaVector(d, v.marco2, f) != 0 ||
+        GrabaCargaValores(d, f, &v.refAsomadoDada) != 0 || GrabaVector(d, v.refAsomado, f) != 0 ||
+        GrabaPunto(d, v.puntoCanalon, f) != 0 || GrabaCargaPunteroPoligono(d, &v.puntoCanalon.poligono, f) != 0)
         return 1;
-    if (Valores(d, f, &v.inicioSaltoDado) != 0 || GrabaPunto(d, v.inicioSalto, f) != 0 ||
+    if (GrabaCargaValores(d, f, &v.inicioSaltoDado) != 0 || GrabaPunto(d, v.inicioSalto, f) != 0 ||
         GrabaPunto(d, v.puntoSalto, f) != 0 || GrabaCargaPunteroPoligono(d, &v.puntoSalto.poligono, f) != 0 ||
         GrabaPunto(d, v.puntoSuelo, f) != 0 || GrabaCargaPunteroPoligono(d, &v.puntoSuelo.poligono, f) != 0)
         return 1;
     if (GrabaCargaPunteroCable(d, &v.cable, f) != 0 || GrabaCargaPunteroCable(d, &v.canalon, f) != 0) return 1;
-    if (Valores(d, f, &v.puedeDesenrollarEscala) != 0 || GrabaPos(d, v.puntoEscalaArriba, f) != 0 ||
+    if (GrabaCargaValores(d, f, &v.puedeDesenrollarEscala) != 0 || GrabaPos(d, v.puntoEscalaArriba, f) != 0 ||
         GrabaCargaPunteroBicho(d, &v.escala, f) != 0 || GrabaPos(d, v.pieEscala, f) != 0 ||
-        Valores(d, f, &v.anguloPieEscala) != 0 || GrabaPos(d, v.entradaEscala, f) != 0 ||
-        Valores(d, f, &v.anguloEscala) != 0)
+        GrabaCargaValores(d, f, &v.anguloPieEscala) != 0 || GrabaPos(d, v.entradaEscala, f) != 0 ||
+        GrabaCargaValores(d, f, &v.anguloEscala) != 0)
         return 1;
-    if (Valores(d, f, &v.conGancho) != 0 || GrabaPos(d, v.puntoGancho, f) != 0 ||
+    if (GrabaCargaValores(d, f, &v.conGancho) != 0 || GrabaPos(d, v.puntoGancho, f) != 0 ||
         GrabaCargaPunteroBicho(d, &v.cuerda, f) != 0 || GrabaPos(d, v.llegadaGancho, f) != 0 ||
-        Valores(d, f, &v.anguloLlegadaGancho, &v.piso) != 0 || GrabaPos(d, v.salidaGancho, f) != 0 ||
-        Valores(d, f, &v.anguloSalidaGancho) != 0 || GrabaCargaPunteroPoligono(d, &v.salida.poligono, f) != 0)
+        GrabaCargaValores(d, f, &v.anguloLlegadaGancho, &v.piso) != 0 || GrabaPos(d, v.salidaGancho, f) != 0 ||
+        GrabaCargaValores(d, f, &v.anguloSalidaGancho) != 0 || GrabaCargaPunteroPoligono(d, &v.salida.poligono, f) != 0)
         return 1;
     if (GrabaPunto(d, v.salida, f) != 0 ||
-        Valores(d, f, &v.escenaSalida, &v.angulo, &v.abierta, &v.colarse, &v.pintaDummy, &v.soloCanijos, &v.segundaFlag,
-                &v.mejorAnguloDado, &v.mejorAnguloForzado, &v.mejorAngulo) != 0 ||
+        GrabaCargaValores(d, f, &v.escenaSalida, &v.angulo, &v.abierta, &v.colarse, &v.pintaDummy, &v.soloCanijos,
+                          &v.segundaFlag, &v.mejorAnguloDado, &v.mejorAnguloForzado, &v.mejorAngulo) != 0 ||
         GrabaVector(d, v.puntosFachada[0], f) != 0 || GrabaVector(d, v.puntosFachada[1], f) != 0 ||
-        Valores(d, f, &v.idFachada) != 0)
+        GrabaCargaValores(d, f, &v.idFachada) != 0)
         return 1;
     if (GrabaCargaPunteroBicho(d, &v.enlazada, f) != 0 || GrabaCargaPunteroBicho(d, &v.dueno, f) != 0) return 1;
     // What the facade map told the window: the facade, and the way between it and the window.
-    if (GrabaCargaPunteroDescripcionFachada(d, &v.fachada, f) != 0 || Valores(d, f, &v.accesoFachada) != 0 ||
+    if (GrabaCargaPunteroDescripcionFachada(d, &v.fachada, f) != 0 || GrabaCargaValores(d, f, &v.accesoFachada) != 0 ||
         GrabaVector(d, v.entradaFachada, f) != 0 || GrabaCargaPunteroBicho(d, &v.parteExterior, f) != 0 ||
         GrabaVector(d, v.puntoExterior, f) != 0)
         return 1;
     int32_t numUsuarios = static_cast<int32_t>(usuarios.size());
-    if (Valores(d, f, &numUsuarios) != 0 || numUsuarios < 0) return 1;
+    if (GrabaCargaValores(d, f, &numUsuarios) != 0 || numUsuarios < 0) return 1;
     if (d == CARGA) {
         if (static_cast<uint64_t>(numUsuarios) > f->GetRestantes()) return 1;
         usuarios.assign(static_cast<size_t>(numUsuarios), nullptr);

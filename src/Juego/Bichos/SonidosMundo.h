@@ -79,6 +79,9 @@ uint32_t ReproduceSonidoEnObjeto(uint32_t codigo, int32_t grupo, float volumen, 
 uint32_t ReproduceSonidoEnObjetoB(uint32_t codigo, int32_t escenario, float volumen, float pan);
 uint32_t ReproduceSonidoSimple(uint32_t codigo, float volumen, float pan);
 void ParaSonido(int32_t manejador);
+// The handle of the kept (looped) sound of that code playing at that one point of the scenario, 0
+// when none: a behaviour loaded with its world takes back the loop the world's save restored.
+int32_t BuscaSonidoRegistradoEnPunto(uint32_t codigo, const Vector3D& posicion, int32_t escenario);
 void ActualizaSonido(int32_t manejador, const Vector3D& posicion, int32_t escenario, float volumen);
 void SetParametroSonido(int32_t manejador, float volumen);
 void SetParametroSonidoB(int32_t manejador, float factor);

@@ -4,6 +4,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "sound/GestorSndFis.h"
 
 namespace {
 
@@ -259,4 +260,15 @@ bool TerminaRuidoYSonido(Ruido* ruido, int32_t manejador)
     if (!TerminaRuido(ruido)) return false;
     ParaSonido(manejador);
     return true;
+}
+
+int32_t BuscaSonidoRegistradoEnPunto(uint32_t codigo, const Vector3D& posicion, int32_t escenario)
+{
+    const GestorSndFis* gestor = g_Mundo != nullptr ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
+    if (gestor == nullptr) return 0;
+    for (const auto& r : gestor->GetRegistrados())
+        if (r->codigo == codigo && r->escenario == escenario && r->posiciones.size() == 1 &&
+            r->posiciones[0][0] == posicion.x && r->posiciones[0][1] == posicion.y && r->posiciones[0][2] == posicion.z)
+            return r->manejador;
+    return 0;
 }
