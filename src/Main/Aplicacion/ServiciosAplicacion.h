@@ -188,9 +188,9 @@ public:
     // The network briefing: Escape counted toward leaving a stalled game; the request that ends
     // the briefing on every peer (it holds the turn clock and starts the refresh grace); the hold
     // let go when the briefing is entered or left.
-    virtual void CuentaEscape() {}
-    virtual void PideSalirDeBriefing() {}
-    virtual void QuitaRetencionBriefing() {}
+    virtual void CuentaEscape() = 0;
+    virtual void PideSalirDeBriefing() = 0;
+    virtual void QuitaRetencionBriefing() = 0;
 };
 
 // Static and streamed sounds, and music.

@@ -210,6 +210,9 @@ TEST_F(PantallaFinMisionTest, ANetworkFailureTellsTheSessionKeepsItsTurnsAndRetr
         bool IsChatAbierto() override { return false; }
         void AbreChat() override {}
         bool ProcesaTeclaChat(const EventoInput&) override { return false; }
+        void CuentaEscape() override {}
+        void PideSalirDeBriefing() override {}
+        void QuitaRetencionBriefing() override {}
     };
     for (const bool enRed : {true, false}) {
         RedPrueba red;

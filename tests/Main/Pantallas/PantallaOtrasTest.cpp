@@ -45,6 +45,9 @@ public:
     bool IsChatAbierto() override { return chatAbierto; }
     void AbreChat() override { ++aperturasChat; }
     bool ProcesaTeclaChat(const EventoInput&) override { return chatAbierto; }
+    void CuentaEscape() override {}
+    void PideSalirDeBriefing() override {}
+    void QuitaRetencionBriefing() override {}
 
     bool enRed = false, chatAbierto = false;
     int32_t pausas = 0, vueltas = 0, estados = 0, aperturasChat = 0;
