@@ -55,10 +55,6 @@ void GestorRaton::Libera()
 {
     teclas.Libera();
     botones.Libera();
-    if (apartada == nullptr) return;
-    if (g_ReproductorInput == anidada.get()) g_ReproductorInput = apartada;
-    anidada.reset();
-    apartada = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,18 +305,15 @@ int32_t GestorRaton::IniciaReproduccion(const char* fichero, const char* carpeta
                                         bool lecturaDirecta)
 {
     paradaPorUsuario = false;
-    if (g_ReproductorInput == nullptr) return 1;
-    if (modo == MODO_REPRODUCCION && apartada == nullptr && g_ReproductorInput->IsAbierto() &&
-        !g_ReproductorInput->IsTerminado()) {
-        auto nueva = std::make_unique<ReproductorInput>();
-        if (nueva->Inicia(fichero, carpetaCapturas, traza, lecturaDirecta) == 1) return 1;
-        apartada = g_ReproductorInput;
-        anidada = std::move(nueva);
-        g_ReproductorInput = anidada.get();
+    ReproductorInput* reproductor = g_ReproductorInput;
+    if (reproductor == nullptr) return 1;
+    if (modo == MODO_REPRODUCCION && !reproductor->IsAnidada() && reproductor->IsAbierto() &&
+        !reproductor->IsTerminado()) {
+        if (reproductor->IniciaAnidada(fichero, carpetaCapturas, traza, lecturaDirecta) == 1) return 1;
         reproduccionRapida = false;
         return 0;
     }
-    if (g_ReproductorInput->Inicia(fichero, carpetaCapturas, traza, lecturaDirecta) == 1) return 1;
+    if (reproductor->Inicia(fichero, carpetaCapturas, traza, lecturaDirecta) == 1) return 1;
     modo = MODO_REPRODUCCION;
     reproduccionRapida = false;
     return 0;
@@ -328,7 +321,7 @@ int32_t GestorRaton::IniciaReproduccion(const char* fichero, const char* carpeta
 
 void GestorRaton::TerminaReproduccion()
 {
-    if (apartada != nullptr) {
+    if (IsReproduccionApartada()) {
         TerminaReproduccionAnidada();
         return;
     }
@@ -341,17 +334,17 @@ void GestorRaton::TerminaReproduccion()
     if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->FinReproduccion(true);
 }
 
-// The player put aside is published again, with what the nested one released; its mode stays.
+// The playback put aside goes on; the mode stays.
 void GestorRaton::TerminaReproduccionAnidada()
 {
     paradaPorUsuario = false;
-    anidada->Detiene();
-    if (g_ReproductorInput == anidada.get()) g_ReproductorInput = apartada;
-    anidada.reset();
-    ReproductorInput* sigue = apartada;
-    apartada = nullptr;
-    if (sigue == g_ReproductorInput) sigue->Reanuda();
+    g_ReproductorInput->TerminaAnidada();
     if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->FinReproduccion(false);
+}
+
+bool GestorRaton::IsReproduccionApartada() const
+{
+    return g_ReproductorInput != nullptr && g_ReproductorInput->IsAnidada();
 }
 
 const CabeceraGrabacion* GestorRaton::GetCabeceraGrabacion() const

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
 #include "Main/Input/CodigosGrabacion.h"
@@ -74,7 +73,7 @@ public:
     // Ends a playback: idle count, mode live, capture off, the player closed, the game closed. The
     // end of a playback that put another aside closes the game and gives the other back.
     void TerminaReproduccion();
-    bool IsReproduccionApartada() const { return apartada != nullptr; }
+    bool IsReproduccionApartada() const;
 
     // The header of the recording being written, or of the one being played.
     const CabeceraGrabacion* GetCabeceraGrabacion() const;
@@ -120,10 +119,6 @@ private:
     bool paradaPorUsuario = false;
     UltimaPulsacion ultimas[3];
     int32_t framesSinEntrada = 0;
-    // While a playback runs in the place of another: the one put aside (the published player) and
-    // the one that plays.
-    ReproductorInput* apartada = nullptr;
-    std::unique_ptr<ReproductorInput> anidada;
 };
 
 extern GestorRaton* g_GestorRaton;

@@ -152,7 +152,13 @@ void ReproductorInput::TomaBitsPrimeraLinea()
 
 int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool conTraza, bool lecturaDirecta)
 {
-    Detiene();
+    if (anidada != nullptr) return anidada->Inicia(nombre, capturas, conTraza, lecturaDirecta);
+    return IniciaPropia(nombre, capturas, conTraza, lecturaDirecta);
+}
+
+int32_t ReproductorInput::IniciaPropia(const char* nombre, const char* capturas, bool conTraza, bool lecturaDirecta)
+{
+    DetienePropia();
     Reinicia();
     traza = conTraza;
     if (g_SistemaFicheros != nullptr && nombre != nullptr) {
@@ -164,7 +170,7 @@ int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool 
     }
     lista = LeeLista(nombre);
     if (fichero == nullptr) {
-        Detiene();
+        DetienePropia();
         return 1;
     }
     terminado = false;
@@ -181,7 +187,7 @@ int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool 
     if (g_SuperposicionRolling != nullptr) {
         bibliotecaCargada = g_SuperposicionRolling->Carga(BIBLIOTECA);
         if (!bibliotecaCargada) {
-            Detiene();
+            DetienePropia();
             return 1;
         }
     }
@@ -190,6 +196,12 @@ int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool 
 }
 
 void ReproductorInput::Detiene()
+{
+    anidada.reset();
+    DetienePropia();
+}
+
+void ReproductorInput::DetienePropia()
 {
     if (fichero != nullptr) {
         CierraFlujo(fichero);
@@ -206,14 +218,29 @@ void ReproductorInput::Detiene()
     abierto = false;
 }
 
-void ReproductorInput::Reanuda()
+int32_t ReproductorInput::IniciaAnidada(const char* nombre, const char* capturas, bool conTraza, bool lecturaDirecta)
 {
+    if (anidada != nullptr) return Inicia(nombre, capturas, conTraza, lecturaDirecta);
+    auto nueva = std::make_unique<ReproductorInput>();
+    if (nueva->Inicia(nombre, capturas, conTraza, lecturaDirecta) == 1) return 1;
+    anidada = std::move(nueva);
+    return 0;
+}
+
+void ReproductorInput::TerminaAnidada()
+{
+    if (anidada == nullptr) return;
+    anidada.reset();
     if (bibliotecaCargada && g_SuperposicionRolling != nullptr)
         bibliotecaCargada = g_SuperposicionRolling->Carga(BIBLIOTECA);
 }
 
 void ReproductorInput::Finaliza()
 {
+    if (anidada != nullptr) {
+        anidada->Finaliza();
+        return;
+    }
     terminado = true;
     mostrarTeclas = false;
 }
@@ -224,6 +251,10 @@ void ReproductorInput::Finaliza()
 
 void ReproductorInput::Actualiza()
 {
+    if (anidada != nullptr) {
+        anidada->Actualiza();
+        return;
+    }
     if (cuentaDobleClic > 0) --cuentaDobleClic;
     ++frames;
     if (traza && !terminado) {
@@ -352,6 +383,10 @@ void ReproductorInput::ReproducePad(uint32_t bits, int32_t x, int32_t y)
 // A picture of TIEMPO n stays n drawn frames, at least one.
 void ReproductorInput::Pinta(GELienzo& lienzo)
 {
+    if (anidada != nullptr) {
+        anidada->Pinta(lienzo);
+        return;
+    }
     SuperposicionRolling* capa = g_SuperposicionRolling;
     if (superposicion.visible && !superposicion.imagen.empty()) {
         if (capa != nullptr && bibliotecaCargada)
@@ -368,6 +403,10 @@ void ReproductorInput::Pinta(GELienzo& lienzo)
 
 void ReproductorInput::Captura(bool activa)
 {
+    if (anidada != nullptr) {
+        anidada->Captura(activa);
+        return;
+    }
     if (activa && !carpetaCapturas.empty())
         ActivaGrabacionFotogramas(true, carpetaCapturas.c_str());
     else
@@ -376,6 +415,10 @@ void ReproductorInput::Captura(bool activa)
 
 void ReproductorInput::EscribeTraza(const char* linea)
 {
+    if (anidada != nullptr) {
+        anidada->EscribeTraza(linea);
+        return;
+    }
     if (!traza || terminado || ficheroTraza == nullptr || linea == nullptr) return;
     ficheroTraza->Escribe(linea, static_cast<int32_t>(std::strlen(linea)));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,21 @@ public:
     ~ReproductorInput() { Detiene(); }
 
     // 0 when the playback started, 1 when the recording (or the overlay library) could not be
-    // opened. Without `lecturaDirecta` the name is a name in the output folder.
+    // opened. Without `lecturaDirecta` the name is a name in the output folder. While a nested
+    // playback plays, that one starts again.
     int32_t Inicia(const char* fichero, const char* carpetaCapturas, bool traza, bool lecturaDirecta);
+    // Stops this playback and the one nested in it.
     void Detiene();
-    // Goes on after a playback that ran in its place: the overlay library they share, which that
-    // one released, is loaded again.
-    void Reanuda();
+    // A playback started while this one plays (a lesson that a recorded press at the tutorial's
+    // desk starts) plays in its place; this one holds, unread, until `TerminaAnidada`. 1 when the
+    // nested one cannot start: this one goes on.
+    int32_t IniciaAnidada(const char* fichero, const char* carpetaCapturas, bool traza, bool lecturaDirecta);
+    // Stops the nested playback; this one goes on where it was, with the overlay library they
+    // share, which the nested one released, loaded again.
+    void TerminaAnidada();
+    bool IsAnidada() const { return anidada != nullptr; }
+
+    // What follows acts on the playback that plays: the nested one while there is one.
     void Actualiza();
     void Pinta(GELienzo& lienzo);
     void Captura(bool activa);
@@ -59,18 +69,18 @@ public:
     // The user stopped the playback (Esc): it finishes now.
     void Finaliza();
 
-    bool IsAbierto() const { return abierto; }
-    bool IsTerminado() const { return terminado; }
-    bool IsTraza() const { return traza; }
-    int32_t GetFramesDesdeFin() const { return framesDesdeFin; }
-    int32_t GetFrames() const { return frames; }
-    uint32_t GetBitsTeclas() const { return bitsTeclas; }
-    uint32_t GetBitsBotones() const { return bitsBotones; }
-    bool IsMostrarTeclas() const { return mostrarTeclas; }
-    const CabeceraGrabacion& GetCabecera() const { return cabecera; }
-    const std::vector<EntradaRollingTemporizada>& GetLista() const { return lista; }
-    const std::string& GetTexto() const { return texto; }
-    bool IsSuperposicionVisible() const { return superposicion.visible; }
+    bool IsAbierto() const { return Activa().abierto; }
+    bool IsTerminado() const { return Activa().terminado; }
+    bool IsTraza() const { return Activa().traza; }
+    int32_t GetFramesDesdeFin() const { return Activa().framesDesdeFin; }
+    int32_t GetFrames() const { return Activa().frames; }
+    uint32_t GetBitsTeclas() const { return Activa().bitsTeclas; }
+    uint32_t GetBitsBotones() const { return Activa().bitsBotones; }
+    bool IsMostrarTeclas() const { return Activa().mostrarTeclas; }
+    const CabeceraGrabacion& GetCabecera() const { return Activa().cabecera; }
+    const std::vector<EntradaRollingTemporizada>& GetLista() const { return Activa().lista; }
+    const std::string& GetTexto() const { return Activa().texto; }
+    bool IsSuperposicionVisible() const { return Activa().superposicion.visible; }
 
     // Reads the rolling list of a recording name (NAME.ROL gives OUTPUT\NAME.CSA); empty when
     // there is none.
@@ -84,6 +94,10 @@ private:
         int32_t x = 0, y = 0;
     };
 
+    ReproductorInput& Activa() { return anidada != nullptr ? *anidada : *this; }
+    const ReproductorInput& Activa() const { return anidada != nullptr ? *anidada : *this; }
+    int32_t IniciaPropia(const char* fichero, const char* carpetaCapturas, bool traza, bool lecturaDirecta);
+    void DetienePropia();
     void Reinicia();
     // One line; true when reading goes on in this frame.
     bool ProcesaLinea(const std::string& linea);
@@ -115,6 +129,7 @@ private:
     size_t siguienteEntrada = 0;
     bool mostrarTeclas = false;
     int32_t cuentaDobleClic = 0;
+    std::unique_ptr<ReproductorInput> anidada;
 };
 
 extern ReproductorInput* g_ReproductorInput;

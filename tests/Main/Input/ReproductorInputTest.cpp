@@ -161,10 +161,10 @@ TEST_F(ReproductorInputTest, APlaybackStartedDuringAnotherPutsItAsideUntilItEnds
     Escribe("OUTPUT/DENTRO.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\nWAIT 2 0\r\nKYDN 67 0 0\r\n");
     ASSERT_EQ(raton.IniciaReproduccion("FUERA.ROL", "", false, false), 0);
     Frames(3);
-    ReproductorInput* fuera = g_ReproductorInput;
+    ReproductorInput* instalado = g_ReproductorInput;
     ASSERT_EQ(raton.IniciaReproduccion("DENTRO.ROL", "", false, false), 0);
     EXPECT_TRUE(raton.IsReproduccionApartada());
-    EXPECT_NE(g_ReproductorInput, fuera);
+    EXPECT_TRUE(instalado->IsAnidada());
     int32_t frames = 0;
     while (raton.IsReproduccionApartada() && frames < 40) {
         Frame();
@@ -174,7 +174,7 @@ TEST_F(ReproductorInputTest, APlaybackStartedDuringAnotherPutsItAsideUntilItEnds
     EXPECT_EQ(app.finesReproduccion, 1);
     EXPECT_EQ(app.finesAnidados, 1);
     EXPECT_FALSE(raton.IsReproduccionApartada());
-    EXPECT_EQ(g_ReproductorInput, fuera);
+    EXPECT_EQ(g_ReproductorInput, instalado);  // the installed player is never swapped out
     EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_REPRODUCCION);
     Frames(20);
     EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
