@@ -1,8 +1,9 @@
 // What a tutorial's order list reaches of the running game beyond what a timeline reaches: the
 // floor under a point and under a creature, a creature's scenario and death, the active viewer of
 // the viewer manager, the string table, the current screen's texts and the sounds it plays. The
-// program's answers work on the current mission (EntornoOrdenesMision.h); every answer here is the
-// honest empty one of a game with no mission: no floor, no viewer, no sound.
+// program's answers work on the current mission (EntornoOrdenesMision.h); every other answer here is
+// the honest empty one of a game with no mission: no floor, no viewer, no sound. The viewer's
+// selection, motion and stop are each implementer's own.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,7 @@ public:
 
     // ---- The active viewer of the viewer manager ----
     // The first viewer becomes the active one.
-    virtual void SeleccionaPrimerVisor() {}
+    virtual void SeleccionaPrimerVisor() = 0;
     virtual void SigueBichoActivo(Bicho* bicho) { (void)bicho; }
     // Smoothly, to the world point.
     virtual void CentraActivo(const float punto[3]) { (void)punto; }
@@ -52,8 +53,8 @@ public:
         (void)escenario;
     }
     // Whether the active viewer's camera motion is running.
-    virtual bool IsActivoMoviendo() { return false; }
-    virtual void DetieneActivo() {}
+    virtual bool IsActivoMoviendo() = 0;
+    virtual void DetieneActivo() = 0;
     virtual void SetZoomActivo(float zoom) { (void)zoom; }
     virtual void VistaSiguienteActivo() {}
     virtual void VistaAnteriorActivo() {}

@@ -16,7 +16,15 @@
 
 namespace {
 
-EntornoOrdenes s_entornoOrdenesVacio;
+// The orders of a list run with no game behind them: no viewer to select, move or stop.
+class EntornoOrdenesVacio final : public EntornoOrdenes {
+public:
+    void SeleccionaPrimerVisor() override {}
+    bool IsActivoMoviendo() override { return false; }
+    void DetieneActivo() override {}
+};
+
+EntornoOrdenesVacio s_entornoOrdenesVacio;
 
 const char* const kPalabrasOrdenes[OrdenesBriefing::NUM_TIPOS_ORDEN] = {
     "ESPERAR_TIEMPO",
