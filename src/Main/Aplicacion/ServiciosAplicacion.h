@@ -187,10 +187,12 @@ public:
     virtual bool ProcesaTeclaChat(const EventoInput& evento) = 0;
     // The network briefing: Escape counted toward leaving a stalled game; the request that ends
     // the briefing on every peer (it holds the turn clock and starts the refresh grace); the hold
-    // let go when the briefing is entered or left.
+    // let go when the briefing is entered or left; the end of this player's wait on a voice or
+    // video, told to every peer (it holds the turn clock until every player's has come).
     virtual void CuentaEscape() = 0;
     virtual void PideSalirDeBriefing() = 0;
     virtual void QuitaRetencionBriefing() = 0;
+    virtual void PideFinWave() = 0;
 };
 
 // Static and streamed sounds, and music.

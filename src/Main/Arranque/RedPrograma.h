@@ -90,6 +90,7 @@ public:
     void CuentaEscape() override { partida.CuentaEscapeEspera(); }
     void PideSalirDeBriefing() override { partida.PideSalirDeBriefing(); }
     void QuitaRetencionBriefing() override { partida.QuitaRetencionBriefing(); }
+    void PideFinWave() override { partida.PideFinWave(); }
 
     // ---- The application's network face ----
     // Starts the session's network mission on this peer and its turn loop (the multiplayer screens

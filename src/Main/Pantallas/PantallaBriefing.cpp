@@ -239,16 +239,25 @@ RedAplicacion* PantallaBriefingRed::RedActiva() const
     return red != nullptr && red->IsPartidaRed() ? red : nullptr;
 }
 
+// In a network game the timeline's waits on voices and videos are told to the session.
 void PantallaBriefingRed::Entra()
 {
     PantallaBriefing::Entra();
-    if (RedAplicacion* red = RedActiva()) red->QuitaRetencionBriefing();
+    RedAplicacion* red = RedActiva();
+    if (ReproductorBriefing* r = GetReproductor()) r->SetRed(red != nullptr ? this : nullptr);
+    if (red != nullptr) red->QuitaRetencionBriefing();
 }
 
 void PantallaBriefingRed::Sale()
 {
     PantallaBriefing::Sale();
+    if (ReproductorBriefing* r = GetReproductor()) r->SetRed(nullptr);
     if (RedAplicacion* red = RedActiva()) red->QuitaRetencionBriefing();
+}
+
+void PantallaBriefingRed::PideFinWave()
+{
+    if (RedAplicacion* red = RedActiva()) red->PideFinWave();
 }
 
 void PantallaBriefingRed::Actualiza()

@@ -12,6 +12,7 @@
 
 #include "Main/Pantallas/PantallaComun.h"
 #include "Main/Pantallas/PantallaMision.h"
+#include "frontend/Briefing/ReproductorBriefing.h"
 
 class EntornoBriefing;
 class Interludio;
@@ -19,7 +20,6 @@ class EntornoBriefingMision;
 class EntornoOrdenesMision;
 class OrdenesBriefing;
 class RedAplicacion;
-class ReproductorBriefing;
 
 class PantallaBriefing : public PantallaComun {
 public:
@@ -89,7 +89,7 @@ private:
 // releases the timeline's waits once every player's wait has ended (MarcaSaltado). A timeline that
 // did not load ends at the first turn, on every peer alike. Outside a network game it runs as the
 // single-player briefing.
-class PantallaBriefingRed : public PantallaBriefing {
+class PantallaBriefingRed : public PantallaBriefing, private RedBriefing {
 public:
     explicit PantallaBriefingRed(GestorAplicacion& app) : PantallaBriefing(app, PANTALLA_BRIEFING_RED) {}
     void Entra() override;
@@ -109,6 +109,8 @@ public:
 private:
     // The network face while a network game is played; null otherwise.
     RedAplicacion* RedActiva() const;
+    // A timeline wait on a voice or video that ended here.
+    void PideFinWave() override;
 };
 
 // A tutorial mission: its order list and the timeline the order file names. While the orders keep

@@ -216,7 +216,7 @@ EstadisticasMision* PantallaFinMision::GetEstadisticasMision() const
     return intendencia && intendencia->IsCargada() ? intendencia->GetEstadisticas() : nullptr;
 }
 
-bool PantallaFinMision::IsPartidaRed() const { return IsDuenosPersonajes(); }
+bool PantallaFinMision::IsPartidaRed() const { return app.IsPartidaRed(); }
 
 // A network game's retry is the session's restart request, carried out on every peer at once.
 void PantallaFinMision::PideReiniciarMision()

@@ -82,11 +82,22 @@ void CBEspera::SetCuenta(int32_t n)
     cuenta = n;
 }
 
-// A channel wait is also held for its TIMER: the player's remaining count keeps it.
+// A channel wait is also held for its TIMER: the player's remaining count keeps it. In a network
+// game a voice or video may end at different times on each peer: the end of this peer's wait is
+// announced to all, and the wait goes on only once the release of every player's end has come.
 bool CBEspera::IsOcupado()
 {
     if (canal == CANAL_TIEMPO) return --cuentaPropia >= 1;
-    return dueno->SigueEnFondo(canal);
+    RedBriefing* red = dueno->GetRed();
+    const bool canalRed = (canal >= CANAL_WAVE && canal < CANAL_WAVE + 4) || canal == CANAL_VIDEO;
+    if (red == nullptr || !canalRed) return dueno->SigueEnFondo(canal);
+    if (avisado == 0) {
+        if (dueno->SigueEnFondo(canal)) return true;
+        avisado = 1;
+        red->PideFinWave();
+        return true;
+    }
+    return !dueno->TomaLiberacionRed();
 }
 
 int32_t CBEsperaMensaje::LeeParametros(const NodoDatos* parametros)

@@ -388,6 +388,13 @@ void ReproductorBriefing::SaltaA(int32_t indice)
     if (indice >= 0 && indice < GetNumComandos()) salto = indice;
 }
 
+bool ReproductorBriefing::TomaLiberacionRed()
+{
+    const bool liberado = liberacionRed != 0;
+    liberacionRed = 0;
+    return liberado;
+}
+
 void ReproductorBriefing::SetSaltoEscape(int32_t indice)
 {
     if (indice == -1 || (indice >= 0 && indice < GetNumComandos())) saltoEscape = indice;

@@ -24,6 +24,15 @@ class GELienzo;
 class NodoDatos;
 class ReproductorVideo;
 
+// The network game a network briefing plays in, as the timeline reaches it: this player's end of a
+// wait on a voice or video channel is asked of the host, which tells every peer at one turn once
+// every player has ended it (then the release flag is set).
+class RedBriefing {
+public:
+    virtual ~RedBriefing() = default;
+    virtual void PideFinWave() = 0;
+};
+
 class ReproductorBriefing {
 public:
     static constexpr const char* kCarpeta = "DATA\\BRIEFING\\";
@@ -97,6 +106,11 @@ public:
     void SetJuegoPintado(bool valor) { juegoPintado = valor ? 1 : 0; }
     bool IsLiberacionRed() const { return liberacionRed != 0; }
     void SetLiberacionRed(bool valor) { liberacionRed = valor ? 1 : 0; }
+    // Reads the release flag and clears it.
+    bool TomaLiberacionRed();
+    // The network game the timeline plays in (kept, not owned); null outside one.
+    void SetRed(RedBriefing* valor) { red = valor; }
+    RedBriefing* GetRed() const { return red; }
     bool HayEventoFinal() const { return hayEventoFinal != 0; }
     uint32_t GetEventoFinal() const { return eventoFinal; }
     int32_t GetSaltoEscape() const { return saltoEscape; }
@@ -142,6 +156,7 @@ private:
     int32_t animacionCara = 0;
     int32_t tiempoCara = 0;
     uint8_t liberacionRed = 0;
+    RedBriefing* red = nullptr;
     float volumenGuardado = -1.0f;
     CBSonido* ondaMusica = nullptr;
     std::unique_ptr<ReproductorVideo> videoPrecargado;

@@ -261,8 +261,9 @@ public:
     void CuentaEscape() override { ++escapes; }
     void PideSalirDeBriefing() override { ++salidas; }
     void QuitaRetencionBriefing() override { ++retenciones; }
+    void PideFinWave() override { ++finesWave; }
 
-    int32_t vueltas = 0, estados = 0, escapes = 0, salidas = 0, retenciones = 0;
+    int32_t vueltas = 0, estados = 0, escapes = 0, salidas = 0, retenciones = 0, finesWave = 0;
 };
 
 class PantallaBriefingRedTest : public PantallaBriefingTest {
@@ -374,6 +375,44 @@ TEST_F(PantallaBriefingRedTest, ElFinDeLaVueltaLoTerminaYLaLiberacionSueltaSusEs
     app.Actualiza();
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
     EXPECT_EQ(red.retenciones, 2);
+}
+
+// In a network game a wait on a voice or a video tells the host once its channel is silent and then
+// holds, whatever the turns, until the turn that carries every player's end releases it; the
+// release is used up by the wait it lets go. Other waits, and every wait outside a network game,
+// ask nothing.
+TEST_F(PantallaBriefingRedTest, UnaEsperaDeVozOVideoAvisaAlAnfitrionYSigueCuandoLaVueltaLaSuelta)
+{
+    const struct {
+        const char* espera;
+        bool enRed;
+        int32_t avisos;
+    } casos[] = {
+        {"WAITWAVE", true, 1}, {"WAITWAVE3", true, 1}, {"WAITVIDEO", true, 1},
+        {"WAITGOTO", true, 0}, {"WAITWAVE", false, 0},
+    };
+    for (const auto& caso : casos) {
+        const std::string nombre = std::string(caso.espera) + (caso.enRed ? " en red" : " solo");
+        servicios.red = caso.enRed ? &red : nullptr;
+        app.SetServicios(servicios);
+        red.finesWave = 0;
+        EntraRed((std::string("( ") + caso.espera + " ) ( WAIT [ .TIMER 2 ] )").c_str());
+        ReproductorBriefing& r = *BriefingRed().GetReproductor();
+        bool fin = false;
+        for (int32_t paso = 0; paso < 20 && !fin; ++paso) fin = BriefingRed().AvanzaBriefing();
+        EXPECT_EQ(red.finesWave, caso.avisos) << nombre;
+        EXPECT_EQ(fin, caso.avisos == 0) << nombre;
+        if (caso.avisos != 0) {
+            EXPECT_EQ(r.GetIndiceActual(), 0) << nombre;
+            BriefingRed().MarcaSaltado();
+            for (int32_t paso = 0; paso < 5 && !fin; ++paso) fin = BriefingRed().AvanzaBriefing();
+            EXPECT_TRUE(fin) << nombre;
+            EXPECT_FALSE(r.IsLiberacionRed()) << nombre;
+            EXPECT_EQ(red.finesWave, 1) << nombre;
+        }
+        app.Actualiza();
+        EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION) << nombre;
+    }
 }
 
 TEST_F(PantallaBriefingTest, UnInterludioVuelveSiempreALaMision)

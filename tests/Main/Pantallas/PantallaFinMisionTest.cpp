@@ -196,7 +196,8 @@ TEST_F(PantallaFinMisionTest, ANetworkFailureTellsTheSessionKeepsItsTurnsAndRetr
 {
     struct RedPrueba : RedAplicacion {
         int32_t fracasos = 0, vueltas = 0, restarts = 0;
-        bool IsPartidaRed() override { return true; }
+        bool enRed = false;
+        bool IsPartidaRed() override { return enRed; }
         void PidePausa() override {}
         void PideGrabar() override {}
         void CargaPartidaRed() override {}
@@ -213,21 +214,29 @@ TEST_F(PantallaFinMisionTest, ANetworkFailureTellsTheSessionKeepsItsTurnsAndRetr
         void CuentaEscape() override {}
         void PideSalirDeBriefing() override {}
         void QuitaRetencionBriefing() override {}
+        void PideFinWave() override {}
     };
-    for (const bool enRed : {true, false}) {
+    // Whether a network game runs is the network face's answer, whoever owns the characters; the
+    // turn is ended while characters have owners.
+    const struct {
+        bool enRed, duenos;
+        int32_t fracasos, vueltas;
+    } casos[] = {{true, true, 1, 1}, {false, false, 0, 0}, {false, true, 0, 1}, {true, false, 1, 0}};
+    for (const auto& c : casos) {
         RedPrueba red;
+        red.enRed = c.enRed;
         ServiciosAplicacion servicios;
         servicios.ventana = &ventana;
         servicios.red = &red;
         app.SetServicios(servicios);
-        s_red = enRed;
+        s_red = c.duenos;
         pantalla.Muestra(2, nullptr);
         pantalla.Actualiza();
         pantalla.PideReiniciarMision();
-        const int32_t esperado = enRed ? 1 : 0;
-        EXPECT_EQ(red.fracasos, esperado) << enRed;
-        EXPECT_EQ(red.vueltas, esperado) << enRed;
-        EXPECT_EQ(red.restarts, esperado) << enRed;
+        const std::string nombre = std::string(c.enRed ? "network" : "single") + (c.duenos ? " with owners" : "");
+        EXPECT_EQ(red.fracasos, c.fracasos) << nombre;
+        EXPECT_EQ(red.vueltas, c.vueltas) << nombre;
+        EXPECT_EQ(red.restarts, c.fracasos) << nombre;
         pantalla.Muestra(0, nullptr);
         servicios.red = nullptr;
         app.SetServicios(servicios);

@@ -48,6 +48,7 @@ public:
     void CuentaEscape() override {}
     void PideSalirDeBriefing() override {}
     void QuitaRetencionBriefing() override {}
+    void PideFinWave() override {}
 
     bool enRed = false, chatAbierto = false;
     int32_t pausas = 0, vueltas = 0, estados = 0, aperturasChat = 0;
