@@ -3,7 +3,8 @@
 //   light panel with a dark border;
 // - "DATA\MISIONES\MisionesRed.dat", the missions that can be played over the network: the demo
 //   mission, cooperative, in its own folder, then the mission for two (DemoMisionRed.cpp),
-//   cooperative, in the same folder.
+//   cooperative, in the same folder. Both name the demo mission's campaign folder and folder
+//   (DEMO, DEMO), whose result a fresh profile already has as playable: both can be hosted at once.
 // The mission list is read back with the game's own reader before it is kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -21,14 +22,14 @@ namespace fs = std::filesystem;
 const char* const kMisionesRed = R"([
   .DEMO [
     .MIS DEMO
-    .CAMPAIGN MISIONES
+    .CAMPAIGN DEMO
     .DIR DEMO
     .HTIT MDEM
     .TIPO COOPERATIVA
   ]
   .DEMO_RED [
     .MIS DEMO_RED
-    .CAMPAIGN MISIONES
+    .CAMPAIGN DEMO
     .DIR DEMO
     .HTIT MDER
     .TIPO COOPERATIVA

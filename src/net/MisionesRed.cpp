@@ -86,7 +86,7 @@ void MisionesRed::ActualizaDisponibles(ProgresoCampana* progreso)
     for (MisionRed& m : misiones) {
         m.disponible = false;
         if (progreso == nullptr) continue;
-        const ResultadoMision* r = progreso->BuscaMision(m.mision.c_str(), m.carpeta.c_str());
+        const ResultadoMision* r = progreso->BuscaMision(m.campana.c_str(), m.carpeta.c_str());
         if (r == nullptr) continue;
         for (int32_t e : r->estado) m.disponible = m.disponible || e == 1;
     }

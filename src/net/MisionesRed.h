@@ -32,8 +32,8 @@ public:
     void LeeRaiz(const NodoDatos* raiz);
     void Libera();
 
-    // available = the progress holds a result for the mission (its file and folder) with a level
-    // in state 1 (playable); without a progress nothing is available.
+    // available = the progress holds a result for the row's campaign folder and folder with a
+    // level in state 1 (playable); without a progress nothing is available.
     void ActualizaDisponibles(ProgresoCampana* progreso);
 
     int32_t GetNumMisiones() const { return static_cast<int32_t>(misiones.size()); }

@@ -57,13 +57,15 @@ TEST(MisionesRed, KeysKindsAndDefaults)
     EXPECT_EQ(MisionesRed::GetNombreTipo(2), nullptr);
 }
 
+// The profile's result looked up is the one of the row's campaign folder and folder, not of its
+// own mission name.
 TEST(MisionesRed, AvailableOnlyWithAPlayableResult)
 {
     MisionesRed lista;
-    Lee(lista, "[ .UNO [ .MIS DEMO ] .DOS [ .MIS OTRA ] ]");
+    Lee(lista, "[ .UNO [ .MIS RED1 .CAMPAIGN DEMO .DIR DEMO ] .DOS [ .MIS OTRA .CAMPAIGN OTRA ] "
+               ".TRES [ .MIS DEMO ] ]");
     lista.ActualizaDisponibles(nullptr);
-    EXPECT_FALSE(lista.GetMision(0)->disponible);
-    EXPECT_FALSE(lista.GetMision(1)->disponible);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(lista.GetMision(i)->disponible) << i;
 
     ProgresoCampana progreso;
     progreso.Inicializa("Ana", 1);
@@ -75,6 +77,7 @@ TEST(MisionesRed, AvailableOnlyWithAPlayableResult)
     lista.ActualizaDisponibles(&progreso);
     EXPECT_TRUE(lista.GetMision(0)->disponible);
     EXPECT_FALSE(lista.GetMision(1)->disponible) << "shown but not yet playable";
+    EXPECT_FALSE(lista.GetMision(2)->disponible) << "no campaign folder: no result of its own name counts";
 }
 
 TEST(MisionesRed, AMissingFileGivesAnEmptyList)

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Two instances of the whole program, headless, on copies of the demo data, meet through the
+# multiplayer windows and play the demo's mission for two in lockstep over 127.0.0.1. Each is driven
+# by a recording of its own ("-Warp DEMO -Rolling LOBBY.ROL -PruebaRedLobby 2 -VolcadoRed 1"): the
+# recording leaves the demo mission for the front end through the in-game menu, passes the opening
+# videos, takes the fresh multiplayer profile and connects to 127.0.0.1 as the multiplayer windows'
+# run does (arranque_red_ventanas.sh). Then:
+# - the host goes on to the network missions, picks the second one, the mission for two (DEMO_RED),
+#   hosts it and takes the commando's face in the character-choice lobby; its recording holds there
+#   until the client has joined and taken a character, then it presses start; at the network
+#   briefing its Escape asks the host to end it for both; then it plays on without input;
+# - the client, in the session list, picks the first session found and presses join, a few times
+#   (a session search answers at the next refresh, however many frames that takes); in the lobby it
+#   takes the spy's face and plays on without input.
+# Checked: the game runs with both players' orders in every turn (the start is refused unless every
+# player owns a character), at least 3,000 turns; every turn's check words are equal in both dumps
+# (scripts/compara_volcados_red.py); SALIR_DE_BRIEFING acts at one turn on both; the world does not
+# move under the briefing and does after it; a second pair plays the same world after the briefing
+# (the turn the Escape lands on follows the frames, so the words are compared from the first turn
+# that moved the world); nothing comes from the sanitizers.
+#   arranque_red_lobbies.sh <brandolar2> <demo data folder> <scripts folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+compara="$(realpath "$3")/compara_volcados_red.py"
+cd "$tmp" || falla "no folder $tmp"
+
+puerto=$(python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+export BRDL_RED_PUERTO=$puerto
+
+# The host's recording plays on this many frames after the briefing; a turn runs in a frame once
+# both peers' orders for it are in, so the turns are fewer than the frames, the more so on a loaded
+# machine. At least `turnos` turns are asked of both dumps.
+frames=4500 turnos=3000
+
+clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT1 %s %s 0\r\nB1RE %s %s 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
+tecla() { printf 'KYDN %s 0 0\r\nKYUP %s 0 0\r\n' "$1" "$1"; }
+espera() { printf 'WAIT %s 0\r\n' "$1"; }
+escribe() {
+    local texto=$1 i
+    for ((i = 0; i < ${#texto}; ++i)); do printf 'CHAR %d 0 0\r\n' "'${texto:i:1}"; done
+}
+
+# From the demo mission to the session list, connected to 127.0.0.1.
+hasta_sesiones() {
+    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+    printf 'WAIT 10 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 10 0\r\n'
+    clic 320 134
+    espera 10
+    for _ in 1 2 3; do tecla 32; espera 5; done
+    espera 10
+    clic 318 248
+    espera 20
+    clic 300 113
+    espera 2
+    tecla 13
+    espera 20
+    clic 300 157
+    espera 5
+    tecla 8
+    escribe 127.0.0.1
+    espera 5
+    tecla 13
+    espera 20
+}
+
+graba_anfitrion() {
+    {
+        hasta_sesiones
+        escribe C
+        espera 20
+        clic 100 117
+        espera 2
+        tecla 40
+        espera 2
+        tecla 13
+        espera 20
+        clic 49 137
+        espera 20
+        clic 284 448
+        espera 60
+        tecla 27
+        espera "$frames"
+    } >"$1/OUTPUT/LOBBY.ROL"
+}
+
+# In the lobby the join attempts' points fall on no control of a client.
+graba_cliente() {
+    {
+        hasta_sesiones
+        for _ in 1 2 3 4 5 6; do
+            espera 40
+            clic 400 117
+            espera 5
+            clic 316 459
+        done
+        espera 20
+        clic 126 137
+        espera "$((frames + 500))"
+    } >"$1/OUTPUT/LOBBY.ROL"
+}
+
+copias() {
+    for q in a c; do
+        prepara_copia_demo
+        rm -rf "$tmp/juego_$q"
+        mv "$tmp/juego" "$tmp/juego_$q"
+        printf 'DirIns=%s/\nDirCd=%s/\n' "$tmp/juego_$q" "$tmp/juego_$q" >"$tmp/ajustes_$q"
+        mkdir -p -m 700 "$tmp/run_$q"
+    done
+    graba_anfitrion "$tmp/juego_a"
+    graba_cliente "$tmp/juego_c"
+}
+
+par() {
+    local q=$1 nombre=$2
+    BRDL_CONFIG="$tmp/ajustes_$q" XDG_RUNTIME_DIR="$tmp/run_$q" timeout 300 "$juego" -Headless -NoLimitedFps \
+        -Warp DEMO -Rolling LOBBY.ROL -PruebaRedLobby 2 -VolcadoRed 1 \
+        >"$tmp/out_$nombre$q" 2>"$tmp/err_$nombre$q" &
+    ultimo=$!
+    procesos+=("$ultimo")
+}
+
+partida() {
+    local nombre=$1
+    par a "$nombre"
+    local anfitrion=$ultimo
+    sleep 2
+    par c "$nombre"
+    local cliente=$ultimo
+    wait "$anfitrion" || falla "$nombre: the host ended with $?"
+    wait "$cliente" || falla "$nombre: the client ended with $?"
+    cp "$tmp/juego_a/OUTPUT/INFDBR_S.TXT" "$tmp/volcado_${nombre}a.txt" || falla "$nombre: no host dump"
+    cp "$tmp/juego_c/OUTPUT/INFDBR.TXT" "$tmp/volcado_${nombre}c.txt" || falla "$nombre: no client dump"
+}
+
+lineas() { grep -a "$2" "$1" | tr -d '\r'; }
+
+# The world's check words from the first turn that moved it (the briefing holds it), turn numbers
+# left out.
+tras_briefing() { lineas "$1" '^CRC' | awk 'NR == 1 { quieto = $3 " " $4 } $3 " " $4 != quieto { sigue = 1 } sigue { print $3, $4 }'; }
+
+copias
+partida uno
+# Each turn carries the orders of both players.
+for q in a c; do
+    [[ $(lineas "$tmp/volcado_uno$q.txt" '^ORDENES 2 ' | wc -l) -ge $turnos ]] ||
+        falla "peer $q ran fewer than $turnos turns of a game for two"
+done
+salida_a=$(lineas "$tmp/volcado_unoa.txt" '^MENSAJE [0-9]* SALIR_DE_BRIEFING')
+[[ -n "$salida_a" ]] || falla "no SALIR_DE_BRIEFING acted on the host"
+[[ "$salida_a" == "$(lineas "$tmp/volcado_unoc.txt" '^MENSAJE [0-9]* SALIR_DE_BRIEFING')" ]] ||
+    falla "SALIR_DE_BRIEFING acted at other turns on the client"
+acuerdo=$(python3 "$compara" "$tmp/volcado_unoa.txt" "$tmp/volcado_unoc.txt") || falla "the peers differ: $acuerdo"
+vistas=$(echo "$acuerdo" | sed -n 's/^the \([0-9]*\) turns.*/\1/p')
+[[ ${vistas:-0} -ge $turnos ]] || falla "only ${vistas:-0} turns in both dumps"
+bajo=$(lineas "$tmp/volcado_unoa.txt" '^CRC' | head -30 | cut -d' ' -f3-4 | sort -u | wc -l)
+[[ $bajo -eq 1 ]] || falla "the world moved under the briefing: $bajo different check words in 30 turns"
+despues=$(tras_briefing "$tmp/volcado_unoa.txt" | sort -u | wc -l)
+[[ $despues -gt 1 ]] || falla "the world did not run after the briefing"
+
+copias
+partida dos
+n=$(($(tras_briefing "$tmp/volcado_unoa.txt" | wc -l) < $(tras_briefing "$tmp/volcado_dosa.txt" | wc -l) ?
+    $(tras_briefing "$tmp/volcado_unoa.txt" | wc -l) : $(tras_briefing "$tmp/volcado_dosa.txt" | wc -l)))
+[[ $n -ge $((turnos * 2 / 3)) ]] || falla "only $n turns after the briefing in the shorter game"
+cmp -s <(tras_briefing "$tmp/volcado_unoa.txt" | head -"$n") <(tras_briefing "$tmp/volcado_dosa.txt" | head -"$n") ||
+    falla "the second game's world after the briefing differs from the first's"
+
+echo "the lobbies: $vistas turns alike on both peers, $n turns after the briefing alike in two games"
+sin_sanitizer
+echo PASS
