@@ -30,7 +30,9 @@ struct JuegoFuzz : EntornoOrdenes {
     PoligonoMapa* GetPoligonoBicho(const Bicho* b) override { return b ? Suelo() : nullptr; }
     int32_t GetEscenarioBicho(const Bicho* b) override { return b ? 0 : -1; }
     bool IsBichoMuerto(const Bicho* b) override { return b && tick > 150; }
+    void SeleccionaPrimerVisor() override {}
     bool IsActivoMoviendo() override { return tick % 7 != 0; }
+    void DetieneActivo() override {}
     uint32_t TocaSonido(const char*, bool) override { return uint32_t(++sonidos); }
     bool IsSonidoActivo(uint32_t m, bool) override { return int32_t(m) + 20 > tick; }
 
