@@ -35,7 +35,9 @@ struct MacroObjeto {
     std::string configuracion;  // the behaviour's node, "$Param" where the caller gives it
     int gramos;
     std::string parametros;  // extra parameters with their defaults, one per line
-    bool volumen = false;  // a body of its own, so that a free spot can be found for it on the ground
+    // A body of its own, so that a free spot can be found for it on the ground; a mine's lets the
+    // world's contact pass tell it, armed, who walks over it.
+    bool volumen = false;
 };
 
 // The picture of the item's special object under "DATA\OBJETOSESPECIALES\", or "": the map
@@ -72,11 +74,11 @@ std::vector<MacroObjeto> Macros()
         {"MINA", "CMINA", "ComporMina",
          "[ .NUMUNIDADES 1 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10 .DURACION 11 .NUM_BRAZOS 4 "
          ".NUM_TROZOS 6 ]",
-         1500, ""},
+         1500, "", true},
         {"MINACONTRACARRO", "CMINACONTRACARRO", "ComporMinaContraCarro",
          "[ .NUMUNIDADES 1 .RADIOINI 0 .RADIOFIN 60 .ALTURA 60 .VELEXPANSION 10 .DURACION 11 .NUM_BRAZOS 6 "
          ".NUM_TROZOS 8 ]",
-         5000, ""},
+         5000, "", true},
         {"PISTOLAALEMANA", "CPISTALE", "ComporPistola", "[ .ALEMANA 1 ]", 900, ""},
         {"PISTOLAJAPO", "CPISTJAPO", "ComporPistola", "[ .ALEMANA 1 .ARMAJAPO 1 ]", 900, ""},
         {"RIFLEFRANCOAL", "CRIFLEFA", "ComporRifleFranco", "[ ]", 4500, ""},

@@ -76,6 +76,23 @@ struct AccionContextual {
 };
 
 // ---- Item actions ----
+// The item keys the pad's menus and aiming take are those the backpack panel's item entries carry
+// (its button table, TablasBotones.cpp): an entry's key is looked up in the item and target
+// tables, so both must use the panel's numbers. The item tables of the console were first drawn
+// up with other numbers for many items (the grenade 40 for the panel's 38, the knife 4 for 2, the
+// submachine gun 2 for 81), under which the menu found no row for the items actually carried; the
+// panel is where an item's key is defined, so its numbers hold, and each row of the console's
+// tables is matched to its item by the order it sends and the equipment bit it asks for.
+struct ClavesItem {
+    static constexpr int32_t PISTOLA = 1, CUCHILLO = 2, SENUELO_ENCENDIDO = 10, SENUELO_APAGADO = 11;
+    static constexpr int32_t ZODIAK = 12, RIFLE = 14, PINTALABIOS = 28, ESPIA_MIRAR = 29;
+    static constexpr int32_t SUMERGIR = 31, EMERGER = 32, GRANADA = 38, BAZOOKA = 46, SILBATO = 48;
+    static constexpr int32_t BOMBA_ACTIVABLE = 49, BOMBA_TIEMPO = 50, MINA = 51, MINA_CONTRA_CARRO = 52;
+    static constexpr int32_t PONER_TRAJE_BUZO = 56, QUITAR_TRAJE_BUZO = 57, GOLPEAR = 59, PEGARSE_A_BICHO = 69;
+    static constexpr int32_t ARPON = 72, LANZAR_TABACO = 73, PONER_TRAJE_NIEVE = 77, QUITAR_TRAJE_NIEVE = 78;
+    static constexpr int32_t METRALLETA = 81, RIFLE_CORTO = 83, BOMBA_GAS = 108;
+};
+
 struct AccionInventario {
     int32_t clave;
     int32_t orden;

@@ -47,18 +47,20 @@ bool Visible(const V_Visor* visor, const Vector3D& p)
     return visor->IsPuntoVisible(punto);
 }
 
+using K = ClavesItem;
+
 // The action tests of the armed keys: on a Bicho, on a dummy, on a point. Keys without a weapon
 // test take any Bicho and dummy and no point.
 bool PruebaBicho(int32_t clave, Bicho* actor, Bicho* objetivo)
 {
     const int32_t c = GetParamAccionPersonaje(actor);
     switch (clave) {
-    case 1: return PuedeAccion2SobreBicho(actor, objetivo, c, 0, 1.0f);
-    case 2: return PuedeAccion3SobreBicho(actor, objetivo, c, 0, 1.0f);
-    case 3: return PuedeAccion9SobreBicho(actor, objetivo, c, 0, 1.0f);
-    case 19: return PuedeAccion7SobreBicho(actor, objetivo, c, 0, 1.0f);
-    case 48: return PuedeAccion5SobreBicho(actor, objetivo, c, 0, 1.0f);
-    case 70: return PuedeAccion0SobreBicho(actor, objetivo, c, 0, 1.0f);
+    case K::PISTOLA: return PuedeAccion2SobreBicho(actor, objetivo, c, 0, 1.0f);
+    case K::METRALLETA: return PuedeAccion3SobreBicho(actor, objetivo, c, 0, 1.0f);
+    case K::RIFLE_CORTO: return PuedeAccion9SobreBicho(actor, objetivo, c, 0, 1.0f);
+    case K::RIFLE: return PuedeAccion7SobreBicho(actor, objetivo, c, 0, 1.0f);
+    case K::BAZOOKA: return PuedeAccion5SobreBicho(actor, objetivo, c, 0, 1.0f);
+    case K::ARPON: return PuedeAccion0SobreBicho(actor, objetivo, c, 0, 1.0f);
     default: return true;
     }
 }
@@ -69,12 +71,12 @@ bool PruebaDummy(int32_t clave, Bicho* actor, const Dummy* dummy)
     if (!GetPuntoDummy(dummy, punto)) return false;
     const int32_t c = GetParamAccionPersonaje(actor);
     switch (clave) {
-    case 1: return PuedeAccion19ConBicho(actor, &punto, c, 0, 1.0f);
-    case 2: return PuedeAccion20ConBicho(actor, &punto, c, 0, 1.0f);
-    case 3: return PuedeAccion24ConBicho(actor, &punto, c, 0, 1.0f);
-    case 19: return PuedeAccion22ConBicho(actor, &punto, c, 0, 1.0f);
-    case 48: return PuedeAccion17ConBicho(actor, &punto, c, 0, 1.0f);
-    case 70: return PuedeAccion15ConBicho(actor, &punto, c, 0, 1.0f);
+    case K::PISTOLA: return PuedeAccion19ConBicho(actor, &punto, c, 0, 1.0f);
+    case K::METRALLETA: return PuedeAccion20ConBicho(actor, &punto, c, 0, 1.0f);
+    case K::RIFLE_CORTO: return PuedeAccion24ConBicho(actor, &punto, c, 0, 1.0f);
+    case K::RIFLE: return PuedeAccion22ConBicho(actor, &punto, c, 0, 1.0f);
+    case K::BAZOOKA: return PuedeAccion17ConBicho(actor, &punto, c, 0, 1.0f);
+    case K::ARPON: return PuedeAccion15ConBicho(actor, &punto, c, 0, 1.0f);
     default: return true;
     }
 }
@@ -83,15 +85,15 @@ bool PruebaPunto(int32_t clave, Bicho* actor, const Vector3D& p)
 {
     const int32_t c = GetParamAccionPersonaje(actor);
     switch (clave) {
-    case 1: return PuedeAccion32SobrePunto(actor, &p, c, 0, 1.0f);
-    case 2: return PuedeAccion34SobrePunto(actor, &p, c, 0, 1.0f);
-    case 3: return PuedeAccion51SobrePunto(actor, &p, c, 0, 1.0f);
-    case 19: return PuedeAccion47SobrePunto(actor, &p, c, 0, 1.0f);
-    case 48: return PuedeAccion60SobrePunto(actor, &p, c, 0, 1.0f);
-    case 70: return PuedeAccion30SobrePunto(actor, &p, c, 0, 1.0f);
-    case 40:
-    case 157: return PuedeAccion57SobrePunto(actor, &p, c, 0, 1.0f);
-    case 41: return PuedeAccion67SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::PISTOLA: return PuedeAccion32SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::METRALLETA: return PuedeAccion34SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::RIFLE_CORTO: return PuedeAccion51SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::RIFLE: return PuedeAccion47SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::BAZOOKA: return PuedeAccion60SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::ARPON: return PuedeAccion30SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::GRANADA:
+    case K::BOMBA_GAS: return PuedeAccion57SobrePunto(actor, &p, c, 0, 1.0f);
+    case K::LANZAR_TABACO: return PuedeAccion67SobrePunto(actor, &p, c, 0, 1.0f);
     default: return false;
     }
 }

@@ -12,10 +12,12 @@
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Comun/IdTiposOrden.h"
 #include "Juego/Interfaz/ControlConsola.h"
+#include "Juego/Interfaz/TablasBotones.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "base/AngulosBinarios.h"
 #include "Juego/Ordenes/BotonItem.h"
+#include "Juego/Ordenes/TablaItems.h"
 
 namespace {
 
@@ -196,8 +198,8 @@ TEST(ControlConsolaTablas, TheTablesAnswerTheirRowsAndAbsentKeys)
         int32_t clave, mascara, bicho, dummy, posicion;
     } objetivos[] = {
         {1, 2, V_DISPARA_PISTOLA_A_BICHO, V_DISPARA_PISTOLA_A_DUMMY, V_DISPARA_PISTOLA_A_POSICION},
-        {4, 4, V_ACUCHILLA, 0, 0},
-        {40, 0, 0, 0, V_LANZA_GRANADA},
+        {2, 4, V_ACUCHILLA, 0, 0},
+        {38, 0, 0, 0, V_LANZA_GRANADA},
         {29, 8, V_DISTRAE_A_BICHO, 0, 0},
         {999, 0, 0, 0, 0},
     };
@@ -213,9 +215,9 @@ TEST(ControlConsolaTablas, TheTablesAnswerTheirRowsAndAbsentKeys)
     datos.PonCapacidad(6);
     ASSERT_NE(BuscaAccionInventario(&datos, 1), nullptr);
     EXPECT_TRUE(BuscaAccionInventario(&datos, 1)->apuntada);
-    EXPECT_NE(BuscaAccionInventario(&datos, 16), nullptr);  // no ability asked
+    EXPECT_NE(BuscaAccionInventario(&datos, 10), nullptr);  // no ability asked
     EXPECT_EQ(GetOrdenAccionInventario(1), V_DESENFUNDA_PISTOLA);
-    EXPECT_EQ(GetOrdenAccionInventario(40), 0);
+    EXPECT_EQ(GetOrdenAccionInventario(38), 0);
     EXPECT_EQ(GetOrdenAccionInventario(999), 0);
 }
 
@@ -325,6 +327,28 @@ TEST_F(ControlConsolaTest, ACandidateOfKindFourWithoutAreaSendsNothing)
     EXPECT_TRUE(e.ordenes.empty());
 }
 
+// The keys of the item menu and of aiming are the keys the backpack panel's item buttons carry:
+// every row names a button of the single-character set, and the grenade, the knife and the
+// submachine gun found by their button names answer their own rows.
+TEST(ControlConsolaTablas, TheItemKeysAreTheBackpackButtonsKeys)
+{
+    ASSERT_EQ(CreaTablaItemsIndividuales(), 0);
+    const TablaItems& botones = GetTablaItemsIndividuales();
+    for (int32_t i = 0; i < NUM_ACCIONES_INVENTARIO; ++i)
+        EXPECT_NE(botones.BuscaPorClave(GetAccionInventarioFila(i).clave), nullptr) << "row " << i;
+    const auto clave = [&](const char* nombre) {
+        const FilaItem* f = botones.BuscaPorNombre(nombre);
+        EXPECT_NE(f, nullptr) << nombre;
+        return f != nullptr ? f->clave : -1;
+    };
+    EXPECT_EQ(GetOrdenSobrePosicion(clave("IT_GRANADA_S")), V_LANZA_GRANADA);
+    EXPECT_EQ(GetOrdenSobrePosicion(clave("IT_BOMBA_GAS_S")), V_LANZA_BOMBA_GAS);
+    EXPECT_EQ(GetOrdenSobreBicho(clave("IT_CUCHILLO_S")), V_ACUCHILLA);
+    EXPECT_EQ(GetOrdenAccionInventario(clave("IT_METRALLETA_S")), V_DESENFUNDA_METRALLETA);
+    EXPECT_EQ(GetOrdenAccionInventario(clave("IT_RIFLE_S")), V_DESENFUNDA_RIFLE);
+    EXPECT_EQ(GetOrdenAccionInventario(clave("IT_BOMBA_TIEMPO_S")), V_PON_BOMBA_TIEMPO_EN_POSICION);
+}
+
 TEST_F(ControlConsolaTest, ItemRowsArmTheKeyOrSendTheirOrder)
 {
     struct Caso {
@@ -333,7 +357,7 @@ TEST_F(ControlConsolaTest, ItemRowsArmTheKeyOrSendTheirOrder)
         int32_t orden;  // 0 nothing sent
     };
     const Caso casos[] = {
-        {40, 23, 40, 0},  // grenade: armed, nothing sent
+        {38, 23, 38, 0},  // grenade: armed, nothing sent
         {51, 28, 0, V_PON_MINA_EN_POSICION},
         {1, 6, 1, 0},  // pistol: targeted row, armed
         {54, 0, 0, 0},  // taking the diving suit off without wearing one: not offered
@@ -505,7 +529,7 @@ TEST_F(ControlConsolaTest, ButtonNineInTheSquadListSelectsOrOpensTheInventory)
 TEST_F(ControlConsolaTest, AKnifeWithNobodyInFrontEndsTargetingAtOnce)
 {
     e.datos.PonCapacidad(7);
-    control->SetClaveArmada(4);
+    control->SetClaveArmada(2);
     control->SetModo(Modo::MODO_CONDUCE);
     Pulsa(1);
     EXPECT_EQ(control->GetModo(), Modo::MODO_CONDUCE);
@@ -516,7 +540,7 @@ TEST_F(ControlConsolaTest, AGrenadeIsAimedFromSeventyUnitsAheadAndThrownAtThePoi
 {
     e.datos.PonCapacidad(23);
     e.personaje.SetPosicion(Vector3D{100.0f, 100.0f, 0.0f}, nullptr, 0);
-    control->SetClaveArmada(40);
+    control->SetClaveArmada(38);
     control->SetModo(Modo::MODO_CONDUCE);
     Pulsa(1);
     ASSERT_EQ(control->GetModo(), Modo::MODO_OBJETIVO);

@@ -242,7 +242,7 @@ TEST_F(AULanzarGranadaDemo, APassageThrowWithoutTheItemIsRefused)
 // the stack; a stack of no units offers nothing, and a throw is seen on the next rebuild. The
 // capabilities are the equipment bits of the interface's items ("IT_GRANADA_S" 23, "IT_BOMBA_GAS_S"
 // 61, "IT_BOMBA_HUMO_S" 58, "IT_MOLOTOV_S" 33), and the pad's item menu offers the grenades and
-// the gas bombs (keys 40 and 157) by them.
+// the gas bombs (the backpack's keys 38 and 108) by them.
 TEST_F(AULanzarGranadaDemo, TheCarriedStacksArePublishedInTheirOwnCounts)
 {
     using PP = ParametrosPersonaje;
@@ -254,8 +254,8 @@ TEST_F(AULanzarGranadaDemo, TheCarriedStacksArePublishedInTheirOwnCounts)
         int32_t capacidad;
         int32_t claveMenuPad;  // 0: no row of the pad's item menu
     } const casos[] = {
-        {"three grenades", OBJ_GRANADA, 3, &PP::numGranadas, 23, 40},
-        {"two gas bombs", OBJ_BOMBA_GAS, 2, &PP::numBombasGas, 61, 157},
+        {"three grenades", OBJ_GRANADA, 3, &PP::numGranadas, 23, 38},
+        {"two gas bombs", OBJ_BOMBA_GAS, 2, &PP::numBombasGas, 61, 108},
         {"a smoke bomb stack of none", OBJ_BOMBA_HUMO, 0, &PP::numBombasHumo, 58, 0},
         {"one Molotov", OBJ_MOLOTOV, 1, &PP::numMolotovs, 33, 0},
     };

@@ -1,0 +1,116 @@
+// Mines in the running demo world, set off by who walks over them: the world's contact pass tells
+// an armed mine lying on the ground of whoever touches it. A mine the map lays is the enemy's, and
+// a player character walking over it sets it off while a soldier on his round does not; a mine a
+// player character plants is set off by that soldier and not by the squad.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Juego/Armas/ComporExplosivos.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/Mundo.h"
+#include "comun/EscenaDemo.h"
+#include "data/FicheroDatos.h"
+
+namespace {
+
+constexpr int32_t EVENTO_SOLTADO = 42, EVENTO_ARMA = 124;
+
+// A planted mine is made as the explosives action makes one off a stack (the maker's mine comes
+// disarmed), put down and armed by the commando. A map mine is read from its definition as the
+// map data's are, with the body and the collision list a mine lying in the world needs.
+ComporMina* PonMina(Mundo& m, float x, float y, bool plantada)
+{
+    Bicho* comando = m.BuscaBicho("Comando");
+    if (comando == nullptr || comando->GetPoligono() == nullptr) return nullptr;
+    PoligonoMapa* suelo = comando->GetPoligono()->geometria->GetPoligonoEnPunto(x, y);
+    if (suelo == nullptr) return nullptr;
+    const float z = suelo->GetAlturaEn(x, y);
+    Bicho* b = nullptr;
+    if (plantada) {
+        b = CreaMinaMacroEnPosicion(x, y, z, suelo, 0);
+        if (b == nullptr) return nullptr;
+        b->RecibeEvento(EVENTO_SOLTADO, nullptr);
+        b->RecibeEvento(EVENTO_ARMA, comando);
+    } else {
+        const std::string texto =
+            "[ .TOKEN MinaDelMapa .POS [ .ESC EXTERIOR .XYZ ( " + std::to_string(x) + " " + std::to_string(y) + " " +
+            std::to_string(z) +
+            " ) ] .VOLCOLISION ( Cilindro [ .RADIO 5 .ALTURA 4 ] ) .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )"
+            " .COMPORTAMIENTO ( ComporMina [ .NUMUNIDADES 1 .RADIOINI 0 .RADIOFIN 40 .ALTURA 40 .VELEXPANSION 10"
+            " .DURACION 11 .NUM_BRAZOS 4 .NUM_TROZOS 6 ] ) .TIPOCOLISION NINGUNA ]";
+        FicheroDatosTexto definicion;
+        if (definicion.LeeTexto(texto.c_str(), nullptr) != 0) return nullptr;
+        b = new Bicho;
+        if (b->Lee(definicion.GetRaiz()) != 0) {
+            delete b;
+            return nullptr;
+        }
+        b->PreparaEnMundo();
+        if (!m.AnadeBicho(b)) {
+            delete b;
+            return nullptr;
+        }
+        m.AnadeBichoListas(b, LISTA_SELE | LISTA_VISI | LISTA_CHOC);
+    }
+    m.AplicaOperacionesListas();
+    return dynamic_cast<ComporMina*>(b->GetCompor());
+}
+
+bool Explotada(const ComporMina* mina) { return (mina->registro.estado & RegistroMina::EXPLOTADA) != 0; }
+
+TEST(MinasDemo, WhoWalkingOverAnArmedMineSetsItOff)
+{
+    struct Caso {
+        const char* que;
+        bool plantada;
+        bool caminaComando;  // the commando walks over it; otherwise only the guard's round passes it
+        bool explota;
+    } const casos[] = {
+        {"a planted mine on the guard's round", true, false, true},
+        {"a map mine on the guard's round", false, false, false},
+        {"a map mine in the commando's way", false, true, true},
+        {"a planted mine in the commando's way", true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        escena_demo::EscenaDemo escena;
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        Mundo& m = escena.GetMundo();
+        Bicho* comando = m.BuscaBicho("Comando");
+        Bicho* guardia = m.BuscaBicho("Guardia1");
+        ASSERT_NE(comando, nullptr);
+        ASSERT_NE(guardia, nullptr);
+        // Guardia1 walks his round between (900, 480) and (1000, 480); the commando walks 100
+        // units east of where he stands.
+        const Vector3D inicio = comando->GetPosicion();
+        const float x = c.caminaComando ? inicio.x + 50.0f : 950.0f;
+        const float y = c.caminaComando ? inicio.y : 480.0f;
+        ComporMina* mina = PonMina(m, x, y, c.plantada);
+        ASSERT_NE(mina, nullptr);
+        ASSERT_TRUE(mina->IsArmada());
+        EXPECT_EQ(mina->registro.enMapa, c.plantada ? 0 : 1);
+        if (c.caminaComando) ASSERT_TRUE(escena.Recorre("Comando", {inicio.x + 100.0f, inicio.y}));
+        // Whether or not it goes off, the walker comes within touching distance of it: the two
+        // bodies' radii, 5 and 12.
+        std::string recorrido;
+        float cerca = 1e9f;
+        for (int32_t t = 0; t < 260 && !Explotada(mina); ++t) {
+            escena.Tick();
+            const Vector3D& p = c.caminaComando ? comando->GetPosicion() : guardia->GetPosicion();
+            cerca = std::min(cerca, std::hypot(p.x - x, p.y - y));
+            recorrido += std::to_string(t) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+        }
+        EXPECT_LT(cerca, 17.0f) << recorrido;
+        EXPECT_EQ(Explotada(mina), c.explota) << recorrido;
+        EXPECT_EQ(mina->IsArmada(), !c.explota);
+    }
+}
+
+}  // namespace
