@@ -37,7 +37,7 @@ const AltaGrupoCara ALTAS_COLOCACION[] = {
     {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception",
      [] { return Llena("perception"); }},
     {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic",
-     [] { return Llena("scenery behaviours' logic"); }},
+     [] { return Llena("ladders and hooks"); }},
 };
 
 }  // namespace

@@ -429,11 +429,11 @@ void ComporEscala::Despliega(Bicho* personaje)
         const float l = e.longitudSabana;
         visibles = l > 0.0f ? int32_t(std::floor(e.altura / l * (l * FRAMES_POR_SABANA))) + 1 : 1;
         if (visibles > frames) visibles = frames;
+        if (visibles > frames - 1) visibles = frames - 1;
+        if (visibles < 0) visibles = 0;
     } else {
-        visibles = int32_t(std::floor(float(frames - 2) * e.altura / ALTURA_TODOS_LOS_FRAMES)) + 1;
+        visibles = GetFramesVisibles(e.altura, frames);
     }
-    if (visibles > frames - 1) visibles = frames - 1;
-    if (visibles < 0) visibles = 0;
     framesVisibles = uint32_t(visibles);
     ticksFin = 0;
     ticksRestantes = int32_t(framesVisibles) + 2;
@@ -445,6 +445,13 @@ void ComporEscala::Despliega(Bicho* personaje)
     dueno->PonAnimacion(Desenrollar(), -1.0f, 1.0f);
     AplicaOrden();
     AnadeBichoListasMundoEnCurso(dueno, LISTA_EJEC);
+}
+
+int32_t ComporEscala::GetFramesVisibles(float altura, int32_t frames)
+{
+    int32_t visibles = int32_t(std::floor(float(frames - 2) * altura / ALTURA_TODOS_LOS_FRAMES)) + 1;
+    if (visibles > frames - 1) visibles = frames - 1;
+    return visibles < 0 ? 0 : visibles;
 }
 
 void ComporEscala::FinDespliegue()
@@ -460,6 +467,8 @@ void ComporEscala::FinDespliegue()
         e.llegaAlSuelo = suelo > fin ? 1 : 0;
         e.alturaPie = suelo > fin ? suelo : fin;
     }
+    // The window it hangs from knows its ladder until it is taken down.
+    if (DatosVentana* v = e.sujeta != 0 ? DatosDeVentana(e.portador) : nullptr) v->escala = dueno;
     AjustaZona();
     if (e.accesoEscotilla == 0 && e.sujeta == 0 && (e.sabana == 0 || e.llegaAlSuelo != 0)) Conecta();
     PublicaRegistro();
@@ -474,6 +483,9 @@ void ComporEscala::Recoge(Bicho* personaje)
     estado = RECOGIENDO;
     operador = personaje;
     e.usable = 0;
+    if (DatosVentana* v = e.sujeta != 0 ? DatosDeVentana(e.portador) : nullptr) {
+        if (v->escala == dueno) v->escala = nullptr;
+    }
     ticksRestantes = int32_t(framesVisibles) + 2;
     ticksFin = 0;
     dueno->PonAnimacion(Desenrollar(), float(framesVisibles + 1), -1.0f);

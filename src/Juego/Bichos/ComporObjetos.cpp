@@ -382,6 +382,23 @@ int32_t Destino(int32_t d, FlujoGrabaCarga* f, DestinoEscala& destino)
 
 }  // namespace
 
+namespace {
+
+// What a loaded ladder may hold: its flags 0 or 1, a known state, no count or countdown below 0.
+bool IsEscalaValida(const ComporEscala& l)
+{
+    const RegistroEscalada& e = l.escalada;
+    for (uint8_t b : {l.activada, e.portatil, e.desplegada, e.franjaSuperior, e.sujeta, e.usable, e.automatica,
+                      e.accesoEscotilla, e.sabana, e.enCama, e.llegaAlSuelo, e.dibujarNoPreferente}) {
+        if (b > 1) return false;
+    }
+    if (e.usos[0] < 0 || e.usos[1] < 0 || e.usos[2] < 0) return false;
+    if (l.estado < ComporEscala::REPOSO || l.estado > ComporEscala::DESENROLLANDO) return false;
+    return l.ticksRestantes >= 0 && l.ticksFin >= 0;
+}
+
+}  // namespace
+
 int32_t ComporEscala::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
     RegistroEscalada& e = escalada;
@@ -408,10 +425,11 @@ int32_t ComporEscala::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         Valores(d, f, &e.usos[0], &e.usos[1], &e.usos[2]) != 0) {
         return 1;
     }
-    return Valores(d, f, &estado) != 0 || GrabaCargaBicho(d, &operador, f) != 0 ||
-                   Valores(d, f, &ticksRestantes, &ticksFin, &framesVisibles) != 0
-               ? 1
-               : 0;
+    if (Valores(d, f, &estado) != 0 || GrabaCargaBicho(d, &operador, f) != 0 ||
+        Valores(d, f, &ticksRestantes, &ticksFin, &framesVisibles) != 0) {
+        return 1;
+    }
+    return d == CARGA && !IsEscalaValida(*this) ? 1 : 0;
 }
 
 // ---- Fence ------------------------------------------------------------------------------
@@ -733,10 +751,36 @@ void ComporGancho::LimpiaCampos()
 {
     puntoBajo = puntoAlto = {};
     colgado = RegistroColgado{};
-    std::memset(bloque, 0, sizeof bloque);
-    personaje = nullptr;
-    std::memset(cola, 0, sizeof cola);
+    enlace = DatosTramosAcceso{};
+    estado = 0;
+    operador = nullptr;
+    ticksRestantes = ticksFin = 0;
+    framesVisibles = 0;
+    ticksJugados = 0;
+    tieneAnimacion = 0;
+    posAnim = {};
 }
+
+namespace {
+
+bool IsBandera(uint8_t b) { return b <= 1; }
+
+// What a loaded hook may hold: its flags 0 or 1, a known state, no count or countdown below 0, a
+// rope no longer than it can be.
+bool IsGanchoValido(const ComporGancho& g)
+{
+    const RegistroColgado& c = g.colgado;
+    if (!IsBandera(c.desplegado) || !IsBandera(c.franjaSuperior) || !IsBandera(c.sujeto) || !IsBandera(c.usable) ||
+        c.reservado != 0 || !IsBandera(g.tieneAnimacion)) {
+        return false;
+    }
+    if (c.usos[0] < 0 || c.usos[1] < 0 || c.usos[2] < 0) return false;
+    if (g.estado < ComporGancho::REPOSO || g.estado > ComporGancho::DESENROLLANDO) return false;
+    if (g.ticksRestantes < 0 || g.ticksFin < 0 || g.ticksJugados < 0) return false;
+    return std::isfinite(c.altura) && c.altura <= ComporGancho::LONGITUD_CUERDA + 24.83f + 0.01f;
+}
+
+}  // namespace
 
 int32_t ComporGancho::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
@@ -744,15 +788,21 @@ int32_t ComporGancho::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     if (Punto(d, f, puntoBajo) != 0 || Punto(d, f, puntoAlto) != 0) {
         return 1;
     }
-    if (Bloque(d, f, c.bloque) != 0 || GrabaCargaPunteroPoligono(d, &c.poligonos[0], f) != 0 ||
-        GrabaCargaPunteroPoligono(d, &c.poligonos[1], f) != 0 || GrabaCargaRefTramo(d, &c.tramos[0], f) != 0 ||
-        GrabaCargaRefTramo(d, &c.tramos[1], f) != 0 ||
-        GrabaCargaPosMundo(d, &c.posicion, &c.poligonoPosicion, f) != 0 ||
-        Valores(d, f, &c.anguloReposo, &c.desplegado, &c.franjaSuperior, &c.sujeto, &c.usable, &c.relleno) != 0 ||
-        GrabaCargaBicho(d, &c.bicho, f) != 0 || Bloque(d, f, c.cola) != 0) {
+    if (Valores(d, f, &c.altura) != 0 || Punto(d, f, c.puntoArriba) != 0 || Punto(d, f, c.puntoAbajo) != 0 ||
+        GrabaCargaPunteroPoligono(d, &c.poligonoArriba, f) != 0 ||
+        GrabaCargaPunteroPoligono(d, &c.poligonoAbajo, f) != 0 || GrabaCargaRefTramo(d, &c.tramoAbajo, f) != 0 ||
+        GrabaCargaRefTramo(d, &c.tramoArriba, f) != 0 ||
+        GrabaCargaPosMundo(d, &c.posReposo, &c.poligonoReposo, f) != 0 ||
+        Valores(d, f, &c.anguloReposo, &c.desplegado, &c.franjaSuperior, &c.sujeto, &c.usable, &c.reservado) != 0 ||
+        GrabaCargaBicho(d, &c.portador, f) != 0 || Valores(d, f, &c.usos[0], &c.usos[1], &c.usos[2]) != 0) {
         return 1;
     }
-    return Bloque(d, f, bloque) != 0 || GrabaCargaBicho(d, &personaje, f) != 0 || Bloque(d, f, cola) != 0 ? 1 : 0;
+    if (Valores(d, f, &estado) != 0 || GrabaCargaBicho(d, &operador, f) != 0 ||
+        Valores(d, f, &ticksRestantes, &ticksFin, &framesVisibles, &ticksJugados, &tieneAnimacion) != 0 ||
+        Relleno(d, 3, f) != 0 || Punto(d, f, posAnim) != 0) {
+        return 1;
+    }
+    return d == CARGA && !IsGanchoValido(*this) ? 1 : 0;
 }
 
 // ---- Sprite on a route ------------------------------------------------------------------

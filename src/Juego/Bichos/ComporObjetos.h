@@ -264,6 +264,9 @@ public:
     // (an automatic one also unrolled), a portable one set up and not being taken down; never
     // while hung from a window, as a sheet ladder short of the ground, or as a hatch ladder.
     bool IsEnlazable() const;
+    // The frames of its animation's `frames` a ladder's set-up shows for its height: one for no
+    // height, one fewer than all from 817.63 up.
+    static int32_t GetFramesVisibles(float altura, int32_t frames);
 
     // The events the ladder takes; their parameter is given with each.
     static constexpr int32_t EVENTO_SOLTADA = 42;  // the item was dropped
@@ -601,36 +604,99 @@ private:
     std::unique_ptr<ObjetoMundo> objeto;  // the door's graphic in the scenario's view
 };
 
-// What a hook keeps of the character hanging on it.
+// The record a hook publishes of its rope: its height, its two standing points, floors and edges,
+// where it is coiled when taken down, its flags, the window it hangs from and its climbers' counts.
 struct RegistroColgado {
-    uint8_t bloque[28] = {};
-    PoligonoMapa* poligonos[2] = {};
-    TramoPoligono* tramos[2] = {};
-    Vector3D posicion;
-    PoligonoMapa* poligonoPosicion = nullptr;
+    float altura = 0.0f;  // at most 314 once hung
+    Vector3D puntoArriba;  // 10 units in front of the top edge, on the upper floor
+    Vector3D puntoAbajo;  // 12 units in front of the bottom edge, on the lower floor
+    PoligonoMapa* poligonoArriba = nullptr;
+    PoligonoMapa* poligonoAbajo = nullptr;
+    TramoPoligono* tramoAbajo = nullptr;
+    TramoPoligono* tramoArriba = nullptr;
+    Vector3D posReposo;  // where the rope lies coiled once taken down
+    PoligonoMapa* poligonoReposo = nullptr;
     uint32_t anguloReposo = 0;
     uint8_t desplegado = 0;  // the rope hangs
-    uint8_t franjaSuperior = 0;
-    uint8_t sujeto = 0;  // it hangs from a window, `bicho`
+    uint8_t franjaSuperior = 0;  // the top floor is a strip nobody stands on
+    uint8_t sujeto = 0;  // it hangs from a window, `portador`
     uint8_t usable = 0;
-    uint8_t relleno = 0;
-    Bicho* bicho = nullptr;  // the window it hangs from
-    uint8_t cola[12] = {};
+    uint8_t reservado = 0;  // saved as 0
+    Bicho* portador = nullptr;  // the window it hangs from
+    int32_t usos[3] = {};  // climbers' counts, kept by the climbing movement
 };
 
+// A grappling hook with its rope (kind 105): thrown onto a wall's top edge or hung out of a
+// window, hooked or unrolled, and unhooked, each playing its optional animation for a number of
+// ticks. A rope over a wall marks its two edges (`TRAMO_GANCHO_USADO`); one hung from a window is
+// known to the window instead. The rope reaches at most 314 units.
 class ComporGancho : public ComporConGrabacion {
 public:
     ~ComporGancho() override { DestruyeBase(); }
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
+    // Publishes the kind and record again and, after a saved game, marks again the edges of a
+    // rope hanging over a wall that is not being unhooked.
+    void PublicaTipo() override;
+    void PostActualiza() override;
+    void Actualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+
+    // One more, or one fewer (never below 0), in one of the three climbers' counts (0 to 2).
+    void EntraUso(int32_t cuenta);
+    void SaleUso(int32_t cuenta);
+    bool IsOcupado() const { return colgado.usos[0] != 0 || colgado.usos[1] != 0 || colgado.usos[2] != 0; }
+
+    static constexpr float LONGITUD_CUERDA = 314.0f;
+    static constexpr int32_t EVENTO_SOLTADO = 42;  // the item was dropped
+    static constexpr int32_t EVENTO_LANZA = 68;  // thrown against an edge: a `PuntoTramoAcceso`
+    static constexpr int32_t EVENTO_CUELGA = 69;  // hung from a window: the window bicho
+    static constexpr int32_t EVENTO_DESCUELGA = 70;  // unhooked: the character
+    static constexpr int32_t EVENTO_ENGANCHA = 71;  // hooked from below: the character
+    static constexpr int32_t EVENTO_DESENROLLA = 72;  // unrolled from the window: the character
+    static constexpr int32_t EVENTO_CANCELA = 73;
+    static constexpr int32_t EVENTO_FIN_OPERACION = 74;  // sent to the operator at an end
+    // The states of `estado`.
+    enum : int32_t { REPOSO = 0, DESCOLGANDO = 1, ENGANCHANDO = 2, DESENROLLANDO = 3 };
+    // The bit of the owner's second object mask while its rope may be climbed.
+    static constexpr uint32_t MASCARA_B_CUERDA = 0x40000000u;
+
     Vector3D puntoBajo;  // "PUNTOBAJO"
     Vector3D puntoAlto;  // "PUNTOALTO"
     RegistroColgado colgado;
-    uint8_t bloque[4] = {};
-    Bicho* personaje = nullptr;
-    uint8_t cola[32] = {};
+    int32_t estado = 0;  // 0 idle, 1 unhooking, 2 hooking from below, 3 unrolling from a window
+    Bicho* operador = nullptr;
+    int32_t ticksRestantes = 0;
+    int32_t ticksFin = 0;
+    uint32_t framesVisibles = 0;
+    int32_t ticksJugados = 0;  // ticks of the hooking animation already played
+    uint8_t tieneAnimacion = 0;  // the owner's set has the running operation's animation
+    Vector3D posAnim;  // the display position during an operation
+    DatosTramosAcceso enlace;  // the kind data: the two edges the rope joins
 
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GetCodigoTipo() const override { return TIPO_GANCHO; }
+    void* GetDatosTipo() override { return &enlace; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof enlace; }
+
+private:
+    void PublicaRegistro();
+    void ApoyaEnTramo(TramoPoligono* arriba, const Vector3D& punto);
+    void CuelgaDeVentana(Bicho* ventana);
+    void Engancha(Bicho* personaje, bool desdeVentana);
+    void Descuelga(Bicho* personaje);
+    void Cancela();
+    void FinDescolgado();
+    void FinEnganche(bool desdeVentana);
+    void AjustaZona();
+    void PoseSuelo();
+    void AvisaOperador();
+    // The window's outer point raised by 50, when the rope from it reached its full length.
+    bool GetCimaVentana(Vector3D& cima) const;
+    bool IsCuerdaEnPared() const { return colgado.sujeto == 0; }
 };
 
 struct PuntoSpriteRuta {

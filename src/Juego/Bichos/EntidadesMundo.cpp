@@ -3,6 +3,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 
 EntidadesMundo& EntidadesMundo::Instancia()
 {
@@ -66,6 +67,15 @@ void EntidadesMundo::SetVisible(Bicho* b, bool visible) { b->SetVisible(visible 
 bool EntidadesMundo::IsEnRadioManejo(const Bicho* b, const Bicho* otro)
 {
     return b != nullptr && otro != nullptr && const_cast<Bicho*>(b)->BichoEnRadioManejo(const_cast<Bicho*>(otro));
+}
+
+bool EntidadesMundo::GetTramosGancho(const Bicho* b, TramoPoligono* tramos[2])
+{
+    const DatosTramosAcceso* d = GetDatosGancho(b);
+    if (d == nullptr || d->tramos[0] == nullptr || d->tramos[1] == nullptr) return false;
+    tramos[0] = d->tramos[0];
+    tramos[1] = d->tramos[1];
+    return true;
 }
 
 void EntidadesMundo::CreaSiluetaFlash(Bicho* b, int32_t) { b->CreaSiluetaFlash(); }

@@ -36,6 +36,8 @@ public:
     void SetVisible(Bicho* b, bool visible) override;
     // The bicho's own test (`Bicho::BichoEnRadioManejo`).
     bool IsEnRadioManejo(const Bicho* b, const Bicho* otro) override;
+    // The two edges a hook's published record joins.
+    bool GetTramosGancho(const Bicho* b, TramoPoligono* tramos[2]) override;
 
     bool IsInicializado(const Dummy* d) override;
     Bicho* GetDueno(const Dummy* d) override;

@@ -6,6 +6,8 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/IA/Patrullas/EntePatrullaPresos.h"
+#include "Juego/Bichos/ComporAlambrada.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
@@ -29,7 +31,7 @@ bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
             std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
             std::strcmp(dueno, "interface marks") == 0 || std::strcmp(dueno, "interface notices") == 0 ||
             std::strcmp(dueno, "interface controls") == 0 || std::strcmp(dueno, "weapons' impacts") == 0 ||
-            std::strcmp(dueno, "network ownership") == 0);
+            std::strcmp(dueno, "network ownership") == 0 || std::strcmp(dueno, "ladders and hooks") == 0);
 }
 
 void ServiciosPersonajesMision::SetJugadorPersonaje(Bicho* bicho, int32_t jugador)
@@ -208,6 +210,65 @@ void ServiciosPersonajesMision::QuitaPeticionVista(int32_t id)
 bool ServiciosPersonajesMision::GetDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos)
 {
     return LeeDatosEscalaAccion(escala, datos);
+}
+
+namespace {
+
+const ComporGancho* GanchoDe(const Bicho* b)
+{
+    const auto* g =
+        b != nullptr && b->GetTipoCompor() == TIPO_GANCHO ? dynamic_cast<const ComporGancho*>(b->GetCompor()) : nullptr;
+    return g != nullptr && g->IsInicializado() ? g : nullptr;
+}
+
+}  // namespace
+
+bool ServiciosPersonajesMision::GetDatosGanchoAccion(const Bicho* gancho, DatosGanchoAccion& datos)
+{
+    const ComporGancho* g = GanchoDe(gancho);
+    if (g == nullptr) return false;
+    const RegistroColgado& c = g->colgado;
+    datos = DatosGanchoAccion{};
+    datos.desplegado = c.desplegado;
+    datos.descolgado = c.sujeto;
+    datos.cuerda = gancho->IsEstado(PALABRA_COMPOR_2, ComporGancho::MASCARA_B_CUERDA) ? 1 : 0;
+    datos.extremo1 = PosMundo{c.puntoArriba.x, c.puntoArriba.y, c.puntoArriba.z, c.poligonoArriba};
+    datos.extremo2 = PosMundo{c.puntoAbajo.x, c.puntoAbajo.y, c.puntoAbajo.z, c.poligonoAbajo};
+    datos.umbral = ComporGancho::LONGITUD_CUERDA;
+    return true;
+}
+
+int32_t ServiciosPersonajesMision::GetEstadoCogida(const Bicho* objeto)
+{
+    if (const ComporGancho* g = GanchoDe(objeto)) {
+        if (g->IsOcupado() || g->estado != ComporGancho::REPOSO) return ESTADO_COGIDA_OCUPADO;
+        return g->colgado.desplegado != 0 ? ESTADO_COGIDA_DESPLEGADO : ESTADO_COGIDA_SUELTO;
+    }
+    const ComporEscala* e = GetComporEscala(objeto);
+    if (e == nullptr || !e->IsInicializado() || !e->IsQuitable()) return ESTADO_COGIDA_SIN_DATOS;
+    if (e->IsOcupada() || e->estado != ComporEscala::REPOSO) return ESTADO_COGIDA_OCUPADO;
+    return e->escalada.desplegada != 0 ? ESTADO_COGIDA_DESPLEGADO : ESTADO_COGIDA_SUELTO;
+}
+
+int32_t ServiciosPersonajesMision::PideEntregaObjeto(Bicho* objeto, Bicho* personaje, Bicho* ventana)
+{
+    if (g_Mundo == nullptr || GetEstadoCogida(objeto) != ESTADO_COGIDA_DESPLEGADO) return 1;
+    if (const ComporGancho* g = GanchoDe(objeto)) {
+        g_Mundo->AvisaGanchoEntrada(personaje, ventana, objeto);
+        return g->estado == ComporGancho::DESCOLGANDO ? 0 : 1;
+    }
+    const ComporEscala* e = GetComporEscala(objeto);
+    g_Mundo->AvisaEscalaEntrada(personaje, ventana, objeto);
+    return e->estado == ComporEscala::RECOGIENDO ? 0 : 1;
+}
+
+int32_t ServiciosPersonajesMision::GetPuntosAlambrada(const Bicho* alambrada, PosMundo* puntos)
+{
+    const ComporAlambrada* a = GetComporAlambrada(alambrada);
+    if (a == nullptr || puntos == nullptr) return 0;
+    puntos[0] = PosMundo{a->datos.posA.x, a->datos.posA.y, a->datos.posA.z, a->datos.poligonoA};
+    puntos[1] = PosMundo{a->datos.posB.x, a->datos.posB.y, a->datos.posB.z, a->datos.poligonoB};
+    return 2;
 }
 
 int32_t ServiciosPersonajesMision::PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto)

@@ -68,6 +68,17 @@ public:
     int32_t PideVistaBicho(Bicho* bicho, int32_t tipo) override;
     void QuitaPeticionVista(int32_t id) override;
     bool GetDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos) override;
+    // A hook's rope out of its behaviour's record: hanging, let down from a window, its two ends
+    // (top first), approached at its foot alone when its top is more than the rope's length above.
+    bool GetDatosGanchoAccion(const Bicho* gancho, DatosGanchoAccion& datos) override;
+    // A portable ladder or a hook: busy while someone is on it or an operation runs, deployed
+    // while it stands or hangs, else free to be taken.
+    int32_t GetEstadoCogida(const Bicho* objeto) override;
+    // Asks the world to take a deployed portable ladder down, or to unhook a hook, for the
+    // character: 0 when it started and will end with its hand-over event.
+    int32_t PideEntregaObjeto(Bicho* objeto, Bicho* personaje, Bicho* ventana) override;
+    // A wire fence's cutting place and far side, each on its floor.
+    int32_t GetPuntosAlambrada(const Bicho* alambrada, PosMundo* puntos) override;
     int32_t PideVistaObjeto(Bicho* bicho, int32_t tipo, Bicho* objeto) override;
     // A scene looked at through view requests: one seen with the subjective camera.
     bool IsEscenarioConPeticiones(int32_t indice) override;

@@ -378,8 +378,8 @@ bool Aproximador::CalculaUso(Bicho* obj, Vector3D* p, PoligonoMapa** pol, uint32
         // the world's point; one hung from a window at the window, facing it.
         if (c.desplegado == 0) return PuntoAcceso(obj, true, p, pol, ang);
         if (c.sujeto == 0) return g_AccesoGancho && g_AccesoGancho(obj, p, pol, ang);
-        if (c.bicho == nullptr || c.bicho->GetPoligono() == nullptr) return false;
-        PosicionPropia(c.bicho, p, pol, ang);
+        if (c.portador == nullptr || c.portador->GetPoligono() == nullptr) return false;
+        PosicionPropia(c.portador, p, pol, ang);
         *ang += MEDIA_VUELTA;
         anguloDeseado = *ang;
         return true;

@@ -5,6 +5,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/EstadoLogico.h"
 #include "Juego/Motores/GestorMovimiento.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
@@ -92,7 +93,18 @@ int32_t ServiciosGrabaBichoJuego::Graba(ParteGrabada tipo, int32_t direccion, Fl
 
 // ---- Placement ------------------------------------------------------------------------------------
 
-bool ServiciosColocacionJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+bool ServiciosColocacionJuego::IsParteLlena(const char* dueno) const
+{
+    return IsMotores(dueno) || (dueno != nullptr && std::strcmp(dueno, PARTE_ESCALAS) == 0);
+}
+
+Bicho* ServiciosColocacionJuego::GetExtremoEnlazadoEscala(const Bicho* escala)
+{
+    const ComporEscala* c = GetComporEscala(escala);
+    if (c == nullptr || !c->IsInicializado() || c->escalada.portatil == 0) return nullptr;
+    // Hung from a window it leads where the window is; set against a wall, where it stands.
+    return c->escalada.sujeta != 0 && c->escalada.portador != nullptr ? c->escalada.portador : c->escalada.propioBicho;
+}
 
 bool ServiciosColocacionJuego::IrAPosicionEscenario(Bicho* bicho, const Vector3D& posicion, PoligonoMapa* poligono,
                                                     uint32_t angulo)

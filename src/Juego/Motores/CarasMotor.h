@@ -18,6 +18,7 @@
 inline constexpr const char* PARTE_MOTORES = "motors";
 inline constexpr const char* PARTE_NAVEGACION = "navigation";
 inline constexpr const char* PARTE_ESCENOGRAFIA = "scenery behaviours' logic";
+inline constexpr const char* PARTE_ESCALAS = "ladders and hooks";
 
 // Made by class name through the motors' registry, configured, started, ticked, restored after a
 // load (safe to repeat), asked for its floor and its overlap with another bicho, and deleted.
@@ -53,6 +54,8 @@ public:
                             Bicho* objeto) override;
     int32_t GetEstadoMovimiento(Bicho* bicho) override;
     int32_t SetEvitaBichos(Bicho* bicho, int32_t valor) override;
+    // A portable or sheet ladder's linked end: the window it hangs from, else the ladder itself.
+    Bicho* GetExtremoEnlazadoEscala(const Bicho* escala) override;
 };
 
 // The motor of a wounded or dying bicho: pause, resume, stop, immobilise, its state and animation,

@@ -12,3 +12,5 @@ bool QuitaAccesoEscalaMundo(PoligonoMapa* poligono, Bicho* acceso)
 {
     return g_Mundo != nullptr && g_Mundo->QuitaAccesoEscala(poligono, acceso);
 }
+bool ConectaCuerdaMundo(Bicho* gancho) { return g_Mundo != nullptr && g_Mundo->OcupaGanchos(gancho); }
+bool DesconectaCuerdaMundo(Bicho* gancho) { return g_Mundo != nullptr && g_Mundo->LiberaGanchos(gancho); }

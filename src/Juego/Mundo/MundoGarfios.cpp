@@ -1,12 +1,12 @@
 // Hanging a grappling hook: where a character stands to hang it on a wall, and the hook told
-// where it goes and by whom. What the hook does with those events is its own behaviour's.
+// where it goes (the window, or the wall's top edge with the character's foot on it) and by whom. What the hook does with those events is its own behaviour's.
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
 
-constexpr int32_t TIPO_GANCHO = 105;
 constexpr int32_t TIPO_VENTANA = 1;
 constexpr int32_t EVENTO_A_PARED = 68;
 constexpr int32_t EVENTO_A_VENTANA = 69;
@@ -58,14 +58,30 @@ int32_t Mundo::CuelgaGarfioDesdeVentana(Bicho* personaje, Bicho* ventana, Bicho*
     return Avisa(gancho, EVENTO_A_VENTANA, ventana, EVENTO_DESCOLGADO, personaje);
 }
 
+namespace {
+
+// The wall's place the hook goes to: the character's foot on the top edge, at the edge's height
+// there.
+PuntoTramoAcceso PuntoEnPared(TramoPoligono* tramo, const Bicho* personaje)
+{
+    const Vector3D& p = personaje->GetPosicion();
+    Punto2D pie;
+    const float t = ProyectaPuntoEnSegmento({p.x, p.y}, *tramo->origen, *tramo->destino, pie);
+    return {tramo, pie.x, pie.y, tramo->zOrigen + (tramo->zDestino - tramo->zOrigen) * t};
+}
+
+}  // namespace
+
 int32_t Mundo::LanzaGarfioAPared(TramoPoligono* tramo, Bicho* personaje, Bicho* gancho)
 {
-    if (!IsGancho(gancho) || tramo == nullptr) return 1;
-    return Avisa(gancho, EVENTO_A_PARED, tramo, EVENTO_LANZADO, personaje);
+    if (!IsGancho(gancho) || tramo == nullptr || personaje == nullptr) return 1;
+    PuntoTramoAcceso punto = PuntoEnPared(tramo, personaje);
+    return Avisa(gancho, EVENTO_A_PARED, &punto, EVENTO_LANZADO, personaje);
 }
 
 int32_t Mundo::CuelgaGarfioDePared(TramoPoligono* tramo, Bicho* personaje, Bicho* gancho)
 {
-    if (!IsGancho(gancho) || tramo == nullptr) return 1;
-    return Avisa(gancho, EVENTO_A_PARED, tramo, EVENTO_DESCOLGADO, personaje);
+    if (!IsGancho(gancho) || tramo == nullptr || personaje == nullptr) return 1;
+    PuntoTramoAcceso punto = PuntoEnPared(tramo, personaje);
+    return Avisa(gancho, EVENTO_A_PARED, &punto, EVENTO_DESCOLGADO, personaje);
 }

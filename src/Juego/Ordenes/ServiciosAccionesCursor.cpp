@@ -51,7 +51,7 @@ bool ServiciosAccionesCursor::IsEscalaColgadaDeVentana(const Bicho* escala, Bich
 Bicho* GetVentanaGancho(const Bicho* gancho)
 {
     const auto* compor = gancho != nullptr ? dynamic_cast<const ComporGancho*>(gancho->GetCompor()) : nullptr;
-    return compor != nullptr && compor->colgado.sujeto != 0 ? compor->colgado.bicho : nullptr;
+    return compor != nullptr && compor->colgado.sujeto != 0 ? compor->colgado.portador : nullptr;
 }
 
 uint32_t GetEstadoVida(const Bicho* bicho) { return bicho != nullptr ? bicho->GetEstado(PALABRA_ENTIDAD) : 0; }

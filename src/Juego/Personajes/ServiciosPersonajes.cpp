@@ -37,7 +37,7 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
-     "scenery behaviours' logic", [] { return Llena("scenery behaviours' logic"); }},
+     "scenery behaviours' logic", [] { return Llena("ladders and hooks"); }},
 };
 
 }  // namespace

@@ -303,6 +303,88 @@ TEST(ComporObjetos, FenceRoundTripAndMissingIndexedObject)
     EXPECT_EQ(sinFachada.fachada, nullptr);
 }
 
+// A hook is saved field by field: a rope hung from a window with a character climbing it, and one
+// being hooked by a character, come back whole. A load whose state, counts, flags, countdowns or
+// height lie outside their range, or that is cut short, is refused and leaves the hook released.
+TEST(ComporObjetos, HookRoundTripFieldByFieldWithRangeChecks)
+{
+    MundoConocido mundo;
+    ComporGancho g;
+    ASSERT_EQ(g.InicializaDefecto(), 0);
+    g.puntoAlto = {1, 2, 3};
+    RegistroColgado& c = g.colgado;
+    c.altura = 314.0f;
+    c.puntoArriba = {10, 20, 400};
+    c.puntoAbajo = {10, 30, 136};
+    c.posReposo = {11, 19, 380};
+    c.anguloReposo = 0xC0000000u;
+    c.desplegado = c.sujeto = c.usable = 1;
+    c.portador = &mundo.dos;
+    c.usos[1] = 1;
+    const std::vector<uint8_t> colgado = Graba(g);
+    g.estado = ComporGancho::ENGANCHANDO;
+    g.operador = &mundo.uno;
+    g.ticksRestantes = 7;
+    g.framesVisibles = 5;
+    g.ticksJugados = 2;
+    g.tieneAnimacion = 1;
+    g.posAnim = {10, 20, 34};
+    const std::vector<uint8_t> enganchando = Graba(g);
+
+    ComporGancho leido;
+    bool todo = false;
+    ASSERT_EQ(Carga(leido, colgado, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_FLOAT_EQ(leido.puntoAlto.z, 3.0f);
+    EXPECT_FLOAT_EQ(leido.colgado.altura, 314.0f);
+    EXPECT_FLOAT_EQ(leido.colgado.puntoAbajo.z, 136.0f);
+    EXPECT_FLOAT_EQ(leido.colgado.posReposo.y, 19.0f);
+    EXPECT_EQ(leido.colgado.anguloReposo, 0xC0000000u);
+    EXPECT_EQ(leido.colgado.portador, &mundo.dos);
+    EXPECT_EQ(leido.colgado.usos[1], 1);
+    EXPECT_TRUE(leido.IsOcupado());
+    EXPECT_EQ(leido.estado, ComporGancho::REPOSO);
+    ASSERT_EQ(Carga(leido, enganchando, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(leido.estado, ComporGancho::ENGANCHANDO);
+    EXPECT_EQ(leido.operador, &mundo.uno);
+    EXPECT_EQ(leido.ticksRestantes, 7);
+    EXPECT_EQ(leido.framesVisibles, 5u);
+    EXPECT_EQ(leido.ticksJugados, 2);
+    EXPECT_EQ(leido.tieneAnimacion, 1);
+    EXPECT_FLOAT_EQ(leido.posAnim.z, 34.0f);
+
+    struct Malo {
+        const char* que;
+        void (*cambia)(ComporGancho&);
+    };
+    const Malo malos[] = {
+        {"an unknown state", [](ComporGancho& h) { h.estado = 4; }},
+        {"a count below 0", [](ComporGancho& h) { h.colgado.usos[0] = -1; }},
+        {"a flag that is no flag", [](ComporGancho& h) { h.colgado.sujeto = 2; }},
+        {"the reserved byte set", [](ComporGancho& h) { h.colgado.reservado = 1; }},
+        {"a countdown below 0", [](ComporGancho& h) { h.ticksRestantes = -1; }},
+        {"a rope longer than it is", [](ComporGancho& h) { h.colgado.altura = 450.0f; }},
+    };
+    for (const Malo& m : malos) {
+        SCOPED_TRACE(m.que);
+        ComporGancho malo;
+        ASSERT_EQ(Carga(malo, enganchando), 0);
+        m.cambia(malo);
+        ComporGancho destino;
+        EXPECT_EQ(Carga(destino, Graba(malo)), 1);
+        EXPECT_FALSE(destino.IsInicializado());
+        EXPECT_EQ(destino.operador, nullptr);
+    }
+    for (size_t corte : {size_t{1}, size_t{20}, enganchando.size() / 2}) {
+        SCOPED_TRACE(corte);
+        std::vector<uint8_t> corto(enganchando.begin(), enganchando.end() - std::ptrdiff_t(corte));
+        ComporGancho destino;
+        EXPECT_EQ(Carga(destino, corto), 1);
+        EXPECT_FALSE(destino.IsInicializado());
+    }
+}
+
 TEST(ComporObjetos, PoleKeepsItsCableByName)
 {
     MundoConocido mundo;

@@ -16,6 +16,8 @@
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/Escala.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
+#include "comun/GrabaEnMemoria.h"
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/LocalizacionMapa.h"
@@ -536,7 +538,7 @@ namespace {
 // publish it), a sheet ladder stands at the window's hanging point, reaches from the window's
 // outer point (50 below the hanging height) down to the floor outside, and is never a passage
 // of that floor; anything but a window is refused. Cancelled while it is let down, it goes back
-// to the window.
+// to the window; set up, the window knows it until it is taken down.
 TEST_F(EscalaUsoDemo, ASheetLadderHungFromAWindowIsNoPassageAndACancelTakesItBack)
 {
     class VentanaPrueba : public ServiciosColocacion {
@@ -591,6 +593,13 @@ TEST_F(EscalaUsoDemo, ASheetLadderHungFromAWindowIsNoPassageAndACancelTakesItBac
     // One sheet of 120 from 200 up ends 80 above the floor: short of the ground.
     EXPECT_FALSE(e.llegaAlSuelo);
     EXPECT_FLOAT_EQ(e.alturaPie, 80.0f);
+    // The window knows the ladder hung from it until it is taken down.
+    EXPECT_EQ(colocacion.datos.escala, b);
+    b->RecibeEvento(ComporEscala::EVENTO_RECOGE, operador);
+    EXPECT_EQ(colocacion.datos.escala, nullptr);
+    HastaReposo(*c);
+    EXPECT_FALSE(e.desplegada);
+    ventana.SetTipoCompor(0, nullptr);
     PonServiciosColocacion(anterior);
 }
 
@@ -639,3 +648,127 @@ TEST_F(EscalaUsoDemo, TheMasksOfferWhatALadderAllows)
     ASSERT_EQ(compor->SetDueno(escala), 0);
     ASSERT_EQ(portatil->SetDueno(p), 0);
 }
+
+namespace {
+
+// The frames a set-up shows of its animation's F: one at no height, F - 1 from 817.63 up, and
+// none of a one-frame animation.
+TEST(EscalaFrames, TheHeightChoosesTheFramesShown)
+{
+    struct Caso {
+        float altura;
+        int32_t frames;
+        int32_t visibles;
+    };
+    const Caso casos[] = {
+        {0.0f, 20, 1}, {408.815f, 20, 10}, {817.63f, 20, 19}, {5000.0f, 20, 19}, {0.0f, 2, 1}, {300.0f, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.altura);
+        SCOPED_TRACE(c.frames);
+        EXPECT_EQ(ComporEscala::GetFramesVisibles(c.altura, c.frames), c.visibles);
+    }
+}
+
+// Three sheets hung against the plateau's edge (80 up) reach the ground when they are long enough
+// and are then a passage; three shorter ones hang above it and are not.
+TEST_F(EscalaUsoDemo, ASheetLadderShortOfTheGroundIsNoPassage)
+{
+    struct Caso {
+        float longitud;
+        bool alSuelo;
+    };
+    const Caso casos[] = {{25.0f, false}, {30.0f, true}};
+    int32_t n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.longitud);
+        const std::string nombre = "EscalaTresSabanas" + std::to_string(n++);
+        ComporEscala* c = Nueva(nombre.c_str(), "[ .SABANA 1 .NUMUNIDADES 3 ]", {2400.0f, 200.0f, 0.0f});
+        ASSERT_NE(c, nullptr);
+        c->escalada.longitudSabana = caso.longitud;
+        TramoPoligono* borde = BordeEsteMeseta(c->GetDueno()->GetEscenario());
+        ASSERT_NE(borde, nullptr);
+        ASSERT_TRUE(
+            escena.GetMundo().ColocaEscalaEnTramo(borde->gemelo, operador, c->GetDueno(), {2360.0f, 200.0f, 0.0f}));
+        HastaReposo(*c);
+        EXPECT_TRUE(c->escalada.desplegada);
+        EXPECT_EQ(c->escalada.llegaAlSuelo != 0, caso.alSuelo);
+        EXPECT_NEAR(c->escalada.alturaPie, caso.alSuelo ? 0.0f : 80.0f - 3.0f * caso.longitud, 1e-3f);
+        EXPECT_EQ(borde->escala == c->GetDueno(), caso.alSuelo);
+        c->GetDueno()->RecibeEvento(ComporEscala::EVENTO_RECOGE, operador);
+        HastaReposo(*c);
+        EXPECT_EQ(borde->escala, nullptr);
+    }
+}
+
+// A game saved with a portable ladder set up links it again when loaded; one saved while it was
+// being taken down does not. A load whose state or counts lie outside their range is refused and
+// leaves the ladder released.
+TEST_F(EscalaUsoDemo, ALoadLinksASetUpLadderUnlessItWasBeingTakenDown)
+{
+    ComporEscala* c = Nueva("EscalaPortatilPrueba", "[ .PORTATIL 1 ]", {2400.0f, 200.0f, 0.0f});
+    ASSERT_NE(c, nullptr);
+    Bicho* b = c->GetDueno();
+    TramoPoligono* borde = BordeEsteMeseta(b->GetEscenario());
+    ASSERT_NE(borde, nullptr);
+    PuntoTramoAcceso apoyo{borde, 2360.0f, 200.0f, 80.0f};
+    b->RecibeEvento(ComporEscala::EVENTO_APOYA, &apoyo);
+    b->RecibeEvento(ComporEscala::EVENTO_DESPLIEGA, operador);
+    HastaReposo(*c);
+    ASSERT_EQ(borde->escala, b);
+    GanchoGrabaMundo referencias(escena.GetMundo());
+    GanchoGrabaMundo::Instalado instalado(referencias);
+    const auto graba = [&] {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return c->Serializa(d, f); });
+    };
+    const auto carga = [&](const std::vector<uint8_t>& bytes) {
+        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return c->Serializa(d, f); }, bytes);
+    };
+    struct Caso {
+        const char* que;
+        int32_t estado;
+        bool enlazada;
+    };
+    const Caso casos[] = {{"set up", ComporEscala::REPOSO, true},
+                          {"being taken down", ComporEscala::RECOGIENDO, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        c->estado = caso.estado;
+        const std::vector<uint8_t> bytes = graba();
+        ASSERT_TRUE(escena.GetMundo().DesconectaEscala(b));
+        ASSERT_EQ(carga(bytes), 0);
+        EXPECT_EQ(c->estado, caso.estado);
+        EXPECT_EQ(c->escalada.tramoArriba, borde);
+        EXPECT_EQ(borde->escala == b, caso.enlazada);
+        if (borde->escala == nullptr) ASSERT_TRUE(escena.GetMundo().ConectaEscala(b));
+    }
+    c->estado = ComporEscala::REPOSO;
+    const std::vector<uint8_t> buenos = graba();
+    struct Malo {
+        const char* que;
+        void (*cambia)(ComporEscala&);
+    };
+    const Malo malos[] = {
+        {"an unknown state", [](ComporEscala& e) { e.estado = 5; }},
+        {"a count below 0", [](ComporEscala& e) { e.escalada.usos[2] = -1; }},
+        {"a flag that is no flag", [](ComporEscala& e) { e.escalada.desplegada = 2; }},
+        {"a countdown below 0", [](ComporEscala& e) { e.ticksRestantes = -3; }},
+    };
+    for (const Malo& m : malos) {
+        SCOPED_TRACE(m.que);
+        ASSERT_EQ(carga(buenos), 0);
+        m.cambia(*c);
+        const std::vector<uint8_t> bytes = graba();
+        EXPECT_EQ(carga(bytes), 1);
+        EXPECT_FALSE(c->IsInicializado());
+        ASSERT_EQ(carga(buenos), 0);
+        ASSERT_TRUE(c->IsInicializado());
+    }
+    std::vector<uint8_t> corto = buenos;
+    corto.resize(corto.size() - 5);
+    EXPECT_EQ(carga(corto), 1);
+    EXPECT_FALSE(c->IsInicializado());
+    ASSERT_EQ(carga(buenos), 0);
+}
+
+}  // namespace

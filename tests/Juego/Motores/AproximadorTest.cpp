@@ -486,7 +486,7 @@ TEST_F(AproximadorTest, LaddersAndHooksInMode7FollowTheirBehaviours)
             auto* g = new ComporGancho;
             g->colgado.desplegado = c.colocado;
             g->colgado.sujeto = c.deVentana ? 1 : 0;
-            g->colgado.bicho = c.deVentana ? &ventana : nullptr;
+            g->colgado.portador = c.deVentana ? &ventana : nullptr;
             objetivo->PonCompor(g);
         }
         objetivo->PonTipoCompor(c.tipo);

@@ -185,15 +185,15 @@ TEST_F(AccionesCursorEscalas, ALadderIsTakenBackOnlyFromWhereItHangs)
     auto* colgado = new ComporGancho;
     gancho.PonCompor(colgado);
     colgado->colgado.sujeto = 1;
-    colgado->colgado.bicho = &otra;
+    colgado->colgado.portador = &otra;
     datosVentana.enlazada = &otra;
     c.bicho.QuitaVentanaEnUso();
     EXPECT_FALSE(coge.IsValidoSobreBicho(&gancho, &c.bicho));
     c.bicho.SetVentanaEnUso(&ventana, false);
     EXPECT_TRUE(coge.IsValidoSobreBicho(&gancho, &c.bicho));
-    colgado->colgado.bicho = &ventana;
+    colgado->colgado.portador = &ventana;
     EXPECT_FALSE(coge.IsValidoSobreBicho(&gancho, &c.bicho));
-    colgado->colgado.bicho = &otra;
+    colgado->colgado.portador = &otra;
     colgado->colgado.sujeto = 0;
     EXPECT_FALSE(coge.IsValidoSobreBicho(&gancho, &c.bicho)) << "hanging from no window";
     c.bicho.QuitaVentanaEnUso();

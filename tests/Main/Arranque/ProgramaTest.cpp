@@ -271,8 +271,6 @@ using FilaCara = std::tuple<std::string, std::string, std::string>;
 
 // Every group still empty after start-up: face, group, owner.
 const std::vector<FilaCara> kCarasVacias = {
-    {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
-     "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the network inventory screen", "network"},
     {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic"},
     {"CaraArmaEstatica", "the firing sector of a mounted weapon", "vehicles"},
@@ -284,7 +282,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosAccionesCursor",
      "the kind data of hooks, backpacks, bombs, smoke windows, safes, boxes and fences, and a behaviour's own value",
      "scenery behaviours' logic"},
-    {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic"},
     {"ServiciosComporObjetos", "the further saved state of a moving searchlight", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
@@ -307,7 +304,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
-    {"ServiciosSoportePeaton", "a grappling hook's rope record and its climbers' counts", "scenery behaviours' logic"},
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
     {"g_ServiciosSolidos", "the scenery solids a solid reference reads", "scenery behaviours' logic"},

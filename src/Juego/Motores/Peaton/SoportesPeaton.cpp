@@ -8,9 +8,10 @@ ServiciosSoportePeaton s_sinSoportes;
 ServiciosSoportePeaton* s_servicios = nullptr;
 
 // The ladders answer once the game installs its supports; a grappling hook's rope record and its
-// climbers' counts belong to the hook's behaviour, whose logic is not part of the game yet.
+// climbers' counts once those supports answer the hooks too.
 const AltaGrupoCara ALTA_GANCHO{"ServiciosSoportePeaton", "a grappling hook's rope record and its climbers' counts",
-                                "scenery behaviours' logic", [] { return false; }};
+                                "scenery behaviours' logic",
+                                [] { return s_servicios != nullptr && s_servicios->IsConGanchos(); }};
 
 }  // namespace
 

@@ -79,6 +79,8 @@ public:
     virtual void QuitaOcupante(Bicho* /*soporte*/, bool /*gancho*/, int32_t /*cuenta*/) {}
     // The hook's rope; null for no hook.
     virtual const DatosGanchoMotor* GetDatosGancho(const Bicho* /*gancho*/) { return nullptr; }
+    // Whether the hooks' ropes and counts above are answered.
+    virtual bool IsConGanchos() const { return false; }
     // Whether the ladder's variant byte asks for the second idle on it.
     virtual bool IsVarianteEscala(Bicho* /*escala*/) { return false; }
     // The ladder's top exit; null when it has none.

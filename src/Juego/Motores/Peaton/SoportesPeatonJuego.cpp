@@ -7,16 +7,53 @@ namespace {
 
 SalidaEscala Salida(const DestinoEscala& d) { return SalidaEscala{d.posicion, d.poligono, d.angulo}; }
 
+ComporGancho* GanchoDe(const Bicho* b)
+{
+    return b != nullptr && b->GetTipoCompor() == TIPO_GANCHO ? dynamic_cast<ComporGancho*>(b->GetCompor()) : nullptr;
+}
+
 }  // namespace
 
 void SoportesPeatonJuego::AnadeOcupante(Bicho* soporte, bool gancho, int32_t cuenta)
 {
-    if (ComporEscala* c = gancho ? nullptr : GetComporEscala(soporte)) c->EntraUso(cuenta);
+    if (gancho) {
+        if (ComporGancho* g = GanchoDe(soporte)) g->EntraUso(cuenta);
+    } else if (ComporEscala* c = GetComporEscala(soporte)) {
+        c->EntraUso(cuenta);
+    }
 }
 
 void SoportesPeatonJuego::QuitaOcupante(Bicho* soporte, bool gancho, int32_t cuenta)
 {
-    if (ComporEscala* c = gancho ? nullptr : GetComporEscala(soporte)) c->SaleUso(cuenta);
+    if (gancho) {
+        if (ComporGancho* g = GanchoDe(soporte)) g->SaleUso(cuenta);
+    } else if (ComporEscala* c = GetComporEscala(soporte)) {
+        c->SaleUso(cuenta);
+    }
+}
+
+const DatosGanchoMotor* SoportesPeatonJuego::GetDatosGancho(const Bicho* gancho)
+{
+    const ComporGancho* g = GanchoDe(gancho);
+    if (g == nullptr || !g->IsInicializado()) {
+        cuerdas.erase(gancho);
+        return nullptr;
+    }
+    const RegistroColgado& c = g->colgado;
+    DatosGanchoMotor& d = cuerdas[gancho];
+    d = DatosGanchoMotor{};
+    d.longitud = c.altura;
+    d.puntoArriba = c.puntoArriba;
+    d.puntoAbajo = c.puntoAbajo;
+    d.poligonoArriba = c.poligonoArriba;
+    d.poligonoAbajo = c.poligonoAbajo;
+    d.tramo = c.tramoArriba;
+    d.tramoGemelo = c.tramoAbajo;
+    d.enValla = c.franjaSuperior;
+    d.deVentana = c.sujeto;
+    d.fijado = c.desplegado != 0 && c.usable != 0 ? 1 : 0;
+    d.ventana = c.portador;
+    return &d;
 }
 
 bool SoportesPeatonJuego::IsVarianteEscala(Bicho* escala)
