@@ -261,7 +261,7 @@ TEST_F(ComporRampaMuelle, ASavedRampLoadsFieldByFieldAndBadSavesAreRefused)
     EXPECT_EQ(Graba(copia), bytes);
 
     // Bad saves written from the ramp itself with one field put out of range.
-    auto Con = [&](auto cambia) {
+    auto grabaCon = [&](auto cambia) {
         const DatosRampa antes = c->datos;
         cambia(c->datos);
         std::vector<uint8_t> b = Graba(*c);
@@ -273,10 +273,10 @@ TEST_F(ComporRampaMuelle, ASavedRampLoadsFieldByFieldAndBadSavesAreRefused)
         std::vector<uint8_t> datos;
     } casos[] = {
         {"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
-        {"state 4", Con([](DatosRampa& r) { r.estado = 4; })},
-        {"edge index 7", Con([](DatosRampa& r) { r.indiceSiguiente = 7; })},
-        {"ticks beyond the movement", Con([](DatosRampa& r) { r.ticks = 61; })},
-        {"no ramp polygon", Con([](DatosRampa& r) { r.poligonoRampa = nullptr; })},
+        {"state 4", grabaCon([](DatosRampa& r) { r.estado = 4; })},
+        {"edge index 7", grabaCon([](DatosRampa& r) { r.indiceSiguiente = 7; })},
+        {"ticks beyond the movement", grabaCon([](DatosRampa& r) { r.ticks = 61; })},
+        {"no ramp polygon", grabaCon([](DatosRampa& r) { r.poligonoRampa = nullptr; })},
     };
     for (Caso& k : casos) {
         ComporRampa mala;
