@@ -10,7 +10,6 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Geometria/CarasIntendencia.h"
-#include "Juego/Motores/RutasRail.h"
 #include "base/ArrayPuntos.h"
 #include "base/CListaProtegida.h"
 #include "Juego/Bichos/Acciones.h"
@@ -801,7 +800,7 @@ int32_t ComporSpriteConRuta::Inicializa(const NodoDatos* nodo)
     petaBichos = nodo->GetBool("PETA_BICHOS_ENCIMA_AL_MOVERSE", false) ? 1 : 0;
     char codigo[5] = {};
     nodo->GetCadena("FLI_EVENTO", codigo, sizeof codigo, "");
-    evento = CodigoEventoRail(codigo);
+    evento = EmpaquetaCodigo(codigo);
     if (conRuta != 0) {
         posIni = LeeVectorNodo(*nodo, "POSINI");
         posFin = LeeVectorNodo(*nodo, "POSEND");
