@@ -1,5 +1,6 @@
-// The demo mission's electric fence (DemoVallas.cpp): the world section (DemoMundo.cpp) puts it at
-// the end of its "BICHOS" and names it among the mission's live fences.
+// The demo mission's electric fence, the quay's springboard and post (DemoVallas.cpp): the world
+// section (DemoMundo.cpp) puts them at the end of its "BICHOS" and names the fence among the
+// mission's live fences.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 namespace demo {
 
 // The number of bichos ConVallas adds to the mission's "BICHOS".
-constexpr int32_t kNumBichosVallas = 1;
+constexpr int32_t kNumBichosVallas = 3;
 
 // The mission's text with the electric fence after the last entry of its "BICHOS" and its name in
 // "VALLAS_ELECTRIFICADAS" of "MODIF_DAT_POST_INIT"; empty when either place is missing.

@@ -3,7 +3,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CamposCompor.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Geometria/CarasIntendencia.h"
+#include "base/ArrayPuntos.h"
+#include "base/CListaProtegida.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/EscalasMundoEnCurso.h"
@@ -813,23 +821,147 @@ ComporSpriteConRuta::~ComporSpriteConRuta() { DestruyeBase(); }
 
 void ComporSpriteConRuta::LimpiaCampos()
 {
-    enMarcha = conRuta = petaBichos = 0;
+    enMarcha = petaBichos = 0;
+    conRuta = 1;
     evento = 0;
-    std::memset(bloque, 0, sizeof bloque);
+    std::memset(zonaMovible, 0, sizeof zonaMovible);
     bichos.clear();
-    std::memset(ruta, 0, sizeof ruta);
-    numPuntos = 0;
+    velocidad = 0.0f;
+    posIni = posFin = pasoRuta = {};
+    altura = 0.0f;
     puntos.clear();
-    std::memset(bloqueB, 0, sizeof bloqueB);
+    std::memset(ani, 0, sizeof ani);
     objeto.reset();
+}
+
+uint8_t ComporSpriteConRuta::Libera()
+{
+    puntos.clear();
+    objeto.reset();
+    return Compor::Libera();
+}
+
+int32_t ComporSpriteConRuta::Inicializa(const NodoDatos* nodo)
+{
+    LimpiaCampos();
+    if (Compor::Inicializa(nodo) != 0) return 1;
+    if (nodo == nullptr) return 0;
+    conRuta = nodo->GetBool("CON_RUTA", true) ? 1 : 0;
+    petaBichos = nodo->GetBool("PETA_BICHOS_ENCIMA_AL_MOVERSE", false) ? 1 : 0;
+    char codigo[5] = {};
+    nodo->GetCadena("FLI_EVENTO", codigo, sizeof codigo, "");
+    evento = EmpaquetaCodigo(codigo);
+    if (conRuta != 0) {
+        posIni = LeeVectorNodo(*nodo, "POSINI");
+        posFin = LeeVectorNodo(*nodo, "POSEND");
+        velocidad = nodo->GetFloat("VELOCIDAD", 0.0f);
+        const Vector3D d{posFin.x - posIni.x, posFin.y - posIni.y, posFin.z - posIni.z};
+        const float largo = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (largo > 0.0f) pasoRuta = {d.x / largo * velocidad, d.y / largo * velocidad, d.z / largo * velocidad};
+        nodo->GetCadena("ZONA_MOVIBLE", zonaMovible, sizeof zonaMovible, "");
+    }
+    altura = nodo->GetFloat("ALTURA", 0.0f);
+    if (nodo->GetHijo("VERTICES") != nullptr) {
+        ArrayPuntos vertices;
+        nodo->GetPoligono(vertices);
+        if (vertices.cuenta <= uint32_t(MAX_PUNTOS_VOLUMEN_OBJETO))
+            puntos.assign(vertices.puntos, vertices.puntos + vertices.cuenta);
+    }
+    nodo->GetCadena("ANI", ani, sizeof ani, "");
+    return 0;
+}
+
+void ComporSpriteConRuta::PostActualiza()
+{
+    if (dueno == nullptr) return;
+    dueno->SetTipoCompor(TIPO_COMPOR_SPRITE_CON_RUTA, nullptr);
+    if (evento != 0) EncolaEventoBichoIntendencia(evento, dueno);
+}
+
+void ComporSpriteConRuta::RecibeEvento(int32_t codigo, void* parametro)
+{
+    if (codigo == EVENTO_ENCIENDE ||
+        (codigo == EVENTO_MISION && parametro != nullptr && *static_cast<const uint32_t*>(parametro) == evento))
+        Arranca();
+}
+
+void ComporSpriteConRuta::CreaObjeto()
+{
+    objeto = std::make_unique<ObjetoMundo>();
+    if (puntos.empty() ||
+        objeto->CreaConPosicion(dueno->GetEscenario(), int32_t(puntos.size()), puntos.data(), altura, ani, 0) != 0) {
+        objeto.reset();
+        return;
+    }
+    objeto->SetVisible(true);
+}
+
+void ComporSpriteConRuta::Arranca()
+{
+    if (dueno == nullptr) return;
+    const Vector3D inicio = conRuta != 0 ? posIni : dueno->GetPosicion();
+    AnadeBichoListasMundoEnCurso(dueno, LISTA_EJEC);
+    CreaObjeto();
+    dueno->SetPosicion(inicio, dueno->GetPoligono(), dueno->GetAngulo());
+    dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+    if (objeto) objeto->SetPosicionV(inicio, int32_t(dueno->GetAngulo()));
+    bichos.clear();
+    const GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(dueno->GetEscenario());
+    const int32_t zona = g != nullptr && zonaMovible[0] != '\0' ? g->BuscaIndiceZona(zonaMovible) : -1;
+    CListaProtegida<Bicho*>* lista = zona >= 0 ? GetBichosMundoEnCurso() : nullptr;
+    if (lista != nullptr) {
+        CIteradorListaProtegida<Bicho*> it;
+        for (it.Inicia(lista, true); !it.iterador.IsFinal(); it.iterador.Avanza()) {
+            Bicho* b = it.iterador.Actual();
+            if (b == nullptr || b == dueno || b->GetPoligono() == nullptr ||
+                !IsPoligonoEnZonaEscena(*b->GetPoligono(), zona))
+                continue;
+            if (petaBichos != 0)
+                b->SetVisible(0);
+            else
+                bichos.push_back(b);
+        }
+    }
+    enMarcha = conRuta;
+}
+
+void ComporSpriteConRuta::Paso()
+{
+    const Vector3D& p = dueno->GetPosicion();
+    Vector3D siguiente{p.x + pasoRuta.x, p.y + pasoRuta.y, p.z + pasoRuta.z};
+    auto distancia2 = [this](const Vector3D& v) {
+        const float dx = posFin.x - v.x, dy = posFin.y - v.y, dz = posFin.z - v.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    if (distancia2(siguiente) > distancia2(p)) {
+        enMarcha = 0;
+        siguiente = posFin;
+    }
+    const Vector3D d{siguiente.x - p.x, siguiente.y - p.y, siguiente.z - p.z};
+    dueno->SetPosicion(siguiente, dueno->GetPoligono(), dueno->GetAngulo());
+    dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+    for (Bicho* b : bichos) {
+        const Vector3D& q = b->GetPosicion();
+        b->SetPosicion({q.x + d.x, q.y + d.y, q.z + d.z}, b->GetPoligono(), b->GetAngulo());
+        b->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+    }
+}
+
+void ComporSpriteConRuta::Actualiza()
+{
+    if (dueno == nullptr) return;
+    if (enMarcha != 0) Paso();
+    if (objeto) objeto->SetPosicionV(dueno->GetPosicion(), int32_t(dueno->GetAngulo()));
 }
 
 int32_t ComporSpriteConRuta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
     if (Valores(d, f, &enMarcha, &conRuta, &petaBichos) != 0 || Relleno(d, 1, f) != 0 || Valores(d, f, &evento) != 0 ||
-        Bloque(d, f, bloque) != 0) {
+        GrabaCargaBytes(f, d, zonaMovible, sizeof zonaMovible) != 0) {
         return 1;
     }
+    zonaMovible[sizeof zonaMovible - 1] = '\0';
+    if (d == CARGA && (enMarcha > 1 || conRuta > 1 || petaBichos > 1)) return 1;
     // The characters on it; a name takes at least its 32-bit length.
     int32_t cuenta = static_cast<int32_t>(bichos.size());
     if (Valores(d, f, &cuenta) != 0 || (d == CARGA && !CabenEnFlujo(f, cuenta, 4))) {
@@ -843,11 +975,16 @@ int32_t ComporSpriteConRuta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
             return 1;
         }
     }
-    if (Bloque(d, f, ruta) != 0 || Valores(d, f, &numPuntos) != 0 || (d == CARGA && numPuntos < 0)) {
+    if (Valores(d, f, &velocidad) != 0 || Punto(d, f, posIni) != 0 || Punto(d, f, posFin) != 0 ||
+        Punto(d, f, pasoRuta) != 0 || Valores(d, f, &altura) != 0) {
         return 1;
     }
-    bool hay = numPuntos > 0 && puntos.size() == static_cast<size_t>(numPuntos);
-    if (Presencia(d, f, hay) != 0) {
+    int32_t numPuntos = static_cast<int32_t>(puntos.size());
+    if (Valores(d, f, &numPuntos) != 0 || (d == CARGA && (numPuntos < 0 || numPuntos > MAX_PUNTOS_VOLUMEN_OBJETO))) {
+        return 1;
+    }
+    bool hay = numPuntos > 0;
+    if (Presencia(d, f, hay) != 0 || (d == CARGA && hay != (numPuntos > 0))) {
         return 1;
     }
     if (hay) {
@@ -855,17 +992,18 @@ int32_t ComporSpriteConRuta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
             if (!CabenEnFlujo(f, numPuntos, 8)) {
                 return 1;
             }
-            puntos.assign(static_cast<size_t>(numPuntos), PuntoSpriteRuta{});
+            puntos.assign(static_cast<size_t>(numPuntos), Punto2D{});
         }
-        for (PuntoSpriteRuta& p : puntos) {
+        for (Punto2D& p : puntos) {
             if (Valores(d, f, &p.x, &p.y) != 0) {
                 return 1;
             }
         }
     }
-    if (Bloque(d, f, bloqueB) != 0) {
+    if (GrabaCargaBytes(f, d, ani, sizeof ani) != 0) {
         return 1;
     }
+    ani[sizeof ani - 1] = '\0';
     hay = objeto != nullptr;
     if (Presencia(d, f, hay) != 0) {
         return 1;

@@ -699,28 +699,53 @@ private:
     bool IsCuerdaEnPared() const { return colgado.sujeto == 0; }
 };
 
-struct PuntoSpriteRuta {
-    int32_t x = 0;
-    int32_t y = 0;
-};
+// A placed graphic that slides in a straight line from its start to its end point at a fixed
+// speed when a mission event (its "FLI_EVENTO" code, event 50) or a switch (227) starts it,
+// carrying or hiding the bichos that stand on its named map zone. Published as kind 108, with no
+// kind data.
+constexpr int32_t TIPO_COMPOR_SPRITE_CON_RUTA = 108;
+constexpr int32_t TAM_NOMBRE_SPRITE_CON_RUTA = 32;
 
 class ComporSpriteConRuta : public ComporConGrabacion {
 public:
+    static constexpr int32_t EVENTO_MISION = 50;  // parameter: the 32-bit event code
+    static constexpr int32_t EVENTO_ENCIENDE = 227;
+
     ComporSpriteConRuta();
     ~ComporSpriteConRuta() override;
-    uint8_t enMarcha = 0;
-    uint8_t conRuta = 0;  // "CON_RUTA"
+    uint8_t Libera() override;
+    // "CON_RUTA", "PETA_BICHOS_ENCIMA_AL_MOVERSE", "FLI_EVENTO"; with a route "POSINI", "POSEND",
+    // "VELOCIDAD" and "ZONA_MOVIBLE"; always "ALTURA", "VERTICES" and "ANI". 0.
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    // Kind 108 and the subscription to its mission event.
+    void PostActualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    // One step while it moves; the graphic follows the owner.
+    void Actualiza() override;
+    // Starts: the graphic made again at the start point, the zone's bichos collected (or hidden),
+    // and the movement begun when it has a route.
+    void Arranca();
+
+    uint8_t enMarcha = 0;  // moving
+    uint8_t conRuta = 1;  // "CON_RUTA"
     uint8_t petaBichos = 0;  // "PETA_BICHOS_ENCIMA_AL_MOVERSE"
-    uint32_t evento = 0;  // "FLI_EVENTO", four characters
-    uint8_t bloque[32] = {};
-    std::vector<Bicho*> bichos;  // the characters on it
-    uint8_t ruta[44] = {};
-    int32_t numPuntos = 0;
-    std::vector<PuntoSpriteRuta> puntos;  // saved when it holds `numPuntos` points
-    uint8_t bloqueB[32] = {};
+    uint32_t evento = 0;  // "FLI_EVENTO", four characters; 0 none
+    char zonaMovible[TAM_NOMBRE_SPRITE_CON_RUTA] = {};  // "ZONA_MOVIBLE"
+    std::vector<Bicho*> bichos;  // carried
+    float velocidad = 0.0f;  // "VELOCIDAD"
+    Vector3D posIni;  // "POSINI"
+    Vector3D posFin;  // "POSEND"
+    Vector3D pasoRuta;  // the unit direction from start to end times the speed
+    float altura = 0.0f;  // "ALTURA"
+    std::vector<Punto2D> puntos;  // "VERTICES": the graphic's footprint
+    char ani[TAM_NOMBRE_SPRITE_CON_RUTA] = {};  // "ANI"
     std::unique_ptr<ObjetoMundo> objeto;
 
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+
+private:
+    void Paso();
+    void CreaObjeto();
 };

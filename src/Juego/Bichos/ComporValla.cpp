@@ -10,6 +10,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Mapa/ServiciosFachada.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -100,4 +101,10 @@ void ComporValla::RecibeEvento(int32_t codigo, void* parametro)
     if (d != nullptr && (d->codigo == IMPACTO_DERRIBA_VALLA_A || d->codigo == IMPACTO_DERRIBA_VALLA_B)) {
         datos.derribada = 1;
     }
+}
+
+void AvisaVallaDeFachada(Bicho* valla, DescripcionFachada* fachada)
+{
+    auto* c = valla != nullptr ? dynamic_cast<ComporValla*>(valla->GetCompor()) : nullptr;
+    if (c != nullptr) c->fachada = fachada;
 }

@@ -30,6 +30,8 @@ constexpr uint32_t MASCARA_B_VALLA_CORTA = 0x10000000;
 constexpr float ALTURA_VALLA_ELECTRICA = 90.0f;
 // How far the standing points lie from the fence's middle.
 constexpr float SEPARACION_LADOS = 10.0f;
+// Half the width of the placed graphic's footprint.
+constexpr float MEDIO_ANCHO_GRAFICO = 4.0f;
 
 Vector3D VectorDe(const NodoDatos& nodo, const char* clave)
 {
@@ -157,6 +159,24 @@ void ComporVallaElectrificable::PostActualiza()
     } else {
         delete forma;
     }
+    if (anim[0] != '\0') ColocaGrafico();
+}
+
+void ComporVallaElectrificable::ColocaGrafico()
+{
+    // A strip 8 wide along the fence, from A to B, turned to the fence's direction in its points
+    // so that the graphic itself stands at A unturned.
+    const float dx = datos.posB.x - datos.posA.x, dy = datos.posB.y - datos.posA.y;
+    const float largo = std::sqrt(dx * dx + dy * dy);
+    const float ux = largo > 0.0f ? dx / largo : 1.0f, uy = largo > 0.0f ? dy / largo : 0.0f;
+    auto punto = [&](float a, float b) { return Punto2D{a * ux - b * uy, a * uy + b * ux}; };
+    const Punto2D huella[4] = {punto(0.0f, -MEDIO_ANCHO_GRAFICO), punto(largo, -MEDIO_ANCHO_GRAFICO),
+                               punto(largo, MEDIO_ANCHO_GRAFICO), punto(0.0f, MEDIO_ANCHO_GRAFICO)};
+    auto objeto = std::make_unique<ObjetoMundo>();
+    if (objeto->CreaConPosicion(dueno->GetEscenario(), 4, huella, ALTURA_VALLA_ELECTRICA, anim, 1) != 0) return;
+    objeto->SetPosicionV(datos.posA, 0);
+    objeto->SetVisible(true);
+    dueno->SetObjetoMundo(objeto.release());
 }
 
 void ComporVallaElectrificable::PublicaTipo()

@@ -54,7 +54,8 @@ public:
     int32_t Inicializa(const NodoDatos* nodo) override;
     int32_t SetDueno(Bicho* nuevoDueno) override;
     // Live when named in "VALLAS_ELECTRIFICADAS"; blocks its floor, finds the standing points on
-    // both sides, lights the sparks when live and takes a panel as selection zone.
+    // both sides, lights the sparks when live, takes a panel as selection zone and, with "ANIM",
+    // places its graphic.
     void PostActualiza() override;
     void Actualiza() override;
     void RecibeEvento(int32_t codigo, void* parametro) override;
@@ -95,6 +96,8 @@ private:
     void ApagaChispas();
     void Descarga(Bicho* personaje);
     void BuscaLados();
+    // With "ANIM": the fence's graphic of that set over its line, installed as the owner's.
+    void ColocaGrafico();
 
     std::unique_ptr<EmisorEfectos> chispas;
     std::vector<Chispa> registrosChispas;

@@ -11,7 +11,9 @@
 #include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/ComporPuertaCorrediza.h"
 #include "Juego/Bichos/ComporPuertaSector.h"
+#include "Juego/Bichos/ComporRampa.h"
 #include "Juego/Bichos/ComporSenuelo.h"
+#include "Juego/Bichos/ComporTrampolin.h"
 #include "Juego/Bichos/ComporVallaElectrificable.h"
 #include "Juego/Bichos/ComporVentana.h"
 #include "Juego/Bichos/CreadoresCompor.h"
@@ -48,7 +50,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPorCreador<Compor>("ComporAlemanScript", &CreaComporAlemanScript),  // enemy soldiers
     EntradaPendiente<Compor>("ComporAliadoScript"),  // animals and other characters
     EntradaPendiente<Compor>("ComporCajaFuerte"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTrampolin"),  // scenery and items
+    Entrada<ComporTrampolin, Compor>("ComporTrampolin"),  // scenery and items
     EntradaPendiente<Compor>("ComporBrundo"),  // animals and other characters
     EntradaPendiente<Compor>("ComporInteriorVehiculo"),  // vehicles
     EntradaPendiente<Compor>("ComporAsientoConductor"),  // vehicles
@@ -110,7 +112,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPorCreador<Compor>("ComporTrampaFoso", &CreaComporTrampaFoso),  // scenery and items
     EntradaPendiente<Compor>("ComporPinguino"),  // animals and other characters
     EntradaPorCreador<Compor>("ComporTrampaCable", &CreaComporTrampaCable),  // scenery and items
-    EntradaPendiente<Compor>("ComporRampa"),  // scenery and items
+    Entrada<ComporRampa, Compor>("ComporRampa"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDelOro"),  // scenery and items
     Entrada<ComporTraje, Compor>("ComporTraje"),  // entity parts
     EntradaPendiente<Compor>("ComporMochila"),  // scenery and items

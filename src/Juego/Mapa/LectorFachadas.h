@@ -31,6 +31,7 @@ public:
     DescripcionFachada* GetFachadaBicho(const Bicho* b) override;
     DescripcionFachada* GetFachadaDeValla(const Bicho* valla) override;
     void AvisaVentana(Bicho* ventana, DescripcionFachada* fachada) override { AvisaVentanaDeFachada(ventana, fachada); }
+    void AvisaValla(Bicho* valla, DescripcionFachada* fachada) override { AvisaVallaDeFachada(valla, fachada); }
     int32_t GetMarcaFrame() override { return marcaFrame; }
 
 private:

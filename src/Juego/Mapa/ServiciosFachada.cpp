@@ -8,11 +8,11 @@ namespace {
 ServiciosFachada s_vacios;
 ServiciosFachada* s_servicios = &s_vacios;
 
-// The facades' questions about the window and fence behaviours, which the installed world services
-// do not answer yet.
-bool Nunca() { return false; }
+// The facades' word to the window and fence behaviours: the world's facade reader passes it on to
+// both (LectorFachadas).
+bool Respondidas() { return true; }
 const AltaGrupoCara ALTAS[] = {
-    {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic", &Nunca},
+    {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic", &Respondidas},
 };
 
 }  // namespace

@@ -42,5 +42,8 @@ ServiciosFachada& GetServiciosFachada();
 // other side, with the points below it on the facade; nothing for a bicho that publishes no window
 // record. Defined by the window behaviour (Bichos/ComporVentana.cpp).
 void AvisaVentanaDeFachada(Bicho* ventana, DescripcionFachada* fachada);
+// Gives a fence bicho's behaviour its back pointer to the facade whose top holds it; nothing for
+// a bicho without a fence behaviour. Defined by the fence behaviour (Bichos/ComporValla.cpp).
+void AvisaVallaDeFachada(Bicho* valla, DescripcionFachada* fachada);
 // Installs the world's services (null restores the empty ones).
 void SetServiciosFachada(ServiciosFachada* servicios);

@@ -581,9 +581,8 @@ TEST(ComporObjetos, ListsComeBackInOrder)
     s.conRuta = 1;
     s.evento = 0x41424344u;
     s.bichos = {&mundo.dos, &mundo.uno};
-    s.numPuntos = 3;
     s.puntos = {{1, 2}, {3, 4}, {-5, 6}};
-    s.ruta[43] = 8;
+    s.altura = 8.0f;
     const std::vector<uint8_t> bs = Graba(s);
     ComporSpriteConRuta s2;
     bool todo = false;
@@ -593,7 +592,7 @@ TEST(ComporObjetos, ListsComeBackInOrder)
     ASSERT_EQ(s2.puntos.size(), 3u);
     EXPECT_EQ(s2.puntos[2].x, -5);
     EXPECT_EQ(s2.evento, 0x41424344u);
-    EXPECT_EQ(s2.ruta[43], 8);
+    EXPECT_FLOAT_EQ(s2.altura, 8.0f);
     EXPECT_EQ(s2.objeto, nullptr);
     // The presence word of the world object is the record's last word, and zero.
     ASSERT_GE(bs.size(), 4u);

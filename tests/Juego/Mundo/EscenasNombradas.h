@@ -2,7 +2,7 @@
 // A world of named scenes, as the running world (`g_Mundo`) for as long as it lives: scene i has
 // the name given and, when boxes are given, one floor polygon over its box at the box's height, so
 // that what reads a scene by name and a floor under a point finds them as in a loaded mission.
-// Without boxes the scenes are empty.
+// Without boxes the scenes are empty. One scene may instead stand on a described sector.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,20 +52,20 @@ public:
             EXPECT_EQ(lista->Asigna(n, nullptr), 0);
             PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
         }
-        auto* lista = new ListaEscenarios;
-        PonPropio(mundo.Gestores().GetEscenarios(), lista);
-        lista->SetGeometrias(mundo.Gestores().GetGeometrias().get());
-        for (const EscenaNombrada& e : escenas) {
-            auto escenario = std::make_unique<Escenario>();
-            escenario->indice = int32_t(lista->escenarios.size());
-            escenario->nombre = e.nombre;
-            escenario->definido = 1;
-            escenario->lista = lista;
-            lista->escenarios.push_back(std::move(escenario));
-        }
-        lista->numEscenarios = n;
-        antes = g_Mundo;
-        InstalacionJuego::PublicaMundo(&mundo);
+        std::vector<std::string> nombres;
+        for (const EscenaNombrada& e : escenas) nombres.push_back(e.nombre);
+        Publica(nombres);
+    }
+    // One scene of that name whose floor is the described sector.
+    EscenasNombradas(const std::string& nombre, const demo::SectorDescrito& sector)
+    {
+        CargadorSectores cargador;
+        EXPECT_EQ(cargador.Prepara(1), 0);
+        const std::vector<uint8_t> bytes = demo::EscribeSector(sector);
+        EXPECT_EQ(cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "ESCENA.SEC", 0), 0);
+        cargador.MarcaPoligonosCubiertos();
+        PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
+        Publica({nombre});
     }
     ~EscenasNombradas() { InstalacionJuego::PublicaMundo(antes); }
     EscenasNombradas(const EscenasNombradas&) = delete;
@@ -81,6 +81,25 @@ public:
     Mundo mundo;
 
 private:
+    // The scenarios by name over the geometries, and the world published as the running one.
+    void Publica(const std::vector<std::string>& nombres)
+    {
+        auto* lista = new ListaEscenarios;
+        PonPropio(mundo.Gestores().GetEscenarios(), lista);
+        lista->SetGeometrias(mundo.Gestores().GetGeometrias().get());
+        for (const std::string& nombre : nombres) {
+            auto escenario = std::make_unique<Escenario>();
+            escenario->indice = int32_t(lista->escenarios.size());
+            escenario->nombre = nombre;
+            escenario->definido = 1;
+            escenario->lista = lista;
+            lista->escenarios.push_back(std::move(escenario));
+        }
+        lista->numEscenarios = int32_t(nombres.size());
+        antes = g_Mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
+    }
+
     Mundo* antes = nullptr;
 };
 

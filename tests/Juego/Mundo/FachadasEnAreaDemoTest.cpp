@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -16,6 +18,7 @@
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "Juego/Mapa/DatosValla.h"
 #include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/DireccionesLaterales.h"
 #include "base/CLista.h"
@@ -168,6 +171,33 @@ TEST(FachadasEnAreaDemo, LasVallasNoSeRecogenYLasMarcasDeLasFachadasSeBorran)
     for (NodoAnillo* n = fachadas.GetPrimero(); n != fachadas.GetCabeza(); n = n->siguiente, ++cuenta)
         EXPECT_EQ(CLista<DescripcionFachada*>::Valor(n)->marca, 0);
     EXPECT_EQ(cuenta, 4);
+}
+
+// The running world's facade reader tells a fence on a facade's top which facade holds it, as the
+// facade does once it is prepared; a bicho that is no fence is left alone.
+TEST(FachadasEnAreaDemo, LaFachadaLeDiceASuVallaDondeEsta)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    const int32_t exterior = m.GetNumEscenario("EXTERIOR");
+    ASSERT_GE(exterior, 0);
+    Bicho* valla = nullptr;
+    for (Bicho* b : m.Gestores().GetEscenarios()->GetEscenario(exterior)->vallas)
+        if (GetDatosValla(b) != nullptr && dynamic_cast<ComporValla*>(b->GetCompor()) != nullptr) valla = b;
+    ASSERT_NE(valla, nullptr);
+    auto* c = dynamic_cast<ComporValla*>(valla->GetCompor());
+    CLista<DescripcionFachada*>& fachadas = m.ObjetosEscena().GetDescripcionesFachada();
+    ASSERT_NE(fachadas.GetPrimero(), fachadas.GetCabeza());
+    DescripcionFachada* sur = CLista<DescripcionFachada*>::Valor(fachadas.GetPrimero());
+    EXPECT_EQ(c->fachada, nullptr) << "the demo's facades carry no fence";
+    GetServiciosFachada().AvisaValla(valla, sur);
+    EXPECT_EQ(c->fachada, sur);
+    Bicho* soldado = m.BuscaBicho("Invasor1");
+    ASSERT_NE(soldado, nullptr);
+    GetServiciosFachada().AvisaValla(soldado, sur);
+    GetServiciosFachada().AvisaValla(nullptr, sur);
+    EXPECT_EQ(c->fachada, sur);
 }
 
 }  // namespace

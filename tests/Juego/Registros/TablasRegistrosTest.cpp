@@ -222,6 +222,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporPoste",
         "ComporVallaElectrificable",
         "ComporAlambrada",
+        "ComporRampa",
+        "ComporTrampolin",
         "ComporBombilla",
         "ComporBombillaMovil",
         "ComporPuertaGaraje",
@@ -409,12 +411,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 66 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // 64 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
     // rail driver, the smoke canister, twenty-five scenery and item behaviours, the sector and sliding doors,
-    // the barbed wire and the electrifiable fence, thirty carried items, twelve explosives, traps and devices,
+    // the barbed wire, the electrifiable fence, the ramp and the springboard, thirty carried items, twelve explosives, traps and devices,
     // and the three thrown weapons with their fire and gas cloud are built), and 9 scripted actions; every
     // sense, every user action, every motor, every wall kind and both entities are built.
-    EXPECT_EQ(pendientes, 66u + 9u);
+    EXPECT_EQ(pendientes, 64u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporCasa"), nullptr);
 }
 

@@ -291,7 +291,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosContextual", "the gunner's seat of a vehicle", "vehicles"},
     {"ServiciosContextual", "the kind data of safes, boxes, telephones, switches, wire fences and hooks",
      "scenery behaviours' logic"},
-    {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
     {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles"},
     {"ServiciosHabitaculo", "the cabin of a vehicle hit: its occupants and kind", "vehicles"},
     {"ServiciosInteraccion", "the world's protected list", "animals and other characters"},
