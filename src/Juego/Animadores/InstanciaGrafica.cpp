@@ -53,6 +53,8 @@ void InstanciaGrafica::Reinicia()
     altura = radio = frame = 0.0f;
     numPuntos = 0;
     puntos.clear();
+    for (Vector3D& v : marco) v = Vector3D{0.0f, 0.0f, 0.0f};
+    marcoActivo = 0;
     piezaSombraModelo = -1;
 }
 
@@ -292,6 +294,17 @@ int32_t InstanciaGrafica::SetPoligonoOrden(int32_t n, const Punto2D* puntosNuevo
     altura = alturaNueva;
     tienePoligono = 1;
     return AplicaPoligono();
+}
+
+int32_t InstanciaGrafica::SetFrames(int32_t numFrames, const Punto2D* esquinas, float alturaNueva)
+{
+    if (numFrames != 1 || esquinas == nullptr || objeto == nullptr) return 1;
+    return SetPoligonoOrden(4, esquinas, alturaNueva);
+}
+
+void InstanciaGrafica::SetMarco(const Vector3D esquinas[4])
+{
+    for (int32_t i = 0; i < 4; ++i) marco[i] = esquinas[i];
 }
 
 // ---- Highlight ----

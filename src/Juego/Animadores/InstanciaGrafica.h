@@ -76,6 +76,17 @@ public:
     int32_t SetCilindroOrden(float radioNuevo, float alturaNueva);
     // The reference becomes the polygon of n points at height `alturaNueva`; 1 when refused.
     int32_t SetPoligonoOrden(int32_t n, const Punto2D* puntosNuevos, float alturaNueva);
+    // The piece's frame polygons, four corners each in its own frame, of height `alturaNueva`. A
+    // piece has one: it becomes the sorting reference (as `SetPoligonoOrden`, so it is saved with
+    // the block). 1 when refused (another count, no corners, or not made).
+    int32_t SetFrames(int32_t numFrames, const Punto2D* esquinas, float alturaNueva);
+    // The frame quad slot: the four corners (world points) of the opening a swinging piece stands
+    // in, and whether it is enabled (while the piece swings out of its opening). Not saved: the
+    // owner gives it again after a load.
+    void SetMarco(const Vector3D esquinas[4]);
+    void ActivaMarco(uint8_t activo) { marcoActivo = activo != 0 ? 1 : 0; }
+    bool IsMarcoActivo() const { return marcoActivo != 0; }
+    const Vector3D* GetMarco() const { return marco; }
 
     // The highlight player, made on the main object (model slot 0, outline slot 1) when missing.
     void CreaReproductor();
@@ -155,6 +166,8 @@ private:
     std::unique_ptr<GEParametrosMalla> poseSombra;  // the separate shadow's copy
     int32_t piezaSombraModelo = -1;  // the model's own shadow piece, for the separate shadow
     std::vector<Punto2D> puntos;
+    Vector3D marco[4] = {};
+    uint8_t marcoActivo = 0;
     GEObjetoGrafico* objeto = nullptr;  // owned by the scenario view
     GEObjetoGrafico* objetoSombra = nullptr;  // owned by the scenario view
     GEParteMalla* parte = nullptr;  // owned by its object

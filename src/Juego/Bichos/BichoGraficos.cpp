@@ -8,6 +8,8 @@
 #include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ComporPuerta.h"
+#include "Juego/Bichos/ComporPuertaSector.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
@@ -61,6 +63,23 @@ ReproductorGrafico* Reproductor(const GraficoBicho& g, bool crea)
 }
 
 bool IsPuerta(const GraficoBicho& g) { return g.tipo == GRAFICO_PIEZAS_PUERTA || g.tipo == GRAFICO_PUERTA_SECTOR; }
+
+// The leaves that show a door bicho instead of an animator: a hinged door's (kind 2), or both parts
+// of a sector door (kind 52); none for anything else. Returns how many were found.
+int32_t PiezasPuerta(const Bicho* b, const GraficoBicho& g, InstanciaGrafica* piezas[2])
+{
+    int32_t n = 0;
+    if (g.tipo == GRAFICO_PIEZAS_PUERTA && b->GetTipoCompor() == TIPO_COMPOR_PUERTA) {
+        if (const ComporPuerta* p = dynamic_cast<const ComporPuerta*>(b->GetCompor()))
+            for (int32_t i = 0; i < 2; ++i)
+                if (InstanciaGrafica* h = p->GetHojaGrafica(i)) piezas[n++] = h;
+    } else if (g.tipo == GRAFICO_PUERTA_SECTOR && b->GetTipoCompor() == TIPO_COMPOR_PUERTA_SECTOR) {
+        if (const ComporPuertaSector* p = dynamic_cast<const ComporPuertaSector*>(b->GetCompor()))
+            for (int32_t i = 0; i < 2; ++i)
+                if (InstanciaGrafica* h = p->GetHojaGrafica(i)) piezas[n++] = h;
+    }
+    return n;
+}
 
 }  // namespace
 
@@ -490,10 +509,12 @@ void Bicho::CreaSiluetaFlash()
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, false, true);
     for (int32_t i = 0; i < n; ++i) {
-        if (IsPuerta(graficos[i]))
-            GetServiciosPuertasBicho().PreparaResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR);
-        else
+        if (IsPuerta(graficos[i])) {
+            InstanciaGrafica* piezas[2];
+            for (int32_t k = 0, m = PiezasPuerta(this, graficos[i], piezas); k < m; ++k) piezas[k]->CreaReproductor();
+        } else {
             Reproductor(graficos[i], true);
+        }
     }
 }
 
@@ -502,10 +523,12 @@ void Bicho::ApagaResaltado()
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, true, true);
     for (int32_t i = 0; i < n; ++i) {
-        if (IsPuerta(graficos[i]))
-            GetServiciosPuertasBicho().ApagaResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR);
-        else if (ReproductorGrafico* r = Reproductor(graficos[i], false))
+        if (IsPuerta(graficos[i])) {
+            InstanciaGrafica* piezas[2];
+            for (int32_t k = 0, m = PiezasPuerta(this, graficos[i], piezas); k < m; ++k) piezas[k]->ParaReproductor();
+        } else if (ReproductorGrafico* r = Reproductor(graficos[i], false)) {
             r->Reproduce(ReproductorGrafico::MODO_PARADO, 0);
+        }
     }
 }
 
@@ -516,10 +539,13 @@ void Bicho::SetModoResaltado(int32_t modo)
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, true, true);
     for (int32_t i = 0; i < n; ++i) {
-        if (IsPuerta(graficos[i]))
-            GetServiciosPuertasBicho().SetModoResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR, modo);
-        else if (ReproductorGrafico* r = Reproductor(graficos[i], true))
+        if (IsPuerta(graficos[i])) {
+            InstanciaGrafica* piezas[2];
+            for (int32_t k = 0, m = PiezasPuerta(this, graficos[i], piezas); k < m; ++k)
+                piezas[k]->ReproduceResaltado(modo, 0);
+        } else if (ReproductorGrafico* r = Reproductor(graficos[i], true)) {
             r->Reproduce(modo, 0);
+        }
     }
 }
 
@@ -528,11 +554,13 @@ void Bicho::SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul)
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, true, true);
     for (int32_t i = 0; i < n; ++i) {
-        if (IsPuerta(graficos[i]))
-            GetServiciosPuertasBicho().SetColorResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR, rojo, verde,
-                                                         azul);
-        else if (ReproductorGrafico* r = Reproductor(graficos[i], true))
+        if (IsPuerta(graficos[i])) {
+            InstanciaGrafica* piezas[2];
+            for (int32_t k = 0, m = PiezasPuerta(this, graficos[i], piezas); k < m; ++k)
+                piezas[k]->SetColorResaltado(rojo, verde, azul);
+        } else if (ReproductorGrafico* r = Reproductor(graficos[i], true)) {
             r->SetColor(rojo, verde, azul);
+        }
     }
 }
 
@@ -581,7 +609,13 @@ bool Bicho::LiberaSiluetaFlash()
 
 bool Bicho::AvanzaResaltado(const GraficoBicho& g)
 {
-    if (IsPuerta(g)) return GetServiciosPuertasBicho().AvanzaResaltado(this, g.tipo == GRAFICO_PUERTA_SECTOR);
+    if (IsPuerta(g)) {
+        InstanciaGrafica* piezas[2];
+        bool mostrado = false;
+        for (int32_t k = 0, m = PiezasPuerta(this, g, piezas); k < m; ++k)
+            mostrado = piezas[k]->ActualizaReproductor() || mostrado;
+        return mostrado;
+    }
     if (g.tipo == GRAFICO_ANIMADOR) return static_cast<Animador*>(g.grafico)->ActualizaReproductor();
     ReproductorGrafico* r = Reproductor(g, false);
     return r != nullptr && r->Actualiza();

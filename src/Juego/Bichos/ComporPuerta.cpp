@@ -209,7 +209,6 @@ void ComporPuerta::LimpiaCampos()
     VaciaRegistro(datos);
     usuarios.clear();
     reservados.clear();
-    marcoActivo[0] = marcoActivo[1] = 0;
     reservado = nullptr;
     ruidoAlarma = nullptr;
     retenciones = 0;
@@ -376,9 +375,11 @@ void ComporPuerta::PublicaTipo()
 {
     if (dueno == nullptr) return;
     dueno->SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
+    // The leaves' frames are no part of their saved blocks: they are given again.
+    DaMarcos();
     ColocaHojas();
     const bool marcoVisible = conMarco && (estado == GIRANDO || estado == FORZANDOSE || entornada);
-    for (int32_t i = 0; i < numHojas; ++i) marcoActivo[i] = marcoVisible ? 1 : 0;
+    ActivaMarcos(marcoVisible ? 1 : 0);
     if (enInterior && IsHojasCreadas() && volumenesHoja[0] == nullptr) CreaVolumenesHoja();
 }
 
@@ -424,8 +425,29 @@ void ComporPuerta::CreaHojas()
             return;
         hojas[i] = std::move(hoja);
     }
+    DaMarcos();
     ColocaHojas();
     for (int32_t i = 0; i < numHojas; ++i) hojas[i]->SetVisibleEnVistas(1);
+}
+
+void ComporPuerta::DaMarcos()
+{
+    const float w = static_cast<float>(ancho), t = static_cast<float>(grosor);
+    const Punto2D esquinas[4] = {{0.0f, -t / 2.0f}, {w, -t / 2.0f}, {w, t / 2.0f}, {0.0f, t / 2.0f}};
+    for (int32_t i = 0; i < numHojas; ++i) {
+        if (hojas[i] == nullptr || !hojas[i]->IsCreado()) continue;
+        // The second leaf hangs from the other jamb: its corners mirrored through its pivot.
+        Punto2D propias[4];
+        for (int32_t k = 0; k < 4; ++k) propias[k] = i == 0 ? esquinas[k] : Punto2D{-esquinas[k].x, -esquinas[k].y};
+        hojas[i]->SetFrames(1, propias, static_cast<float>(alto));
+        if (conMarco) hojas[i]->SetMarco(marco);
+    }
+}
+
+void ComporPuerta::ActivaMarcos(uint8_t activo)
+{
+    for (int32_t i = 0; i < numHojas; ++i)
+        if (hojas[i] != nullptr) hojas[i]->ActivaMarco(activo);
 }
 
 bool ComporPuerta::IsHojasCreadas() const
@@ -450,7 +472,14 @@ void ComporPuerta::CreaZonaSeleccion()
     const uint32_t angulo = dueno->GetAngulo();
     if (radioCharco != 0) {
         auto* charco = dynamic_cast<Charco*>(RegistroFormasVolumen::CreaPorNombre("Charco"));
-        if (charco != nullptr) charco->Reinicia(radioCharco);
+        if (charco != nullptr) {
+            charco->Reinicia(radioCharco);
+            // The puddle lies where "POS_CHARCO" says, not under the door.
+            charco->posicion[0] = posCharco.x;
+            charco->posicion[1] = posCharco.y;
+            charco->posicion[2] = posCharco.z;
+            charco->fija = 1;
+        }
         zona = charco;
     } else if (auto* caja = dynamic_cast<LinExtru*>(RegistroFormasVolumen::CreaPorNombre("LinExtru"))) {
         if (seleccionDada) {
@@ -662,8 +691,7 @@ void ComporPuerta::EmpiezaGiro(bool abrir)
     }
     if (IsHojasCreadas() && IsConHojas())
         for (int32_t i = 0; i < numHojas; ++i) hojas[i]->SetVisibleEnVistas(0);
-    if (abrir)
-        for (int32_t i = 0; i < numHojas; ++i) marcoActivo[i] = 1;
+    if (abrir) ActivaMarcos(1);
 }
 
 void ComporPuerta::PasoGiro()
@@ -690,7 +718,7 @@ void ComporPuerta::AcabaGiro()
     }
     estado = CERRADA;
     datos.cerrada = 1;
-    if (!entornada) marcoActivo[0] = marcoActivo[1] = 0;
+    if (!entornada) ActivaMarcos(0);
     if (dueno != nullptr)
         SuenaPuerta(SONIDO_GOLPE, IsEscenario2DMundo(dueno->GetEscenario()) ? VOLUMEN_2D : VOLUMEN_3D);
     SaleDeEjecSiOciosa();
@@ -707,7 +735,7 @@ void ComporPuerta::Fuerza()
     SuenaPuerta(SONIDO_ABRE, VOLUMEN_3D);
     if (IsHojasCreadas() && IsConHojas())
         for (int32_t i = 0; i < numHojas; ++i) hojas[i]->SetVisibleEnVistas(0);
-    for (int32_t i = 0; i < numHojas; ++i) marcoActivo[i] = 1;
+    ActivaMarcos(1);
     if (datos.alarmaAlForzar && dueno != nullptr) {
         EmiteRuidoBichoYSonido(codigoAlarma, &ruidoAlarma, &sonidoAlarma, dueno->GetPosicion(), dueno->GetPoligono(),
                                dueno, 1.0f);
@@ -736,7 +764,7 @@ void ComporPuerta::Derriba()
     if (!IsHojasCreadas() || !IsConHojas()) return;
     for (int32_t i = 0; i < numHojas; ++i) {
         hojas[i]->SetVisibleEnVistas(0);
-        if (conMarco) marcoActivo[i] = 1;
+        if (conMarco) hojas[i]->ActivaMarco(1);
     }
     angulosHoja[0] = anguloAbierta;
     angulosHoja[1] = anguloAbierta + ANGULO_180;
@@ -909,63 +937,4 @@ int32_t ComporPuerta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
                 codigoAlarma, dueno->GetPosicion(), dueno->GetEscenario(), dueno->GetNombre(), 1.0f));
     }
     return 0;
-}
-
-// ---- The highlight of the leaves -------------------------------------------------------------------
-
-namespace {
-
-// The graphics of the door pieces a bicho has: a hinged door's leaves (kind 2), or the two parts of
-// a sector door (kind 52); none for anything else. Returns how many were found.
-int32_t PiezasPuerta(Bicho* b, bool sector, InstanciaGrafica* piezas[2])
-{
-    int32_t n = 0;
-    if (b == nullptr) return 0;
-    if (!sector && b->GetTipoCompor() == TIPO_COMPOR_PUERTA) {
-        if (const ComporPuerta* p = dynamic_cast<const ComporPuerta*>(b->GetCompor()))
-            for (int32_t i = 0; i < 2; ++i)
-                if (InstanciaGrafica* g = p->GetHojaGrafica(i)) piezas[n++] = g;
-    } else if (sector && b->GetTipoCompor() == TIPO_COMPOR_PUERTA_SECTOR) {
-        if (const ComporPuertaSector* p = dynamic_cast<const ComporPuertaSector*>(b->GetCompor()))
-            for (int32_t i = 0; i < 2; ++i)
-                if (InstanciaGrafica* g = p->GetHojaGrafica(i)) piezas[n++] = g;
-    }
-    return n;
-}
-
-}  // namespace
-
-void ServiciosPuertasBichoJuego::PreparaResaltado(Bicho* puerta, bool sector)
-{
-    InstanciaGrafica* piezas[2];
-    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i) piezas[i]->CreaReproductor();
-}
-
-void ServiciosPuertasBichoJuego::ApagaResaltado(Bicho* puerta, bool sector)
-{
-    InstanciaGrafica* piezas[2];
-    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i) piezas[i]->ParaReproductor();
-}
-
-void ServiciosPuertasBichoJuego::SetModoResaltado(Bicho* puerta, bool sector, int32_t modo)
-{
-    InstanciaGrafica* piezas[2];
-    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i) piezas[i]->ReproduceResaltado(modo, 0);
-}
-
-void ServiciosPuertasBichoJuego::SetColorResaltado(Bicho* puerta, bool sector, uint8_t rojo, uint8_t verde,
-                                                   uint8_t azul)
-{
-    InstanciaGrafica* piezas[2];
-    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i)
-        piezas[i]->SetColorResaltado(rojo, verde, azul);
-}
-
-bool ServiciosPuertasBichoJuego::AvanzaResaltado(Bicho* puerta, bool sector)
-{
-    InstanciaGrafica* piezas[2];
-    bool mostrado = false;
-    for (int32_t i = 0, n = PiezasPuerta(puerta, sector, piezas); i < n; ++i)
-        mostrado = piezas[i]->ActualizaReproductor() || mostrado;
-    return mostrado;
 }

@@ -100,9 +100,6 @@ public:
     // The leaf special volume of an interior door (0 or 1); null when it has none.
     const VolumenEspecial* GetVolumenHoja(int32_t i) const { return volumenesHoja[i & 1].get(); }
 
-    // The highlight of its leaves, which show the door instead of an animator: made, stopped,
-    // given a mode and a colour, and stepped (whether any leaf still shows one). Nothing for a
-    // door without leaves.
     // The leaf graphic i (0 or 1), none past the door's leaves or where no graphic was made.
     InstanciaGrafica* GetHojaGrafica(int32_t i) const { return i >= 0 && i < numHojas ? hojas[i].get() : nullptr; }
 
@@ -147,7 +144,6 @@ private:
     std::vector<UsuarioPuerta> usuarios;
     std::vector<Bicho*> reservados;  // never filled; only saved and loaded
     std::unique_ptr<InstanciaGrafica> hojas[2];
-    uint8_t marcoActivo[2] = {};
     std::unique_ptr<VolumenEspecial> volumenesHoja[2];
     Bicho* reservado = nullptr;  // never set; only saved and loaded
     Ruido* ruidoAlarma = nullptr;
@@ -157,6 +153,11 @@ private:
 
     bool IsConHojas() const { return ficheroHoja[0] != '\0'; }
     bool IsHojasCreadas() const;
+    // Each made leaf takes its frame polygon (its outline, height "ALTO") and, with a whole
+    // "MARCO_PUERTA", the door's frame quad.
+    void DaMarcos();
+    // The frame quad shown or not on every made leaf.
+    void ActivaMarcos(uint8_t activo);
     // A swing tick advances when the door is animated and its leaves, if it has any, exist.
     bool IsGiroPosible() const { return animar != 0 && (!IsConHojas() || IsHojasCreadas()); }
     void EnvejeceUsuarios();
@@ -185,15 +186,4 @@ private:
     bool ZonaVacia(int32_t id) const;
     void ReglaReinicio() const;
     void CalculaAccesos();
-};
-
-// The highlight of a door's pieces as the bichos ask for it: a hinged door's leaves, or both parts
-// of a sector door.
-class ServiciosPuertasBichoJuego : public ServiciosPuertasBicho {
-public:
-    void PreparaResaltado(Bicho* puerta, bool sector) override;
-    void ApagaResaltado(Bicho* puerta, bool sector) override;
-    void SetModoResaltado(Bicho* puerta, bool sector, int32_t modo) override;
-    void SetColorResaltado(Bicho* puerta, bool sector, uint8_t rojo, uint8_t verde, uint8_t azul) override;
-    bool AvanzaResaltado(Bicho* puerta, bool sector) override;
 };

@@ -288,6 +288,10 @@ void ComporPuertaSector::CreaHojas()
         std::unique_ptr<InstanciaGrafica> h(new (std::nothrow) InstanciaGrafica);
         // A leaf that cannot be made is left out of drawing; the door still works.
         if (h == nullptr || h->Crea(dueno->GetEscenario(), fichero, nullptr, MODO_HOJA, CAPA_HOJA) != 0) continue;
+        // Its outline, from its sill end along the leaf.
+        const Punto2D contorno[4] = {
+            {0.0f, -grosor / 2.0f}, {largo, -grosor / 2.0f}, {largo, grosor / 2.0f}, {0.0f, grosor / 2.0f}};
+        h->SetFrames(1, contorno, alto);
         hojas[i] = std::move(h);
     }
     ColocaHojas();

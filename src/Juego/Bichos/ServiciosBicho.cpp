@@ -22,7 +22,6 @@ Instalada<ServiciosMisionBicho> s_mision;
 Instalada<ServiciosAplicacionBicho> s_aplicacion;
 Instalada<ServiciosInterfazBicho> s_interfaz;
 Instalada<ServiciosTrazasBicho> s_trazas;
-Instalada<ServiciosPuertasBicho> s_puertas;
 FuncionDuenosPersonajes s_duenos = nullptr;
 
 const AltaGrupoCara ALTAS[] = {
@@ -37,8 +36,6 @@ const AltaGrupoCara ALTAS[] = {
      "the application", [] { return s_aplicacion.puesta != nullptr; }},
     {"ServiciosInterfazBicho", "the in-game manual", "interface", [] { return s_interfaz.puesta != nullptr; }},
     {"ServiciosTrazasBicho", "developer trace kinds", "tools", [] { return s_trazas.puesta != nullptr; }},
-    {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic",
-     [] { return s_puertas.puesta != nullptr; }},
     {"PonDuenosPersonajes", "characters owned by players", "network", [] { return s_duenos != nullptr; }},
 };
 
@@ -62,8 +59,6 @@ ServiciosInterfazBicho& GetServiciosInterfazBicho() { return s_interfaz.Get(); }
 void PonServiciosInterfazBicho(ServiciosInterfazBicho* s) { s_interfaz.puesta = s; }
 ServiciosTrazasBicho& GetServiciosTrazasBicho() { return s_trazas.Get(); }
 void PonServiciosTrazasBicho(ServiciosTrazasBicho* s) { s_trazas.puesta = s; }
-ServiciosPuertasBicho& GetServiciosPuertasBicho() { return s_puertas.Get(); }
-void PonServiciosPuertasBicho(ServiciosPuertasBicho* s) { s_puertas.puesta = s; }
 void PonDuenosPersonajes(FuncionDuenosPersonajes funcion) { s_duenos = funcion; }
 bool IsDuenosPersonajes() { return s_duenos != nullptr && s_duenos(); }
 

@@ -177,21 +177,6 @@ public:
 ServiciosInterfazBicho& GetServiciosInterfazBicho();
 void PonServiciosInterfazBicho(ServiciosInterfazBicho* servicios);
 
-// The highlight of the pieces of a door, or of both parts of a sector door, which show a door
-// bicho instead of an animator (scenery behaviours' logic): prepared, removed, given a mode and a
-// colour, and stepped (whether any still shows one).
-class ServiciosPuertasBicho {
-public:
-    virtual ~ServiciosPuertasBicho() = default;
-    virtual void PreparaResaltado(Bicho*, bool /*sector*/) {}
-    virtual void ApagaResaltado(Bicho*, bool) {}
-    virtual void SetModoResaltado(Bicho*, bool, int32_t) {}
-    virtual void SetColorResaltado(Bicho*, bool, uint8_t, uint8_t, uint8_t) {}
-    virtual bool AvanzaResaltado(Bicho*, bool) { return false; }
-};
-ServiciosPuertasBicho& GetServiciosPuertasBicho();
-void PonServiciosPuertasBicho(ServiciosPuertasBicho* servicios);
-
 // The developer trace kind of a name (the tools); 0 when none.
 class ServiciosTrazasBicho {
 public:

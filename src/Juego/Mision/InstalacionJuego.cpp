@@ -414,8 +414,6 @@ struct InstalacionJuego::Caras {
     SoportesPeatonJuego soportes;
     // The windows' answer to the scenery dummies leaning out of them.
     ConsultasDummyVentanas dummies;
-    // The doors' leaves' highlight.
-    ServiciosPuertasBichoJuego puertasBicho;
 };
 
 struct InstalacionJuego::Lectores {
@@ -684,7 +682,6 @@ int32_t InstalacionJuego::Instala()
                                    return d != nullptr && d->IsGanchoColgable();
                                }};
     PonConsultasDummy(&caras->dummies);
-    PonServiciosPuertasBicho(&caras->puertasBicho);
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
     PonServiciosMuerte(&caras->muerte);
@@ -776,7 +773,6 @@ void InstalacionJuego::Retira()
     PonOperacionesVentana({});
     g_ServiciosPuertaAcceso = {};
     if (&GetConsultasDummy() == &caras->dummies) PonConsultasDummy(nullptr);
-    if (&GetServiciosPuertasBicho() == &caras->puertasBicho) PonServiciosPuertasBicho(nullptr);
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);

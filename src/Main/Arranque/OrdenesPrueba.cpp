@@ -9,6 +9,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ComporAlambrada.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
@@ -79,6 +80,11 @@ const EventoPermitido kEventosPermitidos[] = {
     {148, ParametroEvento::OTRO_BICHO, IsPatrullero},
     // A patrol is told to search where its squad stands (its soldiers take 186 as a push).
     {EVENTO_BUSCA_AQUI, ParametroEvento::NINGUNO, nullptr},
+    // A garage door is lowered or raised, as a vehicle's driver asks it at the door.
+    {ComporPuertaGaraje::EVENTO_BAJA, ParametroEvento::NINGUNO,
+     [](Bicho* b) { return dynamic_cast<ComporPuertaGaraje*>(b->GetCompor()) != nullptr; }},
+    {ComporPuertaGaraje::EVENTO_SUBE, ParametroEvento::NINGUNO,
+     [](Bicho* b) { return dynamic_cast<ComporPuertaGaraje*>(b->GetCompor()) != nullptr; }},
 };
 // The impact template whose damage is the value it is given.
 constexpr int32_t kPlantillaDanoFijo = 20;
@@ -549,6 +555,10 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
             std::printf(" puerta %d candada %d llave %d entornada %d alarma %d", puerta->GetEstado(), d.candada,
                         d.cerradaConLlave, puerta->IsEntornada() ? 1 : 0, puerta->IsAlarmaSonando() ? 1 : 0);
         }
+        // A garage door's roll: its motion, its offset in rows and whether it counts as open.
+        if (const auto* garaje = dynamic_cast<const ComporPuertaGaraje*>(b->GetCompor()); garaje != nullptr)
+            std::printf(" garaje %d desplazamiento %d abierta %d", garaje->movimiento, garaje->desplazamiento,
+                        garaje->abierta);
         std::printf("\n");
     }
     std::fflush(stdout);

@@ -25,7 +25,8 @@
 //       difficulty gives a blow) or tied while he lies (147); a patrol's soldier is woken or
 //       untied by another bicho (148, naming it); a
 //       patrol, named in the place of the bicho, is told to search where its squad stands (186,
-//       nothing more);
+//       nothing more); a garage door is lowered (226) or raised (227), as a vehicle's driver
+//       will ask it;
 //   <tick> MISION <code>
 //       a mission event (one to four characters) raised in the mission logic;
 //   <tick> PATRULLA <patrol> MARCHA x y [CORRIENDO] | RODEA x y [CORRIENDO]

@@ -1,6 +1,6 @@
 // The bicho's graphics: highlight sequences over driven ticks, played on the real placed objects'
-// highlight players (a door's pieces through the face of the scenery behaviours), the visibility
-// switches and the defaults of the forwarded requests without an animator.
+// highlight players, the visibility switches and the defaults of the forwarded requests without
+// an animator.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,32 +36,11 @@ std::string Estado(const ReproductorGrafico* r)
            std::to_string(azul);
 }
 
-// The door pieces' highlight (the scenery behaviours', stood in here), recorded as
-// "puerta <mode> <r>,<g>,<b>".
-class Puertas : public ServiciosPuertasBicho {
-public:
-    Puertas() { PonServiciosPuertasBicho(this); }
-    ~Puertas() override { PonServiciosPuertasBicho(nullptr); }
-    void SetColorResaltado(Bicho*, bool, uint8_t r, uint8_t v, uint8_t a) override
-    {
-        color = std::to_string(r) + "," + std::to_string(v) + "," + std::to_string(a);
-    }
-    void SetModoResaltado(Bicho*, bool, int32_t modo) override
-    {
-        anotados.push_back("puerta " + std::to_string(modo) + " " + color);
-    }
-
-    std::vector<std::string> anotados;
-    std::string color;
-};
-
 class ResaltadoBicho : public prueba_graficos::ConObjetos {
 protected:
     void SetUp() override
     {
         ConObjetos::SetUp();
-        // The installed game brings its own door highlight: the stand-in takes its place.
-        PonServiciosPuertasBicho(&puertas);
         b.SetObjetoMundo(Objeto());
         // The running mission's request word holds the highlight switches.
         misionAnterior = g_Mision;
@@ -94,7 +73,6 @@ protected:
         return Estado(x.GetObjetoMundo() != nullptr ? x.GetObjetoMundo()->GetReproductor() : nullptr);
     }
 
-    Puertas puertas;
     Mision mision;
     Mision* misionAnterior = nullptr;
     Bicho b;
@@ -191,10 +169,13 @@ TEST_F(ResaltadoBicho, EveryGraphicTakesTheHighlight)
     EXPECT_EQ(Tick(b), "3 0,176,176");
     EXPECT_EQ(Estado(b.GetSilueta()->GetReproductor()), "3 0,176,176");
     EXPECT_EQ(Estado(dummy->objetoMundo->GetReproductor()), "3 0,176,176");
-    // A door shows it on its pieces instead of its own graphic.
+    // A door shows it on its leaves instead of its own graphic (the door's own tests show the
+    // leaves): a door bicho without its behaviour has none, and its object is left alone.
+    b.GetObjetoMundo()->GetReproductor()->Reproduce(ReproductorGrafico::MODO_PARADO, 0);
     b.PonTipoCompor(2);
     b.LiberaSiluetaFlash();
-    EXPECT_EQ(puertas.anotados, V{"puerta 3 0,176,176"});
+    EXPECT_EQ(Estado(b.GetObjetoMundo()->GetReproductor()), "off");
+    b.PonTipoCompor(0);
     b.SetDummy(nullptr);
 }
 

@@ -12,6 +12,7 @@
 
 #include "../../comun/GrabaEnMemoria.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Mundo/Mundo.h"
@@ -262,12 +263,15 @@ TEST_F(PuertaDemo, AKnockDownDuringAKickWaitsATickAndBreaksBothSides)
 TEST_F(PuertaDemo, AnExplosionBreaksBothSidesAndOtherImpactsNothing)
 {
     Enlaza();
-    DescImpacto bala;
-    bala.codigo = 1;
     ImpactoBicho impacto;
-    impacto.descriptor = &bala;
-    cerrada->RecibeEvento(ComporPuerta::EVENTO_IMPACTO, &impacto);
-    EXPECT_EQ(pCerrada->GetEstado(), ComporPuerta::CERRADA);
+    // A bullet, and the fire a flamethrower's flame gives whatever touches it: the door stays.
+    for (int32_t codigo : {1, int32_t(ComporLlama::PLANTILLA_IMPACTO_FUEGO)}) {
+        DescImpacto otro;
+        otro.Inicializa(codigo);
+        impacto.descriptor = &otro;
+        cerrada->RecibeEvento(ComporPuerta::EVENTO_IMPACTO, &impacto);
+        EXPECT_EQ(pCerrada->GetEstado(), ComporPuerta::CERRADA) << codigo;
+    }
     DescImpacto explosion;
     explosion.codigo = 8;
     impacto.descriptor = &explosion;
