@@ -3,7 +3,8 @@
 // the bridge, where the squad stands by the river, with the guards, the animated water and the
 // in-game interface (its main terminal on, the commando selected); beside memcpy of the frame.
 // The mission runs 60 ticks first, the commando walking onto the bridge, and is then drawn
-// frame after frame (the water and the animations' frame counter advance with every frame).
+// frame after frame (the water and the animations' frame counter advance with every frame), and
+// also a tick before each frame (the tick not timed).
 //
 // After the goals the frame's phases are printed (the medians of `BM_FasesFotograma`'s counters,
 // each part timed in the same frames): the world's preparation (creatures placed, view slots),
@@ -93,6 +94,26 @@ void BM_FotogramaMision(benchmark::State& estado)
 }
 BENCHMARK(BM_FotogramaMision)->Unit(benchmark::kMicrosecond);
 
+// A frame drawn after a world tick, as the running game draws most of them: the tick itself is not
+// timed. The figures that moved in the tick are drawn anew, and the water of the new tick.
+void BM_FotogramaTrasTick(benchmark::State& estado)
+{
+    MisionPintada& m = Mision();
+    if (!m.fallo.empty()) {
+        estado.SkipWithError(m.fallo.c_str());
+        return;
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        m.escena.Tick();
+        estado.ResumeTiming();
+        m.escena.Pinta(m.lienzo->lienzo);
+        benchmark::ClobberMemory();
+    }
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * kAncho * kAlto * 2);
+}
+BENCHMARK(BM_FotogramaTrasTick)->Unit(benchmark::kMicrosecond);
+
 // The frame's phases, each timed (thread CPU time) in the same iterations: the world prepared
 // for drawing, the scene's background with its water alone, the scene's objects alone (drawn
 // over a black fill, less a fill of the frame timed beside them), then the whole frame as the
@@ -165,6 +186,7 @@ BENCHMARK(BM_MemcpyMarco)->Unit(benchmark::kMicrosecond);
 const std::vector<ObjetivoBench> kObjetivos = {
     {"demo mission frame, 1024 x 768, interface on", "BM_FotogramaMision", kTiempoMaximo, 0.001},
     {"mission frame / memcpy of the frame", "BM_FotogramaMision", "BM_MemcpyMarco", -1},
+    {"demo mission frame after a world tick", "BM_FotogramaTrasTick", kTiempoMaximo, 0.001},
 };
 
 // The goals, then the frame's phases from the medians (or the single run) of their counters.

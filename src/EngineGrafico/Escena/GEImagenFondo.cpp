@@ -73,12 +73,15 @@ int32_t GEImagenFondo::SetAgua(uint32_t cuenta, GESuperficieAgua* const* superfi
 
 bool GEImagenFondo::PreparaRect(float x, float y, float w, float h)
 {
-    tramosAgua.Invalida();
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) {
+        InvalidaTramosSiCambia(false, RectAgua{});
+        return false;
+    }
     auto entero = [](double v) { return v <= -2147483648.0 ? INT32_MIN : v >= 2147483647.0 ? INT32_MAX : int32_t(v); };
     const int32_t izq = entero(std::round(double(x))), arr = entero(std::round(double(y)));
     const int64_t der = entero(std::ceil(double(x) + w)), aba = entero(std::ceil(double(y) + h));
     const int32_t an = entero(double(der - izq)), al = entero(double(aba - arr));
+    InvalidaTramosSiCambia(true, RectAgua{izq, arr, an, al});
     bool toca = false;
     for (uint32_t i = 0; i < numAgua; ++i)
         if (agua[i] != nullptr && agua[i]->IsConDatos() && agua[i]->PreparaRect(izq, arr, an, al)) toca = true;
@@ -87,9 +90,24 @@ bool GEImagenFondo::PreparaRect(float x, float y, float w, float h)
 
 void GEImagenFondo::AvanzaAnimacion(bool noche, int32_t filaColor)
 {
-    tramosAgua.Invalida();
+    // A surface with span items of its own draws the columns of its items whenever it has colours
+    // and a texture, which the rows' check sees; one that answers its columns itself may answer
+    // otherwise from one frame to the next.
+    bool propias = false;
     for (uint32_t i = 0; i < numAgua; ++i)
-        if (agua[i] != nullptr) agua[i]->PreparaFrame(noche, filaColor);
+        if (agua[i] != nullptr) {
+            agua[i]->PreparaFrame(noche, filaColor);
+            propias = propias || !agua[i]->IsConDatos();
+        }
+    if (propias) tramosAgua.Invalida();
+}
+
+void GEImagenFondo::InvalidaTramosSiCambia(bool valido, const RectAgua& r)
+{
+    if (valido == rectValido && r == rectAgua) return;
+    rectValido = valido;
+    rectAgua = r;
+    tramosAgua.Invalida();
 }
 
 void GEImagenFondo::AvanzaSuperficies()

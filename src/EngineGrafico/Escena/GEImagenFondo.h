@@ -51,9 +51,11 @@ public:
     int32_t SetAgua(uint32_t cuenta, GESuperficieAgua* const* superficies);
     // The rectangle rounded to whole pixels (x and y to nearest, the far edges up); every surface
     // with data updates the triangles that touch it. True when any surface touched it. The
-    // frame's set-up: the columns the surfaces draw are gathered again as rows are drawn.
+    // frame's set-up: when the rectangle is not the last one, the columns the surfaces draw are
+    // gathered again as rows are drawn.
     bool PreparaRect(float x, float y, float ancho, float alto);
-    // Per frame: the colour level of every surface; per tick: their drift.
+    // Per frame: the colour level of every surface (the rows' columns are gathered again where a
+    // surface answers its columns itself); per tick: their drift.
     void AvanzaAnimacion(bool noche, int32_t filaColor);
     void AvanzaSuperficies();
 
@@ -69,7 +71,16 @@ public:
     }
 
 private:
+    struct RectAgua {
+        int32_t x = 0, y = 0, ancho = 0, alto = 0;
+        bool operator==(const RectAgua&) const = default;
+    };
+    // Forgets the rows' columns when the prepared rectangle is not the last one.
+    void InvalidaTramosSiCambia(bool valido, const RectAgua& r);
+
     mutable GETramosAgua tramosAgua;
+    RectAgua rectAgua;
+    bool rectValido = false;
     GEPaleta paletaPropia;
     uint32_t numAgua = 0;
     GESuperficieAgua* const* agua = nullptr;

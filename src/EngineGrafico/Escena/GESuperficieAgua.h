@@ -116,6 +116,7 @@ public:
     bool IsConDatos() const { return !triangulos.empty(); }
     // The colour table chosen last (null before a choice or without data).
     const uint16_t* GetTablaColor() const { return tablaColor; }
+    bool IsConTextura() const { return texturaDatos != nullptr; }
     const char* GetNombre() const { return nombre; }
     int32_t GetPrimeraFila() const { return primeraFila; }
     int32_t GetNumFilas() const { return numFilas; }

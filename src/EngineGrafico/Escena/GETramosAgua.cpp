@@ -8,7 +8,8 @@ void GETramosAgua::Comprueba(uint32_t n, GESuperficieAgua* const* s, int32_t anc
                  size_t(std::max(alto, 0)) == sellos.size() && firma.size() == n;
     if (firma.size() != n) firma.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
-        const Firma f{s[i], s[i] != nullptr ? s[i]->GetTablaColor() : nullptr, s[i] != nullptr && s[i]->activa};
+        const Firma f{s[i], s[i] != nullptr ? s[i]->GetTablaColor() : nullptr, s[i] != nullptr && s[i]->activa,
+                      s[i] != nullptr && s[i]->IsConTextura()};
         if (!(firma[i] == f)) {
             firma[i] = f;
             igual = false;

@@ -4,8 +4,9 @@
 // where it starts next.
 //
 // A row's list is built the first time a row blitter needs it and kept until the surfaces change:
-// another set of surfaces, a surface switched on or off, a surface given other colours (a surface
-// without colours draws nothing), or the picture's per-frame set-up. Rebuilding a row reuses the
+// another set of surfaces, a surface switched on or off, a surface given other colours or losing
+// or gaining its texture (a surface without them draws nothing), or the picture's set-up of
+// another rectangle (the picture's frames in one place keep them). Rebuilding a row reuses the
 // memory of its last list, so a picture drawn frame after frame allocates nothing once its rows
 // have been seen.
 #pragma once
@@ -53,6 +54,7 @@ private:
         const GESuperficieAgua* superficie;
         const uint16_t* tabla;
         bool activa;
+        bool textura;
         bool operator==(const Firma&) const = default;
     };
 

@@ -37,17 +37,22 @@ RejillaColision* RejillaDe(const Bicho* b)
 }
 
 // Calls `visita` for every bicho entered in the grid's cells covering the square of that half
-// side around the point, as long as it answers false; whether one answered true.
-template <class F>
-bool RecorreCeldas(RejillaColision& rejilla, float x, float y, float semilado, F visita)
+// side around the point, as long as it answers false; whether one answered true. `anticipa` is
+// handed each bicho of a cell's list before the one ahead of it is visited (to ask for the memory
+// the visit will touch).
+template <class F, class A = void (*)(Bicho*)>
+bool RecorreCeldas(
+    RejillaColision& rejilla, float x, float y, float semilado, F visita, A anticipa = [](Bicho*) {})
 {
     const CoordCelda desde = rejilla.GetCeldaAcotada(x - semilado, y - semilado);
     const CoordCelda hasta = rejilla.GetCeldaAcotada(x + semilado, y + semilado);
     for (int32_t fila = desde.fila; fila <= hasta.fila; ++fila) {
         for (int32_t columna = desde.columna; columna <= hasta.columna; ++columna) {
-            CeldaColision* celda = rejilla.GetCeldaEn(columna, fila);
+            CeldaColision* celda = rejilla.HayBichosEn(columna, fila) ? rejilla.GetCeldaEn(columna, fila) : nullptr;
             if (celda == nullptr) continue;
             for (NodoCeldaColision<CuerpoBicho>* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente) {
+                if (n->siguiente != &celda->bichos && n->siguiente->elemento != nullptr)
+                    anticipa(static_cast<Bicho*>(n->siguiente->elemento));
                 if (n->elemento != nullptr && visita(static_cast<Bicho*>(n->elemento))) return true;
             }
         }
@@ -224,18 +229,22 @@ bool Bicho::TieneCompaneroCerca()
     // the walk still stamps every bicho of the cells (the stamps are part of the saved world); it
     // only stops reading them, which keeps crowded cells cheap to walk at every contact.
     int32_t cuenta = 0;
-    RecorreCeldas(*rejilla, posicion.x, posicion.y, RADIO_COMPANIA, [&](Bicho* b) {
-        if (cuenta > 1) {
+    RecorreCeldas(
+        *rejilla, posicion.x, posicion.y, RADIO_COMPANIA,
+        [&](Bicho* b) {
+            if (cuenta > 1) {
+                b->marcaVisita = marca;
+                return false;
+            }
+            if (b->marcaVisita == marca) return false;
             b->marcaVisita = marca;
+            if (b->bandoActual != bandoActual) return false;
+            const float dx = b->posicion.x - posicion.x, dy = b->posicion.y - posicion.y;
+            if (dx * dx + dy * dy < RADIO_COMPANIA * RADIO_COMPANIA) ++cuenta;
             return false;
-        }
-        if (b->marcaVisita == marca) return false;
-        b->marcaVisita = marca;
-        if (b->bandoActual != bandoActual) return false;
-        const float dx = b->posicion.x - posicion.x, dy = b->posicion.y - posicion.y;
-        if (dx * dx + dy * dy < RADIO_COMPANIA * RADIO_COMPANIA) ++cuenta;
-        return false;
-    });
+        },
+        // Each stamp would otherwise wait on its bicho's memory in turn.
+        [](Bicho* siguiente) { __builtin_prefetch(&siguiente->marcaVisita, 1); });
     return cuenta > 1;
 }
 

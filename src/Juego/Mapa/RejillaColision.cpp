@@ -67,8 +67,12 @@ int32_t RejillaColision::Inicializa(float nuevoMinimoX, float nuevoMinimoY, floa
             columnas = filas = 0;
             return 1;
         }
-        celdas.reset(new (std::nothrow) CeldaColision[static_cast<size_t>(columnas) * static_cast<size_t>(filas)]);
-        if (!celdas) {
+        const size_t n = static_cast<size_t>(columnas) * static_cast<size_t>(filas);
+        celdas.reset(new (std::nothrow) CeldaColision[n]);
+        conBichos.reset(new (std::nothrow) uint8_t[n]());
+        if (!celdas || !conBichos) {
+            celdas.reset();
+            conBichos.reset();
             columnas = filas = 0;
             return 1;
         }
@@ -83,6 +87,7 @@ int32_t RejillaColision::Inicializa(float nuevoMinimoX, float nuevoMinimoY, floa
 void RejillaColision::Libera()
 {
     celdas.reset();
+    conBichos.reset();
     usadas.reset();
     numUsadas = capacidadUsadas = 0;
     entradas.Libera();
@@ -105,6 +110,7 @@ int32_t RejillaColision::Vacia()
     for (int32_t i = 0; i < numUsadas; ++i) {
         CeldaColision* celda = GetCeldaEn(usadas[i].columna, usadas[i].fila);
         celda->aliado = 0;
+        conBichos[IndiceConBichos(usadas[i].columna, usadas[i].fila)] = 0;
         celda->bichos.siguiente = &celda->bichos;
         celda->objetos.siguiente = &celda->objetos;
     }
@@ -184,6 +190,7 @@ int32_t RejillaColision::AnadeBicho(CuerpoBicho* bicho)
     nodo->elemento = bicho;
     nodo->siguiente = celda->bichos.siguiente;
     celda->bichos.siguiente = nodo;
+    conBichos[IndiceConBichos(c.columna, c.fila)] = 1;
     return ++numBichos;
 }
 

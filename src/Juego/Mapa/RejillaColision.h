@@ -85,6 +85,21 @@ public:
     {
         return c.columna >= 0 && c.columna < columnas && c.fila >= 0 && c.fila < filas;
     }
+    // Whether the cell at (column, row) lists bichos this tick; false outside the grid. It reads
+    // one byte a cell, not the cell, for the walks over many cells.
+    bool HayBichosEn(int32_t columna, int32_t fila) const
+    {
+        return conBichos && IsDentro({columna, fila}) && conBichos[IndiceConBichos(columna, fila)] != 0;
+    }
+    // The first row from `fila` to `ultima` (both inside the grid) whose cell of the column lists
+    // bichos; `ultima` + 1 when none does. The bytes of a column lie together.
+    int32_t SiguienteFilaConBichos(int32_t columna, int32_t fila, int32_t ultima) const
+    {
+        if (!conBichos || columna < 0 || columna >= columnas) return ultima + 1;
+        const uint8_t* c = &conBichos[IndiceConBichos(columna, 0)];
+        while (fila <= ultima && c[fila] == 0) ++fila;
+        return fila;
+    }
 
     // Enter a bicho or an object into the list of the cell of its position; the new count of
     // entries of that kind (unchanged when the point lies outside the grid or no node was left).
@@ -123,6 +138,10 @@ private:
     };
 
     int32_t IndiceCelda(float coordenada, float minimo) const;
+    size_t IndiceConBichos(int32_t columna, int32_t fila) const
+    {
+        return static_cast<size_t>(columna) * static_cast<size_t>(filas) + static_cast<size_t>(fila);
+    }
     bool AnotaCeldaUsada(CoordCelda c);
     static bool AnadeAArray(std::unique_ptr<CArrayDin<CuerpoBicho*>>& array, CuerpoBicho* bicho);
     static int32_t QuitaDeArray(CArrayDin<CuerpoBicho*>* array, CuerpoBicho* bicho);
@@ -131,6 +150,7 @@ private:
     int32_t QuitaEntradas(CuerpoBicho* bicho, bool suelto);
 
     std::unique_ptr<CeldaColision[]> celdas;  // row after row
+    std::unique_ptr<uint8_t[]> conBichos;  // per cell, column after column: 1 while it lists bichos
     float minimoX, minimoY, maximoX, maximoY;
     int32_t columnas = 0;
     int32_t filas = 0;

@@ -86,10 +86,11 @@ void Buscador::PruebaEscalaTramo(NodoBusqueda* n, int32_t i)
 {
     PoligonoMapa* p = n->localizacion.poligono;
     const TramoPoligono& t = p->tramos[i];
+    // The ladder's record is made only for an edge that has one: every edge of every expansion
+    // comes here.
+    if (!(peticion.capacidades & FL_USA_ESCALAS) || !t.escala) return;
     EscalaRuta e;
-    if (!(peticion.capacidades & FL_USA_ESCALAS) || !t.escala || !entorno->LeeEscala(t.escala, e) || e.ocupada ||
-        (e.IsConAcceso3() && e.IsConAcceso4()))
-        return;
+    if (!entorno->LeeEscala(t.escala, e) || e.ocupada || (e.IsConAcceso3() && e.IsConAcceso4())) return;
     const int32_t lejos = p == e.accesos[1].poligono ? 0 : 1;
     const PuntoRuta& fin = e.accesos[lejos];
     PoligonoMapa* f = fin.poligono;
@@ -218,14 +219,16 @@ void Buscador::CruzaTramo(NodoBusqueda* n, int32_t i, int32_t s)
                     break;
                 }
     }
+    // An undivided polygon has no pieces: its twin edge is not read.
     int32_t mirada;
-    if (t.subtramos.empty() && desdePuerta)
+    if (!IsDividido(q))
+        mirada = -1;
+    else if (t.subtramos.empty() && desdePuerta)
         mirada = piezaPuerta;
     else if (t.subtramos.empty() && IsPoligonoPuertaInterior(q))
         mirada = -1;
     else
         mirada = PiezaGemela(t, s);
-    if (!IsDividido(q)) mirada = -1;
     int32_t pieza = desdePuerta ? piezaPuerta : mirada;
     if (!IsDividido(q)) pieza = -1;
     // A visited polygon or piece with no open node to improve: nothing to do.
@@ -300,10 +303,9 @@ void Buscador::PruebaTransfer(NodoBusqueda* n)
 void Buscador::PruebaPuerta(NodoBusqueda* n)
 {
     PoligonoMapa* p = n->localizacion.poligono;
+    if (IsPoligonoTransfer(p) || !p->puerta || !(peticion.capacidades & FL_USA_TRANSFERS)) return;
     PuertaRuta puerta;
-    if (IsPoligonoTransfer(p) || !p->puerta || !(peticion.capacidades & FL_USA_TRANSFERS) ||
-        !entorno->LeePuerta(p->puerta, puerta) || !IsPuertaAbierta(puerta))
-        return;
+    if (!entorno->LeePuerta(p->puerta, puerta) || !IsPuertaAbierta(puerta)) return;
     PoligonoMapa* f = puerta.salida.poligono;
     if (!f || IsMarcado(f, PiezaEn(f, puerta.salida.punto.x, puerta.salida.punto.y)) || IsPoligonoBloqueado(f)) return;
     if (IsDividido(p) && p->GetPiezaEnPunto(puerta.posicion.x, puerta.posicion.y) != n->pieza) return;

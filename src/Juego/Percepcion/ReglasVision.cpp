@@ -1,5 +1,6 @@
 #include "Juego/Percepcion/ReglasVision.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
@@ -126,6 +127,27 @@ AlcancesBicho ReglasVision::GetAlcancesBicho(const Bicho* objetivo, const PosOjo
     }
     if (a.rangoCuad != 0.0f) a.rangoCuad *= factorAlcance * factorAlcance;
     return a;
+}
+
+float ReglasVision::GetAlcanceMaximoCuad() const
+{
+    const float bandasCuad[3] = {bandas.largoCuad, bandas.cortoCuad, bandas.medioCuad};
+    // A range of 0 is not scaled: no range answers yes beyond the largest band, nor below 0.
+    float b = 0.0f;
+    for (float v : bandasCuad) {
+        if (std::isnan(v)) return INFINITY;
+        b = std::max(b, v);
+    }
+    if (!nocturna) {
+        if (ampliaVistos) b *= FACTOR_AMPLIA_VISTOS;
+        b *= factorAlcance * factorAlcance;
+    }
+    return b >= 0.0f ? b : INFINITY;
+}
+
+bool ReglasVision::IsMasLejos(const Bicho* objetivo, const PosOjos& ojo, float alcanceCuad)
+{
+    return DistanciaCuad(ojo.posicion, objetivo->GetPosicion()) > alcanceCuad;
 }
 
 bool ReglasVision::IsBichoVisto(Bicho* objetivo, const PosOjos& ojo, bool* cerca) const

@@ -77,6 +77,13 @@ public:
     bool IsBichoVisto(Bicho* objetivo, const PosOjos& ojo, bool* cerca) const;
     // The day ranges of a target.
     AlcancesBicho GetAlcancesBicho(const Bicho* objetivo, const PosOjos& ojo) const;
+    // The squared distance from the eye beyond which `IsBichoVisto` answers no whatever the
+    // character (the widest band, as for a listed character, through the window's factor);
+    // infinite when the ranges are not numbers.
+    float GetAlcanceMaximoCuad() const;
+    // Whether the character stands farther from the eye than that squared distance, measured as
+    // `IsBichoVisto` measures it.
+    static bool IsMasLejos(const Bicho* objetivo, const PosOjos& ojo, float alcanceCuad);
     // Whether a point on a floor polygon is seen; `corto` limits it to the short band (by day
     // always, by night unless it is lit).
     bool IsPuntoVisto(const Vector3D& punto, PoligonoMapa* poligono, const PosOjos& ojo, bool* cerca, bool corto) const;

@@ -378,14 +378,18 @@ void VistaTriangular::ExploraBichos(const PosOjos& ojo)
     if (rejilla == nullptr || !rejilla->HayCeldas()) return;
     CoordCelda desde, hasta;
     GetCeldas(*rejilla, desde, hasta);
+    // Empty cells are passed over by the grid's occupancy bytes, and characters beyond every range
+    // before their category and floor are read: the same characters are tested, in the same order.
+    const float alcanceCuad = GetAlcanceMaximoCuad();
     for (int32_t columna = desde.columna; columna <= hasta.columna; ++columna) {
-        for (int32_t fila = desde.fila; fila <= hasta.fila; ++fila) {
+        for (int32_t fila = rejilla->SiguienteFilaConBichos(columna, desde.fila, hasta.fila); fila <= hasta.fila;
+             fila = rejilla->SiguienteFilaConBichos(columna, fila + 1, hasta.fila)) {
             const CeldaColision* celda = rejilla->GetCeldaEn(columna, fila);
             if (celda == nullptr) continue;
             for (const NodoCeldaColision<CuerpoBicho>* n = celda->bichos.siguiente; n != &celda->bichos;
                  n = n->siguiente) {
                 auto* candidato = static_cast<Bicho*>(n->elemento);
-                if (candidato == nullptr || candidato == dueno ||
+                if (candidato == nullptr || candidato == dueno || IsMasLejos(candidato, ojo, alcanceCuad) ||
                     !MismaEscena(candidato->GetPoligono(), ojo.poligono) || !IsCategoriaBuscada(candidato))
                     continue;
                 bool cerca = false;

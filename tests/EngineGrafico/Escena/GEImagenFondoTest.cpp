@@ -149,6 +149,35 @@ TEST(ImagenFondo, CadaModoComoLaReferencia)
     GEImagenFondo::UsaVectorial(true);
 }
 
+// The rows' water columns are kept from frame to frame in one place; a surface that answers its
+// columns itself is asked again at the next frame's set-up, and a moved rectangle gathers them again.
+TEST(ImagenFondo, LasColumnasDelAguaSiguenALasSuperficiesEntreFotogramas)
+{
+    AleatorioPrueba a(6);
+    Fondo f(120, 6, 29);
+    const std::vector<uint16_t> tabla = Tabla(a);
+    const struct Paso {
+        const char* nombre;
+        int32_t a1, b1, a2, b2;
+        float x;  // the rectangle prepared for the frame
+    } pasos[] = {{"first frame", 5, 40, 60, 90, 0.0f},
+                 {"the same frame again", 5, 40, 60, 90, 0.0f},
+                 {"the surfaces' columns changed", 20, 70, 100, 110, 0.0f},
+                 {"changed again, the rectangle moved", 0, 10, 30, 50, 3.0f},
+                 {"the same, the rectangle back", 0, 10, 30, 50, 0.0f}};
+    for (const Paso& p : pasos) {
+        f.s1.a = p.a1, f.s1.b = p.b1, f.s2.a = p.a2, f.s2.b = p.b2;
+        f.im.AvanzaAnimacion(false, 0);
+        f.im.PreparaRect(p.x, 0.0f, 100.0f, 6.0f);
+        for (int32_t y = 0; y < f.alto; ++y) {
+            std::vector<uint16_t> d(size_t(f.ancho), 0x0841), e = d;
+            f.im.GetBlitter(1, false)(f.im, y, d.data(), f.ancho, 0, 0, tabla.data(), nullptr, 32);
+            for (int32_t c = 0; c < f.ancho; ++c) e[size_t(c)] = f.Esperado(1, tabla.data(), y, c, e[size_t(c)]);
+            ASSERT_EQ(d, e) << p.nombre << ", row " << y;
+        }
+    }
+}
+
 TEST(ImagenFondo, CadaModoEscaladoComoLaReferencia)
 {
     AleatorioPrueba a(4);

@@ -94,8 +94,22 @@ TEST(RejillaColision, BichosOfATickAndTheirEmptying)
     int objeto = 0;
     EXPECT_EQ(r.AnadeObjeto(reinterpret_cast<Dummy*>(&objeto), {300, 300, 0}), 1);
     EXPECT_EQ(r.AnadeObjeto(reinterpret_cast<Dummy*>(&objeto), {-300, 300, 0}), 1);
+    // The cells that list bichos, as the walks over many cells find them; a cell with an object
+    // alone lists none.
+    EXPECT_TRUE(r.HayBichosEn(0, 0));
+    EXPECT_TRUE(r.HayBichosEn(10, 0));
+    EXPECT_FALSE(r.HayBichosEn(4, 4));
+    EXPECT_FALSE(r.HayBichosEn(0, 1));
+    EXPECT_FALSE(r.HayBichosEn(-1, 0));
+    EXPECT_FALSE(r.HayBichosEn(0, 16));
+    EXPECT_EQ(r.SiguienteFilaConBichos(0, 0, 15), 0);
+    EXPECT_EQ(r.SiguienteFilaConBichos(0, 1, 15), 16);
+    EXPECT_EQ(r.SiguienteFilaConBichos(4, 0, 15), 16);
+    EXPECT_EQ(r.SiguienteFilaConBichos(16, 0, 15), 16);
 
     EXPECT_EQ(r.Vacia(), 0);
+    EXPECT_FALSE(r.HayBichosEn(0, 0));
+    EXPECT_EQ(r.SiguienteFilaConBichos(10, 0, 15), 16);
     EXPECT_TRUE(BichosDe(r.GetCeldaEn(0, 0)).empty());
     EXPECT_TRUE(r.GetCeldaEn(4, 4)->IsVacia());
     EXPECT_FALSE(r.GetCeldaEn(0, 0)->aliado);
@@ -105,6 +119,8 @@ TEST(RejillaColision, BichosOfATickAndTheirEmptying)
     // The next tick fills it again from the rewound reserve.
     EXPECT_EQ(r.AnadeBicho(&lejos), 1);
     EXPECT_EQ(BichosDe(r.GetCeldaEn(10, 0)), (std::vector<Bicho*>{&lejos}));
+    EXPECT_EQ(r.SiguienteFilaConBichos(10, 0, 15), 0);
+    EXPECT_FALSE(r.HayBichosEn(0, 0));
 }
 
 TEST(RejillaColision, ManyBichosInManyCells)

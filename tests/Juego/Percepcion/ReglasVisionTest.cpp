@@ -213,6 +213,8 @@ TEST_F(ReglasVisionTest, ByDayPostureAndMarksChooseTheRange)
         EXPECT_EQ(vision.IsBichoVisto(&b, ojo, &cerca), c.visto) << c.que;
         if (c.visto) {
             EXPECT_EQ(cerca, c.cerca) << c.que;
+            // The scan of the cells passes over no one it could see.
+            EXPECT_FALSE(ReglasVision::IsMasLejos(&b, ojo, vision.GetAlcanceMaximoCuad())) << c.que;
         }
     }
 }
@@ -302,7 +304,42 @@ TEST_F(ReglasVisionTest, ByNightTheBandsPostureAndLightDecide)
         EXPECT_EQ(vision.IsBichoVisto(&b, ojo, &cerca), c.visto) << c.que;
         if (c.visto) {
             EXPECT_EQ(cerca, c.cerca) << c.que;
+            // The scan of the cells passes over no one it could see.
+            EXPECT_FALSE(ReglasVision::IsMasLejos(&b, ojo, vision.GetAlcanceMaximoCuad())) << c.que;
         }
+    }
+}
+
+// The farthest a character can be seen from, for any character: by day the long band widened as
+// for a listed one and through the window's factor, by night the widest band; ranges that are not
+// numbers, or a window factor that makes none, put no limit.
+TEST_F(ReglasVisionTest, TheFarthestRangeOfAnyCharacter)
+{
+    const float dia = RANGO * RANGO;
+    const struct {
+        const char* que;
+        bool noche;
+        std::function<void(VisionPrueba&)> ajusta;
+        float esperado;
+    } casos[] = {
+        {"by day, widened", false, {}, dia * 2.25f},
+        {"by day, not widened", false, [](VisionPrueba& v) { v.ampliaVistos = false; }, dia},
+        {"by day, through a window", false, [](VisionPrueba& v) { v.factorAlcance = 1.5f; }, dia * 2.25f * 2.25f},
+        {"by night", true, [](VisionPrueba& v) { v.factorAlcance = 1.5f; }, dia},
+        {"looking straight down", false, [](VisionPrueba& v) { v.bandas = {}; }, 0.0f},
+        {"a band that is not a number", false, [](VisionPrueba& v) { v.bandas.cortoCuad = NAN; }, INFINITY},
+        {"a window factor that is not a number", false, [](VisionPrueba& v) { v.factorAlcance = NAN; }, INFINITY},
+        {"negative bands", false,
+         [](VisionPrueba& v) {
+             v.bandas = {-1.0f, -1.0f, -1.0f};
+         },
+         0.0f},
+    };
+    for (const auto& c : casos) {
+        vision.Reinicia();
+        c.noche ? vision.Noche() : vision.Dia();
+        if (c.ajusta) c.ajusta(vision);
+        EXPECT_FLOAT_EQ(vision.GetAlcanceMaximoCuad(), c.esperado) << c.que;
     }
 }
 
