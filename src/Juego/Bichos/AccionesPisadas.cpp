@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
@@ -24,11 +25,9 @@ namespace {
 ServiciosPisadas s_porDefecto;
 ServiciosPisadas* s_servicios = &s_porDefecto;
 
-bool Nunca() { return false; }
 const AltaGrupoCara ALTAS[] = {
     {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker",
      PARTE_MOTOR_PEATON, [] { return s_servicios->IsParteLlena(PARTE_MOTOR_PEATON); }},
-    {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic", &Nunca},
 };
 
 // Entity-word bits that keep a bicho from leaving prints.
@@ -49,6 +48,13 @@ bool IsEstadoConPisadas(int32_t estado)
 
 ServiciosPisadas& GetServiciosPisadas() { return *s_servicios; }
 void PonServiciosPisadas(ServiciosPisadas* s) { s_servicios = s != nullptr ? s : &s_porDefecto; }
+
+Compor* ServiciosPisadas::CreaComporPisada(const DatosComporPisada& datos)
+{
+    std::unique_ptr<ComporPisada> compor(new (std::nothrow) ComporPisada);
+    if (compor == nullptr || compor->InicializaDesde(datos) != 0) return nullptr;
+    return compor.release();
+}
 
 int32_t ServiciosPisadas::GeneraNombre(char* nombre, const char* prefijo) { return GeneraNombreMundo(nombre, prefijo); }
 

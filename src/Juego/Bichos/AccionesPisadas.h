@@ -9,8 +9,8 @@
 //
 // What they read of the owner's motor, and what they ask of the world, goes through
 // `ServiciosPisadas`; its own answers come from the running world, except the motor's state and
-// speed (no motor is there to tell them: nothing is left) and the footprint behaviour (not there:
-// every footprint bicho is refused, and freed).
+// speed (no motor is there to tell them: nothing is left); the footprint behaviour is the
+// footprint's own (`ComporPisada`).
 #pragma once
 
 #include "Juego/Bichos/Accion.h"
@@ -48,7 +48,7 @@ public:
     // The next unique token name of a prefix; 0, or 1 when there is no generator.
     virtual int32_t GeneraNombre(char* nombre, const char* prefijo);
     // The footprint behaviour made and configured; null when it refuses.
-    virtual Compor* CreaComporPisada(const DatosComporPisada&) { return nullptr; }
+    virtual Compor* CreaComporPisada(const DatosComporPisada& datos);
     // Registers a new bicho in the world and in the list of bichos run every tick: 0 when the
     // world took it (it owns it from then on), 1 when it did not.
     virtual int32_t AnadeAlMundo(Bicho* bicho);

@@ -3,7 +3,7 @@
 // fence, the pole, the lamp and the moving lamp, the garage door, the hook and the sprite on a
 // route. Each holds the
 // fields its save keeps, in their saved order; configuration from data and per-tick logic are the
-// scenery behaviours' own and are not here (the garage door's are in ComporPuertaGaraje.cpp). Loading publishes the kind code of the classes that
+// scenery behaviours' own and are not here (the garage door's are in ComporPuertaGaraje.cpp, the footprint's in ComporDecorado.cpp). Loading publishes the kind code of the classes that
 // have one into the owner, with the first own field as the kind data.
 #pragma once
 
@@ -105,14 +105,27 @@ protected:
     bool PublicaAlEnlazar() const override { return true; }
 };
 
+struct DatosComporPisada;
+
+// A footprint: published as kind 9, seen by the senses that look for prints (a perception bit of
+// the owner), it enters the world's visible list on its first tick and is deleted when its life
+// runs out.
 class ComporPisada : public ComporConGrabacion {
 public:
+    static constexpr uint32_t PERCEPCION_PISADA = 0x80;  // in the owner's creature word
     ~ComporPisada() override { DestruyeBase(); }
+    // "DUENOPISADA" (the author, found in the world by name), "TIEMPOVIDA" and "ANGULO".
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    // A footprint made in play, from the maker's record.
+    int32_t InicializaDesde(const DatosComporPisada& datos);
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void QuitaDueno() override;
+    void Actualiza() override;
     Bicho* autor = nullptr;  // "DUENOPISADA"
     float angulo = 0.0f;  // "ANGULO"
     int32_t ticksVida = 0;  // "TIEMPOVIDA"
-    int32_t reserva = 0;
-    uint8_t colocada = 0;
+    int32_t reserva = 0;  // the footprint's number in its trail
+    uint8_t colocada = 0;  // in the world's visible list
 
 protected:
     void LimpiaCampos() override;

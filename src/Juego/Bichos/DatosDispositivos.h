@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Comun/PosMundo.h"
 
 class Bicho;
@@ -31,8 +32,8 @@ struct DatosInterruptor {
 
 struct DatosTelefono {
     uint8_t enUso = 0;  // a call is under way
-    uint8_t descolgado = 0;
-    Bicho* otroExtremo = nullptr;  // who is called; a telephone's own view is shown while talking
+    uint8_t sonando = 0;
+    Bicho* bichoHermano = nullptr;  // the paired telephone, whose view is shown while talking
     VistaDispositivo vista;
 };
 
@@ -40,6 +41,12 @@ struct DatosTelefono {
 struct LlamadaTelefono {
     Bicho* llamante = nullptr;
     uint8_t puedoMandarAPunto = 0;
+};
+
+// What a telephone tells the one who answered it when a good call ends: go to that place.
+struct MensajeTelefono {
+    int32_t numero = 0;
+    PosicionObjetivo posicion;
 };
 
 // The view a device of those kinds names; null for another bicho or one that names none.

@@ -3,6 +3,7 @@
 
 #include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/ComporAlambrada.h"
+#include "Juego/Bichos/ComporDecorado.h"
 #include "Juego/Bichos/ComporEscondite.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporObjetosArmas.h"
@@ -11,6 +12,7 @@
 #include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/ComporPuertaCorrediza.h"
 #include "Juego/Bichos/ComporPuertaSector.h"
+#include "Juego/Bichos/ComporRadios.h"
 #include "Juego/Bichos/ComporRampa.h"
 #include "Juego/Bichos/ComporSenuelo.h"
 #include "Juego/Bichos/ComporTrampolin.h"
@@ -38,7 +40,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporVallaElectrificable, Compor>("ComporVallaElectrificable"),  // scenery and items
     EntradaPorCreador<Compor>("ComporBomba", &CreaComporBomba),  // scenery and items
     Entrada<ComporSenuelo, Compor>("ComporSenuelo"),  // scenery and items
-    EntradaPendiente<Compor>("ComporCasa"),  // scenery and items
+    Entrada<ComporCasa, Compor>("ComporCasa"),  // scenery and items
     EntradaPendiente<Compor>("ComporZodiac"),  // vehicles
     Entrada<ComporPisada, Compor>("ComporPisada"),  // scenery and items
     Entrada<ComporPistola, Compor>("ComporPistola"),  // scenery and items
@@ -49,7 +51,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTabaco"),  // scenery and items
     EntradaPorCreador<Compor>("ComporAlemanScript", &CreaComporAlemanScript),  // enemy soldiers
     EntradaPendiente<Compor>("ComporAliadoScript"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporCajaFuerte"),  // scenery and items
+    Entrada<ComporCajaFuerte, Compor>("ComporCajaFuerte"),  // scenery and items
     Entrada<ComporTrampolin, Compor>("ComporTrampolin"),  // scenery and items
     EntradaPendiente<Compor>("ComporBrundo"),  // animals and other characters
     EntradaPendiente<Compor>("ComporInteriorVehiculo"),  // vehicles
@@ -86,10 +88,10 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPorCreador<Compor>("ComporMolotov", &CreaComporMolotov),  // scenery and items
     Entrada<ComporRifleFranco, Compor>("ComporRifleFranco"),  // scenery and items
     Entrada<ComporMetralleta, Compor>("ComporMetralleta"),  // scenery and items
-    EntradaPendiente<Compor>("ComporRadio"),  // scenery and items
+    Entrada<ComporRadio, Compor>("ComporRadio"),  // scenery and items
     Entrada<ComporBombilla, Compor>("ComporBombilla"),  // scenery and items
     Entrada<ComporBombillaMovil, Compor>("ComporBombillaMovil"),  // scenery and items
-    EntradaPendiente<Compor>("ComporCache"),  // scenery and items
+    Entrada<ComporCache, Compor>("ComporCache"),  // scenery and items
     EntradaPendiente<Compor>("ComporCopilotoAleman"),  // vehicles
     EntradaPendiente<Compor>("ComporRebote"),  // scenery and items
     EntradaPendiente<Compor>("ComporDoberman"),  // animals and other characters
@@ -104,7 +106,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporBarcaza"),  // vehicles
     EntradaPendiente<Compor>("ComporInterruptor"),  // scenery and items
-    EntradaPendiente<Compor>("ComporVapor"),  // scenery and items
+    Entrada<ComporVapor, Compor>("ComporVapor"),  // scenery and items
     EntradaPendiente<Compor>("ComporConductorPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporMorsa"),  // animals and other characters
     EntradaPorCreador<Compor>("ComporCepo", &CreaComporCepo),  // scenery and items
@@ -130,19 +132,19 @@ EntradaRegistro<Compor> s_tabla[] = {
     Entrada<ComporGranadaGranadero, Compor>("ComporGranadaGranadero"),  // scenery and items
     EntradaPorCreador<Compor>("ComporActivador", &CreaComporActivador),  // scenery and items
     Entrada<ComporLataComida, Compor>("ComporLataComida"),  // scenery and items
-    EntradaPendiente<Compor>("ComporArmario"),  // scenery and items
+    Entrada<ComporArmario, Compor>("ComporArmario"),  // scenery and items
     EntradaPendiente<Compor>("ComporAsiento"),  // vehicles
     EntradaPendiente<Compor>("ComporCodigosRadio"),  // scenery and items
     Entrada<ComporMapaInv, Compor>("ComporMapaInv"),  // scenery and items
     EntradaPendiente<Compor>("ComporLanchaMotora"),  // vehicles
-    EntradaPendiente<Compor>("ComporLanzaEvento"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTelefono"),  // scenery and items
+    Entrada<ComporLanzaEvento, Compor>("ComporLanzaEvento"),  // scenery and items
+    Entrada<ComporTelefono, Compor>("ComporTelefono"),  // scenery and items
     Entrada<ComporNarcoticos, Compor>("ComporNarcoticos"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDeBotellas"),  // scenery and items
     Entrada<ComporLuzAlarma, Compor>("ComporLuzAlarma"),  // scenery and items
     EntradaPendiente<Compor>("ComporMaquinaTren"),  // vehicles
     EntradaPendiente<Compor>("ComporVagonTren"),  // vehicles
-    EntradaPendiente<Compor>("ComporRadioSimple"),  // scenery and items
+    Entrada<ComporRadioSimple, Compor>("ComporRadioSimple"),  // scenery and items
     Entrada<ComporGancho, Compor>("ComporGancho"),  // scenery and items
     Entrada<ComporEspejo, Compor>("ComporEspejo"),  // scenery and items
     EntradaPendiente<Compor>("ComporAsientoEscondite"),  // vehicles
@@ -163,11 +165,11 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporMonoOro"),  // scenery and items
     EntradaPorCreador<Compor>("ComporExplosionMolotov", &CreaComporExplosionMolotov),  // scenery and items
     Entrada<ComporFogata, Compor>("ComporFogata"),  // scenery and items
-    EntradaPendiente<Compor>("ComporNotificadorImpacto"),  // scenery and items
+    Entrada<ComporNotificadorImpacto, Compor>("ComporNotificadorImpacto"),  // scenery and items
     Entrada<ComporChichinabo, Compor>("ComporChichinabo"),  // scenery and items
-    EntradaPendiente<Compor>("ComporGenerico"),  // scenery and items
+    Entrada<ComporGenerico, Compor>("ComporGenerico"),  // scenery and items
     EntradaPendiente<Compor>("ComporDocsColditz"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBoya"),  // scenery and items
+    Entrada<ComporBoya, Compor>("ComporBoya"),  // scenery and items
     EntradaPorCreador<Compor>("ComporDetonadorAlicates", &CreaComporDetonadorAlicates),  // scenery and items
     EntradaPendiente<Compor>("ComporZeroMovil"),  // vehicles
     EntradaPendiente<Compor>("ComporTimonZeroSaboteable"),  // vehicles

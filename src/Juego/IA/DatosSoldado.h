@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/DatosDispositivos.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "base/EnlaceLista.h"
 
@@ -170,9 +171,5 @@ struct PreguntaRecuerdo {
     int32_t veces = 0;
 };
 // Event 241: a telephone message, a number and the place it names.
-struct MensajeTelefono {
-    int32_t numero = 0;
-    PosicionObjetivo posicion;
-};
 // Event 85: who distracts the soldier; 87 goes back to him when refused.
 constexpr int32_t EVENTO_DISTRACCION_RECHAZADA = 87;

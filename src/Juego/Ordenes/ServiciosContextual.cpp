@@ -1,8 +1,11 @@
 #include "Juego/Ordenes/ServiciosContextual.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ComporDecorado.h"
 #include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/DatosDispositivos.h"
 #include "Juego/Bichos/DatosEscondite.h"
+#include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Navegacion/DatosAproximacion.h"
 #include "Juego/Vistas/PuntoCursor.h"
@@ -42,6 +45,14 @@ bool GetDatosObjetoCursor(const Bicho* bicho, DatosObjetoCursor& datos)
         datos.colocada = escala->escalada.desplegada;
         datos.sabana = escala->escalada.sabana;
         datos.ocupada = escala->IsOcupada() ? 1 : 0;
+        return true;
+    }
+    if (tipo == TPB_TELEFONO && bicho->GetDatosTipo() != nullptr) {
+        datos.primerByte = static_cast<const DatosTelefono*>(bicho->GetDatosTipo())->enUso;
+        return true;
+    }
+    if (tipo == TPB_CAJAFUERTE && bicho->GetDatosTipo() != nullptr) {
+        datos.primerByte = static_cast<const DatosCajaFuerte*>(bicho->GetDatosTipo())->abierta;
         return true;
     }
     return GetServiciosContextual().GetDatosObjeto(bicho, datos);

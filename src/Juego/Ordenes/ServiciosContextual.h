@@ -66,9 +66,9 @@ bool IsServiciosContextualInstalados();
 bool IsEnZonaCogida(const Bicho* bicho, const PuntoCursor& punto);
 // The approach kind of the bicho's handling point; 0 for none.
 int32_t GetTipoAproximacion(const Bicho* bicho);
-// The kind data the context rules read: a hiding place's own record (kinds 51 and 65) and a laid
-// ladder's (70 and 122) read from the bicho itself, every other kind through `ServiciosContextual`;
-// false when there is none.
+// The kind data the context rules read: a hiding place's own record (kinds 51 and 65), a laid
+// ladder's (70 and 122), a safe's (20) and a telephone's (97) read from the bicho itself, every
+// other kind through `ServiciosContextual`; false when there is none.
 bool GetDatosObjetoCursor(const Bicho* bicho, DatosObjetoCursor& datos);
 // Null puts back the answers of nothing built.
 void PonServiciosContextual(ServiciosContextual* servicios);

@@ -165,7 +165,7 @@ void AUUsarTelefono::Llama()
         return;
     }
     const DatosTelefono* datos = Datos(victima);
-    if (const VistaDispositivo* vista = GetVistaDispositivo(datos != nullptr ? datos->otroExtremo : nullptr))
+    if (const VistaDispositivo* vista = GetVistaDispositivo(datos != nullptr ? datos->bichoHermano : nullptr))
         idVista = GetServiciosPersonajes().PideVistaPosicion(bicho, vista->posicion, vista->tipo);
     LlamadaTelefono llamada{bicho, puedoMandarAPunto};
     victima->RecibeEvento(EVENTO_DESCOLGADO, &llamada);
@@ -181,7 +181,7 @@ void AUUsarTelefono::Finaliza(int32_t motivo)
     }
     if (estado == TELEFONO_HABLANDO && victima != nullptr) {
         const DatosTelefono* datos = Datos(victima);
-        if (datos != nullptr && (datos->enUso != 0 || datos->descolgado != 0))
+        if (datos != nullptr && (datos->enUso != 0 || datos->sonando != 0))
             victima->RecibeEvento(EVENTO_COLGADO, bicho);
     }
     // With the receiver up, it is put down first; the action ends when that is over. Never

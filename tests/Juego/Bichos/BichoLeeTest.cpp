@@ -387,11 +387,11 @@ TEST_F(LecturaBicho, ReadingAgainReleasesTheFirstParts)
 
 TEST_F(LecturaBicho, WithoutThePartsBuiltLaterABichoReadsWithTheRest)
 {
-    // The game as it stands: no motor, and the house behaviour's class not built yet.
+    // The game as it stands: no motor, and the shark behaviour's class not built yet.
     FilaSustituta<Motor> motorPendiente{RegistroMotor::BuscaEntrada("MotorPeaton"), EntradaPendiente<Motor>("")};
     PonServiciosMotorBicho(nullptr);
     Bicho b;
-    EXPECT_EQ(Lee(b, Definicion(".COMPORTAMIENTO ( ComporCasa [ .X 1 ] ) .MOTOR ( MotorPeaton [ ] ) "
+    EXPECT_EQ(Lee(b, Definicion(".COMPORTAMIENTO ( ComporTiburon [ .X 1 ] ) .MOTOR ( MotorPeaton [ ] ) "
                                 ".ANIMADOR ( AnimadorHumano [ .X 1 ] )")),
               0);
     EXPECT_EQ(b.GetCompor(), nullptr);

@@ -59,7 +59,6 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsAndPerceptionsGroupsAndOnlyThem)
         {"ServiciosConsultasBicho", "turning a motor toward an angle", true},
         {"PonLeeMovilidadBicho", "a bicho's motor build", true},
         {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker", true},
-        {"ServiciosPisadas", "making and configuring a footprint behaviour", false},
         {"CaraMundoGestorMovimiento", "the dive and surfacing scenarios of the world", true},
         {"CaraMundoGestorMovimiento", "whether a bicho's vision sees a point", true},
         {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", false},

@@ -110,7 +110,7 @@ protected:
         PonAparato(aparato, rec, 1540.0f, 900.0f);
         PonAparato(otro, recOtro, 1400.0f, 980.0f);
         rec->telefono = &datosTelefono;
-        datosTelefono.otroExtremo = &otro;
+        datosTelefono.bichoHermano = &otro;
         // Both devices are telephones to the characters' orders.
         aparato.PonEstado(PALABRA_COMPOR_2, AUUsarTelefono::USO_TELEFONO);
         otro.PonEstado(PALABRA_COMPOR_2, AUUsarTelefono::USO_TELEFONO);

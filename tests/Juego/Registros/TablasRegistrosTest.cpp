@@ -232,6 +232,20 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporPuertaCorrediza",
         "ComporGancho",
         "ComporSpriteConRuta",
+        // Radios and telephones.
+        "ComporRadio",
+        "ComporRadioSimple",
+        "ComporTelefono",
+        // Small scenery.
+        "ComporCasa",
+        "ComporCajaFuerte",
+        "ComporArmario",
+        "ComporBoya",
+        "ComporLanzaEvento",
+        "ComporNotificadorImpacto",
+        "ComporGenerico",
+        "ComporCache",
+        "ComporVapor",
         "ComporUsuario",
         "ComporAlemanScript",
         // Explosives, traps and devices.
@@ -411,13 +425,14 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 64 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // 52 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
     // rail driver, the smoke canister, twenty-five scenery and item behaviours, the sector and sliding doors,
-    // the barbed wire, the electrifiable fence, the ramp and the springboard, thirty carried items, twelve explosives, traps and devices,
-    // and the three thrown weapons with their fire and gas cloud are built), and 9 scripted actions; every
-    // sense, every user action, every motor, every wall kind and both entities are built.
-    EXPECT_EQ(pendientes, 64u + 9u);
-    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporCasa"), nullptr);
+    // the barbed wire, the electrifiable fence, the ramp and the springboard, the radios and the telephone, nine small scenery
+    // behaviours, thirty carried items, twelve explosives, traps and devices, and the three thrown weapons with
+    // their fire and gas cloud are built), and 9 scripted actions; every sense, every user action, every motor,
+    // every wall kind and both entities are built.
+    EXPECT_EQ(pendientes, 52u + 9u);
+    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporTiburon"), nullptr);
 }
 
 TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)

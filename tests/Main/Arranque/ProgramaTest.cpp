@@ -302,7 +302,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
     {"ServiciosPersonajes", "the numbered items' data and the doors a character handles", "scenery behaviours' logic"},
     {"ServiciosAccionesCursor", "the dying man's flag word", "animals and other characters"},
-    {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
     {"g_ServiciosSolidos", "the scenery solids a solid reference reads", "scenery behaviours' logic"},
