@@ -224,6 +224,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporAlambrada",
         "ComporBombilla",
         "ComporBombillaMovil",
+        "ComporInterruptor",
         "ComporPuertaGaraje",
         "ComporPuerta",
         "ComporPuertaSector",
@@ -409,12 +410,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 66 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-five scenery and item behaviours, the sector and sliding doors,
+    // 65 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the smoke canister, twenty-six scenery and item behaviours, the sector and sliding doors,
     // the barbed wire and the electrifiable fence, thirty carried items, twelve explosives, traps and devices,
     // and the three thrown weapons with their fire and gas cloud are built), and 9 scripted actions; every
     // sense, every user action, every motor, every wall kind and both entities are built.
-    EXPECT_EQ(pendientes, 66u + 9u);
+    EXPECT_EQ(pendientes, 65u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporCasa"), nullptr);
 }
 

@@ -274,7 +274,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
      "scenery behaviours' logic"},
     {"ServiciosPersonajes", "the network inventory screen", "network"},
-    {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic"},
     {"CaraArmaEstatica", "the firing sector of a mounted weapon", "vehicles"},
     {"CaraConsultasArea", "the wire fences in an area ahead and where they are reached", "scenery behaviours' logic"},
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
