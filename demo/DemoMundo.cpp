@@ -1137,8 +1137,8 @@ const char* const kMision = R"([
         .POS [ .ESC EXTERIOR .XYZ ( 1440 960 0 ) ]
         .VOLCOLISION ( Cilindro [ .RADIO 6 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 42 ] )
-        .COMPORTAMIENTO ( ComporInterruptor [ ] )
-        .LISTAS ( VISI SELE )
+        .COMPORTAMIENTO ( ComporInterruptor [ .ENCENDIDO 1 .TBICHOSACTIVABLES ( VallaElectrica ) ] )
+        .LISTAS ( VISI SELE EJEC )
       ]
       [
         .TOKEN Telefono

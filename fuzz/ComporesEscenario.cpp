@@ -83,6 +83,8 @@ constexpr const char* CLASES[] = {
     // The fences that are cut, from row 63 on.
     "ComporAlambrada",
     "ComporVallaElectrificable",
+    // The switch, from row 65 on.
+    "ComporInterruptor",
 };
 
 std::vector<uint8_t> Graba(Compor& c)

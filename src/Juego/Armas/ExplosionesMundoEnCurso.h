@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/GraficosEscenarioMundoEnCurso.h"
 #include "base/Vectores.h"
 
 class Bicho;
@@ -17,8 +18,6 @@ class PoligonoMapa;
 
 Explosion* CreaExplosionMundo(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor);
 void CreaEfectosExplosionMundo(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo);
-int32_t GetIndiceGraficoEscenarioMundo(int32_t escenario, const char* nombre);
-void CambiaGraficoEscenarioMundo(int32_t escenario, int32_t indice, bool estado);
 void AplicaDestrozoLogicoMundo(int32_t codigo);
 void AplicaDestrozoGraficoMundo(int32_t codigo);
 void LanzaScriptsDestruccionMundo(int32_t codigo);

@@ -44,10 +44,26 @@ public:
     // The light's block of a saved game (1 saves, 0 loads into a light made by `Crea` without a
     // name); 0, or 1 on failure.
     virtual int32_t GrabaCarga(Luz*, int32_t, FlujoGrabaCarga*) { return 1; }
+    // Places the light in a scenario, from a position towards the point it aims at, with its
+    // radius; aims it again; switches it, and whether it is on (`Luz::SetPosicion`,
+    // `SetDireccion`, `Enciende`). A face that holds no lights does nothing and answers off.
+    virtual void SetPosicion(Luz*, int32_t /*escenario*/, const Vector3D& /*posicion*/, const Vector3D& /*mira*/,
+                             float /*radio*/)
+    {}
+    virtual void SetDireccion(Luz*, const Vector3D& /*mira*/) {}
+    virtual void Enciende(Luz*, bool) {}
+    virtual bool IsEncendida(const Luz*) { return false; }
 };
 
 void PonCaraLuces(CaraLuces* cara);
 CaraLuces* GetCaraLuces();
+
+// A light of the running world (`Mundo::CreaLuz`), taking it out of the world again
+// (`Mundo::QuitaLuz`) and a light of the world by its name (`Mundo::BuscaLuz`); null and nothing
+// without a world.
+Luz* CreaLuzMundo(const char* nombre, bool conLuz3D);
+void QuitaLuzMundo(Luz* luz);
+Luz* BuscaLuzMundo(const char* nombre);
 
 // How a point is lit (`Mundo::GetIluminacion`). While `luz` is null, `anguloSombra` holds the
 // scenario's own shadow angle as stored there (a float, bit for bit); with a light it is the

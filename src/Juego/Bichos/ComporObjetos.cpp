@@ -174,8 +174,6 @@ int32_t ComporAccesoEscala::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     return GrabaCargaBicho(d, &escala, f);
 }
 
-int32_t ComporLuzAlarma::SerializaCampos(int32_t d, FlujoGrabaCarga* f) { return Valores(d, f, &encendida, &pulso); }
-
 void ComporColumnaHumo::LimpiaCampos()
 {
     cantidad = duracion = tamano = radio = oscuro = 0;
@@ -579,33 +577,6 @@ int32_t ComporPoste::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         return 1;
     }
     return GrabaCargaPunteroCable(d, &cable, f) != 0 || Punto(d, f, posicionBicho) != 0 ? 1 : 0;
-}
-
-// ---- Lamp -------------------------------------------------------------------------------
-
-void ComporBombilla::LimpiaCampos()
-{
-    girando = parpadeante = conFoco = configurada = enMarcha = rompible = 0;
-    valorInicial = velocidadGiro = pasoParpadeo = valorParpadeo = enMarcha2 = enMarcha3 = 0;
-    radioLuz = 0.0f;
-    std::memset(destrozo, 0, sizeof destrozo);
-    objetivoLuz = {};
-    referencia.Desenlaza();
-}
-
-int32_t ComporBombilla::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
-{
-    if (Valores(d, f, &girando, &parpadeante, &conFoco, &configurada, &enMarcha, &rompible) != 0 ||
-        Relleno(d, 2, f) != 0 ||
-        Valores(d, f, &valorInicial, &velocidadGiro, &pasoParpadeo, &valorParpadeo, &radioLuz, &enMarcha2) != 0) {
-        return 1;
-    }
-    const int32_t r = GrabaCargaBytes(f, d, destrozo, TAM_DESTROZO_BOMBILLA);
-    destrozo[TAM_DESTROZO_BOMBILLA - 1] = '\0';
-    if (r != 0 || Relleno(d, 2, f) != 0 || Valores(d, f, &enMarcha3) != 0 || Punto(d, f, objetivoLuz) != 0) {
-        return 1;
-    }
-    return GrabaCargaRefBicho(d, &referencia, f);
 }
 
 // ---- Moving lamp ------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // fence, the pole, the lamp and the moving lamp, the garage door, the hook and the sprite on a
 // route. Each holds the
 // fields its save keeps, in their saved order; configuration from data and per-tick logic are the
-// scenery behaviours' own and are not here (the garage door's are in ComporPuertaGaraje.cpp, the footprint's in ComporDecorado.cpp). Loading publishes the kind code of the classes that
+// scenery behaviours' own and are not here (the garage door's are in ComporPuertaGaraje.cpp, the footprint's in ComporDecorado.cpp, the lamp's and the alarm light's in ComporBombilla.cpp). Loading publishes the kind code of the classes that
 // have one into the owner, with the first own field as the kind data.
 #pragma once
 
@@ -29,6 +29,7 @@ class DescripcionFachada;
 class ObjetoMundo;
 class FormaVolumen;
 class Cable;
+class Luz;
 struct PosMundo;
 
 constexpr int32_t TIPO_COMPOR_SENUELO = 5;
@@ -159,15 +160,26 @@ protected:
     bool PublicaAlEnlazar() const override { return true; }
 };
 
+// An alarm beacon: while an alarm runs (227 to 226) its glow pulses in and out over 21 ticks.
+// Its state is published as kind 100.
 class ComporLuzAlarma : public ComporConGrabacion {
 public:
+    static constexpr int32_t EVENTO_APAGA = 226;
+    static constexpr int32_t EVENTO_ENCIENDE = 227;
     ~ComporLuzAlarma() override { DestruyeBase(); }
-    int32_t encendida = 0;
+    void Actualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    void PostActualiza() override;
+    int32_t estado = 0;  // 1 while on
     int32_t pulso = 0;  // -10 to 10
+    int32_t nivel = 0;  // the glow's shade level: 0 brightest, 10 darkest
 
 protected:
-    void LimpiaCampos() override { encendida = pulso = 0; }
+    void LimpiaCampos() override { estado = pulso = nivel = 0; }
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GetCodigoTipo() const override { return 100; }
+    void* GetDatosTipo() override { return &estado; }
+    uint32_t GetTamanoDatosTipo() const override { return sizeof estado; }
 };
 
 class ComporColumnaHumo : public ComporConGrabacion {
@@ -444,29 +456,53 @@ ComporPoste* GetComporPoste(const Bicho* bicho);
 
 constexpr int32_t TAM_DESTROZO_BOMBILLA = 50;
 
+// A fixed lamp: its light points at a spot, circles round it or blinks; a hit can break it, and
+// it may show a graphic element of its scenario lit or dark. Switches turn it off (226) and on
+// (227), telling them it acted.
 class ComporBombilla : public ComporConGrabacion {
 public:
-    ~ComporBombilla() override { DestruyeBase(); }
+    static constexpr int32_t EVENTO_IMPACTO = 5;
+    static constexpr int32_t EVENTO_ROMPE = 223;
+    static constexpr int32_t EVENTO_APAGA = 226;  // parameter: the accepted byte
+    static constexpr int32_t EVENTO_ENCIENDE = 227;
+    // The ticks between blink changes, walked by every lamp with its own index.
+    static constexpr int32_t NUM_PARPADEOS = 8;
+    static constexpr int32_t kParpadeo[NUM_PARPADEOS] = {20, 2, 30, 3, 3, 20, 30, 1};
+
+    ~ComporBombilla() override;
+    uint8_t Libera() override;
+    void Actualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    // "POS_TARGET_LUZ" (required), "RADIO_LUZ", "VEL_GIRO", "PARPADEANTE", "CON_FOCOGRAFICO",
+    // "DESTROZO_ASOCIADO", "ROMPIBLE".
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    // Makes the light, placed at the owner and aimed at the spot, and lights the graphic element.
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void PublicaTipo() override;
+
     uint8_t girando = 0;
     uint8_t parpadeante = 0;  // "PARPADEANTE"
-    uint8_t conFoco = 0;  // "CON_FOCOGRAFICO"
-    uint8_t configurada = 0;  // 1 once configured
-    uint8_t enMarcha = 0;
+    uint8_t conFoco = 0;  // "CON_FOCOGRAFICO": the drawn beam
+    uint8_t encendida = 1;
+    uint8_t rota = 0;
     uint8_t rompible = 0;  // "ROMPIBLE"
-    int32_t valorInicial = 0;  // -1 once configured
-    int32_t velocidadGiro = 0;  // "VEL_GIRO"
-    int32_t pasoParpadeo = 0;
-    int32_t valorParpadeo = 0;
-    float radioLuz = 0.0f;  // "RADIO_LUZ"
-    int32_t enMarcha2 = 0;
-    char destrozo[TAM_DESTROZO_BOMBILLA] = {};  // "DESTROZO_ASOCIADO"
-    int32_t enMarcha3 = 0;
-    Vector3D objetivoLuz;  // "POS_TARGET_LUZ"
-    EnlaceLista referencia;
+    int32_t indiceDestrozo = -1;
+    int32_t velGiro = 0;  // "VEL_GIRO", degrees a tick
+    int32_t indiceParpadeo = 0;  // 0 to 7
+    int32_t cuentaParpadeo = 0;
+    float radioLuz = 64.0f;  // "RADIO_LUZ"
+    float radioGiro = 0.0f;
+    char destrozoAsociado[TAM_DESTROZO_BOMBILLA] = {};  // "DESTROZO_ASOCIADO"
+    uint32_t anguloGiro = 0;
+    Vector3D objetivo;  // "POS_TARGET_LUZ"
+    Luz* luz = nullptr;
 
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+
+private:
+    void CambiaDestrozo(bool estado);
 };
 
 struct NodoBombillaMovil {

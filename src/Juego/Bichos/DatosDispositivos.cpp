@@ -1,5 +1,7 @@
 #include "Juego/Bichos/DatosDispositivos.h"
 
+#include <strings.h>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/TablasBicho.h"
 
@@ -14,4 +16,22 @@ const VistaDispositivo* GetVistaDispositivo(const Bicho* b)
     default: return nullptr;
     }
     return vista->tipo != 0 ? vista : nullptr;
+}
+
+uint32_t GetTipoInterruptor(const char* nombre)
+{
+    struct Tipo {
+        const char* nombre;
+        uint32_t bit;
+    };
+    static constexpr Tipo kTipos[] = {
+        {"NULO", INTERRUPTOR_NULO},
+        {"RUEDA", INTERRUPTOR_RUEDA},
+        {"PALANCA", INTERRUPTOR_PALANCA},
+        {"GENERICO", INTERRUPTOR_GENERICO},
+    };
+    if (nombre == nullptr) return 0;
+    for (const Tipo& t : kTipos)
+        if (strcasecmp(nombre, t.nombre) == 0) return t.bit;
+    return 0;
 }

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/ComporAlambrada.h"
 #include "Juego/Bichos/ComporDecorado.h"
 #include "Juego/Bichos/ComporEscondite.h"
+#include "Juego/Bichos/ComporInterruptor.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporObjetosArmas.h"
 #include "Juego/Bichos/ComporObjetosInventario.h"
@@ -105,7 +106,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPorCreador<Compor>("ComporBarril", &CreaComporBarril),  // scenery and items
     EntradaPendiente<Compor>("ComporPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporBarcaza"),  // vehicles
-    EntradaPendiente<Compor>("ComporInterruptor"),  // scenery and items
+    Entrada<ComporInterruptor, Compor>("ComporInterruptor"),  // scenery and items
     Entrada<ComporVapor, Compor>("ComporVapor"),  // scenery and items
     EntradaPendiente<Compor>("ComporConductorPatrullera"),  // vehicles
     EntradaPendiente<Compor>("ComporMorsa"),  // animals and other characters

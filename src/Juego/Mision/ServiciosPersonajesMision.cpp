@@ -9,9 +9,11 @@
 #include "Juego/Bichos/ComporAlambrada.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosDispositivos.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/DatosVentana.h"
 #include "Juego/Bichos/SeleccionPersonajes.h"
+#include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Interfaz/InterfazInventario.h"
 #include "Juego/Interfaz/SubInterfaz.h"
@@ -24,6 +26,13 @@
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Vistas/GestorVisores.h"
 
+namespace {
+
+// A switch's view is posted as a position request.
+constexpr int32_t TIPO_PETICION_VISTA_INTERRUPTOR = 8;
+
+}  // namespace
+
 bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
 {
     return dueno != nullptr &&
@@ -31,7 +40,8 @@ bool ServiciosPersonajesMision::IsParteLlena(const char* dueno) const
             std::strcmp(dueno, "interface") == 0 || std::strcmp(dueno, "mission logic") == 0 ||
             std::strcmp(dueno, "interface marks") == 0 || std::strcmp(dueno, "interface notices") == 0 ||
             std::strcmp(dueno, "interface controls") == 0 || std::strcmp(dueno, "weapons' impacts") == 0 ||
-            std::strcmp(dueno, "network ownership") == 0 || std::strcmp(dueno, "ladders and hooks") == 0);
+            std::strcmp(dueno, "network ownership") == 0 || std::strcmp(dueno, "ladders and hooks") == 0 ||
+            std::strcmp(dueno, "switches") == 0);
 }
 
 void ServiciosPersonajesMision::SetJugadorPersonaje(Bicho* bicho, int32_t jugador)
@@ -194,6 +204,22 @@ int32_t ServiciosPersonajesMision::PideVistaPosicionOrientada(Bicho* bicho, cons
     vista.inclinacion = angulos.inclinacion;
     vista.zoom = angulos.zoom;
     return cola->AnadePosicion(bicho, vista, tipo);
+}
+
+int32_t ServiciosPersonajesMision::PideVistaInterruptor(Bicho* personaje, Bicho* interruptor)
+{
+    if (personaje == nullptr || interruptor == nullptr || interruptor->GetTipoCompor() != TPB_INTERRUPTOR) return -1;
+    const auto* datos = static_cast<const DatosInterruptor*>(interruptor->GetDatosTipo());
+    ColaPeticionesVista* cola = Cola();
+    if (datos == nullptr || cola == nullptr || (datos->flags & INTERRUPTOR_CON_VISTA) == 0) return -1;
+    PosicionVista vista;
+    vista.posicion = {datos->vista.posicion.x, datos->vista.posicion.y, datos->vista.posicion.z};
+    vista.poligono = datos->vista.posicion.poligono;
+    vista.escenario = datos->vista.escenario;
+    vista.giro = datos->vista.giro;
+    vista.inclinacion = datos->vista.inclinacion;
+    vista.zoom = datos->vista.zoom;
+    return cola->AnadePosicion(personaje, vista, TIPO_PETICION_VISTA_INTERRUPTOR);
 }
 
 int32_t ServiciosPersonajesMision::PideVistaBicho(Bicho* bicho, int32_t tipo)

@@ -66,6 +66,9 @@ public:
     int32_t PideVistaPosicionOrientada(Bicho* bicho, const PosMundo& pos, int32_t tipo,
                                        const AngulosVista& angulos) override;
     int32_t PideVistaBicho(Bicho* bicho, int32_t tipo) override;
+    // The switch's camera view, of its own or a sibling's, as a position request for a character
+    // the local player commands.
+    int32_t PideVistaInterruptor(Bicho* personaje, Bicho* interruptor) override;
     void QuitaPeticionVista(int32_t id) override;
     bool GetDatosEscalaAccion(const Bicho* escala, DatosEscalaAccion& datos) override;
     // A hook's rope out of its behaviour's record: hanging, let down from a window, its two ends

@@ -3,6 +3,7 @@
 // no world is loaded.
 #include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "Juego/Armas/ObjetoEfecto.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Mapa/VolumenEspecial.h"
@@ -164,6 +165,15 @@ void CreaEfectosExplosionMundo(const Vector3D& punto, PoligonoMapa* poligono, in
 {
     if (g_Mundo != nullptr) g_Mundo->CreaEfectosExplosion(punto, poligono, tipo);
 }
+Luz* CreaLuzMundo(const char* nombre, bool conLuz3D)
+{
+    return g_Mundo != nullptr ? g_Mundo->CreaLuz(nombre, conLuz3D) : nullptr;
+}
+void QuitaLuzMundo(Luz* luz)
+{
+    if (g_Mundo != nullptr && luz != nullptr) g_Mundo->QuitaLuz(luz);
+}
+Luz* BuscaLuzMundo(const char* nombre) { return g_Mundo != nullptr ? g_Mundo->BuscaLuz(nombre) : nullptr; }
 int32_t GetIndiceGraficoEscenarioMundo(int32_t escenario, const char* nombre)
 {
     return g_Mundo != nullptr ? g_Mundo->GetIndiceGraficoEscenario(escenario, nombre) : -1;

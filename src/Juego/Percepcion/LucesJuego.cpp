@@ -53,3 +53,21 @@ int32_t CaraLucesJuego::GrabaCarga(Luz* luz, int32_t direccion, FlujoGrabaCarga*
 {
     return luz ? luz->GrabaCarga(direccion, flujo) : 1;
 }
+
+void CaraLucesJuego::SetPosicion(Luz* luz, int32_t escenario, const Vector3D& posicion, const Vector3D& mira,
+                                 float radio)
+{
+    if (luz) luz->SetPosicion(escenario, posicion, mira, radio);
+}
+
+void CaraLucesJuego::SetDireccion(Luz* luz, const Vector3D& mira)
+{
+    if (luz) luz->SetDireccion(mira);
+}
+
+void CaraLucesJuego::Enciende(Luz* luz, bool encendida)
+{
+    if (luz) luz->Enciende(encendida);
+}
+
+bool CaraLucesJuego::IsEncendida(const Luz* luz) { return luz && luz->IsEncendida(); }

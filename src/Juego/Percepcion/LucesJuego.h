@@ -24,4 +24,8 @@ public:
     bool AnadeIluminado(Luz* luz, Bicho* bicho) override;
     bool AnadeIluminado(Luz* luz, Dummy* dummy) override;
     int32_t GrabaCarga(Luz* luz, int32_t direccion, FlujoGrabaCarga* flujo) override;
+    void SetPosicion(Luz* luz, int32_t escenario, const Vector3D& posicion, const Vector3D& mira, float radio) override;
+    void SetDireccion(Luz* luz, const Vector3D& mira) override;
+    void Enciende(Luz* luz, bool encendida) override;
+    bool IsEncendida(const Luz* luz) override;
 };

@@ -1,7 +1,5 @@
 #include "Juego/Personajes/AUUsarInterruptor.h"
 
-#include <cstring>
-
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosDispositivos.h"
@@ -12,23 +10,9 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Personajes/ServiciosPersonajes.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
-
-namespace {
-
-struct NombreInterruptor {
-    const char* nombre;
-    uint32_t bit;
-};
-constexpr NombreInterruptor kTiposInterruptor[] = {
-    {"NULO", INTERRUPTOR_NULO},
-    {"RUEDA", INTERRUPTOR_RUEDA},
-    {"PALANCA", INTERRUPTOR_PALANCA},
-    {"GENERICO", INTERRUPTOR_GENERICO},
-};
-
-}  // namespace
 
 AUUsarInterruptor::~AUUsarInterruptor()
 {
@@ -55,9 +39,7 @@ int32_t AUUsarInterruptor::Configura(const NodoDatos* nodo)
     for (int32_t i = 0; lista != nullptr && i < lista->GetNumHijos(); ++i) {
         const NodoDatos* hijo = lista->GetHijoIndice(i);
         const char* texto = hijo != nullptr ? hijo->ValorTexto() : nullptr;
-        if (texto == nullptr) continue;
-        for (const NombreInterruptor& t : kTiposInterruptor)
-            if (std::strcmp(texto, t.nombre) == 0) mascaraInterruptores |= t.bit;
+        if (texto != nullptr) mascaraInterruptores |= GetTipoInterruptor(texto);
     }
     return AccionUsuario::Configura(nodo);
 }
@@ -149,7 +131,8 @@ void AUUsarInterruptor::Acciona()
 {
     if (const VistaDispositivo* vista = GetVistaDispositivo(victima)) {
         const auto* datos = static_cast<const DatosInterruptor*>(victima->GetDatosTipo());
-        compor->PideVistaPosicion(vista->posicion, 0, datos->vistaLarga != 0);
+        const AngulosVista angulos{vista->giro, vista->inclinacion, vista->zoom};
+        compor->PideVistaPosicion(vista->posicion, 0, datos->vistaLarga != 0, &angulos);
     }
     compor->PonAnimacion(Animacion());
     estado = INTERRUPTOR_USANDO;

@@ -35,7 +35,7 @@ const AltaGrupoCara ALTAS_PERSONAJES[] = {
     {"ServiciosPersonajes", "the inventory exchange pop-ups", "interface", [] { return Llena("interface"); }},
     {"ServiciosPersonajes", "the network inventory screen", "network", [] { return Llena("network"); }},
     {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic",
-     [] { return Llena("scenery behaviours' logic"); }},
+     [] { return Llena("switches"); }},
     {"ServiciosPersonajes", "handing over portable ladders and hooks, and the wire fences' handling points",
      "scenery behaviours' logic", [] { return Llena("ladders and hooks"); }},
 };

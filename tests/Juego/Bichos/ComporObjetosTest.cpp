@@ -35,6 +35,11 @@ size_t BytesBichoNulo()
     Bicho* nadie = nullptr;
     return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaBicho(d, &nadie, f); }).size();
 }
+size_t BytesLuzNula()
+{
+    Luz* ninguna = nullptr;
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaLuz(d, &ninguna, f); }).size();
+}
 size_t BytesPoligonoNulo()
 {
     PoligonoMapa* ninguno = nullptr;
@@ -104,7 +109,7 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
          }},
         {"ComporValla", [] { return 47 + BytesPoligonoNulo() + 4 + 84; }},
         {"ComporPoste", [] { return size_t{36 + 4 + 1 + 12}; }},  // record, heading, cable mark, standing point
-        {"ComporBombilla", [] { return 100 + BytesBichoNulo(); }},
+        {"ComporBombilla", [] { return 100 + BytesLuzNula(); }},
         {"ComporBombillaMovil",
          [] { return 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 4 + 4 + 18 + 12 + 12 + 4; }},
         // The motion state, each sprite field by field, the library name to the open flag, the count.
@@ -454,19 +459,25 @@ TEST(ComporObjetos, LampsKeepTheirReferences)
     ComporBombilla b;
     b.InicializaDefecto();
     b.parpadeante = 1;
-    b.valorInicial = -1;
-    b.radioLuz = 64.0f;
-    std::strcpy(b.destrozo, "CRISTALES");
-    b.objetivoLuz = {5, 6, 7};
-    b.referencia.Enlaza(&mundo.uno);
+    b.indiceParpadeo = 7;
+    b.radioLuz = 32.0f;
+    std::strcpy(b.destrozoAsociado, "CRISTALES");
+    b.objetivo = {5, 6, 7};
+    b.anguloGiro = 0x12345678;
     ComporBombilla leida;
     ASSERT_EQ(Carga(leida, Graba(b)), 0);
-    EXPECT_EQ(leida.referencia.GetObjetivo(), &mundo.uno);
     EXPECT_EQ(leida.parpadeante, 1);
-    EXPECT_EQ(leida.valorInicial, -1);
-    EXPECT_FLOAT_EQ(leida.radioLuz, 64.0f);
-    EXPECT_STREQ(leida.destrozo, "CRISTALES");
-    EXPECT_FLOAT_EQ(leida.objetivoLuz.z, 7.0f);
+    EXPECT_EQ(leida.indiceParpadeo, 7);
+    EXPECT_EQ(leida.encendida, 1);
+    EXPECT_FLOAT_EQ(leida.radioLuz, 32.0f);
+    EXPECT_STREQ(leida.destrozoAsociado, "CRISTALES");
+    EXPECT_FLOAT_EQ(leida.objetivo.z, 7.0f);
+    EXPECT_EQ(leida.anguloGiro, 0x12345678u);
+    // A blink index outside the table is no lamp's save.
+    b.indiceParpadeo = 8;
+    ComporBombilla mala;
+    EXPECT_NE(Carga(mala, Graba(b)), 0);
+    EXPECT_FALSE(mala.IsInicializado());
 
     // The moving lamp: its path blocks travel when they hold one entry a node.
     EstadoBombillaPrueba estado;

@@ -1,16 +1,16 @@
 // End to end over the demo, with the game's own motor and the orders through the mission's
-// dispatcher: the commando walks to the demo's switch and throws it, then heals the spy with a
-// first-aid kit he carries. The switch's own behaviour is not built: a recorder stands in its place
-// and notes the tick of each event. Per tick: the commando's position and physical state, the
-// running action, the spy's life, the kit's doses and the switch's events; the run equals a stored
-// reference.
+// dispatcher: the commando walks to the demo's switch and throws it off, which cuts the electric
+// fence's current, then heals the spy with a first-aid kit he carries. Per tick: the commando's
+// position and physical state, the running action, the spy's life, the kit's doses, the switch's
+// state and whether the fence is live; the run equals a stored reference.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
 #include <string>
 
-#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ComporInterruptor.h"
+#include "Juego/Bichos/ComporVallaElectrificable.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Personajes/AUUsarBotiquin.h"
@@ -21,16 +21,6 @@
 
 namespace {
 
-class Anotado : public Compor {
-public:
-    void RecibeEvento(int32_t codigo, void* p) override
-    {
-        texto += " " + std::to_string(codigo) + (p == quien ? "c" : "");
-    }
-    std::string texto;
-    Bicho* quien = nullptr;
-};
-
 TEST(AparatosDemo, TheCommandoThrowsTheSwitchThenHealsTheSpy)
 {
     escena_demo::EscenaDemo escena;
@@ -40,15 +30,20 @@ TEST(AparatosDemo, TheCommandoThrowsTheSwitchThenHealsTheSpy)
     Bicho* espia = m.BuscaBicho("Espia");
     Bicho* interruptor = m.BuscaBicho("Interruptor");
     Bicho* kit = m.BuscaBicho("Botiquin");
+    Bicho* valla = m.BuscaBicho("VallaElectrica");
     ASSERT_NE(comando, nullptr);
     ASSERT_NE(espia, nullptr);
     ASSERT_NE(interruptor, nullptr) << "the demo has a switch";
     ASSERT_NE(kit, nullptr);
+    ASSERT_NE(valla, nullptr);
     auto* compor = dynamic_cast<ComporUsuario*>(comando->GetCompor());
     ASSERT_NE(compor, nullptr);
-    auto* anotado = new Anotado;
-    anotado->quien = comando;
-    interruptor->PonCompor(anotado);
+    auto* conmutador = dynamic_cast<ComporInterruptor*>(interruptor->GetCompor());
+    auto* cerca = dynamic_cast<ComporVallaElectrificable*>(valla->GetCompor());
+    ASSERT_NE(conmutador, nullptr);
+    ASSERT_NE(cerca, nullptr);
+    ASSERT_EQ(conmutador->datos.encendido, 1) << "the switch starts on";
+    ASSERT_TRUE(cerca->IsViva());
     ASSERT_NE(comando->GetObjetosPortados(), nullptr);
     ASSERT_EQ(comando->GetObjetosPortados()->Anade(kit), 0);
     espia->SetVida(30);
@@ -59,11 +54,11 @@ TEST(AparatosDemo, TheCommandoThrowsTheSwitchThenHealsTheSpy)
         const Vector3D& p = comando->GetPosicion();
         AccionUsuario* actual = compor->GetAccionActual();
         char linea[200];
-        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d action %d spy %d doses %d switch", t, p.x, p.y,
-                      p.z, comando->GetEstadoFisico(),
+        std::snprintf(linea, sizeof linea, "%d %.2f %.2f %.2f fst %d action %d spy %d doses %d switch %d fence %d", t,
+                      p.x, p.y, p.z, comando->GetEstadoFisico(),
                       actual != nullptr && actual->IsActiva() ? actual->GetIdAccion() : 0, espia->GetVida(),
-                      GetPalabraObjeto(kit, 0));
-        recorrido << linea << anotado->texto << "\n";
+                      GetPalabraObjeto(kit, 0), conmutador->datos.encendido, cerca->IsViva() ? 1 : 0);
+        recorrido << linea << "\n";
     };
     Orden orden;
     orden.SetTipo(V_USA_INTERRUPTOR);
@@ -72,7 +67,8 @@ TEST(AparatosDemo, TheCommandoThrowsTheSwitchThenHealsTheSpy)
     int32_t t = 0;
     for (; t < 400 && (t < 2 || (compor->GetAccionActual() != nullptr && compor->GetAccionActual()->IsActiva())); ++t)
         tick(t);
-    EXPECT_EQ(anotado->texto, " 46c") << "the switch was thrown once, by the commando\n" << recorrido.str();
+    EXPECT_EQ(conmutador->datos.encendido, 0) << "the commando threw the switch off\n" << recorrido.str();
+    EXPECT_FALSE(cerca->IsViva()) << "the fence lost its current";
 
     orden = Orden{};
     orden.SetTipo(V_CURA_A_BICHO);

@@ -272,7 +272,6 @@ using FilaCara = std::tuple<std::string, std::string, std::string>;
 // Every group still empty after start-up: face, group, owner.
 const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPersonajes", "the network inventory screen", "network"},
-    {"ServiciosPersonajes", "the inset view of a switch", "scenery behaviours' logic"},
     {"CaraArmaEstatica", "the firing sector of a mounted weapon", "vehicles"},
     {"CaraConsultasArea", "the wire fences in an area ahead and where they are reached", "scenery behaviours' logic"},
     {"CaraMundoGestorMovimiento", "the passenger record of a bicho riding a carrier", "vehicles"},
