@@ -31,6 +31,12 @@ bool IsTipoBuscado(int32_t tipo)
 // The 3D line test's tolerance.
 constexpr float TOLERANCIA_LINEA_3D = 35.0f;
 
+// The open nodes a lookup of a polygon and piece answers: floor and transfer nodes.
+bool IsAbiertoBuscado(const NodoBusqueda& n)
+{
+    return n.localizacion.tipo == LOCALIZACION_SUELO || n.localizacion.tipo == LOCALIZACION_TRANSFER;
+}
+
 }  // namespace
 
 int32_t Buscador::Inicializa(int32_t nueva)
@@ -41,9 +47,8 @@ int32_t Buscador::Inicializa(int32_t nueva)
     while (cubetas2 < uint32_t(nueva) * 2u) cubetas2 <<= 1;
     nodos.reset(new (std::nothrow) NodoBusqueda[size_t(nueva)]);
     abiertos.reset(new (std::nothrow) NodoBusqueda*[size_t(nueva)]);
-    cubetas.reset(new (std::nothrow) NodoBusqueda*[cubetas2]);
-    sellosCubeta.reset(new (std::nothrow) uint32_t[cubetas2]());
-    if (!nodos || !abiertos || !cubetas || !sellosCubeta) {
+    cubetas.reset(new (std::nothrow) Cubeta[cubetas2]());
+    if (!nodos || !abiertos || !cubetas) {
         Libera();
         return 1;
     }
@@ -58,7 +63,6 @@ void Buscador::Libera()
     nodos.reset();
     abiertos.reset();
     cubetas.reset();
-    sellosCubeta.reset();
     capacidad = usados = numAbiertos = 0;
     mascaraCubetas = 0;
 }
@@ -105,7 +109,9 @@ void Buscador::Baja(int32_t i)
 void Buscador::QuitaPrimero()
 {
     if (numAbiertos == 0) return;
-    abiertos[0]->posicion = -1;
+    NodoBusqueda* n = abiertos[0];
+    n->posicion = -1;
+    if (n->cubeta >= 0 && IsAbiertoBuscado(*n)) --cubetas[n->cubeta].abiertos;
     --numAbiertos;
     if (numAbiertos > 0) {
         abiertos[0] = abiertos[numAbiertos];
@@ -126,14 +132,19 @@ NodoBusqueda* Buscador::InsertaAbierto(const NodoBusqueda& nodo)
     *n = nodo;
     n->orden = ++orden;
     n->mismaClave = nullptr;
+    n->cubeta = -1;
     if (n->localizacion.poligono) {
         const uint32_t c = Clave(n->localizacion.poligono, n->pieza);
-        if (sellosCubeta[c] != sello) {
-            sellosCubeta[c] = sello;
-            cubetas[c] = nullptr;
+        Cubeta& cu = cubetas[c];
+        if (cu.sello != sello) {
+            cu.sello = sello;
+            cu.primero = nullptr;
+            cu.abiertos = 0;
         }
-        n->mismaClave = cubetas[c];
-        cubetas[c] = n;
+        n->mismaClave = cu.primero;
+        n->cubeta = int32_t(c);
+        cu.primero = n;
+        if (IsAbiertoBuscado(*n)) ++cu.abiertos;
     }
     abiertos[numAbiertos] = n;
     Sube(numAbiertos++);
@@ -143,12 +154,12 @@ NodoBusqueda* Buscador::InsertaAbierto(const NodoBusqueda& nodo)
 
 NodoBusqueda* Buscador::BuscaAbierto(const PoligonoMapa* poligono, int32_t pieza) const
 {
-    const uint32_t c = Clave(poligono, pieza);
-    if (sellosCubeta[c] != sello) return nullptr;
+    const Cubeta& cu = cubetas[Clave(poligono, pieza)];
+    if (cu.sello != sello || cu.abiertos == 0) return nullptr;
     NodoBusqueda* mejor = nullptr;
-    for (NodoBusqueda* n = cubetas[c]; n; n = n->mismaClave) {
+    for (NodoBusqueda* n = cu.primero; n; n = n->mismaClave) {
         if (n->posicion < 0 || n->localizacion.poligono != poligono || n->pieza != pieza) continue;
-        if (n->localizacion.tipo != LOCALIZACION_SUELO && n->localizacion.tipo != LOCALIZACION_TRANSFER) continue;
+        if (!IsAbiertoBuscado(*n)) continue;
         if (!mejor || Antes(n, mejor)) mejor = n;
     }
     return mejor;
@@ -162,6 +173,10 @@ void Buscador::MejoraNodo(NodoBusqueda* abierto, const NodoBusqueda& mejor)
     abierto->indicePaso = mejor.indicePaso;
     abierto->subtramo = mejor.subtramo;
     abierto->porTramo = mejor.porTramo;
+    if (abierto->cubeta >= 0) {
+        Cubeta& cu = cubetas[abierto->cubeta];
+        cu.abiertos += int32_t(IsAbiertoBuscado(mejor)) - int32_t(IsAbiertoBuscado(*abierto));
+    }
     abierto->localizacion = mejor.localizacion;
     abierto->padre = mejor.padre;
     abierto->profundidad = mejor.profundidad;
@@ -466,7 +481,7 @@ int32_t Buscador::Busca()
     usados = numAbiertos = 0;
     orden = 0;
     if (++sello == 0) {
-        std::fill(sellosCubeta.get(), sellosCubeta.get() + mascaraCubetas + 1, 0u);
+        std::fill(cubetas.get(), cubetas.get() + mascaraCubetas + 1, Cubeta{});
         sello = 1;
     }
     IncrementaMarcaVisitaPoligonos(peticion.poligonoInicio->geometria);

@@ -59,10 +59,12 @@ struct NodoBusqueda {
     LocalizacionMapa localizacion;
 
     // The open structure: the place in the heap (-1 when not open), the insertion order that
-    // breaks ties, and the next node of the same polygon and piece.
+    // breaks ties, the next node of the same polygon and piece, and the bucket of that chain (-1
+    // none).
     int32_t posicion = -1;
     uint32_t orden = 0;
     NodoBusqueda* mismaClave = nullptr;
+    int32_t cubeta = -1;
 };
 
 class Buscador {
@@ -155,8 +157,15 @@ private:
     std::unique_ptr<NodoBusqueda[]> nodos;
     std::unique_ptr<NodoBusqueda*[]> abiertos;
     // Buckets of open nodes by polygon and piece, valid when their stamp is the search's.
-    std::unique_ptr<NodoBusqueda*[]> cubetas;
-    std::unique_ptr<uint32_t[]> sellosCubeta;
+    // A chain of the nodes made for one key, valid while its stamp is the search's, and how many
+    // of them are open floor or transfer nodes (the ones an open lookup answers), so that a
+    // lookup of a closed polygon reads no chain.
+    struct Cubeta {
+        NodoBusqueda* primero = nullptr;
+        uint32_t sello = 0;
+        int32_t abiertos = 0;
+    };
+    std::unique_ptr<Cubeta[]> cubetas;
     uint32_t mascaraCubetas = 0;
     uint32_t sello = 0;
     int32_t capacidad = 0;

@@ -65,9 +65,12 @@ void Buscador::ExpandePoligono(NodoBusqueda* n)
     Estampa(p, n->pieza);
     QuitaPrimero();
     const bool dividido = IsDividido(p);
+    // Ladders, ledges and cliffs are tried only by a request that may use one of them.
+    const bool pasos = (peticion.capacidades & (FL_USA_ESCALAS | FL_USA_ENCARAMARSE | FL_USA_SALTO_DE_ACANTILADOS |
+                                                FL_USA_SALTO_DE_ACANTILADOS_A_AGUA)) != 0;
     if (!IsPoligonoTransfer(p)) {
         for (int32_t i = 0; i < p->numTramos; ++i) {
-            const bool bordea = !dividido || BordeaPieza(p->tramos[i], n->pieza);
+            const bool bordea = pasos && (!dividido || BordeaPieza(p->tramos[i], n->pieza));
             if (bordea) {
                 PruebaEscalaTramo(n, i);
                 PruebaEncarama(n, i);

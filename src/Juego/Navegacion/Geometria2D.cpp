@@ -111,14 +111,6 @@ bool IntersectaSegmentosAcotados(Punto2D p0, Punto2D p1, Punto2D q0, Punto2D q1,
     return dentroT && ss >= 0.0f && ss <= 1.0f;
 }
 
-float Distancia2D(Punto2D a, Punto2D b) { return std::sqrt(DistanciaCuadrada2D(a, b)); }
-
-float DistanciaCuadrada2D(Punto2D a, Punto2D b)
-{
-    const Punto2D d = b - a;
-    return Punto(d, d);
-}
-
 float DistanciaCuadradaPuntoSegmento(Punto2D a, Punto2D b, Punto2D p, Punto2D* cercano, bool* extremo)
 {
     Punto2D c;

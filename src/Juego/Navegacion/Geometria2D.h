@@ -5,6 +5,7 @@
 // answers false and writes no point.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "Juego/Navegacion/DireccionesLaterales.h"
@@ -28,8 +29,13 @@ bool IntersectaRayoRecta(Punto2D p, Punto2D d1, Punto2D q, Punto2D d2, Punto2D* 
 bool IntersectaSegmentosAcotados(Punto2D p0, Punto2D p1, Punto2D q0, Punto2D q1, Punto2D* punto, float* t, float* s);
 
 // ---- Distances and projections ----
-float Distancia2D(Punto2D a, Punto2D b);
-float DistanciaCuadrada2D(Punto2D a, Punto2D b);
+// Inline: the route search measures every step and estimate with them.
+inline float DistanciaCuadrada2D(Punto2D a, Punto2D b)
+{
+    const Punto2D d = b - a;
+    return d.x * d.x + d.y * d.y;
+}
+inline float Distancia2D(Punto2D a, Punto2D b) { return std::sqrt(DistanciaCuadrada2D(a, b)); }
 // From P to the segment AB: to the foot of the perpendicular when it falls inside, else to the
 // nearer end (`extremo` set). The nearest point goes to `cercano`. 0 when A = B.
 float DistanciaPuntoSegmento(Punto2D a, Punto2D b, Punto2D p, Punto2D* cercano = nullptr, bool* extremo = nullptr);
