@@ -66,7 +66,7 @@ std::vector<MacroObjeto> Macros()
         {"BOTIQUIN", "CMALETIN", "ComporBotiquin", "[ .CANT_DE_DOSIS $CantDeDosis ]", 400, "P CantDeDosis 1\n"},
         {"LATACOMIDA", "CLATACOMIDA", "ComporLataComida", "[ .NUMUNIDADES 1 ]", 350, ""},
         {"AMPOLLAVENENO", "CAMPOLLA", "ComporAmpolla", "[ .NUMUNIDADES 1 ]", 20, ""},
-        {"ESCALASABANA", "CESCALASABANAS", "ComporEscala", "[ .SABANAS 1 ]", 900, ""},
+        {"ESCALASABANA", "CESCALASABANAS", "ComporEscala", "[ .SABANA 1 ]", 900, ""},
         {"GRANADA", "CGRANA", "ComporGranada", "[ .UNIDADES 1 ]", 600, ""},
         {"BOMBAGAS", "CGAS", "ComporBombaGas", "[ .UNIDADES 1 ]", 500, ""},
         {"BOMBAHUMO", "CBOMBAHUMO", "ComporBombaHumo", "[ .NUMUNIDADES 1 ]", 500, ""},

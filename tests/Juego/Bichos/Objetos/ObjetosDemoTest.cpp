@@ -12,12 +12,14 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/TablasBicho.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/EscenasNombradas.h"
@@ -166,6 +168,17 @@ TEST_F(ObjetosDemo, TheTobaccoMacroCountsItsCigarettes)
     const auto* datos = static_cast<const int32_t*>(tabaco->GetDatosTipo());
     EXPECT_EQ(datos[0], 20);
     EXPECT_EQ(datos[1], 1);
+}
+
+// A sheet split off a stack is a sheet ladder again, not a portable ladder.
+TEST_F(ObjetosDemo, TheSheetLadderMacroMakesASheetLadder)
+{
+    ASSERT_TRUE(Carga("ESCALASABANA"));
+    Bicho* escala = CreaEscalaSabanaMacro();
+    ASSERT_NE(escala, nullptr);
+    const ComporEscala* compor = GetComporEscala(escala);
+    ASSERT_NE(compor, nullptr);
+    EXPECT_EQ(compor->GetTipo(), TIPO_ESCALA_SABANA);
 }
 
 }  // namespace
