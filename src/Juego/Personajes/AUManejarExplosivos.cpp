@@ -230,7 +230,10 @@ bool AUManejarExplosivos::IsMomentoSoltar()
 {
     const int32_t animacion = AnimacionSoltar();
     if (compor->TieneMarca(animacion, nullptr)) return compor->IsEnMarca(animacion, nullptr);
-    return compor->IsEnFrame(animacion, 0);
+    // Without a mark the item goes down as the animation starts. The animation was put on the step
+    // before and the tick has played its first frame since, so frame 0 is never seen here: any
+    // step of the drop is the moment (the item goes down once).
+    return true;
 }
 
 void AUManejarExplosivos::TrasCaminoAMina()

@@ -188,7 +188,15 @@ std::string LeeLinea(std::vector<std::string> p, EntradaOrdenes& e)
         e.bicho = p[2];
         return "";
     }
-    if (clase != "ORDEN" && clase != "EVENTO") return "'" + clase + "' is not ORDEN, EVENTO, MISION, PATRULLA or MOTOR";
+    if (clase == "MOCHILA") {
+        if (p.size() != 4 || !Nombre(p[2]) || !Nombre(p[3])) return "MOCHILA takes a bicho and an item: <bicho> <item>";
+        e.clase = ClaseEntradaOrdenes::MOCHILA;
+        e.bicho = p[2];
+        e.otro = p[3];
+        return "";
+    }
+    if (clase != "ORDEN" && clase != "EVENTO")
+        return "'" + clase + "' is not ORDEN, EVENTO, MISION, PATRULLA, MOTOR or MOCHILA";
     if (p.size() < 4) return clase + " takes a bicho and " + (clase == "ORDEN" ? "an order" : "an event number");
     if (!Nombre(p[2])) return "'" + p[2] + "' is not a bicho name";
     e.bicho = p[2];
@@ -434,6 +442,14 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         return false;
     }
     if (e.clase == ClaseEntradaOrdenes::MOTOR) return MueveMotor(*b, e, linea, error);
+    if (e.clase == ClaseEntradaOrdenes::MOCHILA) {
+        if (otro == b || otro->GetPortador() != nullptr || !b->CabeObjeto(otro)) {
+            error = linea + "'" + e.bicho + "' cannot take '" + e.otro + "' in his backpack";
+            return false;
+        }
+        b->CogeObjeto(otro, 0, -1, -1);
+        return true;
+    }
     if (e.clase == ClaseEntradaOrdenes::EVENTO) {
         const EventoPermitido* permitido = BuscaEventoPermitido(e.numero);
         if (permitido == nullptr || !permitido->receptor(b)) {

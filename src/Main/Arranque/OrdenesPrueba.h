@@ -44,6 +44,11 @@
 //       that cannot be driven by hand is refused). These lines stand where the vehicles' and the
 //       riding animals' drivers will stand, which are not built yet: nothing of the game sends
 //       them.
+//   <tick> MOCHILA <bicho> <item>
+//       the item, free in the world, is put in the bicho's backpack as taking it puts
+//       it (the first free place, or merged into a stack of its kind), without walking to it or
+//       any check of the item's own; an item carried already, or one the backpack has no room for
+//       (or a bicho without one), is refused.
 // Blank lines and lines starting with '#' are skipped. The file is outside input: a malformed
 // line, or an entry that names a bicho, order or floor the mission does not have, is reported on
 // standard error with its line, and the run ends with `kSalidaOrdenesPrueba`.
@@ -59,7 +64,7 @@ constexpr int32_t kSalidaOrdenesPrueba = 5;
 // The largest order file read.
 constexpr size_t kMaximoFicheroOrdenes = size_t{1} << 20;
 
-enum class ClaseEntradaOrdenes { ORDEN, EVENTO, MISION, PATRULLA, MOTOR };
+enum class ClaseEntradaOrdenes { ORDEN, EVENTO, MISION, PATRULLA, MOTOR, MOCHILA };
 
 // What a PATRULLA line commands.
 enum class MandoPatrulla { MARCHA, RODEA };

@@ -12,9 +12,13 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "Juego/Comun/IdTiposOrden.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/Orden.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
 
@@ -111,6 +115,46 @@ TEST(MinasDemo, WhoWalkingOverAnArmedMineSetsItOff)
         EXPECT_EQ(Explotada(mina), c.explota) << recorrido;
         EXPECT_EQ(mina->IsArmada(), !c.explota);
     }
+}
+
+// The commando plants a mine off the stack he carries as the player orders it: he walks to the
+// spot and the drop animation puts one mine of the stack down, armed and his own (not the map's),
+// the rest of the stack still in his backpack.
+TEST(MinasDemo, TheCommandoPlantsAMineOffHisStack)
+{
+    escena_demo::EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Bicho* comando = m.BuscaBicho("Comando");
+    Bicho* pila = m.BuscaBicho("Minas");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_NE(pila, nullptr);
+    auto* minas = dynamic_cast<ComporMina*>(pila->GetCompor());
+    ASSERT_NE(minas, nullptr);
+    ASSERT_EQ(comando->CogeObjeto(pila, 0, -1, -1), 0);
+    escena.Tick();
+    const int32_t antes = minas->registro.unidades;
+    ASSERT_GT(antes, 1);
+    const Vector3D inicio = comando->GetPosicion();
+    const float x = inicio.x - 40.0f, y = inicio.y;
+    PoligonoMapa* suelo = comando->GetPoligono()->geometria->GetPoligonoEnPunto(x, y);
+    ASSERT_NE(suelo, nullptr);
+    Orden orden;
+    ASSERT_TRUE(orden.SetTipo(V_PON_MINA_EN_POSICION));
+    orden.Get<ParametrosPunto>()->pos = {x, y, suelo->GetAlturaEn(x, y), suelo};
+    escena.GetMision().GetDespachador()->EnviaOrden(comando, orden);
+    for (int32_t t = 0; t < 150 && minas->registro.unidades == antes; ++t) escena.Tick();
+    EXPECT_EQ(minas->registro.unidades, antes - 1);
+    EXPECT_EQ(pila->GetPortador(), comando);
+    // The mine put down, named as the game names the first mine it makes: armed, lying at the spot.
+    Bicho* puesta = m.BuscaBicho("13ANIM1300000");
+    ASSERT_NE(puesta, nullptr);
+    auto* mina = dynamic_cast<ComporMina*>(puesta->GetCompor());
+    ASSERT_NE(mina, nullptr);
+    EXPECT_EQ(puesta->GetPortador(), nullptr);
+    EXPECT_LT(std::hypot(puesta->GetPosicion().x - x, puesta->GetPosicion().y - y), 30.0f);
+    EXPECT_TRUE(mina->IsArmada());
+    EXPECT_EQ(mina->registro.enMapa, 0);
 }
 
 }  // namespace

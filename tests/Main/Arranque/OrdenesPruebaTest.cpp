@@ -199,8 +199,8 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"99999999999999999999 MISION SIGU", "is not a tick"},
         {"1x ORDEN Comando V_SUMERGETE", "is not a tick"},
         {"5", "a tick with nothing to send"},
-        {"5 orden Comando V_SUMERGETE", "is not ORDEN, EVENTO, MISION, PATRULLA or MOTOR"},
-        {"5 SALTA Comando", "is not ORDEN, EVENTO, MISION, PATRULLA or MOTOR"},
+        {"5 orden Comando V_SUMERGETE", "is not ORDEN, EVENTO, MISION, PATRULLA, MOTOR or MOCHILA"},
+        {"5 SALTA Comando", "is not ORDEN, EVENTO, MISION, PATRULLA, MOTOR or MOCHILA"},
         {"5 ORDEN Comando", "takes a bicho and an order"},
         {"5 ORDEN Comando V_NO_EXISTE", "unknown order 'V_NO_EXISTE'"},
         {"5 ORDEN Comando V_SUMERGETE 1 2", "V_SUMERGETE takes no parameter"},
@@ -268,6 +268,9 @@ TEST(OrdenesPrueba, RefusesABadLineNamingItAndWhy)
         {"5 MOTOR Nutria ADELANTE 1000001 3", "MOTOR takes a bicho"},
         {"5 MOTOR Nutria ADELANTE 2.5 3", "MOTOR takes a bicho"},
         {"5 MOTOR Nutria ADELANTE 110", "MOTOR takes a bicho"},
+        {"5 MOCHILA Comando", "MOCHILA takes a bicho and an item"},
+        {"5 MOCHILA Comando Minas Granadas", "MOCHILA takes a bicho and an item"},
+        {"5 MOCHILA Comando ComandoConUnNombreDeMasDeTreintaYUnCaracteres", "MOCHILA takes a bicho and an item"},
         {"5 MOTOR Nutria ADELANTE 110 0", "MOTOR takes a bicho"},
         {"5 MOTOR Nutria ATRAS 110 3", "MOTOR takes a bicho"},
     };
@@ -356,9 +359,12 @@ TEST(OrdenesPrueba, AnEntryForAMissionThatIsNotThereIsRefusedWithItsLine)
         LeeEntradasOrdenes("1 ORDEN Comando V_VETE_A_PUNTO 1 2\n2 EVENTO Maquinista 33 Vagoneta\n3 MISION SIGU\n"
                            "4 PATRULLA PATRULLA_RIO RODEA 1 2\n5 ORDEN RATERO V_GOLPEA_PARED 930 375 CORRIENDO\n"
                            "6 MOTOR Jeep 1380 120 5.7\n7 MOTOR Nutria ADELANTE 10 3\n"
-                           "8 ORDEN ESPIA V_DISPARA_RIFLE_A_DUMMY Comando\n",
+                           "8 ORDEN ESPIA V_DISPARA_RIFLE_A_DUMMY Comando\n9 MOCHILA COMANDO Minas\n",
                            entradas, error));
-    ASSERT_EQ(entradas.size(), 8u);
+    ASSERT_EQ(entradas.size(), 9u);
+    EXPECT_EQ(entradas[8].clase, ClaseEntradaOrdenes::MOCHILA);
+    EXPECT_EQ(entradas[8].bicho, "COMANDO");
+    EXPECT_EQ(entradas[8].otro, "Minas");
     EXPECT_TRUE(entradas[4].conPunto && entradas[4].corriendo);
     EXPECT_FLOAT_EQ(entradas[4].x, 930.0f);
     EXPECT_FLOAT_EQ(entradas[4].y, 375.0f);
