@@ -8,13 +8,15 @@
 # - the host goes on to the network missions, picks the second one, the mission for two (DEMO_RED),
 #   hosts it and takes the commando's face in the character-choice lobby; its recording holds there
 #   until the client has joined and taken a character, then it presses start; at the network
-#   briefing its Escape asks the host to end it for both; then it plays on without input;
+#   briefing its Escape asks the host to end it for both; then it plays on without input, its
+#   commando sent walking twice by its order file ("-PruebaOrdenes OUTPUT\ORDENES.TXT");
 # - the client, in the session list, picks the first session found and presses join, a few times
 #   (a session search answers at the next refresh, however many frames that takes); in the lobby it
 #   takes the spy's face and plays on without input.
 # Checked: the game runs with both players' orders in every turn (the start is refused unless every
 # player owns a character), at least 3,000 turns; every turn's check words are equal in both dumps
-# (scripts/compara_volcados_red.py); SALIR_DE_BRIEFING acts at one turn on both; the world does not
+# (scripts/compara_volcados_red.py); the order file's two orders run at one turn on both and are
+# written alike in both dumps; SALIR_DE_BRIEFING acts at one turn on both; the world does not
 # move under the briefing and does after it; a second pair plays the same world after the briefing
 # (the turn the Escape lands on follows the frames, so the words are compared from the first turn
 # that moved the world); nothing comes from the sanitizers.
@@ -112,12 +114,15 @@ copias() {
     done
     graba_anfitrion "$tmp/juego_a"
     graba_cliente "$tmp/juego_c"
+    printf '80 ORDEN COMANDO V_VETE_A_PUNTO 1290 972\r\n140 ORDEN COMANDO V_VETE_A_PUNTO 1380 1080\r\n' \
+        >"$tmp/juego_a/OUTPUT/ORDENES.TXT"
 }
 
 par() {
-    local q=$1 nombre=$2
+    local q=$1 nombre=$2 ordenes=()
+    [[ $q == a ]] && ordenes=(-PruebaOrdenes 'OUTPUT\ORDENES.TXT')
     BRDL_CONFIG="$tmp/ajustes_$q" XDG_RUNTIME_DIR="$tmp/run_$q" timeout 300 "$juego" -Headless -NoLimitedFps \
-        -Warp DEMO -Rolling LOBBY.ROL -PruebaRedLobby 2 -VolcadoRed 1 \
+        -Warp DEMO -Rolling LOBBY.ROL -PruebaRedLobby 2 -VolcadoRed 1 "${ordenes[@]}" \
         >"$tmp/out_$nombre$q" 2>"$tmp/err_$nombre$q" &
     ultimo=$!
     procesos+=("$ultimo")
@@ -149,6 +154,15 @@ for q in a c; do
     [[ $(lineas "$tmp/volcado_uno$q.txt" '^ORDENES 2 ' | wc -l) -ge $turnos ]] ||
         falla "peer $q ran fewer than $turnos turns of a game for two"
 done
+# The host's two orders, at one turn and as the same text on both.
+ordenes_a=$(grep -a -B1 '^ORDENES [0-9]* [1-9]' "$tmp/volcado_unoa.txt" | grep -a '^VUELTA' | tr -d '\r')
+ordenes_c=$(grep -a -B1 '^ORDENES [0-9]* [1-9]' "$tmp/volcado_unoc.txt" | grep -a '^VUELTA' | tr -d '\r')
+[[ $(echo "$ordenes_a" | grep -c VUELTA) -eq 2 ]] || falla "the host's two orders ran in turns: $ordenes_a"
+[[ "$ordenes_a" == "$ordenes_c" ]] || falla "the orders ran in turns $ordenes_a on the host, $ordenes_c on the client"
+texto_a=$(lineas "$tmp/volcado_unoa.txt" '^ORDEN ')
+[[ $(echo "$texto_a" | grep -c '^ORDEN [0-9]* COMANDO V_VETE_A_PUNTO ') -eq 2 ]] ||
+    falla "the dump does not tell the commando's two orders: $texto_a"
+[[ "$texto_a" == "$(lineas "$tmp/volcado_unoc.txt" '^ORDEN ')" ]] || falla "the orders' text differs between the dumps"
 salida_a=$(lineas "$tmp/volcado_unoa.txt" '^MENSAJE [0-9]* SALIR_DE_BRIEFING')
 [[ -n "$salida_a" ]] || falla "no SALIR_DE_BRIEFING acted on the host"
 [[ "$salida_a" == "$(lineas "$tmp/volcado_unoc.txt" '^MENSAJE [0-9]* SALIR_DE_BRIEFING')" ]] ||
@@ -156,8 +170,10 @@ salida_a=$(lineas "$tmp/volcado_unoa.txt" '^MENSAJE [0-9]* SALIR_DE_BRIEFING')
 acuerdo=$(python3 "$compara" "$tmp/volcado_unoa.txt" "$tmp/volcado_unoc.txt") || falla "the peers differ: $acuerdo"
 vistas=$(echo "$acuerdo" | sed -n 's/^the \([0-9]*\) turns.*/\1/p')
 [[ ${vistas:-0} -ge $turnos ]] || falla "only ${vistas:-0} turns in both dumps"
-bajo=$(lineas "$tmp/volcado_unoa.txt" '^CRC' | head -30 | cut -d' ' -f3-4 | sort -u | wc -l)
-[[ $bajo -eq 1 ]] || falla "the world moved under the briefing: $bajo different check words in 30 turns"
+# The turns before the one the briefing ended at (how many follows the frames, as above).
+briefing=$(echo "$salida_a" | cut -d' ' -f2)
+bajo=$(lineas "$tmp/volcado_unoa.txt" '^CRC' | head -"$briefing" | cut -d' ' -f3-4 | sort -u | wc -l)
+[[ $bajo -eq 1 ]] || falla "the world moved under the briefing: $bajo different check words in $briefing turns"
 despues=$(tras_briefing "$tmp/volcado_unoa.txt" | sort -u | wc -l)
 [[ $despues -gt 1 ]] || falla "the world did not run after the briefing"
 

@@ -234,11 +234,11 @@ void PantallaMenuJuegoRed::GrabaRapidaRed()
 }
 
 // The loading flag of a network game belongs to the turn loop's sound face; the load itself is
-// the profile's quick save.
+// the profile's network quick save, the file the network game's quick save writes.
 void PantallaMenuJuegoRed::CargaRapidaRed()
 {
     ParaMusicaMenu();
-    if (g_SesionJugador && g_SesionJugador->CargaRapida()) CierraMenu();
+    if (g_SesionJugador && g_SesionJugador->CargaRapidaRed()) CierraMenu();
 }
 
 void PantallaMenuJuegoRed::PideCargaRed()
