@@ -11,6 +11,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Acciones.h"
+#include "Juego/Bichos/ApoyoTramo.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
@@ -51,51 +52,9 @@ constexpr int32_t TIPO_VENTANA = 1;
 
 int32_t Desenrollar() { return GetIndiceAnimacion("DESENROLLAR"); }
 
-Vector3D En(const PoligonoMapa* p, float x, float y) { return {x, y, p != nullptr ? p->GetAlturaEn(x, y) : 0.0f}; }
-
-// The unit inward normal of the edge (toward its own polygon).
-Punto2D NormalInterior(const TramoPoligono& t)
-{
-    const float l = std::sqrt(t.dx * t.dx + t.dy * t.dy);
-    if (l == 0.0f) return {0.0f, 0.0f};
-    // Left of the edge's direction; checked against the polygon's centre side below.
-    Punto2D n{-t.dy / l, t.dx / l};
-    float cx = 0.0f, cy = 0.0f;
-    if (t.poligono != nullptr && t.poligono->numTramos > 0) {
-        for (uint16_t i = 0; i < t.poligono->numTramos; ++i) {
-            cx += t.poligono->tramos[i].origen->x;
-            cy += t.poligono->tramos[i].origen->y;
-        }
-        cx /= t.poligono->numTramos;
-        cy /= t.poligono->numTramos;
-        if ((cx - t.origen->x) * n.x + (cy - t.origen->y) * n.y < 0.0f) n = {-n.x, -n.y};
-    }
-    return n;
-}
-
-// Where the line from `p` along `d` leaves `poligono` into the polygon beyond; walks on across
-// at most `pasos` polygons until one is walkable. False when the line leaves the map first.
-bool BuscaTransitable(PoligonoMapa* poligono, Punto2D p, Punto2D d, float alcance, Vector3D& punto,
-                      PoligonoMapa*& destino)
-{
-    PoligonoMapa* actual = poligono;
-    for (int32_t paso = 0; paso < 64 && actual != nullptr; ++paso) {
-        TramoPoligono* salida = nullptr;
-        const float t = actual->CruceRecta(p, {d.x * alcance, d.y * alcance}, &salida);
-        if (salida == nullptr || t < 0.0f || salida->vecino == nullptr) return false;
-        const Punto2D q{p.x + d.x * alcance * t, p.y + d.y * alcance * t};
-        actual = salida->vecino;
-        if (actual->IsTransitable()) {
-            float x = q.x + d.x * 0.2f, y = q.y + d.y * 0.2f;
-            actual->AcercaAlCentro(x, y);
-            punto = En(actual, x, y);
-            destino = actual;
-            return true;
-        }
-        p = q;
-    }
-    return false;
-}
+using apoyo_tramo::BuscaTransitable;
+using apoyo_tramo::En;
+using apoyo_tramo::NormalInterior;
 
 float Cruz(Punto2D o, Punto2D a, Punto2D b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 

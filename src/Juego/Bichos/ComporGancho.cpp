@@ -8,6 +8,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Acciones.h"
+#include "Juego/Bichos/ApoyoTramo.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ComporObjetos.h"
@@ -45,49 +46,9 @@ int32_t Colgado() { return GetIndiceAnimacion("COLGADO"); }
 int32_t Descolgandose() { return GetIndiceAnimacion("DESCOLGANDOSE"); }
 int32_t EnrolladoSuelo() { return GetIndiceAnimacion("ENROLLADO_SUELO"); }
 
-Vector3D En(const PoligonoMapa* p, float x, float y) { return {x, y, p != nullptr ? p->GetAlturaEn(x, y) : 0.0f}; }
-
-// The unit inward normal of the edge (toward its own polygon's centre).
-Punto2D NormalInterior(const TramoPoligono& t)
-{
-    const float l = std::sqrt(t.dx * t.dx + t.dy * t.dy);
-    if (l == 0.0f) return {0.0f, 0.0f};
-    Punto2D n{-t.dy / l, t.dx / l};
-    if (t.poligono != nullptr && t.poligono->numTramos > 0) {
-        float cx = 0.0f, cy = 0.0f;
-        for (uint16_t i = 0; i < t.poligono->numTramos; ++i) {
-            cx += t.poligono->tramos[i].origen->x;
-            cy += t.poligono->tramos[i].origen->y;
-        }
-        cx /= t.poligono->numTramos;
-        cy /= t.poligono->numTramos;
-        if ((cx - t.origen->x) * n.x + (cy - t.origen->y) * n.y < 0.0f) n = {-n.x, -n.y};
-    }
-    return n;
-}
-
-// Where the line from `p` along `d` leaves `poligono`, walking on across polygons until a
-// walkable one; false when the line leaves the map first.
-bool BuscaTransitable(PoligonoMapa* poligono, Punto2D p, Punto2D d, Vector3D& punto, PoligonoMapa*& destino)
-{
-    PoligonoMapa* actual = poligono;
-    for (int32_t paso = 0; paso < 64 && actual != nullptr; ++paso) {
-        TramoPoligono* salida = nullptr;
-        const float t = actual->CruceRecta(p, {d.x * ALCANCE_FRANJA, d.y * ALCANCE_FRANJA}, &salida);
-        if (salida == nullptr || t < 0.0f || salida->vecino == nullptr) return false;
-        const Punto2D q{p.x + d.x * ALCANCE_FRANJA * t, p.y + d.y * ALCANCE_FRANJA * t};
-        actual = salida->vecino;
-        if (actual->IsTransitable()) {
-            float x = q.x + d.x * 0.2f, y = q.y + d.y * 0.2f;
-            actual->AcercaAlCentro(x, y);
-            punto = En(actual, x, y);
-            destino = actual;
-            return true;
-        }
-        p = q;
-    }
-    return false;
-}
+using apoyo_tramo::BuscaTransitable;
+using apoyo_tramo::En;
+using apoyo_tramo::NormalInterior;
 
 }  // namespace
 
@@ -213,13 +174,13 @@ void ComporGancho::ApoyaEnTramo(TramoPoligono* arriba, const Vector3D& punto)
             c.poligonoArriba = alli;
             c.puntoArriba = En(alli, fuera.x, fuera.y);
         } else {
-            BuscaTransitable(arriba->poligono, {x, y}, n, c.puntoArriba, c.poligonoArriba);
+            BuscaTransitable(arriba->poligono, {x, y}, n, ALCANCE_FRANJA, c.puntoArriba, c.poligonoArriba);
         }
         c.franjaSuperior = 1;
         c.altura += ALTO_FRANJA;
         c.posReposo = En(arriba->poligono, p.x, p.y);
         c.poligonoReposo = arriba->poligono;
-        BuscaTransitable(arriba->poligono, p, n, c.posReposo, c.poligonoReposo);
+        BuscaTransitable(arriba->poligono, p, n, ALCANCE_FRANJA, c.posReposo, c.poligonoReposo);
     } else {
         c.franjaSuperior = 0;
         c.posReposo = En(arriba->poligono, p.x, p.y);
