@@ -46,13 +46,12 @@ public:
     virtual int32_t GrabaCarga(Luz*, int32_t, FlujoGrabaCarga*) { return 1; }
     // Places the light in a scenario, from a position towards the point it aims at, with its
     // radius; aims it again; switches it, and whether it is on (`Luz::SetPosicion`,
-    // `SetDireccion`, `Enciende`). A face that holds no lights does nothing and answers off.
-    virtual void SetPosicion(Luz*, int32_t /*escenario*/, const Vector3D& /*posicion*/, const Vector3D& /*mira*/,
-                             float /*radio*/)
-    {}
-    virtual void SetDireccion(Luz*, const Vector3D& /*mira*/) {}
-    virtual void Enciende(Luz*, bool) {}
-    virtual bool IsEncendida(const Luz*) { return false; }
+    // `SetDireccion`, `Enciende`).
+    virtual void SetPosicion(Luz* luz, int32_t escenario, const Vector3D& posicion, const Vector3D& mira,
+                             float radio) = 0;
+    virtual void SetDireccion(Luz* luz, const Vector3D& mira) = 0;
+    virtual void Enciende(Luz* luz, bool encendida) = 0;
+    virtual bool IsEncendida(const Luz* luz) = 0;
 };
 
 void PonCaraLuces(CaraLuces* cara);

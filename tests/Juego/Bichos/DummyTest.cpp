@@ -432,6 +432,10 @@ public:
     bool ContienePunto(Luz*, const Vector3D&) override { return iluminado; }
     bool AlcanzaPunto(Luz*, const Vector3D&) override { return true; }
     void CalculaSombra(Luz*, const Vector3D&, uint32_t&, float&, bool) override {}
+    void SetPosicion(Luz*, int32_t, const Vector3D&, const Vector3D&, float) override {}
+    void SetDireccion(Luz*, const Vector3D&) override {}
+    void Enciende(Luz*, bool) override {}
+    bool IsEncendida(const Luz*) override { return false; }
     bool AnadeIluminado(Luz*, Dummy* d) override
     {
         iluminados.push_back(d);

@@ -62,6 +62,10 @@ public:
         elongacion = noIluminado ? 1.5f : 0.25f;
         F(l)->ultimaSombraSinLuz = noIluminado;
     }
+    void SetPosicion(Luz*, int32_t, const Vector3D&, const Vector3D&, float) override {}
+    void SetDireccion(Luz*, const Vector3D&) override {}
+    void Enciende(Luz*, bool) override {}
+    bool IsEncendida(const Luz*) override { return false; }
     std::deque<LuzFalsa> luces;
     bool falla = false;
 };

@@ -85,6 +85,10 @@ TEST_F(RuidosLucesCarga, TheTickStepsEveryLight)
         bool ContienePunto(Luz*, const Vector3D&) override { return false; }
         bool AlcanzaPunto(Luz*, const Vector3D&) override { return false; }
         void CalculaSombra(Luz*, const Vector3D&, uint32_t&, float&, bool) override {}
+        void SetPosicion(Luz*, int32_t, const Vector3D&, const Vector3D&, float) override {}
+        void SetDireccion(Luz*, const Vector3D&) override {}
+        void Enciende(Luz*, bool) override {}
+        bool IsEncendida(const Luz*) override { return false; }
         int luces[2] = {};
         int n = 0;
     } cara;
