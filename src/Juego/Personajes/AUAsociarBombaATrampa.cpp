@@ -15,6 +15,7 @@
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadoresPasoMovimiento.h"
+#include "Juego/Personajes/MomentoAnimacion.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -79,13 +80,6 @@ int32_t AUAsociarBombaATrampa::AnimacionSoltar() const
 {
     const EstadoLogico* logico = bicho != nullptr ? bicho->GetEstadoLogico() : nullptr;
     return logico == nullptr || logico->GetEstado() == EL_NORMAL ? ANIM_SOLTAR : ANIM_SOLTAR_EN_TIERRA;
-}
-
-bool AUAsociarBombaATrampa::IsMomentoSoltar()
-{
-    const int32_t animacion = AnimacionSoltar();
-    if (compor->TieneMarca(animacion, nullptr)) return compor->IsEnMarca(animacion, nullptr);
-    return compor->IsEnFrame(animacion, 0);
 }
 
 bool AUAsociarBombaATrampa::ProcesaOrden(const Orden* orden)
@@ -215,7 +209,7 @@ void AUAsociarBombaATrampa::Paso()
         estado = CARGAR_CARGANDO;
         break;
     case CARGAR_CARGANDO: {
-        if (cargada == 0 && IsMomentoSoltar()) Cargar();
+        if (cargada == 0 && IsMomentoAnimacion(compor, AnimacionSoltar())) Cargar();
         const int32_t a = compor->GetEstadoAnimacion();
         if (a == REPRODUCTOR_TERMINADO || a == REPRODUCTOR_PARADO) Termina();
         break;

@@ -55,7 +55,6 @@ private:
     void Empieza(const Orden& orden);
     void Cargar();
     void Suelta(Bicho* item);
-    bool IsMomentoSoltar();
     int32_t AnimacionSoltar() const;
     void Termina() { Finaliza(FIN_PROPIO); }
     void LimpiaCampos();

@@ -24,6 +24,7 @@
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadoresPasoMovimiento.h"
+#include "Juego/Personajes/MomentoAnimacion.h"
 #include "data/GrabaCarga.h"
 #include "data/NodosTexto.h"
 
@@ -210,13 +211,6 @@ void AUExcavarTrampaFoso::Empieza(const Orden& orden)
     AceptaOrden(bicho, VOZ_EMPEZAR);
 }
 
-bool AUExcavarTrampaFoso::IsMomentoExcavar()
-{
-    if (compor->TieneMarca(ANIM_EXCAVAR_TRAMPA_FOSO, nullptr))
-        return compor->IsEnMarca(ANIM_EXCAVAR_TRAMPA_FOSO, nullptr);
-    return compor->IsEnFrame(ANIM_EXCAVAR_TRAMPA_FOSO, 0);
-}
-
 bool AUExcavarTrampaFoso::IsSitioValido()
 {
     return IsExcavable(posicionDestino.poligono) && bicho->TieneObjetoDeTipo(TIPO_COMPOR_PALA);
@@ -251,7 +245,7 @@ void AUExcavarTrampaFoso::Paso()
         }
         break;
     case FOSO_EXCAVANDO:
-        if (creado == 0 && IsMomentoExcavar()) CreaFoso();
+        if (creado == 0 && IsMomentoAnimacion(compor, ANIM_EXCAVAR_TRAMPA_FOSO)) CreaFoso();
         if (compor->GetEstadoAnimacion() != REPRODUCTOR_EN_CURSO) Termina();
         break;
     case FOSO_FRENANDO:

@@ -62,7 +62,6 @@ private:
     void Empieza(const Orden& orden);
     // Makes the pit once per use; the shovel loses a use only when it was made.
     void CreaFoso();
-    bool IsMomentoExcavar();
     bool IsSitioValido();
     void Termina() { Finaliza(FIN_PROPIO); }
     void LimpiaCampos();

@@ -17,6 +17,7 @@
 #include "Juego/Personajes/AUManejarSenuelo.h"
 #include "Juego/Personajes/ComporUsuario.h"
 #include "Juego/Personajes/ManejadoresPasoMovimiento.h"
+#include "Juego/Personajes/MomentoAnimacion.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -226,16 +227,6 @@ void AUManejarExplosivos::SoltarObjeto()
     colocado = 1;
 }
 
-bool AUManejarExplosivos::IsMomentoSoltar()
-{
-    const int32_t animacion = AnimacionSoltar();
-    if (compor->TieneMarca(animacion, nullptr)) return compor->IsEnMarca(animacion, nullptr);
-    // Without a mark the item goes down as the animation starts. The animation was put on the step
-    // before and the tick has played its first frame since, so frame 0 is never seen here: any
-    // step of the drop is the moment (the item goes down once).
-    return true;
-}
-
 void AUManejarExplosivos::TrasCaminoAMina()
 {
     Bicho* mina = objeto.Get();
@@ -291,7 +282,7 @@ void AUManejarExplosivos::Paso()
         estado = EXPLOSIVOS_SOLTANDO;
         break;
     case EXPLOSIVOS_SOLTANDO: {
-        if (colocado == 0 && IsMomentoSoltar()) SoltarObjeto();
+        if (colocado == 0 && IsMomentoAnimacion(compor, AnimacionSoltar())) SoltarObjeto();
         const int32_t a = compor->GetEstadoAnimacion();
         if (a == REPRODUCTOR_TERMINADO || a == REPRODUCTOR_PARADO) Termina();
         break;

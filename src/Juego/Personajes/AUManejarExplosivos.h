@@ -73,7 +73,6 @@ private:
     void Detona(int32_t boton);
     void Desactiva(const Orden& orden);
     void SoltarObjeto();
-    bool IsMomentoSoltar();
     int32_t AnimacionSoltar() const;
     void TrasCaminoAMina();
     void Reinicia(bool paraAnimacion);

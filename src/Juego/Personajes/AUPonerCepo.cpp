@@ -12,6 +12,7 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Personajes/MomentoAnimacion.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -52,13 +53,6 @@ int32_t AUPonerCepo::AnimacionSoltar() const
 {
     const EstadoLogico* logico = bicho != nullptr ? bicho->GetEstadoLogico() : nullptr;
     return logico == nullptr || logico->GetEstado() == EL_NORMAL ? ANIM_SOLTAR : ANIM_SOLTAR_EN_TIERRA;
-}
-
-bool AUPonerCepo::IsMomentoSoltar()
-{
-    const int32_t animacion = AnimacionSoltar();
-    if (compor->TieneMarca(animacion, nullptr)) return compor->IsEnMarca(animacion, nullptr);
-    return compor->IsEnFrame(animacion, 0);
 }
 
 void AUPonerCepo::Suelta()
@@ -141,7 +135,7 @@ void AUPonerCepo::Paso()
         break;
     }
     case CEPO_SOLTANDO: {
-        if (colocado == 0 && IsMomentoSoltar()) Suelta();
+        if (colocado == 0 && IsMomentoAnimacion(compor, AnimacionSoltar())) Suelta();
         const int32_t a = compor->GetEstadoAnimacion();
         if (a == REPRODUCTOR_TERMINADO || a == REPRODUCTOR_PARADO) {
             NotificaMundo(bicho, VOZ_HECHO);

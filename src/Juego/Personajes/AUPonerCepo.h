@@ -42,7 +42,6 @@ private:
     void Empieza(const Orden& orden);
     // Puts the still carried trap down at its spot and sets it.
     void Suelta();
-    bool IsMomentoSoltar();
     int32_t AnimacionSoltar() const;
     void LimpiaCampos();
     void Termina() { Finaliza(FIN_PROPIO); }

@@ -11,6 +11,7 @@
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Personajes/ComporUsuario.h"
+#include "Juego/Personajes/MomentoAnimacion.h"
 #include "data/GrabaCarga.h"
 
 AUPonerSenuelo::~AUPonerSenuelo() { LimpiaCampos(); }
@@ -113,10 +114,7 @@ void AUPonerSenuelo::Paso()
         return;
     }
     if (estado != SENUELO_SOLTANDO) return;
-    const int32_t animacion = GetAnimacionSoltar();
-    const bool momento = compor->TieneMarcasAnimacion(animacion) ? compor->IsEnMarca(animacion, nullptr)
-                                                                 : compor->IsEnFrame(animacion, 0);
-    if (momento && soltado == 0) SueltaSenuelo();
+    if (soltado == 0 && IsMomentoAnimacion(compor, GetAnimacionSoltar())) SueltaSenuelo();
     const int32_t reproductor = compor->GetEstadoAnimacion();
     if (reproductor == REPRODUCTOR_TERMINADO || reproductor == REPRODUCTOR_PARADO) {
         NotificaMundo(bicho, VOZ_HECHO);
