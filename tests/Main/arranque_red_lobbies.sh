@@ -32,10 +32,10 @@ cd "$tmp" || falla "no folder $tmp"
 puerto=$(python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 export BRDL_RED_PUERTO=$puerto
 
-# The host's recording plays on this many frames after the briefing; a turn runs in a frame once
-# both peers' orders for it are in, so the turns are fewer than the frames, the more so on a loaded
-# machine. At least `turnos` turns are asked of both dumps.
-frames=4500 turnos=3000
+# The host's recording plays on this many frames after the briefing. In the game a playback goes on
+# a frame only once a turn has run ("-PruebaRedLobby"), so the frames are turns whatever the load;
+# at least `turnos` turns are asked of both dumps.
+frames=3100 turnos=3000
 
 clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT1 %s %s 0\r\nB1RE %s %s 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
 tecla() { printf 'KYDN %s 0 0\r\nKYUP %s 0 0\r\n' "$1" "$1"; }

@@ -410,8 +410,17 @@ void RedPrograma::SetPruebaLobby(int32_t jugadores)
 bool RedPrograma::IsLobbyEsperando()
 {
     const GestorMensajesRed* gestor = conexion.GetGestor();
-    if (pruebaLobby <= 0 || gestor == nullptr || gestor->IsPerdido() || partida.IsJuegoIniciado() || misionPedida)
+    if (pruebaLobby <= 0 || gestor == nullptr || gestor->IsPerdido()) return false;
+    if (partida.IsJuegoIniciado()) {
+        if (partida.GetEstadoJuego() != PartidaRed::JUEGO_NORMAL || partida.IsMisionTerminada() ||
+            partida.IsConexionPerdida())
+            return false;
+        const int32_t ejecutadas = partida.GetVueltasEjecutadas();
+        if (ejecutadas == pruebaLobbyVueltas) return true;
+        pruebaLobbyVueltas = ejecutadas;
         return false;
+    }
+    if (misionPedida) return false;
     if (partida.GetNumJugadores() < pruebaLobby) return true;
     bool propio = false, falta = false;
     for (int32_t i = 0; i < partida.GetNumJugadores(); ++i) {

@@ -77,6 +77,9 @@ public:
     // stands while this peer's lobby waits for the others, that is while the open session, its
     // game not begun, has fewer than N players, or this peer owns a character and another player
     // owns none. Recorded clicks then meet the lobby as the others left it, however slow they are.
+    // In the game that follows, a playback goes on a frame only once a turn has run since its last
+    // frame (unless the game is paused, ended or its session lost): the recording's waits count the
+    // game's turns, however many frames the wait for the other peers' orders takes.
     void SetPruebaLobby(int32_t jugadores);
     bool IsLobbyEsperando();
 
@@ -165,7 +168,7 @@ private:
     int32_t pruebaRestante = -1;
     int32_t pruebaJugadores = 0, pruebaVueltas = 0;
     bool pruebaVolcado = false, pruebaEmpezada = false, pruebaCarga = false, pruebaColo = false;
-    int32_t pruebaMision = 0, pruebaLobby = 0;
+    int32_t pruebaMision = 0, pruebaLobby = 0, pruebaLobbyVueltas = -1;
     bool pruebaBriefing = false;
     struct PedidoPrueba {
         int32_t vuelta = 0;
