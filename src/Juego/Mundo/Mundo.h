@@ -377,7 +377,9 @@ public:
     // Hanging a grappling hook (MundoGarfios.cpp): the standing places below a wall section and on
     // its top for the point (0, or 1 when there is none); the hook told where it goes (event 69
     // with the window, 68 with the wall place) and then who threw it up (71) or let it down (72).
-    // 1 when the hook or the target is not suitable.
+    // 1 when the hook or the target is not suitable. A wall section is the edge of the floor at the
+    // wall's foot, as the pointer picks it (`GetPuntoAnteTramo`, `GetPuntoTrasTramoTransitable`,
+    // `AvisaGanchoTramo`, `AvisaGanchoTramoB`).
     int32_t GetPuntosGarfioEnPared(TramoPoligono* tramo, const PosMundo& punto, PosMundo& abajo);
     int32_t GetPuntoGarfioSobrePared(TramoPoligono* tramo, const PosMundo& punto, PosMundo& arriba);
     int32_t CuelgaGarfioDeVentana(Bicho* personaje, Bicho* ventana, Bicho* gancho);

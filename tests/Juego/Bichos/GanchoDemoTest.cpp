@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(escena.GetMundo().AnadeBicho(operador));
         gancho = Nuevo("GanchoPrueba", {2400.0f, 200.0f, 0.0f});
         ASSERT_NE(gancho, nullptr);
-        borde = BordeEsteMeseta();
+        borde = BordeMeseta(2360.0f);
         ASSERT_NE(borde, nullptr);
     }
 
@@ -68,14 +68,15 @@ protected:
         return c;
     }
 
-    // The plateau's east edge, on the rock top 80 up, whose twin lies on the ground.
-    TramoPoligono* BordeEsteMeseta()
+    // The plateau's east (x 2360) or west (x 2260) edge, on the rock top 80 up, whose twin lies on
+    // the ground.
+    TramoPoligono* BordeMeseta(float x)
     {
         PoligonoMapa* meseta = GetPoligonoBajoPuntoMundo(exterior, {2310.0f, 200.0f, 200.0f});
         if (meseta == nullptr) return nullptr;
         for (uint16_t i = 0; i < meseta->numTramos; ++i) {
             TramoPoligono& t = meseta->tramos[i];
-            if (t.origen->x == 2360.0f && t.destino->x == 2360.0f && t.gemelo != nullptr) return &t;
+            if (t.origen->x == x && t.destino->x == x && t.gemelo != nullptr) return &t;
         }
         return nullptr;
     }
@@ -325,6 +326,50 @@ TEST_F(GanchoDemo, TheCharactersAndTheMotorReadTheHooksRecord)
     EXPECT_EQ(colocacion.GetExtremoEnlazadoEscala(b), nullptr) << "no ladder";
     Bicho* edificio = escena.GetMundo().BuscaBicho("EscalaEdificio");
     EXPECT_EQ(colocacion.GetExtremoEnlazadoEscala(edificio), nullptr) << "a fixed ladder has none";
+}
+
+// The world hangs the hook on a wall named as the pointer names it, by the edge of the floor at
+// the wall's foot (the edge whose twin a hook may hang from): on the plateau's west side, the
+// place below stands 12 out on the ground, the place above 10 in on the rock, and thrown from
+// below the hook is told the wall's top edge, that edge's twin, and hooks there. The top edge
+// itself names no wall to throw at.
+TEST_F(GanchoDemo, TheWorldThrowsTheHookAtTheWallTheFootEdgeNames)
+{
+    TramoPoligono* arribaOeste = BordeMeseta(2260.0f);
+    ASSERT_NE(arribaOeste, nullptr);
+    TramoPoligono* pie = arribaOeste->gemelo;
+    const PosMundo punto{2250.0f, 200.0f, 0.0f, pie->poligono};
+    EXPECT_TRUE(pie->IsPasoValidoAltura({2250.0f, 200.0f}, true)) << "the pointer's wall for the hook";
+    EXPECT_FALSE(arribaOeste->IsPasoValidoAltura({2270.0f, 200.0f}, true));
+    Mundo& mundo = escena.GetMundo();
+    PosMundo abajo, arriba;
+    ASSERT_EQ(mundo.GetPuntosGarfioEnPared(pie, punto, abajo), 0);
+    EXPECT_NEAR(abajo.x, 2248.0f, 1e-3f);
+    EXPECT_NEAR(abajo.y, 200.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(abajo.z, 0.0f);
+    EXPECT_EQ(abajo.poligono, pie->poligono);
+    ASSERT_EQ(mundo.GetPuntoGarfioSobrePared(pie, punto, arriba), 0);
+    EXPECT_NEAR(arriba.x, 2270.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(arriba.z, 80.0f);
+    EXPECT_EQ(arriba.poligono, arribaOeste->poligono);
+    EXPECT_NE(mundo.GetPuntosGarfioEnPared(arribaOeste, {2270.0f, 200.0f, 80.0f, arribaOeste->poligono}, abajo), 0);
+
+    Bicho* b = gancho->GetDueno();
+    operador->SetPosicionEnEscena(exterior, {2248.0f, 200.0f, 0.0f}, pie->poligono);
+    EXPECT_NE(mundo.LanzaGarfioAPared(arribaOeste, operador, b), 0) << "not a wall's foot";
+    EXPECT_EQ(gancho->colgado.tramoArriba, nullptr);
+    EXPECT_EQ(gancho->estado, ComporGancho::REPOSO);
+    ASSERT_EQ(mundo.LanzaGarfioAPared(pie, operador, b), 0);
+    const RegistroColgado& c = gancho->colgado;
+    EXPECT_EQ(c.tramoArriba, arribaOeste);
+    EXPECT_EQ(c.tramoAbajo, pie);
+    EXPECT_FLOAT_EQ(c.altura, 80.0f);
+    ASSERT_EQ(gancho->estado, ComporGancho::ENGANCHANDO);
+    HastaReposo(*gancho);
+    EXPECT_TRUE(c.desplegado);
+    EXPECT_EQ(aviso->finales, 1);
+    EXPECT_TRUE(IsMarcado(arribaOeste));
+    EXPECT_TRUE(IsMarcado(pie));
 }
 
 }  // namespace

@@ -182,16 +182,24 @@ TEST_F(AUUsarGarfioDemo, TheSecondPointFirstSendsTheCharacterBackAndRunningOutOf
 }
 
 // Ended in the middle of the throw, before the moment of placing, the hook is placed all the same.
+// The wall is the plateau's west side (its south one is too deep for a hook: no floor lies where a
+// rope over it would come down), named as the pointer names it, by the edge of the ground at its
+// foot.
 TEST_F(AUUsarGarfioDemo, AnInterruptedThrowStillPlacesTheHook)
 {
+    PoligonoMapa* oeste = comando->GetPoligono()->geometria->GetPoligonoEnPunto(2250.0f, 200.0f);
+    ASSERT_NE(oeste, nullptr);
+    TramoPoligono* pieOeste = oeste->BuscaTramoVecino(meseta);
+    ASSERT_NE(pieOeste, nullptr);
+    comando->SetPosicion({2230.0f, 200.0f, 0.0f}, oeste, 0);
     Orden orden;
     orden.SetTipo(V_CUELGA_GARFIO_DE_PARED);
-    *orden.Get<ParametrosPared>() = {pie->gemelo, {X, yPie, 0.0f, meseta}};
+    *orden.Get<ParametrosPared>() = {pieOeste, {2255.0f, 200.0f, 0.0f, oeste}};
     andante->Ordena(orden);
     ASSERT_EQ(accion->GetEstado(), AUUsarGarfio::GARFIO_A_COLOCAR);
     EXPECT_TRUE(accion->IsLanzar()) << "thrown from below";
     const PosMundo lugar = accion->GetPuntoGarfio();
-    EXPECT_EQ(lugar.poligono, suelo);
+    EXPECT_EQ(lugar.poligono, oeste);
     ASSERT_TRUE(TickHasta(AUUsarGarfio::GARFIO_COLOCANDO));
     EXPECT_FALSE(accion->IsGarfioColocado());
     accion->Finaliza(FIN_ORDEN);

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The grappling hook and the portable ladder in the whole program, headless: "-Warp DEMO" with a
+# recording (640 x 480) that selects the commando (key 1), selects him again when he is at the
+# wall (which brings the view to him and has it follow him) and takes a frame, and a recorded order
+# input ("-PruebaOrdenes"). The commando is handed the demo's hook and portable ladder (taken into
+# his backpack as a pick-up takes them), walks to the plateau's west side and throws the hook at
+# its wall, named by the ground's edge at its foot as the pointer names it ("-PruebaSigue" prints
+# where he, the hook and the ladder are):
+#  - he stands 12 out from the wall, the hook lands 0.01 in front of its foot and hooks on the
+#    rock's top edge; told to use it, he climbs the rope (physical state 41) the 80 units up and
+#    steps onto the plateau 10 in from its edge;
+#  - on top, told to set the ladder against the plateau's east side (a point on the ground below
+#    it), he walks to 10 in from the east edge and sets it there: the ladder stands 0.01 out from
+#    the east wall's foot;
+#  - the frame taken while he is on the rope equals the stored picture (referencias/escalas.bmp.gz);
+#  - two runs print the same lines, equal to the stored reference (referencias/escalas_recorrido.txt).
+#    The world checksum is not compared: it still differs between two runs while the hook is being
+#    hooked and while the rope is climbed (it agrees again between the two), and is left out until
+#    that is found.
+# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# references instead of comparing: read and look at them before committing.
+#   arranque_escalas.sh <brandolar2> <demo data folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+arranque_demo "$@"
+ticks=640
+
+prepara_copia() {
+    prepara_copia_demo
+    printf '%s\r\n' '# The hook and the ladder handed over, the hook thrown and climbed, the ladder set up.' \
+        '1 MOCHILA Comando GanchoSuelo' '1 MOCHILA Comando EscalaPortatil' \
+        '5 ORDEN Comando V_CUELGA_GARFIO_DE_PARED 2250 200' '450 ORDEN Comando V_USA_GARFIO GanchoSuelo' \
+        '540 ORDEN Comando V_DEJA_ESCALA 2370 200' >"$instalacion/OUTPUT/ORDENES.TXT"
+    {
+        printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+        printf 'WAIT 10 0\r\nKYDN 49 0 0\r\nKYUP 49 0 0\r\n'
+        printf 'WAIT 440 0\r\nKYDN 49 0 0\r\nKYUP 49 0 0\r\nWAIT 38 0\r\n'
+        foto
+        printf 'WAIT 2000 0\r\n'
+    } >"$instalacion/OUTPUT/ESCALAS.ROL"
+}
+argumentos=(-Warp DEMO -Rolling ESCALAS.ROL -PruebaOrdenes 'OUTPUT\ORDENES.TXT'
+    -PruebaSigue Comando,GanchoSuelo,EscalaPortatil)
+
+# 1. Twice the same run, equal to the reference, and the frame on the rope.
+for vez in 1 2; do
+    prepara_copia
+    corre "$vez" -Prueba "$ticks" "${argumentos[@]}"
+    [[ -n "$(checksum "$vez" "$ticks")" ]] || falla "run $vez did not reach tick $ticks: $(tail -5 "$tmp/out$vez")"
+    grep -E '^Prueba: sigue ' "$tmp/out$vez" >"$tmp/registro$vez.txt"
+    cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/foto_$vez.bmp" || falla "run $vez took no frame"
+done
+cmp -s "$tmp/registro1.txt" "$tmp/registro2.txt" ||
+    falla "two runs differ: $(diff "$tmp/registro1.txt" "$tmp/registro2.txt" | head -5)"
+cmp -s "$tmp/foto_1.bmp" "$tmp/foto_2.bmp" || falla "the frame differs between two runs"
+compara_texto "$tmp/registro1.txt" "$referencias/escalas_recorrido.txt" "the run"
+compara_marco "$tmp/foto_1.bmp" "$referencias/escalas.bmp.gz" "the frame on the rope"
+
+# "X Y Z STATE" of a bicho at a tick.
+en() { grep "^Prueba: sigue $2 $1 " "$tmp/out1" | awk '{print $5, $6, $7, $11}'; }
+# The first tick from $2 on at which the bicho's line matches the awk condition $3.
+cuando() {
+    grep "^Prueba: sigue [0-9]* $1 " "$tmp/out1" | awk -v desde="$2" "\$3 >= desde && ($3) {print \$3; exit}"
+}
+
+# 2. The hook thrown from 12 out, landing at the wall's foot.
+lanzado=$(cuando GanchoSuelo 2 '$5 > 2259 && $5 < 2261')
+[[ -n "$lanzado" ]] || falla "the hook never landed at the plateau's west wall"
+[[ "$(en Comando "$lanzado")" == "2248.00 200.00 0.00 1" ]] ||
+    falla "the commando threw the hook from $(en Comando "$lanzado"), not 12 out from the wall"
+[[ "$(en GanchoSuelo "$lanzado")" == "2259.99 200.00 0.00 1" ]] ||
+    falla "the hook lies at $(en GanchoSuelo "$lanzado"), not in front of the wall's foot"
+# 3. Up the rope onto the plateau.
+cuerda=$(cuando Comando 450 '$11 == 41')
+[[ -n "$cuerda" ]] || falla "the commando never got on the rope"
+arriba=$(cuando Comando "$cuerda" '$11 == 1 && $7 == 80')
+[[ -n "$arriba" ]] || falla "the commando never reached the plateau's top"
+[[ -z "$(grep "^Prueba: sigue [0-9]* Comando " "$tmp/out1" |
+    awk -v a="$cuerda" -v b="$arriba" '$3 >= a && $3 < b && $5 != 2248')" ]] ||
+    falla "the commando left the rope's line on his way up"
+llega=$(cuando Comando "$arriba" '$5 == 2270')
+[[ -n "$llega" && "$(en Comando "$llega")" == "2270.00 200.00 80.00 1" ]] ||
+    falla "the commando did not step onto the plateau 10 in from its edge"
+# 4. The ladder set up from the top against the east side.
+puesta=$(cuando EscalaPortatil 540 '$5 > 2360 && $5 < 2361')
+[[ -n "$puesta" ]] || falla "the ladder was never set up against the plateau's east side"
+[[ "$(en EscalaPortatil "$puesta")" == "2360.01 200.00 0.00 1" ]] ||
+    falla "the ladder stands at $(en EscalaPortatil "$puesta"), not in front of the east wall's foot"
+[[ "$(en Comando "$puesta")" == "2350.00 200.00 80.00 1" ]] ||
+    falla "the commando set the ladder up from $(en Comando "$puesta"), not 10 in from the east edge"
+sin_sanitizer
+echo "the hook lands at $lanzado; the commando on the rope at $cuerda, on top at $arriba; the ladder set up at $puesta"
+echo "1 passed, 0 failed"
