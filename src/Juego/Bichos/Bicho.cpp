@@ -14,6 +14,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/SellosCompania.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -40,6 +41,7 @@ Bicho::Bicho() = default;
 
 Bicho::~Bicho()
 {
+    AplicaSellosCompania();  // before its cells lose it
     if (cargado) {
         LiberaPartes();
         cargado = 0;
@@ -55,6 +57,7 @@ void Bicho::RecibeEvento(int32_t codigo, void* parametro)
 
 void Bicho::InicializaCampos()
 {
+    AplicaSellosCompania();  // its visit stamp is cleared below
     cargado = 0;
     visible = sigueAPortador = pintable = dibujado = enLibreta = 1;
     textoAyuda = 0;

@@ -10,6 +10,7 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ContadoresAcoso.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/SellosCompania.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FormaVolumen.h"
@@ -178,6 +179,7 @@ int32_t Bicho::GrabaCamposIniciales(int32_t d, FlujoGrabaCarga* f)
 
 int32_t Bicho::GrabaCamposFinales(int32_t d, FlujoGrabaCarga* f)
 {
+    AplicaSellosCompania();  // the visit stamp is among them
     ServiciosGrabaBicho& s = *s_servicios;
     if (GrabaCargaValor(d, &nombreInventarioPropio, f) || GrabaCargaValor(d, &sigueAPortador, f)) return 1;
     for (PosicionRecordada& p : posicionesRecordadas)

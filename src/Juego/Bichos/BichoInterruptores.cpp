@@ -1,5 +1,8 @@
 // A bicho's side and links, the switches of its parts and senses, its marks, and what it sees and
 // has around it: the company of its own side and the Germans that can see it.
+#include <algorithm>
+#include <vector>
+
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
@@ -17,6 +20,7 @@
 #include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
+#include "Juego/Bichos/SellosCompania.h"
 
 namespace {
 
@@ -60,7 +64,51 @@ bool RecorreCeldas(
     return false;
 }
 
+// The companion counts' stamps noted while deferred, for the cells of one contact grid.
+struct SellosAplazados {
+    int32_t vivos = 0;  // deferrals alive
+    RejillaColision* rejilla = nullptr;  // the grid of the noted cells
+    std::vector<uint32_t> marcas;  // per cell of the grid, row after row: the newest stamp noted, 0 none
+    std::vector<CoordCelda> celdas;  // the cells with a stamp noted, in no order
+
+    size_t Indice(CoordCelda c) const
+    {
+        return static_cast<size_t>(c.fila) * static_cast<size_t>(rejilla->GetNumColumnas()) +
+               static_cast<size_t>(c.columna);
+    }
+};
+
+SellosAplazados& Aplazados()
+{
+    static SellosAplazados s;
+    return s;
+}
+
 }  // namespace
+
+void AplicaSellosCompania()
+{
+    SellosAplazados& s = Aplazados();
+    if (s.celdas.empty()) return;
+    // Oldest first: a bicho entered in two cells keeps the newer stamp, as the later count left it.
+    std::sort(s.celdas.begin(), s.celdas.end(),
+              [&](CoordCelda a, CoordCelda b) { return s.marcas[s.Indice(a)] < s.marcas[s.Indice(b)]; });
+    for (const CoordCelda c : s.celdas) {
+        uint32_t& marca = s.marcas[s.Indice(c)];
+        if (CeldaColision* celda = s.rejilla->GetCeldaEn(c.columna, c.fila))
+            for (NodoCeldaColision<CuerpoBicho>* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente)
+                if (n->elemento != nullptr) static_cast<Bicho*>(n->elemento)->SetMarcaVisita(marca);
+        marca = 0;
+    }
+    s.celdas.clear();
+}
+
+SellosCompaniaAplazados::SellosCompaniaAplazados() { ++Aplazados().vivos; }
+
+SellosCompaniaAplazados::~SellosCompaniaAplazados()
+{
+    if (--Aplazados().vivos == 0) AplicaSellosCompania();
+}
 
 // ---- Sides and links ------------------------------------------------------------------------
 
@@ -147,10 +195,15 @@ void Bicho::CambiaAcoso(int32_t contador, int32_t, bool anade)
 
 void Bicho::MarcaTickActual()
 {
+    AplicaSellosCompania();
     if (HayMundoEnCurso()) marcaVisita = GetMarcaVisitaMundo();
 }
 
-bool Bicho::MarcadoEnTickActual() const { return HayMundoEnCurso() && marcaVisita == GetMarcaVisitaMundo(); }
+bool Bicho::MarcadoEnTickActual() const
+{
+    AplicaSellosCompania();
+    return HayMundoEnCurso() && marcaVisita == GetMarcaVisitaMundo();
+}
 
 void Bicho::RegistraDummyEnMundo(int32_t flag)
 {
@@ -224,10 +277,22 @@ bool Bicho::TieneCompaneroCerca()
     if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO) || poligono == nullptr) return false;
     RejillaColision* rejilla = RejillaDe(this);
     if (rejilla == nullptr) return false;
+    SellosAplazados& aplazados = Aplazados();
+    const bool aplaza = aplazados.vivos > 0 && rejilla->HayCeldas();
+    if (aplaza) {
+        const size_t numCeldas =
+            static_cast<size_t>(rejilla->GetNumColumnas()) * static_cast<size_t>(rejilla->GetNumFilas());
+        if (aplazados.rejilla != rejilla || aplazados.marcas.size() != numCeldas) {
+            AplicaSellosCompania();
+            aplazados.rejilla = rejilla;
+            aplazados.marcas.assign(numCeldas, 0);
+        }
+    }
     const uint32_t marca = AvanzaMarcaVisitaMundo();
     // The bicho counts himself. Once a second one of his side is found the answer is known, but
-    // the walk still stamps every bicho of the cells (the stamps are part of the saved world); it
-    // only stops reading them, which keeps crowded cells cheap to walk at every contact.
+    // every bicho of the cells still takes the stamp (the stamps are part of the saved world): a
+    // deferred count notes it on the cells and stops, otherwise the walk stamps the rest without
+    // reading them, which keeps crowded cells cheap to walk at every contact.
     int32_t cuenta = 0;
     RecorreCeldas(
         *rejilla, posicion.x, posicion.y, RADIO_COMPANIA,
@@ -241,10 +306,22 @@ bool Bicho::TieneCompaneroCerca()
             if (b->bandoActual != bandoActual) return false;
             const float dx = b->posicion.x - posicion.x, dy = b->posicion.y - posicion.y;
             if (dx * dx + dy * dy < RADIO_COMPANIA * RADIO_COMPANIA) ++cuenta;
-            return false;
+            return aplaza && cuenta > 1;
         },
         // Each stamp would otherwise wait on its bicho's memory in turn.
         [](Bicho* siguiente) { __builtin_prefetch(&siguiente->marcaVisita, 1); });
+    if (aplaza) {
+        // The same cells as the walk's, those that list bichos.
+        const CoordCelda desde = rejilla->GetCeldaAcotada(posicion.x - RADIO_COMPANIA, posicion.y - RADIO_COMPANIA);
+        const CoordCelda hasta = rejilla->GetCeldaAcotada(posicion.x + RADIO_COMPANIA, posicion.y + RADIO_COMPANIA);
+        for (int32_t fila = desde.fila; fila <= hasta.fila; ++fila)
+            for (int32_t columna = desde.columna; columna <= hasta.columna; ++columna) {
+                if (!rejilla->HayBichosEn(columna, fila)) continue;
+                uint32_t& nota = aplazados.marcas[aplazados.Indice({columna, fila})];
+                if (nota == 0) aplazados.celdas.push_back({columna, fila});
+                nota = marca;
+            }
+    }
     return cuenta > 1;
 }
 

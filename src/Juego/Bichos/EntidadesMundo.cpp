@@ -3,6 +3,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/SellosCompania.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 
 EntidadesMundo& EntidadesMundo::Instancia()
@@ -19,9 +20,17 @@ uint8_t EntidadesMundo::GetMarcasMundo(const Bicho* b) { return b->GetMarcasMund
 
 void EntidadesMundo::SetMarcasMundo(Bicho* b, uint8_t marcas) { b->SetMarcasMundo(marcas); }
 
-uint32_t EntidadesMundo::GetMarcaVisita(const Bicho* b) { return b->GetMarcaVisita(); }
+uint32_t EntidadesMundo::GetMarcaVisita(const Bicho* b)
+{
+    AplicaSellosCompania();
+    return b->GetMarcaVisita();
+}
 
-void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca) { b->SetMarcaVisita(marca); }
+void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca)
+{
+    AplicaSellosCompania();
+    b->SetMarcaVisita(marca);
+}
 
 Dummy* EntidadesMundo::GetDummy(const Bicho* b) { return b->GetDummy(); }
 

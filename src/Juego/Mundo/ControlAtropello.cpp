@@ -5,6 +5,7 @@
 
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/SellosCompania.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -206,6 +207,8 @@ void ControlAtropello::ContactosPeatones(EntornoContactos& entorno)
             if (toca) zona.AnadeOcupante(a);
         });
     }
+    // Neighbour after neighbour, the soldiers told count their companions over the same cells.
+    const SellosCompaniaAplazados aplazados;
     for (const auto& [a, b] : parejasPeatones) Contacto(a, b, true, true);
 }
 

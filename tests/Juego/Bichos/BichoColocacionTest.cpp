@@ -11,6 +11,7 @@
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EscenasPrueba.h"
+#include "Juego/Bichos/SellosCompania.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -580,6 +581,52 @@ TEST_F(BichoCompaniaTest, CompanyWithinAHundredUnits)
     EXPECT_TRUE(yo.bicho.TieneCompaneroCerca());
     yo.bicho.PonEstado(PALABRA_ENTIDAD, 0x20);
     EXPECT_FALSE(yo.bicho.TieneCompaneroCerca());
+}
+
+// Counts made while deferred answer as the counts one by one and leave every bicho the same stamp,
+// which a reader in between already sees.
+TEST_F(BichoCompaniaTest, DeferredCountsLeaveTheSameStamps)
+{
+    BichoNotas a, b, c, d;
+    Entra(a, BANDO_ALIADO, {500, 500, 0});
+    Entra(b, BANDO_ALIADO, {540, 500, 0});
+    Entra(c, BANDO_ALIADO, {580, 520, 0});
+    Entra(d, BANDO_ALEMAN, {700, 500, 0});  // in the cells of c's count only
+    Bicho* const todos[] = {&a.bicho, &b.bicho, &c.bicho, &d.bicho};
+    // The answers of a, c and a again; each bicho's stamp counted back from the world's stamp.
+    auto cuentas = [&] {
+        std::vector<bool> r;
+        for (Bicho* quien : {&a.bicho, &c.bicho, &a.bicho}) r.push_back(quien->TieneCompaneroCerca());
+        return r;
+    };
+    auto atras = [&] {
+        std::vector<uint32_t> r;
+        for (Bicho* x : todos) r.push_back(mundo.GetMarcaVisita() - x->GetMarcaVisita());
+        return r;
+    };
+    const std::vector<bool> directas = cuentas();
+    const std::vector<uint32_t> directos = atras();
+    EXPECT_EQ(directas, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(directos, (std::vector<uint32_t>{0, 0, 0, 1}));
+    {
+        const SellosCompaniaAplazados aplazando;
+        EXPECT_EQ(cuentas(), directas);
+        // a's last count stopped at b: c takes its stamp from the noted cells when it is read.
+        EXPECT_TRUE(c.bicho.MarcadoEnTickActual());
+        EXPECT_FALSE(d.bicho.MarcadoEnTickActual());
+        EXPECT_EQ(cuentas(), directas);
+    }
+    EXPECT_EQ(atras(), directos);
+    {
+        // Nested deferrals write their stamps when the outer one ends.
+        const SellosCompaniaAplazados fuera;
+        {
+            const SellosCompaniaAplazados dentro;
+            EXPECT_EQ(cuentas(), directas);
+        }
+        EXPECT_EQ(cuentas(), directas);
+    }
+    EXPECT_EQ(atras(), directos);
 }
 
 TEST_F(BichoCompaniaTest, AGermanWithinFiveCellsThatSeesTheBicho)
