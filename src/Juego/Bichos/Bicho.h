@@ -591,6 +591,8 @@ public:
     void SetVariante(int32_t valor) { variante = valor; }
     int32_t GetBandoDefinido() const { return bandoDefinido; }
     void SetBandoDefinido(int32_t valor) { bandoDefinido = valor; }
+    // The bare visit stamp: a reader while the companion counts' stamps are held back
+    // (SellosCompania.h) writes the noted ones first (`AplicaSellosCompania`).
     uint32_t GetMarcaVisita() const { return marcaVisita; }
     void SetMarcaVisita(uint32_t valor) { marcaVisita = valor; }
     float GetRadioExtraManejo() const { return radioExtraManejo; }
