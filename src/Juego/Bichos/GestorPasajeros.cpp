@@ -87,6 +87,7 @@ int32_t GrabaCargaBichoNombrado(int32_t direccion, Bicho** bicho, FlujoGrabaCarg
 }  // namespace
 
 void PonServiciosPasajeros(ServiciosPasajeros* servicios) { g_pasajeros = servicios; }
+bool IsServiciosPasajerosLlenos(const char* dueno) { return Llena(dueno); }
 ServiciosPasajeros& GetServiciosPasajeros() { return g_pasajeros != nullptr ? *g_pasajeros : g_pasajerosNulos; }
 
 // ---- Configuration and owner ----------------------------------------------------------------
@@ -164,7 +165,7 @@ void GestorPasajeros::Sienta(Bicho* pasajero, PlazaHabitaculo* plaza, int32_t op
 void GestorPasajeros::BajaPasajero(Bicho* pasajero, int32_t plaza, bool quitaForzada)
 {
     P().Baja(pasajero->GetPasajero());
-    P().VaciaPlaza(CabinaDe(dueno), plaza);
+    P().VaciaPlaza(CabinaDe(dueno), pasajero, plaza);
     pasajero->PosePonPar(0, 0);
     pasajero->SetGiroModelo(0);
     pasajero->SetVisible(1);
@@ -227,7 +228,7 @@ int32_t GestorPasajeros::CancelaEntrada(const AvisoBajada& aviso)
         if (r->pasajero != aviso.pasajero) continue;
         if (ordenadosPorArriba != 0) r->pasajero->QuitaPosAnimForzada();
         P().Baja(r->pasajero->GetPasajero());
-        P().LiberaPlaza(CabinaDe(dueno), r->plaza);
+        P().LiberaPlaza(CabinaDe(dueno), r->pasajero, r->plaza);
         entrando.QuitaNodo(n);
         delete r;
         return 0;

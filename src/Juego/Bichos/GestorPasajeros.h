@@ -8,10 +8,9 @@
 // behaviour is bound -> seating and get-off notices and `Actualiza` every tick -> `Libera`.
 // Passengers in mid-boarding are saved with the manager, so a loaded game finishes them.
 //
-// The cabin, its seats and the passenger part of a bicho belong to a part of the game built
-// elsewhere; the manager reaches them through `ServiciosPasajeros`. While none is given a cabin
-// has no seats and no passengers, and a character can neither board nor change seats (the riding
-// actions ask the same face).
+// The manager reaches the cabin, its seats and the passenger part of a bicho through
+// `ServiciosPasajeros`; the game's face reads them (`ServiciosPasajerosCabina`), and the riding
+// actions ask the same face.
 #pragma once
 
 #include <cstdint>
@@ -53,8 +52,8 @@ public:
     virtual bool GetPosicionPasajero(Habitaculo*, const Bicho*, Vector3D&, PoligonoMapa*&) { return false; }
     // The passenger has got off: its seat is emptied (`VaciaPlaza`), or, for an entry cancelled
     // half-way, freed (`LiberaPlaza`).
-    virtual void VaciaPlaza(Habitaculo*, int32_t) {}
-    virtual void LiberaPlaza(Habitaculo*, int32_t) {}
+    virtual void VaciaPlaza(Habitaculo*, Bicho*, int32_t) {}
+    virtual void LiberaPlaza(Habitaculo*, Bicho*, int32_t) {}
 
     // ---- A seat's entry ----
     // The entry animation of the row for that entry kind; false when the row has none.
@@ -93,6 +92,8 @@ public:
 };
 void PonServiciosPasajeros(ServiciosPasajeros* servicios);
 ServiciosPasajeros& GetServiciosPasajeros();
+// Whether a face is installed and answers that part of the game.
+bool IsServiciosPasajerosLlenos(const char* dueno);
 
 // A passenger has been put in a seat of the owner's cabin.
 struct AvisoAsiento {

@@ -60,6 +60,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mision/InterfazRatonJuego.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosCabina.h"
 #include "Juego/Interfaz/InterfazInventario.h"
 #include "Juego/Interfaz/SupraInterfaz.h"
 #include "Juego/Interfaz/TablasBotones.h"
@@ -399,6 +400,9 @@ struct InstalacionJuego::Caras {
     OperacionesImpactoBalas impactos;
     ServiciosDisparosMundo disparos{impactos};
     ServiciosPasajerosJuego pasajeros;
+    // The cabins and passenger parts of the bichos.
+    ServiciosVehiculoBichoCabina vehiculoBicho;
+    ServiciosHabitaculoCabina habitaculos;
     ServiciosPisadasJuego pisadas;
     ServiciosInterfazBichoJuego interfazBicho;
     ReceptorBotonesLibro botonesLibro;
@@ -692,6 +696,9 @@ int32_t InstalacionJuego::Instala()
     PonOperacionesImpacto(&caras->impactos);
     InstalaVision();
     PonServiciosPasajeros(&caras->pasajeros);
+    PonServiciosVehiculoBicho(&caras->vehiculoBicho);
+    PonServiciosHabitaculo(&caras->habitaculos);
+    PonColocaEnHabitaculo(&ColocaEnCabina);
     PonServiciosPisadas(&caras->pisadas);
     PonCaraMundoGestorMovimiento(&caras->mundoGestor);
     PonFuncionModoMovimiento(&GetModoMovimientoPersonaje);
@@ -760,6 +767,9 @@ void InstalacionJuego::Retira()
     if (&GetServiciosSoportePeaton() == &caras->soportes) SetServiciosSoportePeaton(nullptr);
     PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
+    if (&GetServiciosVehiculoBicho() == &caras->vehiculoBicho) PonServiciosVehiculoBicho(nullptr);
+    if (&GetServiciosHabitaculo() == &caras->habitaculos) PonServiciosHabitaculo(nullptr);
+    if (GetColocaEnHabitaculo() == &ColocaEnCabina) PonColocaEnHabitaculo(nullptr);
     RetiraVision();
     if (&GetServiciosArmas() == &caras->armas) PonServiciosArmas(nullptr);
     if (&GetServiciosDisparos() == &caras->disparos) PonServiciosDisparos(nullptr);

@@ -333,7 +333,10 @@ bool ServiciosDisparadorJuego::GetVelocidad(Bicho* bicho, Vector3D& velocidad)
     return true;
 }
 
-bool ServiciosPasajerosJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+bool ServiciosPasajerosJuego::IsParteLlena(const char* dueno) const
+{
+    return IsMotores(dueno) || ServiciosPasajerosCabina::IsParteLlena(dueno);
+}
 
 uint32_t ServiciosPasajerosJuego::GetAnguloExtra(Motor* motor)
 {

@@ -12,7 +12,7 @@
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Bichos/AccionesPisadas.h"
-#include "Juego/Bichos/GestorPasajeros.h"
+#include "Juego/Bichos/ServiciosCabina.h"
 
 // The parts of the game these classes fill, as the faces name them.
 inline constexpr const char* PARTE_MOTORES = "motors";
@@ -122,8 +122,8 @@ public:
     void LiberaVentana(Bicho* bicho) override;
 };
 
-// The extra heading a seated passenger's motor adds.
-class ServiciosPasajerosJuego : public ServiciosPasajeros {
+// The extra heading a seated passenger's motor adds; the seats and riders are the cabins'.
+class ServiciosPasajerosJuego : public ServiciosPasajerosCabina {
 public:
     bool IsParteLlena(const char* dueno) const override;
     uint32_t GetAnguloExtra(Motor* motor) override;

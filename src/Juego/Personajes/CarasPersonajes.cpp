@@ -19,6 +19,12 @@ namespace {
 
 bool IsPersonajes(const char* dueno) { return dueno != nullptr && std::strcmp(dueno, PARTE_PERSONAJES) == 0; }
 
+// The vehicles' part, answered here through the seats' face once that face answers it.
+bool IsAsientos(const char* dueno)
+{
+    return dueno != nullptr && std::strcmp(dueno, "vehicles") == 0 && IsServiciosPasajerosLlenos(dueno);
+}
+
 const ParametrosPersonaje* ParametrosDe(const Bicho* bicho)
 {
     return bicho != nullptr ? bicho->GetParametrosPersonaje() : nullptr;
@@ -79,7 +85,14 @@ bool ConsultasBichoPersonajes::GetVelocidades(const Bicho* bicho, float (&veloci
 // The ladder and the pole a character's motor holds are the motor's own answers.
 bool InteraccionPersonajes::IsParteLlena(const char* dueno) const
 {
-    return IsPersonajes(dueno) || (dueno != nullptr && std::strcmp(dueno, "pedestrian motor") == 0);
+    return IsPersonajes(dueno) || (dueno != nullptr && std::strcmp(dueno, "pedestrian motor") == 0) ||
+           IsAsientos(dueno);
+}
+
+Bicho* InteraccionPersonajes::GetPasajero(Habitaculo* habitaculo, int32_t indice)
+{
+    ServiciosPasajeros& s = GetServiciosPasajeros();
+    return s.GetPasajero(s.GetOcupacionPasajero(habitaculo, indice));
 }
 
 bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonajeInteraccion& datos)
@@ -120,7 +133,8 @@ bool InteraccionPersonajes::GetDatosPersonaje(const Bicho* bicho, DatosPersonaje
 
 bool ServiciosMuertePersonajes::IsParteLlena(const char* dueno) const
 {
-    return IsPersonajes(dueno) || ServiciosMuerteJuego::IsParteLlena(dueno);
+    // The seat change of a passenger killed aboard is the seats' face's.
+    return IsPersonajes(dueno) || ServiciosMuerteJuego::IsParteLlena(dueno) || IsAsientos(dueno);
 }
 
 bool ServiciosMuertePersonajes::TieneFlag(Bicho* bicho, int32_t flag)

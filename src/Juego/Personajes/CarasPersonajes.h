@@ -44,6 +44,8 @@ public:
     Bicho* GetEscalaMotor(const Bicho* bicho) override;
     // The pole the character's motor climbs; null off a pole.
     Bicho* GetPosteMotor(const Bicho* bicho) override;
+    // The i-th passenger of a cabin, as the seats' face lists them.
+    Bicho* GetPasajero(Habitaculo* habitaculo, int32_t indice) override;
     // A ladder's floor polygon and the window it hangs from, out of its behaviour's record.
     const DatosEscalaInteraccion* GetDatosEscala(const Bicho* escala) override;
     // What a pole publishes to the passage tests: its record names no window, so a character on it

@@ -79,12 +79,12 @@ public:
     }
     void ActualizaGraficoPasajero(Habitaculo*, Bicho*) override { registro.push_back("grafico"); }
     // A seat emptied or freed leaves the passenger list.
-    void VaciaPlaza(Habitaculo*, int32_t n) override
+    void VaciaPlaza(Habitaculo*, Bicho*, int32_t n) override
     {
         registro.push_back("vacia " + std::to_string(n));
         Sale(n);
     }
-    void LiberaPlaza(Habitaculo*, int32_t n) override
+    void LiberaPlaza(Habitaculo*, Bicho*, int32_t n) override
     {
         registro.push_back("libera " + std::to_string(n));
         Sale(n);

@@ -55,7 +55,7 @@ TEST(CarasMotor, TheInstallerFillsTheMotorsAndPerceptionsGroupsAndOnlyThem)
         {"ServiciosDisparador", "the velocity of a target's motor", true},
         {"ServiciosDisparador", "what the owner sees and its line of fire", true},
         {"ServiciosPasajeros", "the heading offset of a seated passenger's motor", true},
-        {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", false},
+        {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", true},
         {"ServiciosConsultasBicho", "turning a motor toward an angle", true},
         {"PonLeeMovilidadBicho", "a bicho's motor build", true},
         {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker", true},

@@ -147,10 +147,11 @@ TEST_F(CarasPersonajesTest, TheHealthPartReadsTheRecordsNumberedFlags)
     Bicho soldado;
     EXPECT_FALSE(s.TieneFlag(&soldado, 33));
     EXPECT_EQ(s.GetVoz(&comando), 0);
-    // The motors' answers stay with it.
+    // The motors' answers stay with it, and a passenger's seat change is the seats' face's.
     EXPECT_TRUE(s.IsParteLlena("motors"));
     EXPECT_TRUE(s.IsParteLlena("player characters"));
-    EXPECT_FALSE(s.IsParteLlena("vehicles"));
+    EXPECT_TRUE(s.IsParteLlena("vehicles"));
+    EXPECT_FALSE(s.IsParteLlena("network"));
 }
 
 // The groups the player characters fill are filled only while the game is installed; the groups of
@@ -174,7 +175,7 @@ TEST_F(CarasPersonajesTest, OnlyThePlayerCharactersGroupsAreFilled)
         {"ServiciosInteraccion", "the world's protected list", false},
         {"ServiciosMuerte", "a character's voice", true},
         {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", true},
-        {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", false},
+        {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", true},
         {"ServiciosPersonajes", "the second invulnerability switch and the viewers' requests", true},
         {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", true},
     };
