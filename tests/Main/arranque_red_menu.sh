@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Two instances of the whole program, headless, on copies of the demo data, meet through the
 # multiplayer windows and play the demo's mission for two in lockstep over 127.0.0.1, as the lobby
-# run does (comun_red_lobby.sh). After the briefing the host's recording opens the network in-game
-# menu with Escape and, with the keyboard, quick saves (and goes back to the mission), later quick
-# loads, later restarts the mission; after the restart its Escape ends the new briefing for both.
-# The game goes on behind the menu while it is open. Checked: each of the save, the load and the
+# run does (comun_red_lobby.sh). After the briefing the host's recording pauses the game and ends
+# the pause with the Pause key, then opens the network in-game menu with Escape and, with the
+# keyboard, quick saves near turn 1,500 (and goes back to the mission), later quick loads, later
+# restarts the mission; after the restart its Escape ends the new briefing for both. The game goes
+# on behind the menu while it is open. Checked: each of the pause, the save, the load and the
 # restart acts at one turn on both peers (the session messages each dump tells, with their turns,
 # are the same on both); every turn's check words are equal in both dumps, in each of the runs of
 # turns the load and the restart begin; the loaded game starts from the saved world (its first
@@ -22,12 +23,19 @@ demo="$(realpath "$2")"
 compara="$(realpath "$3")/compara_volcados_red.py"
 cd "$tmp" || falla "no folder $tmp"
 
-# The turns between the host's steps, and after the restart's briefing.
-antes=200 tras_grabar=200 tras_cargar=200 despues=400
+# The turns between the host's steps, and after the restart's briefing: the save comes near turn
+# 1,500.
+antes=1380 tras_grabar=200 tras_cargar=200 despues=400
 
-# The menu opens with the focus on "leave" the first time and on the last keyboard choice after.
+# A pause and its end with the Pause key (the recording goes on by frames while the game is
+# paused), then the menu, which opens with the focus on "leave" the first time and on the last
+# keyboard choice after.
 por_el_menu() {
     empieza_y_briefing
+    espera 50
+    tecla 19
+    espera 40
+    tecla 19
     espera "$antes"
     tecla 27
     espera 5
@@ -57,11 +65,11 @@ por_el_menu() {
     espera "$despues"
 }
 
-copias_lobby por_el_menu 2000
+copias_lobby por_el_menu 3500
 partida_lobby menu
 
 for q in a c; do lineas "$tmp/volcado_menu$q.txt" '^MENSAJE ' | grep -v ' SET_DATOS_CHEATS$' >"$tmp/mensajes_$q"; done
-for tipo in SALVAR_PARTIDA CARGAR_PARTIDA RESTART_MISION; do
+for tipo in PAUSAR_JUEGO SALVAR_PARTIDA CARGAR_PARTIDA RESTART_MISION; do
     [[ $(grep -c " $tipo\$" "$tmp/mensajes_a") -eq 1 ]] || falla "no single $tipo acted on the host: $(cat "$tmp/mensajes_a")"
 done
 [[ $(grep -c ' SALIR_DE_BRIEFING$' "$tmp/mensajes_a") -eq 2 ]] ||
@@ -110,7 +118,7 @@ n=$(($(wc -l <"$tmp/cargada") < $(wc -l <"$tmp/sin_romper") ? $(wc -l <"$tmp/car
 cmp -s <(head -"$n" "$tmp/cargada") <(head -"$n" "$tmp/sin_romper") ||
     falla "the game loaded in the lobby is not the unbroken game after its save"
 
-echo "the menu: save, load and restart at one turn on both peers, $vistas turns alike;" \
+echo "the menu: pause, save, load and restart at one turn on both peers, $vistas turns alike;" \
     "loaded in the lobby, $n turns of the unbroken game"
 sin_sanitizer
 echo PASS
