@@ -145,6 +145,7 @@ int32_t ConexionRed::CreaSesion(const char* titulo, const char* nombreJugador, u
 {
     gestor.reset();
     sesion.reset();
+    paraAnfitrion.clear();
     if (!servicio) return 1;
     plataforma::DescripcionSesion d;
     d.nombre = titulo != nullptr ? titulo : "";
@@ -167,6 +168,7 @@ int32_t ConexionRed::UneSesion(int32_t indice, const char* nombreJugador)
 {
     gestor.reset();
     sesion.reset();
+    paraAnfitrion.clear();
     if (!servicio || indice < 0 || indice >= GetNumSesiones()) return 1;
     std::string error;
     sesion = servicio->UneSesion(encontradas[indice], nombreJugador != nullptr ? nombreJugador : "", error);
@@ -205,16 +207,40 @@ void ConexionRed::EnviaATodos(const MensajeRed& mensaje)
         gestor->SesionPerdida();
 }
 
+uint32_t ConexionRed::GetIdAnfitrion() const
+{
+    uint32_t host = 0;
+    if (sesion)
+        for (const auto& j : sesion->Jugadores())
+            if (j.servidor) host = j.id;
+    return host;
+}
+
 void ConexionRed::EnviaAlAnfitrion(const MensajeRed& mensaje)
 {
     if (!sesion) return;
-    uint32_t host = 0;
-    for (const auto& j : sesion->Jugadores())
-        if (j.servidor) host = j.id;
-    if (host == 0) return;
+    const uint32_t host = GetIdAnfitrion();
+    if (host == 0) {
+        if (!anfitrion && sesion->IdLocal() == 0 && !sesion->IsPerdida() && paraAnfitrion.size() < kMaxPendientes)
+            paraAnfitrion.emplace_back(mensaje.GetDatos(), mensaje.GetDatos() + mensaje.GetTamano());
+        return;
+    }
     if (!sesion->EnviaA(host, mensaje.GetDatos(), mensaje.GetTamano()) && sesion->IsPerdida() && gestor &&
         !gestor->IsPerdido())
         gestor->SesionPerdida();
+}
+
+void ConexionRed::EnviaPendientesAnfitrion()
+{
+    const uint32_t host = GetIdAnfitrion();
+    if (paraAnfitrion.empty() || host == 0) return;
+    std::vector<std::vector<uint8_t>> pendientes = std::move(paraAnfitrion);
+    paraAnfitrion.clear();
+    for (const std::vector<uint8_t>& datos : pendientes)
+        if (!sesion->EnviaA(host, datos.data(), datos.size()) && sesion->IsPerdida()) {
+            if (gestor && !gestor->IsPerdido()) gestor->SesionPerdida();
+            return;
+        }
 }
 
 void ConexionRed::CierraSesion()
@@ -237,6 +263,7 @@ void ConexionRed::AbreSesion()
 
 void ConexionRed::Desconecta()
 {
+    paraAnfitrion.clear();
     if (sesion) sesion->Cierra();
     enSesion = false;
     anfitrion = false;
@@ -248,6 +275,7 @@ void ConexionRed::Cierra()
     gestor.reset();
     if (sesion) sesion->Cierra();
     sesion.reset();
+    paraAnfitrion.clear();
     servicio.reset();
     proveedores.clear();
     encontradas.clear();
@@ -278,5 +306,6 @@ int32_t ConexionRed::Recibe()
         }
         if (!enSesion) break;
     }
+    if (sesion && enSesion) EnviaPendientesAnfitrion();
     return 0;
 }

@@ -20,6 +20,8 @@ class ConexionRed {
 public:
     enum : int32_t { PROVEEDOR_IPX = 0, PROVEEDOR_TCPIP = 1, PROVEEDOR_TCPIP_REMOTO = 2 };
     static constexpr int32_t kMaxNombre = 32;
+    // The most messages kept for the host while a join waits; later ones are dropped.
+    static constexpr size_t kMaxPendientes = 64;
 
     // A session found by a search.
     struct Sesion {
@@ -66,6 +68,8 @@ public:
     // Fills the records from the session's players; returns their number.
     int32_t EnumeraJugadores(JugadorRed* registros, int32_t maximo);
     void EnviaATodos(const MensajeRed& mensaje);
+    // While a join waits for the host's answer the host is not known yet: what is sent to it then
+    // (the lobby's first messages) is kept, and sent in order once the answer came.
     void EnviaAlAnfitrion(const MensajeRed& mensaje);
     void CierraSesion();
     void AbreSesion();
@@ -90,6 +94,8 @@ private:
         std::string direccion;
     };
     void GuardaDescripcion(const plataforma::DescripcionSesion& d);
+    uint32_t GetIdAnfitrion() const;
+    void EnviaPendientesAnfitrion();
 
     FabricaServicio fabrica;
     std::unique_ptr<plataforma::ServicioRed> servicio;
@@ -98,6 +104,7 @@ private:
     std::vector<Proveedor> proveedores;
     int32_t elegido = -1;
     std::vector<plataforma::SesionEncontrada> encontradas;
+    std::vector<std::vector<uint8_t>> paraAnfitrion;  // kept while the join waits
     Sesion actual;
     bool creada = false;
     bool anfitrion = false;

@@ -23,129 +23,30 @@
 #   arranque_red_lobbies.sh <brandolar2> <demo data folder> <scripts folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/comun_red_lobby.sh"
 prepara_arranque "$1"
 sin_pantalla
 demo="$(realpath "$2")"
 compara="$(realpath "$3")/compara_volcados_red.py"
 cd "$tmp" || falla "no folder $tmp"
 
-puerto=$(python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-export BRDL_RED_PUERTO=$puerto
-
 # The host's recording plays on this many frames after the briefing. In the game a playback goes on
 # a frame only once a turn has run ("-PruebaRedLobby"), so the frames are turns whatever the load;
 # at least `turnos` turns are asked of both dumps.
 frames=3100 turnos=3000
 
-clic() { printf 'MMOV %s %s 0\r\nWAIT 2 0\r\nBOT1 %s %s 0\r\nB1RE %s %s 0\r\n' "$1" "$2" "$1" "$2" "$1" "$2"; }
-tecla() { printf 'KYDN %s 0 0\r\nKYUP %s 0 0\r\n' "$1" "$1"; }
-espera() { printf 'WAIT %s 0\r\n' "$1"; }
-escribe() {
-    local texto=$1 i
-    for ((i = 0; i < ${#texto}; ++i)); do printf 'CHAR %d 0 0\r\n' "'${texto:i:1}"; done
-}
-
-# From the demo mission to the session list, connected to 127.0.0.1.
-hasta_sesiones() {
-    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
-    printf 'WAIT 10 0\r\nKYDN 27 0 0\r\nKYUP 27 0 0\r\nWAIT 10 0\r\n'
-    clic 320 134
-    espera 10
-    for _ in 1 2 3; do tecla 32; espera 5; done
-    espera 10
-    clic 318 248
-    espera 20
-    clic 300 113
-    espera 2
-    tecla 13
-    espera 20
-    clic 300 157
-    espera 5
-    tecla 8
-    escribe 127.0.0.1
-    espera 5
-    tecla 13
-    espera 20
-}
-
-graba_anfitrion() {
-    {
-        hasta_sesiones
-        escribe C
-        espera 20
-        clic 100 117
-        espera 2
-        tecla 40
-        espera 2
-        tecla 13
-        espera 20
-        clic 49 137
-        espera 20
-        clic 284 448
-        espera 60
-        tecla 27
-        espera "$frames"
-    } >"$1/OUTPUT/LOBBY.ROL"
-}
-
-# In the lobby the join attempts' points fall on no control of a client.
-graba_cliente() {
-    {
-        hasta_sesiones
-        for _ in 1 2 3 4 5 6; do
-            espera 40
-            clic 400 117
-            espera 5
-            clic 316 459
-        done
-        espera 20
-        clic 126 137
-        espera "$((frames + 500))"
-    } >"$1/OUTPUT/LOBBY.ROL"
+juega_sin_mas() {
+    empieza_y_briefing
+    espera "$frames"
 }
 
 copias() {
-    for q in a c; do
-        prepara_copia_demo
-        rm -rf "$tmp/juego_$q"
-        mv "$tmp/juego" "$tmp/juego_$q"
-        printf 'DirIns=%s/\nDirCd=%s/\n' "$tmp/juego_$q" "$tmp/juego_$q" >"$tmp/ajustes_$q"
-        mkdir -p -m 700 "$tmp/run_$q"
-    done
-    graba_anfitrion "$tmp/juego_a"
-    graba_cliente "$tmp/juego_c"
+    copias_lobby juega_sin_mas "$((frames + 500))"
     printf '80 ORDEN COMANDO V_VETE_A_PUNTO 1290 972\r\n140 ORDEN COMANDO V_VETE_A_PUNTO 1380 1080\r\n' \
         >"$tmp/juego_a/OUTPUT/ORDENES.TXT"
 }
 
-par() {
-    local q=$1 nombre=$2 ordenes=()
-    [[ $q == a ]] && ordenes=(-PruebaOrdenes 'OUTPUT\ORDENES.TXT')
-    BRDL_CONFIG="$tmp/ajustes_$q" XDG_RUNTIME_DIR="$tmp/run_$q" timeout 300 "$juego" -Headless -NoLimitedFps \
-        -Warp DEMO -Rolling LOBBY.ROL -PruebaRedLobby 2 -VolcadoRed 1 "${ordenes[@]}" \
-        >"$tmp/out_$nombre$q" 2>"$tmp/err_$nombre$q" &
-    ultimo=$!
-    procesos+=("$ultimo")
-}
-
-partida() {
-    local nombre=$1
-    par a "$nombre"
-    local anfitrion=$ultimo
-    sleep 2
-    par c "$nombre"
-    local cliente=$ultimo
-    wait "$anfitrion" || falla "$nombre: the host ended with $?"
-    wait "$cliente" || falla "$nombre: the client ended with $?"
-    cp "$tmp/juego_a/OUTPUT/INFDBR_S.TXT" "$tmp/volcado_${nombre}a.txt" || falla "$nombre: no host dump"
-    cp "$tmp/juego_c/OUTPUT/INFDBR.TXT" "$tmp/volcado_${nombre}c.txt" || falla "$nombre: no client dump"
-}
-
-lineas() { grep -a "$2" "$1" | tr -d '\r'; }
-
-# The world's check words from the first turn that moved it (the briefing holds it), turn numbers
-# left out.
-tras_briefing() { lineas "$1" '^CRC' | awk 'NR == 1 { quieto = $3 " " $4 } $3 " " $4 != quieto { sigue = 1 } sigue { print $3, $4 }'; }
+partida() { partida_lobby "$1" -PruebaOrdenes 'OUTPUT\ORDENES.TXT'; }
 
 copias
 partida uno

@@ -109,6 +109,33 @@ TEST(GestorMensajesRed, WhoQueuesWhat)
     for (GestorMensajesRed* g : {&gA, &g1, &g2}) EXPECT_EQ(Saca(*g).size(), 1u);
 }
 
+// The lobby of a client that has just joined sends its quick save and its character choice at once,
+// while its join still waits for the host's answer: both reach the host, in order, under the
+// client's id, and once only.
+TEST(GestorMensajesRed, WhatAClientSendsTheHostBeforeItsJoinIsAnsweredArrivesOnceInOrder)
+{
+    Sesion sesion;
+    ASSERT_TRUE(sesion.Monta(0));
+    ConexionRed& anfitrion = sesion.Anfitrion();
+    ConexionRed cliente(FabricaMemoria(sesion.red));
+    ASSERT_EQ(cliente.Crea(), 0);
+    ASSERT_EQ(cliente.ConectaProveedor(ConexionRed::PROVEEDOR_TCPIP, ""), 0);
+    ASSERT_EQ(cliente.BuscaSesiones(), 0);
+    ASSERT_EQ(cliente.UneSesion(0, "Berta"), 0);
+    ASSERT_EQ(cliente.GetIdLocal(), 0u) << "the join waits for the host";
+    cliente.GetGestor()->Envia(*MensajeRed::IdQuicksave("Berta01/01/2700:00:00", "DEMO_RED"));
+    cliente.GetGestor()->Envia(*MensajeRed::AliadoEscogido(2));
+    Saca(*anfitrion.GetGestor());
+    std::vector<std::string> llegadas;
+    Espera({&anfitrion, &cliente}, [&] {
+        for (const std::string& m : Saca(*anfitrion.GetGestor())) llegadas.push_back(m);
+        return false;
+    });
+    ASSERT_NE(cliente.GetIdLocal(), 0u);
+    const std::string c = std::to_string(cliente.GetIdLocal());
+    EXPECT_EQ(llegadas, (std::vector<std::string>{c + ":SEND_ID_QUICKSAVE", c + ":SET_ALIADO_ESCOGIDO"}));
+}
+
 TEST(GestorMensajesRed, SincronizacionMarksItsSenderAndIsNeverQueued)
 {
     Sesion sesion;

@@ -412,8 +412,13 @@ bool RedPrograma::IsLobbyEsperando()
     const GestorMensajesRed* gestor = conexion.GetGestor();
     if (pruebaLobby <= 0 || gestor == nullptr || gestor->IsPerdido()) return false;
     if (partida.IsJuegoIniciado()) {
-        if (partida.GetEstadoJuego() != PartidaRed::JUEGO_NORMAL || partida.IsMisionTerminada() ||
-            partida.IsConexionPerdida())
+        const int32_t estado = partida.GetEstadoJuego();
+        // A load or a restart holds the playback until the host lets the game go on: its wait
+        // needs no input, and takes as many frames as the peers take to load.
+        if (estado == PartidaRed::ESPERANDO_REANUDAR_DESPUES_DE_PARTIDA_CARGADA ||
+            estado == PartidaRed::ESPERANDO_REANUDAR_DESPUES_DE_RESTART_MISION)
+            return !partida.IsConexionPerdida();
+        if (estado != PartidaRed::JUEGO_NORMAL || partida.IsMisionTerminada() || partida.IsConexionPerdida())
             return false;
         const int32_t ejecutadas = partida.GetVueltasEjecutadas();
         if (ejecutadas == pruebaLobbyVueltas) return true;

@@ -78,8 +78,9 @@ public:
     // game not begun, has fewer than N players, or this peer owns a character and another player
     // owns none. Recorded clicks then meet the lobby as the others left it, however slow they are.
     // In the game that follows, a playback goes on a frame only once a turn has run since its last
-    // frame (unless the game is paused, ended or its session lost): the recording's waits count the
-    // game's turns, however many frames the wait for the other peers' orders takes.
+    // frame (unless the game is paused, ended or its session lost), and not at all while a load or a
+    // restart waits for the host's go: the recording's waits count the game's turns, however many
+    // frames the wait for the other peers' orders and loads takes.
     void SetPruebaLobby(int32_t jugadores);
     bool IsLobbyEsperando();
 

@@ -218,6 +218,12 @@ void PantallaMenuJuego::CierraMenu()
     QuitaVentana(true);
 }
 
+void PantallaMenuJuegoRed::Actualiza()
+{
+    PantallaMenuJuego::Actualiza();
+    if (RedAplicacion* red = app.GetServicios().red) red->FinVuelta();
+}
+
 void PantallaMenuJuegoRed::Sal()
 {
     CierraMenu();

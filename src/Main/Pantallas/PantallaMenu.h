@@ -98,6 +98,10 @@ class PantallaMenuJuegoRed : public PantallaMenuJuego, public PantallaEnJuegoRed
 public:
     explicit PantallaMenuJuegoRed(GestorAplicacion& app) : PantallaMenuJuego(app, PANTALLA_MENU_JUEGO_RED) {}
 
+    // The game goes on behind the menu: each update ends with the network game's turn, so that the
+    // other players are not kept waiting and the requests raised here are sent.
+    void Actualiza() override;
+
     // Without the application's network game the requests cannot be made: the diagnostic output
     // says so.
     void Sal() override;

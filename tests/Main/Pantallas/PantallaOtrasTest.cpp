@@ -4,7 +4,10 @@
 // pictures that do not load. The objects of the mission they drive are stand-ins that count.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GELienzo.h"
@@ -14,14 +17,18 @@
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Main/Aplicacion/AplicacionSesionPrograma.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/GestorRatonArranque.h"
 #include "Main/Input/MapeadorInput.h"
 #include "Main/Pantallas/CarasPantallasJuego.h"
+#include "Main/Pantallas/PantallaMenu.h"
 #include "Main/Pantallas/PantallaOtras.h"
+#include "Main/CarpetaPrueba.h"
 #include "Main/GestorRatonPrueba.h"
 #include "Main/ServiciosFalsos.h"
+#include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
@@ -33,12 +40,12 @@ class RedFalsa : public RedAplicacion {
 public:
     bool IsPartidaRed() override { return enRed; }
     void PidePausa() override { ++pausas; }
-    void PideGrabar() override {}
-    void CargaPartidaRed() override {}
+    void PideGrabar() override { pedidos.push_back("graba"); }
+    void CargaPartidaRed() override { pedidos.push_back("carga"); }
     void PideOpcion(int32_t) override {}
-    void PideRestart() override {}
+    void PideRestart() override { pedidos.push_back("restart"); }
     void MisionFracasada() override {}
-    void PideAbandonar() override {}
+    void PideAbandonar() override { pedidos.push_back("sale"); }
     bool IsListo() override { return true; }
     void FinVuelta() override { ++vueltas; }
     void PintaEstado(GELienzo&) override { ++estados; }
@@ -52,6 +59,7 @@ public:
 
     bool enRed = false, chatAbierto = false;
     int32_t pausas = 0, vueltas = 0, estados = 0, aperturasChat = 0;
+    std::vector<std::string> pedidos;  // the save, load, restart and leave requests, in order
 };
 
 class InventarioFalso : public InventarioJuego {
@@ -250,7 +258,8 @@ TEST_F(PantallasJuntoAlJuegoTest, TheMissionStandsStillBehindThemAndANetworkGame
         {PANTALLA_VENTANAS_JUEGO, false, 0},  {PANTALLA_AYUDA, false, 0},
         {PANTALLA_OBJETO_ESPECIAL, false, 0}, {PANTALLA_COLECCIONARIO, false, 0},
         {PANTALLA_INVENTARIO_RED, true, 1},   {PANTALLA_VENTANAS_JUEGO_RED, true, 1},
-        {PANTALLA_COLECCIONARIO, true, 1},
+        {PANTALLA_COLECCIONARIO, true, 1},    {PANTALLA_MENU_JUEGO, false, 0},
+        {PANTALLA_MENU_JUEGO_RED, true, 1},
     };
     for (const auto& caso : casos) {
         s_duenos = caso.duenos;
@@ -259,6 +268,74 @@ TEST_F(PantallasJuntoAlJuegoTest, TheMissionStandsStillBehindThemAndANetworkGame
         EXPECT_EQ(red.vueltas, caso.vueltas) << "kind " << caso.tipo;
         EXPECT_EQ(mision.GetTicksMision(), 0) << "kind " << caso.tipo;
     }
+}
+
+// The network in-game menu over a running network game, driven by its keys: the turns go on behind
+// it on every update, open or closed; the quick save asks the network game for its save and leaves
+// the menu open; the quick load asks for the load of the profile's network quick save only when
+// that file exists, and then closes the menu; the restart closes it and asks for the restart.
+TEST_F(PantallasJuntoAlJuegoTest, TheNetworkInGameMenuKeepsTheTurnsGoingAndAsksTheNetworkGame)
+{
+    const std::filesystem::path carpeta = CarpetaDeLaPrueba("brdl_menu_red_");
+    std::filesystem::create_directories(carpeta / "OUTPUT");
+    SistemaFicheros ficheros;
+    ASSERT_EQ(ficheros.Inicializa((carpeta.string() + "/").c_str()), 0);
+    AplicacionSesionPrograma peticiones(app);
+    SesionJugador sesion;
+    sesion.Inicializa();
+    sesion.PonAplicacion(&peticiones);
+    sesion.PonSistemaFicheros(&ficheros);
+    sesion.SetPerfil(2);
+    SesionJugador* anterior = g_SesionJugador;
+    g_SesionJugador = &sesion;
+    red.enRed = true;
+    s_duenos = true;
+    app.CambiaPantalla(PANTALLA_MISION_RED);
+    app.PideCambioPantallaCinco();
+    Vuelta();
+    ASSERT_EQ(app.GetTipoActual(), PANTALLA_MENU_JUEGO_RED);
+    auto* menu = dynamic_cast<PantallaMenuJuegoRed*>(app.GetPantallaActual());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->GetVentanaActual(), nullptr);
+    auto tecla = [](int32_t t) { return Tecla(t); };
+    const int32_t abajo = V_VentanaMenu::TECLA_ABAJO, arriba = V_VentanaMenu::TECLA_ARRIBA,
+                  enter = V_VentanaMenu::TECLA_ENTER;
+    const struct {
+        const char* que;
+        std::vector<int32_t> teclas;
+        bool guardada;  // the network quick save is on disk
+        std::vector<std::string> pedidos;
+        bool abierto;
+    } pasos[] = {
+        {"the quick save", {abajo, abajo, enter}, false, {"graba"}, true},
+        {"a quick load without the file", {arriba, enter}, false, {"graba"}, true},
+        {"the quick load", {enter}, true, {"graba", "carga"}, false},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.que);
+        if (paso.guardada) std::ofstream(carpeta / "OUTPUT" / "QSR0002.SAV") << "partida";
+        for (int32_t t : paso.teclas) Vuelta({tecla(t)});
+        red.vueltas = 0;
+        Vuelta();
+        Vuelta();
+        EXPECT_EQ(red.pedidos, paso.pedidos);
+        EXPECT_EQ(menu->GetVentanaActual() != nullptr, paso.abierto);
+        EXPECT_EQ(app.GetTipoActual(), PANTALLA_MENU_JUEGO_RED);
+        EXPECT_EQ(red.vueltas, 2) << "the game goes on behind the menu";
+    }
+    // Opened again: the focus is on the quick load, two down is the restart.
+    app.CambiaPantalla(PANTALLA_MISION_RED);
+    app.CambiaPantalla(PANTALLA_MENU_JUEGO_RED);
+    ASSERT_NE(menu->GetVentanaActual(), nullptr);
+    for (int32_t t : {abajo, abajo, enter}) Vuelta({tecla(t)});
+    red.vueltas = 0;
+    Vuelta();
+    EXPECT_EQ(red.pedidos, (std::vector<std::string>{"graba", "carga", "restart"}));
+    EXPECT_EQ(menu->GetVentanaActual(), nullptr);
+    EXPECT_EQ(red.vueltas, 1) << "the restart is sent by the turns that follow";
+    g_SesionJugador = anterior;
+    ficheros.Libera();
+    std::filesystem::remove_all(carpeta);
 }
 
 TEST_F(PantallasJuntoAlJuegoTest, OverlaysGoBackWhereTheyWereOpenedFrom)
