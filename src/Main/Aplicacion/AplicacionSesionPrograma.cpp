@@ -1,6 +1,7 @@
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
 
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 void AplicacionSesionPrograma::PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing)
 {
@@ -27,4 +28,9 @@ void AplicacionSesionPrograma::PideRolling(const char* fichero, const char* carp
 
 void AplicacionSesionPrograma::PideCargarPartida(const char* fichero) { app.PideCargarPartida(fichero); }
 void AplicacionSesionPrograma::PideGrabarPartida(const char* fichero) { app.PideGrabarPartida(fichero); }
+void AplicacionSesionPrograma::PideCargaRed()
+{
+    if (RedAplicacion* red = app.GetServicios().red) red->CargaPartidaRed();
+}
+
 void AplicacionSesionPrograma::SetCursorVisible(bool visible) { app.SetCursorVisible(visible); }

@@ -18,8 +18,8 @@ public:
                      uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion) override;
     void PideCargarPartida(const char* fichero) override;
     void PideGrabarPartida(const char* fichero) override;
-    // The network game is not part of the program yet: there is no saved network game to mark.
-    void PideCargaRed() override {}
+    // Raises the running network game's load request (nothing outside a network game).
+    void PideCargaRed() override;
     void SetCursorVisible(bool visible) override;
 
 private:

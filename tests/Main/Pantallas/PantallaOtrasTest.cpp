@@ -333,6 +333,9 @@ TEST_F(PantallasJuntoAlJuegoTest, TheNetworkInGameMenuKeepsTheTurnsGoingAndAsksT
     EXPECT_EQ(red.pedidos, (std::vector<std::string>{"graba", "carga", "restart"}));
     EXPECT_EQ(menu->GetVentanaActual(), nullptr);
     EXPECT_EQ(red.vueltas, 1) << "the restart is sent by the turns that follow";
+    // The session's own network load request raises the network game's load at once.
+    sesion.PideCargaRed();
+    EXPECT_EQ(red.pedidos.back(), "carga");
     g_SesionJugador = anterior;
     ficheros.Libera();
     std::filesystem::remove_all(carpeta);
