@@ -71,3 +71,15 @@ void CaraLucesJuego::Enciende(Luz* luz, bool encendida)
 }
 
 bool CaraLucesJuego::IsEncendida(const Luz* luz) { return luz && luz->IsEncendida(); }
+
+bool CaraLucesJuego::GetMira(const Luz* luz, Vector3D& mira)
+{
+    if (luz == nullptr) return false;
+    mira = luz->GetPuntoMira();
+    return true;
+}
+
+bool CaraLucesJuego::IluminaObjetivo(Luz* luz, const ReferenciaObjetivo& objetivo)
+{
+    return luz && luz->IsObjetivoIluminado(objetivo);
+}
