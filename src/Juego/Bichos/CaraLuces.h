@@ -57,6 +57,9 @@ public:
     virtual bool GetMira(const Luz*, Vector3D&) { return false; }
     // Whether the light lights a target: a character, or an object point's dummy (`Luz::IluminaObjetivo`).
     virtual bool IluminaObjetivo(Luz*, const ReferenciaObjetivo&) { return false; }
+    // Whether the debug switch that hides the squad from the enemy is on: enemy searchlights then
+    // take no target either.
+    virtual bool IsEscuadraOculta() const { return false; }
 };
 
 void PonCaraLuces(CaraLuces* cara);

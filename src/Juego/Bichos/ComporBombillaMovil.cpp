@@ -17,7 +17,6 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
-#include "Juego/Percepcion/MundoVista.h"
 #include "base/AngulosBinarios.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -504,7 +503,8 @@ void ComporBombillaMovil::RecibeEvento(int32_t codigo, void* parametro)
 bool ComporBombillaMovil::IsObjetivoPosible() const
 {
     // The debug switch that hides the squad from the enemy hides it from enemy searchlights too.
-    return dueno == nullptr || dueno->GetBandoActual() == BANDO_ALIADO || !IsInvisiblesActivo();
+    const CaraLuces* cara = GetCaraLuces();
+    return dueno == nullptr || dueno->GetBandoActual() == BANDO_ALIADO || cara == nullptr || !cara->IsEscuadraOculta();
 }
 
 bool ComporBombillaMovil::IsConObjetivo() const { return !objetivo.IsVacia() && IsObjetivoPosible(); }

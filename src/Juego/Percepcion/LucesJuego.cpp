@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Juego/Percepcion/Luces.h"
+#include "Juego/Percepcion/MundoVista.h"
 
 Luz* CaraLucesJuego::Crea(const char* nombre, bool conLuz3D)
 {
@@ -83,3 +84,5 @@ bool CaraLucesJuego::IluminaObjetivo(Luz* luz, const ReferenciaObjetivo& objetiv
 {
     return luz && luz->IsObjetivoIluminado(objetivo);
 }
+
+bool CaraLucesJuego::IsEscuadraOculta() const { return IsInvisiblesActivo(); }

@@ -30,4 +30,5 @@ public:
     bool IsEncendida(const Luz* luz) override;
     bool GetMira(const Luz* luz, Vector3D& mira) override;
     bool IluminaObjetivo(Luz* luz, const ReferenciaObjetivo& objetivo) override;
+    bool IsEscuadraOculta() const override;
 };
