@@ -11,6 +11,7 @@ class Bicho;
 class Dummy;
 class FlujoGrabaCarga;
 class Luz;
+class ReferenciaObjetivo;
 
 class CaraLuces {
 public:
@@ -52,6 +53,13 @@ public:
     virtual void SetDireccion(Luz* luz, const Vector3D& mira) = 0;
     virtual void Enciende(Luz* luz, bool encendida) = 0;
     virtual bool IsEncendida(const Luz* luz) = 0;
+    // The point the light aims at; false when it cannot tell.
+    virtual bool GetMira(const Luz*, Vector3D&) { return false; }
+    // Whether the light lights a target: a character, or an object point's dummy (`Luz::IluminaObjetivo`).
+    virtual bool IluminaObjetivo(Luz*, const ReferenciaObjetivo&) { return false; }
+    // Whether the debug switch that hides the squad from the enemy is on: enemy searchlights then
+    // take no target either.
+    virtual bool IsEscuadraOculta() const { return false; }
 };
 
 void PonCaraLuces(CaraLuces* cara);

@@ -26,7 +26,6 @@
 #include "Juego/Geometria/SueloMundo.h"
 #include "data/NodoDatos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
-#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
 #include "Juego/Mapa/FormaVolumen.h"
@@ -39,13 +38,6 @@ int32_t Relleno(int32_t direccion, uint32_t n, FlujoGrabaCarga* flujo)
 {
     uint8_t ceros[4] = {};
     return n <= sizeof ceros ? GrabaCargaBytes(flujo, direccion, ceros, n) : 1;
-}
-
-// A raw block of bytes, as it stands.
-template <std::size_t N>
-int32_t Bloque(int32_t direccion, FlujoGrabaCarga* flujo, uint8_t (&bloque)[N])
-{
-    return GrabaCargaBytes(flujo, direccion, bloque, static_cast<uint32_t>(N));
 }
 
 int32_t Punto(int32_t direccion, FlujoGrabaCarga* flujo, Vector3D& v) { return GrabaCargaVector(direccion, &v, flujo); }
@@ -66,12 +58,6 @@ bool CabenEnFlujo(FlujoGrabaCarga* flujo, int64_t cuenta, uint64_t minimo)
 {
     return cuenta >= 0 && static_cast<uint64_t>(cuenta) * minimo <= flujo->GetRestantes();
 }
-
-ServiciosComporObjetos s_sinServiciosCompor;
-ServiciosComporObjetos* s_serviciosCompor = &s_sinServiciosCompor;
-bool HayServiciosCompor() { return s_serviciosCompor != &s_sinServiciosCompor; }
-const AltaGrupoCara ALTA_BOMBILLA_MOVIL{"ServiciosComporObjetos", "the further saved state of a moving searchlight",
-                                        "scenery behaviours' logic", &HayServiciosCompor};
 
 template <typename... T>
 int32_t Valores(int32_t direccion, FlujoGrabaCarga* flujo, T*... campos)
@@ -577,86 +563,6 @@ int32_t ComporPoste::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
         return 1;
     }
     return GrabaCargaPunteroCable(d, &cable, f) != 0 || Punto(d, f, posicionBicho) != 0 ? 1 : 0;
-}
-
-// ---- Moving lamp ------------------------------------------------------------------------
-
-void PonServiciosComporObjetos(ServiciosComporObjetos* servicios)
-{
-    s_serviciosCompor = servicios != nullptr ? servicios : &s_sinServiciosCompor;
-}
-
-ServiciosComporObjetos& GetServiciosComporObjetos() { return *s_serviciosCompor; }
-
-void ComporBombillaMovil::LimpiaCampos()
-{
-    std::memset(configuracion, 0, sizeof configuracion);
-    referencia.Desenlaza();
-    objetivo.Limpia();
-    std::memset(bloque, 0, sizeof bloque);
-    numNodos = 0;
-    nodos.clear();
-    std::memset(separador, 0, sizeof separador);
-    aristas.clear();
-    std::memset(estados, 0, sizeof estados);
-    campos[0] = campos[1] = campos[2] = 0;
-    std::memset(cola, 0, sizeof cola);
-}
-
-int32_t ComporBombillaMovil::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
-{
-    if (Bloque(d, f, configuracion) != 0 || GrabaCargaRefBicho(d, &referencia, f) != 0 ||
-        GrabaCargaTareaPatrulla(&objetivo, d, f) != 0 || Bloque(d, f, bloque) != 0 || Valores(d, f, &numNodos) != 0) {
-        return 1;
-    }
-    if (d == CARGA && (numNodos < 0 || numNodos > MAX_NODOS_BOMBILLA_MOVIL)) {
-        return 1;
-    }
-    const size_t n = static_cast<size_t>(numNodos);
-    // The node block: 16 bytes a node.
-    bool hay = n > 0 && nodos.size() == n;
-    if (Presencia(d, f, hay) != 0) {
-        return 1;
-    }
-    if (hay) {
-        if (d == CARGA) {
-            if (!CabenEnFlujo(f, numNodos, 16)) {
-                return 1;
-            }
-            nodos.assign(n, NodoBombillaMovil{});
-        }
-        for (NodoBombillaMovil& nodo : nodos) {
-            if (Punto(d, f, nodo.posicion) != 0 || Valores(d, f, &nodo.valor) != 0) {
-                return 1;
-            }
-        }
-    }
-    if (Bloque(d, f, separador) != 0) {
-        return 1;
-    }
-    // The edge block: one edge a node, 28 bytes each.
-    hay = n > 0 && aristas.size() == n;
-    if (Presencia(d, f, hay) != 0) {
-        return 1;
-    }
-    if (hay) {
-        if (d == CARGA) {
-            if (!CabenEnFlujo(f, numNodos, 28)) {
-                return 1;
-            }
-            aristas.assign(n, AristaBombillaMovil{});
-        }
-        for (AristaBombillaMovil& a : aristas) {
-            if (Valores(d, f, &a.valor) != 0 || Bloque(d, f, a.datos) != 0) {
-                return 1;
-            }
-        }
-    }
-    if (Bloque(d, f, estados[0]) != 0 || Bloque(d, f, estados[1]) != 0 ||
-        Valores(d, f, &campos[0], &campos[1], &campos[2]) != 0 || Bloque(d, f, cola) != 0) {
-        return 1;
-    }
-    return s_serviciosCompor->SerializaEstadoBombillaMovil(this, d, f) != 0 ? 1 : 0;
 }
 
 // ---- Garage door ------------------------------------------------------------------------

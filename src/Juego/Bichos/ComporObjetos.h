@@ -1,9 +1,9 @@
 // Scenery and item behaviours whose construction, destruction and save belong with the behaviour
 // registry: the flamethrower and its flame, the footprint, the ladder access, the alarm light, the smoke column, the campfire, the ladder, the
-// fence, the pole, the lamp and the moving lamp, the garage door, the hook and the sprite on a
+// fence, the pole, the lamp and the searchlight, the garage door, the hook and the sprite on a
 // route. Each holds the
 // fields its save keeps, in their saved order; configuration from data and per-tick logic are the
-// scenery behaviours' own and are not here (the garage door's are in ComporPuertaGaraje.cpp, the footprint's in ComporDecorado.cpp, the lamp's and the alarm light's in ComporBombilla.cpp). Loading publishes the kind code of the classes that
+// scenery behaviours' own and are not here (the garage door's are in ComporPuertaGaraje.cpp, the footprint's in ComporDecorado.cpp, the lamp's and the alarm light's in ComporBombilla.cpp, the searchlight's with its save in ComporBombillaMovil.cpp). Loading publishes the kind code of the classes that
 // have one into the owner, with the first own field as the kind data.
 #pragma once
 
@@ -30,6 +30,7 @@ class ObjetoMundo;
 class FormaVolumen;
 class Cable;
 class Luz;
+class CurvaCubica;
 struct PosMundo;
 
 constexpr int32_t TIPO_COMPOR_SENUELO = 5;
@@ -505,50 +506,155 @@ private:
     void CambiaDestrozo(bool estado);
 };
 
+// A node of a searchlight's route: its place and its id.
 struct NodoBombillaMovil {
     Vector3D posicion;
-    int32_t valor = 0;
+    int32_t id = 0;
 };
+// An edge of the route, from node 0 to node 1 with the tangents R1 at the start and R4 at the end;
+// in the chain it is oriented in chain order. The node pointers are found again by id after a load.
 struct AristaBombillaMovil {
-    int32_t valor = 0;
-    uint8_t datos[24] = {};
+    int32_t id = 0;
+    const NodoBombillaMovil* nodos[2] = {};
+    int32_t idNodos[2] = {};
+    float r1[2] = {};
+    float r4[2] = {};
+};
+// Where the spot starts braking (or stops speeding up): an edge of the chain and the position on
+// it in chain orientation, with whether it was passed since the last segment change.
+struct MarcaFrenadaBombillaMovil {
+    int32_t arista = -1;
+    float posicion = 0.0f;
+    uint8_t pasada = 0;
 };
 
-// The most nodes a moving lamp's path may hold on load.
+// The most nodes or edges a searchlight's route may hold, read or loaded.
 constexpr int32_t MAX_NODOS_BOMBILLA_MOVIL = 4096;
 
+// A searchlight worked by an enemy soldier: its spot runs along a route of cubic segments,
+// speeding up after each end and braking before the next, and turns back (or jumps to the other
+// end) there. The soldier gives it the target he is after (217) and takes it back (218): the spot
+// leaves the route, goes to the target and follows it, waits 50 ticks once it is lost and returns.
+// Switches turn it off (226) and on (227) without being told it acted; a hit may break it.
 class ComporBombillaMovil : public ComporConGrabacion {
 public:
-    ComporBombillaMovil() { estados[0][0] = estados[1][0] = 0; }
-    ~ComporBombillaMovil() override { DestruyeBase(); }
-    uint8_t configuracion[48] = {};
-    EnlaceLista referencia;
+    enum Estado : int32_t {
+        SIN_EMPEZAR = 0,
+        EN_RUTA = 1,
+        HACIA_OBJETIVO = 2,
+        SIGUIENDO = 3,
+        ESPERANDO = 4,
+        VOLVIENDO = 5
+    };
+    enum ModoVelocidad : int32_t { CRUCERO = 0, ACELERANDO = 1, FRENANDO = 2 };
+    static constexpr int32_t EVENTO_IMPACTO = 5;
+    static constexpr int32_t EVENTO_OBJETIVO = 217;  // parameter: the target reference
+    static constexpr int32_t EVENTO_SIN_OBJETIVO = 218;
+    static constexpr int32_t EVENTO_ROMPE = 223;
+    static constexpr int32_t EVENTO_APAGA = 226;
+    static constexpr int32_t EVENTO_ENCIENDE = 227;
+    static constexpr int32_t TICKS_ESPERA = 50;
+    // A followed target farther than this from the spot is dropped.
+    static constexpr float DISTANCIA_PERDIDA = 64.0f;
+    static constexpr const char* kGraficoBrillo = "GLOWFOCO.AN2";
+
+    ComporBombillaMovil();
+    ~ComporBombillaMovil() override;
+    uint8_t Libera() override;
+    void Actualiza() override;
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+    // "RADIO_LUZ", "PINGPONG", "VELOCIDAD", "VELOCIDADZ", "NUM_TICKS_FRENADA", "KEYS" (the route)
+    // and "ROMPIBLE"; 1 without the speeds, the braking ticks or the route node, or for an edge
+    // naming a missing node.
+    int32_t Inicializa(const NodoDatos* nodo) override;
+    // Makes the light (with a drawn beam); refuses the owner when it cannot.
+    int32_t SetDueno(Bicho* nuevoDueno) override;
+    void PublicaTipo() override;
+    // Puts the spot on its route, lights it and makes the lens's glow.
+    void PostActualiza() override;
+
+    // The spot's point on the current segment at `parametro`, and the braking marks for a
+    // distance (exposed for the checks of the route's speed profile).
+    Vector3D GetPuntoRuta() const;
+    void CalculaMarcas(float distancia);
+
+    // ---- Saved fields, in their order ----
+    int32_t estado = SIN_EMPEZAR;
+    int32_t modoVelocidad = ACELERANDO;
+    int32_t espera = 0;
+    Vector3D puntoRuta;
+    uint8_t pingPong = 1;  // "PINGPONG"
+    uint8_t encendida = 1;
+    uint8_t rompible = 0;  // "ROMPIBLE"
+    uint8_t rota = 0;
+    float radioLuz = 64.0f;  // "RADIO_LUZ"
+    float velocidad = 0.0f;
+    float velocidadMax = 0.0f;  // "VELOCIDAD"
+    float velocidadZ = 0.5f;  // "VELOCIDADZ"
+    float aceleracion = 0.0f;
+    Luz* luz = nullptr;
     ReferenciaObjetivo objetivo;
-    uint8_t bloque[32] = {};
-    int32_t numNodos = 0;
-    // The node and edge blocks: saved when they hold one entry per node.
+    std::unique_ptr<CurvaCubica> curvaActual;
+    std::unique_ptr<CurvaCubica> curvaSiguiente;
+    uint8_t haySiguiente = 0;
+    int32_t tramo = -1;
+    int32_t tramoSiguiente = -1;
+    float parametro = 0.0f;
+    uint8_t adelante = 1;
+    float alturaSuelo = 0.0f;
+    float alturaApunte = 0.0f;
+    int32_t reservado = 1;
     std::vector<NodoBombillaMovil> nodos;
-    uint8_t separador[4] = {};
-    std::vector<AristaBombillaMovil> aristas;
-    uint8_t estados[2][9] = {};
-    int32_t campos[3] = {};
-    uint8_t cola[12] = {};
-    std::vector<Bicho*> lista;  // built at creation, kept by the lamp's run
+    std::vector<AristaBombillaMovil> cadena;  // the route in chain order
+    MarcaFrenadaBombillaMovil marcas[2];  // from the start of the chain and from its end
+    int32_t ticksFrenada = 0;  // "NUM_TICKS_FRENADA"
+    float longitudRuta = 0.0f;
+    int32_t reservado2 = 0;
+    int32_t aristaInicial = -1;  // "ARISTA_INICIAL"
+    float lambdaInicial = 0.5f;  // "LAMBDA_INICIAL"
+    uint8_t sentidoInicial = 1;  // "SENTIDO_INICIAL_DEFECTO"
+    std::vector<AristaBombillaMovil> aristas;  // as read, not saved
+    float avanceIrA = 0.0f;
+    float avanceSiguiendo = 0.0f;
+    float avanceVolviendo = 0.0f;
+    std::unique_ptr<ObjetoMundo> brillo;  // the lens's glow
 
 protected:
     void LimpiaCampos() override;
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
-};
 
-// The moving lamp's further state, saved after its own fields by the lamp's run. While none is
-// installed that state cannot be saved or loaded, and the save fails.
-class ServiciosComporObjetos {
-public:
-    virtual ~ServiciosComporObjetos() = default;
-    virtual int32_t SerializaEstadoBombillaMovil(ComporBombillaMovil*, int32_t, FlujoGrabaCarga*) { return 1; }
+private:
+    bool IsConRuta() const { return !cadena.empty() && curvaActual != nullptr; }
+    // Reads "KEYS": 1 for an edge naming a missing node; a route that cannot be made leaves none.
+    int32_t LeeRuta(const NodoDatos* claves);
+    // Orders the edges into the chain; false when they do not make an open chain.
+    bool HazCadena();
+    void QuitaRuta();
+    // The segment step: advances to the next entry of the chain after the spot ran off the
+    // current one (or only fits the curves at the start).
+    void CambiaTramo(bool avanza);
+    void AjustaCurva(CurvaCubica& curva, int32_t indice) const;
+    // The floor height under a point of the owner's scenario; false without a floor there.
+    bool GetAlturaSuelo(float x, float y, float& altura) const;
+    void AvanzaRuta();
+    void CompruebaMarcas(int32_t modoAnterior);
+    void ApuntaRuta();
+    // Whether a target is held and may be looked at, and whether the light lights it.
+    bool IsConObjetivo() const;
+    // Targets count unless the owner is not allied and the squad is hidden from the enemy.
+    bool IsObjetivoPosible() const;
+    bool IsObjetivoIluminado() const;
+    Vector3D GetPosicionObjetivo() const;
+    // Moves the aimed point towards a point by at most `avance`; the distance before the move.
+    float AcercaApunte(const Vector3D& destino, float avance);
+    void EligeEstadoObjetivo();
+    void GiraCabeza();
+    void CreaBrillo();
+    void ApagaLuz();
+    void EnlazaNodos();
+
+    Vector3D apunte;  // where the light aims now
 };
-void PonServiciosComporObjetos(ServiciosComporObjetos* servicios);
-ServiciosComporObjetos& GetServiciosComporObjetos();
 
 // One of a garage door's two per-view sprites: whether it is shown, its name in the graphic
 // library ("BITMAP%d"), the view slot of the door's graphic that shows it ("VISTABITMAP%d"), the

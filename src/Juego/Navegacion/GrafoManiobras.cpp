@@ -6,6 +6,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "base/CompararTextos.h"
+#include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 #include "platform/Plataforma.h"
 
@@ -206,6 +207,21 @@ bool CurvaCubica::Copia(const CurvaCubica& otra)
     if (!otra.valida) return false;
     *this = otra;
     return true;
+}
+
+int32_t CurvaCubica::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
+{
+    if (GrabaCargaValor(d, &valida, f) != 0 || GrabaCargaValor(d, &calculada, f) != 0) return 1;
+    for (float* v : {p0, p1, t0, t1})
+        if (GrabaCargaBytes(f, d, v, 2 * sizeof(float)) != 0) return 1;
+    if (GrabaCargaBytes(f, d, ax, sizeof ax) != 0 || GrabaCargaBytes(f, d, ay, sizeof ay) != 0) return 1;
+    if (GrabaCargaValor(d, &densidad, f) != 0 || GrabaCargaValor(d, &tamPaso, f) != 0 ||
+        GrabaCargaValor(d, &numPasos, f) != 0 || GrabaCargaValor(d, &longitud, f) != 0 ||
+        GrabaCargaValor(d, &pasoLongitud, f) != 0)
+        return 1;
+    // The step size is what the sampling walks by: it must be one over the step count.
+    if (d == CARGA && (valida > 1 || calculada > 1 || numPasos == 0 || !(tamPaso == 1.0f / float(numPasos)))) return 1;
+    return 0;
 }
 
 // ---- GrafoManiobras ----

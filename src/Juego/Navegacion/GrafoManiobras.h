@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+class FlujoGrabaCarga;
 class NodoDatos;
 class BancoGrafosManiobra;
 class GrafoManiobras;
@@ -61,6 +62,9 @@ public:
     float Cuerda() const;
     // Copies another curve, only when that one is valid; whether it did.
     bool Copia(const CurvaCubica& otra);
+    // Saves (non-zero) or loads (0) the whole curve, field by field; 0, or 1 when the stream fails
+    // or a loaded curve cannot be one (a flag beyond 1, no steps, a step size that does not match).
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     bool IsValida() const { return valida != 0; }
     bool IsCalculada() const { return calculada != 0; }

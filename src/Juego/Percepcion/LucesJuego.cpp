@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Juego/Percepcion/Luces.h"
+#include "Juego/Percepcion/MundoVista.h"
 
 Luz* CaraLucesJuego::Crea(const char* nombre, bool conLuz3D)
 {
@@ -71,3 +72,17 @@ void CaraLucesJuego::Enciende(Luz* luz, bool encendida)
 }
 
 bool CaraLucesJuego::IsEncendida(const Luz* luz) { return luz && luz->IsEncendida(); }
+
+bool CaraLucesJuego::GetMira(const Luz* luz, Vector3D& mira)
+{
+    if (luz == nullptr) return false;
+    mira = luz->GetPuntoMira();
+    return true;
+}
+
+bool CaraLucesJuego::IluminaObjetivo(Luz* luz, const ReferenciaObjetivo& objetivo)
+{
+    return luz && luz->IsObjetivoIluminado(objetivo);
+}
+
+bool CaraLucesJuego::IsEscuadraOculta() const { return IsInvisiblesActivo(); }

@@ -28,4 +28,7 @@ public:
     void SetDireccion(Luz* luz, const Vector3D& mira) override;
     void Enciende(Luz* luz, bool encendida) override;
     bool IsEncendida(const Luz* luz) override;
+    bool GetMira(const Luz* luz, Vector3D& mira) override;
+    bool IluminaObjetivo(Luz* luz, const ReferenciaObjetivo& objetivo) override;
+    bool IsEscuadraOculta() const override;
 };

@@ -20,6 +20,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Navegacion/GrafoManiobras.h"
 #include "Juego/Registros/Registros.h"
 
 namespace {
@@ -63,18 +64,6 @@ size_t BytesObjetivoVacio()
     return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaTareaPatrulla(&r, d, f); }).size();
 }
 
-// The moving lamp's further state, as a test stands it in: one 32-bit word.
-class EstadoBombillaPrueba : public ServiciosComporObjetos {
-public:
-    EstadoBombillaPrueba() { PonServiciosComporObjetos(this); }
-    ~EstadoBombillaPrueba() override { PonServiciosComporObjetos(nullptr); }
-    int32_t SerializaEstadoBombillaMovil(ComporBombillaMovil*, int32_t d, FlujoGrabaCarga* f) override
-    {
-        return GrabaCargaValor(d, &palabra, f);
-    }
-    int32_t palabra = 0;
-};
-
 // A name field holding the name.
 size_t BytesNombre(const char* nombre)
 {
@@ -110,8 +99,11 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
         {"ComporValla", [] { return 47 + BytesPoligonoNulo() + 4 + 84; }},
         {"ComporPoste", [] { return size_t{36 + 4 + 1 + 12}; }},  // record, heading, cable mark, standing point
         {"ComporBombilla", [] { return 100 + BytesLuzNula(); }},
+        // The fields to the acceleration, light, target, route position and node count, the node
+        // presence, the chain count and presence, the braking marks, the route's words and rates,
+        // the two curves' and the glow's presence.
         {"ComporBombillaMovil",
-         [] { return 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 4 + 4 + 18 + 12 + 12 + 4; }},
+         [] { return 48 + BytesLuzNula() + BytesObjetivoVacio() + 36 + 4 + 4 + 4 + 18 + 12 + 12 + 8 + 4; }},
         // The motion state, each sprite field by field, the library name to the open flag, the count.
         {"ComporPuertaGaraje", [] { return size_t{4 + 2 * (1 + 32 + 7 * 4) + 89 + 4}; }},
         {"ComporGancho",
@@ -128,7 +120,6 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
         {"ComporExplosionMolotov", [] { return size_t{8}; }},
         {"ComporExplosionGas", [] { return size_t{8}; }},
     };
-    EstadoBombillaPrueba estadoBombilla;
     for (const CasoTamano& c : casos) {
         SCOPED_TRACE(c.clase);
         std::unique_ptr<Compor> sin(RegistroCompor::CreaPorNombre(c.clase));
@@ -479,65 +470,85 @@ TEST(ComporObjetos, LampsKeepTheirReferences)
     EXPECT_NE(Carga(mala, Graba(b)), 0);
     EXPECT_FALSE(mala.IsInicializado());
 
-    // The moving lamp: its path blocks travel when they hold one entry a node.
-    EstadoBombillaPrueba estado;
+    // The searchlight: its nodes, its chain, its marks and its curve, field by field; the chain
+    // finds its nodes again by id.
     ComporBombillaMovil m;
     m.InicializaDefecto();
-    m.referencia.Enlaza(&mundo.dos);
     m.objetivo.SetBicho(&mundo.uno);
-    m.numNodos = 2;
+    m.estado = ComporBombillaMovil::SIGUIENDO;
+    m.espera = 12;
     m.nodos = {{{1, 2, 3}, 10}, {{4, 5, 6}, 20}};
-    m.aristas.resize(2);
-    m.aristas[1].valor = 77;
-    m.aristas[1].datos[23] = 9;
-    m.estados[1][8] = 4;
-    m.campos[2] = -5;
-    estado.palabra = 1234;
+    AristaBombillaMovil a;
+    a.id = 77;
+    a.idNodos[0] = 20;
+    a.idNodos[1] = 10;
+    a.r1[1] = 2.5f;
+    a.r4[0] = -1.0f;
+    m.cadena = {a};
+    m.tramo = 0;
+    m.parametro = 0.25f;
+    m.marcas[1] = {77, 0.75f, 1};
+    m.ticksFrenada = 9;
+    m.avanceVolviendo = 0.15f;
+    m.curvaActual = std::make_unique<CurvaCubica>();
+    m.curvaActual->Inicializa(1.0f);
+    const float p0[2] = {0, 0}, p1[2] = {30, 40}, t0[2] = {1, 0}, t1[2] = {0, 1};
+    m.curvaActual->Ajusta(p0, p1, t0, t1);
     const std::vector<uint8_t> bytes = Graba(m);
-    ASSERT_FALSE(bytes.empty());
-    const size_t nombreDos = 4 + 4;  // length word and "DOS" with its end
+    const size_t curva =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.curvaActual->GrabaCarga(d, f); }).size();
     const size_t objetivo = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
                                 return GrabaCargaTareaPatrulla(&m.objetivo, d, f);
                             }).size();
-    EXPECT_EQ(bytes.size(),
-              1 + BytesBichoNulo() + 48 + nombreDos + objetivo + 36 + 4 + 2 * 16 + 4 + 4 + 2 * 28 + 18 + 12 + 12 + 4);
-    estado.palabra = 0;
+    EXPECT_EQ(bytes.size(), 1 + BytesBichoNulo() + 48 + BytesLuzNula() + objetivo + 36 + 4 + 2 * 16 + 4 + 4 + 28 + 18 +
+                                12 + 12 + 4 + curva + 4 + 4);
     ComporBombillaMovil leida2;
     bool todo = false;
     ASSERT_EQ(Carga(leida2, bytes, &todo), 0);
     EXPECT_TRUE(todo);
-    EXPECT_EQ(leida2.referencia.GetObjetivo(), &mundo.dos);
     EXPECT_EQ(leida2.objetivo.GetBicho(), &mundo.uno);
+    EXPECT_EQ(leida2.estado, ComporBombillaMovil::SIGUIENDO);
+    EXPECT_EQ(leida2.espera, 12);
     ASSERT_EQ(leida2.nodos.size(), 2u);
     EXPECT_FLOAT_EQ(leida2.nodos[1].posicion.z, 6.0f);
-    EXPECT_EQ(leida2.nodos[1].valor, 20);
-    ASSERT_EQ(leida2.aristas.size(), 2u);
-    EXPECT_EQ(leida2.aristas[1].valor, 77);
-    EXPECT_EQ(leida2.aristas[1].datos[23], 9);
-    EXPECT_EQ(leida2.estados[1][8], 4);
-    EXPECT_EQ(leida2.campos[2], -5);
-    EXPECT_EQ(estado.palabra, 1234);
-}
+    ASSERT_EQ(leida2.cadena.size(), 1u);
+    EXPECT_EQ(leida2.cadena[0].id, 77);
+    EXPECT_EQ(leida2.cadena[0].nodos[0], &leida2.nodos[1]);
+    EXPECT_EQ(leida2.cadena[0].nodos[1], &leida2.nodos[0]);
+    EXPECT_FLOAT_EQ(leida2.cadena[0].r1[1], 2.5f);
+    EXPECT_FLOAT_EQ(leida2.cadena[0].r4[0], -1.0f);
+    EXPECT_EQ(leida2.marcas[1].arista, 77);
+    EXPECT_EQ(leida2.marcas[1].pasada, 1);
+    EXPECT_EQ(leida2.ticksFrenada, 9);
+    EXPECT_FLOAT_EQ(leida2.avanceVolviendo, 0.15f);
+    ASSERT_NE(leida2.curvaActual, nullptr);
+    EXPECT_EQ(leida2.curvaSiguiente, nullptr);
+    float q[2] = {};
+    leida2.curvaActual->Evalua(1.0f, q, nullptr);
+    EXPECT_FLOAT_EQ(q[1], 40.0f);
 
-TEST(ComporObjetos, MovingLampWithoutItsRunCannotBeSaved)
-{
-    ComporBombillaMovil m;
-    m.InicializaDefecto();
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(m.Serializa(GRABA, &escritura), 1);
-    // A failed save leaves the running lamp as it was.
-    EXPECT_TRUE(m.IsInicializado());
-    // Nor loaded: the record is read up to the further state, which nothing can read.
-    std::vector<uint8_t> bytes;
-    {
-        EstadoBombillaPrueba estado;
-        ComporBombillaMovil otra;
-        otra.InicializaDefecto();
-        bytes = Graba(otra);
+    // Route indices, nodes and states out of range are no searchlight's save.
+    struct CasoMalo {
+        const char* nombre;
+        std::function<void(ComporBombillaMovil&)> estropea;
+    };
+    const CasoMalo malos[] = {
+        {"segment past the chain", [](ComporBombillaMovil& x) { x.tramo = 1; }},
+        {"next segment past the chain", [](ComporBombillaMovil& x) { x.haySiguiente = 1, x.tramoSiguiente = 3; }},
+        {"parameter beyond the segment", [](ComporBombillaMovil& x) { x.parametro = 1.5f; }},
+        {"a chain node that is not there", [](ComporBombillaMovil& x) { x.cadena[0].idNodos[1] = 99; }},
+        {"unknown state", [](ComporBombillaMovil& x) { x.estado = 6; }},
+        {"wait beyond its 50 ticks", [](ComporBombillaMovil& x) { x.espera = 51; }},
+        {"a chain without its curve", [](ComporBombillaMovil& x) { x.curvaActual.reset(); }},
+    };
+    for (const CasoMalo& c : malos) {
+        ComporBombillaMovil x;
+        ASSERT_EQ(Carga(x, bytes), 0);
+        c.estropea(x);
+        ComporBombillaMovil y;
+        EXPECT_EQ(Carga(y, Graba(x)), 1) << c.nombre;
+        EXPECT_FALSE(y.IsInicializado()) << c.nombre;
     }
-    ComporBombillaMovil leida;
-    EXPECT_EQ(Carga(leida, bytes), 1);
-    EXPECT_FALSE(leida.IsInicializado());
 }
 
 TEST(ComporObjetos, ListsComeBackInOrder)
@@ -637,25 +648,25 @@ TEST(ComporObjetos, ImpossibleCountsFailBeforeAllocating)
     ComporPuertaGaraje g2;
     EXPECT_EQ(Carga(g2, bg), 1);
 
-    EstadoBombillaPrueba estado;
     ComporBombillaMovil m;
     m.InicializaDefecto();
-    m.numNodos = MAX_NODOS_BOMBILLA_MOVIL + 1;
-    const std::vector<uint8_t> bm = Graba(m);
-    ComporBombillaMovil m2;
-    EXPECT_EQ(Carga(m2, bm), 1);
-    m.InicializaDefecto();
-    m.numNodos = 1000;
-    m.nodos.resize(1000);  // the node block is there, the edge block is not
+    m.nodos.resize(1000);  // the node block is there, the chain is not
     std::vector<uint8_t> cortado = Graba(m);
-    // Claim the edges too, then cut the record right after the word.
-    const size_t palabraAristas =
-        1 + BytesBichoNulo() + 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 16000 + 4;
-    ASSERT_GT(cortado.size(), palabraAristas + 4);
-    cortado[palabraAristas] = 1;
-    cortado.resize(palabraAristas + 4 + 100);
+    // Claim 1000 chain entries, then cut the record right after the chain's presence word.
+    const size_t cuentaCadena = 1 + BytesBichoNulo() + 48 + BytesLuzNula() + BytesObjetivoVacio() + 36 + 4 + 16000;
+    ASSERT_GT(cortado.size(), cuentaCadena + 8);
+    cortado[cuentaCadena] = 0xE8;
+    cortado[cuentaCadena + 1] = 0x03;
+    cortado[cuentaCadena + 4] = 1;
+    cortado.resize(cuentaCadena + 8 + 100);
+    ComporBombillaMovil m2;
     EXPECT_EQ(Carga(m2, cortado), 1);
-    EXPECT_TRUE(m2.aristas.empty());
+    EXPECT_TRUE(m2.cadena.empty());
+    // More nodes than a route may hold.
+    cortado = Graba(m);
+    const size_t cuentaNodos = cuentaCadena - 16000 - 4 - 4;
+    cortado[cuentaNodos + 2] = 0x01;
+    EXPECT_EQ(Carga(m2, cortado), 1);
 }
 
 }  // namespace

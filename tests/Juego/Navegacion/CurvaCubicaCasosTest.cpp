@@ -1,11 +1,13 @@
 // The cubic curve's edge cases: the sampled length for a step over 1 and for 0.25 on a bent
 // curve, a short chord's single step, the overshoot carried onto the next curve, and a nearest
-// edge whose best point is the edge's very end.
+// edge whose best point is the edge's very end; a curve saved and loaded back.
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
 #include "data/FicheroDatos.h"
 
 #include <gtest/gtest.h>
+
+#include "../../comun/GrabaEnMemoria.h"
 
 #include <cmath>
 
@@ -70,6 +72,46 @@ TEST(CurvaCubica, AnOvershootLandsOnTheNextCurveInProportion)
     c.EvaluaConSiguiente(1.3f, nullptr, p, nullptr, movido, recortado);
     EXPECT_TRUE(recortado);
     EXPECT_FLOAT_EQ(p[0], 100.0f);
+}
+
+// A loaded curve evaluates, samples and measures as the saved one; a record whose step size does
+// not match its step count, or whose flags are not 0 or 1, is no curve.
+TEST(CurvaCubica, ASavedCurveComesBackWholeAndABrokenOneIsRefused)
+{
+    CurvaCubica c = Curva(0, 0, 100, 50, 0, 300, 50, -100);
+    const float largo = c.Longitud(0.25f);
+    std::vector<uint8_t> bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return c.GrabaCarga(d, f); });
+    CurvaCubica leida;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leida.GrabaCarga(d, f); }, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_TRUE(leida.IsValida());
+    EXPECT_EQ(leida.GetNumPasos(), c.GetNumPasos());
+    EXPECT_FLOAT_EQ(leida.Longitud(0.25f), largo);
+    float a[2], b[2];
+    c.Evalua(0.3f, a, nullptr);
+    leida.Evalua(0.3f, b, nullptr);
+    EXPECT_FLOAT_EQ(a[0], b[0]);
+    EXPECT_FLOAT_EQ(a[1], b[1]);
+    // The step count sits after the two flags, the points, tangents and coefficients, the density
+    // and the step size.
+    const size_t numPasos = 2 + 4 * 8 + 2 * 16 + 4 + 4;
+    struct Caso {
+        const char* nombre;
+        size_t byte;
+        uint8_t valor;
+    };
+    for (const Caso& k : {Caso{"a flag of 2", 0, 2}, Caso{"no steps", numPasos, 0},
+                          Caso{"another step count", numPasos, uint8_t(bytes[numPasos] + 1)}}) {
+        std::vector<uint8_t> mala = bytes;
+        mala[k.byte] = k.valor;
+        if (k.byte == numPasos && k.valor == 0) mala[numPasos + 1] = mala[numPasos + 2] = mala[numPasos + 3] = 0;
+        CurvaCubica x;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return x.GrabaCarga(d, f); }, mala), 1)
+            << k.nombre;
+    }
+    bytes.pop_back();
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leida.GrabaCarga(d, f); }, bytes), 1);
 }
 
 TEST(GrafoManiobras, ANearestPointAtAnEdgesEnd)

@@ -280,7 +280,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosAccionesCursor",
      "the kind data of hooks, backpacks, bombs, smoke windows, safes, boxes and fences, and a behaviour's own value",
      "scenery behaviours' logic"},
-    {"ServiciosComporObjetos", "the further saved state of a moving searchlight", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic"},
