@@ -71,6 +71,7 @@
 #include "DemoFrancotirador.h"
 #include "DemoEscondites.h"
 #include "DemoPuertas.h"
+#include "DemoGaraje.h"
 #include "DemoPuertasCorredizas.h"
 #include "DemoVallas.h"
 #include "DemoGranadero.h"
@@ -1808,12 +1809,12 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConVallas(demo::ConPuertasCorredizas(
-        demo::ConPuertas(demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))))));
+    const std::string conPuestos = demo::ConGaraje(demo::ConVallas(demo::ConPuertasCorredizas(
+        demo::ConPuertas(demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))))))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
                          demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertas +
-                         demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas) != 0)
+                         demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas + demo::kNumBichosGaraje) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

@@ -177,6 +177,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "PuertaOesteDentro",
           "PortonCorredizo",
           "VallaElectrica",
+          "PuertaGaraje",
           "U_Centinela",
           "Centinela",
           "Ascensor",
@@ -326,6 +327,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "PuertaOesteDentro",
           "PortonCorredizo",
           "VallaElectrica",
+          "PuertaGaraje",
           "U_Centinela",
           "Centinela",
           "Ascensor",
@@ -484,6 +486,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "PuertaOesteDentro",
           "PortonCorredizo",
           "VallaElectrica",
+          "PuertaGaraje",
           "U_Centinela",
           "Centinela",
           "Ascensor",
@@ -502,7 +505,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         InstalacionJuego::PublicaMundo(mundo.get());
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+        ASSERT_EQ(CargaDemo(), 0);
         EXPECT_EQ(mundo->IsCargado(), 1);
         EXPECT_EQ(Nombres(*mundo), caso.bichos);
         // Every bicho stands on the floor of its scene; the base file's Guardia1 was dropped.
@@ -519,7 +522,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
 TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
 {
     g_dificultad = 1;
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+    ASSERT_EQ(CargaDemo(), 0);
     Mundo& m = *mundo;
     EXPECT_STREQ(m.GetNombreMision(), "DATA\\MISIONES\\DEMO\\");
     EXPECT_FLOAT_EQ(m.GetAlturaReferencia(), -10000.0f);
