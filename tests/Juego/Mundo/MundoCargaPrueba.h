@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/LibreriasGraficas.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -74,6 +76,20 @@ public:
 
 inline int32_t g_dificultad = 1;
 
+// The mission's cache of graphic libraries, the one the running game's animators keep, and
+// nothing else of theirs: a bicho that draws itself from a library of its own (a garage door)
+// finds it, while the animators stay without graphics.
+class LibreriasMision : public ServiciosAnimador {
+public:
+    LibreriasMision() { cache.Inicia(); }
+    ~LibreriasMision() override { cache.Libera(); }
+    GELibreriaGrafica* GetLibreriaGrafica(const char* nombre) override
+    {
+        return nombre != nullptr && nombre[0] != '\0' ? cache.Get(nombre) : nullptr;
+    }
+    ListaLibreriasGraficas cache;
+};
+
 // The demo data set mounted and every face the loader needs filled with the stand-ins above;
 // the world is `g_Mundo` for the test.
 class EntornoMundo : public ::testing::Test {
@@ -110,6 +126,8 @@ protected:
         mundo.reset();
         if (preparadoComoJuego) InstalacionJuego::Instancia().TerminaMision();
         preparadoComoJuego = false;
+        if (librerias != nullptr && &GetServiciosAnimador() == librerias.get()) PonServiciosAnimador(nullptr);
+        librerias.reset();
         LiberaNavegacionMision();
         PonServiciosMotorBicho(nullptr);
         PonServiciosSentidosBicho(nullptr);
@@ -128,6 +146,15 @@ protected:
     {
         if (InstalacionJuego::Instancia().PreparaMundo(*mundo) != 0) return 1;
         preparadoComoJuego = true;
+        return CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS");
+    }
+    // The demo mission loaded with the fixture's scenario views and the mission's graphic
+    // libraries the running game gives its world (`LibreriasMision`), which the scenery that
+    // draws itself needs to be set up.
+    int32_t CargaDemo()
+    {
+        if (librerias == nullptr) librerias = std::make_unique<LibreriasMision>();
+        PonServiciosAnimador(librerias.get());
         return CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS");
     }
     // Loads a mission text held in memory, with an optional base text, from the demo folder.
@@ -167,6 +194,7 @@ protected:
     std::unique_ptr<Mundo> mundo;
     std::unique_ptr<prueba_escenarios::Datos> datosMision, datosBase;
     bool preparadoComoJuego = false;
+    std::unique_ptr<LibreriasMision> librerias;
 };
 
 // A mission with the demo exterior as its one scenario, and `resto` added to its "MUNDO".
