@@ -1810,8 +1810,9 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConGaraje(demo::ConEscalas(demo::ConVallas(demo::ConPuertasCorredizas(
-        demo::ConPuertas(demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))))))));
+    const std::string conPuestos =
+        demo::ConGaraje(demo::ConEscalas(demo::ConVallas(demo::ConPuertasCorredizas(demo::ConPuertas(
+            demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))))))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
                          demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertas +

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/AnimadorPrueba.h"
 #include "Juego/Animadores/LibreriasGraficas.h"
+#include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Motores/CarasMotor.h"
@@ -76,18 +79,34 @@ public:
 
 inline int32_t g_dificultad = 1;
 
-// The mission's cache of graphic libraries, the one the running game's animators keep, and
-// nothing else of theirs: a bicho that draws itself from a library of its own (a garage door)
-// finds it, while the animators stay without graphics.
-class LibreriasMision : public ServiciosAnimador {
+// The running game's animators' face, with drawing layers for each of the world's scenarios
+// (they keep the objects placed in them and draw nothing): the world is loaded with what the
+// game gives it, the mission's graphic libraries and representations, and scenery that draws
+// itself from a library of its own (a garage door) is set up as in the game.
+class LibreriasMision : public ServiciosAnimadorMundo {
 public:
-    LibreriasMision() { cache.Inicia(); }
-    ~LibreriasMision() override { cache.Libera(); }
-    GELibreriaGrafica* GetLibreriaGrafica(const char* nombre) override
+    // The registry of animation definitions the game's installer makes, when none is there.
+    LibreriasMision()
     {
-        return nombre != nullptr && nombre[0] != '\0' ? cache.Get(nombre) : nullptr;
+        if (g_RegistroDefAnimacion == nullptr) {
+            registro = std::make_unique<RegistroDefAnimacion>();
+            registro->SetActivo();
+            g_RegistroDefAnimacion = registro.get();
+        }
+        EmpiezaMision();
     }
-    ListaLibreriasGraficas cache;
+    ~LibreriasMision() override
+    {
+        TerminaMision();
+        if (g_RegistroDefAnimacion == registro.get()) g_RegistroDefAnimacion = nullptr;
+    }
+    CapasVista* GetCapas(int32_t i) override
+    {
+        const ListaEscenarios* escenarios = g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
+        return escenarios != nullptr && i >= 0 && i < escenarios->GetNumEscenarios() ? &capas[i] : nullptr;
+    }
+    std::map<int32_t, prueba::CapasPrueba> capas;
+    std::unique_ptr<RegistroDefAnimacion> registro;
 };
 
 // The demo data set mounted and every face the loader needs filled with the stand-ins above;
