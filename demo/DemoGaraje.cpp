@@ -2,7 +2,7 @@
 // (2900, 1050), far from every walk of the squad and the soldiers. A roll-up door
 // ("ComporPuertaGaraje") 40 units wide along y 1050, from (2880, 1050) to (2920, 1050), 60 high,
 // drawn as one slatted sprite "PERSIANA" of the graphic library "DATA\ANIMS\GRL\GARAJE.GRL" in
-// view slot 0. It starts down ("EMPIEZA_BAJADA") at row offset 10 and rolls one row a tick up to
+// view slots 0 and 1 (the exterior's default camera view is 1). It starts down ("EMPIEZA_BAJADA") at row offset 10 and rolls one row a tick up to
 // 50; it counts as open past row 20, half way. It has no transfer sectors, so that its roll changes
 // no floor, and it is in the running list, which it needs to roll, and in no other. Only the
 // mission's events raise (227) and lower (226) it. The world section (DemoMundo.cpp) puts it at
@@ -27,6 +27,7 @@ const char* const kBichosGaraje = R"(      [
         .TOKEN PuertaGaraje
         .POS [ .ESC EXTERIOR .XYZ ( 2900 1050 0 ) ]
         .COMPORTAMIENTO ( ComporPuertaGaraje [ .GRL GARAJE.GRL .BITMAP0 PERSIANA .VISTABITMAP0 0
+                                               .BITMAP1 PERSIANA .VISTABITMAP1 1
                                                .DESP_MIN_Y 10 .DESP_MAX_Y 50 .EMPIEZA_BAJADA 1
                                                .VOL_POSINI ( 2880 1050 0 ) .VOL_POSEND ( 2920 1050 0 )
                                                .VOL_ALTURA 60 .VOL_GROSOR 4 ] )

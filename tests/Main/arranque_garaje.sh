@@ -9,6 +9,8 @@
 #    that lowers it (226) at tick $baja: it rolls back down one row a tick to row 10 and stands
 #    down and shut;
 #  - raised again at tick $resube, it rolls all the way up to row 50 and stands up and open.
+# The frame of the half-open door (row 30 of 10 to 50), the view scrolled
+# onto it by a recording, equals the stored picture (referencias/garaje_medio.bmp.gz).
 # Twice on a fresh copy of the demo data: the same lines and final world checksum in both, equal
 # to the stored reference (referencias/garaje.txt). The game saved while the door rises, loaded in
 # a fresh program, prints the same lines from then on and ends on the same world checksum. Nothing
@@ -93,6 +95,25 @@ diff <(despues "$tmp/garaje1.txt") <(despues "$tmp/garajecarga.txt") >/dev/null 
     falla "the loaded game goes on otherwise: $(diff <(despues "$tmp/garaje1.txt") <(despues "$tmp/garajecarga.txt") | head -3 | xargs)"
 
 compara_texto "$tmp/garaje1.txt" "$referencias/garaje.txt" "the garage door's roll"
+
+# 7. The half-open door seen: the view scrolled right and up onto the east meadow (held keys of a
+# "WAIT" line: 16 the right arrow, 2 the up arrow), the frame taken at tick $foto, 19 ticks after
+# the door was raised.
+subeFoto=92
+foto=111
+prepara_copia_demo
+printf '%d EVENTO PuertaGaraje 227\r\n' $subeFoto >"$instalacion/OUTPUT/GARAJE.TXT"
+{
+    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
+    printf 'WAIT 106 16\r\nWAIT 5 2\r\n'
+    foto
+    printf 'WAIT 5000 0\r\n'
+} >"$instalacion/OUTPUT/GARAJE.ROL"
+corre foto -Warp DEMO -Rolling GARAJE.ROL -Prueba $((foto + 10)) -PruebaOrdenes 'OUTPUT\GARAJE.TXT' -PruebaSigue PuertaGaraje
+[[ "$(awk -v t=$foto '$2 == "sigue" && $3 == t && $4 == "PuertaGaraje" { print $13, $15 }' "$tmp/outfoto")" == "2 30" ]] ||
+    falla "the door is not rising at row 30 at tick $foto: $(grep "^Prueba: sigue $foto " "$tmp/outfoto")"
+cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/medio.bmp" || falla "no frame of the half-open door"
+compara_marco "$tmp/medio.bmp" "$referencias/garaje_medio.bmp.gz" "the frame of the half-open door"
 
 sin_sanitizer
 echo "PASS"
