@@ -72,6 +72,7 @@
 #include "DemoEscalas.h"
 #include "DemoEscondites.h"
 #include "DemoPuertas.h"
+#include "DemoGaraje.h"
 #include "DemoPuertasCorredizas.h"
 #include "DemoVallas.h"
 #include "DemoGranadero.h"
@@ -1809,12 +1810,14 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    const std::string conPuestos = demo::ConEscalas(demo::ConVallas(demo::ConPuertasCorredizas(
-        demo::ConPuertas(demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))))))));
+    const std::string conPuestos =
+        demo::ConGaraje(demo::ConEscalas(demo::ConVallas(demo::ConPuertasCorredizas(demo::ConPuertas(
+            demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))))))));
     if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
                          demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertas +
-                         demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas + demo::kNumBichosEscalas) != 0)
+                         demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas + demo::kNumBichosEscalas +
+                         demo::kNumBichosGaraje) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

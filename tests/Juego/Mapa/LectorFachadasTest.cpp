@@ -62,7 +62,7 @@ TEST_F(LectorFachadasMundo, TheDemoBuilding)
 {
     LectorFachadas lector;
     PonLectorSeccionMundo(PASO_FACHADAS, &lector);
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+    ASSERT_EQ(CargaDemo(), 0);
     std::vector<DescripcionFachada*> leidas;
     CIteradorLista<DescripcionFachada*> it;
     for (it.Inicia(&mundo->ObjetosEscena().GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza())

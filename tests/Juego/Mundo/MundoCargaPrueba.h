@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/AnimadorPrueba.h"
+#include "Juego/Animadores/LibreriasGraficas.h"
+#include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Motores/CarasMotor.h"
@@ -74,6 +79,36 @@ public:
 
 inline int32_t g_dificultad = 1;
 
+// The running game's animators' face, with drawing layers for each of the world's scenarios
+// (they keep the objects placed in them and draw nothing): the world is loaded with what the
+// game gives it, the mission's graphic libraries and representations, and scenery that draws
+// itself from a library of its own (a garage door) is set up as in the game.
+class LibreriasMision : public ServiciosAnimadorMundo {
+public:
+    // The registry of animation definitions the game's installer makes, when none is there.
+    LibreriasMision()
+    {
+        if (g_RegistroDefAnimacion == nullptr) {
+            registro = std::make_unique<RegistroDefAnimacion>();
+            registro->SetActivo();
+            g_RegistroDefAnimacion = registro.get();
+        }
+        EmpiezaMision();
+    }
+    ~LibreriasMision() override
+    {
+        TerminaMision();
+        if (g_RegistroDefAnimacion == registro.get()) g_RegistroDefAnimacion = nullptr;
+    }
+    CapasVista* GetCapas(int32_t i) override
+    {
+        const ListaEscenarios* escenarios = g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
+        return escenarios != nullptr && i >= 0 && i < escenarios->GetNumEscenarios() ? &capas[i] : nullptr;
+    }
+    std::map<int32_t, prueba::CapasPrueba> capas;
+    std::unique_ptr<RegistroDefAnimacion> registro;
+};
+
 // The demo data set mounted and every face the loader needs filled with the stand-ins above;
 // the world is `g_Mundo` for the test.
 class EntornoMundo : public ::testing::Test {
@@ -110,6 +145,8 @@ protected:
         mundo.reset();
         if (preparadoComoJuego) InstalacionJuego::Instancia().TerminaMision();
         preparadoComoJuego = false;
+        if (librerias != nullptr && &GetServiciosAnimador() == librerias.get()) PonServiciosAnimador(nullptr);
+        librerias.reset();
         LiberaNavegacionMision();
         PonServiciosMotorBicho(nullptr);
         PonServiciosSentidosBicho(nullptr);
@@ -128,6 +165,15 @@ protected:
     {
         if (InstalacionJuego::Instancia().PreparaMundo(*mundo) != 0) return 1;
         preparadoComoJuego = true;
+        return CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS");
+    }
+    // The demo mission loaded with the fixture's scenario views and the mission's graphic
+    // libraries the running game gives its world (`LibreriasMision`), which the scenery that
+    // draws itself needs to be set up.
+    int32_t CargaDemo()
+    {
+        if (librerias == nullptr) librerias = std::make_unique<LibreriasMision>();
+        PonServiciosAnimador(librerias.get());
         return CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS");
     }
     // Loads a mission text held in memory, with an optional base text, from the demo folder.
@@ -167,6 +213,7 @@ protected:
     std::unique_ptr<Mundo> mundo;
     std::unique_ptr<prueba_escenarios::Datos> datosMision, datosBase;
     bool preparadoComoJuego = false;
+    std::unique_ptr<LibreriasMision> librerias;
 };
 
 // A mission with the demo exterior as its one scenario, and `resto` added to its "MUNDO".

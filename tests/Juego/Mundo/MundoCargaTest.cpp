@@ -182,6 +182,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "GanchoSuelo",
           "EscalaPortatil",
           "EscalaCuerda",
+          "PuertaGaraje",
           "U_Centinela",
           "Centinela",
           "Ascensor",
@@ -336,6 +337,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "GanchoSuelo",
           "EscalaPortatil",
           "EscalaCuerda",
+          "PuertaGaraje",
           "U_Centinela",
           "Centinela",
           "Ascensor",
@@ -499,6 +501,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
           "GanchoSuelo",
           "EscalaPortatil",
           "EscalaCuerda",
+          "PuertaGaraje",
           "U_Centinela",
           "Centinela",
           "Ascensor",
@@ -517,7 +520,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         InstalacionJuego::PublicaMundo(mundo.get());
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+        ASSERT_EQ(CargaDemo(), 0);
         EXPECT_EQ(mundo->IsCargado(), 1);
         EXPECT_EQ(Nombres(*mundo), caso.bichos);
         // Every bicho stands on the floor of its scene; the base file's Guardia1 was dropped.
@@ -534,7 +537,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
 TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
 {
     g_dificultad = 1;
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+    ASSERT_EQ(CargaDemo(), 0);
     Mundo& m = *mundo;
     EXPECT_STREQ(m.GetNombreMision(), "DATA\\MISIONES\\DEMO\\");
     EXPECT_FLOAT_EQ(m.GetAlturaReferencia(), -10000.0f);

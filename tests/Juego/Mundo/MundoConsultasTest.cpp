@@ -55,7 +55,7 @@ protected:
         if (HasFatalFailure()) return;
         g_dificultad = 1;
         vistas.elementos = {"LUZ", "HUMO"};
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+        ASSERT_EQ(CargaDemo(), 0);
     }
     void TearDown() override
     {

@@ -225,7 +225,7 @@ protected:
         mundo->SetServicios(&serviciosMundo);
         Mundo::SetReintentoFlas(false);
         Mundo::SetReintentoFlae(false);
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+        ASSERT_EQ(CargaDemo(), 0);
         registro.clear();
     }
     void TearDown() override

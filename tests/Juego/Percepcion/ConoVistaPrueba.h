@@ -113,7 +113,7 @@ protected:
     {
         EntornoMundo::SetUp();
         PonServiciosColocacion(&colocacion);
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+        ASSERT_EQ(CargaDemo(), 0);
         for (int32_t i = 0; i < mundo->GetNumEscenarios(); ++i) {
             auto v = std::make_unique<VistaConGrafico>(vistas);
             graficos.push_back(v.get());

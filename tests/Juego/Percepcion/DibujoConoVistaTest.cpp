@@ -372,7 +372,7 @@ TEST_F(DibujoCono, ReleaseDropsTheAreaAndTheWatchAndANewMissionStartsAfresh)
     mundo->LiberaContenido();
     EXPECT_FALSE(mundo->Gestores().GetVistaEnemigo());
 
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+    ASSERT_EQ(CargaDemo(), 0);
     EXPECT_TRUE(Dibujo().IsCreado());
     ASSERT_NE(Dibujo().GetArea(), nullptr);
     EXPECT_FALSE(Dibujo().GetArea()->IsActiva());
@@ -396,7 +396,7 @@ TEST_F(DibujoCono, WithoutAnAreaObjectTheDisplayDrawsNothing)
     EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
     EXPECT_EQ(DibujadosTodos(), 0);
 
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
+    ASSERT_EQ(CargaDemo(), 0);
     EXPECT_TRUE(Dibujo().IsCreado());
 }
 
