@@ -73,6 +73,7 @@
 #include "DemoEscondites.h"
 #include "DemoPuertas.h"
 #include "DemoPuertasCorredizas.h"
+#include "DemoRampa.h"
 #include "DemoVallas.h"
 #include "DemoGranadero.h"
 #include "DemoPuestos.h"
@@ -178,6 +179,7 @@ const char* const kMision = R"([
                                                       ( AUColarsePorTransfer [ ] ) ( AUUsarGarfio [ ] )
                                                       ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
                                                       ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] )
+                                                      ( AUTirarseDeCabeza [ ] )
                                                       ( AUDispararRifle [ ] ) ( AUApuntarPorTransfer [ ] )
                                                       ( AUApostarse [ ] )
                                                       ( AULanzarGranada [ ] ) ( AUManejarExplosivos [ ] )
@@ -1811,10 +1813,12 @@ int EscribeMundo(const fs::path& carpeta)
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
     const std::string conPuestos = demo::ConEscalas(demo::ConVallas(demo::ConPuertasCorredizas(
         demo::ConPuertas(demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision))))))));
-    if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
+    const std::string conRampa = demo::ConRampa(conPuestos);
+    if (EscribeTexto(mision / "DEMO.MIS", conRampa.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
                          demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertas +
-                         demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas + demo::kNumBichosEscalas) != 0)
+                         demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas + demo::kNumBichosEscalas +
+                         demo::kNumBichosRampa) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }
