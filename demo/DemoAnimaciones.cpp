@@ -69,13 +69,20 @@ bool TieneMarcaLlegada(int32_t animacion)
            animacion == ANIM_SALTITO_EN_TIERRA || animacion == ANIM_DE_CABEZA;
 }
 
+// The landing of the springboard's head-first dive carries the body 40 forward and 45 down, from
+// the quay's edge into the river's surface: the reach the flight off the board covers.
+const char* Desplazamiento(int32_t animacion)
+{
+    return animacion == ANIM_TIRAR_CABEZA_T2 ? " .POSRELGEN ( 0 40 -45 )" : "";
+}
+
 std::string GrupoHumanos()
 {
     std::string grupo = kGrupoHumanosInicio;
     for (const int32_t animacion : AnimacionesPeaton)
         grupo += std::string("  [ .SEC ") + GetNombreAnimacion(animacion) + " .USAR QUIETO" +
                  (TieneMarcaLlegada(animacion) ? " .MARCAS_TIEMPO ( [ .NOMBRE CAMBIO_POS_DESTINO .POS 7 ] )" : "") +
-                 " ]\r\n";
+                 Desplazamiento(animacion) + " ]\r\n";
     grupo += TransicionesPostura();
     // The lean out of a window, on the character and on its dummy.
     grupo += "  [ .SEC MIRAR_POR_VENTANA .USAR QUIETO ]\r\n";

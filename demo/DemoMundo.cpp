@@ -74,6 +74,7 @@
 #include "DemoPuertas.h"
 #include "DemoGaraje.h"
 #include "DemoPuertasCorredizas.h"
+#include "DemoRampa.h"
 #include "DemoVallas.h"
 #include "DemoGranadero.h"
 #include "DemoPuestos.h"
@@ -179,6 +180,7 @@ const char* const kMision = R"([
                                                       ( AUColarsePorTransfer [ ] ) ( AUUsarGarfio [ ] )
                                                       ( AUSoltarEscalaEnrollable [ ] ) ( AUUsarAscensor [ ] )
                                                       ( AUSaltarParacaidas [ ] ) ( AULlevarMuerto [ ] )
+                                                      ( AUTirarseDeCabeza [ ] )
                                                       ( AUDispararRifle [ ] ) ( AUApuntarPorTransfer [ ] )
                                                       ( AUApostarse [ ] )
                                                       ( AULanzarGranada [ ] ) ( AUManejarExplosivos [ ] )
@@ -1813,11 +1815,12 @@ int EscribeMundo(const fs::path& carpeta)
     const std::string conPuestos =
         demo::ConGaraje(demo::ConEscalas(demo::ConVallas(demo::ConPuertasCorredizas(demo::ConPuertas(
             demo::ConEscondites(demo::ConGranadero(demo::ConFrancotirador(demo::ConPuestos(kMision)))))))));
-    if (EscribeTexto(mision / "DEMO.MIS", conPuestos.c_str(),
+    const std::string conRampa = demo::ConRampa(conPuestos);
+    if (EscribeTexto(mision / "DEMO.MIS", conRampa.c_str(),
                      kNumBichosMision + demo::kNumBichosPuestos + demo::kNumBichosFrancotirador +
                          demo::kNumBichosGranadero + demo::kNumBichosEscondites + demo::kNumBichosPuertas +
                          demo::kNumBichosPuertasCorredizas + demo::kNumBichosVallas + demo::kNumBichosEscalas +
-                         demo::kNumBichosGaraje) != 0)
+                         demo::kNumBichosGaraje + demo::kNumBichosRampa) != 0)
         return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }

@@ -195,9 +195,39 @@ public:
         planta.vecinos = {-1, -1, -1, -1, VECINO_AUTOMATICO};
     }
 
+    // The hinged ramp south of the river (kRampa): in the cell from column xa to xb between the
+    // line n (north, at y na and nb at the cell's ends) and y s, a platform of rock 80 high, a
+    // wall to those below, and east of it the space under the ramp, level with the grass; the
+    // grass around them in four pieces, the east one the connection floor the ramp comes down to.
+    // The plank itself is an upper polygon over the space under it (TablonRampa), stored lowered:
+    // from the platform's edge down to the grass. Its behaviour raises and lowers it.
+    void Rampa(float xa, float xb, float na, float nb, float s)
+    {
+        const RampaDemo& r = kRampa;
+        const Punto tl = P(xa, na), tr = P(xb, nb), bl = P(xa, s), br = P(xb, s);
+        const Punto a = P(r.fondo, r.norte), b = P(r.bisagra, r.norte), c = P(r.libre, r.norte), d = P(r.libre, r.sur),
+                    e = P(r.bisagra, r.sur), f = P(r.fondo, r.sur);
+        for (const std::vector<Punto>& pieza :
+             {std::vector<Punto>{tl, tr, c, b, a}, {tr, br, d, c}, {br, bl, f, e, d}, {bl, tl, a, f}})
+            Hierba(malla.Anade(pieza));
+        Suelo(malla.Anade({b, c, d, e}), TERRENOGRAFICO_GRAVILLA);
+        Suelo(malla.Anade({a, b, e, f}), TERRENOGRAFICO_ROCAS, r.altura);
+        tablonRampa = {b, c, d, e};
+    }
+    void TablonRampa()
+    {
+        const auto& [b, c, d, e] = tablonRampa;
+        PoligonoSector& tablon = malla.Anade({b, c, d, e}, true);
+        Suelo(tablon, TERRENOGRAFICO_MADERA);
+        PonPlanoPorPuntos(tablon, {b[0], b[1], kRampa.altura}, {c[0], c[1], 0.0f}, {e[0], e[1], kRampa.altura});
+        // Only its two ends join other floors: nobody steps onto its sides.
+        tablon.vecinos = {-1, VECINO_AUTOMATICO, -1, VECINO_AUTOMATICO};
+    }
+
     MallaSector malla;
 
 private:
+    std::array<Punto, 4> tablonRampa{};  // the plank's ring, its free edge second
     float dx, dy;
 };
 
@@ -389,6 +419,8 @@ SectorDescrito SectorDemoExterior()
             Suelo(rampa, TERRENOGRAFICO_ROCAS);
             PonPlanoPorPuntos(rampa, {m1[0], m1[1], kRoca - kAnden}, {m2[0], m2[1], kRoca - kAnden},
                               {r1[0], r1[1], 0.0f});
+        } else if (xa == kRampa.columna) {
+            mapa.Rampa(xa, xb, S78(xa), S78(xb), 1500);
         } else {
             Hierba(mapa.Celda(s78, y1500, xa, xb));
         }
@@ -456,6 +488,8 @@ SectorDescrito SectorDemoExterior()
     Zona(terraza, ZONA_EDIFICIO);
     // One empty polygon record, as map tools leave them.
     mapa.malla.AnadeVacio();
+    // The hinged ramp's plank, the last upper polygon.
+    mapa.TablonRampa();
     return mapa.malla.Termina("EXTERIOR", kZonasExterior);
 }
 

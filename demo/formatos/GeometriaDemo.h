@@ -25,6 +25,17 @@ enum ZonaDemo : int32_t {
     ZONA_ANDEN,
 };
 
+// The hinged ramp of the exterior, south of the river in the column from x 1150 to 1300: a
+// platform `altura` high from x `fondo` to its edge at x `bisagra`, the ramp's hinge, and the
+// ramp's plank from there east to its free edge at x `libre`, all between y `norte` and `sur`.
+struct RampaDemo {
+    float columna = 1150.0f;
+    float fondo = 1170.0f, bisagra = 1210.0f, libre = 1290.0f;
+    float norte = 1400.0f, sur = 1450.0f;
+    float altura = 80.0f;
+};
+inline constexpr RampaDemo kRampa{};
+
 // The exterior: open ground, the two roads, the river with its bridge, ford and quay, the pond,
 // the houses, the building with two floors and stairs, the plateau, the loading platform and the
 // fence. No grid section (the caller adds one).

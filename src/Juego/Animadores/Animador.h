@@ -301,6 +301,18 @@ public:
     bool GetParamsColocacion(float parametros[7]) const;
     void SetValorGrafico(int32_t valor) { valorGrafico = valor; }
     int32_t GetValorGrafico() const { return valorGrafico; }
+    // The effect of its graphic, as a scenery behaviour sets it (a ramp's lid): an effect value over
+    // a rectangle of the ground, and the surface (a x + b y + c z + d = 0) the effect follows. Kept
+    // for the parts of the game that read them; a fresh animator has value 0 and no surface.
+    struct EfectoGrafico {
+        float valor = 0.0f;
+        float xDesde = 0.0f, xHasta = 0.0f, yDesde = 0.0f, yHasta = 0.0f;
+        uint8_t conPlano = 0;
+        float plano[4] = {};
+    };
+    void SetParamsEfecto(float valor, float xDesde, float xHasta, float yDesde, float yHasta);
+    void SetPlanoEfecto(float a, float b, float c, float d);
+    const EfectoGrafico& GetEfectoGrafico() const { return efectoGrafico; }
     // The flame-thrower effect at the weapon bone, once: the jet is made when it is missing and the
     // animator is set up.
     void CreaEfectoLanzallamas(int32_t modo);
@@ -530,6 +542,7 @@ protected:
     uint8_t hayParamsColocacion = 0;
     float paramsColocacion[7] = {};
     int32_t valorGrafico = 0;
+    EfectoGrafico efectoGrafico;
 
     // The copies of the model's pose handed to the main and shadow parts while a separate
     // shadow exists.

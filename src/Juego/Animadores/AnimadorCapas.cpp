@@ -374,6 +374,24 @@ bool Animador::GetParamsColocacion(float parametros[7]) const
     return true;
 }
 
+void Animador::SetParamsEfecto(float valor, float xDesde, float xHasta, float yDesde, float yHasta)
+{
+    efectoGrafico.valor = valor;
+    efectoGrafico.xDesde = xDesde;
+    efectoGrafico.xHasta = xHasta;
+    efectoGrafico.yDesde = yDesde;
+    efectoGrafico.yHasta = yHasta;
+}
+
+void Animador::SetPlanoEfecto(float a, float b, float c, float d)
+{
+    efectoGrafico.plano[0] = a;
+    efectoGrafico.plano[1] = b;
+    efectoGrafico.plano[2] = c;
+    efectoGrafico.plano[3] = d;
+    efectoGrafico.conPlano = 1;
+}
+
 void Animador::SetMarcaRecorte(int32_t v)
 {
     if (objetoPrincipal != nullptr) objetoPrincipal->parametros[0] = uint32_t(v);

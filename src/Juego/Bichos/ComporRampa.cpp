@@ -1,6 +1,7 @@
 #include "Juego/Bichos/ComporRampa.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Juego/Animadores/Animador.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int32_t TAM_NOMBRE_ESCENARIO_RAMPA = 80;
 // How far above or below the ramp's span a bicho on it may stand and still be carried.
 constexpr float MARGEN_TRANSPORTE = 10.0f;
+// The effect value of the ramp's lid, and how far past its far corner the raised lid's effect reaches.
+constexpr float EFECTO_TAPA = 5.0f;
+constexpr float MARGEN_TAPA_SUBIDA = 40.0f;
 
 // A list node of exactly three numbers.
 bool LeeTres(const NodoDatos* lista, Vector3D& v)
@@ -73,11 +77,44 @@ void EnlazaTramo(TramoPoligono* t, PoligonoMapa* vecino, TramoPoligono* gemelo)
     t->gemelo = gemelo;
 }
 
+// The floor flags are set and cleared through the world's record of sector changes, which keeps
+// every change for the saved game: the geometry is applied every tick, so only a real change is
+// recorded (else the record, and every save, would grow by a change a tick).
+void PonFlags(PoligonoMapa* p, uint32_t bits)
+{
+    if (p != nullptr && (p->flags & bits) != bits) PonFlagsSectorMundo(p, bits);
+}
+
+void QuitaFlags(PoligonoMapa* p, uint32_t bits)
+{
+    if (p != nullptr && (p->flags & bits) != 0) QuitaFlagsSectorMundo(p, bits);
+}
+
 int32_t FramesDe(Bicho* dueno, const char* animacion)
 {
     const int32_t frames = dueno->GetFramesAnimacion(GetIndiceAnimacion(animacion));
     // A still picture (or none) gives the movement a fixed length; it never divides by nothing.
     return frames > 1 ? frames : ComporRampa::FRAMES_ANIMACION_FIJA;
+}
+
+// The surface a x + b y + c z + d = 0 through three points, its normal of length 1 and pointing
+// up; false when the points are in a line.
+bool PlanoPorTresPuntos(const Vector3D& p0, const Vector3D& p1, const Vector3D& p2, float plano[4])
+{
+    const float ux = p1.x - p0.x, uy = p1.y - p0.y, uz = p1.z - p0.z;
+    const float vx = p2.x - p0.x, vy = p2.y - p0.y, vz = p2.z - p0.z;
+    float a = uy * vz - uz * vy, b = uz * vx - ux * vz, c = ux * vy - uy * vx;
+    const float largo = std::sqrt(a * a + b * b + c * c);
+    if (largo == 0.0f) return false;
+    const float escala = (c < 0.0f ? -1.0f : 1.0f) / largo;
+    a *= escala;
+    b *= escala;
+    c *= escala;
+    plano[0] = a;
+    plano[1] = b;
+    plano[2] = c;
+    plano[3] = -(a * p0.x + b * p0.y + c * p0.z);
+    return true;
 }
 
 int32_t IndiceTramo(const PoligonoMapa* p, const TramoPoligono* t)
@@ -205,8 +242,8 @@ void ComporRampa::AplicaGeometria()
         SueltaTramo(r.tramoRampa);
         EnlazaTramo(r.tramoConexion, r.poligonoDebajo, r.tramoDebajo);
         EnlazaTramo(r.tramoDebajo, r.poligonoConexion, r.tramoConexion);
-        PonFlagsSectorMundo(r.poligonoDebajo, POLIGONO_TRANSITABLE);
-        QuitaFlagsSectorMundo(r.poligonoRampa, POLIGONO_ESCALERA);
+        PonFlags(r.poligonoDebajo, POLIGONO_TRANSITABLE);
+        QuitaFlags(r.poligonoRampa, POLIGONO_ESCALERA);
         r.alturaLibre1 = r.subidaAltura1;
         r.alturaLibre2 = r.subidaAltura2;
         dueno->PonAnimacion(GetIndiceAnimacion("RAMPA_SUBIR"), float(r.framesSubida - 1), 0.0f);
@@ -215,8 +252,8 @@ void ComporRampa::AplicaGeometria()
         EnlazaTramo(r.tramoRampa, r.poligonoConexion, r.tramoConexion);
         EnlazaTramo(r.tramoConexion, r.poligonoRampa, r.tramoRampa);
         SueltaTramo(r.tramoDebajo);
-        QuitaFlagsSectorMundo(r.poligonoDebajo, POLIGONO_TRANSITABLE);
-        PonFlagsSectorMundo(r.poligonoRampa, POLIGONO_ESCALERA);
+        QuitaFlags(r.poligonoDebajo, POLIGONO_TRANSITABLE);
+        PonFlags(r.poligonoRampa, POLIGONO_ESCALERA);
         r.alturaLibre1 = r.bajadaAltura1;
         r.alturaLibre2 = r.bajadaAltura2;
         dueno->PonAnimacion(GetIndiceAnimacion("RAMPA_BAJAR"), float(r.framesBajada - 1), 0.0f);
@@ -259,13 +296,21 @@ void ComporRampa::AplicaTapa()
 {
     Animador* animador = dueno->GetAnimador();
     DatosRampa& r = datos;
+    const Vector3D* t = r.tapa;
     if (r.estado == DatosRampa::SUBIDA) {
-        if (animador != nullptr)
-            animador->SetPosicionForzada({dueno->GetPosicion().x, dueno->GetPosicion().y, r.tapa[0].z - 5.0f});
+        if (animador == nullptr) return;
+        // Raised, the lid lies level with the platform: the effect reaches past the free end.
+        animador->SetParamsEfecto(EFECTO_TAPA, t[0].x, t[2].x + MARGEN_TAPA_SUBIDA, t[0].y, t[2].y);
+        animador->SetPosicionForzada({dueno->GetPosicion().x, dueno->GetPosicion().y, t[0].z - 5.0f});
         return;
     }
-    r.tapa[2].z = std::min(r.tapa[0].z, r.alturaLibre1);
-    if (animador != nullptr) animador->QuitaPosicionForzada();
+    // The lid's far corner follows the free end down, never above its hinge corner.
+    r.tapa[2].z = std::min(t[0].z, r.alturaLibre1);
+    if (animador == nullptr) return;
+    animador->SetParamsEfecto(EFECTO_TAPA, t[0].x, t[2].x, t[0].y, t[2].y);
+    float plano[4];
+    if (PlanoPorTresPuntos(t[0], t[1], t[2], plano)) animador->SetPlanoEfecto(plano[0], plano[1], plano[2], plano[3]);
+    animador->QuitaPosicionForzada();
 }
 
 void ComporRampa::Transporta()

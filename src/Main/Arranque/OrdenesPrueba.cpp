@@ -11,6 +11,7 @@
 #include "Juego/Bichos/ComporAlambrada.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPuerta.h"
+#include "Juego/Bichos/ComporRampa.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ParametrosPersonaje.h"
 #include "Juego/Geometria/CarasIntendencia.h"
@@ -85,6 +86,11 @@ const EventoPermitido kEventosPermitidos[] = {
      [](Bicho* b) { return dynamic_cast<ComporPuertaGaraje*>(b->GetCompor()) != nullptr; }},
     {ComporPuertaGaraje::EVENTO_SUBE, ParametroEvento::NINGUNO,
      [](Bicho* b) { return dynamic_cast<ComporPuertaGaraje*>(b->GetCompor()) != nullptr; }},
+    // A ramp is raised or lowered, as its switch tells it (the reply it writes is dropped).
+    {ComporRampa::EVENTO_SUBE, ParametroEvento::NINGUNO,
+     [](Bicho* b) { return dynamic_cast<ComporRampa*>(b->GetCompor()) != nullptr; }},
+    {ComporRampa::EVENTO_BAJA, ParametroEvento::NINGUNO,
+     [](Bicho* b) { return dynamic_cast<ComporRampa*>(b->GetCompor()) != nullptr; }},
 };
 // The impact template whose damage is the value it is given.
 constexpr int32_t kPlantillaDanoFijo = 20;
@@ -94,6 +100,14 @@ const EventoPermitido* BuscaEventoPermitido(int32_t numero)
 {
     for (const EventoPermitido& e : kEventosPermitidos)
         if (e.numero == numero) return &e;
+    return nullptr;
+}
+
+// The row of the event that this bicho takes (one number may be taken by bichos of several kinds).
+const EventoPermitido* BuscaEventoPermitido(int32_t numero, Bicho* b)
+{
+    for (const EventoPermitido& e : kEventosPermitidos)
+        if (e.numero == numero && (e.receptor == nullptr || e.receptor(b))) return &e;
     return nullptr;
 }
 
@@ -451,8 +465,8 @@ bool EnviaEntradaOrdenes(const EntradaOrdenes& e, std::string& error)
         return true;
     }
     if (e.clase == ClaseEntradaOrdenes::EVENTO) {
-        const EventoPermitido* permitido = BuscaEventoPermitido(e.numero);
-        if (permitido == nullptr || !permitido->receptor(b)) {
+        const EventoPermitido* permitido = BuscaEventoPermitido(e.numero, b);
+        if (permitido == nullptr) {
             error = linea + "'" + e.bicho + "' does not take event " + std::to_string(e.numero);
             return false;
         }
@@ -575,6 +589,10 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
         if (const auto* garaje = dynamic_cast<const ComporPuertaGaraje*>(b->GetCompor()); garaje != nullptr)
             std::printf(" garaje %d desplazamiento %d abierta %d", garaje->movimiento, garaje->desplazamiento,
                         garaje->abierta);
+        // A ramp's state and the heights of its free edge's two ends, which move it up and down.
+        if (const auto* rampa = dynamic_cast<const ComporRampa*>(b->GetCompor()); rampa != nullptr)
+            std::printf(" rampa %d libre %.2f %.2f", rampa->datos.estado, double(rampa->datos.alturaLibre1),
+                        double(rampa->datos.alturaLibre2));
         std::printf("\n");
     }
     std::fflush(stdout);

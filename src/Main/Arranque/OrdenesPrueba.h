@@ -26,7 +26,7 @@
 //       untied by another bicho (148, naming it); a
 //       patrol, named in the place of the bicho, is told to search where its squad stands (186,
 //       nothing more); a garage door is lowered (226) or raised (227), as a vehicle's driver
-//       will ask it;
+//       will ask it; a ramp is raised (226) or lowered (227), as its switch tells it;
 //   <tick> MISION <code>
 //       a mission event (one to four characters) raised in the mission logic;
 //   <tick> PATRULLA <patrol> MARCHA x y [CORRIENDO] | RODEA x y [CORRIENDO]

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ComporRampa.h"
@@ -221,6 +222,10 @@ TEST_F(ComporRampaMuelle, TheRampMovesOverItsTicksCarryingAndClearing)
         EXPECT_EQ(c->datos.estado, DatosRampa::BAJANDO);
         Avanza(c, 1);
         EXPECT_EQ(c->datos.estado, DatosRampa::BAJADA);
+        // Standing still, it records no more changes of its floors for the saved game.
+        const size_t cambios = escenas->mundo.Gestores().GetCambiosSectores()->GetCambios().size();
+        Avanza(c, 10);
+        EXPECT_EQ(escenas->mundo.Gestores().GetCambiosSectores()->GetCambios().size(), cambios);
         EXPECT_NEAR(encima->GetPosicion().z, 25.0f, 1e-3f);
         EXPECT_EQ(encima->GetPoligono(), &Poligono(RAMPA));
         EXPECT_EQ(c->datos.tramoRampa->vecino, &Poligono(CONEXION));
@@ -236,6 +241,52 @@ TEST_F(ComporRampaMuelle, TheRampMovesOverItsTicksCarryingAndClearing)
         EXPECT_EQ(Evento(ComporRampa::EVENTO_BAJA), 0) << "the space under it is occupied";
         EXPECT_EQ(c->datos.estado, DatosRampa::SUBIDA);
         Poligono(DEBAJO).flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
+    }
+}
+
+// The drawn lid: raised, its effect spans the lid and 40 past its far corner and the ramp is shown
+// 5 under the lid's first corner; moving or lowered, the far corner's height follows the free end
+// (never above the first corner), the effect spans the lid and follows the surface through its
+// corners, and the display position is the owner's own.
+TEST_F(ComporRampaMuelle, TheLidFollowsTheRampsFreeEnd)
+{
+    ComporRampa* c = Rampa(kPosiciones);
+    ASSERT_NE(c, nullptr);
+    rampa->SetAnimador(new Animador);
+    Avanza(c, 1);
+    const Animador* animador = rampa->GetAnimador();
+    ASSERT_NE(animador, nullptr);
+    const Animador::EfectoGrafico& efecto = animador->GetEfectoGrafico();
+    EXPECT_FLOAT_EQ(efecto.valor, 5.0f);
+    EXPECT_FLOAT_EQ(efecto.xDesde, 100.0f);
+    EXPECT_FLOAT_EQ(efecto.xHasta, 240.0f);
+    EXPECT_FLOAT_EQ(efecto.yDesde, 0.0f);
+    EXPECT_FLOAT_EQ(efecto.yHasta, 100.0f);
+    EXPECT_FALSE(efecto.conPlano);
+    ASSERT_NE(animador->GetPosicionForzada(), nullptr);
+    EXPECT_FLOAT_EQ(animador->GetPosicionForzada()->z, 45.0f);
+
+    EXPECT_EQ(Evento(ComporRampa::EVENTO_BAJA), 1);
+    // The surface's height at a point, from the effect's plane.
+    const auto Altura = [&](float x, float y) {
+        const float* p = efecto.plano;
+        return -(p[0] * x + p[1] * y + p[3]) / p[2];
+    };
+    struct Paso {
+        int32_t ticks;
+        float esquina;  // the far corner's height after them
+    } pasos[] = {{30, 25.0f}, {30, 0.0f}};
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.ticks);
+        Avanza(c, paso.ticks);
+        EXPECT_NEAR(c->datos.tapa[2].z, paso.esquina, 1e-3f);
+        EXPECT_FLOAT_EQ(efecto.xHasta, 200.0f);
+        ASSERT_TRUE(efecto.conPlano);
+        EXPECT_GT(efecto.plano[2], 0.0f) << "its normal points up";
+        EXPECT_NEAR(Altura(100.0f, 0.0f), 50.0f, 1e-3f);
+        EXPECT_NEAR(Altura(200.0f, 100.0f), paso.esquina, 1e-3f);
+        EXPECT_NEAR(Altura(150.0f, 60.0f), 50.0f - 0.6f * (50.0f - paso.esquina), 1e-3f);
+        EXPECT_EQ(animador->GetPosicionForzada(), nullptr);
     }
 }
 

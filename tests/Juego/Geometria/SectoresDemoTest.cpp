@@ -62,9 +62,9 @@ TEST_F(SectoresDemo, CadaClaseDeRegistroApareceAlMenosUnaVez)
 {
     GeometriaEscenario& g = Exterior();
     EXPECT_GT(g.numZonas, 10u);
-    EXPECT_EQ(g.numPoligonosSuperiores, 5u)
-        << "the bridge, the upper floor, the footbridge's two decks and the building's roof terrace";
-    EXPECT_EQ(g.numPoligonos, 335u) << "the ground polygons demo/README.md counts";
+    EXPECT_EQ(g.numPoligonosSuperiores, 6u)
+        << "the bridge, the upper floor, the footbridge's two decks, the building's roof terrace and the ramp";
+    EXPECT_EQ(g.numPoligonos, 340u) << "the ground polygons demo/README.md counts";
     bool vacio = false;
     uint32_t flagsTramos = 0;
     for (uint32_t i = 0; i < g.GetNumPoligonosTotal(); ++i) {

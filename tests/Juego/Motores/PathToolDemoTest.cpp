@@ -69,11 +69,11 @@ TEST(PathToolDemo, ElComandoPlanificaEnElMundoCargado)
     const CasoRuta casos[] = {
         {"a few steps over the grass", {1420, 860, 0}, 0, {}},
         {"onto the road", {1530, 860, 0}, 0, {}},
-        // Down the road, over the bridge's deck (336), then east to the door.
+        // Down the road, over the bridge's deck (341), then east to the door.
         {"over the bridge's deck to the building's door",
          {1835, 1790, 0},
          0,
-         {97, 98, 336, 226, 225, 256, 257, 275, 295, 296, 300, 299}},
+         {97, 98, 341, 231, 230, 261, 262, 280, 300, 301, 305, 304}},
         {"into the river's deep water", {1300, 1155, -45}, 1, {}},
     };
     for (const CasoRuta& c : casos) {

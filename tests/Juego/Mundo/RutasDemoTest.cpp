@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Juego/Motores/PathTool.h"
+#include "Juego/Bichos/ComporRampa.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Comun/FlagsMovimiento.h"
 #include "Juego/Intendencia/CambiosSectores.h"
@@ -108,18 +109,18 @@ TEST_F(RutasDemo, DelPradoPorElPuenteYLaPuertaHastaLaPlantaAlta)
         tramos.push_back({GetEscenarioDePoligono(l.poligono), l.poligono->indice, l.tipo});
     }
     const std::vector<Tramo> guardados = {
-        {0, 97, 0},  {0, 98, 0},  {0, 336, 0}, {0, 226, 0}, {0, 225, 0}, {0, 224, 0},
-        {0, 255, 0}, {0, 273, 0}, {0, 293, 0}, {0, 294, 0}, {0, 295, 0}, {0, 296, 0},
-        {0, 300, 0}, {0, 299, 0}, {0, 306, 0}, {2, 7, 1},   {2, 6, 0},   {2, 12, 0},
+        {0, 97, 0},  {0, 98, 0},  {0, 341, 0}, {0, 231, 0}, {0, 230, 0}, {0, 229, 0},
+        {0, 260, 0}, {0, 278, 0}, {0, 298, 0}, {0, 299, 0}, {0, 300, 0}, {0, 301, 0},
+        {0, 305, 0}, {0, 304, 0}, {0, 311, 0}, {2, 7, 1},   {2, 6, 0},   {2, 12, 0},
     };
     EXPECT_EQ(tramos, guardados);
     // What the stored legs stand for: the bridge's deck, the threshold's transfer, the ground
     // floor, the stairs (entered by the 5 units of their foot) and the upper floor.
-    const PoligonoMapa* puente = exterior->GetPoligonoPorIndice(336);
+    const PoligonoMapa* puente = exterior->GetPoligonoPorIndice(341);
     EXPECT_TRUE(puente->IsSuperior());
     EXPECT_TRUE(puente->zonas[0] & (1u << 2)) << "zone PUENTE";
-    EXPECT_EQ(exterior->GetPoligonoEnPunto(1835, 1765)->indice, 306);
-    EXPECT_TRUE(exterior->GetPoligonoPorIndice(306)->flags & POLIGONO_AUTOTRANSFER_PEATONES);
+    EXPECT_EQ(exterior->GetPoligonoEnPunto(1835, 1765)->indice, 311);
+    EXPECT_TRUE(exterior->GetPoligonoPorIndice(311)->flags & POLIGONO_AUTOTRANSFER_PEATONES);
     ASSERT_EQ(r.GetNumPasos(), 18);
     const LocalizacionMapa& planta = r.GetPasos()[15];
     EXPECT_EQ(planta.poligono, interior->GetPoligonoEnPunto(60, 80));
@@ -156,6 +157,33 @@ TEST_F(RutasDemo, ElAndenSeSubeTrepando)
     EXPECT_EQ(r.GetPasos()[1].tipo, LOCALIZACION_ENCARAMA);
     EXPECT_TRUE(r.GetPasos()[2].poligono->ContienePunto(325, 650));
     EXPECT_EQ(busca({400, 650, 0}, {325, 650, 40}, 0, 0x77F & ~0x8u), 1);
+}
+
+// The rock platform south of the river is a wall to the grass around it: only the hinged ramp,
+// once lowered, reaches it, up its plank from the grass east of it. Raised, the plank is closed at
+// its free end and the gravel under it is open from that grass.
+TEST_F(RutasDemo, LaRampaBajadaSubeALaPlataforma)
+{
+    Bicho* rampa = mundo->BuscaBicho("Rampa");
+    ASSERT_NE(rampa, nullptr);
+    auto* c = dynamic_cast<ComporRampa*>(rampa->GetCompor());
+    ASSERT_NE(c, nullptr);
+    const demo::RampaDemo& k = demo::kRampa;
+    const Vector3D cesped{k.libre + 30, 1425, 0}, plataforma{(k.fondo + k.bisagra) / 2, 1425, k.altura},
+        debajo{(k.bisagra + k.libre) / 2, 1425, 0};
+    EXPECT_EQ(c->datos.estado, DatosRampa::SUBIDA);
+    EXPECT_NE(Busca(0, cesped, plataforma, 0, 0x77F), 0) << "raised: no way up";
+    EXPECT_EQ(Busca(0, cesped, debajo, 0, 0x77F), 0) << "raised: the way under it is open";
+
+    uint8_t respuesta = 0;
+    rampa->RecibeEvento(ComporRampa::EVENTO_BAJA, &respuesta);
+    ASSERT_EQ(respuesta, 1);
+    for (int32_t i = 0; i < ComporRampa::FRAMES_ANIMACION_FIJA; ++i) c->Actualiza();
+    ASSERT_EQ(c->datos.estado, DatosRampa::BAJADA);
+    EXPECT_NEAR(c->GetAlturaEn(debajo.x, debajo.y), k.altura / 2, 1e-3f) << "half way up the plank";
+    EXPECT_EQ(Busca(0, cesped, plataforma, 0, 0x77F), 0) << "lowered: up the plank";
+    EXPECT_FALSE(c->datos.poligonoDebajo->IsTransitable());
+    EXPECT_NE(Busca(0, cesped, debajo, 0, 0x77F), 0) << "lowered: nobody goes under it";
 }
 
 TEST_F(RutasDemo, UnaPuertaAOtroEscenario)
@@ -315,7 +343,7 @@ TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
          {2730, 1245, 0},
          0,
          kTodas,
-         {{0, 243, 0}, {0, 243, LOCALIZACION_ACANTILADO}, {0, 239, 0}}},
+         {{0, 248, 0}, {0, 248, LOCALIZACION_ACANTILADO}, {0, 244, 0}}},
         {"off the quay into the river",
          0,
          {1075, muelle - 90, 0},
@@ -329,23 +357,23 @@ TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
          {2560, 1630, 0},
          3,
          kTodas,
-         {{0, 262, 0}, {0, 281, 0}, {0, 323, 0}}},
+         {{0, 267, 0}, {0, 286, 0}, {0, 328, 0}}},
         {"upright, round the fence",
          0,
          {2560, 1540, 0},
          {2560, 1630, 0},
          0,
          kTodas,
-         {{0, 262, 0},
-          {0, 263, 0},
-          {0, 264, 0},
-          {0, 284, 0},
-          {0, 333, 0},
+         {{0, 267, 0},
+          {0, 268, 0},
+          {0, 269, 0},
+          {0, 289, 0},
+          {0, 338, 0},
+          {0, 334, 0},
+          {0, 335, 0},
+          {0, 336, 0},
           {0, 329, 0},
-          {0, 330, 0},
-          {0, 331, 0},
-          {0, 324, 0},
-          {0, 323, 0}}},
+          {0, 328, 0}}},
         {"from the snow, round a house",
          0,
          {3000, 300, 0},
@@ -370,10 +398,10 @@ TEST_F(RutasDemo, CadaClaseDeTramoDelMapa)
     // What the stored legs stand for: the rock's top and the bank below it, the gap under the wire,
     // the snow, the river below the quay, the doorway.
     const GeometriaEscenario& exterior = *mundo->GetGeometriaEscenario(0);
-    EXPECT_FLOAT_EQ(exterior.GetPoligonoPorIndice(243)->GetAlturaEn(2730, 1300), 200.0f) << "the rock's top";
-    EXPECT_TRUE(exterior.GetPoligonoPorIndice(239)->ContienePunto({2730, 1245})) << "the bank below its cliff";
-    EXPECT_TRUE(exterior.GetPoligonoPorIndice(281)->flags & POLIGONO_SOLOAGACHADO);
-    EXPECT_TRUE(exterior.GetPoligonoPorIndice(281)->IsTransitable());
+    EXPECT_FLOAT_EQ(exterior.GetPoligonoPorIndice(248)->GetAlturaEn(2730, 1300), 200.0f) << "the rock's top";
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(244)->ContienePunto({2730, 1245})) << "the bank below its cliff";
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(286)->flags & POLIGONO_SOLOAGACHADO);
+    EXPECT_TRUE(exterior.GetPoligonoPorIndice(286)->IsTransitable());
     EXPECT_EQ(exterior.GetPoligonoPorIndice(61)->tipoTerreno, TERRENO_NIEVE);
     EXPECT_TRUE(exterior.GetPoligonoPorIndice(164)->zonas[0] & (1u << demo::ZONA_MUELLE));
     EXPECT_EQ(exterior.GetPoligonoPorIndice(165)->tipoTerreno, TERRENO_AGUA);
@@ -429,7 +457,7 @@ TEST_F(RutasDemo, SobreLaAlambrada)
     ASSERT_TRUE(mundo->PreparaPasoValla(&valla));
     const Vector3D desde{2065, 1540, 0}, hasta{2065, 1630, 0};
     ASSERT_EQ(Busca(0, desde, hasta, 0, 0x77F), 0);
-    EXPECT_EQ(Tramos(), (std::vector<Tramo>{{0, 260, 0}, {0, 260, LOCALIZACION_VALLA}, {0, 313, 0}}));
+    EXPECT_EQ(Tramos(), (std::vector<Tramo>{{0, 265, 0}, {0, 265, LOCALIZACION_VALLA}, {0, 318, 0}}));
     ASSERT_EQ(Busca(0, desde, hasta, 0, 0x77F & ~FL_USA_VALLAS), 0);
     for (const Tramo& t : Tramos()) EXPECT_NE(t.tipo, LOCALIZACION_VALLA);
     EXPECT_GT(r.GetNumPasos(), 3);
