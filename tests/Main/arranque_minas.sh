@@ -26,9 +26,10 @@
 #    planting (a planted mine is not drawn: dropping it marks it revealed, not visible) and the
 #    frame of the blast (its flames round the struck guard, in the lower left corner of the view
 #    the alarm's camera took) equal their stored pictures;
-#  - the game saved while the commando walks to the spot with the mine in hand (tick 300), loaded
-#    in a fresh program, plants the same mine, prints the same lines from then on and ends on the
-#    same world checksum.
+#  - the game saved with the mine laid and armed, before the guard sets off (tick 320), loaded in
+#    a fresh program, prints the same lines from then on and ends on the same world checksum: the
+#    loaded mine stands again as an obstacle in the guard's way, and he goes round it and brushes it
+#    as in the game that went on.
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: look at them before committing.
 #   arranque_minas.sh <brandolar2> <demo data folder> <references folder>
@@ -36,7 +37,7 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
 final=345
-enCamino=300
+guardada=320
 mina=13ANIM1300000
 seguidos=COMANDO,Guardia1,$mina
 soldados=Guardia1,CentinelaPuente
@@ -72,15 +73,15 @@ historia() {
 for vez in 1 2; do
     prepara_copia
     corre $vez -Warp DEMO -Rolling MINAS.ROL -Prueba $final -PruebaOrdenes 'OUTPUT\MINAS.TXT' "${argumentos[@]}" \
-        $([[ $vez == 1 ]] && echo -PruebaGrabaTicks $enCamino)
+        $([[ $vez == 1 ]] && echo -PruebaGrabaTicks $guardada)
     [[ -n "$(checksum $vez $final)" ]] || falla "run $vez did not reach tick $final: $(tail -3 "$tmp/out$vez")"
     historia $vez >"$tmp/historia$vez.txt"
     echo "checksum $(checksum $vez $final)" >>"$tmp/historia$vez.txt"
     for n in 1 2; do
         cp "$instalacion/OUTPUT/CAPTURAS/CP00000$((n + 1)).BMP" "$tmp/foto${n}_$vez.bmp" || falla "run $vez took no frame $n"
     done
-    [[ $vez != 1 ]] || cp "$instalacion/OUTPUT/PRUEBA_$enCamino.SAV" "$tmp/partida.sav" ||
-        falla "the game was not saved at tick $enCamino"
+    [[ $vez != 1 ]] || cp "$instalacion/OUTPUT/PRUEBA_$guardada.SAV" "$tmp/partida.sav" ||
+        falla "the game was not saved at tick $guardada"
 done
 cmp -s "$tmp/historia1.txt" "$tmp/historia2.txt" ||
     falla "two runs differ: $(diff "$tmp/historia1.txt" "$tmp/historia2.txt" | head -5)"
@@ -92,10 +93,11 @@ done
 puesta=$(awk -v m=$mina '$2 == "sigue" && $4 == m && $5 != "ausente" { print $3, $5, $6; exit }' "$tmp/historia1.txt")
 read -r tickPuesta xPuesta yPuesta <<<"$puesta"
 [[ -n "$puesta" && "$xPuesta $yPuesta" == "982.00 480.00" ]] || falla "no mine laid at (982, 480): ${puesta:-none}"
-((tickPuesta > enCamino)) || falla "the mine is laid at tick $tickPuesta"
 explosion=$(awk '$2 == "explosion" && $4 == "982.00" && $5 == "480.00" && $7 == 0 { print $3; exit }' "$tmp/historia1.txt")
 [[ -n "$explosion" ]] || falla "the mine does not go off"
 ((explosion > tickPuesta)) || falla "the mine goes off at tick $explosion"
+((tickPuesta < guardada && guardada < explosion)) ||
+    falla "the game is not saved between the mine laid (tick $tickPuesta) and its blast (tick $explosion)"
 awk -v t=$explosion '$2 == "explosion" && $3 == t' "$tmp/historia1.txt" | grep -q ' golpeados .*Guardia1' ||
     falla "the blast does not strike the guard"
 ! awk '$2 == "explosion"' "$tmp/historia1.txt" | grep -q ' golpeados .*COMANDO' || falla "the blast strikes the commando"
@@ -106,13 +108,13 @@ oido=$(awk -v t=$explosion '$2 == "sentidos" && $4 == "CentinelaPuente" && $3 >=
 [[ -n "$oido" ]] || falla "the bridge sentry does not hear the blast"
 grep -q "^Prueba: mochila COMANDO Minas " "$tmp/historia1.txt" || falla "the stack of mines left the commando's backpack"
 
-# The game saved on the commando's way to the spot, loaded in a fresh program: the same lines from
+# The game saved with the mine armed on the road, loaded in a fresh program: the same lines from
 # then on and the same checksum (the orders were all given before the save).
 prepara_copia
 cp "$tmp/partida.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre carga -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba $final "${argumentos[@]}"
 [[ -n "$(checksum carga $final)" ]] || falla "the loaded game did not reach tick $final: $(tail -3 "$tmp/outcarga")"
-despues() { historia "$1" | awk -v g=$enCamino '$2 == "mochila" || $3 > g'; }
+despues() { historia "$1" | awk -v g=$guardada '$2 == "mochila" || $3 > g'; }
 diff <(despues 1) <(despues carga) >/dev/null ||
     falla "the loaded game goes on otherwise: $(diff <(despues 1) <(despues carga) | head -3 | xargs)"
 [[ "$(checksum carga $final)" == "$(checksum 1 $final)" ]] ||

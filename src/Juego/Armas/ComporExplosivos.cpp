@@ -205,6 +205,14 @@ void ComporMina::PostActualiza()
 
 void ComporMina::AlRetirar() { QuitaSolidoEstaticoMundo(dueno); }
 
+// The world's list of static solids is not saved: a loaded armed mine lists itself again, and the
+// world enters the list into the contact grids once it is loaded.
+void ComporMina::PublicaTipo()
+{
+    ComporObjeto::PublicaTipo();
+    if (IsArmada() && dueno != nullptr) ApuntaSolidoEstaticoMundo(dueno);
+}
+
 void ComporMina::Arma()
 {
     if (!IsArmada() && dueno != nullptr) {
@@ -467,6 +475,13 @@ int32_t ComporBomba::BuscaTicTacGuardado() const
 {
     if (dueno == nullptr) return 0;
     return BuscaSonidoRegistradoEnPunto(SONIDO_TIC_TAC, dueno->GetPosicion(), dueno->GetEscenario());
+}
+
+// As a mine's: a loaded armed bomb lists itself as a static solid again.
+void ComporBomba::PublicaTipo()
+{
+    ComporObjeto::PublicaTipo();
+    if (IsArmada() && dueno != nullptr) ApuntaSolidoEstaticoMundo(dueno);
 }
 
 void ComporBomba::AvisaTrampa() { AvisaBicho(registro.trampa, E::TRAMPA_DISPARADA, nullptr); }

@@ -88,6 +88,8 @@ public:
     void Actualiza() override;
     void RecibeEvento(int32_t codigo, void* parametro) override;
     bool GetTextoEstado(char* buffer, int32_t longitud) override;
+    // After a load, an armed mine stands as a static solid again.
+    void PublicaTipo() override;
 
     bool IsArmada() const { return (registro.estado & RegistroMina::ARMADA) != 0; }
     RegistroMina registro;
@@ -177,6 +179,8 @@ public:
     void RecibeEvento(int32_t codigo, void* parametro) override;
     // The icon shown with that many ticks left: 1 to 20.
     int32_t GetIcono(uint32_t cuenta) const;
+    // After a load, an armed bomb stands as a static solid again.
+    void PublicaTipo() override;
     bool IsArmada() const { return (registro.estado & RegistroBomba::ARMADA) != 0; }
     RegistroBomba registro;
 

@@ -10,6 +10,9 @@ class Bicho;
 class CableDinamico;
 
 void AnadeSolidoEstaticoMundo(Bicho* bicho);
+// A loaded armed explosive stands as a static solid again: the world's list only, whose members
+// the step after the load enters into the contact grids.
+void ApuntaSolidoEstaticoMundo(Bicho* bicho);
 void QuitaSolidoEstaticoMundo(Bicho* bicho);
 // A new cable in the world's list with a fresh key; null without a world or when it cannot be made.
 CableDinamico* CreaCableDinamicoMundo();

@@ -7,6 +7,11 @@ void AnadeSolidoEstaticoMundo(Bicho* bicho)
     if (g_Mundo != nullptr) g_Mundo->AnadeSolidoEstatico(bicho);
 }
 
+void ApuntaSolidoEstaticoMundo(Bicho* bicho)
+{
+    if (g_Mundo != nullptr) g_Mundo->ApuntaSolidoEstatico(bicho);
+}
+
 void QuitaSolidoEstaticoMundo(Bicho* bicho)
 {
     if (g_Mundo != nullptr) g_Mundo->QuitaSolidoEstatico(bicho);

@@ -218,6 +218,10 @@ public:
     // left as it is. A scenario index that names no scene, or a scene without a grid, leaves the
     // grid alone.
     void AnadeSolidoEstatico(Bicho* bicho);
+    // The list step of `AnadeSolidoEstatico` alone, for a solid whose world is being loaded: the
+    // list is not saved, and the step after the load enters its members into the grids (once).
+    // True when the bicho was not in the list and now is.
+    bool ApuntaSolidoEstatico(Bicho* bicho);
     // Enters a static solid in the contact grid of its scenario (nothing without one).
     void AnadeSolidoRejilla(Bicho* bicho);
     void QuitaSolidoEstatico(Bicho* bicho);

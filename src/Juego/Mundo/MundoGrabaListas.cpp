@@ -379,6 +379,8 @@ void Mundo::PreparaTrasCargaPartida()
     for (NodoAnillo* n = listas.GetBichos().GetElementos().GetPrimero();
          n != listas.GetBichos().GetElementos().GetCabeza(); n = n->siguiente)
         if (Bicho* b = CLista<Bicho*>::Valor(n); b->GetMotor()) servicios.TrasCargaMotor(b->GetMotor());
+    // The static solids the loaded behaviours listed again (an armed mine or bomb), each into its
+    // scene's contact grid once.
     for (NodoAnillo* n = listas.GetSolidosEstaticos().GetPrimero(); n != listas.GetSolidosEstaticos().GetCabeza();
          n = n->siguiente)
         AnadeSolidoRejilla(CLista<Bicho*>::Valor(n));

@@ -19,9 +19,12 @@ RejillaColision* RejillaContacto(const Mundo& mundo, const Bicho& bicho)
 
 void Mundo::AnadeSolidoEstatico(Bicho* bicho)
 {
-    if (!bicho || listas.GetSolidosEstaticos().Contiene(bicho)) return;
-    if (!listas.GetSolidosEstaticos().Anade(bicho)) return;
-    AnadeSolidoRejilla(bicho);
+    if (ApuntaSolidoEstatico(bicho)) AnadeSolidoRejilla(bicho);
+}
+
+bool Mundo::ApuntaSolidoEstatico(Bicho* bicho)
+{
+    return bicho && !listas.GetSolidosEstaticos().Contiene(bicho) && listas.GetSolidosEstaticos().Anade(bicho);
 }
 
 void Mundo::AnadeSolidoRejilla(Bicho* bicho)

@@ -15,6 +15,7 @@
 #include "Juego/Comun/IdTiposOrden.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
@@ -155,6 +156,75 @@ TEST(MinasDemo, TheCommandoPlantsAMineOffHisStack)
     EXPECT_LT(std::hypot(puesta->GetPosicion().x - x, puesta->GetPosicion().y - y), 30.0f);
     EXPECT_TRUE(mina->IsArmada());
     EXPECT_EQ(mina->registro.enMapa, 0);
+}
+
+// How many times the world lists the bicho as a static solid, and how many entries of it the
+// contact grids' cells hold, as "list N grid M".
+std::string SolidoEstatico(Mundo& m, const Bicho* b)
+{
+    int32_t lista = 0, rejilla = 0;
+    CLista<Bicho*>& solidos = m.Listas().GetSolidosEstaticos();
+    for (NodoAnillo* n = solidos.GetPrimero(); n != solidos.GetCabeza(); n = n->siguiente)
+        lista += CLista<Bicho*>::Valor(n) == b;
+    for (int32_t i = 0; i < m.GetNumEscenariosGeometria(); ++i) {
+        GeometriaEscenario* g = m.GetGeometriaEscenario(i);
+        RejillaColision* r = g != nullptr ? g->rejillaColision.get() : nullptr;
+        if (r == nullptr || !r->HayCeldas()) continue;
+        for (int32_t c = 0; c < r->GetNumColumnas(); ++c)
+            for (int32_t f = 0; f < r->GetNumFilas(); ++f) {
+                CeldaColision* celda = r->GetCeldaEn(c, f);
+                if (celda == nullptr || !celda->solidos) continue;
+                for (int32_t k = 0; k < celda->solidos->GetCuenta(); ++k)
+                    rejilla += (*celda->solidos)[k] == static_cast<const CuerpoBicho*>(b);
+            }
+    }
+    return "list " + std::to_string(lista) + " grid " + std::to_string(rejilla);
+}
+
+// The world's list of static solids is not saved: an armed mine, planted or laid by the map, that
+// was saved stands again as a static solid of the loaded world, in the list once and in its
+// scene's contact grid as before the save, also when the game is loaded over a loaded game; a
+// walker steering round it finds it.
+TEST(MinasDemo, AnArmedMineSavedAndLoadedStandsAsAStaticSolidOnce)
+{
+    const char* const partida = "OUTPUT\\MINA_ARMADA.SAV";
+    std::string antes[2];
+    std::string nombres[2];
+    int32_t solidos = 0;  // the demo's own armed explosives are static solids too
+    {
+        escena_demo::EscenaDemo escena;
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        Mundo& m = escena.GetMundo();
+        const ComporMina* minas[] = {PonMina(m, 950.0f, 480.0f, true), PonMina(m, 920.0f, 480.0f, false)};
+        for (int32_t i = 0; i < 2; ++i) {
+            ASSERT_NE(minas[i], nullptr);
+            ASSERT_TRUE(minas[i]->IsArmada());
+            nombres[i] = minas[i]->GetDueno()->GetNombre();
+            antes[i] = SolidoEstatico(m, minas[i]->GetDueno());
+            EXPECT_EQ(antes[i].substr(0, 12), "list 1 grid ") << nombres[i];
+            EXPECT_NE(antes[i], "list 1 grid 0") << nombres[i];
+        }
+        escena.Tick();
+        for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(SolidoEstatico(m, minas[i]->GetDueno()), antes[i]) << nombres[i];
+        solidos = m.Listas().GetSolidosEstaticos().GetCuenta();
+        ASSERT_EQ(escena.GetMision().GrabaPartida(partida), 0);
+    }
+    escena_demo::EscenaDemo otra;
+    ASSERT_EQ(otra.Carga(BRDL_DIR_DEMO, 1), "");
+    for (int32_t vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE("load " + std::to_string(vez));
+        ASSERT_EQ(otra.GetMision().CargaPartida(partida), 0);
+        Mundo& m = otra.GetMundo();
+        for (int32_t i = 0; i < 2; ++i) {
+            const Bicho* b = m.BuscaBicho(nombres[i].c_str());
+            ASSERT_NE(b, nullptr) << nombres[i];
+            const auto* mina = dynamic_cast<const ComporMina*>(b->GetCompor());
+            ASSERT_NE(mina, nullptr);
+            EXPECT_TRUE(mina->IsArmada());
+            EXPECT_EQ(SolidoEstatico(m, b), antes[i]) << nombres[i];
+        }
+        EXPECT_EQ(m.Listas().GetSolidosEstaticos().GetCuenta(), solidos);
+    }
 }
 
 }  // namespace
