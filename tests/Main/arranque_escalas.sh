@@ -12,6 +12,8 @@
 #  - on top, told to set the ladder against the plateau's east side (a point on the ground below
 #    it), he walks to 10 in from the east edge and sets it there: the ladder stands 0.01 out from
 #    the east wall's foot;
+#  - told to use the ladder he set up, he gets on it from the top (physical state 2) and climbs
+#    down to its foot, 12 out from the east wall, on the ground;
 #  - the frame taken while he is on the rope equals the stored picture (referencias/escalas.bmp.gz);
 #  - two runs print the same lines, equal to the stored reference (referencias/escalas_recorrido.txt),
 #    and end on the same world checksum;
@@ -23,7 +25,7 @@
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
-ticks=640
+ticks=700
 grabado=480
 
 # The orders, all of them or (for a game loaded at tick $1) only those still to come.
@@ -31,7 +33,7 @@ ordenes() {
     printf '%s\r\n' '# The hook and the ladder handed over, the hook thrown and climbed, the ladder set up.' \
         '1 MOCHILA Comando GanchoSuelo' '1 MOCHILA Comando EscalaPortatil' \
         '5 ORDEN Comando V_CUELGA_GARFIO_DE_PARED 2250 200' '450 ORDEN Comando V_USA_GARFIO GanchoSuelo' \
-        '540 ORDEN Comando V_DEJA_ESCALA 2370 200' |
+        '540 ORDEN Comando V_DEJA_ESCALA 2370 200' '620 ORDEN Comando V_USA_ESCALA EscalaPortatil' |
         awk -v desde="${1:-0}" '/^#/ || $1 > desde' >"$instalacion/OUTPUT/ORDENES.TXT"
 }
 
@@ -97,8 +99,17 @@ puesta=$(cuando EscalaPortatil 540 '$5 > 2360 && $5 < 2361')
     falla "the ladder stands at $(en EscalaPortatil "$puesta"), not in front of the east wall's foot"
 [[ "$(en Comando "$puesta")" == "2350.00 200.00 80.00 1" ]] ||
     falla "the commando set the ladder up from $(en Comando "$puesta"), not 10 in from the east edge"
+# 5. Down the ladder from the top to its foot.
+baja=$(cuando Comando 620 '$11 == 2')
+[[ -n "$baja" ]] || falla "the commando never got on the ladder"
+abajo=$(cuando Comando "$baja" '$11 == 1')
+[[ -n "$abajo" && "$(en Comando "$abajo")" == "2372.00 200.00 0.00 1" ]] ||
+    falla "the commando did not climb down to the ladder's foot: $(en Comando "${abajo:-$ticks}")"
+[[ -z "$(grep "^Prueba: sigue [0-9]* Comando " "$tmp/out1" |
+    awk -v a="$baja" -v b="$abajo" '$3 >= a && $3 < b && $5 != 2372')" ]] ||
+    falla "the commando left the ladder's line on his way down"
 
-# 5. Saved on the rope, loaded in a fresh program: the same lines after the save, the same checksum.
+# 6. Saved on the rope, loaded in a fresh program: the same lines after the save, the same checksum.
 prepara_copia_demo
 ordenes
 seguidos=(-PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSigue Comando,GanchoSuelo,EscalaPortatil)
@@ -116,5 +127,6 @@ despues() { grep '^Prueba: sigue ' "$tmp/out$1" | awk '$3 > '"$grabado"; }
 diff <(despues 3) <(despues 4) >/dev/null ||
     falla "the loaded game goes on differently: $(diff <(despues 3) <(despues 4) | head -3)"
 sin_sanitizer
-echo "the hook lands at $lanzado; the commando on the rope at $cuerda, on top at $arriba; the ladder set up at $puesta"
+echo "the hook lands at $lanzado; the commando on the rope at $cuerda, on top at $arriba; the ladder set up at $puesta;" \
+    "on the ladder at $baja, at its foot at $abajo"
 echo "1 passed, 0 failed"
