@@ -83,7 +83,7 @@ TEST(BichoZonaSeleccion, AHookPlacesItsZoneOnlyWithTheWholeRope)
         float x;  // where the zone ends
     };
     const Caso casos[] = {
-        {314.0f, 0x10, 1.0f},          {314.0f, 0x7FFFFFF0, 1.0f}, {400.0f, 0x80000010, 1.0f},
+        {314.0f, 0x10, 1.0f},         {314.0f, 0x7FFFFFF0, 1.0f}, {400.0f, 0x80000010, 1.0f},
         {313.99f, 0x7FFFFFF0, 50.0f}, {80.0f, 0x10, 50.0f},       {80.0f, 0x80000010, 50.0f},
     };
     for (const Caso& caso : casos) {
