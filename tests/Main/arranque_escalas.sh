@@ -12,25 +12,34 @@
 #  - on top, told to set the ladder against the plateau's east side (a point on the ground below
 #    it), he walks to 10 in from the east edge and sets it there: the ladder stands 0.01 out from
 #    the east wall's foot;
+#  - told to use the ladder he set up, he gets on it from the top (physical state 2) and climbs
+#    down to its foot, 12 out from the east wall, on the ground;
 #  - the frame taken while he is on the rope equals the stored picture (referencias/escalas.bmp.gz);
-#  - two runs print the same lines, equal to the stored reference (referencias/escalas_recorrido.txt).
-#    The world checksum is not compared: it still differs between two runs while the hook is being
-#    hooked and while the rope is climbed (it agrees again between the two), and is left out until
-#    that is found.
+#  - two runs print the same lines, equal to the stored reference (referencias/escalas_recorrido.txt),
+#    and end on the same world checksum;
+#  - the game saved while he is on the rope and loaded in a fresh program goes on to the same lines
+#    and ends on the same checksum (these two runs play the orders without the recording).
 # Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references instead of comparing: read and look at them before committing.
 #   arranque_escalas.sh <brandolar2> <demo data folder> <references folder>
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
 arranque_demo "$@"
-ticks=640
+ticks=700
+grabado=480
 
-prepara_copia() {
-    prepara_copia_demo
+# The orders, all of them or (for a game loaded at tick $1) only those still to come.
+ordenes() {
     printf '%s\r\n' '# The hook and the ladder handed over, the hook thrown and climbed, the ladder set up.' \
         '1 MOCHILA Comando GanchoSuelo' '1 MOCHILA Comando EscalaPortatil' \
         '5 ORDEN Comando V_CUELGA_GARFIO_DE_PARED 2250 200' '450 ORDEN Comando V_USA_GARFIO GanchoSuelo' \
-        '540 ORDEN Comando V_DEJA_ESCALA 2370 200' >"$instalacion/OUTPUT/ORDENES.TXT"
+        '540 ORDEN Comando V_DEJA_ESCALA 2370 200' '620 ORDEN Comando V_USA_ESCALA EscalaPortatil' |
+        awk -v desde="${1:-0}" '/^#/ || $1 > desde' >"$instalacion/OUTPUT/ORDENES.TXT"
+}
+
+prepara_copia() {
+    prepara_copia_demo
+    ordenes
     {
         printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n1 0\r\n'
         printf 'WAIT 10 0\r\nKYDN 49 0 0\r\nKYUP 49 0 0\r\n'
@@ -53,6 +62,8 @@ done
 cmp -s "$tmp/registro1.txt" "$tmp/registro2.txt" ||
     falla "two runs differ: $(diff "$tmp/registro1.txt" "$tmp/registro2.txt" | head -5)"
 cmp -s "$tmp/foto_1.bmp" "$tmp/foto_2.bmp" || falla "the frame differs between two runs"
+[[ "$(checksum 1 "$ticks")" == "$(checksum 2 "$ticks")" ]] ||
+    falla "two runs end on different world checksums: $(checksum 1 "$ticks"), $(checksum 2 "$ticks")"
 compara_texto "$tmp/registro1.txt" "$referencias/escalas_recorrido.txt" "the run"
 compara_marco "$tmp/foto_1.bmp" "$referencias/escalas.bmp.gz" "the frame on the rope"
 
@@ -88,6 +99,34 @@ puesta=$(cuando EscalaPortatil 540 '$5 > 2360 && $5 < 2361')
     falla "the ladder stands at $(en EscalaPortatil "$puesta"), not in front of the east wall's foot"
 [[ "$(en Comando "$puesta")" == "2350.00 200.00 80.00 1" ]] ||
     falla "the commando set the ladder up from $(en Comando "$puesta"), not 10 in from the east edge"
+# 5. Down the ladder from the top to its foot.
+baja=$(cuando Comando 620 '$11 == 2')
+[[ -n "$baja" ]] || falla "the commando never got on the ladder"
+abajo=$(cuando Comando "$baja" '$11 == 1')
+[[ -n "$abajo" && "$(en Comando "$abajo")" == "2372.00 200.00 0.00 1" ]] ||
+    falla "the commando did not climb down to the ladder's foot: $(en Comando "${abajo:-$ticks}")"
+[[ -z "$(grep "^Prueba: sigue [0-9]* Comando " "$tmp/out1" |
+    awk -v a="$baja" -v b="$abajo" '$3 >= a && $3 < b && $5 != 2372')" ]] ||
+    falla "the commando left the ladder's line on his way down"
+
+# 6. Saved on the rope, loaded in a fresh program: the same lines after the save, the same checksum.
+prepara_copia_demo
+ordenes
+seguidos=(-PruebaOrdenes 'OUTPUT\ORDENES.TXT' -PruebaSigue Comando,GanchoSuelo,EscalaPortatil)
+corre 3 -Warp DEMO -Prueba "$ticks" -PruebaGraba "$grabado" "${seguidos[@]}"
+[[ "$(grep "^Prueba: sigue $grabado Comando " "$tmp/out3" | awk '{print $11}')" == 41 ]] ||
+    falla "the commando was not on the rope when the game was saved at tick $grabado"
+cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/escalas.sav" || falla "the game was not saved at tick $grabado"
+prepara_copia_demo
+ordenes "$grabado"
+cp "$tmp/escalas.sav" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba "$ticks" "${seguidos[@]}"
+[[ -n "$(checksum 3 "$ticks")" && "$(checksum 4 "$ticks")" == "$(checksum 3 "$ticks")" ]] ||
+    falla "the game loaded at tick $grabado ends on $(checksum 4 "$ticks"), not $(checksum 3 "$ticks")"
+despues() { grep '^Prueba: sigue ' "$tmp/out$1" | awk '$3 > '"$grabado"; }
+diff <(despues 3) <(despues 4) >/dev/null ||
+    falla "the loaded game goes on differently: $(diff <(despues 3) <(despues 4) | head -3)"
 sin_sanitizer
-echo "the hook lands at $lanzado; the commando on the rope at $cuerda, on top at $arriba; the ladder set up at $puesta"
+echo "the hook lands at $lanzado; the commando on the rope at $cuerda, on top at $arriba; the ladder set up at $puesta;" \
+    "on the ladder at $baja, at its foot at $abajo"
 echo "1 passed, 0 failed"

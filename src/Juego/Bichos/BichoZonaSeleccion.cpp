@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaLinea.h"
@@ -13,12 +14,11 @@
 
 namespace {
 
-// Behaviour kinds that place their bicho's zone themselves; the third only while the first value
-// of its published data is at least 314.
+// Behaviour kinds that place their bicho's zone themselves; the hook only while its rope is at
+// least 314 long.
 constexpr int32_t COMPOR_ZONA_PROPIA_1 = 104;
 constexpr int32_t COMPOR_ZONA_PROPIA_2 = 122;
-constexpr int32_t COMPOR_ZONA_PROPIA_CONDICIONAL = 105;
-constexpr int32_t VALOR_ZONA_PROPIA = 314;
+constexpr float LONGITUD_ZONA_PROPIA = 314.0f;
 // The longest text a polygon zone is built from.
 constexpr int32_t TAM_TEXTO_POLIGONO = 3000;
 
@@ -28,8 +28,10 @@ void Bicho::ActualizaZonaSeleccion()
 {
     if (zonaSeleccion == nullptr) return;
     bool colocaPropia = tipoCompor == COMPOR_ZONA_PROPIA_1 || tipoCompor == COMPOR_ZONA_PROPIA_2;
-    if (tipoCompor == COMPOR_ZONA_PROPIA_CONDICIONAL && datosTipo != nullptr &&
-        *static_cast<const int32_t*>(datosTipo) >= VALOR_ZONA_PROPIA)
+    // The hook's length is read from its published record: its first word is an edge's address,
+    // which would make the answer change from run to run.
+    if (tipoCompor == TIPO_GANCHO && datosTipo != nullptr && tamanoDatosTipo >= sizeof(DatosTramosAcceso) &&
+        static_cast<const DatosTramosAcceso*>(datosTipo)->zona.longitud >= LONGITUD_ZONA_PROPIA)
         colocaPropia = true;
     if (!colocaPropia) {
         const float altura = volumenColision != nullptr ? volumenColision->altura : 0.0f;

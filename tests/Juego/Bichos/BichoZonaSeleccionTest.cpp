@@ -2,10 +2,12 @@
 // from a definition, moved every tick, remade as a disc or a prism by code.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/PartesFalsas.h"
+#include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaLinea.h"
@@ -62,15 +64,51 @@ TEST(BichoZonaSeleccion, TheZoneFollowsItsBicho)
     EXPECT_EQ(b.GetZonaSeleccion()->escenario, 4);
     // Behaviours of these kinds place the zone themselves: only heading and scenario follow.
     int32_t dato = 314;
-    for (int32_t tipo : {104, 122, 105}) {
+    for (int32_t tipo : {104, 122}) {
         b.SetTipoCompor(tipo, &dato);
         b.PonPosicion({50, 50, 50});
         b.ActualizaZonaSeleccion();
         EXPECT_EQ(b.GetZonaSeleccion()->posicion[0], 1.0f) << tipo;
     }
-    dato = 313;
-    b.ActualizaZonaSeleccion();
-    EXPECT_EQ(b.GetZonaSeleccion()->posicion[0], 50.0f);
+}
+
+// A hook places its zone itself only while its rope is 314 long: the length is read from its
+// record, whatever the edge addresses at its head (a hook's zone once stayed behind or followed
+// it as the low word of an edge's address happened to fall, so two runs ended apart).
+TEST(BichoZonaSeleccion, AHookPlacesItsZoneOnlyWithTheWholeRope)
+{
+    struct Caso {
+        float longitud;
+        uintptr_t tramo;  // the first edge's address, never read
+        float x;  // where the zone ends
+    };
+    const Caso casos[] = {
+        {314.0f, 0x10, 1.0f},         {314.0f, 0x7FFFFFF0, 1.0f}, {400.0f, 0x80000010, 1.0f},
+        {313.99f, 0x7FFFFFF0, 50.0f}, {80.0f, 0x10, 50.0f},       {80.0f, 0x80000010, 50.0f},
+    };
+    for (const Caso& caso : casos) {
+        BichoConPartes b;
+        b.SetZonaSeleccion(new FormaCilindro);
+        b.PonPosicion({1, 2, 3});
+        b.ActualizaZonaSeleccion();
+        DatosTramosAcceso gancho;
+        gancho.tramos[0] = reinterpret_cast<TramoPoligono*>(caso.tramo);
+        gancho.zona.longitud = caso.longitud;
+        b.SetTipoCompor(TIPO_GANCHO, &gancho);
+        b.PonPosicion({50, 50, 50});
+        b.ActualizaZonaSeleccion();
+        EXPECT_EQ(b.GetZonaSeleccion()->posicion[0], caso.x) << caso.longitud << " " << caso.tramo;
+        b.SetTipoCompor(0, nullptr);
+    }
+    // Kind data too short for a hook's record is not read: the zone follows.
+    BichoConPartes corto;
+    corto.SetZonaSeleccion(new FormaCilindro);
+    int32_t dato = 400;
+    corto.SetTipoCompor(TIPO_GANCHO, &dato);
+    corto.PonPosicion({50, 50, 50});
+    corto.ActualizaZonaSeleccion();
+    EXPECT_EQ(corto.GetZonaSeleccion()->posicion[0], 50.0f);
+    corto.SetTipoCompor(0, nullptr);
 }
 
 TEST(BichoZonaSeleccion, MadeADiscByCode)

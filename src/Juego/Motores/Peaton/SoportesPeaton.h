@@ -46,9 +46,11 @@ struct DatosEscalaMotor {
     uint8_t accesoEscotilla = 0;  // "ACCESO_ESCOTILLA"
     uint8_t sabana = 0;  // "SABANA": a rope of sheets
     uint8_t salidaAbajoPermitida = 0;  // a sheet rope or hatch ladder may be left at its foot
+    // Fixed in place, so it may be got on: set for a ladder that is neither portable nor automatic,
+    // and for a portable or automatic one while it stands set up or unrolled.
+    uint8_t usable = 0;
 
-    // Neither portable nor automatic.
-    bool IsFija() const { return portatil == 0 && automatica == 0; }
+    bool IsFija() const { return usable != 0; }
     bool IsSabanaOEscotilla() const { return sabana != 0 || accesoEscotilla != 0; }
     // Portable, and none of sheet rope, hatch ladder or automatic.
     bool IsPortatilSimple() const { return portatil != 0 && sabana == 0 && accesoEscotilla == 0 && automatica == 0; }

@@ -90,6 +90,7 @@ const DatosEscalaMotor* SoportesPeatonJuego::GetDatosEscala(const Bicho* escala)
     d.accesoEscotilla = e.accesoEscotilla;
     d.sabana = e.sabana;
     d.salidaAbajoPermitida = e.llegaAlSuelo;
+    d.usable = e.usable;
     return &d;
 }
 

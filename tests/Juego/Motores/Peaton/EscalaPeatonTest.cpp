@@ -90,6 +90,7 @@ protected:
         datos.tramoArriba = cima;
         datos.salidaArriba = {{100.0f, 140.0f, 100.0f}, arriba, NORTE};
         datos.salidaAbajo = {{100.0f, 60.0f, 0.0f}, sala, 0u - NORTE};
+        datos.usable = 1;
     }
     void TearDown() override
     {
@@ -277,7 +278,8 @@ TEST_F(EscalaPeaton, WhatCannotBeClimbedIsRefused)
         bool conTramo;
     } const casos[] = {
         {"not a ladder", 4, 0, true},
-        {"a portable ladder", 70, 1, true},
+        {"a portable ladder not set up", 70, 1, true},
+        {"a sheet ladder not let down", 122, 1, true},
         {"no edge", 3, 0, false},
     };
     for (const Caso& c : casos) {
@@ -285,11 +287,40 @@ TEST_F(EscalaPeaton, WhatCannotBeClimbedIsRefused)
         PonDatos();
         escala.PonTipoCompor(c.tipo);
         datos.portatil = c.portatil;
+        datos.usable = c.portatil == 0 ? 1 : 0;
         datos.tramo = c.conTramo ? pie : nullptr;
         EnPie(70.0f, NORTE);
         EXPECT_FALSE(motor.CogeEscalaEnRuta(&escala, 1, -1.0f));
         EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
         EXPECT_TRUE(CuentasACero());
+    }
+}
+
+// A portable or sheet ladder is got on once it stands set up (its record's usable flag), facing it
+// or after the turn to face it; the same ladder taken down again is refused after the turn.
+TEST_F(EscalaPeaton, ASetUpPortableLadderIsClimbed)
+{
+    for (const int32_t tipo : {70, 122}) {
+        for (const uint32_t rumbo : {NORTE, 0u - NORTE}) {
+            SCOPED_TRACE(testing::Message() << tipo << " " << rumbo);
+            PonDatos();
+            escala.PonTipoCompor(tipo);
+            datos.portatil = 1;
+            EnPie(70.0f, rumbo);
+            ASSERT_TRUE(motor.CogeEscalaEnRuta(&escala, 1, -1.0f));
+            HastaSalirDe(EP_ESCALA_GIRANDO);
+            HastaSalirDe(EP_ESCALA_ENTRA_ABAJO);
+            EXPECT_EQ(motor.GetEstadoPeaton(), EP_ESCALA_MOVIENDO);
+            EXPECT_EQ(motor.GetActividad(), ACT_ESCALA);
+        }
+        PonDatos();
+        escala.PonTipoCompor(tipo);
+        datos.portatil = 1;
+        EnPie(70.0f, 0u - NORTE);
+        ASSERT_TRUE(motor.CogeEscalaEnRuta(&escala, 1, -1.0f));
+        datos.usable = 0;
+        HastaSalirDe(EP_ESCALA_GIRANDO);
+        EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO) << tipo;
     }
 }
 
