@@ -315,7 +315,7 @@ const char* const kMision = R"([
                                                       ( AUSoltarBicho [ ] ) ( AUDetenido [ ] ) ( AULanzarCuchillo [ ] )
                                                       ( AUDistraerAleman [ ] ) ( AUGolpearPared [ ] )
                                                       ( AUPrismaticos [ ] ) ( AUEsconderse [ ] ) ( AUAtontar [ ] )
-                                                      ( AUDispararRifle [ ] ) )
+                                                      ( AUDispararRifle [ ] ) ( AUUsarTransfer [ ] ) )
                                           .GESTOR_MOVIMIENTO [ ] ] )
         .CONTENEDOR 1
         .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]

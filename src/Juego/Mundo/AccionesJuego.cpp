@@ -3,6 +3,8 @@
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Bichos/MarcoLocal.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "data/Dificultad.h"
@@ -16,6 +18,18 @@ PoligonoMapa* ServiciosAccionesMundo::GetPoligonoBajoPunto(int32_t escenario, co
 {
     GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
     return g != nullptr ? g->GetPoligonoBajoPunto(punto.x, punto.y, punto.z) : nullptr;
+}
+
+bool ServiciosAccionesMundo::AlcanzaPoligono(PoligonoMapa* desde, const Vector3D& inicio, const Vector3D& fin,
+                                             PoligonoMapa* meta, Vector3D& parada, bool& hayParada)
+{
+    hayParada = false;
+    const GeometriaEscenario* g = desde != nullptr ? desde->geometria : nullptr;
+    if (g == nullptr) return false;
+    RecorridoSegmento recorrido;
+    if (g->IsPoligonoAlcanzableRecto(inicio, fin, desde, meta, &parada, &recorrido)) return true;
+    hayParada = recorrido.poligonoCaida != nullptr;
+    return false;
 }
 
 void ServiciosAccionesMundo::CreaExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor)
