@@ -43,8 +43,12 @@ void SonidosEstadosVehiculo::Mueve(int32_t m, const Vector3D& posicion, int32_t 
 {
     ActualizaSonido(m, posicion, escenario, volumen);
 }
-int32_t SonidosEstadosVehiculo::Precarga(uint32_t codigo) { return PrecargaSonido(codigo); }
-bool SonidosEstadosVehiculo::ExisteCodigo(uint32_t codigo) { return IsCodigoSonidoFisico(codigo); }
+// Without a sound manager nothing is played, so there is no sound table to check a code against.
+int32_t SonidosEstadosVehiculo::Precarga(uint32_t codigo) { return HaySonidoFisico() ? PrecargaSonido(codigo) : 0; }
+bool SonidosEstadosVehiculo::ExisteCodigo(uint32_t codigo)
+{
+    return !HaySonidoFisico() || IsCodigoSonidoFisico(codigo);
+}
 
 SonidosEstadosVehiculo& GetSonidosEstadosVehiculoJuego()
 {
