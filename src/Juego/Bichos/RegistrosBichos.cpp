@@ -19,6 +19,7 @@
 #include "Juego/Bichos/ComporTrampolin.h"
 #include "Juego/Bichos/ComporVallaElectrificable.h"
 #include "Juego/Bichos/ComporVentana.h"
+#include "Juego/Bichos/ComporWillis.h"
 #include "Juego/Bichos/CreadoresCompor.h"
 #include "Juego/Bichos/Ente.h"
 
@@ -30,7 +31,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPorCreador<Compor>("ComporConductorRailes", &CreaComporConductorRailes),  // vehicles
     EntradaPorCreador<Compor>("ComporUsuario", &CreaComporUsuario),  // player characters
     EntradaPendiente<Compor>("ComporCamion"),  // vehicles
-    EntradaPendiente<Compor>("ComporWillis"),  // vehicles
+    Entrada<ComporWillis, Compor>("ComporWillis"),  // vehicles
     EntradaPendiente<Compor>("ComporTanque"),  // vehicles
     EntradaPendiente<Compor>("ComporCanionEstatico"),  // vehicles
     EntradaPorCreador<Compor>("ComporPatrullero", &CreaComporPatrullero),  // patrols

@@ -88,6 +88,8 @@ void SetParametroSonidoB(int32_t manejador, float factor);
 bool IsSonidoMundoActivo(int32_t manejador);
 void ParaSonidoEstatico(uint32_t clave);
 int32_t PrecargaSonido(uint32_t codigo);
+// Whether the physical sound table has a row of the code (false without a manager).
+bool IsCodigoSonidoFisico(uint32_t codigo);
 // Whether the running world has the physical sound manager and its face (what plays and preloads).
 bool HaySonidoFisico();
 // Forms with the fixed values of their names: no scenario, one point with a group, several points

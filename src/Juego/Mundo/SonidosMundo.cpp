@@ -200,6 +200,11 @@ int32_t PrecargaSonido(uint32_t codigo)
     return ConSonido(1, [&](CaraSonidoFisico& c, GestorSndFis* g) { return c.PrecargaSonido(g, codigo); });
 }
 
+bool IsCodigoSonidoFisico(uint32_t codigo)
+{
+    return ConSonido(false, [&](CaraSonidoFisico&, GestorSndFis* g) { return g->BuscaCodigo(codigo) >= 0; });
+}
+
 uint32_t ReproduceSonidoSinEscenario(uint32_t codigo, int32_t grupo, float volumen, float pan)
 {
     return ReproduceSonidoEscenario(codigo, SIN_ESCENARIO, grupo, volumen, pan);

@@ -197,6 +197,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         // Behaviours.
         "ComporPista",
         "ComporConductorRailes",
+        "ComporWillis",
         "ComporSenuelo",
         "ComporEscondite",
         "ComporEsconditeFosa",
@@ -426,13 +427,13 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 51 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
-    // rail driver, the smoke canister, twenty-six scenery and item behaviours, the sector and sliding doors,
-    // the barbed wire, the electrifiable fence, the ramp and the springboard, the radios and the telephone, nine small scenery
-    // behaviours, thirty carried items, twelve explosives, traps and devices, and the three thrown weapons with
-    // their fire and gas cloud are built), and 9 scripted actions; every sense, every user action, every motor,
-    // every wall kind and both entities are built.
-    EXPECT_EQ(pendientes, 51u + 9u);
+    // 50 behaviours (the track, the suit, the player behaviour, the enemy soldier, the patrolling soldier, the
+    // rail driver, the jeep, the smoke canister, twenty-six scenery and item behaviours, the sector and sliding
+    // doors, the barbed wire, the electrifiable fence, the ramp and the springboard, the radios and the telephone,
+    // nine small scenery behaviours, thirty carried items, twelve explosives, traps and devices, and the three
+    // thrown weapons with their fire and gas cloud are built), and 9 scripted actions; every sense, every user
+    // action, every motor, every wall kind and both entities are built.
+    EXPECT_EQ(pendientes, 50u + 9u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporTiburon"), nullptr);
 }
 
