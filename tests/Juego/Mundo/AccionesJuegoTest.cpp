@@ -1,4 +1,5 @@
-// The actions' view of the running world: the scene of a polygon and the floor under a point.
+// The actions' view of the running world: the scene of a polygon, the floor under a point and the
+// straight floor walk.
 #include "Juego/Mundo/AccionesJuego.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,33 @@ TEST_F(AccionesDelMundo, ScenesAndFloorsComeFromTheWorld)
     EXPECT_EQ(acciones.PrecargaSonido(nullptr), 1);
     EXPECT_GE(acciones.GetDificultadActual(), 0);
     EXPECT_LE(acciones.GetDificultadActual(), 2);
+}
+
+// The straight floor walk that a thrown grenade's target point is tested by: it ends in the goal
+// polygon or not, and without a start polygon nothing walks.
+TEST_F(AccionesDelMundo, TheFloorWalkEndsInTheGoalPolygonOrNot)
+{
+    struct Caso {
+        Vector3D desde, hacia;
+        int32_t meta;  // index in scene 0
+        bool llega;
+    };
+    const Caso casos[] = {
+        {{50, 50, 0}, {150, 50, 0}, 1, true},
+        {{50, 50, 0}, {80, 50, 0}, 0, true},
+        {{50, 50, 0}, {150, 50, 0}, 0, false},
+    };
+    for (const Caso& c : casos) {
+        Vector3D parada;
+        bool hayParada = true;
+        EXPECT_EQ(acciones.AlcanzaPoligono(Suelo(0, 0), c.desde, c.hacia, Suelo(0, c.meta), parada, hayParada), c.llega)
+            << c.hacia.x << " " << c.meta;
+        if (c.llega) EXPECT_FALSE(hayParada);
+    }
+    Vector3D parada;
+    bool hayParada = true;
+    EXPECT_FALSE(acciones.AlcanzaPoligono(nullptr, {50, 50, 0}, {150, 50, 0}, Suelo(0, 1), parada, hayParada));
+    EXPECT_FALSE(hayParada);
 }
 
 }  // namespace
