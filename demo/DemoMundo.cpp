@@ -23,7 +23,9 @@
 // (the interior's own coordinates). The mission's exterior has three search points round the guard post, where a soldier
 // who gets up after a blow or being tied searches.
 // Its invasion map ("MAPA_INVASION") joins the guard post, the bridge, the building's door, the wire
-// fence and the ford, with a door edge, a fence edge and an edge with a waiting position.
+// fence and the ford, with a door edge, a fence edge and an edge with a waiting position. The door
+// edge ("ENTRADA") goes through the west door pair: from just outside "PuertaOeste" on the exterior
+// to just past "PuertaOesteDentro" in the interior; walked back, it takes the twin.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
 // variables, map zones, objectives, clue and sequence, character lists, the siren of the guard post
 // with its two lamps (the alarm lights "FaroGarita1" and "FaroGarita2" stand at its corners), the
@@ -1518,8 +1520,8 @@ const char* const kMision = R"([
         [ .TOKEN GARITA .POS ( 900 520 0 ) .ID 1 ]
         [ .TOKEN PUENTE_N .POS ( 1530 800 0 ) .ID 2 ]
         [ .TOKEN PUENTE_S .POS ( 1530 1450 0 ) .ID 3 ]
-        [ .TOKEN PUERTA_FUERA .POS ( 1835 1800 0 ) .ID 4 ]
-        [ .TOKEN PUERTA_DENTRO .POS ( 1835 1720 0 ) .ID 5 ]
+        [ .TOKEN PUERTA_FUERA .POS ( 1700 1727 0 ) .ID 4 ]
+        [ .TOKEN PUERTA_DENTRO .ESC INTERIOR .POS ( 65 100 0 ) .ID 5 ]
         [ .TOKEN VALLA_N .POS ( 2410 1500 0 ) .ID 6 ]
         [ .TOKEN VALLA_S .POS ( 2410 1620 0 ) .ID 7 ]
         [ .TOKEN VADO_S .POS ( 640 1500 0 ) .ID 8 ]
@@ -1529,7 +1531,7 @@ const char* const kMision = R"([
         [ .TOKEN CARRETERA .NODO_A 1 .NODO_B 2 .ID 1 ]
         [ .TOKEN PUENTE .NODO_A 2 .NODO_B 3 .ID 2 ]
         [ .TOKEN CASAS .NODO_A 3 .NODO_B 4 .ID 3 ]
-        [ .TOKEN ENTRADA .NODO_A 4 .NODO_B 5 .ID 4 .TRANSFER PuertaEdificio ]
+        [ .TOKEN ENTRADA .NODO_A 4 .NODO_B 5 .ID 4 .TRANSFER PuertaOeste ]
         [ .TOKEN ORILLA .NODO_A 3 .NODO_B 6 .ID 5 ]
         [ .TOKEN ALAMBRADA .NODO_A 6 .NODO_B 7 .ID 6 .ALAMBRADA_IDA AlambradaVado ]
         [ .TOKEN VADO .NODO_A 1 .NODO_B 8 .ID 7 .POSICIONES ( VADO_SUR ) ]

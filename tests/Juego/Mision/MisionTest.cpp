@@ -202,13 +202,18 @@ TEST_F(MisionEnEntorno, WithoutCamerasTheViewersStartFromNoScenario)
 
 TEST_F(MisionEnEntorno, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
 {
-    // Without the base file's interior the mission's shower, which sprays there, goes too.
+    // Without the base file's interior the mission's shower, which sprays there, goes too, and the
+    // invasion map's node inside the door stands on the exterior.
     const std::string ducha = ".CHUMINADAS ( ( DUCHA [ .ESC INTERIOR .POS ( 30 60 90 ) ] ) )";
+    const std::string nodoDentro = ".ESC INTERIOR .POS ( 65 100 0 )";
     const auto sinBase = [&](const char* bas) {
         std::string t = Cambia(".BAS BASE.DAT", bas);
         const size_t i = t.find(ducha);
         EXPECT_NE(i, std::string::npos);
         if (i != std::string::npos) t.erase(i, ducha.size());
+        const size_t n = t.find(nodoDentro);
+        EXPECT_NE(n, std::string::npos);
+        if (n != std::string::npos) t.replace(n, nodoDentro.size(), ".POS ( 1700 1727 0 )");
         return t;
     };
     EscribeMision("CONBASE", sinBase(".BAS NOTAS"));
