@@ -9,6 +9,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ComporAlambrada.h"
+#include "Juego/Bichos/ComporInterruptor.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPuerta.h"
 #include "Juego/Bichos/ComporRampa.h"
@@ -593,6 +594,17 @@ void InformaSeguidos(int32_t tick, const std::string& lista)
         if (const auto* rampa = dynamic_cast<const ComporRampa*>(b->GetCompor()); rampa != nullptr)
             std::printf(" rampa %d libre %.2f %.2f", rampa->datos.estado, double(rampa->datos.alturaLibre1),
                         double(rampa->datos.alturaLibre2));
+        // The lights and what switches them: a switch's position, a lamp's and a beacon's glow, and where
+        // a searchlight's spot stands on its route and what it does.
+        if (const auto* s = dynamic_cast<const ComporInterruptor*>(b->GetCompor()); s != nullptr)
+            std::printf(" interruptor %d", s->datos.encendido);
+        if (const auto* l = dynamic_cast<const ComporBombilla*>(b->GetCompor()); l != nullptr)
+            std::printf(" bombilla %d rota %d", l->encendida, l->rota);
+        if (const auto* l = dynamic_cast<const ComporLuzAlarma*>(b->GetCompor()); l != nullptr)
+            std::printf(" faro %d nivel %d", l->estado, l->nivel);
+        if (const auto* f = dynamic_cast<const ComporBombillaMovil*>(b->GetCompor()); f != nullptr)
+            std::printf(" foco %d encendido %d punto %.2f %.2f %.2f", f->estado, f->encendida, double(f->puntoRuta.x),
+                        double(f->puntoRuta.y), double(f->puntoRuta.z));
         std::printf("\n");
     }
     std::fflush(stdout);
