@@ -8,11 +8,11 @@
 #include "Juego/Bichos/CamposCompor.h"
 #include "Juego/Bichos/Habitaculo.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/MarchaAtrasMotor.h"
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Comun/Bandos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescImpacto.h"
-#include "Juego/Motores/MotorVehiculo.h"
 #include "Juego/Navegacion/Motor.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -178,8 +178,7 @@ void ComporWillis::PostActualiza()
 void ComporWillis::CompruebaMarchaAtras(OcupacionPlaza* conductor)
 {
     if (railes) return;
-    auto* vehiculo = dynamic_cast<MotorVehiculo*>(GetMotorDueno());
-    const uint8_t atras = vehiculo != nullptr && vehiculo->IsMarchaAtras() ? 1 : 0;
+    const uint8_t atras = IsMotorEnMarchaAtras(GetMotorDueno()) ? 1 : 0;
     const int32_t estado = estados.GetEstado();
     if (estado >= ST_MOVIENDOSE && estado <= ST_MOVIENDOSE_SUPER_RAPIDO) {
         if (atras != marchaAtras) PonAnimacionConductor(conductor, atras != 0);

@@ -7,6 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/CamaraBicho.h"
+#include "Juego/Bichos/MarchaAtrasMotor.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Animadores/DefAnimacion.h"
@@ -541,4 +542,10 @@ int32_t MotorVehiculo::GrabaTransfer(int32_t g, FlujoGrabaCarga* f)
 bool MotorVehiculo::EstadosValidos(int32_t maximo) const
 {
     return estadoVehiculo >= 0 && estadoVehiculo <= maximo && estadoAntesPausa >= 0 && estadoAntesPausa <= maximo;
+}
+
+bool IsMotorEnMarchaAtras(Motor* motor)
+{
+    const auto* vehiculo = dynamic_cast<const MotorVehiculo*>(motor);
+    return vehiculo != nullptr && vehiculo->IsMarchaAtras();
 }
