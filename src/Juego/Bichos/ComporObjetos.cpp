@@ -587,10 +587,15 @@ int32_t ComporPuertaGaraje::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
     if (Valores(d, f, &movimiento) != 0) return 1;
     for (SpriteGaraje& s : sprites) {
+        // The roll offset a sprite was last composed for belongs to the drawing, not to the game: it
+        // is saved as "never", and a loaded door composes its sprites again, so a saved game does not
+        // depend on what was drawn before it.
+        int32_t compuesto = -1;
         if (Valores(d, f, &s.presente) != 0 || GrabaCargaBytes(f, d, s.nombre, sizeof s.nombre) != 0 ||
-            Valores(d, f, &s.vista, &s.ultimoDesplazamiento, &s.clipX, &s.clipPendiente, &s.aliasX, &s.aliasFila,
+            Valores(d, f, &s.vista, &compuesto, &s.clipX, &s.clipPendiente, &s.aliasX, &s.aliasFila,
                     &s.aliasPendiente) != 0)
             return 1;
+        if (d == CARGA) s.ultimoDesplazamiento = -1;
         // A shown sprite sits in one of the graphic's view slots, and every name ends inside its field.
         if (d == CARGA && (std::memchr(s.nombre, 0, sizeof s.nombre) == nullptr ||
                            (s.presente && (s.vista < 0 || s.vista >= NUM_VISTAS))))
