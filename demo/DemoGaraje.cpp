@@ -89,7 +89,7 @@ int EscribeGaraje(const std::filesystem::path& instalacion)
     return fallo;
 }
 
-const demo::RegistroEscritorDemo kRegistro("GARAJE.GRL", 221, &EscribeGaraje);
+const demo::RegistroEscritorDemo kRegistroGaraje("GARAJE.GRL", 221, &EscribeGaraje);
 
 }  // namespace
 

@@ -204,6 +204,6 @@ int EscribeGraficos(const fs::path& carpeta)
     return fallos == 0 ? 0 : 1;
 }
 
-const demo::RegistroEscritorDemo kRegistro("FX.GRL, fonts, pictures", 110, &EscribeGraficos);
+const demo::RegistroEscritorDemo kRegistroGraficos("FX.GRL, fonts, pictures", 110, &EscribeGraficos);
 
 }  // namespace

@@ -42,6 +42,6 @@ int EscribeGruposAcciones(const fs::path& instalacion)
     return 0;
 }
 
-const demo::RegistroEscritorDemo kRegistro("GRUPOSACCIONES.MSB", 127, &EscribeGruposAcciones);
+const demo::RegistroEscritorDemo kRegistroGruposAcciones("GRUPOSACCIONES.MSB", 127, &EscribeGruposAcciones);
 
 }  // namespace

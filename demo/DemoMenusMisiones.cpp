@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 enum Color : uint8_t { TRANSPARENTE = 0, FONDO = 1, MARCO = 2, PANEL = 3, CAJA = 4, BOTON = 5, LUZ = 6, MARCA = 7 };
 
-demo::PaletaGRL Paleta()
+demo::PaletaGRL PaletaMisiones()
 {
     return demo::PaletaMenus("MISIONES", {{0, 0, 0},
                                           {16, 36, 24},
@@ -148,7 +148,7 @@ int EscribeMenusMisiones(const fs::path& instalacion)
               Boton("restart", 294, 30, LUZ, 3), Boton("load", 294, 30, LUZ, 4), Boton("save", 294, 30, LUZ, 5),
               Boton("options", 294, 30, LUZ, 6)}},
         },
-        Paleta());
+        PaletaMisiones());
 }
 
 const demo::RegistroEscritorDemo kRegistroMenusMisiones(

@@ -153,7 +153,7 @@ int EscribeObjetosMundo(const std::filesystem::path& instalacion)
     return fallo;
 }
 
-const demo::RegistroEscritorDemo kRegistro("OBJETOSMUNDO.GRL and the placed objects' graphic sets", 220,
-                                           &EscribeObjetosMundo);
+const demo::RegistroEscritorDemo kRegistroObjetosMundo("OBJETOSMUNDO.GRL and the placed objects' graphic sets", 220,
+                                                       &EscribeObjetosMundo);
 
 }  // namespace
