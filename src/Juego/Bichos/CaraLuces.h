@@ -54,12 +54,12 @@ public:
     virtual void Enciende(Luz* luz, bool encendida) = 0;
     virtual bool IsEncendida(const Luz* luz) = 0;
     // The point the light aims at; false when it cannot tell.
-    virtual bool GetMira(const Luz*, Vector3D&) { return false; }
+    virtual bool GetMira(const Luz* luz, Vector3D& mira) = 0;
     // Whether the light lights a target: a character, or an object point's dummy (`Luz::IluminaObjetivo`).
-    virtual bool IluminaObjetivo(Luz*, const ReferenciaObjetivo&) { return false; }
+    virtual bool IluminaObjetivo(Luz* luz, const ReferenciaObjetivo& objetivo) = 0;
     // Whether the debug switch that hides the squad from the enemy is on: enemy searchlights then
     // take no target either.
-    virtual bool IsEscuadraOculta() const { return false; }
+    virtual bool IsEscuadraOculta() const = 0;
 };
 
 void PonCaraLuces(CaraLuces* cara);

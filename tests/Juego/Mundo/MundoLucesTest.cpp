@@ -66,6 +66,9 @@ public:
     void SetDireccion(Luz*, const Vector3D&) override {}
     void Enciende(Luz*, bool) override {}
     bool IsEncendida(const Luz*) override { return false; }
+    bool GetMira(const Luz*, Vector3D&) override { return false; }
+    bool IluminaObjetivo(Luz*, const ReferenciaObjetivo&) override { return false; }
+    bool IsEscuadraOculta() const override { return false; }
     std::deque<LuzFalsa> luces;
     bool falla = false;
 };

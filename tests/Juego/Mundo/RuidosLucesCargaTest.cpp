@@ -89,6 +89,9 @@ TEST_F(RuidosLucesCarga, TheTickStepsEveryLight)
         void SetDireccion(Luz*, const Vector3D&) override {}
         void Enciende(Luz*, bool) override {}
         bool IsEncendida(const Luz*) override { return false; }
+        bool GetMira(const Luz*, Vector3D&) override { return false; }
+        bool IluminaObjetivo(Luz*, const ReferenciaObjetivo&) override { return false; }
+        bool IsEscuadraOculta() const override { return false; }
         int luces[2] = {};
         int n = 0;
     } cara;
